@@ -1,0 +1,48 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# Fights replay exactly only while no multiply-add is fused.
+set(COMPILE_FLAGS -ffp-contract=off -fPIC -pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_link_options(-fuse-ld=mold)
+
+if(QUORVANE_SANITIZE)
+  set(SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all)
+  list(APPEND COMPILE_FLAGS ${SANITIZERS} -g1 -fdebug-prefix-map=${CMAKE_BINARY_DIR}=. -D_GLIBCXX_ASSERTIONS)
+  set(ALWAYS_OPTIMISED -O1)
+  # Shared layers: an edit relinks one library, not every test. Self-registering code must stay linked.
+  set(LAYER_KIND SHARED)
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+  add_link_options(${SANITIZERS} LINKER:--no-as-needed,-Bsymbolic-functions)
+else()
+  list(APPEND COMPILE_FLAGS -O2)
+  set(LAYER_KIND OBJECT)
+endif()
+add_compile_options(${COMPILE_FLAGS})
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+      CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${CCACHE})
+endif()
+
+# CMake's own precompiled headers embed the checkout's path, which defeats a cache shared between checkouts.
+# These carry a checksum of their text and flags for ccache to hash instead.
+function(use_precompiled_header target name)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
+  set(header ${CMAKE_SOURCE_DIR}/cmake/${name}.hpp)
+  set(output ${CMAKE_BINARY_DIR}/${name}.pch)
+  if(NOT TARGET ${name}_pch)
+    set(inputs ${header} ${CMAKE_SOURCE_DIR}/cmake/standard.hpp)
+    add_custom_command(OUTPUT ${output} DEPENDS ${inputs}
+      COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${COMPILE_FLAGS} -fpch-instantiate-templates
+              -Xclang -fno-pch-timestamp -x c++-header ${header} -o ${output}
+      COMMAND cat ${inputs} > ${output}.sum)
+    add_custom_target(${name}_pch DEPENDS ${output})
+  endif()
+  add_dependencies(${target} ${name}_pch)
+  target_compile_options(${target} PRIVATE "SHELL:-include-pch ${output}")
+endfunction()

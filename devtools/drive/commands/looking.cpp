@@ -1,0 +1,79 @@
+#include <iostream>
+
+#include "drive/screen.hpp"
+#include "drive/walk.hpp"
+#include "platform/display/object.hpp"
+#include "platform/render/graphics.hpp"
+#include "platform/scenes/sceneManager.hpp"
+#include "platform/time/scheduler.hpp"
+
+namespace drive {
+namespace {
+
+void expectText(Walk&, Arguments& arguments) {
+  if (!showsText(arguments.word())) throw Failure("no visible text holds it");
+}
+
+void expectNoText(Walk&, Arguments& arguments) {
+  if (showsText(arguments.word())) throw Failure("a visible text holds it");
+}
+
+void awaitText(Walk&, Arguments& arguments) {
+  if (!waitUntil([text = arguments.word()] { return showsText(text); }, 30s))
+    throw Failure("it did not show in 30 s");
+}
+
+bool showsTag(const std::string& tag) {
+  return std::ranges::any_of(sights(), [&](const Sight& sight) { return sight.tag == tag; });
+}
+
+void expectTag(Walk&, Arguments& arguments) {
+  if (!showsTag(arguments.word())) throw Failure("nothing visible has that tag");
+}
+
+void expectNoTag(Walk&, Arguments& arguments) {
+  if (showsTag(arguments.word())) throw Failure("something visible has that tag");
+}
+
+void expectScene(Walk&, Arguments& arguments) {
+  const SceneManager& scenes = sceneManager();
+  const std::string top = scenes.overlay() ? scenes.overlayName() : scenes.currentSceneName();
+  if (top != arguments.word()) throw Failure("the scene is " + top);
+}
+
+void expectError(Walk&, Arguments& arguments) {
+  if (!takeError(arguments.word())) throw Failure("no such error was logged");
+}
+
+void texts(Walk&, Arguments&) { std::cout << Value::listOf(visibleTexts()).toJson() << '\n'; }
+
+void stats(Walk&, Arguments&) {
+  using scheduler::Kind;
+  graphics::batchScreen(graphics::Viewport(_W, _H));
+  const Value figures{{"nodes", display::objectCount()},
+                      {"timers", scheduler::count(Kind::timer) + scheduler::count(Kind::frameListener)},
+                      {"tweens", scheduler::count(Kind::tween)},
+                      {"textures", graphics::stats().textures},
+                      {"drawCalls", graphics::stats().drawCalls}};
+  std::cout << figures.toJson() << '\n';
+}
+
+void shot(Walk& walk, Arguments& arguments) {
+  const std::string name = arguments.word();
+  const std::string path = name.starts_with('/') ? name : walk.shotFolder() + "/" + name;
+  if (!graphics::captureScreen().save(path)) throw Failure("cannot write " + path);
+}
+
+const Registered<Command> commands[] = {{"expect text", {expectText}},
+                                        {"expect no text", {expectNoText}},
+                                        {"await text", {awaitText}},
+                                        {"expect tag", {expectTag}},
+                                        {"expect no tag", {expectNoTag}},
+                                        {"expect scene", {expectScene}},
+                                        {"expect error", {expectError}},
+                                        {"texts", {texts}},
+                                        {"stats", {stats}},
+                                        {"shot", {shot}}};
+
+}  // namespace
+}  // namespace drive

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/display/node.hpp"
+
+// The screen as a player sees it.
+namespace drive {
+
+struct Sight {
+  Node node;
+  std::string text;  // shown, or painted on a stand-in picture
+  std::string tag;
+  Bounds seen;  // the part that is on the canvas and not clipped
+};
+
+// Everything visible, from the back to the front, whether or not something covers it.
+std::vector<Sight> sights();
+std::vector<std::string> visibleTexts();
+bool showsText(std::string_view part);
+
+// Why a touch in the middle of it would not reach it; empty when it would.
+std::string whyUntouchable(const Sight& sight);
+
+}  // namespace drive

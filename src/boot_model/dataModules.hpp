@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "util/value.hpp"
+
+// Layouts, client tables and sheet descriptors by dotted name: "assets.data.roofType" is the file
+// assets/data/roofType.json.
+namespace dataModules {
+
+bool exists(const std::string& name);
+// Read once and kept. Absent, with an error in the log, when there is no such module.
+Value load(const std::string& name);
+
+}  // namespace dataModules

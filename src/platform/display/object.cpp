@@ -1,0 +1,211 @@
+#include "platform/display/object.hpp"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "platform/display/picture.hpp"
+#include "util/context.hpp"
+#include "util/logging.hpp"
+
+namespace display {
+
+struct Tree {
+  struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+  };
+
+  std::vector<Slot> slots;
+  std::vector<uint32_t> freeSlots;
+  std::unique_ptr<Object> root;
+  Node stage, front;
+  std::vector<std::unique_ptr<Object>> removed;
+  std::vector<std::unique_ptr<void, void (*)(void*)>> orphans;
+  bool hasChanged = true;
+
+  static Tree& get() { return state<Tree>(); }
+
+  // Made on demand, because making an object needs the finished table.
+  static Tree& withLayers() {
+    Tree& tree = get();
+    if (tree.root) return tree;
+    tree.root = std::make_unique<Object>();
+    for (Node* layer : {&tree.stage, &tree.front}) {
+      Object& object = *tree.root->children_.emplace_back(std::make_unique<Object>());
+      object.parent_ = tree.root.get();
+      *layer = object.handle();
+    }
+    return tree;
+  }
+};
+
+Matrix Object::Mask::matrix() const {
+  return Matrix::placing({pose.x, pose.y}, pose.rotation, pose.xScale, pose.yScale);
+}
+
+Bounds Object::Mask::area() const { return Bounds::centred(picture->size); }
+
+Object::Object() {
+  Tree& tree = Tree::get();
+  if (tree.freeSlots.empty()) {
+    tree.freeSlots.push_back(tree.slots.size());
+    tree.slots.emplace_back();
+  }
+  handle_.index_ = tree.freeSlots.back();
+  tree.freeSlots.pop_back();
+  tree.slots[handle_.index_].object = this;
+  handle_.generation_ = tree.slots[handle_.index_].generation;
+}
+
+Object::~Object() = default;
+
+void Object::setSize(Size size) {
+  const Bounds& bounds = localBounds();
+  if (bounds.width() > 0 && size.width != bounds.width()) xScale = size.width / bounds.width();
+  if (bounds.height() > 0 && size.height != bounds.height()) yScale = size.height / bounds.height();
+  moved();
+}
+
+void Object::setFillColor(Color color) {
+  fill = color;
+  for (const auto& child : children_) {
+    Object& object = *child;
+    if (typeid(object) != typeid(Object)) object.setFillColor(color);
+  }
+}
+
+void Object::adopt(Node child, size_t index) {
+  Object* object = child.object();
+  if (!object || !object->parent_) return;
+  if (!handle_) return object->remove();
+  if (handle_.isWithin(child)) return logging::error("A display object cannot be put inside itself");
+  auto owned = object->detach();
+  children_.insert(children_.begin() + std::min(index, children_.size()), std::move(owned));
+  object->parent_ = this;
+  resized();
+}
+
+std::unique_ptr<Object> Object::detach() {
+  auto& siblings = parent_->children_;
+  // From the top: a new object is nearly always the stage's last child.
+  const auto found =
+      std::find_if(siblings.rbegin(), siblings.rend(), [this](auto& s) { return s.get() == this; });
+  auto owned = std::move(*found);
+  siblings.erase(std::next(found).base());
+  std::exchange(parent_, nullptr)->resized();
+  return owned;
+}
+
+void Object::retire(std::vector<Object*>& retired) {
+  for (const auto& child : children_) child->retire(retired);
+  Tree& tree = Tree::get();
+  tree.slots[handle_.index_] = {nullptr, handle_.generation_ + 1};
+  tree.freeSlots.push_back(handle_.index_);
+  retired.push_back(this);
+}
+
+void Object::remove() {
+  if (!handle_ || !parent_ || parent_ == Tree::get().root.get()) return;
+  Tree::get().removed.push_back(detach());
+  std::vector<Object*> retired;
+  retire(retired);
+  for (Object* object : retired) {
+    object->onRemoved();
+    if (!object->extras_) continue;
+    for (const Callback& listener : object->extras_->removeListeners) logging::guarded(listener);
+  }
+}
+
+Bounds Object::measure() const {
+  Bounds bounds;
+  for (const auto& child : children_) bounds.include(child->matrix().apply(child->localBounds()));
+  return bounds;
+}
+
+const Bounds& Object::localBounds() const {
+  if (!isMeasured_) bounds_ = measure();
+  isMeasured_ = true;
+  return bounds_;
+}
+
+Matrix Object::matrix() const {
+  Matrix placed = Matrix::placing(position, rotation, xScale, yScale);
+  if (!isAnchored) return placed;
+  const Point origin = placed.apply(Point{} - localBounds().pointAt(anchor));
+  placed.tx = origin.x;
+  placed.ty = origin.y;
+  return placed;
+}
+
+Matrix Object::contentMatrix() const { return parent_ ? parent_->contentMatrix() * matrix() : matrix(); }
+
+void Object::moved() {
+  // An unmeasured parent has told its own parent already.
+  for (Object* above = parent_; above && above->isMeasured_; above = above->parent_)
+    above->isMeasured_ = false;
+  changed();
+}
+
+void Object::resized() {
+  isMeasured_ = false;
+  moved();
+}
+
+void Object::changed() { Tree::get().hasChanged = true; }
+
+Object::Extras& Object::extras() {
+  if (!extras_) extras_ = std::make_unique<Extras>();
+  return *extras_;
+}
+
+Box::Box(Size size) {
+  isAnchored = isSolid = true;
+  Box::setSize(size);
+}
+
+void Box::setSize(Size size) {
+  size = {size.width > 0 ? size.width : 0, size.height > 0 ? size.height : 0};
+  if (std::exchange(size_, size) != size) resized();
+}
+
+void Box::setFillColor(Color color) {
+  if (std::exchange(fill, color) != color) changed();
+}
+
+Node place(std::unique_ptr<Object> object) {
+  Object& stage = *Tree::withLayers().stage.object();
+  object->parent_ = &stage;
+  const Node node = stage.children_.emplace_back(std::move(object))->handle();
+  stage.resized();
+  return node;
+}
+
+Object& root() { return *Tree::withLayers().root; }
+
+int objectCount() { return static_cast<int>(Tree::get().slots.size() - Tree::get().freeSlots.size()); }
+
+bool takeChanged() { return std::exchange(Tree::get().hasChanged, false); }
+
+void sweep() {
+  Tree& tree = Tree::get();
+  std::exchange(tree.orphans, {});
+  // A destructor may remove more.
+  while (!tree.removed.empty()) std::exchange(tree.removed, {});
+}
+
+}  // namespace display
+
+using display::Tree;
+
+display::Object* Node::object() const {
+  if (generation_ == 0) return nullptr;
+  const auto& slots = Tree::get().slots;
+  return index_ < slots.size() && slots[index_].generation == generation_ ? slots[index_].object : nullptr;
+}
+
+void Node::keep(void* owned, void (*destroy)(void*)) const {
+  (isExist() ? object()->extras().owned : Tree::get().orphans).emplace_back(owned, destroy);
+}
+
+Node stage() { return Tree::withLayers().stage; }
+Node frontLayer() { return Tree::withLayers().front; }

@@ -1,0 +1,115 @@
+#include "platform/display/text.hpp"
+
+#include <algorithm>
+
+#include "platform/display/font.hpp"
+#include "platform/display/object.hpp"
+#include "platform/render/canvas.hpp"
+#include "util/utf8.hpp"
+
+namespace {
+
+class TextObject final : public display::Box {
+ public:
+  TextObject(std::string text, const TextStyle& style) : Box({}), text_(std::move(text)) { setStyle(style); }
+
+  const TextStyle& style() const { return style_; }
+
+  void setStyle(const TextStyle& style) {
+    style_ = style;
+    fill = style.color;
+    layOut();
+  }
+
+  std::optional<std::string> text() const override { return text_; }
+
+  void setText(const std::string& text) override {
+    if (text == text_ && !isGradientHidden_) return;
+    text_ = text;
+    layOut();
+  }
+
+  void setFillColor(Color color) override {
+    Box::setFillColor(style_.color = color);
+    isGradientHidden_ = style_.gradient.has_value();
+  }
+
+  void setSize(Size wanted) override {
+    if (wanted.width != size().width) style_.width = wanted.width;
+    if (wanted.height != size().height) style_.height = wanted.height;
+    layOut();
+  }
+
+  void draw(render::Canvas& canvas, const render::State& state) const override {
+    const auto pass = [&](Point offset, const render::GlyphPaint& paint) {
+      const double slack = style_.align == Align::left ? 0 : style_.align == Align::center ? 0.5 : 1;
+      Point pen = localBounds().pointAt({}) + offset;
+      for (const font::Line& line : lines) {
+        canvas.drawGlyphs(state, line.characters, pen + Point{(size().width - line.width) * slack, 0}, paint);
+        pen.y += font::lineHeight(fontSize);
+      }
+    };
+    if (const auto& color = style_.shadowColor) pass(style_.shadowOffset, {fontSize, 0, *color, *color});
+    if (const auto& color = style_.strokeColor) pass({}, {fontSize, style_.strokeWidth, *color, *color});
+    const bool isGraded = style_.gradient && !isGradientHidden_;
+    pass({},
+         {fontSize, 0, isGraded ? style_.gradient->top : fill, isGraded ? style_.gradient->bottom : fill});
+  }
+
+  std::vector<font::Line> lines;
+  double fontSize = 0;
+
+ private:
+  void layOut() {
+    const std::u32string characters = utf8::decode(text_);
+    const bool limitsHeight = style_.limitHeight > 0, limitsWidth = !limitsHeight && style_.limitWidth > 0;
+    const double wrapWidth = limitsWidth ? 0 : style_.width;
+    Size box;
+    for (fontSize = font::usableSize(style_.size);; fontSize -= 1) {
+      lines = font::wrap(characters, fontSize, wrapWidth);
+      box = {wrapWidth > 0 ? wrapWidth : std::ranges::max_element(lines, {}, &font::Line::width)->width,
+             lines.size() * font::lineHeight(fontSize)};
+      const bool isOver =
+          limitsHeight ? box.height > style_.limitHeight : limitsWidth && box.width > style_.limitWidth;
+      if (!isOver || fontSize < 2) break;
+    }
+    if (style_.height > 0 && !limitsHeight && !limitsWidth) box.height = style_.height;
+    isGradientHidden_ = false;
+    Box::setSize(box);
+    changed();
+  }
+
+  std::string text_;
+  TextStyle style_;
+  bool isGradientHidden_ = false;
+};
+
+TextObject* textOf(Node node) { return display::objectOf<TextObject>(node); }
+
+}  // namespace
+
+TextStyle Text::style() const { return textOf(*this) ? textOf(*this)->style() : TextStyle(); }
+
+Text Text::setStyle(const TextStyle& style) const {
+  if (auto* text = textOf(*this)) text->setStyle(style);
+  return *this;
+}
+
+Text Text::setFontSize(double size) const {
+  TextStyle changed = style();
+  changed.size = size;
+  return setStyle(changed);
+}
+
+Text Text::setStrokeColor(Color color) const {
+  TextStyle changed = style();
+  changed.strokeColor = color;
+  return setStyle(changed);
+}
+
+double Text::shownFontSize() const { return textOf(*this) ? textOf(*this)->fontSize : 0; }
+int Text::lineCount() const { return textOf(*this) ? static_cast<int>(textOf(*this)->lines.size()) : 0; }
+
+Text newText(const Shown& text, const TextStyle& style) {
+  return display::make<TextObject>(text.text, style).as<Text>();
+}

@@ -1,0 +1,26 @@
+#include "platform/engine.hpp"
+
+#include "platform/audio/audio.hpp"
+#include "platform/display/object.hpp"
+#include "platform/net/http.hpp"
+#include "platform/render/graphics.hpp"
+#include "platform/system/native.hpp"
+#include "platform/time/appClock.hpp"
+#include "platform/time/scheduler.hpp"
+
+namespace engine {
+
+void runFrame(Millis elapsed) {
+  appClock::advance(elapsed);
+  http::poll();
+  audio::poll();
+  scheduler::runFrame();
+  display::sweep();
+}
+
+void relieveMemory() {
+  graphics::releaseTextures();
+  native::events().lowMemory.emit();
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace render {
+
+// Colour multiplied by alpha.
+struct Pixel {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
+struct Bitmap {
+  Bitmap() = default;
+  Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
+
+  // Empty when the file cannot be decoded.
+  static Bitmap load(const std::string& path);
+  // A JPEG for a path that ends in ".jpg", else a PNG.
+  bool save(const std::string& path) const;
+
+  Pixel& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  const Pixel& at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+  int width = 0, height = 0;
+  std::vector<Pixel> pixels;
+};
+
+}  // namespace render

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/display/color.hpp"
+#include "platform/render/textures.hpp"
+
+namespace display {
+class Object;
+}
+
+namespace render {
+
+// What an object inherits from those above it.
+struct State {
+  Matrix matrix;  // to pixels
+  Color tint;
+  double grey = 0;
+  bool isAdditive = false;
+  Bounds clip;
+  const Masks* masks = nullptr;
+};
+
+struct GlyphPaint {
+  double size, outline;
+  Color top, bottom;
+};
+
+using Quad = std::array<Point, 4>;
+
+// Turns a display tree into batches.
+class Canvas {
+ public:
+  Canvas(Textures& textures, DrawList& list) : textures_(textures), list_(list) {}
+
+  // `view` maps the coordinates of the object's parent to pixels.
+  void drawTree(const display::Object& object, const Matrix& view, const Bounds& clip);
+
+  void drawPicture(const State& state, const display::Picture& picture, const Bounds& source,
+                   const Bounds& box, Color color);
+  // The first two corners take the first colour.
+  void drawSolid(const State& state, const Quad& corners, Color first, Color second);
+  void drawGlyphs(const State& state, std::u32string_view line, Point topLeft, const GlyphPaint& paint);
+
+ private:
+  void drawObject(const display::Object& object, const State& inherited);
+  void pushMask(Masks& masks, const display::Picture* picture, const Matrix& toPixels, const Bounds& area);
+  double glyphScale(const Matrix& matrix) const;
+  void addQuad(const State& state, const Quad& pixels, const Region& region, Color first, Color second);
+  Batch& batchFor(const State& state, TextureId texture, const Bounds& covered);
+
+  Textures& textures_;
+  DrawList& list_;
+  double viewScale_ = 1;
+};
+
+}  // namespace render

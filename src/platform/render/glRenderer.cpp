@@ -1,0 +1,198 @@
+#include <GLES2/gl2.h>
+
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+
+#include "platform/render/renderer.hpp"
+#include "util/text.hpp"
+
+namespace render {
+namespace {
+
+constexpr const char* vertexShader = R"(
+attribute vec4 place;
+attribute vec4 color;
+attribute float grey;
+uniform vec4 view;
+varying vec3 uvGrey;
+varying vec4 tint;
+#if MASKS
+uniform mat3 toMask[MASKS];
+varying vec2 maskUv[MASKS];
+#endif
+void main() {
+  uvGrey = vec3(place.zw, grey);
+  tint = color;
+#if MASKS
+  for (int i = 0; i < MASKS; ++i) maskUv[i] = (toMask[i] * vec3(place.xy, 1.0)).xy;
+#endif
+  gl_Position = vec4(place.xy * view.xy + view.zw, 0.0, 1.0);
+})";
+
+constexpr const char* fragmentShader = R"(
+precision highp float;
+uniform sampler2D picture, mask0, mask1, mask2;
+varying vec3 uvGrey;
+varying vec4 tint;
+#if MASKS
+varying vec2 maskUv[MASKS];
+float shown(sampler2D mask, vec2 uv) {
+  vec2 inside = step(0.0, uv) * step(uv, vec2(1.0));
+  return texture2D(mask, uv).r * inside.x * inside.y;
+}
+#endif
+void main() {
+  vec4 color = texture2D(picture, uvGrey.xy) * tint;
+  color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), uvGrey.z);
+#if MASKS > 0
+  color *= shown(mask0, maskUv[0]);
+#endif
+#if MASKS > 1
+  color *= shown(mask1, maskUv[1]);
+#endif
+#if MASKS > 2
+  color *= shown(mask2, maskUv[2]);
+#endif
+  gl_FragColor = color;
+})";
+
+enum Attribute : GLuint { place, color, grey };
+
+void attach(GLuint program, GLenum kind, const char* source, int maskCount) {
+  const std::string text = concat("#define MASKS ", maskCount, "\n", source);
+  const char* start = text.c_str();
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &start, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+GLuint buildProgram(int maskCount) {
+  const GLuint program = glCreateProgram();
+  attach(program, GL_VERTEX_SHADER, vertexShader, maskCount);
+  attach(program, GL_FRAGMENT_SHADER, fragmentShader, maskCount);
+  glBindAttribLocation(program, place, "place");
+  glBindAttribLocation(program, color, "color");
+  glBindAttribLocation(program, grey, "grey");
+  glLinkProgram(program);
+  GLint isLinked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+  if (!isLinked) throw std::runtime_error("The graphics driver refused the shaders");
+  glUseProgram(program);
+  for (int at = 0; at < maskCount; ++at)
+    glUniform1i(glGetUniformLocation(program, concat("mask", at).c_str()), at + 1);
+  return program;
+}
+
+// Its buffers and programs go with the OpenGL context.
+class GlRenderer final : public Renderer {
+ public:
+  GlRenderer() {
+    GLuint buffers[2];
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    std::vector<GLushort> indices(Batch::maxQuads * 6);
+    constexpr int corners[] = {0, 1, 2, 0, 2, 3};
+    for (size_t at = 0; at < indices.size(); ++at) indices[at] = at / 6 * 4 + corners[at % 6];
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
+    for (const GLuint attribute : {place, color, grey}) glEnableVertexAttribArray(attribute);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+
+  TextureId createTexture(int width, int height) override {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    for (const GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+      glTexParameteri(GL_TEXTURE_2D, name, GL_LINEAR);
+    for (const GLenum name : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+      glTexParameteri(GL_TEXTURE_2D, name, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    return texture;
+  }
+
+  void upload(TextureId texture, int x, int y, const Bitmap& bitmap) override {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+  }
+
+  void destroyTexture(TextureId texture) override { glDeleteTextures(1, &texture); }
+
+  void drawToWindow(const DrawList& list) override { draw(list, true); }
+
+  Bitmap drawToBitmap(const DrawList& list) override {
+    const TextureId target = createTexture(list.width, list.height);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    draw(list, false);
+    Bitmap bitmap(list.width, list.height);
+    glReadPixels(0, 0, list.width, list.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glDeleteFramebuffers(1, &framebuffer);
+    destroyTexture(target);
+    return bitmap;
+  }
+
+ private:
+  // A window's rows run from the bottom up, a bitmap's from the top down.
+  void draw(const DrawList& list, bool isFlipped) {
+    glViewport(0, 0, list.width, list.height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, list.isOpaque ? 1 : 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(Vertex), list.vertices.data(),
+                 GL_STREAM_DRAW);
+    const float down = isFlipped ? -1 : 1;
+    for (const Batch& batch : list.batches) {
+      glUniform4f(glGetUniformLocation(useProgram(batch.masks), "view"), 2.0f / list.width,
+                  2 * down / list.height, -1, -down);
+      glBindTexture(GL_TEXTURE_2D, batch.texture);
+      const GLint left = std::lround(batch.scissor.xMin), right = std::lround(batch.scissor.xMax);
+      const GLint top = std::lround(batch.scissor.yMin), bottom = std::lround(batch.scissor.yMax);
+      glScissor(left, isFlipped ? list.height - bottom : top, right - left, bottom - top);
+      pointAtQuad(batch.firstQuad);
+      glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
+    }
+  }
+
+  GLuint useProgram(const Masks& masks) {
+    GLuint& program = programs_[masks.count];
+    if (!program) program = buildProgram(masks.count);
+    glUseProgram(program);
+    if (masks.count == 0) return program;
+    std::vector<float> matrices;
+    for (int at = 0; at < masks.count; ++at) {
+      const Matrix& m = masks.layers[at].pixelToTexture;
+      for (const double cell : {m.a, m.b, 0.0, m.c, m.d, 0.0, m.tx, m.ty, 1.0}) matrices.push_back(cell);
+      glActiveTexture(GL_TEXTURE1 + at);
+      glBindTexture(GL_TEXTURE_2D, masks.layers[at].texture);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glUniformMatrix3fv(glGetUniformLocation(program, "toMask"), masks.count, GL_FALSE, matrices.data());
+    return program;
+  }
+
+  static void pointAtQuad(size_t quad) {
+    const auto at = [quad](size_t field) {
+      return reinterpret_cast<void*>(quad * 4 * sizeof(Vertex) + field);
+    };
+    glVertexAttribPointer(place, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
+    glVertexAttribPointer(color, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
+    glVertexAttribPointer(grey, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, grey)));
+  }
+
+  std::array<GLuint, Masks::capacity + 1> programs_{};
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> newGlRenderer() { return std::make_unique<GlRenderer>(); }
+
+}  // namespace render

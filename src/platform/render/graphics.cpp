@@ -1,0 +1,87 @@
+#include "platform/render/graphics.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/object.hpp"
+#include "platform/render/canvas.hpp"
+#include "platform/window/glSurface.hpp"
+#include "util/context.hpp"
+
+namespace graphics {
+namespace {
+
+struct Device {
+  std::shared_ptr<void> surface;
+  std::unique_ptr<render::Renderer> renderer;
+  std::optional<render::Textures> textures;
+  render::DrawList list;
+};
+
+Device& device() {
+  if (!state<Device>().renderer) {
+    const auto surface = std::make_shared<GlSurface>(GlSurface::Kind::hidden);
+    setRenderer(render::newGlRenderer(), surface);
+  }
+  return state<Device>();
+}
+
+render::DrawList& batch(const display::Object& object, int width, int height, const Matrix& view,
+                        const Bounds& clip) {
+  render::DrawList& list = device().list;
+  list.width = width;
+  list.height = height;
+  list.isOpaque = &object == &display::root();
+  list.vertices.clear();
+  list.batches.clear();
+  device().textures->beginFrame();
+  render::Canvas(*device().textures, list).drawTree(object, view, clip);
+  return list;
+}
+
+}  // namespace
+
+Viewport::Viewport(int width, int height) : width(std::max(width, 1)), height(std::max(height, 1)) {
+  const double scale = std::min(this->width / _W, this->height / _H);
+  const Point corner{std::round((width - _W * scale) / 2), std::round((height - _H * scale) / 2)};
+  canvasToPixels = Matrix::placing(corner, 0, scale, scale);
+  clip = Bounds::at(corner.x, 0, _W * scale, height);
+}
+
+void setRenderer(std::unique_ptr<render::Renderer> renderer, std::shared_ptr<void> surface) {
+  Device& device = state<Device>();
+  device.textures.emplace(*renderer);
+  device.renderer = std::move(renderer);
+  device.surface = std::move(surface);
+}
+
+const render::DrawList& batchScreen(const Viewport& viewport) {
+  return batch(display::root(), viewport.width, viewport.height, viewport.canvasToPixels, viewport.clip);
+}
+
+void drawScreen(const Viewport& viewport) { device().renderer->drawToWindow(batchScreen(viewport)); }
+render::Bitmap captureScreen() { return device().renderer->drawToBitmap(batchScreen(Viewport(_W, _H))); }
+
+bool savePicture(Node node, const std::string& path) {
+  constexpr double maxSide = 4096;
+  const Bounds bounds = node.contentBounds();
+  const double width = std::ceil(std::min(bounds.width(), maxSide)),
+               height = std::ceil(std::min(bounds.height(), maxSide));
+  if (width < 1 || height < 1) return false;
+  const Matrix view =
+      Matrix::placing({-bounds.xMin, -bounds.yMin}) * node.object()->parent()->contentMatrix();
+  const auto& list = batch(*node.object(), width, height, view, Bounds::at(0, 0, width, height));
+  return device().renderer->drawToBitmap(list).save(path);
+}
+
+void releaseTextures() {
+  if (auto& textures = state<Device>().textures) textures->clear();
+}
+
+Stats stats() {
+  const Device& device = state<Device>();
+  if (!device.textures) return {};
+  return {device.textures->count(), device.textures->bytes(), static_cast<int>(device.list.batches.size())};
+}
+
+}  // namespace graphics

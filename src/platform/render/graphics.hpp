@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/display/node.hpp"
+#include "platform/render/renderer.hpp"
+
+// Draws the display tree. Until a window gives it a renderer, the first drawing opens a hidden one.
+namespace graphics {
+
+// How the canvas lies in a target of so many pixels: whole and centred. What hangs above and below it shows
+// on a taller target; the sides are cut.
+struct Viewport {
+  Viewport(int width, int height);
+  int width, height;
+  Matrix canvasToPixels;
+  Bounds clip;
+};
+
+struct Stats {
+  int textures = 0;
+  size_t textureBytes = 0;
+  int drawCalls = 0;  // of the last drawing
+};
+
+// `surface` is whatever must outlive the renderer.
+void setRenderer(std::unique_ptr<render::Renderer> renderer, std::shared_ptr<void> surface = {});
+const render::DrawList& batchScreen(const Viewport& viewport);
+void drawScreen(const Viewport& viewport);
+render::Bitmap captureScreen();
+// The node at its size on the canvas, parts beyond the screen included. A path ending in ".jpg" gives a JPEG.
+bool savePicture(Node node, const std::string& path);
+void releaseTextures();
+Stats stats();
+
+}  // namespace graphics

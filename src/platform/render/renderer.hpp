@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/display/geometry.hpp"
+#include "platform/render/bitmap.hpp"
+
+namespace render {
+
+using TextureId = unsigned;
+
+struct Vertex {
+  float x, y;  // in pixels of the target
+  float u, v;
+  Pixel color;  // with alpha 0 it adds light, so additive drawing needs no batch of its own
+  float grey;
+};
+
+struct Masks {
+  static constexpr int capacity = 3;
+  struct Layer {
+    TextureId texture = 0;
+    Matrix pixelToTexture;
+    bool operator==(const Layer&) const = default;
+  };
+
+  int count = 0;
+  std::array<Layer, capacity> layers;
+  bool operator==(const Masks&) const = default;
+};
+
+// One draw call: a run of quads, four vertices each.
+struct Batch {
+  static constexpr int maxQuads = 16384;
+
+  TextureId texture = 0;
+  Bounds scissor;
+  Masks masks;
+  int firstQuad = 0, quadCount = 0;
+};
+
+struct DrawList {
+  int width = 0, height = 0;
+  bool isOpaque = true;  // starts black, else transparent
+  std::vector<Vertex> vertices;
+  std::vector<Batch> batches;
+};
+
+// All that the engine asks of a graphics API.
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual TextureId createTexture(int width, int height) = 0;
+  virtual void upload(TextureId texture, int x, int y, const Bitmap& bitmap) = 0;
+  virtual void destroyTexture(TextureId texture) = 0;
+  virtual void drawToWindow(const DrawList& list) = 0;
+  virtual Bitmap drawToBitmap(const DrawList& list) = 0;
+};
+
+// Needs a current OpenGL ES context.
+std::unique_ptr<Renderer> newGlRenderer();
+
+}  // namespace render

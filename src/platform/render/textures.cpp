@@ -1,0 +1,138 @@
+#include "platform/render/textures.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/font.hpp"
+#include "util/logging.hpp"
+
+namespace render {
+namespace {
+
+constexpr int pageSide = 2048;
+constexpr size_t pageBytes = size_t{pageSide} * pageSide * sizeof(Pixel);
+constexpr size_t maxPages = 2;
+constexpr double maxPackedSide = 1020, maxPackedArea = 400 * 400;
+constexpr size_t ownBytesBudget = size_t{40} << 20;
+
+Bitmap decode(const display::Picture* picture) {
+  Bitmap bitmap = picture ? Bitmap::load(picture->path) : Bitmap();
+  if (!bitmap.pixels.empty()) return bitmap;
+  if (picture) logging::error("Failed to decode image '", picture->name, "'");
+  bitmap = Bitmap(1, 1);
+  if (!picture) bitmap.at(0, 0) = {255, 255, 255, 255};
+  return bitmap;
+}
+
+// Filtering reads one pixel past the edge.
+Bitmap withBorder(const Bitmap& bitmap, bool isEdgeRepeated) {
+  Bitmap bordered(bitmap.width + 2, bitmap.height + 2);
+  for (int y = -1; y <= bitmap.height; ++y) {
+    const int row = std::clamp(y, 0, bitmap.height - 1);
+    if (row != y && !isEdgeRepeated) continue;
+    std::copy_n(&bitmap.at(0, row), bitmap.width, &bordered.at(1, y + 1));
+    if (!isEdgeRepeated) continue;
+    bordered.at(0, y + 1) = bitmap.at(0, row);
+    bordered.at(bitmap.width + 1, y + 1) = bitmap.at(bitmap.width - 1, row);
+  }
+  return bordered;
+}
+
+}  // namespace
+
+void Textures::beginFrame() {
+  if (pages_.size() > maxPages) clearPages();
+  while (bytes() - pages_.size() * pageBytes > ownBytesBudget) {
+    const auto stalest =
+        std::ranges::min_element(own_, {}, [](const auto& entry) { return entry.second.lastFrame; });
+    if (stalest->second.lastFrame == frame_) break;
+    renderer_.destroyTexture(stalest->second.region.texture);
+    own_.erase(stalest);
+  }
+  ++frame_;
+}
+
+const Region& Textures::picture(const display::Picture& picture) {
+  const auto [width, height] = picture.size;
+  if (std::max(width, height) > maxPackedSide || width * height > maxPackedArea) return own(&picture);
+  const auto [entry, isNew] = packed_.try_emplace(&picture);
+  if (!isNew) return entry->second;
+  const Bitmap bitmap = decode(&picture);
+  // The file may have changed since its header was read.
+  return entry->second =
+             pack(std::max(bitmap.width, bitmap.height) > maxPackedSide ? Bitmap(1, 1) : bitmap, true);
+}
+
+TextureId Textures::mask(const display::Picture* picture) { return own(picture).texture; }
+
+const Region& Textures::own(const display::Picture* picture) {
+  const auto [entry, isNew] = own_.try_emplace(picture);
+  if (isNew) {
+    const Bitmap bitmap = decode(picture);
+    entry->second = {{renderer_.createTexture(bitmap.width, bitmap.height), {0, 0, 1, 1}},
+                     bitmap.pixels.size() * sizeof(Pixel)};
+    renderer_.upload(entry->second.region.texture, 0, 0, bitmap);
+  }
+  entry->second.lastFrame = frame_;
+  return entry->second.region;
+}
+
+const GlyphRegion& Textures::glyph(char32_t character, double pixelSize, double outline) {
+  const uint64_t quarterPixels = std::lround(pixelSize * 4), outlineQuarters = std::lround(outline * 4);
+  const auto [entry, isNew] = glyphs_.try_emplace(character | quarterPixels << 32 | outlineQuarters << 48);
+  if (!isNew) return entry->second;
+  const auto [bitmap, left, top] = font::rasterize(character, quarterPixels / 4.0, outlineQuarters / 4.0);
+  if (bitmap.pixels.empty() || std::max(bitmap.width, bitmap.height) > maxPackedSide) return entry->second;
+  return entry->second = {pack(bitmap, false), Bounds::at(left, top, bitmap.width, bitmap.height)};
+}
+
+const Region& Textures::white() {
+  const auto [entry, isNew] = packed_.try_emplace(nullptr);
+  if (isNew) entry->second = pack(decode(nullptr), true);
+  return entry->second;
+}
+
+Textures::Shelf& Textures::shelfFor(int width, int height) {
+  if (!pages_.empty()) {
+    for (Shelf& shelf : pages_.back().shelves) {
+      const bool isSnug = height <= shelf.height && shelf.height <= height * 3 / 2 + 8;
+      if (isSnug && shelf.used + width <= pageSide) return shelf;
+    }
+  }
+  height = (height + 7) / 8 * 8;
+  if (pages_.empty() || pages_.back().used + height > pageSide)
+    pages_.push_back({renderer_.createTexture(pageSide, pageSide)});
+  Page& page = pages_.back();
+  page.shelves.push_back({std::exchange(page.used, page.used + height), height, 0});
+  return page.shelves.back();
+}
+
+Region Textures::pack(const Bitmap& bitmap, bool isEdgeRepeated) {
+  const Bitmap bordered = withBorder(bitmap, isEdgeRepeated);
+  Shelf& shelf = shelfFor(bordered.width, bordered.height);
+  const int x = std::exchange(shelf.used, shelf.used + bordered.width);
+  renderer_.upload(pages_.back().texture, x, shelf.y, bordered);
+  constexpr double unit = 1.0 / pageSide;
+  return {pages_.back().texture,
+          Bounds::at((x + 1) * unit, (shelf.y + 1) * unit, bitmap.width * unit, bitmap.height * unit)};
+}
+
+void Textures::clearPages() {
+  for (const Page& page : std::exchange(pages_, {})) renderer_.destroyTexture(page.texture);
+  packed_.clear();
+  glyphs_.clear();
+}
+
+void Textures::clear() {
+  clearPages();
+  for (const auto& [picture, texture] : std::exchange(own_, {}))
+    renderer_.destroyTexture(texture.region.texture);
+}
+
+size_t Textures::bytes() const {
+  size_t total = pages_.size() * pageBytes;
+  for (const auto& [picture, texture] : own_) total += texture.bytes;
+  return total;
+}
+
+}  // namespace render

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/display/picture.hpp"
+#include "platform/render/renderer.hpp"
+
+namespace render {
+
+// Where a bitmap lies on the graphics card.
+struct Region {
+  TextureId texture = 0;
+  Bounds uv;
+};
+
+struct GlyphRegion {
+  Region region;
+  Bounds box;  // in pixels from the pen; empty for a blank
+};
+
+// Decodes on first use. Glyphs and small pictures share atlas pages, so that a screen takes few draw calls;
+// a large picture has a texture of its own, which is given up when it has not been drawn lately.
+class Textures {
+ public:
+  explicit Textures(Renderer& renderer) : renderer_(renderer) {}
+
+  void beginFrame();
+  const Region& picture(const display::Picture& picture);
+  // A mask needs a texture of its own; null gives one that shows everything.
+  TextureId mask(const display::Picture* picture);
+  const GlyphRegion& glyph(char32_t character, double pixelSize, double outline);
+  const Region& white();
+  // Drops everything; what is still needed comes back as it is drawn.
+  void clear();
+  int count() const { return static_cast<int>(pages_.size() + own_.size()); }
+  size_t bytes() const;
+
+ private:
+  struct Shelf {
+    int y, height, used;
+  };
+  struct Page {
+    TextureId texture;
+    std::vector<Shelf> shelves;
+    int used = 0;
+  };
+  struct OwnTexture {
+    Region region;
+    size_t bytes = 0;
+    uint64_t lastFrame = 0;
+  };
+
+  const Region& own(const display::Picture* picture);
+  Region pack(const Bitmap& bitmap, bool isEdgeRepeated);
+  Shelf& shelfFor(int width, int height);
+  void clearPages();
+
+  Renderer& renderer_;
+  uint64_t frame_ = 0;
+  std::vector<Page> pages_;
+  std::unordered_map<const display::Picture*, Region> packed_;
+  std::unordered_map<const display::Picture*, OwnTexture> own_;
+  std::unordered_map<uint64_t, GlyphRegion> glyphs_;
+};
+
+}  // namespace render

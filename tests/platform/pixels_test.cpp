@@ -1,0 +1,100 @@
+#include "platform/display/image.hpp"
+#include "platform/display/shape.hpp"
+#include "platform/display/text.hpp"
+#include "platform/render/graphics.hpp"
+#include "support/gameTest.hpp"
+
+namespace {
+
+constexpr Color red{1, 0, 0}, blue{0, 0, 1};
+
+class Pixels : public GameTest {
+ protected:
+  struct Probe {
+    int x, y;
+    uint32_t rgb;
+  };
+
+  static void expectScreen(std::initializer_list<Probe> probes) {
+    const render::Bitmap screen = graphics::captureScreen();
+    for (const auto& [x, y, rgb] : probes) {
+      SCOPED_TRACE(concat("at ", x, ", ", y));
+      EXPECT_NEAR(screen.at(x, y).r, rgb >> 16, 2);
+      EXPECT_NEAR(screen.at(x, y).g, rgb >> 8 & 0xFF, 2);
+      EXPECT_NEAR(screen.at(x, y).b, rgb & 0xFF, 2);
+    }
+  }
+
+  // 100 by 100: white on the left, black on the right.
+  static Resource halfMask() {
+    render::Bitmap mask(100, 100);
+    for (size_t at = 0; at < mask.pixels.size(); ++at) {
+      const uint8_t level = at % 100 < 50 ? 255 : 0;
+      mask.pixels[at] = {level, level, level, 255};
+    }
+    mask.save(storage::temporaryPath("half.png"));
+    return {"half.png", BaseDir::temporary};
+  }
+};
+
+TEST_F(Pixels, AlphaAdditiveAndGrey) {
+  newRect(300, 100).at(150, 50).setFillColor(red);
+  newRect(100, 100).at(50, 50).setFillColor(blue).setAlpha(0.5);
+  newRect(100, 100).at(150, 50).setFillColor(blue).setAdditive();
+  newGroup().setGrey(1).add(newRect(100, 100)).at(350, 50).setFillColor(red);
+  expectScreen({{50, 50, 0x800080}, {150, 50, 0xFF00FF}, {250, 50, 0xFF0000}, {350, 50, 0x4C4C4C}});
+}
+
+TEST_F(Pixels, ContainersClipAlsoWhenTurned) {
+  newContainer(100, 100).at(100, 100).add(newRect(400, 400));
+  newContainer(100, 100).at(400, 100).setRotation(45).add(newRect(400, 400));
+  expectScreen({{51, 51, 0xFFFFFF}, {48, 100, 0}, {100, 151, 0}, {465, 100, 0xFFFFFF}, {445, 145, 0}});
+}
+
+TEST_F(Pixels, MasksMoveMirrorTurnAndNest) {
+  const Resource mask = halfMask();
+  newRect(200, 100).at(100, 50).setMask(mask).setMaskPose({.x = 30});
+  newRect(100, 100).at(300, 50).setMask(mask).setMaskPose({.xScale = -1});
+  newGroup().at(500, 50).setMask(mask).add(newRect(100, 100)).setMask(mask).setMaskPose({.rotation = 90});
+  expectScreen({{70, 50, 0},
+                {120, 50, 0xFFFFFF},
+                {140, 50, 0},
+                {280, 50, 0},
+                {320, 50, 0xFFFFFF},
+                {480, 30, 0xFFFFFF},
+                {520, 30, 0},
+                {480, 70, 0}});
+}
+
+TEST_F(Pixels, NineSliceKeepsItsEdgesAndTrimmedFramesTheirPlace) {
+  newRect(_W, 400).at(_MW, 200).setFillColor(red);
+  newImage(halfMask()).setEdges({.right = 10, .left = 60}).setSize(400, 100).at(200, 50);
+  const Sheet sheet(halfMask(), {{Bounds::at(5, 5, 20, 20), {70, 0}, {100, 100}}});
+  newImage(sheet, 1).at(50, 250);
+  expectScreen({{45, 50, 0xFFFFFF}, {55, 50, 0}, {395, 50, 0}, {80, 210, 0xFFFFFF}, {50, 250, 0xFF0000}});
+}
+
+TEST_F(Pixels, SmallPicturesShapesAndTextsShareADrawCall) {
+  for (int at = 0; at < 50; ++at) {
+    const Node cell = newContainer(200, 200).at(_MW, 100 + at * 20);
+    cell.add(newImage("samples/icon.png"));
+    cell.add(newCircle(9));
+    cell.add(newText(at, {.strokeColor = red}));
+  }
+  graphics::captureScreen();
+  EXPECT_LE(graphics::stats().drawCalls, 3);
+}
+
+TEST_F(Pixels, AGroupIsSavedWholeEvenOffTheScreen) {
+  const Node group = newGroup().at(-500, 0);
+  group.add(newRect(40, 20)).setFillColor(red);
+  group.add(newRect(40, 20)).at(40, 20).setFillColor(blue);
+  ASSERT_TRUE(graphics::savePicture(group, storage::temporaryPath("group.png")));
+  const auto saved = render::Bitmap::load(storage::temporaryPath("group.png"));
+  ASSERT_EQ(saved.width, 80);
+  EXPECT_EQ(saved.at(5, 5).r, 255);
+  EXPECT_EQ(saved.at(75, 35).b, 255);
+  EXPECT_EQ(saved.at(75, 5).a, 0);
+}
+
+}  // namespace
