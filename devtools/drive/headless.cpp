@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/wiring.hpp"
 #include "drive/checkout.hpp"
 #include "platform/engine.hpp"
 #include "platform/input/input.hpp"
@@ -40,6 +41,7 @@ Headless::Headless(const std::string& home) {
   const std::string root = home.empty() ? scratch_.path() : home;
   storage::setDirectories(
       {{checkout::sourcePath(), checkout::artPath()}, root + "/documents", root + "/temporary"});
+  app::installWiring();
 }
 
 std::vector<std::string>& loggedErrors() { return state<Watch>().errors; }

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/app.hpp"
+#include "app/wiring.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/display/font.hpp"
 #include "platform/storage/resources.hpp"
@@ -36,6 +37,7 @@ void run(const Options& options) {
   if (!font::isAvailable()) throw std::runtime_error(concat("Cannot load the font ", font::file));
   Window window("Quorvane");
   audio::openDevice();
+  app::installWiring();
   app::start();
   window.run();
 }
