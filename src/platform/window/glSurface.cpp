@@ -23,6 +23,7 @@ void startVideo(bool isHidden) {
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   // Kept loaded for the life of the process: a driver that is unloaded leaves its memory behind.
   if (SDL_GL_LoadLibrary(nullptr) != 0) fail("Cannot load OpenGL ES");
