@@ -10,7 +10,7 @@ namespace {
 
 void paintLabel(Brush& brush, const Entry& entry, double share, bool isBelowEmoji) {
   std::string label = entry.text("label");
-  const bool isUpright = entry.height > 1.6 * entry.width && !isBelowEmoji;
+  const bool isUpright = entry.height > 1.6 * entry.width && !isBelowEmoji && !entry.has("labelY");
   if (isUpright) label = stringUtil::join(utf8::characters(label), "\n");
   Bounds box = areaOf(entry, shortSide(entry) * (1 - share) / 5);
   if (isBelowEmoji) box = {0, entry.height * 0.7, entry.width, entry.height};
