@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/display/node.hpp"
+
+namespace propModel {
+
+// The amount is its field "imgNum".
+class CountedIcon : public Handle<CountedIcon> {
+ public:
+  void refresh(int64_t amount) const;
+};
+
+// With its gloss, and a corner tag on clothing and on what expires.
+Node createIcon(int64_t propID);
+// Without an amount, with the number that the player holds.
+CountedIcon createIconWithNum(int64_t propID, std::optional<int64_t> amount = {});
+
+}  // namespace propModel
