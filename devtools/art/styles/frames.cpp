@@ -108,11 +108,22 @@ void scroll(Brush& brush, const Entry& entry) {
   }
 }
 
+// A hanging that begins `top` below the picture's edge, under a halo in which a title stands.
+void placard(Brush& brush, const Entry& entry) {
+  const Color color = entry.color("color", "red"), rim = entry.color("rim", "gold");
+  const double top = entry.number("top", 130);
+  brush.transformed(Matrix::placing({entry.width / 2, top}, 0, entry.width / 2.4, top),
+                    [&] { brush.glow({}, 1, {rim.withAlpha(0.8), rim.withAlpha(0.3), rim.withAlpha(0)}); });
+  const Color foot = blended(color, colorNamed("ink"), 0.7);
+  brush.box({0, top, entry.width, entry.height}).fillDown({shaded(color, -0.15), foot, foot, foot});
+  for (const double y : {top, entry.height - 1.5}) brush.line({{0, y}, {entry.width, y}}).stroke(rim, 3);
+}
+
 const Registered<Style> styles[] = {
-    {"panel", {panel}},   {"plate", {plate}},  {"pill", {pill}},   {"button", {button, 0.6, 0.42}},
-    {"round", {round}},   {"tile", {tile}},    {"frame", {frame}}, {"band", {band}},
-    {"strip", {strip}},   {"wash", {wash}},    {"fade", {fade}},   {"bar", {bar}},
-    {"banner", {banner}}, {"scroll", {scroll}}};
+    {"panel", {panel}},   {"plate", {plate}},   {"pill", {pill}},      {"button", {button, 0.6, 0.42}},
+    {"round", {round}},   {"tile", {tile}},     {"frame", {frame}},    {"band", {band}},
+    {"strip", {strip}},   {"wash", {wash}},     {"fade", {fade}},      {"bar", {bar}},
+    {"banner", {banner}}, {"scroll", {scroll}}, {"placard", {placard}}};
 
 }  // namespace
 }  // namespace art
