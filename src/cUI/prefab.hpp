@@ -1,0 +1,49 @@
+#pragma once
+
+#include "cUI/button.hpp"
+#include "cUI/inputField.hpp"
+#include "cUI/progress.hpp"
+#include "cUI/richText.hpp"
+#include "cUI/rowList.hpp"
+#include "util/value.hpp"
+
+// The root of a built layout (docs/layouts.md). Each accessor takes what `root[...]` takes; an element that
+// is missing or of another kind is logged as an error.
+class Prefab : public Handle<Prefab> {
+ public:
+  cui::Button button(std::string_view path) const;
+  cui::CheckBox checkBox(std::string_view path) const;
+  cui::InputField input(std::string_view path) const;
+  cui::Progress progress(std::string_view path) const;
+  cui::RichText rich(std::string_view path) const;
+  cui::RowList list(std::string_view path) const;
+  ScrollView scroll(std::string_view path) const;
+  Image image(std::string_view path) const;
+  Text label(std::string_view path) const;
+  // A nested piece, or any group, to go on from.
+  Prefab piece(std::string_view path) const { return (*this)[path].as<Prefab>(); }
+
+  // Shows the layout's own text with "{1}", "{2}" ... filled. Values are never read as markup.
+  template <class... Values>
+  Node fill(std::string_view path, const Values&... values) const {
+    return fillAll(path, {Shown(values)...});
+  }
+
+ private:
+  Node fillAll(std::string_view path, std::initializer_list<Shown> values) const;
+};
+
+class PrefabModule {
+ public:
+  explicit PrefabModule(std::string path) : path_(std::move(path)) {}
+
+  // A new tree on the stage. An unknown module or builder is logged and gives a dead handle.
+  Prefab create(std::string_view builder, const Value& with = {}) const;
+  std::vector<std::string> builders() const;
+
+ private:
+  std::string path_;
+};
+
+// "common.btn_red" is assets/fabs/common/btn_red.json.
+inline PrefabModule gFabsMgr(std::string path) { return PrefabModule(std::move(path)); }

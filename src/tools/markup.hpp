@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display/color.hpp"
+#include "util/text.hpp"
+
+// Plain text with elements such as <text size = 24 color = '6CFF00' isFull = 1>...</text>, which do not nest.
+namespace markup {
+
+struct Piece {
+  std::string text;
+  std::optional<Color> color;
+  std::optional<double> size;
+  bool isFull = false;     // never split over two lines
+  std::string openingTag;  // empty outside an element
+};
+
+std::vector<Piece> parse(std::string_view markup);
+// Six hexadecimal digits; whatever follows them is ignored.
+std::optional<Color> parseColor(std::string_view digits);
+
+// Markup that shows exactly this text. Whatever a player wrote goes through here, or through `format`.
+std::string escape(std::string_view text);
+std::string fill(std::string_view pattern, std::initializer_list<Shown> values);
+
+// As stringUtil::format, with every value escaped.
+template <class... Values>
+std::string format(std::string_view pattern, const Values&... values) {
+  return fill(pattern, {Shown(values)...});
+}
+
+// An element that shows the text, escaped, in that colour.
+std::string colored(std::string_view hexDigits, const Shown& text);
+
+}  // namespace markup
