@@ -1,0 +1,9 @@
+#pragma once
+
+namespace wifeModel {
+void playSound(int wifeID);
+}
+
+namespace childModel {
+void playSound(int childID);
+}
