@@ -1,0 +1,14 @@
+#pragma once
+
+#include "util/fn.hpp"
+#include "util/value.hpp"
+
+namespace runtimeData {
+
+// Builds the product list once a run, then calls `onReady`. `answer` is that of "000004_R", if the caller has
+// it.
+void setProductList(Callback onReady, const Value& answer = {});
+// The recharge entry of every screen.
+void gotoRechargeScene();
+
+}  // namespace runtimeData
