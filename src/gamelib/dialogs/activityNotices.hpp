@@ -1,0 +1,19 @@
+#pragma once
+
+#include "gamelib/dialogs/popup.hpp"
+
+namespace gUI {
+
+// Brings the configuration tables up to date behind a progress bar. `onComplete` runs when the player
+// confirms, and not at all when the tables cannot be had.
+void checkServerData(Callback onComplete = {});
+
+struct TimedMessage {
+  std::string txt1;
+  std::string txt2;  // before the count-down
+  int64_t time = 1;  // seconds; with 0 it stays until it is closed
+};
+
+Popup showMsgTime(const TimedMessage& message);
+
+}  // namespace gUI

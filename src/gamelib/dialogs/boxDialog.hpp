@@ -1,0 +1,30 @@
+#pragma once
+
+#include "gamelib/dialogs/frames.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/rowView.hpp"
+
+// The usual dialog: a new-style frame in a pop-up, with a title and a working close button.
+//   gNewUI::openBox({.size = 4, .title = "assets/.../cn_rank.png"})
+//       .addList({.rowHeight = 120, .rowNum = count, .createItemFunc = fillRow});
+struct BoxDialog {
+  struct Options {
+    int size = 3;       // 1 to 5
+    std::string title;  // a picture
+    PopupOptions popup;
+  };
+
+  Popup popup;
+  CommonBox box;  // content goes here; the origin is the middle of the title bar
+
+  // Fills the base panel; a width or height that is left out is the panel's.
+  RowView addList(RowViewOptions options) const;
+};
+
+namespace gNewUI {
+
+BoxDialog openBox(const BoxDialog::Options& options);
+// Every server of a cross-server activity, for when one line cannot hold them.
+Popup createMoreAreaView(Node parent, const std::string& servers);
+
+}  // namespace gNewUI

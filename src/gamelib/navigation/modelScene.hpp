@@ -1,0 +1,29 @@
+#pragma once
+
+#include "gamelib/navigation/backKey.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/navigation/viewModel.hpp"
+
+// A screen that the back key can leave.
+class GameScene : public Scene {
+ protected:
+  void onBackKey(Callback leave) const { gUI::sceneJump(view(), backIndex::activity, leave); }
+  // An overlay closes; a full scene gives way to the home or the map.
+  void leave() const;
+  // The button clicks and leaves, and so does the back key.
+  void leaveWith(Node button) const;
+};
+
+// A screen with a fresh view model of its own.
+template <class Model>
+class ModelScene : public GameScene {
+ protected:
+  const std::shared_ptr<Model> model_ = std::make_shared<Model>();
+};
+
+// Both at once: const RegisteredScreen<HarvestView, HarvestViewModel> registration{"active.harvestView"};
+template <class View, class Model>
+struct RegisteredScreen : RegisteredScene<View>, RegisteredModel<Model> {
+  explicit RegisteredScreen(const std::string& name)
+      : RegisteredScene<View>(name), RegisteredModel<Model>(name) {}
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/scenes/scene.hpp"
+
+// Whether a notice or task link may open a page.
+struct NoticeGoto {
+  NoticeGoto(bool isAllowed) : isAllowed(isAllowed) {}
+  NoticeGoto(std::string reason) : reason(std::move(reason)) {}
+  NoticeGoto(const char* reason) : reason(reason) {}
+
+  bool isAllowed = false;
+  std::string reason;  // why not, when the page can say
+};
+
+// A screen's data and requests. Every use makes a fresh one: the instance that answers `reqEnter` is not the
+// scene's, and only the entry data pass between them.
+class ViewModel : public std::enable_shared_from_this<ViewModel> {
+ public:
+  using Reply = Fn<void(const Value&)>;
+
+  virtual ~ViewModel() = default;
+
+  // The screen opens when `enter` is given its entry data, and never if it is not called.
+  virtual void reqEnter(const SceneParams& params, Reply enter) { enter(params.enterData); }
+  // Whether the screen opens over the current scene.
+  virtual bool isPop(const SceneParams&) const { return false; }
+
+  // `which` tells apart the activities of a model that serves several: a type or an id, else 0.
+  virtual bool getIsOpen([[maybe_unused]] int which = 0) const { return false; }
+  virtual NoticeGoto getIsNoticeGoto([[maybe_unused]] int tab) const { return false; }
+
+ protected:
+  // The model lives until the answer is in, so `onReply` may capture `this`. It runs only on success.
+  void request(const std::string& code, const Value& fields, Reply onReply);
+
+  // The same guarantee for a callback handed to any other channel.
+  template <class Function>
+  auto keepingAlive(Function function) {
+    return [self = shared_from_this(), function](const auto&... args) mutable {
+      if constexpr (std::is_invocable_v<Function&, decltype(args)...>) {
+        function(args...);
+      } else {
+        function();
+      }
+    };
+  }
+};
+
+using ViewModelMaker = std::shared_ptr<ViewModel> (*)();
+
+// By the name of its scene: const RegisteredModel<HarvestViewModel> registration{"active.harvestView"};
+template <class Kind>
+struct RegisteredModel : Registered<ViewModelMaker> {
+  explicit RegisteredModel(const std::string& sceneName)
+      : Registered(sceneName, []() -> std::shared_ptr<ViewModel> { return std::make_shared<Kind>(); }) {}
+};
+
+namespace gFunc {
+
+// A fresh view model of the scene; null when it has none.
+std::shared_ptr<ViewModel> getModel(std::string_view sceneName);
+
+// Null too when the model does not offer that interface.
+template <class Interface>
+std::shared_ptr<Interface> getModel(std::string_view sceneName) {
+  return std::dynamic_pointer_cast<Interface>(getModel(sceneName));
+}
+
+}  // namespace gFunc
