@@ -1,0 +1,26 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "util/value.hpp"
+
+namespace server {
+
+// What a test tells the in-process server, and hears from it.
+struct Script {
+  std::map<std::string, std::deque<Value>> replies;  // by request code or message name; each is used once
+  std::vector<Value> received;                       // with the code or name under `cmd`
+  bool isDown = false;
+
+  // Notes the request, and gives its scripted reply if it has one.
+  Value hear(const Value& request);
+};
+Script& script();
+
+// Puts the server in place of the network, for the current context.
+void runInProcess();
+
+}  // namespace server
