@@ -11,6 +11,7 @@
 #include "platform/net/http.hpp"
 #include "platform/system/settings.hpp"
 #include "platform/time/appClock.hpp"
+#include "server/script.hpp"
 #include "util/filelib.hpp"
 #include "util/logging.hpp"
 #include "util/stringUtil.hpp"
@@ -42,6 +43,7 @@ Headless::Headless(const std::string& home) {
   storage::setDirectories(
       {{checkout::sourcePath(), checkout::artPath()}, root + "/documents", root + "/temporary"});
   app::installWiring();
+  server::runInProcess();
 }
 
 std::vector<std::string>& loggedErrors() { return state<Watch>().errors; }

@@ -23,6 +23,7 @@ bool eventually(Fn<bool()> isReached) {
 class Http : public GameTest {
  protected:
   Http() {
+    http::setTransport(http::newNetworkTransport());
     server_.Post("/echo", [](const auto& request, auto& response) {
       response.set_content(request.get_header_value("info") + request.body, "text/plain");
     });

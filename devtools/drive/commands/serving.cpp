@@ -1,0 +1,70 @@
+#include <iostream>
+
+#include "drive/walk.hpp"
+#include "platform/time/appClock.hpp"
+#include "server/calendar.hpp"
+#include "server/script.hpp"
+
+namespace drive {
+namespace {
+
+using server::script;
+
+void reply(Walk&, Arguments& arguments) {
+  const std::string code = arguments.word();
+  script().replies[code].push_back(arguments.json());
+}
+
+std::vector<Value> takeSent(const std::string& code) {
+  std::vector<Value> taken;
+  std::erase_if(script().received, [&](const Value& request) {
+    if (request["cmd"].text() == code) taken.push_back(request);
+    return request["cmd"].text() == code;
+  });
+  return taken;
+}
+
+void expectSent(Walk&, Arguments& arguments) {
+  const auto sent = takeSent(arguments.word());
+  const auto wanted = arguments.json().fields();
+  const auto matches = [&](const Value& request) {
+    return std::ranges::all_of(wanted,
+                               [&](const Value::Field& field) { return request[field.key] == field.value; });
+  };
+  if (std::ranges::none_of(sent, matches))
+    throw Failure("sent under that code: " + Value::listOf(sent).toJson());
+}
+
+void expectNotSent(Walk&, Arguments& arguments) {
+  if (const auto sent = takeSent(arguments.word()); !sent.empty())
+    throw Failure("sent: " + Value::listOf(sent).toJson());
+}
+
+void sent(Walk&, Arguments&) {
+  for (const Value& request : std::exchange(script().received, {})) std::cout << request.toJson() << '\n';
+}
+
+// Screens look at the clock once a second.
+void letClockBeSeen() { wait(1s); }
+
+void moveClock(Walk&, Arguments& arguments) {
+  appClock::shiftDate(arguments.number() - 1);
+  letClockBeSeen();
+}
+
+void phase(Walk&, Arguments& arguments) {
+  if (!server::moveToPhase(arguments.word())) throw Failure("no such phase");
+  letClockBeSeen();
+}
+
+const Registered<Command> commands[] = {{"reply", {reply}},
+                                        {"expect sent", {expectSent}},
+                                        {"expect not sent", {expectNotSent}},
+                                        {"sent", {sent}},
+                                        {"clock", {moveClock}},
+                                        {"phase", {phase}},
+                                        {"net down", {[](Walk&, Arguments&) { script().isDown = true; }}},
+                                        {"net up", {[](Walk&, Arguments&) { script().isDown = false; }}}};
+
+}  // namespace
+}  // namespace drive

@@ -1,0 +1,51 @@
+#include "server/script.hpp"
+
+#include "server/calendar.hpp"
+#include "server/server.hpp"
+#include "util/context.hpp"
+
+namespace server {
+namespace {
+
+class InProcessTransport final : public http::Transport {
+  void send(http::Request request, http::Handler onDone) override {
+    sent_.emplace_back(std::move(request), onDone);
+  }
+
+  void poll() override {
+    for (const auto& [request, onDone] : std::exchange(sent_, {})) {
+      if (script().isDown) {
+        onDone({.isError = true, .body = "the link is down"});
+        continue;
+      }
+      const http::Response response = serve(request);
+      if (response.isOk()) request.onProgress(std::ssize(response.body), std::ssize(response.body));
+      onDone(response);
+    }
+  }
+
+  std::vector<std::pair<http::Request, http::Handler>> sent_;
+};
+
+}  // namespace
+
+Value Script::hear(const Value& request) {
+  // The real server runs for hours, and nobody reads its list.
+  constexpr size_t maxKept = 10000;
+  if (received.size() == maxKept) received.erase(received.begin());
+  received.push_back(request);
+  auto& waiting = replies[request["cmd"].text()];
+  if (waiting.empty()) return {};
+  const Value reply = waiting.front();
+  waiting.pop_front();
+  return reply;
+}
+
+Script& script() { return state<Script>(); }
+
+void runInProcess() {
+  times();  // fixes the calendar before anyone moves the clock
+  http::setTransport(std::make_unique<InProcessTransport>());
+}
+
+}  // namespace server
