@@ -122,6 +122,8 @@ int getMaxLV(int talentLV);
 std::optional<int64_t> getNeedExp(int lv);
 std::vector<Child*> nonageChild();
 std::string spaeckText(int childID);
+// Which of the twenty lines and voices is this child's, from 1.
+int voiceOf(int childID);
 
 // The children that the server credits with the tiers of one identity.
 struct BonusChildren {

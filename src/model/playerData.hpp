@@ -34,7 +34,7 @@ struct PlayerIdentity {
   int isCheckPhone = 0;
 };
 
-struct PlayerLook {
+struct PlayerAttire {
   int figureID = 0, honorID = 0, fashionID = 0, headFrameID = 0, huaAnFigureID = 0;
   int headID = 0, homeThemeID = 0, isVip13ShowBgID = 0;
   std::optional<int> userFigureID, userFashionID;
@@ -214,7 +214,7 @@ struct PlayerEvents {
 
 // The role's state for one login.
 struct PlayerData : PlayerIdentity,
-                    PlayerLook,
+                    PlayerAttire,
                     PlayerStanding,
                     PlayerHousehold,
                     PlayerCompany,

@@ -25,7 +25,16 @@ struct PropConfig {
   std::vector<std::string> channels;
 
   static PropConfig from(const Value& row);
+  bool isCloth() const {
+    return status == clothStatus || (status == wearableStatus && propType == fashionType);
+  }
 };
+
+// The props that decorate a VIP's card.
+namespace vipProp {
+constexpr int background = 637, board = 2180;
+constexpr int companions[] = {1406, 1407, 1408};
+}  // namespace vipProp
 
 struct Prop : PropConfig {
   int64_t number = 0;

@@ -60,7 +60,7 @@ void setServantAdd(const std::vector<Leveled>& welfare);
 // Ends the 30-second poll.
 void stopLoop();
 
-// Whole numbers of a list, as ids.
+// The ids of a list; a single id counts as a list of one.
 std::vector<int> idsFrom(const Value& list);
 
 }  // namespace userModel
