@@ -1,0 +1,30 @@
+#pragma once
+
+#include "sdks/payment.hpp"
+
+// The road of a purchase: an order, its payment through the channel, then its verification.
+namespace gReq {
+
+using OrderHandler = Fn<void(const std::string& orderID)>;
+
+// Cards and funds, by product index.
+void reqBefoRecharge(int index, OrderHandler onOrder);
+// `sType` is 0 for a plain pack, 1 weekly, 2 monthly, 4 for returning players.
+void reqBefoRechargeGS(int giftID, int sType, OrderHandler onOrder);
+// Takes back the count of the last gift order.
+void reqRMBCancel(Callback done = {}, int sType = 0);
+
+struct Verified {
+  bool isVipChanged = false;
+  int64_t monthOvertime = 0, yearOvertime = 0;
+  int64_t goldDelta = 0;
+  int status = 1;  // -7 when it took the waiting dialog
+};
+void checkRecharge(const sdk::Receipt& receipt, Fn<void(const Verified&)> onVerified);
+
+// Verifies orders that were paid outside any screen, and tells the player what they brought.
+void recoverOrders(const std::vector<std::string>& orderList, int verifyType, bool isSdkBack = false);
+// For the channel's order-complete signal: asks which orders are still unverified, and recovers them.
+void recoverCompletedOrders();
+
+}  // namespace gReq
