@@ -1,0 +1,5 @@
+#include "data/currentPlayer.hpp"
+
+#include "util/context.hpp"
+
+currentPlayer::Hooks& currentPlayer::hooks() { return state<Hooks>(); }
