@@ -35,7 +35,8 @@ std::string withoutSession(std::string text) {
 
 void print(const char* file, int line, const std::string& text) {
   if (!runtimeData::data().canPrint) return;
-  const std::string printed = concat(".\\", shortPath(file), ":", line, " >>>  \t", withoutSession(text), "\t\n");
+  const std::string printed =
+      concat(".\\", shortPath(file), ":", line, " >>>  \t", withoutSession(text), "\t\n");
   std::fputs(printed.c_str(), stdout);
   filelib::append(logPath(), printed);
 }
@@ -47,13 +48,16 @@ std::string orZero(const std::string& text) { return text.empty() ? "0" : text; 
 
 std::string reportOf(const std::string& type, const Value& data) {
   const auto& run = runtimeData::data();
-  const auto traffic = [](const auto& ring) { return sdk::isLogSendData() == 1 ? Value::listOf(ring).toJson() : ""; };
+  const auto traffic = [](const auto& ring) {
+    return sdk::isLogSendData() == 1 ? Value::listOf(ring).toJson() : "";
+  };
   return withoutSession(stringUtil::join(
       {"设备名称: " + run.deviceType, "系统名称: " + run.deviceOS, "系统版本: " + run.deviceVer,
        concat("区服: ", run.areaType), orZero(run.sVersion), "channelID：" + orZero(sdk::getChannel()),
        "subAppID：" + orZero(sdk::getSubAppID()), "gameID：" + orZero(sdk::getGameID()),
-       concat("userID: ", currentPlayer::summary().userID), "错误类型： " + type, "错误信息： " + data.toJson(),
-       "请求数据：" + traffic(run.netRequestData), "响应数据：" + traffic(run.netResponseData)},
+       concat("userID: ", currentPlayer::summary().userID), "错误类型： " + type,
+       "错误信息： " + data.toJson(), "请求数据：" + traffic(run.netRequestData),
+       "响应数据：" + traffic(run.netResponseData)},
       "\n"));
 }
 

@@ -32,14 +32,15 @@ Value commonCells() {
   const auto& run = runtimeData::data();
   return Value::list({gameID(), channelID(), run.deviceID, run.deviceID, now(), "",
                       deviceSetting("name").text(run.deviceType), run.deviceType, run.deviceOS, run.deviceVer,
-                      run.ver, deviceSetting("androidVersionCode").text(), deviceSetting("androidPackage").text()});
+                      run.ver, deviceSetting("androidVersionCode").text(),
+                      deviceSetting("androidPackage").text()});
 }
 
 Value roleCells(int64_t userID, const std::string& nickName) {
   const auto& run = runtimeData::data();
   const auto player = currentPlayer::summary();
-  return followedBy(commonCells(),
-                    {sdk::getUID(), run.areaType, run.areaName, userID, nickName, player.gold, player.officeLV});
+  return followedBy(commonCells(), {sdk::getUID(), run.areaType, run.areaName, userID, nickName, player.gold,
+                                    player.officeLV});
 }
 
 Value playerCells(std::initializer_list<Value> more) {
@@ -50,7 +51,8 @@ Value playerCells(std::initializer_list<Value> more) {
 // The two oldest kinds of record begin with the device instead.
 Value deviceCells(std::initializer_list<Value> more) {
   const auto& run = runtimeData::data();
-  return followedBy(Value::list({run.deviceType, run.deviceOS, gameID(), run.deviceID, "", "", channelID()}), more);
+  return followedBy(Value::list({run.deviceType, run.deviceOS, gameID(), run.deviceID, "", "", channelID()}),
+                    more);
 }
 
 Post postOf(const Event& e) {
@@ -61,18 +63,23 @@ Post postOf(const Event& e) {
     case LogType::deviceSuspend: return {"client/device_suspend", commonCells()};
     case LogType::deviceResume: return {"client/device_resume", commonCells()};
     case LogType::accountLogin: return {"client/account_login", followedBy(commonCells(), {sdk::getUID()})};
-    case LogType::accountRegister: return {"client/account_register", followedBy(commonCells(), {sdk::getUID()})};
+    case LogType::accountRegister:
+      return {"client/account_register", followedBy(commonCells(), {sdk::getUID()})};
     case LogType::roleRegister: return {"client/role_register", roleCells(e.userIDNew, e.userNameNew)};
     case LogType::roleLogin: return {"client/role_login", roleCells(e.userIDNew, e.userNameNew)};
     case LogType::scene: return {"client/scene_event", playerCells({e.sceneName})};
-    case LogType::mainMission: return {"client/story_line_task", playerCells({e.mainMissionID, e.mainMissionName})};
+    case LogType::mainMission:
+      return {"client/story_line_task", playerCells({e.mainMissionID, e.mainMissionName})};
     case LogType::promotion: return {"client/promotion_event", playerCells({})};
     case LogType::servantUpgrade: return {"client/follower_upgrade", playerCells({e.servantID, e.servantLV})};
-    case LogType::recharge: return {"client/recharge_event", playerCells({e.payID, e.payName, e.payNum, e.payState})};
+    case LogType::recharge:
+      return {"client/recharge_event", playerCells({e.payID, e.payName, e.payNum, e.payState})};
     case LogType::goldSpent: return {"client/gold_ingot_consume", playerCells({e.useGold})};
     case LogType::propSpent:
-      return {"client/item_consume", playerCells({e.propID, e.propName, e.propCurNum, e.propCostNum, e.propCostWay})};
-    case LogType::allianceJoined: return {"client/enter_alliance", playerCells({e.allianceID, e.allianceName})};
+      return {"client/item_consume",
+              playerCells({e.propID, e.propName, e.propCurNum, e.propCostNum, e.propCostWay})};
+    case LogType::allianceJoined:
+      return {"client/enter_alliance", playerCells({e.allianceID, e.allianceName})};
     case LogType::session:
       return {"login", deviceCells({sdk::getUID(), e.userIDNew, run.areaType, e.loginType, now(),
                                     run.endGameTime - run.startGameTime, currentPlayer::summary().officeLV})};

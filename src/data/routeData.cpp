@@ -6,9 +6,13 @@
 namespace runtimeData {
 namespace {
 
-bool servesArea(const Value& entry, int64_t area) { return entry["fromArea"] == area || entry["areaType"] == area; }
+bool servesArea(const Value& entry, int64_t area) {
+  return entry["fromArea"] == area || entry["areaType"] == area;
+}
 
-bool isOpenToChannel(const Value& exceptions) { return !tablelib::contains(exceptions.texts(), sdk::getChannel()); }
+bool isOpenToChannel(const Value& exceptions) {
+  return !tablelib::contains(exceptions.texts(), sdk::getChannel());
+}
 
 // The last colon, for the host may be an IPv6 literal.
 void readAddress(std::string address, LongConnect& link) {
@@ -55,7 +59,8 @@ std::string getNoticeUrl() { return other()["noticeUrl_m"].text(); }
 
 std::string getChatUrl() {
   const Value& area = data().areaUrlData;
-  if (area.has("dnsChat") && other().has("dnsChatConfig")) return other()["dnsChatConfig"][area["dnsChat"]].text();
+  if (area.has("dnsChat") && other().has("dnsChatConfig"))
+    return other()["dnsChatConfig"][area["dnsChat"]].text();
   if (!area.has("dnsChat") && area.has("chatUrl")) return area["chatUrl"].text();
   return other()["chatUrl"].text();
 }

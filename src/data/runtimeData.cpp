@@ -74,7 +74,8 @@ void setResponseData(std::string text) { remember(data().netResponseData, std::m
 
 std::string getHeadStr() {
   const std::string probe = "teststring";
-  const bool isEnciphered = nativeBridge::aes(probe) != probe, isCompressed = nativeBridge::gzip(probe) != probe;
+  const bool isEnciphered = nativeBridge::aes(probe) != probe,
+             isCompressed = nativeBridge::gzip(probe) != probe;
   if (isEnciphered != isCompressed) return "shade=";
   return isEnciphered ? "zsdat=" : "light=";
 }

@@ -72,7 +72,8 @@ std::string nameOfTable(std::string_view id) {
 
 bool isNewModeId(std::string_view id) {
   const int number = Value(id).asInt();
-  return std::ranges::any_of(newModeIds, [=](IdRange ids) { return number >= ids.first && number <= ids.last; });
+  return std::ranges::any_of(newModeIds,
+                             [=](IdRange ids) { return number >= ids.first && number <= ids.last; });
 }
 
 Value mapKeyValue(const Schema& schema, const Value& rows) {

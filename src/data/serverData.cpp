@@ -51,8 +51,8 @@ void addBuiltInTables() {
   }
 }
 
-// The server computes the same digest, so its oddities must stay: an id held by both caches counts twice, and a
-// built-in table counts only when it comes first.
+// The server computes the same digest, so its oddities must stay: an id held by both caches counts twice, and
+// a built-in table counts only when it comes first.
 std::string getCurtTotalVersion() {
   const Value area = areaCache(), common = commonCache();
   std::multiset<std::string> ids;
@@ -63,7 +63,8 @@ std::string getCurtTotalVersion() {
   bool isFirst = true;
   for (const std::string& id : ids) {
     const bool isBuiltIn = common.has(id) && builtInTables().has(common[id][1]);
-    if (std::exchange(isFirst, false) || !isBuiltIn) versions += (common.has(id) ? common : area)[id][2].text();
+    if (std::exchange(isFirst, false) || !isBuiltIn)
+      versions += (common.has(id) ? common : area)[id][2].text();
   }
   return ids.empty() ? "" : crypto::md5Hex(versions);
 }

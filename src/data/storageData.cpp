@@ -100,7 +100,8 @@ void initAreaConfig(int64_t area) {
   saveAreaConfig();
   Store& store = stores().area = Store(concat("areaData_", area, ".jpg"), enciphered);
   store.loadOrCreate(Value());
-  if (store.content.isPresent() && !store.content.isTable()) gDebug::errorUploading("areaData_error", store.content);
+  if (store.content.isPresent() && !store.content.isTable())
+    gDebug::errorUploading("areaData_error", store.content);
   tablelib::fillDefaults(store.content, {{"AreaConfig", Value::record()}});
 }
 

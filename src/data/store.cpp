@@ -9,7 +9,9 @@
 
 namespace storageData {
 
-bool Store::isEnciphered() const { return cipher_ == Cipher::channel && runtimeData::getHeadStr() != "light="; }
+bool Store::isEnciphered() const {
+  return cipher_ == Cipher::channel && runtimeData::getHeadStr() != "light=";
+}
 bool Store::exists() const { return filelib::isFileExist(storage::documentsPath(file_)); }
 
 Value Store::read() const {
@@ -19,7 +21,8 @@ Value Store::read() const {
 
 void Store::write(const Value& value) const {
   const std::optional<std::string> text = isEnciphered() ? nativeBridge::aes(value.toJson()) : value.toJson();
-  if (!text || !filelib::write(storage::documentsPath(file_), *text)) logging::error("Failed to save ", file_);
+  if (!text || !filelib::write(storage::documentsPath(file_), *text))
+    logging::error("Failed to save ", file_);
 }
 
 void Store::load(const Value& defaults) {

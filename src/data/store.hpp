@@ -11,7 +11,8 @@ class Store {
  public:
   enum class Cipher { none, channel };
 
-  explicit Store(std::string file = "", Cipher cipher = Cipher::none) : file_(std::move(file)), cipher_(cipher) {}
+  explicit Store(std::string file = "", Cipher cipher = Cipher::none)
+      : file_(std::move(file)), cipher_(cipher) {}
 
   bool exists() const;
   // Absent for a file that is missing or cannot be deciphered and parsed.

@@ -28,7 +28,8 @@ std::string effectFile(const std::string& name) { return fileOf(name, "effectDat
 
 void stopMusic() {
   Music& music = state<Music>();
-  if (!audio::playing(musicChannel).empty()) music.played[music.currentBGM] += appClock::now() - music.startedAt;
+  if (!audio::playing(musicChannel).empty())
+    music.played[music.currentBGM] += appClock::now() - music.startedAt;
   audio::stop(musicChannel);
 }
 

@@ -20,7 +20,9 @@ std::string formatMonthDay(int64_t time) {
   return twoDigits(date.month) + "月" + twoDigits(date.day) + "日";
 }
 
-std::string formatDayHour(int64_t time) { return formatMonthDay(time) + twoDigits(formatHourNum(time)) + "点"; }
+std::string formatDayHour(int64_t time) {
+  return formatMonthDay(time) + twoDigits(formatHourNum(time)) + "点";
+}
 std::string formatHour24(int64_t time) { return concat(formatHourNum(time)); }
 
 std::string formatTime(int64_t time) {
@@ -28,7 +30,9 @@ std::string formatTime(int64_t time) {
   return format(date.hour * hour + date.minute * minute + date.second);
 }
 
-std::string formatMDHMTime(int64_t time) { return formatMonthDay(time) + " " + formatTime(time).substr(0, 5); }
+std::string formatMDHMTime(int64_t time) {
+  return formatMonthDay(time) + " " + formatTime(time).substr(0, 5);
+}
 std::string formatMDHMSTime(int64_t time) { return formatMonthDay(time) + " " + formatTime(time); }
 
 std::string formatYMDTime(int64_t time) {
@@ -45,7 +49,8 @@ std::string formatDebugDate(int64_t time) {
 
 std::string format(int64_t seconds) {
   seconds = std::max<int64_t>(seconds, 0);
-  return twoDigits(seconds / hour) + ":" + twoDigits(seconds / minute % 60) + ":" + twoDigits(seconds % minute);
+  return twoDigits(seconds / hour) + ":" + twoDigits(seconds / minute % 60) + ":" +
+         twoDigits(seconds % minute);
 }
 
 std::string parseToDay(int64_t seconds) { return concat(begunUnits(seconds, day), "天"); }

@@ -43,7 +43,9 @@ std::vector<int> numbersIn(std::string_view text) {
 int64_t getCurTime() { return floorToInteger(appClock::unixTime() + state<Clock>().serverLead); }
 
 // By whole seconds, so that setting the clock never shifts the moment at which it ticks.
-void setCurTime(int64_t time) { state<Clock>().serverLead = static_cast<double>(bounded(time) - deviceTime()); }
+void setCurTime(int64_t time) {
+  state<Clock>().serverLead = static_cast<double>(bounded(time) - deviceTime());
+}
 
 int64_t deviceTime() { return floorToInteger(appClock::unixTime()); }
 void initTimeZone() { state<Clock>().zone = zoneOfSettings(); }
@@ -70,7 +72,8 @@ int64_t stringToNum(std::string_view text) {
   std::vector<int> numbers = numbersIn(text);
   numbers.resize(6);
   const Date date{numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]};
-  const bool isDate = date.year <= 9999 && date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31;
+  const bool isDate =
+      date.year <= 9999 && date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31;
   return isDate ? timeOf(date) : 0;
 }
 

@@ -50,7 +50,9 @@ std::string Y(double number, int decimals) {
 
 std::string YW(double number, int decimals) { return Y(number, decimals); }
 
-std::string greaterToY(double number, double limit) { return number < limit ? numberText(number) : Y(number); }
+std::string greaterToY(double number, double limit) {
+  return number < limit ? numberText(number) : Y(number);
+}
 
 double numPointTwo(double number) { return std::round(number * 100 + std::copysign(slack, number)) / 100; }
 double numPointTwoCeil(double number) { return std::ceil(number * 100 - slack) / 100 + 0.0; }

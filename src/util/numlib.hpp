@@ -14,8 +14,8 @@ namespace numlib {
 // Player numbers lie below this.
 constexpr int64_t MaxInt = 2147483647;
 
-// From 10000 on in 万, from 100000000 on in 亿. Decimals are cut, never rounded up, and trailing zeros
-// dropped.
+// In 万 or 亿; without decimals only from ten of the unit on, so that 19999 never reads as 1万.
+// Decimals are cut, never rounded up, and trailing zeros dropped.
 std::string Y(double number, int decimals = 0);
 std::string YW(double number, int decimals = 2);
 // In full below `limit`, with a unit from there on.

@@ -22,6 +22,7 @@ struct Channel {
   bool isEndless = false;
   double volume = 1;
   Callback onComplete;
+  Millis loopStart{};
 };
 
 struct Mixer {
@@ -47,6 +48,36 @@ int indexOf(int channel) { return std::clamp(channel, 1, channelCount) - 1; }
 Channel& channelAt(int channel) { return state<Mixer>().channels[indexOf(channel)]; }
 bool hasDevice() { return state<Mixer>().hasDevice; }
 
+// The mixer cannot seek, but a loop whose samples are rotated sounds the same as one begun later.
+Chunk loadRotated(const std::string& path, Millis start) {
+  Chunk chunk(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
+  int rate = 0, tracks = 0;
+  Uint16 format = 0;
+  if (!chunk || chunk->alen == 0 || !Mix_QuerySpec(&rate, &format, &tracks)) return chunk;
+  const auto frames = static_cast<size_t>(start / 1s * rate);
+  const size_t offset = frames * tracks * (SDL_AUDIO_BITSIZE(format) / 8) % chunk->alen;
+  std::rotate(chunk->abuf, chunk->abuf + offset, chunk->abuf + chunk->alen);
+  return chunk;
+}
+
+bool playFrom(const Resource& sound, const PlayOptions& options, Millis start) {
+  const auto path = storage::locate(sound, storage::UpdateTree::always);
+  if (!path) {
+    logging::error("Failed to find sound '", sound.name, "'");
+    return false;
+  }
+  stop(options.channel);
+  Channel& channel = channelAt(options.channel);
+  channel = {sound.name, nullptr, options.loops == endless, channel.volume, options.onComplete, start};
+  if (hasDevice()) channel.chunk = start > 0ms ? loadRotated(*path, start) : state<Mixer>().load(*path);
+  if (!channel.chunk) return true;
+  const int index = indexOf(options.channel), fade = static_cast<int>(options.fadeIn.count());
+  setVolume(options.channel, channel.volume);
+  fade > 0 ? Mix_FadeInChannel(index, channel.chunk.get(), options.loops, fade)
+           : Mix_PlayChannel(index, channel.chunk.get(), options.loops);
+  return true;
+}
+
 }  // namespace
 
 void openDevice() {
@@ -55,23 +86,13 @@ void openDevice() {
   state<Mixer>().hasDevice = true;
 }
 
-bool play(const Resource& sound, const PlayOptions& options) {
-  const auto path = storage::locate(sound, storage::UpdateTree::always);
-  if (!path) {
-    logging::error("Failed to find sound '", sound.name, "'");
-    return false;
-  }
-  stop(options.channel);
-  Channel& channel = channelAt(options.channel);
-  channel = {sound.name, hasDevice() ? state<Mixer>().load(*path) : nullptr, options.loops == endless,
-             channel.volume, options.onComplete};
-  if (!channel.chunk) return true;
-  const int index = indexOf(options.channel), fade = static_cast<int>(options.fadeIn.count());
-  setVolume(options.channel, channel.volume);
-  fade > 0 ? Mix_FadeInChannel(index, channel.chunk.get(), options.loops, fade)
-           : Mix_PlayChannel(index, channel.chunk.get(), options.loops);
-  return true;
+bool play(const Resource& sound, const PlayOptions& options) { return playFrom(sound, options, 0ms); }
+
+bool loopFrom(const Resource& sound, int channel, Millis start) {
+  return playFrom(sound, {.channel = channel, .loops = endless}, start);
 }
+
+Millis loopStart(int channel) { return channelAt(channel).loopStart; }
 
 void stop(int channel) {
   if (hasDevice()) Mix_HaltChannel(indexOf(channel));

@@ -22,6 +22,10 @@ struct PlayOptions {
 void openDevice();
 // Replaces what the channel plays. False, and an error in the log, for a missing file.
 bool play(const Resource& sound, const PlayOptions& options);
+// Loops without end, beginning that far into the sound.
+bool loopFrom(const Resource& sound, int channel, Millis start);
+// Where the channel's loop began.
+Millis loopStart(int channel);
 void stop(int channel);
 void setPaused(int channel, bool isPaused);
 void setVolume(int channel, double volume);

@@ -23,5 +23,7 @@ Task start(Node owner, Kind kind, std::unique_ptr<Job> job);
 void cancelAll(Node owner, Kind kind);
 int count(Kind kind);
 void runFrame();
+// Hears of every tween that starts.
+void traceTweens(Fn<void(Task, const Tween&)> tracer);
 
 }  // namespace scheduler

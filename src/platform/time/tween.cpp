@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "platform/time/scheduler.hpp"
+#include "util/context.hpp"
 
 namespace {
 
@@ -95,11 +96,19 @@ class TweenJob final : public scheduler::Job {
   bool hasStarted_ = false;
 };
 
+struct Tracer {
+  Fn<void(Task, const Tween&)> onStart;
+};
+
 Task play(Node node, const Tween& tween, TweenJob::Direction direction) {
-  return scheduler::start(node, scheduler::Kind::tween, std::make_unique<TweenJob>(node, tween, direction));
+  const Task task = scheduler::start(node, scheduler::Kind::tween, std::make_unique<TweenJob>(node, tween, direction));
+  state<Tracer>().onStart(task, tween);
+  return task;
 }
 
 }  // namespace
+
+void scheduler::traceTweens(Fn<void(Task, const Tween&)> tracer) { state<Tracer>().onStart = tracer; }
 
 Task Node::to(const Tween& tween) const { return play(*this, tween, TweenJob::Direction::to); }
 Task Node::from(const Tween& tween) const { return play(*this, tween, TweenJob::Direction::from); }

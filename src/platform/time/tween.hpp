@@ -59,4 +59,7 @@ struct Tween {
   Callback onStart;
   Fn<void(double)> onUpdate;  // with the eased share of the way, for anything that has no field here
   Callback onComplete;
+  // Where it was written, for the tween tracer.
+  const char* file = __builtin_FILE();
+  int line = __builtin_LINE();
 };
