@@ -101,7 +101,8 @@ struct Tracer {
 };
 
 Task play(Node node, const Tween& tween, TweenJob::Direction direction) {
-  const Task task = scheduler::start(node, scheduler::Kind::tween, std::make_unique<TweenJob>(node, tween, direction));
+  const Task task =
+      scheduler::start(node, scheduler::Kind::tween, std::make_unique<TweenJob>(node, tween, direction));
   state<Tracer>().onStart(task, tween);
   return task;
 }
