@@ -32,10 +32,12 @@ Prop Prop::of(int propID) {
 
 bool Prop::show() const { return channels.empty() || tablelib::contains(channels, sdk::getChannel()); }
 
-int64_t Prop::expiryTime() const {
-  const double end = static_cast<double>(getTime) + static_cast<double>(expiredSeconds);
+int64_t expiryAfter(int64_t gainTime, int64_t seconds) {
+  const double end = static_cast<double>(gainTime) + static_cast<double>(seconds);
   return floorToInteger((std::floor(end / timelib::day) + 1) * timelib::day);
 }
+
+int64_t Prop::expiryTime() const { return expiryAfter(getTime, expiredSeconds); }
 
 int64_t Prop::isPast() const {
   if (number <= 0) return -1;

@@ -54,6 +54,9 @@ struct Prop : PropConfig {
   int64_t isPast() const;
 };
 
+// The first UTC midnight after a gain's time has run out.
+int64_t expiryAfter(int64_t gainTime, int64_t seconds);
+
 // Of the player's own object; empty for an unknown id.
 namespace propModel {
 

@@ -38,7 +38,9 @@ void sheet(const Entry& entry, const std::string& path, bool isAnimation) {
     const Point corner{column * cell.width + gap / 2, row * cell.height + gap / 2};
     brush.transformed(Matrix::placing(corner),
                       [&] { brush.box(areaOf(entry)).clipped([&] { paint(brush, frame); }); });
-    frames.push({{"x", corner.x}, {"y", corner.y}, {"width", entry.width}, {"height", entry.height}});
+    Value packed{{"x", corner.x}, {"y", corner.y}, {"width", entry.width}, {"height", entry.height}};
+    if (entry.has("untrimmed")) packed.set("sourceHeight", entry.number("untrimmed", 0));
+    frames.push(packed);
     frameIndex.set(names[at].text, at + 1);
   }
   brush.save(path);

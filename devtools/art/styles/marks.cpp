@@ -72,6 +72,14 @@ void seal(Brush& brush, const Entry& entry) {
                     });
 }
 
+// The rod of a scroll, at the left end of the width that it rolls across.
+void roller(Brush& brush, const Entry& entry) {
+  brush.box(Bounds::at(10, 0, 16, entry.height), 6).fill(colorNamed("gold"));
+  brush.box(Bounds::at(2, 12, 32, entry.height - 24), 8)
+      .fill(entry.color("color", "red"))
+      .stroke(colorNamed("wood"), 2);
+}
+
 void mask(Brush& brush, const Entry& entry) {
   const std::string shape = entry.text("shape", "box");
   const Color shown = Color::grey(!entry.has("invert")), hidden = Color::grey(entry.has("invert"));
@@ -100,6 +108,7 @@ const Registered<Style> styles[] = {
     {"dot", {dot}},
     {"ring", {ring}},
     {"spinner", {spinner}},
+    {"roller", {roller}},
     {"seal", {seal, 0, 0}},
     {"mask", {mask}}};
 

@@ -7,7 +7,8 @@ namespace art {
 namespace {
 
 struct Person {
-  explicit Person(const Entry& entry) : isWoman(entry.has("female")), isChild(entry.has("child")) {
+  explicit Person(const Entry& entry)
+      : isWoman(entry.text("female", "no") != "no"), isChild(entry.has("child")) {
     auto chance = entry.chance();
     const char* const robes[] = {"red", "blue", "jade", "purple", "bronze", "green", "pink", "scarlet"};
     robe = entry.color("color", robes[chance.between(isWoman ? 1 : 0, isWoman ? 7 : 5)]);
@@ -97,11 +98,16 @@ void person(Brush& brush, const Entry& entry, double width, double depth) {
   const Person who(entry);
   const std::string part = entry.text("part");
   const double scale = std::min(entry.width / width, entry.height / depth);
+  // A tall figure's robe grows down from the neck until the crown touches the picture's top.
+  constexpr double neck = 52;
+  const double shown = entry.has("tall") ? entry.height / scale : depth;
+  const Matrix stretch =
+      Matrix::placing({0, neck}, 0, 1, (shown - neck) / (depth - neck)) * Matrix::placing({0, -neck});
   const double sway = 3 * std::sin(entry.phase * 2 * std::numbers::pi);
   if (entry.has("backdrop")) brush.box(areaOf(entry)).fillDown({entry.color("backdrop", ""), ink});
   brush.transformed(
-      Matrix::placing(pointOf(entry, 0.5, 1), sway, scale, scale) * Matrix::placing({0, -depth}), [&] {
-        if (part != "head") robe(brush, who);
+      Matrix::placing(pointOf(entry, 0.5, 1), sway, scale, scale) * Matrix::placing({0, -shown}), [&] {
+        if (part != "head") brush.transformed(stretch, [&] { robe(brush, who); });
         if (part != "robe") head(brush, who);
         if (!entry.text("emoji").empty()) brush.emoji(entry.text("emoji"), {0, 112}, 34);
       });

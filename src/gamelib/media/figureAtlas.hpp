@@ -19,6 +19,6 @@ Image newImageRect(std::string_view atlasKey, std::string_view frameName, double
 std::optional<int> hasImage(std::string_view atlasKey, std::string_view frameName);
 
 // The atlas that holds a title's or fashion's robe.
-std::string_view clothAtlasKey(int64_t propID);
+std::string_view clothAtlasKey(int propID);
 
 }  // namespace gUI

@@ -9,10 +9,10 @@ class Value;
 
 // One gain of a badge.
 struct BadgeRecord {
-  int64_t badgeID = 0;
+  int badgeID = 0;
   int64_t gainTime = 0;
-  int64_t season = 0;  // 0 when the record names none
-  int64_t areaID = 0;
+  int season = 0;  // 0 when the record names none
+  int areaID = 0;
   std::string holderName;
   int64_t holderID = 0;
   PlayerLook holder;
@@ -34,7 +34,7 @@ struct BadgeValidity {
 };
 
 BadgeValidity isBadgePast(const BadgeRecord& badge);
-Node badgeImg(int64_t badgeID, BadgeMode size);
+Node badgeImg(int badgeID, BadgeMode size);
 // Empty for an unknown badge. A certificate fills the screen and, unless `noMask`, closes on a tap.
 Node createBadgeImg(const BadgeRecord& badge, BadgeMode mode = BadgeMode::card, bool noMask = false);
 

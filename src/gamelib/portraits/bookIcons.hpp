@@ -7,12 +7,12 @@
 namespace bookModel {
 
 // Three pictures of the book's specialty.
-Image createIcon(int64_t bookID, std::optional<double> size = {});
-Image bookUp(int64_t bookID, std::optional<double> size = {});
-Image createIconWithBg(int64_t bookID, std::optional<double> size = {});
+Image createIcon(int bookID, std::optional<double> size = {});
+Image bookUp(int bookID, std::optional<double> size = {});
+Image createIconWithBg(int bookID, std::optional<double> size = {});
 
 // Seven stars to a row; the rest stand above it, or with `createStarT` below.
-Node createStar(int64_t count);
-Node createStarT(int64_t count);
+Node createStar(int count);
+Node createStarT(int count);
 
 }  // namespace bookModel

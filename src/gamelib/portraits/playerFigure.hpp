@@ -4,11 +4,11 @@
 
 // What a player looks like.
 struct PlayerLook {
-  int64_t figureID = 1, officeLV = 1, honorID = 0, fashionID = 0;
+  int figureID = 1, officeLV = 1, honorID = 0, fashionID = 0;
 
   static PlayerLook own();
   // A title is worn when no fashion is; 0 is the robe of office.
-  int64_t clothID() const { return fashionID != 0 ? fashionID : honorID; }
+  int clothID() const { return fashionID != 0 ? fashionID : honorID; }
 };
 
 namespace userModel {
@@ -31,6 +31,6 @@ Node createHead(const PlayerLook& look = PlayerLook::own());
 // The head cut once more; always in the player's own fashion.
 Node createHeadNot(const PlayerLook& look = PlayerLook::own());
 Node createHalfBody(const HalfBodyOptions& options = {});
-Node createFullBody(int64_t figureID = PlayerLook::own().figureID, int64_t robeLV = 18);
+Node createFullBody(int figureID = PlayerLook::own().figureID, int robeLV = 18);
 
 }  // namespace userModel

@@ -13,8 +13,8 @@ class CountedIcon : public Handle<CountedIcon> {
 };
 
 // With its gloss, and a corner tag on clothing and on what expires.
-Node createIcon(int64_t propID);
+Node createIcon(int propID);
 // Without an amount, with the number that the player holds.
-CountedIcon createIconWithNum(int64_t propID, std::optional<int64_t> amount = {});
+CountedIcon createIconWithNum(int propID, std::optional<int64_t> amount = {});
 
 }  // namespace propModel

@@ -5,32 +5,37 @@
 
 #include "gamelib/portraits/portrait.hpp"
 
+struct Servant;
+
 namespace servantModel {
 
 // What a servant's card shows.
 struct Card {
-  int64_t servantID = 0, skinID = 0, honorID = 1;
+  int servantID = 0, skinID = 0, honorID = 1;
   std::string name;
-  int64_t lv = 1;
+  int lv = 1;
 
+  static Card of(const Servant& servant);
   // Of the player's own servant.
-  static Card own(int64_t servantID);
+  static Card own(int servantID);
 };
 
 // Framed, in the skin that the player's servant wears.
-Node createHeadIcon(int64_t servantID);
-Portrait createFullBody(int64_t servantID, int64_t skinID = 0, const PortraitOptions& options = {});
+Node createHeadIcon(int servantID);
+Portrait createFullBody(int servantID, int skinID = 0, const PortraitOptions& options = {});
+Portrait createFullBody(const Servant& servant, const PortraitOptions& options = {});
 // A member's art in the ceremony of a set: kinds 10, 25 and 28; alone, kinds 26 and 27.
-Portrait createFullBody2(int64_t servantID, int64_t kind);
-Portrait createFullBody3(int64_t servantID, int64_t kind);
-Node createHalfBody(int64_t servantID, int64_t skinID = 0);
+Portrait createFullBody2(int servantID, int kind);
+Portrait createFullBody3(int servantID, int kind);
+Node createHalfBody(int servantID, int skinID = 0);
+Node createHalfBody(const Servant& servant);
 // With the fields "imgName", "mask", "txtLv" and "imgLvBg".
 Node newCardImg(const Card& card);
 // The card, smaller and without its name and level.
 Node createHead(const Card& card);
 Node createHead2(const Card& card);
 // An empty group when there is no such picture.
-Node createImageName(int64_t servantID, std::string_view folder = "name1");
-Node createImageInfo(int64_t servantID);
+Node createImageName(int servantID, std::string_view folder = "name1");
+Node createImageInfo(int servantID);
 
 }  // namespace servantModel

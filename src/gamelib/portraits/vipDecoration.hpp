@@ -10,7 +10,7 @@ namespace gUI {
 enum class VipDecoration { background = 13, pets = 14, namePlate = 16, scenery = 18 };
 
 // By prop id; a prop is held when its value is above 0.
-using VipProps = std::map<int64_t, int64_t>;
+using VipProps = std::map<int, int>;
 
 struct VipDecorationView {
   Node group;

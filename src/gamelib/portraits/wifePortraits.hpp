@@ -4,18 +4,21 @@
 
 #include "gamelib/portraits/portrait.hpp"
 
+struct Wife;
+
 namespace wifeModel {
 
 // Framed, in the skin that the player's wife wears.
-Node createHeadIcon(int64_t wifeID);
-Portrait createFullBody(int64_t wifeID, int64_t skinID = 0, const PortraitOptions& options = {});
-Portrait createFullStripBody(int64_t wifeID, int64_t skinID = 0);
-Node createFullHead(int64_t wifeID, int64_t skinID = 0);
-Node createCircleHead(int64_t wifeID, int64_t skinID = 0);
+Node createHeadIcon(int wifeID);
+Portrait createFullBody(int wifeID, int skinID = 0, const PortraitOptions& options = {});
+Portrait createFullBody(const Wife& wife, const PortraitOptions& options = {});
+Portrait createFullStripBody(int wifeID, int skinID = 0);
+Node createFullHead(int wifeID, int skinID = 0);
+Node createCircleHead(int wifeID, int skinID = 0);
 // Without a skin id, in the one she wears.
-Node createCutHead(int64_t wifeID, std::optional<int64_t> skinID = {});
-Node createCutHeadTwo(int64_t wifeID, std::optional<int64_t> skinID = {});
+Node createCutHead(int wifeID, std::optional<int> skinID = {});
+Node createCutHeadTwo(int wifeID, std::optional<int> skinID = {});
 // A dead handle when there is no such picture.
-Node createNameImg(int64_t wifeID);
+Node createNameImg(int wifeID);
 
 }  // namespace wifeModel

@@ -238,6 +238,8 @@ Skeleton Skeleton::onComplete(Fn<void(const std::string&)> listener) const {
   return changing(*this, [&](SkeletonObject& figure) { figure.onComplete = listener; });
 }
 
+bool Skeleton::isFigure() const { return figureOf(*this) != nullptr; }
+
 bool Skeleton::hasAnimation(std::string_view name) const {
   return figureOf(*this) && figureOf(*this)->data.animations.contains(name);
 }

@@ -18,6 +18,8 @@ class Skeleton : public Handle<Skeleton> {
   // Moves the animations on by hand.
   Skeleton update(Millis elapsed) const;
 
+  // False when the handle is of another kind of node.
+  bool isFigure() const;
   bool hasAnimation(std::string_view name) const;
   // Empty for a free track.
   std::string animation(int track = 0) const;
