@@ -11,6 +11,7 @@
 #include "platform/net/http.hpp"
 #include "platform/system/settings.hpp"
 #include "platform/time/appClock.hpp"
+#include "server/peer.hpp"
 #include "server/script.hpp"
 #include "util/filelib.hpp"
 #include "util/logging.hpp"
@@ -44,6 +45,9 @@ Headless::Headless(const std::string& home) {
       {{checkout::sourcePath(), checkout::artPath()}, root + "/documents", root + "/temporary"});
   app::installWiring();
   server::runInProcess();
+  settleAlso([] {
+    return std::ranges::any_of(server::peers(), [](const auto& peer) { return !peer->outgoing.empty(); });
+  });
 }
 
 std::vector<std::string>& loggedErrors() { return state<Watch>().errors; }

@@ -1,7 +1,7 @@
 #include "server/script.hpp"
 
 #include "server/calendar.hpp"
-#include "server/server.hpp"
+#include "server/peer.hpp"
 #include "util/context.hpp"
 
 namespace server {
@@ -46,6 +46,7 @@ Script& script() { return state<Script>(); }
 void runInProcess() {
   times();  // fixes the calendar before anyone moves the clock
   http::setTransport(std::make_unique<InProcessTransport>());
+  tcp::setConnector(&connectInProcess);
 }
 
 }  // namespace server

@@ -3,6 +3,7 @@
 #include "drive/walk.hpp"
 #include "platform/time/appClock.hpp"
 #include "server/calendar.hpp"
+#include "server/peer.hpp"
 #include "server/script.hpp"
 
 namespace drive {
@@ -13,6 +14,14 @@ using server::script;
 void reply(Walk&, Arguments& arguments) {
   const std::string code = arguments.word();
   script().replies[code].push_back(arguments.json());
+}
+
+void push(Walk&, Arguments& arguments) {
+  const std::string name =
+      arguments.isNumber() ? netpkg::nameOf(static_cast<int>(arguments.number())) : arguments.word();
+  if (netpkg::idOf(name) == 0 || server::peers().empty()) throw Failure("no such message, or no connection");
+  const Value message = arguments.json();
+  for (const auto& peer : server::peers()) peer->push(name, message);
 }
 
 std::vector<Value> takeSent(const std::string& code) {
@@ -58,6 +67,7 @@ void phase(Walk&, Arguments& arguments) {
 }
 
 const Registered<Command> commands[] = {{"reply", {reply}},
+                                        {"push", {push}},
                                         {"expect sent", {expectSent}},
                                         {"expect not sent", {expectNotSent}},
                                         {"sent", {sent}},

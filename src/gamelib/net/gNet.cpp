@@ -3,6 +3,7 @@
 #include "data/gDebug.hpp"
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/net/netError.hpp"
 #include "gamelib/net/netModule.hpp"
 #include "gamelib/net/requestQueue.hpp"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr const char* restartText = "服务器连接失败，请重启游戏！";
 constexpr const char* linkFailedText = "网络连接失败";
-constexpr Millis unsentDelay = 10ms;
 
 struct Channel {
   RequestQueue queue;
@@ -95,7 +95,7 @@ void failDecoding(const Request& request, int httpStatus, const std::string& tex
 }
 
 void failByStatus(const Request& request, Value reply) {
-  if (isSilentExpulsion(reply)) return goToLoginFrom(routeScene);
+  if (isSilentExpulsion(reply)) return goToLoginFrom(sceneName::route);
   if (reply["stat"] == status::restart) {
     sdk::clearRouteData();
     return showError(restartText, reply);
@@ -148,7 +148,7 @@ void acceptAsynchronous(const Request& request, const http::Response& response) 
   if (response.isError) return;
   runtimeData::data().callNetError = 0;
   const Value reply = Value::fromJson(netModule::decode(response.body));
-  if (isSilentExpulsion(reply)) return goToLoginFrom(routeScene);
+  if (isSilentExpulsion(reply)) return goToLoginFrom(sceneName::route);
   if (reply["stat"] == status::expelled) showError(reply["msg"].text(), reply);
   if (isSuccess(reply)) request.ackFunc(reply);
   storeAlliance(reply);

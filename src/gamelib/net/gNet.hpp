@@ -17,6 +17,8 @@ constexpr int okWithReservation = -7;  // reaches the acknowledgement too; some 
 constexpr int loginAgain = -5, restart = -6, linkLost = -10, expelled = -99;
 }  // namespace status
 
+constexpr Millis unsentDelay = 10ms;
+
 struct Request {
   std::string cmd;
   Value data;  // the command's own fields; `isAsyn` 1 among them is the same as the flag below

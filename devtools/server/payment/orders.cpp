@@ -1,0 +1,67 @@
+#include "server/payment/orders.hpp"
+
+#include "sdks/payment.hpp"
+#include "server/server.hpp"
+#include "server/tables.hpp"
+#include "util/stringUtil.hpp"
+
+namespace server {
+namespace {
+
+Value orderProduct(Call& call) {
+  call.account.of<Purchases>().open[call["orderID"].text()] = {.productIndex = call["index"].asInt()};
+  return {};
+}
+
+Value orderGift(Call& call) {
+  Purchases& purchases = call.account.of<Purchases>();
+  const std::string orderID = concat(call.account.userID, "-", ++purchases.orderCount);
+  const int giftID = call["giftID"].asInt(), giftType = call["giftType"].asInt();
+  purchases.open[orderID] = {.giftID = giftID, .giftType = giftType};
+  ++purchases.bought[{giftType, giftID}];
+  return {{"orderID", orderID}};
+}
+
+Value cancelGift(Call& call) {
+  Purchases& purchases = call.account.of<Purchases>();
+  const auto order = purchases.open.extract(call["orderID"].text());
+  if (!order) refuse("订单不存在");
+  const auto [index, giftID, giftType] = order.mapped();
+  return {{"GiftBuyTimes", Value::list({giftID, --purchases.bought[{giftType, giftID}]})}};
+}
+
+void deliver(Account& account, const Purchases::Order& order) {
+  const Value& gift = findRow("rmbGift", "giftID", order.giftID);
+  const sdk::Product product = sdk::getProductList()[gift["payID"].asInt(order.productIndex)];
+  order.giftID != 0 ? account.grant(gift["giftFormat"]) : account.grant(Awards{Award::gold(product.gold)});
+  const int64_t total = account.of<Purchases>().RMB += floorToInteger(product.price / 100);
+  for (const Value& level : table("vip")) {
+    if (total >= level["minRMB"].integer(INT64_MAX))
+      account.vipLV = std::max(account.vipLV, level["vipLV"].integer());
+  }
+}
+
+Value verify(Call& call) {
+  Purchases& purchases = call.account.of<Purchases>();
+  for (const std::string& orderID : stringUtil::split(call["orderList"].text(), ",")) {
+    if (const auto order = purchases.open.extract(orderID)) deliver(call.account, order.mapped());
+  }
+  return {{"info", Value::list({call.account.gold(), call.account.vipLV, purchases.RMB,
+                                purchases.monthOvertime, purchases.yearOvertime,
+                                purchases.fundOvertime > 0 ? 1 : 0, purchases.fundOvertime, 0, 0})}};
+}
+
+Value listUnverified(Call& call) {
+  Value orders = Value::list();
+  for (const auto& [orderID, order] : call.account.of<Purchases>().open) orders.push(orderID);
+  return {{"unVerify", orders}};
+}
+
+const Registered<Handler> handlers[] = {{"000003_R", {orderProduct}}, {"000005_R", {orderProduct}},
+                                        {"990201", {orderGift}},      {"990401", {orderGift}},
+                                        {"990501", {orderGift}},      {"990202", {cancelGift}},
+                                        {"990402", {cancelGift}},     {"990502", {cancelGift}},
+                                        {"990100", {verify}},         {"000004_R", {listUnverified}}};
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace server {
+
+// `account.of<Purchases>()`. Nobody takes money here: an order counts as paid when it is verified.
+struct Purchases {
+  struct Order {
+    int productIndex = 0, giftID = 0, giftType = 0;
+  };
+
+  std::map<std::string, Order> open;
+  std::map<std::pair<int, int>, int> bought;  // by gift type and id
+  int64_t orderCount = 0;
+  int64_t RMB = 0, monthOvertime = 0, yearOvertime = 0, fundOvertime = 0;
+};
+
+}  // namespace server

@@ -1,0 +1,45 @@
+#include "server/server.hpp"
+#include "server/tables.hpp"
+#include "util/text.hpp"
+
+namespace server {
+namespace {
+
+Value acknowledge(Call&) { return {}; }
+
+// Any prop turns into silver here.
+Value useProp(Call& call) {
+  const int propID = call["propID"].asInt(), count = call["num"].asInt(1);
+  call.account.pay(Award::prop(propID, count));
+  const Value awards = call.account.grant(Awards{Award::player(playerValue::money, int64_t{10000} * count)});
+  return {{"info", Value::list({call.account.props[propID], awards})}};
+}
+
+Value restoreServant(Call& call) {
+  call.account.pay(Award::prop(call["propID"].asInt()));
+  return {};
+}
+
+// An activity's configuration is the file answers/CODE-BIGTYPE-SMALLTYPE.json.
+Value configuration(const std::string& code, const Value& bigType, const Value& smallType) {
+  const Value answer = fixedAnswer(concat(code, "-", bigType, "-", smallType.integer(1)));
+  if (answer.isAbsent()) refuse("活动配置不存在");
+  return answer;
+}
+
+Value localConfiguration(Call& call) {
+  return configuration(call.code, call["activityType"], call["rankType"]);
+}
+Value crossConfiguration(Call& call) { return configuration(call.code, call["rankType"], call["smallType"]); }
+
+const Registered<Handler> handlers[] = {{"020201", {acknowledge}},
+                                        {"02301", {acknowledge}},
+                                        {"050100", {useProp}},
+                                        {"050104", {useProp}},
+                                        {"050105", {useProp}},
+                                        {"100000", {restoreServant}},
+                                        {"020102", {localConfiguration}},
+                                        {"000001_GC", {crossConfiguration}}};
+
+}  // namespace
+}  // namespace server
