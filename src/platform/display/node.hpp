@@ -147,7 +147,7 @@ class Node {
   // The same callback, silent once this node is gone.
   template <class Function>
   auto whileAlive(Function function) const {
-    return [owner = *this, function](const auto&... args) mutable {
+    return [owner = *this, function](const auto&... args) mutable -> void {
       if (!owner) return;
       if constexpr (std::is_invocable_v<Function&, decltype(args)...>) {
         function(args...);
