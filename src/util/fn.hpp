@@ -29,6 +29,15 @@ class SharedClosure {
   Closure* closure_;
 };
 
+template <class F, class... Args>
+decltype(auto) callWithOrWithout(F& function, [[maybe_unused]] Args&&... args) {
+  if constexpr (std::is_invocable_v<F&, Args...>) {
+    return function(static_cast<Args&&>(args)...);
+  } else {
+    return function();
+  }
+}
+
 }  // namespace detail
 
 template <class Signature>
@@ -56,13 +65,9 @@ class Fn<R(Args...)> {
 
  private:
   template <class F>
-  static R invoke(detail::Closure* closure, [[maybe_unused]] Args... args) {
+  static R invoke(detail::Closure* closure, Args... args) {
     F& function = static_cast<detail::ClosureOf<F>*>(closure)->function;
-    if constexpr (std::is_invocable_v<F&, Args...>) {
-      return static_cast<R>(function(static_cast<Args&&>(args)...));
-    } else {
-      return static_cast<R>(function());
-    }
+    return static_cast<R>(detail::callWithOrWithout(function, static_cast<Args&&>(args)...));
   }
 
   detail::SharedClosure closure_;

@@ -148,12 +148,7 @@ class Node {
   template <class Function>
   auto whileAlive(Function function) const {
     return [owner = *this, function](const auto&... args) mutable -> void {
-      if (!owner) return;
-      if constexpr (std::is_invocable_v<Function&, decltype(args)...>) {
-        function(args...);
-      } else {
-        function();
-      }
+      if (owner) detail::callWithOrWithout(function, args...);
     };
   }
   // Makes an object, such as a panel's controller, that lives until the end of the frame in which this node
