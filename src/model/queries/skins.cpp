@@ -44,7 +44,7 @@ std::vector<Prop> getSkinCommon() {
 SkinArchive getSkinArchiveRed() {
   SkinArchive archive;
   for (const Value& cells : serverData::table("skinAchieve")) {
-    SkinArchive::Row row{cells["skinIndex"].asInt(), SkinType(cells["aType"].asInt()),
+    SkinArchive::Row row{cells["skinIndexID"].asInt(), SkinType(cells["aType"].asInt()),
                          cells["goalID"].asInt(), cells["sort"].asInt()};
     row.state = stateOf(row);
     archive.isRed |= row.state == SkinArchive::State::collectable;
