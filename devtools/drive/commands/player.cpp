@@ -35,7 +35,10 @@ Value describe(const Servant* servant) {
 
 Value describe(const Wife* wife) {
   if (!wife) return {};
-  return {{"isLock", int{wife->isLock}}, {"favor", wife->favor}, {"charm", wife->charm}, {"exp", wife->exp},
+  return {{"isLock", int{wife->isLock}},
+          {"favor", wife->favor},
+          {"charm", wife->charm},
+          {"exp", wife->exp},
           {"skinID", wife->skinID}};
 }
 

@@ -46,7 +46,8 @@ void fillAccount(Account& account, const Role& role) {
   account.allianceID = fields["alliance"]["allianceID"].integer();
   for (const auto& [id, name] : ownValues) account.values[id] += fields[name].integer();
   for (const auto& [id, name] : allianceValues) account.values[id] += fields["alliance"][name].integer();
-  for (const auto& [id, held] : role.home["props"].fields()) account.props[id.asInt()] += held["number"].integer();
+  for (const auto& [id, held] : role.home["props"].fields())
+    account.props[id.asInt()] += held["number"].integer();
 }
 
 Value roleLogin(Call& call) {
@@ -61,14 +62,16 @@ Value roleLogin(Call& call) {
   for (const auto& [id, name] : ownValues) fields.set(name, account.values[id]);
   Value& alliance = fields.slot("alliance").set("allianceID", account.allianceID);
   for (const auto& [id, name] : allianceValues) alliance.set(name, account.values[id]);
-  return answer.merge({{"dt", now()}, {"ver_a", configVersion()}, {"session", concat("session-", account.userID)}});
+  return answer.merge(
+      {{"dt", now()}, {"ver_a", configVersion()}, {"session", concat("session-", account.userID)}});
 }
 
 Value homeData(Call& call) {
   Value answer = roleOf(call.account).home;
   Value props = Value::record();
   for (const auto& [id, number] : call.account.props) {
-    if (number != 0 && findRow("props", "propID", id).isPresent()) props.set(id, {{"number", number}, {"getTime", now()}});
+    if (number != 0 && findRow("props", "propID", id).isPresent())
+      props.set(id, {{"number", number}, {"getTime", now()}});
   }
   return answer.set("props", props);
 }

@@ -4,8 +4,8 @@
 
 namespace server {
 
-// What an account's logins answer, as docs/login.md lays it out. Other features read it and may change it; what
-// the account itself counts (values, props) is filled in at each login.
+// What an account's logins answer, as docs/login.md lays it out. Other features read it and may change it;
+// what the account itself counts (values, props) is filled in at each login.
 struct Role {
   Value login;
   Value home;

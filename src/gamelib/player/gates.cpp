@@ -63,17 +63,22 @@ Refusal refusalOf(int missionType) {
     case 15:
     case 16:
     case 17:
-    case 18: return thenSwitch(untilOffice(6, "官品达正七品解锁联盟"), player.isOpenAlliance, "联盟系统未开启");
+    case 18:
+      return thenSwitch(untilOffice(6, "官品达正七品解锁联盟"), player.isOpenAlliance, "联盟系统未开启");
     case 19:
     case 32: return thenSwitch(untilOffice(10, "官品达正五品解锁通商"), player.isOpenTrade, "通商系统未开启");
     case 22:
-      return thenSwitch(untilOffice(player.cabinetOfficeLv, "官品达{1}解锁内阁"), player.isOpenCabinet, "内阁系统未开启");
-    case 23: return thenSwitch(untilOffice(7, "官品达从六品解锁翰林"), player.isOpenAcademy, "翰林系统未开启");
+      return thenSwitch(untilOffice(player.cabinetOfficeLv, "官品达{1}解锁内阁"), player.isOpenCabinet,
+                        "内阁系统未开启");
+    case 23:
+      return thenSwitch(untilOffice(7, "官品达从六品解锁翰林"), player.isOpenAcademy, "翰林系统未开启");
     case 24:
-      return thenSwitch(refuseIf(player.stage() <= 80, "通过关卡80解锁讨伐"), player.isOpenTaofa, "讨伐系统未开启");
+      return thenSwitch(refuseIf(player.stage() <= 80, "通过关卡80解锁讨伐"), player.isOpenTaofa,
+                        "讨伐系统未开启");
     case 25: return refuseIf(player.isOpenWantStrong.isOff(), "我要变强功能未开启");
     case 27:
-      return thenSwitch(untilOffice(player.battlefieldOfficeLv, "官品达{1}解锁京城"), player.isOpenBattleField, "京城系统未开启");
+      return thenSwitch(untilOffice(player.battlefieldOfficeLv, "官品达{1}解锁京城"),
+                        player.isOpenBattleField, "京城系统未开启");
     case 28: return thenSwitch(inLaws(), player.isOpenQinJia, "亲家系统未开启");
     default: return {};
   }

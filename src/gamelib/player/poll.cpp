@@ -21,7 +21,8 @@ void takePops(const Value& reply) {
   for (const Value& pop : reply["pops"]) {
     if (pop[1] != unverifiedOrdersPop) continue;
     std::vector<std::string> orders = pop[2].texts();
-    std::erase_if(orders, [](const std::string& order) { return tablelib::contains(data().orderList, order); });
+    std::erase_if(orders,
+                  [](const std::string& order) { return tablelib::contains(data().orderList, order); });
     gReq::recoverOrders(orders, verifiedByPoll);
   }
 }
