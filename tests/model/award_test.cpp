@@ -9,10 +9,11 @@ using namespace userModel;
 class AwardTest : public ModelTest {
  protected:
   AwardTest() {
-    state<Ceremonies>() = {.honor = [this](int id) { shown += concat("honor", id, " "); },
-                           .fashion = [this](int id) { shown += concat("fashion", id, " "); },
-                           .skin = [this](int id) { shown += concat("skin", id, " "); },
-                           .badge = [this](const Award& badge) { shown += concat("badge", badge.badgeMode, " "); }};
+    state<Ceremonies>() = {
+        .honor = [this](int id) { shown += concat("honor", id, " "); },
+        .fashion = [this](int id) { shown += concat("fashion", id, " "); },
+        .skin = [this](int id) { shown += concat("skin", id, " "); },
+        .badge = [this](const Award& badge) { shown += concat("badge", badge.badgeMode, " "); }};
   }
   std::string shown;
 };
@@ -41,8 +42,9 @@ TEST_F(AwardTest, StocksStopAtZeroButExperienceDoesNot) {
 }
 
 TEST_F(AwardTest, WhatIsUnknownOrWildSpoilsNothingElse) {
-  award(awards("[[77,1,0,1],[1,99,0,1],[2,404,0,1],[3,404,17,1],[4,404,4,1],[11,404,1,1],[],"
-               "[1,3,0,9e18],[1,3,0,9e18],[1,4,0,5],null,[1,4,0,100]]"));
+  award(
+      awards("[[77,1,0,1],[1,99,0,1],[2,404,0,1],[3,404,17,1],[4,404,4,1],[11,404,1,1],[],"
+             "[1,3,0,9e18],[1,3,0,9e18],[1,4,0,5],null,[1,4,0,100]]"));
   EXPECT_EQ(player.gold, 5);
   EXPECT_EQ(player.food, INT64_MAX);
 }
@@ -76,9 +78,10 @@ TEST_F(AwardTest, AChildGainsQuartersAndKeepsAtLeastOne) {
 
 TEST_F(AwardTest, NamesEveryKind) {
   const std::pair<const char*, const char*> cases[] = {
-      {"[1,2,0,1]", "银两"},  {"[2,7,0,1]", "丹"},  {"[3,1,2,3]", "智力属性+300"}, {"[3,1,11,1]", "书籍经验"},
-      {"[3,1,17,1]", "甲"},   {"[4,1,2,1]", "魅力值"}, {"[4,1,4,1]", "丙"},        {"[8,5,0,1]", "霓裳"},
-      {"[11,1,2,1]", "总属性"}, {"[11,1,3,1]", ""},    {"[2,404,0,1]", ""}};
+      {"[1,2,0,1]", "银两"},      {"[2,7,0,1]", "丹"},   {"[3,1,2,3]", "智力属性+300"},
+      {"[3,1,11,1]", "书籍经验"}, {"[3,1,17,1]", "甲"},  {"[4,1,2,1]", "魅力值"},
+      {"[4,1,4,1]", "丙"},        {"[8,5,0,1]", "霓裳"}, {"[11,1,2,1]", "总属性"},
+      {"[11,1,3,1]", ""},         {"[2,404,0,1]", ""}};
   for (const auto& [entry, name] : cases) EXPECT_EQ(getFormatName(Award::from(Value::fromJson(entry))), name);
 }
 

@@ -31,7 +31,8 @@ TEST_F(ChildTest, ReadsItsRowAndItsInLaw) {
   EXPECT_EQ(child.getPrinceName(), "举人");
   EXPECT_EQ(userModel::getForce(), 27 + 101);
 
-  const Child consort = Child::from(Value::fromJson(R"([5,"薇",1,2,1,1,1,0,0,0,0,0,0,7,0,0,1,0,0,[8,[3,99]]])"));
+  const Child consort =
+      Child::from(Value::fromJson(R"([5,"薇",1,2,1,1,1,0,0,0,0,0,0,7,0,0,1,0,0,[8,[3,99]]])"));
   EXPECT_EQ(consort.getTotalAttr(), 4);
   EXPECT_EQ(consort.getPrinceName(), "皇贵妃");
   EXPECT_EQ(childModel::getPrinceName(Sex::male, 7, 3), "额驸");

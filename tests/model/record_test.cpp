@@ -80,10 +80,12 @@ TEST_F(RecordTest, TitlesFallIntoClasses) {
     return ids;
   };
   EXPECT_EQ(those(isHonor).size(), 41u);
-  EXPECT_EQ(those(isHonorSay), (std::set{62,  63,  64,  65,  66,  192, 193, 194, 270, 385, 386,  387,  391, 392,
-                                         393, 397, 565, 566, 567, 633, 634, 635, 799, 800, 2197, 2780, 3390}));
-  EXPECT_EQ(those([](int id) { return getHonorType(id).hasChatBubble; }),
-            (std::set{192, 193, 194, 385, 386, 387, 397, 565, 566, 567, 633, 634, 635, 799, 2197, 2780, 3390}));
+  EXPECT_EQ(those(isHonorSay),
+            (std::set{62,  63,  64,  65,  66,  192, 193, 194, 270, 385, 386,  387,  391, 392,
+                      393, 397, 565, 566, 567, 633, 634, 635, 799, 800, 2197, 2780, 3390}));
+  EXPECT_EQ(
+      those([](int id) { return getHonorType(id).hasChatBubble; }),
+      (std::set{192, 193, 194, 385, 386, 387, 397, 565, 566, 567, 633, 634, 635, 799, 2197, 2780, 3390}));
   EXPECT_EQ(those(getAreaChatHonorID), (std::set{633, 634, 635, 397, 565, 2197, 3390}));
   EXPECT_EQ(getHonorIDSort({9999, 197, 566, 567, 633}), (std::vector{633, 567, 566, 197, 9999}));
   EXPECT_EQ(getHonorType(9999).scale, 1);
@@ -119,7 +121,8 @@ TEST_F(RecordTest, TheBagLeavesOutClothesAndTokens) {
 }
 
 TEST_F(RecordTest, SkinsToCollectComeFirst) {
-  table("skinAchieve", R"([{"skinIndexID":1,"aType":1,"goalID":1,"sort":1},{"skinIndexID":2,"aType":2,"goalID":1,"sort":2},
+  table("skinAchieve",
+        R"([{"skinIndexID":1,"aType":1,"goalID":1,"sort":1},{"skinIndexID":2,"aType":2,"goalID":1,"sort":2},
                            {"skinIndexID":3,"aType":1,"goalID":1,"sort":4},{"skinIndexID":4,"aType":1,"goalID":1,"sort":3}])");
   EXPECT_FALSE(getSkinArchiveRed().isRed);
   own(1);
@@ -133,7 +136,8 @@ TEST_F(RecordTest, SkinsToCollectComeFirst) {
 }
 
 TEST_F(RecordTest, FiefBonusShowsOnlyInAFief) {
-  table("countryConfig", R"({"1":{"tWelfareConsume":[[1]]},"2":{"tWelfareConsume":[[1]]},"3":{"tWelfareConsume":[]}})");
+  table("countryConfig",
+        R"({"1":{"tWelfareConsume":[[1]]},"2":{"tWelfareConsume":[[1]]},"3":{"tWelfareConsume":[]}})");
   player.isOpenCountry = Switch::on;
   EXPECT_EQ(getActiveTypeTxt({1, 1, 1200.7}).label, "");
   initCountryData({{"userCountryInfo", Value::list({2, 7})}});
