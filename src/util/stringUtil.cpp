@@ -4,14 +4,14 @@
 
 namespace stringUtil {
 
-std::string fill(std::string_view pattern, std::initializer_list<Shown> values) {
+std::string fill(std::string_view pattern, std::span<const Shown> values) {
   std::string filled;
   const char* const end = pattern.data() + pattern.size();
   for (const char* at = pattern.data(); at != end; ++at) {
     size_t position = 0;
     const char* close = *at == '{' ? std::from_chars(at + 1, end, position).ptr : end;
     if (close != end && *close == '}' && position >= 1 && position <= values.size()) {
-      filled += values.begin()[position - 1].text;
+      filled += values[position - 1].text;
       at = close;
     } else {
       filled += *at;

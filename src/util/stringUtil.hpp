@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,7 +9,10 @@
 
 namespace stringUtil {
 
-std::string fill(std::string_view pattern, std::initializer_list<Shown> values);
+std::string fill(std::string_view pattern, std::span<const Shown> values);
+inline std::string fill(std::string_view pattern, std::initializer_list<Shown> values) {
+  return fill(pattern, std::span(values.begin(), values.size()));
+}
 
 // Fills "{1}", "{2}" ... in one pass, so braces inside a value stay as they are.
 template <class... Values>

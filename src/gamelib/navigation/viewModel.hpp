@@ -39,12 +39,8 @@ class ViewModel : public std::enable_shared_from_this<ViewModel> {
   // The same guarantee for a callback handed to any other channel.
   template <class Function>
   auto keepingAlive(Function function) {
-    return [self = shared_from_this(), function](const auto&... args) mutable {
-      if constexpr (std::is_invocable_v<Function&, decltype(args)...>) {
-        function(args...);
-      } else {
-        function();
-      }
+    return [self = shared_from_this(), function](const auto&... args) mutable -> void {
+      detail::callWithOrWithout(function, args...);
     };
   }
 };

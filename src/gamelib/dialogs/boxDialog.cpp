@@ -1,0 +1,37 @@
+#include "gamelib/dialogs/boxDialog.hpp"
+
+#include "cUI/prefab.hpp"
+#include "tools/common.hpp"
+#include "tools/layout.hpp"
+
+RowView BoxDialog::addList(RowViewOptions options) const {
+  constexpr double margin = 10;
+  const Bounds base = box.imgBase().boundsInParent();
+  if (options.width == 0) options.width = base.width();
+  if (options.height == 0) options.height = base.height() - 2 * margin;
+  if (!options.top) options.top = base.yMin + margin;
+  return box.add(gUI::createRowView(options));
+}
+
+BoxDialog gNewUI::openBox(const BoxDialog::Options& options) {
+  const Popup popup = gUI::openPopup(options.popup);
+  const CommonBox box = createCommonBox(options.size, popup);
+  if (!options.title.empty()) box.add(newImage(options.title));
+  popup.closeWith(box.btnClose());
+  return {popup, box};
+}
+
+Popup gNewUI::createMoreAreaView(Node parent, const std::string& servers) {
+  constexpr double width = 600, size = 22, middle = 315;
+  const Popup popup = gUI::openPopup({.parent = parent});
+  const Prefab box = popup.add(gFabsMgr("gamelib.gNewUIFabs").create("createCommonAreaBox"));
+  gUI::centreOnCanvas(box);
+  const Node list = box["_scrollView"];
+  layout::Nodes column;
+  for (const std::string& line : common::uWidth(servers, width, size)) {
+    column.push_back(list.add(newText(line, {.size = size, .width = width})).setX(middle));
+    column.push_back(list.add(newImage("assets/image/scene/jueDiYaMen/box/linne1.png")).setX(middle));
+  }
+  layout::bottomInY(20, 20, column);
+  return popup.closeWith(box["btnClose"]);
+}

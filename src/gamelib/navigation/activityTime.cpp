@@ -1,0 +1,83 @@
+#include "gamelib/navigation/activityTime.hpp"
+
+#include "data/serverData.hpp"
+#include "tools/timelib.hpp"
+
+namespace {
+
+const Value& runsOf(int bigType) { return serverData::table("activeTime")[bigType]["activeDetail"]; }
+
+}  // namespace
+
+ActivityTime ActivityTime::from(const Value& row) {
+  return {.smallType = row["smallType"].asInt(),
+          .iStart = row["iStart"].integer(),
+          .aStart = row["aStart"].integer(),
+          .aEnd = row["aEnd"].integer(),
+          .computeTime = row["computeTime"].integer(),
+          .iEnd = row["iEnd"].integer(),
+          .pStart = row["pStart"].asInt(),
+          .pEnd = row["pEnd"].asInt(),
+          .name = row["name"].text(),
+          .row = row};
+}
+
+std::vector<ActivityTime> ActivityTime::all(int bigType) { return runsOf(bigType).rows<ActivityTime>(); }
+
+std::optional<ActivityTime> ActivityTime::first(int bigType) {
+  const Value& runs = runsOf(bigType);
+  return runs.empty() ? std::nullopt : std::optional(from(*runs.begin()));
+}
+
+std::optional<ActivityTime> ActivityTime::first(int bigType, int smallType) {
+  for (const Value& run : runsOf(bigType)) {
+    if (run["smallType"] == smallType) return from(run);
+  }
+  return std::nullopt;
+}
+
+std::optional<ActivityTime> ActivityTime::last(int bigType, int smallType) {
+  std::optional<ActivityTime> found;
+  for (const Value& run : runsOf(bigType)) {
+    if (run["smallType"] == smallType) found = from(run);
+  }
+  return found;
+}
+
+// Added as doubles, so that absurd times from the server cannot overflow.
+int64_t ActivityTime::settledAt() const {
+  return floorToInteger(static_cast<double>(aEnd) + static_cast<double>(computeTime));
+}
+
+ActivityTime::Phase ActivityTime::phaseAt(int64_t time) const {
+  if (time < aStart) return time < iStart ? Phase::before : Phase::preview;
+  if (time < aEnd) return Phase::running;
+  if (time < settledAt()) return Phase::settling;
+  return time < iEnd ? Phase::claiming : Phase::over;
+}
+
+ActivityTime::Phase ActivityTime::phase() const { return phaseAt(timelib::getCurTime()); }
+
+std::optional<ActivityTime> gUI::getRankActiveConfig(int kind, int smallType) {
+  switch (kind) {
+    case 2: return ActivityTime::first(12);
+    case 3: return ActivityTime::first(15);
+    case 9: return ActivityTime::first(16);
+    case 4:
+    case 5:
+    case 12: return ActivityTime::first(9, smallType);
+    case 7:
+    case 8: return ActivityTime::first(17, smallType);
+    case 10:
+      if (auto time = ActivityTime::first(8, smallType)) return time;
+      [[fallthrough]];
+    default: return ActivityTime::first(1, smallType);
+  }
+}
+
+gUI::ActivityEnd gUI::isActivityEnd(int kind, int smallType) {
+  const std::optional<ActivityTime> time = getRankActiveConfig(kind, smallType);
+  const int64_t now = timelib::getCurTime();
+  if (!time || now < time->aEnd || now > time->settledAt()) return {.time = time};
+  return {.isSettling = true, .settledAt = time->settledAt(), .time = time};
+}

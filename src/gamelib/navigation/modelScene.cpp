@@ -1,0 +1,14 @@
+#include "gamelib/navigation/modelScene.hpp"
+
+#include "gamelib/dialogs/popup.hpp"
+#include "platform/scenes/sceneManager.hpp"
+
+void GameScene::leave() const {
+  if (sceneManager().overlay() == this) return gFunc::closeOverlay();
+  gUI::homeORmap();
+}
+
+void GameScene::leaveWith(Node button) const {
+  gUI::onClick(button, [this] { leave(); });
+  onBackKey([this] { leave(); });
+}

@@ -1,0 +1,20 @@
+#include "gamelib/navigation/serverTimer.hpp"
+
+#include "tools/timelib.hpp"
+
+Task gFunc::atSecond(Node owner, int64_t second, Callback onTime) {
+  if (timelib::getCurTime() >= second) return {};
+  const auto watch = std::make_shared<Task>();
+  *watch = owner.every(1s, [=] {
+    if (timelib::getCurTime() < second) return;
+    watch->cancel();
+    onTime();
+  });
+  return *watch;
+}
+
+Task gFunc::everySecond(Node owner, Fn<void(int64_t)> onTick) {
+  if (!owner) return {};
+  onTick(timelib::getCurTime());
+  return owner.every(1s, [onTick] { onTick(timelib::getCurTime()); });
+}

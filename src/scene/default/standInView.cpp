@@ -1,0 +1,18 @@
+#include "cUI/prefab.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "platform/scenes/sceneManager.hpp"
+
+namespace {
+
+// Opens in place of any scene that this client does not have.
+class StandInView : public GameScene {
+  void create(const SceneParams&) override {
+    const Prefab root = view().add(gFabsMgr("default.standInViewFabs").create("createMainView"));
+    root["_txtName"].setText(name());
+    leaveWith(root["_btnBack"]);
+  }
+};
+
+const RegisteredScene<StandInView> registration{SceneManager::fallbackName};
+
+}  // namespace
