@@ -5,8 +5,7 @@
 
 namespace {
 
-const Registered<app::Wiring> wiring{"backKey", {[] {
-                                       native::events().backKey.listen(stage(), [] { gUI::returnGuge(); });
-                                     }}};
+const Registered<app::Wiring> wiring{
+    "backKey", {[] { native::events().backKey.listen(stage(), [] { gUI::returnGuge(); }); }}};
 
 }  // namespace

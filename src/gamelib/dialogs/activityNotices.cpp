@@ -28,8 +28,8 @@ void gUI::checkServerData(Callback onComplete) {
 }
 
 Popup gUI::showMsgTime(const TimedMessage& message) {
-  const Popup popup =
-      openPopup({.maskAlpha = 0.2, .backIndex = backIndex::timedMessage, .motion = PopupOptions::Motion::none});
+  const Popup popup = openPopup(
+      {.maskAlpha = 0.2, .backIndex = backIndex::timedMessage, .motion = PopupOptions::Motion::none});
   const Prefab panel = popup.add(gFabsMgr("gamelib.gUIFabs").create("createTimedMessage"));
   const Node first = panel["_txtMessage"].setText(message.txt1);
   const Node countdown = panel["_txtTime"].setY(first.y() + first.height() + 10);
@@ -43,6 +43,7 @@ Popup gUI::showMsgTime(const TimedMessage& message) {
       if (left == 0) popup.removeSelf();
     });
   }
-  const CommonButton ok = createCommonButton({.text = "确定", .size = 24, .parent = panel, .btnType = 153, .textX = 3});
+  const CommonButton ok =
+      createCommonButton({.text = "确定", .size = 24, .parent = panel, .btnType = 153, .textX = 3});
   return popup.closeWith(ok.at(0, countdown.y() + 80).btn());
 }

@@ -46,8 +46,8 @@ CommonButton gUI::createCommonButton(const CommonButtonOptions& options) {
   };
   const Node button =
       cui::newButton({.normal = face(art.normal), .over = face(art.over), .onRelease = options.onRelease});
-  const Node caption =
-      cui::newStrokeText(options.text, {.size = options.size, .color = options.color, .edgeColor = options.strokeColor});
+  const Node caption = cui::newStrokeText(
+      options.text, {.size = options.size, .color = options.color, .edgeColor = options.strokeColor});
 
   const Node group = newGroup();
   group.insertWithTag("btn", button);

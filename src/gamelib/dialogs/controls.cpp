@@ -16,7 +16,8 @@ constexpr const char* barMask = "ui/assets/mask.jpg";
 Tab::Tab(Node group, const Options& options) : group_(group), options_(&group.own<Options>(options)) {
   group["btn"]
       .as<cui::Button>()
-      .setHooks({.onHover = [run = options.onHover] { run(); }, .outHover = [run = options.outHover] { run(); }})
+      .setHooks(
+          {.onHover = [run = options.onHover] { run(); }, .outHover = [run = options.outHover] { run(); }})
       .onRelease([tab = *this] { tab.check(); });
 }
 
@@ -54,7 +55,9 @@ BarProgress BarProgress::setValue(double percent) const {
   return *this;
 }
 
-double BarProgress::value() const { return width() > 0 ? (maskPose().x - localBounds().xMin) / width() * 100 : 0; }
+double BarProgress::value() const {
+  return width() > 0 ? (maskPose().x - localBounds().xMin) / width() * 100 : 0;
+}
 
 Tab gUI::pakTab(Node group, const Tab::Options& options) { return {group, options}; }
 

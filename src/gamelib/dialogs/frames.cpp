@@ -85,7 +85,10 @@ OldBox gUI::createCommonBox1901(double width, double height, Node parent) {
 
 Node gUI::createRedCommonBox(const RedBoxOptions& options) {
   const Prefab box = create("createRedBox");
-  box.image("_imgBg").setPicture(options.bgPath).setEdges({20, 20, 20, 20}).setSize(options.width, options.height);
+  box.image("_imgBg")
+      .setPicture(options.bgPath)
+      .setEdges({20, 20, 20, 20})
+      .setSize(options.width, options.height);
   box["_imgBorder"].setSize(options.height, options.width);
   placeTitle(box, options.titlePath, -options.height / 2);
   onClick(box["_btnClose"].at(options.width / 2 - 20, 20 - options.height / 2), options.btnClose);

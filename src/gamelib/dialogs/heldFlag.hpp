@@ -4,6 +4,6 @@
 
 enum class PlayerFlag { isPlay, isServantBack };
 
-// Gives a flag of the player record a value for as long as `owner` exists. Owners may go in any order: when the
-// last has gone, the flag is what it was before the first.
+// Gives a flag of the player record a value for as long as `owner` exists. Owners may go in any order: when
+// the last has gone, the flag is what it was before the first.
 void holdFlag(Node owner, PlayerFlag flag, bool value);

@@ -26,7 +26,9 @@ Node buildRow(Node parent, int index, const RowViewOptions& options) {
 AddRow scrollRows(ScrollView view, const RowViewOptions& options) {
   return [view, options](int index) {
     const Point anchor = options.rowAnchor;
-    buildRow(view, index, options).setAnchor(anchor.x, anchor.y).setY((index - 1 + anchor.y) * options.rowHeight);
+    buildRow(view, index, options)
+        .setAnchor(anchor.x, anchor.y)
+        .setY((index - 1 + anchor.y) * options.rowHeight);
     view.setScrollHeight(index * options.rowHeight);
   };
 }
@@ -40,10 +42,12 @@ AddRow tableRows(TableView view, const RowViewOptions& options) {
 
 RowView gUI::createRowView(const RowViewOptions& options) {
   const Node list = newGroup();
-  const ScrollView view = options.isTableView ? newTableView(windowOf(options)) : newScrollView(windowOf(options));
+  const ScrollView view =
+      options.isTableView ? newTableView(windowOf(options)) : newScrollView(windowOf(options));
   list.insertWithTag("view", view.at(options.left ? *options.left + options.width / 2 : options.x,
                                      options.top ? *options.top + options.height / 2 : options.y));
-  const AddRow addRow = options.isTableView ? tableRows(view.as<TableView>(), options) : scrollRows(view, options);
+  const AddRow addRow =
+      options.isTableView ? tableRows(view.as<TableView>(), options) : scrollRows(view, options);
   if (options.delayRow > 0) {
     gFunc::delayToFunc({.group = list,
                         .delayFunc = addRow,

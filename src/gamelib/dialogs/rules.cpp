@@ -42,7 +42,8 @@ void stackRows(Node list, const RuleTexts& texts, double width) {
     const Node row = newGroup(list).setY(top);
     double indent = indentOf(rule, indents);
     if (!rule.label.empty()) {
-      indent = row.add(newText(rule.label, {.size = ruleSize, .color = Color::black()})).setAnchor(0, 0).width();
+      indent =
+          row.add(newText(rule.label, {.size = ruleSize, .color = Color::black()})).setAnchor(0, 0).width();
     }
     if (!rule.text.empty()) {
       const cui::MultiText::Options look{ruleSize, width - indent, 10, Color::black()};
@@ -82,7 +83,8 @@ void RuleButton::reSetRule(const RuleTexts& texts) const {
 RuleButton gUI::createRuleBtn(int style, const RuleTexts& texts, Callback onTap) {
   constexpr int captioned = 21;
   const Node button = display::make<RuleButtonObject>(texts);
-  button.insert(style == captioned ? Node(gFabsMgr("gamelib.gUIFabs").create("createRuleButton")) : newImage(artOf(style)));
+  button.insert(style == captioned ? Node(gFabsMgr("gamelib.gUIFabs").create("createRuleButton"))
+                                   : newImage(artOf(style)));
   onClick(button, [object = display::objectOf<RuleButtonObject>(button), onTap] {
     textEntry::end();
     systemRules(object->texts);

@@ -3,8 +3,8 @@
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "cUI/tap.hpp"
-#include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/config/products.hpp"
+#include "gamelib/dialogs/commonButton.hpp"
 #include "platform/display/object.hpp"
 #include "sdks/nativeBridge.hpp"
 #include "sdks/sdk.hpp"
@@ -55,7 +55,8 @@ struct Manner {
 
 void addButtons(Popup popup, const TextOption& option, double y) {
   const bool hasCancel = option.showType == ShowType::okAndCancel;
-  const auto ok = gUI::createCommonButton({.text = option.okText, .width = option.okBtnSize, .btnNewType = 2});
+  const auto ok =
+      gUI::createCommonButton({.text = option.okText, .width = option.okBtnSize, .btnNewType = 2});
   popup.closeWith(popup.add(ok).at(hasCancel ? -150 : 0, y).btn(), option.okListener);
   if (!hasCancel) return;
   const auto cancel = gUI::createCommonButton({.text = option.cancelText, .btnNewType = 3});
@@ -116,7 +117,8 @@ Popup gUI::showMultiTextOption(const MultiTextOption& option) {
   for (const MultiTextOption::Line& line : option.texts) {
     const Color color = line.color.value_or(option.defaultColor.value_or(gColor::lightWhite));
     const double top = lines.height() + line.gap.value_or(option.height);
-    const TextStyle style{.size = line.size.value_or(option.fontSize), .color = color, .limitWidth = widestLine};
+    const TextStyle style{
+        .size = line.size.value_or(option.fontSize), .color = color, .limitWidth = widestLine};
     lines.add(newText(line.text, style)).setAnchor(0.5, 0).at(0, top);
   }
   const TextOption buttons{
@@ -125,5 +127,6 @@ Popup gUI::showMultiTextOption(const MultiTextOption& option) {
 }
 
 Popup gUI::gotoRecharge() {
-  return showTextOption({.texts = {"元宝不足,是否前往充值"}, .okListener = [] { runtimeData::gotoRechargeScene(); }});
+  return showTextOption(
+      {.texts = {"元宝不足,是否前往充值"}, .okListener = [] { runtimeData::gotoRechargeScene(); }});
 }

@@ -10,7 +10,9 @@ namespace {
 // Group n holds the areas above the nth bound, up to the next.
 constexpr int64_t groupBounds[] = {5000, 7500, 8750, 9375, 9687, 9843, 10000};
 
-std::string shortLabel(const Plat& plat) { return plat.group > 0 ? concat(plat.group, "服", plat.area) : concat(plat.area); }
+std::string shortLabel(const Plat& plat) {
+  return plat.group > 0 ? concat(plat.group, "服", plat.area) : concat(plat.area);
+}
 
 }  // namespace
 
@@ -18,7 +20,8 @@ Plat getPlat(int64_t area, int64_t line) {
   const int64_t base = line > 0 ? getLineString(line).base : runtimeData::getAreaTypeBaseCount().value_or(0);
   if (base > 0 && area > base) area -= base;
   for (int group = 1; group < std::ssize(groupBounds); ++group) {
-    if (area > groupBounds[group - 1] && area <= groupBounds[group]) return {group, area - groupBounds[group - 1]};
+    if (area > groupBounds[group - 1] && area <= groupBounds[group])
+      return {group, area - groupBounds[group - 1]};
   }
   return {0, area};
 }

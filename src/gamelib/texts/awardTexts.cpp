@@ -10,7 +10,8 @@ namespace gFunc {
 namespace {
 
 std::string ownerOf(const Award& award) {
-  if (award.kind == Award::Kind::servant && userModel::servant(award.id)) return userModel::servant(award.id)->name;
+  if (award.kind == Award::Kind::servant && userModel::servant(award.id))
+    return userModel::servant(award.id)->name;
   if (award.kind == Award::Kind::wife && userModel::wife(award.id)) return userModel::wife(award.id)->name;
   return "";
 }
@@ -18,16 +19,21 @@ std::string ownerOf(const Award& award) {
 std::string listed(const Awards& awards, std::string_view separator, bool namesOwners) {
   std::vector<std::string> entries;
   for (const Award& award : awards) {
-    entries.push_back(concat(namesOwners ? ownerOf(award) : "", userModel::getFormatName(award), separator, award.amount));
+    entries.push_back(
+        concat(namesOwners ? ownerOf(award) : "", userModel::getFormatName(award), separator, award.amount));
   }
   return stringUtil::join(entries, "、");
 }
 
 }  // namespace
 
-std::string getAwardToStr(const Awards& awards, std::string_view separator) { return listed(awards, separator, false); }
+std::string getAwardToStr(const Awards& awards, std::string_view separator) {
+  return listed(awards, separator, false);
+}
 
-std::string getAwardToFullStr(const Awards& awards, std::string_view separator) { return listed(awards, separator, true); }
+std::string getAwardToFullStr(const Awards& awards, std::string_view separator) {
+  return listed(awards, separator, true);
+}
 
 Awards conbineFormat(const Awards& awards) {
   Awards merged;

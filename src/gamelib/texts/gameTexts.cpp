@@ -64,7 +64,9 @@ std::string getSceneUnlockStr(int sceneId) {
   return unlockText(static_cast<UnlockBy>(condition["cType"].asInt()), condition["cNum"].asInt());
 }
 
-std::string getChatTime(const std::string& timeText) { return timelib::getTimePass(timelib::stringToNum(timeText)); }
+std::string getChatTime(const std::string& timeText) {
+  return timelib::getTimePass(timelib::stringToNum(timeText));
+}
 
 std::string getName() {
   std::string name = pick("surnames");

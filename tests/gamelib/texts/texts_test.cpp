@@ -14,8 +14,9 @@ using namespace gFunc;
 using GameTexts = GameTest;
 
 TEST_F(GameTexts, AreasAreGroupedByTheirThresholds) {
-  const std::pair<int, const char*> cases[] = {{120, "120区"},   {5000, "5000区"}, {5001, "1服1区"},    {7500, "1服2500区"},
-                                               {7501, "2服1区"}, {9844, "6服1区"}, {10001, "10001区"}};
+  const std::pair<int, const char*> cases[] = {{120, "120区"},      {5000, "5000区"}, {5001, "1服1区"},
+                                               {7500, "1服2500区"}, {7501, "2服1区"}, {9844, "6服1区"},
+                                               {10001, "10001区"}};
   for (const auto& [area, label] : cases) EXPECT_EQ(getPlatString(area), label);
   EXPECT_EQ(getPlatQu(5012), "1服12");
 }
@@ -32,14 +33,17 @@ TEST_F(GameTexts, ALineHasItsOwnBaseAndName) {
 
 TEST_F(GameTexts, EqualAwardsMerge) {
   using enum Award::Kind;
-  const Awards merged = conbineFormat({{player, 2, 5, 10}, {servant, 2, 5, 1}, {player, 2, 7, 5}, {servant, 2, 7, 1}});
+  const Awards merged =
+      conbineFormat({{player, 2, 5, 10}, {servant, 2, 5, 1}, {player, 2, 7, 5}, {servant, 2, 7, 1}});
   EXPECT_EQ(merged, (Awards{{player, 2, 0, 15}, {servant, 2, 5, 1}, {servant, 2, 7, 1}}));
   EXPECT_EQ(getAwardToStr({Award::gold(10), Award::gold(5)}, "x"), "元宝x10、元宝x5");
 }
 
 TEST_F(GameTexts, AStageBeyondTheMapIsTheLastOne) {
   serverData::setTable("map", Value::fromJson(R"([{"name": "清河"}, {"name": "柳林"}])"));
-  serverData::setTable("mapStronghold", Value::fromJson(R"([{"mapID": 1, "maxProgress": 6}, {"mapID": 2, "maxProgress": 8}])"));
+  serverData::setTable(
+      "mapStronghold",
+      Value::fromJson(R"([{"mapID": 1, "maxProgress": 6}, {"mapID": 2, "maxProgress": 8}])"));
   EXPECT_EQ(splitMapDetailID(120305), (MapDetail{12, 3, 5}));
   EXPECT_EQ(getPointName("0010305"), "1.清河(三)");
   EXPECT_EQ(getPointName("0090101"), "2.柳林(八)");
