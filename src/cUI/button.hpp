@@ -77,6 +77,7 @@ class Button : public Handle<Button> {
 
 // A face that cannot be loaded is logged and gives a dead handle.
 Button newButton(const Button::Options& options);
+bool isButton(Node node);
 
 class CheckBox : public Handle<CheckBox> {
  public:

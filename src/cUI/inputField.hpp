@@ -33,5 +33,6 @@ class InputField : public Handle<InputField> {
 };
 
 InputField newInputField(const InputField::Options& options);
+bool isInputField(Node node);
 
 }  // namespace cui

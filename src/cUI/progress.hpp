@@ -4,6 +4,11 @@
 
 namespace cui {
 
+// Values come from formulas over answers: what is not a number counts as the lowest.
+constexpr double within(double value, double low, double high) {
+  return value > high ? high : value > low ? value : low;
+}
+
 // Shows a picture from its left end up to a share of its width. Centred on its origin, whatever the share.
 class FillBar : public Handle<FillBar> {
  public:

@@ -13,7 +13,7 @@ void setTap2(Node node, Callback onTap, std::optional<double> pressScale, std::o
              Node other);
 // Touches pass through a disabled node.
 void setTapEnabled(Node node, bool isEnabled);
-// Without scaling or a once-only rule. A release removes the node's field "_mask".
+// Without scaling or a once-only rule. A release removes the child tagged "_mask".
 void touchRelease(Node node, Callback onRelease);
 
 }  // namespace gFunc

@@ -26,6 +26,8 @@ struct WrappedText {
   std::vector<std::string> lines;  // at least one
   double lastWidth = 0;
 };
+// The first line starts at `x`, and is empty when nothing more fits there.
+WrappedText wrapFrom(double x, std::string_view text, double width, double size);
 WrappedText uWidthTwo(std::string_view text, double width, double size);
 std::vector<std::string> uWidth(std::string_view text, double width, double size);
 double uWidthThird(std::string_view text, double width, double size);

@@ -1,0 +1,143 @@
+#include "cUI/builder/element.hpp"
+
+#include <algorithm>
+
+#include "boot_model/dataModules.hpp"
+#include "cUI/builder/kinds.hpp"
+#include "cUI/gColor.hpp"
+#include "tools/markup.hpp"
+#include "util/logging.hpp"
+
+namespace prefabs {
+namespace {
+
+constexpr int maxStyleDepth = 8, maxRepeats = 1000;
+
+// "{1}" is not a placeholder of the layout's, and neither is a name that nothing defines.
+Value fillText(const std::string& text, const Value& placeholders) {
+  std::string filled;
+  size_t done = 0;
+  for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+    const size_t close = text.find('}', open);
+    if (close == text.npos) break;
+    const Value& value = placeholders[std::string_view(text).substr(open + 1, close - open - 1)];
+    if (value.isAbsent()) continue;
+    if (open == 0 && close + 1 == text.size()) return value;
+    filled += text.substr(done, open - done) + value.text();
+    done = close + 1;
+    open = close;
+  }
+  return filled + text.substr(done);
+}
+
+Value filled(const Value& value, const Value& placeholders) {
+  if (placeholders.empty()) return value;
+  if (value.isText()) return fillText(value.text(), placeholders);
+  if (!value.isTable()) return value;
+  Value result = value;
+  for (const auto& [key, item] : value.fields()) {
+    if (item.isText() || item.isTable()) result.set(key, filled(item, placeholders));
+  }
+  return result;
+}
+
+Value styled(const Module& module, const Value& line, const Value& placeholders, int depth = 0) {
+  const Value like = filled(line["like"], placeholders);
+  if (like.isAbsent()) return line;
+  Value keys = Value::record();
+  for (const Value& reference : like.isTable() ? like : Value::list({like})) {
+    const auto [owner, name] = module.resolve(reference.text(), true);
+    const Value& style = owner.data["styles"][name];
+    if (style.isAbsent() || depth > maxStyleDepth) {
+      Element{module, line}.complain(concat("the style '", reference, "' is missing or is like itself"));
+    } else {
+      keys.merge(styled(owner, style, placeholders, depth + 1));
+    }
+  }
+  return keys.merge(line);
+}
+
+Element repeated(const Module& module, Value line, Value placeholders, int index, const Value& item) {
+  placeholders.set("i", index).set("v", item);
+  if (item.kind() == Value::Kind::record) {
+    placeholders.merge(item);
+    for (const auto& [key, value] : item.fields()) {
+      if (isKnownKey(key.text())) line.set(key, value);
+    }
+  }
+  line.set("repeat", 1);
+  Element element{module, filled(styled(module, line, placeholders), placeholders)};
+  if (!element.has("step") || item.has("at")) return element;
+  const int before = index - 1, columns = element["columns"].asInt();
+  const Point at = element.pair("at"), step = element.pair("step");
+  const int across = columns > 0 ? before % columns : before, down = columns > 0 ? before / columns : before;
+  element.keys.set("at", Value::list({at.x + step.x * across, at.y + step.y * down}));
+  return element;
+}
+
+}  // namespace
+
+Module Module::load(const std::string& path, int depth) {
+  return {path, dataModules::load("assets.fabs." + path), depth};
+}
+
+std::pair<Module, std::string> Module::resolve(const std::string& reference, bool isName) const {
+  const size_t colon = reference.find(':');
+  const bool isBare = colon == reference.npos;
+  const std::string owner = isBare && isName ? "" : reference.substr(0, colon);
+  const std::string name = !isBare ? reference.substr(colon + 1) : isName ? reference : "";
+  return {owner.empty() ? Module{path, data, depth + 1} : load(owner, depth + 1), name};
+}
+
+std::vector<std::string> Module::builders() const {
+  std::vector<std::string> names;
+  for (const auto& [key, lines] : data.fields()) {
+    if (key.text().starts_with("create")) names.push_back(key.text());
+  }
+  return names;
+}
+
+std::string Element::art(const char* key) const {
+  std::string path = keys[key].text();
+  if (path.empty()) return path;
+  if (!path.starts_with("assets/") && !path.starts_with("cUI/")) {
+    const std::string folder = module.data["dir"].text();
+    path = concat(folder, folder.empty() || folder.ends_with('/') ? "" : "/", path);
+  }
+  return path.find('.', path.rfind('/') + 1) == path.npos ? path + ".png" : path;
+}
+
+std::optional<Color> Element::colorOf(const Value& value) const {
+  if (value.isAbsent()) return std::nullopt;
+  if (value.isTable())
+    return Color{value[1].number(1), value[2].number(1), value[3].number(1), value[4].number(1)};
+  std::optional<Color> color = gColor::getColor(value.text());
+  if (!color) color = markup::parseColor(value.text());
+  if (!color) complain(concat("'", value, "' is no colour"));
+  return color;
+}
+
+Point Element::pair(const char* key, Point fallback) const {
+  const Value& value = keys[key];
+  if (value.isTable()) return {value[1].number(fallback.x), value[2].number(fallback.y)};
+  return {value.number(fallback.x), value.number(fallback.y)};
+}
+
+void Element::complain(const std::string& fault) const {
+  logging::error("Layout '", module.path, "': ", fault, " in ", keys.toJson());
+}
+
+std::vector<Element> expand(const Module& module, const Value& line, const Value& placeholders) {
+  const Value keys = filled(styled(module, line, placeholders), placeholders);
+  const Value& repeat = keys["repeat"];
+  if (repeat.isAbsent()) return {{module, keys}};
+  std::vector<Element> elements;
+  const int count = std::min(repeat.isTable() ? repeat.size() : repeat.asInt(), maxRepeats);
+  for (int index = 1; index <= count; ++index) {
+    elements.push_back(
+        repeated(module, line, placeholders, index, repeat.isTable() ? repeat[index] : Value(index)));
+  }
+  return elements;
+}
+
+}  // namespace prefabs

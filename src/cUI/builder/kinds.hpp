@@ -1,0 +1,18 @@
+#pragma once
+
+#include "cUI/builder/element.hpp"
+
+namespace prefabs {
+
+bool isKnownKey(std::string_view key);
+// The element's node, with every setting but its tag and parent.
+Node make(const Element& element);
+// Without a builder's name: the module's only one.
+Node build(const Module& module, std::string builder, const Value& with);
+
+// The text that a layout gave a node, when it has gaps to fill.
+struct Pattern {
+  std::string text;
+};
+
+}  // namespace prefabs

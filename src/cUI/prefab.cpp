@@ -1,0 +1,77 @@
+#include "cUI/prefab.hpp"
+
+#include "cUI/attached.hpp"
+#include "cUI/builder/kinds.hpp"
+#include "platform/display/imageObject.hpp"
+#include "platform/scroll/scrollObject.hpp"
+#include "util/logging.hpp"
+#include "util/stringUtil.hpp"
+
+namespace {
+
+template <class Kind>
+Kind find(Node root, std::string_view path, const char* kind, bool (*isOfKind)(Kind)) {
+  const Kind found = root[path].as<Kind>();
+  if (found && !isOfKind(found)) logging::error("The element '", path, "' is no ", kind);
+  return found;
+}
+
+bool isRich(cui::RichText node) { return !node.lines().empty(); }
+
+}  // namespace
+
+using namespace cui;
+
+Button Prefab::button(std::string_view path) const {
+  return find<Button>(*this, path, "button", [](Button node) { return isButton(node); });
+}
+
+CheckBox Prefab::checkBox(std::string_view path) const {
+  return find<CheckBox>(*this, path, "check box", [](CheckBox node) { return !node.getBounds().isEmpty(); });
+}
+
+InputField Prefab::input(std::string_view path) const {
+  return find<InputField>(*this, path, "input field", [](InputField node) { return isInputField(node); });
+}
+
+Progress Prefab::progress(std::string_view path) const {
+  return find<Progress>(*this, path, "progress bar", [](Progress node) { return node.bar().isExist(); });
+}
+
+RichText Prefab::rich(std::string_view path) const {
+  return find<RichText>(*this, path, "rich text", isRich);
+}
+
+RowList Prefab::list(std::string_view path) const {
+  return find<RowList>(*this, path, "list", [](RowList node) { return node.view().isExist(); });
+}
+
+ScrollView Prefab::scroll(std::string_view path) const {
+  return find<ScrollView>(*this, path, "scroll view", [](ScrollView node) {
+    return display::objectOf<scroll::ScrollObject>(node) != nullptr;
+  });
+}
+
+Image Prefab::image(std::string_view path) const {
+  return find<Image>(*this, path, "image",
+                     [](Image node) { return display::objectOf<display::ImageObject>(node) != nullptr; });
+}
+
+Text Prefab::label(std::string_view path) const {
+  return find<Text>(*this, path, "plain text", [](Text node) { return node.lineCount() > 0; });
+}
+
+Node Prefab::fillAll(std::string_view path, std::initializer_list<Shown> values) const {
+  const Node node = (*this)[path];
+  const prefabs::Pattern* pattern = Attached<prefabs::Pattern>::find(node);
+  if (node && !pattern) logging::error("The element '", path, "' has nothing to fill");
+  if (!pattern) return node;
+  return node.setText(isRich(node.as<RichText>()) ? markup::fill(pattern->text, values)
+                                                  : stringUtil::fill(pattern->text, values));
+}
+
+Prefab PrefabModule::create(std::string_view builder, const Value& with) const {
+  return prefabs::build(prefabs::Module::load(path_), std::string(builder), with).as<Prefab>();
+}
+
+std::vector<std::string> PrefabModule::builders() const { return prefabs::Module::load(path_).builders(); }
