@@ -1,0 +1,215 @@
+#include "cUI/gColor.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "model/userModel.hpp"
+#include "scene/shared/phaseStrip/rankPart.hpp"
+#include "scene/shared/phaseStrip/texts.hpp"
+#include "tools/layout.hpp"
+#include "tools/timelib.hpp"
+#include "util/context.hpp"
+#include "util/logging.hpp"
+
+namespace multiTimeUI {
+namespace {
+
+struct Binding {
+  std::shared_ptr<AwardState> model;
+};
+
+void showEndAndLeave() {
+  gUI::showTextOption(
+      {.texts = {tStr::awardTimeOver}, .okListener = [] { gUI::homeORmap(); }, .showType = ShowType::okOnly});
+}
+
+const char* noJoinTextOf(const StripOptions& options) {
+  if (options.iTeamRank) return tStr::noInTeam;
+  return options.noJoinTextType == 2   ? tStr::noJoinText
+         : options.noJoinTextType == 3 ? tStr::noCertificates2
+                                       : tStr::noCertificates;
+}
+
+class Strip {
+ public:
+  Strip(Node root, const StripOptions& options)
+      : options_(options),
+        model_(state<Binding>().model),
+        rankPart_(root, options_),
+        button_(createStripButton(options, tStr::receiveAwards, options.btnNewType ? 0 : options.btnType)) {
+    root.insertWithTag("btnAward", button_.at(options.btnParam.baseX1, 0));
+    setUsable(button_.onRelease([this] { isVoteOpen() ? options_.gotoVoteFunc() : options_.awardFunc(); }),
+              false);
+    texts_ = root.add(createPiece("createAwardSide", options)).at(button_.position());
+    texts_["_imgRed"].at(button_.width() / 2 - 8, 8 - button_.height() / 2);
+    texts_["_txtMvp"].setY(button_.height() / 2 + 15);
+    timer_ = root.every(1s, [this] { tick(); });
+    evaluate();
+  }
+
+ private:
+  bool isVoteOpen() const {
+    return userModel::data().isOpenMvpVote.isOn() && options_.isMvpGet != 1 && options_.gotoVoteFunc;
+  }
+  bool canVoteEarly() const {
+    return !options_.noJoin && userModel::data().openMvpVoteTuning.isOn() && isVoteOpen();
+  }
+
+  int64_t phaseEnd() const {
+    const ActivityTime& time = options_.timeConfig;
+    return phase_ == Phase::running    ? time.aEnd
+           : phase_ == Phase::settling ? time.settledAt()
+           : phase_ == Phase::claiming ? time.iEnd
+                                       : 0;
+  }
+
+  // The very second of `iEnd` belongs to no phase, and keeps the one before.
+  Phase phaseAt(int64_t now) const {
+    const ActivityTime& time = options_.timeConfig;
+    if (now > time.iEnd) return Phase::over;
+    if (now < time.aStart) return Phase::waiting;
+    if (now < time.aEnd) return Phase::running;
+    if (now < time.settledAt()) return Phase::settling;
+    return now < time.iEnd ? Phase::claiming : phase_;
+  }
+
+  void showTimeLeft() const {
+    texts_["_txtTime"].setText(timelib::format(phaseEnd() - timelib::getCurTime()));
+  }
+
+  void tick() {
+    options_.updateFunc();
+    if (!texts_["_txtTime"].text().empty()) showTimeLeft();
+    if (timelib::getCurTime() > phaseEnd()) evaluate();
+  }
+
+  void evaluate() {
+    phase_ = phaseAt(timelib::getCurTime());
+    options_.updateFunc();
+    switch (phase_) {
+      case Phase::waiting:
+      case Phase::running: showOpenPlay(); break;
+      case Phase::settling: showSettling(); break;
+      case Phase::claiming: showClaiming(); break;
+      case Phase::over: showOver();
+    }
+    const bool hasStayedOut = options_.rankBtnType == RankKind::areaRankAndName &&
+                              !options_.myRank.isNumber() && options_.myScore == 0;
+    if (hasStayedOut && phase_ != Phase::settling) {
+      showStatus("");
+      showRefusal(tStr::noJoinText);
+    }
+    rankPart_.show(phase_);
+    layout::centerInX(0, {texts_["_txtStatus"], texts_["_txtTime"]});
+  }
+
+  // Without the count-down.
+  void showStatus(const char* text, std::optional<Color> color = {}) const {
+    texts_["_txtStatus"].setText(text).setFillColor(color.value_or(options_.corlorHexRank));
+    texts_["_txtTime"].setText("");
+  }
+
+  // In place of the award button; null brings that back.
+  void showRefusal(const char* text) const {
+    texts_["_txtNoJoin"].setText(text).setVisible(text != nullptr);
+    button_.setVisible(!text);
+    texts_["_imgRed"].hide();
+  }
+
+  void showButton(const char* caption, bool isUsable) const {
+    button_.txtLabel().setText(caption);
+    setUsable(button_, isUsable);
+  }
+
+  void showMvp() const {
+    const bool isKnown = userModel::data().isOpenMvpVote.isOn() && options_.isMvpGet == 1 && options_.mvpName;
+    if (isKnown) texts_["_txtMvp"].setText(tStr::mvpTip + *options_.mvpName);
+  }
+
+  void showOpenPlay() const {
+    showStatus(options_.noJoin ? "" : tStr::noClaimTime, gColor::gray);
+    if (options_.noJoin) showRefusal(noJoinTextOf(options_));
+    if (options_.rankLimit == 0) showRefusal(tStr::noQualification);
+    if (phase_ != Phase::running || !canVoteEarly()) return;
+    showStatus("");
+    showButton(tStr::sGoToVote, true);
+  }
+
+  void showSettling() const {
+    showRefusal(nullptr);
+    showStatus(tStr::settleAccounts);
+    showTimeLeft();
+    if (model_) model_->flageRankGet = true;
+    if (canVoteEarly()) showButton(tStr::sGoToVote, false);
+  }
+
+  void showClaiming() const {
+    if (!model_) return logging::error("The phase strip has no model");
+    if (model_->rankState(options_.activeType, options_.awardType, options_.iRank) == 0) return showClaimed();
+    if (options_.settleFunc && std::exchange(model_->flageRankGet, false)) {
+      showStatus(tStr::settlement);
+      return options_.settleFunc();
+    }
+    if (!options_.isFinal) return showStatus(tStr::settlement);
+    if (model_->checkInRankByRankType(options_.activeType, options_.awardType, options_.iRank) == 1)
+      return showClaimable();
+    showStatus(tStr::noClaimConditions, gColor::red);
+  }
+
+  void showClaimed() const {
+    showStatus("");
+    showMvp();
+    button_.hide();
+    if (model_->flageHaveGet) options_.gParent.add(createStamp()).at(options_.imgHaveGetXY);
+  }
+
+  void showClaimable() const {
+    model_->flageHaveGet = false;
+    const bool awaitsMvp = isVoteOpen() && options_.isMvpGet == 0;
+    showRefusal(nullptr);
+    showButton(awaitsMvp ? tStr::sGoToVote : tStr::receiveAwards, true);
+    showStatus(awaitsMvp ? tStr::sVoteTxt : tStr::countdown);
+    if (awaitsMvp) return;
+    showTimeLeft();
+    texts_["_txtTime"].setFillColor(gColor::green);
+    texts_["_imgRed"].show();
+    showMvp();
+  }
+
+  void showOver() const {
+    timer_.cancel();
+    texts_["_txtTime"].setFillColor(gColor::red);
+    if (options_.homeEnd) showEndAndLeave();
+  }
+
+  const StripOptions options_;
+  const std::shared_ptr<AwardState> model_;
+  const RankPart rankPart_;
+  const CommonButton button_;
+  Prefab texts_;
+  Task timer_;
+  Phase phase_ = Phase::over;
+};
+
+}  // namespace
+
+void init(std::shared_ptr<AwardState> model) { state<Binding>().model = std::move(model); }
+
+Node createDtime(const StripOptions& options) {
+  const Node root = newGroup();
+  root.own<Strip>(root, options);
+  return root;
+}
+
+Node createStamp() { return newImage("assets/image/tip/tip22.png"); }
+
+void createPreviewDtime(const PreviewOptions& options) {
+  options.updateFunc();
+  const Node ticker = newGroup(options.gParent);
+  ticker.every(1s, [=] {
+    options.updateFunc();
+    if (timelib::getCurTime() <= options.timeConfig.iEnd) return;
+    ticker.removeSelf();
+    if (options.homeEnd) showEndAndLeave();
+  });
+}
+
+}  // namespace multiTimeUI

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "gamelib/navigation/activityTime.hpp"
+#include "model/rank.hpp"
+
+// The strip under every timed activity: a rank part on the left, the award button and its count-down on the
+// right. It sends no request of its own.
+namespace multiTimeUI {
+
+// What the strip asks of a view model.
+class AwardState {
+ public:
+  virtual ~AwardState() = default;
+  // 0 once the award has been claimed.
+  virtual int rankState(int activeType, int awardType, const Rank& rank) const = 0;
+  // 1 while it may be claimed.
+  virtual int checkInRankByRankType(int activeType, int awardType, const Rank& rank) const = 0;
+
+  // Call when making the container in which strips are built and rebuilt.
+  void resetStripFlags() { flageHaveGet = true, flageRankGet = false; }
+  bool flageHaveGet = true;   // a claimed award was claimed before this screen, and so gets a still stamp
+  bool flageRankGet = false;  // a strip has seen the settlement
+};
+
+// For the strips built from here on.
+void init(std::shared_ptr<AwardState> model);
+
+// Kinds with a rank button are marked *.
+enum class RankKind {
+  personal = 1,    // *
+  areaResult = 2,  // `iRank` 1 is the winning area
+  areaRank = 3,
+  areaRankAndName = 4,
+  team = 5,          // * by `iTeamRank`
+  teamResult = 6,    // `iRank` 1 won, 2 lost, 0 took no part
+  whileRunning = 7,  // * the button waits for the start
+  teamName = 8,      // *
+  hiddenIfOut = 9,   // * no rank shows to one who has not joined
+  campResult = 10,   // `iRank` 1 is the winning camp
+};
+
+struct StripOptions {
+  struct Buttons {
+    double width = 0, height = 0;
+    std::optional<double> fontSize;
+    double baseX1 = 560;
+    std::optional<double> baseX2;
+    std::optional<int> btnType2;
+  };
+
+  int activeType = 0;
+  int awardType = 2;
+  ActivityTime timeConfig;
+
+  RankKind rankBtnType = RankKind::personal;
+  std::string strRank, btnStr;
+  Rank iRank;
+  std::optional<int> iTeamRank;  // 3 settling, 1 won, 0 no rank, anything else lost
+  std::string notInRange;
+  std::string myTeamName, myTeamColor;
+  Rank myRank;
+  std::optional<int64_t> myScore;
+
+  bool noJoin = false;
+  int noJoinTextType = 1;
+  std::optional<int> rankLimit;  // 0: the entry condition is not met
+  bool isFinal = true;           // false while the result is still being worked out
+  std::optional<int> isMvpGet;
+  std::optional<std::string> mvpName;
+  bool homeEnd = true;
+
+  Color corlorHexRank = Color::hex(0xFFF1DF);
+  double fontSize = 24;
+  int btnType = 6, btnNewType = 0;
+  Buttons btnParam;
+  Node gParent;  // takes the stamp
+  Point imgHaveGetXY{565, 1250};
+
+  Callback rankFunc, awardFunc, gotoVoteFunc;
+  Callback updateFunc;  // every second
+  Callback settleFunc;  // once, when the strip has lived through the settlement
+};
+
+// The caller places it, and builds a new one after a claim, a vote or `settleFunc`.
+Node createDtime(const StripOptions& options);
+// The "claimed" stamp alone, for the caller's own animation.
+Node createStamp();
+
+struct PreviewOptions {
+  Node gParent;
+  ActivityTime timeConfig;
+  bool homeEnd = true;
+  Callback updateFunc;
+};
+// For a screen without a strip: ticks its count-downs, and leaves when the claiming is over.
+void createPreviewDtime(const PreviewOptions& options);
+
+struct RankLimitOptions {
+  enum class Form { rankRace, multiActivity, crossServerMultiActivity };
+
+  int rankLimit = 0;
+  Form isMultiAc = Form::rankRace;
+  int aType = 1;
+};
+// The entry condition; it shows nothing where there is none.
+Node createRankLimit(const RankLimitOptions& options);
+
+}  // namespace multiTimeUI

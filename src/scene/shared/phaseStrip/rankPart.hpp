@@ -1,0 +1,40 @@
+#pragma once
+
+#include "cUI/prefab.hpp"
+#include "gamelib/dialogs/commonButton.hpp"
+#include "scene/shared/phaseStrip/phaseStrip.hpp"
+
+namespace multiTimeUI {
+
+enum class Phase { waiting, running, settling, claiming, over };
+
+Prefab createPiece(const char* builder, const StripOptions& options);
+CommonButton createStripButton(const StripOptions& options, const std::string& caption, int btnType);
+void setUsable(CommonButton button, bool isUsable);
+
+// The left half of the strip.
+class RankPart {
+ public:
+  RankPart(Node strip, const StripOptions& options);
+  void show(Phase phase) const;
+
+ private:
+  // What is left out stays as it is.
+  struct Look {
+    std::optional<std::string> value;
+    std::optional<bool> isUsable;
+  };
+
+  std::string rankValue() const;
+  Look buttonLook(Phase phase) const;
+  Look teamLook() const;
+  std::string plaqueText(Phase phase) const;
+  void showAreaLines(Phase phase) const;
+  void showTeamLines(Phase phase) const;
+
+  const StripOptions& options_;
+  Prefab root_;
+  CommonButton button_;
+};
+
+}  // namespace multiTimeUI
