@@ -35,6 +35,7 @@ struct Order {
   // Redraws what is left to buy.
   Callback refresh;
   int sType = 0;
+  Callback onCancel;
 };
 
 // What the server is asked to verify.

@@ -5,6 +5,7 @@
 #include "gamelib/player/roleLogin.hpp"
 #include "model/fields.hpp"
 #include "model/userModel.hpp"
+#include "sdks/sdk.hpp"
 #include "server/server.hpp"
 #include "util/stringUtil.hpp"
 
@@ -17,6 +18,8 @@ void login(Walk& walk, Arguments& arguments) {
   runtimeData::init();
   storageData::init();
   runtimeData::init();
+  sdk::requestRouteData([](const Value& route) { runtimeData::data().routeData = route; });
+  settle();
   userModel::init();
   userModel::setGuid("walker");
   userModel::roleLogin({.areaName = "1区"}, [] { gFunc::gotoScene(sceneName::home); });

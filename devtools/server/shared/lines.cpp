@@ -1,0 +1,43 @@
+#include "server/server.hpp"
+#include "util/context.hpp"
+#include "util/text.hpp"
+
+namespace server {
+namespace {
+
+struct Logins {
+  std::set<std::string> known;
+};
+
+Value areas() {
+  const char* const names[] = {"开国元勋", "金榜题名", "权倾朝野", "锦绣山河",
+                               "运筹帷幄", "国泰民安", "平步青云", "名扬四海"};
+  Value list;
+  for (const char* name : names)
+    list.push({{"areaType", list.size() + 1}, {"name", name}, {"url", url(gamePath)}});
+  return list;
+}
+
+http::Response lines(const http::Request&) {
+  const Value other{{"loginUrl", url("/account")},
+                    {"hotUrl", url("/update")},
+                    {"chatUrl", url(gamePath)},
+                    {"chatTranslateUrl", url(gamePath)},
+                    {"proxyUrl", socketAddress()},
+                    {"openProxy", 1},
+                    {"basecount", 0},
+                    {"isOpenBack", 1},
+                    {"servantInfo", 1}};
+  return jsonResponse({{"url", areas()}, {"other", other}});
+}
+
+http::Response logIn(const http::Request& request) {
+  const std::string guid = concat("guid-", payloadOf(request.body)["account"]);
+  const bool isNew = state<Logins>().known.insert(guid).second;
+  return jsonResponse({{"stat", 1}, {"info", Value::list({guid, 0, isNew ? 1 : 0})}});
+}
+
+const Registered<Route> routes[] = {{"/Lines_FanTi/lines", {lines}}, {"/account", {logIn}}};
+
+}  // namespace
+}  // namespace server
