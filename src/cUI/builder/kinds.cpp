@@ -83,9 +83,9 @@ Node makeButton(const Element& element) {
   std::string overArt = element["over"].isText() ? element.art("over") : art;
   if (!element["over"].isText() && element["over"].flag())
     overArt.insert(std::min(art.rfind('.'), art.size()), "_over");
-  const Node normal = picture(element, art), over = picture(element, overArt);
-  if (!normal || !over) {
-    (normal ? normal : over).removeSelf();
+  const Node normal = picture(element, art), over = normal ? picture(element, overArt) : Node();
+  if (!over) {
+    normal.removeSelf();
     return {};
   }
   const cui::Button button = cui::newButton(
