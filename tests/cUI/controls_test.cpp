@@ -113,6 +113,17 @@ TEST_F(Controls, ATapKeepsItsUnpressedHitArea) {
   EXPECT_EQ(tile.xScale(), 1);
 }
 
+TEST_F(Controls, AReleaseTakesTheMaskAwayWhereverItIs) {
+  const Node card = newGroup();
+  card.add(newRect(100, 100));
+  gFunc::touchRelease(card, note("R"));
+  for (const auto& [x, expected] : {std::pair{0.0, "R"}, {200.0, ""}}) {
+    card.insertWithTag("_mask", newRect(100, 100));
+    EXPECT_EQ(stroke({{0, 0}, {x, 0}}), expected);
+    EXPECT_FALSE(card.f("_mask"));
+  }
+}
+
 TEST_F(Controls, ANumberFieldHoldsItsDigits) {
   const auto field =
       cui::newInputField(
