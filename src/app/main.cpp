@@ -12,6 +12,7 @@
 #include "platform/window/window.hpp"
 #include "util/context.hpp"
 #include "util/filelib.hpp"
+#include "util/rng.hpp"
 #include "util/text.hpp"
 
 namespace {
@@ -30,6 +31,7 @@ struct Options {
 
 void run(const Options& options) {
   const Context context;
+  rng::seed(std::chrono::system_clock::now().time_since_epoch().count());
   settings::set(Value::fromJson(filelib::read(options.settings).value_or("")));
   if (!settings::all().isTable())
     throw std::runtime_error("Cannot read the settings file " + options.settings);
