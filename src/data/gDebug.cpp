@@ -46,6 +46,18 @@ void print(const logging::Lead& message) { print(message.file, message.line, mes
 
 std::string orZero(const std::string& text) { return text.empty() ? "0" : text; }
 
+// A cipher would carry the session past the blanking, so answers are reported in the clear.
+std::vector<std::string> decodedResponses() {
+  std::vector<std::string> responses = runtimeData::data().netResponseData;
+  for (std::string& response : responses) {
+    const size_t mark = response.find("##");
+    if (mark == response.npos) continue;
+    const std::string plain = nativeBridge::ungzip(nativeBridge::unaes(response.substr(mark + 2)));
+    if (!plain.empty()) response.replace(mark + 2, response.npos, plain);
+  }
+  return responses;
+}
+
 std::string reportOf(const std::string& type, const Value& data) {
   const auto& run = runtimeData::data();
   const auto traffic = [](const auto& ring) {
@@ -57,7 +69,7 @@ std::string reportOf(const std::string& type, const Value& data) {
        "subAppID：" + orZero(sdk::getSubAppID()), "gameID：" + orZero(sdk::getGameID()),
        concat("userID: ", currentPlayer::summary().userID), "错误类型： " + type,
        "错误信息： " + data.toJson(), "请求数据：" + traffic(run.netRequestData),
-       "响应数据：" + traffic(run.netResponseData)},
+       "响应数据：" + traffic(decodedResponses())},
       "\n"));
 }
 

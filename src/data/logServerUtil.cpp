@@ -93,14 +93,14 @@ Post postOf(const Event& e) {
 
 void doLog(const Event& event) {
   const auto& run = runtimeData::data();
-  const std::string host = settings::all()["logServer"][run.testNet ? "test" : "live"].text();
-  if (host.empty() || sdk::isOpenLogServer() != 0) return;
+  const std::string base = settings::all()["logUrl"][run.testNet ? "test" : "live"].text();
+  if (base.empty() || sdk::isOpenLogServer() != 0) return;
   if (event.logType == LogType::scene && (run.areaType == 0 || run.areaName.empty())) return;
 
   const auto [path, cells] = postOf(event);
   Value record = Value::record();
   for (const Value& cell : cells) record.set(record.size(), cell);
-  http::request({.url = concat("http://", host, ":8282/", path), .method = "POST", .body = record.toJson()},
+  http::request({.url = base + path, .method = "POST", .body = record.toJson()},
                 [](const http::Response& response) { logging::info("Log server: ", response.body); });
 }
 

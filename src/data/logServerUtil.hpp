@@ -4,7 +4,7 @@
 #include <string>
 
 // The analytics log: one POST an event, beside the request queue. Nothing waits for it and nothing is
-// retried. The hosts are the settings "logServer.live" and "logServer.test".
+// retried. The setting "logUrl" holds the `live` and `test` base addresses.
 namespace logServerUtil {
 
 enum class LogType {

@@ -1,0 +1,189 @@
+#include "server/chat/rooms.hpp"
+
+#include <algorithm>
+#include <map>
+
+#include "server/calendar.hpp"
+#include "server/peer.hpp"
+#include "server/tables.hpp"
+#include "tools/timelib.hpp"
+#include "util/context.hpp"
+#include "util/text.hpp"
+
+namespace server::chatRooms {
+namespace {
+
+constexpr size_t pageSize = 10;
+constexpr int64_t secondsBetweenOldMessages = 7 * timelib::minute;
+
+class Room {
+ public:
+  // A send time is also the paging key, so its fraction counts the messages of one second.
+  const Value& add(Value message, int64_t time) {
+    sameSecond_ = time > lastTime_ ? 0 : sameSecond_ + 1;
+    lastTime_ = std::max(lastTime_, time);
+    const std::string fraction = concat(1'000'000 + sameSecond_).substr(1);
+    return messages.emplace_back(message.set("SendTime", timelib::formatStamp(lastTime_) + "." + fraction));
+  }
+
+  std::vector<Value> messages;
+
+ private:
+  int64_t lastTime_ = 0;
+  int sameSecond_ = 0;
+};
+
+struct Rooms {
+  std::map<std::string, Room> byKey;
+};
+
+struct BlackList {
+  Value rows = Value::list();
+};
+
+bool isOfGroup(const Query& query) {
+  const bool hasTabs = query.channel == Channel::coalition || query.channel == Channel::lotus;
+  return query.channel == Channel::team || (hasTabs && query.fields["chattype"] != 1);
+}
+
+int64_t groupOf(const Query& query) {
+  if (query.channel == Channel::alliance) return query.fields["allianceid"].integer();
+  return isOfGroup(query) ? query.fields["teamid"].integer(query.fields["unionid"].integer()) : 0;
+}
+
+int chatIdOf(const Query& query) {
+  switch (query.channel) {
+    case Channel::server: return 101;
+    case Channel::alliance: return 102;
+    case Channel::crossServer: return 104;
+    case Channel::world: return 105;
+    default: return isOfGroup(query) ? 106 : 103;
+  }
+}
+
+// Others have been talking for a while; each channel begins at a different line of their gossip.
+void fillWithGossip(Room& room, Channel channel) {
+  const Value &speakers = table("chatSpeakers"), &lines = table("chatLines");
+  const bool isAtHome = channel == Channel::server || channel == Channel::alliance;
+  const int offset = 5 * static_cast<int>(channel);
+  for (int at = 0; at < lines.size(); ++at) {
+    Value message = speakers[(at + offset) % speakers.size() + 1];
+    message.merge(
+        {{"Message", lines[(at + offset) % lines.size() + 1]}, {"LineName", "0"}, {"PlatformID", 1}});
+    if (isAtHome) message.set("AreaType", 1);
+    room.add(message, now() - (lines.size() - at) * secondsBetweenOldMessages);
+  }
+}
+
+Room& roomOf(const Query& query) {
+  const std::string key =
+      concat(static_cast<int>(query.channel), "/", query.fields["ranktype"].integer(), "/", groupOf(query));
+  const auto [entry, isNew] = state<Rooms>().byKey.try_emplace(key);
+  if (isNew) fillWithGossip(entry->second, query.channel);
+  return entry->second;
+}
+
+Value messageOf(const Query& query, const Account& sender) {
+  const Value& sent = query.fields;
+  return {{"UserID", sender.userID},
+          {"NickName", sent["nickname"]},
+          {"AreaType", sent["areatype"]},
+          {"PlatformID", 1},
+          {"LineName", sent["teamname"].text(sent["unionname"].text("0"))},
+          {"HonorId", sent["honorid"]},
+          {"VipLv", sent["viplv"]},
+          {"OfficeLv", sent["officelv"].integer(sender.values.contains(playerValue::officeLV)
+                                                    ? sender.values.at(playerValue::officeLV)
+                                                    : 0)},
+          {"FigureId", sent["figureid"].integer(1)},
+          {"FashionId", sent["fashionid"]},
+          {"ChatFrameID", sent["chatframeid"]},
+          {"AllianceJob", sent["job"]},
+          {"Message", sent["msgcontent"].text(sent["msgcontext"].text())},
+          {"AttachData", sent["attachdata"]}};
+}
+
+bool listensTo(const Peer& peer, const Query& query) {
+  const Value& joined = peer.channel;
+  if (!peer.account || joined["ChatType"] != chatIdOf(query)) return false;
+  if (query.channel == Channel::alliance) return peer.account->allianceID == groupOf(query);
+  if (isOfGroup(query) && joined["TeamID"] != groupOf(query)) return false;
+  return !query.fields.has("ranktype") || joined["SmallType"] == query.fields["ranktype"];
+}
+
+// The world channel is polled.
+void push(const Query& query, Value message) {
+  if (query.channel == Channel::world) return;
+  for (const auto& peer : peers()) {
+    if (!listensTo(*peer, query)) continue;
+    message.merge({{"ChatID", chatIdOf(query)},
+                   {"ActivityType", peer->channel["ActivityType"]},
+                   {"SmallType", peer->channel["SmallType"]},
+                   {"TeamID", groupOf(query)}});
+    peer->push("G2C_ChatMessageResponse", {{"info", Value::list({message})}});
+  }
+}
+
+}  // namespace
+
+Query::Query(Channel channel, const Value& request) : channel(channel) {
+  for (const auto& [key, value] : request.fields()) {
+    std::string name = key.text();
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    fields.set(name, value);
+  }
+}
+
+Value page(const Query& query) {
+  const std::string key = query.fields["loadtime"].text();
+  const bool isOlder = query.fields["msgtype"] == 1;
+  std::vector<Value> found;
+  for (const Value& message : roomOf(query).messages) {
+    const std::string sent = message["SendTime"].text();
+    if (key.empty() || (isOlder ? sent < key : sent > key)) found.push_back(message);
+  }
+  if ((isOlder || key.empty()) && found.size() > pageSize) found.erase(found.begin(), found.end() - pageSize);
+  return Value::listOf(found);
+}
+
+Value latest(const Query& query) {
+  const auto& messages = roomOf(query).messages;
+  return messages.empty() ? Value() : messages.back();
+}
+
+Value send(const Query& query, Account& sender) {
+  constexpr int crossServerHorn = 129, worldHorn = 2027;
+  const Value message = messageOf(query, sender);
+  if (message["Message"] == "") refuse("发言内容不能为空");
+  if (query.channel == Channel::crossServer) sender.pay(Award::prop(crossServerHorn));
+  if (query.channel == Channel::world) sender.pay(Award::prop(worldHorn));
+  push(query, roomOf(query).add(message, now()));
+  return page(query);
+}
+
+Value config() {
+  return {{"clientRefresh", 4000},    {"clientRefreshAddend", 3000}, {"LimitOfficeLv", 2},
+          {"CrossChat_OfficalLV", 5}, {"TranslateType", 1},          {"WorldOfficeLimit", 7},
+          {"WorldVipLimit", 3}};
+}
+
+std::string remoteTime() { return timelib::formatStamp(now()); }
+
+Value& blackList(Account& owner) { return owner.of<BlackList>().rows; }
+
+int addBlack(Account& owner, const Value& userID, const Value& nickName) {
+  Value& rows = blackList(owner);
+  if (std::ranges::any_of(rows, [&](const Value& row) { return row[1] == userID; })) return 2;
+  if (rows.size() >= maxBlackNum) return 1;
+  rows.push(Value::list({userID, nickName}));
+  return 0;
+}
+
+void removeBlack(Account& owner, const Value& userID) {
+  Value& rows = blackList(owner);
+  for (int position = rows.size(); position >= 1; --position) {
+    if (userID == 0 || rows[position][1] == userID) rows.erase(position);
+  }
+}
+
+}  // namespace server::chatRooms

@@ -1,0 +1,188 @@
+#include "gamelib/requests/chat/catalogue.hpp"
+
+#include "data/logServerUtil.hpp"
+#include "data/runtimeData.hpp"
+#include "data/storageData.hpp"
+#include "gamelib/requests/chat/channels.hpp"
+#include "gamelib/requests/chat/longChat.hpp"
+#include "gamelib/requests/chat/shortChat.hpp"
+#include "model/userModel.hpp"
+#include "sdks/sdk.hpp"
+#include "tools/timelib.hpp"
+#include "util/context.hpp"
+
+namespace chat {
+namespace {
+
+struct Team {
+  int64_t createTime = 0;
+};
+
+bool isBlocked(const Message& message) {
+  const PlayerData& player = userModel::data();
+  return player.tChatBanList.has(player.userID) && player.tMyBanList.contains(message.userID);
+}
+
+bool predatesTeam(const Message& message) {
+  return timelib::stringToNum(message.sendTime) < createTeamTime();
+}
+
+void loadBanList() {
+  PlayerData& player = userModel::data();
+  if (!isBlackListOn() || std::exchange(player.isHadGetList, true)) return;
+  player.tChatBanList = storageData::getChatBan();
+  player.tMyBanList.clear();
+  for (const auto& [userID, nickName] : player.tChatBanList[player.userID].rows<BlackEntry>()) {
+    player.tMyBanList[userID] = nickName;
+  }
+}
+
+bool hidesLatest(Channel channel, const Message& message) {
+  switch (rulesOf(channel).tickerFilter) {
+    case TickerFilter::always: return isBlocked(message);
+    case TickerFilter::whileListIsOn: return isBlackListOn() && isBlocked(message);
+    default: return false;
+  }
+}
+
+void payForMessage(int propID) {
+  userModel::award({Award::prop(propID, -1)});
+  const Prop* prop = userModel::prop(propID);
+  logServerUtil::doLog({.logType = logServerUtil::LogType::propSpent,
+                        .propID = propID,
+                        .propName = prop ? prop->name : "",
+                        .propCurNum = userModel::propNumber(propID),
+                        .propCostNum = 1,
+                        .propCostWay = "跨服聊天"});
+}
+
+}  // namespace
+
+Catalogue& catalogue() {
+  const auto& run = runtimeData::data();
+  return run.longConnect.isOpen && run.existProto ? gReqLong::chatCatalogue() : gReq::chatCatalogue();
+}
+
+int64_t& createTeamTime() { return state<Team>().createTime; }
+bool isBlackListOn() { return userModel::data().isOpenBlackList.isOn(); }
+
+Messages cleanChatList(Messages messages) {
+  std::erase_if(messages, isBlocked);
+  return messages;
+}
+
+Messages& Catalogue::messages(const Room& room) {
+  if (room.channel == Channel::lotus && room.chatType != 1) return lotusCampList_;
+  return lists_[room.channel == Channel::server && room.chatType == 1 ? Channel::crossServer : room.channel];
+}
+
+void Catalogue::resetKuafu() {
+  for (const Channel channel : {Channel::activity, Channel::team}) {
+    lists_[channel].clear();
+    latest_[channel].clear();
+  }
+}
+
+void Catalogue::reqGetChat(const Room& room, const Paging& paging, PageHandler onPage) {
+  if (room.channel == Channel::server && paging.msgType == MsgType::newer && messages(room).empty())
+    cursor_ = {};
+  askPage(room, paging, pagingKey(room, paging),
+          [=, this](const Answer& answer) { takePage(room, paging, answer, onPage); });
+}
+
+void Catalogue::reqSendChat(const Room& room, const Draft& draft, PageHandler onPage) {
+  askSend(room, draft, pagingKey(room, {}), [=, this](const Answer& answer) {
+    const Messages page = merge(room, MsgType::newer, answer.page);
+    if (const int propID = rulesOf(room.channel).propPerMessage) {
+      chatConfigMapping(answer.config, room.channel);
+      payForMessage(propID);
+    }
+    if (room.channel == Channel::server || room.channel == Channel::alliance) sdk::submitExtraData(-1);
+    if (!isSendPushed(room.channel)) onPage(page);
+  });
+}
+
+void Catalogue::reqHistoryChat(const Room& room, LatestHandler onLatest) {
+  askLatest(room, pagingKey(room, {}),
+            [=, this](const Answer& answer) { onLatest(takeLatest(room.channel, answer)); });
+}
+
+std::string Catalogue::pagingKey(const Room& room, const Paging& paging) {
+  const bool isOlder = paging.msgType == MsgType::older;
+  if (room.channel == Channel::server && isOlder && isBlackListOn()) return cursor_.oldestReceived;
+  const Messages& held = messages(room);
+  if (held.empty() || (room.channel == Channel::alliance && paging.outShowType)) return "";
+  return (isOlder ? held.front() : held.back()).sendTime;
+}
+
+void Catalogue::takePage(const Room& room, const Paging& paging, const Answer& answer,
+                         const PageHandler& onPage) {
+  const Messages page = merge(room, paging.msgType, answer.page);
+  Value config = answer.config;
+  if (room.channel == Channel::server && config.isTable()) {
+    // A page of this channel knows nothing of the others' settings.
+    config.erase("CrossChat_OfficalLV");
+    config.erase("TranslateType");
+  }
+  if (rulesOf(room.channel).pageHasSettings) chatConfigMapping(config, room.channel);
+
+  if (room.channel == Channel::server && needsOlderPage(paging.msgType, answer.page, page)) {
+    return reqGetChat(room, {.msgType = MsgType::older}, onPage);
+  }
+  const bool wantsWholeList = room.channel == Channel::alliance && paging.isGetNew && page.empty();
+  onPage(wantsWholeList ? Messages(messages(room)) : page);
+}
+
+// A page that the block list has emptied leads on to the one before it, for as long as the cursor moves.
+bool Catalogue::needsOlderPage(MsgType msgType, const Messages& received, const Messages& shown) {
+  const bool isFirstPage = std::exchange(cursor_.isFirstPage, false), isOlder = msgType == MsgType::older;
+  if (!isBlackListOn()) return false;
+  if (!received.empty() && (isOlder || cursor_.oldestReceived.empty()))
+    cursor_.oldestReceived = received.front().sendTime;
+  if (!shown.empty() || !(isFirstPage || isOlder)) return false;
+  return std::exchange(cursor_.lastRetried, cursor_.oldestReceived) != cursor_.oldestReceived;
+}
+
+Messages Catalogue::merge(const Room& room, MsgType msgType, Messages page) {
+  if (isBlackListOn() && room.channel != Channel::alliance) page = cleanChatList(std::move(page));
+  Messages& held = messages(room);
+  held.insert(msgType == MsgType::older ? held.begin() : held.end(), page.begin(), page.end());
+  if (room.channel == Channel::team) {
+    std::erase_if(held, predatesTeam);
+    std::erase_if(page, predatesTeam);
+  }
+  return page;
+}
+
+void Catalogue::chatConfigMapping(const Value& config, Channel channel) {
+  const auto take = [&config](const char* name, int& setting) { setting = config[name].asInt(setting); };
+  settings.chatTime = Millis(config["clientRefresh"].number(settings.chatTime.count()));
+  settings.addChatTime = Millis(config["clientRefreshAddend"].number(settings.addChatTime.count()));
+  if (channel == Channel::world) {
+    take("WorldOfficeLimit", settings.lineChatOffice);
+    take("WorldVipLimit", settings.lineChatVipLv);
+    return;
+  }
+  take("LimitOfficeLv", settings.chatOffice);
+  take("CrossChat_OfficalLV", settings.areaChatOffice);
+  settings.isOpenfanyi = config["TranslateType"].flag(settings.isOpenfanyi);
+}
+
+std::optional<Message> Catalogue::takeLatest(Channel channel, const Answer& answer) {
+  if (channel == Channel::server) {
+    chatConfigMapping(answer.config, channel);
+    loadBanList();
+  }
+  if (channel == Channel::world && answer.remoteTime) {
+    if (!answer.remoteTime->empty()) settings.localTimeZone = timelib::initSuptime(*answer.remoteTime);
+    settings.isMathTimeSup = true;
+  }
+  const std::optional<Message>& latest = answer.latest;
+  if (!latest || latest->userID <= 0 || hidesLatest(channel, *latest)) return std::nullopt;
+  if (channel == Channel::team && timelib::stringToNum(latest->sendTime) <= createTeamTime())
+    return std::nullopt;
+  latest_[channel].push_back(*latest);
+  return latest;
+}
+
+}  // namespace chat

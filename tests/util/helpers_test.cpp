@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "support/gameTest.hpp"
+#include "util/context.hpp"
+#include "util/fightRandom.hpp"
+#include "util/mathlib.hpp"
+#include "util/numlib.hpp"
+#include "util/rng.hpp"
+#include "util/tablelib.hpp"
+
+using namespace numlib;
+
+TEST(Numlib, ShortensWithoutOverstating) {
+  const std::pair<std::string, std::string> cases[] = {{Y(19999), "19999"},
+                                                       {Y(129999), "12万"},
+                                                       {Y(150'000'000), "15000万"},
+                                                       {Y(1'999'999'999), "19亿"},
+                                                       {Y(-250000), "-25万"},
+                                                       {YW(9999), "9999"},
+                                                       {YW(19999), "1.99万"},
+                                                       {YW(11300), "1.13万"},
+                                                       {YW(20000), "2万"},
+                                                       {Y(123'456'789, 4), "1.2345亿"},
+                                                       {greaterToY(999'999'999, 1e9), "999999999"},
+                                                       {greaterToY(1e9, 1e9), "10亿"}};
+  for (const auto& [shown, expected] : cases) EXPECT_EQ(shown, expected);
+  EXPECT_EQ(numPointTwo(1.005), 1.01);
+  EXPECT_EQ(numPointTwoCeil(12.341), 12.35);
+  EXPECT_EQ(numPointTwoCeil(0.07), 0.07);
+}
+
+TEST(Numlib, WritesNumeralsAndServerRuns) {
+  const std::pair<int64_t, const char*> cases[] = {
+      {0, "零"},     {10, "十"},        {14, "十四"},      {21, "二十一"},
+      {100, "一百"}, {105, "一百零五"}, {110, "一百一十"}, {100'020, "十万零二十"}};
+  for (const auto& [number, numeral] : cases) EXPECT_EQ(numToCh(number), numeral);
+  const Context context;
+  EXPECT_EQ(quSortConnact({12, 3, 5, 4, 9, 3, 11}), (std::vector<std::string>{"3-5", "9", "11-12"}));
+}
+
+TEST(Numlib, ChecksTypedText) {
+  const Context context;
+  std::string told;
+  hooks().tellPlayer = [&](const std::string& text) { told = text; };
+  EXPECT_EQ(inputLimit({.str = " 青云阁\n", .inType = InputType::teamName, .len = 3}), "青云阁");
+  EXPECT_EQ(inputLimit({.str = "13800138000", .inType = InputType::chat}), "13800138000");
+  const std::pair<Input, const char*> refusals[] = {
+      {{.str = "  "}, "昵称不能为空"},
+      {{.str = "青云阁", .strTip = "领地名称", .inType = InputType::title, .len = 2},
+       "领地名称不能超过2个字"},
+      {{.str = "a<b>"}, "昵称只能包含汉字、字母和数字"},
+      {{.str = "加13800138000", .inType = InputType::chat, .cnType = restrictedChat},
+       "内容不能包含联系方式"}};
+  for (const auto& [input, reason] : refusals) {
+    EXPECT_FALSE(inputLimit(input));
+    EXPECT_EQ(told, reason);
+  }
+}
+
+TEST(Numlib, EscapingIsUndoneExactly) {
+  for (const std::string text : {"好<text color='f00'>&\"100%\"\n", "^26; and ^5E;26; as typed", "^_^"}) {
+    EXPECT_EQ(escape(text).find_first_of("<>&\"'%\n"), std::string::npos);
+    EXPECT_EQ(unescape(escape(text)), text);
+  }
+  EXPECT_EQ(unescape("^_^ 100% <b>"), "^_^ 100% <b>");
+}
+
+TEST(Tablelib, SortsStablyWithAnyOrdering) {
+  std::vector<int> items{21, 10, 35, 22, 11, 23, 36};
+  tablelib::bubbleSort(items, [](int a, int b) { return a / 10 >= b / 10; });
+  EXPECT_EQ(items, (std::vector{35, 36, 21, 22, 23, 10, 11}));
+
+  rng::Generator chance;
+  const auto order = tablelib::sortedOrder(1000, [&] { return chance.fraction() < 0.5; });
+  EXPECT_EQ(std::set(order.begin(), order.end()).size(), 1000u);
+}
+
+TEST(Tablelib, FillsDefaultsUnderStoredValues) {
+  Value stored = Value::fromJson(R"({"list": [5], "flag": false, "box": 7, "own": 1})");
+  tablelib::fillDefaults(stored,
+                         Value::fromJson(R"({"list": [0, 0, 0], "flag": true, "box": {"a": 1}, "new": 2})"));
+  EXPECT_EQ(stored,
+            Value::fromJson(R"({"list": [5, 0, 0], "flag": false, "box": {"a": 1}, "own": 1, "new": 2})"));
+}
+
+TEST(Mathlib, AnglesGrowDownwards) {
+  EXPECT_EQ(mathlib::pGetAngle(Point{0, 5}, Point{0, 0}), 90);
+  EXPECT_EQ(mathlib::pGetAngle(Point{-1, -0.0}, Point{0, 0}), 180);
+}
+
+// From seed 0 the first states are 0x14057B7EF767814F and 0x1A08EE1184BA6D32.
+TEST(FightRandom, DrawsAFixedSequence) {
+  fightRandom::Generator draws(0);
+  EXPECT_EQ(draws.randomNext(10000), 0x14057B7E % 10000 + 1);
+  EXPECT_EQ(draws.randomFloat(0, 1), 0x1A08EE11 / 0x1p32);
+}
