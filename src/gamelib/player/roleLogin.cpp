@@ -3,6 +3,7 @@
 #include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
 #include "gamelib/config/configCheck.hpp"
+#include "gamelib/fileCache/packs.hpp"
 #include "gamelib/net/gNet.hpp"
 #include "gamelib/player/poll.hpp"
 #include "model/loginAnswer.hpp"
@@ -26,6 +27,7 @@ void enterGame() {
   storageData::saveLastArea(runtimeData::data().areaType);
   runtimeData::longConfig();
   if (runtimeData::data().longConnect.isOpen) longConnect::Start();
+  gFileCache::applyConfiguration();
   req30Second();
   runtimeData::data().isInGame = true;
 }
