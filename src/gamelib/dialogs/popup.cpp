@@ -34,8 +34,10 @@ class PopupObject : public display::Object {
     if (options_.isServantBack) holdFlag(handle(), PlayerFlag::isServantBack, *options_.isServantBack != 0);
     // The key is taken at once, or a press during the delay would close the view beneath.
     gUI::sceneJump(handle(), options_.backIndex, [this] { closeIfArmed(options_.onBack); });
-    if (options_.closesOnMaskTap) gFunc::touchRelease(mask_.clearListeners(), [this] { closeIfArmed({}); });
-    if (options_.closesOnMaskTap) mask_.swallowTouches();
+    if (options_.closesOnMaskTap) {
+      gFunc::touchRelease(mask_.clearListeners(), [this] { closeIfArmed({}); });
+      mask_.swallowTouches();
+    }
     if (options_.armDelay > 0ms) arming_ = handle().after(options_.armDelay, {});
     if (options_.motion != Motion::none) animations::popIn(pivot_);
   }

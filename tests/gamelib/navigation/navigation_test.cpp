@@ -1,0 +1,126 @@
+#include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/navigation/activityTime.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/roof.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/text.hpp"
+#include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
+
+namespace {
+
+class SampleViewModel : public ViewModel {
+ public:
+  void reqEnter(const SceneParams&, Reply enter) override {
+    request("sample", {}, [this, enter](const Value& reply) {
+      greeting = reply["greeting"].text();
+      enter(reply);
+    });
+  }
+  bool isPop(const SceneParams& params) const override { return params["isPop"].flag(); }
+
+  std::string greeting = "fresh";
+};
+
+class SampleView : public ModelScene<SampleViewModel> {
+  void create(const SceneParams& params) override {
+    view().add(newText(concat(model_->greeting, " ", params.enterData["greeting"]))).at(_MW, 100);
+    leaveWith(view().add(newText("离开")).at(_MW, 200));
+  }
+};
+
+const RegisteredScreen<SampleView, SampleViewModel> registration{"test.sampleView"};
+
+class Navigation : public GameTest {
+ protected:
+  void openSample(const std::string& params = "") {
+    walk("reply sample {\"greeting\": \"你好\"}\nopen test.sampleView " + params);
+  }
+};
+
+TEST_F(Navigation, OnlyTheEntryDataReachTheScenesOwnModel) {
+  openSample();
+  walk("expect scene test.sampleView\nexpect text \"fresh 你好\"");
+}
+
+TEST_F(Navigation, ARefusedEntryLeavesTheOldScreen) {
+  walk(R"(open home.shopView
+          reply sample {"stat": 0, "msg": "尚未开启"}
+          open test.sampleView
+          expect scene home.shopView
+          expect text "home.shopView")");
+}
+
+TEST_F(Navigation, AnOverlayLeavesToTheSceneBeneathAndItsRoof) {
+  walk("open home.rechargeView");
+  openSample(R"({"isPop": true})");
+  EXPECT_EQ(gNewUI::shownRoof(), 0);
+  walk("tap \"离开\"\nwait 300\nexpect scene home.rechargeView");
+  EXPECT_EQ(gNewUI::shownRoof(), 1);
+}
+
+TEST_F(Navigation, EachBackPressClosesOneLevel) {
+  userModel::sceneData().inHome = false;
+  openSample();
+  const Popup panel = gUI::openPopup();
+  const Popup dialog = gUI::showTextOption({.texts = {"确认"}});
+  for (const int index : {2001, 5, 4}) {
+    EXPECT_EQ(gUI::curSceneIndex(), index);
+    walk("back\nwait 400");
+  }
+  EXPECT_FALSE(panel || dialog);
+  walk("expect scene map.mapView");
+}
+
+TEST_F(Navigation, TheRouteCanTurnTheBackKeyOff) {
+  runtimeData::data().routeData = {{"other", {{"isOpenBack", 0}}}};
+  const Popup panel = gUI::openPopup();
+  walk("back\nwait 400");
+  EXPECT_TRUE(panel);
+}
+
+TEST_F(Navigation, AHiddenViewPassesTheBackKeyOn) {
+  std::string heard;
+  const Node lower = newGroup(), page = newGroup();
+  gUI::sceneJump(lower, 4, [&] { heard += "lower "; });
+  gUI::sceneJump(newGroup(page), 5, [&] {
+    heard += "page ";
+    page.hide();
+  });
+  walk("back\nback");
+  EXPECT_EQ(heard, "page lower ");
+}
+
+TEST_F(Navigation, ADueSecondFiresOnceEvenWhenTheClockSkipsIt) {
+  int fired = 0;
+  timelib::setCurTime(1000);
+  gFunc::atSecond(stage(), 1000, [&] { fired += 100; });
+  gFunc::atSecond(stage(), 1050, [&] { ++fired; });
+  walk("wait 3000");
+  EXPECT_EQ(fired, 0);
+  timelib::setCurTime(1060);
+  walk("wait 3000");
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(Navigation, ActivityTimesAreFoundByKind) {
+  serverData::setTable("activeTime", Value::fromJson(R"({
+    "1": {"activeDetail": [{"smallType": 7, "aEnd": 100, "computeTime": 20}, {"smallType": 8, "aEnd": 108}]},
+    "8": {"activeDetail": [{"smallType": 8, "aEnd": 800}]},
+    "9": {"activeDetail": [{"smallType": 7, "aEnd": 900}, {"smallType": 7, "aEnd": 901}]},
+    "12": {"activeDetail": [{"smallType": 1, "aEnd": 1200}]}})"));
+  const int cases[][3] = {{2, 99, 1200}, {3, 7, 0}, {4, 7, 900}, {4, 999, 0}, {10, 8, 800}, {10, 7, 100}, {1, 8, 108}};
+  for (const auto& [kind, smallType, end] : cases) {
+    EXPECT_EQ(gUI::getRankActiveConfig(kind, smallType).value_or(ActivityTime{}).aEnd, end) << kind;
+  }
+  EXPECT_EQ(ActivityTime::last(9, 7)->aEnd, 901);
+  for (const auto& [now, settledAt] : {std::pair{99, 0}, {100, 120}, {120, 120}, {121, 0}}) {
+    timelib::setCurTime(now);
+    EXPECT_EQ(gUI::isActivityEnd(1, 7).settledAt, settledAt) << now;
+  }
+}
+
+}  // namespace
