@@ -105,7 +105,8 @@ TEST_F(Controls, TheSmallPiecesHaveTheirArt) {
   gUI::pakProgress(newRect(400, 20).at(450, 1060), 25);
   gUI::createNumImg({.num = "-12.5万/¥9折", .imgType = 5, .x = 40, .y = 1130});
   gUI::getTextScrollow({.tTexts = {"第一行", "第二行"}, .height = 80}).at(540, 1140);
-  for (const int style : {4, 7, 18, 20, 21}) gUI::createRuleBtn(style).at(30 * style, 1250).moveBy(style == 20 ? -400 : 0, 0);
+  double x = 0;
+  for (const int style : {4, 7, 18, 20, 21}) gUI::createRuleBtn(style).at(x += 125, 1250);
   walk("shot smallPieces.png");
 }
 

@@ -55,7 +55,7 @@ TEST_F(Navigation, ARefusedEntryLeavesTheOldScreen) {
 }
 
 TEST_F(Navigation, AnOverlayLeavesToTheSceneBeneathAndItsRoof) {
-  walk("open home.rechargeView");
+  walk("open home.rechargeView\nshot standIn.png");
   openSample(R"({"isPop": true})");
   EXPECT_EQ(gNewUI::shownRoof(), 0);
   walk("tap \"离开\"\nwait 300\nexpect scene home.rechargeView");
