@@ -28,7 +28,8 @@ TEST_F(Controls, ANumberIsOneGlyphACharacter) {
 
 TEST_F(Controls, ASwitchFlipsOnATapAndFollowsADrag) {
   std::vector<bool> heard;
-  const Switch toggle = gUI::createSwitch({.listener = [&](bool isON) { heard.push_back(isON); }}).at(300, 315);
+  const Switch toggle =
+      gUI::createSwitch({.listener = [&](bool isON) { heard.push_back(isON); }}).at(300, 315);
   walk("tap 300 300\nwait 100\ndrag 270 300 290 300\nwait 100\ndrag 270 300 330 300\nwait 100");
   toggle.setIsON(false);
   EXPECT_EQ(heard, (std::vector{false, false, true}));
@@ -77,15 +78,16 @@ TEST_F(Controls, FramesTakeTheirSizes) {
 
 TEST_F(Controls, DelayedRowsStopWithTheirList) {
   std::vector<Node> rows;
-  const RowView list = gUI::createRowView({.width = 400,
-                                           .height = 300,
-                                           .rowHeight = 100,
-                                           .rowNum = 50,
-                                           .createItemFunc = [&](Node row, int) { rows.push_back(row.add(newRect(80, 40))); },
-                                           .delayRow = 2,
-                                           .rowAnchor = {0.5, 0.5},
-                                           .left = 0,
-                                           .top = 0});
+  const RowView list =
+      gUI::createRowView({.width = 400,
+                          .height = 300,
+                          .rowHeight = 100,
+                          .rowNum = 50,
+                          .createItemFunc = [&](Node row, int) { rows.push_back(row.add(newRect(80, 40))); },
+                          .delayRow = 2,
+                          .rowAnchor = {0.5, 0.5},
+                          .left = 0,
+                          .top = 0});
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1].contentBounds().centre(), (Point{200, 150}));
   list.removeSelf();

@@ -32,7 +32,8 @@ TEST_F(Dialogs, APopupClosesOnceAndOnlyWhenArmed) {
 
 TEST_F(Dialogs, HeldFlagsComeBackWhicheverPopupGoesFirst) {
   gNewUI::showRoof(2);
-  const Popup first = gUI::openPopup({.roof = 0, .isPlay = 0}), second = gUI::openPopup({.roof = 1, .isPlay = 0});
+  const Popup first = gUI::openPopup({.roof = 0, .isPlay = 0}),
+              second = gUI::openPopup({.roof = 1, .isPlay = 0});
   first.removeSelf();
   EXPECT_FALSE(userModel::data().isPlay);
   EXPECT_EQ(gNewUI::shownRoof(), 1);
@@ -43,7 +44,8 @@ TEST_F(Dialogs, HeldFlagsComeBackWhicheverPopupGoesFirst) {
 
 TEST_F(Dialogs, TheBackKeyCancelsUnlessOkIsTheOnlyChoice) {
   for (const ShowType type : {ShowType::okAndCancel, ShowType::okOnly}) {
-    gUI::showTextOption({.texts = {"甲"}, .okListener = note("o"), .cancelListener = note("c"), .showType = type});
+    gUI::showTextOption(
+        {.texts = {"甲"}, .okListener = note("o"), .cancelListener = note("c"), .showType = type});
     gUI::showCusOption({newText("乙"), note("o"), note("c"), type});
     gUI::showMultiTextOption({{{"丙"}}, note("o"), note("c"), type});
     walk("back\nwait 50\nback\nwait 50\nback\nwait 50");
@@ -52,7 +54,9 @@ TEST_F(Dialogs, TheBackKeyCancelsUnlessOkIsTheOnlyChoice) {
 }
 
 TEST_F(Dialogs, AClosedDialogNeverHearsTheBackKey) {
-  const auto askAgain = [this] { gUI::showTextOption({.texts = {"再问"}, .cancelListener = note("second")}); };
+  const auto askAgain = [this] {
+    gUI::showTextOption({.texts = {"再问"}, .cancelListener = note("second")});
+  };
   gUI::showTextOption({.texts = {"先问"}, .okListener = askAgain, .cancelListener = note("first")});
   walk("wait 300\ntap \"确定\"\nwait 300\ntap \"取消\"\nwait 50");
   EXPECT_EQ(gUI::curSceneIndex(), backIndex::activity);
@@ -61,8 +65,8 @@ TEST_F(Dialogs, AClosedDialogNeverHearsTheBackKey) {
 }
 
 TEST_F(Dialogs, LinesShareRowsAndKeepTheSizeInForce) {
-  const TextDialog dialog =
-      gUI::showTextOption({.texts = {"是否将玩家", {"张三", "green", 26, true}, "踢出领地？"}, .fontSize = 34});
+  const TextDialog dialog = gUI::showTextOption(
+      {.texts = {"是否将玩家", {"张三", "green", 26, true}, "踢出领地？"}, .fontSize = 34});
   walk("wait 300\nshot textOption.png");
   const auto lines = dialog["lines"].children();
   EXPECT_EQ(lines[0].y(), lines[1].y());
@@ -76,7 +80,9 @@ TEST_F(Dialogs, LinesShareRowsAndKeepTheSizeInForce) {
 
 TEST_F(Dialogs, TheRechargePromptLeadsToTheRechargeScene) {
   gUI::gotoRecharge();
-  walk("wait 300\nexpect text \"元宝不足,是否前往充值\"\ntap \"确定\"\nwait 50\nexpect scene home.rechargeView");
+  walk(
+      "wait 300\nexpect text \"元宝不足,是否前往充值\"\ntap \"确定\"\nwait 50\nexpect scene "
+      "home.rechargeView");
 }
 
 TEST_F(Dialogs, ToastsAndTimedMessagesGoByThemselves) {
@@ -106,9 +112,9 @@ TEST_F(Dialogs, ARefusedReloadLeavesNoPopupBehind) {
 TEST_F(Dialogs, ABoxHoldsAListAndCloses) {
   const BoxDialog dialog = gNewUI::openBox({.title = "assets/newImage/scene/allianceWar/title/cn_11.png"});
   const std::vector<std::string> names(20, "门客");
-  dialog.addList(gUI::rowsOf(names, {.rowHeight = 70, .isTableView = true}, [](Node row, const auto& name, int index) {
-    row.add(newText(concat(name, index), {.size = 30}));
-  }));
+  dialog.addList(gUI::rowsOf(
+      names, {.rowHeight = 70, .isTableView = true},
+      [](Node row, const auto& name, int index) { row.add(newText(concat(name, index), {.size = 30})); }));
   walk(R"(wait 300
           shot boxDialog.png
           expect text "门客7"
@@ -129,9 +135,10 @@ TEST_F(Dialogs, ALongServerListIsWrapped) {
 TEST_F(Dialogs, ARuleButtonOpensTheRulesItHoldsNow) {
   const RuleButton button = gUI::createRuleBtn(21, {}, note("tap")).at(60, 60);
   walk("tap \"规则\"\nwait 400\nexpect text \"略\"\nback\nwait 400\nexpect scene test.backdrop");
-  button.reSetRule({{"玩法规则：", "活动期间每日可巡城十次，每次巡城都有机会遇到随机事件，并获得丰厚的奖励。"},
-                    {.text = "第二条\n另起一行", .widthRow = 1},
-                    {.text = "缩进四十", .width = 40}});
+  button.reSetRule(
+      {{"玩法规则：", "活动期间每日可巡城十次，每次巡城都有机会遇到随机事件，并获得丰厚的奖励。"},
+       {.text = "第二条\n另起一行", .widthRow = 1},
+       {.text = "缩进四十", .width = 40}});
   walk("tap \"规则\"\nwait 400\nshot rules.png\nexpect text \"缩进四十\"");
   EXPECT_EQ(heard, "taptap");
 }

@@ -112,7 +112,8 @@ TEST_F(Navigation, ActivityTimesAreFoundByKind) {
     "8": {"activeDetail": [{"smallType": 8, "aEnd": 800}]},
     "9": {"activeDetail": [{"smallType": 7, "aEnd": 900}, {"smallType": 7, "aEnd": 901}]},
     "12": {"activeDetail": [{"smallType": 1, "aEnd": 1200}]}})"));
-  const int cases[][3] = {{2, 99, 1200}, {3, 7, 0}, {4, 7, 900}, {4, 999, 0}, {10, 8, 800}, {10, 7, 100}, {1, 8, 108}};
+  const int cases[][3] = {{2, 99, 1200}, {3, 7, 0},    {4, 7, 900}, {4, 999, 0},
+                          {10, 8, 800},  {10, 7, 100}, {1, 8, 108}};
   for (const auto& [kind, smallType, end] : cases) {
     EXPECT_EQ(gUI::getRankActiveConfig(kind, smallType).value_or(ActivityTime{}).aEnd, end) << kind;
   }
