@@ -5,6 +5,7 @@
 #include "gamelib/dialogs/commonButton.hpp"
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"
+#include "util/logging.hpp"
 
 void gUI::checkServerData(Callback onComplete) {
   const Popup popup = openPopup({.backIndex = backIndex::none, .motion = PopupOptions::Motion::popIn});
@@ -21,6 +22,7 @@ void gUI::checkServerData(Callback onComplete) {
     if (check.expired()) popup.removeSelf();
   });
   serverData::checkConfigTotalVer(userModel::data().nowMD5, [watch, fill, ok] {
+    logging::info("完成加载");
     watch->cancel();
     fill.cancelTweens();
     fill.to({.time = 1s, .xScale = 1, .onComplete = [ok] { ok.show(); }});

@@ -43,7 +43,7 @@ class Navigation : public GameTest {
 
 TEST_F(Navigation, OnlyTheEntryDataReachTheScenesOwnModel) {
   openSample();
-  walk("expect scene test.sampleView\nexpect text \"fresh 你好\"");
+  walk("expect sent sample\nexpect scene test.sampleView\nexpect text \"fresh 你好\"");
 }
 
 TEST_F(Navigation, ARefusedEntryLeavesTheOldScreen) {
