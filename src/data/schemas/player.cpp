@@ -4,7 +4,8 @@
 namespace {
 
 const Registered<serverData::Schema> schemas[] = {
-    {"brageConfig", {"9125", {"brageID", "name", "iType", "pathinfo", "txtType", "defaultText"}, 1}},
+    {"brageConfig",
+     {"9125", {"brageID", "name", "iType", "pathinfo", "txtType", "defaultText", "sortId"}, 1}},
     {"brageTypeConfig", {"9126", {"iType", "name", "expiredSeconds", "isText"}, 1}},
     {"newMultiCloth", {"9127", {"propID", "name"}, 1}},
     {"miracle", {"9128", {"miracleID", "vipLV", "name", "text"}, 1}},

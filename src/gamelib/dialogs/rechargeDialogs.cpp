@@ -52,7 +52,7 @@ void getGoldBox(int64_t addGold, Callback okListener, ShowType showType) {
                                  .motion = PopupOptions::Motion::popIn,
                                  .closeDelay = 2ms,
                                  .onBack = okListener});
-  gNewUI::createCommonBox(1, popup);
+  gNewUI::createCommonBox(1, popup).btnClose().hide();
   const Prefab lines = popup.add(piece("createGoldBox"));
   lines["_txtGold"].setText(addGold);
   layout::centerInX(0, 5, {lines["_txtGot"], lines["_imgGold"], lines["_txtGold"]});

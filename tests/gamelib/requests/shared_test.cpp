@@ -76,7 +76,7 @@ TEST_F(Requests, UsingAPropSetsItsCountAndNamesWhatIsNew) {
   const int used = props.begin()->first, gained = std::next(props.begin())->first;
   props[used].number = props[gained].number = 0;
   gReq::reqUseProp({used});
-  walk("expect text \"道具不足\"\nexpect not sent 050100");
+  walk("wait 200\nexpect text \"道具不足\"\nexpect not sent 050100");
   props[used].number = 5;
   Awards fresh;
   walk(concat(R"(reply 050104 {"info": [3, [[[2, )", gained, ", 0, 2], [1, 4, 0, 9]], [[2, ", gained,
@@ -93,7 +93,6 @@ TEST_F(Requests, PointsGoOutOnceAndOnlyAfterTheFirst) {
   userModel::data().isOpenBuryPoint = Switch::on;
   const std::pair<int, bool> steps[] = {{5, false}, {1, true},  {1, false}, {5, true},
                                         {5, false}, {34, true}, {34, true}};
-  walk("sent");
   for (const auto& [point, isSent] : steps) {
     gReq::reqSubmitPoint(point);
     walk(isSent ? "wait 50\nexpect sent 020201" : "wait 50\nexpect not sent 020201");
