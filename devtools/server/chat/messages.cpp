@@ -51,7 +51,7 @@ Value leave(Peer& peer, const Value&) {
 Value listBlack(Peer& peer, const Value&) {
   Value entries = Value::list();
   for (const Value& row : blackList(*peer.account)) entries.push({{"UserID", row[1]}, {"NickName", row[2]}});
-  return {{"info", entries}, {"maxBlackNum", maxBlackNum}};
+  return {{"info", entries}, {"config", maxBlackNum}};
 }
 
 Value block(Peer& peer, const Value& message) {
