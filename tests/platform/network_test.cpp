@@ -76,6 +76,7 @@ TEST_F(Http, SilenceRefusalAndOtherSchemesAreErrors) {
 using Tcp = GameTest;
 
 TEST_F(Tcp, SendsWhatWasQueuedAndReadsWhatCameBeforeTheClose) {
+  tcp::setConnector({});
   const int listener = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   socklen_t size = sizeof address;
