@@ -58,10 +58,15 @@ class Slider : public Handle<Slider> {
     bool isMove = true;
     Fn<void(double value)> listener;
     double value = 0;
+    double fillInset = 0;  // from each end of the track
+    std::optional<Edges> fillEdge;
+    double dotInset = 10;
   };
 
   double value() const;
   Slider setValue(double value) const;
+  // Touches pass through a dot that cannot be moved.
+  Slider setMovable(bool isMove) const;
   // One more listener for every move of a drag.
   Slider setListener(Fn<void(double value)> listener) const;
   Image dot() const;

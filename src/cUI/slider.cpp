@@ -7,13 +7,16 @@ namespace {
 
 class SliderObject final : public display::Object {
  public:
-  explicit SliderObject(const Slider::Options& options) : listeners{options.listener} {
+  explicit SliderObject(const Slider::Options& options)
+      : listeners{options.listener}, isMove(options.isMove) {
     const Image back =
         handle().add(newSprite9Image({.path = options.progressBgPath, .width = options.width}));
-    bar = handle().add(newFillBar(newSprite9Image({.path = options.progressPath, .width = options.width})));
+    bar = handle().add(newFillBar(newSprite9Image({.path = options.progressPath,
+                                                   .width = back.width() - 2 * options.fillInset,
+                                                   .edge = options.fillEdge})));
     dot = handle().add(newImage(options.circlePath));
-    travel_ = back.width() - 20;
-    if (options.isMove) dot.onTouch([this](const Touch& touch) { return drag(touch); });
+    travel_ = back.width() - 2 * options.dotInset;
+    dot.onTouch([this](const Touch& touch) { return isMove && drag(touch); });
     show(options.value);
   }
 
@@ -22,6 +25,7 @@ class SliderObject final : public display::Object {
   FillBar bar;
   Image dot;
   std::vector<Fn<void(double)>> listeners;
+  bool isMove;
 
  private:
   bool drag(const Touch& touch) {
@@ -51,6 +55,11 @@ Image Slider::dot() const { return sliderOf(*this) ? sliderOf(*this)->dot : Imag
 
 Slider Slider::setValue(double value) const {
   if (auto* slider = sliderOf(*this)) slider->show(value);
+  return *this;
+}
+
+Slider Slider::setMovable(bool isMove) const {
+  if (auto* slider = sliderOf(*this)) slider->isMove = isMove;
   return *this;
 }
 

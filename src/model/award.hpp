@@ -38,6 +38,8 @@ struct Award {
     badge = 10,
     child = 11,
     armyProp = 12,
+    cardDraw = 13,
+    zombie = 8000,
   };
 
   Kind kind = Kind::none;

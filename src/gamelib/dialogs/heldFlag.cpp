@@ -17,7 +17,9 @@ struct Holds {
 };
 
 bool& valueOf(PlayerFlag flag) {
-  return flag == PlayerFlag::isPlay ? userModel::data().isPlay : userModel::data().isServantBack;
+  PlayerData& player = userModel::data();
+  if (flag == PlayerFlag::isGuideText) return player.isGuideText;
+  return flag == PlayerFlag::isPlay ? player.isPlay : player.isServantBack;
 }
 
 void release(Node owner, PlayerFlag flag) {
@@ -34,4 +36,10 @@ void holdFlag(Node owner, PlayerFlag flag, bool value) {
   if (!owner) return;
   state<Holds>().byFlag[flag].push_back({owner, std::exchange(valueOf(flag), value)});
   owner.onRemove([owner, flag] { release(owner, flag); });
+}
+
+void holdFlagFor(Millis time, Node owner, PlayerFlag flag, bool value) {
+  const Node holder = newGroup(owner);
+  holdFlag(holder, flag, value);
+  holder.after(time, [holder] { holder.removeSelf(); });
 }

@@ -2,8 +2,10 @@
 
 #include "platform/display/node.hpp"
 
-enum class PlayerFlag { isPlay, isServantBack };
+enum class PlayerFlag { isPlay, isServantBack, isGuideText };
 
 // Gives a flag of the player record a value for as long as `owner` exists. Owners may go in any order: when
 // the last has gone, the flag is what it was before the first.
 void holdFlag(Node owner, PlayerFlag flag, bool value);
+// The same, but for no longer than `time`.
+void holdFlagFor(Millis time, Node owner, PlayerFlag flag, bool value);

@@ -39,7 +39,7 @@ class PopupObject : public display::Object {
       mask_.swallowTouches();
     }
     if (options_.armDelay > 0ms) arming_ = handle().after(options_.armDelay, {});
-    if (options_.motion != Motion::none) animations::popIn(pivot_);
+    if (moves(Motion::popIn)) animations::popIn(pivot_);
   }
 
   void close(Callback then) {
@@ -50,6 +50,8 @@ class PopupObject : public display::Object {
   }
 
  private:
+  bool moves(Motion way) const { return options_.motion == way || options_.motion == Motion::popInAndOut; }
+
   void closeIfArmed(Callback then) {
     if (!arming_.isActive()) close(then);
   }
@@ -61,7 +63,7 @@ class PopupObject : public display::Object {
       then();
       options_.onClose();
     };
-    if (options_.motion != Motion::popInAndOut) return finish();
+    if (!moves(Motion::popOut)) return finish();
     animations::popOut(pivot_, {.onComplete = finish});
   }
 

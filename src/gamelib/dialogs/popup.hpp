@@ -3,7 +3,7 @@
 #include "gamelib/navigation/backKey.hpp"
 
 struct PopupOptions {
-  enum class Motion { none, popIn, popInAndOut };
+  enum class Motion { none, popIn, popOut, popInAndOut };
 
   Node parent;  // the pop-up goes with it; the stage when none is given
   double maskAlpha = 0.7;

@@ -4,6 +4,8 @@
 #include "tools/gMusic.hpp"
 #include "util/text.hpp"
 
+void servantModel::playSound(int servantID) { gMusic::playDub(concat("servant", servantID)); }
+
 void wifeModel::playSound(int wifeID) { gMusic::playDub(concat("wife", wifeID)); }
 
 void childModel::playSound(int childID) {

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace servantModel {
+void playSound(int servantID);
+}
+
 namespace wifeModel {
 void playSound(int wifeID);
 }
