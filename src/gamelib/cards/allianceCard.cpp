@@ -86,7 +86,7 @@ Popup gUI::allianceDetailInfo(const AllianceCardOptions& options) {
                                                                         const AllianceCardMember& member) {
     fillMember(row, member, [popup, area, userID = member.userID] {
       gMusic::playEffect("button");
-      playerInfo({.userID = userID, .area = area, .parent = popup}).at(-_MW, -_MH);
+      playerInfo({.userID = userID, .area = area, .parent = popup});
     });
   };
   card["_gList"].add(

@@ -102,6 +102,8 @@ Popup Popup::closeWith(Node button, Callback then) const {
 
 Popup gUI::openPopup(const PopupOptions& options) {
   const Node popup = addToGiven(options.parent, display::make<PopupObject>(options));
+  // It covers the canvas wherever its parent stands. Scales are left out: the parent may be popping in.
+  for (Node above = popup.parent(); above; above = above.parent()) popup.moveBy(-above.x(), -above.y());
   if (PopupObject* object = popupOf(popup)) object->open();
   return popup.as<Popup>();
 }
