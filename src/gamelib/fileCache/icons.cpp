@@ -3,9 +3,9 @@
 #include "data/serverData.hpp"
 #include "gamelib/fileCache/packFiles.hpp"
 #include "gamelib/net/gNet.hpp"
+#include "model/userModel.hpp"
 #include "platform/display/image.hpp"
 #include "sdks/sdk.hpp"
-#include "util/context.hpp"
 #include "util/filelib.hpp"
 
 namespace gFileCache {
@@ -38,6 +38,12 @@ std::string olderFile(const IconStyle& style, int64_t propID) {
   return found;
 }
 
+// While the wardrobe shows, what is not held or has expired is grey.
+bool isGreyed(int64_t propID) {
+  const Prop* prop = userModel::prop(static_cast<int>(propID));
+  return userModel::data().grayCloth.isOn() && prop && prop->isPast() < 0;
+}
+
 Node cachedOrPlaceholder(const std::string& file, const IconStyle& style) {
   const Node cached = tryImage({file, BaseDir::documents});
   return cached ? cached : newImage(style.placeholder);
@@ -60,8 +66,7 @@ Icon loadPropIcon(const IconSource& item, IconKind kind) {
     if (event.phase != Phase::ended) return;
     box.removeChildren();
     if (!older.empty() && older != current) filelib::remove(storage::documentsPath(older));
-    box.add(cachedOrPlaceholder(current, style))
-        .setGrey(kind == IconKind::prop && state<IconHooks>().isGreyed(item.propID));
+    box.add(cachedOrPlaceholder(current, style)).setGrey(kind == IconKind::prop && isGreyed(item.propID));
   }));
   return {box, true};
 }

@@ -25,11 +25,6 @@ struct Icon {
 // A container with the current picture; else an older one or a placeholder, replaced when the download ends.
 Icon loadPropIcon(const IconSource& item, IconKind kind = IconKind::prop);
 
-struct IconHooks {
-  // Whether a prop's icon is greyed when it arrives.
-  Fn<bool(int64_t propID)> isGreyed;
-};
-
 // In the documents directory.
 std::string sharePath(const std::string& url, int64_t shareID, int64_t shareVer);
 // True when the image is cached; otherwise starts its download.

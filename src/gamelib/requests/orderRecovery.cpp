@@ -1,11 +1,11 @@
 #include "data/runtimeData.hpp"
+#include "gamelib/ceremonies/notices.hpp"
 #include "gamelib/dialogs/rechargeDialogs.hpp"
 #include "gamelib/net/gNet.hpp"
 #include "gamelib/player/poll.hpp"
 #include "model/userModel.hpp"
 #include "sdks/sdk.hpp"
 #include "util/context.hpp"
-#include "util/logging.hpp"
 
 namespace gReq {
 namespace {
@@ -17,7 +17,7 @@ void tellOnce(bool& isDue, const char* text) {
 void announce(const Verified& verified, int vipBefore) {
   if (verified.goldDelta > 0) {
     gUI::getGoldBox(verified.goldDelta, [=] {
-      if (verified.isVipChanged) logging::info("VIP rose from ", vipBefore);
+      if (verified.isVipChanged) gUI::VIPUp(vipBefore, userModel::data().vipLV);
     });
     state<userModel::RechargeViews>().refreshTopMsg();
   }
