@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "boot_model/loadTools.hpp"
 #include "platform/storage/resources.hpp"
+#include "platform/system/settings.hpp"
 #include "util/context.hpp"
 #include "util/logging.hpp"
 #include "util/stringUtil.hpp"
@@ -18,12 +20,28 @@ Resource builtIn(const std::string& name) {
   return {stringUtil::replaceAll(name, ".", "/") + ".json", BaseDir::resource};
 }
 
+std::optional<Resource> updated(const std::string& name) {
+  const std::string file = stringUtil::replaceAll(name, ".", "/") + ".lu";
+  if (!storage::isInUpdateTree(file) || !loadTools::isOpenHotUpdate() || device::info().isSimulator)
+    return std::nullopt;
+  return Resource("source/" + file, BaseDir::documents);
+}
+
+Value readUpdated(const std::string& name) {
+  const auto file = updated(name);
+  if (!file) return {};
+  const Value module = Value::fromJson(loadTools::jiemi(storage::read(*file).value_or("")));
+  if (module.isAbsent()) logging::error("this module is not loader ", name);
+  return module;
+}
+
 }  // namespace
 
-bool exists(const std::string& name) { return storage::exists(builtIn(name)); }
+bool exists(const std::string& name) { return updated(name) || storage::exists(builtIn(name)); }
 
 Value load(const std::string& name) {
   Value& module = state<Modules>().loaded[name];
+  if (module.isAbsent()) module = readUpdated(name);
   if (module.isAbsent()) module = Value::fromJson(storage::read(builtIn(name)).value_or(""));
   if (module.isAbsent()) logging::error("Module '", name, "' is missing or is not JSON");
   return module;

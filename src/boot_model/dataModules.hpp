@@ -5,7 +5,7 @@
 #include "util/value.hpp"
 
 // Layouts, client tables and sheet descriptors by dotted name: "assets.data.roofType" is the file
-// assets/data/roofType.json.
+// assets/data/roofType.json, unless the update tree holds a readable assets/data/roofType.lu.
 namespace dataModules {
 
 bool exists(const std::string& name);
