@@ -30,10 +30,11 @@ endif()
 # CMake's own precompiled headers embed the checkout's path, which defeats a cache shared between checkouts.
 # These carry a checksum of their text and flags for ccache to hash instead.
 function(use_precompiled_header target name)
+  set(header ${CMAKE_SOURCE_DIR}/cmake/${name}.hpp)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE "SHELL:-include ${header}")
     return()
   endif()
-  set(header ${CMAKE_SOURCE_DIR}/cmake/${name}.hpp)
   set(output ${CMAKE_BINARY_DIR}/${name}.pch)
   if(NOT TARGET ${name}_pch)
     set(inputs ${header} ${CMAKE_SOURCE_DIR}/cmake/standard.hpp)
