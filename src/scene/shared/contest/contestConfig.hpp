@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/award.hpp"
+
+// What the configuration says of a cross-server contest, by its small type.
+namespace multiUI {
+
+// The `awardType` of claims and of the award-state query.
+namespace awardKind {
+constexpr int area = 1, personal = 2, join = 3, alliance = 4;
+}
+
+// The small type of the summit, under which its four contests run.
+constexpr int summitType = 505;
+
+struct AwardTier {
+  int min = 0, max = 0;  // both included
+  Awards rewardFormat;
+  int positionId = 0;  // only in alliance tiers
+
+  static AwardTier from(const Value& row);
+};
+
+using AwardTiers = std::vector<AwardTier>;
+
+// The contest's group of servers.
+int64_t areaID(int smallType);
+std::vector<int64_t> areaList(int smallType);
+// Whether the group has awards for the places of its servers in an alliance contest.
+bool hasPositionAwards(int smallType);
+// The tiers of the contest's group in one of the award tables; empty when it has none.
+AwardTiers tiersOf(std::string_view table, int smallType);
+AwardTiers summitTiers();
+
+// The title of the score column; empty for a type that is no contest.
+std::string scoreKindName(int smallType);
+
+}  // namespace multiUI

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "scene/shared/contest/contestModel.hpp"
+
+namespace multiUI {
+
+struct DetailsOptions {
+  int smallType = 0;
+  int isPlayer = 2;  // 1 holds the voucher
+  int areaRank = 0;  // 0: the own server is not listed
+  Callback onClose;
+  int64_t outNumber = noOutNumber;
+  int64_t allianceID = 0;
+};
+
+// An empty group for the caller to insert; the dialog is built in it when the award list has arrived.
+Node createActiveDetails(const DetailsOptions& options);
+
+struct ResultOptions {
+  int activeType = 2;
+  std::vector<AreaScore> data;  // in rank order
+  bool isEnd = false;
+  bool isPlay = false;  // the sides slide in and collide
+  ActivityTime tItemConfig;
+};
+
+// The board of two servers, in canvas places, for the caller to insert.
+Node createResultAnimation(const ResultOptions& options);
+
+struct MvpVoteOptions {
+  ActivityTime timeData;
+  VoteData resData;
+  Fn<void(int64_t candidateID, ContestModel::Voted done)> voteFun;
+  // Without `voteFun` the vote goes through the bound model, for this contest and alliance.
+  int activeType = 0;
+  int64_t allianceID = 0;
+};
+
+// A full-screen panel for the caller to insert.
+Node allianceMvpVoteView(const MvpVoteOptions& options);
+
+}  // namespace multiUI
