@@ -1,9 +1,11 @@
-// Runs the client headless, one command a line: quorvane-drive [--shots FOLDER] [FILE]
+// Runs the client headless, one command a line: quorvane-drive [--shots FOLDER] [--corrupt SEED] [FILE]
 #include <fstream>
 #include <iostream>
 
 #include "drive/screen.hpp"
 #include "drive/walk.hpp"
+#include "server/damage.hpp"
+#include "server/script.hpp"
 
 namespace {
 
@@ -26,17 +28,42 @@ int run(std::istream& script, const std::string& name, const std::string& shotFo
   }
 }
 
+// Only a crash, a hang or an exception that reached the event loop counts.
+int runCorrupted(std::istream& script, uint64_t seed) {
+  drive::Walk walk;
+  rng::Generator chance(seed);
+  for (std::string line; std::getline(script, line);) {
+    if (line.starts_with("shot")) continue;
+    server::script().tamper = [&chance](const Value& answer) { return server::damaged(answer, chance); };
+    try {
+      walk.run(line);
+    } catch (const drive::Failure&) {
+    }
+    for (const std::string& error : std::exchange(drive::loggedErrors(), {})) {
+      if (!error.starts_with("Unhandled error")) continue;
+      std::cerr << line << ": " << error << '\n';
+      return 1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string file, shotFolder = ".";
+  std::map<std::string, std::string> options{{"--shots", "."}, {"--corrupt", ""}};
+  std::string name;
   for (int at = 1; at < argc; ++at) {
-    const bool isShots = argv[at] == std::string_view("--shots") && at + 1 < argc;
-    (isShots ? shotFolder : file) = argv[at += isShots];
+    const bool isOption = options.contains(argv[at]) && at + 1 < argc;
+    (isOption ? options[argv[at]] : name) = argv[at + isOption];
+    at += isOption;
   }
-  if (file.empty()) return run(std::cin, "input", shotFolder);
-  std::ifstream script(file);
-  if (script) return run(script, file, shotFolder);
-  std::cerr << "Cannot read " << file << '\n';
-  return 2;
+  std::ifstream file(name);
+  if (!name.empty() && !file) {
+    std::cerr << "Cannot read " << name << '\n';
+    return 2;
+  }
+  std::istream& script = name.empty() ? std::cin : file;
+  if (const auto seed = Value(options["--corrupt"]).optionalInteger()) return runCorrupted(script, *seed);
+  return run(script, name.empty() ? "input" : name, options["--shots"]);
 }

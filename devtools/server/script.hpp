@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "util/fn.hpp"
 #include "util/value.hpp"
 
 namespace server {
@@ -14,6 +15,7 @@ struct Script {
   std::map<std::string, std::deque<Value>> replies;  // by request code or message name; each is used once
   std::vector<Value> received;                       // with the code or name under `cmd`
   bool isDown = false;
+  Fn<Value(const Value&)> tamper;  // changes every answer
 
   // Notes the request, and gives its scripted reply if it has one.
   Value hear(const Value& request);

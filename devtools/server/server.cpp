@@ -62,7 +62,8 @@ void refuse(const std::string& message, int stat) { throw Refusal{message, stat}
 
 Value answer(const Value& request) try {
   Value fields = fieldsFor(request);
-  return fields.has("stat") ? fields : fields.set("stat", 1);
+  if (!fields.has("stat")) fields.set("stat", 1);
+  return script().tamper ? script().tamper(fields) : fields;
 } catch (const Refusal& refusal) {
   return {{"stat", refusal.stat}, {"msg", refusal.message}};
 }
