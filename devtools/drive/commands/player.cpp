@@ -22,7 +22,10 @@ void login(Walk& walk, Arguments& arguments) {
   settle();
   userModel::init();
   userModel::setGuid("walker");
-  userModel::roleLogin({.areaName = "1区"}, [] { gFunc::gotoScene(sceneName::home); });
+  userModel::roleLogin({.areaName = "1区"}, [] {
+    userModel::data().hadHomeNotice = true;
+    gFunc::gotoScene(sceneName::home);
+  });
   if (!waitUntil([] { return runtimeData::data().isInGame; })) {
     Walk::checkErrors();
     throw Failure("the role did not get into the game");

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+
+#include "gamelib/navigation/modelScene.hpp"
+#include "scene/shared/topBar/topBar.hpp"
+
+// What the home and the map have in common: each is where activities return to, and has buildings to enter.
+class BaseScene : public GameScene {
+ protected:
+  struct Building {
+    const char* tag;
+    const char* scene;
+    int gate = 0;  // a mission type of `userModel::isCanGoto`
+  };
+
+  static void becomeBase(gUI::Placement placement);
+  static void openOnTap(Prefab root, std::span<const Building> buildings);
+};

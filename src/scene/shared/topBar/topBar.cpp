@@ -1,0 +1,95 @@
+#include "scene/shared/topBar/topBar.hpp"
+
+#include "gamelib/config/products.hpp"
+#include "gamelib/dialogs/numberImage.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/fileCache/packImages.hpp"
+#include "gamelib/media/effectSprite.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/player/poll.hpp"
+#include "gamelib/portraits/playerFigure.hpp"
+#include "gamelib/portraits/playerRank.hpp"
+#include "gamelib/requests/reports.hpp"
+#include "model/honors.hpp"
+#include "model/queries.hpp"
+#include "sdks/sdk.hpp"
+#include "tools/animations.hpp"
+#include "util/context.hpp"
+#include "util/numlib.hpp"
+
+namespace gUI {
+namespace {
+
+void refresh(Prefab bar) {
+  const PlayerData& player = userModel::data();
+  bar["_txtName"].setText(player.nickName);
+  bar["_txtMoney"].setText(numlib::Y(player.money));
+  bar["_txtSoldier"].setText(numlib::Y(player.soldier));
+  bar["_txtFood"].setText(numlib::Y(player.food));
+  bar["_txtGold"].setText(numlib::Y(player.gold));
+  bar["_gPower"].removeChildren();
+  bar["_gPower"]
+      .add(createNumImg({.num = numlib::Y(userModel::getInfluence()), .xSpan = 3}))
+      .setAnchor(0, 0.5);
+}
+
+Node createPromotionGlow(bool hasOwnGlow) {
+  if (hasOwnGlow)
+    return createEffectSprite({.name = "circle_light_4", .time = 800ms, .loop = 0}).setAdditive();
+  return createEffectSprite({.name = "circle_light_1", .time = 1500ms, .loop = 0})
+      .setScale(2.05)
+      .setFillColor(Color::hex(0xFFFF00))
+      .setX(-3);
+}
+
+void addHead(Prefab bar) {
+  constexpr int frameWithOwnGlow = 2555;
+  const int frameID = userModel::getHeadFrame();
+  const auto frame =
+      gFileCache::creatDefaultImg({.loadType = gFileCache::LoadType::headBg, .zipID = frameID, .imgType = 2});
+  const bool isWorn = frameID > 0 && !frame.isPlaceholder;
+  bar["_gFrame"].add(frame.node).setScale(isWorn ? 0.9 : 1);
+  if (userModel::getIsCanUp()) bar["_gFrame"].add(createPromotionGlow(isWorn && frameID == frameWithOwnGlow));
+  bar["_gPortrait"].add(userModel::createHead()).setAnchor(0.5, 1);
+  onClick(bar["_gPortrait"], [] { gFunc::gotoScene("home.userView"); });
+}
+
+void goOut() {
+  constexpr int goOutEvent = 39, goOutPoint = 10;
+  sdk::submitExtraData(goOutEvent);
+  gFunc::gotoScene(sceneName::map);
+  gReq::reqSubmitPoint(goOutPoint);
+}
+
+void goHome() { gFunc::gotoScene(sceneName::home); }
+
+void playEntrance(Prefab bar) {
+  bar["_gBanner"].moveBy(0, -50).setAlpha(0).to({.time = 200ms, .y = 0, .alpha = 1});
+  bar["_gHead"].setX(100).setAlpha(0).to({.time = 150ms, .delay = 200ms, .x = 64, .alpha = 1});
+  bar["_gInfo"].setX(30).setAlpha(0).to({.time = 100ms, .delay = 300ms, .x = 0, .alpha = 1});
+}
+
+}  // namespace
+
+Prefab newHomeTop(Node parent, Placement placement) {
+  const bool isHome = placement == Placement::home;
+  const Prefab bar = parent.add(
+      gFabsMgr("home.homeView.barFabs").create("createTopBar", {{"way", isHome ? "out" : "out_go"}}));
+  bar["_gOffice"].add(userModel::getOfficeImage({.officeType = userModel::OfficeType::image})).setScale(1.3);
+  addHead(bar);
+  animations::breathingScale(bar["_imgWay"]);
+  onClick(bar["_btnRecharge"], runtimeData::gotoRechargeScene);
+  onClick(bar["_btnWay"], [isHome] {
+    userModel::sceneData().isPlayAnimTime = true;
+    isHome ? goOut() : goHome();
+  });
+
+  state<userModel::RechargeViews>().refreshTopMsg = bar.whileAlive([bar] { refresh(bar); });
+  refresh(bar);
+  playEntrance(bar);
+  return bar;
+}
+
+void refreshTopMsg() { state<userModel::RechargeViews>().refreshTopMsg(); }
+
+}  // namespace gUI

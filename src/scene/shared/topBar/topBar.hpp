@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cUI/prefab.hpp"
+
+namespace gUI {
+
+enum class Placement { home, map };
+
+// Who the player is and what he owns, with the way to the other main screen.
+Prefab newHomeTop(Node parent, Placement placement);
+// After a change of the player's resources. Does nothing while no top bar exists.
+void refreshTopMsg();
+
+}  // namespace gUI
