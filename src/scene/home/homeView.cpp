@@ -1,6 +1,9 @@
+#include "gamelib/portraits/playerFigure.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/bottomBar.hpp"
 #include "scene/home/homeViewModel.hpp"
+#include "scene/home/mainQuest.hpp"
+#include "scene/home/notice/noticeBoard.hpp"
 #include "scene/shared/topBar/baseScene.hpp"
 
 namespace {
@@ -17,9 +20,21 @@ class HomeView : public BaseScene {
     openOnTap(root_, buildings);
     gUI::newHomeTop(root_["_gBars"], gUI::Placement::home);
     gUI::homeBottom(root_["_gBars"], std::exchange(userModel::sceneData().isPlayAnimTime, false));
+    gUI::mainMission(root_["_gQuest"],
+                     {.onClaimed = gUI::refreshTopMsg, .createCongratulations = gUI::showAllQuestsDone});
+    root_["_gFigure"].add(userModel::createFullBody()).setAnchor(0.5, 1);
+    offerNotices();
+  }
+
+  void offerNotices() const {
+    const auto open = [this] { gUI::createNotice({}, {.parent = view(), .gActiveIcon = entries_}); };
+    gUI::onClick(root_["_btnNotice"].setVisible(!userModel::data().isOpenNewNotice.isOff()), open);
+    // A new player has the tutorial to attend to.
+    if (gUI::isNoticeDue() && !userModel::data().isNewRole) open();
   }
 
   Prefab root_;
+  EntryBar entries_;
 };
 
 const RegisteredScreen<HomeView, HomeViewModel> registration{sceneName::home};

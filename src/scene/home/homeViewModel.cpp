@@ -43,3 +43,8 @@ void HomeViewModel::reqMainMission(Fn<void(bool)> done) {
     done(userModel::data().unLockServantList.size() > waiting);
   });
 }
+
+Notices HomeViewModel::getNoticeInfo() {
+  const Value& lists = userModel::sceneData().gameNotice;
+  return {lists[1].rows<PictureNotice>(), lists[2].rows<TextNotice>()};
+}

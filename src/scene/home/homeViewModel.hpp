@@ -2,6 +2,7 @@
 
 #include "gamelib/navigation/viewModel.hpp"
 #include "model/award.hpp"
+#include "scene/home/notice/notices.hpp"
 
 struct MainQuest {
   bool isAllDone = false;
@@ -25,6 +26,7 @@ class HomeViewModel : public ViewModel {
   void reqEnter(const SceneParams& params, Reply enter) override;
   // Claims the present quest and puts the next in its place.
   void reqMainMission(Fn<void(bool hasNewServants)> done);
+  static Notices getNoticeInfo();
   // What the quest's scene should point out.
   static Value isLight(const Value& light) { return light.integer(); }
 };

@@ -75,7 +75,10 @@ Prefab newHomeTop(Node parent, Placement placement) {
   const bool isHome = placement == Placement::home;
   const Prefab bar = parent.add(
       gFabsMgr("home.homeView.barFabs").create("createTopBar", {{"way", isHome ? "out" : "out_go"}}));
-  bar["_gOffice"].add(userModel::getOfficeImage({.officeType = userModel::OfficeType::image})).setScale(1.3);
+  const int office = std::max(userModel::data().officeLV, 1);
+  bar["_gOffice"]
+      .add(userModel::getOfficeImage({.officeType = userModel::OfficeType::image, .officeLV = office}))
+      .setScale(1.3);
   addHead(bar);
   animations::breathingScale(bar["_imgWay"]);
   onClick(bar["_btnRecharge"], runtimeData::gotoRechargeScene);
