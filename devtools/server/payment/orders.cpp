@@ -31,7 +31,7 @@ Value cancelGift(Call& call) {
 }
 
 void deliver(Account& account, const Purchases::Order& order) {
-  const Value& gift = findRow("rmbGift", "giftID", order.giftID);
+  const Value gift = findGift(order.giftID);
   const sdk::Product product = sdk::getProductList()[gift["payID"].asInt(order.productIndex)];
   order.giftID != 0 ? account.grant(gift["giftFormat"]) : account.grant(Awards{Award::gold(product.gold)});
   const int64_t total = account.of<Purchases>().RMB += floorToInteger(product.price / 100);
@@ -64,4 +64,16 @@ const Registered<Handler> handlers[] = {{"000003_R", {orderProduct}}, {"000005_R
                                         {"990100", {verify}},         {"000004_R", {listUnverified}}};
 
 }  // namespace
+
+Value findGift(int giftID) {
+  for (const Value& group : table("rmbGift")) {
+    for (const Value& kind : group["smallTypeDetail"]) {
+      for (const Value& pack : kind["detail"]) {
+        if (pack["giftID"] == giftID) return pack;
+      }
+    }
+  }
+  return {};
+}
+
 }  // namespace server

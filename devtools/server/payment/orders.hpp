@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "util/value.hpp"
+
 namespace server {
 
 // `account.of<Purchases>()`. Nobody takes money here: an order counts as paid when it is verified.
@@ -16,5 +18,8 @@ struct Purchases {
   int64_t orderCount = 0;
   int64_t RMB = 0, monthOvertime = 0, yearOvertime = 0, fundOvertime = 0;
 };
+
+// A pack of the table `rmbGift`; absent when there is none.
+Value findGift(int giftID);
 
 }  // namespace server

@@ -5,18 +5,24 @@
 #include "data/runtimeData.hpp"
 #include "gamelib/dialogs/rechargeDialogs.hpp"
 #include "gamelib/net/gNet.hpp"
+#include "model/applyAward.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "sdks/sdk.hpp"
 #include "tools/common.hpp"
 #include "util/stringUtil.hpp"
 #include "util/tablelib.hpp"
+#include "util/context.hpp"
 
 namespace gReq {
 namespace {
 
 struct GiftCodes {
   const char *order, *cancel;
+};
+
+struct Expected {
+  std::map<std::string, Delivery> byOrder;
 };
 
 GiftCodes codesOf(int sType) {
@@ -59,6 +65,18 @@ Verified applyVerification(const sdk::Receipt& receipt, const Value& info) {
   return verified;
 }
 
+void deliver(const sdk::Receipt& receipt, const Verified& verified) {
+  for (const std::string& orderID : receipt.orderList) {
+    const auto expected = state<Expected>().byOrder.extract(orderID);
+    if (!expected) continue;
+    const int64_t gold = userModel::data().gold;
+    userModel::award(expected.mapped().awards);
+    // The server's gold already includes the pack's.
+    if (receipt.refreshGold != 0) userModel::data().gold = gold;
+    expected.mapped().onDelivered(verified);
+  }
+}
+
 void verify(const sdk::Receipt& receipt, Fn<void(const Verified&)> onVerified) {
   const Value fields{
       {"userAccount", sdk::getUID()},           {"channelID", sdk::getChannel()},
@@ -67,7 +85,11 @@ void verify(const sdk::Receipt& receipt, Fn<void(const Verified&)> onVerified) {
       {"isObm", runtimeData::isIOS() ? 1 : 2},  {"isRevalidation", receipt.isRevalidation},
       {"isDelayVerify", receipt.isDelayVerify}, {"verifyType", receipt.verifyType}};
   gNet::call("990100", fields, [=](const Value& reply) {
-    if (reply["stat"] == gNet::status::ok) return onVerified(applyVerification(receipt, reply["info"]));
+    if (reply["stat"] == gNet::status::ok) {
+      const Verified verified = applyVerification(receipt, reply["info"]);
+      deliver(receipt, verified);
+      return onVerified(verified);
+    }
     if (receipt.isExitView) return;
     gUI::recheargeDelayedFunc(receipt, [onVerified](Verified verified) {
       verified.status = gNet::status::okWithReservation;
@@ -114,6 +136,12 @@ void reqRMBCancel(Callback done, int sType) {
     done();
   });
 }
+
+void expectOrder(const std::string& orderID, const Delivery& delivery) {
+  state<Expected>().byOrder[orderID] = delivery;
+}
+
+void forgetOrder(const std::string& orderID) { state<Expected>().byOrder.erase(orderID); }
 
 void checkRecharge(const sdk::Receipt& receipt, Fn<void(const Verified&)> onVerified) {
   // No second purchase can begin between the payment and its verification.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/award.hpp"
 #include "sdks/payment.hpp"
 
 // The road of a purchase: an order, its payment through the channel, then its verification.
@@ -21,6 +22,14 @@ struct Verified {
   int status = 1;  // -7 when it took the waiting dialog
 };
 void checkRecharge(const sdk::Receipt& receipt, Fn<void(const Verified&)> onVerified);
+
+// What an order brings. It is handed over once, by whichever road first verifies the order.
+struct Delivery {
+  Awards awards;
+  Fn<void(const Verified&)> onDelivered;
+};
+void expectOrder(const std::string& orderID, const Delivery& delivery);
+void forgetOrder(const std::string& orderID);
 
 // Verifies orders that were paid outside any screen, and tells the player what they brought.
 void recoverOrders(const std::vector<std::string>& orderList, int verifyType, bool isSdkBack = false);

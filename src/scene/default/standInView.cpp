@@ -1,4 +1,5 @@
 #include "cUI/prefab.hpp"
+#include "gamelib/guide/gGuide.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "platform/scenes/sceneManager.hpp"
 
@@ -10,6 +11,7 @@ class StandInView : public GameScene {
     const Prefab root = view().add(gFabsMgr("default.standInViewFabs").create("createMainView"));
     root["_txtName"].setText(name());
     leaveWith(root["_btnBack"]);
+    gGuide::host(view(), name());
   }
 };
 

@@ -1,0 +1,91 @@
+#include "gamelib/guide/gHint.hpp"
+
+#include "cUI/tap.hpp"
+#include "gamelib/ceremonies/notices.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
+#include "gamelib/dialogs/placing.hpp"
+#include "gamelib/guide/features.hpp"
+#include "gamelib/guide/spotlight.hpp"
+#include "gamelib/net/gNet.hpp"
+#include "model/userModel.hpp"
+#include "sdks/sdk.hpp"
+#include "util/tablelib.hpp"
+
+namespace gHint {
+namespace {
+
+constexpr int shiftedTheme = 3129;
+constexpr int prisonEvent = 55, yamenEvent = 57;
+
+std::vector<int> featuresOn(bool isMap) {
+  std::vector<int> ids;
+  for (const Feature& row : Feature::all()) {
+    if (row.isOnMap == isMap) ids.push_back(row.id);
+  }
+  return ids;
+}
+
+const Feature* firstDue(const std::vector<int>& featureIDs, const std::vector<int>& done) {
+  const auto& all = Feature::all();
+  for (const int id : featureIDs) {
+    const auto row = std::ranges::find(all, id, &Feature::id);
+    if (row != all.end() && !tablelib::contains(done, id) && row->isAvailable()) return &*row;
+  }
+  return nullptr;
+}
+
+void showHint(const Feature& row, const HintOptions& options) {
+  const Node hint = gUI::addToGiven(options.parent, newGroup());
+  holdFlag(hint, PlayerFlag::isPlay, false);
+  const bool isShifted = row.themedHole && userModel::data().homeThemeID == shiftedTheme;
+  gGuide::showHintSpotlight(hint, isShifted ? *row.themedHole : row.hole, {"解锁新功能：" + row.name, row.text});
+  const Callback dismiss = [hint, then = options.funFnish] {
+    hint.removeSelf();
+    then();
+  };
+  gFunc::setTap(hint, dismiss, 1);
+}
+
+void report(const Feature& row, Fn<void(int)> onReported) {
+  userModel::data().isFirstClear.push_back(row.firstClear);
+  gNet::call("010105", {{"sceneID", row.id}}, [id = row.id, onReported] {
+    if (id == feature::prison) sdk::submitExtraData(prisonEvent);
+    if (id == feature::yamen) sdk::submitExtraData(yamenEvent);
+    userModel::data().tLockScene.push_back(id);
+    onReported(id);
+  });
+}
+
+}  // namespace
+
+void init() {
+  auto& player = userModel::data();
+  player.isYamenGuide |= tablelib::contains(player.tLockScene, feature::yamen);
+  player.isFindGuide |= tablelib::contains(player.tLockScene, feature::visits);
+  player.isMarryGuide |= tablelib::contains(player.tLockScene, feature::matchmaker);
+  player.isSutraGuide |= tablelib::contains(player.tLockScene, feature::sutra);
+}
+
+std::vector<int> homeFeatures() { return featuresOn(false); }
+std::vector<int> mapFeatures() { return featuresOn(true); }
+
+void checkTrigger(const std::vector<int>& featureIDs, const HintOptions& options) {
+  std::vector<int> passedOver = userModel::data().tLockScene;
+  // A closed cabinet has no building to point at; its pop-up still shows.
+  if (userModel::data().isOpenCabinet.isOff()) passedOver.push_back(feature::cabinet);
+  const Feature* due = firstDue(featureIDs, passedOver);
+  if (!due) return options.funFnish();
+  showHint(*due, options);
+  report(*due, options.onReported);
+}
+
+void checkTrigger2(const std::vector<int>& featureIDs, Fn<void(int)> onShown) {
+  auto& player = userModel::data();
+  const Feature* due = player.isOpenGongNent.isOff() ? nullptr : firstDue(featureIDs, player.tLockGongNeng);
+  if (!due) return;
+  gUI::touchGongnengClear(due->id);
+  player.tLockGongNeng.push_back(due->id);
+  onShown(due->id);
+}
+
+}  // namespace gHint
