@@ -12,6 +12,7 @@
 #include "platform/window/window.hpp"
 #include "util/context.hpp"
 #include "util/filelib.hpp"
+#include "util/gameTitle.hpp"
 #include "util/rng.hpp"
 #include "util/text.hpp"
 
@@ -37,7 +38,7 @@ void run(const Options& options) {
     throw std::runtime_error("Cannot read the settings file " + options.settings);
   storage::setDirectories({options.resources, options.home + "/documents", options.home + "/temporary"});
   if (!font::isAvailable()) throw std::runtime_error(concat("Cannot load the font ", font::file));
-  Window window("Quorvane");
+  Window window(gameTitle);
   audio::openDevice();
   app::installWiring();
   app::start();
@@ -48,7 +49,7 @@ void run(const Options& options) {
 
 int main(int argc, char** argv) {
   Options options;
-  CLI::App command("Quorvane");
+  CLI::App command(gameTitle);
   command.add_option("--resources", options.resources, "Folders that hold assets/, searched in order");
   command.add_option("--settings", options.settings, "Hosts, keys and device")->take_last();
   command.add_option("--home", options.home, "Where saved files and downloads go")->take_last();

@@ -15,7 +15,8 @@ Popup gUI::showRewardView(const Awards& awards, const RewardViewOptions& options
                                  .closesOnMaskTap = true,
                                  .onClose = options.onClose});
   gMusic::playEffect("up_bgm");
-  const Prefab root = popup.add(gFabsMgr("gamelib.rewardFabs").create("createRewardView")).at(0, -options.rise);
+  const Prefab root =
+      popup.add(gFabsMgr("gamelib.rewardFabs").create("createRewardView")).at(0, -options.rise);
   const double height = 320 + step * std::max(awardRowCount(awards, columns) - 1, 0);
   root["_imgRewardBg"].setHeight(height);
   root["_txtCongra"].setText(options.sCongra);

@@ -23,7 +23,8 @@ Node fadeHem(Node figure, double shift) {
 Node addSpeaker(Node holder, const Speaker& speaker) {
   if (speaker.roleImg.empty())
     return fadeHem(holder.add(userModel::createBody()).at(_MW - 120, _MH + 320).setScale(1.5), 53);
-  const Node figure = speaker.wifeID ? Node(wifeModel::createFullBody(*speaker.wifeID)) : newImage(speaker.roleImg);
+  const Node figure =
+      speaker.wifeID ? Node(wifeModel::createFullBody(*speaker.wifeID)) : newImage(speaker.roleImg);
   holder.add(figure).at(_MW + 100, _MH + 140).setScale(1.4 * speaker.roleScale.value_or(1));
   if (!speaker.roleScale) return fadeHem(figure, 185);
   return fadeHem(figure.moveBy(0, -10), 320 * (1 - (*speaker.roleScale - 0.7)));
@@ -31,7 +32,9 @@ Node addSpeaker(Node holder, const Speaker& speaker) {
 
 Node addNewSpeaker(Node holder, const Speaker& speaker) {
   if (speaker.roleImg.empty()) {
-    holder.add(userModel::createFullBody(PlayerLook::own().figureID, plainRobe)).at(_MW - 170, _MH + 110).setScale(1.3);
+    holder.add(userModel::createFullBody(PlayerLook::own().figureID, plainRobe))
+        .at(_MW - 170, _MH + 110)
+        .setScale(1.3);
     return {};
   }
   const auto art = [&](const char* kind) {
@@ -70,13 +73,16 @@ void showDialogue(Node layer, const Action& action, const DialogueOptions& optio
   gMusic::playDub(action.sound);
   const Node mask = cui::newMaskLayer(layer, 0.5);
   if (options.picture) {
-    const std::string path = concat("assets/image/story/scene/", action.sceneID.value_or(*options.picture), ".jpg");
+    const std::string path =
+        concat("assets/image/story/scene/", action.sceneID.value_or(*options.picture), ".jpg");
     layer.add(newImageRect(path, _W, _H)).at(_MW, _MH);
   }
-  const Prefab page =
-      layer.add(gFabsMgr("gamelib.guideFabs").create(options.isNewStyle ? "createNewDialogue" : "createDialogue"));
+  const Prefab page = layer.add(
+      gFabsMgr("gamelib.guideFabs").create(options.isNewStyle ? "createNewDialogue" : "createDialogue"));
   const Node speaker = fillPage(page, action, options.isNewStyle);
-  const Callback acceptTap = [mask, onNext = options.onNext] { gFunc::setTap(mask.clearListeners(), onNext, 1); };
+  const Callback acceptTap = [mask, onNext = options.onNext] {
+    gFunc::setTap(mask.clearListeners(), onNext, 1);
+  };
   const Node fading = options.opensStep ? layer : speaker;
   if (!fading) return acceptTap();
   fading.from({.time = 200ms, .alpha = 0.01, .onComplete = acceptTap});

@@ -35,7 +35,8 @@ int64_t thresholdOf(const Feature& row) {
   switch (row.id) {
     case feature::feast: return player.isOpenNewFeast.isOn() ? player.feastOfficeLv : row.cNum;
     case feature::academy: return int64_t{serverData::table("sutraConfig")[9][6].asInt(6)} + 1;
-    case feature::capital: return player.battlefieldOfficeLv == capitalUnset ? row.cNum : player.battlefieldOfficeLv;
+    case feature::capital:
+      return player.battlefieldOfficeLv == capitalUnset ? row.cNum : player.battlefieldOfficeLv;
     case feature::sutra: return player.sutraOfficeLv;
     default: return row.cNum;
   }

@@ -42,7 +42,8 @@ Tutorial& tutorial() { return state<Tutorial>(); }
 
 void report(Callback done = {}) {
   const int id = tutorial().guideID;
-  gNet::call("010103", {{"guideID", reportBase + (id >= 1 && id < firstClosingStep ? id : step::ended)}}, done);
+  gNet::call("010103", {{"guideID", reportBase + (id >= 1 && id < firstClosingStep ? id : step::ended)}},
+             done);
 }
 
 void end(int marker, bool isReported) {

@@ -38,7 +38,8 @@ void showHint(const Feature& row, const HintOptions& options) {
   const Node hint = gUI::addToGiven(options.parent, newGroup());
   holdFlag(hint, PlayerFlag::isPlay, false);
   const bool isShifted = row.themedHole && userModel::data().homeThemeID == shiftedTheme;
-  gGuide::showHintSpotlight(hint, isShifted ? *row.themedHole : row.hole, {"解锁新功能：" + row.name, row.text});
+  gGuide::showHintSpotlight(hint, isShifted ? *row.themedHole : row.hole,
+                            {"解锁新功能：" + row.name, row.text});
   const Callback dismiss = [hint, then = options.funFnish] {
     hint.removeSelf();
     then();

@@ -18,7 +18,8 @@ Node gUI::createCanTouchArea(const gGuide::Hole& hole, std::optional<double> pas
        {Bounds::at(left, 0, hole.width, hole.top()), Bounds::at(right, 0, _W - right, _H),
         Bounds::at(left, hole.bottom(), hole.width, _H - hole.bottom()), Bounds::at(0, 0, left, _H)}) {
     if (part.width() <= 0 || part.height() <= 0) continue;
-    const Shape rect = mask.add(newRect(part.width(), part.height())).setAnchor(0, 0).at(part.xMin, part.yMin);
+    const Shape rect =
+        mask.add(newRect(part.width(), part.height())).setAnchor(0, 0).at(part.xMin, part.yMin);
     rect.setFillColor(Color::grey(0)).setAlpha(passAlpha.value_or(1));
     if (!passAlpha) rect.swallowTouches();
   }
@@ -35,7 +36,8 @@ Prefab piece(const char* builder) { return gFabsMgr("gamelib.guideFabs").create(
 // The home screen has three arrangements, and the controls move with them.
 Hole chooseHole(const Action& action) {
   const auto& player = userModel::data();
-  const bool hasAdvisor = action.canNewTouchArea2 && player.isOpenMaster.isOn() && player.isActiveMaster.isOn();
+  const bool hasAdvisor =
+      action.canNewTouchArea2 && player.isOpenMaster.isOn() && player.isActiveMaster.isOn();
   const bool isFullyUnlocked = tablelib::contains(storageData::data()["tIsAllLock"], Value(player.userID));
   if (player.isOpenGongNent.isOn() && !isFullyUnlocked)
     return hasAdvisor ? *action.canNewTouchArea2 : action.canTouchArea;
@@ -86,7 +88,8 @@ void placeText(Node block, const Hole& hole, bool hasBox, int stepID) {
 void showSpotlight(Node parent, const Action& action, int stepID, Callback onStandIn) {
   if (action.isFight) gMusic::playBGM("card");
   const Hole hole = chooseHole(action);
-  if (!action.standIn.empty()) gUI::onClick(parent.add(newImage(action.standIn)).at(hole.x, hole.y), onStandIn);
+  if (!action.standIn.empty())
+    gUI::onClick(parent.add(newImage(action.standIn)).at(hole.x, hole.y), onStandIn);
   frameHole(parent, hole, action.isCircle);
   parent.add(gUI::createEffectSprite({.name = "finger", .loop = 0}))
       .at(Point{hole.x + 50, hole.y + 50} + action.finger);

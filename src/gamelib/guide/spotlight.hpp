@@ -5,7 +5,8 @@
 
 namespace gUI {
 
-// Black all around the hole. With `passAlpha` it is that faint and lets touches pass; otherwise it swallows them.
+// Black all around the hole. With `passAlpha` it is that faint and lets touches pass; otherwise it swallows
+// them.
 Node createCanTouchArea(const gGuide::Hole& hole, std::optional<double> passAlpha = {});
 
 }  // namespace gUI

@@ -16,9 +16,11 @@ namespace {
 constexpr int shownPoint = 17, promptIndex = 1237;
 
 void reveal(Popup popup, const HiddenGift& gift) {
-  const Prefab root = popup.add(gFabsMgr("active.hiddenGiftView.hideGiftViewFabs").create("createHideRmbGiftView"));
+  const Prefab root =
+      popup.add(gFabsMgr("active.hiddenGiftView.hideGiftViewFabs").create("createHideRmbGiftView"));
   const Node unit = root["_imgResTip"];
-  layout::leftInX(135, {createNumImg({.num = gift.iCondition, .imgType = 76, .parent = root, .y = unit.y()}), unit});
+  layout::leftInX(
+      135, {createNumImg({.num = gift.iCondition, .imgType = 76, .parent = root, .y = unit.y()}), unit});
   root["_gEffect"].add(createEffectSprite({.name = "hideGift", .time = 1800ms, .loop = 0})).setAdditive();
   animations::breathingAlpha(root["_imgLight"], {.hideAlpha = 0.1});
   if (gift.iTriggerType == HiddenGift::Kind::invitation) {

@@ -47,7 +47,8 @@ bool isDue(const GiftPack& pack, const Terms& terms) {
     return counts.contains(pack.giftID) ? counts.at(pack.giftID) : 0;
   };
   return static_cast<double>(timelib::getCurTime()) - player.roleCreateTime <= terms.maxRoleAge &&
-         countIn(player.triggerGiftTriNum) < terms.maxTriggers && countIn(player.buyRmbGiftTimes) < pack.buyLimit;
+         countIn(player.triggerGiftTriNum) < terms.maxTriggers &&
+         countIn(player.buyRmbGiftTimes) < pack.buyLimit;
 }
 
 Prefab piece(const char* builder) { return gFabsMgr("active.triggerGiftView.MainViewFabs").create(builder); }
@@ -55,7 +56,8 @@ Prefab piece(const char* builder) { return gFabsMgr("active.triggerGiftView.Main
 // The panel, then the awards or the steward's reminder; the group goes with the last of them.
 class Offer {
  public:
-  Offer(Node group, const GiftPack& pack, int64_t lifetime) : group_(group), pack_(pack), secondsLeft_(lifetime) {}
+  Offer(Node group, const GiftPack& pack, int64_t lifetime)
+      : group_(group), pack_(pack), secondsLeft_(lifetime) {}
 
   void showPanel(const char* info) {
     const Popup popup = openPopup({.parent = group_,
@@ -87,7 +89,8 @@ class Offer {
   }
 
   void showPrice() const {
-    layout::Nodes row{panel_["_imgValTip"], panel_["_txtNewVal"].setText(purchase::productPriceText(pack_.payID))};
+    layout::Nodes row{panel_["_imgValTip"],
+                      panel_["_txtNewVal"].setText(purchase::productPriceText(pack_.payID))};
     if (pack_.preCost > 0) {
       panel_["_imgStrike"].setWidth(panel_["_txtOldVal"].setText(purchase::priceText(pack_.preCost)).width());
       row.push_back(panel_["_gOldVal"]);
@@ -122,10 +125,9 @@ class Offer {
 
   void showReward() const {
     group_.removeChildren();
-    showRewardView(pack_.giftFormat, {.rise = 80,
-                                      .parent = group_,
-                                      .backIndex = rewardIndex,
-                                      .onClose = [this] { group_.removeSelf(); }});
+    showRewardView(
+        pack_.giftFormat,
+        {.rise = 80, .parent = group_, .backIndex = rewardIndex, .onClose = [this] { group_.removeSelf(); }});
   }
 
   void decline() {

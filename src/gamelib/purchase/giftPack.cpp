@@ -8,7 +8,7 @@ namespace {
 
 const Registered<serverData::Schema> schema{
     "rmbGift",
-    {.id = "9380",
+    {.id = "9186",
      .fields = {"giftType",
                 {"smallTypeDetail",
                  {"smallType",

@@ -26,7 +26,8 @@ struct Till {
 void verify(const AttemptPtr& attempt, sdk::Receipt receipt) {
   if (attempt->item.refreshGold) receipt.refreshGold = 1;
   gReq::checkRecharge(receipt, [attempt](const gReq::Verified& verified) {
-    if (verified.isVipChanged && attempt->item.showsVipUp) gUI::VIPUp(attempt->vipLV, userModel::data().vipLV);
+    if (verified.isVipChanged && attempt->item.showsVipUp)
+      gUI::VIPUp(attempt->vipLV, userModel::data().vipLV);
   });
 }
 

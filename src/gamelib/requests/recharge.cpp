@@ -10,9 +10,9 @@
 #include "model/userModel.hpp"
 #include "sdks/sdk.hpp"
 #include "tools/common.hpp"
+#include "util/context.hpp"
 #include "util/stringUtil.hpp"
 #include "util/tablelib.hpp"
-#include "util/context.hpp"
 
 namespace gReq {
 namespace {

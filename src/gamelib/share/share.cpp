@@ -40,8 +40,10 @@ void addFrame(Popup popup, Prefab card) {
 }
 
 void post(const ShareOptions& options, const std::vector<Resource>& downloaded) {
-  const Popup popup = openPopup(
-      {.maskAlpha = 0.01, .backIndex = backIndex::share, .motion = PopupOptions::Motion::none, .isCentred = false});
+  const Popup popup = openPopup({.maskAlpha = 0.01,
+                                 .backIndex = backIndex::share,
+                                 .motion = PopupOptions::Motion::none,
+                                 .isCentred = false});
   const Prefab card = popup.add(createInvitation(options.shareID, downloaded));
   const std::string path = storage::documentsPath("share.jpg");
   // An earlier file may show another player's name.
@@ -55,7 +57,8 @@ void post(const ShareOptions& options, const std::vector<Resource>& downloaded) 
 }
 
 void startShare(const ShareOptions& options) {
-  fetchSharePictures(options.shareID, [options](const std::vector<Resource>& pictures) { post(options, pictures); });
+  fetchSharePictures(options.shareID,
+                     [options](const std::vector<Resource>& pictures) { post(options, pictures); });
 }
 
 Node createLink(const ShareOptions& options) {

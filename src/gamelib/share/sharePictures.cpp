@@ -15,7 +15,9 @@ constexpr Millis patience = 10s;
 
 const Registered<serverData::Schema> schema{
     "shareBasicConfig",
-    {.id = "9381", .fields = {"channel", {"shareConfig", {"shareID", "shareUrl", "shareVer"}}}, .indexBy = 1}};
+    {.id = "9187",
+     .fields = {"channel", {"shareConfig", {"shareID", "shareUrl", "shareVer"}}},
+     .indexBy = 1}};
 
 struct Entry {
   int shareID;
@@ -47,7 +49,8 @@ class Fetch {
   void start() {
     for (Entry& entry : entries_) {
       const auto listener = [this, &entry](const downloadMod::Event& event) { follow(entry, event.phase); };
-      if (!gFileCache::isShareSame(entry.url, entry.shareID, entry.version, mask_.whileAlive(listener))) await(entry);
+      if (!gFileCache::isShareSame(entry.url, entry.shareID, entry.version, mask_.whileAlive(listener)))
+        await(entry);
     }
     finishIfSettled();
   }

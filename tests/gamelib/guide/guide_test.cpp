@@ -1,0 +1,134 @@
+#include "data/serverData.hpp"
+#include "gamelib/guide/gGuide.hpp"
+#include "gamelib/guide/gHint.hpp"
+#include "gamelib/guide/pictureGuide.hpp"
+#include "model/userModel.hpp"
+#include "support/gameTest.hpp"
+
+namespace {
+
+class Guide : public GameTest {
+ protected:
+  Guide() { walk("login"); }
+  static PlayerData& player() { return userModel::data(); }
+
+  // 0 when none is due.
+  int hinted(const std::vector<int>& ids) {
+    int shown = 0;
+    const Node parent = newGroup();
+    player().tLockScene.clear();
+    gHint::checkTrigger(ids, {.parent = parent, .onReported = [&](int id) { shown = id; }});
+    walk("wait 20");
+    parent.removeSelf();
+    return shown;
+  }
+};
+
+TEST_F(Guide, ProgressResumesAtTheStartOfItsSegment) {
+  const std::pair<int, int> cases[] = {{0, 1}, {3, 1}, {303, 1}, {307, 17}, {318, 17}, {331, 34}, {335, 38}};
+  for (const auto& [stored, resumed] : cases) {
+    gGuide::setHadDoneGuideID(stored);
+    EXPECT_EQ(gGuide::guideID(), resumed) << stored;
+  }
+  gGuide::setHadDoneGuideID(303);
+  EXPECT_FALSE(gGuide::checkRun({2, 4}));
+  EXPECT_TRUE(gGuide::checkRun({1}, [] { EXPECT_EQ(gGuide::guideID(), 1); }));
+  walk(R"(wait 20
+          expect sent 010103 {"guideID": 301})");
+  EXPECT_EQ(gGuide::guideID(), 4);
+}
+
+TEST_F(Guide, TheEndIsReportedOnlyWhileTheServerLacksIt) {
+  gGuide::setHadDoneGuideID(999);
+  walk("wait 20\nexpect not sent 010103");
+  player().isShowGameNotice = 99;
+  for (const auto& [stored, marker] : {std::pair{341, 41}, {38, -1}}) {
+    gGuide::setHadDoneGuideID(stored);
+    walk("wait 20\nexpect sent 010103 {\"guideID\": 341}");
+    EXPECT_EQ(gGuide::guideID(), marker);
+    EXPECT_FALSE(gGuide::isRunning());
+  }
+}
+
+TEST_F(Guide, AFailedReportKeepsTheStepAndAnOutgrownQuestEndsTheTutorial) {
+  gGuide::setHadDoneGuideID(323);
+  gUI::createGuide({.page = 2, .start = 24});
+  walk(R"(tap "挑选骏马"
+          tap "喂养训练"
+          wait 300
+          reply 010103 {"stat": 0, "msg": "繁忙"}
+          tap 375 600
+          wait 300
+          tap "确定"
+          wait 300)");
+  EXPECT_EQ(gGuide::guideID(), 31);
+  EXPECT_FALSE(player().isPlay);
+  gGuide::checkTrigger({31});
+  walk("wait 300\ntap 375 600\nwait 20");
+  gGuide::checkTrigger({34});
+  walk("wait 20\nexpect sent 010103 {\"guideID\": 341}");
+  EXPECT_EQ(gGuide::guideID(), 41);
+  EXPECT_TRUE(player().isPlay);
+}
+
+TEST_F(Guide, TheOldDialogueShowsWhileTheNewPlotIsOff) {
+  player().isOpenNewPlot = Switch::off;
+  gGuide::setHadDoneGuideID(307);
+  gGuide::checkTrigger({17});
+  walk(R"(wait 300
+          expect no tag _imgNamedBox
+          shot guide/oldDialogue.png
+          tap "出府走走"
+          wait 300
+          expect text "备轿"
+          shot guide/oldPlayer.png)");
+}
+
+TEST_F(Guide, AHintShowsOnceAndApartFromThePopup) {
+  player().tLockScene = player().tLockGongNeng = {8};
+  int finished = 0;
+  const gHint::HintOptions options{.funFnish = [&] { ++finished; }};
+  gHint::checkTrigger({8, 4, 5}, options);
+  walk(R"(wait 20
+          expect sent 010105 {"sceneID": 4}
+          expect text "解锁新功能：牢房"
+          expect no text "解锁新功能：寻访"
+          tap 100 100
+          wait 50)");
+  EXPECT_FALSE(player().isPlay);
+  walk("tap 400 675\nwait 50\nexpect no text \"解锁新功能\"");
+  EXPECT_TRUE(player().isPlay);
+  EXPECT_EQ(player().isFirstClear, std::vector{1});
+  gHint::checkTrigger({4}, options);
+  EXPECT_EQ(finished, 2);
+
+  std::vector<int> announced;
+  const auto announce = [&] { gHint::checkTrigger2({4, 15, 5}, [&](int id) { announced.push_back(id); }); };
+  player().isOpenCabinet = Switch::off;
+  announce();
+  announce();
+  player().isOpenGongNent = Switch::off;
+  announce();
+  EXPECT_EQ(announced, (std::vector{4, 15}));
+  EXPECT_EQ(hinted({15}), 0);
+}
+
+TEST_F(Guide, TheServerMovesSomeThresholds) {
+  player().officeLV = 9;
+  player().battlefieldOfficeLv = 10;
+  player().sutraOfficeLv = 10;
+  player().feastOfficeLv = 10;
+  player().map.set(2, 5);
+  serverData::setTable("sutraConfig", {{9, {{6, 9}}}});
+  EXPECT_EQ(hinted({16, 18, 7, 4, 11}), 0);
+  player().map.set(2, 6);
+  EXPECT_EQ(hinted({4}), 4);
+  player().isOpenNewFeast = Switch::off;
+  EXPECT_EQ(hinted({7}), 7);
+  player().officeLV = 10;
+  for (const int id : {16, 18, 11}) EXPECT_EQ(hinted({id}), id);
+  player().isOpenSutra = Switch::off;
+  EXPECT_EQ(hinted({18}), 0);
+}
+
+}  // namespace
