@@ -2,7 +2,7 @@
 
 #include "platform/display/node.hpp"
 
-class Switch : public Handle<Switch> {
+class Toggle : public Handle<Toggle> {
  public:
   struct Options {
     bool isON = true;
@@ -11,7 +11,7 @@ class Switch : public Handle<Switch> {
 
   bool isON() const;
   // At once, and without the listener.
-  Switch setIsON(bool isON) const;
+  Toggle setIsON(bool isON) const;
 };
 
 // A layout's tab: a group with "btn" and either "btnName" or both "imgDefault" and "imgOver". Copies are one
@@ -50,7 +50,7 @@ class BarProgress : public Handle<BarProgress> {
 
 namespace gUI {
 
-Switch createSwitch(const Switch::Options& options);
+Toggle createSwitch(const Toggle::Options& options);
 Tab pakTab(Node group, const Tab::Options& options);
 BarProgress pakProgress(Node bar, double percent = 0);
 
@@ -58,6 +58,6 @@ BarProgress pakProgress(Node bar, double percent = 0);
 
 namespace gNewUI {
 
-Switch createSwitch(const Switch::Options& options);
+Toggle createSwitch(const Toggle::Options& options);
 
 }  // namespace gNewUI

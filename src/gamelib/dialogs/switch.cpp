@@ -9,7 +9,7 @@ namespace {
 
 class SwitchObject : public display::Object {
  public:
-  SwitchObject(const std::string& folder, const Switch::Options& options) : listener_(options.listener) {
+  SwitchObject(const std::string& folder, const Toggle::Options& options) : listener_(options.listener) {
     const auto addPart = [&](const char* file) { return handle().add(newImage(folder + file)).at(0, -15); };
     addPart("on.png");
     offTrack_ = addPart("off.png").setMask("assets/image/other/mask.jpg");
@@ -72,20 +72,20 @@ class SwitchObject : public display::Object {
 
 }  // namespace
 
-bool Switch::isON() const {
+bool Toggle::isON() const {
   const auto* object = display::objectOf<SwitchObject>(*this);
   return object && object->isON();
 }
 
-Switch Switch::setIsON(bool isON) const {
+Toggle Toggle::setIsON(bool isON) const {
   if (auto* object = display::objectOf<SwitchObject>(*this)) object->set(isON);
   return *this;
 }
 
-Switch gUI::createSwitch(const Switch::Options& options) {
-  return display::make<SwitchObject>("assets/image/other/", options).as<Switch>();
+Toggle gUI::createSwitch(const Toggle::Options& options) {
+  return display::make<SwitchObject>("assets/image/other/", options).as<Toggle>();
 }
 
-Switch gNewUI::createSwitch(const Switch::Options& options) {
-  return display::make<SwitchObject>("assets/newImage/common/other/", options).as<Switch>();
+Toggle gNewUI::createSwitch(const Toggle::Options& options) {
+  return display::make<SwitchObject>("assets/newImage/common/other/", options).as<Toggle>();
 }

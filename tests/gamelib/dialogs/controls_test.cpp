@@ -28,7 +28,7 @@ TEST_F(Controls, ANumberIsOneGlyphACharacter) {
 
 TEST_F(Controls, ASwitchFlipsOnATapAndFollowsADrag) {
   std::vector<bool> heard;
-  const Switch toggle =
+  const Toggle toggle =
       gUI::createSwitch({.listener = [&](bool isON) { heard.push_back(isON); }}).at(300, 315);
   walk("tap 300 300\nwait 100\ndrag 270 300 290 300\nwait 100\ndrag 270 300 330 300\nwait 100");
   toggle.setIsON(false);

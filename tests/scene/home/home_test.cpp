@@ -26,7 +26,9 @@ class Home : public GameTest {
     walk("wait 300");
   }
   Prefab sevenRoot() const { return seven.content().children().front().as<Prefab>(); }
-  bool canClaim() const { return sevenRoot()["_gButton"].children().front()["btn"].as<cui::Button>().isEnabled(); }
+  bool canClaim() const {
+    return sevenRoot()["_gButton"].children().front()["btn"].as<cui::Button>().isEnabled();
+  }
   static Value& sevenDays() { return userModel::data().sevenDayData; }
 
   Popup seven;
@@ -90,7 +92,9 @@ TEST_F(Home, DaysAreClaimedInOrder) {
   EXPECT_TRUE(canClaim());
   EXPECT_EQ(doneCalls, 0);
 
-  walk("reply 092200 {\"reward\": [[3, 23, 17, 1]]}\ntap \"领取奖励\"\nback\nwait 300\nexpect player isPlay 1");
+  walk(
+      "reply 092200 {\"reward\": [[3, 23, 17, 1]]}\ntap \"领取奖励\"\nback\nwait 300\nexpect player isPlay "
+      "1");
   EXPECT_FALSE(seven);
   EXPECT_EQ(sevenDays()[2][2][3], 2);
 }
@@ -108,7 +112,9 @@ TEST_F(Home, TheWarmHintReportsEveryWayOut) {
   const auto count = [this] { ++doneCalls; };
   gUI::createWarmHint({.text = "兵力不足", .txtBtn2 = "稍后"}, count).at(_MW, 400);
   gUI::createWarmHint({.lines = {"经营资产可得士兵", "提升门客武力"}}, count).at(_MW, 900);
-  walk("shot warmHint.png\nback\nexpect no text \"提升门客武力\"\ntap \"前往经营\"\nexpect scene home.producingView");
+  walk(
+      "shot warmHint.png\nback\nexpect no text \"提升门客武力\"\ntap \"前往经营\"\nexpect scene "
+      "home.producingView");
   EXPECT_EQ(doneCalls, 2);
 }
 

@@ -2,12 +2,12 @@
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/noticeGoto.hpp"
 #include "model/userModel.hpp"
+#include "platform/storage/resources.hpp"
 #include "platform/system/native.hpp"
 #include "scene/home/notice/noticeBoard.hpp"
-#include "util/filelib.hpp"
-#include "platform/storage/resources.hpp"
 #include "support/gameTest.hpp"
 #include "util/context.hpp"
+#include "util/filelib.hpp"
 
 namespace {
 
@@ -43,10 +43,10 @@ class Notice : public GameTest {
                  "33004": ["test.noticePage"], "81": ["test.noticeThemes"]})");
   }
 
-  static void useCodes(const std::string& json) { 
+  static void useCodes(const std::string& json) {
     filelib::write(storage::documentsPath("source/assets/data/noticeGoto.lu"), json);
     storage::scanUpdateTree();
- }
+  }
 
   void follow(const std::string& link, int activityID = 0, int kind = 1) {
     board.removeSelf();
@@ -61,7 +61,8 @@ class Notice : public GameTest {
 };
 
 TEST_F(Notice, RefusedLinksLeaveTheBoardOpen) {
-  for (const auto [link, toast] : {std::pair{"71", "当前页面不存在"}, {"72", "官品不足"}, {"81", "当前活动不存在"}}) {
+  for (const auto [link, toast] :
+       {std::pair{"71", "当前页面不存在"}, {"72", "官品不足"}, {"81", "当前活动不存在"}}) {
     follow(link);
     EXPECT_TRUE(drive::showsText(toast)) << link;
     EXPECT_TRUE(board) << link;
