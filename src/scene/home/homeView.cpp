@@ -14,7 +14,7 @@ class HomeView : public BaseScene {
                                            {"_gChildren", "home.childView", 8},
                                            {"_gMarriage", "home.marryView", 9}};
 
-  void create(const SceneParams&) override {
+  void create(const SceneParams& params) override {
     becomeBase(gUI::Placement::home);
     root_ = view().add(gFabsMgr("home.homeView.homeViewFabs").create("createMainView"));
     openOnTap(root_, buildings);
@@ -24,6 +24,8 @@ class HomeView : public BaseScene {
                      {.onClaimed = gUI::refreshTopMsg, .createCongratulations = gUI::showAllQuestsDone});
     root_["_gFigure"].add(userModel::createFullBody()).setAnchor(0.5, 1);
     offerNotices();
+    // A notice followed elsewhere comes here for a draw whose art is missing.
+    if (entries_ && params.values.has("activeID")) entries_.funcTap(params["activeID"].asInt());
   }
 
   void offerNotices() const {
