@@ -16,6 +16,8 @@ int main(int argc, char** argv) try {
   command.add_option("--phase", phase)
       ->check(CLI::IsMember({"preview", "running", "settling", "claiming", "over"}));
   command.add_flag("--new-player", options.isNewPlayer, "Roles start with the tutorial");
+  command.add_flag("--fix-pack", options.offersFixPack, "Offers a hot update");
+  command.add_flag("--require-cipher", options.isCipherRequired, "Turns away game requests in the clear");
   CLI11_PARSE(command, argc, argv);
 
   // Blocked before any thread starts, so that only the wait below hears them.

@@ -43,6 +43,7 @@ Value fieldsFor(const Value& request) {
 http::Response serveGame(const http::Request& request) {
   const Value payload = payloadOf(request.body);
   if (!payload.isTable()) return {.status = 400};
+  if (options().isCipherRequired && !Codec(request.body).isEnciphered) return {.status = 403};
   return {.status = 200, .body = Codec(request.body).encode(answer(payload).toJson())};
 }
 

@@ -46,6 +46,8 @@ Value answer(const Value& request);
 struct Options {
   int httpPort = 8750, socketPort = 8751;
   bool isNewPlayer = false;  // roles start from nothing, not in mid-game
+  bool offersFixPack = false;
+  bool isCipherRequired = false;  // game requests in the clear are turned away
 };
 Options& options();
 // "http://127.0.0.1:8750" and the path. Every request code is taken at `gamePath`.

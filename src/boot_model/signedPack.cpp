@@ -8,23 +8,25 @@
 namespace signedPack {
 namespace {
 
-constexpr size_t signatureSize = 64;
-
-std::optional<std::string> verifiedZip(const std::string& packPath) {
-  const std::string pack = filelib::read(packPath).value_or("");
-  const std::string key = crypto::fromBase64(settings::all()["packKey"].text()).value_or("");
-  if (key.empty() || pack.size() <= signatureSize) return std::nullopt;
-  std::string zip = pack.substr(0, pack.size() - signatureSize);
-  if (!crypto::verify(zip, pack.substr(zip.size()), key)) return std::nullopt;
-  return zip;
+std::optional<std::string> verifiedZip(const std::string& path) {
+  constexpr size_t signatureSize = 64;
+  const auto key = crypto::fromBase64(settings::all()["packKey"].text());
+  std::string pack = filelib::read(path).value_or("");
+  if (!key || pack.size() <= signatureSize) return std::nullopt;
+  const std::string signature = pack.substr(pack.size() - signatureSize);
+  pack.resize(pack.size() - signatureSize);
+  return crypto::verify(pack, signature, *key) ? std::optional(std::move(pack)) : std::nullopt;
 }
 
 }  // namespace
 
-void extract(const std::string& packPath, const std::string& folder, Fn<void(const archive::Names&)> onDone) {
-  const auto zip = verifiedZip(packPath);
-  const std::string copy = storage::temporaryPath("fix/" + packPath.substr(packPath.rfind('/') + 1));
-  if (zip && filelib::write(copy, *zip)) return archive::extract(copy, folder, onDone);
+bool isGenuine(const std::string& path) { return verifiedZip(path).has_value(); }
+
+// The very bytes that were verified are unpacked, from a copy.
+void unpack(const std::string& path, Fn<void(const archive::Names&)> onDone) {
+  const std::string copy = storage::temporaryPath("fix/" + path.substr(path.rfind('/') + 1));
+  const auto zip = verifiedZip(path);
+  if (zip && filelib::write(copy, *zip)) return archive::extract(copy, storage::temporaryPath(), onDone);
   stage().after(0ms, [onDone] { onDone(std::nullopt); });
 }
 

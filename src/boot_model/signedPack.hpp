@@ -1,14 +1,13 @@
 #pragma once
 
-#include <string>
-
 #include "platform/storage/archive.hpp"
 
-// A signed pack is a zip followed by the 64 bytes of its Ed25519 signature.
+// Fix packs and patch archives: a zip followed by its Ed25519 signature, which the setting "packKey" must
+// verify. Without that setting nothing is genuine.
 namespace signedPack {
 
-// Reports nothing extracted unless the settings' "packKey" (base64) vouches for the pack. Always on a later
-// frame.
-void extract(const std::string& packPath, const std::string& folder, Fn<void(const archive::Names&)> onDone);
+bool isGenuine(const std::string& path);
+// Into the temporary directory, on a later frame. A pack that is not genuine reports as a damaged one.
+void unpack(const std::string& path, Fn<void(const archive::Names&)> onDone);
 
 }  // namespace signedPack

@@ -37,7 +37,7 @@ void print(const char* file, int line, const std::string& text) {
   if (!runtimeData::data().canPrint) return;
   const std::string printed =
       concat(".\\", shortPath(file), ":", line, " >>>  \t", withoutSession(text), "\t\n");
-  std::fputs(printed.c_str(), stdout);
+  std::fputs(stringUtil::replaceAll(printed, "{", "[").c_str(), stdout);
   filelib::append(logPath(), printed);
 }
 

@@ -1,9 +1,9 @@
 #include "boot_model/updateTree.hpp"
 
+#include "pack/zipFile.hpp"
 #include "platform/codec/crypto.hpp"
 #include "platform/system/settings.hpp"
 #include "support/gameTest.hpp"
-#include "support/zipFile.hpp"
 #include "util/filelib.hpp"
 
 namespace {

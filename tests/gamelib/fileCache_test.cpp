@@ -3,9 +3,9 @@
 #include "gamelib/fileCache/gImgCache.hpp"
 #include "gamelib/fileCache/icons.hpp"
 #include "gamelib/fileCache/packImages.hpp"
+#include "pack/zipFile.hpp"
 #include "server/server.hpp"
 #include "support/gameTest.hpp"
-#include "support/zipFile.hpp"
 #include "util/filelib.hpp"
 
 namespace {

@@ -1,9 +1,9 @@
+#include "pack/zipFile.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/codec/crypto.hpp"
 #include "platform/codec/gzip.hpp"
 #include "platform/storage/archive.hpp"
 #include "support/gameTest.hpp"
-#include "support/zipFile.hpp"
 #include "util/filelib.hpp"
 
 namespace {

@@ -12,9 +12,14 @@ struct Logins {
 Value areas() {
   const char* const names[] = {"开国元勋", "金榜题名", "权倾朝野", "锦绣山河",
                                "运筹帷幄", "国泰民安", "平步青云", "名扬四海"};
+  constexpr int smooth = 1, busy = 2, fresh = 3, closed = 4;
+  constexpr int states[] = {busy, busy, busy, closed, smooth, smooth, smooth, fresh};
   Value list;
   for (const char* name : names)
-    list.push({{"areaType", list.size() + 1}, {"name", name}, {"url", url(gamePath)}});
+    list.push({{"areaType", list.size() + 1},
+               {"name", name},
+               {"state", states[list.size()]},
+               {"url", url(gamePath)}});
   return list;
 }
 

@@ -24,7 +24,7 @@ void chooseArea(const AreaChoice& area) {
 }
 
 void enterGame() {
-  storageData::saveLastArea(runtimeData::data().areaType);
+  storageData::saveLastArea(runtimeData::data().fromArea);
   runtimeData::longConfig();
   if (runtimeData::data().longConnect.isOpen) longConnect::Start();
   gFileCache::applyConfiguration();

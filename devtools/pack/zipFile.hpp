@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Names and contents.
+using ZipEntries = std::vector<std::pair<std::string, std::string>>;
+
+// Writes the entries under exactly the names given, hostile ones too.
+void writeZip(const std::string& path, const ZipEntries& entries);
