@@ -8,8 +8,7 @@
 // that its row in scene/home/entryBar needs; most need none.
 namespace entryBar {
 
-// The rank races, the contest list, the summit, raising an army, and the events whose dot follows the run
-// that the model found.
+// The rank races, the contest list, the summit and raising an army.
 class OpenRuns {
  public:
   virtual ~OpenRuns() = default;

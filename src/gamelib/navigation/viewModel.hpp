@@ -56,6 +56,11 @@ struct RegisteredModel : Registered<ViewModelMaker> {
 
 namespace gFunc {
 
+// `state<gFunc::ModelSource>()`: a test of one screen puts its own models in the place of all registered ones.
+struct ModelSource {
+  Fn<std::shared_ptr<ViewModel>(std::string_view sceneName)> make;
+};
+
 // A fresh view model of the scene; null when it has none.
 std::shared_ptr<ViewModel> getModel(std::string_view sceneName);
 

@@ -1,0 +1,140 @@
+#include "scene/home/entryBar/entry.hpp"
+
+#include <algorithm>
+
+#include "cUI/tap.hpp"
+#include "data/serverData.hpp"
+#include "gamelib/dialogs/activityNotices.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/fileCache/packs.hpp"
+#include "gamelib/media/effectSprite.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/player/redPoint.hpp"
+#include "gamelib/requests/reports.hpp"
+#include "model/queries.hpp"
+#include "scene/shared/phaseStrip/texts.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace entryBar {
+namespace {
+
+constexpr double limitTextSize = 25;
+
+const RegisteredKind<Entry> plain{""};
+
+template <class Item>
+Item valueAt(const std::map<int, Item>& items, int position) {
+  const auto found = items.find(position);
+  return found == items.end() ? Item() : found->second;
+}
+
+}  // namespace
+
+bool hasRedFlag(int position) { return userModel::sceneData().isAddRed[position] == 1; }
+
+bool isRunRaised(int base, const ActivityTime& run) {
+  return gUI::getRedDate({.sName = concat(int64_t{base} + run.smallType), .tTimeData = run}).isRaised();
+}
+
+void toastNotOpen() { gUI::toast("活动尚未开启！"); }
+
+Entry::Entry(EntryRow row, EntryBar bar)
+    : row_(std::move(row)), bar_(bar), model_(gFunc::getModel(row_.scene)) {
+  if (!row_.param.empty()) params_.values.set(row_.param, row_.which);
+}
+
+bool Entry::build(Node parent) {
+  if (!isOpen()) return false;
+  if (!row_.locksAtTap) builtLock_ = lock();
+  isStoryPackReady();  // starts the download ahead of the tap
+
+  view_ = parent.add(gFabsMgr("home.entryBarFabs").create("createEntry"));
+  view_.image("_imgIcon").setPicture(icon());
+  view_["_txtLabel"].setText(row_.label);
+  view_["_gGlow"].add(gUI::createEffectSprite({.name = "circle_light_3", .time = 1s, .loop = 0}));
+  if (row_.glowAt) view_["_gGlow"].at(*row_.glowAt);
+  if (row_.dotAt) view_["_imgRed"].at(*row_.dotAt);
+  showDot();
+  gFunc::setTap(view_, [self = shared_from_this()] {
+    gMusic::playEffect("button");
+    self->tap();
+  });
+  return true;
+}
+
+void Entry::showDot() { view_["_imgRed"].setVisible(isRed() && !builtLock_); }
+
+bool Entry::isOpen() { return model_ && model_->getIsOpen(row_.which); }
+
+std::vector<ActivityTime> Entry::openRuns() const {
+  const OpenRuns* runs = modelAs<OpenRuns>();
+  return runs ? runs->getOpenActive() : std::vector<ActivityTime>();
+}
+
+// Every record is asked for, since asking is what raises it.
+bool Entry::isRed() {
+  bool isLit = false;
+  if (const auto time = run(); time && !row_.record.empty()) {
+    isLit = gUI::getRedDate({.sName = row_.record, .isActive = row_.isActive, .tTimeData = *time}).isRaised();
+    const bool hasStarted = timelib::getCurTime() >= time->aStart;
+    isLit |= row_.runRedInfo && hasStarted && userModel::getRedInfo(row_.run.big, row_.run.small);
+  }
+  if (row_.runRecords != 0) {
+    for (const ActivityTime& time : openRuns()) isLit |= isRunRaised(row_.runRecords, time);
+  }
+  const OwnDot* own = row_.ownDot ? modelAs<OwnDot>() : nullptr;
+  return (own && own->isShowOutSideRed(row_.which)) || isLit || hasRedFlag(row_.redFlag) ||
+         userModel::getRedInfo(row_.redInfo.big, row_.redInfo.small);
+}
+
+int Entry::neededOffice() const { return valueAt(userModel::data().demonOpenOfficeLV, row_.officeIndex); }
+
+// Where a rank bound applies, it alone decides.
+std::optional<Entry::Lock> Entry::lock() const {
+  using namespace multiTimeUI::tStr;
+  const PlayerData& player = userModel::data();
+  if (const RankLimit limit = valueAt(player.rankLimit, row_.rankLimit); limit.rank > 0) {
+    if (limit.isMet) return std::nullopt;
+    const int vipLV = player.rankLimitVip;
+    return Lock{stringUtil::format(vipLV > 0 ? rankLimt_5 : rankLimt_6, limit.rank, vipLV)};
+  }
+  if (player.officeLV >= neededOffice()) return std::nullopt;
+  return Lock{stringUtil::format("解锁条件：官品达到{1}", userModel::getOfficeName(neededOffice())), true};
+}
+
+bool Entry::isStoryPackReady() const {
+  return row_.storyPack == 0 || gFileCache::readyLoadFunc(gFileCache::LoadType::story, row_.storyPack);
+}
+
+void Entry::tap() {
+  if (row_.clientPoint != 0) gReq::reqClientPoint(row_.clientPoint);
+  if (row_.asksAgain && !isOpen()) return refuseAsClosed();
+
+  const std::optional<Lock> locked = row_.locksAtTap ? lock() : builtLock_;
+  if (locked && locked->isByOffice && row_.locksAtTap) {
+    gUI::toast(locked->text);
+  } else if (locked) {
+    gUI::toast(locked->text, 1s, limitTextSize);
+  } else if (!isStoryPackReady()) {
+    gUI::toast("资源加载中");
+  } else if (std::ranges::all_of(row_.tables, serverData::has)) {
+    enter();
+  } else {
+    gUI::checkServerData(bar_.whileAlive([self = shared_from_this()] { self->enter(); }));
+  }
+}
+
+void Entry::enter() {
+  if (!row_.keepsDot) RedPoint(row_.record).clear();
+  gFunc::gotoScene(row_.scene, params_);
+  if (row_.refreshes) bar_.refresh();
+}
+
+void Entry::refuseAsClosed() const {
+  toastNotOpen();
+  bar_.refresh();
+}
+
+}  // namespace entryBar

@@ -1,0 +1,106 @@
+#include <algorithm>
+
+#include "cUI/attached.hpp"
+#include "data/clientData.hpp"
+#include "model/userModel.hpp"
+#include "scene/home/entryBar/bar.hpp"
+#include "tools/animations.hpp"
+#include "tools/timelib.hpp"
+#include "util/logging.hpp"
+
+using namespace entryBar;
+
+namespace {
+
+constexpr size_t perRow = 7;
+
+// Rows fill from the right.
+Point slotOf(size_t index) {
+  const size_t row = index / perRow, column = index % perRow;
+  return {695 - 106 * static_cast<double>(column), 230 + 120 * static_cast<double>(row)};
+}
+
+bool isGateOpen(const EntryRow& row) {
+  const auto isOn = [](const std::string& name) { return userModel::data().switchNamed(name).isOn(); };
+  return row.gate.empty() || std::ranges::any_of(row.gate, isOn);
+}
+
+std::vector<EntryRow> makeBuildList() {
+  std::vector<EntryRow> list;
+  for (const EntryRow& row : clientData::table("activeEntries").rows<EntryRow>()) {
+    const EntryKind* kind = Registered<EntryKind>::find(row.kind);
+    if (!kind) logging::error("No entry is of the kind '", row.kind, "'");
+    if (kind && isGateOpen(row)) std::ranges::move(kind->listed(row), std::back_inserter(list));
+  }
+  return list;
+}
+
+// Row by row, and from left to right.
+void slideIn(const std::vector<std::shared_ptr<Entry>>& shown) {
+  Millis delay = 0ms;
+  for (size_t rowStart = 0; rowStart < shown.size(); rowStart += perRow) {
+    for (size_t end = std::min(rowStart + perRow, shown.size()); end > rowStart; --end) {
+      animations::aniView(shown[end - 1]->view(), {.x = 20, .moveTime = 170ms, .delay = delay});
+      delay += 80ms;
+    }
+  }
+}
+
+}  // namespace
+
+Entry* Bar::find(std::string_view kind, int which) const {
+  for (const auto& entry : shown) {
+    if (entry->row().kind == kind && entry->row().which == which) return entry.get();
+  }
+  return nullptr;
+}
+
+void EntryBar::refresh(bool animate) const {
+  Bar* bar = Attached<Bar>::find(*this);
+  if (!bar) return;
+  bar->inner.removeChildren();
+  bar->shown.clear();
+  for (auto row = bar->buildList.rbegin(); row != bar->buildList.rend(); ++row) {
+    const std::shared_ptr<Entry> entry = Registered<EntryKind>::find(row->kind)->make(*row, *this);
+    if (!entry->build(bar->inner)) continue;
+    const Point slot = slotOf(bar->shown.size());
+    entry->view().at(slot);
+    bar->shown.push_back(entry);
+    bar->iCountY = slot.y;
+    if (row->kind == kind::regression) bar->regressionSlot = slot;
+  }
+  if (animate) slideIn(bar->shown);
+}
+
+void EntryBar::funcTap(int activityID) const {
+  if (Bar* bar = Attached<Bar>::find(*this)) bar->drawPacks->open(activityID);
+}
+
+void EntryBar::refreshSevendayRed() const {
+  const Bar* bar = Attached<Bar>::find(*this);
+  Entry* entry = bar ? bar->find(kind::sevenDays) : nullptr;
+  if (!entry) return;
+  entry->showDot();
+  if (timelib::getCurTime() >= userModel::data().sevenDayTime[2].integer()) refresh();
+}
+
+std::optional<double> EntryBar::iCountY() const {
+  const Bar* bar = Attached<Bar>::find(*this);
+  return bar ? bar->iCountY : std::nullopt;
+}
+
+std::optional<Point> EntryBar::regressionSlot() const {
+  const Bar* bar = Attached<Bar>::find(*this);
+  return bar ? bar->regressionSlot : std::nullopt;
+}
+
+EntryBar gUI::createActiveButton(Node parent) {
+  const EntryBar view = newGroup(parent).as<EntryBar>();
+  if (Bar* bar = Attached<Bar>::of(view)) {
+    bar->inner = newGroup(view);
+    bar->buildList = makeBuildList();
+    bar->drawPacks.emplace(view, *bar);
+  }
+  view.refresh(true);
+  return view;
+}
