@@ -23,6 +23,7 @@ class HomeView : public BaseScene {
     gUI::mainMission(root_["_gQuest"],
                      {.onClaimed = gUI::refreshTopMsg, .createCongratulations = gUI::showAllQuestsDone});
     root_["_gFigure"].add(userModel::createFullBody()).setAnchor(0.5, 1);
+    entries_ = gUI::createActiveButton(root_["_gEntries"]);
     offerNotices();
     // A notice followed elsewhere comes here for a draw whose art is missing.
     if (entries_ && params.values.has("activeID")) entries_.funcTap(params["activeID"].asInt());

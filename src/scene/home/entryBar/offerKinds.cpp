@@ -3,14 +3,13 @@
 
 #include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
-#include "gamelib/player/poll.hpp"
 #include "gamelib/requests/reports.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/entryBar/bar.hpp"
 #include "scene/home/sevenDay.hpp"
+#include "scene/shared/topBar/topBar.hpp"
 #include "sdks/sdk.hpp"
 #include "tools/timelib.hpp"
-#include "util/context.hpp"
 
 namespace entryBar {
 namespace {
@@ -93,7 +92,7 @@ struct ReturnWelfare : Entry {
   using Entry::Entry;
   void enter() override {
     params_.onComplete = [bar = bar_] {
-      state<userModel::RechargeViews>().refreshTopMsg();
+      gUI::refreshTopMsg();
       bar.refresh();
     };
     Entry::enter();

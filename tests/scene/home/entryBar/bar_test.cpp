@@ -110,7 +110,8 @@ TEST_F(Bar, DrawsFetchTheirPacksSideBySideAndThenOpen) {
   for (const int id : {7, 8, 7}) bar.funcTap(id);
   EXPECT_TRUE(bar["downloadProgress"].isVisible());
   EXPECT_FALSE(entry("聚宝盆"));
-  walk(R"(expect text "聚宝盆 准备下载！"
+  walk(R"(wait 50
+          expect text "聚宝盆 准备下载！"
           expect text "摇钱树 准备下载！"
           expect text "聚宝盆 正在加载资源！"
           await text "摇钱树 加载完成！"

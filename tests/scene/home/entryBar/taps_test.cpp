@@ -3,6 +3,7 @@
 #include "entryBarTest.hpp"
 #include "model/queries.hpp"
 #include "platform/system/native.hpp"
+#include "platform/system/settings.hpp"
 #include "sdks/sdk.hpp"
 
 namespace {
@@ -51,9 +52,9 @@ TEST_F(EntryTaps, AMissingTableIsFetchedFirst) {
   schedule(13, runOf(102));
   show({"active.warlordsView"});
   expectRefusal("投名状", "需要加载新配置……");
-  EXPECT_TRUE(isRed("投名状"));
   walk("await text \"确定\"");
-  schedule(13, runOf(102));
+  schedule(13, runOf(102));  // the reload has replaced the calendar
+  EXPECT_TRUE(isRed("投名状"));
   EXPECT_EQ(tap("确定"), "active.warlordsView");
   EXPECT_FALSE(isRed("投名状"));
 }
@@ -149,15 +150,17 @@ TEST_F(EntryTaps, OutsideEntriesOpenWebPages) {
   schedule(20, runOf(3));
   for (const ActivityTime& run : {runOf(41), runOf(42), runOf(43, now() + 50)}) schedule(22, run);
   runtimeData::data().BbsState = true;
+  Value all = settings::all();
+  all.slot("sdk").set("webActivityUrl", "https://example.test/").set("forumUrl", "https://example.test/forum");
+  settings::set(all);
   create();
-  for (const char* label : {"FB", "春节", "网页活动", "社区"}) tap(label);
+  for (const char* label : {"FB", "春节", "网页活动"}) tap(label);
+  walk("tap \"社区\" 1\nwait 300\ntap \"社区\" 2\nwait 300");  // the channel has no forum page of its own
   sdk::reportJump("WY");
-  const std::vector<std::string>& pages = native::host().openedUrls;
-  ASSERT_EQ(pages.size(), 4u);
-  EXPECT_EQ(pages[0], "https://example.test/page");
-  EXPECT_TRUE(pages[1].ends_with("0204hk"));
-  EXPECT_TRUE(pages[2].ends_with("42"));
-  EXPECT_EQ(pages[3], pages[2]);
+  const std::vector<std::string> pages{"https://example.test/page", "https://example.test/0204hk",
+                                       "https://example.test/42", "https://example.test/forum",
+                                       "https://example.test/42"};
+  EXPECT_EQ(native::host().openedUrls, pages);
 }
 
 }  // namespace
