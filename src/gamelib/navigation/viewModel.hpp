@@ -56,7 +56,8 @@ struct RegisteredModel : Registered<ViewModelMaker> {
 
 namespace gFunc {
 
-// `state<gFunc::ModelSource>()`: a test of one screen puts its own models in the place of all registered ones.
+// `state<gFunc::ModelSource>()`: a test of one screen puts its own models in the place of all registered
+// ones.
 struct ModelSource {
   Fn<std::shared_ptr<ViewModel>(std::string_view sceneName)> make;
 };

@@ -98,7 +98,8 @@ void DrawPacks::open(int activityID) {
   const Value pack = draws->getMultiActiveConfig(activityID);
   if (loading_.contains(activityID)) {
     gUI::toast(draw.name + " 正在加载资源！");
-  } else if (gFileCache::isArtReady(LoadType::draw, pack["activeID"].integer(), pack["activityVer"].integer())) {
+  } else if (gFileCache::isArtReady(LoadType::draw, pack["activeID"].integer(),
+                                    pack["activityVer"].integer())) {
     draws->reqDrawEnter(activityID, view_.whileAlive([activityID](const Value& answer) {
       gFunc::gotoScene(drawScene, {.values = {{"activeID", activityID}}, .enterData = answer});
     }));

@@ -38,9 +38,10 @@ struct WelfareTab : Entry {
 
 struct VipWelfare : WelfareTab {
   static constexpr int firstLevel = 2, firstSwitchedLevel = 11, lastLevel = 20;
-  static constexpr Form forms[] = {{83, 7},   {69, 4},   {84, 8},   {95, 9},   {93, 10},  {96, 11},  {94, 12},
-                                   {119, 15}, {120, 16}, {156, 18}, {157, 19}, {164, 20}, {168, 21}, {169, 22},
-                                   {174, 23}, {182, 24}, {189, 26}, {195, 27}, {197, 28}};
+  static constexpr Form forms[] = {{83, 7},   {69, 4},   {84, 8},   {95, 9},   {93, 10},
+                                   {96, 11},  {94, 12},  {119, 15}, {120, 16}, {156, 18},
+                                   {157, 19}, {164, 20}, {168, 21}, {169, 22}, {174, 23},
+                                   {182, 24}, {189, 26}, {195, 27}, {197, 28}};
   static constexpr int firstChargeClaimed = 20;
 
   using WelfareTab::WelfareTab;

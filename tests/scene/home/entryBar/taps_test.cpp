@@ -65,8 +65,8 @@ TEST_F(EntryTaps, ARankBoundOverridesTheOffice) {
     int rankLimit, office;
     bool hidesDot;
   };
-  const Case cases[] = {{"铲除妖后", 1, 3, true},   {"守护皇陵", 2, 4, true}, {"征讨白莲教", 3, 8, true},
-                        {"守护边城", 4, 9, false},  {"应天书院", 5, 10, true}, {"青天犹在", 6, 0, false},
+  const Case cases[] = {{"铲除妖后", 1, 3, true},  {"守护皇陵", 2, 4, true},  {"征讨白莲教", 3, 8, true},
+                        {"守护边城", 4, 9, false}, {"应天书院", 5, 10, true}, {"青天犹在", 6, 0, false},
                         {"赛马", 0, 6, false}};
   for (const auto [big, small] : {std::pair{12, 1}, {15, 1}, {1, 12}, {1, 15}, {1, 16}, {1, 14}, {16, 1}})
     schedule(big, runOf(small));
@@ -96,7 +96,8 @@ TEST_F(EntryTaps, ARankBoundOverridesTheOffice) {
 TEST_F(EntryTaps, TheTournamentWaitsOutItsSettlements) {
   schedule(9, runOf(404));
   const auto race = [](int type, int64_t time) { return Value{{"raceType", type}, {"raceTime", time}}; };
-  serverData::setTable("warConfig", Value::list({race(1, now()), race(1, now() - 900), race(2, now() + 500)}));
+  serverData::setTable("warConfig",
+                       Value::list({race(1, now()), race(1, now() - 900), race(2, now() + 500)}));
   storageData::data().slot("tIsFirstLookWarID").set(5, 1);
   show({"active.warView"});
   expectRefusal("群雄争霸", "晋级赛已结束，请稍后重进");
@@ -151,7 +152,9 @@ TEST_F(EntryTaps, OutsideEntriesOpenWebPages) {
   for (const ActivityTime& run : {runOf(41), runOf(42), runOf(43, now() + 50)}) schedule(22, run);
   runtimeData::data().BbsState = true;
   Value all = settings::all();
-  all.slot("sdk").set("webActivityUrl", "https://example.test/").set("forumUrl", "https://example.test/forum");
+  all.slot("sdk")
+      .set("webActivityUrl", "https://example.test/")
+      .set("forumUrl", "https://example.test/forum");
   settings::set(all);
   create();
   for (const char* label : {"FB", "春节", "网页活动"}) tap(label);
