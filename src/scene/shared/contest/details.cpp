@@ -1,0 +1,158 @@
+#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
+#include "gamelib/dialogs/controls.hpp"
+#include "gamelib/dialogs/frames.hpp"
+#include "scene/shared/contest/awardTab.hpp"
+#include "scene/shared/contest/contestRules.hpp"
+#include "scene/shared/contest/ruleLink.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+#include "util/logging.hpp"
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace multiUI {
+namespace {
+
+constexpr int detailsBackIndex = 6;
+constexpr int lastRaceType = 200;
+
+Prefab create(const char* builder, const Value& with = {}) {
+  return gFabsMgr("shared.contestDetailsFabs").create(builder, with);
+}
+
+class DetailsDialog {
+ public:
+  explicit DetailsDialog(const TabHost& host)
+      : host_(host),
+        smallType_(host.options.smallType),
+        isAlliance_(host.model->isAlliActive(smallType_)),
+        isSummit_(host.model->isNewSummit(smallType_)) {
+    host_.showTimeLeft = [this] { showTimeLeft(); };
+    host_.refreshRed = host_.root.whileAlive([this] { refreshRed(); });
+    openFrame();
+    addInfo();
+    addTabs();
+    root_["_txtSummit"].setVisible(isSummit_);
+    // Without the voucher only the server's award is in reach.
+    const bool hasServerTab = isAlliance_ ? hasTiers(awardKind::area) : !isSummit_;
+    choose(host_.options.isPlayer == 2 && hasServerTab ? 1 : 0);
+    refreshRed();
+  }
+
+ private:
+  struct AwardTab {
+    TabKind kind;
+    Tab button;
+  };
+
+  bool hasTiers(int awardType) const { return !host_.model->getAwardTiers(smallType_, awardType).empty(); }
+
+  void openFrame() {
+    const Popup popup = gUI::openPopup({.parent = host_.root,
+                                        .backIndex = detailsBackIndex,
+                                        .motion = PopupOptions::Motion::popOut,
+                                        .isCentred = false,
+                                        .onClose = [root = host_.root, onClose = host_.options.onClose] {
+                                          root.removeSelf();
+                                          onClose();
+                                        }});
+    popup.closeWith((isAlliance_ ? gUI::createCommonBox1901 : gUI::createCommonBox)(710, 1150, popup).btnClose());
+    root_ = popup.add(create("createDetails"));
+  }
+
+  void addInfo() {
+    // The list of an alliance contest's servers can be long.
+    info_ = root_[isAlliance_ ? "_scrollInfo" : "_gInfo"].show().add(create("createInfo"));
+    info_["_txtTheme"].setText(contestTheme(smallType_));
+    info_.fill("_txtDates", timelib::formatDate(host_.time.aStart), timelib::formatDate(host_.time.aEnd));
+    showTimeLeft();
+    if (isAlliance_) {
+      const Node areas = info_.fill("_txtAreas", stringUtil::join(numlib::quSortConnact(areaList(smallType_)), "、"));
+      info_["_gAreas"].show();
+      info_["_gRules"].moveBy(0, areas.height() + 5);
+    }
+    // This also names the voucher for the rule rows.
+    const std::vector<std::string> texts = host_.model->getActiveDetailsText(smallType_);
+    info_["_gRuleText"].add(
+        createRulesWithLink({.text = texts.empty() ? "" : texts.front(),
+                             .rules = contestRules(smallType_, hasTiers(awardKind::area), host_.options.outNumber)}));
+  }
+
+  void showTimeLeft() const {
+    const int64_t now = timelib::getCurTime(), left = host_.time.aEnd - now;
+    info_["_txtTimeLeft"]
+        .setText(left > 0                       ? timelib::format(left)
+                 : now < host_.time.settledAt() ? "结算中"
+                                                : "活动已结束")
+        .setFillColor(left > 0 ? gColor::green : gColor::red);
+  }
+
+  void addTabs() {
+    if (isAlliance_) {
+      addTextTab(TabKind::alliance, "联盟奖励");
+      if (hasTiers(awardKind::area)) addTextTab(TabKind::server, "区服奖励");
+    } else {
+      addImageTab(TabKind::personal, "2");
+      if (!isSummit_) addImageTab(smallType_ <= lastRaceType ? TabKind::race : TabKind::server, "1");
+    }
+    if (hasTiers(awardKind::join)) addImageTab(TabKind::join, "cn_3");
+  }
+
+  void addTextTab(TabKind kind, const char* label) { addTab(kind, create("createTextTab", {{"label", label}}), 150); }
+  void addImageTab(TabKind kind, const char* label) { addTab(kind, create("createImageTab", {{"label", label}}), 188); }
+
+  void addTab(TabKind kind, Node group, double width) {
+    root_["_gTabs"].add(group).setX(tabsWidth_ + width / 2);
+    tabsWidth_ += width;
+    const auto onTap = [this, index = tabs_.size()] {
+      gMusic::playEffect("button");
+      choose(index);
+    };
+    tabs_.push_back({kind, gUI::pakTab(group, {.listener = onTap,
+                                               .defaultColor = "lightWhite",
+                                               .defaultStrokeColor = "black",
+                                               .overColor = "FFFFFF",
+                                               .overStrokeColor = "663333"})});
+  }
+
+  void choose(size_t index) {
+    root_["_gContent"].removeChildren();
+    openAwardTab(tabs_[index].kind, host_, root_["_gContent"]);
+    for (size_t i = 0; i < tabs_.size(); ++i) tabs_[i].button.setChecked(i == index);
+  }
+
+  void refreshRed() const {
+    for (const AwardTab& tab : tabs_) tab.button.group()["imgRed"].setVisible(hasAwardWaiting(tab.kind, host_));
+  }
+
+  TabHost host_;
+  const int smallType_;
+  const bool isAlliance_, isSummit_;
+  Prefab root_, info_;
+  std::vector<AwardTab> tabs_;
+  double tabsWidth_ = 0;
+};
+
+}  // namespace
+
+Node createActiveDetails(const DetailsOptions& options) {
+  const Node root = newGroup();
+  const std::shared_ptr<ContestModel> contest = model();
+  if (!contest) {
+    logging::error("The contest details have no model");
+    return root;
+  }
+  contest->data.outNumber = options.outNumber;
+  contest->reqAwardList(options.smallType, options.allianceID,
+                        root.whileAlive([=](const std::optional<std::string>& myMvpName) {
+                          root.own<DetailsDialog>(TabHost{.model = contest,
+                                                          .options = options,
+                                                          .time = contest->getRankActiveConfig(options.smallType),
+                                                          .myMvpName = myMvpName,
+                                                          .root = root});
+                        }));
+  return root;
+}
+
+}  // namespace multiUI

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "gamelib/dialogs/popup.hpp"
+#include "model/award.hpp"
+
+namespace multiUI {
+
+struct RevealOptions {
+  Node parent;
+  std::string caption;  // on the ribbon
+  int backIndex = 10;
+  Callback onClose;
+};
+
+// The ceremony of a claimed rank award. Once the icons show, a tap or the back key closes it. Without awards
+// nothing opens and the handle is dead.
+Popup showRewardReveal(const Awards& awards, const RevealOptions& options);
+
+}  // namespace multiUI

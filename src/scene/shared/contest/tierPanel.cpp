@@ -1,0 +1,72 @@
+#include "scene/shared/contest/tierPanel.hpp"
+
+#include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/dialogs/numberImage.hpp"
+#include "tools/layout.hpp"
+
+namespace multiUI {
+namespace {
+
+struct LabelArt {
+  const char *folder, *before, *after;
+  int glyphs;
+  double scale;
+};
+
+constexpr LabelArt standardArt{"assets/image/other/", "theword", "nameword", 9, 0.75};
+constexpr LabelArt allianceArt{"assets/image/num/56/", "di", "ming", 56, 1};
+constexpr const char* medals[] = {"first", "second", "third"};
+
+// Where an icon table has the middle of its first row.
+constexpr Point tableOrigin{375, 180};
+
+}  // namespace
+
+Node createRankLabel(int min, int max, TierLook look) {
+  const LabelArt& art = look == TierLook::alliance ? allianceArt : standardArt;
+  const Node label = newGroup().setScale(art.scale);
+  const auto addWord = [&](const char* name) { label.add(newImage(concat(art.folder, name, ".png"))); };
+  if (min == max && min >= 1 && min <= std::ssize(medals)) {
+    addWord(medals[min - 1]);
+  } else {
+    addWord(art.before);
+    label.add(gUI::createNumImg({.num = min == max ? concat(min) : concat(min, "~", max), .imgType = art.glyphs}));
+    addWord(art.after);
+  }
+  layout::centerInX(0, label.children());
+  return label;
+}
+
+TierPanel TierPanel::addAwards(const Awards& awards, double y) const {
+  add(gUI::createAwardIconTable(awards)).at(Point{0, y} - tableOrigin);
+  return *this;
+}
+
+TierPanel createTierFrame(Node label, double height, const TierPanelOptions& options) {
+  const char* builder = options.look == TierLook::alliance ? "createAlliancePanel" : "createStandardPanel";
+  const Prefab panel = gFabsMgr("shared.awardTierFabs").create(builder, {{"titleWidth", options.titleWidth}});
+  panel["_imgBg"].setHeight(height);
+  panel["_gLabel"].add(label);
+  return panel.as<TierPanel>();
+}
+
+TierPanel createTierPanel(Node label, const Awards& awards, const TierPanelOptions& options) {
+  return createTierFrame(label, 95 + 115 * gUI::awardRowCount(awards), options).addAwards(awards, 132);
+}
+
+ScrollView createTierList(const std::vector<TierPanel>& panels, const TierListOptions& options) {
+  const ScrollView list = newScrollView({.width = options.width,
+                                         .height = options.height,
+                                         .bottomPadding = options.bottomPadding,
+                                         .horizontalScrollDisabled = true});
+  double top = 0;
+  for (const TierPanel panel : panels) {
+    list.add(panel).at(options.width / 2, top);
+    top += panel["_imgBg"].height();
+    list.setScrollHeight(top);
+    top += options.gap;
+  }
+  return list;
+}
+
+}  // namespace multiUI
