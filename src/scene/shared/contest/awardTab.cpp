@@ -32,7 +32,8 @@ constexpr TabStyle styles[] = {
     {awardKind::area, RankKind::areaRank, "恭喜大人所在区服获得第{1}名"},
     {awardKind::personal, RankKind::personal, "恭喜大人获得第{1}名", "个人排名：", "个人榜单"},
     {awardKind::join, RankKind::areaRankAndName, "恭喜大人所在区服获得第{1}名"},
-    {awardKind::alliance, RankKind::personal, "恭喜大人所在联盟获得第{1}名", "联盟排名：", "联盟榜单", 1190, 1170},
+    {awardKind::alliance, RankKind::personal, "恭喜大人所在联盟获得第{1}名", "联盟排名：", "联盟榜单", 1190,
+     1170},
 };
 
 const TabStyle& styleOf(TabKind kind) { return styles[static_cast<int>(kind)]; }
@@ -40,12 +41,18 @@ const TabStyle& styleOf(TabKind kind) { return styles[static_cast<int>(kind)]; }
 class AwardTab {
  public:
   AwardTab(Node view, TabKind kind, TabHost& host)
-      : view_(view), kind_(kind), style_(styleOf(kind)), host_(host), model_(*host.model), smallType_(host.options.smallType) {
+      : view_(view),
+        kind_(kind),
+        style_(styleOf(kind)),
+        host_(host),
+        model_(*host.model),
+        smallType_(host.options.smallType) {
     model_.resetStripFlags();
     drawTiers();
     drawStrip();
     const bool awaitsChampion = kind == TabKind::join || kind == TabKind::alliance;
-    if (awaitsChampion && isSettled() && model_.data.mvp.userID == 0 && !std::exchange(model_.data.isRefresh, true))
+    if (awaitsChampion && isSettled() && model_.data.mvp.userID == 0 &&
+        !std::exchange(model_.data.isRefresh, true))
       settle();
   }
 
@@ -55,7 +62,8 @@ class AwardTab {
 
   Rank rank() const {
     if (style_.rankKind == RankKind::personal) return model_.data.myScore.rank;
-    return host_.options.areaRank > 0 ? Rank(host_.options.areaRank) : Rank::from(multiTimeUI::tStr::noRanking);
+    return host_.options.areaRank > 0 ? Rank(host_.options.areaRank)
+                                      : Rank::from(multiTimeUI::tStr::noRanking);
   }
 
   Node createTiers() const {
@@ -63,10 +71,12 @@ class AwardTab {
     switch (kind_) {
       case TabKind::race: return createRaceTiers(tiers);
       case TabKind::server:
-        return createRankedTiers(tiers, model_.isAlliActive(smallType_) ? TierLook::alliance : TierLook::standard);
+        return createRankedTiers(tiers,
+                                 model_.isAlliActive(smallType_) ? TierLook::alliance : TierLook::standard);
       case TabKind::personal:
-        return createRankedTiers(model_.isNewSummit(smallType_) ? withSummitAwards(tiers, summitTiers()) : tiers,
-                                 TierLook::standard);
+        return createRankedTiers(
+            model_.isNewSummit(smallType_) ? withSummitAwards(tiers, summitTiers()) : tiers,
+            TierLook::standard);
       case TabKind::join:
         return createJoinTiers(tiers, isSettled() ? std::optional(model_.data.mvp.name) : std::nullopt);
       case TabKind::alliance: return createAllianceTiers(tiers, model_.data.firstMvp);
@@ -145,7 +155,8 @@ class AwardTab {
   }
 
   void claim() {
-    const ContestModel::Claimed done = [view = view_, this, refreshRed = host_.refreshRed](const Awards& reward) {
+    const ContestModel::Claimed done = [view = view_, this,
+                                        refreshRed = host_.refreshRed](const Awards& reward) {
       view ? showClaimed(reward) : refreshRed();
     };
     kind_ == TabKind::alliance ? model_.reqGetAlliAward(smallType_, done)
@@ -153,7 +164,8 @@ class AwardTab {
   }
 
   std::string claimCaption() const {
-    if (kind_ == TabKind::race && rank().isWithin(1, 2)) return rank().place() == 1 ? "获胜区奖励" : "战败区奖励";
+    if (kind_ == TabKind::race && rank().isWithin(1, 2))
+      return rank().place() == 1 ? "获胜区奖励" : "战败区奖励";
     return stringUtil::format(style_.caption, rank().text());
   }
 
@@ -181,10 +193,13 @@ class AwardTab {
 
   void showVote() {
     const int64_t allianceID = host_.options.allianceID;
-    model_.reqAllianceVote(smallType_, allianceID, view_.whileAlive([this, allianceID](const VoteData& votes) {
-      host_.root.add(allianceMvpVoteView(
-          {.timeData = host_.time, .resData = votes, .activeType = smallType_, .allianceID = allianceID}));
-    }));
+    model_.reqAllianceVote(smallType_, allianceID,
+                           view_.whileAlive([this, allianceID](const VoteData& votes) {
+                             host_.root.add(allianceMvpVoteView({.timeData = host_.time,
+                                                                 .resData = votes,
+                                                                 .activeType = smallType_,
+                                                                 .allianceID = allianceID}));
+                           }));
   }
 
   const Node view_;

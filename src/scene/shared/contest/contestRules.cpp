@@ -46,7 +46,8 @@ constexpr Contest contests[] = {
 
 const Contest* findContest(int smallType) {
   for (const Contest& contest : contests) {
-    if (smallType > 0 && (contest.smallType == smallType || contest.classicType == smallType)) return &contest;
+    if (smallType > 0 && (contest.smallType == smallType || contest.classicType == smallType))
+      return &contest;
   }
   return nullptr;
 }

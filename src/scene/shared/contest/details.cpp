@@ -57,7 +57,8 @@ class DetailsDialog {
                                           root.removeSelf();
                                           onClose();
                                         }});
-    popup.closeWith((isAlliance_ ? gUI::createCommonBox1901 : gUI::createCommonBox)(710, 1150, popup).btnClose());
+    popup.closeWith(
+        (isAlliance_ ? gUI::createCommonBox1901 : gUI::createCommonBox)(710, 1150, popup).btnClose());
     root_ = popup.add(create("createDetails"));
   }
 
@@ -68,15 +69,16 @@ class DetailsDialog {
     info_.fill("_txtDates", timelib::formatDate(host_.time.aStart), timelib::formatDate(host_.time.aEnd));
     showTimeLeft();
     if (isAlliance_) {
-      const Node areas = info_.fill("_txtAreas", stringUtil::join(numlib::quSortConnact(areaList(smallType_)), "、"));
+      const Node areas =
+          info_.fill("_txtAreas", stringUtil::join(numlib::quSortConnact(areaList(smallType_)), "、"));
       info_["_gAreas"].show();
       info_["_gRules"].moveBy(0, areas.height() + 5);
     }
     // This also names the voucher for the rule rows.
     const std::vector<std::string> texts = host_.model->getActiveDetailsText(smallType_);
-    info_["_gRuleText"].add(
-        createRulesWithLink({.text = texts.empty() ? "" : texts.front(),
-                             .rules = contestRules(smallType_, hasTiers(awardKind::area), host_.options.outNumber)}));
+    info_["_gRuleText"].add(createRulesWithLink(
+        {.text = texts.empty() ? "" : texts.front(),
+         .rules = contestRules(smallType_, hasTiers(awardKind::area), host_.options.outNumber)}));
   }
 
   void showTimeLeft() const {
@@ -99,8 +101,12 @@ class DetailsDialog {
     if (hasTiers(awardKind::join)) addImageTab(TabKind::join, "cn_3");
   }
 
-  void addTextTab(TabKind kind, const char* label) { addTab(kind, create("createTextTab", {{"label", label}}), 150); }
-  void addImageTab(TabKind kind, const char* label) { addTab(kind, create("createImageTab", {{"label", label}}), 188); }
+  void addTextTab(TabKind kind, const char* label) {
+    addTab(kind, create("createTextTab", {{"label", label}}), 150);
+  }
+  void addImageTab(TabKind kind, const char* label) {
+    addTab(kind, create("createImageTab", {{"label", label}}), 188);
+  }
 
   void addTab(TabKind kind, Node group, double width) {
     root_["_gTabs"].add(group).setX(tabsWidth_ + width / 2);
@@ -123,7 +129,8 @@ class DetailsDialog {
   }
 
   void refreshRed() const {
-    for (const AwardTab& tab : tabs_) tab.button.group()["imgRed"].setVisible(hasAwardWaiting(tab.kind, host_));
+    for (const AwardTab& tab : tabs_)
+      tab.button.group()["imgRed"].setVisible(hasAwardWaiting(tab.kind, host_));
   }
 
   TabHost host_;
@@ -144,14 +151,15 @@ Node createActiveDetails(const DetailsOptions& options) {
     return root;
   }
   contest->data.outNumber = options.outNumber;
-  contest->reqAwardList(options.smallType, options.allianceID,
-                        root.whileAlive([=](const std::optional<std::string>& myMvpName) {
-                          root.own<DetailsDialog>(TabHost{.model = contest,
-                                                          .options = options,
-                                                          .time = contest->getRankActiveConfig(options.smallType),
-                                                          .myMvpName = myMvpName,
-                                                          .root = root});
-                        }));
+  contest->reqAwardList(
+      options.smallType, options.allianceID,
+      root.whileAlive([=](const std::optional<std::string>& myMvpName) {
+        root.own<DetailsDialog>(TabHost{.model = contest,
+                                        .options = options,
+                                        .time = contest->getRankActiveConfig(options.smallType),
+                                        .myMvpName = myMvpName,
+                                        .root = root});
+      }));
   return root;
 }
 

@@ -51,7 +51,8 @@ class VotePanel {
     popup.closeWith(root_["_gTop/_btnClose"]);
     root_["_gTop/_txtTitle"].setText("");
     root_.add(gUI::createRuleBtn(18, voteRules())).at(50, 30);
-    countDownTo(options.timeData.aEnd + floorToInteger(userModel::data().mvpVoteConfig[2].number() * timelib::hour));
+    countDownTo(options.timeData.aEnd +
+                floorToInteger(userModel::data().mvpVoteConfig[2].number() * timelib::hour));
     showVotes(options.resData);
     showCandidates(options.resData.candidates);
   }
@@ -85,8 +86,10 @@ class VotePanel {
 
   void showVotes(const VoteData& votes) {
     votes_ = votes;
-    root_.fill("_txtVote", votesLeft(), allowance_).setFillColor(votesLeft() > 0 ? gColor::green : gColor::red);
-    tablelib::bubbleSort(votes_.notices, [](const VoteNotice& a, const VoteNotice& b) { return a.time > b.time; });
+    root_.fill("_txtVote", votesLeft(), allowance_)
+        .setFillColor(votesLeft() > 0 ? gColor::green : gColor::red);
+    tablelib::bubbleSort(votes_.notices,
+                         [](const VoteNotice& a, const VoteNotice& b) { return a.time > b.time; });
     root_["_txtNoVote"].setVisible(votes_.notices.empty());
     root_.list("_scrollViewNotice").setItems(votes_.notices, {.rowHeight = 30}, fillNotice);
   }
@@ -94,10 +97,11 @@ class VotePanel {
   void showCandidates(std::vector<Member> candidates) {
     tablelib::bubbleSort(candidates, standsHigher);
     root_["_txtNoAlliance"].setVisible(candidates.empty());
-    root_.list("_delayScrollView").setItems(candidates, {.rowHeight = 205}, [this](Node row, const Member& member, int) {
-      rows_.push_back({row.add(create("createItemVote")), member});
-      fillCandidate(rows_.back());
-    });
+    root_.list("_delayScrollView")
+        .setItems(candidates, {.rowHeight = 205}, [this](Node row, const Member& member, int) {
+          rows_.push_back({row.add(create("createItemVote")), member});
+          fillCandidate(rows_.back());
+        });
   }
 
   void fillCandidate(const Row& row) {
@@ -161,7 +165,8 @@ class VotePanel {
 }  // namespace
 
 Node allianceMvpVoteView(const MvpVoteOptions& options) {
-  const Popup popup = gUI::openPopup({.maskAlpha = 0.01, .motion = PopupOptions::Motion::none, .isCentred = false});
+  const Popup popup =
+      gUI::openPopup({.maskAlpha = 0.01, .motion = PopupOptions::Motion::none, .isCentred = false});
   popup.own<VotePanel>(popup, options);
   return popup;
 }

@@ -41,7 +41,10 @@ void fillSide(Node side, const AreaScore& row, int labelGlyphs, double x) {
 // Past its place to meet the other side, and back.
 void charge(Node side, double fromX, double meetX) {
   const double restX = side.x();
-  Sequence(side.setX(fromX)).to(side, {.time = 300ms, .x = meetX}).to(side, {.time = 100ms, .x = restX}).play();
+  Sequence(side.setX(fromX))
+      .to(side, {.time = 300ms, .x = meetX})
+      .to(side, {.time = 100ms, .x = restX})
+      .play();
 }
 
 void playEntry(Prefab board, bool isLoud, Callback onRest) {

@@ -11,7 +11,8 @@
 namespace multiUI {
 namespace {
 
-constexpr Millis sealTime = 800ms, pause = 200ms, slideTime = 300ms, revealTime = sealTime + pause + slideTime;
+constexpr Millis sealTime = 800ms, pause = 200ms, slideTime = 300ms,
+                 revealTime = sealTime + pause + slideTime;
 constexpr int columns = 5;
 
 void addIcons(Node holder, Awards awards) {

@@ -64,8 +64,10 @@ Node createRaceTiers(const AwardTiers& tiers) {
   std::vector<TierPanel> panels;
   for (size_t i = 0; i < tiers.size(); ++i) {
     const bool isWinner = i == 0;
-    const Node title = newImage(concat("assets/image/scene/multiListRank/title/title", isWinner ? 5 : 6, ".png"));
-    panels.push_back(createTierPanel(title.setScale(0.8), tiers[isWinner ? 0 : 1].rewardFormat, {.titleWidth = 280}));
+    const Node title =
+        newImage(concat("assets/image/scene/multiListRank/title/title", isWinner ? 5 : 6, ".png"));
+    panels.push_back(
+        createTierPanel(title.setScale(0.8), tiers[isWinner ? 0 : 1].rewardFormat, {.titleWidth = 280}));
   }
   return placeList(panels);
 }

@@ -30,7 +30,8 @@ Node createRankLabel(int min, int max, TierLook look) {
     addWord(medals[min - 1]);
   } else {
     addWord(art.before);
-    label.add(gUI::createNumImg({.num = min == max ? concat(min) : concat(min, "~", max), .imgType = art.glyphs}));
+    label.add(
+        gUI::createNumImg({.num = min == max ? concat(min) : concat(min, "~", max), .imgType = art.glyphs}));
     addWord(art.after);
   }
   layout::centerInX(0, label.children());
