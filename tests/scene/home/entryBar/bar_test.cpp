@@ -1,8 +1,8 @@
 #include "drive/checkout.hpp"
 #include "entryBarTest.hpp"
+#include "pack/zipFile.hpp"
 #include "platform/display/image.hpp"
 #include "server/server.hpp"
-#include "support/zipFile.hpp"
 #include "util/filelib.hpp"
 
 namespace {
