@@ -2,6 +2,7 @@
 
 #include "data/clientData.hpp"
 #include "data/serverData.hpp"
+#include "gamelib/guide/gHint.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "util/context.hpp"
@@ -59,7 +60,6 @@ Feature Feature::from(const Value& row) {
           .cType = static_cast<Condition>(condition["cType"].asInt()),
           .cNum = condition["cNum"].asInt(),
           .containPrince = condition["containPrince"].flag(),
-          .isOnMap = row["isOnMap"].flag(),
           .hole = gGuide::Hole::from(row["hole"]),
           .themedHole = rowIfPresent<gGuide::Hole>(row["themedHole"]),
           .firstClear = row["firstClear"].asInt()};

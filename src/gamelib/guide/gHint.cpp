@@ -1,5 +1,7 @@
 #include "gamelib/guide/gHint.hpp"
 
+#include <numeric>
+
 #include "cUI/tap.hpp"
 #include "gamelib/ceremonies/notices.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
@@ -17,14 +19,6 @@ namespace {
 constexpr int shiftedTheme = 3129;
 constexpr int prisonEvent = 55, yamenEvent = 57;
 
-std::vector<int> featuresOn(bool isMap) {
-  std::vector<int> ids;
-  for (const Feature& row : Feature::all()) {
-    if (row.isOnMap == isMap) ids.push_back(row.id);
-  }
-  return ids;
-}
-
 const Feature* firstDue(const std::vector<int>& featureIDs, const std::vector<int>& done) {
   const auto& all = Feature::all();
   for (const int id : featureIDs) {
@@ -34,12 +28,18 @@ const Feature* firstDue(const std::vector<int>& featureIDs, const std::vector<in
   return nullptr;
 }
 
+gGuide::Hole holeOf(const Feature& row, const HintOptions& options) {
+  if (const auto building = options.buildings.find(row.id); building != options.buildings.end()) {
+    const Bounds box = building->second.contentBounds();
+    return {std::midpoint(box.xMin, box.xMax), std::midpoint(box.yMin, box.yMax), box.width(), box.height()};
+  }
+  return userModel::data().homeThemeID == shiftedTheme ? row.themedHole.value_or(row.hole) : row.hole;
+}
+
 void showHint(const Feature& row, const HintOptions& options) {
   const Node hint = gUI::addToGiven(options.parent, newGroup());
   holdFlag(hint, PlayerFlag::isPlay, false);
-  const bool isShifted = row.themedHole && userModel::data().homeThemeID == shiftedTheme;
-  gGuide::showHintSpotlight(hint, isShifted ? *row.themedHole : row.hole,
-                            {"解锁新功能：" + row.name, row.text});
+  gGuide::showHintSpotlight(hint, holeOf(row, options), {"解锁新功能：" + row.name, row.text});
   const Callback dismiss = [hint, then = options.funFnish] {
     hint.removeSelf();
     then();
@@ -66,9 +66,6 @@ void init() {
   player.isMarryGuide |= tablelib::contains(player.tLockScene, feature::matchmaker);
   player.isSutraGuide |= tablelib::contains(player.tLockScene, feature::sutra);
 }
-
-std::vector<int> homeFeatures() { return featuresOn(false); }
-std::vector<int> mapFeatures() { return featuresOn(true); }
 
 void checkTrigger(const std::vector<int>& featureIDs, const HintOptions& options) {
   std::vector<int> passedOver = userModel::data().tLockScene;

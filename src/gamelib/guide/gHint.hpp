@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "platform/display/node.hpp"
@@ -7,15 +8,18 @@
 // Points, once, to each feature that has become available (the client table `sceneUnlockConfig`).
 namespace gHint {
 
+namespace feature {
+constexpr int wives = 1, children = 2, matchmaker = 3, prison = 4, visits = 5, yamen = 6, feast = 7,
+              alliance = 8;
+constexpr int academy = 11, inLaws = 12, cabinet = 15, capital = 16, clanHall = 17, sutra = 18;
+}  // namespace feature
+
 // After login: reads what has been pointed to from the player record.
 void init();
 
-// The features whose buildings stand at home, and on the map.
-std::vector<int> homeFeatures();
-std::vector<int> mapFeatures();
-
 struct HintOptions {
   Node parent;                         // the stage when none is given
+  std::map<int, Node> buildings;       // by feature, for those that do not stand where the table says
   Fn<void(int featureID)> onReported;  // when the server has recorded it
   Callback funFnish;                   // when it is tapped away; at once when nothing is due
 };

@@ -69,7 +69,7 @@ Node createTextBlock(const Action& action) {
   if (!action.plainBg) return stackLines(action.plain, 720, 10);
   const Prefab box = piece("createTextBox");
   const Node lines = box.add(stackLines(action.plain, 620, 10)).at(35, 20);
-  box["_imgBack"].setHeight(lines.height() + 30 + *action.plainBg).setY(-*action.plainBg);
+  box["_imgBack"].setHeight(lines.height() + 30).setY(lines.y() - *action.plainBg);
   return box;
 }
 

@@ -4,6 +4,8 @@
 #include "data/storageData.hpp"
 #include "gamelib/config/configCheck.hpp"
 #include "gamelib/fileCache/packs.hpp"
+#include "gamelib/guide/gGuide.hpp"
+#include "gamelib/guide/gHint.hpp"
 #include "gamelib/net/gNet.hpp"
 #include "gamelib/player/poll.hpp"
 #include "model/loginAnswer.hpp"
@@ -29,6 +31,8 @@ void enterGame() {
   if (runtimeData::data().longConnect.isOpen) longConnect::Start();
   gFileCache::applyConfiguration();
   req30Second();
+  gGuide::setHadDoneGuideID(data().guideID);
+  gHint::init();
   runtimeData::data().isInGame = true;
 }
 

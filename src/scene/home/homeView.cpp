@@ -1,3 +1,4 @@
+#include "gamelib/guide/gGuide.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/bottomBar.hpp"
@@ -9,10 +10,12 @@
 namespace {
 
 class HomeView : public BaseScene {
-  static constexpr Building buildings[] = {{"_gProducing", "home.producingView"},
-                                           {"_gWives", "home.wifeView", 5},
-                                           {"_gChildren", "home.childView", 8},
-                                           {"_gMarriage", "home.marryView", 9}};
+  static constexpr Building buildings[] = {
+      {"_gProducing", "home.producingView"},
+      {.tag = "_gSteward", .scene = "home.producingView", .guideStep = gGuide::step::steward},
+      {"_gWives", "home.wifeView", 5, gHint::feature::wives},
+      {"_gChildren", "home.childView", 8, gHint::feature::children},
+      {"_gMarriage", "home.marryView", 9, gHint::feature::matchmaker}};
 
   void create(const SceneParams& params) override {
     becomeBase(gUI::Placement::home);
@@ -24,16 +27,17 @@ class HomeView : public BaseScene {
                      {.onClaimed = gUI::refreshTopMsg, .createCongratulations = gUI::showAllQuestsDone});
     root_["_gFigure"].add(userModel::createFullBody()).setAnchor(0.5, 1);
     entries_ = gUI::createActiveButton(root_["_gEntries"]);
-    offerNotices();
+    greet();
     // A notice followed elsewhere comes here for a draw whose art is missing.
     if (entries_ && params.values.has("activeID")) entries_.funcTap(params["activeID"].asInt());
   }
 
-  void offerNotices() const {
+  void greet() const {
     const auto open = [this] { gUI::createNotice({}, {.parent = view(), .gActiveIcon = entries_}); };
     gUI::onClick(root_["_btnNotice"].setVisible(!userModel::data().isOpenNewNotice.isOff()), open);
-    // A new player has the tutorial to attend to.
-    if (gUI::isNoticeDue() && !userModel::data().isNewRole) open();
+    guide(root_, buildings, [open] {
+      if (gUI::isNoticeDue()) open();
+    });
   }
 
   Prefab root_;

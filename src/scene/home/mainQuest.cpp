@@ -11,6 +11,7 @@
 #include "gamelib/dialogs/boxDialog.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
+#include "gamelib/guide/gGuide.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/media/skeletalRole.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
@@ -72,12 +73,14 @@ class QuestPanel {
 
   void openPopup() {
     gMusic::playEffect("button");
+    gGuide::checkRun({gGuide::step::openQuest});
     dialog_ = gNewUI::openBox(
         {.size = 2,
          .title = "assets/newImage/scene/home/title1.png",
          .popup = {.parent = parent_, .backIndex = popupBackIndex, .onClose = [this] { closed(); }}});
     dialog_.box.setBaseHeight(160).imgBase().setY(240);
     refresh();
+    gGuide::checkTrigger({gGuide::step::doQuest});
   }
 
   void refresh() {
@@ -97,6 +100,7 @@ class QuestPanel {
 
   void jump() const {
     gMusic::playEffect("button");
+    gGuide::checkRun({gGuide::step::doQuest});
     const MainQuest quest = MainQuest::own();
     const int target = isGuided(quest) ? quest.guidedTarget : quest.target;
     if (isGuided(quest) && target == strongerGuide) {
@@ -116,6 +120,7 @@ class QuestPanel {
   void claim() {
     std::make_shared<HomeViewModel>()->reqMainMission(
         parent_.whileAlive([this, awards = MainQuest::own().awards](bool hasNewServants) {
+          gGuide::checkRun({gGuide::step::doQuest});
           celebrate(awards, hasNewServants);
         }));
   }

@@ -4,13 +4,13 @@ namespace {
 
 class MapView : public BaseScene {
   static constexpr Building buildings[] = {{"_gRanks", "map.rankView"},
-                                           {"_gCabinet", "map.cabinetView", 22},
+                                           {"_gCabinet", "map.cabinetView", 22, gHint::feature::cabinet},
                                            {"_gGallery", "map.lingyangeView"},
-                                           {"_gYamen", "map.yamenView", 11},
-                                           {"_gAlliance", "map.allianceView", 15},
-                                           {"_gTavern", "map.feastView", 13},
-                                           {"_gPrison", "map.prisonerView", 10},
-                                           {"_gFind", "map.findView", 6},
+                                           {"_gYamen", "map.yamenView", 11, gHint::feature::yamen},
+                                           {"_gAlliance", "map.allianceView", 15, gHint::feature::alliance},
+                                           {"_gTavern", "map.feastView", 13, gHint::feature::feast},
+                                           {"_gPrison", "map.prisonerView", 10, gHint::feature::prison},
+                                           {"_gFind", "map.findView", 6, gHint::feature::visits},
                                            {"_gCampaign", "map.fightView"}};
 
   void create(const SceneParams&) override {
@@ -19,6 +19,7 @@ class MapView : public BaseScene {
     openOnTap(root, buildings);
     gUI::newHomeTop(root["_gBars"], gUI::Placement::map);
     gUI::sceneJump(view(), backIndex::map, [] { gFunc::gotoScene(sceneName::home); });
+    guide(root, buildings);
   }
 };
 

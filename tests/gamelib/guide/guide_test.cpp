@@ -2,6 +2,7 @@
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/guide/gHint.hpp"
 #include "gamelib/guide/pictureGuide.hpp"
+#include "gamelib/player/roleLogin.hpp"
 #include "model/userModel.hpp"
 #include "support/gameTest.hpp"
 
@@ -36,6 +37,14 @@ TEST_F(Guide, ProgressResumesAtTheStartOfItsSegment) {
   walk(R"(wait 20
           expect sent 010103 {"guideID": 301})");
   EXPECT_EQ(gGuide::guideID(), 4);
+}
+
+TEST_F(Guide, TheNextLoginResumesFromWhatWasReported) {
+  gGuide::setHadDoneGuideID(307);
+  gGuide::checkRun({17});
+  walk("wait 20");
+  userModel::roleLogin({.areaName = "1区"}, {});
+  walk("wait 100\nopen home.homeView\nwait 500\nexpect text \"出府走走\"");
 }
 
 TEST_F(Guide, TheEndIsReportedOnlyWhileTheServerLacksIt) {

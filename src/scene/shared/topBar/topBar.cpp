@@ -4,6 +4,7 @@
 #include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/fileCache/packImages.hpp"
+#include "gamelib/guide/gGuide.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/player/poll.hpp"
@@ -57,11 +58,15 @@ void addHead(Prefab bar) {
 void goOut() {
   constexpr int goOutEvent = 39, goOutPoint = 10;
   sdk::submitExtraData(goOutEvent);
+  gGuide::checkRun({gGuide::step::goOut});
   gFunc::gotoScene(sceneName::map);
   gReq::reqSubmitPoint(goOutPoint);
 }
 
-void goHome() { gFunc::gotoScene(sceneName::home); }
+void goHome() {
+  gGuide::checkRun({gGuide::step::goHome});
+  gFunc::gotoScene(sceneName::home);
+}
 
 void playEntrance(Prefab bar) {
   bar["_gBanner"].moveBy(0, -50).setAlpha(0).to({.time = 200ms, .y = 0, .alpha = 1});
