@@ -27,6 +27,8 @@ class HomeView : public BaseScene {
                      {.onClaimed = gUI::refreshTopMsg, .createCongratulations = gUI::showAllQuestsDone});
     root_["_gFigure"].add(userModel::createFullBody()).setAnchor(0.5, 1);
     entries_ = gUI::createActiveButton(root_["_gEntries"]);
+    // The lower rows would reach into the first spotlight.
+    root_["_gEntries"].setVisible(gGuide::guideID() != gGuide::step::steward);
     greet();
     // A notice followed elsewhere comes here for a draw whose art is missing.
     if (entries_ && params.values.has("activeID")) entries_.funcTap(params["activeID"].asInt());
