@@ -1,5 +1,7 @@
 #include "gamelib/requests/chat/catalogue.hpp"
 
+#include <algorithm>
+
 #include "data/logServerUtil.hpp"
 #include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
@@ -45,6 +47,27 @@ bool hidesLatest(Channel channel, const Message& message) {
   }
 }
 
+// A sent message comes twice: in the answer, and as a push or with a poll that was under way.
+void append(Messages& held, Messages& page) {
+  std::erase_if(page, [&held](const Message& message) {
+    return std::ranges::any_of(held, [&message](const Message& known) {
+      return known.sendTime == message.sendTime && known.userID == message.userID && known.text == message.text;
+    });
+  });
+  held.insert(held.end(), page.begin(), page.end());
+}
+
+// Gives what was added.
+Messages merge(Messages& held, Channel channel, MsgType msgType, Messages page) {
+  if (isBlackListOn() && channel != Channel::alliance) page = cleanChatList(std::move(page));
+  msgType == MsgType::older ? void(held.insert(held.begin(), page.begin(), page.end())) : append(held, page);
+  if (channel == Channel::team) {
+    std::erase_if(held, predatesTeam);
+    std::erase_if(page, predatesTeam);
+  }
+  return page;
+}
+
 void payForMessage(int propID) {
   userModel::award({Award::prop(propID, -1)});
   const Prop* prop = userModel::prop(propID);
@@ -71,14 +94,20 @@ Messages cleanChatList(Messages messages) {
   return messages;
 }
 
-Messages& Catalogue::messages(const Room& room) {
-  if (room.channel == Channel::lotus && room.chatType != 1) return lotusCampList_;
-  return lists_[room.channel == Channel::server && room.chatType == 1 ? Channel::crossServer : room.channel];
+Catalogue::List& Catalogue::listOf(const Room& room) {
+  const Channel channel = room.channel == Channel::server && room.chatType == 1 ? Channel::crossServer : room.channel;
+  List& list = channel == Channel::lotus && room.chatType != 1 ? lotusCampList_ : lists_[channel];
+  if (!list) list = std::make_shared<Messages>();
+  return list;
+}
+
+void Catalogue::keepPushed(const Room& room, Messages pushed) {
+  append(messages(room), pushed);
 }
 
 void Catalogue::resetKuafu() {
   for (const Channel channel : {Channel::activity, Channel::team}) {
-    lists_[channel].clear();
+    forget({channel});
     latest_[channel].clear();
   }
 }
@@ -87,15 +116,16 @@ void Catalogue::reqGetChat(const Room& room, const Paging& paging, PageHandler o
   if (room.channel == Channel::server && paging.msgType == MsgType::newer && messages(room).empty())
     cursor_ = {};
   askPage(room, paging, pagingKey(room, paging),
-          [=, this](const Answer& answer) { takePage(room, paging, answer, onPage); });
+          [=, this, list = listOf(room)](const Answer& answer) { takePage(room, *list, paging, answer, onPage); });
 }
 
-void Catalogue::reqSendChat(const Room& room, const Draft& draft, PageHandler onPage) {
-  askSend(room, draft, pagingKey(room, {}), [=, this](const Answer& answer) {
-    const Messages page = merge(room, MsgType::newer, answer.page);
+void Catalogue::reqSendChat(const Room& room, const Draft& draft, PageHandler onPage, Callback onPaid) {
+  askSend(room, draft, pagingKey(room, {}), [=, this, list = listOf(room)](const Answer& answer) {
+    const Messages page = merge(*list, room.channel, MsgType::newer, answer.page);
     if (const int propID = rulesOf(room.channel).propPerMessage) {
       chatConfigMapping(answer.config, room.channel);
       payForMessage(propID);
+      onPaid();
     }
     if (room.channel == Channel::server || room.channel == Channel::alliance) sdk::submitExtraData(-1);
     if (!isSendPushed(room.channel)) onPage(page);
@@ -115,9 +145,9 @@ std::string Catalogue::pagingKey(const Room& room, const Paging& paging) {
   return (isOlder ? held.front() : held.back()).sendTime;
 }
 
-void Catalogue::takePage(const Room& room, const Paging& paging, const Answer& answer,
+void Catalogue::takePage(const Room& room, Messages& held, const Paging& paging, const Answer& answer,
                          const PageHandler& onPage) {
-  const Messages page = merge(room, paging.msgType, answer.page);
+  const Messages page = merge(held, room.channel, paging.msgType, answer.page);
   Value config = answer.config;
   if (room.channel == Channel::server && config.isTable()) {
     // A page of this channel knows nothing of the others' settings.
@@ -126,11 +156,12 @@ void Catalogue::takePage(const Room& room, const Paging& paging, const Answer& a
   }
   if (rulesOf(room.channel).pageHasSettings) chatConfigMapping(config, room.channel);
 
-  if (room.channel == Channel::server && needsOlderPage(paging.msgType, answer.page, page)) {
+  const bool isCurrent = &held == &messages(room);
+  if (room.channel == Channel::server && isCurrent && needsOlderPage(paging.msgType, answer.page, page)) {
     return reqGetChat(room, {.msgType = MsgType::older}, onPage);
   }
   const bool wantsWholeList = room.channel == Channel::alliance && paging.isGetNew && page.empty();
-  onPage(wantsWholeList ? Messages(messages(room)) : page);
+  onPage(wantsWholeList ? Messages(held) : page);
 }
 
 // A page that the block list has emptied leads on to the one before it, for as long as the cursor moves.
@@ -141,17 +172,6 @@ bool Catalogue::needsOlderPage(MsgType msgType, const Messages& received, const 
     cursor_.oldestReceived = received.front().sendTime;
   if (!shown.empty() || !(isFirstPage || isOlder)) return false;
   return std::exchange(cursor_.lastRetried, cursor_.oldestReceived) != cursor_.oldestReceived;
-}
-
-Messages Catalogue::merge(const Room& room, MsgType msgType, Messages page) {
-  if (isBlackListOn() && room.channel != Channel::alliance) page = cleanChatList(std::move(page));
-  Messages& held = messages(room);
-  held.insert(msgType == MsgType::older ? held.begin() : held.end(), page.begin(), page.end());
-  if (room.channel == Channel::team) {
-    std::erase_if(held, predatesTeam);
-    std::erase_if(page, predatesTeam);
-  }
-  return page;
 }
 
 void Catalogue::chatConfigMapping(const Value& config, Channel channel) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "gamelib/requests/chat/message.hpp"
@@ -72,8 +73,8 @@ class Catalogue {
 
   void reqGetChat(const Room& room, const Paging& paging, PageHandler onPage = {});
   // The page holds all that is new, the sent message too. Over the long connection only the server and world
-  // channels call back: elsewhere the message arrives as a push.
-  void reqSendChat(const Room& room, const Draft& draft, PageHandler onPage = {});
+  // channels call back: elsewhere the message arrives as a push. `onPaid` runs once a channel's prop is taken.
+  void reqSendChat(const Room& room, const Draft& draft, PageHandler onPage = {}, Callback onPaid = {});
   // The one line for the ticker. That of the server channel also loads the player's own block list.
   void reqHistoryChat(const Room& room, LatestHandler onLatest);
 
@@ -83,8 +84,11 @@ class Catalogue {
   void reqDeleteBlackList(const BlackEntry& target, Callback done);
   void reqReport(const Report& report, Callback done);
 
-  // Oldest first. Panels empty a list when they turn to it, and add what is pushed.
-  Messages& messages(const Room& room);
+  // Oldest first.
+  Messages& messages(const Room& room) { return *listOf(room); }
+  // Starts a new list; answers still under way go to the old one.
+  void forget(const Room& room) { listOf(room) = std::make_shared<Messages>(); }
+  void keepPushed(const Room& room, Messages pushed);
   // What the ticker has been given.
   Messages& latestMessages(Channel channel) { return latest_[channel]; }
   // Forgets the activity and team chats.
@@ -124,15 +128,18 @@ class Catalogue {
     std::optional<std::string> lastRetried;
   };
 
+  using List = std::shared_ptr<Messages>;
+
+  List& listOf(const Room& room);
   std::string pagingKey(const Room& room, const Paging& paging);
-  void takePage(const Room& room, const Paging& paging, const Answer& answer, const PageHandler& onPage);
+  void takePage(const Room& room, Messages& held, const Paging& paging, const Answer& answer, const PageHandler& onPage);
   bool needsOlderPage(MsgType msgType, const Messages& received, const Messages& shown);
-  Messages merge(const Room& room, MsgType msgType, Messages page);
   void chatConfigMapping(const Value& config, Channel channel);
   std::optional<Message> takeLatest(Channel channel, const Answer& answer);
 
-  std::map<Channel, Messages> lists_, latest_;
-  Messages lotusCampList_;
+  std::map<Channel, List> lists_;
+  List lotusCampList_;
+  std::map<Channel, Messages> latest_;
   Cursor cursor_;
   std::optional<Millis> lastReportTime_;
 };

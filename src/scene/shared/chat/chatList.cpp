@@ -1,0 +1,66 @@
+#include "scene/shared/chat/chatList.hpp"
+
+#include "gamelib/net/gNet.hpp"
+#include "scene/shared/chat/session.hpp"
+
+namespace multiChatUI {
+namespace {
+
+constexpr double margin = 20, rowGap = 10;
+constexpr double pullDistance = 150, nearTheEnd = 100, olderGlimpse = 80;
+constexpr Millis followTime = 500ms;
+
+}  // namespace
+
+ChatList::ChatList(Node parent, const Options& options, Callback onPull)
+    : options_(options),
+      root_(parent.add(fabs("rowFabs").create("createList", {{"height", options.height}}))),
+      view_(root_.scroll("_scroll")),
+      spinner_(root_.add(gNet::createLoading()).at(0, 0).hide()) {
+  view_.setY(options.height / 2);
+  view_.onScroll([this, onPull](ScrollView::Event event) { hear(event, onPull); });
+}
+
+void ChatList::fill(const chat::Messages& messages) {
+  view_.removeChildren();
+  rowsHeight_ = 0;
+  append(messages);
+  view_.jumpTo(view_.endPosition());
+  spinner_.hide();
+}
+
+void ChatList::fillWithOlder(const chat::Messages& messages) {
+  const double heightBefore = rowsHeight_;
+  fill(messages);
+  view_.jumpTo({0, heightBefore - rowsHeight_ + olderGlimpse});
+}
+
+void ChatList::addRow(const chat::Messages& messages, Follow follow) {
+  // On its way to the end it counts as there, or a burst of messages would shake the reader off.
+  const bool isAtEnd = following_.isActive() || offset() < view_.endPosition().y + nearTheEnd;
+  if (!append(messages) || !(isAtEnd || follow == Follow::always) || view_.isDragged()) return;
+  view_.scrollToPosition({.y = view_.endPosition().y, .time = followTime});
+  following_ = view_.after(followTime, {});
+}
+
+void ChatList::setIsLocked(bool isLocked) const { view_.setIsLocked(isLocked, ScrollView::Axis::vertical); }
+
+bool ChatList::append(const chat::Messages& messages) {
+  const double heightBefore = rowsHeight_;
+  for (const chat::Message& message : messages) {
+    if (options_.isLeftOut(message)) continue;
+    const Row row = options_.createItem(message);
+    view_.add(row.node).at(view_.width() / 2, margin + rowsHeight_);
+    rowsHeight_ += row.height + rowGap;
+  }
+  view_.setScrollHeight(rowsHeight_ - rowGap + 2 * margin);
+  root_["_txtEmpty"].setVisible(options_.tellsWhenEmpty && rowsHeight_ == 0);
+  return rowsHeight_ > heightBefore;
+}
+
+void ChatList::hear(ScrollView::Event event, const Callback& onPull) const {
+  spinner_.setVisible(offset() >= pullDistance).setY(offset() / 2);
+  if (event == ScrollView::Event::released && offset() > pullDistance) onPull();
+}
+
+}  // namespace multiChatUI

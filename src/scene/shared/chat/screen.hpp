@@ -1,0 +1,10 @@
+#pragma once
+
+#include "scene/shared/chat/session.hpp"
+
+namespace multiChatUI {
+
+// Opens the chat screen on the tab of the box's channel, and gives what closes it at once.
+Callback openScreen(const SharedSession& session);
+
+}  // namespace multiChatUI
