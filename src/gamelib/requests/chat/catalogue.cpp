@@ -51,7 +51,8 @@ bool hidesLatest(Channel channel, const Message& message) {
 void append(Messages& held, Messages& page) {
   std::erase_if(page, [&held](const Message& message) {
     return std::ranges::any_of(held, [&message](const Message& known) {
-      return known.sendTime == message.sendTime && known.userID == message.userID && known.text == message.text;
+      return known.sendTime == message.sendTime && known.userID == message.userID &&
+             known.text == message.text;
     });
   });
   held.insert(held.end(), page.begin(), page.end());
@@ -95,15 +96,14 @@ Messages cleanChatList(Messages messages) {
 }
 
 Catalogue::List& Catalogue::listOf(const Room& room) {
-  const Channel channel = room.channel == Channel::server && room.chatType == 1 ? Channel::crossServer : room.channel;
+  const Channel channel =
+      room.channel == Channel::server && room.chatType == 1 ? Channel::crossServer : room.channel;
   List& list = channel == Channel::lotus && room.chatType != 1 ? lotusCampList_ : lists_[channel];
   if (!list) list = std::make_shared<Messages>();
   return list;
 }
 
-void Catalogue::keepPushed(const Room& room, Messages pushed) {
-  append(messages(room), pushed);
-}
+void Catalogue::keepPushed(const Room& room, Messages pushed) { append(messages(room), pushed); }
 
 void Catalogue::resetKuafu() {
   for (const Channel channel : {Channel::activity, Channel::team}) {
@@ -115,8 +115,9 @@ void Catalogue::resetKuafu() {
 void Catalogue::reqGetChat(const Room& room, const Paging& paging, PageHandler onPage) {
   if (room.channel == Channel::server && paging.msgType == MsgType::newer && messages(room).empty())
     cursor_ = {};
-  askPage(room, paging, pagingKey(room, paging),
-          [=, this, list = listOf(room)](const Answer& answer) { takePage(room, *list, paging, answer, onPage); });
+  askPage(room, paging, pagingKey(room, paging), [=, this, list = listOf(room)](const Answer& answer) {
+    takePage(room, *list, paging, answer, onPage);
+  });
 }
 
 void Catalogue::reqSendChat(const Room& room, const Draft& draft, PageHandler onPage, Callback onPaid) {

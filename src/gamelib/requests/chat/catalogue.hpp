@@ -73,7 +73,8 @@ class Catalogue {
 
   void reqGetChat(const Room& room, const Paging& paging, PageHandler onPage = {});
   // The page holds all that is new, the sent message too. Over the long connection only the server and world
-  // channels call back: elsewhere the message arrives as a push. `onPaid` runs once a channel's prop is taken.
+  // channels call back: elsewhere the message arrives as a push. `onPaid` runs once a channel's prop is
+  // taken.
   void reqSendChat(const Room& room, const Draft& draft, PageHandler onPage = {}, Callback onPaid = {});
   // The one line for the ticker. That of the server channel also loads the player's own block list.
   void reqHistoryChat(const Room& room, LatestHandler onLatest);
@@ -132,7 +133,8 @@ class Catalogue {
 
   List& listOf(const Room& room);
   std::string pagingKey(const Room& room, const Paging& paging);
-  void takePage(const Room& room, Messages& held, const Paging& paging, const Answer& answer, const PageHandler& onPage);
+  void takePage(const Room& room, Messages& held, const Paging& paging, const Answer& answer,
+                const PageHandler& onPage);
   bool needsOlderPage(MsgType msgType, const Messages& received, const Messages& shown);
   void chatConfigMapping(const Value& config, Channel channel);
   std::optional<Message> takeLatest(Channel channel, const Answer& answer);

@@ -66,7 +66,8 @@ void Box::showFace() {
     face_ = root_.add(fabs("boxFabs").create(builder)).at(_MW, tickerY).setVisible(false);
     animations::aniView(face_, {.y = -60, .delay = 300ms});
   } else {
-    face_ = root_.add(fabs("boxFabs").create("createStrip")).at(_MW, family == Family::general ? generalStripY : stripY);
+    face_ = root_.add(fabs("boxFabs").create("createStrip"))
+                .at(_MW, family == Family::general ? generalStripY : stripY);
     if (session_->cType == 1 && (family == Family::general || family == Family::group))
       animations::aniView(face_, {.y = 35, .moveTime = 100ms, .delay = 300ms});
   }
@@ -74,7 +75,9 @@ void Box::showFace() {
   gFunc::setTap(face_["_chatBox"], [this] { tap(); }, 1);
 }
 
-void Box::show(const chat::Message& message) const { isTicker() ? showOnTicker(message) : showOnStrip(message); }
+void Box::show(const chat::Message& message) const {
+  isTicker() ? showOnTicker(message) : showOnStrip(message);
+}
 
 void Box::showOnTicker(const chat::Message& message) const {
   const int64_t line = session_->cType == worldSlot ? message.platformID : 0;
@@ -90,7 +93,8 @@ void Box::showOnStrip(const chat::Message& message) const {
 
   std::string text = session.hasJoinFlag ? withoutJoinFlag(message.text) : message.text;
   if (session.isBanquet) text = userModel::isOBanquetMsg(text).text;
-  if (session.family == Family::general || session.family == Family::mixed) text = userModel::isCoachMsg(text).text;
+  if (session.family == Family::general || session.family == Family::mixed)
+    text = userModel::isCoachMsg(text).text;
 
   const Text name = face_.label("_txtName"), line = face_.label("_txtMessage");
   if (session.family == Family::mixed && session.cType == 1) {
@@ -105,9 +109,10 @@ void Box::showOnStrip(const chat::Message& message) const {
 
 void Box::fetchNewest(const chat::Room& room) {
   if (room.channel != Channel::alliance) {
-    return session_->catalogue().reqHistoryChat(room, root_.whileAlive([this](const std::optional<chat::Message>& newest) {
-      if (newest) show(*newest);
-    }));
+    return session_->catalogue().reqHistoryChat(
+        room, root_.whileAlive([this](const std::optional<chat::Message>& newest) {
+          if (newest) show(*newest);
+        }));
   }
   session_->catalogue().reqGetChat(room, {.isAsyn = true, .isGetNew = true},
                                    root_.whileAlive([this](const chat::Messages& page) {
@@ -119,7 +124,8 @@ void Box::refresh() {
   if (isTicker()) return refreshTicker();
   const ChatTab* tab = session_->tabAt(session_->cType);
   if (!tab) return;
-  if (const chat::Messages& held = session_->catalogue().messages(tab->room); !held.empty()) show(held.back());
+  if (const chat::Messages& held = session_->catalogue().messages(tab->room); !held.empty())
+    show(held.back());
 }
 
 // A ticker turns to whichever of its two channels was read last.

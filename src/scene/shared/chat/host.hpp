@@ -10,8 +10,8 @@ namespace multiChatUI {
 
 enum class SeatStat { open = 0, accepted = 1, barred = 2 };
 
-// What the chat of a banquet room asks of the screen around it. A host stays bound after that screen has closed,
-// so each of these must be safe to call then. The defaults serve until the first one is bound.
+// What the chat of a banquet room asks of the screen around it. A host stays bound after that screen has
+// closed, so each of these must be safe to call then. The defaults serve until the first one is bound.
 class Host {
  public:
   virtual ~Host() = default;

@@ -32,7 +32,8 @@ void showBackground(Prefab row, const RowLook& look, int honorID) {
 
 void showHead(Node place, const chat::Message& message) {
   const int frameID = std::max(message.chatFrameID, 0);
-  place.add(gFileCache::creatDefaultImg({.loadType = gFileCache::LoadType::headBg, .zipID = frameID}).node).at(0, 0);
+  place.add(gFileCache::creatDefaultImg({.loadType = gFileCache::LoadType::headBg, .zipID = frameID}).node)
+      .at(0, 0);
   place.add(userModel::createHead({message.figureID, message.officeLV, message.honorID, message.fashionID}))
       .at(0, -8);
 }
@@ -92,13 +93,14 @@ void offerTranslation(Prefab row, const chat::Message& message, const std::strin
 
 Callback cardOpener(Node row, const chat::Message& message, const RowLook& look, const Session& session,
                     Channel channel) {
-  const PlayerCardOptions card{.userID = message.userID,
-                               .area = message.areaType,
-                               .line = channel == Channel::world ? std::optional(message.platformID) : std::nullopt,
-                               .msgText = look.reportedText,
-                               .sendTime = message.sendTime,
-                               .isLongConnection = session.transport.isLong(),
-                               .parent = session.screen};
+  const PlayerCardOptions card{
+      .userID = message.userID,
+      .area = message.areaType,
+      .line = channel == Channel::world ? std::optional(message.platformID) : std::nullopt,
+      .msgText = look.reportedText,
+      .sendTime = message.sendTime,
+      .isLongConnection = session.transport.isLong(),
+      .parent = session.screen};
   return [row, card, message, transport = session.transport, isBanquet = session.isBanquet] {
     gMusic::playEffect("button");
     textEntry::end();
@@ -134,7 +136,8 @@ Row createChatItem(const chat::Message& message, const Session& session, const c
   const Callback openCard = cardOpener(row, message, look, session, room.channel);
   gFunc::setTap(row["_gFace"], openCard, 0.9);
   gFunc::setTap(row["_rectTap"], openCard, 1);
-  if (isCoachable) row["_gButtons"].add(createCoachButton(message, *look.inviterID, session.transport, onCoached));
+  if (isCoachable)
+    row["_gButtons"].add(createCoachButton(message, *look.inviterID, session.transport, onCoached));
   if (look.isApplication) row["_gButtons"].add(createAgreeButton(message));
   return {row, fitHeight(row)};
 }

@@ -44,12 +44,14 @@ std::string labelOf(const chat::Message& message, const Session& session, Channe
   if (channel == Channel::server || channel == Channel::alliance) return "";
   if (channel == Channel::world) return gFunc::getPlatString2(message.areaType, message.platformID);
   if (channel == Channel::coalition && !message.lineName.empty()) return message.lineName;
-  const bool isLocal = session.isBanquet ? !host()->isAreaFlag() : session.isTeamOnly && !session.transport.isLong();
+  const bool isLocal =
+      session.isBanquet ? !host()->isAreaFlag() : session.isTeamOnly && !session.transport.isLong();
   return isLocal ? "" : gFunc::getPlatString(message.areaType);
 }
 
 std::string nameOf(const chat::Message& message, Channel channel) {
-  const std::string position = channel == Channel::alliance ? gUI::alliancePositionName(message.allianceJob) : "";
+  const std::string position =
+      channel == Channel::alliance ? gUI::alliancePositionName(message.allianceJob) : "";
   return position.empty() ? message.nickName : concat(message.nickName, "（", position, "）");
 }
 
@@ -79,12 +81,13 @@ RowLook RowLook::of(const chat::Message& message, const Session& session, const 
   const Channel channel = room.channel;
   const bool isAtHome = channel == Channel::server || channel == Channel::alliance;
   const int honorID = message.honorID;
-  RowLook look{.name = nameOf(message, channel),
-               .label = labelOf(message, session, channel),
-               .lineName = channel == Channel::world ? gFunc::getLineString(message.platformID).name : "",
-               .side = sideOf(message, session, room),
-               .honor = isAtHome ? userModel::getHonorType(honorID) : userModel::getAreaChatHonorType(honorID),
-               .showsTitle = isAtHome ? userModel::isHonor(honorID) : userModel::getAreaChatHonorID(honorID)};
+  RowLook look{
+      .name = nameOf(message, channel),
+      .label = labelOf(message, session, channel),
+      .lineName = channel == Channel::world ? gFunc::getLineString(message.platformID).name : "",
+      .side = sideOf(message, session, room),
+      .honor = isAtHome ? userModel::getHonorType(honorID) : userModel::getAreaChatHonorType(honorID),
+      .showsTitle = isAtHome ? userModel::isHonor(honorID) : userModel::getAreaChatHonorID(honorID)};
   readText(look, message, session, channel);
   return look;
 }

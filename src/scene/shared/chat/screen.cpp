@@ -61,10 +61,13 @@ void finish(const Session& session) {
 class Screen {
  public:
   Screen(Popup popup, SharedSession session)
-      : session_(std::move(session)), popup_(popup), frame_(popup.add(fabs("screenFabs").create("createScreen"))) {
+      : session_(std::move(session)),
+        popup_(popup),
+        frame_(popup.add(fabs("screenFabs").create("createScreen"))) {
     runMarquee(frame_["_txtWarning"]);
     gFunc::touchRelease(frame_["_imgBg"], textEntry::end);
-    gUI::onClick(frame_["_btnBlackList"].setVisible(!session_->isBanquet && !userModel::data().isOpenBlackList.isOff()),
+    gUI::onClick(frame_["_btnBlackList"].setVisible(!session_->isBanquet &&
+                                                    !userModel::data().isOpenBlackList.isOff()),
                  [this] { openBlackList(); });
     frame_.button("_top/btnClose").onRelease([this] { close(); });
     session_->transport.onCutOff(popup, [this] { close(); });
@@ -89,8 +92,10 @@ class Screen {
   void openBlackList() const {
     textEntry::end();
     // A coalition's or camp's chat releases players by short requests, however it talks.
-    chat::Catalogue& catalogue = session_->family == Family::group ? gReq::chatCatalogue() : session_->catalogue();
-    session_->transport.syncBlackList(popup_.whileAlive([this, &catalogue] { gUI::chatBlackList(popup_, catalogue); }));
+    chat::Catalogue& catalogue =
+        session_->family == Family::group ? gReq::chatCatalogue() : session_->catalogue();
+    session_->transport.syncBlackList(
+        popup_.whileAlive([this, &catalogue] { gUI::chatBlackList(popup_, catalogue); }));
   }
 
   void bindSwitch(const char* tag, bool isOn, void (*set)(bool)) const {
@@ -108,14 +113,17 @@ class Screen {
   void createTabs() {
     for (const ChatTab& tab : session_->tabs) {
       if (!session_->isOffered(tab)) continue;
-      const Node group = frame_["_gTabs"].add(fabs("screenFabs").create("createTab")).at(tabSpacing * buttons_.size(), 0);
+      const Node group =
+          frame_["_gTabs"].add(fabs("screenFabs").create("createTab")).at(tabSpacing * buttons_.size(), 0);
       group["btnName"].setText(tab.label);
       const auto choose = [this, &tab] {
         gMusic::playEffect("button");
         select(tab);
       };
-      const Tab::Options look{
-          .listener = choose, .defaultColor = "color5", .overColor = "deepCoffee", .overStrokeColor = "golden"};
+      const Tab::Options look{.listener = choose,
+                              .defaultColor = "color5",
+                              .overColor = "deepCoffee",
+                              .overStrokeColor = "golden"};
       buttons_.push_back({&tab, gUI::pakTab(group, look)});
       buttons_.back().button.setChecked(false);
     }
@@ -147,14 +155,14 @@ class Screen {
     session_->transport.join(tab.join);
     if (channel != Channel::alliance) return askFirstPage(tab);
 
-    const Callback ask = visit_.whileAlive([this, &tab] {
-      gReq::reqMember(true, visit_.whileAlive([this, &tab] { askFirstPage(tab); }));
-    });
+    const Callback ask = visit_.whileAlive(
+        [this, &tab] { gReq::reqMember(true, visit_.whileAlive([this, &tab] { askFirstPage(tab); })); });
     timelib::checkNumIsToday(session_->dayStamp) ? ask() : startNewDay(ask);
   }
 
   void askFirstPage(const ChatTab& tab) {
-    session_->catalogue().reqGetChat(tab.room, tab.firstPage, visit_.whileAlive([this, &tab] { showChannel(tab); }));
+    session_->catalogue().reqGetChat(tab.room, tab.firstPage,
+                                     visit_.whileAlive([this, &tab] { showChannel(tab); }));
   }
 
   // The home screen's request brings the day's coachings.
@@ -194,23 +202,27 @@ class Screen {
     const Callback onCoached = hasCoachingLine(tab) ? addCoachingLine(tab) : Callback();
     Feed& feed = place.own<Feed>(place, Feed::Options{session_->transport, tab.room, listOf(tab, onCoached)});
     state<OpenLists>().rebuildScreenList = place.whileAlive([&feed] { feed.rebuild(); });
-    visit_.add(createSendBox({.session = session_,
-                              .tab = tab,
-                              .feed = &feed,
-                              .onEditing = [this](bool isEditing) { liftOverKeyboard(isEditing); },
-                              .onPaid = frame_.whileAlive([this, &tab] { showHornSpent(tab.room.channel); })}));
+    visit_.add(
+        createSendBox({.session = session_,
+                       .tab = tab,
+                       .feed = &feed,
+                       .onEditing = [this](bool isEditing) { liftOverKeyboard(isEditing); },
+                       .onPaid = frame_.whileAlive([this, &tab] { showHornSpent(tab.room.channel); })}));
   }
 
   ChatList::Options listOf(const ChatTab& tab, Callback onCoached) const {
     const Transport transport = session_->transport;
     const bool hidesInvitations = transport.isLong() ? tab.slot == 2 : tab.room.channel == Channel::alliance;
     return {.height = listHeightOf(tab),
-            .createItem = [this, &tab, onCoached](
-                              const chat::Message& message) { return createChatItem(message, *session_, tab.room, onCoached); },
-            .isLeftOut = [=](const chat::Message& message) {
-              return (hidesInvitations && isHiddenInvitation(transport, message)) ||
-                     (host()->isGuoLvBanquest() && isHiddenApplication(message));
-            }};
+            .createItem =
+                [this, &tab, onCoached](const chat::Message& message) {
+                  return createChatItem(message, *session_, tab.room, onCoached);
+                },
+            .isLeftOut =
+                [=](const chat::Message& message) {
+                  return (hidesInvitations && isHiddenInvitation(transport, message)) ||
+                         (host()->isGuoLvBanquest() && isHiddenApplication(message));
+                }};
   }
 
   // Gives what counts the coachings anew.
@@ -218,10 +230,11 @@ class Screen {
     const Prefab line = visit_.add(fabs("screenFabs").create("createCoachingLine")).at(_MW, listY);
     const Callback reopen = line.whileAlive([this, &tab] { open(tab); });
     showCoachingLeft(line);
-    gUI::onClick(line["_btnSummary"].setVisible(userModel::data().isOpenCoachSum.isOn()), [this, line, reopen] {
-      textEntry::end();
-      gReq::reqMember(true, line.whileAlive([this, reopen] { gUI::getSutraMsg(popup_, reopen); }));
-    });
+    gUI::onClick(
+        line["_btnSummary"].setVisible(userModel::data().isOpenCoachSum.isOn()), [this, line, reopen] {
+          textEntry::end();
+          gReq::reqMember(true, line.whileAlive([this, reopen] { gUI::getSutraMsg(popup_, reopen); }));
+        });
     gFunc::atSecond(line, timelib::get24Sec(), [this, reopen] { startNewDay(reopen); });
     return line.whileAlive([line] { showCoachingLeft(line); });
   }

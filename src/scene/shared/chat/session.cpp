@@ -52,14 +52,21 @@ chat::Room roomOf(const ChatOptions& options, Channel channel) {
 }
 
 ChatTab activityTab(const ChatOptions& options) {
-  return {1, activityLabel, roomOf(options, Channel::activity),
-          {GroupType::activity, options.activityType, options.activeType}, besideQueue};
+  return {1,
+          activityLabel,
+          roomOf(options, Channel::activity),
+          {GroupType::activity, options.activityType, options.activeType},
+          besideQueue};
 }
 
 ChatTab teamTab(const ChatOptions& options, int slot, bool isBanquet) {
   const chat::Room room = roomOf(options, Channel::team);
   const bool isCamp = tablelib::contains(campTypes, options.activeType);
-  return {slot, isBanquet ? activityLabel : isCamp ? campLabel : "队伍聊天", room,
+  return {slot,
+          isBanquet ? activityLabel
+          : isCamp  ? campLabel
+                    : "队伍聊天",
+          room,
           {.groupType = GroupType::team,
            .ActivityType = room.activityType,
            .SmallType = room.rankType,
@@ -119,7 +126,8 @@ Session Session::from(const UnionChatOptions& options) {
                       .teamAreaType = options.mainUnionAreaType,
                       .areaID = options.areaID};
   };
-  const gReqLong::JoinOptions everyone{GroupType::activity, options.activityType, options.rankType, options.areaID};
+  const gReqLong::JoinOptions everyone{GroupType::activity, options.activityType, options.rankType,
+                                       options.areaID};
   const gReqLong::JoinOptions group{GroupType::team, options.activityType,      options.rankType,
                                     options.areaID,  options.mainUnionAreaType, options.unionID};
   return {.g = options.g,
@@ -146,7 +154,9 @@ bool Session::isOffered(const ChatTab& tab) const {
   }
 }
 
-void setRefresher(const Session& session, Callback refresh) { Refreshers::of(session)[session.cType] = refresh; }
+void setRefresher(const Session& session, Callback refresh) {
+  Refreshers::of(session)[session.cType] = refresh;
+}
 
 void refreshBoxes(const Session& session) {
   for (const auto& [cType, refresh] : Refreshers::of(session)) refresh();

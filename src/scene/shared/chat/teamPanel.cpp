@@ -20,19 +20,21 @@ Row createLine(const chat::Message& message) {
                                ? concat(message.nickName, " (", gFunc::getPlatString(message.areaType), ")")
                                : message.nickName;
   const Prefab row = fabs("rowFabs").create("createPanelLine");
-  const Node line =
-      row.fill("_txtLine", name, userModel::isOBanquetMsg(message.text).text, isOwn(message) ? "6CFF00" : "ffffff");
+  const Node line = row.fill("_txtLine", name, userModel::isOBanquetMsg(message.text).text,
+                             isOwn(message) ? "6CFF00" : "ffffff");
   return {row, line.height()};
 }
 
 void showRoom(Prefab panel, const SharedSession& session) {
   panel["_gList"].removeChildren();
   const Node place = newGroup(panel["_gList"]);
-  const Feed::Options options{
-      .transport = session->transport,
-      .room = session->tabs.front().room,
-      .list = {.height = listHeight, .createItem = createLine, .isLeftOut = isHiddenApplication, .tellsWhenEmpty = true},
-      .isResting = [session] { return session->screen.isExist(); }};
+  const Feed::Options options{.transport = session->transport,
+                              .room = session->tabs.front().room,
+                              .list = {.height = listHeight,
+                                       .createItem = createLine,
+                                       .isLeftOut = isHiddenApplication,
+                                       .tellsWhenEmpty = true},
+                              .isResting = [session] { return session->screen.isExist(); }};
   Feed& feed = place.own<Feed>(place, options);
   state<OpenLists>().rebuildPanelList = place.whileAlive([&feed] { feed.rebuild(); });
 }
@@ -54,7 +56,8 @@ Node createTeamPanel(Node parent, const SharedSession& session, Callback openScr
   showRoom(panel, session);
   const ChatTab& tab = session->tabs.front();
   session->transport.forgetAround(tab.room);
-  session->catalogue().reqGetChat(tab.room, tab.firstPage, panel.whileAlive([panel, session] { showRoom(panel, session); }));
+  session->catalogue().reqGetChat(tab.room, tab.firstPage,
+                                  panel.whileAlive([panel, session] { showRoom(panel, session); }));
   return panel;
 }
 

@@ -60,7 +60,8 @@ void Transport::onCutOff(Node owner, Callback handler) const {
 
 void Transport::reqProfile(const chat::Message& sent, Fn<void(const PlayerProfile&)> onProfile) const {
   const auto request = isLong_ ? gReqLong::reqUserInfo : gReq::reqUserInfo;
-  request({sent.userID, sent.areaType}, [onProfile](const Value& info) { onProfile(PlayerProfile::from(info)); });
+  request({sent.userID, sent.areaType},
+          [onProfile](const Value& info) { onProfile(PlayerProfile::from(info)); });
 }
 
 void Transport::syncBlackList(Callback done) const {
