@@ -7,12 +7,14 @@
 #include "app/wiring.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/display/font.hpp"
+#include "platform/scenes/sceneManager.hpp"
 #include "platform/storage/resources.hpp"
 #include "platform/system/settings.hpp"
 #include "platform/window/window.hpp"
 #include "util/context.hpp"
 #include "util/filelib.hpp"
 #include "util/gameTitle.hpp"
+#include "util/logging.hpp"
 #include "util/rng.hpp"
 #include "util/text.hpp"
 
@@ -28,7 +30,19 @@ struct Options {
   std::vector<std::string> resources{"."};
   std::string settings = "settings.json";
   std::string home = usualHome();
+  bool isTraced = false;
 };
+
+void traceScenesAndErrors() {
+  logging::listen([](const logging::Entry& entry) {
+    if (entry.level == logging::Level::error) std::cout << "error " << entry.text << std::endl;
+  });
+  stage().onFrame([last = std::string()]() mutable {
+    const std::string name = sceneManager().currentSceneName();
+    if (std::exchange(last, name) == name) return;
+    std::cout << "scene " << name << (SceneManager::isRegistered(name) ? "" : " (stand-in)") << std::endl;
+  });
+}
 
 void run(const Options& options) {
   const Context context;
@@ -40,6 +54,7 @@ void run(const Options& options) {
   if (!font::isAvailable()) throw std::runtime_error(concat("Cannot load the font ", font::file));
   Window window(gameTitle);
   audio::openDevice();
+  if (options.isTraced) traceScenesAndErrors();
   app::installWiring();
   app::start();
   window.run();
@@ -53,6 +68,7 @@ int main(int argc, char** argv) {
   command.add_option("--resources", options.resources, "Folders that hold assets/, searched in order");
   command.add_option("--settings", options.settings, "Hosts, keys and device")->take_last();
   command.add_option("--home", options.home, "Where saved files and downloads go")->take_last();
+  command.add_flag("--trace", options.isTraced, "Prints each scene that opens, and each error");
   CLI11_PARSE(command, argc, argv);
   std::signal(SIGPIPE, SIG_IGN);
   try {

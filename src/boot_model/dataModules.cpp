@@ -14,6 +14,7 @@ namespace {
 
 struct Modules {
   std::map<std::string, Value> loaded;
+  std::map<std::string, std::string> patches;
 };
 
 Resource builtIn(const std::string& name) {
@@ -27,17 +28,26 @@ std::optional<Resource> updated(const std::string& name) {
   return Resource("source/" + file, BaseDir::documents);
 }
 
-Value readUpdated(const std::string& name) {
+std::optional<std::string> replacementText(const std::string& name) {
+  const auto& patches = state<Modules>().patches;
+  if (const auto patch = patches.find(name); patch != patches.end()) return patch->second;
   const auto file = updated(name);
-  if (!file) return {};
-  const Value module = Value::fromJson(loadTools::jiemi(storage::read(*file).value_or("")));
+  return file ? std::optional(loadTools::jiemi(storage::read(*file).value_or(""))) : std::nullopt;
+}
+
+Value readUpdated(const std::string& name) {
+  const auto text = replacementText(name);
+  if (!text) return {};
+  const Value module = Value::fromJson(*text);
   if (module.isAbsent()) logging::error("this module is not loader ", name);
   return module;
 }
 
 }  // namespace
 
-bool exists(const std::string& name) { return updated(name) || storage::exists(builtIn(name)); }
+bool exists(const std::string& name) {
+  return state<Modules>().patches.contains(name) || updated(name) || storage::exists(builtIn(name));
+}
 
 Value load(const std::string& name) {
   Value& module = state<Modules>().loaded[name];
@@ -46,5 +56,7 @@ Value load(const std::string& name) {
   if (module.isAbsent()) logging::error("Module '", name, "' is missing or is not JSON");
   return module;
 }
+
+void patch(const std::string& name, std::string text) { state<Modules>().patches[name] = std::move(text); }
 
 }  // namespace dataModules

@@ -11,5 +11,7 @@ namespace dataModules {
 bool exists(const std::string& name);
 // Read once and kept. Absent, with an error in the log, when there is no such module.
 Value load(const std::string& name);
+// A text that wins over both, unless the module has been loaded already.
+void patch(const std::string& name, std::string text);
 
 }  // namespace dataModules

@@ -47,4 +47,9 @@ std::string exchangeBit(std::string text) {
   return text;
 }
 
+std::string doCode(std::string text) {
+  for (size_t at = 1; at < text.size(); at += 2) std::swap(text[at - 1], text[at]);
+  return text;
+}
+
 }  // namespace loadTools

@@ -12,9 +12,11 @@ bool isOpenHotUpdate();
 std::string jiami(std::string_view text);
 std::string jiemi(std::string_view text);
 
-// Swaps the halves; an odd last byte stays. Both swaps are their own inverse.
+// Swaps the halves; an odd last byte stays. Each swap is its own inverse.
 std::string bitEncode(std::string_view text);
 // Swaps the halves, and then the halves of each.
 std::string exchangeBit(std::string text);
+// Swaps each pair of neighbours.
+std::string doCode(std::string text);
 
 }  // namespace loadTools

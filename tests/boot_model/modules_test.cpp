@@ -18,6 +18,7 @@ TEST_F(Modules, SwapsAndScrambles) {
   EXPECT_EQ(loadTools::bitEncode("abcdefg"), "defabcg");
   EXPECT_EQ(loadTools::exchangeBit("abcdefgh"), "hgfedcba");
   EXPECT_EQ(loadTools::exchangeBit("abcdefg"), "edfbacg");
+  EXPECT_EQ(loadTools::doCode("abcde"), "badce");
   for (const std::string text : {"", "a", "ab", "{\"名\": 1}"}) {
     const std::string scrambled = loadTools::jiami(text);
     EXPECT_NE(scrambled, text);

@@ -1,3 +1,4 @@
+#include "server/script.hpp"
 #include "server/server.hpp"
 #include "util/context.hpp"
 #include "util/text.hpp"
@@ -37,7 +38,9 @@ http::Response lines(const http::Request&) {
 }
 
 http::Response logIn(const http::Request& request) {
-  const std::string guid = concat("guid-", payloadOf(request.body)["account"]);
+  const Value fields = payloadOf(request.body);
+  if (const Value scripted = script().hear(fields); scripted.isPresent()) return jsonResponse(scripted);
+  const std::string guid = concat("guid-", fields["account"]);
   const bool isNew = state<Logins>().known.insert(guid).second;
   return jsonResponse({{"stat", 1}, {"info", Value::list({guid, 0, isNew ? 1 : 0})}});
 }

@@ -10,7 +10,9 @@
 #include "gamelib/guide/spotlight.hpp"
 #include "gamelib/net/gNet.hpp"
 #include "model/userModel.hpp"
+#include "platform/time/signal.hpp"
 #include "sdks/sdk.hpp"
+#include "util/context.hpp"
 #include "util/tablelib.hpp"
 
 namespace gHint {
@@ -18,6 +20,10 @@ namespace {
 
 constexpr int shiftedTheme = 3129;
 constexpr int prisonEvent = 55, yamenEvent = 57;
+
+struct Hints {
+  Signal<> cleared;
+};
 
 const Feature* firstDue(const std::vector<int>& featureIDs, const std::vector<int>& done) {
   const auto& all = Feature::all();
@@ -38,6 +44,7 @@ gGuide::Hole holeOf(const Feature& row, const HintOptions& options) {
 
 void showHint(const Feature& row, const HintOptions& options) {
   const Node hint = gUI::addToGiven(options.parent, newGroup());
+  state<Hints>().cleared.listen(hint, [hint] { hint.removeSelf(); });
   holdFlag(hint, PlayerFlag::isPlay, false);
   gGuide::showHintSpotlight(hint, holeOf(row, options), {"解锁新功能：" + row.name, row.text});
   const Callback dismiss = [hint, then = options.funFnish] {
@@ -85,5 +92,7 @@ void checkTrigger2(const std::vector<int>& featureIDs, Fn<void(int)> onShown) {
   player.tLockGongNeng.push_back(due->id);
   onShown(due->id);
 }
+
+void clear() { state<Hints>().cleared.emit(); }
 
 }  // namespace gHint

@@ -28,4 +28,7 @@ void checkTrigger(const std::vector<int>& featureIDs, const HintOptions& options
 // Announces the first due feature in a pop-up.
 void checkTrigger2(const std::vector<int>& featureIDs, Fn<void(int featureID)> onShown = {});
 
+// Takes away the spotlight, and calls nothing.
+void clear();
+
 }  // namespace gHint

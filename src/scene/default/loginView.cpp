@@ -4,6 +4,7 @@
 #include "data/storageData.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/guide/gGuide.hpp"
+#include "gamelib/guide/gHint.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/requests/recharge.hpp"
 #include "model/userModel.hpp"
@@ -72,6 +73,7 @@ void muteAllChannels() {
 class LoginView : public Scene {
   void create(const SceneParams& params) override {
     gGuide::clear();
+    gHint::clear();
     addTitleScreen(view());
     if (!params["noGetRoute"].flag()) sdk::clearRouteData();
     runtimeData::data().isInGame = false;
