@@ -100,6 +100,15 @@ Popup Popup::closeWith(Node button, Callback then) const {
   return *this;
 }
 
+Popup Popup::onMaskTap(Callback action) const {
+  gFunc::touchRelease(mask().clearListeners(), [action] {
+    gMusic::playEffect("button");
+    action();
+  });
+  mask().swallowTouches();
+  return *this;
+}
+
 Popup gUI::openPopup(const PopupOptions& options) {
   const Node popup = addToGiven(options.parent, display::make<PopupObject>(options));
   // It covers the canvas wherever its parent stands. Scales are left out: the parent may be popping in.

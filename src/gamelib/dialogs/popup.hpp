@@ -35,6 +35,8 @@ class Popup : public Handle<Popup> {
   void close(Callback then = {}) const;
   // Releasing the button, or tapping anything else, closes the pop-up.
   Popup closeWith(Node button, Callback then = {}) const;
+  // With the click sound; replaces what a tap on the mask did before.
+  Popup onMaskTap(Callback action) const;
   bool isClosing() const;
 };
 

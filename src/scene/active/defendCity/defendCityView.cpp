@@ -1,0 +1,125 @@
+// The city-wall patrol: a board game round thirty walls.
+#include "gamelib/awards/multiUse.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "scene/active/defendCity/board.hpp"
+#include "scene/active/defendCity/panels.hpp"
+#include "scene/active/defendCity/stories.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/layout.hpp"
+
+namespace defendCity {
+namespace {
+
+constexpr int captionedRuleButton = 21;
+constexpr double staminaGap = 10, shortPlateHeight = 41;
+
+class DefendCityView : public ModelScene<DefendCityViewModel> {
+  void create(const SceneParams& params) override {
+    gMusic::rePlayBGM("raid");
+    model_->mappingEnter(params.enterData);
+    if (!model_->takeIntroStory()) return createMainView();
+    showIntroStory(view(), [this] { createMainView(); });
+  }
+
+  void destroy() override { model_->leaveBoard(); }
+
+  void createMainView() {
+    root_ = view().add(createPiece("createMainView"));
+    board_.emplace(root_, *model_);
+    root_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, model_->ruleExtract()));
+    gUI::onClick(root_["_btnGo"], [this] { patrol(); });
+    gUI::onClick(root_["_btnMission"], [this] { openMissions(); });
+    gUI::onClick(root_["_btnDetail"], [this] { openDetails(); });
+    gUI::onClick(root_["_btnClose"], [this] { close(); });
+    root_.button("_btnAddTili").onRelease([this] { offerStaminaProps(); });
+    openDetails();
+    gFunc::everySecond(root_, [this] { tick(); });
+    gFunc::atSecond(root_, model_->time.settledAt(), [this] { reloadRanks(); });
+  }
+
+  void tick() {
+    refresh();
+    if (model_->isEventRefreshDue()) model_->reqRefreshEvent(whileOpen([this] { board_->refreshEventIcons(); }));
+  }
+
+  void refresh() const {
+    const bool hasEnded = model_->hasEnded();
+    const Node stamina = root_.fill("_rtxtGoNum", model_->city.stamina);
+    const Node add = root_["_btnAddTili"].setVisible(model_->city.stamina == 0 && !hasEnded);
+    layout::centerInX(0, staminaGap, {stamina, add.isVisible() ? add : Node()});
+
+    if (model_->isOneKeyClosed()) {
+      root_["_gOneKey"].hide();
+      root_.checkBox("_chkOneKey").setChecked(false);
+      root_["_imgBtnGoBg"].setHeight(shortPlateHeight);
+    }
+    const bool hasMissions = !hasEnded && model_->getActiveState() != ActiveState::preview;
+    root_["_btnMission"].setVisible(hasMissions);
+    root_["_imgMissionRed"].setVisible(hasMissions && model_->hasMissionNews());
+
+    const bool isClosed = hasEnded && board_->isIdle();
+    root_["_gPlayer"].setVisible(!isClosed);
+    root_["_gTimeTip"].setVisible(isClosed);
+  }
+
+  bool refusesAsEnded() const {
+    if (model_->hasEnded()) gUI::toast("活动已结束");
+    return model_->hasEnded();
+  }
+
+  void patrol() {
+    if (refusesAsEnded()) return;
+    if (model_->city.stamina <= 0) {
+      gUI::showTextOption(
+          {.texts = {"体力不足", "是否前往查看活动任务？"}, .okListener = [this] { openMissions(); }, .parent = root_});
+      return;
+    }
+    const bool isOneKey = root_.checkBox("_chkOneKey").isChecked();
+    model_->reqForward(isOneKey, whileOpen([=, this](const std::vector<Step>& steps) {
+      board_->play(steps, isOneKey, [this] { reloadRanks(); });
+    }));
+  }
+
+  void offerStaminaProps() {
+    const auto use = [this](int64_t count) {
+      if (!refusesAsEnded()) model_->reqUseRecoverProp(count, whileOpen([this] { refresh(); }));
+    };
+    gNewUI::multiUse({.propID = staminaPropID, .parent = root_, .listener = use});
+  }
+
+  void openMissions() {
+    Sequence(root_)
+        .await([this](Callback next) { model_->reqMission(next); })
+        .await([this](Callback next) { showMissionPanel(root_, *model_, next); })
+        .play([this] { refresh(); });
+  }
+
+  void openDetails() {
+    const auto refreshStrip = [this] { fillRankStrip(root_, *model_); };
+    Sequence(root_)
+        .await([this](Callback next) { model_->reqGetRank(next); })
+        .call(refreshStrip)
+        .await([this](Callback next) { showDetailPanel(root_, model_, next); })
+        .play(refreshStrip);
+  }
+
+  void reloadRanks() {
+    model_->reqGetRank(whileOpen([this] { fillRankStrip(root_, *model_); }));
+  }
+
+  void close() const {
+    model_->remindOfRankAward();
+    leave();
+  }
+
+  Prefab root_;
+  std::optional<Board> board_;
+};
+
+const RegisteredScreen<DefendCityView, DefendCityViewModel> registration{"active.defendCityView"};
+
+}  // namespace
+}  // namespace defendCity

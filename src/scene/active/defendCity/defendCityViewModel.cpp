@@ -1,0 +1,206 @@
+#include "scene/active/defendCity/defendCityViewModel.hpp"
+
+#include <algorithm>
+
+#include "data/storageData.hpp"
+#include "gamelib/player/redPoint.hpp"
+#include "gamelib/requests/activityConfig.hpp"
+#include "model/applyAward.hpp"
+#include "model/queries.hpp"
+#include "model/userModel.hpp"
+#include "scene/shared/phaseStrip/texts.hpp"
+#include "tools/timelib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace defendCity {
+namespace {
+
+constexpr int64_t oneKeyMoves = 5;
+constexpr int rankLimitIndex = 4;
+
+void setEntryDot(bool isRed) {
+  RedPoint("defendCityView").setFlag(isRed);
+  storageData::saveRedPointData();
+}
+
+}  // namespace
+
+bool DefendCityViewModel::getIsOpen(int) const {
+  const auto run = ActivityTime::last(activeBigType, activeType);
+  const int64_t now = timelib::getCurTime();
+  return run && run->row.has("aStart") && run->iStart <= now && now <= run->iEnd;
+}
+
+NoticeGoto DefendCityViewModel::getIsNoticeGoto(int) const {
+  PlayerData& player = userModel::data();
+  if (player.isOpenDefendCity.isOff() || !getIsOpen()) return false;
+  if (const RankLimit limit = player.rankLimit[rankLimitIndex]; limit.rank > 0) {
+    if (limit.isMet) return true;
+    const char* text = player.rankLimitVip > 0 ? multiTimeUI::tStr::rankLimt_5 : multiTimeUI::tStr::rankLimt_6;
+    return stringUtil::format(text, limit.rank, player.rankLimitVip);
+  }
+  if (player.officeLV >= player.openDefendCityOfficeLv) return true;
+  return stringUtil::format("解锁条件：官品达到{1}", userModel::getOfficeName(player.openDefendCityOfficeLv));
+}
+
+void DefendCityViewModel::reqEnter(const SceneParams&, Reply enter) {
+  request("093301", {{"userID", userModel::data().userID}}, [enter](const Value& reply) {
+    gReq::reqConfigLocal({.verNo = reply["verNo"], .rankType = activeBigType, .smallType = activeType},
+                         [=](const Value& record) { enter(Value::list({reply, record})); });
+  });
+}
+
+void DefendCityViewModel::mappingEnter(const Value& enterData) {
+  const Value& reply = enterData[1];
+  time = ActivityTime::last(activeBigType, activeType).value_or(time);
+  config = Config::from(enterData[2]);
+  city = City::from(reply["info"], config);
+  events = reply["events"].rows<EventSquare>();
+  missions = missions::Book(config.tasks);
+  lastEventTime_ = reply["info"][6].integer();
+  missionRed_ = timelib::getCurTime() >= time.aStart && userModel::getRedInfo(activeBigType, activeType);
+}
+
+void DefendCityViewModel::reqForward(bool isOneKey, Fn<void(const std::vector<Step>&)> done) {
+  const int64_t moves = isOneKey ? std::min(city.stamina, oneKeyMoves) : 1;
+  request("093307", {{"userID", userModel::data().userID}, {"num", moves}}, [this, done](const Value& reply) {
+    lastEventTime_ = reply["time"][2].integer();
+    events = reply["events"].rows<EventSquare>();
+    std::vector<Step> steps;
+    for (const Move& move : reply["info"].rows<Move>()) {
+      steps.push_back(city.make(move, config));
+      std::ranges::copy(steps.back().awards(), std::back_inserter(owed_));
+    }
+    if (isBoardLeft_) payOwedAwards();
+    done(steps);
+  });
+}
+
+void DefendCityViewModel::reqUseRecoverProp(int64_t count, Callback done) {
+  if (count == 0) return;
+  request("093305", {{"num", count}}, [this, count, done](const Value& reply) {
+    userModel::reduce({Award::prop(staminaPropID, count)});
+    city.stamina = reply["info"][1].integer();
+    done();
+  });
+}
+
+void DefendCityViewModel::reqRefreshEvent(Callback done) {
+  lastEventTime_ = timelib::getCurTime();
+  request("093306", {}, [this, done](const Value& reply) {
+    events = reply["events"].rows<EventSquare>();
+    done();
+  });
+}
+
+void DefendCityViewModel::reqGetRank(Callback done) {
+  request("093303", {{"userID", userModel::data().userID}}, [this, done](const Value& reply) {
+    ownRank = Rank::from(reply["info"][1]);
+    city.defence = reply["info"][2].integer();
+    isAwardClaimed_ = reply["info"][3] == 1;
+    ranks = reply["rank"].rows<RankRow>();
+    done();
+  });
+}
+
+void DefendCityViewModel::reqGetAward(Fn<void(const Awards&)> done) {
+  request("093304", {}, [this, done](const Value& reply) {
+    const Awards awards = Award::listFrom(reply["reward"]);
+    ownRank = Rank::from(reply["info"][1]);
+    userModel::award(awards);
+    isAwardClaimed_ = true;
+    setEntryDot(false);
+    done(awards);
+  });
+}
+
+void DefendCityViewModel::reqMission(Callback done) {
+  request("093700", {{"activityType", activeBigType}, {"rankType", activeType}}, [this, done](const Value& reply) {
+    missions.replaceStates(reply["taskInfo"].rows<missions::State>());
+    missionRed_ = missions.canGetMission() > 0;
+    storageData::tUserPerData().slot("defendCirtRed").set("mission", time.iEnd);
+    done();
+  });
+}
+
+void DefendCityViewModel::reqMissionAward(int taskID, Fn<void(int64_t)> done) {
+  const Value fields{{"activityType", activeBigType},
+                     {"rankType", activeType},
+                     {"isOneKey", taskID == 0 ? 1 : 0},
+                     {"taskID", taskID}};
+  // The answer's award list is only this stamina, which the player record does not keep.
+  request("093701", fields, [this, done](const Value& reply) {
+    const int64_t stamina = missions.storeClaims(reply["taskInfo"][1].rows<missions::State>());
+    city.stamina += stamina;
+    missionRed_ = missions.canGetMission() > 0;
+    done(stamina);
+  });
+}
+
+void DefendCityViewModel::collect(const Awards& awards) {
+  const auto due = std::ranges::find(owed_, awards);
+  if (due == owed_.end()) return;
+  owed_.erase(due);
+  userModel::award(awards);
+}
+
+void DefendCityViewModel::leaveBoard() {
+  isBoardLeft_ = true;
+  payOwedAwards();
+}
+
+void DefendCityViewModel::payOwedAwards() {
+  for (const Awards& awards : std::exchange(owed_, {})) userModel::award(awards);
+}
+
+bool DefendCityViewModel::takeIntroStory() const {
+  Value& record = storageData::tUserPerData().slot("defendCityPole");
+  if (record[2].integer() < time.aStart) record = Value::list({0, time.aStart});
+  const bool isNew = !record[1].flag();
+  record.set(1, 1);
+  return isNew;
+}
+
+void DefendCityViewModel::remindOfRankAward() const {
+  if (timelib::getCurTime() >= time.settledAt() && checkInRankByRankType() == 1) setEntryDot(true);
+}
+
+RuleTexts DefendCityViewModel::ruleExtract() const {
+  return {{" ", "1.活动期间，大人将通过转动罗盘的方式巡视城墙。"},
+          {" ", "2.巡视后落脚的城墙等级提升1级并增加对应防御值。"},
+          {" ", "3.每次巡视消耗1点体力，大人可通过使用道具或完成活动任务增加体力。"},
+          {" ", "4.大人城池的防御值达到一定总值即可触发成就事件，获得成就奖励。"},
+          {" ", stringUtil::format("5.活动开始时，将随机从所有城墙/城门中随出{1}个剧情事件，每{2}分钟新增一个事件，事件上限{3}个。",
+                                   config.initialEventCount, config.eventRecovery / 60.0, config.maxEventCount)},
+          {" ", stringUtil::format("6.活动结束前{1}分钟无法使用一键五连巡视。", config.closeOneKeyTime / 60.0)},
+          {" ", "7.活动结束后将清除剩余体力。"}};
+}
+
+ActiveState DefendCityViewModel::getActiveState() const {
+  const int64_t now = timelib::getCurTime();
+  if (time.iEnd <= now) return ActiveState::over;
+  if (time.aEnd <= now) return ActiveState::awarding;
+  if (time.iStart <= now && now < time.aStart) return ActiveState::preview;
+  if (now < timelib::getTimeByDian(time.pStart)) return ActiveState::beforeHours;
+  return timelib::getTimeByDian(time.pEnd) <= now ? ActiveState::afterHours : ActiveState::running;
+}
+
+bool DefendCityViewModel::isOneKeyClosed() const {
+  return time.aEnd - timelib::getCurTime() <= config.closeOneKeyTime;
+}
+
+bool DefendCityViewModel::isEventRefreshDue() const {
+  return !hasEnded() && std::ssize(events) < config.maxEventCount && lastEventTime_ > 0 &&
+         timelib::getCurTime() - lastEventTime_ > config.eventRecovery;
+}
+
+bool DefendCityViewModel::hasMissionNews() const {
+  return missionRed_ || storageData::tUserPerData()["defendCirtRed"]["mission"] != time.iEnd;
+}
+
+int DefendCityViewModel::checkInRankByRankType(int, int, const Rank&) const {
+  const bool isInRange = ownRank.isNumber() && !config.tiers.empty() && ownRank.place() <= config.tiers.back().last;
+  return !isAwardClaimed_ && isInRange ? 1 : 2;
+}
+
+}  // namespace defendCity

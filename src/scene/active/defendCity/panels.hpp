@@ -1,0 +1,13 @@
+#pragma once
+
+#include "scene/active/defendCity/defendCityViewModel.hpp"
+#include "scene/active/defendCity/pieces.hpp"
+
+// The patrol's instances of the shared panels, and its rank strip. The model outlives `parent`.
+namespace defendCity {
+
+void showMissionPanel(Node parent, DefendCityViewModel& model, Callback onClose);
+void showDetailPanel(Node parent, const std::shared_ptr<DefendCityViewModel>& model, Callback onClose);
+void fillRankStrip(Prefab board, const DefendCityViewModel& model);
+
+}  // namespace defendCity

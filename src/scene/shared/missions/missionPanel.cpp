@@ -1,0 +1,87 @@
+#include "scene/shared/missions/missionPanel.hpp"
+
+#include <algorithm>
+
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/player/gates.hpp"
+#include "platform/time/signal.hpp"
+#include "tools/animations.hpp"
+#include "util/numlib.hpp"
+
+namespace missions {
+namespace {
+
+constexpr double rowHeight = 150;
+
+Prefab create(std::string_view builder) { return gFabsMgr("shared.missionFabs").create(builder); }
+
+class Panel {
+ public:
+  Panel(Prefab root, const PanelOptions& options) : root_(root), options_(options) {
+    const std::vector<Task> tasks = options.book.sortMission();
+    root.list("_list").setItems(tasks, {.rowHeight = rowHeight, .delayRow = 1},
+                                [this](Node slot, const Task& task, int) { addRow(slot, task); });
+    const bool hasRecharge = std::ranges::any_of(tasks, &Task::isRecharge);
+    root.fill(hasRecharge ? "_txtRechargeNote" : "_txtNote", options.note).show();
+    claimWith(root["_btnOneKey"], 0);
+    refresh();
+  }
+
+ private:
+  void addRow(Node slot, const Task& task) {
+    const Prefab row = slot.add(create("createMissionItem"));
+    claimWith(row["_btnGet"], task.id);
+    gUI::onClick(row["_btnGo"], [task] {
+      if (userModel::isCanGoto(task.id)) gFunc::gotoScene(task.gotoScene);
+    });
+    changed_.listen(row, [this, row, task] { fillRow(row, task); });
+    fillRow(row, task);
+  }
+
+  void fillRow(Prefab row, const Task& task) const {
+    const Standing standing = options_.book.standingOf(task);
+    const Level level = options_.book.getCurLevel(task);
+    const bool isShort = standing == Standing::unreached;
+    row["_imgGet"].setVisible(standing == Standing::finished);
+    row["_btnGet"].setVisible(standing == Standing::claimable);
+    row["_btnGo"].setVisible(isShort && !task.gotoScene.empty());
+    row["_txtUndone"].setVisible(isShort && task.gotoScene.empty());
+    row.fill("_rtxtGoal", task.name, numlib::YW(options_.book.stateOf(task).progress), numlib::YW(level.need),
+             isShort ? "DF320A" : "6CFF00");
+    row["_gAward"].removeChildren();
+    options_.showAward(row, level);
+  }
+
+  void claimWith(Node button, int taskID) {
+    const Callback done = root_.whileAlive([this] { refresh(); });
+    gUI::onClick(button, [=, this] { options_.claim({taskID, button.localToContent(), done}); });
+  }
+
+  void refresh() const {
+    root_.button("_btnOneKey").setAvailable(options_.book.canGetMission() > 0);
+    root_["_rtxtHeader"].setText(options_.header());
+    changed_.emit();
+  }
+
+  const Prefab root_;
+  const PanelOptions options_;
+  Signal<> changed_;
+};
+
+}  // namespace
+
+Popup showMissionPanel(const PanelOptions& options) {
+  const Popup popup = gUI::openPopup(
+      {.parent = options.parent, .maskAlpha = 0.9, .backIndex = backIndex::none, .onClose = options.onClose});
+  const Prefab root = popup.add(create("createMissionPanel"));
+  root.own<Panel>(root, options);
+  return popup.closeWith(root["_box/btnClose"]);
+}
+
+void floatGain(Node parent, Point at, const std::string& text) {
+  const Prefab gain = parent.add(create("createGain")).at(at);
+  gain["_txtGain"].setText(text);
+  animations::upToDisappera(gain);
+}
+
+}  // namespace missions
