@@ -83,7 +83,8 @@ void compass(Brush& brush, const Entry& entry) {
   for (const Point field : fields) {
     const Point centre = pointOf(entry, field.x, field.y);
     brush.circle(centre, 48).fill(colorNamed("red")).stroke(gold, 3);
-    brush.write(concat(++number), Bounds::at(centre.x - 40, centre.y - 40, 80, 80), 64, colorNamed("cream"), wood);
+    brush.write(concat(++number), Bounds::at(centre.x - 40, centre.y - 40, 80, 80), 64, colorNamed("cream"),
+                wood);
   }
 }
 

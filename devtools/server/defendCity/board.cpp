@@ -39,8 +39,8 @@ Value Board::move(Account& account) {
     changed = static_cast<int>(chance_.between(1, squares));
     shift(changed, event[2] == raise ? 1 : -1);
   }
-  return Value::list(
-      {pips, square_, reached, event[1].asInt(), changed, reachAchievements(account), defence(), isAllTop ? 1 : 0});
+  return Value::list({pips, square_, reached, event[1].asInt(), changed, reachAchievements(account),
+                      defence(), isAllTop ? 1 : 0});
 }
 
 void Board::growEvents() {
@@ -68,7 +68,8 @@ Value Board::eventRows() const {
 void Board::addEvent() {
   if (std::ssize(events_) >= setting(maxEvents)) return;
   int square = square_;
-  while (square == square_ || events_.contains(square)) square = static_cast<int>(chance_.between(1, squares));
+  while (square == square_ || events_.contains(square))
+    square = static_cast<int>(chance_.between(1, squares));
   events_[square] = static_cast<int>(chance_.between(1, configuration()["event"].size()));
 }
 

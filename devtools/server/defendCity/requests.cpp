@@ -31,7 +31,8 @@ Value patrol(Call& call) {
   if (count < 1 || count > board.stamina) refuse("体力不足");
   Value moves = Value::list();
   while (moves.size() < count) moves.push(board.move(call.account));
-  return {{"info", moves}, {"time", Value::list({now(), board.lastEventTime})}, {"events", board.eventRows()}};
+  return {
+      {"info", moves}, {"time", Value::list({now(), board.lastEventTime})}, {"events", board.eventRows()}};
 }
 
 Value useProps(Call& call) {
@@ -51,7 +52,8 @@ Value ranks(Call& call) {
   const int ownPlace = rankOf(board);
   Value rows = Value::list();
   for (int place = 1; place <= rivalCount; ++place) {
-    if (place == ownPlace) rows.push(Value::list({call.account.nickName, call.account.userID, board.defence(), 0}));
+    if (place == ownPlace)
+      rows.push(Value::list({call.account.nickName, call.account.userID, board.defence(), 0}));
     const int userID = firstRivalID + place, title = place <= std::ssize(titles) ? titles[place - 1] : 0;
     rows.push(Value::list({playerName(userID), userID, rivalDefence(place), title}));
   }
@@ -64,18 +66,21 @@ Value claimRankAward(Call& call) {
   const int place = rankOf(boardOf(call));
   const Value tiers = configuration()["reward"];
   for (const Value& tier : tiers) {
-    if (place <= tier[2].asInt()) return {{"info", Value::list({place})}, {"reward", call.account.grant(tier[3])}};
+    if (place <= tier[2].asInt())
+      return {{"info", Value::list({place})}, {"reward", call.account.grant(tier[3])}};
   }
   refuse("未达到领奖条件");
 }
 
 Value tasks() { return configuration()["tasks"]; }
 
-void payStamina(Account& account, const Awards& awards) { account.of<Board>().stamina += awards.at(0).amount; }
+void payStamina(Account& account, const Awards& awards) {
+  account.of<Board>().stamina += awards.at(0).amount;
+}
 
-const Registered<Handler> handlers[] = {{"093301", {enter}},         {"093303", {ranks}},
+const Registered<Handler> handlers[] = {{"093301", {enter}},          {"093303", {ranks}},
                                         {"093304", {claimRankAward}}, {"093305", {useProps}},
-                                        {"093306", {refreshEvents}}, {"093307", {patrol}}};
+                                        {"093306", {refreshEvents}},  {"093307", {patrol}}};
 const Registered<Missions> missions{"1-15", {tasks, payStamina}};
 const Registered<Activity> activity{"defendCity", {1, 15, "守护边城"}};
 

@@ -54,7 +54,8 @@ Value claim(Call& call) {
   Value states = Value::list(), paid = Value::list();
   for (const Value& task : missionsOf(call).tasks()) {
     if ((!isOneKey && task[1] != call["taskID"]) || !claimLevel(call, task, paid)) continue;
-    while (isOneKey && claimLevel(call, task, paid)) {}
+    while (isOneKey && claimLevel(call, task, paid)) {
+    }
     states.push(stateOf(call, task));
   }
   if (states.empty()) refuse("没有可领取的奖励");

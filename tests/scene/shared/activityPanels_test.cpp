@@ -29,17 +29,19 @@ TEST_F(ActivityPanels, MissionsSortByStandingAndCreditEveryClaimedLevel) {
 TEST_F(ActivityPanels, ACrossServerActivityNamesItsServers) {
   walk("login");
   const int64_t now = timelib::getCurTime();
-  details::showDetailPanel({.time = {.aStart = now + 90, .aEnd = now + 900, .iEnd = now + 999, .pStart = 10, .pEnd = 22},
-                            .showsHours = true,
-                            .countsToStart = true,
-                            .areas = {1, 2, 3, 4, 5},
-                            .tabs = {{"联盟奖励"}}});
+  details::showDetailPanel(
+      {.time = {.aStart = now + 90, .aEnd = now + 900, .iEnd = now + 999, .pStart = 10, .pEnd = 22},
+       .showsHours = true,
+       .countsToStart = true,
+       .areas = {1, 2, 3, 4, 5},
+       .tabs = {{"联盟奖励"}}});
   walk(R"(expect text "活动开始倒计时：00:01:30"
           expect text "活动时间：10:00-22:00"
           wait 400
           shot details-areas.png
           tap "参赛区服")");
-  rankPopup::showPersonalRank({.scoreName = "总资金", .rows = {{"<text>甲", 7, 120000, 3}}, .showsAreas = true});
+  rankPopup::showPersonalRank(
+      {.scoreName = "总资金", .rows = {{"<text>甲", 7, 120000, 3}}, .showsAreas = true});
   walk(R"(wait 400
           expect text "<text>甲"
           expect text "12万"

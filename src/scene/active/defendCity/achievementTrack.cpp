@@ -15,7 +15,8 @@ constexpr double minSpacing = 110, endRoom = 50, barRim = 6, lookBack = 140;
 void showAchievementDetail(Node parent, const Achievement& achievement) {
   const int rows = std::max(gUI::awardRowCount(achievement.awards), 1);
   const Popup popup = gUI::openPopup({.parent = parent, .maskAlpha = 0.5, .backIndex = backIndex::none});
-  const Prefab root = popup.add(createPiece(rows == 1 ? "createShortAchievementDetail" : "createAchievementDetailView"));
+  const Prefab root =
+      popup.add(createPiece(rows == 1 ? "createShortAchievementDetail" : "createAchievementDetailView"));
   root.fill("_rtxtUnlock", achievement.threshold);
   root.fill("_rtxtEventDetail", achievement.story);
   root["_gAward"].add(gUI::createAwardIconTable(achievement.awards, {.rows = rows}));
@@ -43,7 +44,8 @@ AchievementTrack::AchievementTrack(Prefab board, const std::vector<Achievement>&
     : board_(board), track_(board.scroll("_scrollAchievement")), achievements_(achievements) {
   const double count = std::max<double>(achievements.size(), 1);
   const double spacing = std::max((track_.width() - endRoom) / count, minSpacing), width = spacing * count;
-  bar_ = track_.add(createPiece("createTrackBar", {{"width", width}, {"backWidth", width + barRim}})).progress("_slider");
+  bar_ = track_.add(createPiece("createTrackBar", {{"width", width}, {"backWidth", width + barRim}}))
+             .progress("_slider");
   for (const Achievement& achievement : achievements) {
     const Prefab node = nodes_.emplace_back(track_.add(createPiece("createAchievement")));
     node.setX(spacing * nodes_.size());
@@ -61,7 +63,8 @@ void AchievementTrack::jumpTo(int64_t defence, int reachedCount) const {
 }
 
 void AchievementTrack::animateTo(int64_t defence, int reachedCount) const {
-  bar_.setAnimationValue(percentOf(defence), [tips = tipsUpTo(reachedCount)] { std::ranges::for_each(tips, shakeOff); });
+  bar_.setAnimationValue(percentOf(defence),
+                         [tips = tipsUpTo(reachedCount)] { std::ranges::for_each(tips, shakeOff); });
   follow(defence, reachedCount);
 }
 

@@ -5,7 +5,8 @@
 
 namespace defendCity {
 
-// How far along the track a defence lies, counted in achievements: 1.5 is halfway from the first to the second.
+// How far along the track a defence lies, counted in achievements: 1.5 is halfway from the first to the
+// second.
 double trackPosition(const std::vector<Achievement>& achievements, int64_t defence);
 
 // The defence, and the bar on which it nears each achievement.

@@ -22,11 +22,12 @@ void showReached(Node parent, int64_t defence, Callback done) {
 }
 
 void showSpoils(Node parent, const Achievement& achievement, Callback done) {
-  gNewUI::createGetAwardView({.gParent = parent,
-                              .tAward = achievement.awards,
-                              .text = stringUtil::format("恭喜大人成功抵御{1}的进攻，获得以下奖励", achievement.attacker),
-                              .titlePath = art("bg/cn_img1.png"),
-                              .onComplete = done});
+  gNewUI::createGetAwardView(
+      {.gParent = parent,
+       .tAward = achievement.awards,
+       .text = stringUtil::format("恭喜大人成功抵御{1}的进攻，获得以下奖励", achievement.attacker),
+       .titlePath = art("bg/cn_img1.png"),
+       .onComplete = done});
 }
 
 }  // namespace
@@ -72,8 +73,9 @@ void Board::addAllTop(Sequence& show, const Step& step) const {
 
 void Board::addLanding(Sequence& show, const Step& step) const {
   ring_.addLevelChange(show, step.landing);
-  show.call([this] { token_.centre(); })
-      .call([=, this] { track_.jumpTo(step.afterLanding.defence, step.afterLanding.achievementCount); });
+  show.call([this] { token_.centre(); }).call([=, this] {
+    track_.jumpTo(step.afterLanding.defence, step.afterLanding.achievementCount);
+  });
   addAchievements(show, step.afterLanding);
 }
 
@@ -86,8 +88,9 @@ void Board::addEvent(Sequence& show, const Step& step) const {
   }
   const WallChange& change = step.eventChange;
   if (change.square == 0 || change.levels == 0) return;
-  show.await([=, this](Callback next) { showWallEvent(root_, event, change, next); })
-      .call([=, this] { track_.jumpTo(step.afterEvent.defence, step.afterEvent.achievementCount); });
+  show.await([=, this](Callback next) { showWallEvent(root_, event, change, next); }).call([=, this] {
+    track_.jumpTo(step.afterEvent.defence, step.afterEvent.achievementCount);
+  });
   ring_.addLevelChange(show, change);
   show.call([this] { token_.centre(); });
 }

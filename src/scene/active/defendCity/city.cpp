@@ -30,7 +30,8 @@ Milestone reach(City& city, int64_t defence, const std::vector<int64_t>& ids, co
   city.achievementCount += static_cast<int>(ids.size());
   Milestone milestone{defence, city.achievementCount};
   for (const int64_t id : ids) {
-    if (const Achievement* known = config.achievement(static_cast<int>(id))) milestone.reached.push_back(*known);
+    if (const Achievement* known = config.achievement(static_cast<int>(id)))
+      milestone.reached.push_back(*known);
   }
   return milestone;
 }

@@ -27,7 +27,8 @@ void addNumber(Prefab compass, int pips) {
 }
 
 void light(Node field) {
-  field.add(gUI::createEffectSprite({.name = "defendCity/compassEffect", .time = 1s, .loop = 0})).setAdditive();
+  field.add(gUI::createEffectSprite({.name = "defendCity/compassEffect", .time = 1s, .loop = 0}))
+      .setAdditive();
 }
 
 }  // namespace
@@ -40,12 +41,13 @@ void showCompass(Node parent, const std::vector<Step>& steps, Callback done) {
   const Node pointer = compass["_imgPointer"], spin = newGroup(compass);
   const double angle = angles.at(steps.front().pips - 1);
 
-  const auto reveal = [=] {
+  const auto reveal = [=](bool isSkipped) {
     spin.removeSelf();
     pointer.setRotation(angle).cancelTweens();
     for (const Step& step : steps) {
       addNumber(compass, step.pips);
-      if (const Node field = compass[concat("_gEffect/field", step.pips)]; field.numChildren() == 0) light(field);
+      const Node field = compass[concat("_gEffect/field", step.pips)];
+      if (isSkipped || field.numChildren() == 0) light(field);
     }
     popup.onMaskTap([popup] { popup.close(); });
   };
@@ -53,8 +55,8 @@ void showCompass(Node parent, const std::vector<Step>& steps, Callback done) {
   Sequence(spin)
       .to(pointer, {.time = 300ms * turns, .rotation = 360 * turns})
       .to(pointer, {.rotation = 360 * turns + angle})
-      .play(reveal);
-  popup.onMaskTap(reveal);
+      .play([reveal] { reveal(false); });
+  popup.onMaskTap([reveal] { reveal(true); });
 }
 
 }  // namespace defendCity

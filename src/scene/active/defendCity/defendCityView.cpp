@@ -42,7 +42,8 @@ class DefendCityView : public ModelScene<DefendCityViewModel> {
 
   void tick() {
     refresh();
-    if (model_->isEventRefreshDue()) model_->reqRefreshEvent(whileOpen([this] { board_->refreshEventIcons(); }));
+    if (model_->isEventRefreshDue())
+      model_->reqRefreshEvent(whileOpen([this] { board_->refreshEventIcons(); }));
   }
 
   void refresh() const {
@@ -73,14 +74,15 @@ class DefendCityView : public ModelScene<DefendCityViewModel> {
   void patrol() {
     if (refusesAsEnded()) return;
     if (model_->city.stamina <= 0) {
-      gUI::showTextOption(
-          {.texts = {"体力不足", "是否前往查看活动任务？"}, .okListener = [this] { openMissions(); }, .parent = root_});
+      gUI::showTextOption({.texts = {"体力不足", "是否前往查看活动任务？"},
+                           .okListener = [this] { openMissions(); },
+                           .parent = root_});
       return;
     }
     const bool isOneKey = root_.checkBox("_chkOneKey").isChecked();
     model_->reqForward(isOneKey, whileOpen([=, this](const std::vector<Step>& steps) {
-      board_->play(steps, isOneKey, [this] { reloadRanks(); });
-    }));
+                         board_->play(steps, isOneKey, [this] { reloadRanks(); });
+                       }));
   }
 
   void offerStaminaProps() {

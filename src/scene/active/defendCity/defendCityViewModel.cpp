@@ -36,7 +36,8 @@ NoticeGoto DefendCityViewModel::getIsNoticeGoto(int) const {
   if (player.isOpenDefendCity.isOff() || !getIsOpen()) return false;
   if (const RankLimit limit = player.rankLimit[rankLimitIndex]; limit.rank > 0) {
     if (limit.isMet) return true;
-    const char* text = player.rankLimitVip > 0 ? multiTimeUI::tStr::rankLimt_5 : multiTimeUI::tStr::rankLimt_6;
+    const char* text =
+        player.rankLimitVip > 0 ? multiTimeUI::tStr::rankLimt_5 : multiTimeUI::tStr::rankLimt_6;
     return stringUtil::format(text, limit.rank, player.rankLimitVip);
   }
   if (player.officeLV >= player.openDefendCityOfficeLv) return true;
@@ -115,12 +116,13 @@ void DefendCityViewModel::reqGetAward(Fn<void(const Awards&)> done) {
 }
 
 void DefendCityViewModel::reqMission(Callback done) {
-  request("093700", {{"activityType", activeBigType}, {"rankType", activeType}}, [this, done](const Value& reply) {
-    missions.replaceStates(reply["taskInfo"].rows<missions::State>());
-    missionRed_ = missions.canGetMission() > 0;
-    storageData::tUserPerData().slot("defendCirtRed").set("mission", time.iEnd);
-    done();
-  });
+  request("093700", {{"activityType", activeBigType}, {"rankType", activeType}},
+          [this, done](const Value& reply) {
+            missions.replaceStates(reply["taskInfo"].rows<missions::State>());
+            missionRed_ = missions.canGetMission() > 0;
+            storageData::tUserPerData().slot("defendCirtRed").set("mission", time.iEnd);
+            done();
+          });
 }
 
 void DefendCityViewModel::reqMissionAward(int taskID, Fn<void(int64_t)> done) {
@@ -166,14 +168,17 @@ void DefendCityViewModel::remindOfRankAward() const {
 }
 
 RuleTexts DefendCityViewModel::ruleExtract() const {
-  return {{" ", "1.活动期间，大人将通过转动罗盘的方式巡视城墙。"},
-          {" ", "2.巡视后落脚的城墙等级提升1级并增加对应防御值。"},
-          {" ", "3.每次巡视消耗1点体力，大人可通过使用道具或完成活动任务增加体力。"},
-          {" ", "4.大人城池的防御值达到一定总值即可触发成就事件，获得成就奖励。"},
-          {" ", stringUtil::format("5.活动开始时，将随机从所有城墙/城门中随出{1}个剧情事件，每{2}分钟新增一个事件，事件上限{3}个。",
-                                   config.initialEventCount, config.eventRecovery / 60.0, config.maxEventCount)},
-          {" ", stringUtil::format("6.活动结束前{1}分钟无法使用一键五连巡视。", config.closeOneKeyTime / 60.0)},
-          {" ", "7.活动结束后将清除剩余体力。"}};
+  return {
+      {" ", "1.活动期间，大人将通过转动罗盘的方式巡视城墙。"},
+      {" ", "2.巡视后落脚的城墙等级提升1级并增加对应防御值。"},
+      {" ", "3.每次巡视消耗1点体力，大人可通过使用道具或完成活动任务增加体力。"},
+      {" ", "4.大人城池的防御值达到一定总值即可触发成就事件，获得成就奖励。"},
+      {" ",
+       stringUtil::format(
+           "5.活动开始时，将随机从所有城墙/城门中随出{1}个剧情事件，每{2}分钟新增一个事件，事件上限{3}个。",
+           config.initialEventCount, config.eventRecovery / 60.0, config.maxEventCount)},
+      {" ", stringUtil::format("6.活动结束前{1}分钟无法使用一键五连巡视。", config.closeOneKeyTime / 60.0)},
+      {" ", "7.活动结束后将清除剩余体力。"}};
 }
 
 ActiveState DefendCityViewModel::getActiveState() const {
@@ -199,7 +204,8 @@ bool DefendCityViewModel::hasMissionNews() const {
 }
 
 int DefendCityViewModel::checkInRankByRankType(int, int, const Rank&) const {
-  const bool isInRange = ownRank.isNumber() && !config.tiers.empty() && ownRank.place() <= config.tiers.back().last;
+  const bool isInRange =
+      ownRank.isNumber() && !config.tiers.empty() && ownRank.place() <= config.tiers.back().last;
   return !isAwardClaimed_ && isInRange ? 1 : 2;
 }
 

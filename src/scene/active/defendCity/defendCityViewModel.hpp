@@ -21,7 +21,9 @@ struct RankRow {
   int64_t userID = 0, defence = 0;
   int honorID = 0;
 
-  static RankRow from(const Value& row) { return {row[1].text(), row[2].integer(), row[3].integer(), row[4].asInt()}; }
+  static RankRow from(const Value& row) {
+    return {row[1].text(), row[2].integer(), row[3].integer(), row[4].asInt()};
+  }
 };
 
 enum class ActiveState { preview, beforeHours, afterHours, running, awarding, over };

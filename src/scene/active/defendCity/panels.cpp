@@ -24,8 +24,9 @@ void claimMission(Node parent, DefendCityViewModel& model, const missions::Claim
   if (state == ActiveState::awarding) {
     gUI::toast(tooLate);
   } else if (state == ActiveState::over && !claim.isOneKey()) {
-    gUI::showTextOption(
-        {.texts = {tooLate}, .okListener = [] { gFunc::gotoScene(sceneName::home); }, .showType = ShowType::okOnly});
+    gUI::showTextOption({.texts = {tooLate},
+                         .okListener = [] { gFunc::gotoScene(sceneName::home); },
+                         .showType = ShowType::okOnly});
   } else {
     model.reqMissionAward(claim.taskID, parent.whileAlive([=](int64_t stamina) {
       missions::floatGain(parent, claim.at, stringUtil::format("体力+{1}", stamina));
@@ -37,8 +38,11 @@ void claimMission(Node parent, DefendCityViewModel& model, const missions::Claim
 void showPersonalRank(Node parent, const DefendCityViewModel& model) {
   std::vector<rankPopup::Row> rows;
   for (const RankRow& row : model.ranks) rows.push_back({row.name, row.userID, row.defence});
-  rankPopup::showPersonalRank(
-      {.parent = parent, .scoreName = "城墙防御值", .rows = rows, .ownRank = model.ownRank, .ownScore = model.city.defence});
+  rankPopup::showPersonalRank({.parent = parent,
+                               .scoreName = "城墙防御值",
+                               .rows = rows,
+                               .ownRank = model.ownRank,
+                               .ownScore = model.city.defence});
 }
 
 multiTimeUI::StripOptions stripOf(const DefendCityViewModel& model) {
@@ -82,21 +86,23 @@ void showMissionPanel(Node parent, DefendCityViewModel& model, Callback onClose)
   const auto showAward = [](Prefab row, const missions::Level& level) {
     row["_txtAward"].setText(stringUtil::format("奖励：体力+{1}", level.amount));
   };
-  missions::showMissionPanel({.parent = parent,
-                              .book = model.missions,
-                              .header = [&model] { return stringUtil::format("体力：{1}", model.city.stamina); },
-                              .note = "活动结束后将清除剩余体力",
-                              .showAward = showAward,
-                              .claim = [parent, &model](const missions::Claim& claim) { claimMission(parent, model, claim); },
-                              .onClose = onClose});
+  missions::showMissionPanel(
+      {.parent = parent,
+       .book = model.missions,
+       .header = [&model] { return stringUtil::format("体力：{1}", model.city.stamina); },
+       .note = "活动结束后将清除剩余体力",
+       .showAward = showAward,
+       .claim = [parent, &model](const missions::Claim& claim) { claimMission(parent, model, claim); },
+       .onClose = onClose});
 }
 
 void showDetailPanel(Node parent, const std::shared_ptr<DefendCityViewModel>& model, Callback onClose) {
-  const details::RankAward award{.model = model,
-                                 .strip = [model] { return stripOf(*model); },
-                                 .reqRank = [model](Callback done) { model->reqGetRank(done); },
-                                 .showRank = [parent, model] { showPersonalRank(parent, *model); },
-                                 .reqAward = [model](Fn<void(const Awards&)> done) { model->reqGetAward(done); }};
+  const details::RankAward award{
+      .model = model,
+      .strip = [model] { return stripOf(*model); },
+      .reqRank = [model](Callback done) { model->reqGetRank(done); },
+      .showRank = [parent, model] { showPersonalRank(parent, *model); },
+      .reqAward = [model](Fn<void(const Awards&)> done) { model->reqGetAward(done); }};
   const auto tiers = [model](ScrollView list) { details::listAwardTiers(list, model->config.tiers); };
   const auto walls = [model](ScrollView list) { listWallLevels(list, model->config.levels); };
   details::showDetailPanel(

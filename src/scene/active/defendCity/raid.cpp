@@ -40,7 +40,8 @@ void shout(Node layer) {
 void playEnemyRaid(Node enemyLayer, int kind, Callback done) {
   const Node field = enemyLayer["gEnemyPos"], group = field[concat("gType", kind)];
   const Troop& troop = troops[kind - 1];
-  for (int other = 1; other <= std::ssize(troops); ++other) field[concat("gType", other)].setVisible(other == kind);
+  for (int other = 1; other <= std::ssize(troops); ++other)
+    field[concat("gType", other)].setVisible(other == kind);
   order(group, troop, "walk");
   const int noise = gMusic::playEffect("fight");
   const Node smoke = group["gSmoke"].setAdditive().add(

@@ -88,7 +88,8 @@ void showWallEvent(Node parent, const PlotEvent& event, const WallChange& change
 
 void showGiftEvent(Node parent, const PlotEvent& event, Callback onTaken, Callback done) {
   std::vector<std::string> names;
-  for (const Award& gift : event.gifts) names.push_back(concat(propModel::getPropName(gift.id), "×", gift.amount));
+  for (const Award& gift : event.gifts)
+    names.push_back(concat(propModel::getPropName(gift.id), "×", gift.amount));
   const std::string gifts = markup::colored("6CFF00", stringUtil::join(names, "，"));
 
   const Popup popup = openScreen(parent, done);
@@ -118,7 +119,8 @@ void showRaidEvent(Node parent, const Achievement& achievement, int64_t defence,
     tale.progress("_progressHp").setValue(percent).show();
   };
   showHealth(100);
-  animations::changeValue(tale, {.fromValue = 100, .toValue = rng::between(10, 50), .time = 4s, .onChange = showHealth});
+  animations::changeValue(
+      tale, {.fromValue = 100, .toValue = rng::between(10, 50), .time = 4s, .onChange = showHealth});
   acceptTaps(popup, closing(popup));
   popup.after(5s, closing(popup));
 }

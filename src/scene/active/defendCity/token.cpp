@@ -17,7 +17,8 @@ Token::Token(Node layer, const WallRing& ring, int square)
     : layer_(layer),
       ring_(ring),
       root_(layer.add(createPiece("createPlayer")).at(placeOf(square))),
-      figure_(root_["_gImg"].add(gUI::newSkeletalRole({.sprineName = "defendCity/player", .isAutoContrl = false}))) {
+      figure_(root_["_gImg"].add(
+          gUI::newSkeletalRole({.sprineName = "defendCity/player", .isAutoContrl = false}))) {
   animations::breathingAlpha(root_["_imgDownTip"]);
   stand(square);
 }

@@ -55,7 +55,8 @@ ChangeTexts ChangeTexts::of(const WallChange& change) {
   if (change.levels == 0) return {stringUtil::format("{1}等级已达上限", wall), "", "6CFF00"};
   const bool isRise = change.levels > 0;
   return {stringUtil::format(isRise ? "{1}级{2}升至{3}级" : "{1}级{2}降至{3}级", before, wall, change.level),
-          stringUtil::format(isRise ? "防御值+{1}" : "防御值{1}", change.defence), isRise ? "6CFF00" : "DF320A"};
+          stringUtil::format(isRise ? "防御值+{1}" : "防御值{1}", change.defence),
+          isRise ? "6CFF00" : "DF320A"};
 }
 
 WallRing::WallRing(Prefab board, const City& city) : board_(board) {
@@ -104,21 +105,25 @@ void WallRing::scrollToLeftEnd() const {
 }
 
 void WallRing::addLevelChange(Sequence& show, const WallChange& change) const {
-  show.call([=, this] { centreOn(wall(change.square)); })
-      .wait(scrollTime)
-      .await([=, this](Callback next) { showLevelChange(change, next); });
+  show.call([=, this] { centreOn(wall(change.square)); }).wait(scrollTime).await([=, this](Callback next) {
+    showLevelChange(change, next);
+  });
 }
 
 void WallRing::showLevelChange(const WallChange& change, Callback done) const {
   const bool hasFallen = change.levels < 0;
   gMusic::playEffect(hasFallen ? "collapse" : "up_success");
   if (change.levels != 0)
-    wall(change.square).add(gUI::createEffectSprite({.name = hasFallen ? "defendCity/yan" : "upgrade", .time = 1s}));
+    wall(change.square)
+        .add(gUI::createEffectSprite({.name = hasFallen ? "defendCity/yan" : "upgrade", .time = 1s}));
   drawLevel(change.square, change.level);
 
   const Node banner = board_.add(createBanner(change));
   animations::popIn(banner);
-  Sequence(board_).to(banner, {.time = 500ms, .delay = 1s, .alpha = 0}).call([banner] { banner.removeSelf(); }).play(done);
+  Sequence(board_)
+      .to(banner, {.time = 500ms, .delay = 1s, .alpha = 0})
+      .call([banner] { banner.removeSelf(); })
+      .play(done);
 }
 
 }  // namespace defendCity

@@ -14,7 +14,9 @@ constexpr int glyphSet = 56;
 constexpr std::array medals{"first", "second", "third"};
 constexpr double iconRowHeight = 110, cardFrameHeight = 120, cardGap = 15;
 
-Node glyph(std::string_view name) { return newImage(concat("assets/image/num/", glyphSet, "/", name, ".png")); }
+Node glyph(std::string_view name) {
+  return newImage(concat("assets/image/num/", glyphSet, "/", name, ".png"));
+}
 
 // Gives its height.
 double addCard(ScrollView list, const AwardTier& tier, double top) {

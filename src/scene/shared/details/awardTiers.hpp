@@ -10,7 +10,9 @@ struct AwardTier {
   int first = 0, last = 0;
   Awards awards;
 
-  static AwardTier from(const Value& row) { return {row[1].asInt(), row[2].asInt(), Award::listFrom(row[3])}; }
+  static AwardTier from(const Value& row) {
+    return {row[1].asInt(), row[2].asInt(), Award::listFrom(row[3])};
+  }
 };
 
 // "第4~10名" in pictures, centred on its origin; a medal when the last place is one of the first three.

@@ -54,7 +54,8 @@ class Dialog {
   void refresh() {
     for (int index = 1; index <= maxTabs; ++index) {
       const Tab* tab = tablelib::at(options_.tabs, index);
-      root_[concat("_imgRed", index)].setVisible(tab && tab->award && isClaimable(*tab->award, options_.time));
+      root_[concat("_imgRed", index)].setVisible(tab && tab->award &&
+                                                 isClaimable(*tab->award, options_.time));
     }
     foot_["_gStrip"].removeChildren();
     const Node holder = newGroup(foot_["_gStrip"]);

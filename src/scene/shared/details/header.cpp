@@ -14,7 +14,8 @@ constexpr double lineHeight = 28;
 constexpr size_t areasInLine = 4;
 
 Node write(Prefab dialog, const char* tag, const char* label, const char* color, const std::string& value) {
-  return dialog.rich(tag).format("{1}：<text size = 22 color = '{2}' isFull = 1>{3}</text>", label, color, value);
+  return dialog.rich(tag).format("{1}：<text size = 22 color = '{2}' isFull = 1>{3}</text>", label, color,
+                                 value);
 }
 
 Node showAreas(Prefab dialog, const std::vector<int64_t>& areas, Node parent) {
@@ -26,7 +27,8 @@ Node showAreas(Prefab dialog, const std::vector<int64_t>& areas, Node parent) {
   gUI::onClick(dialog["_gAreaLink"].setVisible(hasMore), [areas, parent] {
     gNewUI::createMoreAreaView(parent, stringUtil::join(numlib::quSortConnact(areas), "、") + "区");
   });
-  return write(dialog, "_rtxtAreas", "区服范围", green, stringUtil::join(labels, "、") + (hasMore ? "..." : ""))
+  return write(dialog, "_rtxtAreas", "区服范围", green,
+               stringUtil::join(labels, "、") + (hasMore ? "..." : ""))
       .setVisible(!areas.empty());
 }
 
@@ -36,12 +38,13 @@ void showHeader(Prefab dialog, const Options& options) {
   const ActivityTime& time = options.time;
   const std::string dates = timelib::formatDayHour(time.iStart) + "~" + timelib::formatDayHour(time.aEnd);
   const std::string hours = concat(time.pStart, ":00-", time.pEnd, ":00");
-  const Node lines[] = {write(dialog, "_rtxtTheme", "活动主题", yellow, options.theme),
-                        write(dialog, "_rtxtDayTime", "活动日期", green, dates),
-                        write(dialog, "_rtxtToDayTime", "活动时间", green, hours).setVisible(options.showsHours),
-                        dialog["_rtxtRemainingTime"],
-                        showAreas(dialog, options.areas, options.parent),
-                        dialog["_rtxtRuleTip"]};
+  const Node lines[] = {
+      write(dialog, "_rtxtTheme", "活动主题", yellow, options.theme),
+      write(dialog, "_rtxtDayTime", "活动日期", green, dates),
+      write(dialog, "_rtxtToDayTime", "活动时间", green, hours).setVisible(options.showsHours),
+      dialog["_rtxtRemainingTime"],
+      showAreas(dialog, options.areas, options.parent),
+      dialog["_rtxtRuleTip"]};
   double y = lines[0].y();
   for (const Node line : lines) {
     if (line.isVisible()) line.setY(std::exchange(y, y + lineHeight));

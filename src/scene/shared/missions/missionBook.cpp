@@ -63,7 +63,8 @@ int Book::canGetMission() const {
 
 std::vector<Task> Book::sortMission() const {
   std::vector<Task> sorted = tasks_;
-  tablelib::bubbleSort(sorted, [this](const Task& a, const Task& b) { return standingOf(a) < standingOf(b); });
+  tablelib::bubbleSort(sorted,
+                       [this](const Task& a, const Task& b) { return standingOf(a) < standingOf(b); });
   return sorted;
 }
 

@@ -46,7 +46,8 @@ void fillRow(Prefab item, const Row& row, int place) {
 }  // namespace
 
 Popup showPersonalRank(const Options& options) {
-  const Popup popup = gUI::openPopup({.parent = options.parent, .maskAlpha = 0.5, .backIndex = backIndex::none});
+  const Popup popup =
+      gUI::openPopup({.parent = options.parent, .maskAlpha = 0.5, .backIndex = backIndex::none});
   const Prefab root = popup.add(create("createRankPersonal", options.showsAreas));
   root["_txtTopScore"].setText(options.scoreName);
   root.fill("_txtName", userModel::data().nickName);

@@ -55,11 +55,19 @@ TEST_F(DefendCity, ThresholdsSetTheTrackAndTheRaid) {
 TEST_F(DefendCity, StatesFollowTheClock) {
   const int64_t midnight = timelib::timeOf({2024, 5, 1}), hour = timelib::hour;
   model->config = config;
-  model->time = {.iStart = midnight, .aStart = midnight + 24 * hour, .aEnd = midnight + 70 * hour,
-                 .iEnd = midnight + 96 * hour, .pStart = 10, .pEnd = 22};
+  model->time = {.iStart = midnight,
+                 .aStart = midnight + 24 * hour,
+                 .aEnd = midnight + 70 * hour,
+                 .iEnd = midnight + 96 * hour,
+                 .pStart = 10,
+                 .pEnd = 22};
   using enum ActiveState;
-  for (const auto& [hours, state] :
-       {std::pair{1, preview}, {33, beforeHours}, {34, running}, {46, afterHours}, {70, awarding}, {96, over}}) {
+  for (const auto& [hours, state] : {std::pair{1, preview},
+                                     {33, beforeHours},
+                                     {34, running},
+                                     {46, afterHours},
+                                     {70, awarding},
+                                     {96, over}}) {
     timelib::setCurTime(midnight + hours * hour);
     EXPECT_EQ(model->getActiveState(), state) << hours;
   }
