@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "gamelib/navigation/activityTime.hpp"
 #include "model/award.hpp"
 
 // What the configuration says of a cross-server contest, by its small type.
@@ -13,6 +14,8 @@ namespace awardKind {
 constexpr int area = 1, personal = 2, join = 3, alliance = 4;
 }
 
+// The big type of every cross-server activity.
+constexpr int crossServerType = 9;
 // The small type of the summit, under which its four contests run.
 constexpr int summitType = 505;
 
@@ -37,5 +40,9 @@ AwardTiers summitTiers();
 
 // The title of the score column; empty for a type that is no contest.
 std::string scoreKindName(int smallType);
+
+using Phase = ActivityTime::Phase;
+// Unlike `ActivityTime::phaseAt`, a phase from the running one on includes its last second.
+Phase checkTime(int64_t now, const ActivityTime& time);
 
 }  // namespace multiUI

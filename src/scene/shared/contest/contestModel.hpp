@@ -11,6 +11,9 @@ namespace multiUI {
 
 constexpr int64_t noOutNumber = -999999;
 
+// The player's `isPlayer`.
+constexpr int participant = 1, spectator = 2;
+
 // What `rankState` answers.
 namespace claimState {
 constexpr int claimed = 0, claimable = 1, notEligible = 2;
@@ -83,6 +86,8 @@ class ContestModel : public multiTimeUI::AwardState {
   // Sets the player's `isPlayer`: 1 for one who holds the voucher, else 2.
   virtual void getIsCanJoin(int activeType) const = 0;
 
+  // Takes the answer that lists every cross-server event with its award states and voucher.
+  virtual void mappingEnter(const Value& reply) = 0;
   virtual void reqEnterMultiRank(int activeType, Callback done) = 0;
   // Fills `tMyData` and `tPlayerData`.
   virtual void reqRankList(int activeType, Callback done) = 0;

@@ -26,6 +26,9 @@ struct AreaScore {
   static AreaScore from(const Value& row);
 };
 
+// The last place, from 1, at which the server is listed; 0 when it is not.
+int placeOf(int64_t area, const std::vector<AreaScore>& scores);
+
 // A player in the list of one server.
 struct AreaPlayer {
   std::string name;

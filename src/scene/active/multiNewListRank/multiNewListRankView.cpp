@@ -1,0 +1,185 @@
+#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
+#include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "gamelib/player/redPoint.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/multiNewListRank/contestTypes.hpp"
+#include "scene/active/multiNewListRank/multiNewListRankViewModel.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/contest/mainScreen.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+#include "util/logging.hpp"
+
+using namespace multiNewListRank;
+using multiUI::Phase;
+
+namespace {
+
+constexpr int redPointBase = 9000;
+constexpr double rowHeight = 411;
+
+PrefabModule fabs() { return gFabsMgr("active.multiNewListRank.multiNewListRankFabs"); }
+
+// A contest as part of the season.
+struct QuarterRun {
+  int frequencyID = 0, smallType = 0;
+  int64_t aStart = 0, aEnd = 0;
+
+  static QuarterRun from(const Value& row) {
+    return {row["frequencyID"].asInt(), row["areaType"].asInt(), row["aStart"].integer(), row["aEnd"].integer()};
+  }
+};
+
+std::vector<QuarterRun> quarterRunsAt(int64_t now) {
+  auto runs = serverData::table("areaQuarter").rows<QuarterRun>();
+  std::erase_if(runs, [now](const QuarterRun& run) { return now <= run.aStart || now >= run.aEnd; });
+  return runs;
+}
+
+// The contest that the season's screen has sent the player here for; 0 for none.
+int autoOpenType(int64_t now) {
+  const Value& season = serverData::table("areaQuarterConfig");
+  if (season.empty()) return 0;
+  if (now <= season[4].integer() || now >= season[5].integer()) {
+    logging::info("不在活动时间内");
+    return 0;
+  }
+  int type = 0;
+  for (const QuarterRun& run : quarterRunsAt(now)) {
+    if (run.frequencyID == userModel::data().rankingID) type = run.smallType;
+  }
+  return type;
+}
+
+void useAddress(int key) {
+  const auto& addresses = userModel::data().crossUrl;
+  if (addresses.contains(key)) runtimeData::data().areaRankUrl = addresses.at(key);
+}
+
+void chooseAddress(const ContestType& type, int64_t now) {
+  const PlayerData& player = userModel::data();
+  bool isOfSeason = player.rankingID > 0;
+  for (const QuarterRun& run : quarterRunsAt(now)) {
+    if (run.smallType == type.smallType && player.areaQuarterType > 0) isOfSeason = true;
+  }
+  useAddress(isOfSeason ? player.areaQuarterType : type.smallType);
+  if (type.venue == Venue::capital) useAddress(type.smallType);
+}
+
+RedPoint redPointOf(const ActivityTime& time) {
+  return gUI::getRedDate({.sName = concat(redPointBase + time.smallType), .tTimeData = time});
+}
+
+bool showsRedDot(const ActivityTime& time, int64_t now) {
+  const bool isRaised = redPointOf(time).isRaised();
+  if (now >= time.aEnd && now < time.settledAt()) return false;
+  return isRaised && (!contestType(time.smallType).isYamen() || now > time.aStart);
+}
+
+std::string statusText(Phase phase, const ActivityTime& time, int64_t now) {
+  switch (phase) {
+    case Phase::before: return "活动尚未开始";
+    case Phase::preview: return "活动开始倒计时：" + timelib::format(time.aStart - now);
+    case Phase::running: return "活动进行中：" + timelib::format(time.aEnd - now);
+    case Phase::claiming: return "领奖结束倒计时：" + timelib::format(time.iEnd - now);
+    default: return "活动已结束";
+  }
+}
+
+void showStatus(Prefab row, const ActivityTime& time, int64_t now) {
+  const Phase phase = multiUI::checkTime(now, time);
+  const bool isLive = phase == Phase::running || phase == Phase::claiming;
+  row["_txtStatus"].setText(statusText(phase, time, now)).setFillColor(isLive ? gColor::green : gColor::red);
+  row.button("_btnEnter").setAvailable(isLive || phase == Phase::settling);
+}
+
+class MultiNewListRankView : public ModelScene<MultiNewListRankViewModel> {
+  void create(const SceneParams& params) override {
+    model_->mappingEnter(params.enterData);
+    multiUI::init(model_);
+    const std::vector<ActivityTime> contests = model_->getOpenActive();
+
+    root_ = view().add(fabs().create("createMainView"));
+    root_.list("_list").setItems(contests, {.rowHeight = rowHeight},
+                                 [this](Node slot, const ActivityTime& time, int) { buildRow(slot, time); });
+    onBackKey([] {
+      gMusic::playEffect("button");
+      gUI::homeORmap();
+    });
+    gUI::onClick(root_["_btnClose"], [] {
+      gUI::homeORmap();
+      userModel::data().rankingID = 0;
+    });
+
+    const int wanted = autoOpenType(timelib::getCurTime());
+    for (const ActivityTime& time : contests) {
+      if (time.smallType == wanted) return open(time);
+    }
+  }
+
+  void buildRow(Node slot, const ActivityTime& time) {
+    const ContestType& type = contestType(time.smallType);
+    const Prefab row = slot.add(fabs().create("createRow", {{"art", type.rowArt}, {"button", type.buttonArt}}));
+    row.fill("_txtTime", timelib::formatDayHour(time.aStart), timelib::formatDayHour(time.aEnd));
+    const Node dot = row["_imgRed"];
+    gUI::onClick(row["_btnEnter"], [this, time] {
+      userModel::data().rankingID = 0;
+      open(time);
+    });
+
+    const Callback refreshDot = [dot, time] { dot.setVisible(showsRedDot(time, timelib::getCurTime())); };
+    refreshDot();
+    gFunc::atSecond(row, time.aEnd, refreshDot);
+    gFunc::atSecond(row, time.settledAt(), refreshDot);
+    gFunc::everySecond(row, [row, time](int64_t now) { showStatus(row, time, now); });
+    dots_[time.smallType] = dot;
+  }
+
+  void open(const ActivityTime& time) {
+    const int64_t now = timelib::getCurTime();
+    if (now < time.aStart) {
+      gUI::toast("活动尚未开始");
+      return;
+    }
+    if (now < time.aEnd || now > time.settledAt()) redPointOf(time).clear();
+    dots_[time.smallType].hide();
+    const ContestType& type = contestType(time.smallType);
+    chooseAddress(type, now);
+    multiChatUI::resetKuafu();
+    enter(type.smallType, type.venue);
+  }
+
+  void enter(int smallType, Venue venue) {
+    const SceneParams params{.values = {{"activeType", smallType}}};
+    switch (venue) {
+      case Venue::areaYamen:
+        model_->getIsCanJoin(smallType);
+        userModel::data().yamenActivity = smallType;
+        return gFunc::gotoScene("map.areaYamenView", params);
+      case Venue::newAreaYamen:
+        model_->getIsCanJoin(smallType);
+        return model_->reqEnterContest(
+            smallType, whileOpen([params] { gFunc::gotoScene("active.newAreaYamenView", params); }));
+      case Venue::capital: return gFunc::gotoScene("active.battleRankView", params);
+      default:
+        return model_->reqEnterContest(smallType, whileOpen([this, smallType] {
+                                         model_->getIsCanJoin(smallType);
+                                         multiUI::createChongBangView(smallType, root_);
+                                       }));
+    }
+  }
+
+  Prefab root_;
+  std::map<int, Node> dots_;  // by small type, of the rows in sight
+};
+
+const RegisteredScreen<MultiNewListRankView, MultiNewListRankViewModel> registration{
+    "active.multiNewListRankView"};
+
+}  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "gamelib/navigation/entryQueries.hpp"
+#include "gamelib/navigation/viewModel.hpp"
+#include "scene/shared/contest/contestModel.hpp"
+
+// The list of cross-server contests, and the model behind the screens of each.
+class MultiNewListRankViewModel : public ViewModel, public multiUI::ContestModel, public entryBar::OpenRuns {
+ public:
+  struct Tier {
+    int index = 0;  // from 1; 0 outside every tier
+    Awards reward;
+  };
+
+  MultiNewListRankViewModel();
+
+  bool getIsOpen(int = 0) const override { return !getOpenActive().empty(); }
+  std::vector<ActivityTime> getOpenActive() const override;
+  ActivityTime getRankActiveConfig(int activeType) const override;
+  bool isAlliActive(int activeType) const override;
+  bool isNewSummit(int activeType) const override;
+  int getAreaRank() const override;
+  void getIsCanJoin(int activeType) const override;
+
+  multiUI::AwardTiers getAwardTiers(int activeType, int awardType) const override;
+  // Personal and alliance awards go by the own rank, whatever `rank` says.
+  Tier getMyRankTypeAndAward(int activeType, int awardType, const Rank& rank) const;
+  int rankState(int activeType, int awardType, const Rank& rank) const override;
+  int checkInRankByRankType(int activeType, int awardType, const Rank& rank) const override;
+  // The kind of the first award that is unclaimed since the contest ended, server or personal; else 0.
+  int getIsShowRed(const ActivityTime& time) const;
+
+  std::vector<multiUI::HintLine> getTextHint(int activeType, multiUI::HintKind kind) const override;
+  std::vector<std::string> getActiveDetailsText(int activeType) const override;
+
+  void reqEnter(const SceneParams&, Reply enter) override;
+  void mappingEnter(const Value& reply) override;
+  // The request that comes before a contest's screen: the first two-server races have their own.
+  void reqEnterContest(int activeType, Callback done);
+  void reqEnterMultiRank(int activeType, Callback done) override;
+  void reqAreaRank(int activeType, Callback done);
+  void reqRankList(int activeType, Callback done) override;
+  void reqMultiDetailRank(int activeType, int64_t area, Callback done) override;
+  void reqAwardList(int activeType, int64_t allianceID,
+                    Fn<void(const std::optional<std::string>&)> done) override;
+  void reqGetAtListAward(int activeType, int awardType, Claimed done) override;
+
+  void reqGatAlliDetail(int activeType, const multiUI::RankRow& alliance, Callback done) override;
+  void reqGetAlliRankList(int activeType, int64_t allianceID, Callback done) override;
+  void reqGetAlliAward(int activeType, Claimed done) override;
+  void reqAllianceVote(int activeType, int64_t allianceID, Voted done) override;
+  void reqVote(int activeType, int64_t allianceID, int64_t mvpUserID, Voted done) override;
+
+ private:
+  int voucherID(int activeType) const;
+  bool isUnclaimed(int activeType, int awardType) const;
+  void markClaimed(int activeType, int awardType);
+
+  Value contestFields(int activeType) const;
+  Value listFields(int activeType) const;
+  void takeScores(const Value& rows);
+  void takeStandings(const Value& reply);
+  void takeMvpState(const Value& reply);
+
+  void requestVotes(const std::string& code, int activeType, const Value& fields, Voted done);
+  void checkVoteData(int activeType, std::vector<multiUI::Vote> votes);
+  void setMvpInfo(int64_t userID);
+
+  bool isAlliAwardUnclaimed_ = true;
+};

@@ -1,0 +1,26 @@
+#include "scene/shared/contest/contestModel.hpp"
+
+#include "util/context.hpp"
+
+namespace multiUI {
+namespace {
+
+struct Binding {
+  std::shared_ptr<ContestModel> model;
+};
+
+}  // namespace
+
+void init(std::shared_ptr<ContestModel> model) {
+  multiTimeUI::init(model);
+  state<Binding>().model = std::move(model);
+}
+
+std::shared_ptr<ContestModel> model() { return state<Binding>().model; }
+
+std::string getWinName() {
+  const auto bound = model();
+  return bound && !bound->data.rankList.empty() ? bound->data.rankList.front().name : "";
+}
+
+}  // namespace multiUI

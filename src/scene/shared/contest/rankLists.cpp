@@ -1,0 +1,172 @@
+#include "scene/shared/contest/rankLists.hpp"
+
+#include "cUI/gColor.hpp"
+#include "data/runtimeData.hpp"
+#include "gamelib/cards/allianceCard.hpp"
+#include "gamelib/cards/playerCard.hpp"
+#include "gamelib/dialogs/frames.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/userModel.hpp"
+#include "scene/shared/contest/listLines.hpp"
+#include "util/numlib.hpp"
+#include "util/tablelib.hpp"
+
+namespace multiUI {
+namespace {
+
+constexpr int linesAStep = 10;
+
+struct DialogStyle {
+  const char* builder;
+  OldBox (*createBox)(double width, double height, Node parent);
+  int backIndex;
+  LineStyle line;
+  Size size{700, 1020};
+  double maskAlpha = 0.7;
+};
+
+constexpr DialogStyle areaDialog{"createAreaList", gUI::createCommonBox, 7, {"createDarkLine", 75, linesAStep, 0.95}};
+constexpr DialogStyle newAreaDialog{"createNewAreaList", gUI::createCommonBox1901, 7, {"createAreaLine", 75, linesAStep}};
+constexpr DialogStyle areaPlayerDialog{
+    "createAreaPlayerList", gUI::createCommonBox, 8, {"createDarkLine", 75, linesAStep}, {700, 900}};
+constexpr DialogStyle allianceDialog{
+    "createAllianceList", gUI::createCommonBox1901, 9, {"createAllianceLine", 75, linesAStep}};
+constexpr DialogStyle spectatorDialog{"createSpectatorAllianceList", gUI::createCommonBox1901, 9, allianceDialog.line};
+constexpr DialogStyle memberDialog{
+    "createMemberList", gUI::createCommonBox1901, 10, {"createMemberLine", 60, linesAStep}};
+constexpr DialogStyle playerDialog{
+    "createPlayerList", gUI::createCommonBox, 9, {"createPlayerLine", 70, 0, 0.95}, {710, 1010}, 0.5};
+constexpr LineStyle votedMemberLine{"createVotedMemberLine", 60, linesAStep};
+
+struct RankDialog {
+  Popup popup;
+  Prefab body;
+};
+
+RankDialog openRankDialog(const DialogStyle& style, Node group, int activeType, std::vector<Line> lines) {
+  const Popup popup = gUI::openPopup({.parent = group, .maskAlpha = style.maskAlpha, .backIndex = style.backIndex});
+  const OldBox box = style.createBox(style.size.width, style.size.height, popup);
+  popup.closeWith(box.btnClose());
+  const Prefab body = box.add(listFabs().create(style.builder, {{"score", scoreKindName(activeType)}}));
+  body.f("_txtEmpty").setVisible(lines.empty());
+  fillList(body.list("_list"), std::move(lines), style.line);
+  return {popup, body};
+}
+
+// For the line that comes after `lines`.
+std::optional<Color> podiumColor(const std::vector<Line>& lines) {
+  constexpr Color podium[] = {gColor::red, gColor::deepYellow, gColor::green};
+  return lines.size() < std::size(podium) ? std::optional(podium[lines.size()]) : std::nullopt;
+}
+
+Node openAreaList(const DialogStyle& style, const AreaListOptions& options, std::string (*format)(int64_t),
+                  Fn<void(int64_t area)> onTap) {
+  std::vector<Line> lines;
+  for (const AreaScore& row : options.scoreList) {
+    lines.push_back({{gFunc::getPlatString(row.area), format(row.score)}, podiumColor(lines)});
+    if (onTap) lines.back().onTap = [onTap, area = row.area] { onTap(area); };
+  }
+  const auto [popup, body] = openRankDialog(style, options.group, options.activeType, std::move(lines));
+
+  const int64_t ownArea = runtimeData::data().areaType;
+  const int place = placeOf(ownArea, options.scoreList);
+  const Prefab footer = body.piece("_footer");
+  footer.fill("_txtArea", gFunc::getPlatString(ownArea));
+  if (place > 0) footer["_txtRank"].setText(place);
+  footer["_txtScore"].setText(format(place > 0 ? options.scoreList[place - 1].score : 0));
+  return popup;
+}
+
+Line memberLine(const Member& member, size_t index, const PlayerCardOptions& card) {
+  return {.cells = {concat(index + 1), member.name, gUI::alliancePositionName(member.position),
+                    fullScore(member.score.value_or(0))},
+          .onTap = [card] { gUI::playerInfo(card); }};
+}
+
+void showOwnAlliance(Prefab body, const ContestData& data, Node group) {
+  body.fill("_txtAlliance", data.myAllianceInfo.name);
+  body.fill("_txtScore", fullScore(data.myAlliRank.score));
+  const bool showsVotes = userModel::data().isOpenMvpVote.isOn();
+  std::vector<Line> lines;
+  for (const Member& member : data.myAlliRank.members) {
+    Line line = memberLine(member, lines.size(), {.userID = member.userID, .parent = group});
+    if (showsVotes) {
+      const auto vote = data.mvpVoteData.find(member.userID);
+      line.cells.push_back(concat(vote == data.mvpVoteData.end() ? 0 : vote->second.votes));
+      line.decorate = [isMvp = data.isMvpGet && lines.empty()](Prefab node) { node["_gMvp"].setVisible(isMvp); };
+    }
+    lines.push_back(line);
+  }
+  body["_txtNoMember"].setVisible(lines.empty());
+  fillList(body.list("_listMember"), std::move(lines), showsVotes ? votedMemberLine : memberDialog.line);
+}
+
+}  // namespace
+
+Node allAreaRank(const AreaListOptions& options) {
+  const auto openPlayers = [bound = model(), type = options.activeType, group = options.group](int64_t area) {
+    bound->reqMultiDetailRank(type, area, group.whileAlive([group] { areaDetailRank(group); }));
+  };
+  return openAreaList(areaDialog, options, [](int64_t score) { return concat(score); }, openPlayers);
+}
+
+Node newAllAreaRank(const AreaListOptions& options) { return openAreaList(newAreaDialog, options, fullScore, {}); }
+
+Node areaDetailRank(Node group) {
+  std::vector<AreaPlayer>& players = model()->data.detailScore;
+  tablelib::bubbleSort(players, [](const AreaPlayer& a, const AreaPlayer& b) { return a.score > b.score; });
+  std::vector<Line> lines;
+  for (const AreaPlayer& player : players) {
+    lines.push_back({{player.name, numlib::Y(player.score, 4)}, podiumColor(lines)});
+  }
+  return openRankDialog(areaPlayerDialog, group, 0, std::move(lines)).popup;
+}
+
+Node newAlliRank(int activeType, Node group) {
+  const auto bound = model();
+  std::vector<Line> lines;
+  for (const RankRow& alliance : bound->data.rankList) {
+    const Callback showMembers = group.whileAlive([=] { alliDetail(activeType, alliance.name, group); });
+    lines.push_back({{alliance.name, gFunc::getPlatString(alliance.area), fullScore(alliance.score)},
+                     podiumColor(lines),
+                     [=] { bound->reqGatAlliDetail(activeType, alliance, showMembers); }});
+  }
+  const bool isSpectator = userModel::data().isPlayer == spectator;
+  const auto [popup, body] =
+      openRankDialog(isSpectator ? spectatorDialog : allianceDialog, group, activeType, std::move(lines));
+  if (!isSpectator) showOwnAlliance(body, bound->data, group);
+  return popup;
+}
+
+Node alliDetail(int activeType, const std::string& alliName, Node group) {
+  const AllianceGroup& alliance = model()->data.alliDatail;
+  std::vector<Line> lines;
+  for (const Member& member : alliance.members) {
+    lines.push_back(memberLine(member, lines.size(), {.userID = member.userID, .area = member.area, .parent = group}));
+  }
+  const auto [popup, body] = openRankDialog(memberDialog, group, activeType, std::move(lines));
+  body.fill("_txtAlliance", alliName);
+  body.fill("_txtScore", fullScore(alliance.score));
+  return popup;
+}
+
+Node createRankView(int activeType, Node group) {
+  const auto bound = model();
+  const ContestData& data = bound->data;
+  std::vector<Line> lines;
+  for (const RankRow& row : data.tPlayerData) {
+    lines.push_back({{row.name, gFunc::getPlatString(row.area), numlib::Y(row.score)},
+                     row.area == bound->areaType ? gColor::blue1 : gColor::red,
+                     [row, group] { gUI::playerInfo({.userID = row.id, .area = row.area, .parent = group}); }});
+  }
+  const auto [popup, body] = openRankDialog(playerDialog, group, activeType, std::move(lines));
+  body.fill("_txtName", userModel::data().nickName);
+  body.fill("_txtArea", gFunc::getPlatString(runtimeData::data().areaType));
+  body.fill("_txtRank", data.tMyData.rank.text());
+  const Node score = body.fill("_txtScore", numlib::Y(data.tMyData.score));
+  if (data.outNumber != noOutNumber && data.tMyData.score <= data.outNumber) score.setFillColor(gColor::gray2);
+  return popup;
+}
+
+}  // namespace multiUI

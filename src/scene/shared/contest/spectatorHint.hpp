@@ -1,0 +1,10 @@
+#pragma once
+
+#include "scene/shared/contest/contestModel.hpp"
+
+namespace multiUI {
+
+// Why the player only watches, or how the contest has ended, over the count-down of its phase.
+Node createSpectatorHint(const ContestModel& model, int smallType);
+
+}  // namespace multiUI
