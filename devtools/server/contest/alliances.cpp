@@ -11,8 +11,9 @@ namespace {
 constexpr int memberCount = 12;
 constexpr int64_t firstAlly = 20000, firstAlliance = 2000;
 
-constexpr const char* allianceNames[] = {"天策府", "听雨楼", "凌霄殿", "逍遥盟", "归云庄", "藏剑山庄", "烟雨阁",
-                                         "龙吟堂", "清风寨", "锦衣门", "揽月轩", "镇北军", "鹿鸣社",   "长乐坊"};
+constexpr const char* allianceNames[] = {"天策府",   "听雨楼", "凌霄殿", "逍遥盟", "归云庄",
+                                         "藏剑山庄", "烟雨阁", "龙吟堂", "清风寨", "锦衣门",
+                                         "揽月轩",   "镇北军", "鹿鸣社", "长乐坊"};
 
 int typeOf(const Call& call) { return call["rankType"].asInt(); }
 
@@ -36,7 +37,8 @@ Value members(int type, int64_t area, int64_t leaderID, int64_t firstID) {
     const bool hasJoined = i < memberCount - 1;
     rows.push(Value::list({area, userID, std::min(1 + (i + 1) / 2, 4), playerName(userID),
                            hasJoined ? scoreAt(type, ownPlace + 3 * i) : 0,
-                           hasJoined ? times().aStart + 600 * (i + 1) : 0, playerCard(userID)[13], int{hasJoined}}));
+                           hasJoined ? times().aStart + 600 * (i + 1) : 0, playerCard(userID)[13],
+                           int{hasJoined}}));
   }
   return rows;
 }
@@ -91,9 +93,10 @@ Value votes(Call& call) {
     notices.push(Value::list({call["areaType"], call.account.userID, call.account.nickName, entry.votedFor,
                               playerName(entry.votedFor), entry.votedAt}));
   }
-  return {{"groupInfo", ownMembers(call)},
-          {"voteInfo", Value::list({entry.votedFor ? Value::list({entry.votedFor}) : Value(0), voteRows(call)})},
-          {"notice", notices}};
+  return {
+      {"groupInfo", ownMembers(call)},
+      {"voteInfo", Value::list({entry.votedFor ? Value::list({entry.votedFor}) : Value(0), voteRows(call)})},
+      {"notice", notices}};
 }
 
 Value vote(Call& call) {
@@ -143,7 +146,8 @@ Value claimAllianceAward(Call& call) {
   const int64_t mvp = mvpOf(call);
   if (mvp == 0 && times().isClaiming()) refuse("MVP产生后方可领取奖励");
   const int positionId = mvp == call.account.userID ? 1 : 2;
-  return payOut(call, personalAward, rewardOf("multiTeamPositionRankAward", typeOf(call), ownPlace, positionId));
+  return payOut(call, personalAward,
+                rewardOf("multiTeamPositionRankAward", typeOf(call), ownPlace, positionId));
 }
 
 }  // namespace server::contest

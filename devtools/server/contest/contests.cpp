@@ -45,8 +45,9 @@ Value playerStandings(Call& call, int type) {
     const int64_t area = isOwn ? ownArea : areas[(place - 1) % areas.size()];
     rows.push(Value::list({area, playerName(userID), "", scoreAt(type, place), userID, "0", "", ""}));
   }
-  return {{"rank", rows},
-          {"info", takesPart ? Value::list({ownPlace, scoreAt(type, ownPlace)}) : Value::list({"10000+", 0})}};
+  return {
+      {"rank", rows},
+      {"info", takesPart ? Value::list({ownPlace, scoreAt(type, ownPlace)}) : Value::list({"10000+", 0})}};
 }
 
 Value standings(Call& call, int type) {
@@ -54,7 +55,8 @@ Value standings(Call& call, int type) {
   return (isAllianceContest(type) ? allianceStandings(call) : playerStandings(call, type))
       .merge({{"score", areaScores(type, call["areaType"].integer())},
               {"rankConfig", Value::list({6})},
-              {"TopInfo", isSettled() ? Value::list({champion, 0, playerName(champion)}) : Value::list({0, 0, ""})}});
+              {"TopInfo",
+               isSettled() ? Value::list({champion, 0, playerName(champion)}) : Value::list({0, 0, ""})}});
 }
 
 Value enter(Call& call) { return standings(call, call["rankType"].asInt()); }
@@ -92,21 +94,33 @@ const Registered<Handler> handlers[] = {
     {"020100_RC", {[](Call& call) { return standings(call, 1); }}},
     {"030100_RC", {[](Call& call) { return standings(call, 2); }}},
     {"100100_RC", {[](Call& call) { return standings(call, 11); }}},
-    {"040100_RC", {enter}},       {"030001_GC", {enter}},       {"090101_GC", {enter}},
-    {"140001_GC", {enter}},       {"140109_GC", {enter}},       {"140002_GC", {enter}},
-    {"040101_RC", {areaPlayers}}, {"030002_GC", {areaPlayers}}, {"090102_GC", {areaPlayers}},
-    {"010111_RC", {awardList}},   {"030003_GC", {awardList}},   {"090103_GC", {awardList}},
-    {"010113_RC", {rankList}},    {"030004_GC", {rankList}},    {"090104_GC", {rankList}},
-    {"010112_RC", {claim}},       {"200501", {claim}},          {"201000", {claim}},
+    {"040100_RC", {enter}},
+    {"030001_GC", {enter}},
+    {"090101_GC", {enter}},
+    {"140001_GC", {enter}},
+    {"140109_GC", {enter}},
+    {"140002_GC", {enter}},
+    {"040101_RC", {areaPlayers}},
+    {"030002_GC", {areaPlayers}},
+    {"090102_GC", {areaPlayers}},
+    {"010111_RC", {awardList}},
+    {"030003_GC", {awardList}},
+    {"090103_GC", {awardList}},
+    {"010113_RC", {rankList}},
+    {"030004_GC", {rankList}},
+    {"090104_GC", {rankList}},
+    {"010112_RC", {claim}},
+    {"200501", {claim}},
+    {"201000", {claim}},
 };
 
 // One of each kind of contest; the names give the order of the list.
 const Registered<Activity> activities[] = {
-    {"contest01", {9, 231, "区服势力冲榜"}},       {"contest02", {9, 211, "多区跨服势力争霸赛"}},
-    {"contest03", {9, 440, "联盟势力争霸"}},       {"contest04", {9, 2, "区服亲密冲榜"}},
-    {"contest05", {9, 204, "多区跨服资质争霸赛"}}, {"contest06", {9, 441, "联盟亲密争霸"}},
-    {"contest07", {9, 442, "联盟资质争霸"}},       {"contest08", {9, 233, "区服衙门冲榜"}},
-    {"contest09", {9, 409, "多区跨服衙门争霸赛"}}, {"contest10", {9, 443, "联盟衙门争霸"}},
+    {"contest01", {9, 231, "区服势力冲榜"}},         {"contest02", {9, 211, "多区跨服势力争霸赛"}},
+    {"contest03", {9, 440, "联盟势力争霸"}},         {"contest04", {9, 2, "区服亲密冲榜"}},
+    {"contest05", {9, 204, "多区跨服资质争霸赛"}},   {"contest06", {9, 441, "联盟亲密争霸"}},
+    {"contest07", {9, 442, "联盟资质争霸"}},         {"contest08", {9, 233, "区服衙门冲榜"}},
+    {"contest09", {9, 409, "多区跨服衙门争霸赛"}},   {"contest10", {9, 443, "联盟衙门争霸"}},
     {"contest11", {9, 405, "多区跨服京城书院冲榜"}},
 };
 
@@ -120,7 +134,9 @@ const Value& configOf(int type) {
   return config;
 }
 
-bool holdsVoucher(Account& account, int type) { return account.props[configOf(type)["voucherID"].asInt()] > 0; }
+bool holdsVoucher(Account& account, int type) {
+  return account.props[configOf(type)["voucherID"].asInt()] > 0;
+}
 
 bool isAllianceContest(int type) { return type >= 440 && type <= 443; }
 
@@ -142,7 +158,8 @@ Value rewardOf(const std::string& table, int type, int place, std::optional<int>
   Value reward;
   for (const Value& tier : findRow(table, "areaID", configOf(type)["areaID"])["rankDetail"]) {
     const bool isForPosition = !positionId || tier["positionId"] == *positionId;
-    if (isForPosition && tier["min"].asInt() <= place && place <= tier["max"].asInt()) reward = tier["rewardFormat"];
+    if (isForPosition && tier["min"].asInt() <= place && place <= tier["max"].asInt())
+      reward = tier["rewardFormat"];
   }
   return reward;
 }

@@ -220,8 +220,9 @@ void MultiNewListRankViewModel::requestVotes(const std::string& code, int active
 
 // A decided MVP (the leader, if nobody voted) comes first, then those who have scored, then the rest.
 void MultiNewListRankViewModel::checkVoteData(int activeType, std::vector<Vote> votes) {
-  tablelib::bubbleSort(
-      votes, [](const Vote& a, const Vote& b) { return std::tie(b.votes, a.time) < std::tie(a.votes, b.time); });
+  tablelib::bubbleSort(votes, [](const Vote& a, const Vote& b) {
+    return std::tie(b.votes, a.time) < std::tie(a.votes, b.time);
+  });
   data.mvpVoteData.clear();
   for (const Vote& vote : votes) data.mvpVoteData[vote.userID] = vote;
   if (!data.isMvpGet) return;
@@ -229,7 +230,8 @@ void MultiNewListRankViewModel::checkVoteData(int activeType, std::vector<Vote> 
   const int64_t start = getRankActiveConfig(activeType).aStart;
   std::vector<Member> mvp, scorers, rest;
   for (const Member& member : data.myAlliRank.members) {
-    const bool isMvp = votes.empty() ? member.position == Member::leader : member.userID == votes.front().userID;
+    const bool isMvp =
+        votes.empty() ? member.position == Member::leader : member.userID == votes.front().userID;
     (isMvp ? mvp : member.time > start ? scorers : rest).push_back(member);
   }
   tablelib::bubbleSort(scorers, [](const Member& a, const Member& b) {

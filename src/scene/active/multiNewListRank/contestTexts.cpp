@@ -7,7 +7,9 @@ using namespace multiUI;
 
 namespace {
 
-const char* titleWord(int activeType) { return activeType == 1 ? "区服势力" : activeType == 2 ? "区服亲密" : ""; }
+const char* titleWord(int activeType) {
+  return activeType == 1 ? "区服势力" : activeType == 2 ? "区服亲密" : "";
+}
 
 const char* scoreWord(int activeType) {
   switch (activeType) {
@@ -50,9 +52,10 @@ std::vector<HintLine> MultiNewListRankViewModel::getTextHint(int activeType, Hin
 
 std::vector<std::string> MultiNewListRankViewModel::getActiveDetailsText(int activeType) const {
   const std::string voucher = userModel::data().areaPropName = propModel::getPropName(voucherID(activeType));
-  const std::string rule = isNewSummit(activeType)    ? stringUtil::format(summitRule, voucher, summitWord(activeType))
-                           : isAlliActive(activeType) ? stringUtil::format(allianceRule, voucher)
-                                                      : stringUtil::format(areaRule, voucher, scoreWord(activeType));
+  const std::string rule =
+      isNewSummit(activeType)    ? stringUtil::format(summitRule, voucher, summitWord(activeType))
+      : isAlliActive(activeType) ? stringUtil::format(allianceRule, voucher)
+                                 : stringUtil::format(areaRule, voucher, scoreWord(activeType));
   return {rule, concat("活动期间，个人活动", scoreWord(activeType), "在两个区服中的排名。"), "大人未拥有凭证",
           "不可参与本次活动"};
 }

@@ -16,7 +16,7 @@ struct ContestType {
   int smallType = 0;
   Family family = Family::classic;
   Venue venue = Venue::front;
-  Switch Switches::*gate = nullptr;
+  Switch Switches::* gate = nullptr;
   const char* rowArt = "";
   const char* buttonArt = "";
   const char* pairCode = nullptr;  // the entry request of the first two-server races

@@ -32,7 +32,8 @@ struct QuarterRun {
   int64_t aStart = 0, aEnd = 0;
 
   static QuarterRun from(const Value& row) {
-    return {row["frequencyID"].asInt(), row["areaType"].asInt(), row["aStart"].integer(), row["aEnd"].integer()};
+    return {row["frequencyID"].asInt(), row["areaType"].asInt(), row["aStart"].integer(),
+            row["aEnd"].integer()};
   }
 };
 
@@ -125,7 +126,8 @@ class MultiNewListRankView : public ModelScene<MultiNewListRankViewModel> {
 
   void buildRow(Node slot, const ActivityTime& time) {
     const ContestType& type = contestType(time.smallType);
-    const Prefab row = slot.add(fabs().create("createRow", {{"art", type.rowArt}, {"button", type.buttonArt}}));
+    const Prefab row =
+        slot.add(fabs().create("createRow", {{"art", type.rowArt}, {"button", type.buttonArt}}));
     row.fill("_txtTime", timelib::formatDayHour(time.aStart), timelib::formatDayHour(time.aEnd));
     const Node dot = row["_imgRed"];
     gUI::onClick(row["_btnEnter"], [this, time] {

@@ -67,7 +67,8 @@ AwardTiers MultiNewListRankViewModel::getAwardTiers(int activeType, int awardTyp
   switch (awardType) {
     case awardKind::area:
       if (isNewSummit(activeType)) return {};
-      return tiersOf(isAlliActive(activeType) ? "multiPerPositionRankAward" : "multiAreaRankAward", activeType);
+      return tiersOf(isAlliActive(activeType) ? "multiPerPositionRankAward" : "multiAreaRankAward",
+                     activeType);
     case awardKind::personal: return tiersOf("multiPerRankAward", activeType);
     case awardKind::join: return tiersOf("multiJoinRankAward", activeType);
     case awardKind::alliance: return tiersOf("multiTeamPositionRankAward", activeType);

@@ -56,7 +56,8 @@ class MainScreen {
     if (userModel::data().isPlayer != participant) showHint();
     showPanels();
     watchClock();
-    if (std::exchange(data_.isShowDetails, false)) openDetails(screen.whileAlive([this] { afterFirstDetails(); }));
+    if (std::exchange(data_.isShowDetails, false))
+      openDetails(screen.whileAlive([this] { afterFirstDetails(); }));
   }
 
  private:
@@ -64,8 +65,10 @@ class MainScreen {
     const bool isBare = isAlliance_ && !hasPositionAwards(type_);
     root_["_gLower"].setVisible(!isSummit_ && !isBare);
     if (isSummit_) root_["_gChat"].add(fabs().create("createSummitBottom"));
-    const Node chat = multiChatUI::chat(
-        {.g = parent, .cType = 1, .activityType = crossServerType, .activeType = isSummit_ ? summitType : type_});
+    const Node chat = multiChatUI::chat({.g = parent,
+                                         .cType = 1,
+                                         .activityType = crossServerType,
+                                         .activeType = isSummit_ ? summitType : type_});
     root_["_gChat"].add(chat).setY(isSummit_ ? -1 : isBare ? 125 : -110);
   }
 
@@ -119,9 +122,13 @@ class MainScreen {
   Line topLine(const RankRow& row, int place) const {
     Line line{{concat(place, "."), row.name, gFunc::getPlatString(row.area),
                isAlliance_ ? fullScore(row.score) : numlib::Y(row.score)},
-              isOwn(row) ? gColor::green : row.area == model_->areaType ? ownAreaColor : otherAreaColor};
+              isOwn(row)                     ? gColor::green
+              : row.area == model_->areaType ? ownAreaColor
+                                             : otherAreaColor};
     if (!isAlliance_) {
-      line.onTap = [row, screen = screen_] { gUI::playerInfo({.userID = row.id, .area = row.area, .parent = screen}); };
+      line.onTap = [row, screen = screen_] {
+        gUI::playerInfo({.userID = row.id, .area = row.area, .parent = screen});
+      };
     }
     return line;
   }

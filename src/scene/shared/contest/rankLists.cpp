@@ -26,13 +26,16 @@ struct DialogStyle {
   double maskAlpha = 0.7;
 };
 
-constexpr DialogStyle areaDialog{"createAreaList", gUI::createCommonBox, 7, {"createDarkLine", 75, linesAStep, 0.95}};
-constexpr DialogStyle newAreaDialog{"createNewAreaList", gUI::createCommonBox1901, 7, {"createAreaLine", 75, linesAStep}};
+constexpr DialogStyle areaDialog{
+    "createAreaList", gUI::createCommonBox, 7, {"createDarkLine", 75, linesAStep, 0.95}};
+constexpr DialogStyle newAreaDialog{
+    "createNewAreaList", gUI::createCommonBox1901, 7, {"createAreaLine", 75, linesAStep}};
 constexpr DialogStyle areaPlayerDialog{
     "createAreaPlayerList", gUI::createCommonBox, 8, {"createDarkLine", 75, linesAStep}, {700, 900}};
 constexpr DialogStyle allianceDialog{
     "createAllianceList", gUI::createCommonBox1901, 9, {"createAllianceLine", 75, linesAStep}};
-constexpr DialogStyle spectatorDialog{"createSpectatorAllianceList", gUI::createCommonBox1901, 9, allianceDialog.line};
+constexpr DialogStyle spectatorDialog{"createSpectatorAllianceList", gUI::createCommonBox1901, 9,
+                                      allianceDialog.line};
 constexpr DialogStyle memberDialog{
     "createMemberList", gUI::createCommonBox1901, 10, {"createMemberLine", 60, linesAStep}};
 constexpr DialogStyle playerDialog{
@@ -45,7 +48,8 @@ struct RankDialog {
 };
 
 RankDialog openRankDialog(const DialogStyle& style, Node group, int activeType, std::vector<Line> lines) {
-  const Popup popup = gUI::openPopup({.parent = group, .maskAlpha = style.maskAlpha, .backIndex = style.backIndex});
+  const Popup popup =
+      gUI::openPopup({.parent = group, .maskAlpha = style.maskAlpha, .backIndex = style.backIndex});
   const OldBox box = style.createBox(style.size.width, style.size.height, popup);
   popup.closeWith(box.btnClose());
   const Prefab body = box.add(listFabs().create(style.builder, {{"score", scoreKindName(activeType)}}));
@@ -94,7 +98,9 @@ void showOwnAlliance(Prefab body, const ContestData& data, Node group) {
     if (showsVotes) {
       const auto vote = data.mvpVoteData.find(member.userID);
       line.cells.push_back(concat(vote == data.mvpVoteData.end() ? 0 : vote->second.votes));
-      line.decorate = [isMvp = data.isMvpGet && lines.empty()](Prefab node) { node["_gMvp"].setVisible(isMvp); };
+      line.decorate = [isMvp = data.isMvpGet && lines.empty()](Prefab node) {
+        node["_gMvp"].setVisible(isMvp);
+      };
     }
     lines.push_back(line);
   }
@@ -111,7 +117,9 @@ Node allAreaRank(const AreaListOptions& options) {
   return openAreaList(areaDialog, options, [](int64_t score) { return concat(score); }, openPlayers);
 }
 
-Node newAllAreaRank(const AreaListOptions& options) { return openAreaList(newAreaDialog, options, fullScore, {}); }
+Node newAllAreaRank(const AreaListOptions& options) {
+  return openAreaList(newAreaDialog, options, fullScore, {});
+}
 
 Node areaDetailRank(Node group) {
   std::vector<AreaPlayer>& players = model()->data.detailScore;
@@ -143,7 +151,8 @@ Node alliDetail(int activeType, const std::string& alliName, Node group) {
   const AllianceGroup& alliance = model()->data.alliDatail;
   std::vector<Line> lines;
   for (const Member& member : alliance.members) {
-    lines.push_back(memberLine(member, lines.size(), {.userID = member.userID, .area = member.area, .parent = group}));
+    lines.push_back(
+        memberLine(member, lines.size(), {.userID = member.userID, .area = member.area, .parent = group}));
   }
   const auto [popup, body] = openRankDialog(memberDialog, group, activeType, std::move(lines));
   body.fill("_txtAlliance", alliName);
@@ -156,16 +165,18 @@ Node createRankView(int activeType, Node group) {
   const ContestData& data = bound->data;
   std::vector<Line> lines;
   for (const RankRow& row : data.tPlayerData) {
-    lines.push_back({{row.name, gFunc::getPlatString(row.area), numlib::Y(row.score)},
-                     row.area == bound->areaType ? gColor::blue1 : gColor::red,
-                     [row, group] { gUI::playerInfo({.userID = row.id, .area = row.area, .parent = group}); }});
+    lines.push_back(
+        {{row.name, gFunc::getPlatString(row.area), numlib::Y(row.score)},
+         row.area == bound->areaType ? gColor::blue1 : gColor::red,
+         [row, group] { gUI::playerInfo({.userID = row.id, .area = row.area, .parent = group}); }});
   }
   const auto [popup, body] = openRankDialog(playerDialog, group, activeType, std::move(lines));
   body.fill("_txtName", userModel::data().nickName);
   body.fill("_txtArea", gFunc::getPlatString(runtimeData::data().areaType));
   body.fill("_txtRank", data.tMyData.rank.text());
   const Node score = body.fill("_txtScore", numlib::Y(data.tMyData.score));
-  if (data.outNumber != noOutNumber && data.tMyData.score <= data.outNumber) score.setFillColor(gColor::gray2);
+  if (data.outNumber != noOutNumber && data.tMyData.score <= data.outNumber)
+    score.setFillColor(gColor::gray2);
   return popup;
 }
 

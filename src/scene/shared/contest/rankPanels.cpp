@@ -47,12 +47,14 @@ Line areaLine(size_t place, const AreaScore& row, std::string (*format)(int64_t)
 std::string shortScore(int64_t score) { return numlib::Y(score); }
 
 // The first rows of players or alliances.
-Standings firstOf(const std::vector<RankRow>& rows, size_t count, int64_t ownID, std::string (*format)(int64_t)) {
+Standings firstOf(const std::vector<RankRow>& rows, size_t count, int64_t ownID,
+                  std::string (*format)(int64_t)) {
   Standings shown;
   for (size_t i = 0; i < std::min(count, rows.size()); ++i) {
     const RankRow& row = rows[i];
     const bool isOwn = row.id == ownID && row.area == ownArea();
-    shown.lines.push_back(lineOf({concat(i + 1), row.name, gFunc::getPlatString(row.area), format(row.score)}, isOwn));
+    shown.lines.push_back(
+        lineOf({concat(i + 1), row.name, gFunc::getPlatString(row.area), format(row.score)}, isOwn));
     if (isOwn) shown.ownPlace = static_cast<int>(i + 1);
   }
   return shown;
@@ -73,8 +75,9 @@ Standings summitStandings(const std::vector<RankRow>& rows, const OwnScore& own)
   const PlayerData& player = userModel::data();
   Standings shown = firstOf(rows, summitLines, player.userID, shortScore);
   if (!rows.empty() && shown.ownPlace == 0 && player.isPlayer == participant) {
-    shown.own = lineOf(
-        {own.rank.numberOr("10000+"), player.nickName, gFunc::getPlatString(ownArea()), shortScore(own.score)}, true);
+    shown.own = lineOf({own.rank.numberOr("10000+"), player.nickName, gFunc::getPlatString(ownArea()),
+                        shortScore(own.score)},
+                       true);
   }
   return shown;
 }
@@ -93,14 +96,16 @@ Standings allianceStandings(const std::vector<RankRow>& rows, const ContestData:
                             const OwnScore& own) {
   Standings shown = firstOf(rows, topLines, alliance.id, fullScore);
   if (alliance.id > 0) {
-    shown.own = lineOf({own.rank.text(), alliance.name, gFunc::getPlatString(ownArea()), fullScore(own.score)}, true);
+    shown.own =
+        lineOf({own.rank.text(), alliance.name, gFunc::getPlatString(ownArea()), fullScore(own.score)}, true);
   }
   return shown;
 }
 
 // The ranks are out of sight, and out of reach, during the settlement.
 Prefab createPanel(const char* builder, const RankPanelOptions& options, Callback openFullList) {
-  const Prefab panel = options.g.add(listFabs().create(builder, {{"score", scoreKindName(options.activeType)}}));
+  const Prefab panel =
+      options.g.add(listFabs().create(builder, {{"score", scoreKindName(options.activeType)}}));
   const auto isSettling = [time = model()->getRankActiveConfig(options.activeType)] {
     return time.phase() == Phase::settling;
   };
@@ -134,9 +139,9 @@ Node createSummitPanel(const RankPanelOptions& options) {
     createRankView(type, g);
     refreshSummitRank();
   });
-  const Prefab panel = createPanel("createSummitPanel", options, [bound, type = options.activeType, showFullList] {
-    bound->reqRankList(type, showFullList);
-  });
+  const Prefab panel = createPanel(
+      "createSummitPanel", options,
+      [bound, type = options.activeType, showFullList] { bound->reqRankList(type, showFullList); });
   auto& redraw = state<NewestSummitPanel>().redraw;
   redraw = panel.whileAlive([panel, bound](const std::vector<RankRow>& rows) {
     show(panel, "createShortNamedLine", summitStandings(rows, bound->data.myScore));
@@ -152,9 +157,10 @@ Node createSummitPanel(const RankPanelOptions& options) {
 Node multiPersonalRank(const RankPanelOptions& options) {
   if (model()->isNewSummit(options.activeType)) return createSummitPanel(options);
   AreaListOptions list{options.activeType, options.scoreList.value_or(model()->data.score), options.g};
-  tablelib::bubbleSort(list.scoreList, [](const AreaScore& a, const AreaScore& b) { return a.score > b.score; });
-  return show(createPanel("createMultiAreaPanel", options, [list] { allAreaRank(list); }), "createShortAreaLine",
-              multiAreaStandings(list.scoreList));
+  tablelib::bubbleSort(list.scoreList,
+                       [](const AreaScore& a, const AreaScore& b) { return a.score > b.score; });
+  return show(createPanel("createMultiAreaPanel", options, [list] { allAreaRank(list); }),
+              "createShortAreaLine", multiAreaStandings(list.scoreList));
 }
 
 Node multiTopRank(const RankPanelOptions& options) {
@@ -163,8 +169,8 @@ Node multiTopRank(const RankPanelOptions& options) {
   const int type = options.activeType;
   if (hasPositionAwards(type)) {
     const AreaListOptions list{type, options.scoreList.value_or(data.score), options.g};
-    return show(createPanel("createTopAreaPanel", options, [list] { newAllAreaRank(list); }), "createShortAreaLine",
-                topAreaStandings(list.scoreList));
+    return show(createPanel("createTopAreaPanel", options, [list] { newAllAreaRank(list); }),
+                "createShortAreaLine", topAreaStandings(list.scoreList));
   }
   const Callback showFullList = options.g.whileAlive([type, g = options.g] { newAlliRank(type, g); });
   const Prefab panel = createPanel("createTopAlliancePanel", options, [bound, type, showFullList] {
@@ -183,7 +189,8 @@ void refreshSummitRank() {
 
 void createNum(Node parent, const NumberPair& pair) {
   const auto draw = [parent](const char* field, int64_t score, Point centre) {
-    const Node number = gUI::createNumImg({.num = shortScore(score), .imgType = 5, .xSpan = -3, .parent = parent});
+    const Node number =
+        gUI::createNumImg({.num = shortScore(score), .imgType = 5, .xSpan = -3, .parent = parent});
     layout::centerInX(centre.x, {number.setY(centre.y)});
     parent.setField(field, number);
   };

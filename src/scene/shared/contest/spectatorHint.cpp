@@ -39,7 +39,8 @@ std::vector<HintLine> hintLines(const ContestModel& model, int smallType, HintKi
   }
   if (model.isAlliActive(smallType) && !hasPositionAwards(smallType)) {
     if (kind == HintKind::running) return {{"大人暂无资格参与活动"}, {"请大人为参赛者呐喊助威吧~"}};
-    if (kind == HintKind::claiming) return {HintLine{concat("活动已结束！恭喜联盟 ", getWinName(), " 取得胜利！")}};
+    if (kind == HintKind::claiming)
+      return {HintLine{concat("活动已结束！恭喜联盟 ", getWinName(), " 取得胜利！")}};
   }
   return model.getTextHint(smallType, kind);
 }
@@ -67,7 +68,8 @@ Node createSpectatorHint(const ContestModel& model, int smallType) {
     y += lineStep;
   }
   gFunc::everySecond(hint, [countdown = hint["_txtCountdown"].setY(y), time](int64_t now) {
-    if (const auto current = windowAt(time, now)) countdown.setText(current->label + timelib::format(current->end - now));
+    if (const auto current = windowAt(time, now))
+      countdown.setText(current->label + timelib::format(current->end - now));
   });
   return hint;
 }
