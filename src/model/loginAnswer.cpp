@@ -80,8 +80,8 @@ void takeChildren(const Value& answer) {
     } else {
       data().childs[each.childID] = each;
     }
-    if (each.isAdult) ++data().isHadAdultChild;
   }
+  data().isHadAdultChild = static_cast<int>(data().childs.size() - getNotAdultChild().size());
   childModel::getMarriaged({.notice = answer["childNotice"].integers()});
 }
 

@@ -1,5 +1,6 @@
 #include "data/schema.hpp"
 #include "data/serverData.hpp"
+#include "gamelib/media/downloadProgress.hpp"
 #include "gamelib/media/skeletalRole.hpp"
 #include "gamelib/portraits/badgeView.hpp"
 #include "gamelib/portraits/bookIcons.hpp"
@@ -255,6 +256,14 @@ TEST_F(Portraits, Gallery) {
                                       createVipImg(15),
                                       createHonorImg(633),
                                       createVip13BgID(gUI::VipDecoration::pets, {{1406, 1406}}).group});
+
+  using enum gUI::VipDecoration;
+  DownloadProgress& progress = createDownloadProgress();
+  progress.setCurProgress(40);
+  photograph("portraits-vip.png", {progress.view(), createVip13BgID(namePlate).group,
+                                   createVip13BgID(background).group.setScale(0.45),
+                                   createVip13BgID(scenery, {{637, 637}}).group.setScale(0.45),
+                                   createVip13BgID(scenery, {{2179, 2179}}).group.setScale(0.45)});
 
   servant(24)->skinID = 3;
   wife(2)->skinID = 8;

@@ -135,6 +135,26 @@ TEST_F(RecordTest, SkinsToCollectComeFirst) {
   EXPECT_EQ(skinModel::getSkinStrEffect(5), "亲密度+50、红颜经验+8");
 }
 
+TEST_F(RecordTest, HeldSkinsAreListedAsProps) {
+  table("skinIndexConfig", R"({"8":{"skinID":5,"skinName":"七日霓裳","expiredDays":7}})");
+  award(awards("[[8,8,0,2],[8,9,0,0]]"));
+  const std::vector<Prop> held = getSkinCommon();
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_EQ(std::tuple(held[0].propID, held[0].skinID, held[0].number, held[0].name, held[0].effect),
+            std::tuple(8, 5, 2, "七日霓裳", "说明"));
+}
+
+TEST_F(RecordTest, AnExileStillCountsButCannotServe) {
+  own(1).lv = own(2).lv = 60;
+  own(30).lv = 59;
+  const int64_t influence = getInfluence();
+  initExileServant({1});
+  EXPECT_EQ(getMax60LvServantList(), std::vector{servant(2)});
+  EXPECT_EQ(getInfluence(), influence);
+  recallServant(1);
+  EXPECT_EQ(getServant60Num(), 2);
+}
+
 TEST_F(RecordTest, FiefBonusShowsOnlyInAFief) {
   table("countryConfig",
         R"({"1":{"tWelfareConsume":[[1]]},"2":{"tWelfareConsume":[[1]]},"3":{"tWelfareConsume":[]}})");

@@ -30,7 +30,17 @@ void takePops(const Value& reply) {
 void pollIfDue(const std::string& guid) {
   if (timelib::getCurTime() - pollSeconds < data().loopTime) return;
   data().loopTime = timelib::getCurTime();
-  gNet::call("010106", {{"guid", guid}}, takePops);
+  // Without an error handler the dialog's OK would send it again; the next turn is soon enough.
+  gNet::call(
+      {.cmd = "010106", .data = {{"guid", guid}}, .ackFunc = takePops, .errFunc = [](const Value&) {}});
+}
+
+// A repeating timer would follow a late turn with a short one, which `pollIfDue` would skip.
+void awaitTurn(const std::string& guid) {
+  pollTimer() = stage().after(std::chrono::seconds(pollSeconds), [guid] {
+    awaitTurn(guid);
+    pollIfDue(guid);
+  });
 }
 
 }  // namespace
@@ -48,7 +58,7 @@ void initServerTime() {
 void req30Second() {
   data().loopTime = timelib::getCurTime();
   pollTimer().cancel();
-  pollTimer() = stage().every(std::chrono::seconds(pollSeconds), [guid = data().guid] { pollIfDue(guid); });
+  awaitTurn(data().guid);
 }
 
 }  // namespace userModel

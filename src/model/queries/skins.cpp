@@ -1,6 +1,7 @@
 #include "data/serverData.hpp"
 #include "model/lookup.hpp"
 #include "model/queries.hpp"
+#include "util/logging.hpp"
 #include "util/tablelib.hpp"
 
 namespace userModel {
@@ -31,6 +32,15 @@ SkinArchive::State stateOf(const SkinArchive::Row& row) {
   return lookUpOr(data().skinProps, row.skinIndex).isCollected ? collected : collectable;
 }
 
+template <class Item>
+std::string ownedIDsAsJson(const std::map<int, Item>& items) {
+  Value ids = Value::list();
+  for (const auto& [id, item] : items) {
+    if (!item.isLock) ids.push(id);
+  }
+  return ids.toJson();
+}
+
 }  // namespace
 
 std::vector<Prop> getSkinCommon() {
@@ -53,6 +63,8 @@ SkinArchive getSkinArchiveRed() {
   tablelib::bubbleSort(archive.rows, [](const SkinArchive::Row& a, const SkinArchive::Row& b) {
     return std::pair(a.state, a.sort) < std::pair(b.state, b.sort);
   });
+  logging::info("servants ", ownedIDsAsJson(data().servants), " wives ", ownedIDsAsJson(data().wives),
+                " isRed ", int{archive.isRed});
   return archive;
 }
 
