@@ -105,7 +105,7 @@ class AwardTab {
         .strRank = style_.strRank,
         .btnStr = style_.btnStr,
         .iRank = rank(),
-        .noJoin = style_.awardType != awardKind::area && userModel::data().isPlayer != 1,
+        .noJoin = style_.awardType != awardKind::area && userModel::data().isPlayer != participant,
         .homeEnd = false,
         .btnType = kind_ != TabKind::join && model_.isAlliActive(smallType_) ? 153 : 36,
         .gParent = strip_,

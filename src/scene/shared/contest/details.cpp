@@ -36,7 +36,7 @@ class DetailsDialog {
     root_["_txtSummit"].setVisible(isSummit_);
     // Without the voucher only the server's award is in reach.
     const bool hasServerTab = isAlliance_ ? hasTiers(awardKind::area) : !isSummit_;
-    choose(host_.options.isPlayer == 2 && hasServerTab ? 1 : 0);
+    choose(host_.options.isPlayer == spectator && hasServerTab ? 1 : 0);
     refreshRed();
   }
 

@@ -1,0 +1,106 @@
+#include "data/clientData.hpp"
+#include "data/serverData.hpp"
+#include "drive/screen.hpp"
+#include "gamelib/awards/awardGrid.hpp"
+#include "model/userModel.hpp"
+#include "scene/shared/contest/contestRules.hpp"
+#include "scene/shared/contest/rewardReveal.hpp"
+#include "scene/shared/contest/ruleLink.hpp"
+#include "scene/shared/contest/tierLists.hpp"
+#include "support/gameTest.hpp"
+#include "util/stringUtil.hpp"
+
+namespace {
+
+using namespace multiUI;
+using ContestDetails = GameTest;
+
+TEST_F(ContestDetails, RuleRowsFollowTheContestAndTheSwitches) {
+  PlayerData& player = userModel::data();
+  player.areaPropName = "凭证";
+  const auto count = [](int type) { return contestRules(type, false, noOutNumber).size(); };
+  const auto says = [](const RuleRow& row, const char* part) { return stringUtil::contains(row.text, part); };
+  serverData::setTable("sutraConfig", Value::fromJson("[[], [1]]"));
+  for (const auto& [type, rows] : {std::pair{1, 3u}, {212, 3}, {409, 8}, {11, 4}, {221, 2}, {223, 7}, {224, 3},
+                                   {441, 2}, {442, 3}, {443, 7}, {0, 0}})
+    EXPECT_EQ(count(type), rows) << type;
+  EXPECT_TRUE(says(contestRules(440, false, noOutNumber)[0], "【凭证】"));
+  EXPECT_FALSE(says(contestRules(440, false, noOutNumber)[0], "区服"));
+  EXPECT_TRUE(says(contestRules(440, true, noOutNumber)[0], "区服"));
+
+  serverData::setTable("sutraConfig", Value::fromJson("[[], [2]]"));
+  player.isOpenWifeBook = player.isOpenMvpVote = player.isOpenProtect = Switch::on;
+  for (const auto& [type, rows] : {std::pair{11, 5u}, {224, 4}, {442, 6}, {231, 3}})
+    EXPECT_EQ(count(type), rows) << type;
+  EXPECT_TRUE(says(contestRules(223, false, 5).back(), "8.同区服的玩家之间可以互相挑战，但只能保护"));
+  const RuleTexts yamen = contestRules(443, false, -50);
+  ASSERT_EQ(yamen.size(), 10u);
+  EXPECT_TRUE(says(yamen[7], "8.活动分数低于-50分"));
+  EXPECT_EQ(yamen[8].text, "9." + clientData::table("tStrMVp")[1].text());
+  player.openMvpVoteTuning = Switch::on;
+  EXPECT_EQ(contestRules(440, false, noOutNumber).back().text, "4." + clientData::table("tStrMVp")[4].text());
+}
+
+// A character is 22 wide and the link 88.
+TEST_F(ContestDetails, TheLinkFollowsTheLastLineWhereItFits) {
+  const auto linkAfter = [](int characters) {
+    std::string text;
+    while (characters-- > 0) text += "规";
+    return createRulesWithLink({.text = text})["link"].position();
+  };
+  const Point secondLine = linkAfter(21);
+  EXPECT_EQ(linkAfter(20), (Point{460, 0}));
+  EXPECT_EQ(secondLine.x, 0);
+  EXPECT_GT(secondLine.y, 20);
+  EXPECT_NEAR(linkAfter(25).y, secondLine.y, 1);
+  EXPECT_EQ(linkAfter(25).x, 42);
+}
+
+TEST_F(ContestDetails, SummitAwardsJoinOnlyTheTiersThatTheyCover) {
+  const Award own = Award::gold(1), summit = Award::prop(1);
+  const AwardTiers merged =
+      withSummitAwards({{1, 1, {own}}, {2, 5, {own}}, {6, 9, {own}}}, {{1, 10, {summit}}, {11, 20, {summit}}});
+  EXPECT_EQ(merged[0].rewardFormat, (Awards{summit, own}));
+  EXPECT_EQ(merged[1].rewardFormat, Awards{own});
+  EXPECT_EQ(merged[2].rewardFormat, Awards{own});
+}
+
+// The amounts on the icons of a list, in drawing order.
+std::string amountsIn(Node list) {
+  std::string amounts;
+  for (const drive::Sight& sight : drive::sights()) {
+    if (sight.node.isWithin(list) && sight.node.text().starts_with("90")) amounts += sight.text + " ";
+  }
+  list.removeSelf();
+  return amounts;
+}
+
+TEST_F(ContestDetails, TiersArePairedAndRepeatedAsTheirTabAsks) {
+  walk("login");
+  const auto tier = [](int amount, int positionId = 0) { return AwardTier{1, 1, {Award::gold(amount)}, positionId}; };
+  EXPECT_EQ(amountsIn(createRaceTiers({tier(901), tier(902), tier(903)})), "901 902 902 ");
+  EXPECT_EQ(amountsIn(createAllianceTiers({tier(901, 2), tier(902, 1), tier(903, 1)}, {})), "902 901 ");
+}
+
+TEST_F(ContestDetails, TheRevealCanBeClosedOnlyOnceItsIconsShow) {
+  walk("login");
+  EXPECT_FALSE(showRewardReveal({}, {}));
+  const Popup reveal = showRewardReveal(Awards(7, Award::gold(5)), {.caption = "恭喜大人获得第3名"});
+  walk("wait 600\ntap 375 200\nback\nwait 300\nexpect no text \"第3名\"");
+  EXPECT_FALSE(userModel::data().isPlay);
+  walk("wait 600\nexpect text \"第3名\"\nshot rewardReveal.png");
+  EXPECT_TRUE(userModel::data().isPlay);
+  const std::vector<Node> icons = reveal.content().children().front()["_gIcons"].children();
+  ASSERT_EQ(icons.size(), 10u);
+  EXPECT_EQ(icons[0].localToContent(), (Point{135, 670}));
+  EXPECT_EQ(icons[9].localToContent(), (Point{615, 810}));
+  walk("tap 135 670\nwait 200");
+  EXPECT_FALSE(reveal);
+
+  const Node dialog = newGroup();
+  showRewardReveal({Award::gold(5)}, {.parent = dialog});
+  dialog.removeSelf();
+  EXPECT_TRUE(userModel::data().isPlay);
+}
+
+}  // namespace
