@@ -15,7 +15,9 @@ class DetailsDialog : public GameTest {
     dialog.removeSelf();
     userModel::data().isPlayer = isPlayer;
     dialog = createActiveDetails(
-        {.smallType = smallType, .isPlayer = isPlayer, .areaRank = areaRank, .onClose = [this] { ++closings; }});
+        {.smallType = smallType, .isPlayer = isPlayer, .areaRank = areaRank, .onClose = [this] {
+           ++closings;
+         }});
     walk("wait 100");
   }
 

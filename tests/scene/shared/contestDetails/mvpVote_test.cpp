@@ -68,7 +68,8 @@ TEST_F(MvpVote, EachVoteStampsItsRowUntilNoneIsLeft) {
   EXPECT_EQ(candidateID, 11);
   EXPECT_TRUE(shown("_imgVoted").empty()) << "nothing changes before the answer";
 
-  answer(voteData(R"({"voteInfo": [[11], [[12, 4, 1], [11, 1, 5]]], "notice": [[1, 7, "我", 11, "乙", 5]]})"));
+  answer(
+      voteData(R"({"voteInfo": [[11], [[12, 4, 1], [11, 1, 5]]], "notice": [[1, 7, "我", 11, "乙", 5]]})"));
   walk(R"(wait 400
           expect text "1/2"
           expect no text "暂无人投票")");

@@ -21,8 +21,17 @@ TEST_F(ContestDetails, RuleRowsFollowTheContestAndTheSwitches) {
   const auto count = [](int type) { return contestRules(type, false, noOutNumber).size(); };
   const auto says = [](const RuleRow& row, const char* part) { return stringUtil::contains(row.text, part); };
   serverData::setTable("sutraConfig", Value::fromJson("[[], [1]]"));
-  for (const auto& [type, rows] : {std::pair{1, 3u}, {212, 3}, {409, 8}, {11, 4}, {221, 2}, {223, 7}, {224, 3},
-                                   {441, 2}, {442, 3}, {443, 7}, {0, 0}})
+  for (const auto& [type, rows] : {std::pair{1, 3u},
+                                   {212, 3},
+                                   {409, 8},
+                                   {11, 4},
+                                   {221, 2},
+                                   {223, 7},
+                                   {224, 3},
+                                   {441, 2},
+                                   {442, 3},
+                                   {443, 7},
+                                   {0, 0}})
     EXPECT_EQ(count(type), rows) << type;
   EXPECT_TRUE(says(contestRules(440, false, noOutNumber)[0], "【凭证】"));
   EXPECT_FALSE(says(contestRules(440, false, noOutNumber)[0], "区服"));
@@ -58,8 +67,8 @@ TEST_F(ContestDetails, TheLinkFollowsTheLastLineWhereItFits) {
 
 TEST_F(ContestDetails, SummitAwardsJoinOnlyTheTiersThatTheyCover) {
   const Award own = Award::gold(1), summit = Award::prop(1);
-  const AwardTiers merged =
-      withSummitAwards({{1, 1, {own}}, {2, 5, {own}}, {6, 9, {own}}}, {{1, 10, {summit}}, {11, 20, {summit}}});
+  const AwardTiers merged = withSummitAwards({{1, 1, {own}}, {2, 5, {own}}, {6, 9, {own}}},
+                                             {{1, 10, {summit}}, {11, 20, {summit}}});
   EXPECT_EQ(merged[0].rewardFormat, (Awards{summit, own}));
   EXPECT_EQ(merged[1].rewardFormat, Awards{own});
   EXPECT_EQ(merged[2].rewardFormat, Awards{own});
@@ -77,7 +86,9 @@ std::string amountsIn(Node list) {
 
 TEST_F(ContestDetails, TiersArePairedAndRepeatedAsTheirTabAsks) {
   walk("login");
-  const auto tier = [](int amount, int positionId = 0) { return AwardTier{1, 1, {Award::gold(amount)}, positionId}; };
+  const auto tier = [](int amount, int positionId = 0) {
+    return AwardTier{1, 1, {Award::gold(amount)}, positionId};
+  };
   EXPECT_EQ(amountsIn(createRaceTiers({tier(901), tier(902), tier(903)})), "901 902 902 ");
   EXPECT_EQ(amountsIn(createAllianceTiers({tier(901, 2), tier(902, 1), tier(903, 1)}, {})), "902 901 ");
 }

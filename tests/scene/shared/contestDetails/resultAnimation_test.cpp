@@ -19,10 +19,11 @@ class ResultBoard : public GameTest {
 
   void build(std::vector<AreaScore> rows, bool isEnd, bool isPlay, int64_t settlesIn = 0) {
     board.removeSelf();
-    board = createResultAnimation({.data = rows,
-                                   .isEnd = isEnd,
-                                   .isPlay = isPlay,
-                                   .tItemConfig = {.aEnd = timelib::getCurTime() + settlesIn - 60, .computeTime = 60}});
+    board = createResultAnimation(
+        {.data = rows,
+         .isEnd = isEnd,
+         .isPlay = isPlay,
+         .tItemConfig = {.aEnd = timelib::getCurTime() + settlesIn - 60, .computeTime = 60}});
   }
 
   // The names of a side's glyph files: its label, then its score.
