@@ -24,7 +24,7 @@ const Times& times();
 bool moveToPhase(const std::string& name);
 
 // Puts an activity into the table `activeTime`:
-//   const Registered<server::Activity> activity{"defendCity", {33, 1, "巡视城墙"}};
+//   const Registered<server::Activity> activity{"defendCity", {1, 15, "守护边城"}};
 struct Activity {
   int bigType = 0;
   int smallType = 0;

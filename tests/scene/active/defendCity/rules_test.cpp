@@ -93,6 +93,29 @@ TEST_F(DefendCity, AnUnclaimedRankAwardRaisesTheEntryDot) {
   EXPECT_EQ(model->checkInRankByRankType(), 2);
 }
 
+// The board is left before the first answer, so every award must arrive without its screen.
+TEST_F(DefendCity, AWholeGameAgreesWithTheServer) {
+  walk("login\ngrant [[2, 3027, 0, 1000]]");
+  model->reqEnter({}, [this](const Value& enterData) { model->mappingEnter(enterData); });
+  walk("wait 20");
+  model->leaveBoard();
+  model->reqUseRecoverProp(991, {});
+  const int64_t gold = userModel::data().gold;
+  for (int patrol = 0; patrol < 201; ++patrol) {
+    walk("wait 20");
+    model->reqForward(true, [](const std::vector<Step>& steps) {
+      for (const Step& step : steps) {
+        if (!step.event) EXPECT_EQ(step.afterLanding.defence, step.afterEvent.defence);
+      }
+    });
+  }
+  walk("wait 20");
+  walk(R"(expect sent 093307 {"num": 3})");
+  EXPECT_EQ(model->city.stamina, 0);
+  EXPECT_EQ(model->city.defence, 30 * 850);
+  EXPECT_EQ(userModel::data().gold - gold, 50 + 80 + 120 + 200 + 300 + 500);
+}
+
 TEST_F(DefendCity, ARankLimitTakesThePlaceOfTheOfficeCondition) {
   walk("login");
   PlayerData& player = userModel::data();
