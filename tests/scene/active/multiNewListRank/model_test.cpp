@@ -21,7 +21,11 @@ class ContestList : public GameTest {
 
   static Value run(int smallType, int64_t from = -100, int64_t to = 100) {
     const int64_t now = timelib::getCurTime();
-    return {{"smallType", smallType}, {"iStart", now + from}, {"aStart", now + from}, {"aEnd", now + to}, {"iEnd", now + to}};
+    return {{"smallType", smallType},
+            {"iStart", now + from},
+            {"aStart", now + from},
+            {"aEnd", now + to},
+            {"iEnd", now + to}};
   }
 
   static void schedule(std::initializer_list<Value> runs) {
@@ -47,14 +51,22 @@ class ContestList : public GameTest {
 TEST(ContestPhase, IncludesItsLastSecond) {
   const ActivityTime time{.iStart = 10, .aStart = 20, .aEnd = 30, .computeTime = 5, .iEnd = 50};
   using enum Phase;
-  for (const auto& [now, phase] : {std::pair{9, before}, {10, preview}, {20, running}, {30, running}, {31, settling},
-                                   {35, settling}, {36, claiming}, {50, claiming}, {51, over}}) {
+  for (const auto& [now, phase] : {std::pair{9, before},
+                                   {10, preview},
+                                   {20, running},
+                                   {30, running},
+                                   {31, settling},
+                                   {35, settling},
+                                   {36, claiming},
+                                   {50, claiming},
+                                   {51, over}}) {
     EXPECT_EQ(checkTime(now, time), phase) << now;
   }
 }
 
 TEST_F(ContestList, ListsWhatRunsUnlessItsSwitchIsOff) {
-  schedule({run(440), run(11), run(234), run(221), run(404), run(1, 0), run(2, -9, 0), run(3, 1), run(201, -9, -1)});
+  schedule({run(440), run(11), run(234), run(221), run(404), run(1, 0), run(2, -9, 0), run(3, 1),
+            run(201, -9, -1)});
   userModel::data().isOpenAllianceAttr = Switch::absent;
   userModel::data().isOpenAptitudeArea = Switch::off;
   std::vector<int> types;
@@ -79,9 +91,9 @@ TEST_F(ContestList, EachFamilyHasItsCodesAndItsIdeaOfTheOwnArea) {
     model->reqRankList(each.type, {});
     model->reqGetAtListAward(each.type, awardKind::area, {});
     walk(concat("wait 10\nexpect sent ", each.enter, R"( {"areaType": )", each.enterArea, "}\nexpect sent ",
-                each.players, R"( {"scanAreaType": 3, "areaType": )", each.playersArea, "}\nexpect sent ", each.awards,
-                R"( {"areaType": 7})", "\nexpect sent ", each.ranks, "\nexpect sent ", each.claim,
-                R"( {"areaType": 7, "rewardType": 1})"));
+                each.players, R"( {"scanAreaType": 3, "areaType": )", each.playersArea, "}\nexpect sent ",
+                each.awards, R"( {"areaType": 7})", "\nexpect sent ", each.ranks, "\nexpect sent ",
+                each.claim, R"( {"areaType": 7, "rewardType": 1})"));
   }
 }
 
@@ -102,8 +114,9 @@ TEST_F(ContestList, TheAllianceYamenContestKeepsItsAwardInThePersonalSlot) {
 }
 
 TEST_F(ContestList, AnAwardNeedsATierAndExceptForTheServersAVoucher) {
-  serverData::setTable("multiPerRankAward",
-                       Value::fromJson(R"({"1": {"rankDetail": [{"min": 1, "max": 9}, {"min": 5, "max": 6}]}})"));
+  serverData::setTable(
+      "multiPerRankAward",
+      Value::fromJson(R"({"1": {"rankDetail": [{"min": 1, "max": 9}, {"min": 5, "max": 6}]}})"));
   model->data.myScore.rank = Rank(5);
   EXPECT_EQ(model->getMyRankTypeAndAward(231, awardKind::personal, Rank(1)).index, 2);
   EXPECT_EQ(model->rankState(231, awardKind::personal, {}), claimState::claimable);
@@ -124,7 +137,8 @@ TEST_F(ContestList, EqualScoresGoByTimeAndAnUnlistedServerIsTold) {
   model->reqEnterContest(1, {});
   walk("wait 10");
   EXPECT_EQ(model->getTextHint(1, HintKind::claiming),
-            (std::vector<HintLine>{{"区服势力活动已结束！恭喜 ", "5区", " 取得胜利！"}, {"本区无人参与活动无法领取奖励"}}));
+            (std::vector<HintLine>{{"区服势力活动已结束！恭喜 ", "5区", " 取得胜利！"},
+                                   {"本区无人参与活动无法领取奖励"}}));
   model->areaType = 4;
   EXPECT_EQ(model->getAreaRank(), 2);
 }
@@ -132,8 +146,9 @@ TEST_F(ContestList, EqualScoresGoByTimeAndAnUnlistedServerIsTold) {
 TEST_F(ContestList, TheMvpHeadsTheMembers) {
   // 1 leads the alliance; 2 and 3 have scored since the start, 4 before it.
   const int64_t start = model->getRankActiveConfig(440).aStart;
-  const std::string group = concat(R"("groupInfo": [0, 0, [[1, 1, 1, "a", 5, 0], [1, 2, 2, "b", 7, )", start + 9,
-                                   R"(], [1, 3, 4, "c", 7, )", start + 1, R"(], [1, 4, 4, "d", 9, )", start, "]]]");
+  const std::string group =
+      concat(R"("groupInfo": [0, 0, [[1, 1, 1, "a", 5, 0], [1, 2, 2, "b", 7, )", start + 9,
+             R"(], [1, 3, 4, "c", 7, )", start + 1, R"(], [1, 4, 4, "d", 9, )", start, "]]]");
   const std::pair<const char*, std::vector<int64_t>> cases[] = {
       {R"("vote": [0], "voteInfo": [])", {4, 2, 3, 1}},
       {R"("vote": [1], "voteInfo": [])", {1, 3, 2, 4}},
@@ -167,8 +182,9 @@ TEST_F(ContestList, ARowLeadsToItsContestsVenue) {
 TEST_F(ContestList, TheSeasonsContestOpensByItselfOnceAtTheSeasonsAddress) {
   const int64_t now = timelib::getCurTime();
   serverData::setTable("areaQuarterConfig", Value::list({1, 1, 3, now - 9, now + 99}));
-  serverData::setTable("areaQuarter",
-                       Value::list({{{"frequencyID", 2}, {"areaType", 231}, {"aStart", now - 9}, {"aEnd", now + 99}}}));
+  serverData::setTable(
+      "areaQuarter",
+      Value::list({{{"frequencyID", 2}, {"areaType", 231}, {"aStart", now - 9}, {"aEnd", now + 99}}}));
   PlayerData& player = userModel::data();
   player.rankingID = 2;
   player.areaQuarterType = 77;

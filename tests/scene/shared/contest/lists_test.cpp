@@ -1,11 +1,11 @@
+#include "cUI/gColor.hpp"
+#include "data/serverData.hpp"
 #include "drive/screen.hpp"
 #include "gamelib/navigation/backKey.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/contest/mainScreen.hpp"
 #include "scene/shared/contest/rankLists.hpp"
 #include "scene/shared/contest/rankPanels.hpp"
-#include "cUI/gColor.hpp"
-#include "data/serverData.hpp"
 #include "support/gameTest.hpp"
 #include "util/stringUtil.hpp"
 
@@ -32,7 +32,8 @@ class ContestLists : public GameTest {
   // Servers 101, 102 ... with the own one, 1, at that place.
   static std::vector<AreaScore> servers(int count, int ownPlace) {
     std::vector<AreaScore> rows;
-    for (int place = 1; place <= count; ++place) rows.push_back({place == ownPlace ? 1 : 100 + place, 900 - place});
+    for (int place = 1; place <= count; ++place)
+      rows.push_back({place == ownPlace ? 1 : 100 + place, 900 - place});
     return rows;
   }
 
@@ -40,7 +41,8 @@ class ContestLists : public GameTest {
   static std::string greenCells() {
     std::vector<std::string> cells;
     for (const drive::Sight& sight : drive::sights()) {
-      if (sight.tag.starts_with("_cell") && sight.node.fillColor() == gColor::green) cells.push_back(sight.text);
+      if (sight.tag.starts_with("_cell") && sight.node.fillColor() == gColor::green)
+        cells.push_back(sight.text);
     }
     return stringUtil::join(cells, " ");
   }
@@ -73,7 +75,8 @@ TEST_F(ContestLists, AnOwnServerFurtherDownTakesTheSixthLine) {
     int count, ownPlace;
     const char *green, *last;
   };
-  for (const Case& each : {Case{12, 9, "9 1区 891", "105区"}, {12, 3, "3 1区 897", "106区"}, {4, 0, "", "104区"}}) {
+  for (const Case& each :
+       {Case{12, 9, "9 1区 891", "105区"}, {12, 3, "3 1区 897", "106区"}, {4, 0, "", "104区"}}) {
     holder.removeChildren();
     multiPersonalRank({.activeType = 211, .g = holder, .scoreList = servers(each.count, each.ownPlace)});
     walk(concat("drag 375 360 375 240 hold\nexpect no text \"107区\"\nexpect text \"", each.last, "\""));
@@ -121,7 +124,7 @@ TEST_F(ContestLists, AnAllianceLeadsToItsMembersAndOnlyADecidedMvpIsMarked) {
           expect sent 140004_GC {"allianceID": 1001}
           expect text "我的联盟：青云阁"
           expect no tag _imgMvp
-          tap "逍遥盟" 2
+          tap "逍遥盟"
           wait 500
           expect sent 140005_GC {"allianceID": 2004, "allianceAreaType": 4}
           expect text "联盟：逍遥盟"
