@@ -86,16 +86,20 @@ class Listener::Threads {
 
   ~Threads() { http_.stop(); }
 
- private:
-  void relay(const httplib::Request& request, httplib::Response& response) {
-    std::packaged_task<http::Response()> task(
-        [&] { return serve({.url = request.target, .method = request.method, .body = request.body}); });
-    auto served = task.get_future();
+  void run(const Callback& work) {
+    std::packaged_task<void()> task([&] { work(); });
+    auto done = task.get_future();
     {
       const std::scoped_lock lock(mutex_);
       tasks_.push_back(std::move(task));
     }
-    const http::Response answer = served.get();
+    done.get();
+  }
+
+ private:
+  void relay(const httplib::Request& request, httplib::Response& response) {
+    http::Response answer;
+    run([&] { answer = serve({.url = request.target, .method = request.method, .body = request.body}); });
     response.status = answer.status;
     response.set_content(answer.body, "application/octet-stream");
   }
@@ -117,7 +121,7 @@ class Listener::Threads {
     }
   }
 
-  std::vector<std::packaged_task<http::Response()>> takeTasks() {
+  std::vector<std::packaged_task<void()>> takeTasks() {
     const std::scoped_lock lock(mutex_);
     return std::exchange(tasks_, {});
   }
@@ -125,7 +129,7 @@ class Listener::Threads {
   httplib::Server http_;
   Descriptor socket_{::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)};
   std::mutex mutex_;
-  std::vector<std::packaged_task<http::Response()>> tasks_;
+  std::vector<std::packaged_task<void()>> tasks_;
   std::jthread world_, acceptor_;
 };
 
@@ -133,5 +137,7 @@ Listener::Listener(Options options, const Value& settings, const std::string& ph
     : options_(options), threads_(std::make_unique<Threads>(options_, settings, phase)) {}
 
 Listener::~Listener() = default;
+
+void Listener::run(const Callback& work) { threads_->run(work); }
 
 }  // namespace server

@@ -13,6 +13,8 @@ class Listener {
   Listener(Options options, const Value& settings, const std::string& phase = "running");
   ~Listener();
   const Options& options() const { return options_; }
+  // Runs it in the server's own context, and waits for that.
+  void run(const Callback& work);
 
  private:
   class Threads;

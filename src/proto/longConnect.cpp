@@ -47,7 +47,8 @@ class Connection {
             bool isAsyn) {
     const auto packet =
         netpkg::encode(name, isAsyn ? 0 : nextSendId_, route, message.set("ProtoID", netpkg::idOf(name)));
-    if (!packet || !socket_) return;
+    // During a reconnect run it is lost: on the new socket it would come before the registration.
+    if (!packet || !socket_ || attempts_ > 0) return;
     keepAlive_.cancel();
     keepAlive_ = stage().after(keepAliveTime, [this] {
       sendToProxy("KeepProxyAlive", {{"Session", userModel::data().session}}, {});

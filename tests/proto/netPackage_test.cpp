@@ -30,6 +30,13 @@ TEST_F(Packets, AStreamIsCutWhereverItsChunksEnd) {
   EXPECT_TRUE(last[1].message.isAbsent());
 }
 
+TEST_F(Packets, OnlyAnOptionalFieldStaysAbsent) {
+  const std::string packet = *netpkg::encode("IChat_Response", 1, {}, {{"config", {{"clientRefresh", 9}}}});
+  const Value config = netpkg::Stream().parse(packet).at(0).message["config"];
+  EXPECT_EQ(config["LimitOfficeLv"], 0);
+  EXPECT_FALSE(config.has("TranslateType"));
+}
+
 TEST_F(Packets, AnImpossibleLengthBreaksTheStream) {
   for (const std::string& bytes : {"\0\0\0\x0D"s + std::string(40, '\0'), "\xFF\xFF\xFF\xFF"s}) {
     netpkg::Stream stream;

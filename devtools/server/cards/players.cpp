@@ -51,20 +51,33 @@ struct Coachings {
   std::map<int64_t, int64_t> dayByAlly;
 };
 
+// False when the ally has been coached today.
+bool tryCoaching(Account& account, int64_t ally) {
+  const int64_t today = timelib::getZeroTime(now());
+  return std::exchange(account.of<Coachings>().dayByAlly[ally], today) != today;
+}
+
 Value coach(Call& call) {
   constexpr int softRefusal = -7;
-  const int64_t today = timelib::getZeroTime(now());
-  if (std::exchange(call.account.of<Coachings>().dayByAlly[call["userID"].integer()], today) == today) {
-    refuse("1", softRefusal);
-  }
+  if (!tryCoaching(call.account, call["userID"].integer())) refuse("1", softRefusal);
   return {};
+}
+
+Value coachAllWhoAsked(Call& call) {
+  const Value alliance = members(call);
+  Value coached = Value::list();
+  for (const Value& member : alliance["member"]) {
+    if (member[15] != 0 && tryCoaching(call.account, member[1].integer()))
+      coached.push(Value::list({member[1], member[2]}));
+  }
+  return {{"info", coached}};
 }
 
 const Registered<Handler> handlers[] = {{"120102", {viewPlayer}},
                                         {"0005_CT", {viewPlayer}},
                                         {"200401", {skinRank}},
                                         {"180300", {members}},
-                                        {"270106", {coach}}};
+                                        {"270106", {coach}}, {"270108", {coachAllWhoAsked}}};
 
 }  // namespace
 

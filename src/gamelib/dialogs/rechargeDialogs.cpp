@@ -60,10 +60,10 @@ void getGoldBox(int64_t addGold, Callback okListener, ShowType showType) {
   popup
       .add(createCommonButton(
           {.text = "确定", .onRelease = [=] { popup.close(okListener); }, .btnNewType = 2}))
-      .at(hasCancel ? 130 : 0, 80);
+      .at(hasCancel ? -130 : 0, 80);
   if (hasCancel)
     popup.add(createCommonButton({.text = "取消", .onRelease = [=] { popup.close(); }, .btnNewType = 3}))
-        .at(-130, 80);
+        .at(130, 80);
 }
 
 }  // namespace gUI

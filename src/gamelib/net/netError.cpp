@@ -51,14 +51,16 @@ void showErrorDialog(const std::string& text, const Value& reply, Handler onOk, 
     goToLoginFrom(reply["stat"] == status::loginAgain ? sceneName::route : sceneName::login);
   };
   const auto show = [=] {
+    alertGroup().removeChildren();
     gUI::showTextOption({.texts = linesOf(text, "#"),
                          .okListener = confirm,
                          .showType = ShowType::okOnly,
                          .isNetError = isNetError,
                          .parent = alertGroup()});
   };
+  if (reply["stat"] != status::linkLost) return show();
   alertGroup().removeChildren();
-  reply["stat"] == status::linkLost ? void(stage().after(5s, show)) : show();
+  stage().after(5s, show);
 }
 
 void showError2(const std::string& text, const std::string& rawAnswer) {

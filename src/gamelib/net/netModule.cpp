@@ -18,8 +18,7 @@ bool needsNoTime(const std::string& cmd) {
 
 std::string specialAddress(const std::string& suffix) {
   const Value& other = runtimeData::other();
-  if (suffix == "GC") return other["crossUrl"].text();
-  if (suffix == "RC") return runtimeData::getAreaRankUrl();
+  if (suffix == "GC" || suffix == "RC") return runtimeData::getAreaRankUrl();
   if (suffix == "CT") return runtimeData::getChatUrl();
   if (suffix == "R") return other["payUrl"].text();
   if (suffix == "Tran") return other["chatTranslateUrl"].text();

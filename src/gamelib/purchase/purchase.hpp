@@ -21,6 +21,7 @@ struct Item {
   bool showsVipUp = true;
   Callback onCountChanged;  // the bought count rises with the order, and falls if the payment is cancelled
   // Once, after the awards are in the record, however late and by whichever road the order is verified.
+  // A pack that the server sends by mail brings neither.
   Fn<void(const gReq::Verified&)> onBought;
 };
 // False, and nothing happens, while another purchase is under way.

@@ -51,24 +51,27 @@ Verified applyVerification(const sdk::Receipt& receipt, const Value& info) {
   }
   const int64_t gold = info[1].integer(player.gold);
   const int vipLV = info[2].asInt(player.vipLV);
-  const Verified verified{vipLV != player.vipLV, info[4].integer(), info[5].integer(),
+  auto& cards = userModel::sceneData();
+  const Verified verified{vipLV != player.vipLV, info[4].integer(cards.monthOvertime), info[5].integer(cards.yearOvertime),
                           floorToInteger(static_cast<double>(gold) - player.gold)};
   if (verified.isVipChanged) raiseVitality(vipLV);
   if (receipt.refreshGold != 0) player.gold = gold;
   player.vipLV = vipLV;
   player.RMB = info[3].integer(player.RMB);
-  userModel::sceneData().monthOvertime = verified.monthOvertime;
-  userModel::sceneData().yearOvertime = verified.yearOvertime;
-  player.fundData.set(2, info[6]).set(8, info[7]);
+  cards.monthOvertime = verified.monthOvertime;
+  cards.yearOvertime = verified.yearOvertime;
+  if (info.has(7)) player.fundData.set(2, info[6]).set(8, info[7]);
   player.isSendMail = info[8] == 1;
   player.isGetFund = info[9] == 1;
   return verified;
 }
 
 void deliver(const sdk::Receipt& receipt, const Verified& verified) {
+  // A recovered pack that the server has put into the mail is claimed there.
+  const bool isMailed = receipt.isRevalidation != 0 && userModel::data().isSendMail;
   for (const std::string& orderID : receipt.orderList) {
     const auto expected = state<Expected>().byOrder.extract(orderID);
-    if (!expected) continue;
+    if (!expected || isMailed) continue;
     const int64_t gold = userModel::data().gold;
     userModel::award(expected.mapped().awards);
     // The server's gold already includes the pack's.

@@ -76,6 +76,8 @@ Value fieldsOf(const pb::Message& message) {
   Value fields = Value::record();
   for (int at = 0; at < message.GetDescriptor()->field_count(); ++at) {
     const Field* field = message.GetDescriptor()->field(at);
+    // An `optional` field that was left out has no default.
+    if (field->containing_oneof() && !message.GetReflection()->HasField(message, field)) continue;
     if (!field->is_repeated()) {
       fields.set(field->name(), get(message, field, 0));
       continue;

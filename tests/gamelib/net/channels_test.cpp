@@ -1,14 +1,12 @@
-#include <thread>
-
 #include "data/runtimeData.hpp"
 #include "drive/screen.hpp"
 #include "gamelib/net/gNet.hpp"
 #include "gamelib/net/gNetLong.hpp"
 #include "model/userModel.hpp"
-#include "platform/system/settings.hpp"
+#include "gamelib/net/netModule.hpp"
+#include "platform/time/appClock.hpp"
 #include "proto/longConnect.hpp"
 #include "sdks/nativeBridge.hpp"
-#include "server/listener.hpp"
 #include "server/peer.hpp"
 #include "server/script.hpp"
 
@@ -23,14 +21,28 @@ Value echo(server::Call& call) {
 
 const Registered<server::Handler> handlers[] = {{"000900", {echo}}, {"000901_GC", {echo}}};
 
+class FixedTransport final : public http::Transport {
+ public:
+  explicit FixedTransport(http::Response response) : response_(std::move(response)) {}
+
+ private:
+  void send(http::Request, http::Handler onDone) override { waiting_.push_back(onDone); }
+  void poll() override {
+    for (const http::Handler& onDone : std::exchange(waiting_, {})) onDone(response_);
+  }
+
+  http::Response response_;
+  std::vector<http::Handler> waiting_;
+};
+
 class Channels : public GameTest {
  protected:
   void call(const char* code, const Value& fields = {}) {
     gNet::call(code, fields, [this](const Value& reply) { replies.push(reply); });
   }
 
-  static void connect(int port = 1) {
-    runtimeData::data().longConnect = {"127.0.0.1", port, true};
+  static void connect() {
+    runtimeData::data().longConnect = {"127.0.0.1", 1, true};
     longConnect::Start();
   }
 
@@ -39,43 +51,48 @@ class Channels : public GameTest {
         {.protoName = "KeepProxyAlive", .ackFunc = [this](const Value& reply) { replies.push(reply); }});
   }
 
-  static bool eventually(Fn<bool()> isReached) {
-    const auto later = [&] {
-      std::this_thread::sleep_for(20ms);
-      return isReached();
-    };
-    return drive::waitUntil(later, 9s);
-  }
-
   Value replies;
 };
 
-TEST_F(Channels, BothWorkOverRealSocketsInEveryCodecMode) {
-  const server::Listener server({.httpPort = 0, .socketPort = 0}, settings::all());
-  settings::set(
-      Value(settings::all()).set("gameUrl", concat("http://127.0.0.1:", server.options().httpPort, "/game")));
-  http::setTransport(http::newNetworkTransport());
-  tcp::setConnector({});
-  userModel::data().guid = "g";
-  const std::pair<const char*, void (*)()> modes[] = {{"zsdat=", nativeBridge::installCipher},
-                                                      {"shade=", nativeBridge::makeCompressionPlain},
-                                                      {"light=", nativeBridge::makePlain}};
-  for (const auto& [head, choose] : modes) {
-    choose();
-    ASSERT_EQ(runtimeData::getHeadStr(), head);
-    replies = {};
+TEST_F(Channels, TheFirstSuffixPicksTheAddress) {
+  auto& runtime = runtimeData::data();
+  runtime.areaUrlData = {{"url", "area"}, {"chatUrl", "chat"}};
+  EXPECT_EQ(netModule::addressOf("180100_GC"), "area");
+  runtime.areaRankUrl = "event";
+  const std::pair<const char*, const char*> cases[] = {{"010106", "area"},     {"020100_N", "area"},
+      {"180100_GC", "event"}, {"180100_GC_N", "event"}, {"070100_RC", "event"}, {"0002_CT", "chat"}};
+  for (const auto& [code, address] : cases) EXPECT_EQ(netModule::addressOf(code), address) << code;
+}
+
+TEST_F(Channels, DamagedAnswersAreToldApart) {
+  nativeBridge::installCipher();
+  const std::pair<http::Response, const char*> cases[] = {
+      {{.status = 200, .headers = {{"content-length", "9"}}, .body = "AAAA"}, "网络异常请重试！"},
+      {{.status = 200, .body = "AAAA\n"}, "网络问题请重试！"},
+      {{.status = 502, .body = "AAAA"}, "网络连接失败 [502]"},
+      {{.status = 200, .body = "AAAA"}, "数据异常"}};
+  for (const auto& [response, text] : cases) {
+    http::setTransport(std::make_unique<FixedTransport>(response));
+    runtimeData::data().callNetError = 0;
     call("000900");
-    call("000901_GC", {{"name", "大人"}});
-    EXPECT_FALSE(userModel::data().isNet);
-    ASSERT_TRUE(eventually([&] { return replies.size() == 2; }));
-    const Value& second = replies[2]["heard"];
-    EXPECT_EQ(concat(second["session"], second["hmVer"], second["guid"], second["name"]), "s-0009008g大人");
-    EXPECT_TRUE(second.has("hmVer_RC") && second.has("fromArea") && second.has("cTime"));
-    EXPECT_EQ(userModel::data().session, "s-000900");
+    drive::wait(100ms);
+    EXPECT_TRUE(drive::showsText(text)) << text;
+    EXPECT_FALSE(gNet::isBusy());
   }
-  connect(server.options().socketPort);
-  keepAlive();
-  EXPECT_TRUE(eventually([&] { return replies.size() == 3; }));
+  EXPECT_TRUE(replies.empty());
+}
+
+TEST_F(Channels, AnAsynchronousRequestPassesTheQueueAndStoresOnlyTheAlliance) {
+  walk(R"(reply 000900 {"session": "new", "hmVer": 3, "uBase": [12, 2], "docUpdate": 1})");
+  gNet::call({.cmd = "000901_GC", .isSend = false});
+  call("000900", {{"isAsyn", 1}});
+  call("000900", {{"isAsyn", 1}, {"refuse", 1}});
+  walk(R"(wait 100
+          expect sent 000900 {"hmVer": -999}
+          expect no text "第二行"
+          expect player alliance.allianceID 12)");
+  EXPECT_EQ(replies.size(), 1);
+  EXPECT_EQ(concat(userModel::data().session, userModel::data().hmVer), "0");
 }
 
 TEST_F(Channels, ARefusalDropsWhatWaitsAndTheQueueGoesOn) {
@@ -150,6 +167,32 @@ TEST_F(Channels, TheLongConnectionKeepsAliveAndReconnectsAfterSilence) {
   walk(R"(net down
           wait 38000
           expect text "网络连接失败！[2]")");
+}
+
+TEST_F(Channels, ABrokenStreamIsDroppedAndTriedAgainAfterNoneTwoAndSevenSeconds) {
+  connect();
+  drive::wait(100ms);
+  std::vector<long> tries;
+  tcp::setConnector([&, start = appClock::now()] {
+    tries.push_back(std::lround((appClock::now() - start) / 1.0s));
+    server::script().isDown = true;
+    return server::connectInProcess();
+  });
+  server::peers().front()->outgoing = "\xFF\xFF\xFF\xFF";
+  walk("wait 20000\nexpect text \"网络连接失败！[1]\"");
+  EXPECT_EQ(tries, (std::vector<long>{0, 2, 7}));
+}
+
+TEST_F(Channels, NothingOvertakesTheRegistrationOfANewSocket) {
+  connect();
+  walk("wait 100\nexpect sent RegisterPlayerClient");
+  server::peers().front()->outgoing = "\xFF\xFF\xFF\xFF";
+  ASSERT_TRUE(drive::waitUntil([] { return !userModel::data().isNet; }));
+  keepAlive();
+  walk("wait 500\nexpect sent RegisterPlayerClient\nexpect not sent KeepProxyAlive");
+  keepAlive();
+  drive::wait(100ms);
+  EXPECT_EQ(replies.size(), 1);
 }
 
 TEST_F(Channels, ClosingEndsAReconnectRunAndFreesTheQueue) {

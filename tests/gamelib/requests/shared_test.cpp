@@ -1,11 +1,16 @@
 #include "data/storageData.hpp"
+#include "drive/screen.hpp"
+#include "gamelib/dialogs/rechargeDialogs.hpp"
 #include "gamelib/requests/activityConfig.hpp"
 #include "gamelib/requests/coaching.hpp"
 #include "gamelib/requests/lookUps.hpp"
 #include "gamelib/requests/propUse.hpp"
 #include "gamelib/requests/recharge.hpp"
 #include "gamelib/requests/reports.hpp"
+#include "model/queries.hpp"
 #include "model/userModel.hpp"
+#include "server/server.hpp"
+#include "server/tables.hpp"
 #include "support/gameTest.hpp"
 
 namespace {
@@ -69,6 +74,91 @@ TEST_F(Requests, ARecoveredOrderShowsItsGold) {
                  shot gold.png
                  expect player gold )",
               gold));
+}
+
+TEST_F(Requests, ARecoveredPackThatGoesByMailIsNotGrantedAsWell) {
+  const int64_t held = userModel::propNumber(1);
+  gReq::expectOrder("a", {{Award::prop(1, 5)}});
+  walk(R"(reply 990100 {"info": [50000, 6, 1200, 0, 0, 0, 0, 1, 1]})");
+  gReq::recoverOrders({"a"}, 4);
+  walk(R"(await text "验证成功，礼包将通过邮件发放，请及时领取。"
+          expect text "基金已激活，请前往基金活动界面领取。"
+          expect no text "充值成功")");
+  EXPECT_EQ(userModel::propNumber(1), held);
+}
+
+TEST_F(Requests, ANewVipLevelRefreshesOnlyChildrenWhoAreNotGrown) {
+  auto& childs = userModel::data().childs;
+  const int before = userModel::getVitalityMax(6), after = userModel::getVitalityMax(12);
+  ASSERT_GT(after, before);
+  childs[1].trainTimes = childs[6].trainTimes = 1;
+  childs[7].trainTimes = before + 1;
+  walk(R"(reply 990100 {"info": [0, 12]})");
+  buyGift();
+  drive::wait(1s);
+  EXPECT_EQ((std::array{childs[1].trainTimes, childs[6].trainTimes, childs[7].trainTimes}),
+            (std::array{1, 1 + after - before, after}));
+}
+
+TEST_F(Requests, TheWaitEndsInItsApologyAndKeepsTheOrdersUntilItIsClosed) {
+  for (int answer = 0; answer < 4; ++answer) walk(R"(reply 990100 {"stat": -7})");
+  buyGift();
+  walk(R"(wait 31000
+          expect text "由于网络波动，大人的订单还在"
+          expect no text "验证倒计时"
+          shot waitedOut.png)");
+  EXPECT_EQ(userModel::data().orderList.size(), 1u);
+  walk("tap \"关闭\"\nwait 100");
+  EXPECT_TRUE(userModel::data().orderList.empty());
+  EXPECT_TRUE(verified.empty());
+}
+
+TEST_F(Requests, TheGoldBoxConfirmsOnTheLeft) {
+  gUI::getGoldBox(300, {}, ShowType::okAndCancel);
+  walk("wait 500\nshot goldChoice.png");
+  std::map<std::string, double> places;
+  for (const drive::Sight& sight : drive::sights()) places[sight.text] = sight.seen.xMin;
+  EXPECT_LT(places["确定"], places["取消"]);
+}
+
+TEST_F(Requests, LookUpsAddWhatTheAskerKnows) {
+  Value servant, home, lord, ageTip;
+  gReq::reqservantDetail({.userID = 20003, .servantID = 2, .username = "甲", .qv = 4},
+                         [&](const Value& info) { servant = info; });
+  gReq::reqOtherHome(20003, [&](const Value& info) { home = info; });
+  gReq::reqKuaFuLordInfo(1001, 4, [&](const Value& info) { lord = info; });
+  gReq::reqAgeTip({.reqUrl = server::url("/ageTip")}, [&](const Value& answer) { ageTip = answer; });
+  gReq::reqUserInfo({.userID = 5, .lineType = 99}, {});
+  walk(R"(wait 200
+          expect sent 0030_CT {"userID": 20003, "servantID": 2, "areaType": 4}
+          expect sent 0005_CT {"userID": 5, "areaType": 1, "platformID": 99})");
+  EXPECT_GT(servant[10][2].integer(), 0);
+  EXPECT_EQ(servant["wifeBook"], servant[10][1].integer() + servant[10][2].integer());
+  EXPECT_EQ(concat(servant["username"], servant["qv"], " ", home[4][6]), "甲4 20003");
+  EXPECT_FALSE(lord.empty() || ageTip.empty());
+}
+
+TEST_F(Requests, MembersAndChildrenAreFetchedOnceAndQuickCoachingCountsItsAllies) {
+  auto& player = userModel::data();
+  player.isCallChild = false;
+  for (const std::string expectation : {"expect sent ", "expect not sent "}) {
+    gReq::reqMember(false, {});
+    gReq::reqChild({});
+    walk(concat("wait 100\n", expectation, "180300\n", expectation, "150100"));
+  }
+  EXPECT_EQ(player.coachLimit, server::findRow("alliance", "lv", 3)["maxNum"].asInt() - 1);
+  for (int time = 0; time < 2; ++time) gReq::reqQuickCoach({});
+  drive::wait(100ms);
+  EXPECT_EQ(player.alreadyCoach, 6);
+  EXPECT_EQ(storageData::tUserPerData()["chatSutraMsg"][20001][2], 1);
+}
+
+TEST_F(Requests, BadgeRanksAreFetchedOnlyWhileTheirDigestsAreNew) {
+  for (const std::string expectation : {"expect sent ", "expect not sent "}) {
+    gReq::reqBadgeRank();
+    walk("wait 200\n" + expectation + "200105");
+  }
+  EXPECT_EQ(storageData::data()["badgeRankList"][1][3][1][1], 3);
 }
 
 TEST_F(Requests, UsingAPropSetsItsCountAndNamesWhatIsNew) {
