@@ -13,7 +13,8 @@ namespace drive {
 namespace {
 
 void login(Walk& walk, Arguments& arguments) {
-  if (!arguments.take("here")) walk.restart(arguments.take("again") ? Walk::Documents::kept : Walk::Documents::emptied);
+  if (!arguments.take("here"))
+    walk.restart(arguments.take("again") ? Walk::Documents::kept : Walk::Documents::emptied);
   server::options().isNewPlayer = arguments.take("new");
   runtimeData::init();
   storageData::init();

@@ -48,15 +48,18 @@ Value badgeRanks(Call& call) {
     for (const Value& badge : table("brageConfig")) {
       if (badge["iType"] != call["rankType"]) continue;
       const Value card = playerCard(firstHolder + 3 * badge["brageID"].integer() + weeksAgo);
-      rows.push(Value::list({badge["brageID"], times().aStart - weeksAgo * week, "", call["fromArea"], card[2],
-                             card[1], card[3], card[13], card[14], badge["defaultText"], card[26]}));
+      rows.push(Value::list({badge["brageID"], times().aStart - weeksAgo * week, "", call["fromArea"],
+                             card[2], card[1], card[3], card[13], card[14], badge["defaultText"], card[26]}));
     }
   }
   return {{"info", rows}};
 }
 
-const Registered<Handler> handlers[] = {{"0030_CT", {servantDetail}}, {"0601_CT", {allianceLord}},
-    {"030103", {otherHome}}, {"200103", {badgeDigests}}, {"200105", {badgeRanks}}};
+const Registered<Handler> handlers[] = {{"0030_CT", {servantDetail}},
+                                        {"0601_CT", {allianceLord}},
+                                        {"030103", {otherHome}},
+                                        {"200103", {badgeDigests}},
+                                        {"200105", {badgeRanks}}};
 
 }  // namespace
 }  // namespace server

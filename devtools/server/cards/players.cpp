@@ -73,11 +73,9 @@ Value coachAllWhoAsked(Call& call) {
   return {{"info", coached}};
 }
 
-const Registered<Handler> handlers[] = {{"120102", {viewPlayer}},
-                                        {"0005_CT", {viewPlayer}},
-                                        {"200401", {skinRank}},
-                                        {"180300", {members}},
-                                        {"270106", {coach}}, {"270108", {coachAllWhoAsked}}};
+const Registered<Handler> handlers[] = {{"120102", {viewPlayer}}, {"0005_CT", {viewPlayer}},
+                                        {"200401", {skinRank}},   {"180300", {members}},
+                                        {"270106", {coach}},      {"270108", {coachAllWhoAsked}}};
 
 }  // namespace
 

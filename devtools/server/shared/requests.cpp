@@ -39,7 +39,7 @@ const Registered<Handler> handlers[] = {{"020201", {acknowledge}},
                                         {"050105", {useProp}},
                                         {"100000", {restoreServant}},
                                         {"020102", {localConfiguration}},
-{"300000", {localConfiguration}},
+                                        {"300000", {localConfiguration}},
                                         {"000001_GC", {crossConfiguration}}};
 
 }  // namespace

@@ -19,6 +19,7 @@ Prefab piece(const char* builder) { return gFabsMgr("gamelib.rechargeFabs").crea
 void recheargeDelayedFunc(const sdk::Receipt& receipt, Fn<void(const gReq::Verified&)> onVerified) {
   const TextDialog dialog = showTextOption(
       {.texts = {"订单验证中，请耐心等待"}, .showType = ShowType::okOnly, .fontSize = 28, .okText = "关闭"});
+  dialog["ok"].setY(dialog["ok"].y() + 20);
   const Prefab notes = dialog.add(piece("createWait"));
   notes.fill("_txtCountdown", timelib::format(waitSeconds));
   // While the dialog stands the poll leaves these orders alone.
@@ -52,7 +53,9 @@ void getGoldBox(int64_t addGold, Callback okListener, ShowType showType) {
                                  .motion = PopupOptions::Motion::popIn,
                                  .closeDelay = 2ms,
                                  .onBack = okListener});
-  gNewUI::createCommonBox(1, popup).btnClose().hide();
+  const CommonBox box = gNewUI::createCommonBox(1, popup);
+  box.btnClose().hide();
+  box.imgBase().setY(box.imgBase().y() - 20);
   const Prefab lines = popup.add(piece("createGoldBox"));
   lines["_txtGold"].setText(addGold);
   layout::centerInX(0, 5, {lines["_txtGot"], lines["_imgGold"], lines["_txtGold"]});
@@ -60,10 +63,10 @@ void getGoldBox(int64_t addGold, Callback okListener, ShowType showType) {
   popup
       .add(createCommonButton(
           {.text = "确定", .onRelease = [=] { popup.close(okListener); }, .btnNewType = 2}))
-      .at(hasCancel ? -130 : 0, 80);
+      .at(hasCancel ? -130 : 0, 155);
   if (hasCancel)
     popup.add(createCommonButton({.text = "取消", .onRelease = [=] { popup.close(); }, .btnNewType = 3}))
-        .at(130, 80);
+        .at(130, 155);
 }
 
 }  // namespace gUI

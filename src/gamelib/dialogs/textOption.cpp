@@ -58,6 +58,7 @@ void addButtons(Popup popup, const TextOption& option, double y) {
   const auto ok =
       gUI::createCommonButton({.text = option.okText, .width = option.okBtnSize, .btnNewType = 2});
   popup.closeWith(popup.add(ok).at(hasCancel ? -150 : 0, y).btn(), option.okListener);
+  popup.setField("ok", ok);
   if (!hasCancel) return;
   const auto cancel = gUI::createCommonButton({.text = option.cancelText, .btnNewType = 3});
   popup.closeWith(popup.add(cancel).at(150, y).btn(), option.cancelListener);

@@ -52,7 +52,8 @@ Verified applyVerification(const sdk::Receipt& receipt, const Value& info) {
   const int64_t gold = info[1].integer(player.gold);
   const int vipLV = info[2].asInt(player.vipLV);
   auto& cards = userModel::sceneData();
-  const Verified verified{vipLV != player.vipLV, info[4].integer(cards.monthOvertime), info[5].integer(cards.yearOvertime),
+  const Verified verified{vipLV != player.vipLV, info[4].integer(cards.monthOvertime),
+                          info[5].integer(cards.yearOvertime),
                           floorToInteger(static_cast<double>(gold) - player.gold)};
   if (verified.isVipChanged) raiseVitality(vipLV);
   if (receipt.refreshGold != 0) player.gold = gold;

@@ -23,7 +23,8 @@ struct Verified {
 };
 void checkRecharge(const sdk::Receipt& receipt, Fn<void(const Verified&)> onVerified);
 
-// What an order brings. It is handed over once, by whichever road first verifies the order, unless it goes by mail.
+// What an order brings. It is handed over once, by whichever road first verifies the order, unless it goes by
+// mail.
 struct Delivery {
   Awards awards;
   Fn<void(const Verified&)> onDelivered;

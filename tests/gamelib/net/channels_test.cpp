@@ -2,8 +2,8 @@
 #include "drive/screen.hpp"
 #include "gamelib/net/gNet.hpp"
 #include "gamelib/net/gNetLong.hpp"
-#include "model/userModel.hpp"
 #include "gamelib/net/netModule.hpp"
+#include "model/userModel.hpp"
 #include "platform/time/appClock.hpp"
 #include "proto/longConnect.hpp"
 #include "sdks/nativeBridge.hpp"
@@ -60,7 +60,8 @@ TEST_F(Channels, TheFirstSuffixPicksTheAddress) {
   EXPECT_EQ(netModule::addressOf("180100_GC"), "area");
   runtime.areaRankUrl = "event";
   const std::pair<const char*, const char*> cases[] = {{"010106", "area"},     {"020100_N", "area"},
-      {"180100_GC", "event"}, {"180100_GC_N", "event"}, {"070100_RC", "event"}, {"0002_CT", "chat"}};
+                                                       {"180100_GC", "event"}, {"180100_GC_N", "event"},
+                                                       {"070100_RC", "event"}, {"0002_CT", "chat"}};
   for (const auto& [code, address] : cases) EXPECT_EQ(netModule::addressOf(code), address) << code;
 }
 

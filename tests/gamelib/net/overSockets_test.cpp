@@ -24,7 +24,8 @@ class OverSockets : public GameTest {
   OverSockets() {
     listener.emplace(server::Options{.httpPort = 0, .socketPort = 0}, settings::all());
     const std::string address = concat("127.0.0.1:", listener->options().httpPort);
-    settings::set(Value::fromJson(stringUtil::replaceAll(settings::all().toJson(), server::url(), "http://" + address)));
+    settings::set(Value::fromJson(
+        stringUtil::replaceAll(settings::all().toJson(), server::url(), "http://" + address)));
     http::setTransport(http::newNetworkTransport());
     tcp::setConnector({});
     // The virtual clock must not run away from the network.
@@ -94,7 +95,8 @@ TEST_F(OverSockets, RequestsQueueAndAreRefusedInEveryCodecMode) {
     EXPECT_FALSE(userModel::data().isNet);
     ASSERT_TRUE(eventually([&] { return acknowledged == 3; }));
     const Value thirds = heard("000902"), third = thirds[thirds.size()];
-    EXPECT_EQ(concat(third["session"], third["hmVer"], third["hmVer_RC"], third["guid"], third["fromArea"], third["name"]),
+    EXPECT_EQ(concat(third["session"], third["hmVer"], third["hmVer_RC"], third["guid"], third["fromArea"],
+                     third["name"]),
               concat(head, "89walker1大人"));
     EXPECT_GT(third["cTime"].integer(), 0);
 
@@ -135,7 +137,8 @@ TEST_F(OverSockets, APaidPackIsVerifiedAtItsLastTry) {
 
 TEST_F(OverSockets, ChatGoesOnAfterACutUntilTheServerIsGone) {
   std::string pushed;
-  longConnect::IChat_PublishAreaFunc(stage(), [&](const Value& message) { pushed = message["info"][1]["Message"].text(); });
+  longConnect::IChat_PublishAreaFunc(
+      stage(), [&](const Value& message) { pushed = message["info"][1]["Message"].text(); });
   const auto isEchoed = [&](const char* text) {
     gReqLong::chatCatalogue().reqSendChat({}, {text});
     return eventually([&] { return pushed == text; });
@@ -166,7 +169,9 @@ TEST_F(OverSockets, ALoginElsewhereEndsTheSession) {
   push("G2C_PlayerStatusResponse", {{"Status", 1}});
   ASSERT_TRUE(comesToShow("大人已在其他地方登陆"));
   EXPECT_FALSE(longConnect::isUsable());
-  walk("wait 500\ntap \"确定\"\nwait 1000\nexpect scene default.loginView");
+  walk("wait 500\ntap \"确定\"");
+  // The login scene signs in by itself and passes on to the choice of an area.
+  EXPECT_TRUE(comesToShow("进入游戏"));
 }
 
 TEST_F(OverSockets, PropsAreUsedUntilNoneIsLeft) {
