@@ -7,6 +7,7 @@
 #include "gamelib/requests/chat/longChat.hpp"
 #include "gamelib/requests/propUse.hpp"
 #include "model/userModel.hpp"
+#include "platform/storage/resources.hpp"
 #include "platform/system/settings.hpp"
 #include "proto/longConnect.hpp"
 #include "sdks/nativeBridge.hpp"
@@ -14,6 +15,7 @@
 #include "server/peer.hpp"
 #include "server/script.hpp"
 #include "support/gameTest.hpp"
+#include "util/filelib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace {
@@ -172,6 +174,17 @@ TEST_F(OverSockets, ALoginElsewhereEndsTheSession) {
   walk("wait 500\ntap \"确定\"");
   // The login scene signs in by itself and passes on to the choice of an area.
   EXPECT_TRUE(comesToShow("进入游戏"));
+}
+
+TEST_F(OverSockets, OnlyAnUploadThatArrivesIsCompleted) {
+  filelib::write(storage::documentsPath("notes.txt"), "记录");
+  gNet::upload("notes.txt", [this] { ++acknowledged; });
+  ASSERT_TRUE(comesToShow("上传成功！"));
+  listener.reset();
+  gNet::upload("notes.txt", [this] { ++acknowledged; });
+  ASSERT_TRUE(comesToShow("上传失败！"));
+  EXPECT_EQ(acknowledged, 1);
+  EXPECT_TRUE(userModel::data().isNet);
 }
 
 TEST_F(OverSockets, PropsAreUsedUntilNoneIsLeft) {
