@@ -1,5 +1,7 @@
 #include "gamelib/navigation/backKey.hpp"
 
+#include <algorithm>
+
 #include "data/runtimeData.hpp"
 #include "util/context.hpp"
 #include "util/logging.hpp"
@@ -14,7 +16,7 @@ struct Holder {
 };
 
 struct BackKey {
-  std::vector<Holder> holders;  // oldest first
+  std::vector<Holder> holders;
   int baseIndex = backIndex::none;
 };
 
@@ -26,12 +28,25 @@ bool isInSight(Node node) {
   return true;
 }
 
-const Holder* currentHolder() {
-  const auto& holders = state<BackKey>().holders;
-  for (auto holder = holders.rbegin(); holder != holders.rend(); ++holder) {
-    if (isInSight(holder->owner)) return &*holder;
+// The layer, then the place among its siblings of each node on the way down: what compares greater is drawn
+// later.
+std::vector<ptrdiff_t> depthOf(Node node) {
+  std::vector<ptrdiff_t> places;
+  for (; node.parent(); node = node.parent()) {
+    const std::vector<Node> siblings = node.parent().children();
+    places.push_back(std::ranges::find(siblings, node) - siblings.begin());
   }
-  return nullptr;
+  places.push_back(node == frontLayer() ? 1 : 0);
+  std::ranges::reverse(places);
+  return places;
+}
+
+const Holder* currentHolder() {
+  const Holder* top = nullptr;
+  for (const Holder& holder : state<BackKey>().holders) {
+    if (isInSight(holder.owner) && (!top || depthOf(holder.owner) > depthOf(top->owner))) top = &holder;
+  }
+  return top;
 }
 
 }  // namespace

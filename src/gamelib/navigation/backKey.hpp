@@ -15,7 +15,7 @@ constexpr int textOption = 2001, detail = 2003, playerCard = 2012, blackList = 2
 
 }  // namespace backIndex
 
-// The back key belongs to the newest view that asked for it and is still in sight. However a view goes, the
+// The back key belongs to the frontmost view that asked for it and is still in sight. However a view goes, the
 // key returns to the one beneath, so no close button has to restore anything.
 namespace gUI {
 

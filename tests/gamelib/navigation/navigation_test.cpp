@@ -7,6 +7,7 @@
 #include "gamelib/navigation/serverTimer.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/text.hpp"
+#include "server/analytics.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
 
@@ -44,6 +45,16 @@ class Navigation : public GameTest {
 TEST_F(Navigation, OnlyTheEntryDataReachTheScenesOwnModel) {
   openSample();
   walk("expect sent sample\nexpect scene test.sampleView\nexpect text \"fresh 你好\"");
+}
+
+TEST_F(Navigation, TheLogServerHearsOfEachScene) {
+  walk("login");
+  server::analytics().clear();
+  openSample();
+  const auto& records = server::analytics();
+  EXPECT_TRUE(std::ranges::any_of(records, [](const auto& record) {
+    return record.path.ends_with("client/scene_event") && record.fields[20] == "test.sampleView";
+  }));
 }
 
 TEST_F(Navigation, ARefusedEntryLeavesTheOldScreen) {
@@ -92,6 +103,22 @@ TEST_F(Navigation, AHiddenViewPassesTheBackKeyOn) {
   });
   walk("back\nback");
   EXPECT_EQ(heard, "page lower ");
+}
+
+TEST_F(Navigation, TheBackKeyGoesToWhatIsInFrontWhicheverCameLast) {
+  const Popup alert = gUI::showTextOption({.texts = {"断线"}, .parent = frontLayer()});
+  const Popup dialog = gUI::showTextOption({.texts = {"确认"}});
+  openSample();
+  walk("back\nwait 400");
+  EXPECT_TRUE(!alert && dialog);
+  walk("back\nwait 400\nexpect scene test.sampleView");
+  EXPECT_FALSE(dialog);
+
+  const Node screen = newGroup();
+  const Popup greeting = gUI::openPopup({.parent = screen});
+  gUI::sceneJump(screen, backIndex::activity, [screen] { screen.removeSelf(); });
+  walk("back\nwait 400");
+  EXPECT_TRUE(screen && !greeting);
 }
 
 TEST_F(Navigation, ADueSecondFiresOnceEvenWhenTheClockSkipsIt) {
