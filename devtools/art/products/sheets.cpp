@@ -76,8 +76,10 @@ void skeleton(const Entry& entry, const std::string& folder) {
   Value animations;
   for (const auto& name : expand("{" + entry.text("animations", "idle") + "}"))
     animations.set(name.text, swaying(name.text, entry));
-  const Value feet{
-      {"name", "body"}, {"parent", "root"}, {"x", entry.width * (0.5 - entry.number("originX", 0.5))}, {"y", entry.height * (1 - entry.number("originY", 1))}};
+  const Value feet{{"name", "body"},
+                   {"parent", "root"},
+                   {"x", entry.width * (0.5 - entry.number("originX", 0.5))},
+                   {"y", entry.height * (1 - entry.number("originY", 1))}};
   const Value skin{{"body", {{"body", {{"y", -entry.height / 2}}}}}};
   const Value figure{
       {"bones", Value::list({Value{{"name", "root"}}, feet})},

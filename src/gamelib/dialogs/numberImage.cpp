@@ -23,6 +23,9 @@ std::string_view glyphFile(std::string_view character) {
   return character;
 }
 
+// An overlap wider than the glyph would write the number backwards.
+double advance(double length, double span) { return length + span > 0 ? length + span : length; }
+
 }  // namespace
 
 Node gUI::createNumImg(const NumImgOptions& options) {
@@ -34,8 +37,8 @@ Node gUI::createNumImg(const NumImgOptions& options) {
     const Image glyph =
         group.add(newImage(concat(folder, glyphFile(character), ".png"))).setAnchor(0, 0.5).at(next);
     if (!glyph) continue;
-    next = next + (options.isVertical ? Point{0, glyph.height() + options.ySpan}
-                                      : Point{glyph.width() + options.xSpan, 0});
+    next = next + (options.isVertical ? Point{0, advance(glyph.height(), options.ySpan)}
+                                      : Point{advance(glyph.width(), options.xSpan), 0});
   }
   return addToGiven(options.parent, group);
 }

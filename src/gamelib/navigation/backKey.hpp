@@ -15,8 +15,8 @@ constexpr int textOption = 2001, detail = 2003, playerCard = 2012, blackList = 2
 
 }  // namespace backIndex
 
-// The back key belongs to the frontmost view that asked for it and is still in sight. However a view goes, the
-// key returns to the one beneath, so no close button has to restore anything.
+// The back key belongs to the frontmost view that asked for it and is still in sight. However a view goes,
+// the key returns to the one beneath, so no close button has to restore anything.
 namespace gUI {
 
 // `onBack` should remove or hide `owner`. A second call for the same owner replaces the first.

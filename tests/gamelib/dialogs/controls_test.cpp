@@ -24,6 +24,8 @@ TEST_F(Controls, ANumberIsOneGlyphACharacter) {
     EXPECT_EQ(glyph->x(), x);
     x += glyph++->width() - 2;
   }
+  const auto squeezed = gUI::createNumImg({.num = 16, .imgType = 56, .xSpan = -500}).children();
+  EXPECT_LT(squeezed[0].x(), squeezed[1].x());
 }
 
 TEST_F(Controls, ASwitchFlipsOnATapAndFollowsADrag) {

@@ -6,6 +6,8 @@
 #include "gamelib/navigation/roof.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/text.hpp"
+#include "platform/system/native.hpp"
+#include "platform/system/settings.hpp"
 #include "support/gameTest.hpp"
 
 namespace {
@@ -76,6 +78,18 @@ TEST_F(Dialogs, LinesShareRowsAndKeepTheSizeInForce) {
   EXPECT_EQ(lines[2].as<Text>().style().size, 26);
   dialog.refreshText({"改了"});
   walk("expect text \"改了\"\nexpect no text \"张三\"");
+}
+
+TEST_F(Dialogs, ANetErrorOffersTheCheckOnlyWhereTheChannelHasOne) {
+  gUI::showTextOption({.texts = {"网络异常"}, .isNetError = true});
+  walk("wait 300\nexpect no text \"网络探测\"\nback\nwait 50");
+  Value all = settings::all();
+  all.slot("sdk").set("isCanNetDetection", 1);
+  all.slot("native").set("netDetectionUrl", "https://check.example/");
+  settings::set(all);
+  gUI::showTextOption({.texts = {"网络异常"}, .showType = ShowType::okOnly, .isNetError = true});
+  walk("wait 300\nshot netError.png\ntap \"网络探测\"\nwait 200");
+  EXPECT_EQ(native::host().openedUrls, std::vector<std::string>{"https://check.example/"});
 }
 
 TEST_F(Dialogs, TheRechargePromptLeadsToTheRechargeScene) {

@@ -61,6 +61,14 @@ TEST_F(Rename, AsksForTheGoldOfItsMode) {
   EXPECT_EQ(changes[1].useGold, 20);
 }
 
+TEST_F(Rename, MakesWayForTheKeyboard) {
+  const Node panel = gNewUI::rename(options(Mode::free)).content().children().front();
+  walk("wait 400\ntap _inputName\nwait 200");
+  EXPECT_NEAR(panel.localToContent().y, 300, 0.01);
+  walk("tap 20 1300\nwait 200");
+  EXPECT_NEAR(panel.localToContent().y, _MH, 0.01);
+}
+
 TEST_F(Rename, TheDiceReplacesTheName) {
   for (const auto open : {gNewUI::rename, gUI::rename}) {
     const Popup dialog = open(options(Mode::child));

@@ -4,6 +4,7 @@
 #include "gamelib/texts/awardTexts.hpp"
 #include "gamelib/texts/gameTexts.hpp"
 #include "model/award.hpp"
+#include "model/userModel.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
 #include "util/utf8.hpp"
@@ -37,6 +38,13 @@ TEST_F(GameTexts, EqualAwardsMerge) {
       conbineFormat({{player, 2, 5, 10}, {servant, 2, 5, 1}, {player, 2, 7, 5}, {servant, 2, 7, 1}});
   EXPECT_EQ(merged, (Awards{{player, 2, 0, 15}, {servant, 2, 5, 1}, {servant, 2, 7, 1}}));
   EXPECT_EQ(getAwardToStr({Award::gold(10), Award::gold(5)}, "x"), "元宝x10、元宝x5");
+}
+
+TEST_F(GameTexts, TheFullAwardTextNamesWhoseValueItIs) {
+  walk("login");
+  const Awards awards{Award::gold(10), {Award::Kind::wife, 1, 1, 5}};
+  EXPECT_EQ(getAwardToStr(awards), "元宝+10、亲密度+5");
+  EXPECT_EQ(getAwardToFullStr(awards, "×"), concat("元宝×10、", userModel::wife(1)->name, "亲密度×5"));
 }
 
 TEST_F(GameTexts, AStageBeyondTheMapIsTheLastOne) {

@@ -1,5 +1,6 @@
 #include "gamelib/widgets/recordPanel.hpp"
 
+#include "cUI/prefab.hpp"
 #include "cUI/richText.hpp"
 #include "gamelib/navigation/backKey.hpp"
 #include "support/gameTest.hpp"
@@ -45,6 +46,18 @@ TEST_F(Records, TheNewPanelFetchesAtEachOpeningAndClosesEitherWay) {
       "\"暂无流水信息\"");
   walk("expect no tag _btnOpen");
   EXPECT_NE(gUI::curSceneIndex(), 1012);
+}
+
+TEST_F(Records, TheBarCutsAMultiColourTextToItsFirstLine) {
+  options.isNewTextFormat = false;
+  options.createItem = [](const Value&, const RecordOptions::Place& place) {
+    const Node item = newGroup();
+    item.insertWithTag("txtMultiInfo",
+                       cui::newMultiText({{"首行\n次行"}}, {.size = 24, .width = place.width.value_or(620)}));
+    return item;
+  };
+  gNewUI::createRecord(options);
+  walk("shot recordMultiColour.png\nexpect text \"首行\"\nexpect text \"...\"\nexpect no text \"次行\"");
 }
 
 TEST_F(Records, AListThatArrivesAfterClosingStaysDown) {
