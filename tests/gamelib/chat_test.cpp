@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Transports, EitherChat, testing::Bool());
 
 TEST_P(EitherChat, EveryChannelPagesAndSends) {
   walk("grant [[2, 129, 0, 1], [2, 2027, 0, 1]]");
+  catalogue().settings.chatTime = 1s;
   const int64_t horns = userModel::propNumber(129) + userModel::propNumber(2027);
   const std::string text = "<大人> ^26; 安好";
   for (int channel = 0; channel < 8; ++channel) {
@@ -79,7 +80,7 @@ TEST_P(EitherChat, EveryChannelPagesAndSends) {
   }
   EXPECT_EQ(userModel::propNumber(129) + userModel::propNumber(2027), horns - 2);
   const Settings& settings = catalogue().settings;
-  EXPECT_EQ(settings.chatTime, 4s);
+  EXPECT_EQ(settings.chatTime, 5s);
   EXPECT_EQ((std::array{settings.chatOffice, settings.areaChatOffice, settings.lineChatOffice,
                         settings.lineChatVipLv}),
             (std::array{2, 5, 7, 3}));

@@ -3,6 +3,7 @@
 #include "server/calendar.hpp"
 #include "server/player/role.hpp"
 #include "server/server.hpp"
+#include "server/tables.hpp"
 #include "tools/timelib.hpp"
 
 namespace server {
@@ -81,6 +82,8 @@ const Registered<Handler> handlers[] = {{"120102", {viewPlayer}}, {"0005_CT", {v
 
 std::string playerName(int64_t userID) {
   if (const Account* account = findAccount(userID)) return account->nickName;
+  if (const Value speaker = findRow("chatSpeakers", "UserID", userID); speaker.isPresent())
+    return speaker["NickName"].text();
   constexpr const char* surnames[] = {"顾", "陆", "萧", "慕容", "苏", "叶", "上官", "谢", "楚", "裴", "韩"};
   constexpr const char* names[] = {"长风", "清和", "景行", "子衿", "怀瑾", "望舒", "承泽",
                                    "听澜", "知远", "明轩", "若谷", "星河", "逸尘"};

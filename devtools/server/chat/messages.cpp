@@ -1,3 +1,4 @@
+#include "server/cards/players.hpp"
 #include "server/chat/rooms.hpp"
 #include "server/peer.hpp"
 #include "server/tables.hpp"
@@ -68,10 +69,10 @@ Value takeReport(Peer&, const Value&) { return {}; }
 // Attributes are made up from the office.
 Value showPlayer(Peer&, const Value& message) {
   Value who = findRow("chatSpeakers", "UserID", message["UserID"]);
-  if (const Account* known = findAccount(message["UserID"].integer())) {
-    who = {{"NickName", known->nickName}, {"VipLv", known->vipLV}, {"OfficeLv", 12}, {"FigureId", 1}};
+  if (who.isAbsent()) {
+    const Value card = playerCard(message["UserID"].integer());
+    who = {{"NickName", card[2]}, {"OfficeLv", card[3]}, {"VipLv", card[4]}, {"FigureId", card[13]}};
   }
-  if (who.isAbsent()) refuse("该玩家不存在");
   const int64_t share = who["OfficeLv"].integer() * 21'700;
   return {{"info",
            {{"UserID", message["UserID"]},
@@ -79,6 +80,7 @@ Value showPlayer(Peer&, const Value& message) {
             {"Vip", who["VipLv"]},
             {"OfficeLV", who["OfficeLv"]},
             {"FigureID", who["FigureId"]},
+            {"HonorID", who["HonorId"]},
             {"Influence", 10 * share},
             {"Force", 4 * share},
             {"Brains", 3 * share},

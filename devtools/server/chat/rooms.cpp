@@ -4,10 +4,12 @@
 #include <map>
 
 #include "server/calendar.hpp"
+#include "server/cards/players.hpp"
 #include "server/peer.hpp"
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
 #include "util/context.hpp"
+#include "util/tablelib.hpp"
 #include "util/text.hpp"
 
 namespace server::chatRooms {
@@ -61,8 +63,31 @@ int chatIdOf(const Query& query) {
   }
 }
 
+// Gives a line of gossip what is special to its room. `age` is 1 for the newest.
+void dress(Value& message, const Query& query, int age) {
+  constexpr int64_t joinFlagTypes[] = {415, 424, 240, 241, 242, 243}, banquetTypes[] = {1, 508};
+  constexpr int64_t invitingAlly = 20001;
+  const int64_t type = query.fields["ranktype"].integer();
+  const bool isOdd = age % 2 == 1;
+  if (query.channel == Channel::alliance && age == 2) {
+    message.merge({{"UserID", invitingAlly},
+                   {"NickName", playerName(invitingAlly)},
+                   {"Message", concat("门客正在藏经阁苦读，恳请盟友前来辅导！[cjg:", invitingAlly, "]")}});
+  } else if (query.channel == Channel::team && age == 2 && tablelib::contains(banquetTypes, type)) {
+    message.set("Message", "久仰大名，恳请入席共饮。bgyygb");
+  } else if (query.channel == Channel::activity) {
+    message.set("AttachData", isOdd ? "1" : "2");
+    if (tablelib::contains(joinFlagTypes, type)) message.set("Message", concat(age % 3 ? 1 : 0, message["Message"]));
+  } else if (query.channel == Channel::coalition && age % 3 != 0) {
+    message.set("LineName", isOdd ? "青龙军·洛阳" : "白虎军·长安");
+  } else if (query.channel == Channel::lotus && age % 3 != 0) {
+    message.set("LineName", isOdd ? "东路军" : "西路军");
+  }
+}
+
 // Others have been talking for a while; each channel begins at a different line of their gossip.
-void fillWithGossip(Room& room, Channel channel) {
+void fillWithGossip(Room& room, const Query& query) {
+  const Channel channel = query.channel;
   const Value &speakers = table("chatSpeakers"), &lines = table("chatLines");
   const bool isAtHome = channel == Channel::server || channel == Channel::alliance;
   const int offset = 5 * static_cast<int>(channel);
@@ -71,6 +96,7 @@ void fillWithGossip(Room& room, Channel channel) {
     message.merge(
         {{"Message", lines[(at + offset) % lines.size() + 1]}, {"LineName", "0"}, {"PlatformID", 1}});
     if (isAtHome) message.set("AreaType", 1);
+    dress(message, query, lines.size() - at);
     room.add(message, now() - (lines.size() - at) * secondsBetweenOldMessages);
   }
 }
@@ -79,7 +105,7 @@ Room& roomOf(const Query& query) {
   const std::string key =
       concat(static_cast<int>(query.channel), "/", query.fields["ranktype"].integer(), "/", groupOf(query));
   const auto [entry, isNew] = state<Rooms>().byKey.try_emplace(key);
-  if (isNew) fillWithGossip(entry->second, query.channel);
+  if (isNew) fillWithGossip(entry->second, query);
   return entry->second;
 }
 
@@ -162,7 +188,7 @@ Value send(const Query& query, Account& sender) {
 }
 
 Value config() {
-  return {{"clientRefresh", 4000},    {"clientRefreshAddend", 3000}, {"LimitOfficeLv", 2},
+  return {{"clientRefresh", 5000},    {"clientRefreshAddend", 5000}, {"LimitOfficeLv", 2},
           {"CrossChat_OfficalLV", 5}, {"TranslateType", 1},          {"WorldOfficeLimit", 7},
           {"WorldVipLimit", 3}};
 }

@@ -83,7 +83,8 @@ void addBubble(Node place, int honorID, bool isHonors, double height) {
     place.add(cui::newSprite9Image({.path = path, .width = 650, .height = height})).setAnchor(0.5, 0);
   };
   if (isHonors) return add(honorID);
-  for (const char* layer : {"0", "0_top", "0_white"}) add(layer);
+  for (const char* layer : {"0", "0_top"}) add(layer);
+  place.add(newImage("assets/newImage/scene/chat/image/0_white.png")).setAnchor(0, 0).at(-320, 8);
 }
 
 void wireCoachButton(Prefab view, Prefab item, const CoachInvitation& invitation) {

@@ -75,7 +75,6 @@ void touch(Touch::Phase phase, Point position) {
   Finger& finger = state<Finger>();
   if (phase == Touch::Phase::began) {
     touch(Touch::Phase::cancelled, position);
-    if (!textEntry::focused().contentBounds().contains(position)) textEntry::end();
     finger.touch = Touch{.start = position};
     finger.canTap = true;
     setFocus({});
@@ -86,7 +85,11 @@ void touch(Touch::Phase phase, Point position) {
   if (event.isOver()) finger.touch.reset();
   // Found first: what a release opens must not hear the tap of that same touch.
   const auto beneath = finger.wasFocused && !event.isOver() ? std::vector<Node>() : nodesAt(position);
+  const Node edited = textEntry::focused();
   passDown(finger.wasFocused ? std::vector{finger.focus} : beneath, &Object::Extras::touchListeners, event);
+  // Only now, for a screen that had made way for the keyboard moves back, and the touched button with it.
+  const bool isBesideField = edited == textEntry::focused() && !edited.contentBounds().contains(position);
+  if (phase == Touch::Phase::began && isBesideField) textEntry::end();
   if (event.isOver()) setFocus({});
   if (phase == Touch::Phase::ended && finger.canTap) tap(beneath, event);
 }

@@ -54,7 +54,7 @@ void showName(Prefab row, const RowLook& look, const chat::Message& message) {
   const Node name = row["_gName"].setX(showLabel(row, look));
   const double width = row["_txtName"].setText(look.name).width();
   row["_rectLine"].setWidth(width);
-  const Node badge = look.showsTitle      ? Node(userModel::createHonorImg(message.honorID))
+  const Node badge = look.showsTitle      ? Node(userModel::createHonorImg(message.honorID).setScale(0.8))
                      : message.vipLV != 0 ? userModel::createVipImg(message.vipLV).setScale(0.7)
                                           : Node();
   name.add(badge).setAnchor(0, 0.5).at(width + 6, 0);
@@ -103,7 +103,6 @@ Callback cardOpener(Node row, const chat::Message& message, const RowLook& look,
       .parent = session.screen};
   return [row, card, message, transport = session.transport, isBanquet = session.isBanquet] {
     gMusic::playEffect("button");
-    textEntry::end();
     if (!isBanquet) return void(gUI::playerInfo(card));
     transport.reqProfile(message,
                          row.whileAlive([](const PlayerProfile& guest) { host()->createPlayerInfo(guest); }));

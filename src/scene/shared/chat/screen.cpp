@@ -1,6 +1,5 @@
 #include "scene/shared/chat/screen.hpp"
 
-#include "cUI/tap.hpp"
 #include "gamelib/cards/blackList.hpp"
 #include "gamelib/cards/coachingList.hpp"
 #include "gamelib/dialogs/controls.hpp"
@@ -65,7 +64,6 @@ class Screen {
         popup_(popup),
         frame_(popup.add(fabs("screenFabs").create("createScreen"))) {
     runMarquee(frame_["_txtWarning"]);
-    gFunc::touchRelease(frame_["_imgBg"], textEntry::end);
     gUI::onClick(frame_["_btnBlackList"].setVisible(!session_->isBanquet &&
                                                     !userModel::data().isOpenBlackList.isOff()),
                  [this] { openBlackList(); });
@@ -90,7 +88,6 @@ class Screen {
   }
 
   void openBlackList() const {
-    textEntry::end();
     // A coalition's or camp's chat releases players by short requests, however it talks.
     chat::Catalogue& catalogue =
         session_->family == Family::group ? gReq::chatCatalogue() : session_->catalogue();
@@ -123,7 +120,7 @@ class Screen {
       const Tab::Options look{.listener = choose,
                               .defaultColor = "color5",
                               .overColor = "deepCoffee",
-                              .overStrokeColor = "golden"};
+                              .overStrokeColor = "deepCoffee"};
       buttons_.push_back({&tab, gUI::pakTab(group, look)});
       buttons_.back().button.setChecked(false);
     }
@@ -232,7 +229,6 @@ class Screen {
     showCoachingLeft(line);
     gUI::onClick(
         line["_btnSummary"].setVisible(userModel::data().isOpenCoachSum.isOn()), [this, line, reopen] {
-          textEntry::end();
           gReq::reqMember(true, line.whileAlive([this, reopen] { gUI::getSutraMsg(popup_, reopen); }));
         });
     gFunc::atSecond(line, timelib::get24Sec(), [this, reopen] { startNewDay(reopen); });

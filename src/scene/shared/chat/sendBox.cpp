@@ -54,7 +54,6 @@ void showCount(Prefab box, int limit) {
 
 void send(Prefab box, const SendBoxOptions& options) {
   const Session& session = *options.session;
-  textEntry::end();
   if (!maySpeak(options.tab, session.catalogue().settings)) return;
   const std::optional<std::string> text =
       numlib::inputLimit({.str = box["_input"].text(),

@@ -47,7 +47,6 @@ Node createTeamPanel(Node parent, const SharedSession& session, Callback openScr
   // The list takes every touch for itself and lets only taps through.
   panel["_imgFrame"].onTap([openScreen] {
     gMusic::playEffect("button");
-    textEntry::end();
     openScreen();
     return true;
   });
