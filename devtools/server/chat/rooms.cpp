@@ -77,7 +77,8 @@ void dress(Value& message, const Query& query, int age) {
     message.set("Message", "久仰大名，恳请入席共饮。bgyygb");
   } else if (query.channel == Channel::activity) {
     message.set("AttachData", isOdd ? "1" : "2");
-    if (tablelib::contains(joinFlagTypes, type)) message.set("Message", concat(age % 3 ? 1 : 0, message["Message"]));
+    if (tablelib::contains(joinFlagTypes, type))
+      message.set("Message", concat(age % 3 ? 1 : 0, message["Message"]));
   } else if (query.channel == Channel::coalition && age % 3 != 0) {
     message.set("LineName", isOdd ? "青龙军·洛阳" : "白虎军·长安");
   } else if (query.channel == Channel::lotus && age % 3 != 0) {

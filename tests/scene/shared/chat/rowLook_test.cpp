@@ -13,7 +13,8 @@ class ChatRows : public ChatTest {
   }
 
   const Session general = Session::from(ChatOptions{.isActive = Mode::general});
-  const Session siege = Session::from(ChatOptions{.activityType = 9, .activeType = 427, .teamID = 2, .attachData = "2"});
+  const Session siege =
+      Session::from(ChatOptions{.activityType = 9, .activeType = 427, .teamID = 2, .attachData = "2"});
   const Session show = Session::from(ChatOptions{.activityType = 9, .activeType = 415});
   const Session banquet = Session::from(ChatOptions{.activityType = 26, .activeType = 1, .teamID = 7});
   const Session coalition = Session::from(UnionChatOptions{.unionID = 1, .unionName = "青龙·开封"});
@@ -45,7 +46,12 @@ TEST_P(ChatRows, TellSideLabelAndText) {
       {show, 1, {.areaType = 1, .text = "1好"}, Side::own, "1区", "好"},
       {show, 1, {.areaType = 2}, Side::other, "2区", ""},
       {banquet, 1, {.areaType = 1, .text = "请bgyygb"}, Side::own, "", "请"},
-      {coalition, 1, {.areaType = 2, .lineName = "青龙·洛阳", .text = "到"}, Side::own, "青龙·洛阳", "【青龙·洛阳】到"},
+      {coalition,
+       1,
+       {.areaType = 2, .lineName = "青龙·洛阳", .text = "到"},
+       Side::own,
+       "青龙·洛阳",
+       "【青龙·洛阳】到"},
       {coalition, 1, {.areaType = 2, .lineName = "白虎·开封"}, Side::other, "白虎·开封", "【白虎·开封】"},
       {coalition, 2, {.areaType = 1, .text = "到"}, Side::neutral, "1区", "到"},
       {lotus, 2, {.areaType = 2, .lineName = "东路", .text = "到"}, Side::other, "2区", "【东路】到"}};

@@ -41,7 +41,7 @@ class ChatScreen : public ChatTest {
   }
 
   void push(int64_t userID, const std::string& text) {
-    const Value message{{"ChatID", 103}, {"ActivityType", 9}, {"SmallType", 401}, {"UserID", userID},
+    const Value message{{"ChatID", 103}, {"ActivityType", 9},  {"SmallType", 401}, {"UserID", userID},
                         {"AreaType", 1}, {"NickName", "某人"}, {"Message", text}};
     walk("push G2C_ChatMessageResponse " + Value{{"info", Value::list({message})}}.toJson());
     walk("wait 600");
@@ -51,7 +51,6 @@ INSTANTIATE_TEST_SUITE_P(Transports, ChatScreen, testing::Bool());
 
 class PushedChat : public ChatScreen {};
 INSTANTIATE_TEST_SUITE_P(LongConnection, PushedChat, testing::Values(true));
-
 
 }  // namespace
 
@@ -172,7 +171,8 @@ TEST_P(ChatScreen, CoachesAndFiltersInvitations) {
 TEST_P(ChatScreen, ReportsBlocksAndReleasesASender) {
   open(general(1));
   const chat::Message last = held(chat::Channel::server).back();
-  const std::string tapSender = concat("tap 375 ", list().children().back()["_rectTap"].localToContent().y, "\nwait 50\n");
+  const std::string tapSender =
+      concat("tap 375 ", list().children().back()["_rectTap"].localToContent().y, "\nwait 50\n");
   walk(tapSender + concat("expect text \"编号：", last.userID, "\""));
   shoot("card");
   walk(R"(tap "举报"
@@ -192,7 +192,8 @@ TEST_P(ChatScreen, ReportsBlocksAndReleasesASender) {
   };
   EXPECT_TRUE(isHeardIn("联盟聊天", chat::Channel::alliance));
   EXPECT_FALSE(isHeardIn("本服聊天", chat::Channel::server));
-  walk(concat("tap \"黑名单\"\nwait 300\nexpect text \"屏蔽人数：1/5\"\nexpect text \"", last.nickName, "\""));
+  walk(
+      concat("tap \"黑名单\"\nwait 300\nexpect text \"屏蔽人数：1/5\"\nexpect text \"", last.nickName, "\""));
   shoot("blackList");
   walk("tap _btnClear\nwait 50\nexpect text \"屏蔽人数：0/5\"\nback\nwait 300\ntap \"联盟聊天\"");
   EXPECT_TRUE(isHeardIn("本服聊天", chat::Channel::server));
@@ -209,7 +210,8 @@ TEST_P(ChatScreen, OffersTheTabsThatThePlayerMayUse) {
       {{.activityType = 16, .activeType = 1, .teamID = 7}, "{}", "队伍聊天", "队伍聊天"},
       {{.cType = 2, .isActive = Mode::mixed, .cType2 = 2}, "{}", "活动聊天联盟聊天", "联盟聊天"},
       {general(4), R"({"isOpenCrossChat": 0})", "本服聊天联盟聊天世界聊天", "世界聊天"},
-      {general(2), R"({"isOpenCrossChat": 1, "alliance": {"allianceID": 0}})", "本服聊天跨服聊天世界聊天", "跨服聊天"},
+      {general(2), R"({"isOpenCrossChat": 1, "alliance": {"allianceID": 0}})", "本服聊天跨服聊天世界聊天",
+       "跨服聊天"},
       {{.cType = 2, .isActive = Mode::mixed, .cType2 = 2}, "{}", "活动聊天", "活动聊天"}};
   for (const auto& [options, player, tabs, opened] : cases) {
     walk(concat("set player ", player));
@@ -245,7 +247,8 @@ TEST_P(ChatScreen, TheJoinFlagTravelsUnseen) {
   open({.activityType = 9, .activeType = 424, .isJoin = false});
   walk("expect text \"0/39\"");
   say("旁观");
-  walk("expect sent " + either(R"(IChat_SendActivity {"MsgContent": "0旁观"})", R"(0201_CT {"msgContent": "0旁观"})"));
+  walk("expect sent " +
+       either(R"(IChat_SendActivity {"MsgContent": "0旁观"})", R"(0201_CT {"msgContent": "0旁观"})"));
   walk("back\nwait 300");
   EXPECT_EQ(find("_txtMessage").text(), "旁观");
   resetKuafu();
@@ -309,7 +312,8 @@ TEST_P(ChatScreen, ABanquetsHostAgreesToAnApplication) {
   banquet->refreshChat();
   walk("wait 50\nexpect text \"区):久仰大名，恳请入席共饮。\"\nexpect no text \"bgyygb\"");
   server::script().received.clear();
-  walk("tap 375 1200\nwait 300\nexpect no text \"黑名单\"\nexpect not sent " + either("IChat_GetBlackList", "0114_CT"));
+  walk("tap 375 1200\nwait 300\nexpect no text \"黑名单\"\nexpect not sent " +
+       either("IChat_GetBlackList", "0114_CT"));
   shoot("banquet");
   walk("tap _btnAgree\nwait 50\nexpect text \"已同意\"\nexpect no tag _btnAgree\ntap _rectTap 3\nwait 50");
   EXPECT_EQ(banquet->deskRefreshes, 1);

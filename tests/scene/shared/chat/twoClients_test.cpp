@@ -31,7 +31,8 @@ class Client {
   void enter(const server::Listener& server, const std::string& guid, bool isLong) {
     context_.makeCurrent();
     const std::string address = concat("http://127.0.0.1:", server.options().httpPort);
-    settings::set(Value(settings::all()).merge({{"gameUrl", address + "/game"}, {"lineUrl", address + "/Lines_FanTi/lines"}}));
+    settings::set(Value(settings::all())
+                      .merge({{"gameUrl", address + "/game"}, {"lineUrl", address + "/Lines_FanTi/lines"}}));
     http::setTransport(http::newNetworkTransport());
     tcp::setConnector({});
     runtimeData::init();
