@@ -83,6 +83,7 @@ class CheckBox : public Handle<CheckBox> {
  public:
   struct Options {
     Face normal, check;
+    Face over;  // in place of the unchecked face while a finger is on it
     std::optional<Bounds> bounds;
     bool isChecked = false;
     bool isEnabled = true;

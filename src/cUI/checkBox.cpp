@@ -10,13 +10,17 @@ class CheckBoxObject final : public TwoFaced {
   explicit CheckBoxObject(const CheckBox::Options& options) : onRelease(options.onRelease) {
     first = handle().add(options.normal.make());
     second = handle().add(options.check.make());
+    if (options.over.isGiven()) pressed_ = handle().add(options.over.make()).hide();
     if (options.bounds) setHitArea(*options.bounds);
     isEnabled = options.isEnabled;
     showSecond(options.isChecked);
     followPresses(handle(), {.isDisabled = [this] { return !isEnabled; },
                              .area = [this] { return hitArea(); },
+                             .onBegin = [this] { showPressed(true); },
+                             .onFollow = [this](const Touch&, bool isInside) { showPressed(isInside); },
                              .onEnd =
                                  [this](const Touch&, bool, bool isReleased) {
+                                   showPressed(false);
                                    if (!isReleased) return;
                                    showSecond(!second.isVisible());
                                    onRelease(second.isVisible());
@@ -24,6 +28,15 @@ class CheckBoxObject final : public TwoFaced {
   }
 
   Fn<void(bool)> onRelease;
+
+ private:
+  void showPressed(bool isPressed) const {
+    const bool isUnchecked = !second.isVisible();
+    pressed_.setVisible(isPressed && isUnchecked);
+    first.setVisible(isUnchecked && !pressed_.isVisible());
+  }
+
+  Node pressed_;
 };
 
 CheckBoxObject* boxOf(Node node) { return display::objectOf<CheckBoxObject>(node); }

@@ -1,7 +1,9 @@
 #include "cUI/gColor.hpp"
 
 #include <cmath>
+#include <typeinfo>
 
+#include "platform/display/object.hpp"
 #include "tools/common.hpp"
 #include "tools/markup.hpp"
 #include "util/logging.hpp"
@@ -41,9 +43,16 @@ void setColorT(Node tree, Color color) {
 void setColorHex(Node tree, std::string_view digits) { setColorT(tree, hex(digits)); }
 
 void setEffect(Node tree, Effect effect) {
-  // On the leaves, so that one part of a grey tree can be given its colour back.
+  // On the leaves, so that one part of a grey tree can be given its colour back. An empty group is no leaf:
+  // it would pass the effect on to whatever is put in it later.
+  const display::Object* object = tree.object();
+  if (!object) return;
+  const bool isLeaf =
+      object->text() || (tree.numChildren() == 0 && typeid(*object) != typeid(display::Object));
   const double amount = effect == Effect::grayscale ? 1 : effect == Effect::desaturate ? 0.5 : 0;
-  common::forEachGroup(tree.setGrey(0), [amount](Node leaf) { leaf.setGrey(amount); });
+  tree.setGrey(isLeaf ? amount : 0);
+  if (isLeaf) return;
+  for (const Node child : tree.children()) setEffect(child, effect);
 }
 
 void setTextGradient(Node node, const TextGradient& gradient) {

@@ -93,6 +93,18 @@ TEST_F(Controls, ACheckBoxFlipsBeforeItsHandler) {
   EXPECT_EQ(stroke({{0, 0}}), "");
 }
 
+TEST_F(Controls, ACheckBoxMayHaveAPressedFace) {
+  const Node normal = newImage("samples/ring.png"), pressed = newImage("samples/round.png");
+  const auto box = cui::newCheckBox({.normal = normal, .check = "samples/tick.png", .over = pressed});
+  input::touch(began, {0, 0});
+  EXPECT_TRUE(pressed.isVisible() && !normal.isVisible());
+  input::touch(moved, {300, 0});
+  EXPECT_TRUE(normal.isVisible() && !pressed.isVisible());
+  input::touch(ended, {0, 0});
+  EXPECT_TRUE(box.isChecked());
+  EXPECT_FALSE(normal.isVisible() || pressed.isVisible());
+}
+
 TEST_F(Controls, ATapKeepsItsUnpressedHitArea) {
   const Node tile = newRect(100, 100).at(100, 100);
   gFunc::setTap(tile, note("first"));
@@ -136,6 +148,13 @@ TEST_F(Controls, ANumberFieldHoldsItsDigits) {
   field.setText("").setEnable(false);
   walk("tap \"数量\"");
   EXPECT_FALSE(field.isEditing());
+}
+
+TEST_F(Controls, ASecureFieldShowsAStarForEachByte) {
+  const auto field = cui::newInputField({.width = 200, .height = 40, .isSecure = true}).at(200, 200);
+  walk("tap 200 200\ntype \"口令\"\nsubmit");
+  EXPECT_EQ(field.text(), "口令");
+  EXPECT_EQ(field.children().front().text(), "******");
 }
 
 TEST_F(Controls, ABarFollowsItsLatestValue) {

@@ -4,6 +4,7 @@
 #include "gamelib/widgets/fabInit.hpp"
 #include "support/gameTest.hpp"
 #include "util/filelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace {
@@ -56,6 +57,42 @@ TEST_F(Layouts, FaultsAreLogged) {
   EXPECT_TRUE(drive::takeError("assets.fabs.no.such"));
   sampleLayout().create("createTwins").button("_txt");
   EXPECT_TRUE(drive::takeError("'_txt' is no button"));
+}
+
+TEST_F(Layouts, MissingArtLeavesAnImageThatCanBeFilled) {
+  const Image image = sampleLayout().create("createArtless").image("_img");
+  EXPECT_TRUE(drive::takeError("Failed to find image"));
+  EXPECT_EQ(image.setPicture("samples/dot.png").filePath(), "samples/dot.png");
+  EXPECT_EQ(image.width(), 40);
+}
+
+TEST_F(Layouts, TheDetailWindowsScrollOnlyALongSummary) {
+  for (const auto& [builder, bottom] :
+       {std::pair{"createDetailView_1", -310.7}, {"createDetailView_2", -296.6}}) {
+    const Prefab window = gFabsMgr("common.activeDetailViewFabs").create(builder);
+    const ScrollView lines = window.scroll("cusScrollView_1");
+    EXPECT_NEAR(lines.boundsInParent().yMax, bottom, 1e-9);
+    EXPECT_EQ(lines.endPosition(), Point{}) << builder;
+    window.label("_rtxtRuleValue").setText("一\n二\n三\n四\n五\n六");
+    EXPECT_LT(lines.endPosition().y, 0);
+    for (int tab = 1; tab <= 4; ++tab) {
+      const Point corner = window.button(concat("_gTab/btn", tab)).getBounds().pointAt({1, 0});
+      EXPECT_LT(mathlib::pGetDistance(window[concat("_imgRed", tab)].localToContent(), corner), 15);
+    }
+  }
+}
+
+TEST_F(Layouts, ATitleBarShowsItsRuleButtonOnRequest) {
+  const Prefab bar = gFabsMgr("common.activeTitle").create("createTitle").at(_MW, 0);
+  gFabInit::initViewTitle(bar, {});
+  walk("expect no tag _btnRule\nexpect no text \"标题\"\ntap _btnClose");
+  std::string heard;
+  gFabInit::initViewTitle(bar, {.title = "群英会",
+                                .onCloseFunc = [&] { heard += "close"; },
+                                .hasRule = true,
+                                .onRuleFunc = [&] { heard += "rule,"; }});
+  walk("expect text \"群英会\"\ntap _btnRule\ntap _btnClose");
+  EXPECT_EQ(heard, "rule,close");
 }
 
 TEST_F(Layouts, SharedPiecesHaveTheirMeasures) {

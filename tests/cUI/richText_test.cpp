@@ -1,6 +1,7 @@
 #include "cUI/richText.hpp"
 
 #include "cUI/gColor.hpp"
+#include "platform/display/object.hpp"
 #include "support/gameTest.hpp"
 #include "tools/common.hpp"
 #include "util/stringUtil.hpp"
@@ -91,6 +92,21 @@ TEST_F(Texts, ColoursByNameAndByDigits) {
   gColor::setColorHex(tree, "000000");
   gColor::setColor(leaf, "6CFF00");
   EXPECT_EQ(leaf.fillColor(), Color::black());
+}
+
+TEST_F(Texts, GreyReachesEveryLeafButNotWhatComesLater) {
+  const Node card = newGroup(), slot = newGroup(card), part = newGroup(card);
+  const Node leaf = part.add(newText("字"));
+  const auto isGrey = [](Node node) {
+    while (node && node.object()->grey == 0) node = node.parent();
+    return node.isExist();
+  };
+  gColor::setGray(card);
+  EXPECT_TRUE(isGrey(leaf));
+  EXPECT_FALSE(isGrey(slot.add(newText("印"))));
+  part.setGrey(1);
+  gColor::removeAllEffect(card);
+  EXPECT_FALSE(isGrey(leaf));
 }
 
 }  // namespace

@@ -102,6 +102,27 @@ TEST_F(Input, AListFlingsStopsAtItsEndAndSpringsBack) {
   EXPECT_EQ(list.getContentPosition().y, -620);
 }
 
+TEST_F(Input, AFlickWithinOneFrameCountsAsAFrameLong) {
+  const ScrollView list = newScrollView({.width = 200, .height = 400}).at(100, 200).setScrollHeight(5000);
+  input::touch(began, {100, 300});
+  input::touch(moved, {100, 280});
+  input::touch(ended, {100, 280});
+  drive::wait(3s);
+  // 20 points a frame, slowing by 0.972 until 0.5 are left.
+  EXPECT_NEAR(list.getContentPosition().y, -20 - (20 - 0.5) / 0.028, 1);
+}
+
+TEST_F(Input, AScrollBarShowsOnlyOnRequestAndFollowsTheContent) {
+  const auto barOf = [](bool hideScrollBar) {
+    const ScrollView list = newScrollView({.width = 200, .height = 400, .hideScrollBar = hideScrollBar});
+    list.at(100, 200).setScrollHeight(1600).jumpTo({0, -1200});
+    const Node hit = input::nodesAt({198, 399}).front();
+    return hit == list ? Node() : hit;
+  };
+  EXPECT_FALSE(barOf(true));
+  EXPECT_EQ(barOf(false).contentBounds().yMin, 300);
+}
+
 TEST_F(Input, AControlHandsItsDragToTheListThatCanFollowIt) {
   const ScrollView outer = newScrollView({.width = 200, .height = 400, .horizontalScrollDisabled = true})
                                .at(100, 200)

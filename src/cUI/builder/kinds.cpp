@@ -64,7 +64,9 @@ TextStyle textStyle(const Element& element, TextStyle style) {
 }
 
 Node makeImage(const Element& element) {
-  return picture(element, element.art("image")).setFillColor(element.color("color").value_or(Color()));
+  // Missing art leaves a blank, which still has its size and tag and can be given another picture.
+  const Node image = picture(element, element.art("image"));
+  return (image ? image : picture(element, "")).setFillColor(element.color("color").value_or(Color()));
 }
 
 Node makeText(const Element& element) { return newText(element["text"], textStyle(element, {})); }
@@ -78,12 +80,15 @@ Node makeRich(const Element& element) {
                                                    .yDis = element["yDis"].number()});
 }
 
+std::string overArt(const Element& element, const char* kind) {
+  if (element["over"].isText()) return element.art("over");
+  std::string art = element.art(kind);
+  return element["over"].flag() ? art.insert(std::min(art.rfind('.'), art.size()), "_over") : art;
+}
+
 Node makeButton(const Element& element) {
-  const std::string art = element.art("button");
-  std::string overArt = element["over"].isText() ? element.art("over") : art;
-  if (!element["over"].isText() && element["over"].flag())
-    overArt.insert(std::min(art.rfind('.'), art.size()), "_over");
-  const Node normal = picture(element, art), over = normal ? picture(element, overArt) : Node();
+  const Node normal = picture(element, element.art("button"));
+  const Node over = normal ? picture(element, overArt(element, "button")) : Node();
   if (!over) {
     normal.removeSelf();
     return {};
@@ -103,10 +108,12 @@ Node makeButton(const Element& element) {
 }
 
 Node makeCheckBox(const Element& element) {
-  return cui::newCheckBox({.normal = picture(element, element.art("checkBox")),
-                           .check = picture(element, element.art("check")),
-                           .bounds = hitAreaOf(element),
-                           .isChecked = element["checked"].flag()});
+  return cui::newCheckBox(
+      {.normal = picture(element, element.art("checkBox")),
+       .check = picture(element, element.art("check")),
+       .over = element.has("over") ? picture(element, overArt(element, "checkBox")) : Node(),
+       .bounds = hitAreaOf(element),
+       .isChecked = element["checked"].flag()});
 }
 
 Node makePiece(const Element& element) {

@@ -61,6 +61,7 @@ void SceneManager::open(Open& slot, const std::string& name, const SceneParams& 
   scene.name_ = name;
   slot = {name, frame, &scene};
   scene.create(params);
+  logging::info(name, " had create");
   scene.show();
 }
 
@@ -70,6 +71,7 @@ void SceneManager::leave(Open& slot, bool isKept) {
     if (!isKept) scene->destroy();
   }
   const Open left = std::exchange(slot, {});
+  if (!isKept && left.frame) logging::info(left.name, " had destroy");
   if (!isKept) return left.frame.removeSelf();
   if (left.frame.hide()) hidden_.push_back(left);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/shape.hpp"
 #include "platform/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/canvas.hpp"
@@ -10,7 +11,7 @@
 namespace scroll {
 namespace {
 
-constexpr double flingDistance = 10, restingSpeed = 0.5, friction = 0.972;
+constexpr double flingDistance = 10, restingSpeed = 0.5, friction = 0.972, scrollBarWidth = 6;
 constexpr Millis stillTime = 50ms, springTime = 400ms;
 
 }  // namespace
@@ -19,6 +20,7 @@ ScrollObject::ScrollObject(const ScrollView::Options& options)
     : Box({options.width, options.height}), options(options), content_(newGroup().object()) {
   isClipping = true;
   adopt(content_->handle());
+  if (!options.hideScrollBar) adopt(scrollBar_ = newRect(scrollBarWidth, 0).setFillColor(Color::grey(0.5)));
   place({});
   handle().onTouch([this](const Touch& touch) { return follow(touch); });
 }
@@ -63,7 +65,16 @@ bool ScrollObject::isDragged() const { return input::focus() == handle(); }
 void ScrollObject::place(Point position) {
   offset_ = std::isfinite(position.x + position.y) ? position : Point{};
   content_->handle().at(localBounds().pointAt({}) + Point{options.leftPadding, options.topPadding} + offset_);
+  if (scrollBar_) placeScrollBar();
   onScrolled();
+}
+
+void ScrollObject::placeScrollBar() const {
+  const double share = size().height / std::max(contentSize().height, 1.0);
+  scrollBar_.setVisible(share < 1)
+      .setHeight(size().height * share)
+      .setAnchor(1, 0)
+      .at(localBounds().pointAt({1, 0}) + Point{0, -offset_.y * share});
 }
 
 bool ScrollObject::step(Point target) {

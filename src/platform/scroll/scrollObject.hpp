@@ -41,9 +41,11 @@ class ScrollObject : public display::Box {
   void release(const Touch& touch);
   void fling(Point speed);
   void springBack();
+  void placeScrollBar() const;
   void report(ScrollView::Event event) const;
 
   Object* content_;
+  Node scrollBar_;
   Point offset_, grabbedAt_;
   Millis grabTime_{}, lastMoveTime_{};
   Task motion_;

@@ -12,6 +12,7 @@ class ScrollView : public Handle<ScrollView> {
     bool horizontalScrollDisabled = false, verticalScrollDisabled = false;
     bool isBounceEnabled = true;
     bool hideBackground = true;
+    bool hideScrollBar = true;
   };
 
   // No limits apply to the target.
