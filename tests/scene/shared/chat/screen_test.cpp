@@ -7,6 +7,7 @@
 #include "platform/time/appClock.hpp"
 #include "scene/shared/chat/chatTest.hpp"
 #include "scene/shared/chat/host.hpp"
+#include "server/chat/rooms.hpp"
 #include "server/script.hpp"
 
 using namespace multiChatUI;
@@ -382,4 +383,16 @@ TEST_P(PushedChat, PollsWhenTheConnectionCouldNotBeOpened) {
           tap "确定"
           wait 300
           expect no text "发送")");
+}
+
+TEST_P(PushedChat, CatchesUpAfterAReconnect) {
+  open(contest);
+  walk("expect sent IChat_JoinChannel\nexpect sent IChat_GetActivity\nnet down\nwait 100");
+  server::chatRooms::send({chat::Channel::activity, {{"RankType", 401}, {"MsgContent", "断线时所言"}}},
+                          server::account("other"));
+  walk(R"(expect no text "断线时所言"
+          net up
+          await text "断线时所言"
+          expect sent IChat_GetActivity {"MsgType": 0}
+          expect sent IChat_JoinChannel {"ChatType": 103})");
 }
