@@ -67,7 +67,7 @@ void Board::addStep(Sequence& show, const Step& step, Millis pace) const {
 
 // None of the step's screens shows, but its awards are due all the same.
 void Board::addAllTop(Sequence& show, const Step& step) const {
-  for (const Awards& awards : step.awards()) show.call([=, this] { model_.collect(awards); });
+  for (const Awards& awards : step.awards()) show.call([=, this] { model_.owed.pay(awards); });
   show.call([] { gUI::toast("大人所有城墙均已满级"); }).wait(1500ms);
 }
 
@@ -82,7 +82,7 @@ void Board::addLanding(Sequence& show, const Step& step) const {
 void Board::addEvent(Sequence& show, const Step& step) const {
   const PlotEvent& event = *step.event;
   if (event.kind == PlotEvent::Kind::gift) {
-    const auto take = [=, this] { model_.collect(event.gifts); };
+    const auto take = [=, this] { model_.owed.pay(event.gifts); };
     show.await([=, this](Callback next) { showGiftEvent(root_, event, take, next); });
     return;
   }
@@ -105,7 +105,7 @@ void Board::addAchievements(Sequence& show, const Milestone& milestone) const {
         .await([=, this](Callback next) { showRaidEvent(root_, achievement, defence, next); })
         .call(resumeMusic)
         .await([=, this](Callback next) { showSpoils(root_, achievement, next); })
-        .call([=, this] { model_.collect(achievement.awards); });
+        .call([=, this] { model_.owed.pay(achievement.awards); });
   }
 }
 

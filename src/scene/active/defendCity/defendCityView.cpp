@@ -24,7 +24,7 @@ class DefendCityView : public ModelScene<DefendCityViewModel> {
     showIntroStory(view(), [this] { createMainView(); });
   }
 
-  void destroy() override { model_->leaveBoard(); }
+  void destroy() override { model_->owed.release(); }
 
   void createMainView() {
     root_ = view().add(createPiece("createMainView"));
@@ -54,7 +54,6 @@ class DefendCityView : public ModelScene<DefendCityViewModel> {
 
     if (model_->isOneKeyClosed()) {
       root_["_gOneKey"].hide();
-      root_.checkBox("_chkOneKey").setChecked(false);
       root_["_imgBtnGoBg"].setHeight(shortPlateHeight);
     }
     const bool hasMissions = !hasEnded && model_->getActiveState() != ActiveState::preview;
@@ -79,10 +78,11 @@ class DefendCityView : public ModelScene<DefendCityViewModel> {
                            .parent = root_});
       return;
     }
-    const bool isOneKey = root_.checkBox("_chkOneKey").isChecked();
-    model_->reqForward(isOneKey, whileOpen([=, this](const std::vector<Step>& steps) {
-                         board_->play(steps, isOneKey, [this] { reloadRanks(); });
-                       }));
+    const bool isOneKey = root_.checkBox("_chkOneKey").isChecked() && !model_->isOneKeyClosed();
+    const auto play = [=, this](const std::vector<Step>& steps) {
+      board_->play(steps, isOneKey, [this] { reloadRanks(); });
+    };
+    model_->reqForward(isOneKey, whileOpen(play));
   }
 
   void offerStaminaProps() {

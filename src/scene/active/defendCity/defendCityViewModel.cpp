@@ -8,7 +8,7 @@
 #include "model/applyAward.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
-#include "scene/shared/phaseStrip/texts.hpp"
+#include "scene/shared/phaseStrip/entryLock.hpp"
 #include "tools/timelib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -32,16 +32,11 @@ bool DefendCityViewModel::getIsOpen(int) const {
 }
 
 NoticeGoto DefendCityViewModel::getIsNoticeGoto(int) const {
-  PlayerData& player = userModel::data();
+  const PlayerData& player = userModel::data();
   if (player.isOpenDefendCity.isOff() || !getIsOpen()) return false;
-  if (const RankLimit limit = player.rankLimit[rankLimitIndex]; limit.rank > 0) {
-    if (limit.isMet) return true;
-    const char* text =
-        player.rankLimitVip > 0 ? multiTimeUI::tStr::rankLimt_5 : multiTimeUI::tStr::rankLimt_6;
-    return stringUtil::format(text, limit.rank, player.rankLimitVip);
-  }
-  if (player.officeLV >= player.openDefendCityOfficeLv) return true;
-  return stringUtil::format("解锁条件：官品达到{1}", userModel::getOfficeName(player.openDefendCityOfficeLv));
+  if (const auto lock = multiTimeUI::entryLock(rankLimitIndex, player.openDefendCityOfficeLv))
+    return lock->reason;
+  return true;
 }
 
 void DefendCityViewModel::reqEnter(const SceneParams&, Reply enter) {
@@ -70,9 +65,8 @@ void DefendCityViewModel::reqForward(bool isOneKey, Fn<void(const std::vector<St
     std::vector<Step> steps;
     for (const Move& move : reply["info"].rows<Move>()) {
       steps.push_back(city.make(move, config));
-      std::ranges::copy(steps.back().awards(), std::back_inserter(owed_));
+      for (const Awards& awards : steps.back().awards()) owed.owe(awards);
     }
-    if (isBoardLeft_) payOwedAwards();
     done(steps);
   });
 }
@@ -139,22 +133,6 @@ void DefendCityViewModel::reqMissionAward(int taskID, Fn<void(int64_t)> done) {
   });
 }
 
-void DefendCityViewModel::collect(const Awards& awards) {
-  const auto due = std::ranges::find(owed_, awards);
-  if (due == owed_.end()) return;
-  owed_.erase(due);
-  userModel::award(awards);
-}
-
-void DefendCityViewModel::leaveBoard() {
-  isBoardLeft_ = true;
-  payOwedAwards();
-}
-
-void DefendCityViewModel::payOwedAwards() {
-  for (const Awards& awards : std::exchange(owed_, {})) userModel::award(awards);
-}
-
 bool DefendCityViewModel::takeIntroStory() const {
   Value& record = storageData::tUserPerData().slot("defendCityPole");
   if (record[2].integer() < time.aStart) record = Value::list({0, time.aStart});
@@ -179,15 +157,6 @@ RuleTexts DefendCityViewModel::ruleExtract() const {
            config.initialEventCount, config.eventRecovery / 60.0, config.maxEventCount)},
       {" ", stringUtil::format("6.活动结束前{1}分钟无法使用一键五连巡视。", config.closeOneKeyTime / 60.0)},
       {" ", "7.活动结束后将清除剩余体力。"}};
-}
-
-ActiveState DefendCityViewModel::getActiveState() const {
-  const int64_t now = timelib::getCurTime();
-  if (time.iEnd <= now) return ActiveState::over;
-  if (time.aEnd <= now) return ActiveState::awarding;
-  if (time.iStart <= now && now < time.aStart) return ActiveState::preview;
-  if (now < timelib::getTimeByDian(time.pStart)) return ActiveState::beforeHours;
-  return timelib::getTimeByDian(time.pEnd) <= now ? ActiveState::afterHours : ActiveState::running;
 }
 
 bool DefendCityViewModel::isOneKeyClosed() const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "gamelib/awards/owedAwards.hpp"
 #include "gamelib/dialogs/rules.hpp"
+#include "gamelib/navigation/activeState.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "scene/active/defendCity/city.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
@@ -26,8 +28,6 @@ struct RankRow {
   }
 };
 
-enum class ActiveState { preview, beforeHours, afterHours, running, awarding, over };
-
 class DefendCityViewModel : public ViewModel, public multiTimeUI::AwardState {
  public:
   bool getIsOpen(int which = 0) const override;
@@ -44,16 +44,12 @@ class DefendCityViewModel : public ViewModel, public multiTimeUI::AwardState {
   // Task 0 claims all.
   void reqMissionAward(int taskID, Fn<void(int64_t stamina)> done);
 
-  // A patrol's awards are owed until the board has shown them, or has been left.
-  void collect(const Awards& awards);
-  void leaveBoard();
-
   // True only the first time in a run.
   bool takeIntroStory() const;
   void remindOfRankAward() const;
 
   RuleTexts ruleExtract() const;
-  ActiveState getActiveState() const;
+  ActiveState getActiveState() const { return ::getActiveState(time); }
   bool hasEnded() const { return getActiveState() > ActiveState::running; }
   bool isOneKeyClosed() const;
   bool isEventRefreshDue() const;
@@ -68,13 +64,11 @@ class DefendCityViewModel : public ViewModel, public multiTimeUI::AwardState {
   missions::Book missions;
   std::vector<RankRow> ranks;
   Rank ownRank{0};
+  OwedAwards owed;  // a patrol's, until the board has shown them
 
  private:
-  void payOwedAwards();
-
   int64_t lastEventTime_ = 0;  // 0: no timed refresh
-  bool isAwardClaimed_ = false, missionRed_ = false, isBoardLeft_ = false;
-  std::vector<Awards> owed_;
+  bool isAwardClaimed_ = false, missionRed_ = false;
 };
 
 }  // namespace defendCity

@@ -35,7 +35,7 @@ void Token::stand(int square) const {
 void Token::addWalk(Sequence& show, int from, int to, Millis pace) const {
   show.call([this] { root_["_imgTip"].hide(); });
   for (int square = from; square != to; square = nextSquare(square)) addStride(show, square, pace);
-  show.call([this, to] { stand(to), centre(); });
+  show.call([this, to] { stand(to); }).call([this] { centre(); });
 }
 
 void Token::addStride(Sequence& show, int from, Millis pace) const {

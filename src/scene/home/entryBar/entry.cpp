@@ -12,10 +12,8 @@
 #include "gamelib/player/redPoint.hpp"
 #include "gamelib/requests/reports.hpp"
 #include "model/queries.hpp"
-#include "scene/shared/phaseStrip/texts.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
-#include "util/stringUtil.hpp"
 
 namespace entryBar {
 namespace {
@@ -91,17 +89,8 @@ bool Entry::isRed() {
 
 int Entry::neededOffice() const { return valueAt(userModel::data().demonOpenOfficeLV, row_.officeIndex); }
 
-// Where a rank bound applies, it alone decides.
 std::optional<Entry::Lock> Entry::lock() const {
-  using namespace multiTimeUI::tStr;
-  const PlayerData& player = userModel::data();
-  if (const RankLimit limit = valueAt(player.rankLimit, row_.rankLimit); limit.rank > 0) {
-    if (limit.isMet) return std::nullopt;
-    const int vipLV = player.rankLimitVip;
-    return Lock{stringUtil::format(vipLV > 0 ? rankLimt_5 : rankLimt_6, limit.rank, vipLV)};
-  }
-  if (player.officeLV >= neededOffice()) return std::nullopt;
-  return Lock{stringUtil::format("解锁条件：官品达到{1}", userModel::getOfficeName(neededOffice())), true};
+  return multiTimeUI::entryLock(row_.rankLimit, neededOffice());
 }
 
 bool Entry::isStoryPackReady() const {
@@ -113,10 +102,10 @@ void Entry::tap() {
   if (row_.asksAgain && !isOpen()) return refuseAsClosed();
 
   const std::optional<Lock> locked = row_.locksAtTap ? lock() : builtLock_;
-  if (locked && locked->isByOffice && row_.locksAtTap) {
-    gUI::toast(locked->text);
+  if (locked && locked->isOffice && row_.locksAtTap) {
+    gUI::toast(locked->reason);
   } else if (locked) {
-    gUI::toast(locked->text, 1s, limitTextSize);
+    gUI::toast(locked->reason, 1s, limitTextSize);
   } else if (!isStoryPackReady()) {
     gUI::toast("资源加载中");
   } else if (std::ranges::all_of(row_.tables, serverData::has)) {

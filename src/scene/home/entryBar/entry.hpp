@@ -7,6 +7,7 @@
 #include "gamelib/navigation/viewModel.hpp"
 #include "scene/home/entryBar/entryBar.hpp"
 #include "scene/home/entryBar/entryRow.hpp"
+#include "scene/shared/phaseStrip/entryLock.hpp"
 
 namespace entryBar {
 
@@ -55,10 +56,7 @@ class Entry : public std::enable_shared_from_this<Entry> {
   SceneParams params_;
 
  private:
-  struct Lock {
-    std::string text;
-    bool isByOffice = false;
-  };
+  using Lock = multiTimeUI::EntryLock;
 
   std::optional<Lock> lock() const;
   bool isStoryPackReady() const;

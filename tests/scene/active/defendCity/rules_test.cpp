@@ -98,7 +98,7 @@ TEST_F(DefendCity, AWholeGameAgreesWithTheServer) {
   walk("login\ngrant [[2, 3027, 0, 1000]]");
   model->reqEnter({}, [this](const Value& enterData) { model->mappingEnter(enterData); });
   walk("wait 20");
-  model->leaveBoard();
+  model->owed.release();
   model->reqUseRecoverProp(991, {});
   const int64_t gold = userModel::data().gold;
   for (int patrol = 0; patrol < 201; ++patrol) {
@@ -114,6 +114,14 @@ TEST_F(DefendCity, AWholeGameAgreesWithTheServer) {
   EXPECT_EQ(model->city.stamina, 0);
   EXPECT_EQ(model->city.defence, 30 * 850);
   EXPECT_EQ(userModel::data().gold - gold, 50 + 80 + 120 + 200 + 300 + 500);
+}
+
+TEST_F(DefendCity, TheStoryShowsOnceInEachRun) {
+  walk("login");
+  for (const auto& [start, isShown] : {std::pair{100, true}, {100, false}, {200, true}, {200, false}}) {
+    model->time.aStart = start;
+    EXPECT_EQ(model->takeIntroStory(), isShown) << start;
+  }
 }
 
 TEST_F(DefendCity, ARankLimitTakesThePlaceOfTheOfficeCondition) {
