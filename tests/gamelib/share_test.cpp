@@ -3,6 +3,7 @@
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
+#include "drive/headless.hpp"
 #include "gamelib/fileCache/icons.hpp"
 #include "gamelib/share/sharePictures.hpp"
 #include "model/userModel.hpp"
@@ -13,6 +14,17 @@
 #include "util/filelib.hpp"
 
 namespace {
+
+// Answers only when the test says so.
+struct SlowLink : http::Transport {
+  void send(http::Request request, http::Handler onDone) override { waiting[request.url] = onDone; }
+  void poll() override {}
+  void finish(const std::string& url) {
+    waiting.at(url)({.status = 200, .body = *storage::read("assets/image/tip/tip19.png")});
+  }
+
+  std::map<std::string, http::Handler> waiting;
+};
 
 class Share : public GameTest {
  protected:
@@ -53,6 +65,35 @@ TEST_F(Share, AMissingQrCodeFallsBackToThePackagedPictureOnce) {
   cache(6);
   fetch();
   EXPECT_EQ(counts, (std::vector<size_t>{0, 2}));
+}
+
+TEST_F(Share, SlowDownloadsGiveTheirPicturesExactlyOnce) {
+  userModel::stopLoop();
+  auto owned = std::make_unique<SlowLink>();
+  SlowLink* const link = owned.get();
+  http::setTransport(std::move(owned));
+  const struct {
+    std::vector<int> inTime, late;
+    size_t pictures;
+  } cases[] = {{{5, 6, 1}, {}, 3}, {{1, 6}, {5}, 2}, {{1, 5}, {6}, 0}, {{}, {1, 6, 5}, 0}};
+  int version = 0;
+  for (const auto& each : cases) {
+    const auto urlOf = [&](int id) { return concat("http://pictures/", id, ".png"); };
+    Value rows = Value::list();
+    for (const int id : {1, 5, 6})
+      rows.push({{"shareID", id}, {"shareUrl", urlOf(id)}, {"shareVer", ++version}});
+    serverData::setTable("shareBasicConfig", {{sdk::getChannel(), {{"shareConfig", rows}}}});
+    const auto nodes = stage().numChildren();
+    std::vector<size_t> counts;
+    fetchSharePictures(1, [&](const auto& files) { counts.push_back(files.size()); });
+    for (const int id : each.inTime) link->finish(urlOf(id));
+    drive::wait(each.late.empty() ? 0ms : 9900ms);
+    EXPECT_EQ(counts.empty(), !each.late.empty());
+    drive::wait(200ms);
+    for (const int id : each.late) link->finish(urlOf(id));
+    EXPECT_EQ(counts, std::vector{each.pictures});
+    EXPECT_EQ(stage().numChildren(), nodes);
+  }
 }
 
 TEST_F(Share, TheStoreIsOfferedOnceOnADevice) {

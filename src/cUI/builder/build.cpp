@@ -62,6 +62,7 @@ Node build(const Module& module, std::string builder, const Value& with) {
                    lines.isTable() ? "' holds itself" : "' is no builder");
     return {};
   }
+  if (lines.empty()) logging::info(builder.substr(builder.starts_with("create") ? 6 : 0), "里面无内容");
   const Value placeholders = Value(module.data["vars"]).merge(with);
   if (lines.kind() == Value::Kind::record) {
     const std::vector<Element> only = expand(module, lines, placeholders);

@@ -4,7 +4,6 @@
 #include "cUI/prefab.hpp"
 #include "cUI/tap.hpp"
 #include "gamelib/media/effectSprite.hpp"
-#include "gamelib/navigation/roof.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
 #include "gamelib/portraits/wifePortraits.hpp"
 #include "tools/gMusic.hpp"
@@ -69,8 +68,6 @@ Node fillPage(Prefab page, const Action& action, bool isNewStyle) {
 }  // namespace
 
 void showDialogue(Node layer, const Action& action, const DialogueOptions& options) {
-  gNewUI::coverRoof(layer);
-  gMusic::playDub(action.sound);
   const Node mask = cui::newMaskLayer(layer, 0.5);
   if (options.picture) {
     const std::string path =

@@ -11,7 +11,6 @@ struct DialogueOptions {
   std::optional<int> picture;  // the step's story picture
   Callback onNext;             // at a tap anywhere
 };
-// Fills `layer`, which hides the roof for as long as it exists.
 void showDialogue(Node layer, const Action& action, const DialogueOptions& options);
 
 }  // namespace gGuide

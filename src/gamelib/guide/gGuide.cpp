@@ -1,27 +1,29 @@
 #include "gamelib/guide/gGuide.hpp"
 
-#include "data/clientData.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/guide/dialogue.hpp"
+#include "gamelib/guide/guideMapping.hpp"
 #include "gamelib/guide/spotlight.hpp"
 #include "gamelib/navigation/backKey.hpp"
+#include "gamelib/navigation/roof.hpp"
 #include "gamelib/net/gNet.hpp"
 #include "model/userModel.hpp"
 #include "platform/time/signal.hpp"
+#include "tools/gMusic.hpp"
 #include "util/context.hpp"
 #include "util/tablelib.hpp"
 
 namespace gGuide {
 namespace {
 
-constexpr int reportBase = 300, firstClosingStep = 38, endAcknowledged = 100;
+constexpr int firstClosingStep = 38, endReport = 341, endAcknowledged = 100;
 
 struct Tutorial {
-  const std::vector<Step> steps = clientData::table("guideSteps").rows<Step>();
-  int guideID = 0;
+  const std::vector<Step>& steps = Step::all();
+  int guideID = 0, lastSpID = 0;
   const Step* current = nullptr;
   // What follows the last step that the server knew as done at login.
-  const Step* serverNext = nullptr;
+  const Step* serverNextData = nullptr;
   Node overlay;
   // Keeps ceremonies back from the first action on, between the steps too.
   Node quiet;
@@ -40,17 +42,17 @@ struct Tutorial {
 
 Tutorial& tutorial() { return state<Tutorial>(); }
 
-void report(Callback done = {}) {
+void serverFlag(Callback done = {}) {
   const int id = tutorial().guideID;
-  gNet::call("010103", {{"guideID", reportBase + (id >= 1 && id < firstClosingStep ? id : step::ended)}},
-             done);
+  const int value = id < firstClosingStep ? guideMapping8(id).value_or(endReport) : endReport;
+  gNet::call("010103", {{"guideID", value}}, done);
 }
 
 void end(int marker, bool isReported) {
   clear();
   tutorial().current = nullptr;
   tutorial().guideID = marker;
-  if (isReported) report();
+  if (isReported) serverFlag();
 }
 
 // A segment is replayed from its first step, which leads to the screen where the rest of it plays.
@@ -67,15 +69,16 @@ void advanceFrom(const Step& done) {
   if (guide.current != &done) return;
   const Step* next = guide.after(done);
   if (!next) return end(step::finished, false);
-  const Step* known = guide.serverNext;
+  const Step* known = guide.serverNextData;
   guide.standAt(known && next->sp == known->sp && next->id < known->id ? known : next);
   guide.advanced.emit();
 }
 
-void complete(const Step& step) {
+void goNext(const Step& step) {
   tutorial().overlay.removeSelf();
   if (step.sp.value_or(0) < 1) return advanceFrom(step);
-  report([&step] { advanceFrom(step); });
+  tutorial().lastSpID = step.id;
+  serverFlag([&step] { advanceFrom(step); });
 }
 
 Node freshOverlay() {
@@ -89,24 +92,28 @@ Node freshOverlay() {
 }
 
 void runAction(const Step& step, size_t index) {
-  if (index == step.actions.size()) return complete(step);
+  if (index == step.actions.size()) return goNext(step);
   const Action& action = step.actions[index];
   const bool isNewStyle = action.hasNewDialogue && userModel::data().isOpenNewPlot.isOn();
   if (!isNewStyle && !action.isDialogue)
     return showSpotlight(freshOverlay(), action, step.id, [&step] { checkRun({step.id}); });
-  showDialogue(freshOverlay(), action,
+  const Node layer = freshOverlay();
+  gNewUI::coverRoof(layer);
+  gMusic::playDub(action.sound);
+  showDialogue(layer, action,
                {.isNewStyle = isNewStyle,
                 .opensStep = index == 0,
                 .picture = isNewStyle ? step.newScene : step.sceneID,
                 .onNext = [&step, index] { runAction(step, index + 1); }});
 }
 
+// Without a quest there is no panel, and nothing in the spotlight to tap.
 bool isQuestPast(int questID) {
   const Value& quest = userModel::sceneData().mainMission;
-  return quest[1] == 1 || quest[2].integer() > questID;
+  return quest.empty() || quest[1] == 1 || quest[2].integer() > questID;
 }
 
-void show(const Step& step) {
+void showGuide(const Step& step) {
   const auto& player = userModel::data();
   if (step.officeLV && player.officeLV < *step.officeLV) return;
   if (step.mainMission && isQuestPast(*step.mainMission)) return end(step::ended, true);
@@ -124,32 +131,34 @@ void setHadDoneGuideID(int lastDone) {
   Tutorial& guide = tutorial();
   const bool isEndUnknown = userModel::data().isShowGameNotice < endAcknowledged;
   end(0, false);
-  if (lastDone <= 0 && !guide.steps.empty()) return guide.standAt(guide.serverNext = guide.steps.data());
-  const Step* done = guide.find(lastDone > reportBase ? lastDone - reportBase : lastDone);
+  if (lastDone <= 0 && !guide.steps.empty()) return guide.standAt(guide.serverNextData = guide.steps.data());
+  const Step* done = guide.find(guideMapping7(lastDone).value_or(lastDone));
   if (!done) return end(isEndUnknown ? step::ended : 0, isEndUnknown);
-  guide.serverNext = guide.after(*done);
-  if (!guide.serverNext) return end(step::finished, isEndUnknown);
-  guide.standAt(resumePoint(*done, *guide.serverNext));
+  guide.serverNextData = guide.after(*done);
+  if (!guide.serverNextData) return end(step::finished, isEndUnknown);
+  guide.standAt(resumePoint(*done, *guide.serverNextData));
 }
 
 int guideID() { return tutorial().guideID; }
 
+int lastSpID() { return tutorial().lastSpID; }
+
 bool isRunning() { return tutorial().current != nullptr; }
 
 void checkTrigger(const std::vector<int>& stepIDs) {
-  if (const Step* step = currentAmong(stepIDs)) show(*step);
+  if (const Step* step = currentAmong(stepIDs)) showGuide(*step);
 }
 
 bool checkRun(const std::vector<int>& stepIDs, Fn<void(bool)> then) {
   const Step* step = currentAmong(stepIDs);
-  if (step) complete(*step);
+  if (step) goNext(*step);
   then(step != nullptr);
   return step != nullptr;
 }
 
 void host(Node view, std::string_view sceneName) {
   const Callback trigger = [scene = std::string(sceneName)] {
-    if (const Step* step = tutorial().current; step && step->scene == scene) show(*step);
+    if (const Step* step = tutorial().current; step && step->scene == scene) showGuide(*step);
   };
   tutorial().advanced.forget(view);
   tutorial().advanced.listen(view, trigger);

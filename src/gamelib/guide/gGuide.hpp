@@ -19,6 +19,8 @@ constexpr int finished = -1, ended = 41;
 void setHadDoneGuideID(int lastDone);
 // 0 before the progress is set.
 int guideID();
+// The last completed step that was reported.
+int lastSpID();
 // Whether a step is current, on screen or not.
 bool isRunning();
 

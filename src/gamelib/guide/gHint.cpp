@@ -23,13 +23,17 @@ constexpr int prisonEvent = 55, yamenEvent = 57;
 
 struct Hints {
   Signal<> cleared;
+  Node group;  // the dialogue's; a spotlight lies in its caller's
 };
 
+const Feature* findAvailable(int id) {
+  const auto row = std::ranges::find(Feature::all(), id, &Feature::id);
+  return row != Feature::all().end() && row->isAvailable() ? &*row : nullptr;
+}
+
 const Feature* firstDue(const std::vector<int>& featureIDs, const std::vector<int>& done) {
-  const auto& all = Feature::all();
   for (const int id : featureIDs) {
-    const auto row = std::ranges::find(all, id, &Feature::id);
-    if (row != all.end() && !tablelib::contains(done, id) && row->isAvailable()) return &*row;
+    if (const Feature* row = findAvailable(id); row && !tablelib::contains(done, id)) return row;
   }
   return nullptr;
 }
@@ -74,6 +78,8 @@ void init() {
   player.isSutraGuide |= tablelib::contains(player.tLockScene, feature::sutra);
 }
 
+bool isAvailable(int featureID) { return findAvailable(featureID) != nullptr; }
+
 void checkTrigger(const std::vector<int>& featureIDs, const HintOptions& options) {
   std::vector<int> passedOver = userModel::data().tLockScene;
   // A closed cabinet has no building to point at; its pop-up still shows.
@@ -93,6 +99,21 @@ void checkTrigger2(const std::vector<int>& featureIDs, Fn<void(int)> onShown) {
   onShown(due->id);
 }
 
-void clear() { state<Hints>().cleared.emit(); }
+void dialogue(const gGuide::Action& action, const gGuide::DialogueOptions& options) {
+  Node& group = state<Hints>().group;
+  group.removeSelf();
+  holdFlag(group = newGroup(), PlayerFlag::isPlay, false);
+  gGuide::showDialogue(group, action, options);
+}
+
+void checkRun(Fn<void(bool)> then) {
+  state<Hints>().group.removeSelf();
+  then(true);
+}
+
+void clear() {
+  checkRun();
+  state<Hints>().cleared.emit();
+}
 
 }  // namespace gHint

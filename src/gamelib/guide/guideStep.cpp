@@ -1,9 +1,15 @@
 #include "gamelib/guide/guideStep.hpp"
 
+#include "data/clientData.hpp"
 #include "model/config.hpp"
+#include "util/context.hpp"
 
 namespace gGuide {
 namespace {
+
+struct Table {
+  const std::vector<Step> steps = clientData::table("guideSteps").rows<Step>();
+};
 
 std::optional<int> optionalInt(const Value& cell) {
   return cell.isPresent() ? std::optional(cell.asInt()) : std::nullopt;
@@ -57,5 +63,7 @@ Step Step::from(const Value& row) {
           .mainMission = optionalInt(row["mainMission"]),
           .isHadAdultChild = optionalInt(row["isHadAdultChild"])};
 }
+
+const std::vector<Step>& Step::all() { return state<Table>().steps; }
 
 }  // namespace gGuide

@@ -58,6 +58,8 @@ struct Step {
   std::optional<int> officeLV, mainMission, isHadAdultChild;
 
   static Step from(const Value& row);
+  // The client table `guideSteps`, in play order.
+  static const std::vector<Step>& all();
 };
 
 }  // namespace gGuide

@@ -15,29 +15,41 @@ class HomeView : public BaseScene {
       {.tag = "_gSteward", .scene = "home.producingView", .guideStep = gGuide::step::steward},
       {"_gWives", "home.wifeView", 5, gHint::feature::wives},
       {"_gChildren", "home.childView", 8, gHint::feature::children},
-      {"_gMarriage", "home.marryView", 9, gHint::feature::matchmaker}};
+      {"_gMarriage", "home.marryView", 9, gHint::feature::matchmaker},
+      {"_gInLaws", "home.qinJiaView", 28, gHint::feature::inLaws},
+      {"_gLaundry", "home.laundryView", 0, gHint::feature::laundry},
+      {"_gCapital", "home.battlefieldView", 27, gHint::feature::capital},
+      {"_gClanHall", "home.clanHallView", 0, gHint::feature::clanHall}};
 
   void create(const SceneParams& params) override {
     becomeBase(gUI::Placement::home);
     root_ = view().add(gFabsMgr("home.homeView.homeViewFabs").create("createMainView"));
     openOnTap(root_, buildings);
-    gUI::newHomeTop(root_["_gBars"], gUI::Placement::home);
-    gUI::homeBottom(root_["_gBars"], std::exchange(userModel::sceneData().isPlayAnimTime, false));
-    gUI::mainMission(root_["_gQuest"],
+    // An award may bring a servant, and with him a red dot.
+    gUI::newHomeTop(root_["_gBars"], gUI::Placement::home, [this] { buildBottomBar(false); });
+    buildBottomBar(std::exchange(userModel::sceneData().isPlayAnimTime, false));
+    // The panel lies under the entries and their pop-ups, and its own pop-up over them.
+    gUI::mainMission(root_,
                      {.onClaimed = gUI::refreshTopMsg, .createCongratulations = gUI::showAllQuestsDone});
     root_["_gFigure"].add(userModel::createFullBody()).setAnchor(0.5, 1);
-    entries_ = gUI::createActiveButton(root_["_gEntries"]);
-    // The lower rows would reach into the first spotlight.
-    root_["_gEntries"].setVisible(gGuide::guideID() != gGuide::step::steward);
+    entries_ = gUI::createActiveButton(root_);
     greet();
     // A notice followed elsewhere comes here for a draw whose art is missing.
     if (entries_ && params.values.has("activeID")) entries_.funcTap(params["activeID"].asInt());
   }
 
+  void buildBottomBar(bool slidesIn) const {
+    root_["_gBottom"].removeChildren();
+    gUI::homeBottom(root_["_gBottom"], slidesIn);
+  }
+
   void greet() const {
     const auto open = [this] { gUI::createNotice({}, {.parent = view(), .gActiveIcon = entries_}); };
     gUI::onClick(root_["_btnNotice"].setVisible(!userModel::data().isOpenNewNotice.isOff()), open);
-    guide(root_, buildings, [open] {
+    // The lower rows would cover the steward, or the building of a hint, in the spotlight.
+    entries_.setVisible(gGuide::isRunning() && gGuide::guideID() != gGuide::step::steward);
+    guide(root_, buildings, [this, open] {
+      entries_.show();
       if (gUI::isNoticeDue()) open();
     });
   }

@@ -78,7 +78,7 @@ class QuestPanel {
         {.size = 2,
          .title = "assets/newImage/scene/home/title1.png",
          .popup = {.parent = parent_, .backIndex = popupBackIndex, .onClose = [this] { closed(); }}});
-    dialog_.box.setBaseHeight(160).imgBase().setY(240);
+    dialog_.box.setBaseHeight(160).imgBase().setY(202);
     refresh();
     gGuide::checkTrigger({gGuide::step::doQuest});
   }
@@ -148,17 +148,24 @@ class QuestPanel {
   }
 
   void showNextQuest() {
-    if (MainQuest::own().isAllDone) return;
+    if (MainQuest::own().isAllDone) {
+      // The pop-up may have been closed before the answer came.
+      if (!dialog_.popup) retire();
+      return;
+    }
     refreshMian();
     if (dialog_.popup) refresh();
   }
 
   void closed() const {
-    if (MainQuest::own().isAllDone) {
-      panel_.removeSelf();
-      gUI::showAllQuestsDone();
-    }
+    if (MainQuest::own().isAllDone) retire();
     options_.onClosed();
+  }
+
+  void retire() const {
+    if (!panel_) return;
+    panel_.removeSelf();
+    gUI::showAllQuestsDone();
   }
 
   Node parent_, panel_;

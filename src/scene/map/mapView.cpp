@@ -11,6 +11,11 @@ class MapView : public BaseScene {
                                            {"_gTavern", "map.feastView", 13, gHint::feature::feast},
                                            {"_gPrison", "map.prisonerView", 10, gHint::feature::prison},
                                            {"_gFind", "map.findView", 6, gHint::feature::visits},
+                                           {"_gExpedition", "map.taofaView", 24, gHint::feature::expedition},
+                                           {"_gTrade", "map.tradeView", 19, gHint::feature::trade},
+                                           {"_gAcademy", "map.academyView", 23, gHint::feature::academy},
+                                           {"_gExile", "map.exileView", 0, gHint::feature::exile},
+                                           {"_gSutra", "map.sutraView", 0, gHint::feature::sutra},
                                            {"_gCampaign", "map.fightView"}};
 
   void create(const SceneParams&) override {

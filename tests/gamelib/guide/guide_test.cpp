@@ -1,10 +1,14 @@
+#include "data/clientData.hpp"
 #include "data/serverData.hpp"
+#include "gamelib/guide/features.hpp"
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/guide/gHint.hpp"
 #include "gamelib/guide/pictureGuide.hpp"
+#include "gamelib/player/gates.hpp"
 #include "gamelib/player/roleLogin.hpp"
 #include "model/userModel.hpp"
 #include "support/gameTest.hpp"
+#include "util/filelib.hpp"
 
 namespace {
 
@@ -138,6 +142,58 @@ TEST_F(Guide, TheServerMovesSomeThresholds) {
   for (const int id : {16, 18, 11}) EXPECT_EQ(hinted({id}), id);
   player().isOpenSutra = Switch::off;
   EXPECT_EQ(hinted({18}), 0);
+}
+
+TEST_F(Guide, EveryFeatureIsPointedToOnItsOwnScreen) {
+  std::vector<gHint::Feature> features = gHint::Feature::all();
+  Value always = Value::list();
+  for (Value row : clientData::table("sceneUnlockConfig")) always.push(row.set("condition", Value::record()));
+  driver.restart(drive::Walk::Documents::emptied);
+  filelib::write(storage::documentsPath("source/assets/data/sceneUnlockConfig.lu"), always.toJson());
+  storage::scanUpdateTree();
+  walk("login here");
+  ASSERT_EQ(features.size(), 18);
+  for (const gHint::Feature& feature : features) {
+    std::erase(player().tLockScene, feature.id);
+    const bool isAtHome = clientData::table("unlockFeatures")[feature.id]["place"] == "府宅";
+    walk(concat("open ", isAtHome ? "home.homeView" : "map.mapView", "\nexpect text \"解锁新功能：",
+                feature.name, "\"\nexpect sent 010105 {\"sceneID\": ", feature.id, "}"));
+  }
+}
+
+TEST_F(Guide, NoHintPointsToALockedDoor) {
+  const std::pair<int, int> gateOfFeature[] = {{1, 5},   {5, 6},   {7, 13},  {8, 15}, {9, 24},
+                                               {10, 19}, {11, 23}, {15, 22}, {16, 27}};
+  for (int office = 1; office <= 12; ++office) {
+    player().officeLV = office;
+    player().map.set(2, office * 10);
+    for (const auto& [feature, gate] : gateOfFeature)
+      EXPECT_TRUE(!gHint::isAvailable(feature) || userModel::isCanGoto(gate)) << feature << " at " << office;
+  }
+}
+
+TEST_F(Guide, TheQuestStepsNeverStrandThePlayer) {
+  gGuide::setHadDoneGuideID(331);
+  walk(R"(reply 010102 {"mainMission": [0, 1, 1, 0, "初试", 2, [], 6, "升级", 0, 0, 2]}
+          open home.homeView
+          wait 600
+          tap gPanel
+          wait 400
+          reply 010107 {"stat": 0, "msg": "繁忙"}
+          tap _gButton
+          wait 300
+          tap "确定"
+          wait 300
+          reply 010107 {"reward": [], "mainMission": [0, 2, 0, 0, "再试", 2, [], 6, "升级", 0, 0, 1]}
+          tap _gButton
+          wait 1000
+          expect sent 010103 {"guideID": 335}
+          tap "位极人臣"
+          wait 100
+          expect player isPlay 1)");
+  gGuide::setHadDoneGuideID(331);
+  walk("reply 010102 {\"mainMission\": []}\nopen home.homeView");
+  EXPECT_FALSE(gGuide::isRunning());
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-
 #include "cUI/prefab.hpp"
+#include "drive/screen.hpp"
 #include "gamelib/dialogs/warmHint.hpp"
 #include "model/userModel.hpp"
 #include "platform/scenes/sceneManager.hpp"
 #include "scene/home/bottomBar.hpp"
+#include "scene/home/mainQuest.hpp"
 #include "scene/home/sevenDay.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
@@ -19,6 +20,12 @@ class Home : public GameTest {
     const bool isShown = bar[way]["imgRed"].isVisible();
     bar.removeSelf();
     return isShown;
+  }
+
+  static bool isTouchable(std::string_view textOrTag) {
+    return std::ranges::any_of(drive::sights(), [&](const drive::Sight& sight) {
+      return (sight.text == textOrTag || sight.tag == textOrTag) && drive::whyUntouchable(sight).empty();
+    });
   }
 
   void openSeven() {
@@ -61,6 +68,54 @@ TEST_F(Home, AQuestGuidesOnlyPlayersBelowTheOfficeThreshold) {
             wait 300
             tap "前往")");
     EXPECT_EQ(sceneManager().currentSceneName(), scene);
+  }
+}
+
+TEST_F(Home, OnlyTheGetStrongerGuideTakesThePopupAway) {
+  userModel::data().officeLV = 9;
+  const Node parent = newGroup();
+  gUI::mainMission(parent);
+  for (const auto [target, staysOpen] : {std::pair{32, false}, {3, true}}) {
+    userModel::sceneData().mainMission.set(3, 0).set(13, target);
+    walk("wait 300\ntap 165 1150\nwait 300\ntap \"前往\"");
+    EXPECT_EQ(drive::showsText("【广纳贤才】"), staysOpen);
+  }
+}
+
+TEST_F(Home, TheQuestsPopupCoversTheEntriesAndTheirsCoverItsPanel) {
+  walk("wait 1000\ntap \"126.广纳贤才\"\nwait 300");
+  EXPECT_FALSE(isTouchable("七天福利"));
+  walk("back\nwait 300\ntap \"七天福利\"\nwait 300");
+  EXPECT_FALSE(isTouchable("126.广纳贤才"));
+}
+
+TEST_F(Home, AServantFromAQuestIsWelcomedAndLightsHisButton) {
+  const auto dots = [] { return std::ranges::count(drive::sights(), "imgRed", &drive::Sight::tag); };
+  userModel::data().needShowServantRed.clear();
+  walk("open home.homeView\nwait 1000");
+  const auto before = dots();
+  walk(R"(tap "126.广纳贤才"
+          wait 300
+          reply 010107 {"reward": [[3, 23, 17, 1]], "mainMission": [0, 127, 0, 0, "再试", 2, [], 6, "升级"]}
+          tap "领取")");
+  EXPECT_EQ(dots(), before + 1);
+  walk("wait 1500\nshot questServant.png");
+  for (int taps = 0; taps < 6; ++taps) walk("tap 375 100\nwait 1500");
+  EXPECT_TRUE(userModel::data().unLockServantList.empty());
+  walk("expect player isPlay 1\ntap \"前往\"\nexpect scene home.servantView");
+}
+
+TEST_F(Home, ADaysServantOrWifeGetsACeremony) {
+  for (const Value& award : {Value::list({3, 23, 17, 1}), Value::list({4, 8, 4, 1})}) {
+    walk("login");
+    sevenDays().slot(2).slot(4).set(2, Value::list({award}));
+    openSeven();
+    walk(concat("reply 092200 {\"reward\": [", award.toJson(),
+                "]}\ntap \"领取奖励\"\nwait 4000\nshot sevenDayKind", award[1].asInt(), ".png"));
+    EXPECT_FALSE(isTouchable("_btnClose"));
+    for (int taps = 0; taps < 6; ++taps) walk("tap 375 100\nwait 1500");
+    walk("expect player isPlay 1\ntap _btnClose\nwait 300");
+    EXPECT_FALSE(seven);
   }
 }
 

@@ -1,11 +1,16 @@
+#include "data/serverData.hpp"
 #include "drive/screen.hpp"
+#include "gamelib/fileCache/packs.hpp"
+#include "gamelib/navigation/entryQueries.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/noticeGoto.hpp"
 #include "model/userModel.hpp"
 #include "platform/storage/resources.hpp"
 #include "platform/system/native.hpp"
+#include "platform/system/settings.hpp"
 #include "scene/home/notice/noticeBoard.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 #include "util/context.hpp"
 #include "util/filelib.hpp"
 
@@ -32,6 +37,15 @@ struct Themes : ViewModel, ThemedEvents {
   void reqPowerfulEnter(int, Fn<void(const Value&)>) override { ADD_FAILURE() << "its art is missing"; }
 };
 
+struct Draws : ViewModel, entryBar::LayeredDraws {
+  bool getIsOpen(int) const override { return true; }
+  std::vector<ActivityTime> getAllOpenActive() const override { return {}; }
+  Value getMultiActiveConfig(int id) const override { return {{"activeID", id}, {"activityVer", 1}}; }
+  void reqDrawEnter(int, Fn<void(const Value&)> done) override { done({}); }
+  void reqEnter(const SceneParams& params, Reply) override { state<Opened>().params = params.values; }
+};
+
+const RegisteredModel<Draws> draws{"test.noticeDraws"};
 const RegisteredModel<Page> page{"test.noticePage"};
 const RegisteredModel<Themes> themes{"test.noticeThemes"};
 
@@ -40,7 +54,7 @@ class Notice : public GameTest {
   Notice() {
     walk("login");
     useCodes(R"({"71": ["test.noticePage"], "72": ["test.noticePage"], "75": ["test.noticePage"],
-                 "33004": ["test.noticePage"], "81": ["test.noticeThemes"]})");
+                 "33004": ["test.noticePage"], "81": ["test.noticeThemes"], "82": ["test.noticeDraws"]})");
   }
 
   static void useCodes(const std::string& json) {
@@ -85,6 +99,54 @@ TEST_F(Notice, AJumpRemovesTheBoardWithoutClosingIt) {
   walk("wait 300\nexpect text \"巅峰盛会\"\nshot summitPoster.png");
   EXPECT_FALSE(board);
   EXPECT_EQ(closings, 0);
+}
+
+TEST_F(Notice, ADrawOpensOnlyWithItsArt) {
+  follow("82", 7);
+  EXPECT_FALSE(board);
+  EXPECT_TRUE(state<Opened>().params.isAbsent());
+  const std::string folder = gFileCache::packFolder(gFileCache::LoadType::draw, 7);
+  for (const std::string& file : {folder + "/VERSION_1", std::string("assets/drawZip/draw7_1.zip")})
+    filelib::write(storage::documentsPath(file), "");
+  follow("82", 7);
+  EXPECT_FALSE(board);
+  EXPECT_EQ(state<Opened>().params, (Value{{"activeID", 7}}));
+}
+
+TEST_F(Notice, OneChannelAddsABannerWhileItsRewardRuns) {
+  userModel::sceneData().gameNotice = Value::list();
+  const std::tuple<const char*, int, bool> cases[] = {
+      {"2000", 0, false}, {"2003", -1, false}, {"2003", 0, true}};
+  for (const auto& [gameID, secondsLeft, isShown] : cases) {
+    Value changed = settings::all();
+    changed.slot("native").set("gameID", gameID);
+    settings::set(changed);
+    const Value window = Value::list({1, 0, timelib::getCurTime() + secondsLeft});
+    serverData::setTable("rechargeReward", {{5, Value::list({window})}});
+    board = gUI::createNotice();
+    walk("wait 300");
+    EXPECT_EQ(drive::showsText("储值好礼"), isShown);
+    EXPECT_EQ(drive::showsText("活动公告"), isShown);
+    board.removeSelf();
+  }
+}
+
+TEST_F(Notice, TheWebActivityIsTheLastThatRuns) {
+  const int64_t now = timelib::getCurTime();
+  const auto run = [now](int smallType, int from, int to) {
+    return Value{{"smallType", smallType}, {"aStart", now + from}, {"iEnd", now + to}};
+  };
+  const auto followWith = [this](const Value& runs) {
+    serverData::setTable("activeTime", runs.empty() ? runs : Value{{22, {{"activeDetail", runs}}}});
+    follow("9001");
+    return drive::showsText("当前页面不存在");
+  };
+  EXPECT_FALSE(followWith(Value::record()));
+  EXPECT_FALSE(followWith(Value::list({run(4, -9, 99), run(5, -9, 99), run(6, 90, 99)})));
+  EXPECT_TRUE(followWith(Value::list({run(4, -9, -1)})));
+  ASSERT_EQ(native::host().openedUrls.size(), 1);
+  EXPECT_TRUE(native::host().openedUrls[0].ends_with("5"));
+  EXPECT_TRUE(board);
 }
 
 TEST_F(Notice, ACodeFromAScreenOpensEvenAPageThatGivesAReason) {

@@ -20,7 +20,9 @@ void BaseScene::openOnTap(Prefab root, std::span<const Building> buildings) {
       gGuide::checkRun({building.guideStep});
       if (userModel::isCanGoto(building.gate)) gFunc::gotoScene(building.scene);
     };
-    gFunc::setTap(root[building.tag], enter, root[building.tag].xScale() * 0.95);
+    const Node house = root[building.tag];
+    house.setVisible(building.gate != 0 || building.feature == 0 || gHint::isAvailable(building.feature));
+    gFunc::setTap(house, enter, house.xScale() * 0.95);
   }
 }
 

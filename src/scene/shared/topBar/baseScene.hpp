@@ -12,8 +12,8 @@ class BaseScene : public GameScene {
   struct Building {
     const char* tag;
     const char* scene;
-    int gate = 0;       // a mission type of `userModel::isCanGoto`
-    int feature = 0;    // whose hint points to it
+    int gate = 0;     // a mission type of `userModel::isCanGoto`; without one it stands once it is available
+    int feature = 0;  // whose hint points to it
     int guideStep = 0;  // that a tap completes
   };
 

@@ -76,7 +76,7 @@ void playEntrance(Prefab bar) {
 
 }  // namespace
 
-Prefab newHomeTop(Node parent, Placement placement) {
+Prefab newHomeTop(Node parent, Placement placement, Callback onRefresh) {
   const bool isHome = placement == Placement::home;
   const Prefab bar = parent.add(
       gFabsMgr("home.homeView.barFabs").create("createTopBar", {{"way", isHome ? "out" : "out_go"}}));
@@ -92,7 +92,10 @@ Prefab newHomeTop(Node parent, Placement placement) {
     isHome ? goOut() : goHome();
   });
 
-  state<userModel::RechargeViews>().refreshTopMsg = bar.whileAlive([bar] { refresh(bar); });
+  state<userModel::RechargeViews>().refreshTopMsg = bar.whileAlive([bar, onRefresh] {
+    refresh(bar);
+    onRefresh();
+  });
   refresh(bar);
   playEntrance(bar);
   return bar;
