@@ -73,7 +73,7 @@ TEST_F(GameTexts, PointsComeBackByWholeIntervals) {
 }
 
 TEST_F(GameTexts, ClientTablesGiveConditionsAndNames) {
-  EXPECT_EQ(getSceneUnlockStr(14), "解锁30名门客");
+  EXPECT_EQ(getSceneUnlockStr(14), "解锁20名门客");
   EXPECT_EQ(getSceneUnlockStr(999), "");
   for (int round = 0; round < 50; ++round) {
     const size_t length = utf8::characters(getName()).size();

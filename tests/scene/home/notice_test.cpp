@@ -132,6 +132,9 @@ TEST_F(Notice, OneChannelAddsABannerWhileItsRewardRuns) {
 }
 
 TEST_F(Notice, TheWebActivityIsTheLastThatRuns) {
+  Value changed = settings::all();
+  changed.slot("sdk").set("webActivityUrl", "https://example.com/");
+  settings::set(changed);
   const int64_t now = timelib::getCurTime();
   const auto run = [now](int smallType, int from, int to) {
     return Value{{"smallType", smallType}, {"aStart", now + from}, {"iEnd", now + to}};
@@ -144,8 +147,7 @@ TEST_F(Notice, TheWebActivityIsTheLastThatRuns) {
   EXPECT_FALSE(followWith(Value::record()));
   EXPECT_FALSE(followWith(Value::list({run(4, -9, 99), run(5, -9, 99), run(6, 90, 99)})));
   EXPECT_TRUE(followWith(Value::list({run(4, -9, -1)})));
-  ASSERT_EQ(native::host().openedUrls.size(), 1);
-  EXPECT_TRUE(native::host().openedUrls[0].ends_with("5"));
+  EXPECT_EQ(native::host().openedUrls, std::vector<std::string>{"https://example.com/5"});
   EXPECT_TRUE(board);
 }
 
