@@ -108,6 +108,29 @@ TEST_F(PhaseStrip, SaysWhatHoldsForEachKindOfPlayer) {
   }
 }
 
+TEST_F(PhaseStrip, TheRankButtonOpensOnlyInItsKindsPhases) {
+  // From waiting to over.
+  const std::pair<RankKind, const char*> cases[] = {{RankKind::personal, "yynyy"},
+                                                    {RankKind::team, "nnnyn"},
+                                                    {RankKind::whileRunning, "nynyn"},
+                                                    {RankKind::teamName, "nnnyn"},
+                                                    {RankKind::hiddenIfOut, "yynyy"}};
+  options.homeEnd = false;
+  options.myTeamColor = "green";
+  for (const auto& [kind, expected] : cases) {
+    std::string opened;
+    options.rankBtnType = kind;
+    options.rankFunc = [&] { opened.back() = 'y'; };
+    startIn(50);
+    build();
+    while (opened.size() < 5) {
+      opened += 'n';
+      walk("tap 190 1250\nclock +100");
+    }
+    EXPECT_EQ(opened, expected) << static_cast<int>(kind);
+  }
+}
+
 TEST_F(PhaseStrip, ThePreviewTimerEndsOnceAndTheBannerNamesTheCondition) {
   startIn(-400);
   createPreviewDtime({holder, options.timeConfig});

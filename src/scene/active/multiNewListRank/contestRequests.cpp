@@ -4,6 +4,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/multiNewListRank/contestTypes.hpp"
 #include "scene/active/multiNewListRank/multiNewListRankViewModel.hpp"
+#include "util/logging.hpp"
 #include "util/tablelib.hpp"
 
 using namespace multiNewListRank;
@@ -72,6 +73,7 @@ void MultiNewListRankViewModel::takeMvpState(const Value& reply) {
 void MultiNewListRankViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("200200", {}, [this, enter](const Value& reply) {
     mappingEnter(reply);
+    logging::info("crossUrl ", reply["crossUrl"].toJson());
     // The scene's own instance is made next, and so starts from the area just learnt.
     enter(reply);
   });
@@ -192,10 +194,8 @@ void MultiNewListRankViewModel::reqGetAlliRankList(int activeType, int64_t allia
       if (reply["vote"].has(2)) setMvpInfo(reply["vote"][2].integer());
     } else if (player.isOpenMvpVote.isOn() && player.isPlayer == participant) {
       const std::optional<int64_t> favourite = reply["nbUserID"][1].optionalInteger();
-      return reqAllianceVote(activeType, allianceID, [this, favourite, done](const VoteData& vote) {
-        if (vote.votes.empty() && favourite) setMvpInfo(*favourite);
-        done();
-      });
+      return requestVotes(
+          "140007_GC", activeType, {{"allianceID", allianceID}}, [done] { done(); }, favourite);
     }
     done();
   });
@@ -210,10 +210,13 @@ void MultiNewListRankViewModel::reqVote(int activeType, int64_t allianceID, int6
 }
 
 void MultiNewListRankViewModel::requestVotes(const std::string& code, int activeType, const Value& fields,
-                                             Voted done) {
-  request(code, contestFields(activeType).merge(fields), [this, activeType, done](const Value& reply) {
+                                             Voted done, std::optional<int64_t> favourite) {
+  request(code, contestFields(activeType).merge(fields), [=, this](const Value& reply) {
     const VoteData vote = VoteData::from(reply);
-    if (reply.has("voteInfo")) checkVoteData(activeType, vote.votes);
+    if (reply.has("voteInfo")) {
+      checkVoteData(activeType, vote.votes);
+      if (vote.votes.empty() && favourite) setMvpInfo(*favourite);
+    }
     done(vote);
   });
 }

@@ -62,7 +62,9 @@ class MultiNewListRankViewModel : public ViewModel, public multiUI::ContestModel
   void takeStandings(const Value& reply);
   void takeMvpState(const Value& reply);
 
-  void requestVotes(const std::string& code, int activeType, const Value& fields, Voted done);
+  // `favourite` heads the members while nobody has a vote.
+  void requestVotes(const std::string& code, int activeType, const Value& fields, Voted done,
+                    std::optional<int64_t> favourite = {});
   void checkVoteData(int activeType, std::vector<multiUI::Vote> votes);
   void setMvpInfo(int64_t userID);
 

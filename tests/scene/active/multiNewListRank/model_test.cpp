@@ -195,4 +195,17 @@ TEST_F(ContestList, TheSeasonsContestOpensByItselfOnceAtTheSeasonsAddress) {
   walk("expect player rankingID 2");
 }
 
+TEST_F(ContestList, TheFirstUnclaimedAwardIsFlaggedFromTheEndOfPlay) {
+  const ActivityTime time = model->getRankActiveConfig(231);
+  EXPECT_EQ(model->getIsShowRed(time), 0);
+  walk("phase claiming");
+  model->reqEnterMultiRank(231, {});
+  for (const int kind : {awardKind::area, awardKind::personal}) {
+    EXPECT_EQ(model->getIsShowRed(time), kind);
+    model->reqGetAtListAward(231, kind, {});
+    walk("wait 10");
+  }
+  EXPECT_EQ(model->getIsShowRed(time), 0);
+}
+
 }  // namespace

@@ -162,6 +162,18 @@ TEST_F(ContestLists, ASummitContestListsPlayersAndHandsBackToTheSummit) {
   walk("expect text \"分数涨幅：598万\"\nback\nwait 500\nshot contestSummit.png");
   EXPECT_EQ(greenCells(), "5 沈云舟 1区 598万");
   EXPECT_EQ(gUI::curSceneIndex(), 5);
+
+  // The details dialog's full list redraws the panel behind it too.
+  walk(R"(tap _btnDetails
+          wait 300
+          reply 030004_GC {"rank": [[2, "乙", "", 90, 7]], "info": [57, 80]}
+          tap "个人榜单"
+          wait 500
+          back
+          wait 500
+          back
+          wait 500)");
+  EXPECT_EQ(greenCells(), "57 沈云舟 1区 80");
   walk("back");
   EXPECT_EQ(returns, 1);
 
@@ -171,6 +183,16 @@ TEST_F(ContestLists, ASummitContestListsPlayersAndHandsBackToTheSummit) {
   walk(R"(expect text "暂无排名"
           expect text "大人暂无资格参与势力巅峰活动"
           expect no text "点击查看完整榜单")");
+}
+
+TEST_F(ContestLists, APairOfScoresIsCentredOnItsPlaces) {
+  createNum(holder,
+            {.blue = 12'345, .red = 1'234'567'890, .blueCentre = {200, 500}, .redCentre = {550, 560}});
+  for (const auto& [field, x] : {std::pair{"gNumBlue", 200}, {"gNumRed", 550}}) {
+    const Bounds bounds = holder[field].contentBounds();
+    EXPECT_NEAR((bounds.xMin + bounds.xMax) / 2, x, 1) << field;
+  }
+  walk("shot contestNumbers.png");
 }
 
 }  // namespace

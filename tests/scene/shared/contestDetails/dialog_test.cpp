@@ -99,4 +99,44 @@ TEST_F(DetailsDialog, TheAllianceTabReloadsOnceWhileThereIsNoChampion) {
           expect not sent 140003_GC)");
 }
 
+TEST_F(DetailsDialog, ClosingDuringTheCeremonyKeepsTheAwardAndFreesTheTouches) {
+  walk("phase claiming");
+  for (const auto& [smallType, millis] : {std::pair{231, 50}, {211, 900}}) {
+    open(smallType, participant);
+    const int64_t gold = userModel::data().gold;
+    walk(concat("tap \"领取奖励\"\nwait ", millis));
+    dialog.removeSelf();
+    walk("wait 2000\nexpect no text \"恭喜\"");
+    EXPECT_GT(userModel::data().gold, gold);
+    EXPECT_TRUE(userModel::data().isPlay);
+  }
+}
+
+TEST_F(DetailsDialog, TheAllianceYamenContestNamesItsThresholdAndClaimsByItsOwnCode) {
+  walk(R"(phase claiming
+          clock +43200)");
+  userModel::data().isPlayer = participant;
+  createActiveDetails({.smallType = 443, .isPlayer = participant, .outNumber = -50, .allianceID = 1001});
+  walk(R"(wait 100
+          expect sent 140114_GC {"allianceID": 1001}
+          expect text "联盟衙门争霸"
+          shot detailsYamen.png
+          tap "详细规则"
+          wait 300
+          drag 375 800 375 500 hold
+          expect text "8.活动分数低于-50分"
+          back
+          wait 300
+          tap "联盟榜单"
+          wait 500
+          expect sent 140115_GC {"allianceID": 1001}
+          expect text "衙门分数："
+          back
+          wait 500
+          tap "领取奖励"
+          expect sent 201000 {"rankType": 443, "rewardType": 2}
+          wait 2000
+          expect text "恭喜大人所在联盟获得第5名")");
+}
+
 }  // namespace
