@@ -24,13 +24,18 @@ ZipEntries fixPack(const std::string& name, const ZipEntries& files,
   return entries;
 }
 
-std::string sign(const ZipEntries& entries, const std::string& privateKey) {
+std::string zip(const ZipEntries& entries) {
   const drive::Scratch scratch;
   const std::string path = scratch.path() + "/pack.zip";
   writeZip(path, entries);
-  const auto zip = filelib::read(path);
-  if (!zip) throw std::runtime_error("Cannot write " + path);
-  return *zip + crypto::sign(*zip, privateKey);
+  const auto bytes = filelib::read(path);
+  if (!bytes) throw std::runtime_error("Cannot write " + path);
+  return *bytes;
+}
+
+std::string sign(const ZipEntries& entries, const std::string& privateKey) {
+  const std::string bytes = zip(entries);
+  return bytes + crypto::sign(bytes, privateKey);
 }
 
 std::string readKey(const std::string& path) {

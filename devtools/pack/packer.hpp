@@ -5,6 +5,9 @@
 // Makes what the client's hot update installs (docs/updates.md).
 namespace packer {
 
+// The bytes of a plain archive, as image packs are.
+std::string zip(const ZipEntries& entries);
+
 // The files by their paths in the update tree, under the folder `name` and with their list. Module texts
 // (".lu") are scrambled.
 ZipEntries fixPack(const std::string& name, const ZipEntries& files,

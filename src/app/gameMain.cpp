@@ -58,6 +58,15 @@ const char* identityFault() {
   return nullptr;
 }
 
+// Nothing can be played without these services, so there is no other way on.
+void offerRetry(sdk::Service service, Callback retry) {
+  gUI::showTextOption(
+      {.texts = {service == sdk::Service::login ? "登录失败，请重试" : "获取区服列表失败，请重试"},
+       .okListener = retry,
+       .showType = ShowType::okOnly,
+       .okText = "重试"});
+}
+
 void initChannel() {
   const runtimeData::Record& run = runtimeData::data();
   sdk::init({run.channel, run.testNet, run.testLordBox, run.isOurSDK});
@@ -90,6 +99,7 @@ void start() {
     return;
   }
   sdk::setCheckVersion(&checkVersion);
+  sdk::setFailureHandler(&offerRetry);
   startChannel();
   gImgCache::init();
   native::events().lowMemory.listen(stage(), [] { sceneManager().removeHidden(); });

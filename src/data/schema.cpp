@@ -34,8 +34,11 @@ Value decodeRows(const std::vector<Field>& fields, int indexBy, const Value& row
   if (fields.empty() && indexBy == 0) return rows;
   Value table = indexBy > 0 ? Value::record() : Value::list();
   for (const Value& row : rows) {
-    if (indexBy == 0) table.push(decodeRow(fields, row));
-    if (row.has(indexBy)) table.set(row[indexBy], decodeRow(fields, row));
+    if (indexBy == 0) {
+      table.push(decodeRow(fields, row));
+    } else if (row.has(indexBy)) {
+      table.set(row[indexBy], decodeRow(fields, row));
+    }
   }
   return table;
 }

@@ -11,13 +11,17 @@
 namespace sdk {
 namespace {
 
-constexpr Millis retryDelay = 3s;
+// A hiccup is ridden out before the player is troubled.
+constexpr int quietRetries = 2;
+constexpr Millis retryDelay = 1s;
 
 struct Channel {
   InitOptions options;
   Value routeData;
   std::vector<Fn<void(const Value&)>> awaitingRoute;
   std::string uid;
+  bool isFetchingRoute = false, isSigningIn = false;
+  FailureHandler onFailure;
   Callback onReady, onFirstRoute, onLogout;
   Fn<void(Callback)> checkVersion;
   Fn<void(const LoginResult&)> onLogin;
@@ -28,8 +32,8 @@ struct Channel {
 Channel& channel() { return state<Channel>(); }
 const Value& setting(const char* name) { return settings::all()["sdk"][name]; }
 
-// Nothing can be played without the channel's services, so they are asked until they answer.
-void ask(const std::string& url, Value fields, Fn<void(const Value&)> onAnswer) {
+// The answer is absent when the service could not be reached.
+void ask(const std::string& url, Value fields, Fn<void(const Value&)> onAnswer, int retries = quietRetries) {
   fields.merge({{"gameID", getGameID()},
                 {"channelID", getChannel()},
                 {"subAppID", getSubAppID()},
@@ -39,21 +43,30 @@ void ask(const std::string& url, Value fields, Fn<void(const Value&)> onAnswer) 
                   const Value answer = Value::fromJson(response.body);
                   if (response.isOk() && answer.isTable()) return onAnswer(answer);
                   logging::info("No answer from ", url);
-                  stage().after(retryDelay, [=] { ask(url, fields, onAnswer); });
+                  if (retries == 0) return onAnswer({});
+                  stage().after(retryDelay, [=] { ask(url, fields, onAnswer, retries - 1); });
                 });
 }
 
-void takeRouteData(const Value& answer) {
-  channel().routeData = answer;
-  std::exchange(channel().onFirstRoute, {})();
-  for (const auto& onRoute : std::exchange(channel().awaitingRoute, {})) onRoute(answer);
+void fetchRouteData() {
+  if (std::exchange(channel().isFetchingRoute, true)) return;
+  ask(settings::all()["lineUrl"].text(), {}, [](const Value& answer) {
+    channel().isFetchingRoute = false;
+    if (!answer["other"].isTable()) return channel().onFailure(Service::lineList, &fetchRouteData);
+    channel().routeData = answer;
+    std::exchange(channel().onFirstRoute, {})();
+    for (const auto& onRoute : std::exchange(channel().awaitingRoute, {})) onRoute(answer);
+  });
 }
 
 // The desktop channel has one account a device.
 void signIn() {
+  if (std::exchange(channel().isSigningIn, true)) return;
   ask(routeData()["other"]["loginUrl"].text(),
       {{"cmd", "Login"}, {"account", setting("account").text(device::info().id)}}, [](const Value& answer) {
+        channel().isSigningIn = false;
         const LoginResult result = LoginResult::from(answer);
+        if (answer["stat"] != 1 || result.guid.empty()) return channel().onFailure(Service::login, &signIn);
         channel().uid = result.guid;
         channel().onLogin(result);
       });
@@ -77,6 +90,7 @@ void init(const InitOptions& options) {
 
 void setTestNetMode(int testNet) { channel().options.testNet = testNet; }
 void setSdkInitComplete(Callback onReady) { channel().onReady = onReady; }
+void setFailureHandler(FailureHandler onFailure) { channel().onFailure = onFailure; }
 
 const Value& routeData() { return channel().routeData; }
 void setRouteData(Value routeData) { channel().routeData = std::move(routeData); }
@@ -86,7 +100,7 @@ void setFistGetRouteFunc(Callback onFirstRoute) { channel().onFirstRoute = onFir
 void requestRouteData(Fn<void(const Value&)> onRoute) {
   if (routeData().isPresent()) return onRoute(Value(routeData()));
   channel().awaitingRoute.push_back(onRoute);
-  if (channel().awaitingRoute.size() == 1) ask(settings::all()["lineUrl"].text(), {}, &takeRouteData);
+  fetchRouteData();
 }
 
 int whereUpdate() { return setting("whereUpdate").asInt(1); }
@@ -100,6 +114,7 @@ LoginResult LoginResult::from(const Value& answer) {
 }
 
 void login(bool) {
+  if (channel().isSigningIn) return;
   requestRouteData([] { channel().checkVersion ? channel().checkVersion(&signIn) : signIn(); });
 }
 

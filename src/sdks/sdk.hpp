@@ -28,6 +28,11 @@ void init(const InitOptions& options);
 void setTestNetMode(int testNet);
 void setSdkInitComplete(Callback onReady);
 
+// Told when a service stays out of reach or refuses. Nothing more happens until `retry` is called.
+enum class Service { lineList, login };
+using FailureHandler = Fn<void(Service, Callback retry)>;
+void setFailureHandler(FailureHandler onFailure);
+
 // --- Route data: `url` lists the areas, `other` holds switches and endpoints. Absent until it has been
 // fetched.
 const Value& routeData();

@@ -7,6 +7,7 @@
 #include "platform/system/settings.hpp"
 #include "sdks/nativeBridge.hpp"
 #include "sdks/sdk.hpp"
+#include "server/script.hpp"
 #include "server/server.hpp"
 #include "support/gameTest.hpp"
 
@@ -46,6 +47,35 @@ TEST_F(Login, ALogoutFromTheGameComesBackToTheServerList) {
   gFunc::gotoScene(sceneName::login);
   walk(R"(await text "点击选区")");
   EXPECT_FALSE(runtimeData::data().isInGame);
+}
+
+TEST_F(Login, OnIOSAMissingLineListIsReportedOverTheLoadingScreen) {
+  walk(R"(boot {"device": {"platform": "ios"}}
+          net down
+          await text "获取区服列表失败，请重试"
+          wait 300
+          expect text "进入游戏中"
+          net up
+          tap "重试"
+          await text "点击选区")");
+}
+
+TEST_F(Login, TheRunningGameHearsTheSystemAndTheChannel) {
+  walk(R"(boot
+          await text "点击选区"
+          tap "进入游戏"
+          wait 500)");
+  native::events().suspend.emit();
+  native::events().lowMemory.emit();
+  server::script().received.clear();
+  native::events().resume.emit();
+  walk(R"(wait 50
+          expect log device_suspend
+          expect log device_resume
+          expect sent 010104
+          expect scene home.homeView)");
+  sdk::reportJump("YJ");
+  walk("wait 500\nexpect scene home.mailView");
 }
 
 TEST_F(Login, IOSHasNoButtonAndABuildWithoutHotUpdateAsksNothing) {

@@ -47,7 +47,42 @@ TEST_F(FileCache, ASkinShowsItsDefaultUntilItsPackHasCome) {
   filelib::write(storage::documentsPath("assets/skinZip/skin7_1.zip"), "");
   offer(11, 12, 4);
   EXPECT_EQ(filesIn("assets/skinZip"), std::vector<std::string>{"skin7_1.zip"});
+  // The outdated picture is deleted before it could be drawn.
+  EXPECT_EQ(creatDefaultImg(request).source, PackImage::Source::fallback);
   EXPECT_FALSE(readyLoadFunc(LoadType::skin, 12));
+}
+
+TEST_F(FileCache, TheServersSkinPackIsFetchedOnceAndOutlastsARestart) {
+  const auto body = [] {
+    return creatDefaultImg({.zipID = 12, .imgType = skinImage::full}).node.as<Image>();
+  };
+  walk("login");
+  EXPECT_EQ(body().filePath(), "assets/image/servant/full/7.png");
+  walk("wait 200\nlogin again\nnet down");
+  EXPECT_EQ(body().at(375, 667).filePath(), "assets/image/skins/skin12/full_12.png");
+  walk("shot skinPack.png");
+}
+
+TEST_F(FileCache, EachKindOfPictureHasItsNameInThePack) {
+  using enum LoadType;
+  const std::pair<ImageRequest, const char*> cases[] = {
+      {{cloth, 9, "", 2}, "cloths/cloth9/change_9.png"},
+      {{head, 9999, "user_head"}, "heads/head9999/9999.png"},
+      {{skin, 99, "", skinImage::stripFigure}, "skins/skin99/nocloth_99.png"},
+      {{skin, 99, "", skinImage::wifeAtHome}, "skins/skin99/home_99.png"},
+      {{badge, 9, "", 2}, "badges/badge9/m9.png"},
+      {{theme, 9, "", 1}, "themes/theme9/small_9.png"},
+      {{theme, 9, "", 2}, "themes/theme9/big_9.jpg"},
+      {{headBg, 9, "", 2}, "headBgs/headBg9/9.png"},
+      {{shoppingBg, 9, "", 1}, "shoppings/shoppingBg9/big_9.jpg"},
+      {{story, 9, "", 3, 4}, "stories/story9/4.jpg"},
+      {{story, 9, "", 4}, "stories/story9/9.png"}};
+  for (const auto& [request, name] : cases) {
+    const std::string path = concat("assets/image/", name);
+    filelib::write(storage::documentsPath(path), picture);
+    EXPECT_EQ(creatDefaultImg(request).node.as<Image>().filePath(), path);
+  }
+  EXPECT_EQ(creatDefaultImg({skin, 7, "", skinImage::stripFigure}).source, PackImage::Source::shipped);
 }
 
 TEST_F(FileCache, EveryoneWaitingHearsHowAnArtPackEnded) {

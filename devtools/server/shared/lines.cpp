@@ -27,6 +27,8 @@ Value areas() {
 http::Response lines(const http::Request&) {
   const Value other{{"loginUrl", url("/account")},
                     {"hotUrl", url("/update")},
+                    {"ver", 330206},
+                    {"updateUrl", "https://example.com/game"},
                     {"chatUrl", url(gamePath)},
                     {"chatTranslateUrl", url(gamePath)},
                     {"proxyUrl", socketAddress()},
@@ -39,7 +41,8 @@ http::Response lines(const http::Request&) {
 
 http::Response logIn(const http::Request& request) {
   const Value fields = payloadOf(request.body);
-  if (const Value scripted = script().hear(fields); scripted.isPresent()) return jsonResponse(scripted);
+  if (const Value scripted = script().hear(fields); scripted.isPresent())
+    return jsonResponse(Value{{"stat", 1}}.merge(scripted));
   const std::string guid = concat("guid-", fields["account"]);
   const bool isNew = state<Logins>().known.insert(guid).second;
   return jsonResponse({{"stat", 1}, {"info", Value::list({guid, 0, isNew ? 1 : 0})}});

@@ -21,14 +21,18 @@ bool wantsFigure(const ImageRequest& request) {
   return request.imgType == skinImage::fullFigure || request.imgType == skinImage::stripFigure;
 }
 
-Node shippedPicture(const ImageRequest& request) {
+Node pictureAtPath(const ImageRequest& request) {
   if (request.path.empty()) return {};
   if (request.loadType == cloth && request.imgType != 1) return {};
   if (request.loadType == cloth || request.loadType == head)
     return gUI::newImage(request.path, concat(request.zipID));
-  if (!wantsFigure(request)) return tryImage(request.path);
-  const Node figure = gUI::newSkeletalRole({.sprineName = request.path});
-  if (figure || request.imgType != skinImage::stripFigure) return figure;
+  if (wantsFigure(request)) return gUI::newSkeletalRole({.sprineName = request.path});
+  return tryImage(request.path);
+}
+
+Node shippedPicture(const ImageRequest& request) {
+  const Node named = pictureAtPath(request);
+  if (named || request.imgType != skinImage::stripFigure) return named;
   return tryImage(concat("assets/image/skin/role_1/", request.zipID, ".png"));
 }
 
@@ -107,6 +111,8 @@ bool isAtHand(LoadType loadType, int64_t zipID) {
 
 PackImage creatDefaultImg(const ImageRequest& request) {
   if (const Node shipped = shippedPicture(request)) return {shipped};
+  // Asked first: it deletes an outdated pack, and a picture reads its file only when it is drawn.
+  readyLoadFunc(request.loadType, request.zipID);
   PackImage image{packPicture(request), PackImage::Source::pack};
   if (!image.node) {
     const LoadType type = request.loadType;
@@ -114,7 +120,6 @@ PackImage creatDefaultImg(const ImageRequest& request) {
     image = {fallback ? fallback : newGroup(), PackImage::Source::fallback,
              type == cloth || type == headBg || type == shoppingBg || type == story};
   }
-  readyLoadFunc(request.loadType, request.zipID);
   return image;
 }
 

@@ -1,5 +1,6 @@
 #include "gamelib/player/roleLogin.hpp"
 
+#include "data/logServerUtil.hpp"
 #include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
 #include "gamelib/config/configCheck.hpp"
@@ -34,6 +35,10 @@ void enterGame() {
   gGuide::setHadDoneGuideID(data().guideID);
   gHint::init();
   runtimeData::data().isInGame = true;
+  runtimeData::data().startGameTime = timelib::getCurTime();
+  logServerUtil::doLog({.logType = logServerUtil::LogType::roleLogin,
+                        .userIDNew = data().userID,
+                        .userNameNew = data().nickName});
 }
 
 void loadHomeData(Callback onInGame) {

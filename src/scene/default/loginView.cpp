@@ -12,6 +12,7 @@
 #include "platform/system/native.hpp"
 #include "scene/default/titleScreen.hpp"
 #include "sdks/sdk.hpp"
+#include "tools/timelib.hpp"
 
 namespace {
 
@@ -66,6 +67,13 @@ void installChannelHooks(Node view) {
   sdk::setOrderComplete(&gReq::recoverCompletedOrders);
 }
 
+void leaveGame() {
+  runtimeData::Record& run = runtimeData::data();
+  if (!std::exchange(run.isInGame, false)) return;
+  run.endGameTime = timelib::getCurTime();
+  logServerUtil::doLog({.logType = LogType::session, .userIDNew = userModel::data().userID});
+}
+
 void muteAllChannels() {
   for (int channel = 1; channel <= audio::channelCount; ++channel) audio::setVolume(channel, 0);
 }
@@ -76,13 +84,13 @@ class LoginView : public Scene {
     gHint::clear();
     addTitleScreen(view());
     if (!params["noGetRoute"].flag()) sdk::clearRouteData();
-    runtimeData::data().isInGame = false;
+    leaveGame();
     gUI::setBaseSceneIndex(backIndex::login);
     installChannelHooks(view());
-    sdk::requestRouteData([isAuto = params["isAutoLogin"].flag()](const Value& route) {
+    sdk::requestRouteData(view().whileAlive([isAuto = params["isAutoLogin"].flag()](const Value& route) {
       runtimeData::data().routeData = route;
       sdk::login(isAuto);
-    });
+    }));
     if (sdk::isTiaoGuo() == 1 || sdk::isOpenSound()) muteAllChannels();
     if (!runtimeData::isIOS()) addLoginButton();
   }
