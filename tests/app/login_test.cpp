@@ -3,6 +3,7 @@
 #include "data/runtimeData.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "model/userModel.hpp"
+#include "platform/storage/resources.hpp"
 #include "platform/system/native.hpp"
 #include "platform/system/settings.hpp"
 #include "sdks/nativeBridge.hpp"
@@ -76,6 +77,21 @@ TEST_F(Login, TheRunningGameHearsTheSystemAndTheChannel) {
           expect scene home.homeView)");
   sdk::reportJump("YJ");
   walk("wait 500\nexpect scene home.mailView");
+}
+
+TEST_F(Login, AFixPacksPictureWinsUnlessADirectoryIsNamed) {
+  walk(R"(boot
+          reply 10001 {"verStat": 2}
+          await text "立即更新"
+          wait 300
+          tap "确定"
+          await text "更新成功"
+          restart
+          await text "V3.3.0207")");
+  const std::string name = "assets/image/bg/bg3.jpg", fixed = storage::documentsPath("source/" + name);
+  EXPECT_EQ(storage::locate(name), fixed);
+  EXPECT_NE(storage::locate({name, BaseDir::resource}), fixed);
+  EXPECT_EQ(storage::locate({name, BaseDir::resource}, storage::UpdateTree::always), fixed);
 }
 
 TEST_F(Login, IOSHasNoButtonAndABuildWithoutHotUpdateAsksNothing) {
