@@ -2,7 +2,10 @@
 
 #include "sdks/payment.hpp"
 #include "server/server.hpp"
+#include "server/calendar.hpp"
+#include "server/player/role.hpp"
 #include "server/tables.hpp"
+#include "tools/timelib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace server {
@@ -30,10 +33,22 @@ Value cancelGift(Call& call) {
   return {{"GiftBuyTimes", Value::list({giftID, --purchases.bought[{giftType, giftID}]})}};
 }
 
+void activateFund(Account& account) {
+  const int64_t validUntil = timelib::get24Sec(now() + 3 * 365 * timelib::day);
+  account.of<Purchases>().fundOvertime = validUntil;
+  roleOf(account).login.slot("role").slot("fundData").set(2, 1).set(8, validUntil);
+}
+
 void deliver(Account& account, const Purchases::Order& order) {
   const Value gift = findGift(order.giftID);
   const sdk::Product product = sdk::getProductList()[gift["payID"].asInt(order.productIndex)];
-  order.giftID != 0 ? account.grant(gift["giftFormat"]) : account.grant(Awards{Award::gold(product.gold)});
+  if (order.giftID != 0) {
+    account.grant(gift["giftFormat"]);
+  } else if (order.productIndex == fundProduct) {
+    activateFund(account);
+  } else {
+    account.grant(Awards{Award::gold(product.gold)});
+  }
   const int64_t total = account.of<Purchases>().RMB += floorToInteger(product.price / 100);
   for (const Value& level : table("vip")) {
     if (total >= level["minRMB"].integer(INT64_MAX))

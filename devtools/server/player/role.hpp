@@ -11,6 +11,9 @@ struct Role {
   Value home;
 };
 
+// The product index of the opening fund.
+constexpr int fundProduct = 11;
+
 // Gives a new account its start.
 Role& roleOf(Account& account);
 

@@ -12,13 +12,14 @@ struct Slots {
   Point first, step;
   double scale;
   bool hasGlow;
+  Millis glowTime = 600ms;
 
   // Counted from 0; past the end of the list the slot is empty.
   void fill(Node grid, const Awards& awards, int slot) const {
     const Award award = slot < std::ssize(awards) ? awards[slot] : Award{};
     const AwardIcon icon = grid.add(createIconWithNum(award)).setScale(scale);
     icon.at(first.x + slot % columns * step.x, first.y + slot / columns * step.y);
-    if (hasGlow && award.kind != Award::Kind::none) icon.addGlow();
+    if (hasGlow && award.kind != Award::Kind::none) icon.addGlow(glowTime);
   }
 
   AwardGrid build(const Awards& awards, int count) const {
@@ -90,7 +91,7 @@ AwardGrid createAwardRows(const Awards& awards, const AwardRowsOptions& options)
                     {-(columns - 1) * options.step / 2, 0},
                     {options.step, options.rowStep.value_or(options.step)},
                     options.scale,
-                    options.hasGlow};
+                    options.hasGlow, options.glowTime};
   const AwardGrid grid = slots.build(awards, count);
   if (options.gap && !options.fillsLastRow && count <= columns) centreRow(grid, *options.gap);
   return grid;

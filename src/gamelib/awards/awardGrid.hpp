@@ -38,6 +38,7 @@ struct AwardRowsOptions {
   std::optional<double> gap = 10;
   bool fillsLastRow = false;  // with empty frames
   bool hasGlow = false;
+  Millis glowTime = 600ms;
 };
 // The origin is the middle of the first row.
 AwardGrid createAwardRows(const Awards& awards, const AwardRowsOptions& options = {});

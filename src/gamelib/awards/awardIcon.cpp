@@ -102,8 +102,8 @@ AwardIcon AwardIcon::hideAmount() const {
   return *this;
 }
 
-AwardIcon AwardIcon::addGlow() const {
-  insertWithTag("glow", createEffectSprite({.name = "box_light", .time = 600ms, .loop = 0}));
+AwardIcon AwardIcon::addGlow(Millis period) const {
+  insertWithTag("glow", createEffectSprite({.name = "box_light", .time = period, .loop = 0}));
   return *this;
 }
 

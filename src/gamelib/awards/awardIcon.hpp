@@ -18,7 +18,7 @@ class AwardIcon : public Handle<AwardIcon> {
   Node glow() const { return f("glow"); }
 
   AwardIcon hideAmount() const;
-  AwardIcon addGlow() const;
+  AwardIcon addGlow(Millis period = 600ms) const;
   // A tap on a disabled icon passes to what lies beneath.
   AwardIcon setEnabled(bool isEnabled) const;
   bool isEnabled() const;

@@ -1,0 +1,42 @@
+// The opening fund's claims, and the value fund.
+#include "server/calendar.hpp"
+#include "server/player/role.hpp"
+#include "server/server.hpp"
+#include "server/tables.hpp"
+
+namespace server::recharge {
+namespace {
+
+struct ValueFunds {
+  std::set<int> bought;
+};
+
+Value claimMission(Call& call) {
+  Value& fund = roleOf(call.account).login.slot("role").slot("fundData");
+  const int line = call["rewardType"].asInt(), position = call["rewardLevel"].asInt();
+  const Value& mission = findRow("fundConfig", "missionType", line)["missionConfig"][position];
+  if (fund[2] != 1) refuse("尚未购买开服基金");
+  if (mission.isAbsent() || position != fund[2 + line].asInt() + 1) refuse("请按顺序领取奖励");
+  fund.set(2 + line, position);
+  return {{"reward", call.account.grant(mission["rewardFormat"])}};
+}
+
+Value listBought(Call& call) { return {{"info", Value::listOf(call.account.of<ValueFunds>().bought)}}; }
+
+Value buyValueFund(Call& call) {
+  const int fundID = call["founID"].asInt();
+  const Value& fund = findRow("specialFundsConfig", "founID", fundID);
+  std::set<int>& bought = call.account.of<ValueFunds>().bought;
+  if (fund["isOpen"] != 1 || bought.contains(fundID)) refuse("该基金无法购买");
+  if (call.account.vipLV < fund["VIPLimit"].integer()) refuse("VIP未达到购买要求");
+  call.account.pay(Award::gold(fund["nowValue"].integer()));
+  bought.insert(fundID);
+  return {{"info", call.account.gold()}};
+}
+
+const Registered<Handler> handlers[] = {
+    {"092300", {claimMission}}, {"091500", {listBought}}, {"091501", {buyValueFund}}};
+const Registered<Activity> activity{"specialFunds", {11, 1, "超值基金"}};
+
+}  // namespace
+}  // namespace server::recharge

@@ -1,0 +1,100 @@
+#include "scene/active/openFund/openFundViewModel.hpp"
+
+#include <algorithm>
+
+#include "data/runtimeData.hpp"
+#include "data/schema.hpp"
+#include "data/serverData.hpp"
+#include "data/storageData.hpp"
+#include "gamelib/config/products.hpp"
+#include "gamelib/purchase/purchase.hpp"
+#include "model/applyAward.hpp"
+#include "model/userModel.hpp"
+#include "tools/timelib.hpp"
+
+namespace openFund {
+namespace {
+
+constexpr int defaultPayID = 11, defaultMonths = 36, mostMissions = 10'000;
+
+const Registered<serverData::Schema> schema{
+    "fundConfig", {"9523", {"missionType", {"missionConfig", {"goal", "rewardFormat"}}}, 1}};
+
+int countPosition(Line::Kind line) { return line == Line::Kind::power ? 3 : 4; }
+
+int claimedCount(Line::Kind line) {
+  return std::clamp(userModel::data().fundData[countPosition(line)].asInt(), 0, mostMissions);
+}
+
+}  // namespace
+
+Fund Fund::current() {
+  const Value& row = userModel::data().fundData;
+  // Any verified purchase writes [2] and [8], also for a player without the offer.
+  return {.isOffered = row.has(1),
+          .isBought = row[2] == 1,
+          .buyDeadline = row[1].integer(),
+          .closesAt = row[5].integer(),
+          .validUntil = row[8].integer(),
+          .buyHours = row[6].number(),
+          .payID = row[7].asInt(defaultPayID),
+          .months = row[9].integer(defaultMonths)};
+}
+
+std::vector<Line> Line::all() {
+  std::vector<Line> lines;
+  for (const Kind kind : {Kind::power, Kind::office}) {
+    const Value& row = serverData::table("fundConfig")[static_cast<int>(kind)];
+    if (row.isPresent()) lines.push_back({kind, row["missionConfig"].rows<Mission>()});
+  }
+  return lines;
+}
+
+int64_t Line::standing() const {
+  return kind == Kind::power ? userModel::data().influence : userModel::data().officeLV;
+}
+
+int Line::next() const { return claimedCount(kind) + 1; }
+
+bool Line::isRed() const {
+  const Fund fund = Fund::current();
+  return fund.isOffered && fund.isBought && next() <= std::ssize(missions) &&
+         standing() >= missions[next() - 1].goal;
+}
+
+bool OpenFundViewModel::getIsOpen(int) const {
+  const Fund fund = Fund::current();
+  const int64_t now = timelib::getCurTime();
+  if (!fund.isOffered) return false;
+  if (!fund.isBought) return now < fund.buyDeadline;
+  return now < fund.validUntil && (fund.closesAt == 0 || now < fund.closesAt);
+}
+
+bool OpenFundViewModel::isShowOutSideRed(int) const { return std::ranges::any_of(Line::all(), &Line::isRed); }
+
+void OpenFundViewModel::reqEnter(const SceneParams&, Reply enter) {
+  runtimeData::setProductList([enter] { enter(Value()); });
+}
+
+void OpenFundViewModel::reqMonthCardInfo(Fn<void(bool)> done) const {
+  purchase::buy({.payID = Fund::current().payID,
+                 .showsVipUp = false,
+                 .onBought = [done](const gReq::Verified& verified) { done(verified.isVipChanged); }});
+}
+
+void OpenFundViewModel::reqAward(Line::Kind line, int position, Fn<void(const Awards&)> done) {
+  request("092300", {{"guid", userModel::data().guid}, {"rewardType", line}, {"rewardLevel", position}},
+          [line, done](const Value& reply) {
+            const Awards awards = Award::listFrom(reply["reward"]);
+            userModel::award(awards);
+            userModel::data().fundData.set(countPosition(line), claimedCount(line) + 1);
+            done(awards);
+          });
+}
+
+void OpenFundViewModel::markVisited() const {
+  const std::string player = concat(runtimeData::data().areaType, userModel::data().userID);
+  storageData::data().slot("isFirstFund").set(player, 1);
+}
+
+}  // namespace openFund

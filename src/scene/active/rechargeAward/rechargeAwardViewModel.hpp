@@ -1,0 +1,58 @@
+#pragma once
+
+#include "gamelib/navigation/viewModel.hpp"
+#include "scene/active/rechargeAward/tiers.hpp"
+
+namespace rechargeAward {
+
+constexpr int dailyTab = 1, rebateTab = 2, accumulativeTab = 3;
+constexpr int rebateBigType = 3, dailyBigType = 5, accumulativeBigType = 10;
+
+// What one visit leaves for the next.
+struct Memory {
+  int showPropIndex = 0;  // the rebate tier that holds a new item
+  int gotoTab = 0;
+  int64_t gotoNumItem = 0;
+  bool isShowRMB = true;  // the hidden-gift prompt has not been shown yet
+};
+
+// The current player's.
+Memory& memory();
+
+bool checkRechargeRebateOpen();
+bool checkDayRechargeOpen();
+bool accumulativeRechargeOpen();
+
+class RechargeAwardViewModel : public ViewModel {
+ public:
+  bool getIsOpen(int which = 0) const override;
+  NoticeGoto getIsNoticeGoto(int tab) const override;
+  void reqEnter(const SceneParams& params, Reply enter) override;
+  void mappingEnter(const Value& reply);
+
+  void reqRechargeAward(int64_t rmb, Callback done);
+  void reqRechargeRebateGetAward(int64_t rmb, Callback done);
+  void reqAccumulativeRechargeAward(int64_t day, Callback done);
+
+  std::vector<int> getOpenActiveIndexs() const;
+  bool isDailyShown(int index) const;
+  // A chained rebate tier other than the first.
+  bool isFollowOn(int index) const;
+  bool isRebateShown(int index) const;
+  // Whether the rebates are more than gold.
+  bool getIsNewTotalRecharge() const;
+  int getScrollLayer() const;
+
+  bool isTabRed(int tab) const;
+  int havePropShowRed() const;
+  // Notes the packs that today's recharge has newly unlocked, and sets `iMaxCondition`.
+  void getTriggerList();
+
+  Ladder daily, rebate, accumulative;
+  int64_t iMaxCondition = 0;
+
+ private:
+  void claim(Ladder& ladder, const char* code, const char* field, int64_t threshold, Callback done);
+};
+
+}  // namespace rechargeAward

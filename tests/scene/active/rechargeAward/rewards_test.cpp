@@ -1,0 +1,142 @@
+#include "data/serverData.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/rechargeAward/rechargeAwardViewModel.hpp"
+#include "support/gameTest.hpp"
+
+namespace rechargeAward {
+namespace {
+
+class RechargeAward : public GameTest {
+ protected:
+  static void setTable(const char* name, const char* json) { serverData::setTable(name, Value::fromJson(json)); }
+
+  // Without packs, so that no prompt comes up.
+  void login() {
+    walk("login");
+    setTable("rmbGift", "[]");
+  }
+
+  RechargeAwardViewModel model;
+};
+
+TEST_F(RechargeAward, EachTabPaysItsTiersAndRevealsTheNext) {
+  login();
+  walk(R"(open active.rechargeAwardView
+    wait 700
+    expect text "本日充值：30元"
+    expect no text "今日充值满98元"
+    reply 090801 {"stat": 0}
+    tap "领取奖励"
+    wait 400
+    back
+    wait 400
+    tap "领取奖励"
+    wait 1200
+    expect no text "恭喜你解锁新的档次"
+    tap "领取奖励"
+    expect sent 090801 {"rmb": 30}
+    expect player gold 50120
+    await text "恭喜你解锁新的档次"
+    expect text "30/98"
+    wait 3000
+    shot recharge-daily.png
+    tap _tab2
+    wait 700
+    expect text "当前充值：¥330/300"
+    expect no text "330/1000"
+    tap "领取奖励" 2
+    expect sent 090901 {"rmb": 300}
+    await text "恭喜你解锁新的档次"
+    wait 3000
+    shot recharge-rebate.png
+    tap "领取奖励"
+    wait 1000
+    tap _tab3
+    wait 700
+    tap "领取奖励"
+    expect sent 091400 {"day": 1}
+    await text "领取成功"
+    wait 3000
+    shot recharge-days.png
+    expect tag imgRed
+    tap "领取奖励"
+    wait 2000
+    expect player gold 51120
+    tap _tab1
+    clock +86400
+    wait 1500
+    expect text "倒计时已重置"
+    back
+    wait 400
+    expect scene home.homeView
+    open active.rechargeAwardView
+    expect text "本日充值：0元"
+    monkey 80 1)");
+}
+
+TEST_F(RechargeAward, AGoldRebateComesAsOneEntry) {
+  login();
+  setTable("activityRecharge", R"([{"RMB": 100, "gold": 250}, {"RMB": 500, "gold": []}])");
+  walk(R"(open active.rechargeAwardView {"gotoTab": 2}
+    wait 700
+    expect text "充值返利："
+    shot recharge-gold.png
+    reply 090901 {"reward": [1, 4, 0, 250]}
+    tap "领取奖励"
+    expect player gold 50250
+    wait 600
+    expect text "已领取"
+    phase settling
+    wait 1500
+    expect text "活动已结束")");
+}
+
+TEST_F(RechargeAward, AnUnlockedPackIsAnnouncedOnceADay) {
+  login();
+  setTable("rmbGift", R"([{"smallTypeDetail": [{"smallType": 4, "detail": [
+    {"giftID": 1, "buyLimit": 1, "endTime": 9999999999, "unLockMoney": 30},
+    {"giftID": 2, "buyLimit": 1, "endTime": 9999999999, "unLockMoney": 31}]}]}])");
+  walk(R"(open active.rechargeAwardView
+    wait 1000
+    tap _btnCancel
+    wait 700
+    tap _tab2
+    wait 1000
+    expect no tag _btnCancel)");
+  model.getTriggerList();
+  EXPECT_EQ(model.iMaxCondition, 0);
+  walk("clock +86400");
+  model.getTriggerList();
+  EXPECT_EQ(model.iMaxCondition, 30);
+}
+
+TEST_F(RechargeAward, TheDaysListScrollsToWhatComesNext) {
+  setTable("accumulativeRechargeConfig", R"([{"totalDay": 2}, {"totalDay": 3}, {"totalDay": 5}])");
+  const std::pair<const char*, int> cases[] = {{"[0, []]", 1},  {"[1, []]", 2},     {"[5, [3]]", 1},
+                                               {"[5, [2]]", 2}, {"[3, [2, 3]]", 3}, {"[5, [2, 3, 5]]", 3}};
+  for (const auto& [standing, row] : cases) {
+    model.mappingEnter({{"totalCharge", Value::fromJson(standing)}});
+    EXPECT_EQ(model.getScrollLayer(), row) << standing;
+  }
+}
+
+TEST_F(RechargeAward, RebatesAreListedOnlyWhenSomeAreMoreThanGold) {
+  const std::pair<const char*, bool> cases[] = {{"[]", false},
+                                                {R"([{"gold": [[1, 4, 0, 5]]}])", false},
+                                                {R"([{"gold": [[2, 1, 0, 5]]}, {"gold": 5}])", false},
+                                                {R"([{"gold": [[1, 4, 0, 5]]}, {"gold": [[2, 1, 0, 5]]}])", true}};
+  for (const auto& [table, isListed] : cases) {
+    setTable("activityRecharge", table);
+    model.mappingEnter({});
+    EXPECT_EQ(model.getIsNewTotalRecharge(), isListed) << table;
+  }
+}
+
+TEST_F(RechargeAward, LocalAmountsRoundUp) {
+  const PriceDisplay dollars{.isLocal = true, .ratio = 0.165, .unit = "USD"};
+  EXPECT_EQ(dollars.daily(30), "5 USD");
+  EXPECT_EQ(dollars.rebate(98), "USD: 17");
+}
+
+}  // namespace
+}  // namespace rechargeAward
