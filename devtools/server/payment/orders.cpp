@@ -1,9 +1,9 @@
 #include "server/payment/orders.hpp"
 
 #include "sdks/payment.hpp"
-#include "server/server.hpp"
 #include "server/calendar.hpp"
 #include "server/player/role.hpp"
+#include "server/server.hpp"
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
 #include "util/stringUtil.hpp"

@@ -34,7 +34,8 @@ Value switchesWith(const Value& exceptions) {
 void setDates(Value& login, int64_t daysPlayed) {
   const int64_t created = now() - daysPlayed * day;
   login.slot("role").set("roleCreateTime", created);
-  login.slot("role").set("fundData", Value::list({created + 7 * day, 0, 0, 0, 0, 7 * 24, fundProduct, 0, 36}));
+  login.slot("role").set("fundData",
+                         Value::list({created + 7 * day, 0, 0, 0, 0, 7 * 24, fundProduct, 0, 36}));
   Value& events = login.slot("events");
   events.set("sevenDayTime", Value::list({daysPlayed * day * 1000, created + 8 * day}));
   events.slot("sevenDayData").set(1, daysPlayed + 1);

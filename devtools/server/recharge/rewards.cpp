@@ -26,7 +26,8 @@ Progress& progressOf(Account& account) {
   Progress& progress = account.of<Progress>();
   if (const int64_t today = timelib::getZeroTime(now()); std::exchange(progress.today, today) != today)
     progress.daily = {};
-  const int64_t total = account.of<Purchases>().RMB, added = total - std::exchange(progress.countedYuan, total);
+  const int64_t total = account.of<Purchases>().RMB,
+                added = total - std::exchange(progress.countedYuan, total);
   if (added > 0 && progress.daily.progress == 0) ++progress.days.progress;
   progress.daily.progress += added;
   progress.rebate.progress += added;
@@ -42,7 +43,8 @@ const Value& claimTier(Standing& standing, const char* tableName, const char* ce
 
 Value enter(Call& call) {
   const Progress& progress = progressOf(call.account);
-  return {{"info", progress.rebate.row()}, {"day", progress.daily.row()}, {"totalCharge", progress.days.row()}};
+  return {
+      {"info", progress.rebate.row()}, {"day", progress.daily.row()}, {"totalCharge", progress.days.row()}};
 }
 
 Value claimDaily(Call& call) {

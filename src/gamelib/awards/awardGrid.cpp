@@ -91,7 +91,8 @@ AwardGrid createAwardRows(const Awards& awards, const AwardRowsOptions& options)
                     {-(columns - 1) * options.step / 2, 0},
                     {options.step, options.rowStep.value_or(options.step)},
                     options.scale,
-                    options.hasGlow, options.glowTime};
+                    options.hasGlow,
+                    options.glowTime};
   const AwardGrid grid = slots.build(awards, count);
   if (options.gap && !options.fillsLastRow && count <= columns) centreRow(grid, *options.gap);
   return grid;

@@ -35,7 +35,8 @@ Prefab createPiece(std::string_view builder) {
 
 RuleTexts rulesOf(const Fund& fund) {
   const double days = fund.buyHours / 24;
-  return {{"", concat("1.玩家需在创角", days, "天内购买开服基金，", days, "日后未购买开服基金则该活动永久消失；")},
+  return {{"", concat("1.玩家需在创角", days, "天内购买开服基金，", days,
+                      "日后未购买开服基金则该活动永久消失；")},
           {"", "2.购买基金后即解锁基金任务，达到条件即可领取丰厚奖励；"},
           {"", "3.基金页面将在领取所有任务奖励后当日24点关闭；"},
           {"", "4.购买开服基金将增加VIP经验，但不享受充值活动和首充福利。"}};
@@ -84,7 +85,8 @@ class OpenFundView : public ModelScene<OpenFundViewModel> {
 
   void createTabs() {
     for (size_t index = 0; index < lines_.size(); ++index) {
-      const Node group = root_.add(createPiece("createTab")).at(firstTabX + index * tabStep, root_["_gTabs"].y());
+      const Node group =
+          root_.add(createPiece("createTab")).at(firstTabX + index * tabStep, root_["_gTabs"].y());
       group["btnName"].setText(lines_[index].kind == Line::Kind::power ? "势力任务" : "官品任务");
       tabs_.push_back(gUI::pakTab(group, {.listener = [this, index] {
                                     gMusic::playEffect("button");
@@ -175,8 +177,9 @@ class OpenFundView : public ModelScene<OpenFundViewModel> {
 
   void claim(const Line& line, Prefab row, int position) {
     if (timelib::getCurTime() >= Fund::current().validUntil) return void(gUI::toast("领奖时间已过"));
-    model_->reqAward(line.kind, position,
-                     row.whileAlive([this, &line, row](const Awards& awards) { showClaim(line, row, awards); }));
+    model_->reqAward(line.kind, position, row.whileAlive([this, &line, row](const Awards& awards) {
+      showClaim(line, row, awards);
+    }));
   }
 
   void showClaim(const Line& line, Prefab row, const Awards& awards) {
@@ -185,7 +188,9 @@ class OpenFundView : public ModelScene<OpenFundViewModel> {
     row["_btnClaim"].hide();
     Sequence(view())
         .await([this, stamp](Callback next) { claimStamp::strike(view(), stamp, next); })
-        .await([=, this](Callback next) { claimStamp::floatAwards(view(), awards, stamp.localToContent(), next); })
+        .await([=, this](Callback next) {
+          claimStamp::floatAwards(view(), awards, stamp.localToContent(), next);
+        })
         .play([this, &line, shield] {
           createMission(line, list_.getContentPosition().y);
           refreshRed();

@@ -21,7 +21,9 @@ struct Mission {
   int64_t goal = 0;
   Awards awards;
 
-  static Mission from(const Value& row) { return {row["goal"].integer(), Award::listFrom(row["rewardFormat"])}; }
+  static Mission from(const Value& row) {
+    return {row["goal"].integer(), Award::listFrom(row["rewardFormat"])};
+  }
 };
 
 // Missions that are claimed strictly in order.

@@ -30,7 +30,8 @@ class AccumulativeTab {
     const Prefab row = slot.add(createTierRow(tier, ladder_.progress, tier.threshold, glowTime)).at(_MW, 0);
     showState(row, ladder_.state(index));
     wireButtons(row, [this, row, day = tier.threshold, index] {
-      host_.model.reqAccumulativeRechargeAward(day, host_.page.whileAlive([=, this] { showClaim(row, index); }));
+      host_.model.reqAccumulativeRechargeAward(day,
+                                               host_.page.whileAlive([=, this] { showClaim(row, index); }));
     });
   }
 

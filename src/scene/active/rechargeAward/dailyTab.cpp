@@ -20,7 +20,8 @@ class DailyTab {
     const Prefab header = host.page.add(createPiece("createDailyHeader"));
     header.fill("_txtToday", price_.daily(ladder_.progress));
     if (run && checkDayRechargeOpen())
-      header.fill("_txtDate", timelib::formatMonthDay(run->aStart), timelib::formatMonthDay(run->aEnd)).show();
+      header.fill("_txtDate", timelib::formatMonthDay(run->aStart), timelib::formatMonthDay(run->aEnd))
+          .show();
 
     stack_.build(
         host.model.getOpenActiveIndexs(), [this](int index) { return createRow(index); },

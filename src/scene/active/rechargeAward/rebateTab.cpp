@@ -57,7 +57,8 @@ class RebateTab {
   }
 
   void scrollToNews() const {
-    const int claimable = stack_.find([this](int index) { return ladder_.state(index) == TierState::claimable; });
+    const int claimable =
+        stack_.find([this](int index) { return ladder_.state(index) == TierState::claimable; });
     if (claimable != 0) {
       stack_.scrollIntoView(claimable);
     } else if (hasLists_) {

@@ -114,8 +114,9 @@ void TierStack::scrollIntoView(int index, Callback done) const {
 
 void TierStack::followLink(int tab, const Ladder& ladder) const {
   if (memory().gotoTab != tab) return;
-  const int linked =
-      find([&](int index) { return row(index).isVisible() && ladder.at(index).threshold == memory().gotoNumItem; });
+  const int linked = find([&](int index) {
+    return row(index).isVisible() && ladder.at(index).threshold == memory().gotoNumItem;
+  });
   if (linked == 0) return;
   view_.scrollToPosition({.y = std::max(-row(linked).y(), view_.endPosition().y), .time = 500ms});
   memory().gotoTab = 0;

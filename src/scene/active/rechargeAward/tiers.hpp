@@ -5,9 +5,9 @@
 namespace rechargeAward {
 
 struct Tier {
-  int64_t threshold = 0;   // yuan, or days; it also names the tier to the server
-  bool isChained = false;  // waits for the tier before it
-  bool isDaily = false;    // offered outside the event too
+  int64_t threshold = 0;    // yuan, or days; it also names the tier to the server
+  bool isChained = false;   // waits for the tier before it
+  bool isDaily = false;     // offered outside the event too
   bool isBareGold = false;  // a rebate written as an amount, not as a list
   std::string title;
   Awards awards;

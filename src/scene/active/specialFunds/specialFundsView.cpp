@@ -35,7 +35,8 @@ Prefab createCard(const Fund& fund) {
   card.fill("_txtDiscount", fund.discount);
   card["_gAward"].add(gUI::createIconWithNum(fund.dailyAward).addGlow(500ms));
   gUI::createNumImg({.num = fund.vipLimit, .imgType = vipDigits, .parent = card["_gVip"]});
-  const Node price = gUI::createNumImg({.num = fund.price, .imgType = priceDigits, .parent = card["_gPrice"]});
+  const Node price =
+      gUI::createNumImg({.num = fund.price, .imgType = priceDigits, .parent = card["_gPrice"]});
   layout::rightInX(0, priceGap, {price, card["_imgGold"]});
   return card;
 }
@@ -55,8 +56,9 @@ class SpecialFundsView : public ModelScene<SpecialFundsViewModel> {
   static void showWindow(Prefab root, const Window& window) {
     root.fill("_txtDate", timelib::formatDate(window.start), timelib::formatDate(window.end)).show();
     const auto end = [] {
-      gUI::showTextOption(
-          {.texts = {"超值基金活动已结束"}, .okListener = [] { gUI::homeORmap(); }, .showType = ShowType::okOnly});
+      gUI::showTextOption({.texts = {"超值基金活动已结束"},
+                           .okListener = [] { gUI::homeORmap(); },
+                           .showType = ShowType::okOnly});
     };
     gFunc::displayCountdown(
         {.txtObj = root["_txtLeft"], .iCountSeconds = window.end - timelib::getCurTime(), .onComplete = end});
@@ -70,7 +72,8 @@ class SpecialFundsView : public ModelScene<SpecialFundsViewModel> {
       gMusic::playEffect("button");
       buy(card, fund);
     };
-    card["_gBuy"].add(gUI::createCommonButton({.text = "购买", .onRelease = onRelease, .btnType = buyButtonType}));
+    card["_gBuy"].add(
+        gUI::createCommonButton({.text = "购买", .onRelease = onRelease, .btnType = buyButtonType}));
   }
 
   void buy(Prefab card, const Fund& fund) {

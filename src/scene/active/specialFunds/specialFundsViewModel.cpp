@@ -14,10 +14,10 @@ namespace {
 
 constexpr int bigType = 11;
 
-const Registered<serverData::Schema> schema{
-    "specialFundsConfig",
-    {"9524",
-     {"founID", "foundationName", "foundDay", "rewadFormat", "nowValue", "VIPLimit", "percentValue", "isOpen"}}};
+const Registered<serverData::Schema> schema{"specialFundsConfig",
+                                            {"9524",
+                                             {"founID", "foundationName", "foundDay", "rewadFormat",
+                                              "nowValue", "VIPLimit", "percentValue", "isOpen"}}};
 
 }  // namespace
 

@@ -8,7 +8,9 @@ namespace {
 
 class RechargeAward : public GameTest {
  protected:
-  static void setTable(const char* name, const char* json) { serverData::setTable(name, Value::fromJson(json)); }
+  static void setTable(const char* name, const char* json) {
+    serverData::setTable(name, Value::fromJson(json));
+  }
 
   // Without packs, so that no prompt comes up.
   void login() {
@@ -121,10 +123,11 @@ TEST_F(RechargeAward, TheDaysListScrollsToWhatComesNext) {
 }
 
 TEST_F(RechargeAward, RebatesAreListedOnlyWhenSomeAreMoreThanGold) {
-  const std::pair<const char*, bool> cases[] = {{"[]", false},
-                                                {R"([{"gold": [[1, 4, 0, 5]]}])", false},
-                                                {R"([{"gold": [[2, 1, 0, 5]]}, {"gold": 5}])", false},
-                                                {R"([{"gold": [[1, 4, 0, 5]]}, {"gold": [[2, 1, 0, 5]]}])", true}};
+  const std::pair<const char*, bool> cases[] = {
+      {"[]", false},
+      {R"([{"gold": [[1, 4, 0, 5]]}])", false},
+      {R"([{"gold": [[2, 1, 0, 5]]}, {"gold": 5}])", false},
+      {R"([{"gold": [[1, 4, 0, 5]]}, {"gold": [[2, 1, 0, 5]]}])", true}};
   for (const auto& [table, isListed] : cases) {
     setTable("activityRecharge", table);
     model.mappingEnter({});
