@@ -6,6 +6,7 @@
 #include "drive/walk.hpp"
 #include "server/damage.hpp"
 #include "server/script.hpp"
+#include "util/filelib.hpp"
 
 namespace {
 
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
     at += isOption;
   }
   std::ifstream file(name);
-  if (!name.empty() && !file) {
+  if (!name.empty() && (!file || filelib::isDirExist(name))) {
     std::cerr << "Cannot read " << name << '\n';
     return 2;
   }

@@ -1,5 +1,7 @@
 #include "cUI/prefab.hpp"
 #include "drive/screen.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/graphics.hpp"
 #include "support/gameTest.hpp"
 
 namespace {
@@ -47,6 +49,28 @@ TEST_F(MapLayouts, ATouchOutsideTheTributeButtonsReachesTheTouchMask) {
   root["_touchMask"].onTap([&] { return ++taps > 0; });
   walk("tap 375 400\ntap _btnOffer\ntap _btnMyCar");
   EXPECT_EQ(taps, 1);
+}
+
+TEST_F(MapLayouts, APressShowsOnlyOnButtonsThatHaveAPressedFace) {
+  const std::tuple<const char*, const char*, const char*, bool> buttons[] = {
+      {"map.allianceView.tributeViewFabs", "createMainView", "_btnMyCar", true},
+      {"map.allianceView.tributeViewFabs", "createMainView", "_btnOffer", false},
+      {"map.allianceView.tributeViewFabs", "createMsgView", "_btn2", true},
+      {"map.allianceView.tributeViewFabs", "createMsgView", "_btnClose", true},
+      {"map.allianceView.tributeView1Fabs", "createSelectTribute", "_btnClose", false},
+      {"map.academyView.academyViewFabs", "createMsgView", "_btnClose", false}};
+  for (const auto& [module, builder, tag, isShown] : buttons) {
+    const Prefab root = gFabsMgr(module).create(builder);
+    const Point centre = root[tag].contentBounds().centre();
+    root.moveBy(_MW - centre.x, _MH - centre.y);
+    const auto lookAfter = [](Touch::Phase phase) {
+      input::touch(phase, {_MW, _MH});
+      return graphics::captureScreen().at(_MW, _MH + 20);
+    };
+    const render::Pixel pressed = lookAfter(Touch::Phase::began), released = lookAfter(Touch::Phase::ended);
+    EXPECT_EQ(pressed.r != released.r, isShown) << module << ' ' << tag;
+    root.removeSelf();
+  }
 }
 
 TEST_F(MapLayouts, WindowsHoldTheirPieces) {

@@ -83,6 +83,14 @@ TEST_F(Input, AFieldTakesComposedTextAndGivesUpTheKeyboardOnATouchElsewhere) {
   EXPECT_EQ(field.text(), "大人");
 }
 
+TEST_F(Input, ASecureFieldShowsOneStarForEachCharacterAlsoWhileItIsComposed) {
+  const TextField field = newTextField({.width = 200, .height = 40, .isSecure = true});
+  field.takeKeyboard();
+  textEntry::type("大人1");
+  textEntry::compose("ab");
+  EXPECT_TRUE(std::ranges::any_of(field.children(), [](Node child) { return child.text() == "*****"; }));
+}
+
 TEST_F(Input, AListFlingsStopsAtItsEndAndSpringsBack) {
   const ScrollView list =
       newScrollView({.width = 200, .height = 400, .bottomPadding = 20, .horizontalScrollDisabled = true})
@@ -140,6 +148,13 @@ TEST_F(Input, AControlHandsItsDragToTheListThatCanFollowIt) {
   EXPECT_EQ(heard, "cancelled");
   EXPECT_EQ(outer.getContentPosition(), (Point{0, -110}));
   EXPECT_EQ(inner.getContentPosition(), Point{});
+}
+
+TEST_F(Input, AListOutlivesARowThatRemovesItsOwnParent) {
+  const ScrollView list = newScrollView({.width = 200, .height = 400}).at(100, 200);
+  list.add(newRect(200, 1000)).parent().removeSelf();
+  drive::drag({100, 300}, {100, 200});
+  EXPECT_EQ(list.numChildren(), 0);
 }
 
 TEST_F(Input, ATableHoldsOnlyTheRowsInSight) {

@@ -45,6 +45,15 @@ TEST_F(Pixels, AlphaAdditiveAndGrey) {
   expectScreen({{50, 50, 0x800080}, {150, 50, 0xFF00FF}, {250, 50, 0xFF0000}, {350, 50, 0x4C4C4C}});
 }
 
+TEST_F(Pixels, CirclesRoundedCornersStrokesAndLines) {
+  newCircle(50).setStroke(10, blue).setFillColor(red).at(100, 100);
+  newRoundedRect(100, 100, 40).setFillColor(red).at(300, 100);
+  newLine({{400, 50}, {500, 150}, {600, 50}}).setStroke(8, blue);
+  expectScreen({{100, 100, 0xFF0000}, {149, 100, 0x0000FF}, {147, 147, 0}});
+  expectScreen({{252, 100, 0xFF0000}, {252, 52, 0}});
+  expectScreen({{450, 100, 0x0000FF}, {550, 100, 0x0000FF}, {500, 100, 0}});
+}
+
 TEST_F(Pixels, ContainersClipAlsoWhenTurned) {
   newContainer(100, 100).at(100, 100).add(newRect(400, 400));
   newContainer(100, 100).at(400, 100).setRotation(45).add(newRect(400, 400));

@@ -11,7 +11,10 @@ void show(Walk& walk, Arguments& arguments) {
   const Prefab root = gFabsMgr(layout).create(builder, with);
   // A piece is drawn around its origin; a screen is laid out on the canvas.
   const Point centre = root.contentBounds().centre();
-  if (centre.x < _MW / 2) root.moveBy(_MW - centre.x, _MH - centre.y);
+  if (centre.x >= _MW / 2) return;
+  // One that fills the screen may keep parts waiting beside it, which would pull it off centre.
+  const Point middle = root.height() >= _H ? Point{0, centre.y} : centre;
+  root.moveBy(_MW - middle.x, _MH - middle.y);
 }
 
 const Registered<Command> commands[] = {{"show", {show}}};

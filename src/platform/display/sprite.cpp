@@ -65,8 +65,9 @@ class SpriteObject final : public display::ImageObject {
   }
 
   void report(Sprite::Event event) const {
-    if (!handle()) return;
-    for (const auto& listener : std::vector(listeners)) listener(event);
+    for (const auto& listener : std::vector(listeners)) {
+      if (handle()) listener(event);
+    }
   }
 
   Sheet sheet_;

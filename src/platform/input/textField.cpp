@@ -77,7 +77,8 @@ class FieldObject final : public display::Box {
  private:
   // The end of the text, where the caret is, always stays in sight.
   void refresh() {
-    const std::string shown = (options_.isSecure ? std::string(text_.size(), '*') : text_) + composing_;
+    std::string shown = text_ + composing_;
+    if (options_.isSecure) shown.assign(utf8::decode(shown).size(), '*');
     label_.setText(shown).setAnchor(0, 0);
     const Size spare{options_.width - label_.width() - 3, options_.height - label_.height()};
     const double slack = spare.width < 0 || options_.align == Align::right ? 1
@@ -93,7 +94,9 @@ class FieldObject final : public display::Box {
   }
 
   void report(TextField::Event event) const {
-    for (const auto& listener : std::vector(listeners)) listener(event);
+    for (const auto& listener : std::vector(listeners)) {
+      if (handle()) listener(event);
+    }
   }
 
   TextField::Options options_;

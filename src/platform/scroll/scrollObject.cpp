@@ -17,9 +17,9 @@ constexpr Millis stillTime = 50ms, springTime = 400ms;
 }  // namespace
 
 ScrollObject::ScrollObject(const ScrollView::Options& options)
-    : Box({options.width, options.height}), options(options), content_(newGroup().object()) {
+    : Box({options.width, options.height}), options(options), content_(newGroup()) {
   isClipping = true;
-  adopt(content_->handle());
+  adopt(content_);
   if (!options.hideScrollBar) adopt(scrollBar_ = newRect(scrollBarWidth, 0).setFillColor(Color::grey(0.5)));
   place({});
   handle().onTouch([this](const Touch& touch) { return follow(touch); });
@@ -37,7 +37,7 @@ void ScrollObject::draw(render::Canvas& canvas, const render::State& state) cons
 }
 
 Size ScrollObject::contentSize() const {
-  const Bounds held = content_->handle().localBounds();
+  const Bounds held = content_.localBounds();
   const double width = scrollWidth.value_or(std::max(held.xMax, held.width()));
   const double height = scrollHeight.value_or(std::max(held.yMax, held.height()));
   return {options.leftPadding + std::max(width, size().width) + options.rightPadding,
@@ -64,7 +64,7 @@ bool ScrollObject::isDragged() const { return input::focus() == handle(); }
 
 void ScrollObject::place(Point position) {
   offset_ = std::isfinite(position.x + position.y) ? position : Point{};
-  content_->handle().at(localBounds().pointAt({}) + Point{options.leftPadding, options.topPadding} + offset_);
+  content_.at(localBounds().pointAt({}) + Point{options.leftPadding, options.topPadding} + offset_);
   if (scrollBar_) placeScrollBar();
   onScrolled();
 }
@@ -94,8 +94,8 @@ void ScrollObject::animate(const ScrollView::Move& move) {
     report(ScrollView::Event::moved);
   };
   stop();
-  motion_ = content_->handle().to(
-      {.time = move.time, .ease = move.ease, .onUpdate = show, .onComplete = move.onComplete});
+  motion_ =
+      content_.to({.time = move.time, .ease = move.ease, .onUpdate = show, .onComplete = move.onComplete});
 }
 
 void ScrollObject::rest() {

@@ -9,7 +9,7 @@ class ScrollObject : public display::Box {
  public:
   explicit ScrollObject(const ScrollView::Options& options);
 
-  Object& content() override { return *content_; }
+  Object& content() override { return content_ ? *content_.object() : *this; }
   void setSize(Size size) override;
   void draw(render::Canvas& canvas, const render::State& state) const override;
 
@@ -44,7 +44,7 @@ class ScrollObject : public display::Box {
   void placeScrollBar() const;
   void report(ScrollView::Event event) const;
 
-  Object* content_;
+  Node content_;  // its children see it as their parent, and so can remove it
   Node scrollBar_;
   Point offset_, grabbedAt_;
   Millis grabTime_{}, lastMoveTime_{};
