@@ -70,6 +70,17 @@ struct HorseRace : Entry {
   }
 };
 
+// Its record follows the race that is open, though the calendar may list others.
+struct AreaHorseRace : Entry {
+  using Entry::Entry;
+  std::optional<ActivityTime> run() const override {
+    for (const ActivityTime& race : ActivityTime::all(row_.run.big)) {
+      if (race.smallType == row_.run.small && isWithin(getCurTime(), race.aStart, race.iEnd)) return race;
+    }
+    return std::nullopt;
+  }
+};
+
 struct Tournament : Entry {
   static constexpr int qualifier = 1;
 
@@ -154,6 +165,7 @@ struct TerritoryWar : Entry {
 const RegisteredKind<AllianceRace> allianceRace{"allianceRace"};
 const RegisteredKind<ContestList> contestList{"contestList"};
 const RegisteredKind<HorseRace> horseRace{"horseRace"};
+const RegisteredKind<AreaHorseRace> areaHorseRace{"areaHorseRace"};
 const RegisteredKind<Tournament> tournament{"tournament"};
 const RegisteredKind<Summit> summit{"summit"};
 const RegisteredKind<Debate> debate{"debate"};

@@ -35,6 +35,7 @@ class Entry : public std::enable_shared_from_this<Entry> {
   // A kind whose look depends on the answer also settles its icon and label here.
   virtual bool isOpen();
   virtual Resource icon() const { return row_.icon; }
+  virtual std::optional<ActivityTime> run() const { return ActivityTime::last(row_.run.big, row_.run.small); }
   virtual bool isRed();
   virtual int neededOffice() const;
   virtual void tap();
@@ -43,7 +44,6 @@ class Entry : public std::enable_shared_from_this<Entry> {
 
   // Tells the player, and drops the entry.
   void refuseAsClosed() const;
-  std::optional<ActivityTime> run() const { return ActivityTime::last(row_.run.big, row_.run.small); }
   std::vector<ActivityTime> openRuns() const;
   // Null when the model does not answer such queries.
   template <class Queries>

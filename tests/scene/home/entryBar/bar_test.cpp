@@ -1,5 +1,6 @@
 #include "drive/checkout.hpp"
 #include "entryBarTest.hpp"
+#include "gamelib/fileCache/packs.hpp"
 #include "pack/zipFile.hpp"
 #include "platform/display/image.hpp"
 #include "server/server.hpp"
@@ -110,7 +111,8 @@ TEST_F(Bar, DrawsFetchTheirPacksSideBySideAndThenOpen) {
   for (const int id : {7, 8, 7}) bar.funcTap(id);
   EXPECT_TRUE(bar["downloadProgress"].isVisible());
   EXPECT_FALSE(entry("聚宝盆"));
-  walk(R"(wait 50
+  walk(R"(shot entryBar-loading.png
+          wait 50
           expect text "聚宝盆 准备下载！"
           expect text "摇钱树 准备下载！"
           expect text "聚宝盆 正在加载资源！"
@@ -128,6 +130,16 @@ TEST_F(Bar, DrawsFetchTheirPacksSideBySideAndThenOpen) {
   EXPECT_EQ(tap("聚宝盆"), "");
   walk("expect text \"活动尚未开启！\"");
   EXPECT_FALSE(entry("聚宝盆"));
+}
+
+TEST_F(Bar, AStoryPackIsFetchedAheadOfTheTap) {
+  publishPack(2);
+  const Value pack{{"zipID", 2}, {"zipVer", 1}, {"zipUrl", server::url("/drawPacks/2.zip")}};
+  serverData::setTable("commonLoadConfig", {{18, {{"loadparameter", Value::list({pack})}}}});
+  gFileCache::applyConfiguration();
+  show({"active.yingtianAcView", "active.trialView:423"});
+  EXPECT_EQ(tap("应天书院"), "active.yingtianAcView");
+  EXPECT_EQ(tap("青天再世"), "");
 }
 
 TEST_F(Bar, AFailedPackCanBeAskedForAgainAndOutlivesTheBar) {

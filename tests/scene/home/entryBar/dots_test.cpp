@@ -29,6 +29,10 @@ TEST_F(EntryDots, EachSourceLightsItsEntry) {
 
   const std::pair<const char*, Callback> sources[] = {
       {"个人冲榜", [&] { activities.runs = {runOf(1, now() + 600), runOf(2)}; }},
+      {"跨服赛马",
+       [] {
+         for (const int64_t start : {now() - 100, now() + 9000}) schedule(9, runOf(417, start));
+       }},
       {"限时奖励", [] { flags().set(13, 1); }},
       {"首充礼包", [] { flags().set(20, 0); }},
       {"梁山五义", [&] { activities.red.insert("active.recruitingView:14"); }},

@@ -35,6 +35,14 @@ TEST_F(EntryTaps, OnlySomeNoticeThatTheirActivityHasClosed) {
   EXPECT_FALSE(entry("选驸马"));
 }
 
+TEST_F(EntryTaps, TheRechargeEntryReportsEvenARefusedTap) {
+  userModel::data().behavioData = {{4, 1}};
+  show({"active.rechargeAwardView"});
+  activities.open.clear();
+  expectRefusal("充值奖励", "活动尚未开启！");
+  walk(R"(expect sent 02301 {"behaviorID": 4})");
+}
+
 TEST_F(EntryTaps, ATapLowersTheRecordForGoodUnlessTheScreenDoes) {
   schedule(9, runOf(415));
   schedule(9, runOf(419));
