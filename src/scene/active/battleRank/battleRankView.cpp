@@ -1,0 +1,122 @@
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "model/queries.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/battleRank/panels.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+#include "tools/gMusic.hpp"
+
+namespace battleRank {
+namespace {
+
+constexpr int raceKinds = 3;
+
+void showTeamChange(TeamChange change) {
+  if (change == TeamChange::none) return;
+  gMusic::playEffect("up_bgm");
+  const Popup popup = gUI::openPopup({.maskAlpha = 0.4, .closesOnMaskTap = true, .closeSound = ""});
+  popup.add(createPiece("createTeamChange"))["_txtChange"].setText(
+      change == TeamChange::joined ? "恭喜大人成功加入队伍" : "队长已将大人请出，请另行组队");
+}
+
+class BattleRankView : public ModelScene<BattleRankViewModel> {
+  void create(const SceneParams& params) override {
+    multiTimeUI::init(model_);
+    userModel::data().isPlay = false;
+    model_->activeType = params.values["activeType"].asInt(model_->activeType);
+    model_->mappingEnter(params.enterData);
+    model_->createScene = whileOpen([this] { reenter(); });
+    onBackKey([this] { leave(); });
+    createMultiMainView();
+    showDetails(screen(), [this] {
+      refreshMainRank_(Board::team);
+      tellsTeamChanges_ = true;
+      showTeamChange(model_->getChange());
+    });
+  }
+
+  Screen screen() {
+    return {model_, view(), whileOpen([this] { refreshTeam(); })};
+  }
+
+  void reenter() {
+    model_->reqEnter(whileOpen([this](const Value& reply) {
+      view().removeChildren();
+      model_->mappingEnter(reply);
+      tellsTeamChanges_ = false;
+      createMultiMainView();
+    }));
+  }
+
+  void createMultiMainView() {
+    root_ = view().add(createPiece("createMainView", {{"kind", std::clamp(model_->imgType(), 1, raceKinds)}}));
+    refreshTeam();
+    gUI::onClick(root_["_btnBack"], [] {
+      userModel::data().isPlay = true;
+      gFunc::gotoScene("active.multiNewListRankView");
+    });
+    gUI::onClick(root_["_btnDetails"], [this] { showDetails(screen(), [this] { refreshMainRank_(Board::team); }); });
+  }
+
+  void refreshTeam() {
+    const Node area = root_["_gTeam"];
+    area.removeChildren();
+    if (tellsTeamChanges_) showTeamChange(model_->getChange());
+    if (model_->ownTeam.exists()) {
+      addMyTeam(area);
+    } else if (model_->isPlayer != Eligibility::officeTooLow && model_->getStatus() == Status::teamTime) {
+      addTeamActions(area);
+    } else {
+      addParticipationNotice(area);
+    }
+    refreshMainRank_ = addMainRank(screen(), area);
+    area.add(createPiece("createBottomFrame"));
+    addChat(area);
+  }
+
+  void addMyTeam(Node area) {
+    area.add(createPiece("createShade"));
+    area.add(team::createMyTeam(screen().teamHost(),
+                                {.gainLabel = "京城获得" + model_->scoreKind(),
+                                 .playCaption = userModel::data().isOpenBattleField.isOn() ? "前往京城" : "",
+                                 .onPlay = [] { gFunc::gotoScene("home.battlefieldView"); }}));
+  }
+
+  void addTeamActions(Node area) {
+    const Prefab actions = area.add(createPiece("createTeamActions"));
+    const team::Host host = screen().teamHost();
+    gUI::onClick(actions["_btnAction1"], [host] { team::showCreatePanel(host); });
+    gUI::onClick(actions["_btnAction2"], [host] { team::joinAtRandom(host); });
+    gUI::onClick(actions["_btnAction3"], [host] { team::showRecommendedTeams(host); });
+  }
+
+  void addParticipationNotice(Node area) const {
+    const Prefab notice = area.add(createPiece("createParticipation"));
+    const std::string office = userModel::getOfficeName(userModel::data().battlefieldOfficeLv);
+    const bool isTooLow = model_->isPlayer == Eligibility::officeTooLow;
+    const bool isTeamTime = model_->getStatus() == Status::teamTime;
+    notice.fill("_txtNeeds", office).setVisible(isTeamTime);
+    notice.fill("_txtTooLow", office).setVisible(!isTeamTime && isTooLow);
+    notice["_txtNoTeam"].setVisible(!isTooLow);
+    notice["_txtCheer"].setVisible(!isTeamTime);
+  }
+
+  void addChat(Node area) const {
+    const Node ticker = multiChatUI::chat({.g = view(),
+                                           .activityType = multiUI::crossServerType,
+                                           .activeType = model_->activeType,
+                                           .teamID = model_->ownTeam.captain.userID,
+                                           .teamAreaType = model_->ownTeam.captain.area,
+                                           .areaID = multiUI::areaID(model_->activeType)});
+    area.add(ticker).setAnchor(0.5, 0.5).at(root_["_gChat"].position());
+  }
+
+  Prefab root_;
+  SelectBoard refreshMainRank_;
+  bool tellsTeamChanges_ = false;  // not under the opening details, nor after a notice from the server
+};
+
+const RegisteredScreen<BattleRankView, BattleRankViewModel> registration{"active.battleRankView"};
+
+}  // namespace
+}  // namespace battleRank

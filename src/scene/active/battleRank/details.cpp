@@ -1,0 +1,166 @@
+#include "cUI/gColor.hpp"
+#include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/dialogs/frames.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "scene/active/battleRank/panels.hpp"
+#include "scene/shared/contest/contestModel.hpp"
+#include "scene/shared/contest/rewardReveal.hpp"
+#include "scene/shared/contest/ruleLink.hpp"
+#include "scene/shared/contest/tierPanel.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+
+namespace battleRank {
+namespace {
+
+using namespace multiUI;
+
+constexpr int medals = 3, stripButtonType = 36;
+constexpr Point stampPlace{565, 1200};
+
+Node createPersonalTiers(const AwardTiers& tiers) {
+  std::vector<TierPanel> panels;
+  for (int position = 1; const AwardTier& tier : tiers) {
+    const Node label = position <= medals ? createRankLabel(position, position) : createRankLabel(tier.min, tier.max);
+    panels.push_back(createTierPanel(label, tier.rewardFormat));
+    ++position;
+  }
+  return createTierList(panels);
+}
+
+TierPanel createPairPanel(const AwardTier& tier, const AwardTier& partner) {
+  constexpr double firstLabelY = 90, labelToIcons = 85;
+  const Awards& captains = (tier.positionId == 1 ? tier : partner).rewardFormat;
+  const Awards& members = (tier.positionId == 1 ? partner : tier).rewardFormat;
+  const int firstRows = gUI::awardRowCount(captains);
+  const double secondLabelY = firstLabelY + 145 * firstRows + 50;
+  const TierPanel panel = createTierFrame(createRankLabel(tier.min, tier.min <= medals ? tier.min : tier.max),
+                                          205 + 141 * (firstRows + gUI::awardRowCount(members)));
+  panel.add(createPiece("createPairLabels", {{"firstY", firstLabelY}, {"secondY", secondLabelY}}));
+  return panel.addAwards(captains, firstLabelY + labelToIcons).addAwards(members, secondLabelY + labelToIcons);
+}
+
+Node createTeamTiers(const AwardTiers& tiers) {
+  std::vector<TierPanel> panels;
+  for (size_t i = 0; i + 1 < tiers.size(); i += 2) panels.push_back(createPairPanel(tiers[i], tiers[i + 1]));
+  return createTierList(panels, {.width = 680, .gap = 20});
+}
+
+class Details {
+ public:
+  Details(const Screen& screen, Popup popup, Prefab root)
+      : screen_(screen), model_(*screen.model), time_(model_.timeConfig), popup_(popup), root_(root) {
+    root["_txtTheme"].setText(model_.getText().title);
+    root.fill("_txtDates", timelib::formatDate(time_.aStart), timelib::formatDate(time_.aEnd));
+    root["_gRules"].add(
+        createRulesWithLink({.text = model_.ruleSummary(), .rules = model_.getActiveDetailsText(), .underline = 1}));
+    showTimeLine();
+    const SelectBoard select = connectTabs(root, [this](Board board) { showTab(board); });
+    select(model_.isPlayer == Eligibility::officeTooLow ? Board::personal : Board::team);
+  }
+
+ private:
+  void showTimeLine() const {
+    const int64_t now = timelib::getCurTime();
+    const bool isTeamTime = now < model_.teamTime, isCounting = isTeamTime || now < time_.aEnd;
+    root_["_txtTimeLabel"].setText(isTeamTime ? "组队时间：" : "活动时间：");
+    const Node value = root_["_txtTime"].setFillColor(isCounting ? gColor::green : gColor::red);
+    if (isCounting) {
+      value.setText(timelib::format((isTeamTime ? model_.teamTime : time_.aEnd) - now));
+    } else {
+      value.setText(now < time_.settledAt() ? "结算中" : "活动已结束");
+    }
+  }
+
+  void showTab(Board board) {
+    board_ = board;
+    const AwardTiers tiers = model_.getRankActiveAwardConfig(board);
+    root_["_gTiers"].removeChildren();
+    root_["_gStamp"].removeChildren();
+    root_["_gTiers"].add(board == Board::team ? createTeamTiers(tiers) : createPersonalTiers(tiers));
+    model_.resetStripFlags();
+    refresh();
+  }
+
+  void refresh() const {
+    const int64_t now = timelib::getCurTime();
+    const bool isClaiming = time_.settledAt() <= now && now <= time_.iEnd;
+    root_["_redTeam"].setVisible(isClaiming && model_.rankState(Board::team) == claimState::claimable);
+    root_["_redPersonal"].setVisible(isClaiming && model_.rankState(Board::personal) == claimState::claimable);
+    root_["_gStrip"].removeChildren();
+    const Node holder = newGroup(root_["_gStrip"]);
+    holder.add(multiTimeUI::createDtime(stripOptions(holder))).setY(stampPlace.y);
+  }
+
+  multiTimeUI::StripOptions stripOptions(Node holder) const {
+    const bool isTeam = board_ == Board::team;
+    return {.activeType = model_.activeType,
+            .awardType = static_cast<int>(board_),
+            .timeConfig = time_,
+            .strRank = isTeam ? "队伍排名：" : "个人排名：",
+            .btnStr = isTeam ? "队伍榜单" : "个人榜单",
+            .iRank = model_.standing(board_).rank,
+            .iTeamRank = 0,
+            .noJoin = model_.ownTeam.members.empty(),
+            .corlorHexRank = Color::hex(0xFFE958),
+            .btnType = stripButtonType,
+            .gParent = holder,
+            .imgHaveGetXY = stampPlace,
+            .rankFunc = [this] { openRanks(); },
+            .awardFunc = [this] { claim(); },
+            .updateFunc = [this] { showTimeLine(); },
+            .settleFunc = [this] { reload(); }};
+  }
+
+  void openRanks() const {
+    gMusic::playEffect("button");
+    showRankList(screen_, board_, popup_);
+  }
+
+  // The ranks held from before the settlement could refuse a rightful claim.
+  void reload() const {
+    model_.reqEnter(root_.whileAlive([this](const Value& reply) {
+      model_.mappingEnter(reply);
+      model_.reqAwardList(root_.whileAlive([this] { refresh(); }));
+    }));
+  }
+
+  void claim() const {
+    if (!model_.isInTier(board_)) {
+      gUI::toast("尚未到达领奖条件");
+      return;
+    }
+    gMusic::playEffect("button");
+    model_.reqGetAtListAward(board_, root_.whileAlive([this](const Rank& rank, const Awards& awards) {
+      refresh();
+      const auto reveal = [=] { showRewardReveal(awards, {.caption = "恭喜大人获得第" + rank.text() + "名"}); };
+      animations::seal(root_["_gStamp"].add(multiTimeUI::createStamp()).at(stampPlace), {.onComplete = reveal});
+    }));
+  }
+
+  const Screen screen_;
+  BattleRankViewModel& model_;
+  const ActivityTime time_;
+  const Popup popup_;
+  const Prefab root_;
+  Board board_ = Board::team;
+};
+
+}  // namespace
+
+void showDetails(const Screen& screen, Callback onClose) {
+  const Callback open = screen.view.whileAlive([=] {
+    const Popup popup = gUI::openPopup({.parent = screen.view,
+                                        .backIndex = backIndex::none,
+                                        .motion = PopupOptions::Motion::popOut,
+                                        .isCentred = false,
+                                        .onClose = onClose});
+    popup.closeWith(gUI::createCommonBox(710, 1150, popup).btnClose());
+    const Prefab root = popup.add(createPiece("createDetails"));
+    root.own<Details>(screen, popup, root);
+  });
+  screen.model->hasRanks() ? screen.model->reqAwardList(open) : open();
+}
+
+}  // namespace battleRank

@@ -1,0 +1,197 @@
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/net/gNet.hpp"
+#include "gamelib/requests/chat/catalogue.hpp"
+#include "model/applyAward.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/battleRank/battleRankViewModel.hpp"
+#include "tools/timelib.hpp"
+#include "util/numlib.hpp"
+#include "util/tablelib.hpp"
+
+namespace battleRank {
+namespace {
+
+using team::Listing;
+using team::Member;
+using team::PlayerKey;
+
+constexpr size_t topCount = 5;
+enum class Acceptance { accepted = 0, hasTeam = 1, noAlliance = 2 };
+
+Value figureField() { return {{"figureID", userModel::data().figureID}}; }
+Value teamFields(PlayerKey captain) { return {{"teamUserID", captain.userID}, {"teamAreaType", captain.area}}; }
+Value memberFields(PlayerKey captain, PlayerKey member) {
+  return teamFields(captain).merge({{"reqUserID", member.userID}, {"reqAreaType", member.area}});
+}
+
+void remove(std::vector<Member>& members, PlayerKey key) {
+  std::erase_if(members, [key](const Member& member) { return member.key == key; });
+}
+
+void replaceOrAppend(std::vector<Member>& members, const Member& joiner) {
+  const auto held = std::ranges::find(members, joiner.key, &Member::key);
+  (held == members.end() ? members.emplace_back() : *held) = joiner;
+}
+
+}  // namespace
+
+Value BattleRankViewModel::withCommonFields(const Value& fields) const {
+  Value all{{"guid", userModel::data().guid},
+            {"areaID", multiUI::areaID(activeType)},
+            {"areaType", PlayerKey::own().area},
+            {"rankType", activeType},
+            {"userID", PlayerKey::own().userID}};
+  return all.merge(fields);
+}
+
+void BattleRankViewModel::baseCall(const std::string& code, const Value& fields, Reply onReply, Callback done) {
+  request(code, withCommonFields(fields), [=, this](const Value& reply) {
+    if (reply["stat"] == gNet::status::okWithReservation) {
+      gUI::showTextOption({.texts = {reply["msg"].text()}, .okListener = createScene, .showType = ShowType::okOnly});
+      return;
+    }
+    onReply(reply);
+    done();
+  });
+}
+
+void BattleRankViewModel::reqEnter(const SceneParams& params, Reply enter) {
+  activeType = params.values["activeType"].asInt(activeType);
+  reqEnter(enter);
+}
+
+void BattleRankViewModel::reqEnter(Reply enter) { baseCall("060000_GC", figureField(), enter); }
+
+void BattleRankViewModel::reqCreateTeam(const std::string& name, bool allowsRandom, Callback done) {
+  const auto accepted = numlib::inputLimit({.str = name, .inType = numlib::InputType::teamName});
+  if (!accepted) return;
+  const auto found = [=, this](const Value& reply) {
+    PlayerData& player = userModel::data();
+    const Member founder{PlayerKey::own(), player.nickName, PlayerLook::own(), player.influence};
+    setTeam({founder.key, *accepted, {founder}});
+    isRandom = allowsRandom;
+    player.gold = reply["info"][1].integer(player.gold);
+    chat::createTeamTime() = timelib::getCurTime();
+  };
+  baseCall("060001_GC",
+           figureField().merge({{"teamName", numlib::escape(*accepted)}, {"isPublicAllow", allowsRandom}}), found,
+           done);
+}
+
+void BattleRankViewModel::reqRandom() {
+  baseCall("060002_GC", teamFields(ownTeam.captain), [this] { isRandom = !isRandom; });
+}
+
+void BattleRankViewModel::reqDismissTeam(Callback done) {
+  baseCall("060003_GC", teamFields(ownTeam.captain), [this] { setTeam({}); }, done);
+}
+
+void BattleRankViewModel::inquire(Callback done) {
+  const auto keep = [this](const Value& reply) {
+    mRanko = reply["teamlist"].rows<Listing>();
+    tablelib::bubbleSort(mRanko, [](const Listing& a, const Listing& b) {
+      return a.power != b.power ? a.power > b.power : a.order < b.order;
+    });
+  };
+  baseCall("060004_GC", figureField(), keep, done);
+}
+
+void BattleRankViewModel::reqCaptain(PlayerKey captain, Callback done) {
+  const auto keep = [=, this](const Value& reply) {
+    lookedUp = {captain, numlib::unescape(reply["info"][1].text()), reply["list"].rows<Member>()};
+  };
+  baseCall("060005_GC", figureField().merge(teamFields(captain)), keep, done);
+}
+
+void BattleRankViewModel::reqTeamApplytwo(PlayerKey captain, const std::string& teamName, Callback done) {
+  const auto join = [=, this](const Value& reply) {
+    ownTeam.members = reply["list"].rows<Member>();
+    if (!ownTeam.members.empty()) setTeam({captain, teamName, ownTeam.members});
+    chat::createTeamTime() = reply["CreateTime"][1].integer(chat::createTeamTime());
+  };
+  baseCall("060006_GC", figureField().merge(teamFields(captain)), join, done);
+}
+
+void BattleRankViewModel::reqRandomApply(Callback done) {
+  const auto join = [this](const Value& reply) {
+    const Value& info = reply["info"];
+    setTeam({{info[1].integer(), info[2].integer()}, numlib::unescape(info[3].text()), reply["list"].rows<Member>()});
+    chat::createTeamTime() = info[4].integer();
+  };
+  baseCall("060007_GC", figureField(), join, done);
+}
+
+void BattleRankViewModel::reqTeamApply(Callback done) {
+  const auto keep = [this](const Value& reply) { teamApplyData = reply["list"].rows<Member>(); };
+  baseCall("060008_GC", teamFields(ownTeam.captain), keep, done);
+}
+
+void BattleRankViewModel::reqY(const Member& applicant, Callback done) {
+  const auto settle = [=, this](const Value& reply) {
+    switch (Acceptance{reply["info"].asInt()}) {
+      case Acceptance::accepted:
+        replaceOrAppend(ownTeam.members, applicant);
+        gUI::toast("接受成功！");
+        break;
+      case Acceptance::hasTeam: gUI::toast("该玩家已有队伍"); break;
+      case Acceptance::noAlliance: gUI::toast("该玩家未加入联盟，无法入队"); break;
+      default: return;
+    }
+    remove(teamApplyData, applicant.key);
+  };
+  baseCall("060009_GC", memberFields(ownTeam.captain, applicant.key), settle, done);
+}
+
+void BattleRankViewModel::reqN(PlayerKey applicant, Callback done) {
+  const auto drop = [=, this] { applicant.userID == 0 ? teamApplyData.clear() : remove(teamApplyData, applicant); };
+  baseCall("060010_GC", memberFields(ownTeam.captain, applicant), drop, done);
+}
+
+// A notice in answer to a quit or a kick still leaves the player out of the team.
+void BattleRankViewModel::reqQuitTeam(Callback done) {
+  request("060011_GC", withCommonFields(teamFields(ownTeam.captain)), [=, this] {
+    notedTeam() = "";
+    setTeam({});
+    done();
+  });
+}
+
+void BattleRankViewModel::reqKickTeam(PlayerKey member, Callback done) {
+  request("060012_GC", withCommonFields(memberFields(ownTeam.captain, member)), [=, this] {
+    remove(ownTeam.members, member);
+    done();
+  });
+}
+
+void BattleRankViewModel::reqAwardList(Callback done) {
+  const auto keep = [this](const Value& reply) {
+    const Value& info = reply["info"];
+    if (!info.has(1) || !info.has(2)) return;
+    personal_.rank = Rank::from(info[1]);
+    team_.rank = Rank::from(info[2]);
+  };
+  baseCall("060013_GC", {}, keep, done);
+}
+
+void BattleRankViewModel::reqGetAtListAward(Board board, Fn<void(const Rank&, const Awards&)> done) {
+  baseCall("060014_GC", {{"rewardType", board}}, [=, this](const Value& reply) {
+    const Awards awards = Award::listFrom(reply["info"][2]);
+    standingOf(board).isClaimed = true;
+    userModel::award(awards);
+    done(Rank::from(reply["info"][1]), awards);
+  });
+}
+
+void BattleRankViewModel::reqRankList(Board board, Callback done) {
+  const auto keep = [=, this](const Value& reply) {
+    Standing& kept = standingOf(board);
+    kept.all = reply["rank"].rows<RankRow>();
+    kept.topFive.assign(kept.all.begin(), kept.all.begin() + std::min(kept.all.size(), topCount));
+    kept.rank = Rank::from(reply["info"][1]);
+    kept.score = reply["info"][2].integer();
+  };
+  baseCall("060015_GC", {{"isTeamRank", board == Board::team ? 1 : 0}}, keep, done);
+}
+
+}  // namespace battleRank

@@ -1,0 +1,73 @@
+#include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/dialogs/controls.hpp"
+#include "model/userModel.hpp"
+#include "platform/input/textField.hpp"
+#include "scene/shared/team/pieces.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+
+namespace team {
+namespace {
+
+constexpr double editingY = 400;
+
+void showCreatedPicture() {
+  const Popup popup = openPanel({}, {.maskAlpha = 0.5,
+                                     .motion = PopupOptions::Motion::popOut,
+                                     .closesOnMaskTap = true,
+                                     .closeSound = ""});
+  gMusic::playEffect("up_bgm");
+  popup.mask().from({.time = 200ms, .alpha = 0});
+  popup.after(200ms, [popup] {
+    const Prefab root = popup.add(createPiece("createCreated"));
+    const auto pulse = [root] { animations::breathingScale(root["_imgCreated"], {.hideScale = 0.95}); };
+    animations::popIn(root, {.onComplete = pulse});
+  });
+}
+
+void confirmCost(const Host& host, Popup panel, const std::string& name, bool isRandom) {
+  const auto onCreated = [=] {
+    host.refreshTeam();
+    panel.removeSelf();
+    showCreatedPicture();
+  };
+  const auto create = [=] {
+    if (host.model->isCreate()) host.model->reqCreateTeam(name, isRandom, host.view.whileAlive(onCreated));
+  };
+  gUI::createItemFrame({.format = Award::gold(userModel::data().gold),
+                        .num = host.model->createCost,
+                        .text1 = "是否使用",
+                        .text2 = "创建队伍？",
+                        .okListener = panel.whileAlive(create)});
+}
+
+}  // namespace
+
+void showCreatePanel(const Host& host) {
+  if (refusesToJoin(host)) return;
+  const Popup popup = openPanel(host.view);
+  const Prefab root = popup.add(createPiece("createCreatePanel")).at(_MW, _MH);
+  popup.mask().onTap([] { return textEntry::end(), true; });
+
+  using Event = cui::InputField::Event;
+  root.input("_inputName").setHandlerFunction([root](Event event) {
+    if (event != Event::edited) root.to({.time = 100ms, .y = event == Event::began ? editingY : _MH});
+  });
+  const Toggle random = root["_gSwitch"].add(gUI::createSwitch({.listener = [] { gMusic::playEffect("button"); }}));
+  gUI::onClick(root["_btnOk"], [=] {
+    textEntry::end();
+    confirmCost(host, popup, root["_inputName"].text(), random.isON());
+  });
+  for (const char* tag : {"_btnCancel", "_btnClose"}) {
+    root.button(tag).onRelease([popup] {
+      textEntry::end();
+      popup.close();
+    });
+  }
+}
+
+void joinAtRandom(const Host& host) {
+  if (!refusesToJoin(host)) host.model->reqRandomApply(host.refreshTeam);
+}
+
+}  // namespace team

@@ -1,0 +1,90 @@
+#include "cUI/tap.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "gamelib/texts/gameTexts.hpp"
+#include "platform/input/textField.hpp"
+#include "scene/shared/team/pieces.hpp"
+#include "util/numlib.hpp"
+
+namespace team {
+namespace {
+
+constexpr double teamRowHeight = 135, areaRowHeight = 50;
+
+class Finder {
+ public:
+  Finder(const Host& host, Popup popup) : host_(host), popup_(popup), root_(popup.add(createPiece("createFinder"))) {
+    popup.mask().onTap([] { return textEntry::end(), true; });
+    gUI::onClick(root_["_btnClose"], [popup] {
+      textEntry::end();
+      popup.removeSelf();
+    });
+    gUI::onClick(root_["_btnQuery"].setVisible(host.model->stage() == Stage::forming), [this] { query(); });
+    listAreas();
+    root_["_txtNone"].setVisible(host.model->mRanko.empty());
+    root_.list("_list").setItems(host.model->mRanko, {.rowHeight = teamRowHeight, .delayRow = 10},
+                                 [this](Node slot, const Listing& team, int place) { addRow(slot, team, place); });
+  }
+
+ private:
+  void listAreas() {
+    const std::vector<int64_t>& areas = host_.model->areaList;
+    if (!areas.empty()) selectArea(areas.front());
+    gUI::onClick(root_["_btnAreas"], [menu = root_["_gAreas"]] { menu.setVisible(!menu.isVisible()); });
+    root_.list("_listAreas").setItems(areas, {.rowHeight = areaRowHeight}, [this](Node slot, int64_t area, int) {
+      const Prefab row = slot.add(createPiece("createAreaRow"));
+      row["_txtArea"].setText(gFunc::getPlatString(area));
+      gUI::onClick(row, [this, area] { selectArea(area); });
+    });
+  }
+
+  void selectArea(int64_t area) {
+    area_ = area;
+    root_["_gAreas"].hide();
+    root_["_txtArea"].setText(gFunc::getPlatString(area));
+  }
+
+  void addRow(Node slot, const Listing& team, int place) const {
+    const Prefab row = slot.add(createPiece("createListingRow"));
+    row["_txtPlace"].setText(place);
+    const Node name = row["_txtTeam"].setText(team.name);
+    row["_line"].setWidth(name.width());
+    row.fill("_txtCount", team.memberCount, host_.model->limitNum);
+    row.fill("_txtCaptain", team.captainName);
+    row.fill("_txtPower", numlib::Y(team.power));
+    gFunc::setTap(name, [this, captain = team.captain] {
+      textEntry::end();
+      showTeamInfo(host_, captain, popup_);
+    });
+    connectApply(host_, row, team.captain, team.name, popup_);
+  }
+
+  void query() const {
+    textEntry::end();
+    const Value number = root_["_inputCaptain"].text();
+    if (!gFunc::isCheck(number)) {
+      gUI::toast("队伍不存在");
+      return;
+    }
+    lookUp(host_, {number.integer(), area_}, popup_, [this] {
+      root_["_gBody"].removeChildren();
+      root_["_gBody"].add(createQueryResult(host_, popup_));
+    });
+  }
+
+  const Host host_;
+  const Popup popup_;
+  const Prefab root_;
+  int64_t area_ = 0;
+};
+
+}  // namespace
+
+void showRecommendedTeams(const Host& host) {
+  host.model->inquire(host.view.whileAlive([host] {
+    const Popup popup = openPanel(host.view, {.motion = PopupOptions::Motion::none});
+    popup.own<Finder>(host, popup);
+  }));
+}
+
+}  // namespace team

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "cUI/prefab.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "scene/shared/team/panels.hpp"
+
+// What the team panels share among themselves.
+namespace team {
+
+Prefab createPiece(std::string_view builder, const Value& with = {});
+// Its content is in canvas places, and it leaves the back key alone.
+Popup openPanel(Node parent, PopupOptions options = {.maskAlpha = 0.5});
+// Tells the player why, when so.
+bool refusesToJoin(const Host& host);
+// Fills "_gHead", whose tap opens the player's card.
+void showHead(Prefab row, const Member& member);
+// Works "_btnApply" and "_imgApplied". `panel` goes on admission, and when the team time is over.
+void connectApply(const Host& host, Prefab root, PlayerKey captain, const std::string& teamName, Node panel);
+// Runs `show` only for a team that exists.
+void lookUp(const Host& host, PlayerKey captain, Node owner, Callback show);
+// The team last looked up, as the answer to a query.
+Prefab createQueryResult(const Host& host, Node panel);
+
+}  // namespace team

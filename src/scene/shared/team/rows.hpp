@@ -1,0 +1,48 @@
+#pragma once
+
+#include "gamelib/portraits/playerFigure.hpp"
+#include "util/value.hpp"
+
+namespace team {
+
+// User ids repeat from server to server.
+struct PlayerKey {
+  int64_t userID = 0, area = 0;
+
+  static PlayerKey own();
+  auto operator<=>(const PlayerKey&) const = default;
+};
+
+// A member or an applicant.
+struct Member {
+  PlayerKey key;
+  std::string name;
+  PlayerLook look;
+  int64_t power = 0, gains = 0;
+
+  static Member from(const Value& row);
+};
+
+struct Team {
+  PlayerKey captain;
+  std::string name;
+  std::vector<Member> members;
+
+  bool exists() const { return captain.userID > 0; }
+  // Null when the captain is not among the members.
+  const Member* captainRow() const;
+  void putCaptainFirst();
+  int64_t total(int64_t Member::* amount) const;
+};
+
+// A recommended team.
+struct Listing {
+  PlayerKey captain;
+  std::string captainName, name;
+  int memberCount = 0;
+  int64_t power = 0, order = 0;  // the lower order wins a tie
+
+  static Listing from(const Value& row);
+};
+
+}  // namespace team

@@ -1,0 +1,56 @@
+#include "data/runtimeData.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/battleRank/battleRankViewModel.hpp"
+#include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
+
+namespace {
+
+using namespace battleRank;
+
+class CapitalRace : public GameTest {
+ protected:
+  CapitalRace() { walk("login"); }
+  void enter(const char* json) { model.mappingEnter(Value::fromJson(json)); }
+
+  BattleRankViewModel model;
+};
+
+TEST_F(CapitalRace, EachStatusBeginsOnItsFirstSecond) {
+  enter("{}");
+  const ActivityTime time = model.timeConfig;
+  const std::pair<int64_t, Status> cases[] = {
+      {time.aStart - 1, Status::closed}, {time.aStart, Status::teamTime},      {time.aStart + 60 * 3600, Status::race},
+      {time.aEnd, Status::settling},     {time.settledAt(), Status::claiming}, {time.iEnd, Status::closed}};
+  for (const auto& [now, status] : cases) {
+    timelib::setCurTime(now);
+    EXPECT_EQ(model.getStatus(), status) << now;
+  }
+}
+
+TEST_F(CapitalRace, PlayersAreMatchedByAreaAndUserApart) {
+  runtimeData::data().areaType = 1;
+  userModel::data().userID = 23;
+  enter(R"({"info": [3, 12, "甲"], "team": [[23, 1, "我", 1, 1, 0, 0, 7], [3, 12, "他", 1, 1, 0, 0, 90]],
+            "rank": [[12, "他", "", 90, 3]], "rankteam": [[1, "乙", "", 500, 23]]})");
+  EXPECT_EQ(model.standing(Board::personal).score, 7);
+  EXPECT_EQ(model.standing(Board::team).score, 97);
+  EXPECT_EQ(model.ownTeam.members[0].name, "他");
+  model.recordApplication({3, 12});
+  EXPECT_FALSE(model.isRefreshOver({3, 12}));
+  EXPECT_TRUE(model.isRefreshOver({23, 1}));
+}
+
+TEST_F(CapitalRace, ATeamChangeIsReportedOnceInEachRun) {
+  enter(R"({"info": [3, 12, "甲"]})");
+  EXPECT_EQ(model.getChange(), TeamChange::joined);
+  EXPECT_EQ(model.getChange(), TeamChange::none);
+  ++model.teamTime;
+  EXPECT_EQ(model.getChange(), TeamChange::joined);
+  model.ownTeam = {};
+  EXPECT_EQ(model.getChange(), TeamChange::removed);
+  model.ownTeam.captain = team::PlayerKey::own();
+  EXPECT_EQ(model.getChange(), TeamChange::none);
+}
+
+}  // namespace
