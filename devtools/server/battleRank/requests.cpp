@@ -31,7 +31,9 @@ struct Teams {
 int typeOf(Call& call) { return call["rankType"].asInt(); }
 const Value& configOf(Call& call) { return findRow("battleRankConfig", "smallType", typeOf(call)); }
 Team& teamOf(Call& call) { return call.account.of<Teams>().byType[typeOf(call)]; }
-bool hasBegun(Call& call) { return now() >= times().aStart + configOf(call)["teamTime"].integer() * timelib::hour; }
+bool hasBegun(Call& call) {
+  return now() >= times().aStart + configOf(call)["teamTime"].integer() * timelib::hour;
+}
 bool isRanked(Call& call) { return hasBegun(call) && teamOf(call).captain != 0; }
 
 Team rival(int number) {
@@ -63,12 +65,15 @@ Value memberRows(Call& call, const std::vector<int64_t>& userIDs) {
   Value rows = Value::list();
   for (const int64_t id : userIDs) {
     const int64_t gains = hasBegun(call) ? contest::scoreAt(typeOf(call), ownPlace + rows.size()) : 0;
-    rows.push(Value::list({id, areaOf(call, id), playerName(id), id % 5 + 1, id % 4 + 11, 0, powerOf(id), gains, 0}));
+    rows.push(Value::list(
+        {id, areaOf(call, id), playerName(id), id % 5 + 1, id % 4 + 11, 0, powerOf(id), gains, 0}));
   }
   return rows;
 }
 
-int64_t scoreAt(Call& call, bool isTeam, int place) { return contest::scoreAt(typeOf(call), place) * (isTeam ? 4 : 1); }
+int64_t scoreAt(Call& call, bool isTeam, int place) {
+  return contest::scoreAt(typeOf(call), place) * (isTeam ? 4 : 1);
+}
 
 Value rankRows(Call& call, bool isTeam, int count) {
   Value rows = Value::list();
@@ -103,8 +108,8 @@ void requireNoTeam(Call& call) {
 Value enter(Call& call) {
   const Team& team = teamOf(call);
   const auto& claimed = contest::entryOf(call.account, typeOf(call)).claimed;
-  const Value states = Value::list(
-      {rankOf(call, false), rankOf(call, true), claimed.count(contest::personalAward), claimed.count(teamAward)});
+  const Value states = Value::list({rankOf(call, false), rankOf(call, true),
+                                    claimed.count(contest::personalAward), claimed.count(teamAward)});
   return {{"info", Value::list({team.captain, team.captain ? areaOf(call, team.captain) : 0, team.name,
                                 team.applicants.size(), team.isPublic ? 1 : 0, states, team.foundedAt})},
           {"team", memberRows(call, team.members)},
@@ -115,7 +120,12 @@ Value enter(Call& call) {
 Value found(Call& call) {
   requireNoTeam(call);
   call.account.pay(Award::listFrom(configOf(call)["createUse"]));
-  Team team{call.account.userID, call["teamName"].text(), call["isPublicAllow"].flag(), {call.account.userID}, {}, now()};
+  Team team{call.account.userID,
+            call["teamName"].text(),
+            call["isPublicAllow"].flag(),
+            {call.account.userID},
+            {},
+            now()};
   for (int index = 0; index < 6; ++index) team.applicants.push_back(firstApplicant + 11 * index);
   teamOf(call) = team;
   return {{"info", Value::list({call.account.gold()})}};
@@ -194,7 +204,8 @@ Value ranks(Call& call) { return {{"info", Value::list({rankOf(call, false), ran
 
 Value claim(Call& call) {
   const bool isTeam = call["rewardType"] == teamAward;
-  const int place = rankOf(call, isTeam).asInt(), position = teamOf(call).captain == call.account.userID ? 1 : 2;
+  const int place = rankOf(call, isTeam).asInt(),
+            position = teamOf(call).captain == call.account.userID ? 1 : 2;
   const Value reward = isTeam ? contest::rewardOf("multiTeamPositionRankAward", typeOf(call), place, position)
                               : contest::rewardOf("multiPerPositionRankAward", typeOf(call), place);
   const Value paid = contest::payOut(call, isTeam ? teamAward : contest::personalAward, reward);
@@ -209,10 +220,12 @@ Value rankList(Call& call) {
 }
 
 const Registered<Handler> handlers[] = {
-    {"060000_GC", {enter}},        {"060001_GC", {found}},  {"060002_GC", {flipRandom}}, {"060003_GC", {leave}},
-    {"060004_GC", {recommend}},    {"060005_GC", {lookUp}}, {"060006_GC", {apply}},      {"060007_GC", {joinAtRandom}},
-    {"060008_GC", {applications}}, {"060009_GC", {accept}}, {"060010_GC", {decline}},    {"060011_GC", {leave}},
-    {"060012_GC", {kick}},         {"060013_GC", {ranks}},  {"060014_GC", {claim}},      {"060015_GC", {rankList}},
+    {"060000_GC", {enter}},    {"060001_GC", {found}},        {"060002_GC", {flipRandom}},
+    {"060003_GC", {leave}},    {"060004_GC", {recommend}},    {"060005_GC", {lookUp}},
+    {"060006_GC", {apply}},    {"060007_GC", {joinAtRandom}}, {"060008_GC", {applications}},
+    {"060009_GC", {accept}},   {"060010_GC", {decline}},      {"060011_GC", {leave}},
+    {"060012_GC", {kick}},     {"060013_GC", {ranks}},        {"060014_GC", {claim}},
+    {"060015_GC", {rankList}},
 };
 
 }  // namespace

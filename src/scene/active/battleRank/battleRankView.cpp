@@ -49,13 +49,15 @@ class BattleRankView : public ModelScene<BattleRankViewModel> {
   }
 
   void createMultiMainView() {
-    root_ = view().add(createPiece("createMainView", {{"kind", std::clamp(model_->imgType(), 1, raceKinds)}}));
+    root_ =
+        view().add(createPiece("createMainView", {{"kind", std::clamp(model_->imgType(), 1, raceKinds)}}));
     refreshTeam();
     gUI::onClick(root_["_btnBack"], [] {
       userModel::data().isPlay = true;
       gFunc::gotoScene("active.multiNewListRankView");
     });
-    gUI::onClick(root_["_btnDetails"], [this] { showDetails(screen(), [this] { refreshMainRank_(Board::team); }); });
+    gUI::onClick(root_["_btnDetails"],
+                 [this] { showDetails(screen(), [this] { refreshMainRank_(Board::team); }); });
   }
 
   void refreshTeam() {

@@ -22,7 +22,8 @@ constexpr Point stampPlace{565, 1200};
 Node createPersonalTiers(const AwardTiers& tiers) {
   std::vector<TierPanel> panels;
   for (int position = 1; const AwardTier& tier : tiers) {
-    const Node label = position <= medals ? createRankLabel(position, position) : createRankLabel(tier.min, tier.max);
+    const Node label =
+        position <= medals ? createRankLabel(position, position) : createRankLabel(tier.min, tier.max);
     panels.push_back(createTierPanel(label, tier.rewardFormat));
     ++position;
   }
@@ -38,7 +39,8 @@ TierPanel createPairPanel(const AwardTier& tier, const AwardTier& partner) {
   const TierPanel panel = createTierFrame(createRankLabel(tier.min, tier.min <= medals ? tier.min : tier.max),
                                           205 + 141 * (firstRows + gUI::awardRowCount(members)));
   panel.add(createPiece("createPairLabels", {{"firstY", firstLabelY}, {"secondY", secondLabelY}}));
-  return panel.addAwards(captains, firstLabelY + labelToIcons).addAwards(members, secondLabelY + labelToIcons);
+  return panel.addAwards(captains, firstLabelY + labelToIcons)
+      .addAwards(members, secondLabelY + labelToIcons);
 }
 
 Node createTeamTiers(const AwardTiers& tiers) {
@@ -53,8 +55,8 @@ class Details {
       : screen_(screen), model_(*screen.model), time_(model_.timeConfig), popup_(popup), root_(root) {
     root["_txtTheme"].setText(model_.getText().title);
     root.fill("_txtDates", timelib::formatDate(time_.aStart), timelib::formatDate(time_.aEnd));
-    root["_gRules"].add(
-        createRulesWithLink({.text = model_.ruleSummary(), .rules = model_.getActiveDetailsText(), .underline = 1}));
+    root["_gRules"].add(createRulesWithLink(
+        {.text = model_.ruleSummary(), .rules = model_.getActiveDetailsText(), .underline = 1}));
     showTimeLine();
     const SelectBoard select = connectTabs(root, [this](Board board) { showTab(board); });
     select(model_.isPlayer == Eligibility::officeTooLow ? Board::personal : Board::team);
@@ -87,7 +89,8 @@ class Details {
     const int64_t now = timelib::getCurTime();
     const bool isClaiming = time_.settledAt() <= now && now <= time_.iEnd;
     root_["_redTeam"].setVisible(isClaiming && model_.rankState(Board::team) == claimState::claimable);
-    root_["_redPersonal"].setVisible(isClaiming && model_.rankState(Board::personal) == claimState::claimable);
+    root_["_redPersonal"].setVisible(isClaiming &&
+                                     model_.rankState(Board::personal) == claimState::claimable);
     root_["_gStrip"].removeChildren();
     const Node holder = newGroup(root_["_gStrip"]);
     holder.add(multiTimeUI::createDtime(stripOptions(holder))).setY(stampPlace.y);
@@ -134,8 +137,11 @@ class Details {
     gMusic::playEffect("button");
     model_.reqGetAtListAward(board_, root_.whileAlive([this](const Rank& rank, const Awards& awards) {
       refresh();
-      const auto reveal = [=] { showRewardReveal(awards, {.caption = "恭喜大人获得第" + rank.text() + "名"}); };
-      animations::seal(root_["_gStamp"].add(multiTimeUI::createStamp()).at(stampPlace), {.onComplete = reveal});
+      const auto reveal = [=] {
+        showRewardReveal(awards, {.caption = "恭喜大人获得第" + rank.text() + "名"});
+      };
+      animations::seal(root_["_gStamp"].add(multiTimeUI::createStamp()).at(stampPlace),
+                       {.onComplete = reveal});
     }));
   }
 

@@ -39,7 +39,8 @@ class MainRank {
   void countDown(const char* builder, int64_t end) const {
     root_["_gNotice"].removeChildren();
     const Prefab notice = root_["_gNotice"].add(createPiece(builder));
-    gFunc::everySecond(notice, [notice, end](int64_t now) { notice.fill("_txtLeft", timelib::format(end - now)); });
+    gFunc::everySecond(notice,
+                       [notice, end](int64_t now) { notice.fill("_txtLeft", timelib::format(end - now)); });
     gFunc::atSecond(notice, end, screen_.refreshTeam);
   }
 
@@ -51,8 +52,9 @@ class MainRank {
       const Callback reload = root_.whileAlive([this, board = board_] { select(board); });
       showRankList(screen_, board_, screen_.view, model_.hasRanks() ? reload : Callback());
     });
-    page.list("_list").setItems(standing.topFive, {.rowHeight = lineHeight},
-                                [this](Node slot, const RankRow& row, int place) { addLine(slot, row, place); });
+    page.list("_list").setItems(
+        standing.topFive, {.rowHeight = lineHeight},
+        [this](Node slot, const RankRow& row, int place) { addLine(slot, row, place); });
   }
 
   void addLine(Node slot, const RankRow& listed, int place) const {
@@ -60,7 +62,8 @@ class MainRank {
     const bool givesWay = place == lastLine && (rank.place() == 0 || rank.place() > lastLine);
     const RankRow own = model_.ownRow(board_);
     const RankRow& row = givesWay ? own : listed;
-    const Prefab line = slot.add(createPiece("createTopLine", {{"ink", row.key == own.key ? "00ff12" : "lightWhite"}}));
+    const Prefab line =
+        slot.add(createPiece("createTopLine", {{"ink", row.key == own.key ? "00ff12" : "lightWhite"}}));
     line.fill("_txtName", givesWay ? rank.text() : concat(place), row.name);
     line.fill("_txtScore", model_.scoreKind(), row.score);
   }

@@ -15,8 +15,8 @@ constexpr double rowHeight = 70;
 
 void addRow(const Screen& screen, Board board, Popup popup, Node slot, const RankRow& row, int place) {
   const bool isOwn = row.key == screen.model->ownRow(board).key;
-  const Prefab item = slot.add(createPiece("createRankRow", {{"ink", isOwn ? "7ebae8" : "df320a"},
-                                                             {"badge", std::min(place, medals + 1)}}));
+  const Prefab item = slot.add(createPiece(
+      "createRankRow", {{"ink", isOwn ? "7ebae8" : "df320a"}, {"badge", std::min(place, medals + 1)}}));
   item["_txtPlace"].setText(place).setVisible(place > medals);
   item["_txtName"].setText(row.name);
   item["_txtArea"].setText(gFunc::getPlatString(row.key.area)).setVisible(board == Board::personal);
@@ -31,8 +31,11 @@ void addRow(const Screen& screen, Board board, Popup popup, Node slot, const Ran
 void openList(const Screen& screen, Board board, Node parent, Callback onClose) {
   const BattleRankViewModel& model = *screen.model;
   const Standing& standing = model.standing(board);
-  const Popup popup = gUI::openPopup(
-      {.parent = parent, .maskAlpha = 0.5, .backIndex = backIndex::none, .isCentred = false, .onClose = onClose});
+  const Popup popup = gUI::openPopup({.parent = parent,
+                                      .maskAlpha = 0.5,
+                                      .backIndex = backIndex::none,
+                                      .isCentred = false,
+                                      .onClose = onClose});
   popup.closeWith(gUI::createCommonBox(710, 980, popup).btnClose());
   const Prefab root = popup.add(createPiece(board == Board::team ? "createTeamRankList" : "createRankList"));
   root["_txtKind"].setText(model.scoreKind());
@@ -41,9 +44,9 @@ void openList(const Screen& screen, Board board, Node parent, Callback onClose) 
   root.fill("_txtArea", gFunc::getPlatString(team::PlayerKey::own().area));
   root.fill("_txtRank", standing.rank.text());
   root.fill("_txtScore", model.scoreKind(), numlib::Y(standing.score));
-  root.list("_list").setItems(standing.all, {.rowHeight = rowHeight}, [=](Node slot, const RankRow& row, int place) {
-    addRow(screen, board, popup, slot, row, place);
-  });
+  root.list("_list").setItems(
+      standing.all, {.rowHeight = rowHeight},
+      [=](Node slot, const RankRow& row, int place) { addRow(screen, board, popup, slot, row, place); });
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ constexpr size_t topCount = 5;
 enum class Acceptance { accepted = 0, hasTeam = 1, noAlliance = 2 };
 
 Value figureField() { return {{"figureID", userModel::data().figureID}}; }
-Value teamFields(PlayerKey captain) { return {{"teamUserID", captain.userID}, {"teamAreaType", captain.area}}; }
+Value teamFields(PlayerKey captain) {
+  return {{"teamUserID", captain.userID}, {"teamAreaType", captain.area}};
+}
 Value memberFields(PlayerKey captain, PlayerKey member) {
   return teamFields(captain).merge({{"reqUserID", member.userID}, {"reqAreaType", member.area}});
 }
@@ -45,10 +47,12 @@ Value BattleRankViewModel::withCommonFields(const Value& fields) const {
   return all.merge(fields);
 }
 
-void BattleRankViewModel::baseCall(const std::string& code, const Value& fields, Reply onReply, Callback done) {
+void BattleRankViewModel::baseCall(const std::string& code, const Value& fields, Reply onReply,
+                                   Callback done) {
   request(code, withCommonFields(fields), [=, this](const Value& reply) {
     if (reply["stat"] == gNet::status::okWithReservation) {
-      gUI::showTextOption({.texts = {reply["msg"].text()}, .okListener = createScene, .showType = ShowType::okOnly});
+      gUI::showTextOption(
+          {.texts = {reply["msg"].text()}, .okListener = createScene, .showType = ShowType::okOnly});
       return;
     }
     onReply(reply);
@@ -75,8 +79,8 @@ void BattleRankViewModel::reqCreateTeam(const std::string& name, bool allowsRand
     chat::createTeamTime() = timelib::getCurTime();
   };
   baseCall("060001_GC",
-           figureField().merge({{"teamName", numlib::escape(*accepted)}, {"isPublicAllow", allowsRandom}}), found,
-           done);
+           figureField().merge({{"teamName", numlib::escape(*accepted)}, {"isPublicAllow", allowsRandom}}),
+           found, done);
 }
 
 void BattleRankViewModel::reqRandom() {
@@ -116,7 +120,9 @@ void BattleRankViewModel::reqTeamApplytwo(PlayerKey captain, const std::string& 
 void BattleRankViewModel::reqRandomApply(Callback done) {
   const auto join = [this](const Value& reply) {
     const Value& info = reply["info"];
-    setTeam({{info[1].integer(), info[2].integer()}, numlib::unescape(info[3].text()), reply["list"].rows<Member>()});
+    setTeam({{info[1].integer(), info[2].integer()},
+             numlib::unescape(info[3].text()),
+             reply["list"].rows<Member>()});
     chat::createTeamTime() = info[4].integer();
   };
   baseCall("060007_GC", figureField(), join, done);
@@ -144,7 +150,9 @@ void BattleRankViewModel::reqY(const Member& applicant, Callback done) {
 }
 
 void BattleRankViewModel::reqN(PlayerKey applicant, Callback done) {
-  const auto drop = [=, this] { applicant.userID == 0 ? teamApplyData.clear() : remove(teamApplyData, applicant); };
+  const auto drop = [=, this] {
+    applicant.userID == 0 ? teamApplyData.clear() : remove(teamApplyData, applicant);
+  };
   baseCall("060010_GC", memberFields(ownTeam.captain, applicant), drop, done);
 }
 

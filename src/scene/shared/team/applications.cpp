@@ -28,8 +28,9 @@ class Applications {
  private:
   void refreshApply() const {
     root_.fill("_txtCount", model_->teamApplyData.size());
-    root_.list("_list").clearGroup().setItems(model_->teamApplyData, {.rowHeight = rowHeight},
-                                              [this](Node slot, const Member& member, int) { addRow(slot, member); });
+    root_.list("_list").clearGroup().setItems(
+        model_->teamApplyData, {.rowHeight = rowHeight},
+        [this](Node slot, const Member& member, int) { addRow(slot, member); });
   }
 
   void addRow(Node slot, const Member& applicant) const {

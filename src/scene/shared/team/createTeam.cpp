@@ -12,10 +12,9 @@ namespace {
 constexpr double editingY = 400;
 
 void showCreatedPicture() {
-  const Popup popup = openPanel({}, {.maskAlpha = 0.5,
-                                     .motion = PopupOptions::Motion::popOut,
-                                     .closesOnMaskTap = true,
-                                     .closeSound = ""});
+  const Popup popup = openPanel(
+      {},
+      {.maskAlpha = 0.5, .motion = PopupOptions::Motion::popOut, .closesOnMaskTap = true, .closeSound = ""});
   gMusic::playEffect("up_bgm");
   popup.mask().from({.time = 200ms, .alpha = 0});
   popup.after(200ms, [popup] {
@@ -53,7 +52,8 @@ void showCreatePanel(const Host& host) {
   root.input("_inputName").setHandlerFunction([root](Event event) {
     if (event != Event::edited) root.to({.time = 100ms, .y = event == Event::began ? editingY : _MH});
   });
-  const Toggle random = root["_gSwitch"].add(gUI::createSwitch({.listener = [] { gMusic::playEffect("button"); }}));
+  const Toggle random =
+      root["_gSwitch"].add(gUI::createSwitch({.listener = [] { gMusic::playEffect("button"); }}));
   gUI::onClick(root["_btnOk"], [=] {
     textEntry::end();
     confirmCost(host, popup, root["_inputName"].text(), random.isON());

@@ -13,7 +13,8 @@ constexpr double teamRowHeight = 135, areaRowHeight = 50;
 
 class Finder {
  public:
-  Finder(const Host& host, Popup popup) : host_(host), popup_(popup), root_(popup.add(createPiece("createFinder"))) {
+  Finder(const Host& host, Popup popup)
+      : host_(host), popup_(popup), root_(popup.add(createPiece("createFinder"))) {
     popup.mask().onTap([] { return textEntry::end(), true; });
     gUI::onClick(root_["_btnClose"], [popup] {
       textEntry::end();
@@ -22,8 +23,9 @@ class Finder {
     gUI::onClick(root_["_btnQuery"].setVisible(host.model->stage() == Stage::forming), [this] { query(); });
     listAreas();
     root_["_txtNone"].setVisible(host.model->mRanko.empty());
-    root_.list("_list").setItems(host.model->mRanko, {.rowHeight = teamRowHeight, .delayRow = 10},
-                                 [this](Node slot, const Listing& team, int place) { addRow(slot, team, place); });
+    root_.list("_list").setItems(
+        host.model->mRanko, {.rowHeight = teamRowHeight, .delayRow = 10},
+        [this](Node slot, const Listing& team, int place) { addRow(slot, team, place); });
   }
 
  private:
@@ -31,11 +33,12 @@ class Finder {
     const std::vector<int64_t>& areas = host_.model->areaList;
     if (!areas.empty()) selectArea(areas.front());
     gUI::onClick(root_["_btnAreas"], [menu = root_["_gAreas"]] { menu.setVisible(!menu.isVisible()); });
-    root_.list("_listAreas").setItems(areas, {.rowHeight = areaRowHeight}, [this](Node slot, int64_t area, int) {
-      const Prefab row = slot.add(createPiece("createAreaRow"));
-      row["_txtArea"].setText(gFunc::getPlatString(area));
-      gUI::onClick(row, [this, area] { selectArea(area); });
-    });
+    root_.list("_listAreas")
+        .setItems(areas, {.rowHeight = areaRowHeight}, [this](Node slot, int64_t area, int) {
+          const Prefab row = slot.add(createPiece("createAreaRow"));
+          row["_txtArea"].setText(gFunc::getPlatString(area));
+          gUI::onClick(row, [this, area] { selectArea(area); });
+        });
   }
 
   void selectArea(int64_t area) {

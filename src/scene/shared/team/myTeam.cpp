@@ -32,8 +32,9 @@ Prefab createPlace(const Host& host, int place, const std::string& gainLabel) {
   const Node name = row.fill("_txtName", isCaptainRow ? "队长：" : "队员：", member->name,
                              gFunc::getPlatString(member->key.area));
   if (member->key == PlayerKey::own()) name.setFillColor(Color::hex(0xFEE959));
-  layout::centerInY(0, 4, {teamName, name, row.fill("_txtPower", numlib::Y(member->power)),
-                           row.fill("_txtGains", gainLabel, member->gains)});
+  layout::centerInY(0, 4,
+                    {teamName, name, row.fill("_txtPower", numlib::Y(member->power)),
+                     row.fill("_txtGains", gainLabel, member->gains)});
   row["_btnKick"].setVisible(!isCaptainRow && leadsTeam(host) && host.model->stage() == Stage::forming);
   gUI::onClick(row["_btnKick"], [host, member = *member] { confirmKick(host, member); });
   return row;
@@ -41,7 +42,8 @@ Prefab createPlace(const Host& host, int place, const std::string& gainLabel) {
 
 void askOnClick(const Host& host, Node button, const char* question, void (TeamModel::*request)(Callback)) {
   const auto send = [=] { (*host.model.*request)(host.refreshTeam); };
-  gUI::onClick(button, [=] { gUI::showTextOption({.texts = {question}, .okListener = host.view.whileAlive(send)}); });
+  gUI::onClick(button,
+               [=] { gUI::showTextOption({.texts = {question}, .okListener = host.view.whileAlive(send)}); });
 }
 
 void connectButtons(const Host& host, Prefab root, const MyTeamOptions& options) {
@@ -67,7 +69,8 @@ Node createMyTeam(const Host& host, const MyTeamOptions& options) {
   const auto addPlace = [host, label = options.gainLabel](Node slot, int place) {
     slot.add(createPlace(host, place, label));
   };
-  root.list("_list").setFuncAndRow({.rowNum = model.limitNum, .rowHeight = rowHeight, .createItemFunc = addPlace});
+  root.list("_list").setFuncAndRow(
+      {.rowNum = model.limitNum, .rowHeight = rowHeight, .createItemFunc = addPlace});
   connectButtons(host, root, options);
   return root;
 }

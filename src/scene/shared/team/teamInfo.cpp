@@ -59,9 +59,10 @@ void showTeamInfo(const Host& host, PlayerKey captain, Node parent) {
 Prefab createQueryResult(const Host& host, Node panel) {
   const Team& team = host.model->lookedUp;
   const Prefab root = createPiece("createQueryResult");
-  fillSheet(root.piece("_sheet"), *host.model, true, [captain = team.captain](Prefab row, const Member& member) {
-    if (member.key == captain) paint(row, gColor::blue);
-  });
+  fillSheet(root.piece("_sheet"), *host.model, true,
+            [captain = team.captain](Prefab row, const Member& member) {
+              if (member.key == captain) paint(row, gColor::blue);
+            });
   connectApply(host, root, team.captain, team.name, panel);
   return root;
 }

@@ -9,7 +9,8 @@ namespace team {
 
 enum class Stage { closed, forming, formed };
 
-// What the team panels ask of an activity. `done` runs once the data is up to date, and never after a failure.
+// What the team panels ask of an activity. `done` runs once the data is up to date, and never after a
+// failure.
 class TeamModel {
  public:
   virtual ~TeamModel() = default;

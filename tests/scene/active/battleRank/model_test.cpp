@@ -20,8 +20,9 @@ TEST_F(CapitalRace, EachStatusBeginsOnItsFirstSecond) {
   enter("{}");
   const ActivityTime time = model.timeConfig;
   const std::pair<int64_t, Status> cases[] = {
-      {time.aStart - 1, Status::closed}, {time.aStart, Status::teamTime},      {time.aStart + 60 * 3600, Status::race},
-      {time.aEnd, Status::settling},     {time.settledAt(), Status::claiming}, {time.iEnd, Status::closed}};
+      {time.aStart - 1, Status::closed},       {time.aStart, Status::teamTime},
+      {time.aStart + 60 * 3600, Status::race}, {time.aEnd, Status::settling},
+      {time.settledAt(), Status::claiming},    {time.iEnd, Status::closed}};
   for (const auto& [now, status] : cases) {
     timelib::setCurTime(now);
     EXPECT_EQ(model.getStatus(), status) << now;
