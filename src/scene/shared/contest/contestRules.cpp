@@ -96,13 +96,19 @@ Rows yamenRules(Field field, int64_t outNumber) {
   return rows;
 }
 
+}  // namespace
+
 Rows aptitudeRules() {
   Rows rows{"活动期间新获得门客的初始资质不计入涨幅。"};
   if (userModel::data().isOpenWifeBook.isOn()) rows.push_back("活动期间通过红颜助阵获得的资质计入涨幅。");
   return rows;
 }
 
-}  // namespace
+RuleTexts numberedRules(const Rows& rows) {
+  RuleTexts numbered;
+  for (const std::string& row : rows) numbered.push_back({.text = concat(numbered.size() + 1, ".", row)});
+  return numbered;
+}
 
 std::string contestTheme(int smallType) {
   const Contest* contest = findContest(smallType);
@@ -126,10 +132,7 @@ RuleTexts contestRules(int smallType, bool hasServerAwards, int64_t outNumber) {
   if (contest->measure == yamen) rows = tablelib::combineArray(rows, yamenRules(contest->field, outNumber));
   if (contest->measure == aptitude) rows = tablelib::combineArray(rows, aptitudeRules());
   if (contest->field == alliance) rows = tablelib::combineArray(rows, mvpRules());
-
-  RuleTexts numbered;
-  for (const std::string& row : rows) numbered.push_back({.text = concat(numbered.size() + 1, ".", row)});
-  return numbered;
+  return numberedRules(rows);
 }
 
 }  // namespace multiUI

@@ -1,5 +1,6 @@
 #include "scene/shared/contest/listLines.hpp"
 
+#include "cUI/gColor.hpp"
 #include "cUI/tap.hpp"
 #include "tools/gMusic.hpp"
 #include "util/numlib.hpp"
@@ -31,7 +32,7 @@ void writeLine(Prefab node, const Line& line) {
 
 void fillList(cui::RowList list, std::vector<Line> lines, const LineStyle& style) {
   const auto build = [style](Node slot, const Line& line, int place) {
-    const Prefab node = slot.add(listFabs().create(style.builder));
+    const Prefab node = slot.add((style.layout ? gFabsMgr(style.layout) : listFabs()).create(style.builder));
     writeLine(node, line);
     if (const Node badge = node.f("_badge")) showBadge(badge.as<Prefab>(), place);
     if (!line.onTap) return;
@@ -52,6 +53,11 @@ void pinOwnLine(Node pinned, cui::RowList list, int place, double lineHeight) {
   };
   follow();
   list.onFrame(follow);
+}
+
+std::optional<Color> podiumColor(const std::vector<Line>& lines) {
+  constexpr Color podium[] = {gColor::red, gColor::deepYellow, gColor::green};
+  return lines.size() < std::size(podium) ? std::optional(podium[lines.size()]) : std::nullopt;
 }
 
 std::string fullScore(int64_t score) { return numlib::greaterToY(score, 1e12); }

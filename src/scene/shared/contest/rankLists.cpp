@@ -58,12 +58,6 @@ RankDialog openRankDialog(const DialogStyle& style, Node group, int activeType, 
   return {popup, body};
 }
 
-// For the line that comes after `lines`.
-std::optional<Color> podiumColor(const std::vector<Line>& lines) {
-  constexpr Color podium[] = {gColor::red, gColor::deepYellow, gColor::green};
-  return lines.size() < std::size(podium) ? std::optional(podium[lines.size()]) : std::nullopt;
-}
-
 Node openAreaList(const DialogStyle& style, const AreaListOptions& options, std::string (*format)(int64_t),
                   Fn<void(int64_t area)> onTap) {
   std::vector<Line> lines;

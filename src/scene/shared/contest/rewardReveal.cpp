@@ -42,7 +42,7 @@ Popup showRewardReveal(const Awards& awards, const RevealOptions& options) {
                                         gMusic::stopChannel(channel);
                                         onClose();
                                       }});
-  holdFlagFor(revealTime, popup, PlayerFlag::isPlay, false);
+  if (options.holdsPlay) holdFlagFor(revealTime, popup, PlayerFlag::isPlay, false);
   const Prefab root = popup.add(gFabsMgr("shared.awardTierFabs").create("createReveal"));
   Sequence(root)
       .await([root](Callback next) { animations::seal(root["_imgTitle"], {sealTime, next}); })

@@ -10,6 +10,7 @@ struct RevealOptions {
   std::string caption;  // on the ribbon
   int backIndex = 10;
   Callback onClose;
+  bool holdsPlay = true;  // other ceremonies wait until the icons show
 };
 
 // The ceremony of a claimed rank award. Once the icons show, a tap or the back key closes it. Without awards

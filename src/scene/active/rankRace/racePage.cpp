@@ -1,0 +1,259 @@
+#include "scene/active/rankRace/racePage.hpp"
+
+#include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
+#include "gamelib/dialogs/numberImage.hpp"
+#include "model/queries.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/rankRace/raceKinds.hpp"
+#include "scene/active/rankRace/rankDialogs.hpp"
+#include "scene/shared/contest/details.hpp"
+#include "scene/shared/contest/rewardReveal.hpp"
+#include "scene/shared/contest/tierPanel.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/layout.hpp"
+#include "tools/timelib.hpp"
+
+namespace rankRace {
+namespace {
+
+using multiTimeUI::StripOptions;
+using multiUI::TierPanel;
+
+constexpr int pageIndex = 5;
+constexpr double tiersTop = 310, tiersBottom = 1160, bannerHeight = 90;
+
+// The medals go by the tier's position, whatever ranks it holds.
+Node createTierLabel(const RaceTier& tier, int position) {
+  return position <= 3 ? multiUI::createRankLabel(position, position)
+                       : multiUI::createRankLabel(tier.min, tier.max);
+}
+
+class RacePage {
+ public:
+  virtual ~RacePage() = default;
+
+  void build() {
+    const int64_t now = timelib::getCurTime();
+    if (now < time_.aEnd || now > time_.settledAt()) model_->redPoint(kind_).clear();
+    const RaceData::EntryCondition& condition = model_->data.rankLimit;
+    const double drop = userModel::hasLimitAc(kind_) && condition.bound > 0 ? bannerHeight : 0;
+    root_["_gBanner"].add(multiTimeUI::createRankLimit({.rankLimit = condition.bound, .aType = kind_}));
+    showHeader(drop);
+    showTiers(tiersTop + drop);
+    model_->resetStripFlags();
+    drawStrip();
+  }
+
+ protected:
+  struct Look {
+    const char* builder;
+    int ruleStyle;
+    Point awardPlace;
+  };
+
+  RacePage(Popup page, std::shared_ptr<RaceModel> model, int kind, const Look& look)
+      : page_(page), model_(std::move(model)), kind_(kind), look_(look) {
+    const RaceKind& art = raceKind(kind);
+    root_ = page.add(
+        gFabsMgr(raceLayout)
+            .create(look.builder, {{"kind", art.id}, {"art", art.pageArt}, {"header", art.headerArt}}));
+    page.closeWith(root_["_btnClose"]);
+  }
+
+  virtual TierPanel createTier(const RaceTier& tier, int position) const = 0;
+  virtual void completeStrip(StripOptions& options) = 0;
+  virtual void showRanks() = 0;
+  virtual void reveal(const Awards& reward, const std::string& caption) const = 0;
+
+  Callback stripRedrawer() {
+    return root_.whileAlive([this] { drawStrip(); });
+  }
+
+  const Popup page_;
+  const std::shared_ptr<RaceModel> model_;
+  const int kind_;
+  const ActivityTime time_ = RaceModel::getRankActiveConfig(kind_);
+
+ private:
+  void showHeader(double drop) {
+    header_ = root_.piece("_header");
+    header_.moveBy(0, drop);
+    header_["_gRules"].add(gUI::createRuleBtn(look_.ruleStyle, raceRules(kind_)));
+    layout::centerInX(
+        0, {gUI::createNumImg(
+               {.num = model_->lastAwardedRank(kind_), .imgType = 22, .parent = header_["_gCount"]})});
+    header_.fill("_txtDates", timelib::formatDayHour(time_.aStart), timelib::formatDayHour(time_.aEnd));
+  }
+
+  void showTimeLeft() const {
+    const int64_t now = timelib::getCurTime();
+    header_["_txtTimeLeft"].setText(now < time_.aEnd ? "活动结束倒计时：" + timelib::format(time_.aEnd - now)
+                                    : now < time_.settledAt() ? "活动结算中"
+                                                              : "活动已结束");
+  }
+
+  void showTiers(double top) const {
+    std::vector<TierPanel> panels;
+    for (const RaceTier& tier : model_->getRankActiveAwardConfig(kind_))
+      panels.push_back(createTier(tier, static_cast<int>(panels.size()) + 1));
+    root_["_gTiers"]
+        .add(multiUI::createTierList(panels, {.height = tiersBottom - top}))
+        .at(_MW, (top + tiersBottom) / 2);
+  }
+
+  void drawStrip() {
+    const Node holder = root_["_gStrip"];
+    StripOptions options{.activeType = kind_,
+                         .timeConfig = time_,
+                         .iRank = model_->standing(kind_).rank,
+                         .corlorHexRank = Color::hex(0xFDD175),
+                         .gParent = holder,
+                         .imgHaveGetXY = look_.awardPlace,
+                         .rankFunc = [this] { askForRanks(); },
+                         .awardFunc = [this] { claim(); },
+                         .updateFunc = [this] { showTimeLeft(); }};
+    if (userModel::hasLimitAc(kind_)) options.rankLimit = model_->data.rankLimit.mayJoin;
+    completeStrip(options);
+    holder.removeChildren();
+    holder.add(multiTimeUI::createDtime(options)).setY(look_.awardPlace.y);
+  }
+
+  void askForRanks() {
+    gMusic::playEffect("button");
+    model_->reqPlayerData(kind_, root_.whileAlive([this] { showRanks(); }));
+  }
+
+  void claim() {
+    gMusic::playEffect("button");
+    model_->reqClaim(kind_, root_.whileAlive([this](const Awards& reward, const Rank& myRank) {
+      if (!reward.empty()) celebrate(reward, myRank);
+      drawStrip();
+    }));
+  }
+
+  void celebrate(const Awards& reward, const Rank& myRank) const {
+    const std::string caption = concat("恭喜大人夺得冲榜第 ", myRank.text(), " 名");
+    animations::seal(root_.add(multiTimeUI::createStamp()).at(look_.awardPlace),
+                     {.onComplete = [this, reward, caption] { reveal(reward, caption); }});
+  }
+
+  const Look look_;
+  Prefab root_, header_;
+};
+
+class PlayerRacePage : public RacePage {
+ public:
+  PlayerRacePage(Popup page, std::shared_ptr<AtlistRankViewModel> model, int kind)
+      : RacePage(page, model, kind, {"createRacePage", 4, {565, 1250}}) {}
+
+ private:
+  TierPanel createTier(const RaceTier& tier, int position) const override {
+    return multiUI::createTierPanel(createTierLabel(tier, position), tier.rewardFormat);
+  }
+
+  void completeStrip(StripOptions& options) override {
+    options.strRank = "个人排名：";
+    options.btnStr = "个人榜单";
+    options.fontSize = 28;
+    options.noJoin = options.rankLimit == 0;
+    options.settleFunc = [this] {
+      model_->reqEnter({}, [redraw = stripRedrawer()](const Value&) { redraw(); });
+    };
+  }
+
+  void showRanks() override { showPlayerRanks(page_, kind_, model_->data, stripRedrawer()); }
+
+  void reveal(const Awards& reward, const std::string& caption) const override {
+    const Popup ceremony = multiUI::showRewardReveal(
+        reward, {.parent = page_, .caption = caption, .backIndex = backIndex::none, .holdsPlay = false});
+    holdFlag(ceremony, PlayerFlag::isPlay, false);
+  }
+};
+
+class RushPage : public RacePage {
+ public:
+  RushPage(Popup page, std::shared_ptr<AllianceRankViewModel> model, int kind)
+      : RacePage(page, model, kind, {"createRushPage", 16, {565, 1245}}), rushModel_(model) {}
+
+ private:
+  static bool hasVote() { return userModel::data().isOpenMvpVote.isOn(); }
+
+  // Gives the y of what follows.
+  static double addShare(TierPanel panel, int share, const Awards& awards, double top) {
+    const std::string label = hasVote() ? concat(share, "_", share) : concat(share);
+    panel.add(newImage(concat("assets/image/scene/allianceRank/tip/", label, ".png"))).at(0, top + 20);
+    panel.addAwards(awards, top + 98);
+    return top + 46 + 112 * gUI::awardRowCount(awards);
+  }
+
+  TierPanel createTier(const RaceTier& tier, int position) const override {
+    const Prefab frame = gFabsMgr(raceLayout).create("createRushTier");
+    frame["_gLabel"].add(createTierLabel(tier, position));
+    double y = addShare(frame.as<TierPanel>(), 1, tier.leaderAwards, 66);
+    if (const auto& name = rushModel_->rush.firstMvpName; name && position == 1 && hasVote()) {
+      frame.fill("_txtClaimer", *name).setY(y + 16).show();
+      y += 40;
+    }
+    frame["_imgBg"].setHeight(addShare(frame.as<TierPanel>(), 2, tier.memberAwards, y) + 14);
+    return frame.as<TierPanel>();
+  }
+
+  void completeStrip(StripOptions& options) override {
+    options.strRank = "联盟排名：";
+    options.btnStr = "联盟榜单";
+    options.fontSize = 26;
+    options.btnParam.height = 70;
+    options.isMvpGet = rushModel_->rush.isMvpGet;
+    options.mvpName = rushModel_->rush.mvpName;
+    options.gotoVoteFunc = [this] { askForVotes(); };
+    options.settleFunc = [this] {
+      model_->reqEnter({},
+                       page_.whileAlive([this](const Value&) { model_->reqPage(kind_, stripRedrawer()); }));
+    };
+  }
+
+  void showRanks() override { showAllianceRanks(page_, kind_, rushModel_, stripRedrawer()); }
+
+  void askForVotes() {
+    gMusic::playEffect("button");
+    const auto vote = [model = rushModel_, kind = kind_](int64_t userID, AllianceRankViewModel::Voted done) {
+      model->reqVote(kind, userID, done);
+    };
+    rushModel_->reqAllianceVote(kind_, page_.whileAlive([this, vote](const multiUI::VoteData& votes) {
+      page_.add(multiUI::allianceMvpVoteView({.timeData = time_, .resData = votes, .voteFun = vote}));
+    }));
+  }
+
+  void reveal(const Awards& reward, const std::string& caption) const override {
+    multiUI::showRewardReveal(
+        reward, {.parent = page_, .caption = caption, .backIndex = pageIndex + 1, .holdsPlay = false});
+  }
+
+  const std::shared_ptr<AllianceRankViewModel> rushModel_;
+};
+
+Popup openPage(const RacePageOptions& options) {
+  return gUI::openPopup({.parent = options.parent,
+                         .backIndex = pageIndex,
+                         .motion = PopupOptions::Motion::none,
+                         .isCentred = false,
+                         .onClose = options.onClose});
+}
+
+}  // namespace
+
+Node openRacePage(std::shared_ptr<AtlistRankViewModel> model, const RacePageOptions& options) {
+  const Popup page = openPage(options);
+  page.own<PlayerRacePage>(page, model, options.kind).build();
+  return page;
+}
+
+Node openRacePage(std::shared_ptr<AllianceRankViewModel> model, const RacePageOptions& options) {
+  const Popup page = openPage(options);
+  page.own<RushPage>(page, model, options.kind).build();
+  return page;
+}
+
+}  // namespace rankRace

@@ -1,0 +1,118 @@
+#include "scene/active/rankRace/rankDialogs.hpp"
+
+#include "gamelib/cards/playerCard.hpp"
+#include "gamelib/dialogs/frames.hpp"
+#include "gamelib/dialogs/numberImage.hpp"
+#include "gamelib/texts/gameTexts.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/rankRace/raceKinds.hpp"
+#include "scene/shared/contest/listLines.hpp"
+#include "tools/layout.hpp"
+#include "util/numlib.hpp"
+
+namespace rankRace {
+namespace {
+
+using multiUI::fillList;
+using multiUI::Line;
+using multiUI::LineStyle;
+
+constexpr LineStyle rankLine{"createRankLine", 70, 0, 0.95, raceLayout};
+constexpr LineStyle memberLine{"createMemberLine", 60, 0, 0.95, raceLayout};
+constexpr LineStyle votedLine{"createVotedLine", 60, 0, 1, raceLayout};
+
+Prefab openDialog(const char* builder, const char* scoreName, Size size, const PopupOptions& options) {
+  const Popup popup = gUI::openPopup(options);
+  const OldBox box = gUI::createCommonBox(size.width, size.height, popup);
+  popup.closeWith(box.btnClose());
+  return box.add(gFabsMgr(raceLayout).create(builder, {{"score", scoreName}}));
+}
+
+void showBadge(Node holder, size_t place) {
+  constexpr size_t medals = 3;
+  holder.add(newImage(concat("assets/image/other/rank", std::min(place, medals + 1), ".png")));
+  if (place > medals)
+    layout::centerInX(0, {gUI::createNumImg({.num = place, .imgType = 10, .parent = holder})});
+}
+
+void addRankLine(std::vector<Line>& lines, const std::string& name, const std::string& score,
+                 Callback onTap) {
+  lines.push_back(
+      {{name, score}, multiUI::podiumColor(lines), onTap, [place = lines.size() + 1](Prefab line) {
+         showBadge(line["_gBadge"], place);
+       }});
+}
+
+Line& addMemberLine(std::vector<Line>& lines, const RushMember& member) {
+  lines.push_back({{concat(lines.size() + 1), member.name, numlib::Y(member.growth)}});
+  return lines.back();
+}
+
+std::string orNone(const std::string& name) { return name.empty() ? "无" : name; }
+
+std::string playerScore(int kind, int64_t score) {
+  return kind == stageKind ? gFunc::getPointName(score) : concat(score);
+}
+
+void showMemberGrowth(Node parent, int kind, const Contender& alliance, const RushData& rush) {
+  const Prefab body = openDialog("createMemberGrowth", raceKind(kind).measure, {650, 900},
+                                 {.parent = parent, .backIndex = 7});
+  body.fill("_txtAlliance", alliance.name);
+  body.fill("_txtScore", numlib::Y(alliance.score));
+  std::vector<Line> lines;
+  for (const RushMember& member : rush.allianceSprintInfo) {
+    addMemberLine(lines, member).onTap = [parent, id = member.userID] {
+      gUI::playerInfo({.userID = id, .parent = parent});
+    };
+  }
+  fillList(body.list("_list"), std::move(lines), memberLine);
+}
+
+void listOwnMembers(Prefab body, const RushData& rush, bool showsVotes) {
+  std::vector<Line> lines;
+  for (const RushMember& member : rush.allianceMenberInfo) {
+    Line& line = addMemberLine(lines, member);
+    if (!showsVotes) continue;
+    const auto votes = rush.voteInfo.find(member.userID);
+    line.cells.push_back(concat(votes == rush.voteInfo.end() ? 0 : votes->second));
+    const bool isMvp = rush.voteUserID > 0 && member.userID == rush.voteUserID;
+    line.decorate = [isMvp](Prefab node) { node["_imgMvp"].setVisible(isMvp); };
+  }
+  body["_txtNoMember"].setVisible(lines.empty());
+  fillList(body.list("_listMember"), std::move(lines), showsVotes ? votedLine : memberLine);
+}
+
+}  // namespace
+
+void showPlayerRanks(Node parent, int kind, const RaceData& data, Callback onClose) {
+  const Prefab body = openDialog("createPlayerRanks", raceKind(kind).column, {706, 1090},
+                                 {.parent = parent, .maskAlpha = 0.5, .backIndex = 7, .onClose = onClose});
+  std::vector<Line> lines;
+  for (const Contender& player : data.tPlayerData) {
+    addRankLine(lines, player.name, playerScore(kind, player.score),
+                [parent, id = player.id] { gUI::playerInfo({.userID = id, .parent = parent}); });
+  }
+  fillList(body.list("_list"), std::move(lines), rankLine);
+  body.fill("_txtName", orNone(userModel::data().nickName));
+  body.fill("_txtRank", data.rankLimit.mayJoin == 0 ? "暂无排名" : data.tMyData.rank.text());
+  body.fill("_txtScore", playerScore(kind, data.tMyData.score));
+}
+
+void showAllianceRanks(Node parent, int kind, std::shared_ptr<AllianceRankViewModel> model,
+                       Callback onClose) {
+  const Prefab body = openDialog("createAllianceRanks", raceKind(kind).column, {706, 1040},
+                                 {.parent = parent, .maskAlpha = 0.5, .backIndex = 6, .onClose = onClose});
+  std::vector<Line> lines;
+  for (const Contender& alliance : model->data.tPlayerData) {
+    const Callback showMembers =
+        body.whileAlive([=] { showMemberGrowth(parent, kind, alliance, model->rush); });
+    addRankLine(lines, alliance.name, numlib::Y(alliance.score),
+                [=] { model->reqGetAllianceInfo(kind, alliance.id, showMembers); });
+  }
+  fillList(body.list("_list"), std::move(lines), rankLine);
+  body.fill("_txtAlliance", orNone(model->data.tMyData.allianceName));
+  body.fill("_txtScore", numlib::Y(model->data.tMyData.score));
+  listOwnMembers(body, model->rush, model->isShowMVP(model->getRankActiveConfig(kind)));
+}
+
+}  // namespace rankRace
