@@ -141,11 +141,12 @@ bool listensTo(const Peer& peer, const Query& query) {
 // The world channel is polled.
 void push(const Query& query, Value message) {
   if (query.channel == Channel::world) return;
+  const bool isOfActivity = query.fields.has("ranktype");
   for (const auto& peer : peers()) {
     if (!listensTo(*peer, query)) continue;
     message.merge({{"ChatID", chatIdOf(query)},
-                   {"ActivityType", peer->channel["ActivityType"]},
-                   {"SmallType", peer->channel["SmallType"]},
+                   {"ActivityType", isOfActivity ? peer->channel["ActivityType"] : Value(0)},
+                   {"SmallType", query.fields["ranktype"].integer()},
                    {"TeamID", groupOf(query)}});
     peer->push("G2C_ChatMessageResponse", {{"info", Value::list({message})}});
   }

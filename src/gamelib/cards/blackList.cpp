@@ -12,9 +12,8 @@ PrefabModule fabs() { return gFabsMgr("gamelib.blackListFabs"); }
 
 // Saving a map that was never read would wipe the lists of the device's other accounts.
 Value& everyAccountsList() {
-  auto& player = userModel::data();
-  if (!player.isHadGetList && player.tChatBanList.empty()) player.tChatBanList = storageData::getChatBan();
-  return player.tChatBanList;
+  chat::loadBanList();
+  return userModel::data().tChatBanList;
 }
 
 void showList(Prefab view, chat::Catalogue& catalogue);

@@ -29,16 +29,6 @@ bool predatesTeam(const Message& message) {
   return timelib::stringToNum(message.sendTime) < createTeamTime();
 }
 
-void loadBanList() {
-  PlayerData& player = userModel::data();
-  if (!isBlackListOn() || std::exchange(player.isHadGetList, true)) return;
-  player.tChatBanList = storageData::getChatBan();
-  player.tMyBanList.clear();
-  for (const auto& [userID, nickName] : player.tChatBanList[player.userID].rows<BlackEntry>()) {
-    player.tMyBanList[userID] = nickName;
-  }
-}
-
 bool hidesLatest(Channel channel, const Message& message) {
   switch (rulesOf(channel).tickerFilter) {
     case TickerFilter::always: return isBlocked(message);
@@ -50,10 +40,7 @@ bool hidesLatest(Channel channel, const Message& message) {
 // A sent message comes twice: in the answer, and as a push or with a poll that was under way.
 void append(Messages& held, Messages& page) {
   std::erase_if(page, [&held](const Message& message) {
-    return std::ranges::any_of(held, [&message](const Message& known) {
-      return known.sendTime == message.sendTime && known.userID == message.userID &&
-             known.text == message.text;
-    });
+    return std::ranges::find(held, message.identity(), &Message::identity) != held.end();
   });
   held.insert(held.end(), page.begin(), page.end());
 }
@@ -89,6 +76,16 @@ Catalogue& catalogue() {
 
 int64_t& createTeamTime() { return state<Team>().createTime; }
 bool isBlackListOn() { return userModel::data().isOpenBlackList.isOn(); }
+
+void loadBanList() {
+  PlayerData& player = userModel::data();
+  if (std::exchange(player.isHadGetList, true)) return;
+  player.tChatBanList = storageData::getChatBan();
+  player.tMyBanList.clear();
+  for (const auto& [userID, nickName] : player.tChatBanList[player.userID].rows<BlackEntry>()) {
+    player.tMyBanList[userID] = nickName;
+  }
+}
 
 Messages cleanChatList(Messages messages) {
   std::erase_if(messages, isBlocked);
@@ -192,7 +189,7 @@ void Catalogue::chatConfigMapping(const Value& config, Channel channel) {
 std::optional<Message> Catalogue::takeLatest(Channel channel, const Answer& answer) {
   if (channel == Channel::server) {
     chatConfigMapping(answer.config, channel);
-    loadBanList();
+    if (isBlackListOn()) loadBanList();
   }
   if (channel == Channel::world && answer.remoteTime) {
     if (!answer.remoteTime->empty()) settings.localTimeZone = timelib::initSuptime(*answer.remoteTime);

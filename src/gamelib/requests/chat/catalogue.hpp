@@ -154,6 +154,8 @@ int64_t& createTeamTime();
 
 // The player's own block list, which the chat panel extends.
 bool isBlackListOn();
+// Reads the device's lists and filters by the player's own, once in a run.
+void loadBanList();
 Messages cleanChatList(Messages messages);
 bool isReported(const Message& message);
 

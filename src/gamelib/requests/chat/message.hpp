@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "util/value.hpp"
@@ -24,6 +25,10 @@ struct Message {
   std::string attachData;
   // The channel keys of a pushed message.
   int64_t chatID = 0, activityType = 0, smallType = 0, teamID = 0;
+
+  // The same however often, and whichever way, the message arrives.
+  using Identity = std::tuple<std::string, int64_t, std::string>;
+  Identity identity() const { return {sendTime, userID, text}; }
 
   // A named record of the long connection.
   static Message from(const Value& record);

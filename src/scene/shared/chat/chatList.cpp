@@ -23,6 +23,7 @@ ChatList::ChatList(Node parent, const Options& options, Callback onPull)
 
 void ChatList::fill(const chat::Messages& messages) {
   view_.removeChildren();
+  listed_.clear();
   rowsHeight_ = 0;
   append(messages);
   view_.jumpTo(view_.endPosition());
@@ -48,7 +49,7 @@ void ChatList::setIsLocked(bool isLocked) const { view_.setIsLocked(isLocked, Sc
 bool ChatList::append(const chat::Messages& messages) {
   const double heightBefore = rowsHeight_;
   for (const chat::Message& message : messages) {
-    if (options_.isLeftOut(message)) continue;
+    if (options_.isLeftOut(message) || !listed_.insert(message.identity()).second) continue;
     const Row row = options_.createItem(message);
     view_.add(row.node).at(view_.width() / 2, margin + rowsHeight_);
     rowsHeight_ += row.height + rowGap;

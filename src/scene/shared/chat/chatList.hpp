@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "cUI/prefab.hpp"
 #include "gamelib/requests/chat/message.hpp"
 
@@ -30,6 +32,7 @@ class ChatList {
   void fill(const chat::Messages& messages);
   // The same, but what was on top stays in sight.
   void fillWithOlder(const chat::Messages& messages);
+  // A message that has its row already is passed over.
   void addRow(const chat::Messages& messages, Follow follow);
   void setIsLocked(bool isLocked) const;
 
@@ -43,6 +46,7 @@ class ChatList {
   Prefab root_;
   ScrollView view_;
   Node spinner_;
+  std::set<chat::Message::Identity> listed_;
   double rowsHeight_ = 0;
   Task following_;
 };

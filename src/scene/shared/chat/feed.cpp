@@ -60,8 +60,9 @@ void Feed::listen() {
     addNew(pushed);
   });
   if (transport.isPolled(options_.room.channel)) return armPoll();
+  // From the cache, not the page: a send's answer may have brought messages whose pushes were then lost.
   transport.onReconnect(owner_, [this] {
-    ask(newerPage, [this](const chat::Messages& missed) { list_.addRow(missed, Follow::always); });
+    ask(newerPage, [this] { list_.addRow(catalogue().messages(options_.room), Follow::always); });
   });
 }
 

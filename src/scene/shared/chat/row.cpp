@@ -5,6 +5,7 @@
 #include "gamelib/cards/playerCard.hpp"
 #include "gamelib/fileCache/packImages.hpp"
 #include "gamelib/portraits/playerRank.hpp"
+#include "gamelib/texts/gameTexts.hpp"
 #include "gamelib/widgets/translation.hpp"
 #include "scene/shared/chat/host.hpp"
 #include "scene/shared/chat/rowButtons.hpp"
@@ -123,7 +124,8 @@ Row createChatItem(const chat::Message& message, const Session& session, const c
   showHead(row["_gFace"], message);
   showName(row, look, message);
   row["_txtTime"].setText(
-      timelib::getTimePass(timelib::stringToNum(message.sendTime) + (isWorld ? settings.localTimeZone : 0)));
+      isWorld ? timelib::getTimePass(timelib::stringToNum(message.sendTime) + settings.localTimeZone)
+              : gFunc::getChatTime(message.sendTime));
 
   const Text text = row.label("_txtMessage");
   TextStyle style = text.style();

@@ -35,11 +35,18 @@ struct Refreshers {
   }
 };
 
+// Keys left out would be those of the activity being left, and this channel's pushes would not match them.
+gReqLong::JoinOptions keyless(GroupType group) { return {group, 0, 0, 0, 0, 0}; }
+
 std::vector<ChatTab> generalTabs() {
-  return {{1, "本服聊天", {.channel = Channel::server}, {GroupType::server}},
-          {2, "联盟聊天", {.channel = Channel::alliance, .chatType = 2}, {GroupType::alliance}, fromOldest},
-          {3, "跨服聊天", {.channel = Channel::crossServer, .chatType = 1}, {GroupType::crossServer}},
-          {4, "世界聊天", {.channel = Channel::world, .chatType = 1}, {GroupType::world}}};
+  return {{1, "本服聊天", {.channel = Channel::server}, keyless(GroupType::server)},
+          {2,
+           "联盟聊天",
+           {.channel = Channel::alliance, .chatType = 2},
+           keyless(GroupType::alliance),
+           fromOldest},
+          {3, "跨服聊天", {.channel = Channel::crossServer, .chatType = 1}, keyless(GroupType::crossServer)},
+          {4, "世界聊天", {.channel = Channel::world, .chatType = 1}, keyless(GroupType::world)}};
 }
 
 chat::Room roomOf(const ChatOptions& options, Channel channel) {

@@ -1,10 +1,8 @@
 #include "scene/shared/chat/transport.hpp"
 
 #include "data/runtimeData.hpp"
-#include "data/storageData.hpp"
 #include "gamelib/cards/blackList.hpp"
 #include "gamelib/requests/chat/shortChat.hpp"
-#include "model/userModel.hpp"
 #include "proto/longConnect.hpp"
 
 namespace multiChatUI {
@@ -65,10 +63,7 @@ void Transport::reqProfile(const chat::Message& sent, Fn<void(const PlayerProfil
 }
 
 void Transport::syncBlackList(Callback done) const {
-  if (PlayerData& player = userModel::data(); !std::exchange(player.isHadGetList, true)) {
-    player.tChatBanList = storageData::getChatBan();
-    gUI::setBlackList(gUI::ownBlackList());
-  }
+  chat::loadBanList();
   catalogue().reqGetBlackList([&asked = catalogue(), done] {
     gUI::saveOwnBlackList(asked.chatBlackList);
     done();

@@ -3,6 +3,7 @@
 #include "data/storageData.hpp"
 #include "gamelib/requests/chat/longChat.hpp"
 #include "gamelib/requests/chat/shortChat.hpp"
+#include "model/honors.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "platform/time/appClock.hpp"
 #include "scene/shared/chat/chatTest.hpp"
@@ -274,6 +275,7 @@ TEST_P(ChatScreen, AGroupHasItsOwnTab) {
   options.cType = 2;
   unionChat(options);
   walk("tap _chatBox\nwait 300\nexpect text \"阵营聊天\"\nexpect text \"【东路军】\"");
+  shoot("lotus");
   hall.removeChildren();
   options.unionID = 0;
   unionChat(options);
@@ -319,6 +321,7 @@ TEST_P(ChatScreen, ABanquetsHostAgreesToAnApplication) {
   walk("tap _btnAgree\nwait 50\nexpect text \"已同意\"\nexpect no tag _btnAgree\ntap _rectTap 3\nwait 50");
   EXPECT_EQ(banquet->deskRefreshes, 1);
   EXPECT_GT(banquet->shownGuest, 0);
+  shoot("accepted");
   walk("tap _checkApply\nexpect no text \"已同意\"");
   say("<text size=90>请</text>");
   walk("back\nwait 400\nexpect not sent IChat_ExitChannel\nexpect no text \"久仰大名\"");
@@ -395,4 +398,54 @@ TEST_P(PushedChat, CatchesUpAfterAReconnect) {
           await text "断线时所言"
           expect sent IChat_GetActivity {"MsgType": 0}
           expect sent IChat_JoinChannel {"ChatType": 103})");
+}
+
+TEST_P(PushedChat, TheAllianceTabBesideAnActivityHearsItsPushes) {
+  open({.isActive = Mode::mixed, .cType2 = 2, .activityType = 9, .activeType = 409});
+  walk("tap \"联盟聊天\"\nwait 100");
+  say("盟友可在");
+  EXPECT_EQ(timesShown("盟友可在"), 1);
+}
+
+TEST_P(PushedChat, ShowsEachMessageOnceHoweverItComes) {
+  open(contest);
+  const size_t rows = list().numChildren();
+  push(5, "只此一条");
+  push(5, "只此一条");
+  EXPECT_EQ(list().numChildren(), rows + 1);
+
+  // The answer to a send arrives, but its push does not.
+  walk(
+      R"(reply IChat_SendActivity {"info": [{"UserID": 5, "Message": "推送丢了", "SendTime": "2099-01-01 00:00:00"}]})");
+  say("推送丢了");
+  walk("net down\nwait 100\nnet up\nawait text \"推送丢了\"");
+  EXPECT_EQ(list().numChildren(), rows + 2);
+}
+
+TEST_P(ChatScreen, ABanquetsPanelLeavesNewMessagesToItsOpenScreen) {
+  build({.activityType = 26, .activeType = 1, .teamID = 7});
+  box.chatScreen2();
+  walk("wait 1000\ntap 375 1200\nwait 300");
+  server::chatRooms::send({chat::Channel::team, {{"RankType", 1}, {"TeamID", 7}, {"MsgContent", "来迟了"}}},
+                          server::account("other"));
+  walk("wait 6000");
+  EXPECT_EQ(timesShown("来迟了"), 1);
+}
+
+TEST_P(ChatScreen, DrawsEveryTitleAndSurvivesStrangeSenders) {
+  open(general(1));
+  chat::Messages& messages = held(chat::Channel::server);
+  messages = {{.honorID = 99999, .officeLV = -3, .figureID = -1, .fashionID = 7, .chatFrameID = -5}};
+  for (const int honorID : userModel::getAllHonorProps()) {
+    messages.push_back({.userID = honorID,
+                        .nickName = "封号大人",
+                        .honorID = honorID,
+                        .officeLV = 12,
+                        .figureID = 1,
+                        .text = "有礼"});
+  }
+  refreshScrollGroup();
+  EXPECT_EQ(list().numChildren(), messages.size());
+  list().jumpTo({});
+  shoot("titles");
 }
