@@ -1,3 +1,4 @@
+#include "server/calendar.hpp"
 #include "server/payment/orders.hpp"
 #include "server/player/role.hpp"
 #include "server/server.hpp"
@@ -28,6 +29,7 @@ Value triggerGift(Call& call) {
   Value rows = Value::list();
   for (const auto& [giftID, count] : times) rows.push(Value::list({giftID, count}));
   savedRole(call).set("triggerGiftTriNum", rows);
+  savedRole(call).slot("triggerGiftStamp").push(Value::list({call["giftID"], now()}));
   return {{"triggerGift", rows}};
 }
 

@@ -88,6 +88,11 @@ Value findGift(int giftID) {
       }
     }
   }
+  for (const Value& group : table("limitWelfareConfig")) {
+    for (const Value& pack : group["detail"]) {
+      if (pack["giftID"] == giftID) return pack;
+    }
+  }
   return {};
 }
 

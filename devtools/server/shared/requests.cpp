@@ -22,7 +22,8 @@ Value restoreServant(Call& call) {
 
 // An activity's configuration is the file answers/CODE-BIGTYPE-SMALLTYPE.json.
 Value configuration(const std::string& code, const Value& bigType, const Value& smallType) {
-  const Value answer = fixedAnswer(concat(code, "-", bigType, "-", smallType.integer(1)));
+  const std::string name = concat(code, "-", bigType, "-", smallType.integer(1));
+  const Value answer = table(name).isPresent() ? table(name) : fixedAnswer(name);
   if (answer.isAbsent()) refuse("活动配置不存在");
   return answer;
 }

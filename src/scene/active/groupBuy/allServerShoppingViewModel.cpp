@@ -1,0 +1,67 @@
+#include "scene/active/groupBuy/allServerShoppingViewModel.hpp"
+
+#include "data/schema.hpp"
+#include "model/applyAward.hpp"
+#include "scene/shared/packs/packRow.hpp"
+#include "util/tablelib.hpp"
+
+namespace groupBuy {
+namespace {
+
+constexpr int activityType = 421;
+
+const Registered<serverData::Schema> themeSchema{"shoppingThemeID", {"9501"}};
+
+}  // namespace
+
+AllServerShoppingViewModel::AllServerShoppingViewModel()
+    : CrossSaleModel(activityType, "260000_GC", {{"rankType", activityType}}) {}
+
+void AllServerShoppingViewModel::mappingEnter(const Value& reply) {
+  joinNums = reply["info"][1].integer();
+  isBuyGift = reply["info"][2] == 1;
+  tGetAward = reply["rewardLevels"].integers();
+  const std::vector<GiftPack> offered = GiftPack::ofType(11, 2);
+  tGiftConfig = offered.empty() ? GiftPack{} : offered.back();
+}
+
+void AllServerShoppingViewModel::mappingEnter2(const Value& config) {
+  tiers = config["reward"].rows<Tier>();
+  if (std::ssize(tiers) > tierCount) tiers.resize(tierCount);
+}
+
+bool AllServerShoppingViewModel::isGetAward(int64_t threshold) const {
+  return tablelib::contains(tGetAward, threshold);
+}
+
+int AllServerShoppingViewModel::getToY() const {
+  for (int index = 0; index < std::ssize(tiers); ++index) {
+    if (!isGetAward(tiers[index].threshold)) return index + 1;
+  }
+  return 1;
+}
+
+double AllServerShoppingViewModel::progress() const {
+  if (joinNums <= 0) return 0;
+  double reached = 0, from = 0;
+  for (const Tier& tier : tiers) {
+    if (tier.threshold > joinNums) return reached + (joinNums - from) / (tier.threshold - from);
+    from = tier.threshold;
+    ++reached;
+  }
+  return reached;
+}
+
+int AllServerShoppingViewModel::purchasesLeft() const {
+  return packs::purchasesLeft(packs::Kind::plain, tGiftConfig);
+}
+
+void AllServerShoppingViewModel::reqAward(int64_t level, Fn<void(const Awards&)> done) {
+  requestCross("260001_GC", {{"receiveLevel", level}}, [done](const Value& reply) {
+    const Awards awards = Award::listFrom(reply["rewardFormat"]);
+    userModel::award(awards);
+    done(awards);
+  });
+}
+
+}  // namespace groupBuy

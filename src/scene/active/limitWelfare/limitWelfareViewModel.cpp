@@ -1,0 +1,63 @@
+#include "scene/active/limitWelfare/limitWelfareViewModel.hpp"
+
+#include "data/logServerUtil.hpp"
+#include "data/storageData.hpp"
+#include "gamelib/config/products.hpp"
+#include "model/applyAward.hpp"
+#include "model/userModel.hpp"
+
+namespace limitWelfare {
+namespace {
+
+template <class Number>
+void readByGift(std::map<int, Number>& numbers, const Value& rows) {
+  numbers.clear();
+  for (const Value& row : rows) numbers[row[1].asInt()] = static_cast<Number>(row[2].integer());
+}
+
+}  // namespace
+
+void LimitWelfareViewModel::reqEnter(const SceneParams&, Reply enter) {
+  request("990400", {}, [enter](const Value& reply) { runtimeData::setProductList([enter, reply] { enter(reply); }); });
+}
+
+bool LimitWelfareViewModel::getIsOpen(int) const { return !Offers::now().all.empty(); }
+
+NoticeGoto LimitWelfareViewModel::getIsNoticeGoto(int tab) const { return Offers::now().isOpen(Tab{tab}); }
+
+void LimitWelfareViewModel::mappingEnter(const Value& reply) {
+  week_ = {reply["time"][1].integer(), reply["free"][1] == 1};
+  month_ = {reply["time"][2].integer(), reply["free"][2] == 1};
+  PlayerData& player = userModel::data();
+  readByGift(player.weekGiftTimes, reply["week"]);
+  readByGift(player.monthGiftTimes, reply["month"]);
+  readByGift(player.triggerGiftStamp, reply["triggerGiftStamp"]);
+  player.dayRecharge = reply["dayRecharge"][1].integer(player.dayRecharge);
+  forgetEarlierReveals();
+}
+
+bool LimitWelfareViewModel::takeNews(Tab tab) const {
+  const Period& period = tab == Tab::weekly ? week_ : month_;
+  const bool hasNewOffer = redRecord(tab)["isRed"].flag();
+  Value& resets = storageData::data().slot("limitWelfareTabRed").slot(storeKey());
+  if (resets.empty()) resets = Value::list({0, 0});
+  Value& shownReset = resets.slot(numberOf(tab) - 1);
+  if (shownReset.integer() >= period.timeReset && !period.hasFreePack && !hasNewOffer) return false;
+  shownReset = period.timeReset;
+  return true;
+}
+
+void LimitWelfareViewModel::reqBuyUseGold(const Offer& offer, Callback done) {
+  request("990403", {{"giftID", offer.giftID}, {"giftType", offer.kind()}}, [offer, done](const Value& reply) {
+    userModel::award(offer.giftFormat);
+    int64_t& gold = userModel::data().gold;
+    gold = reply["info"][1].integer(gold);
+    userModel::GiftPurchase bought{.giftID = offer.giftID, .sType = static_cast<int>(offer.kind())};
+    if (reply["info"].has(2)) bought.num = reply["info"][2].asInt();
+    userModel::setRmbGiftBuyNum(bought);
+    done();
+    logServerUtil::logGoldSpent(offer.curCost);
+  });
+}
+
+}  // namespace limitWelfare

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "gamelib/navigation/viewModel.hpp"
+#include "scene/active/limitWelfare/offers.hpp"
+
+namespace limitWelfare {
+
+class LimitWelfareViewModel : public ViewModel {
+ public:
+  void reqEnter(const SceneParams&, Reply enter) override;
+  bool getIsOpen(int which = 0) const override;
+  NoticeGoto getIsNoticeGoto(int tab) const override;
+
+  void mappingEnter(const Value& reply);
+  // Of the weekly or the monthly tab: a reset, a free pack or a new offer. A reset counts once.
+  bool takeNews(Tab tab) const;
+  void reqBuyUseGold(const Offer& offer, Callback done);
+
+ private:
+  struct Period {
+    int64_t timeReset = 0;
+    bool hasFreePack = false;
+  };
+
+  Period week_, month_;
+};
+
+}  // namespace limitWelfare

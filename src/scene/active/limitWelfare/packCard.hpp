@@ -1,0 +1,49 @@
+#pragma once
+
+#include "cUI/prefab.hpp"
+#include "gamelib/awards/awardGrid.hpp"
+#include "scene/active/limitWelfare/limitWelfareViewModel.hpp"
+
+namespace limitWelfare {
+
+inline Prefab build(std::string_view builder, const Value& with = {}) {
+  return gFabsMgr("active.limitWelfareView.limitWelfareViewFabs").create(builder, with);
+}
+
+// One pack with its price and buy button. It hangs from the origin of `holder`, which owns it.
+class PackCard {
+ public:
+  struct Host {
+    Node screen;
+    LimitWelfareViewModel& model;
+    Callback onGoldPurchase;
+  };
+
+  PackCard(Node holder, Offer offer, Host host);
+
+  double height() const { return height_; }
+  // A dead handle on a card that has none.
+  Node highlight() const { return root_.f("imgHighlight"); }
+
+ private:
+  void rebuild();
+  void createSkinCard(int skinID);
+  void createPlainCard();
+  // Gives the discount, in tenths of the former price.
+  std::optional<double> addPrice() const;
+  void addBadge(std::optional<double> discount) const;
+  void refreshLimit() const;
+  void refreshCountdown(int64_t now) const;
+  const char* whyNotForSale() const;
+  void buy();
+  void celebrate();
+
+  Node holder_;
+  Offer offer_;
+  Host host_;
+  Prefab root_, sale_;
+  gUI::AwardGrid icons_;
+  double height_ = 0;
+};
+
+}  // namespace limitWelfare

@@ -1,0 +1,103 @@
+#include "gamelib/dialogs/rules.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "gamelib/widgets/fabInit.hpp"
+#include "scene/active/luckyBuy/roundView.hpp"
+#include "scene/shared/packs/serverLine.hpp"
+#include "tools/timelib.hpp"
+#include "util/numlib.hpp"
+
+namespace luckyBuy {
+namespace {
+
+constexpr double stripWidth = 680, tabStep = 190, firstTabX = 15;
+constexpr int tabsInSight = 3;
+
+void runTicker(Node strip, const std::vector<Buyer>& notices) {
+  strip.setVisible(!notices.empty());
+  if (notices.empty()) return;
+  const Node row = newGroup(strip);
+  double end = _W;
+  for (const Buyer& buyer : notices) {
+    const Prefab notice = row.add(build("createNotice")).at(end, 0);
+    end += notice.fill("_txtNotice", buyer.nickName, gFunc::getPlatString(buyer.area)).width() + 60;
+  }
+  row.onFrame([row, end](Millis) { row.setX(row.x() - 1 < -end ? 0 : row.x() - 1); });
+}
+
+class LuckyBuyView : public ModelScene<LuckyBuyViewModel> {
+  void create(const SceneParams& params) override {
+    model_->mappingEnterData(params.enterData);
+    model_->saveRedData();
+    root_ = view().add(build("createMainView"));
+    createRoundStrip();
+    runTicker(root_["_gTicker"], model_->tNotice);
+    createHeader();
+    gFunc::atSecond(view(), model_->activeTimeConfig.iEnd, [this] {
+      gUI::showTextOption({.texts = {"活动已结束"},
+                           .okListener = [] { gFunc::gotoScene(sceneName::home); },
+                           .showType = ShowType::okOnly,
+                           .parent = view()});
+    });
+  }
+
+  void createHeader() {
+    const ActivityTime& time = model_->activeTimeConfig;
+    root_.fill("_txtTime", timelib::formatDate(time.aStart), timelib::formatDate(time.aEnd));
+    root_["_gArea"].add(packs::createServerLine(view(), model_->tJoinArea(), 220));
+    const RuleTexts rules{{"1.", concat("本次活动将有", model_->roundInfo.size(), "轮锦鲤抽奖；")},
+                          {"2.", "每轮次将从购买了该轮次礼包的玩家中抽取相应人数获得锦鲤大奖（单轮次不重复中奖）；"},
+                          {"3.", "单轮次购买人数越多，可中奖人数越多；"}};
+    root_["_gRule"].add(gUI::createRuleBtn(19, rules)).at(0, 0);
+    const Callback close = [this] {
+      model_->saveRedData();
+      leave();
+    };
+    gUI::onClick(root_["_btnClose"], close);
+    onBackKey(close);
+  }
+
+  void createRoundStrip() {
+    const ScrollView strip = root_.scroll("_scrollTabs");
+    const int count = static_cast<int>(model_->roundInfo.size()), current = model_->getCurRound();
+    std::vector<cui::Button> buttons;
+    for (int number = 1; number <= count; ++number) {
+      const Prefab tab = strip.add(build("createTab")).at(firstTabX + (number - 1) * tabStep, 36);
+      buttons.push_back(tab.button("_btnTab").setText(concat("第", numlib::numToCh(number), "轮")));
+      tabDots_.push_back(tab["_imgRed"]);
+    }
+    gFabInit::initTabGroup({buttons, current, [this](int roundID) {
+                              showRound(root_["_gRound"], roundID, {view(), *model_, [this] { refreshTabRed(); }});
+                            }});
+    if (current > tabsInSight && current <= count)
+      strip.jumpTo({-(firstTabX + (current - 1) * tabStep - (stripWidth - buttons.front().width())), 0});
+    root_["_gArrows"].setVisible(count > tabsInSight);
+    strip.onScroll([this](ScrollView::Event) { refreshTabRed(); });
+    refreshTabRed();
+  }
+
+  // An arrow carries the dots of the tabs that lie beyond it.
+  void refreshTabRed() {
+    const double left = -root_.scroll("_scrollTabs").getContentPosition().x;
+    bool isLeftRed = false, isRightRed = false;
+    for (int number = 1; number <= std::ssize(tabDots_); ++number) {
+      const bool isRaised = model_->hasPrizeWaiting(number);
+      tabDots_[number - 1].setVisible(isRaised);
+      isLeftRed |= isRaised && number * tabStep < left;
+      isRightRed |= isRaised && number * tabStep > left + stripWidth;
+    }
+    root_["_imgArrowLeftRed"].setVisible(isLeftRed);
+    root_["_imgArrowRightRed"].setVisible(isRightRed);
+  }
+
+  Prefab root_;
+  std::vector<Node> tabDots_;
+};
+
+const RegisteredScreen<LuckyBuyView, LuckyBuyViewModel> registration{"active.luckyBuyView"};
+
+}  // namespace
+}  // namespace luckyBuy

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "cUI/prefab.hpp"
+#include "scene/active/luckyBuy/luckyBuyViewModel.hpp"
+
+namespace luckyBuy {
+
+inline Prefab build(std::string_view builder) {
+  return gFabsMgr("active.luckyBuyView.luckyBuyViewFabs").create(builder);
+}
+
+struct RoundHost {
+  Node screen;
+  LuckyBuyViewModel& model;
+  Callback refreshTabRed;
+};
+
+// One round: its grand prize, and below it the pack or, after the draw, the result. An unknown round shows nothing.
+void showRound(Node holder, int roundID, const RoundHost& host);
+
+}  // namespace luckyBuy

@@ -1,0 +1,41 @@
+#include "scene/shared/packs/flyOut.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "util/rng.hpp"
+#include "tools/gMusic.hpp"
+
+namespace packs {
+namespace {
+
+constexpr Millis hopTime = 100ms, fallTime = 350ms, fadeDelay = 300ms;
+constexpr double hopHeight = 80;
+
+void fly(Node screen, Point from, const Award& award, const FlyOut& options) {
+  const Node copy = screen.add(gUI::createIconWithNumNotTap(award)).setScale(options.scale).at(from);
+  const double shift = options.isShifted ? copy.width() * options.scale / 2 : 0;
+  copy.to({.time = hopTime,
+           .onUpdate = [copy, from](double t) { copy.setY(from.y - hopHeight * (1 - std::pow(1 - t, 5))); }});
+  copy.to({.time = fallTime, .delay = hopTime, .y = _H, .ease = Ease::inCubic});
+  copy.to({.time = hopTime + fallTime, .x = _MW - shift + rng::between(-100, 100), .ease = Ease::inCubic});
+  copy.to({.time = options.fadeTime, .delay = fadeDelay, .alpha = 0, .onComplete = [copy] { copy.removeSelf(); }});
+}
+
+}  // namespace
+
+void flyOut(Node screen, gUI::AwardGrid grid, const Awards& awards, const FlyOut& options) {
+  const std::vector<gUI::AwardIcon> icons = grid.icons();
+  Millis lastStart = 0ms;
+  for (size_t slot = 0; slot < std::min(icons.size(), awards.size()); ++slot) {
+    const Millis delay = options.isScattered ? Millis(rng::between(1, 500)) : 0ms;
+    lastStart = std::max(lastStart, delay);
+    screen.after(delay, [screen, icon = icons[slot], award = awards[slot], options] {
+      gMusic::playEffect("get1");
+      if (icon) fly(screen, screen.contentToLocal(icon.localToContent()), award, options);
+    });
+  }
+  screen.after(lastStart + fadeDelay + options.fadeTime + options.rest, options.onComplete);
+}
+
+}  // namespace packs

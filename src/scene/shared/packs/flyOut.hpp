@@ -1,0 +1,19 @@
+#pragma once
+
+#include "gamelib/awards/awardGrid.hpp"
+
+namespace packs {
+
+struct FlyOut {
+  bool isScattered = true;  // each starts after up to half a second
+  Millis fadeTime = 200ms;
+  double scale = 1;
+  bool isShifted = false;  // lands half its width further left
+  Millis rest = 0ms;       // between the last fade and `onComplete`
+  Callback onComplete;
+};
+
+// Copies of the grid's icons hop up and drop off the bottom of the screen. `awards` is what the grid shows.
+void flyOut(Node screen, gUI::AwardGrid grid, const Awards& awards, const FlyOut& options = {});
+
+}  // namespace packs

@@ -1,0 +1,55 @@
+#include "scene/shared/packs/packRow.hpp"
+
+#include <algorithm>
+
+#include "cUI/prefab.hpp"
+#include "gamelib/purchase/purchase.hpp"
+#include "gamelib/requests/reports.hpp"
+#include "model/skin.hpp"
+#include "model/userModel.hpp"
+#include "tools/layout.hpp"
+
+namespace packs {
+
+int purchasesLeft(Kind kind, const GiftPack& pack) {
+  const PlayerData& player = userModel::data();
+  const std::map<int, int>& counts = kind == Kind::plain    ? player.buyRmbGiftTimes
+                                     : kind == Kind::weekly ? player.weekGiftTimes
+                                                            : player.monthGiftTimes;
+  const auto found = counts.find(pack.giftID);
+  const int bought = found == counts.end() ? 0 : std::max(found->second, 0);
+  return std::max(pack.buyLimit, bought) - bought;
+}
+
+std::optional<int> skinAmong(const Awards& awards) {
+  for (const Award& award : awards) {
+    if (award.kind == Award::Kind::skin) return skinModel::getSkinID(award.id);
+  }
+  return {};
+}
+
+void reportBuyTap(int behaviorID, int giftID) {
+  gReq::reqClientPoint(behaviorID, {concat("1:", userModel::data().vipLV), concat("7:", giftID)});
+}
+
+Node createPriceLine(const Price& price) {
+  const Prefab line = gFabsMgr("shared.packFabs").create("createPriceLine");
+  const Text now = line.label("_txtPrice").setText(price.now);
+  now.setFontSize(price.former.empty() ? price.size : price.discountSize);
+  const Node former = line["_txtFormer"].setText(price.former).setScale(price.formerScale);
+  layout::rightInX(0, 12, {now, former});
+  if (!price.former.empty()) strikeThrough(former);
+  return line;
+}
+
+std::string formerPriceText(double preCost) { return preCost == 0 ? "" : purchase::priceText(preCost); }
+
+void strikeThrough(Node node) {
+  const Bounds bounds = node.boundsInParent();
+  node.parent()
+      .add(newImage("assets/image/scene2/limitWelfare/line3.png"))
+      .at(bounds.centre())
+      .setWidth(bounds.width() + 6);
+}
+
+}  // namespace packs
