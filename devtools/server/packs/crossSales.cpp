@@ -69,7 +69,10 @@ Value roundRecord(Account& account, int round) {
     winners = Value::fromJson(R"([["顾长风", 3], ["苏慕白", 7], ["柳如烟", 12]])");
     if (bought) winners.push(Value::list({account.nickName, 1}));
   }
-  const int state = !isDrawn(round) ? 0 : !bought ? 1 : tablelib::contains(account.of<Claims>().rounds, round) ? 3 : 2;
+  const int state = !isDrawn(round)                                          ? 0
+                    : !bought                                                ? 1
+                    : tablelib::contains(account.of<Claims>().rounds, round) ? 3
+                                                                             : 2;
   return Value::list({round, (now() > startOf(round) ? 150 : 0) + bought, bought, state, winners});
 }
 
@@ -83,7 +86,8 @@ Value enterLuckyBuy(Call& call) {
 
 Value claimPrize(Call& call) {
   const int round = call["roundID"].asInt();
-  if (round < 1 || round > roundCount || !isDrawn(round) || !hasBought(call.account, packOf(round))) refuse("大人未中奖");
+  if (round < 1 || round > roundCount || !isDrawn(round) || !hasBought(call.account, packOf(round)))
+    refuse("大人未中奖");
   claimOnce(call.account.of<Claims>().rounds, round);
   return {{"info", call.account.grant(prizeOf(round))}};
 }
@@ -92,7 +96,8 @@ const Registered<Handler> handlers[] = {{"260000_GC", {enterGroupBuy}},
                                         {"260001_GC", {claimTier}},
                                         {"230000_GC", {enterLuckyBuy}},
                                         {"230001_GC", {claimPrize}}};
-const Registered<Activity> activities[] = {{"groupBuy", {9, 421, "全服团购"}}, {"luckyBuy", {9, 418, "幸运锦鲤"}}};
+const Registered<Activity> activities[] = {{"groupBuy", {9, 421, "全服团购"}},
+                                           {"luckyBuy", {9, 418, "幸运锦鲤"}}};
 const Registered<TableMaker> configuration{"000001_GC-418-1", {luckyConfig}};
 
 }  // namespace

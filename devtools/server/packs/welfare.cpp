@@ -13,7 +13,8 @@ constexpr int weekly = 1, monthly = 2;
 // The packs of one of our own tables, on sale for as long as the activities run.
 Value dated(const std::string& tableName) {
   Value packs = Value::list();
-  for (Value pack : table(tableName)) packs.push(pack.merge({{"startTime", times().iStart}, {"endTime", times().iEnd}}));
+  for (Value pack : table(tableName))
+    packs.push(pack.merge({{"startTime", times().iStart}, {"endTime", times().iEnd}}));
   return packs;
 }
 
@@ -21,15 +22,19 @@ Value moneyPacks() {
   const auto kind = [](int smallType, const char* tableName) {
     return Value{{"smallType", smallType}, {"detail", dated(tableName)}};
   };
-  return Value::list({Value{{"giftType", 1}, {"smallTypeDetail", Value::list({kind(1, "timedPacks"), kind(4, "hiddenPacks")})}},
-                      Value{{"giftType", 11}, {"smallTypeDetail", Value::list({kind(1, "luckyPacks"), kind(2, "groupPacks")})}}});
+  return Value::list(
+      {Value{{"giftType", 1},
+             {"smallTypeDetail", Value::list({kind(1, "timedPacks"), kind(4, "hiddenPacks")})}},
+       Value{{"giftType", 11},
+             {"smallTypeDetail", Value::list({kind(1, "luckyPacks"), kind(2, "groupPacks")})}}});
 }
 
 const char* tableOf(int giftType) { return giftType == weekly ? "weeklyPacks" : "monthlyPacks"; }
 
 Value periodPacks() {
   Value groups = Value::list();
-  for (const int giftType : {weekly, monthly}) groups.push({{"giftType", giftType}, {"detail", dated(tableOf(giftType))}});
+  for (const int giftType : {weekly, monthly})
+    groups.push({{"giftType", giftType}, {"detail", dated(tableOf(giftType))}});
   return groups;
 }
 

@@ -47,11 +47,13 @@ class LimitSecondsKillView : public ModelScene<LimitSecondsKillViewModel> {
   void fillRow(Node holder, int index) {
     const FlashPack& pack = model_->giftBagConfig[index - 1];
     const double height = rowHeight(pack);
-    const Prefab row = holder.add(build("createPackRow", {{"height", height}, {"footY", height - 80}})).at(_MW, 0);
+    const Prefab row =
+        holder.add(build("createPackRow", {{"height", height}, {"footY", height - 80}})).at(_MW, 0);
     row["_txtTitle"].setText(pack.title);
     row.fill("_txtStock", pack.stock);
     gUI::createNumImg({.num = pack.gold, .imgType = 16, .parent = row["_gPrice"]});
-    row["_gAward"].add(gUI::createAwardRows(pack.contents, {.step = 130, .scale = 1, .fillsLastRow = true, .hasGlow = true}));
+    row["_gAward"].add(gUI::createAwardRows(
+        pack.contents, {.step = 130, .scale = 1, .fillsLastRow = true, .hasGlow = true}));
     gFunc::everySecond(row, [row, pack](int64_t now) { refreshCountdown(row, pack, now); });
     row["_imgStamp"].setVisible(model_->getIsBuy(index));
     gUI::onClick(row["_btnBuy"].setVisible(!model_->getIsBuy(index)), [this, row, index] {
@@ -62,18 +64,22 @@ class LimitSecondsKillView : public ModelScene<LimitSecondsKillViewModel> {
   void celebrate(Prefab row, int index) {
     row["_btnBuy"].hide();
     const Node shield = view().add(gFabsMgr("shared.packFabs").create("createShield"));
-    animations::sealEffect({shield, "assets/image/tip/tip160.png", row["_imgStamp"], [this, row, index, shield] {
-      view().add(gUI::createAwardFullEffect(model_->giftBagConfig[index - 1].contents)).at(_MW, _MH - 60);
-      if (row) row["_imgStamp"].show();
-      after(300ms, [shield] {
-        gUI::toast("购买成功");
-        shield.removeSelf();
-      });
-    }});
+    animations::sealEffect(
+        {shield, "assets/image/tip/tip160.png", row["_imgStamp"], [this, row, index, shield] {
+           view()
+               .add(gUI::createAwardFullEffect(model_->giftBagConfig[index - 1].contents))
+               .at(_MW, _MH - 60);
+           if (row) row["_imgStamp"].show();
+           after(300ms, [shield] {
+             gUI::toast("购买成功");
+             shield.removeSelf();
+           });
+         }});
   }
 };
 
-const RegisteredScreen<LimitSecondsKillView, LimitSecondsKillViewModel> registration{"active.limitSecondsKillView"};
+const RegisteredScreen<LimitSecondsKillView, LimitSecondsKillViewModel> registration{
+    "active.limitSecondsKillView"};
 
 }  // namespace
 }  // namespace flashSale

@@ -10,11 +10,13 @@
 namespace flashSale {
 
 FlashPack FlashPack::from(const Value& row) {
-  return {row[1].integer(), row[2].integer(), row[3].integer(), row[4].text(), row[5].integer(), Award::listFrom(row[6])};
+  return {row[1].integer(), row[2].integer(), row[3].integer(),
+          row[4].text(),    row[5].integer(), Award::listFrom(row[6])};
 }
 
 void LimitSecondsKillViewModel::reqEnter(const SceneParams&, Reply enter) {
-  gNet::call({.cmd = "130102", .ackFunc = [enter](const Value&) { enter(Value::record()); }, .isSend = false});
+  gNet::call(
+      {.cmd = "130102", .ackFunc = [enter](const Value&) { enter(Value::record()); }, .isSend = false});
 }
 
 void LimitSecondsKillViewModel::mappingEnter() {

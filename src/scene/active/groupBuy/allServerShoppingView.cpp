@@ -37,12 +37,18 @@ Prefab build(std::string_view builder, const Value& with = {}) {
 
 Node themePicture(int imgType) {
   const int64_t themeID = serverData::table("shoppingThemeID")[1].integer(1);
-  return gFileCache::creatDefaultImg({.loadType = gFileCache::LoadType::shoppingBg, .zipID = themeID, .imgType = imgType}).node;
+  return gFileCache::creatDefaultImg(
+             {.loadType = gFileCache::LoadType::shoppingBg, .zipID = themeID, .imgType = imgType})
+      .node;
 }
 
 gUI::AwardGrid createGrid(const Awards& awards, double step) {
-  return gUI::createAwardRows(
-      awards, {.columns = columns, .step = step, .rowStep = 125, .scale = 0.95, .fillsLastRow = true, .hasGlow = true});
+  return gUI::createAwardRows(awards, {.columns = columns,
+                                       .step = step,
+                                       .rowStep = 125,
+                                       .scale = 0.95,
+                                       .fillsLastRow = true,
+                                       .hasGlow = true});
 }
 
 void showRules() {
@@ -78,9 +84,11 @@ class AllServerShoppingView : public ModelScene<Model> {
     const ActivityTime& time = model_->activeTimeConfig;
     const cui::RichText line = root_.rich("_richTxtDownTime");
     if (now < time.aEnd) {
-      line.format("活动倒计时：<text size = 22 color = '6CFF00' isFull = 1>{1}</text>", timelib::format(time.aEnd - now));
+      line.format("活动倒计时：<text size = 22 color = '6CFF00' isFull = 1>{1}</text>",
+                  timelib::format(time.aEnd - now));
     } else if (now < time.iEnd) {
-      line.format("领奖倒计时：<text size = 22 color = '6CFF00' isFull = 1>{1}</text>", timelib::format(time.iEnd - now));
+      line.format("领奖倒计时：<text size = 22 color = '6CFF00' isFull = 1>{1}</text>",
+                  timelib::format(time.iEnd - now));
     } else {
       line.setText("活动时间：<text size = 22 color = 'DF320A' isFull = 1>活动已结束</text>");
     }
@@ -106,8 +114,8 @@ class AllServerShoppingView : public ModelScene<Model> {
       animations::cancel(light);
       if (light.isVisible()) animations::circle(light, 5s);
       box["gBox"].removeChildren();
-      const Node chest = box["gBox"].add(newImage(
-          concat("assets/image/scene2/shopping/other/", (number + 1) / 2, isOpen ? "_open" : "_default", ".png")));
+      const Node chest = box["gBox"].add(newImage(concat(
+          "assets/image/scene2/shopping/other/", (number + 1) / 2, isOpen ? "_open" : "_default", ".png")));
       gUI::onClick(chest.at(0, 0), [this, tier] { showPreview(tier); });
     }
   }
@@ -116,8 +124,8 @@ class AllServerShoppingView : public ModelScene<Model> {
     if (tier.awards.empty()) return;
     const int rows = gUI::awardRowCount(tier.awards, columns);
     const Popup popup = gUI::openPopup({.parent = view(), .maskAlpha = 0.8, .closesOnMaskTap = true});
-    const Prefab panel = popup.add(build(
-        "createGetAwardView", {{"outer", (cellHeight + 30) * rows + 200}, {"inner", (cellHeight + 10) * rows}}));
+    const Prefab panel = popup.add(build("createGetAwardView", {{"outer", (cellHeight + 30) * rows + 200},
+                                                                {"inner", (cellHeight + 10) * rows}}));
     panel.at(0, -120).fill("_richTxtGoal", tier.threshold);
     panel["_gAward"].add(createGrid(tier.awards, 155));
   }
@@ -133,9 +141,10 @@ class AllServerShoppingView : public ModelScene<Model> {
     } else {
       panel.fill("_txtLimit", model_->purchasesLeft());
     }
-    panel["_gPrice"].add(
-        packs::createPriceLine({purchase::productPriceText(pack.payID), packs::formerPriceText(pack.preCost)}));
-    if (pack.vipLimit != 0) gUI::createNumImg({.num = pack.vipLimit, .imgType = 36, .parent = panel["_gAward"].show(), .x = 8});
+    panel["_gPrice"].add(packs::createPriceLine(
+        {purchase::productPriceText(pack.payID), packs::formerPriceText(pack.preCost)}));
+    if (pack.vipLimit != 0)
+      gUI::createNumImg({.num = pack.vipLimit, .imgType = 36, .parent = panel["_gAward"].show(), .x = 8});
     gUI::onClick(panel["_btnBuy"], [this, panel, grid] { buy(panel, grid); });
   }
 
@@ -168,27 +177,32 @@ class AllServerShoppingView : public ModelScene<Model> {
       refresh();
     });
     packs::flyOut(view(), grid, model_->tGiftConfig.giftFormat,
-                  {.fadeTime = 300ms, .rest = 500ms, .onComplete = [this, showJoined] { model_->refresh(showJoined); }});
+                  {.fadeTime = 300ms, .rest = 500ms, .onComplete = [this, showJoined] {
+                     model_->refresh(showJoined);
+                   }});
   }
 
   void showTiers() {
     const ScrollView list = root_["_gBottom"].add(build("createProgressView")).scroll("_cusScrollView");
     rowTops_ = {20};
-    gFunc::delayToFunc({.group = list,
-                        .delayFunc = [this, list, tiers = model_->tiers](int number) { addTier(list, tiers[number - 1]); },
-                        .totalTimes = static_cast<int>(model_->tiers.size()),
-                        .time = 10ms,
-                        .onComplete = [this, list] {
-                          const double offset = rowTops_.front() - rowTops_[model_->getToY() - 1];
-                          list.scrollToPosition({.y = std::max(offset, list.endPosition().y), .time = 200ms});
-                        }});
+    gFunc::delayToFunc(
+        {.group = list,
+         .delayFunc = [this, list, tiers = model_->tiers](int number) { addTier(list, tiers[number - 1]); },
+         .totalTimes = static_cast<int>(model_->tiers.size()),
+         .time = 10ms,
+         .onComplete =
+             [this, list] {
+               const double offset = rowTops_.front() - rowTops_[model_->getToY() - 1];
+               list.scrollToPosition({.y = std::max(offset, list.endPosition().y), .time = 200ms});
+             }});
   }
 
   void addTier(ScrollView list, const Tier& tier) {
     const double gridHeight = (cellHeight + 20) * gUI::awardRowCount(tier.awards, columns);
     const double height = gridHeight + 280;
-    const Prefab row = list.add(
-        build("createAwardItemView", {{"outer", height}, {"inner", gridHeight + 60}, {"claimY", gridHeight + 208}}));
+    const Prefab row =
+        list.add(build("createAwardItemView",
+                       {{"outer", height}, {"inner", gridHeight + 60}, {"claimY", gridHeight + 208}}));
     row.at(_MW, rowTops_.back()).fill("_txtGoalNum", tier.threshold);
     rowTops_.push_back(rowTops_.back() + height - rowOverlap);
     row["_gAward"].add(createGrid(tier.awards, 140));
@@ -203,10 +217,12 @@ class AllServerShoppingView : public ModelScene<Model> {
     model_->reqAward(level, row.whileAlive([this, row, level](const Awards& awards) {
       row["_btnGetAward"].hide();
       animations::seal(row["_imgIsGet"], {.onComplete = [this, level, awards] {
-        multiUI::showRewardReveal(awards, {.parent = view(), .caption = concat("恭喜大人获得参团", level, "人奖励")});
-        model_->tGetAward.push_back(level);
-        refreshBox();
-      }});
+                         multiUI::showRewardReveal(
+                             awards,
+                             {.parent = view(), .caption = concat("恭喜大人获得参团", level, "人奖励")});
+                         model_->tGetAward.push_back(level);
+                         refreshBox();
+                       }});
     }));
   }
 

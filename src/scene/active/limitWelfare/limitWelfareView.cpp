@@ -76,19 +76,20 @@ class LimitWelfareView : public ModelScene<LimitWelfareViewModel> {
     holdFlag(listing.shield, PlayerFlag::isPlay, false);
 
     const std::vector<Offer> offers = offers_.sorted(tab);
-    gFunc::delayToFunc({.group = page,
-                        .delayFunc = [this, &listing, offers](int number) { addCard(listing, offers[number - 1]); },
-                        .totalTimes = static_cast<int>(offers.size()),
-                        .doTimes = 4,
-                        .time = 4ms,
-                        .onComplete = [this, &listing] { finish(listing); }});
+    gFunc::delayToFunc(
+        {.group = page,
+         .delayFunc = [this, &listing, offers](int number) { addCard(listing, offers[number - 1]); },
+         .totalTimes = static_cast<int>(offers.size()),
+         .doTimes = 4,
+         .time = 4ms,
+         .onComplete = [this, &listing] { finish(listing); }});
   }
 
   void addCard(Listing& listing, const Offer& offer) {
     const double top = listing.height;
     const Node holder = newGroup(listing.list).at(355, top);
-    const PackCard& card =
-        holder.own<PackCard>(holder, offer, PackCard::Host{view(), *model_, [this, tab = offer.tab] { refreshFreeDot(tab); }});
+    const PackCard& card = holder.own<PackCard>(
+        holder, offer, PackCard::Host{view(), *model_, [this, tab = offer.tab] { refreshFreeDot(tab); }});
     listing.height += card.height() + (offer.tab == Tab::timed ? 0 : 15);
     if (listing.linkedGift != 0) {
       if (offer.giftID == listing.linkedGift) listing.target = top;
@@ -99,7 +100,8 @@ class LimitWelfareView : public ModelScene<LimitWelfareViewModel> {
   }
 
   void finish(const Listing& listing) {
-    if (listing.linkedGift != 0) return listing.scrollToTarget([shield = listing.shield] { shield.removeSelf(); });
+    if (listing.linkedGift != 0)
+      return listing.scrollToTarget([shield = listing.shield] { shield.removeSelf(); });
     listing.shield.removeSelf();
     if (listing.highlights.empty()) return;
     gUI::hideGift({.iCondition = std::max<int64_t>(offers_.iMaxCondition, 0),

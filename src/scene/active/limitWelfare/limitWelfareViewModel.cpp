@@ -18,7 +18,8 @@ void readByGift(std::map<int, Number>& numbers, const Value& rows) {
 }  // namespace
 
 void LimitWelfareViewModel::reqEnter(const SceneParams&, Reply enter) {
-  request("990400", {}, [enter](const Value& reply) { runtimeData::setProductList([enter, reply] { enter(reply); }); });
+  request("990400", {},
+          [enter](const Value& reply) { runtimeData::setProductList([enter, reply] { enter(reply); }); });
 }
 
 bool LimitWelfareViewModel::getIsOpen(int) const { return !Offers::now().all.empty(); }
@@ -48,16 +49,17 @@ bool LimitWelfareViewModel::takeNews(Tab tab) const {
 }
 
 void LimitWelfareViewModel::reqBuyUseGold(const Offer& offer, Callback done) {
-  request("990403", {{"giftID", offer.giftID}, {"giftType", offer.kind()}}, [offer, done](const Value& reply) {
-    userModel::award(offer.giftFormat);
-    int64_t& gold = userModel::data().gold;
-    gold = reply["info"][1].integer(gold);
-    userModel::GiftPurchase bought{.giftID = offer.giftID, .sType = static_cast<int>(offer.kind())};
-    if (reply["info"].has(2)) bought.num = reply["info"][2].asInt();
-    userModel::setRmbGiftBuyNum(bought);
-    done();
-    logServerUtil::logGoldSpent(offer.curCost);
-  });
+  request("990403", {{"giftID", offer.giftID}, {"giftType", offer.kind()}},
+          [offer, done](const Value& reply) {
+            userModel::award(offer.giftFormat);
+            int64_t& gold = userModel::data().gold;
+            gold = reply["info"][1].integer(gold);
+            userModel::GiftPurchase bought{.giftID = offer.giftID, .sType = static_cast<int>(offer.kind())};
+            if (reply["info"].has(2)) bought.num = reply["info"][2].asInt();
+            userModel::setRmbGiftBuyNum(bought);
+            done();
+            logServerUtil::logGoldSpent(offer.curCost);
+          });
 }
 
 }  // namespace limitWelfare

@@ -74,7 +74,9 @@ std::tuple<bool, int, int64_t> placeOf(const Offer& offer) {
 
 }  // namespace
 
-bool Offer::isFreeToTake() const { return isFree() && purchasesLeft() > 0 && vipLimit <= userModel::data().vipLV; }
+bool Offer::isFreeToTake() const {
+  return isFree() && purchasesLeft() > 0 && vipLimit <= userModel::data().vipLV;
+}
 
 Offers Offers::now() {
   const int64_t now = timelib::getCurTime();
@@ -82,13 +84,15 @@ Offers Offers::now() {
   for (const Value& group : serverData::table("rmbGift")) {
     if (group["giftType"] != 1) continue;
     for (const Value& kind : group["smallTypeDetail"]) {
-      for (const Value& row : kind["detail"]) addTimed(offers, kind["smallType"].asInt(), {GiftPack::from(row)}, now);
+      for (const Value& row : kind["detail"])
+        addTimed(offers, kind["smallType"].asInt(), {GiftPack::from(row)}, now);
     }
   }
   for (const Value& group : serverData::table("limitWelfareConfig")) {
     if (group["giftType"] != 1 && group["giftType"] != 2) continue;
     for (const GiftPack& pack : group["detail"].rows<GiftPack>()) {
-      if (isOnOffer(pack, now)) offers.all.push_back({pack, group["giftType"] == 1 ? Tab::weekly : Tab::monthly});
+      if (isOnOffer(pack, now))
+        offers.all.push_back({pack, group["giftType"] == 1 ? Tab::weekly : Tab::monthly});
     }
   }
   for (const Tab tab : allTabs) forgetEnded(redRecord(tab), now);
@@ -107,7 +111,9 @@ std::vector<Offer> Offers::sorted(Tab tab) const {
 
 std::string storeKey() { return concat(runtimeData::data().areaType, userModel::data().userID); }
 
-Value& redRecord(Tab tab) { return storageData::data().slot("limitWelfareRed").slot(storeKey()).slot(numberOf(tab)); }
+Value& redRecord(Tab tab) {
+  return storageData::data().slot("limitWelfareRed").slot(storeKey()).slot(numberOf(tab));
+}
 
 void forgetEarlierReveals() {
   for (const char* name : revealLists) {

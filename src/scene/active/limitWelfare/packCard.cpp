@@ -31,14 +31,15 @@ Node createGoldPrice(const Shown& amount, double scale) {
 
 }  // namespace
 
-PackCard::PackCard(Node holder, Offer offer, Host host) : holder_(holder), offer_(std::move(offer)), host_(host) {
+PackCard::PackCard(Node holder, Offer offer, Host host)
+    : holder_(holder), offer_(std::move(offer)), host_(host) {
   rebuild();
 }
 
 void PackCard::rebuild() {
   holder_.removeChildren();
   const std::optional<int> skinID = packs::skinAmong(offer_.giftFormat);
-  offer_.tab == Tab::timed && offer_.isSkin && skinID ? createSkinCard(*skinID) : createPlainCard();
+  offer_.tab == Tab::timed&& offer_.isSkin&& skinID ? createSkinCard(*skinID) : createPlainCard();
   if (offer_.purchasesLeft() == 0) icons_.closeLight();
   if (offer_.isTriggerGift) animations::breathingAlpha(highlight(), {.hideAlpha = 0.2, .time = 1s});
 
@@ -59,7 +60,8 @@ void PackCard::createSkinCard(int skinID) {
   root_["_gFigure"].add(figure).setAnchor(0.5, 1).at(0, 200);
   root_["_gLight"].add(gUI::createEffectSprite({.name = "welfareLight", .time = 1500ms})).setAdditive();
   icons_ = root_["_scrollAwards"].add(gUI::createAwardRows(
-      offer_.giftFormat, {.columns = columns, .step = 85, .rowStep = 70, .scale = 0.58, .fillsLastRow = true, .hasGlow = true}));
+      offer_.giftFormat,
+      {.columns = columns, .step = 85, .rowStep = 70, .scale = 0.58, .fillsLastRow = true, .hasGlow = true}));
   icons_.at(170, gUI::awardRowCount(offer_.giftFormat, columns) == 1 ? 74 : 42);
 }
 
@@ -70,7 +72,8 @@ void PackCard::createPlainCard() {
   root_ = holder_.add(build(isTimed ? "createTimedCard" : "createPeriodCard", {{"height", height_}}));
   root_["_txtName"].setText(offer_.name);
   icons_ = root_["_gAward"].add(gUI::createAwardRows(
-      offer_.giftFormat, {.columns = columns, .step = 150, .rowStep = 145, .scale = 1, .fillsLastRow = true, .hasGlow = true}));
+      offer_.giftFormat,
+      {.columns = columns, .step = 150, .rowStep = 145, .scale = 1, .fillsLastRow = true, .hasGlow = true}));
 }
 
 std::optional<double> PackCard::addPrice() const {
@@ -98,7 +101,8 @@ std::optional<double> PackCard::addPrice() const {
 void PackCard::addBadge(std::optional<double> discount) const {
   const bool needsVip = offer_.vipLimit != 0;
   if (!discount && !needsVip) return;
-  const Prefab badge = root_.add(build("createBadge", {{"back", discount && needsVip ? "tipBg1" : "tipBg2"}}));
+  const Prefab badge =
+      root_.add(build("createBadge", {{"back", discount && needsVip ? "tipBg1" : "tipBg2"}}));
   badge.at(-295, 60).setRotation(-45);
   const double offset = discount && needsVip ? 14 : 0;
   badge["_imgFree"].setY(-offset).setVisible(offer_.isFree());
@@ -107,8 +111,9 @@ void PackCard::addBadge(std::optional<double> discount) const {
     layout::centerInX(0, {gUI::createNumImg({.num = text, .imgType = 74, .parent = badge, .y = -offset})});
   }
   const Node vip = badge["_gVip"].setY(offset).setVisible(needsVip);
-  layout::centerInX(
-      0, {vip["imgVip"], gUI::createNumImg({.num = offer_.vipLimit, .imgType = 73, .parent = vip}), vip["imgLimit"]});
+  layout::centerInX(0,
+                    {vip["imgVip"], gUI::createNumImg({.num = offer_.vipLimit, .imgType = 73, .parent = vip}),
+                     vip["imgLimit"]});
 }
 
 void PackCard::refreshLimit() const {

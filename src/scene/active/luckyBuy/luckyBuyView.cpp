@@ -48,9 +48,10 @@ class LuckyBuyView : public ModelScene<LuckyBuyViewModel> {
     const ActivityTime& time = model_->activeTimeConfig;
     root_.fill("_txtTime", timelib::formatDate(time.aStart), timelib::formatDate(time.aEnd));
     root_["_gArea"].add(packs::createServerLine(view(), model_->tJoinArea(), 220));
-    const RuleTexts rules{{"1.", concat("本次活动将有", model_->roundInfo.size(), "轮锦鲤抽奖；")},
-                          {"2.", "每轮次将从购买了该轮次礼包的玩家中抽取相应人数获得锦鲤大奖（单轮次不重复中奖）；"},
-                          {"3.", "单轮次购买人数越多，可中奖人数越多；"}};
+    const RuleTexts rules{
+        {"1.", concat("本次活动将有", model_->roundInfo.size(), "轮锦鲤抽奖；")},
+        {"2.", "每轮次将从购买了该轮次礼包的玩家中抽取相应人数获得锦鲤大奖（单轮次不重复中奖）；"},
+        {"3.", "单轮次购买人数越多，可中奖人数越多；"}};
     root_["_gRule"].add(gUI::createRuleBtn(19, rules)).at(0, 0);
     const Callback close = [this] {
       model_->saveRedData();
@@ -70,7 +71,8 @@ class LuckyBuyView : public ModelScene<LuckyBuyViewModel> {
       tabDots_.push_back(tab["_imgRed"]);
     }
     gFabInit::initTabGroup({buttons, current, [this](int roundID) {
-                              showRound(root_["_gRound"], roundID, {view(), *model_, [this] { refreshTabRed(); }});
+                              showRound(root_["_gRound"], roundID,
+                                        {view(), *model_, [this] { refreshTabRed(); }});
                             }});
     if (current > tabsInSight && current <= count)
       strip.jumpTo({-(firstTabX + (current - 1) * tabStep - (stripWidth - buttons.front().width())), 0});

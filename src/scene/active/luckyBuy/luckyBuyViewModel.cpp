@@ -24,13 +24,14 @@ bool Buyer::isPlayer() const {
 
 Round Round::from(const Value& row) {
   Round round{row[1].asInt(), row[2].asInt(), row[3].flag(), DrawState{row[4].asInt()}, row[5].rows<Buyer>()};
-  tablelib::bubbleSort(round.winners, [](const Buyer& a, const Buyer& b) { return a.isPlayer() && !b.isPlayer(); });
+  tablelib::bubbleSort(round.winners,
+                       [](const Buyer& a, const Buyer& b) { return a.isPlayer() && !b.isPlayer(); });
   return round;
 }
 
 RoundConfig RoundConfig::from(const Value& row) {
   const auto time = [](const Value& cell) { return std::clamp<int64_t>(cell.integer(), 0, INT64_MAX / 4); };
-  return {row[1].asInt(), time(row[2]), time(row[3]), Award::listFrom(row[4]), row[5].asInt(),
+  return {row[1].asInt(), time(row[2]),   time(row[3]),   Award::listFrom(row[4]), row[5].asInt(),
           row[6].asInt(), row[7].asInt(), row[8].asInt(), row[9].asInt()};
 }
 

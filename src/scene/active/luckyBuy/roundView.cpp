@@ -2,11 +2,11 @@
 
 #include "cUI/gColor.hpp"
 #include "cUI/timing.hpp"
+#include "gamelib/ceremonies/notices.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/portraits/servantPortraits.hpp"
 #include "gamelib/portraits/wifePortraits.hpp"
-#include "gamelib/ceremonies/notices.hpp"
 #include "gamelib/purchase/purchase.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/skin.hpp"
@@ -62,7 +62,8 @@ class RoundView {
     if (prizes.size() <= 8) root_["_imgPrizeBg"].setHeight(220);
     root_.scroll("_scrollPrizes")
         .setIsLocked(prizes.size() <= 12)
-        .add(gUI::createAwardRows(prizes, {.columns = 4, .step = 90, .scale = 0.75, .fillsLastRow = true, .hasGlow = true}))
+        .add(gUI::createAwardRows(
+            prizes, {.columns = 4, .step = 90, .scale = 0.75, .fillsLastRow = true, .hasGlow = true}))
         .at(188, 58);
   }
 
@@ -81,7 +82,8 @@ class RoundView {
     pack_ = *pack;
     panel_ = root_["_gBottom"].add(build("createPackPanel"));
     const int count = static_cast<int>(pack_.giftFormat.size());
-    icons_ = panel_["_gAward"].add(gUI::createAwardRows(pack_.giftFormat, {.columns = count, .scale = 0.9, .hasGlow = true}));
+    icons_ = panel_["_gAward"].add(
+        gUI::createAwardRows(pack_.giftFormat, {.columns = count, .scale = 0.9, .hasGlow = true}));
     if (record().isBought) icons_.closeLight();
     panel_.button("_btnBuy").setText(concat("购买(", purchase::productPriceText(pack_.payID), ")"));
     gUI::onClick(panel_["_btnBuy"], [this] { buy(); });
@@ -125,7 +127,8 @@ class RoundView {
     // The player may be looking at another round by the time the order is verified.
     const auto onBought = [&model = host_.model, roundID = config_.id, panel = panel_, this,
                            vipLV = userModel::data().vipLV](const gReq::Verified& verified) {
-      if (Round* round = model.round(roundID); round && !std::exchange(round->isBought, true)) ++round->participants;
+      if (Round* round = model.round(roundID); round && !std::exchange(round->isBought, true))
+        ++round->participants;
       const Callback showVip = [vipLV, isChanged = verified.isVipChanged] {
         if (isChanged) gUI::VIPUp(vipLV, userModel::data().vipLV);
       };
@@ -143,7 +146,8 @@ class RoundView {
     refreshStatus(timelib::getCurTime());
     refreshTextNum();
     animations::seal(panel_["_imgBought"], {.onComplete = onSealed});
-    packs::flyOut(host_.screen, icons_.closeLight(), pack_.giftFormat, {.isScattered = false, .scale = 0.9, .isShifted = true});
+    packs::flyOut(host_.screen, icons_.closeLight(), pack_.giftFormat,
+                  {.isScattered = false, .scale = 0.9, .isShifted = true});
   }
 
   void fetchDraw() {
@@ -165,7 +169,8 @@ class RoundView {
     const Node list = result["_scrollWinners"];
     result["_txtNobody"].setVisible(round.winners.empty());
     gFunc::delayToFunc({.group = list,
-                        .delayFunc = [list, winners = round.winners](int number) { addWinner(list, winners[number - 1], number - 1); },
+                        .delayFunc = [list, winners = round.winners](
+                                         int number) { addWinner(list, winners[number - 1], number - 1); },
                         .totalTimes = static_cast<int>(round.winners.size()),
                         .doTimes = 80,
                         .time = 5ms});
@@ -182,8 +187,8 @@ class RoundView {
       if (!result) return;
       result["_gWon"].hide();
       animations::seal(result["_imgClaimed"], {.onComplete = [screen = host.screen, prizes] {
-        packs::showPrizePopup(screen, "恭喜大人获得锦鲤大奖", prizes);
-      }});
+                         packs::showPrizePopup(screen, "恭喜大人获得锦鲤大奖", prizes);
+                       }});
     }));
   }
 

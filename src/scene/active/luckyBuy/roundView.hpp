@@ -15,7 +15,8 @@ struct RoundHost {
   Callback refreshTabRed;
 };
 
-// One round: its grand prize, and below it the pack or, after the draw, the result. An unknown round shows nothing.
+// One round: its grand prize, and below it the pack or, after the draw, the result. An unknown round shows
+// nothing.
 void showRound(Node holder, int roundID, const RoundHost& host);
 
 }  // namespace luckyBuy

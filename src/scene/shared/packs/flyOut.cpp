@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "util/rng.hpp"
 #include "tools/gMusic.hpp"
+#include "util/rng.hpp"
 
 namespace packs {
 namespace {
@@ -19,7 +19,9 @@ void fly(Node screen, Point from, const Award& award, const FlyOut& options) {
            .onUpdate = [copy, from](double t) { copy.setY(from.y - hopHeight * (1 - std::pow(1 - t, 5))); }});
   copy.to({.time = fallTime, .delay = hopTime, .y = _H, .ease = Ease::inCubic});
   copy.to({.time = hopTime + fallTime, .x = _MW - shift + rng::between(-100, 100), .ease = Ease::inCubic});
-  copy.to({.time = options.fadeTime, .delay = fadeDelay, .alpha = 0, .onComplete = [copy] { copy.removeSelf(); }});
+  copy.to({.time = options.fadeTime, .delay = fadeDelay, .alpha = 0, .onComplete = [copy] {
+             copy.removeSelf();
+           }});
 }
 
 }  // namespace

@@ -16,13 +16,15 @@ class WelfareOffers : public GameTest {
   }
 
   Value pack(int giftID, const Value& more = Value::record()) const {
-    Value row{{"giftID", giftID}, {"buyLimit", 1}, {"startTime", now - 1}, {"endTime", now + 9 * timelib::day}};
+    Value row{
+        {"giftID", giftID}, {"buyLimit", 1}, {"startTime", now - 1}, {"endTime", now + 9 * timelib::day}};
     return row.merge(more);
   }
 
   std::vector<Offer> listed(int smallType, std::initializer_list<Value> packs) const {
     const Value kind{{"smallType", smallType}, {"detail", Value::list(packs)}};
-    serverData::setTable("rmbGift", Value::list({Value{{"giftType", 1}, {"smallTypeDetail", Value::list({kind})}}}));
+    serverData::setTable("rmbGift",
+                         Value::list({Value{{"giftType", 1}, {"smallTypeDetail", Value::list({kind})}}}));
     return Offers::now().sorted(Tab::timed);
   }
 
@@ -32,10 +34,11 @@ class WelfareOffers : public GameTest {
 TEST_F(WelfareOffers, AreListedByGroupWithSoldOutPacksLast) {
   userModel::data().buyRmbGiftTimes[6] = 1;
   std::vector<int> ids;
-  for (const Offer& offer : listed(1, {pack(6, {{"addType", 1}}), pack(5, {{"addType", 0}}),
-                                       pack(4, {{"addType", 3}, {"unLockMoney", 600}}), pack(1, {{"addType", 1}}),
-                                       pack(3, {{"addType", 3}, {"unLockMoney", 300}}), pack(2, {{"addType", 2}}),
-                                       pack(7, {{"startTime", now}}), pack(8, {{"endTime", now}})}))
+  for (const Offer& offer :
+       listed(1, {pack(6, {{"addType", 1}}), pack(5, {{"addType", 0}}),
+                  pack(4, {{"addType", 3}, {"unLockMoney", 600}}), pack(1, {{"addType", 1}}),
+                  pack(3, {{"addType", 3}, {"unLockMoney", 300}}), pack(2, {{"addType", 2}}),
+                  pack(7, {{"startTime", now}}), pack(8, {{"endTime", now}})}))
     ids.push_back(offer.giftID);
   EXPECT_EQ(ids, (std::vector{1, 2, 3, 4, 5, 6}));
 }
