@@ -22,6 +22,7 @@ TEST_F(EntryDots, EachSourceLightsItsEntry) {
   player.RMB = userModel::sceneData().rmbBagVipExp + 6;
   tUserPerData().set("regressionTodayTime", now() + 100).set("luckyBuyRed", Value::fromJson("[[0,1],[]]"));
   storageData::data().slot("isFirstFund").set(playerKey(), 1);
+  storageData::data().set("limitWelfareRed", Value::list());
   storageData::data().slot("limitWelfareTabRed").set(playerKey(), Value::list({now() + 99, now() + 99}));
   player.newRedInfo = {{9, {{426, 1}, {428, 1}}}};
   schedule(9, runOf(428, now() + 600));

@@ -1,0 +1,46 @@
+#include "data/storageData.hpp"
+#include "scene/active/luckyBuy/luckyBuyViewModel.hpp"
+#include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
+
+namespace luckyBuy {
+namespace {
+
+using LuckyRounds = GameTest;
+
+TEST_F(LuckyRounds, EachStepOfParticipantsAddsPrizes) {
+  const RoundConfig config{.basePrizes = 1, .threshold = 100, .step = 50, .extraPrizes = 2};
+  const std::pair<int64_t, PrizeCount> cases[] = {
+      {0, {1, 100}}, {100, {1, 100}}, {101, {3, 150}}, {150, {3, 150}}, {151, {5, 200}}};
+  for (const auto& [participants, count] : cases)
+    EXPECT_EQ(config.getAwardNum(participants), count) << participants;
+}
+
+TEST_F(LuckyRounds, ARoundHoldsItsLastSecondButNotItsFirst) {
+  walk("login");
+  LuckyBuyViewModel model;
+  const int64_t start = model.activeTimeConfig.aStart;
+  model.tConfig = {{1, start, start + 10}, {2, start + 10, start + 20}, {3, start + 30, start + 40}};
+  const std::pair<int64_t, int> cases[] = {{-1, 1}, {10, 1}, {11, 2},
+                                           {30, 2}, {31, 3}, {30 * timelib::day, 3}};
+  for (const auto& [offset, round] : cases) {
+    timelib::setCurTime(start + offset);
+    EXPECT_EQ(model.getCurRound(), round) << offset;
+  }
+}
+
+TEST_F(LuckyRounds, TheDotKeepsComingDrawsAndWaitingPrizes) {
+  walk("login");
+  LuckyBuyViewModel model;
+  const int64_t later = timelib::getCurTime() + 100, wait = model.activeTimeConfig.computeTime;
+  model.tConfig = {{1, 0, 10}, {2, 0, 20}, {3, 0, 30}, {4, 0, later}};
+  model.roundInfo = Value::fromJson("[[1,0,1,1], [2,0,1,2], [3,0,1,3], [4,0,0,0]]").rows<Round>();
+  model.saveRedData();
+  const Value draws = storageData::tUserPerData()["luckyBuyRed"][2];
+  EXPECT_EQ(draws.size(), 2);
+  EXPECT_EQ(draws[2], Value::list({20 + wait, 1}));
+  EXPECT_EQ(draws[4], Value::list({later + wait, 0}));
+}
+
+}  // namespace
+}  // namespace luckyBuy
