@@ -72,7 +72,8 @@ class RaceListView : public ModelScene<Model> {
   }
 
   void open(int kind, Callback onClose) {
-    model_->reqPage(kind, root_.whileAlive([this, kind, onClose] {
+    RaceModel& model = *model_;
+    model.reqPage(kind, root_.whileAlive([this, kind, onClose] {
       page_.removeSelf();
       page_ = openRacePage(model_, {root_, kind, onClose});
     }));

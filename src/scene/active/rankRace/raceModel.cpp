@@ -120,7 +120,7 @@ bool AtlistRankViewModel::admits(int kind) const {
   return isPlayerRace(kind) && (kind != aptitudeKind || userModel::data().isOpenAptitudeRank.isOn());
 }
 
-void AtlistRankViewModel::reqPage(int kind, Callback done) {
+void AtlistRankViewModel::reqEnterList(int kind, Callback done) {
   requestFor(kind, "090709", [this, done](const Value& reply) {
     mapEntryCondition(reply);
     done();

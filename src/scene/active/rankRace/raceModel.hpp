@@ -94,11 +94,13 @@ class RaceModel : public ViewModel, public entryBar::OpenRuns, public multiTimeU
 
 class AtlistRankViewModel : public RaceModel {
  public:
-  void reqPage(int kind, Callback done) override;
+  void reqEnterList(int kind, Callback done);
   void reqPlayerData(int kind, Callback done) override;
-  void reqClaim(int kind, Paid done) override { claim(kind, "090702", 1, done); }
+  void reqGetAtListAward(int kind, Paid done) { claim(kind, "090702", 1, done); }
 
  private:
+  void reqPage(int kind, Callback done) override { reqEnterList(kind, done); }
+  void reqClaim(int kind, Paid done) override { reqGetAtListAward(kind, done); }
   bool admits(int kind) const override;
   bool isClaimed(int state) const override { return state != 0; }
   bool isAwardDue(const ActivityTime& time, int64_t now) const override { return now > time.settledAt(); }

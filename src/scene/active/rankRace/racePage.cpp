@@ -22,7 +22,7 @@ using multiTimeUI::StripOptions;
 using multiUI::TierPanel;
 
 constexpr int pageIndex = 5;
-constexpr double tiersTop = 310, tiersBottom = 1160, bannerHeight = 90;
+constexpr double tiersTop = 310, tiersBottom = 1148, bannerHeight = 90;
 
 // The medals go by the tier's position, whatever ranks it holds.
 Node createTierLabel(const RaceTier& tier, int position) {
@@ -51,6 +51,8 @@ class RacePage {
     const char* builder;
     int ruleStyle;
     Point awardPlace;
+    int ceremonyIndex;
+    bool holdsPlay;  // other ceremonies wait for that of the claim
   };
 
   RacePage(Popup page, std::shared_ptr<RaceModel> model, int kind, const Look& look)
@@ -65,7 +67,6 @@ class RacePage {
   virtual TierPanel createTier(const RaceTier& tier, int position) const = 0;
   virtual void completeStrip(StripOptions& options) = 0;
   virtual void showRanks() = 0;
-  virtual void reveal(const Awards& reward, const std::string& caption) const = 0;
 
   Callback stripRedrawer() {
     return root_.whileAlive([this] { drawStrip(); });
@@ -134,9 +135,15 @@ class RacePage {
   }
 
   void celebrate(const Awards& reward, const Rank& myRank) const {
-    const std::string caption = concat("恭喜大人夺得冲榜第 ", myRank.text(), " 名");
+    const Node ceremony = newGroup(page_.content());
+    if (look_.holdsPlay) holdFlag(ceremony, PlayerFlag::isPlay, false);
+    const multiUI::RevealOptions options{.parent = ceremony,
+                                         .caption = concat("恭喜大人夺得冲榜第 ", myRank.text(), " 名"),
+                                         .backIndex = look_.ceremonyIndex,
+                                         .onClose = [ceremony] { ceremony.removeSelf(); },
+                                         .holdsPlay = false};
     animations::seal(root_.add(multiTimeUI::createStamp()).at(look_.awardPlace),
-                     {.onComplete = [this, reward, caption] { reveal(reward, caption); }});
+                     {.onComplete = [reward, options] { multiUI::showRewardReveal(reward, options); }});
   }
 
   const Look look_;
@@ -146,7 +153,7 @@ class RacePage {
 class PlayerRacePage : public RacePage {
  public:
   PlayerRacePage(Popup page, std::shared_ptr<AtlistRankViewModel> model, int kind)
-      : RacePage(page, model, kind, {"createRacePage", 4, {565, 1250}}) {}
+      : RacePage(page, model, kind, {"createRacePage", 4, {565, 1250}, backIndex::none, true}) {}
 
  private:
   TierPanel createTier(const RaceTier& tier, int position) const override {
@@ -164,18 +171,13 @@ class PlayerRacePage : public RacePage {
   }
 
   void showRanks() override { showPlayerRanks(page_, kind_, model_->data, stripRedrawer()); }
-
-  void reveal(const Awards& reward, const std::string& caption) const override {
-    const Popup ceremony = multiUI::showRewardReveal(
-        reward, {.parent = page_, .caption = caption, .backIndex = backIndex::none, .holdsPlay = false});
-    holdFlag(ceremony, PlayerFlag::isPlay, false);
-  }
 };
 
 class RushPage : public RacePage {
  public:
   RushPage(Popup page, std::shared_ptr<AllianceRankViewModel> model, int kind)
-      : RacePage(page, model, kind, {"createRushPage", 16, {565, 1245}}), rushModel_(model) {}
+      : RacePage(page, model, kind, {"createRushPage", 16, {565, 1245}, pageIndex + 1, false}),
+        rushModel_(model) {}
 
  private:
   static bool hasVote() { return userModel::data().isOpenMvpVote.isOn(); }
@@ -192,7 +194,7 @@ class RushPage : public RacePage {
     const Prefab frame = gFabsMgr(raceLayout).create("createRushTier");
     frame["_gLabel"].add(createTierLabel(tier, position));
     double y = addShare(frame.as<TierPanel>(), 1, tier.leaderAwards, 66);
-    if (const auto& name = rushModel_->rush.firstMvpName; name && position == 1 && hasVote()) {
+    if (const auto& name = rushModel_->rush.mvpInfo; name && position == 1 && hasVote()) {
       frame.fill("_txtClaimer", *name).setY(y + 16).show();
       y += 40;
     }
@@ -209,8 +211,8 @@ class RushPage : public RacePage {
     options.mvpName = rushModel_->rush.mvpName;
     options.gotoVoteFunc = [this] { askForVotes(); };
     options.settleFunc = [this] {
-      model_->reqEnter({},
-                       page_.whileAlive([this](const Value&) { model_->reqPage(kind_, stripRedrawer()); }));
+      model_->reqEnter(
+          {}, page_.whileAlive([this](const Value&) { rushModel_->reqEnterAward(kind_, stripRedrawer()); }));
     };
   }
 
@@ -224,11 +226,6 @@ class RushPage : public RacePage {
     rushModel_->reqAllianceVote(kind_, page_.whileAlive([this, vote](const multiUI::VoteData& votes) {
       page_.add(multiUI::allianceMvpVoteView({.timeData = time_, .resData = votes, .voteFun = vote}));
     }));
-  }
-
-  void reveal(const Awards& reward, const std::string& caption) const override {
-    multiUI::showRewardReveal(
-        reward, {.parent = page_, .caption = caption, .backIndex = pageIndex + 1, .holdsPlay = false});
   }
 
   const std::shared_ptr<AllianceRankViewModel> rushModel_;

@@ -45,11 +45,11 @@ bool AllianceRankViewModel::isShowMVP(const ActivityTime& time) {
          timelib::getCurTime() > (player.openMvpVoteTuning.isOn() ? time.aStart : time.settledAt());
 }
 
-void AllianceRankViewModel::reqPage(int kind, Callback done) {
+void AllianceRankViewModel::reqEnterAward(int kind, Callback done) {
   requestFor(kind, "090706", [this, done](const Value& reply) {
     const Value &firstMvp = reply["firstMvp"], &ownMvp = reply["myMvpName"][1];
     rush.isMvpGet = mvpStateOf(reply["vote"]);
-    rush.firstMvpName = firstMvp.empty() ? std::nullopt : std::optional(firstMvp[3].text());
+    rush.mvpInfo = firstMvp.empty() ? std::nullopt : std::optional(firstMvp[3].text());
     rush.mvpName = ownMvp.isAbsent() ? std::nullopt : std::optional(ownMvp.text());
     mapEntryCondition(reply);
     done();

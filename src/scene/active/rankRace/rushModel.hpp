@@ -21,7 +21,7 @@ struct RushData {
   std::optional<int> isMvpGet;                 // 1 once the MVP is decided
   int64_t voteUserID = 0;                      // the MVP; 0 for none
   std::optional<std::string> mvpName;
-  std::optional<std::string> firstMvpName;  // of the winning alliance
+  std::optional<std::string> mvpInfo;  // the name of the winning alliance's MVP
 };
 
 class AllianceRankViewModel : public RaceModel {
@@ -31,9 +31,9 @@ class AllianceRankViewModel : public RaceModel {
   // Whether members are shown with their votes.
   static bool isShowMVP(const ActivityTime& time);
 
-  void reqPage(int kind, Callback done) override;
+  void reqEnterAward(int kind, Callback done);
   void reqPlayerData(int kind, Callback done) override;
-  void reqClaim(int kind, Paid done) override { claim(kind, "090704", claimed, done); }
+  void reqAllianceAward(int kind, Paid done) { claim(kind, "090704", claimed, done); }
   void reqGetAllianceInfo(int kind, int64_t allianceID, Callback done);
   void reqAllianceVote(int kind, Voted done);
   void reqVote(int kind, int64_t mvpUserID, Voted done);
@@ -43,6 +43,8 @@ class AllianceRankViewModel : public RaceModel {
  private:
   static constexpr int claimable = 2, claimed = 3;
 
+  void reqPage(int kind, Callback done) override { reqEnterAward(kind, done); }
+  void reqClaim(int kind, Paid done) override { reqAllianceAward(kind, done); }
   bool admits(int kind) const override;
   bool isClaimed(int state) const override { return state == claimed; }
   bool isAwardDue(const ActivityTime& time, int64_t now) const override;
