@@ -1,0 +1,38 @@
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/media/effectSprite.hpp"
+#include "platform/time/sequence.hpp"
+#include "scene/active/sundry/pages.hpp"
+#include "tools/animations.hpp"
+
+namespace sundry {
+namespace {
+
+void addGlow(Node holder, const std::string& name) {
+  holder.add(gUI::createEffectSprite({.name = name + "/" + name, .time = 2250ms, .loop = 0})).setAdditive();
+}
+
+void fly(Prefab page, Point target, Callback done) {
+  const Node letter = page["_gLetter"];
+  page.add(fabs().create("createBlocker"));
+  page["_mask"].setAlpha(0.01);
+  Sequence(page)
+      .to(letter, {.time = 270ms, .scale = 1.1})
+      .to(letter, {.time = 300ms, .scale = 0.08})
+      .call([letter, target] { letter.to({.x = target.x, .ease = Ease::outCubic}); })
+      .to(letter, {.y = target.y, .ease = Ease::inQuad})
+      .play(done);
+}
+
+}  // namespace
+
+void createRegression(Node view, int daysAway, std::optional<Point> iconPos, Callback close) {
+  const Prefab page = view.add(fabs().create("createLetter"));
+  page.fill("_rTxtWelcome", daysAway);
+  addGlow(page["_gBelow"], "regressionNoticeDown");
+  addGlow(page["_gAbove"], "regressionNoticeUp");
+  animations::popIn(page["_gPaper"]);
+  const Point target = iconPos.value_or(page["_gLetter"].position());
+  gUI::onClick(page["_mask"], [=] { fly(page, target, close); });
+}
+
+}  // namespace sundry

@@ -1,0 +1,41 @@
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/roof.hpp"
+#include "scene/active/sundry/pages.hpp"
+
+namespace sundry {
+namespace {
+
+std::optional<Point> pointOf(const Value& place) {
+  if (!place.has("x") || !place.has("y")) return {};
+  return Point{place["x"].number(), place["y"].number()};
+}
+
+class SundryView : public ModelScene<SundryViewModel> {
+  void create(const SceneParams& params) override {
+    model_->openType = pageOf(params);
+    model_->openStrongTab = params["openType"].isAbsent() ? 1 : 0;
+    model_->mappingEnter(params.enterData);
+    const Callback close = [closeComplete = params.onComplete] {
+      gFunc::closeOverlay();
+      closeComplete();
+    };
+    switch (model_->openType) {
+      case Page::returnWelfare: return createReturnWelfare(view(), *model_, close);
+      case Page::wantStrong: return createWantStrong(view(), *model_, close);
+      case Page::regression:
+        return createRegression(view(), model_->regressionDays, pointOf(params["iconPos"]), close);
+      case Page::antiFraud:
+        gNewUI::coverRoof(view(), 1);
+        return createAntiFraud(view(), *model_, [close] {
+          close();
+          gUI::homeORmap();
+        });
+    }
+  }
+};
+
+const RegisteredScreen<SundryView, SundryViewModel> registration{"active.sundryView"};
+
+}  // namespace
+}  // namespace sundry

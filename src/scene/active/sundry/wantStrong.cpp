@@ -1,0 +1,100 @@
+#include "data/clientData.hpp"
+#include "gamelib/dialogs/commonButton.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/requests/reports.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/sundry/pages.hpp"
+
+namespace sundry {
+namespace {
+
+constexpr double foldedHeight = 208, bodyTop = 195, rowHeight = 120;
+
+void report(int statisticsID) { gReq::reqClientPoint(statisticsID, {concat("1:", userModel::data().vipLV)}); }
+
+class WantStrongPage {
+ public:
+  WantStrongPage(ScrollView list, SundryViewModel& model, Callback close)
+      : list_(list), model_(model), close_(std::move(close)) {
+    for (const GuideGroup& group : model.getPageData()) addSection(group);
+    layOut();
+  }
+
+ private:
+  struct Section {
+    Prefab root;
+    int statisticsID = 0;
+    double bodyHeight = 0;
+    bool isUnfolded = false;
+  };
+
+  void addSection(const GuideGroup& group) {
+    const int number = static_cast<int>(sections_.size()) + 1;
+    const Prefab root = list_.add(fabs().create("createStrongGroup", {{"n", number}}));
+    int index = 0;
+    for (const GuideRow& row : group.rows) {
+      root["_gBody"].add(createRow(row, index + 1)).at(0, bodyTop + rowHeight * index);
+      ++index;
+    }
+    sections_.push_back({root, group.statisticsID, rowHeight * index, model_.openStrongTab == number});
+    gUI::onClick(root["_btnHeader"], [this, number] { toggle(sections_[number - 1]); });
+  }
+
+  Prefab createRow(const GuideRow& row, int number) {
+    const Prefab root = fabs().create("createStrongRow");
+    root.fill("_txtTitle", number, row.title);
+    root["_txtTip"].setText(row.tip);
+    const bool isUnlocked = model_.checkStrongUnlock(row.goID);
+    const auto button = root["_gGo"].add(gUI::createCommonButton({.text = "前往", .btnType = 153}));
+    button.setGrey(isUnlocked ? 0 : 1);
+    gUI::onClick(button.btn(), [this, row, isUnlocked] {
+      report(row.statisticsID);
+      if (isUnlocked) return go(row);
+      gUI::toast(row.unlock);
+    });
+    return root;
+  }
+
+  void go(const GuideRow& row) const {
+    close_();
+    gFunc::gotoScene(clientData::table("gotoScene")[row.goID]["address"].text(),
+                     {.values = {{"gotoTab", row.gotoTab}}});
+  }
+
+  void toggle(Section& section) {
+    section.isUnfolded = !section.isUnfolded;
+    if (section.isUnfolded) report(section.statisticsID);
+    const Point before = list_.getContentPosition();
+    layOut();
+    list_.jumpTo(section.isUnfolded ? before : Point{0, -section.root.y()});
+  }
+
+  void layOut() const {
+    double top = 0;
+    for (const Section& section : sections_) {
+      section.root.at(375, top);
+      section.root["_gBody"].setVisible(section.isUnfolded);
+      section.root["_imgArrow"].setRotation(section.isUnfolded ? 0 : 180);
+      top += section.isUnfolded ? bodyTop + section.bodyHeight : foldedHeight;
+    }
+    list_.setScrollHeight(top);
+  }
+
+  ScrollView list_;
+  SundryViewModel& model_;
+  Callback close_;
+  std::vector<Section> sections_;
+};
+
+}  // namespace
+
+void createWantStrong(Node view, SundryViewModel& model, Callback close) {
+  const Popup popup = gUI::openPopup({.parent = view, .backIndex = backIndex::activity, .onClose = close});
+  const Prefab root = popup.add(fabs().create("createWantStrong"));
+  popup.closeWith(root["_btnClose"]);
+  root.own<WantStrongPage>(root.scroll("_list"), model, close);
+}
+
+}  // namespace sundry

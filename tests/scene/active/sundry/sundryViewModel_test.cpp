@@ -1,0 +1,60 @@
+#include "scene/active/sundry/sundryViewModel.hpp"
+
+#include "data/serverData.hpp"
+#include "model/userModel.hpp"
+#include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
+
+namespace sundry {
+namespace {
+
+class Sundry : public GameTest {
+ protected:
+  void SetUp() override { walk("login"); }
+
+  SundryViewModel model;
+};
+
+TEST_F(Sundry, PagesOpenUpToTheirBoundaries) {
+  PlayerData& player = userModel::data();
+  player.backReward = Value::list({1, timelib::getCurTime() + 1});
+  EXPECT_TRUE(model.getIsOpen(1));
+  player.backReward = Value::list({1, timelib::getCurTime()});
+  EXPECT_FALSE(model.getIsOpen(1));
+
+  serverData::setTable("sutraConfig", Value::fromJson(R"({"4": [5], "12": [5]})"));
+  player.officeLV = 5;
+  EXPECT_FALSE(model.getIsOpen(2));
+  EXPECT_FALSE(model.getIsOpen(3));
+  EXPECT_TRUE(model.getIsNoticeGoto(4).isAllowed);
+  player.isOpenAntiFraud = Switch::off;
+  EXPECT_FALSE(model.getIsNoticeGoto(4).isAllowed);
+  player.officeLV = 4;
+  EXPECT_TRUE(model.getIsOpen(2));
+  EXPECT_FALSE(model.getIsOpen(4));
+}
+
+TEST_F(Sundry, ClaimedDaysGoLast) {
+  serverData::setTable("rechargeReward", Value::fromJson(R"({"7": [[1], [2], [3], [4], [5]]})"));
+  model.returnData = {2, 4};
+  std::vector<int> days;
+  for (const ReturnAward& row : model.getSortReturnAward()) days.push_back(row.iDay);
+  EXPECT_EQ(days, (std::vector{1, 3, 5, 2, 4}));
+}
+
+TEST_F(Sundry, GuideDropsClosedFeaturesAndRemembersLocks) {
+  PlayerData& player = userModel::data();
+  player.isOpenClanHall = player.isOpenWifeIdentity = Switch::off;
+  std::vector<size_t> sizes;
+  for (const GuideGroup& group : model.getPageData()) sizes.push_back(group.rows.size());
+  EXPECT_EQ(sizes, (std::vector<size_t>{5, 4, 2, 1}));
+
+  player.officeLV = 1;
+  EXPECT_FALSE(model.checkStrongUnlock(4));
+  player.officeLV = 2;
+  EXPECT_FALSE(model.checkStrongUnlock(4));
+  EXPECT_TRUE(SundryViewModel().checkStrongUnlock(4));
+}
+
+}  // namespace
+}  // namespace sundry
