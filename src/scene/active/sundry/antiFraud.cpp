@@ -20,14 +20,16 @@ Prefab create(std::string_view builder) {
 
 void runTicker(Node text) {
   const double way = text.width() + tickerWindow;
-  text.to({.time = 20ms * static_cast<int>(way), .x = -way, .isRelative = true, .iterations = Tween::endless});
+  text.to(
+      {.time = 20ms * static_cast<int>(way), .x = -way, .isRelative = true, .iterations = Tween::endless});
 }
 
 Prefab createLine(const Story::Line& line, bool isSummary) {
   const Prefab item = create(isSummary ? "createEndView" : "createItemView");
   item["_txtTalk"].setText(line.text);
   if (isSummary) return item;
-  item[line.isPlayer ? "_gLeftRole" : "_gRightRole"].add(create(line.isPlayer ? "createServant" : "createLiar"));
+  item[line.isPlayer ? "_gLeftRole" : "_gRightRole"].add(
+      create(line.isPlayer ? "createServant" : "createLiar"));
   if (!line.isPlayer) item["_txtTalk"].moveBy(-180, 0);
   return item;
 }
@@ -76,7 +78,8 @@ class StoryPanel {
     if (isClaimed) {
       hint.setText("<text color = 'FFFCB2'>大人已阅读完该条指南，并领取奖励</text>");
     } else {
-      hint.format(canClaim ? "" : "<text color = 'DF320A'>完整阅读手册内容-“{1}”即可领取奖励</text>", story_.title);
+      hint.format(canClaim ? "" : "<text color = 'DF320A'>完整阅读手册内容-“{1}”即可领取奖励</text>",
+                  story_.title);
     }
   }
 
@@ -122,15 +125,18 @@ class AntiFraudPage {
       gMusic::playEffect("button");
       select(index);
     };
-    tabs_.push_back(gUI::pakTab(
-        tab, {.listener = onTap, .defaultColor = "color5", .overColor = "deepCoffee", .overStrokeColor = "color3"}));
+    tabs_.push_back(gUI::pakTab(tab, {.listener = onTap,
+                                      .defaultColor = "color5",
+                                      .overColor = "deepCoffee",
+                                      .overStrokeColor = "color3"}));
   }
 
   void select(size_t chosen) {
     for (size_t index = 0; index < tabs_.size(); ++index) tabs_[index].setChecked(index == chosen);
     root_["_gStory"].removeChildren();
     const Prefab content = root_["_gStory"].add(create("createContentView"));
-    content.own<StoryPanel>(content, stories_[chosen], model_, [dot = tabs_[chosen].group()["imgRed"]] { dot.hide(); });
+    content.own<StoryPanel>(content, stories_[chosen], model_,
+                            [dot = tabs_[chosen].group()["imgRed"]] { dot.hide(); });
   }
 
   Prefab root_;
@@ -145,7 +151,9 @@ void createAntiFraud(Node view, SundryViewModel& model, Callback close) {
   const Prefab root = view.add(create("createMainView"));
   model.getAwradStat();
   gUI::onClick(root["_top/btnClose"], close);
-  root["_gRule"].add(gUI::createRuleBtn(21, {{"", "1.完整阅读防诈骗剧情可领取奖励，每个剧情限领一次"}})).at(0, 0);
+  root["_gRule"]
+      .add(gUI::createRuleBtn(21, {{"", "1.完整阅读防诈骗剧情可领取奖励，每个剧情限领一次"}}))
+      .at(0, 0);
   runTicker(root["_txtTicker"]);
   root.own<AntiFraudPage>(root, model);
 }

@@ -18,7 +18,8 @@ int64_t secondsLeft(int64_t now) { return userModel::data().backReward[2].intege
 
 class ReturnWelfarePage {
  public:
-  ReturnWelfarePage(Node view, Prefab root, SundryViewModel& model) : view_(view), root_(root), model_(model) {
+  ReturnWelfarePage(Node view, Prefab root, SundryViewModel& model)
+      : view_(view), root_(root), model_(model) {
     refreshItem();
     gFunc::everySecond(root, [this](int64_t now) { countDown(secondsLeft(now)); });
   }
@@ -49,15 +50,18 @@ class ReturnWelfarePage {
     const bool isClaimed = model_.returnData.contains(row.iDay);
     const Prefab card = fabs().create("createReturnCard", {{"variant", isClaimed ? 2 : 1}});
     card.fill("_txtDays", row.iDay);
-    card["_imgFrame"].setHeight(bareCardHeight + iconStep * std::max(gUI::awardRowCount(row.awards, columns), 1));
+    card["_imgFrame"].setHeight(bareCardHeight +
+                                iconStep * std::max(gUI::awardRowCount(row.awards, columns), 1));
     card["_imgSeal"].setVisible(isClaimed);
     const auto icons = card["_gAwards"].add(gUI::createAwardRows(
         row.awards, {.columns = columns, .step = iconStep, .scale = 0.7, .gap = {}, .hasGlow = !isClaimed}));
     if (isClaimed || row.iDay > model_.loginDay || secondsLeft(timelib::getCurTime()) < 0) return card;
-    const auto button = card["_gClaim"].add(gUI::createCommonButton({.text = "领取奖励", .size = 22, .btnType = 153}));
+    const auto button =
+        card["_gClaim"].add(gUI::createCommonButton({.text = "领取奖励", .size = 22, .btnType = 153}));
     buttons_.push_back(button);
     button.onRelease([this, card, icons, iDay = row.iDay] {
-      model_.reqReturnAward(iDay, card.whileAlive([=, this](const Awards& awards) { stamp(card, icons, awards); }));
+      model_.reqReturnAward(iDay,
+                            card.whileAlive([=, this](const Awards& awards) { stamp(card, icons, awards); }));
     });
     return card;
   }
@@ -75,7 +79,8 @@ class ReturnWelfarePage {
 
   void reveal(const Awards& awards) {
     multiUI::showRewardReveal(
-        awards, {.parent = view_, .caption = "领奖成功", .backIndex = 5, .onClose = [this] { refreshItem(); }});
+        awards,
+        {.parent = view_, .caption = "领奖成功", .backIndex = 5, .onClose = [this] { refreshItem(); }});
   }
 
   Node view_;

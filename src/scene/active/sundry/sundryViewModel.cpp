@@ -15,7 +15,15 @@
 namespace sundry {
 namespace {
 
-enum Goal { children = 3, wives = 4, marriage = 5, search = 22, clanHall = 29, cabinet = 30, recruiting = 31 };
+enum Goal {
+  children = 3,
+  wives = 4,
+  marriage = 5,
+  search = 22,
+  clanHall = 29,
+  cabinet = 30,
+  recruiting = 31
+};
 
 int officeThreshold(int row) { return serverData::table("sutraConfig")[row][1].asInt(); }
 
