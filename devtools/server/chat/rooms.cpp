@@ -75,6 +75,8 @@ void dress(Value& message, const Query& query, int age) {
                    {"Message", concat("门客正在藏经阁苦读，恳请盟友前来辅导！[cjg:", invitingAlly, "]")}});
   } else if (query.channel == Channel::team && age == 2 && tablelib::contains(banquetTypes, type)) {
     message.set("Message", "久仰大名，恳请入席共饮。bgyygb");
+  } else if (query.channel == Channel::world && isOdd) {
+    message.set("PlatformID", 2);
   } else if (query.channel == Channel::activity) {
     message.set("AttachData", isOdd ? "1" : "2");
     if (tablelib::contains(joinFlagTypes, type))

@@ -108,13 +108,13 @@ TEST_P(ChatScreen, HornsArePaidAndCounted) {
   shoot("cross");
   walk("tap \"世界聊天\"\nwait 100\nexpect text \"*世界聊天需消耗世界号角x1\"");
   say("世界问好");
-  walk("expect player props.2027 9\nexpect text \"世界问好\"");
+  walk("expect player props.2027 9\nexpect text \"世界问好\"\nexpect text \"江南\"");
   EXPECT_EQ(find("_txtWorldHorns").text(), "9");
   walk("tap btnTranslate 2\nwait 50\nexpect sent 010100_Tran");
   shoot("world");
 
   // The cross-server ticker turns to the channel read last, and opens there.
-  walk("tap btnClose\nwait 900\nexpect text \"世界问好\"");
+  walk("tap btnClose\nwait 900\nexpect text \"世界问好\"\nexpect text \"（京畿-1区）\"");
   shoot("ticker");
   walk("tap _chatBox\nwait 300\nexpect text \"拥有世界号角数量\"");
 }
