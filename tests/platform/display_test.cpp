@@ -1,3 +1,4 @@
+#include "platform/display/font.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/object.hpp"
 #include "platform/display/shape.hpp"
@@ -61,6 +62,7 @@ TEST_F(Display, TextWrapsAndShrinks) {
   EXPECT_EQ(newText("一二三四", {.size = 25}).width(), 100);
   EXPECT_EQ(newText("一二三四五六七八", {.size = 25, .width = 100}).lineCount(), 2);
   EXPECT_EQ(newText("一二三四五六七\n", {.size = 30, .width = 100}).lineCount(), 4);
+  EXPECT_EQ(font::wrap(U"一二三四。", 25, 100).back().characters, U"四。");
   const Text limited = newText("一二三四五", {.size = 30, .limitWidth = 100});
   EXPECT_EQ(limited.shownFontSize(), 20);
   EXPECT_EQ(limited.setText("一").shownFontSize(), 30);

@@ -80,6 +80,19 @@ double lineHeight(double size) {
 }
 double ascent(double size) { return state<Face>().ascent * usableSize(size); }
 
+static bool isClosingMark(char32_t character) {
+  return std::u32string_view(U"，。！？；：、）》”").find(character) != std::u32string_view::npos;
+}
+
+// No line begins with a closing mark: the character before it comes along.
+static void carryLast(Line& from, Line& to, double size) {
+  if (from.characters.size() < 3) return;
+  to.characters = from.characters.back();
+  to.width = advance(from.characters.back(), size);
+  from.characters.pop_back();
+  from.width -= to.width;
+}
+
 std::vector<Line> wrap(std::u32string_view text, double size, double width) {
   std::vector<Line> lines(1);
   for (const char32_t character : text) {
@@ -88,6 +101,7 @@ std::vector<Line> wrap(std::u32string_view text, double size, double width) {
         width > 0 && !lines.back().characters.empty() && lines.back().width + step > width + 1e-6;
     if (character == U'\n' || isFull) lines.emplace_back();
     if (character == U'\n') continue;
+    if (isFull && isClosingMark(character)) carryLast(lines[lines.size() - 2], lines.back(), size);
     lines.back().characters += character;
     lines.back().width += step;
   }

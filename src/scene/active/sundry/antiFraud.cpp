@@ -128,7 +128,7 @@ class AntiFraudPage {
     tabs_.push_back(gUI::pakTab(tab, {.listener = onTap,
                                       .defaultColor = "color5",
                                       .overColor = "deepCoffee",
-                                      .overStrokeColor = "color3"}));
+                                      .overStrokeColor = "lightWhite"}));
   }
 
   void select(size_t chosen) {

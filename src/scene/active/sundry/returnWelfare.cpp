@@ -77,16 +77,24 @@ class ReturnWelfarePage {
                                         }});
   }
 
+  // Only a tap sorts the cards again; the back key leaves them where they are.
   void reveal(const Awards& awards) {
-    multiUI::showRewardReveal(
-        awards,
-        {.parent = view_, .caption = "领奖成功", .backIndex = 5, .onClose = [this] { refreshItem(); }});
+    const Callback onClose = [this] {
+      if (!std::exchange(isLeftByKey_, false)) refreshItem();
+    };
+    const Popup popup =
+        multiUI::showRewardReveal(awards, {.parent = view_, .caption = "领奖成功", .onClose = onClose});
+    gUI::sceneJump(popup, 5, [this, popup] {
+      isLeftByKey_ = true;
+      popup.close();
+    });
   }
 
   Node view_;
   Prefab root_;
   SundryViewModel& model_;
   std::vector<Node> buttons_;
+  bool isLeftByKey_ = false;
 };
 
 }  // namespace
