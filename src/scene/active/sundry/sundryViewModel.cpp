@@ -27,9 +27,9 @@ enum Goal {
 
 int officeThreshold(int row) { return serverData::table("sutraConfig")[row][1].asInt(); }
 
-bool isSceneOpen(std::string_view scene) {
+bool isSceneOpen(std::string_view scene, bool withoutModel = false) {
   const auto model = gFunc::getModel(scene);
-  return model && model->getIsOpen();
+  return model ? model->getIsOpen() : withoutModel;
 }
 
 bool hasMarriedChild() {
@@ -44,9 +44,11 @@ bool isUnlocked(int goID) {
     case wives: return player.officeLV > 1;
     case children: return !player.childs.empty();
     case marriage: return player.isHadAdultChild > 0;
-    case search: return isSceneOpen("map.findView");
+    case search: return isSceneOpen("map.findView", player.officeLV >= player.findOpenOfficeLV);
     case clanHall: return hasMarriedChild() && player.isOpenClanHall.isOn();
-    case cabinet: return player.isOpenCabinet.isOn() && isSceneOpen("map.cabinetView");
+    case cabinet:
+      return player.isOpenCabinet.isOn() &&
+             isSceneOpen("map.cabinetView", player.officeLV >= player.cabinetOfficeLv);
     case recruiting: return isSceneOpen("active.currencyRecruitView");
     default: return true;
   }

@@ -56,5 +56,28 @@ TEST_F(Sundry, GuideDropsClosedFeaturesAndRemembersLocks) {
   EXPECT_TRUE(SundryViewModel().checkStrongUnlock(4));
 }
 
+TEST_F(Sundry, SearchAndCabinetUnlockAtTheOfficeThatTheirTextsName) {
+  PlayerData& player = userModel::data();
+  for (const auto& [goal, office] : {std::pair{22, player.findOpenOfficeLV}, {30, player.cabinetOfficeLv}}) {
+    player.officeLV = office - 1;
+    EXPECT_FALSE(SundryViewModel().checkStrongUnlock(goal)) << goal;
+    player.officeLV = office;
+    EXPECT_TRUE(SundryViewModel().checkStrongUnlock(goal)) << goal;
+  }
+}
+
+TEST_F(Sundry, StoriesBeyondTheStripAreDraggedIntoReach) {
+  Value stories = Value::list();
+  for (int id = 1; id <= 6; ++id) stories.push(Value::list({id, concat("剧情", id)}));
+  serverData::setTable("antiFraudConfig", stories);
+  walk(R"(open active.sundryView {"openType": 4}
+          drag 600 190 100 190 hold
+          wait 600
+          tap "剧情6"
+          reply 310101 {"reward": []}
+          tap _btnAward
+          expect sent 310101 {"vigilantID": 6})");
+}
+
 }  // namespace
 }  // namespace sundry
