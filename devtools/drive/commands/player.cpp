@@ -3,8 +3,10 @@
 #include "drive/walk.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/player/roleLogin.hpp"
+#include "gamelib/requests/recharge.hpp"
 #include "model/fields.hpp"
 #include "model/userModel.hpp"
+#include "sdks/payment.hpp"
 #include "sdks/sdk.hpp"
 #include "server/server.hpp"
 #include "util/stringUtil.hpp"
@@ -21,6 +23,7 @@ void login(Walk& walk, Arguments& arguments) {
   runtimeData::init();
   sdk::requestRouteData([](const Value& route) { runtimeData::data().routeData = route; });
   settle();
+  sdk::setOrderComplete(&gReq::recoverCompletedOrders);
   userModel::init();
   userModel::setGuid("walker");
   userModel::roleLogin({.areaName = "1区"}, [] {

@@ -1,4 +1,5 @@
 #include "server/calendar.hpp"
+#include "server/home/redFlags.hpp"
 #include "server/player/role.hpp"
 #include "server/server.hpp"
 #include "server/tables.hpp"
@@ -23,8 +24,17 @@ Value notices() {
   return lists.set(1, banners);
 }
 
+Value redFlags(Account& account) {
+  Value flags = Value::record();
+  for (const auto& [name, flag] : Registered<RedFlag>::all())
+    flags.set(flag.position, flag.isLit(account) ? 1 : 0);
+  return flags;
+}
+
 Value enter(Call& call) {
-  return {{"mainMission", eventsOf(call)["mainMission"]}, {"gameNotice", notices()}};
+  return {{"mainMission", eventsOf(call)["mainMission"]},
+          {"gameNotice", notices()},
+          {"isAddRed", redFlags(call.account)}};
 }
 
 Value questAfter(Value quest) {

@@ -1,6 +1,7 @@
 #include "server/calendar.hpp"
 #include "server/payment/orders.hpp"
 #include "server/player/role.hpp"
+#include "server/recharge/rewards.hpp"
 #include "server/server.hpp"
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
@@ -62,7 +63,7 @@ Value enter(Call& call) {
           {"month", counts(account, monthly)},
           {"free", Value::list({hasFreePack(account, weekly), hasFreePack(account, monthly)})},
           {"triggerGiftStamp", roleOf(account).login["role"]["triggerGiftStamp"]},
-          {"dayRecharge", Value::list({account.of<Purchases>().RMB})}};
+          {"dayRecharge", Value::list({recharge::yuanPaidToday(account)})}};
 }
 
 Value buyWithGold(Call& call) {

@@ -58,12 +58,14 @@ void deliver(Account& account, const Purchases::Order& order) {
 
 Value verify(Call& call) {
   Purchases& purchases = call.account.of<Purchases>();
+  const int64_t fundBefore = purchases.fundOvertime;
   for (const std::string& orderID : stringUtil::split(call["orderList"].text(), ",")) {
     if (const auto order = purchases.open.extract(orderID)) deliver(call.account, order.mapped());
   }
-  return {{"info", Value::list({call.account.gold(), call.account.vipLV, purchases.RMB,
-                                purchases.monthOvertime, purchases.yearOvertime,
-                                purchases.fundOvertime > 0 ? 1 : 0, purchases.fundOvertime, 0, 0})}};
+  return {
+      {"info", Value::list({call.account.gold(), call.account.vipLV, purchases.RMB, purchases.monthOvertime,
+                            purchases.yearOvertime, purchases.fundOvertime > 0 ? 1 : 0,
+                            purchases.fundOvertime, 0, purchases.fundOvertime != fundBefore ? 1 : 0})}};
 }
 
 Value listUnverified(Call& call) {

@@ -1,6 +1,11 @@
 // The three recharge events. An account begins part of the way up each, and its orders add to that.
+#include "server/recharge/rewards.hpp"
+
+#include "sdks/payment.hpp"
 #include "server/calendar.hpp"
+#include "server/home/redFlags.hpp"
 #include "server/payment/orders.hpp"
+#include "server/player/role.hpp"
 #include "server/server.hpp"
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
@@ -22,11 +27,17 @@ struct Progress {
   int64_t today = timelib::getZeroTime(now()), countedYuan = 0;
 };
 
+// The opening fund counts for no event.
+int64_t paidYuan(const Purchases& purchases) {
+  if (purchases.fundOvertime == 0) return purchases.RMB;
+  return purchases.RMB - floorToInteger(sdk::getProductList()[fundProduct].price / 100);
+}
+
 Progress& progressOf(Account& account) {
   Progress& progress = account.of<Progress>();
   if (const int64_t today = timelib::getZeroTime(now()); std::exchange(progress.today, today) != today)
     progress.daily = {};
-  const int64_t total = account.of<Purchases>().RMB,
+  const int64_t total = paidYuan(account.of<Purchases>()),
                 added = total - std::exchange(progress.countedYuan, total);
   if (added > 0 && progress.daily.progress == 0) ++progress.days.progress;
   progress.daily.progress += added;
@@ -39,6 +50,21 @@ const Value& claimTier(Standing& standing, const char* tableName, const char* ce
   if (tier.isAbsent() || threshold.integer() > standing.progress) refuse("未达到领奖条件");
   if (!standing.claimed.insert(threshold.integer()).second) refuse("奖励已领取");
   return tier;
+}
+
+bool hasClaimable(const Standing& standing, const char* tableName, const char* cell) {
+  for (const Value& tier : table(tableName)) {
+    const int64_t threshold = tier[cell].integer();
+    if (threshold <= standing.progress && !standing.claimed.contains(threshold)) return true;
+  }
+  return false;
+}
+
+bool hasAwardWaiting(Account& account) {
+  const Progress& progress = progressOf(account);
+  return hasClaimable(progress.daily, "activityDayRecharge", "RMB") ||
+         hasClaimable(progress.rebate, "activityRecharge", "RMB") ||
+         hasClaimable(progress.days, "accumulativeRechargeConfig", "totalDay");
 }
 
 Value enter(Call& call) {
@@ -65,9 +91,13 @@ Value claimDays(Call& call) {
 
 const Registered<Handler> handlers[] = {
     {"090001", {enter}}, {"090801", {claimDaily}}, {"090901", {claimRebate}}, {"091400", {claimDays}}};
+const Registered<RedFlag> flag{"rechargeAward", {11, hasAwardWaiting}};
 const Registered<Activity> activities[] = {{"rechargeRebate", {3, 1, "累计充值"}},
                                            {"dailyRecharge", {5, 1, "每日充值"}},
                                            {"accumulativeRecharge", {10, 1, "累天充值"}}};
 
 }  // namespace
+
+int64_t yuanPaidToday(Account& account) { return progressOf(account).daily.progress; }
+
 }  // namespace server::recharge

@@ -10,6 +10,7 @@
 #include "gamelib/purchase/giftPack.hpp"
 #include "model/applyAward.hpp"
 #include "model/userModel.hpp"
+#include "scene/shared/packs/packRow.hpp"
 #include "tools/timelib.hpp"
 
 namespace rechargeAward {
@@ -40,17 +41,16 @@ bool listsToday(const Value& record, int giftID) {
 std::vector<GiftPack> packsUnlockedToday() {
   const PlayerData& player = userModel::data();
   const int64_t now = timelib::getCurTime();
-  std::vector<GiftPack> packs;
+  std::vector<GiftPack> unlocked;
   for (const Value& kind : serverData::table("rmbGift")[1]["smallTypeDetail"]) {
     if (kind["smallType"] != unlockedByRecharge) continue;
     for (const GiftPack& pack : kind["detail"].rows<GiftPack>()) {
-      const auto bought = player.buyRmbGiftTimes.find(pack.giftID);
-      const bool isInStock = pack.buyLimit > (bought == player.buyRmbGiftTimes.end() ? 0 : bought->second);
+      const bool isInStock = packs::purchasesLeft(packs::Kind::plain, pack) > 0;
       if (pack.startTime < now && now < pack.endTime && player.dayRecharge >= pack.unLockMoney && isInStock)
-        packs.push_back(pack);
+        unlocked.push_back(pack);
     }
   }
-  return packs;
+  return unlocked;
 }
 
 }  // namespace

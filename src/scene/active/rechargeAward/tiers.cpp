@@ -60,7 +60,11 @@ PriceDisplay PriceDisplay::current() {
   return display;
 }
 
-int64_t PriceDisplay::shown(int64_t yuan) const { return floorToInteger(std::ceil(yuan * ratio)); }
+int64_t PriceDisplay::shown(int64_t yuan) const {
+  // 100 * 0.07 comes out a hair above 7, which must not round up to 8.
+  constexpr double slack = 1e-7;
+  return floorToInteger(std::ceil(yuan * ratio - slack));
+}
 
 std::string PriceDisplay::daily(int64_t yuan) const {
   return concat(shown(yuan), unit.empty() ? "元" : " " + unit);

@@ -1,7 +1,9 @@
+#include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/rechargeAward/rechargeAwardViewModel.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 
 namespace rechargeAward {
 namespace {
@@ -23,6 +25,7 @@ class RechargeAward : public GameTest {
 
 TEST_F(RechargeAward, EachTabPaysItsTiersAndRevealsTheNext) {
   login();
+  EXPECT_EQ(userModel::sceneData().isAddRed[11], 1);
   walk(R"(open active.rechargeAwardView
     wait 700
     expect text "本日充值：30元"
@@ -64,16 +67,63 @@ TEST_F(RechargeAward, EachTabPaysItsTiersAndRevealsTheNext) {
     tap "领取奖励"
     wait 2000
     expect player gold 51120
+    # The new item's dot stays until the rebate tab has nothing else to scroll to.
+    expect tag imgRed
+    tap _tab2
+    wait 700
+    expect no tag imgRed
     tap _tab1
     clock +86400
     wait 1500
     expect text "倒计时已重置"
     back
     wait 400
-    expect scene home.homeView
-    open active.rechargeAwardView
+    expect scene home.homeView)");
+  EXPECT_EQ(userModel::sceneData().isAddRed[11], 0);
+  walk(R"(open active.rechargeAwardView
     expect text "本日充值：0元"
     monkey 80 1)");
+}
+
+TEST_F(RechargeAward, OnlyTheDaysEventIncludesItsFirstAndLastSecond) {
+  const int64_t now = timelib::getCurTime();
+  const std::tuple<int, int, bool, bool> cases[] = {
+      {-1, 1, true, true}, {0, 1, false, true}, {-1, 0, false, true}, {-2, -1, false, false}};
+  for (const auto& [start, end, isOpen, areDaysOpen] : cases) {
+    const Value runs{{"activeDetail", Value::list().push({{"aStart", now + start}, {"aEnd", now + end}})}};
+    serverData::setTable("activeTime", Value::record().set(3, runs).set(5, runs).set(10, runs));
+    EXPECT_EQ(checkRechargeRebateOpen(), isOpen) << start << " to " << end;
+    EXPECT_EQ(checkDayRechargeOpen(), isOpen) << start << " to " << end;
+    EXPECT_EQ(accumulativeRechargeOpen(), areDaysOpen) << start << " to " << end;
+    EXPECT_EQ(model.getIsOpen(), isOpen) << start << " to " << end;
+  }
+}
+
+TEST_F(RechargeAward, AClosedDailyTabIsReachedOnlyByALink) {
+  login();
+  serverData::setTable("activeTime", Value(serverData::table("activeTime")).set(5, Value::list()));
+  walk(R"(open active.rechargeAwardView
+    expect no tag _tab1
+    await text "当前充值：¥330/100"
+    back
+    open active.rechargeAwardView {"gotoTab": 1, "gotoNumItem": 30}
+    wait 700
+    expect tag _tab1
+    expect text "今日充值满30元"
+    expect no text "活动日期")");
+  EXPECT_EQ(memory().gotoTab, 0);
+}
+
+TEST_F(RechargeAward, ALinkScrollsToItsTier) {
+  login();
+  Value tiers = Value::list();
+  for (int tier = 1; tier <= 25; ++tier)
+    tiers.push({{"RMB", tier * 20}, {"rewardFormat", Value::fromJson("[[1, 4, 0, 5]]")}});
+  serverData::setTable("activityDayRecharge", tiers);
+  walk(R"(open active.rechargeAwardView {"gotoTab": 1, "gotoNumItem": 440}
+    wait 1000
+    shot recharge-link.png
+    tap "30/440")");
 }
 
 TEST_F(RechargeAward, AGoldRebateComesAsOneEntry) {
@@ -135,7 +185,26 @@ TEST_F(RechargeAward, RebatesAreListedOnlyWhenSomeAreMoreThanGold) {
   }
 }
 
+TEST_F(RechargeAward, LocalPricesConvertWhatIsShownButNotWhatIsSent) {
+  login();
+  walk("open active.rechargeAwardView\nback");
+  runtimeData::data().routeData.slot("other").set("isLocalPrice", 1);
+  runtimeData::data().priceUnit = "USD";
+  runtimeData::data().productList.begin()->second.showPrice /= 4;
+  walk(R"(open active.rechargeAwardView
+    wait 700
+    expect text "本日充值：8 USD"
+    expect text "今日充值满：2 USD"
+    tap _tab2
+    wait 700
+    shot recharge-local.png
+    expect text "当前充值：USD: 83/25"
+    tap "领取奖励"
+    expect sent 090901 {"rmb": 100})");
+}
+
 TEST_F(RechargeAward, LocalAmountsRoundUp) {
+  EXPECT_EQ((PriceDisplay{.ratio = 42.0 / 600}.shown(100)), 7);
   const PriceDisplay dollars{.isLocal = true, .ratio = 0.165, .unit = "USD"};
   EXPECT_EQ(dollars.daily(30), "5 USD");
   EXPECT_EQ(dollars.rebate(98), "USD: 17");
