@@ -72,12 +72,12 @@ Value memberRows(Call& call, const std::vector<int64_t>& userIDs) {
 }
 
 int64_t scoreAt(Call& call, bool isTeam, int place) {
-  return contest::scoreAt(typeOf(call), place) * (isTeam ? 4 : 1);
+  return hasBegun(call) ? contest::scoreAt(typeOf(call), place) * (isTeam ? 4 : 1) : 0;
 }
 
 Value rankRows(Call& call, bool isTeam, int count) {
   Value rows = Value::list();
-  for (int place = 1; hasBegun(call) && place <= count; ++place) {
+  for (int place = 1; place <= count; ++place) {
     const bool isOwn = isRanked(call) && place == (isTeam ? ownTeamPlace : ownPlace);
     Team entry{isOwn ? call.account.userID : firstRival + 10 * place};
     if (isTeam) entry = isOwn ? teamOf(call) : rival(place);
@@ -139,6 +139,11 @@ Value flipRandom(Call& call) {
 
 Value leave(Call& call) {
   changeableTeam(call) = {};
+  return Value::record();
+}
+
+Value dismiss(Call& call) {
+  ledTeam(call) = {};
   return Value::record();
 }
 
@@ -221,12 +226,15 @@ Value rankList(Call& call) {
 
 const Registered<Handler> handlers[] = {
     {"060000_GC", {enter}},    {"060001_GC", {found}},        {"060002_GC", {flipRandom}},
-    {"060003_GC", {leave}},    {"060004_GC", {recommend}},    {"060005_GC", {lookUp}},
+    {"060003_GC", {dismiss}},  {"060004_GC", {recommend}},    {"060005_GC", {lookUp}},
     {"060006_GC", {apply}},    {"060007_GC", {joinAtRandom}}, {"060008_GC", {applications}},
     {"060009_GC", {accept}},   {"060010_GC", {decline}},      {"060011_GC", {leave}},
     {"060012_GC", {kick}},     {"060013_GC", {ranks}},        {"060014_GC", {claim}},
     {"060015_GC", {rankList}},
 };
+
+// The kind of race that only members of an alliance may enter.
+const Registered<Activity> tradeRace{"contest11Trade", {9, 407, "多区跨服京城商院冲榜"}};
 
 }  // namespace
 }  // namespace server

@@ -160,7 +160,7 @@ RuleTexts BattleRankViewModel::getActiveDetailsText() const {
   add("已开启京城的玩家可组队参与活动，未加入队伍的玩家仅可观看。");
   add("组队时间内可创建或加入队伍；组队时间结束后，不可创建、加入、退出、解散队伍或踢出队员。");
   if (isAli) add("未加入联盟的玩家不可创建或加入队伍。");
-  add(concat("活动期间在京城获得的", scoreKind(), "将计入个人及队伍成绩，并以此决定个人与队伍排名。"));
+  add(concat("活动期间在京城获得的", scoreKind(), "将同时计入个人及队伍成绩，并以此决定个人与队伍排名。"));
   add("请在领奖时间内领取奖励，领奖时间结束后活动入口将关闭。");
   add("成绩相同时，先达到该成绩者排名靠前。");
   if (isAli) add(concat("无论玩家是否加入联盟，", getText().academy, "的收益均照常计算。"));

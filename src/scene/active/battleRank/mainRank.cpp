@@ -19,8 +19,10 @@ class MainRank {
         screen_(screen),
         model_(*screen.model),
         root_(root) {
+    // Not tied to the notices: a clock that leaps two phases replaces a notice before its end is seen.
+    gFunc::atSecond(root, model_.teamTime, screen.refreshTeam);
     gFunc::atSecond(root, model_.timeConfig.aEnd, [this] { select(board_); });
-    gFunc::atSecond(root, model_.timeConfig.settledAt(), [this] { select(board_); });
+    gFunc::atSecond(root, model_.timeConfig.settledAt(), screen.refreshTeam);
     select(Board::team);
   }
 
@@ -37,11 +39,9 @@ class MainRank {
   }
 
   void countDown(const char* builder, int64_t end) const {
-    root_["_gNotice"].removeChildren();
-    const Prefab notice = root_["_gNotice"].add(createPiece(builder));
+    const Prefab notice = root_["_gContent"].add(createPiece(builder));
     gFunc::everySecond(notice,
                        [notice, end](int64_t now) { notice.fill("_txtLeft", timelib::format(end - now)); });
-    gFunc::atSecond(notice, end, screen_.refreshTeam);
   }
 
   void showLines() const {

@@ -54,4 +54,22 @@ TEST_F(CapitalRace, ATeamChangeIsReportedOnceInEachRun) {
   EXPECT_EQ(model.getChange(), TeamChange::none);
 }
 
+TEST_F(CapitalRace, ARaceOfAlliancesTurnsAwayWhoHasNone) {
+  userModel::data().alliance.allianceID = 0;
+  enter("{}");
+  EXPECT_EQ(model.isPlayer, Eligibility::eligible);
+  walk(R"(open active.battleRankView {"activeType": 407}
+          expect text "的玩家加入联盟"
+          tap btnClose
+          wait 500
+          tap _btnAction1
+          expect text "大人请加入联盟，再进行组队!"
+          expect no tag _inputName
+          tap _btnAction2
+          expect not sent 060007_GC
+          tap _btnAction3
+          tap _btnApply
+          expect not sent 060006_GC)");
+}
+
 }  // namespace
