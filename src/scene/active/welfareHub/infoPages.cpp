@@ -1,0 +1,154 @@
+// The pages that only tell: miracles, the official channels, the VIP service, features and servant welfares.
+#include "cUI/gColor.hpp"
+#include "cUI/richText.hpp"
+#include "cUI/rowList.hpp"
+#include "data/serverData.hpp"
+#include "gamelib/dialogs/numberImage.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/fileCache/packs.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/portraits/servantPortraits.hpp"
+#include "gamelib/portraits/wifePortraits.hpp"
+#include "gamelib/texts/gameTexts.hpp"
+#include "model/queries.hpp"
+#include "model/userModel.hpp"
+#include "platform/system/native.hpp"
+#include "scene/active/welfareHub/page.hpp"
+#include "sdks/sdk.hpp"
+#include "tools/layout.hpp"
+#include "util/stringUtil.hpp"
+
+namespace welfareHub {
+namespace {
+
+constexpr int groupServantID = 23, accountWifeID = 25, accountSkinID = 63, fanPageTitle = 10;
+constexpr int thresholdGlyphs = 6;
+constexpr double miracleHeight = 193, contactStep = 65, ruledLineStep = 41;
+
+struct Miracle {
+  int miracleID = 0;
+  std::string explain;
+  static Miracle from(const Value& row) { return {row["miracleID"].asInt(), row["explain"].text()}; }
+};
+
+std::string nameIn(const char* table, int id, const char* cell = "name") {
+  return serverData::table(table)[id][cell].text();
+}
+
+void showCondition(Prefab root, const VipService& service) {
+  const Node line = root["_gCondition"];
+  const auto art = [line](int number) -> Node {
+    return line.add(newImage(concat("assets/newImage/scene/welfare/other/img", number, ".png")));
+  };
+  const Node threshold = line.add(gUI::createNumImg({.num = service.threshold, .imgType = thresholdGlyphs, .isNew = true}));
+  layout::centerInX(0, service.isByAmount ? layout::Nodes{art(6), art(1), threshold, art(3), art(4), art(5)}
+                                          : layout::Nodes{art(6), art(1), art(2), threshold, art(4), art(5)});
+}
+
+void showIntroduction(Prefab root, const std::string& text) {
+  const auto lines = root["_gIntro"].add(cui::newMultiText({{text}}, {.size = 26, .width = 550, .yDis = 13, .defaultColor = gColor::deepCoffee}));
+  for (int line = 1; line <= lines.lineNum(); ++line)
+    root["_gIntro"].add(createPiece("createRuledLine")).setY(ruledLineStep * line);
+}
+
+// Gives the height that it took.
+double addFeatures(ScrollView list, double top, const std::vector<gHint::Feature>& features, bool isLocked) {
+  constexpr double headingHeight = 80;
+  if (features.empty()) return 0;
+  const Prefab section = list.add(createPiece(isLocked ? "createLockedSection" : "createUnlockedSection")).at(0, top);
+  double y = headingHeight;
+  for (const gHint::Feature& feature : features) {
+    const Prefab row = section.add(createPiece(isLocked ? "createLockedFeature" : "createUnlockedFeature")).at(0, y);
+    row["_txtName"].setText(feature.name);
+    row["_txtAbout"].setText(feature.text);
+    if (isLocked) {
+      row["_txtCondition"].setText(gFunc::getSceneUnlockStr(feature.id));
+      gColor::setGray(row["_gGrey"]);
+    }
+    y += isLocked ? 130 : 110;
+  }
+  for (const Node backing : section["_gFrame"].children()) backing.setHeight(y);
+  return y;
+}
+
+}  // namespace
+
+void createMiracle(const Page& page) {
+  const Prefab root = page.show(5, "createMiracle");
+  const int times = userModel::getVipConfig().value_or(VipConfig{}).miracle;
+  root["_gFooter"].setVisible(sdk::isTiaoGuo() == 0);
+  root.list("_list").setItems(serverData::table("miracle").rows<Miracle>(), {.rowHeight = miracleHeight},
+                              [times](Node row, const Miracle& miracle, int) {
+                                const Prefab item = row.add(createPiece("createMiracleRow", {{"id", miracle.miracleID}}));
+                                item.fill("_rtxtTimes", times);
+                                item["_rtxtEffect"].setText("神迹效果: " + stringUtil::replaceAll(miracle.explain, "times", concat(times)));
+                              });
+}
+
+void groupWelfare(const Page& page) {
+  const ActiveViewModel& model = *page.model;
+  const Prefab root = isFanPageBuild() ? page.show(fanPageTitle, "createFanGroup") : page.show(8, "createGroup");
+  root["_poster/_gFigure"].add(servantModel::createFullBody(groupServantID)).setScale(1.3);
+  root.fill("_txtNote", nameIn("servants", groupServantID));
+  if (!isFanPageBuild()) {
+    root.fill("_txtNumber", model.groupNumber);
+    copyOnClick(root["_btnCopy"], model.groupNumber, "已复制群号");
+  } else if (model.fanPage) {
+    root["_gLink"].show();
+    root["_txtLink"].setText(model.fanPage->text);
+    gUI::onClick(root["_btnLink"], [url = model.fanPage->link] {
+      if (!url.empty()) native::openURL(url);
+    });
+  }
+}
+
+void VxWelfare(const Page& page) {
+  const Prefab root = isFanPageBuild() ? page.show(fanPageTitle, "createFanAccount") : page.show(9, "createAccount");
+  const Node stand = root["_poster/_gFigure"];
+  root["_txtName"].setText(page.model->wxChat);
+  root.fill("_txtNote", nameIn("wife", accountWifeID), nameIn("skinBaseConfig", accountSkinID, "skinName"));
+  const Node wife = stand.add(wifeModel::createFullBody(accountWifeID)).setScale(0.65).setY(30);
+  if (isFanPageBuild()) return;
+  stand.add(createPiece("createAccountSkin")).toBack();
+  wife.setXScale(-0.65).setX(-170);
+  root.fill("_txtFollow", page.model->wxChat);
+}
+
+void VIPCusService(const Page& page) {
+  if (roleFlag("isShowVIPcusService") == 1) setRoleFlag("isShowVIPcusService", 2);
+  const VipService& service = page.model->vipCusService;
+  const Prefab root = page.show(4, "createService");
+  showCondition(root, service);
+  root["_gPicture"].add(gFileCache::loadPropIcon(service.icon, gFileCache::IconKind::customerService).node);
+  for (const auto& [label, value] : service.contacts) {
+    const double y = contactStep * root["_gContacts"].numChildren();
+    const Prefab line = root["_gContacts"].add(createPiece("createContact")).at(0, y);
+    line.fill("_txtContact", label, value);
+    copyOnClick(line["_btnCopy"].setVisible(service.isUnlocked()), value);
+  }
+  showIntroduction(root, service.introduction);
+  root[service.isUnlocked() ? "_gUnlocked" : "_gLocked"].show();
+  root.fill("_txtMissing", service.missingAmount());
+  gUI::onClick(root["_btnRecharge"], [] { gFunc::gotoScene(sceneName::recharge); });
+  page.listener();
+}
+
+void createUnlock(const Page& page) {
+  page.gTitle.add(newImage("assets/image/title/title168.png"));
+  const ScrollView list = page.area.add(createPiece("createUnlock")).scroll("_list");
+  const UnlockTable table = ActiveViewModel::getUnlockTable();
+  addFeatures(list, addFeatures(list, 0, table.locked, true), table.unlocked, false);
+}
+
+void servantWelfare(const Page& page) {
+  const Value& row = serverData::table("welfareConfig")[page.tab.parameter];
+  const std::string folder = gFileCache::packFolder(gFileCache::LoadType::welfare, page.tab.parameter);
+  page.gTitle.add(newImage({folder + "/title.png", BaseDir::documents}));
+  const Prefab root = page.area.add(createPiece("createServantWelfare"));
+  root.image("_imgBg").setPicture({folder + "/bg.png", BaseDir::documents});
+  root["_txtNotes"].setText(row["welfareNotes"]);
+  root["_txtValue"].setText(row["value"]);
+  copyOnClick(root["_btnCopy"].setVisible(row["isShowCopy"] == 1), row["value"].text());
+}
+
+}  // namespace welfareHub

@@ -1,0 +1,108 @@
+#include "data/runtimeData.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/welfareHub/page.hpp"
+#include "support/gameTest.hpp"
+
+namespace welfareHub {
+namespace {
+
+class WelfareHubTest : public GameTest {
+ protected:
+  void SetUp() override { walk("login"); }
+
+  void enter(const char* json) { model->mappingEnter(Value::fromJson(json)); }
+
+  std::vector<int> tabIDs() const {
+    std::vector<int> ids;
+    for (const Tab& tab : model->getButtonPath()) ids.push_back(tab.id);
+    return ids;
+  }
+
+  const std::shared_ptr<ActiveViewModel> model = std::make_shared<ActiveViewModel>();
+};
+
+TEST_F(WelfareHubTest, TodayStaysInTheSixthColumnAndRewardsRepeat) {
+  enter(R"({"info": [[0, 0], [5, 0]]})");
+  EXPECT_EQ(model->getItemDay(1), 1);
+  enter(R"({"info": [[0, 0], [9, 1]]})");
+  EXPECT_EQ(model->getItemDay(1), 4);
+  EXPECT_EQ(model->getItemDay(6), 9);
+  EXPECT_EQ(model->getSignDay(7), 7);
+  EXPECT_EQ(model->getSignDay(8), 1);
+}
+
+TEST_F(WelfareHubTest, TabsFollowTheOrderTheSwitchesAndTheVipCap) {
+  enter(R"({"info": [[0, 0], [0, 0], 0, [19, 18, 15, 12, 13, 14, 25, 99, 1, 1]]})");
+  walk(R"(set player {"iShowVipTop": 8, "iShowVipTopAdd": 2, "vipLV": 5})");
+  EXPECT_EQ(tabIDs(), (std::vector{12, 13, 1, 1}));
+  EXPECT_EQ(model->getActiveOrder(13), 2);
+  walk(R"(set player {"vipLV": 9, "isOpenYearCard": 0})");
+  EXPECT_EQ(tabIDs(), (std::vector{18, 15, 12, 1, 1}));
+  EXPECT_EQ(model->getActiveOrder(13), 1);
+}
+
+TEST_F(WelfareHubTest, TheEntryOffersTheFirstChargeThenTheLowestLevelWithinTheCap) {
+  EXPECT_EQ(model->isOpenVipIcon(), 6);
+  walk(R"(set player {"iShowVipTop": 5, "vipLV": 4})");
+  EXPECT_EQ(model->isOpenVipIcon(), 0);
+  walk(R"(set player {"firstFlush": [-1, 1]})");
+  EXPECT_EQ(model->isOpenVipIcon(), -1);
+  EXPECT_TRUE(model->isOpenFirstIcon());
+}
+
+TEST_F(WelfareHubTest, TheServiceCountsWhatIsMissing) {
+  walk(R"(set player {"RMB": 120}
+reply 090000 {"info": [[0,0],[0,0],0,[25]], "vipKeFu": ["", [[1, 1, "", ["abc"], 1, 500]], 1]}
+open active.activeView
+expect text "您当前还需充值380元"
+expect text "微信号：abc"
+expect no tag _btnCopy)");
+}
+
+TEST_F(WelfareHubTest, EveryVipLevelHasItsPage) {
+  for (int level = firstVipLevel; level <= lastVipLevel; ++level) {
+    const Node area = newGroup();
+    VIPWelfare({.model = model, .tab = {.parameter = level}, .area = area, .gTitle = area});
+    if (level == 11 || level == 20) walk(concat("shot welfare-vip", level, ".png"));
+    area.removeSelf();
+  }
+}
+
+TEST_F(WelfareHubTest, AStageThatIsOnlyReachedUnlocksNothing) {
+  using gHint::Feature;
+  const auto staged = std::ranges::find(Feature::all(), Feature::Condition::campaign, &Feature::cType);
+  ASSERT_NE(staged, Feature::all().end());
+  for (const int ahead : {1, 0}) {
+    userModel::data().map.set(2, staged->cNum + ahead);
+    EXPECT_EQ(std::ranges::count(model->getUnlockTable().unlocked, staged->id, &Feature::id), ahead);
+  }
+  createUnlock({.model = model, .area = newGroup(), .gTitle = newGroup().at(375, 30)});
+  walk("expect text \"解锁条件：\"\nshot welfare-unlock.png");
+}
+
+TEST_F(WelfareHubTest, TheRenewingCardSellsOnlyWhileRechargeIsOpen) {
+  walk(R"(boot {"sdk": {"isSupportSubCard": 1, "isRestoreMonth": 1}}
+login here
+set player {"isAutoMonthCard": 1}
+open active.activeView {"activeType": 3}
+wait 200
+tap _btnInfo
+wait 400
+shot welfare-renewal-help.png
+back
+wait 400
+tap _chkRenew
+expect text "*隐私政策："
+shot welfare-renewal.png)");
+  runtimeData::data().routeData.slot("other").set("isCloseRecharge", 1);
+  walk("tap _btnBuy\nexpect text \"测试版本不支持付费\"\nexpect not sent 990301");
+  runtimeData::data().routeData.slot("other").set("isCloseRecharge", 0);
+  walk(R"(tap _btnBuy
+wait 1500
+expect text "已购买月卡"
+back
+wait 600)");
+}
+
+}  // namespace
+}  // namespace welfareHub
