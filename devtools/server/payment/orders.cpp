@@ -39,6 +39,14 @@ void activateFund(Account& account) {
   roleOf(account).login.slot("role").slot("fundData").set(2, 1).set(8, validUntil);
 }
 
+void extendCard(Purchases& purchases, int productIndex) {
+  constexpr int monthCard = 7, yearCard = 8, renewingCard = 12;
+  constexpr int64_t day = 86400;
+  const auto extend = [](int64_t& expiry, int days) { expiry = std::max(expiry, now()) + days * day; };
+  if (productIndex == monthCard || productIndex == renewingCard) extend(purchases.monthOvertime, 30);
+  if (productIndex == yearCard) extend(purchases.yearOvertime, 365);
+}
+
 void deliver(Account& account, const Purchases::Order& order) {
   const Value gift = findGift(order.giftID);
   const sdk::Product product = sdk::getProductList()[gift["payID"].asInt(order.productIndex)];
@@ -49,6 +57,7 @@ void deliver(Account& account, const Purchases::Order& order) {
   } else {
     account.grant(Awards{Award::gold(product.gold)});
   }
+  extendCard(account.of<Purchases>(), order.productIndex);
   const int64_t total = account.of<Purchases>().RMB += floorToInteger(product.price / 100);
   for (const Value& level : table("vip")) {
     if (total >= level["minRMB"].integer(INT64_MAX))

@@ -88,7 +88,9 @@ http::Response serveWelfarePack(const http::Request&) {
     return filelib::read(checkout::artPath(concat("assets/standIn/welfare/", name))).value_or("");
   };
   return {.status = 200,
-          .body = packer::zip({{"title.png", painted("title.png")}, {"bg.png", painted("bg.png")}, {"tip.png", painted("tip.png")}})};
+          .body = packer::zip({{"title.png", painted("title.png")},
+                               {"bg.png", painted("bg.png")},
+                               {"tip.png", painted("tip.png")}})};
 }
 
 const Registered<Handler> handlers[] = {{"090000", {enter}},

@@ -8,6 +8,9 @@ const Registered<serverData::Schema> schemas[] = {
     {"rechargeReward", {"9230"}},
     // Id, title, lines of [speaker, text], awards.
     {"antiFraudConfig", {"9231"}},
+    {"signReward", {"9232", {"day", "rewardFormat"}}},
+    {"welfareConfig",
+     {"9233", {"welfareID", "welfareVer", "welfareUrl", "welfareNotes", "value", "isShowCopy"}, 1}},
 };
 
 }  // namespace

@@ -110,7 +110,8 @@ class ActiveView : public ModelScene<ActiveViewModel> {
     state<PacksUnderWay>().ids.insert(id);
     const auto report = whileOpen([this, id](Phase phase) { onPackEvent(id, phase); });
     const auto listener = [id, report = Fn<void(Phase)>(report)](const gFileCache::Event& event) {
-      if (event.phase == Phase::complete || event.phase == Phase::failed) state<PacksUnderWay>().ids.erase(id);
+      if (event.phase == Phase::complete || event.phase == Phase::failed)
+        state<PacksUnderWay>().ids.erase(id);
       report(event.phase);
     };
     if (gFileCache::loadArtZip(LoadType::welfare, row["welfareUrl"].text(), packID, version, listener)) {

@@ -70,7 +70,9 @@ bool VipService::isUnlocked() const {
   return (isByAmount ? userModel::data().RMB : userModel::data().vipLV) >= threshold;
 }
 
-int64_t VipService::missingAmount() const { return isByAmount ? missingFor(threshold) : missingForVip(threshold); }
+int64_t VipService::missingAmount() const {
+  return isByAmount ? missingFor(threshold) : missingForVip(threshold);
+}
 
 Value roleFlag(const char* name) { return storageData::data()[name][roleKey()]; }
 
@@ -165,7 +167,8 @@ void ActiveViewModel::reqMonthCardInfo(int rechargeIndex, Fn<void(bool)> done) {
     isNewMouth = rechargeIndex == renewingProduct;
     done(verified.isVipChanged);
   };
-  purchase::buy({.payID = rechargeIndex, .refreshGold = true, .showsVipUp = false, .onBought = keepingAlive(store)});
+  purchase::buy(
+      {.payID = rechargeIndex, .refreshGold = true, .showsVipUp = false, .onBought = keepingAlive(store)});
 }
 
 int ActiveViewModel::getActiveOrder(int tabID) const {
@@ -215,13 +218,17 @@ RuleTexts ActiveViewModel::getCardRule(Tab::Kind card) const {
   const PlayerData& player = userModel::data();
   RuleTexts rules;
   if (player.isOpenMaster.isOn()) {
-    addSection(rules, "自动师爷功能：",
-               {player.masterOfficeLV == 0
-                    ? "1.月/年卡有效期内即可激活自动师爷功能"
-                    : concat("1.月/年卡有效期内官品≥", userModel::getOfficeName(player.masterOfficeLV), "即可激活自动师爷功能"),
-                concat("2.自动师爷可在大人离线期间自动处理征收、寻访、政务、子嗣培养、红颜问候和书院学习（累计时长不超过",
-                       player.autoLongestTime / 60.0, "小时）"),
-                "3.自动师爷有效期以当前最长时效的月/年卡为准", "4.服务器维护时，自动师爷将暂停处理事务；"});
+    addSection(
+        rules, "自动师爷功能：",
+        {player.masterOfficeLV == 0
+             ? "1.月/年卡有效期内即可激活自动师爷功能"
+             : concat("1.月/年卡有效期内官品≥", userModel::getOfficeName(player.masterOfficeLV),
+                      "即可激活自动师爷功能"),
+         concat(
+             "2."
+             "自动师爷可在大人离线期间自动处理征收、寻访、政务、子嗣培养、红颜问候和书院学习（累计时长不超过",
+             player.autoLongestTime / 60.0, "小时）"),
+         "3.自动师爷有效期以当前最长时效的月/年卡为准", "4.服务器维护时，自动师爷将暂停处理事务；"});
   }
   if (player.isCardFreeBuild.isOn()) {
     addSection(rules, "联盟免费建设：",
@@ -230,9 +237,10 @@ RuleTexts ActiveViewModel::getCardRule(Tab::Kind card) const {
   if (player.isCardFreeBoss.isOn()) {
     addSection(rules, "联盟副本开启权限：",
                {"1.购买月卡年卡后，可获得相应的联盟副本免费开启次数",
-                concat("2.月卡", month.fightTimes, "次，年卡", year.fightTimes, "次，未使用的次数随特权卡过期而失效"),
-                "3.开启联盟副本时，优先使用时效最短的特权卡次数", "4.使用免费次数开启联盟副本不受联盟官职的限制",
-                "5.精英副本不能使用免费次数开启"});
+                concat("2.月卡", month.fightTimes, "次，年卡", year.fightTimes,
+                       "次，未使用的次数随特权卡过期而失效"),
+                "3.开启联盟副本时，优先使用时效最短的特权卡次数",
+                "4.使用免费次数开启联盟副本不受联盟官职的限制", "5.精英副本不能使用免费次数开启"});
   }
   if (card == Tab::Kind::monthCard && player.isAutoMonthCard.isOn() && sdk::isRestoreMonth())
     rules.push_back({"月卡订阅：", "说明详见自动续订月卡按钮处。"});
@@ -242,7 +250,8 @@ RuleTexts ActiveViewModel::getCardRule(Tab::Kind card) const {
 UnlockTable ActiveViewModel::getUnlockTable() {
   UnlockTable table;
   for (const gHint::Feature& feature : gHint::Feature::all()) {
-    if (const auto isUnlocked = isMet(feature)) (*isUnlocked ? table.unlocked : table.locked).push_back(feature);
+    if (const auto isUnlocked = isMet(feature))
+      (*isUnlocked ? table.unlocked : table.locked).push_back(feature);
   }
   return table;
 }

@@ -30,7 +30,7 @@ struct CardKind {
   int title;
   const char *art, *footnoteColor, *word, *otherWord;
   int product;
-  Card ActiveViewModel::*card;
+  Card ActiveViewModel::* card;
 };
 constexpr CardKind monthKind{2, "yk", "967e6f", "月卡", "年卡", monthProduct, &ActiveViewModel::month};
 constexpr CardKind yearKind{1, "nk", "b59769", "年卡", "月卡", yearProduct, &ActiveViewModel::year};
@@ -131,7 +131,8 @@ class CardPage {
     });
     gUI::onClick(root_["_btnInfo"], [this] { explainRenewal(page_.view); });
     gUI::onClick(root_["_btnRestore"].setVisible(sdk::isRestoreMonth()), [] {
-      sdk::restoreMonthCard([](int result) { gUI::toast(result == 1 ? "恢复成功" : "恢复失败，请联系客服"); });
+      sdk::restoreMonthCard(
+          [](int result) { gUI::toast(result == 1 ? "恢复成功" : "恢复失败，请联系客服"); });
     });
     applyTick(sdk::isDefaultSubCard());
     refreshCheck();
@@ -164,7 +165,8 @@ class CardPage {
     if (runtimeData::isRechargeClosed()) {
       gUI::toast("测试版本不支持付费");
     } else if (isMonth()) {
-      page_.model->reqCanCard(root_.whileAlive([this](bool isBuy) { isBuy ? pay() : void(gUI::toast("月卡未到期")); }));
+      page_.model->reqCanCard(
+          root_.whileAlive([this](bool isBuy) { isBuy ? pay() : void(gUI::toast("月卡未到期")); }));
     } else {
       pay();
     }
@@ -223,8 +225,9 @@ class CardPage {
 void newMonthCard(const Page& page) {
   const CardKind& kind = page.tab.kind == Tab::Kind::monthCard ? monthKind : yearKind;
   sdk::getUserAddress();
-  const Prefab root = page.show(kind.title, "createCard",
-                                {{"art", kind.art}, {"ink", kind.footnoteColor}, {"word", kind.word}, {"other", kind.otherWord}});
+  const Prefab root = page.show(
+      kind.title, "createCard",
+      {{"art", kind.art}, {"ink", kind.footnoteColor}, {"word", kind.word}, {"other", kind.otherWord}});
   root.own<CardPage>(page, kind, root);
 }
 

@@ -40,13 +40,15 @@ void showCondition(Prefab root, const VipService& service) {
   const auto art = [line](int number) -> Node {
     return line.add(newImage(concat("assets/newImage/scene/welfare/other/img", number, ".png")));
   };
-  const Node threshold = line.add(gUI::createNumImg({.num = service.threshold, .imgType = thresholdGlyphs, .isNew = true}));
+  const Node threshold =
+      line.add(gUI::createNumImg({.num = service.threshold, .imgType = thresholdGlyphs, .isNew = true}));
   layout::centerInX(0, service.isByAmount ? layout::Nodes{art(6), art(1), threshold, art(3), art(4), art(5)}
                                           : layout::Nodes{art(6), art(1), art(2), threshold, art(4), art(5)});
 }
 
 void showIntroduction(Prefab root, const std::string& text) {
-  const auto lines = root["_gIntro"].add(cui::newMultiText({{text}}, {.size = 26, .width = 550, .yDis = 13, .defaultColor = gColor::deepCoffee}));
+  const auto lines = root["_gIntro"].add(cui::newMultiText(
+      {{text}}, {.size = 26, .width = 550, .yDis = 13, .defaultColor = gColor::deepCoffee}));
   for (int line = 1; line <= lines.lineNum(); ++line)
     root["_gIntro"].add(createPiece("createRuledLine")).setY(ruledLineStep * line);
 }
@@ -55,10 +57,12 @@ void showIntroduction(Prefab root, const std::string& text) {
 double addFeatures(ScrollView list, double top, const std::vector<gHint::Feature>& features, bool isLocked) {
   constexpr double headingHeight = 80;
   if (features.empty()) return 0;
-  const Prefab section = list.add(createPiece(isLocked ? "createLockedSection" : "createUnlockedSection")).at(0, top);
+  const Prefab section =
+      list.add(createPiece(isLocked ? "createLockedSection" : "createUnlockedSection")).at(0, top);
   double y = headingHeight;
   for (const gHint::Feature& feature : features) {
-    const Prefab row = section.add(createPiece(isLocked ? "createLockedFeature" : "createUnlockedFeature")).at(0, y);
+    const Prefab row =
+        section.add(createPiece(isLocked ? "createLockedFeature" : "createUnlockedFeature")).at(0, y);
     row["_txtName"].setText(feature.name);
     row["_txtAbout"].setText(feature.text);
     if (isLocked) {
@@ -77,17 +81,20 @@ void createMiracle(const Page& page) {
   const Prefab root = page.show(5, "createMiracle");
   const int times = userModel::getVipConfig().value_or(VipConfig{}).miracle;
   root["_gFooter"].setVisible(sdk::isTiaoGuo() == 0);
-  root.list("_list").setItems(serverData::table("miracle").rows<Miracle>(), {.rowHeight = miracleHeight},
-                              [times](Node row, const Miracle& miracle, int) {
-                                const Prefab item = row.add(createPiece("createMiracleRow", {{"id", miracle.miracleID}}));
-                                item.fill("_rtxtTimes", times);
-                                item["_rtxtEffect"].setText("神迹效果: " + stringUtil::replaceAll(miracle.explain, "times", concat(times)));
-                              });
+  root.list("_list").setItems(
+      serverData::table("miracle").rows<Miracle>(), {.rowHeight = miracleHeight},
+      [times](Node row, const Miracle& miracle, int) {
+        const Prefab item = row.add(createPiece("createMiracleRow", {{"id", miracle.miracleID}}));
+        item.fill("_rtxtTimes", times);
+        item["_rtxtEffect"].setText("神迹效果: " +
+                                    stringUtil::replaceAll(miracle.explain, "times", concat(times)));
+      });
 }
 
 void groupWelfare(const Page& page) {
   const ActiveViewModel& model = *page.model;
-  const Prefab root = isFanPageBuild() ? page.show(fanPageTitle, "createFanGroup") : page.show(8, "createGroup");
+  const Prefab root =
+      isFanPageBuild() ? page.show(fanPageTitle, "createFanGroup") : page.show(8, "createGroup");
   root["_poster/_gFigure"].add(servantModel::createFullBody(groupServantID)).setScale(1.3);
   root.fill("_txtNote", nameIn("servants", groupServantID));
   if (!isFanPageBuild()) {
@@ -103,7 +110,8 @@ void groupWelfare(const Page& page) {
 }
 
 void VxWelfare(const Page& page) {
-  const Prefab root = isFanPageBuild() ? page.show(fanPageTitle, "createFanAccount") : page.show(9, "createAccount");
+  const Prefab root =
+      isFanPageBuild() ? page.show(fanPageTitle, "createFanAccount") : page.show(9, "createAccount");
   const Node stand = root["_poster/_gFigure"];
   root["_txtName"].setText(page.model->wxChat);
   root.fill("_txtNote", nameIn("wife", accountWifeID), nameIn("skinBaseConfig", accountSkinID, "skinName"));

@@ -2,8 +2,8 @@
 
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "platform/system/device.hpp"
 #include "platform/system/native.hpp"
+#include "platform/system/settings.hpp"
 
 namespace welfareHub {
 

@@ -42,7 +42,8 @@ Prefab createColumn(const Page& page, Prefab root, int index) {
   const Awards awards = model.getSignAwards(model.getSignDay(day));
   const Prefab column = createPiece("createSignDay");
   column["_gRopes"].setVisible(index > 1);
-  const Node number = column["_gDay"].add(gUI::createNumImg({.num = day, .imgType = dayGlyphs, .isNew = true}));
+  const Node number =
+      column["_gDay"].add(gUI::createNumImg({.num = day, .imgType = dayGlyphs, .isNew = true}));
   layout::centerInX(0, {number});
   if (!isClaimed) listAwards(column["_gAward"], awards, isToday);
   column["_gClaimed"].setVisible(isClaimed);

@@ -14,7 +14,7 @@ struct BuiltIn {
   int id;
   Tab::Kind kind;
   const char* iconKey;
-  Switch Switches::*gate = nullptr;
+  Switch Switches::* gate = nullptr;
   int level = 1;
   VipUnlock unlocks = {};
 };
@@ -64,8 +64,8 @@ bool isShown(const BuiltIn& tab, bool hasService) {
 
 Tab tabOf(const BuiltIn& tab) {
   const bool isFanPage = (tab.kind == group || tab.kind == account) && isFanPageBuild();
-  return {tab.id, tab.kind, concat("assets/newImage/scene/welfare/tip/", isFanPage ? "fb" : tab.iconKey, ".png"),
-          tab.level};
+  return {tab.id, tab.kind,
+          concat("assets/newImage/scene/welfare/tip/", isFanPage ? "fb" : tab.iconKey, ".png"), tab.level};
 }
 
 }  // namespace
@@ -84,7 +84,8 @@ std::vector<Tab> visibleTabs(const std::vector<int>& order, bool hasService) {
       if (tab.id == id && isShown(tab, hasService)) tabs.push_back(tabOf(tab));
     }
     for (const int welfareID : userModel::sceneData().tWelfareID) {
-      if (welfareID == id) tabs.push_back({id, servant, concat("assets/image/welfare/welfare", id, "/tip.png"), id});
+      if (welfareID == id)
+        tabs.push_back({id, servant, concat("assets/image/welfare/welfare", id, "/tip.png"), id});
     }
   }
   return tabs;

@@ -8,7 +8,19 @@ namespace welfareHub {
 constexpr int firstVipLevel = 2, lastVipLevel = 20;
 
 struct Tab {
-  enum class Kind { sign, firstCharge, monthCard, yearCard, vip, group, account, miracle, unlock, service, servant };
+  enum class Kind {
+    sign,
+    firstCharge,
+    monthCard,
+    yearCard,
+    vip,
+    group,
+    account,
+    miracle,
+    unlock,
+    service,
+    servant
+  };
 
   int id = 0;
   Kind kind = Kind::sign;

@@ -29,7 +29,8 @@ struct Offer {
         root(page.show(3, "createVipView", {{"level", level}})),
         awards(awards),
         unlocks(unlocks),
-        icons(root["_gProp"].add(gUI::createAwardRows(awards, {.columns = 6, .step = 115, .hasGlow = true}))) {}
+        icons(
+            root["_gProp"].add(gUI::createAwardRows(awards, {.columns = 6, .step = 115, .hasGlow = true}))) {}
 
   void showClaimed() const {
     root["_btn"].hide();
@@ -87,15 +88,21 @@ void showStills(Node stand, int level, VipUnlock unlocks) {
   }
   if (unlocks.wifeID != 0) {
     const double scale = isPair ? 0.55 : 0.65;
-    stand.add(wifeModel::createFullBody(unlocks.wifeID)).setScale(scale * facing, scale).at(-aside, isPair ? 70 : 30);
+    stand.add(wifeModel::createFullBody(unlocks.wifeID))
+        .setScale(scale * facing, scale)
+        .at(-aside, isPair ? 70 : 30);
   }
 }
 
 void showLiving(Prefab root, int level, VipUnlock unlocks) {
   const Node stand = root["_gServant"];
-  stand.add(gUI::newSkeletalRole({.sprineName = concat("servant/", unlocks.servantID), .x = 150, .y = 290, .scale = 1.2}));
-  stand.add(gUI::newSkeletalRole({.sprineName = concat("wife/role/", unlocks.wifeID), .x = -170, .y = 380, .scale = 0.65}));
-  root["_gTopInfo"].add(gUI::createEffectSprite({.name = "vip/title", .time = 1800ms, .loop = 0})).setAdditive();
+  stand.add(gUI::newSkeletalRole(
+      {.sprineName = concat("servant/", unlocks.servantID), .x = 150, .y = 290, .scale = 1.2}));
+  stand.add(gUI::newSkeletalRole(
+      {.sprineName = concat("wife/role/", unlocks.wifeID), .x = -170, .y = 380, .scale = 0.65}));
+  root["_gTopInfo"]
+      .add(gUI::createEffectSprite({.name = "vip/title", .time = 1800ms, .loop = 0}))
+      .setAdditive();
   if (level >= firstSceneryLevel) {
     const Node layer = level == frontSceneryLevel ? root : root["_gAni"];
     layer.add(gUI::newSkeletalRole({.sprineName = concat("vip/vip", level, "cj")}));
@@ -111,8 +118,10 @@ void createFirstCharge(const Page& page) {
   const Offer offer(page, 1, ActiveViewModel::firstChargeAwards(), {.servantID = firstChargeServantID});
   offer.root["_txtDownTip"].hide();
   offer.root["_gServant"].add(servantModel::createFullBody(firstChargeServantID)).setScale(1.25);
-  if (!offer.offersClaim(page.model->hasCharged && page.model->isFirstChargeClaimed, page.model->hasCharged)) return;
-  gUI::onClick(offer.root["_btn"], [offer] { offer.page.model->reqFirstChargeInfo([offer] { offer.celebrate(); }); });
+  if (!offer.offersClaim(page.model->hasCharged && page.model->isFirstChargeClaimed, page.model->hasCharged))
+    return;
+  gUI::onClick(offer.root["_btn"],
+               [offer] { offer.page.model->reqFirstChargeInfo([offer] { offer.celebrate(); }); });
 }
 
 void VIPWelfare(const Page& page) {
@@ -121,7 +130,8 @@ void VIPWelfare(const Page& page) {
   const Prefab root = offer.root;
   const bool givesWife = offer.unlocks.wifeID != 0;
   root["_gBox"].add(tryImage(concat("assets/newImage/scene/welfare/box/v", level, ".png")));
-  level < firstSkeletalLevel ? showStills(root["_gServant"], level, offer.unlocks) : showLiving(root, level, offer.unlocks);
+  level < firstSkeletalLevel ? showStills(root["_gServant"], level, offer.unlocks)
+                             : showLiving(root, level, offer.unlocks);
   root.fill("_txtDownTip", level, isFanPageBuild() ? "CNY" : "", missingForVip(level),
             givesWife ? "（官品达到正九品可领取）" : "")
       .setVisible(level <= firstVipLevel || vipLV >= level - 1);

@@ -1,6 +1,8 @@
-#include "data/runtimeData.hpp"
 #include "model/userModel.hpp"
+#include "platform/system/settings.hpp"
 #include "scene/active/welfareHub/page.hpp"
+#include "sdks/sdk.hpp"
+#include "server/player/role.hpp"
 #include "support/gameTest.hpp"
 
 namespace welfareHub {
@@ -50,6 +52,50 @@ TEST_F(WelfareHubTest, TheEntryOffersTheFirstChargeThenTheLowestLevelWithinTheCa
   EXPECT_TRUE(model->isOpenFirstIcon());
 }
 
+TEST_F(WelfareHubTest, SignsInBuysTheMonthCardAndClaimsTheFirstCharge) {
+  server::Account& account = server::account(userModel::data().guid);
+  account.vipLV = 0;
+  server::roleOf(account).login.slot("role").set("RMB", 0);
+  server::roleOf(account).login.slot("events").set("firstFlush", Value::list({-1, 0}));
+  walk(R"(set player {"vipLV": 0, "RMB": 0, "isOpenMaster": 0}
+open active.activeView
+expect tag _imgRed
+tap 410 1000
+expect sent 090201
+wait 600
+shot welfare-signed.png
+expect no tag _imgRed
+
+# The card is the first charge, and brings the first VIP level.
+tap "月卡"
+shot welfare-month.png
+reply 990301 {"isBuy": 0}
+tap _btnBuy
+expect text "月卡未到期"
+expect not sent 990100
+wait 2000
+tap _btnBuy
+wait 1500
+expect sent 990100
+expect text "有效期至："
+expect player vipLV 1
+shot welfare-month-bought.png
+back
+wait 600
+
+tap "首充"
+reply 090300 {"stat": 0, "msg": "稍后再试"}
+tap "领取奖励"
+back
+wait 2000
+tap "领取奖励"
+wait 600
+shot welfare-first.png
+expect player firstFlush [28,1]
+wait 2500
+expect text "霍去病")");
+}
+
 TEST_F(WelfareHubTest, TheServiceCountsWhatIsMissing) {
   walk(R"(set player {"RMB": 120}
 reply 090000 {"info": [[0,0],[0,0],0,[25]], "vipKeFu": ["", [[1, 1, "", ["abc"], 1, 500]], 1]}
@@ -81,9 +127,10 @@ TEST_F(WelfareHubTest, AStageThatIsOnlyReachedUnlocksNothing) {
 }
 
 TEST_F(WelfareHubTest, TheRenewingCardSellsOnlyWhileRechargeIsOpen) {
-  walk(R"(boot {"sdk": {"isSupportSubCard": 1, "isRestoreMonth": 1}}
-login here
-set player {"isAutoMonthCard": 1}
+  Value channel = settings::all();
+  channel.slot("sdk").merge({{"isSupportSubCard", 1}, {"isRestoreMonth", 1}});
+  settings::set(channel);
+  walk(R"(set player {"isAutoMonthCard": 1}
 open active.activeView {"activeType": 3}
 wait 200
 tap _btnInfo
@@ -94,14 +141,14 @@ wait 400
 tap _chkRenew
 expect text "*隐私政策："
 shot welfare-renewal.png)");
-  runtimeData::data().routeData.slot("other").set("isCloseRecharge", 1);
+  const Value route = sdk::routeData();
+  sdk::setRouteData({{"other", Value{{"isCloseRecharge", 1}}}});
   walk("tap _btnBuy\nexpect text \"测试版本不支持付费\"\nexpect not sent 990301");
-  runtimeData::data().routeData.slot("other").set("isCloseRecharge", 0);
+  sdk::setRouteData(route);
   walk(R"(tap _btnBuy
 wait 1500
 expect text "已购买月卡"
-back
-wait 600)");
+expect sent 990100)");
 }
 
 }  // namespace
