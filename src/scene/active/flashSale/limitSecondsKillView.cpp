@@ -53,7 +53,7 @@ class LimitSecondsKillView : public ModelScene<LimitSecondsKillViewModel> {
     row.fill("_txtStock", pack.stock);
     gUI::createNumImg({.num = pack.gold, .imgType = 16, .parent = row["_gPrice"]});
     row["_gAward"].add(gUI::createAwardRows(
-        pack.contents, {.step = 130, .scale = 1, .fillsLastRow = true, .hasGlow = true}));
+        pack.contents, {.step = 130, .scale = 1, .fillsLastRow = true, .hasGlow = true, .glowTime = 500ms}));
     gFunc::everySecond(row, [row, pack](int64_t now) { refreshCountdown(row, pack, now); });
     row["_imgStamp"].setVisible(model_->getIsBuy(index));
     gUI::onClick(row["_btnBuy"].setVisible(!model_->getIsBuy(index)), [this, row, index] {

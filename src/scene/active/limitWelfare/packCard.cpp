@@ -39,7 +39,8 @@ PackCard::PackCard(Node holder, Offer offer, Host host)
 void PackCard::rebuild() {
   holder_.removeChildren();
   const std::optional<int> skinID = packs::skinAmong(offer_.giftFormat);
-  offer_.tab == Tab::timed&& offer_.isSkin&& skinID ? createSkinCard(*skinID) : createPlainCard();
+  const bool showsSkin = offer_.tab == Tab::timed && offer_.isSkin && skinID;
+  showsSkin ? createSkinCard(*skinID) : createPlainCard();
   if (offer_.purchasesLeft() == 0) icons_.closeLight();
   if (offer_.isTriggerGift) animations::breathingAlpha(highlight(), {.hideAlpha = 0.2, .time = 1s});
 

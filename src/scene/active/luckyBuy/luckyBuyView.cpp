@@ -36,12 +36,20 @@ class LuckyBuyView : public ModelScene<LuckyBuyViewModel> {
     createRoundStrip();
     runTicker(root_["_gTicker"], model_->tNotice);
     createHeader();
-    gFunc::atSecond(view(), model_->activeTimeConfig.iEnd, [this] {
+    watchForEnd();
+  }
+
+  // The event is still open in its last second, so the screen can open with the end already come.
+  void watchForEnd() {
+    const Callback showEnd = [this] {
       gUI::showTextOption({.texts = {"活动已结束"},
                            .okListener = [] { gFunc::gotoScene(sceneName::home); },
                            .showType = ShowType::okOnly,
                            .parent = view()});
-    });
+    };
+    const int64_t iEnd = model_->activeTimeConfig.iEnd;
+    if (timelib::getCurTime() >= iEnd) return showEnd();
+    gFunc::atSecond(view(), iEnd, showEnd);
   }
 
   void createHeader() {

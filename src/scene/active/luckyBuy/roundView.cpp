@@ -42,7 +42,12 @@ class RoundView {
     showGrandPrize();
     root_.fill("_txtTime", timelib::formatMDHMTime(config_.start), timelib::formatMDHMTime(config_.end));
     refreshTextNum();
-    timelib::getCurTime() < drawTime() ? showPack() : showResult();
+    if (timelib::getCurTime() < drawTime()) {
+      showPack();
+      return;
+    }
+    showResult();
+    if (record().drawState == DrawState::notDrawn) fetchDraw();  // drawn while another round was shown
   }
 
  private:

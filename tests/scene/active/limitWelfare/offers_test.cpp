@@ -55,5 +55,19 @@ TEST_F(WelfareOffers, UnlockedAndTriggeredPacksHaveTheirOwnWindows) {
   EXPECT_EQ(triggered[0].endTime, now + 2 * timelib::hour);
 }
 
+TEST_F(WelfareOffers, RaiseTheDotOnceAndLowerItWhenAllHaveEnded) {
+  const auto isRed = [] { return redRecord(Tab::timed)["isRed"].flag(); };
+  listed(1, {pack(1)});
+  EXPECT_TRUE(isRed());
+  redRecord(Tab::timed).set("isRed", false);
+  listed(1, {pack(1)});
+  EXPECT_FALSE(isRed());
+  listed(1, {pack(1, {{"endTime", now + 10}})});
+  EXPECT_TRUE(isRed()) << "another end time is another offer";
+  timelib::setCurTime(now + 99 * timelib::day);
+  Offers::now();
+  EXPECT_EQ(redRecord(Tab::timed), (Value{{"isRed", false}}));
+}
+
 }  // namespace
 }  // namespace limitWelfare
