@@ -1,3 +1,4 @@
+#include "data/runtimeData.hpp"
 #include "model/userModel.hpp"
 #include "platform/system/settings.hpp"
 #include "scene/active/welfareHub/page.hpp"
@@ -149,6 +150,27 @@ shot welfare-renewal.png)");
 wait 1500
 expect text "已购买月卡"
 expect sent 990100)");
+}
+
+TEST_F(WelfareHubTest, TheFanPageBuildOnAnIPhoneHasItsOwnNotes) {
+  Value channel = settings::all();
+  channel.slot("sdk").merge({{"isDefaultSubCard", 1}, {"isRestoreMonth", 1}});
+  channel.slot("native").set("gameID", "2003");
+  settings::set(channel);
+  runtimeData::data().deviceOS = "iPhone OS";
+  walk(R"(set player {"isAutoMonthCard": 1}
+reply 090000 {"info": [[0,0],[0,0],4000000000,[3,5,17],0,"",0,0,["我们的专页",""]], "times": [3,30,1]}
+open active.activeView
+expect text "itunes"
+expect no text "任务列表"
+shot welfare-store.png
+tap "粉丝页" 1
+expect text "我们的专页"
+expect no text "官方QQ群"
+shot welfare-fan-group.png
+tap "粉丝页" 2
+expect text "红颜王朝云的CD-KEY"
+shot welfare-fan-account.png)");
 }
 
 }  // namespace
