@@ -3,6 +3,7 @@
 #include "sdks/payment.hpp"
 #include "server/calendar.hpp"
 #include "server/player/role.hpp"
+#include "server/regression/packs.hpp"
 #include "server/server.hpp"
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
@@ -48,7 +49,7 @@ void extendCard(Purchases& purchases, int productIndex) {
 }
 
 void deliver(Account& account, const Purchases::Order& order) {
-  const Value gift = findGift(order.giftID);
+  const Value gift = order.giftType == returnGiftType ? findReturnGift(order.giftID) : findGift(order.giftID);
   const sdk::Product product = sdk::getProductList()[gift["payID"].asInt(order.productIndex)];
   if (order.giftID != 0) {
     account.grant(gift["giftFormat"]);

@@ -67,6 +67,7 @@ TEST_F(Bar, FillsRowsOfSevenFromTheEndOfTheListAndSlidesThemInFromTheLeft) {
 TEST_F(Bar, GatesAreTestedOnceAndAMissingModelMeansNoEntry) {
   userModel::data().isOpenShow = Switch::absent;
   userModel::data().isOpenOfficalBanquet = Switch::off;
+  userModel::data().backReward.set(3, Value::list({0, 0}));
   show({"active.showView:415", "active.officialBanquetView", "active.regressionView"});
   userModel::data().isOpenShow = Switch::on;
   bar.refresh();

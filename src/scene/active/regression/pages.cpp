@@ -1,0 +1,38 @@
+#include "scene/active/regression/pages.hpp"
+
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "tools/timelib.hpp"
+
+namespace regression {
+
+Prefab createPiece(std::string_view builder, const Value& with) {
+  return gFabsMgr("active.regressionView.regressionViewFabs").create(builder, with);
+}
+
+Prefab PageHost::open(std::string_view builder, Section section) const {
+  constexpr int captionedRuleButton = 21;
+  const Prefab page = area.add(createPiece(builder));
+  if (section == Section::packs) {
+    gUI::onClick(page["_btnClose"], leave);
+  } else {
+    gUI::onClick(page["_top/btnClose"], leave);
+    page["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, model.tCurRule())).at(0, 0);
+  }
+  gFunc::everySecond(page, [page, span = model.config.span(section)](int64_t now) {
+    if (span.hasEnded()) {
+      page["_rTxtTime"].setText("<text color = 'DF320A'>活动已结束</text>");
+    } else {
+      page.fill("_rTxtTime", timelib::format(span.aEnd - now));
+    }
+  });
+  return page;
+}
+
+bool PageHost::refusesAsEnded(Section section) const {
+  const bool hasEnded = model.config.span(section).hasEnded();
+  if (hasEnded) gUI::toast("活动已结束");
+  return hasEnded;
+}
+
+}  // namespace regression

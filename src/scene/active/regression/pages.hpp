@@ -1,0 +1,27 @@
+#pragma once
+
+#include "cUI/prefab.hpp"
+#include "scene/active/regression/regressionViewModel.hpp"
+
+namespace regression {
+
+// What the frame lends to a page. The model outlives both nodes.
+struct PageHost {
+  Node screen, area;
+  RegressionViewModel& model;
+  Callback leave;
+  Callback refreshDots;  // safe after the screen has closed
+
+  // Builds a page's layout into the area, with its close button, rules button and count-down at work.
+  Prefab open(std::string_view builder, Section section) const;
+  // With a toast.
+  bool refusesAsEnded(Section section) const;
+};
+
+Prefab createPiece(std::string_view builder, const Value& with = {});
+
+void showSignPage(const PageHost& host);
+void showTaskPage(const PageHost& host);
+void showGiftPage(const PageHost& host);
+
+}  // namespace regression

@@ -1,0 +1,88 @@
+// The returning-player event: a frame with a page for each of its three small activities.
+#include "gamelib/dialogs/controls.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/roof.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/regression/pages.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace regression {
+namespace {
+
+struct PageKind {
+  Section section;
+  const char* name;
+  void (*show)(const PageHost&);
+};
+
+constexpr PageKind pageKinds[] = {{Section::sign, "回归登录", showSignPage},
+                                  {Section::tasks, "掌权之路", showTaskPage},
+                                  {Section::packs, "回归好礼", showGiftPage}};
+
+class RegressionView : public ModelScene<RegressionViewModel> {
+  void create(const SceneParams& params) override {
+    gNewUI::showRoof(1);
+    userModel::data().isPlay = 0;
+    model_->mappingEnter(params.enterData[1]);
+    model_->mappingEnter2(params.enterData[2]);
+    createMainView();
+    gMusic::rePlayBGM("returnCareer");
+  }
+
+  void createMainView() {
+    root_ = view().add(createPiece("createMainView"));
+    for (const PageKind& kind : pageKinds) {
+      const Node group = root_[concat("_tab", tabs_.size() + 1)];
+      tabs_.emplace(kind.section, gUI::pakTab(group, {.listener = [this, &kind] { choose(kind); }}));
+    }
+    refreshBtnRed();
+    showPage(firstPage());
+  }
+
+  const PageKind& firstPage() const {
+    for (const PageKind& kind : pageKinds) {
+      if (refusalOf(kind).empty()) return kind;
+    }
+    return pageKinds[std::size(pageKinds) - 1];
+  }
+
+  std::string refusalOf(const PageKind& kind) const {
+    if (!model_->getSmallActiveOpen(kind.section)) return "待官方开启";
+    const int64_t wait = model_->getSmallActiveStart(kind.section);
+    return wait > 0 ? stringUtil::format("{1}剩余开启时间：{2}", kind.name, timelib::format(wait)) : "";
+  }
+
+  void choose(const PageKind& kind) {
+    gMusic::playEffect("button");
+    const std::string refusal = refusalOf(kind);
+    if (refusal.empty()) return showPage(kind);
+    gUI::toast(refusal);
+    tabs_.at(kind.section).setChecked(false);
+  }
+
+  void showPage(const PageKind& kind) {
+    root_["_gView"].removeChildren();
+    kind.show({root_, root_["_gView"], *model_, [this] { close(); }, whileOpen([this] { refreshBtnRed(); })});
+    for (const auto& [section, tab] : tabs_) tab.setChecked(section == kind.section);
+  }
+
+  void refreshBtnRed() const {
+    for (const auto& [section, tab] : tabs_) tab.group()["imgRed"].setVisible(model_->getIsCanGetAward(section));
+  }
+
+  void close() const {
+    model_->storeSignSnapshot();
+    leave();
+  }
+
+  Prefab root_;
+  std::map<Section, Tab> tabs_;
+};
+
+const RegisteredScreen<RegressionView, RegressionViewModel> registration{"active.regressionView"};
+
+}  // namespace
+}  // namespace regression

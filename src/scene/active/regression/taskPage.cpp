@@ -1,0 +1,138 @@
+#include "data/clientData.hpp"
+#include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/dialogs/controls.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "gamelib/player/gates.hpp"
+#include "scene/active/regression/pages.hpp"
+#include "scene/shared/claimStamp/claimStamp.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/layout.hpp"
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace regression {
+namespace {
+
+using TaskState = TaskStanding::State;
+
+constexpr double tabStep = 165, tabY = 40, rowGap = 15, lineStep = 110, rowMargin = 180;
+
+const Value& missionOf(int taskID) { return clientData::table("tChapterMission")[taskID]; }
+
+std::string conditionOf(int taskID, int64_t target) {
+  const bool isLarge = taskID >= 31 && taskID <= 33;
+  return stringUtil::format(missionOf(taskID)["text"].text(), isLarge ? numlib::Y(target) : concat(target));
+}
+
+void gotoFeature(int taskID) {
+  const std::string scene = missionOf(taskID)["gotoScene"].text();
+  if (userModel::isCanGoto(taskID) && !scene.empty()) gFunc::gotoScene(scene);
+}
+
+class TaskPage {
+ public:
+  TaskPage(const PageHost& host, Prefab root) : host_(host), root_(root), list_(root.scroll("_scrollViewTask")) {
+    for (int day = 1; day <= std::ssize(host.model.config.taskDays); ++day) addTab(day);
+    choose(1);
+  }
+
+ private:
+  void addTab(int day) {
+    const Prefab group = root_["_cScrollViewTab"].add(createPiece("createDayTab"));
+    group.at((day - 0.5) * tabStep, tabY);
+    group.fill("btnName", numlib::numToch100(day));
+    const Callback onTap = [this, day] {
+      gMusic::playEffect("button");
+      choose(day);
+    };
+    tabs_.push_back(gUI::pakTab(group, {.listener = onTap,
+                                        .defaultColor = "color5",
+                                        .defaultStrokeColor = "deepCoffee",
+                                        .overColor = "deepCoffee",
+                                        .overStrokeColor = "color5"}));
+    refreshTabStat(day);
+    gFunc::atSecond(root_, host_.model.config.span(Section::tasks).startOfDay(day), [this, day] {
+      refreshTabStat(day);
+      if (day == day_) fillList();
+    });
+  }
+
+  void refreshTabStat(int day) const {
+    const Node group = tabs_[day - 1].group();
+    const bool isLocked = !host_.model.getIsUnLock(day);
+    const Node lock = group["imgLock"].setVisible(isLocked);
+    layout::centerInX(0, 10, {group["btnName"], isLocked ? lock : Node()});
+    group["imgRed"].setVisible(!isLocked && host_.model.getTaskTabRed(day));
+  }
+
+  void choose(int day) {
+    if (!host_.model.getIsUnLock(day)) gUI::toast("达到活动天数后解锁");
+    day_ = day;
+    fillList();
+    list_.jumpTo({});
+    for (int index = 0; index < std::ssize(tabs_); ++index) tabs_[index].setChecked(index + 1 == day);
+  }
+
+  void fillList() {
+    const Point offset = list_.getContentPosition();
+    list_.removeChildren();
+    root_["_gTip"].hide();
+    double bottom = 0;
+    for (const DayTask& task : host_.model.getTaskStat(day_)) {
+      const Prefab row = list_.add(createRow(task));
+      row.setY(bottom);
+      bottom += row["_imgBg"].height() + rowGap;
+      if (task.id == rechargeTaskID) root_["_gTip"].show();
+    }
+    list_.setScrollHeight(bottom).jumpTo(offset);
+  }
+
+  Prefab createRow(const DayTask& task) {
+    const TaskStanding standing = host_.model.getTaskLevel(day_, task);
+    const double height = gUI::awardRowCount(standing.awards) * lineStep + rowMargin;
+    const Prefab row = createPiece("createTaskItem", {{"height", height}, {"foot", height - 55}});
+    row["_gTitle"].add(tryImage(concat("assets/newImage/scene/regression/task/", task.id, ".png")));
+    row["_gAward"].add(gUI::createAwardIconTable(standing.awards));
+    row.fill("_rTxtCondition", conditionOf(task.id, standing.target));
+    row.progress("_progress").setRatio(standing.value, standing.target);
+    row.fill("_txtProgress", standing.value, standing.target);
+
+    const bool isUnlocked = host_.model.getIsUnLock(day_);
+    row["_imgGot"].setVisible(standing.state == TaskState::finished);
+    gUI::onClick(row.button("_btnGo").setAvailable(isUnlocked).setVisible(standing.state == TaskState::go),
+                 [id = task.id] { gotoFeature(id); });
+    gUI::onClick(row.button("_btnGet")
+                     .setAvailable(isUnlocked && standing.isClaimable())
+                     .setVisible(standing.state == TaskState::claim),
+                 [this, row, id = task.id] { claim(id, row["_imgGot"].localToContent()); });
+    return row;
+  }
+
+  void claim(int taskID, Point from) {
+    const auto onClaimed = [this, from, day = day_, root = root_, refreshDots = host_.refreshDots](const Awards& awards) {
+      refreshDots();
+      if (!root) return;
+      claimStamp::floatAwards(host_.screen, awards, from);
+      fillList();
+      refreshTabStat(day);
+    };
+    host_.model.reqTaskAward(day_, taskID, onClaimed);
+  }
+
+  PageHost host_;
+  Prefab root_;
+  ScrollView list_;
+  std::vector<Tab> tabs_;
+  int day_ = 1;
+};
+
+}  // namespace
+
+void showTaskPage(const PageHost& host) {
+  const Prefab root = host.open("createTaskView", Section::tasks);
+  root.own<TaskPage>(host, root);
+}
+
+}  // namespace regression

@@ -1,0 +1,83 @@
+#include "model/userModel.hpp"
+#include "scene/active/regression/randomBox.hpp"
+#include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
+
+namespace regression {
+namespace {
+
+using RegressionTest = GameTest;
+
+TEST(RegressionRules, TheLightSweepsTwiceSlowsAndBlinksOnItsBox) {
+  const auto trace = [](int count, int target) {
+    std::string text;
+    for (const LightStep& step : lightRun(count, target)) text += concat(step.lit, step.time == 200ms ? "-" : "");
+    return text;
+  };
+  EXPECT_EQ(trace(3, 2), "1232123-2-1-2-20202");
+  EXPECT_EQ(trace(1, 1), "1-10101");
+}
+
+TEST(RegressionRules, AWholeDiscountHasNoDecimal) {
+  EXPECT_EQ(discountText(80, 100), "8");
+  EXPECT_EQ(discountText(170, 200), "8.5");
+}
+
+TEST_F(RegressionTest, TimesTiersAndTasksFollowTheRecord) {
+  walk("login");
+  const int64_t midnight = timelib::get24Sec() - timelib::day, hour = 3600;
+  userModel::data().backReward.set(3, Value::list({1, midnight + 5, 30}));
+  userModel::data().vipLV = 3;
+  RegressionViewModel model;
+  model.mappingEnter(Value::fromJson(R"({"SignInfo": [2, [[1, 3], [2, 0]], []],
+    "TaskInfo": [[3, 1, 2, 9], [4, 1, 1, 5]]})"));
+  model.mappingEnter2(Value::fromJson(R"({"Base": [7, 9, 22, 10, 24],
+    "SmallBase": [[1, 0, 0, 3, 22, 1], [2, 1, 10, 5, 22, 1], [3, 0, 10, 9, 22, 1]],
+    "SignReward": [[1, [[0, []], [4, []], [6, []]]], [2, [[0, []]]], [3, [[0, []]]]],
+    "TaskConfig": [[1, [[3, [[5, []]]], [2, [[5, []]]], [1, [[5, []]]], [4, [[5, []]]], [35, [[2, []]]]]]]})"));
+
+  const Span& tasks = model.config.span(Section::tasks);
+  EXPECT_EQ(tasks.aStart, midnight + 34 * hour);
+  EXPECT_EQ(tasks.aEnd, midnight + 142 * hour);
+  EXPECT_EQ(tasks.startOfDay(2), midnight + 48 * hour);
+  EXPECT_EQ(model.config.iEnd, midnight + 11 * timelib::day);
+
+  EXPECT_EQ(model.tierState(1), TierState::vipRowsLeft);
+  EXPECT_EQ(model.tierState(2), TierState::claimed);
+  EXPECT_EQ(model.continueAward(1), 0);
+  model.storeSignSnapshot();
+  EXPECT_FALSE(model.getIconRed());
+  userModel::data().vipLV = 6;
+  EXPECT_EQ(model.continueAward(1), 6);
+  EXPECT_TRUE(model.getIconRed());
+
+  std::vector<int> order;
+  for (const DayTask& task : model.getTaskStat(1)) order.push_back(task.id);
+  EXPECT_EQ(order, (std::vector{35, 4, 1, 2, 3}));
+}
+
+TEST_F(RegressionTest, PagesOpenAndCloseWithTheClock) {
+  walk("login");
+  userModel::data().backReward.set(3, Value::list({1, timelib::getCurTime(), 30}));
+  walk(R"(open active.regressionView
+    tap "掌权之路"
+    expect text "掌权之路剩余开启时间"
+    clock +86400
+    tap "掌权之路"
+    expect tag imgLock
+    clock +345600
+    wait 1100
+    expect no tag imgLock
+    clock +864000
+    tap "回归登录"
+    wait 2000
+    tap "领取" 1
+    expect not sent 300002
+    tap "回归好礼"
+    tap "立即购买" 1
+    expect text "活动已结束"
+    expect not sent 990501)");
+}
+
+}  // namespace
+}  // namespace regression
