@@ -39,7 +39,8 @@ void setDates(Value& login, int64_t daysPlayed) {
   Value& events = login.slot("events");
   events.set("sevenDayTime", Value::list({daysPlayed * day * 1000, created + 8 * day}));
   events.slot("sevenDayData").set(1, daysPlayed + 1);
-  if (!options().isNewPlayer) events.set("backReward", Value::list({1, times().iEnd, Value::list({1, now() - day, 30})}));
+  if (!options().isNewPlayer)
+    events.set("backReward", Value::list({1, times().iEnd, Value::list({1, now() - day, 30})}));
 }
 
 void fillAccount(Account& account, const Role& role) {

@@ -26,7 +26,9 @@ struct Comeback {
 };
 
 Value configRecord() { return fixedAnswer("300000-2-36"); }
-int64_t returnTimeOf(Account& account) { return roleOf(account).login["events"]["backReward"][3][2].integer(); }
+int64_t returnTimeOf(Account& account) {
+  return roleOf(account).login["events"]["backReward"][3][2].integer();
+}
 
 regression::Config runningConfig(Account& account, Section section) {
   const auto config = regression::Config::from(configRecord(), returnTimeOf(account));
@@ -44,7 +46,8 @@ Value enter(Call& call) {
   Value claims = Value::list(), draws = Value::list(), tasks = Value::list(), gifts = Value::list();
   for (const auto& [tier, vipLV] : own.claimedAtVip) claims.push(Value::list({tier, vipLV}));
   for (const auto& [boxID, tier] : own.drawDays) draws.push(Value::list({tier, boxID}));
-  for (const auto& [key, task] : own.tasks) tasks.push(Value::list({key.second, key.first, task.level, task.value}));
+  for (const auto& [key, task] : own.tasks)
+    tasks.push(Value::list({key.second, key.first, task.level, task.value}));
   for (const auto& [key, count] : call.account.of<Purchases>().bought) {
     if (key.first == returnGiftType) gifts.push(Value::list({key.second, count}));
   }

@@ -34,15 +34,18 @@ Node createGoldPrice(const GiftPack& pack) {
     layout::rightInX(0, 6, {line["_imgGold"], price});
     return line;
   }
-  const Node former = gUI::createNumImg({.num = floorToInteger(pack.preCost), .imgType = priceDigits, .parent = line});
-  layout::rightInX(0, 6, {line["_imgGold"], price.setScale(1.2), line["_imgFormerGold"], former.setScale(0.75)});
+  const Node former =
+      gUI::createNumImg({.num = floorToInteger(pack.preCost), .imgType = priceDigits, .parent = line});
+  layout::rightInX(0, 6,
+                   {line["_imgGold"], price.setScale(1.2), line["_imgFormerGold"], former.setScale(0.75)});
   packs::strikeThrough(former);
   return line;
 }
 
 Node createPrice(const GiftPack& pack) {
   if (!pack.isRmbGift) return createGoldPrice(pack);
-  return packs::createPriceLine({purchase::productPriceText(pack.payID), packs::formerPriceText(pack.preCost)});
+  return packs::createPriceLine(
+      {purchase::productPriceText(pack.payID), packs::formerPriceText(pack.preCost)});
 }
 
 void addBadge(Node corner, const GiftPack& pack) {
@@ -50,11 +53,13 @@ void addBadge(Node corner, const GiftPack& pack) {
   const bool hasOffer = isFree || pack.preCost > 0, needsVip = pack.vipLimit > 0;
   if (!hasOffer && !needsVip) return;
   const bool hasBoth = hasOffer && needsVip;
-  const Prefab badge = corner.add(createPiece("createBadge", {{"back", hasBoth ? 1 : 2}, {"offerY", hasBoth ? -14 : 0}, {"vipY", hasBoth ? 14 : 0}}));
+  const Prefab badge = corner.add(createPiece(
+      "createBadge", {{"back", hasBoth ? 1 : 2}, {"offerY", hasBoth ? -14 : 0}, {"vipY", hasBoth ? 14 : 0}}));
   badge["_imgFree"].setVisible(isFree);
   if (hasOffer && !isFree) {
     const std::string discount = discountText(priceOf(pack), pack.preCost) + "折";
-    layout::centerInX(0, {gUI::createNumImg({.num = discount, .imgType = discountDigits, .parent = badge["_gOffer"]})});
+    layout::centerInX(
+        0, {gUI::createNumImg({.num = discount, .imgType = discountDigits, .parent = badge["_gOffer"]})});
   }
   const Node vipLine = badge["_gVip"].setVisible(needsVip);
   const Node level = gUI::createNumImg({.num = pack.vipLimit, .imgType = vipDigits, .parent = vipLine});
@@ -63,7 +68,8 @@ void addBadge(Node corner, const GiftPack& pack) {
 
 class GiftPage {
  public:
-  GiftPage(const PageHost& host, Prefab root) : host_(host), root_(root), list_(root.scroll("_scrollViewGift")) {
+  GiftPage(const PageHost& host, Prefab root)
+      : host_(host), root_(root), list_(root.scroll("_scrollViewGift")) {
     host.model.sortGiftInfo();
     gUI::onClick(root["_btnRecharge"], runtimeData::gotoRechargeScene);
     cashTab_ = makeTab("_tab1", false);
@@ -79,10 +85,11 @@ class GiftPage {
   };
 
   Tab makeTab(const char* tag, bool isGold) {
-    return gUI::pakTab(root_[tag], {.listener = [this, isGold] {
-                                      gMusic::playEffect("button");
-                                      choose(isGold);
-                                    },
+    return gUI::pakTab(root_[tag], {.listener =
+                                        [this, isGold] {
+                                          gMusic::playEffect("button");
+                                          choose(isGold);
+                                        },
                                     .defaultColor = "lightWhite",
                                     .defaultStrokeColor = "black"});
   }
@@ -163,7 +170,8 @@ class GiftPage {
   void showBought(int giftID) {
     refresh();
     for (const Row& row : rows_) {
-      if (row.pack.giftID == giftID) packs::flyOut(host_.screen, row.grid, row.pack.giftFormat, {.isShifted = true});
+      if (row.pack.giftID == giftID)
+        packs::flyOut(host_.screen, row.grid, row.pack.giftFormat, {.isShifted = true});
     }
   }
 

@@ -70,7 +70,8 @@ class RegressionView : public ModelScene<RegressionViewModel> {
   }
 
   void refreshBtnRed() const {
-    for (const auto& [section, tab] : tabs_) tab.group()["imgRed"].setVisible(model_->getIsCanGetAward(section));
+    for (const auto& [section, tab] : tabs_)
+      tab.group()["imgRed"].setVisible(model_->getIsCanGetAward(section));
   }
 
   void close() const {

@@ -36,7 +36,8 @@ bool RegressionViewModel::getIconRed() const {
   const Value& tiers = stored["signContinueAward"];
   const int due = std::min(tiers.size(), stored["signDays"].asInt());
   for (int tier = 1; tier <= due && span.startOfDay(tier) <= getCurTime(); ++tier) {
-    if (std::ranges::any_of(tiers[tier].integers(), [](int64_t level) { return level <= vipLV(); })) return true;
+    if (std::ranges::any_of(tiers[tier].integers(), [](int64_t level) { return level <= vipLV(); }))
+      return true;
   }
   return false;
 }

@@ -39,7 +39,8 @@ void markVipAwards(gUI::AwardGrid grid, const Tier& tier) {
 
 class SignPage {
  public:
-  SignPage(const PageHost& host, Prefab root) : host_(host), root_(root), list_(root.scroll("_scrollViewAward")) {
+  SignPage(const PageHost& host, Prefab root)
+      : host_(host), root_(root), list_(root.scroll("_scrollViewAward")) {
     createBigBox();
     gFunc::delayToFunc({.group = root,
                         .delayFunc = [this](int tier) { addRow(tier); },
@@ -69,9 +70,11 @@ class SignPage {
     rows_.push_back(row);
     list_.setScrollHeight(bottom_ += height + rowGap);
 
-    const Node number = gUI::createNumImg({.num = tier, .imgType = 14, .isNew = true, .parent = row["_gLabel"]});
+    const Node number =
+        gUI::createNumImg({.num = tier, .imgType = 14, .isNew = true, .parent = row["_gLabel"]});
     layout::centerInX(0, 3, {row["_imgDi"], number, row["_imgDang"]});
-    markVipAwards(row["_gAward"].add(gUI::createAwardRows(awards, {.fillsLastRow = true, .hasGlow = true})), config);
+    markVipAwards(row["_gAward"].add(gUI::createAwardRows(awards, {.fillsLastRow = true, .hasGlow = true})),
+                  config);
 
     const int signDays = host_.model.signDays;
     row.fill("_rTxtCondition", tier <= signDays ? "6cff00" : "DF320A", signDays, tier);
@@ -98,10 +101,11 @@ class SignPage {
     if (host_.refusesAsEnded(Section::sign)) return;
     const bool isFirst = host_.model.tierState(tier) == TierState::unclaimed;
     if (!isFirst && host_.model.continueAward(tier) <= 0) return runtimeData::gotoRechargeScene();
-    host_.model.reqSignAward(tier, [=, this, refreshDots = host_.refreshDots](const Awards& awards, int boxID) {
-      refreshDots();
-      if (row) celebrate(row, tier, awards, isFirst ? boxID : 0);
-    });
+    host_.model.reqSignAward(tier,
+                             [=, this, refreshDots = host_.refreshDots](const Awards& awards, int boxID) {
+                               refreshDots();
+                               if (row) celebrate(row, tier, awards, isFirst ? boxID : 0);
+                             });
   }
 
   void celebrate(Prefab row, int tier, const Awards& awards, int boxID) const {

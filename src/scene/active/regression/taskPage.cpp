@@ -33,7 +33,8 @@ void gotoFeature(int taskID) {
 
 class TaskPage {
  public:
-  TaskPage(const PageHost& host, Prefab root) : host_(host), root_(root), list_(root.scroll("_scrollViewTask")) {
+  TaskPage(const PageHost& host, Prefab root)
+      : host_(host), root_(root), list_(root.scroll("_scrollViewTask")) {
     for (int day = 1; day <= std::ssize(host.model.config.taskDays); ++day) addTab(day);
     choose(1);
   }
@@ -111,7 +112,8 @@ class TaskPage {
   }
 
   void claim(int taskID, Point from) {
-    const auto onClaimed = [this, from, day = day_, root = root_, refreshDots = host_.refreshDots](const Awards& awards) {
+    const auto onClaimed = [this, from, day = day_, root = root_,
+                            refreshDots = host_.refreshDots](const Awards& awards) {
       refreshDots();
       if (!root) return;
       claimStamp::floatAwards(host_.screen, awards, from);

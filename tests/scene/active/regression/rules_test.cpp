@@ -11,7 +11,8 @@ using RegressionTest = GameTest;
 TEST(RegressionRules, TheLightSweepsTwiceSlowsAndBlinksOnItsBox) {
   const auto trace = [](int count, int target) {
     std::string text;
-    for (const LightStep& step : lightRun(count, target)) text += concat(step.lit, step.time == 200ms ? "-" : "");
+    for (const LightStep& step : lightRun(count, target))
+      text += concat(step.lit, step.time == 200ms ? "-" : "");
     return text;
   };
   EXPECT_EQ(trace(3, 2), "1232123-2-1-2-20202");
