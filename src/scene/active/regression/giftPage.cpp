@@ -50,13 +50,15 @@ Node createPrice(const GiftPack& pack) {
 
 void addBadge(Node corner, const GiftPack& pack) {
   const bool isFree = !pack.isRmbGift && pack.curCost == 0;
-  const bool hasOffer = isFree || pack.preCost > 0, needsVip = pack.vipLimit > 0;
+  // A product that the store does not list has no price, hence no discount.
+  const bool isDiscounted = pack.preCost > 0 && priceOf(pack) > 0;
+  const bool hasOffer = isFree || isDiscounted, needsVip = pack.vipLimit > 0;
   if (!hasOffer && !needsVip) return;
   const bool hasBoth = hasOffer && needsVip;
   const Prefab badge = corner.add(createPiece(
       "createBadge", {{"back", hasBoth ? 1 : 2}, {"offerY", hasBoth ? -14 : 0}, {"vipY", hasBoth ? 14 : 0}}));
   badge["_imgFree"].setVisible(isFree);
-  if (hasOffer && !isFree) {
+  if (isDiscounted) {
     const std::string discount = discountText(priceOf(pack), pack.preCost) + "折";
     layout::centerInX(
         0, {gUI::createNumImg({.num = discount, .imgType = discountDigits, .parent = badge["_gOffer"]})});
