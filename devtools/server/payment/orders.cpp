@@ -59,7 +59,8 @@ void deliver(Account& account, const Purchases::Order& order) {
     account.grant(Awards{Award::gold(product.gold)});
   }
   extendCard(account.of<Purchases>(), order.productIndex);
-  const int64_t total = account.of<Purchases>().RMB += floorToInteger(product.price / 100);
+  account.of<Purchases>().RMB += floorToInteger(product.price / 100);
+  const int64_t total = totalRecharged(account);
   for (const Value& level : table("vip")) {
     if (total >= level["minRMB"].integer(INT64_MAX))
       account.vipLV = std::max(account.vipLV, level["vipLV"].integer());
@@ -73,7 +74,7 @@ Value verify(Call& call) {
     if (const auto order = purchases.open.extract(orderID)) deliver(call.account, order.mapped());
   }
   return {
-      {"info", Value::list({call.account.gold(), call.account.vipLV, purchases.RMB, purchases.monthOvertime,
+      {"info", Value::list({call.account.gold(), call.account.vipLV, totalRecharged(call.account), purchases.monthOvertime,
                             purchases.yearOvertime, purchases.fundOvertime > 0 ? 1 : 0,
                             purchases.fundOvertime, 0, purchases.fundOvertime != fundBefore ? 1 : 0})}};
 }
@@ -91,6 +92,10 @@ const Registered<Handler> handlers[] = {{"000003_R", {orderProduct}}, {"000005_R
                                         {"990100", {verify}},         {"000004_R", {listUnverified}}};
 
 }  // namespace
+
+int64_t totalRecharged(Account& account) {
+  return roleOf(account).login["role"]["RMB"].integer() + account.of<Purchases>().RMB;
+}
 
 Value findGift(int giftID) {
   for (const Value& group : table("rmbGift")) {

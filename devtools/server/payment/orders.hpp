@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "server/account.hpp"
 #include "util/value.hpp"
 
 namespace server {
@@ -21,5 +22,8 @@ struct Purchases {
 
 // A pack of the table `rmbGift`; absent when there is none.
 Value findGift(int giftID);
+
+// In yuan, with what the role had paid before this server started.
+int64_t totalRecharged(Account& account);
 
 }  // namespace server

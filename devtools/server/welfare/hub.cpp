@@ -24,17 +24,13 @@ struct SignIns {
 
 Value& eventsOf(Account& account) { return roleOf(account).login.slot("events"); }
 
-int64_t recharged(Account& account) {
-  return std::max(account.of<Purchases>().RMB, roleOf(account).login["role"]["RMB"].integer());
-}
-
 Value enter(Call& call) {
   const SignIns& signs = call.account.of<SignIns>();
   const Purchases& purchases = call.account.of<Purchases>();
   const Value isClaimed = eventsOf(call.account)["firstFlush"][2];
   Value reply = fixedAnswer("090000-hub");
   reply.slot("info")
-      .set(1, Value::list({recharged(call.account), isClaimed}))
+      .set(1, Value::list({totalRecharged(call.account), isClaimed}))
       .set(2, Value::list({signs.days, signs.hasSignedToday() ? 1 : 0}))
       .set(3, purchases.monthOvertime)
       .set(8, purchases.yearOvertime);
@@ -51,7 +47,7 @@ Value signIn(Call& call) {
 }
 
 Value claimFirstCharge(Call& call) {
-  const int64_t amount = recharged(call.account);
+  const int64_t amount = totalRecharged(call.account);
   if (amount == 0) refuse("尚未充值");
   if (eventsOf(call.account)["firstFlush"][2] == 1) refuse("奖励已领取");
   eventsOf(call.account).set("firstFlush", Value::list({amount, 1}));

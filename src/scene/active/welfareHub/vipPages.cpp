@@ -1,6 +1,5 @@
 // The first charge and the welfare of each VIP level, which share one layout.
 #include "cUI/cui.hpp"
-#include "gamelib/awards/awardEffect.hpp"
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/ceremonies/servantCeremonies.hpp"
 #include "gamelib/ceremonies/wifeCeremonies.hpp"
@@ -14,14 +13,22 @@
 #include "gamelib/portraits/wifePortraits.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/welfareHub/page.hpp"
+#include "scene/shared/claimStamp/claimStamp.hpp"
 #include "sdks/sdk.hpp"
-#include "tools/animations.hpp"
 
 namespace welfareHub {
 namespace {
 
 constexpr int firstChargeEvent = 74, marriageOffice = 2;
 constexpr int firstSkeletalLevel = 14, firstSceneryLevel = 17, frontSceneryLevel = 19;
+
+void presentUnlocked(VipUnlock unlocks) {
+  const Callback presentServant = [unlocks] {
+    if (unlocks.servantID != 0) gUI::showUnLockServant(true);
+  };
+  if (unlocks.wifeID == 0) return presentServant();
+  gUI::marryAnimations(unlocks.wifeID, presentServant);
+}
 
 struct Offer {
   Offer(const Page& page, int level, const Awards& awards, VipUnlock unlocks)
@@ -32,16 +39,16 @@ struct Offer {
         icons(
             root["_gProp"].add(gUI::createAwardRows(awards, {.columns = 6, .step = 115, .hasGlow = true}))) {}
 
-  void showClaimed() const {
+  void withdraw() const {
     root["_btn"].hide();
     root["_txtDownTip"].hide();
-    root["_imgGet"].show();
   }
 
   // False when there is nothing to claim, or not yet.
   bool offersClaim(bool isClaimed, bool isEarned) const {
     if (isClaimed) {
-      showClaimed();
+      withdraw();
+      root["_imgGet"].show();
       icons.closeLight();
     } else if (isEarned) {
       root.button("_btn").setText("领取奖励");
@@ -54,21 +61,17 @@ struct Offer {
   void celebrate() const {
     if (!page.view) return;
     page.listener();
-    showClaimed();
+    withdraw();
     const Node mask = cui::newMaskLayer(page.view);
     holdFlag(mask, PlayerFlag::isServantBack, false);
     holdFlag(mask, PlayerFlag::isPlay, false);
-    animations::seal(root["_imgGet"], {.onComplete = [*this] {
-                       icons.closeLight();
-                       root.add(gUI::createAwardFullEffect(awards)).at(root["_btn"].position());
-                     }});
-    mask.after(animations::Entrance{}.time + 2s, [mask, unlocks = unlocks] {
-      mask.removeSelf();
-      const Callback presentServant = [unlocks] {
-        if (unlocks.servantID != 0) gUI::showUnLockServant(true);
-      };
-      if (unlocks.wifeID == 0) return presentServant();
-      gUI::marryAnimations(unlocks.wifeID, presentServant);
+    claimStamp::strike(page.view, root.image("_imgGet"), [*this, mask] {
+      icons.closeLight();
+      if (root) claimStamp::floatAwards(page.view, awards, root["_btn"].localToContent());
+      mask.after(2s, [mask, unlocks = unlocks] {
+        mask.removeSelf();
+        presentUnlocked(unlocks);
+      });
     });
   }
 

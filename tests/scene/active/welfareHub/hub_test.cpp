@@ -115,6 +115,26 @@ TEST_F(WelfareHubTest, EveryVipLevelHasItsPage) {
   }
 }
 
+TEST_F(WelfareHubTest, AHighLevelPresentsItsWifeAndThenItsServant) {
+  server::account(userModel::data().guid).vipLV = 9;
+  walk(R"(set player {"vipLV": 9}
+open active.activeView {"activeType": 15}
+wait 200
+tap "领取奖励"
+wait 900
+expect tag _imgGet
+shot welfare-vip9-claimed.png
+wait 3500
+expect player wives.24.isLock 0
+expect tag _txtCharm
+shot welfare-vip9-wife.png
+tap 375 1200
+wait 2500
+expect no tag _txtCharm
+expect text "周瑜"
+shot welfare-vip9-servant.png)");
+}
+
 TEST_F(WelfareHubTest, AStageThatIsOnlyReachedUnlocksNothing) {
   using gHint::Feature;
   const auto staged = std::ranges::find(Feature::all(), Feature::Condition::campaign, &Feature::cType);
@@ -141,7 +161,10 @@ back
 wait 400
 tap _chkRenew
 expect text "*隐私政策："
-shot welfare-renewal.png)");
+shot welfare-renewal.png
+tap _btnRestore
+await text "恢复成功"
+wait 2500)");
   const Value route = sdk::routeData();
   sdk::setRouteData({{"other", Value{{"isCloseRecharge", 1}}}});
   walk("tap _btnBuy\nexpect text \"测试版本不支持付费\"\nexpect not sent 990301");
