@@ -73,10 +73,10 @@ Value verify(Call& call) {
   for (const std::string& orderID : stringUtil::split(call["orderList"].text(), ",")) {
     if (const auto order = purchases.open.extract(orderID)) deliver(call.account, order.mapped());
   }
-  return {
-      {"info", Value::list({call.account.gold(), call.account.vipLV, totalRecharged(call.account), purchases.monthOvertime,
-                            purchases.yearOvertime, purchases.fundOvertime > 0 ? 1 : 0,
-                            purchases.fundOvertime, 0, purchases.fundOvertime != fundBefore ? 1 : 0})}};
+  return {{"info",
+           Value::list({call.account.gold(), call.account.vipLV, totalRecharged(call.account),
+                        purchases.monthOvertime, purchases.yearOvertime, purchases.fundOvertime > 0 ? 1 : 0,
+                        purchases.fundOvertime, 0, purchases.fundOvertime != fundBefore ? 1 : 0})}};
 }
 
 Value listUnverified(Call& call) {
