@@ -161,6 +161,7 @@ back
 wait 400
 tap _chkRenew
 expect text "*隐私政策："
+expect text "¥25"
 shot welfare-renewal.png
 tap _btnRestore
 await text "恢复成功"
