@@ -41,7 +41,7 @@ Node hideGift(const HiddenGift& gift) {
                                  .motion = PopupOptions::Motion::none,
                                  .onClose = gift.onComplete});
   popup.add(createEffectSprite({.name = "guangquan", .time = 700ms})).at(0, 150).setAdditive();
-  gReq::reqClientPoint(shownPoint, {concat("1:", userModel::data().vipLV), concat("9:", gift.iCondition)});
+  gReq::reqClientPoint(shownPoint, {gReq::vipAttachment(), concat("9:", gift.iCondition)});
   popup.after(200ms, [popup, gift] { reveal(popup, gift); });
   return popup;
 }

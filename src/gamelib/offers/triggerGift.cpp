@@ -85,7 +85,7 @@ class Offer {
 
  private:
   void reportPoint(int point) const {
-    gReq::reqClientPoint(point, {concat("1:", userModel::data().vipLV), concat("7:", pack_.giftID)});
+    gReq::reqClientPoint(point, {gReq::vipAttachment(), concat("7:", pack_.giftID)});
   }
 
   void showPrice() const {

@@ -73,6 +73,8 @@ void reqClientPoint(int behaviorID, const std::vector<std::string>& attach) {
   gNet::call({.cmd = "02301", .data = fields, .isAsyn = true});
 }
 
+std::string vipAttachment() { return concat("1:", userModel::data().vipLV); }
+
 void reqSubmitShare(Callback done) {
   gNet::call("260101", {}, [done](const Value& reply) {
     userModel::data().shareTimes.set(2, reply["giftTimes"]);

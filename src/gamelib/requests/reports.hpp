@@ -11,6 +11,8 @@ namespace gReq {
 void reqSubmitPoint(int pointID, bool isSend = true, Callback done = {});
 // Each attachment is "key:value".
 void reqClientPoint(int behaviorID, const std::vector<std::string>& attach = {});
+// The attachment that tells the player's VIP level.
+std::string vipAttachment();
 void reqSubmitShare(Callback done = {});
 
 struct AgeTipQuery {

@@ -1,3 +1,4 @@
+#include "cUI/cui.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "platform/time/sequence.hpp"
@@ -13,7 +14,7 @@ void addGlow(Node holder, const std::string& name) {
 
 void fly(Prefab page, Point target, Callback done) {
   const Node letter = page["_gLetter"];
-  page.add(fabs().create("createBlocker"));
+  cui::newMaskLayer(page);
   page["_mask"].setAlpha(0.01);
   Sequence(page)
       .to(letter, {.time = 270ms, .scale = 1.1})

@@ -1,3 +1,4 @@
+#include "cUI/cui.hpp"
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
@@ -67,7 +68,7 @@ class ReturnWelfarePage {
   }
 
   void stamp(Prefab card, gUI::AwardGrid icons, const Awards& awards) {
-    const Node blocker = view_.add(fabs().create("createBlocker"));
+    const Node blocker = cui::newMaskLayer(view_);
     holdFlag(blocker, PlayerFlag::isPlay, false);
     card["_gClaim"].hide();
     animations::seal(card["_imgSeal"], {800ms, [=, this] {

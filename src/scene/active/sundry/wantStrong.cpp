@@ -4,7 +4,6 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/requests/reports.hpp"
-#include "model/userModel.hpp"
 #include "scene/active/sundry/pages.hpp"
 
 namespace sundry {
@@ -12,7 +11,7 @@ namespace {
 
 constexpr double foldedHeight = 208, bodyTop = 195, rowHeight = 120;
 
-void report(int statisticsID) { gReq::reqClientPoint(statisticsID, {concat("1:", userModel::data().vipLV)}); }
+void report(int statisticsID) { gReq::reqClientPoint(statisticsID, {gReq::vipAttachment()}); }
 
 class WantStrongPage {
  public:

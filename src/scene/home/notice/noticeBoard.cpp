@@ -21,8 +21,6 @@ constexpr const char* silencedUntil = "showNoticeTodayTime";
 
 Prefab create(std::string_view builder) { return gFabsMgr("home.homeView.noticeFabs").create(builder); }
 
-std::string vipAttachment() { return concat("1:", userModel::data().vipLV); }
-
 bool isChannelBannerDue() {
   if (sdk::getGameID() != "2003" || runtimeData::isIOS()) return false;
   const Value& window = serverData::table("rechargeReward")[5][1];
@@ -46,7 +44,7 @@ class Board {
         .setChecked(storageData::tUserPerData()[silencedUntil].flag())
         .onRelease(silence);
     root_.button("_btnClose").onRelease([popup] {
-      gReq::reqClientPoint(closeBehaviour, {vipAttachment()});
+      gReq::reqClientPoint(closeBehaviour, {gReq::vipAttachment()});
       popup.close();
       gReq::reqSubmitPoint(closedPoint);
     });
@@ -84,7 +82,7 @@ class Board {
 
   void follow(const PictureNotice& notice) const {
     gMusic::playEffect("button");
-    gReq::reqClientPoint(bannerBehaviour, {vipAttachment(), concat("6:", notice.banner.propID)});
+    gReq::reqClientPoint(bannerBehaviour, {gReq::vipAttachment(), concat("6:", notice.banner.propID)});
     gUI::followNotice(notice, popup_, entries_);
   }
 

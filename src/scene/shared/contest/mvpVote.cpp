@@ -140,7 +140,7 @@ class VotePanel {
 
   void vote(const Row& row) {
     voteFun_(row.member.userID, [this, row](const VoteData& votes) {
-      gReq::reqClientPoint(votedBehaviour, {concat("1:", userModel::data().vipLV)});
+      gReq::reqClientPoint(votedBehaviour, {gReq::vipAttachment()});
       if (row.item) showVoted(row, votes);
     });
   }

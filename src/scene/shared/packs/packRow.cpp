@@ -29,7 +29,7 @@ std::optional<int> skinAmong(const Awards& awards) {
 }
 
 void reportBuyTap(int behaviorID, int giftID) {
-  gReq::reqClientPoint(behaviorID, {concat("1:", userModel::data().vipLV), concat("7:", giftID)});
+  gReq::reqClientPoint(behaviorID, {gReq::vipAttachment(), concat("7:", giftID)});
 }
 
 Node createPriceLine(const Price& price) {
