@@ -252,8 +252,8 @@ Foe foeOf(int64_t userID, int64_t areaType) {
           .score = 800 + userID % 500};
   const int count = 4 + static_cast<int>(userID % 5);
   for (int i = 0; i < count; ++i) {
-    const int lv = 60 + static_cast<int>((userID * 3 + i * 17) % 90);
-    const double totalAttr = 20 + lv / 3 + (i * 7) % 15;
+    const int lv = 70 + static_cast<int>((userID * 3 + i * 17) % 110);
+    const double totalAttr = 40 + lv / 2 + (i * 7) % 20;
     foe.roster.push_back({.servantID = 1 + static_cast<int>((userID * 7 + i * 11) % 60),
                           .lv = lv,
                           .hp = hpOf(lv, totalAttr),
