@@ -398,7 +398,7 @@ Value fightAll(Call& call, Contest& contest, int autoBuyLevel) {
   int64_t bookExp = 0, score = 0, star = 0;
   Value lottery = Value::list();
   while (contest.visit && !isVisitOver(*contest.visit)) {
-    if (autoBuyLevel > 0) {
+    if (autoBuyLevel > 0 && contest.visit->buyLevel == 0) {
       try {
         buyBuff(call, contest, autoBuyLevel);
       } catch (const Refusal&) {
@@ -407,6 +407,7 @@ Value fightAll(Call& call, Contest& contest, int autoBuyLevel) {
     }
     Visit& running = *contest.visit;
     const auto slot = std::ranges::find_if(running.shown, [](int position) { return position >= 0; });
+    if (slot == running.shown.end()) break;
     const DuelGain gain = fightOnce(contest, static_cast<int>(slot - running.shown.begin()));
     bookExp += gain.bookExp;
     score += gain.score;
