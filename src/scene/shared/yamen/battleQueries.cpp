@@ -100,13 +100,14 @@ int64_t Battle::getCurNeedWinNum(int64_t kills) const {
   return highestStep();
 }
 
-// The first step has no step before it: it is out of reach whenever the roster is smaller.
+// A step is out of reach when the roster is smaller and the step before it is passed. Before the first step
+// stands 0, which no kill count is below.
 bool Battle::isShowHint(int64_t kills) const {
   if (kills > highestStep()) return false;
   const int servantNum = data.fightInfo.enemyInfo.servantNum;
-  std::optional<int64_t> before;
+  int64_t before = 0;
   for (const ComboStep& step : tables().combo) {
-    if (servantNum < step.winTimes && (!before || *before < kills)) return false;
+    if (servantNum < step.winTimes && before < kills) return false;
     before = step.winTimes;
   }
   return true;

@@ -65,8 +65,8 @@ TEST_F(YamenRules, StreakTargetsAndHintsFollowTheSteps) {
   for (const auto& [kills, isShown] : {std::pair{3, true}, {4, false}, {10, false}})
     EXPECT_EQ(model->isShowHint(kills), isShown) << kills;
   data.fightInfo.enemyInfo.servantNum = 2;
-  for (const int kills : {0, 1, 2})
-    EXPECT_FALSE(model->isShowHint(kills)) << "a roster short of the first step";
+  for (const int kills : {1, 2}) EXPECT_FALSE(model->isShowHint(kills)) << "a roster short of the first step";
+  EXPECT_TRUE(model->isShowHint(0)) << "0 before the first step is not below no kills";
   data.fightInfo.enemyInfo.servantNum = 12;
   EXPECT_TRUE(model->isShowHint(7));
 }
