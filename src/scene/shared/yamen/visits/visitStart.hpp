@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/node.hpp"
 #include "scene/shared/yamen/model.hpp"
 
 // What follows an accepted challenge, revenge or chase: the target's protectors first, then the pre-fight
