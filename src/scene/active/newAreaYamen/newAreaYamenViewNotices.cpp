@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* ownSide = "7EBAE8";
 constexpr const char* otherSide = "DF320A";
-constexpr double stripWidth = 440;
+constexpr double stripWidth = 440, listTextWidth = 490;
 
 bool isOpponent(const NewAreaYamenViewModel& model, int64_t allianceID, int64_t area) {
   if (model.isNewSummit()) return true;
@@ -66,7 +66,7 @@ multiYamen::ChallengePanel createNoticePanel(const NewAreaYamenViewModel& model,
   const auto itemView = [&model, ends](const yamen::NoticeRow& row, double width, Node panel) {
     const bool isStrip = width <= stripWidth;
     const Prefab item = gFabsMgr("active.newAreaYamenView.newAreaYamenViewFabs")
-                            .create("createNoticeItem", {{"width", isStrip ? stripWidth : 560}});
+                            .create("createNoticeItem", {{"width", isStrip ? stripWidth : listTextWidth}});
     const std::string server = stringUtil::format(multiYamen::tStr("brackets_10"),
                                                   gFunc::getPlatString(row.areaType), row.userID);
     item.fill("_txtName", row.name, server).setFillColor(sideColour(model, row));
@@ -77,7 +77,11 @@ multiYamen::ChallengePanel createNoticePanel(const NewAreaYamenViewModel& model,
     if (isStrip || !isChallengeable(model, row)) return shown;
     const yamen::LastChallenge target{row.userID, row.name, row.areaType};
     const CommonButton button = gUI::createCommonButton(
-        {.text = "挑战", .path = "assets/image/button/btn36.png", .pathOver = "assets/image/button/btn36_over.png"});
+        {.text = "挑战",
+         .width = 130,
+         .height = 58,
+         .path = "assets/image/button/btn36.png",
+         .pathOver = "assets/image/button/btn36_over.png"});
     button.onRelease([panel, target, ends] {
       gMusic::playEffect("button");
       multiYamen::challengePlayer(panel, target, ends);

@@ -3,6 +3,7 @@
 #include "cUI/cui.hpp"
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
+#include "platform/display/text.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
@@ -16,7 +17,7 @@
 namespace multiYamen {
 namespace {
 
-constexpr double stripWidth = 440, listWidth = 655, rowHeight = 200, stripTop = _H - 122 * 0.8;
+constexpr double stripItemTop = -36, stripWidth = 440, listWidth = 655, rowHeight = 200, stripTop = _H - 122 * 0.8;
 constexpr double openedAt = stripTop, closedAt = 2 * _H;
 constexpr int listBackIndex = 13, pickerBackIndex = 16, rowsPerStep = 50;
 constexpr Millis slide = 100ms;
@@ -31,6 +32,18 @@ Value skinOf(int uiType) {
           {"arrow", "assets/newImage/common/other/angel"},
           {"listBg", "assets/newImage/common/image9/img22"},
           {"listAlpha", 0.8}};
+}
+
+// The strip keeps the first line, and four dots after it when there was more.
+void cutToFirstLine(cui::RichText text) {
+  const std::vector<Node> lines = text.lines();
+  if (lines.size() < 2) return;
+  for (size_t i = 1; i < lines.size(); ++i) lines[i].hide();
+  const Bounds first = lines.front().contentBounds();
+  const Node holder = text.parent();
+  holder.add(newText("....", {.size = 26, .color = gColor::green}))
+      .setAnchor(0, 0.5)
+      .at(holder.contentToLocal({first.xMax, first.centre().y}));
 }
 
 bool isFree(const yamen::Model& model) {
@@ -76,8 +89,8 @@ class ChallengePanel::Strip {
     content.add(item.group);
     if (item.btnChallenge) item.btnChallenge.hide();
     if (item.txtTime) item.txtTime.hide();
-    item.txtInfo.cutToOneLine();
-    item.group.at(-item.group.contentBounds().centre().x, -item.group.contentBounds().centre().y);
+    cutToFirstLine(item.txtInfo);
+    item.group.at(-stripWidth / 2, stripItemTop);
   }
 
  private:
@@ -127,7 +140,7 @@ class ChallengePanel::Strip {
     cui::newMaskLayer(group, 0.6).at(0, -closedAt);
     const Prefab list = group.add(fabs().create("createOpenList", skinOf(options_.uiType)));
     fillHeader(list, data);
-    fillKill(list, data.killInfo);
+    if (fillKill(list, data.killInfo)) makeRoomForKill(list);
     const std::vector<yamen::NoticeRow> rows = data.noticeInfo;
     list.list("_list").setItems(rows, {.rowHeight = rowHeight, .delayRow = rowsPerStep},
                                 [this](Node slot, const yamen::NoticeRow& row, int index) {
@@ -165,8 +178,18 @@ class ChallengePanel::Strip {
     });
   }
 
-  void fillKill(Prefab list, const yamen::KillInfo& kill) const {
-    if (kill.isEmpty() || !options_.funKill) return;
+  // Without the header the kill line takes the top of the list.
+  static void makeRoomForKill(Prefab list) {
+    const Node rows = list["_list"];
+    const Bounds line = list["_gKill"].boundsInParent(), table = rows.boundsInParent();
+    if (line.yMax <= table.yMin) return;
+    const double overlap = line.yMax - table.yMin;
+    rows.setSize(rows.width(), rows.height() - overlap);
+    rows.moveBy(0, overlap / 2);
+  }
+
+  bool fillKill(Prefab list, const yamen::KillInfo& kill) const {
+    if (kill.isEmpty() || !options_.funKill) return false;
     const auto [first, second] = options_.funKill(kill);
     const bool withServer = look().killStreakKey == std::string_view("challengeInfo_12");
     const std::string text =
@@ -177,6 +200,7 @@ class ChallengePanel::Strip {
     list["_gKill"].show();
     list.rich("_rtxtKill").setText(text);
     animations::breathingScale(list["_imgLaba"], {.showScale = 1.1, .hideScale = 0.9});
+    return true;
   }
 
   void buildRow(Node slot, const yamen::NoticeRow& row, int index) const {

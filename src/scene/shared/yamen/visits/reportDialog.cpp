@@ -50,6 +50,14 @@ std::string servantName(int servantID) {
   return servant ? servant->name : "";
 }
 
+// The servant stands on the hall's floor, no taller than the room the dialog gives him.
+void standInHall(Node body) {
+  const double height = body.boundsInParent().height();
+  if (height > bodyHeight) body.setScale(bodyHeight / height);
+  const Bounds placed = body.boundsInParent();
+  body.moveBy(-placed.centre().x, -placed.yMax);
+}
+
 void fadeIn(Prefab dialog) {
   for (const char* tag : {"_gBody", "_rtxtText", "_btnAnswer1", "_txtAnswer1", "_btnAnswer2", "_txtAnswer2"})
     dialog[tag].to({.time = entrance, .alpha = 1});
@@ -88,8 +96,8 @@ Node createSelect(const SelectOptions& options) {
   const char* hall = options.imgBgType == 2 ? "assets/image/scene/jueDiYaMen/bg/bg6.jpg" : "assets/image/bg/bg102.jpg";
   const Prefab dialog = popup.add(gFabsMgr("shared.yamen.visits.reportFabs").create("createSelect", {{"hall", hall}}));
   const Servant* servant = userModel::servant(options.index);
-  dialog["_gBody"].add(servantModel::createFullBody(options.index, servant ? servant->skinID : 0,
-                                                    {.containerH = bodyHeight}));
+  standInHall(dialog["_gBody"].add(
+      servantModel::createFullBody(options.index, servant ? servant->skinID : 0, {.containerH = bodyHeight})));
   dialog.rich("_rtxtText").setOptions({.size = 28, .width = options.txtWidth});
   if (options.isFightEnd) {
     fillAfterVisit(dialog, popup, options, *model);

@@ -3,7 +3,6 @@
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "cUI/tap.hpp"
-#include "gamelib/dialogs/frames.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
 #include "scene/shared/yamen/visits/reportDialog.hpp"
@@ -17,7 +16,7 @@ namespace {
 
 using yamen::VisitState;
 
-constexpr double lineWidth = 400, runningWidth = 260, extraWidth = 400, bubbleHeight = 96, boxShift = 20;
+constexpr double lineWidth = 400, runningWidth = 260, extraWidth = 400, boxShift = 20;
 
 PrefabModule fabs() { return gFabsMgr("shared.yamen.visits.speechFabs"); }
 
@@ -76,10 +75,9 @@ class SpeechBox::Board {
 
   // The bubble grows upwards from the box's origin.
   cui::RichText addBubble(double width, const std::string& line) const {
-    const Node bubble = root_.add(gUI::createBoxWithAngle(width, bubbleHeight));
-    if (type_ == BoxType::camp) bubble["angle"].hide();
-    const Prefab text = bubble.add(fabs().create("createBubbleText"));
-    return text.rich("_rtxtLine").setText(line);
+    const Prefab bubble = root_.add(fabs().create("createBubble", {{"width", width}}));
+    if (type_ == BoxType::camp) bubble["_imgTail"].hide();
+    return bubble.rich("_rtxtLine").setText(line);
   }
 
   void showReady(const yamen::Model& model) const {
@@ -89,7 +87,7 @@ class SpeechBox::Board {
                              markup::colored(w.textColor, w.readyEnd);
     const cui::RichText text = addBubble(lineWidth, line);
     text.setOptions({.size = 24, .width = lineWidth, .align = 0.5});
-    root_.children().front()["box"].setWidth(std::min(text.width(), lineWidth) + 40);
+    root_.children().front()["_imgBubble"].setWidth(std::min(text.width(), lineWidth) + 40);
   }
 
   // The dots grow one a tick, and start again after the third.

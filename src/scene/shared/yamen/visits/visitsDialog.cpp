@@ -79,7 +79,8 @@ std::string scoreText(const DefendRow& row) {
 void addBadge(Prefab row, int index) {
   gUI::createNumImg({.num = index, .imgType = 10, .parent = row["_gBadge"]}).at(0, 0);
   const Node number = row["_gBadge"].children().back();
-  number.moveBy(-number.contentBounds().centre().x, -number.contentBounds().centre().y);
+  const Point centre = number.boundsInParent().centre();
+  number.moveBy(-centre.x, -centre.y);
 }
 
 class Visits {
