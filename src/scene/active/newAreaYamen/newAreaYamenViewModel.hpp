@@ -114,6 +114,9 @@ class NewAreaYamenViewModel : public yamen::Battle {
   std::string refusesProtect() const override;
   const char* propCostWay() const override { return "跨服衙门"; }
   void onVisitStarted(const yamen::ReadyArgs& args) override;
+
+ private:
+  const char* codeOf(const char* plain, const char* ofAlliance) const;
 };
 
 }  // namespace newAreaYamen
