@@ -61,7 +61,8 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     gMusic::rePlayBGM("yamen");
     if (params["activeType"].isPresent()) model_->area.activeType = params["activeType"].asInt();
     model_->mappingEnter(params.enterData);
-    multiYamen::init({.model = model_, .gPar = view(), .preFightView = whileOpen([this] { preFightView({}); })});
+    multiYamen::init(
+        {.model = model_, .gPar = view(), .preFightView = whileOpen([this] { preFightView({}); })});
     createMultiMainView();
     model_->gotoMainView(whileOpen([this] { refreshThen([this] { createMultiMainView(); }); }));
     offerCarriedAward();
@@ -73,7 +74,8 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
 
   void offerCarriedAward() const {
     const yamen::YamenData& data = model_->data;
-    if (data.lastCombo != 0 && data.lastCombo == model_->getCurNeedWinNum(data.lastCombo) && !data.haveReceive)
+    if (data.lastCombo != 0 && data.lastCombo == model_->getCurNeedWinNum(data.lastCombo) &&
+        !data.haveReceive)
       multiYamen::winAward(data.lastCombo);
   }
 
@@ -173,7 +175,8 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     const Prefab hint = box.add(fabs().create("createHint"));
     const HintPhase phase =
         hintPhase(activeType(), *time_, timelib::getCurTime(), isEliminated, hasPositionAwards_);
-    const std::vector<std::string> lines = model_->getNoEntryHint(phase.code, hasPositionAwards_, winnerName());
+    const std::vector<std::string> lines =
+        model_->getNoEntryHint(phase.code, hasPositionAwards_, winnerName());
     for (size_t i = 0; i < 2; ++i) hint[concat("_txtLine", i + 1)].setText(i < lines.size() ? lines[i] : "");
     gFunc::everySecond(hint, [this, hint, isEliminated](int64_t now) {
       hint["_txtCountdown"].setText(
@@ -295,7 +298,8 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     if (model_->isAllianceYamen()) {
       if (hasPositionAwards_) {
         if (!isFewSides)
-          results_.add(multiUI::multiTopRank({.activeType = activeType(), .g = view(), .scoreList = area.aeraTotalInfo}));
+          results_.add(multiUI::multiTopRank(
+              {.activeType = activeType(), .g = view(), .scoreList = area.aeraTotalInfo}));
       } else if (area.isShowDetails) {
         results_.add(multiUI::multiTopRank({.activeType = activeType(), .g = view()}));
       } else {
@@ -303,7 +307,8 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
             {.activeType = activeType(), .g = view(), .rankList = area.rankList, .myScore = area.myScore}));
       }
     } else if (!model_->isTwoArea()) {
-      results_.add(multiUI::multiPersonalRank({.activeType = activeType(), .g = view(), .scoreList = area.aeraTotalInfo}));
+      results_.add(multiUI::multiPersonalRank(
+          {.activeType = activeType(), .g = view(), .scoreList = area.aeraTotalInfo}));
     }
   }
 
@@ -320,14 +325,15 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     preFight_ = view().add(newGroup());
     main_.removeSelf();
     cui::newMaskLayer(preFight_, 1);
-    multiYamen::preFightView({.gParent = preFight_,
-                              .showAttrPanel = showAttrPanel,
-                              .onCompleteBack = whileOpen([this] { backFromPreFight(false); }),
-                              .protectEndListener = whileOpen([this] { protectLost(); }),
-                              .createFightEndListener = whileOpen([this](bool isOver, bool) { fightEnded(isOver); }),
-                              .oneKeySwitch = model_->isOpenKey() ? 1 : 0,
-                              .maskRewardFunc = whileOpen([this] { backFromPreFight(true); }),
-                              .curSceneLv = preFightIndex});
+    multiYamen::preFightView(
+        {.gParent = preFight_,
+         .showAttrPanel = showAttrPanel,
+         .onCompleteBack = whileOpen([this] { backFromPreFight(false); }),
+         .protectEndListener = whileOpen([this] { protectLost(); }),
+         .createFightEndListener = whileOpen([this](bool isOver, bool) { fightEnded(isOver); }),
+         .oneKeySwitch = model_->isOpenKey() ? 1 : 0,
+         .maskRewardFunc = whileOpen([this] { backFromPreFight(true); }),
+         .curSceneLv = preFightIndex});
   }
 
   void backFromPreFight(bool afterOneKey) {

@@ -7,16 +7,17 @@ int listOf(yamen::SearchMode mode) { return mode == yamen::SearchMode::chase ? c
 
 }  // namespace
 
-void SceneVisitBook::reqEnemy(int64_t goalUserID, int64_t goalAreaType, yamen::SearchMode mode, Callback done) {
+void SceneVisitBook::reqEnemy(int64_t goalUserID, int64_t goalAreaType, yamen::SearchMode mode,
+                              Callback done) {
   model_->reqEnemy(goalUserID, goalAreaType, mode == yamen::SearchMode::chase, std::move(done));
 }
 
 std::optional<yamen::SearchTarget> SceneVisitBook::chaseInfo() const {
   const std::optional<FoundPlayer>& found = model_->area.chaseInfo;
   if (!found) return std::nullopt;
-  return yamen::SearchTarget{found->name,   found->honorID,  found->figureID,     found->officeLv,
-                             found->power,  found->servantCount, found->score,    found->place,
-                             found->areaType, found->fashionID, found->allianceName};
+  return yamen::SearchTarget{found->name,     found->honorID,      found->figureID,    found->officeLv,
+                             found->power,    found->servantCount, found->score,       found->place,
+                             found->areaType, found->fashionID,    found->allianceName};
 }
 
 std::vector<yamen::RecentTarget> SceneVisitBook::getStorageDataNumber(yamen::SearchMode mode) {

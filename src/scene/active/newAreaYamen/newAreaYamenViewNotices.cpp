@@ -36,7 +36,8 @@ std::string servantName(int servantID) {
   return markup::escape(servant ? servant->name : "");
 }
 
-std::pair<std::string, std::string> killColours(const NewAreaYamenViewModel& model, const yamen::KillInfo& kill) {
+std::pair<std::string, std::string> killColours(const NewAreaYamenViewModel& model,
+                                                const yamen::KillInfo& kill) {
   if (model.isAllianceYamen()) {
     const auto of = [&model](int64_t alliance, int64_t area) {
       return model.isAllYamenTzhan(alliance, area) ? otherSide : ownSide;
@@ -61,14 +62,14 @@ bool isChallengeable(const NewAreaYamenViewModel& model, const yamen::NoticeRow&
          userModel::data().isPlayer == multiUI::participant && !model.data.isActiveOver;
 }
 
-multiYamen::ChallengePanel createNoticePanel(const NewAreaYamenViewModel& model, const multiYamen::VisitEnds& ends,
-                                             Callback rebuild) {
+multiYamen::ChallengePanel createNoticePanel(const NewAreaYamenViewModel& model,
+                                             const multiYamen::VisitEnds& ends, Callback rebuild) {
   const auto itemView = [&model, ends](const yamen::NoticeRow& row, double width, Node panel) {
     const bool isStrip = width <= stripWidth;
     const Prefab item = gFabsMgr("active.newAreaYamenView.newAreaYamenViewFabs")
                             .create("createNoticeItem", {{"width", isStrip ? stripWidth : listTextWidth}});
-    const std::string server = stringUtil::format(multiYamen::tStr("brackets_10"),
-                                                  gFunc::getPlatString(row.areaType), row.userID);
+    const std::string server =
+        stringUtil::format(multiYamen::tStr("brackets_10"), gFunc::getPlatString(row.areaType), row.userID);
     item.fill("_txtName", row.name, server).setFillColor(sideColour(model, row));
     const cui::RichText info = item.rich("_rtxtInfo");
     info.setText(multiYamen::noticeText(escaped(row), servantName(row.servantID)));
@@ -76,12 +77,11 @@ multiYamen::ChallengePanel createNoticePanel(const NewAreaYamenViewModel& model,
     multiYamen::NoticeItem shown{item, info, item["_txtTime"], {}};
     if (isStrip || !isChallengeable(model, row)) return shown;
     const yamen::LastChallenge target{row.userID, row.name, row.areaType};
-    const CommonButton button = gUI::createCommonButton(
-        {.text = "挑战",
-         .width = 130,
-         .height = 58,
-         .path = "assets/image/button/btn36.png",
-         .pathOver = "assets/image/button/btn36_over.png"});
+    const CommonButton button = gUI::createCommonButton({.text = "挑战",
+                                                         .width = 130,
+                                                         .height = 58,
+                                                         .path = "assets/image/button/btn36.png",
+                                                         .pathOver = "assets/image/button/btn36_over.png"});
     button.onRelease([panel, target, ends] {
       gMusic::playEffect("button");
       multiYamen::challengePlayer(panel, target, ends);
@@ -90,10 +90,11 @@ multiYamen::ChallengePanel createNoticePanel(const NewAreaYamenViewModel& model,
     shown.btnChallenge = button;
     return shown;
   };
-  return multiYamen::challengeInfo({.itemView = itemView,
-                                    .funKill = [&model](const yamen::KillInfo& kill) { return killColours(model, kill); },
-                                    .ends = ends,
-                                    .refreshNoticeFunc = std::move(rebuild)});
+  return multiYamen::challengeInfo(
+      {.itemView = itemView,
+       .funKill = [&model](const yamen::KillInfo& kill) { return killColours(model, kill); },
+       .ends = ends,
+       .refreshNoticeFunc = std::move(rebuild)});
 }
 
 }  // namespace newAreaYamen

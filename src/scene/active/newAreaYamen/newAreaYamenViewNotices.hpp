@@ -6,8 +6,8 @@
 namespace newAreaYamen {
 
 // The notice strip of the scene, in the bound group: the contest's own rows and kill-streak colours.
-multiYamen::ChallengePanel createNoticePanel(const NewAreaYamenViewModel& model, const multiYamen::VisitEnds& ends,
-                                             Callback rebuild);
+multiYamen::ChallengePanel createNoticePanel(const NewAreaYamenViewModel& model,
+                                             const multiYamen::VisitEnds& ends, Callback rebuild);
 
 // Whether the row's player may be challenged from the notices.
 bool isChallengeable(const NewAreaYamenViewModel& model, const yamen::NoticeRow& row);

@@ -3,10 +3,10 @@
 #include "cUI/cui.hpp"
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
-#include "platform/display/text.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
+#include "platform/display/text.hpp"
 #include "scene/shared/yamen/displayVariants.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
 #include "scene/shared/yamen/noticeTexts.hpp"
@@ -17,7 +17,8 @@
 namespace multiYamen {
 namespace {
 
-constexpr double stripItemTop = -36, stripWidth = 440, listWidth = 655, rowHeight = 200, stripTop = _H - 122 * 0.8;
+constexpr double stripItemTop = -36, stripWidth = 440, listWidth = 655, rowHeight = 200,
+                 stripTop = _H - 122 * 0.8;
 constexpr double openedAt = stripTop, closedAt = 2 * _H;
 constexpr int listBackIndex = 13, pickerBackIndex = 16, rowsPerStep = 50;
 constexpr Millis slide = 100ms;
@@ -26,12 +27,10 @@ PrefabModule fabs() { return gFabsMgr("shared.yamen.visits.noticeFabs"); }
 
 Value skinOf(int uiType) {
   if (uiType != 2) return {};
-  return {{"strip", "assets/newImage/common/image9/img4"},
-          {"toggle", "assets/newImage/common/tip/cn_tip1"},
-          {"toggleOver", "assets/newImage/common/tip/cn_tip1"},
-          {"arrow", "assets/newImage/common/other/angel"},
-          {"listBg", "assets/newImage/common/image9/img22"},
-          {"listAlpha", 0.8}};
+  return {
+      {"strip", "assets/newImage/common/image9/img4"},      {"toggle", "assets/newImage/common/tip/cn_tip1"},
+      {"toggleOver", "assets/newImage/common/tip/cn_tip1"}, {"arrow", "assets/newImage/common/other/angel"},
+      {"listBg", "assets/newImage/common/image9/img22"},    {"listAlpha", 0.8}};
 }
 
 // The strip keeps the first line, and four dots after it when there was more.
@@ -142,10 +141,9 @@ class ChallengePanel::Strip {
     fillHeader(list, data);
     if (fillKill(list, data.killInfo)) makeRoomForKill(list);
     const std::vector<yamen::NoticeRow> rows = data.noticeInfo;
-    list.list("_list").setItems(rows, {.rowHeight = rowHeight, .delayRow = rowsPerStep},
-                                [this](Node slot, const yamen::NoticeRow& row, int index) {
-                                  buildRow(slot, row, index);
-                                });
+    list.list("_list").setItems(
+        rows, {.rowHeight = rowHeight, .delayRow = rowsPerStep},
+        [this](Node slot, const yamen::NoticeRow& row, int index) { buildRow(slot, row, index); });
     return group.as<Prefab>();
   }
 
@@ -193,8 +191,8 @@ class ChallengePanel::Strip {
     const auto [first, second] = options_.funKill(kill);
     const bool withServer = look().killStreakKey == std::string_view("challengeInfo_12");
     const std::string text =
-        withServer ? formatStr("challengeInfo_12", {kill.killer, kill.victim, std::to_string(kill.streak), first,
-                                                    second, gFunc::getPlatString(kill.killerArea)})
+        withServer ? formatStr("challengeInfo_12", {kill.killer, kill.victim, std::to_string(kill.streak),
+                                                    first, second, gFunc::getPlatString(kill.killerArea)})
                    : formatStr("challengeInfo_6",
                                {kill.killer, kill.victim, std::to_string(kill.streak), first, second});
     list["_gKill"].show();
@@ -233,7 +231,8 @@ ChallengePanel challengeInfo(const ChallengeOptions& options) {
 void challengePlayer(Node panel, const yamen::LastChallenge& target, const VisitEnds& ends) {
   const yamen::Model* model = multiYamen::model();
   if (!model || !isFree(*model)) return;
-  const PickerOptions picker{.challengeType = PickKind::challenge, .curSceneLv2 = pickerBackIndex, .parent = panel};
+  const PickerOptions picker{
+      .challengeType = PickKind::challenge, .curSceneLv2 = pickerBackIndex, .parent = panel};
   optionalBox(picker, [panel, target, ends](int servantID, const Callback&) {
     yamen::Model* bound = multiYamen::model();
     if (!bound) return;

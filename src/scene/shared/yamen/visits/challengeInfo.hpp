@@ -25,8 +25,8 @@ using KillColours = Fn<std::pair<std::string, std::string>(const yamen::KillInfo
 struct ChallengeOptions {
   int uiType = 1;  // the skin, 1 or 2
   ItemView itemView;
-  KillColours funKill;  // needed whenever there is a kill streak
-  VisitEnds ends;       // of a challenge started here
+  KillColours funKill;         // needed whenever there is a kill streak
+  VisitEnds ends;              // of a challenge started here
   Callback refreshNoticeFunc;  // the reloaded list is empty
 };
 

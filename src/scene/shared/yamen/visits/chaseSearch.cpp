@@ -29,8 +29,9 @@ constexpr double serverRow = 50, historyRow = 80;
 PrefabModule fabs() { return gFabsMgr("shared.yamen.visits.searchFabs"); }
 
 const char* ruleOf(SearchMode mode) {
-  return mode == SearchMode::chase ? "被追捕的玩家将被扣除双倍衙门分数"
-                                   : "目标被复仇、挑战、追捕时，优先挑战援助门客\n保护效果在次日或触发一次论战后失效";
+  return mode == SearchMode::chase
+             ? "被追捕的玩家将被扣除双倍衙门分数"
+             : "目标被复仇、挑战、追捕时，优先挑战援助门客\n保护效果在次日或触发一次论战后失效";
 }
 
 double historyHeight(size_t entries) { return entries <= 1 ? 80 : entries == 2 ? 160 : 195; }
@@ -56,11 +57,12 @@ class Search {
       server_ = *history_.front().areaType;
     const bool hasPicker = mode == SearchMode::chase && book_->showsServerPicker() && areas.size() > 1;
     const double inputWidth = hasPicker ? 210 : 400, inputX = hasPicker ? 20 : -60;
-    root_ = content_.add(fabs().create("createTab", {{"inputWidth", inputWidth},
-                                                     {"backWidth", hasPicker ? 230 : 470},
-                                                     {"inputX", inputX},
-                                                     {"historyX", inputX + (hasPicker ? 125 : 245)},
-                                                     {"action", mode == SearchMode::chase ? "追捕" : "保护"}}));
+    root_ =
+        content_.add(fabs().create("createTab", {{"inputWidth", inputWidth},
+                                                 {"backWidth", hasPicker ? 230 : 470},
+                                                 {"inputX", inputX},
+                                                 {"historyX", inputX + (hasPicker ? 125 : 245)},
+                                                 {"action", mode == SearchMode::chase ? "追捕" : "保护"}}));
     root_["_txtRule"].setText(ruleOf(mode));
     buildModes();
     root_["_gServer"].setVisible(hasPicker);
@@ -100,8 +102,9 @@ class Search {
 
   void buildServerList(const std::vector<int64_t>& areas) {
     const double height = areas.size() > listedServers ? 325 : serverRow * static_cast<double>(areas.size());
-    const Prefab list = root_["_gServerList"].add(
-        fabs().create("createServerList", {{"height", height}, {"mid", height / 2}})).as<Prefab>();
+    const Prefab list = root_["_gServerList"]
+                            .add(fabs().create("createServerList", {{"height", height}, {"mid", height / 2}}))
+                            .as<Prefab>();
     list.list("_list").setItems(areas, {.rowHeight = serverRow}, [this](Node slot, int64_t area, int) {
       const Prefab row = slot.add(fabs().create("createServerRow", {{"name", gFunc::getPlatString(area)}}));
       row.button("_btnArea").onRelease([this, area] {
@@ -132,8 +135,9 @@ class Search {
     });
     if (history_.empty()) return;
     const double width = root_["_imgInputBg"].width(), height = historyHeight(history_.size());
-    const Prefab drop =
-        root_["_gHistory"].add(fabs().create("createHistory", {{"width", width}, {"height", height}})).as<Prefab>();
+    const Prefab drop = root_["_gHistory"]
+                            .add(fabs().create("createHistory", {{"width", width}, {"height", height}}))
+                            .as<Prefab>();
     const ScrollView scroll = drop.scroll("_scroll");
     for (size_t i = 0; i < history_.size(); ++i) {
       const RecentTarget entry = history_[i];
@@ -182,16 +186,22 @@ class Search {
     const Node holder = root_["_gTarget"];
     holder.removeChildren();
     const bool isAlliance = book_->isAllianceYamen();
-    const Value labels = isAlliance ? Value{{"l1", "势力："}, {"l2", "门客数量："}, {"l3", "联盟："}, {"l4", "衙门涨幅："}}
-                                    : Value{{"l1", "势力："}, {"l2", "门客数量："}, {"l3", "衙门分数："}, {"l4", "分数排行："}};
+    const Value labels =
+        isAlliance
+            ? Value{{"l1", "势力："}, {"l2", "门客数量："}, {"l3", "联盟："}, {"l4", "衙门涨幅："}}
+            : Value{{"l1", "势力："}, {"l2", "门客数量："}, {"l3", "衙门分数："}, {"l4", "分数排行："}};
     const Prefab card = holder.add(fabs().create("createCard", labels));
-    card["_gBody"].add(userModel::createBody(
-        {.figureID = target.figureID, .officeLV = target.officeLv, .honorID = target.honorID, .fashionID = target.fashionID}));
+    card["_gBody"].add(userModel::createBody({.figureID = target.figureID,
+                                              .officeLV = target.officeLv,
+                                              .honorID = target.honorID,
+                                              .fashionID = target.fashionID}));
     const std::vector<int> titles = userModel::getAllHonorProps();
     if (std::ranges::find(titles, target.honorID) != titles.end()) {
       card["_gMark"].add(newImage(concat("assets/image/user/palace/title/", target.honorID, ".png")));
     } else {
-      card["_gMark"].add(userModel::createOfficeStamp(target.officeLv)).setScale(target.officeLv < smallOffice ? 1.1 : 1);
+      card["_gMark"]
+          .add(userModel::createOfficeStamp(target.officeLv))
+          .setScale(target.officeLv < smallOffice ? 1.1 : 1);
     }
     gUI::createNumImg({.num = areaBadge(target.areaType), .imgType = 43, .parent = card["_gAreaNum"]});
     card["_txtName"].setText(target.name);

@@ -77,7 +77,8 @@ void fillBeforeVisit(Prefab dialog, Popup popup, const SelectOptions& options, c
 void fillAfterVisit(Prefab dialog, Popup popup, const SelectOptions& options, const yamen::Model& model) {
   const yamen::EnemyInfo& enemy = model.yamenData().fightInfo.enemyInfo;
   const Outcome outcome = outcomeOf(enemy);
-  dialog.rich("_rtxtText").setText(markup::format(outcome.text, withServer(enemy.name, options.enemyAreaType)));
+  dialog.rich("_rtxtText")
+      .setText(markup::format(outcome.text, withServer(enemy.name, options.enemyAreaType)));
   dialog.label("_txtAnswer1").setText(outcome.answer);
   for (const char* tag : {"_btnAnswer2", "_txtAnswer2"}) dialog[tag].hide();
   dialog["_imgFrame"].setHeight(endFrameHeight).moveBy(0, -endFrameLift);
@@ -93,11 +94,13 @@ Node createSelect(const SelectOptions& options) {
                                       .backIndex = options.curSceneLv2,
                                       .motion = PopupOptions::Motion::none});
   if (!model) return popup;
-  const char* hall = options.imgBgType == 2 ? "assets/image/scene/jueDiYaMen/bg/bg6.jpg" : "assets/image/bg/bg102.jpg";
-  const Prefab dialog = popup.add(gFabsMgr("shared.yamen.visits.reportFabs").create("createSelect", {{"hall", hall}}));
+  const char* hall =
+      options.imgBgType == 2 ? "assets/image/scene/jueDiYaMen/bg/bg6.jpg" : "assets/image/bg/bg102.jpg";
+  const Prefab dialog =
+      popup.add(gFabsMgr("shared.yamen.visits.reportFabs").create("createSelect", {{"hall", hall}}));
   const Servant* servant = userModel::servant(options.index);
-  standInHall(dialog["_gBody"].add(
-      servantModel::createFullBody(options.index, servant ? servant->skinID : 0, {.containerH = bodyHeight})));
+  standInHall(dialog["_gBody"].add(servantModel::createFullBody(options.index, servant ? servant->skinID : 0,
+                                                                {.containerH = bodyHeight})));
   dialog.rich("_rtxtText").setOptions({.size = 28, .width = options.txtWidth});
   if (options.isFightEnd) {
     fillAfterVisit(dialog, popup, options, *model);
@@ -107,7 +110,8 @@ Node createSelect(const SelectOptions& options) {
 
   const Node inner = popup.content();
   inner.setAlpha(0).moveBy(0, -riseFrom);
-  inner.to({.time = entrance, .y = inner.y() + riseFrom, .alpha = 1, .onComplete = [dialog] { fadeIn(dialog); }});
+  inner.to(
+      {.time = entrance, .y = inner.y() + riseFrom, .alpha = 1, .onComplete = [dialog] { fadeIn(dialog); }});
   return popup;
 }
 

@@ -13,8 +13,8 @@ struct SelectOptions {
   std::optional<int64_t> enemyAreaType;  // puts the server's label before the enemy's name
   Callback btnListener1;                 // "1.准奏" before a visit
   Callback btnListener2;                 // the one answer after a visit
-  int txtType = 1;                       // 1 asks to arrest the enemy's servants, 2 to send the servant to fight
-  int imgBgType = 1;                     // 1 the yamen hall, 2 the last-stand hall
+  int txtType = 1;    // 1 asks to arrest the enemy's servants, 2 to send the servant to fight
+  int imgBgType = 1;  // 1 the yamen hall, 2 the last-stand hall
   double txtWidth = 650;
   int curSceneLv2 = backIndex::next;  // the dialog's back-key index
 };

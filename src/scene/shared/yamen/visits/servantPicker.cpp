@@ -25,7 +25,8 @@ struct Notes {
   const char *chase, *protect, *protectDay;
 };
 
-constexpr Notes yamenNotes{"*被追捕者将被扣除双倍衙门分数", "*被保护的目标被挑战、追捕、复仇时，援助的门客优先为其出战1次",
+constexpr Notes yamenNotes{"*被追捕者将被扣除双倍衙门分数",
+                           "*被保护的目标被挑战、追捕、复仇时，援助的门客优先为其出战1次",
                            "*该保护效果仅当日有效"};
 constexpr Notes damageNotes{"*被追捕的玩家将承受双倍伤害", "*目标被复仇、挑战、追捕时，优先挑战援助门客",
                             "*保护效果在次日或触发一次论战后失效"};
@@ -156,7 +157,9 @@ class Picker {
 }  // namespace
 
 Node optionalBox(const PickerOptions& options, OnPick onPick) {
-  const Popup popup = gUI::openPopup({.parent = options.parent ? options.parent : multiYamen::parent(), .maskAlpha = 0.6, .backIndex = options.curSceneLv2});
+  const Popup popup = gUI::openPopup({.parent = options.parent ? options.parent : multiYamen::parent(),
+                                      .maskAlpha = 0.6,
+                                      .backIndex = options.curSceneLv2});
   if (!multiYamen::model()) return popup;
   const CommonBox box = gNewUI::createCommonBox(5, popup.content());
   popup.closeWith(box.btnClose());

@@ -12,9 +12,9 @@ enum class PickKind { challenge = 1, revenge = 2, chase = 3, protect = 4 };
 
 struct PickerOptions {
   PickKind challengeType = PickKind::challenge;
-  std::string enemyName;  // chase and protect
+  std::string enemyName;                   // chase and protect
   int64_t enemyID = 0, enemyAreaType = 0;  // protect
-  int txtType = 1;  // 1 the yamen notes, 2 the damage notes
+  int txtType = 1;                         // 1 the yamen notes, 2 the damage notes
   int curSceneLv2 = backIndex::next;
   Node parent;  // the bound group when absent
 };

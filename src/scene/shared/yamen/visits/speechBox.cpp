@@ -24,10 +24,22 @@ struct Wording {
   const char *readyEnd, *nameColor, *textColor, *runningColor, *cooling, *extraOnly, *noneLeft, *noServant;
 };
 
-constexpr Wording yamenWords{"前来参见!", "FFA000", "542C00", "542C00",
-                             "退堂休息中...", "今日审案已达上限", "今日已无案件可审！", "无60级的门客可出使"};
-constexpr Wording campWords{"请求出战!", "6CFF00", "FFFFFF", "FFF1DF",
-                            "出战休息中...", "今日出战已达上限", "今日已无出战次数！", "无60级的门客可出战"};
+constexpr Wording yamenWords{"前来参见!",
+                             "FFA000",
+                             "542C00",
+                             "542C00",
+                             "退堂休息中...",
+                             "今日审案已达上限",
+                             "今日已无案件可审！",
+                             "无60级的门客可出使"};
+constexpr Wording campWords{"请求出战!",
+                            "6CFF00",
+                            "FFFFFF",
+                            "FFF1DF",
+                            "出战休息中...",
+                            "今日出战已达上限",
+                            "今日已无出战次数！",
+                            "无60级的门客可出战"};
 
 const Wording& wordsOf(BoxType type) { return type == BoxType::camp ? campWords : yamenWords; }
 
@@ -115,7 +127,7 @@ class SpeechBox::Board {
     const cui::RichText second = button.rich("_rtxtSecond");
     const int64_t next = model.yamenData().nextFightTime;
     const auto write = [second, next] {
-      second.setText(markup::colored("6CFF00", "冷却:" + timelib::format(next - timelib::getCurTime())));
+      second.setText(markup::colored("2DBF00", "冷却:" + timelib::format(next - timelib::getCurTime())));
     };
     write();
     second.every(1000ms, [this, write, next] {
@@ -130,7 +142,7 @@ class SpeechBox::Board {
     const int left = data.propTimes - (data.fightTimes - data.normalTimes);
     button.rich("_rtxtSecond")
         .setText(markup::colored(words().textColor, "是否增加额外次数?") +
-                 markup::colored("6CFF00", markup::format("({1}/{2})", left, data.propTimes)));
+                 markup::colored("2DBF00", markup::format("({1}/{2})", left, data.propTimes)));
   }
 
   void releaseButton() const {

@@ -19,8 +19,8 @@
 #include "scene/shared/yamen/visits/servantPicker.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
-#include "util/stringUtil.hpp"
 #include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
 #include "util/text.hpp"
 
 namespace multiYamen {
@@ -55,13 +55,14 @@ std::string visitText(const DefendRow& row) {
     return row.isTurnedAway ? formatStr("visitInfo_6", {servant, kind, other, helper})
                             : formatStr("visitInfo_7", {servant, kind, other, helper, damage});
   const bool isMember = !row.memberName.empty();
-  const std::string own =
-      isMember ? colored(row.memberUserID == userModel::data().userID ? "fee95a" : "E8DDDB",
-                         markup::escape(row.memberName))
-               : "我方";
+  const std::string own = isMember
+                              ? colored(row.memberUserID == userModel::data().userID ? "fee95a" : "E8DDDB",
+                                        markup::escape(row.memberName))
+                              : "我方";
   const std::string countColor = isMember ? "FFF1DF" : "6CFF00";
   if (row.isAllBeaten)
-    return formatStr(keyFor("visitInfo_1", row.isOneKey), {servant, kind, concat(row.beaten), own, countColor});
+    return formatStr(keyFor("visitInfo_1", row.isOneKey),
+                     {servant, kind, concat(row.beaten), own, countColor});
   if (row.beaten <= 0) return formatStr(keyFor("visitInfo_2", row.isOneKey), {servant, kind, own});
   return formatStr(keyFor("visitInfo_3", row.isOneKey), {servant, kind, concat(row.beaten), own, countColor});
 }
@@ -72,7 +73,8 @@ std::string scoreText(const DefendRow& row) {
   if (row.protectOutcome != 0) isGain = row.isTurnedAway;
   std::string line =
       formatStr(isGain ? "createVisit_1" : "createVisit_2", {concat(std::llabs(row.scoreChange))});
-  if (row.scoreChange < 0 && row.fightType == yamen::FightType::chase) line = formatStr("createVisit_3", {line});
+  if (row.scoreChange < 0 && row.fightType == yamen::FightType::chase)
+    line = formatStr("createVisit_3", {line});
   return colored(isGain ? "6CFF00" : "DF320A", line);
 }
 
@@ -125,14 +127,16 @@ class Visits {
     if (rows.empty()) return showEmpty("暂无防守信息");
     const TableView list = newList(content);
     list.onRowRender([this, rows](Node slot, int index) { fillDefence(slot, rows[index - 1], index); });
-    for (const DefendRow& row : rows) list.insertRows(1, row.streak > shownStreak ? streakHeight : defendHeight);
+    for (const DefendRow& row : rows)
+      list.insertRows(1, row.streak > shownStreak ? streakHeight : defendHeight);
   }
 
   void fillDefence(Node slot, const DefendRow& row, int index) const {
     const double height = row.streak > shownStreak ? streakHeight : defendHeight;
-    const Prefab item = slot.add(fabs().create("createDefendRow", {{"height", height}, {"scoreY", height - 45}}));
-    item["_txtHeader"].setText(stringUtil::format(tStr("brackets_12"), gFunc::getPlatString(row.areaType),
-                                                  row.name, row.userID));
+    const Prefab item =
+        slot.add(fabs().create("createDefendRow", {{"height", height}, {"scoreY", height - 45}}));
+    item["_txtHeader"].setText(
+        stringUtil::format(tStr("brackets_12"), gFunc::getPlatString(row.areaType), row.name, row.userID));
     item["_txtTime"].setText(book_->getVisitTime(row.time));
     item.rich("_rtxtVisit").setText(visitText(row));
     if (row.streak > shownStreak)
@@ -153,8 +157,8 @@ class Visits {
   void fillEnemy(Node slot, const EnemyRow& row, int index) {
     const bool isAlliance = book_->isAllianceYamen();
     const double height = isAlliance ? allianceEnemyHeight : enemyHeight;
-    const Prefab item = slot.add(
-        fabs().create("createEnemyRow", {{"height", height}, {"powerY", isAlliance ? 150 : 110}}));
+    const Prefab item =
+        slot.add(fabs().create("createEnemyRow", {{"height", height}, {"powerY", isAlliance ? 150 : 110}}));
     item.fill("_txtName", gFunc::getPlatString(row.areaType), row.name, row.userID);
     item["_txtTime"].setText(book_->getVisitTime(row.time));
     item["_gOffice"].add(userModel::getOfficeImage({.officeLV = row.officeLv, .scaleX = 1.2, .scaleY = 1.2}));
@@ -174,16 +178,17 @@ class Visits {
     if (model->yamenData().haveAccept) return void(gUI::toast("已有门客正在战斗中！"));
     const Popup dialog = popup_;
     const VisitEnds ends = ends_;
-    optionalBox({.challengeType = PickKind::revenge, .curSceneLv2 = pickerBackIndex, .parent = popup_.content()},
-                [dialog, ends, row](int servantID, const Callback&) {
-                  yamen::Model* bound = multiYamen::model();
-                  if (!bound) return;
-                  bound->reqReady({.fightType = yamen::FightType::revenge,
-                                   .enemyUserID = row.userID,
-                                   .servantID = servantID,
-                                   .enemyAreaType = row.areaType},
-                                  dialog.whileAlive([dialog, ends] { startVisit(dialog, ends); }));
-                });
+    optionalBox(
+        {.challengeType = PickKind::revenge, .curSceneLv2 = pickerBackIndex, .parent = popup_.content()},
+        [dialog, ends, row](int servantID, const Callback&) {
+          yamen::Model* bound = multiYamen::model();
+          if (!bound) return;
+          bound->reqReady({.fightType = yamen::FightType::revenge,
+                           .enemyUserID = row.userID,
+                           .servantID = servantID,
+                           .enemyAreaType = row.areaType},
+                          dialog.whileAlive([dialog, ends] { startVisit(dialog, ends); }));
+        });
   }
 
   Popup popup_;
@@ -196,7 +201,8 @@ class Visits {
 }  // namespace
 
 Node openVisits(std::shared_ptr<yamen::VisitBook> book, const VisitEnds& ends) {
-  const Popup popup = gUI::openPopup({.parent = multiYamen::parent(), .maskAlpha = 0.6, .backIndex = dialogBackIndex});
+  const Popup popup =
+      gUI::openPopup({.parent = multiYamen::parent(), .maskAlpha = 0.6, .backIndex = dialogBackIndex});
   popup.onMaskTap([] { textEntry::end(); });
   const OldBox box = gUI::createCommonBox(730, 1048, popup.content());
   popup.closeWith(box.btnClose(), [] { textEntry::end(); });
