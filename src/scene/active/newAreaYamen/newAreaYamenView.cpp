@@ -98,7 +98,11 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     gUI::onClick(main_["_btnDetails"], [this] { openDetails({}); });
     showEliminationLine();
     isRebuildDue_ = true;
-    if (time_) phaseTask_ = gFunc::everySecond(main_, [this](int64_t now) { checkPhase(now); });
+    if (time_) {
+      phaseTask_ = gFunc::everySecond(main_, [this](int64_t now) { checkPhase(now); });
+    } else {
+      rebuildPlayerPart();
+    }
     if (model_->area.isShowDetails) {
       openDetails([this] { closeFirstDetails(); });
       model_->area.isShowDetails = false;
