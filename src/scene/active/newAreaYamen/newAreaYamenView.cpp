@@ -64,7 +64,14 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     multiYamen::init(
         {.model = model_, .gPar = view(), .preFightView = whileOpen([this] { preFightView({}); })});
     createMultiMainView();
-    model_->gotoMainView(whileOpen([this] { refreshThen([this] { createMultiMainView(); }); }));
+    // After a refused action; the pre-fight screen that sent it gives way too.
+    model_->gotoMainView(whileOpen([this] {
+      refreshThen([this] {
+        preFight_.removeSelf();
+        main_.removeSelf();
+        createMultiMainView();
+      });
+    }));
     offerCarriedAward();
   }
 
