@@ -195,7 +195,6 @@ Value protect(Call& call) {
   for (const ::yamen::Protection& given : contest.protections) {
     if (given.servantID == servantID) refuse("该门客今日已派出保护");
   }
-  if (!isOwnArea(call, call["goalAreaType"].integer())) refuse("只能保护本服玩家");
   call.account.pay(Award::prop(::yamen::prop::protectCharm));
   contest.protections.push_back({servantID, playerName(userID), call["goalAreaType"].integer()});
   return {};

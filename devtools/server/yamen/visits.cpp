@@ -252,8 +252,8 @@ Foe foeOf(int64_t userID, int64_t areaType) {
           .score = 800 + userID % 500};
   const int count = 4 + static_cast<int>(userID % 5);
   for (int i = 0; i < count; ++i) {
-    const int lv = 60 + static_cast<int>((userID * 3 + i * 17) % 90);
-    const double totalAttr = 20 + lv / 3 + (i * 7) % 15;
+    const int lv = 70 + static_cast<int>((userID * 3 + i * 17) % 110);
+    const double totalAttr = 40 + lv / 2 + (i * 7) % 20;
     foe.roster.push_back({.servantID = 1 + static_cast<int>((userID * 7 + i * 11) % 60),
                           .lv = lv,
                           .hp = hpOf(lv, totalAttr),
@@ -398,7 +398,7 @@ Value fightAll(Call& call, Contest& contest, int autoBuyLevel) {
   int64_t bookExp = 0, score = 0, star = 0;
   Value lottery = Value::list();
   while (contest.visit && !isVisitOver(*contest.visit)) {
-    if (autoBuyLevel > 0) {
+    if (autoBuyLevel > 0 && contest.visit->buyLevel == 0) {
       try {
         buyBuff(call, contest, autoBuyLevel);
       } catch (const Refusal&) {
@@ -407,6 +407,7 @@ Value fightAll(Call& call, Contest& contest, int autoBuyLevel) {
     }
     Visit& running = *contest.visit;
     const auto slot = std::ranges::find_if(running.shown, [](int position) { return position >= 0; });
+    if (slot == running.shown.end()) break;
     const DuelGain gain = fightOnce(contest, static_cast<int>(slot - running.shown.begin()));
     bookExp += gain.bookExp;
     score += gain.score;
