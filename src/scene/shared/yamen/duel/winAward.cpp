@@ -62,7 +62,6 @@ class AwardPanel {
   }
 
   void turn() {
-    root_["_txtHint"].hide();
     shield_ = root_["_gPanel"].add(cui::newMaskLayer()).at(0, 0).setHitTestable();
     skip_ = popup_.add(cui::newMaskLayer()).at(_MW, _MH).setHitTestable();
     skip_.onTap([this](const Touch&) {

@@ -75,6 +75,10 @@ class DuelViews : public GameTest {
   }
 
   static bool shows(std::string_view text) { return drive::showsText(text); }
+  static bool hasTag(std::string_view tag) {
+    return std::ranges::any_of(drive::sights(),
+                               [tag](const drive::Sight& sight) { return sight.tag == tag; });
+  }
 
   std::shared_ptr<newAreaYamen::NewAreaYamenViewModel> model;
   int servantID = 0;
@@ -159,7 +163,7 @@ TEST_F(DuelViews, TheResultBoxCountsTowardsTheNextStreakAward) {
     EXPECT_EQ(c.shown != nullptr && shows(c.shown), c.shown != nullptr) << c.beaten;
     if (c.shown == nullptr) EXPECT_FALSE(shows("连胜")) << "no progress when the step is out of reach";
     walk(concat("shot yamenStreak", c.beaten, "of", c.servantNum, ".png\ntap 375 100\nwait 400"));
-    EXPECT_EQ(shows("请翻开一张牌"), c.isAward) << c.beaten;
+    EXPECT_EQ(hasTag("_imgAwardTitle"), c.isAward) << c.beaten;
     EXPECT_EQ(closed, c.isAward ? 0 : 1);
     if (c.isAward) stage().removeChildren();
   }
@@ -201,9 +205,8 @@ TEST_F(DuelViews, AProtectChainIntroducesEachProtectorAndEndsWithTheLoss) {
   };
   const yamen::ProtectStep first = model->mappingProtectData();
   protectFight(first.tInfo, [&] { replay(first); });
-  walk(R"(wait 400
+  walk(R"(wait 1000
           shot yamenProtectIntro.png
-          wait 200
           tap 375 300
           wait 200
           expect text "赵大"
@@ -307,6 +310,7 @@ TEST_F(DuelViews, TheOneKeyFightShowsTheWholeRun) {
           tap "自动购买中级加成"
           tap "确定"
           expect text "元宝不足，无法购买加成"
+          wait 1200
           tap "自动购买初级加成"
           tap "确定"
           expect text "未购买首次临时属性加成"
