@@ -169,6 +169,19 @@ TEST_F(DuelViews, TheResultBoxCountsTowardsTheNextStreakAward) {
   }
 }
 
+TEST_F(DuelViews, TheSiegeLabelsEveryScoreAsDamage) {
+  multiYamen::init({.model = model, .activeType = Variant::siege});
+  auto& data = model->data;
+  data.fightType = FightType::chase;
+  data.fightInfo.myInfo.curHP = 100;
+  data.fightInfo.fighgEffectInfo.result = {.bookExp = 5, .score = 2, .star = 1};
+  createFightEndView({}, {.strScore = "衙门分数"});
+  walk(R"(wait 100
+          expect text "造成伤害+2"
+          expect text "追捕加成：敌方承受伤害翻倍"
+          shot yamenSiegeChase.png)");
+}
+
 TEST_F(DuelViews, TheStreakAwardClosesOnlyOnceACardIsTurned) {
   int closed = 0;
   winAward(3, [&closed] { ++closed; });
@@ -331,12 +344,14 @@ TEST_F(DuelViews, ThePreFightScreenSendsOneFightAndGuardsTheOneKeyButton) {
   startVisit("[]", "[0, 0, 90000, 90000, 11, 2, [[1, 5], [2, 8], [3, 20]]]");
   model->data.oneKeyNeedVIP = 20;
   model->data.isOpenOnekey = false;
+  model->data.fightInfo.enemyInfo.deadServantNum = 2;
   openPreFight({.showAttrPanel = false, .oneKeySwitch = 1});
   walk(R"(wait 300
           expect text "隐藏临时属性加成"
           back
           wait 300
-          expect text "门客数量：6/6"
+          shot yamenPreFightOneKey.png
+          expect text "门客数量：4/6"
           expect text "（分数：880）"
           tap _btnOneKey
           expect text "解锁条件：VIP等级达到VIP20"
