@@ -47,6 +47,7 @@ struct Look {
   OneKeyBonus oneKeyBonus;
   bool isCampInQuestion;  // the camp's name follows the target's in the question before a visit
   const char* killStreakKey;
+  const char* countdownLabel;  // of the debate's time left; empty without one
 };
 
 const Look& look(Variant variant);

@@ -10,6 +10,11 @@ FightType fightTypeOf(const Value& cell) {
 
 }  // namespace
 
+const char* buffLevelName(int level) {
+  constexpr const char* names[] = {"初级", "中级", "高级"};
+  return level >= 1 && level <= 3 ? names[level - 1] : "";
+}
+
 BuffOffer BuffOffer::from(const Value& row) {
   const int type = row[1].asInt();
   return {type >= 1 && type <= 3 ? BuffType(type) : BuffType::none, row[2].number()};

@@ -27,6 +27,9 @@ enum class VisitState : int {
 
 enum class BuffType : int { none = 0, attack = 1, skill = 2, hitPoints = 3 };
 
+// "初级", "中级", "高级" for levels 1 to 3; empty for any other.
+const char* buffLevelName(int level);
+
 // The props that visits and protections spend.
 namespace prop {
 constexpr int ticket = 45, extraVisit = 46, chaseTicket = 115, protectCharm = 1788;
