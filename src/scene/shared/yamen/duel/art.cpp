@@ -13,9 +13,4 @@ yamen::Model* boundModel(std::string_view view) {
   return model;
 }
 
-const char* levelName(int level) {
-  constexpr const char* names[] = {"初级", "中级", "高级"};
-  return level >= 1 && level <= 3 ? names[level - 1] : "";
-}
-
 }  // namespace multiYamen::duel

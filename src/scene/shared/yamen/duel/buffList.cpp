@@ -77,7 +77,7 @@ class BuffList {
     row.image("_imgIcon")
         .setPicture(
             concat("assets/image/props/yamen_skill/", static_cast<int>(offer->type), "_", level, ".png"));
-    row["_txtLevel"].setText(duel::levelName(level));
+    row["_txtLevel"].setText(yamen::buffLevelName(level));
     row["_txtType"].setText(typeName(offer->type));
     row["_txtTemp"].setText(concat("临时", typeName(offer->type), offer->value, "%"));
     showPrice(row, level);

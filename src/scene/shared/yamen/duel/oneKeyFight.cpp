@@ -54,7 +54,7 @@ class OneKeyDialog {
     const Prefab row =
         rows.add(duel::createPiece("createOneKeyRow")).at(0, (rowHeight + rowGap) * (level - 1)).as<Prefab>();
     row.image("_imgIcon").setPicture(concat("assets/image/props/yamen_skill/jc_", level, ".png"));
-    row["_txtName"].setText(concat("自动购买", duel::levelName(level), "加成"));
+    row["_txtName"].setText(concat("自动购买", yamen::buffLevelName(level), "加成"));
     const auto prices = model_.getTempAttribute(level, true);
     if (!prices.empty() && prices.front().cost() != 0) {
       const yamen::BuffPrice& price = prices.front();
