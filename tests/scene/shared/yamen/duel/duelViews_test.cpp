@@ -126,6 +126,25 @@ TEST_F(DuelViews, TheReplayLandsTheBlowsOfTheServersFight) {
       << "the server's servant still stands";
 }
 
+TEST_F(DuelViews, TheReplayEndsAsTheStandInServerFoughtIt) {
+  walk("phase running");
+  model->reqEnter({.values = Value::fromJson(R"({"activeType": 409})")},
+                  [this](const Value& answer) { model->mappingEnter(answer); });
+  walk("wait 100");
+  model->reqRival([] {});
+  walk("wait 100");
+  model->reqReady({.fightType = FightType::arrest, .enemyUserID = model->data.enemyUserID, .servantID = 24}, [] {});
+  walk("wait 100");
+  ASSERT_TRUE(model->data.haveAccept);
+  openPreFight();
+  walk("tap _gSlot1\ntap \"确定\"\nwait 10\nexpect sent 090004_GC {\"index\": 1}\nwait 90000");
+  const auto& info = model->data.fightInfo;
+  const bool isWon = info.myInfo.curHP > 0;
+  EXPECT_EQ(info.fightData.roleTwo.curHP == 0, isWon);
+  EXPECT_EQ(info.fightData.roleOne.curHP, std::max<int64_t>(info.myInfo.curHP, 0)) << "the hit points the server left";
+  EXPECT_TRUE(shows(isWon ? "大获全胜" : "请大人再接再厉哦"));
+}
+
 TEST_F(DuelViews, SkippingOpensTheServersResultAndEndsTheVisitOnClose) {
   startVisit();
   openPreFight();
