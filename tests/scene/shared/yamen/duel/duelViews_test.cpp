@@ -10,7 +10,9 @@
 #include "scene/shared/yamen/duel/replay.hpp"
 #include "scene/shared/yamen/duelMath.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/variantModels.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 #include "util/text.hpp"
 
 namespace multiYamen {
@@ -19,6 +21,21 @@ namespace {
 using yamen::FightType;
 
 constexpr const char* plainBuffs = "[[1, 5], [2, 8], [3, 20]]";
+
+// What the city war and the debate knockout add to the model, as those activities will give it.
+class FieldModel : public newAreaYamen::NewAreaYamenViewModel,
+                   public yamen::CityWarModel,
+                   public yamen::DebateModel {
+ public:
+  yamen::CityName getCityName(int, int) const override { return {"东周", "洛阳", 2, 6000, 10000}; }
+  yamen::PostInfo getPosInfo(int position, int cityID) const override {
+    return {position == 1 && cityID == 1 ? "统帅" : "城主", position == 1 && cityID == 1 ? 1 : 2};
+  }
+  int64_t getPosSub(int, bool isChase) const override { return isChase ? 40 : 20; }
+  int64_t bloodOf(int) const override { return 2000; }
+  int64_t debateMinutes() const override { return 5; }
+  int64_t curBeganFightTime() const override { return data.fightInfo.enemyInfo.curBeganFightTime; }
+};
 
 // A cross-server yamen model bound to the shared screens, with a visit under way against a made-up official
 // whose middle slot is empty.
@@ -133,7 +150,8 @@ TEST_F(DuelViews, TheReplayEndsAsTheStandInServerFoughtIt) {
   walk("wait 100");
   model->reqRival([] {});
   walk("wait 100");
-  model->reqReady({.fightType = FightType::arrest, .enemyUserID = model->data.enemyUserID, .servantID = 24}, [] {});
+  model->reqReady({.fightType = FightType::arrest, .enemyUserID = model->data.enemyUserID, .servantID = 24},
+                  [] {});
   walk("wait 100");
   ASSERT_TRUE(model->data.haveAccept);
   openPreFight();
@@ -141,7 +159,8 @@ TEST_F(DuelViews, TheReplayEndsAsTheStandInServerFoughtIt) {
   const auto& info = model->data.fightInfo;
   const bool isWon = info.myInfo.curHP > 0;
   EXPECT_EQ(info.fightData.roleTwo.curHP == 0, isWon);
-  EXPECT_EQ(info.fightData.roleOne.curHP, std::max<int64_t>(info.myInfo.curHP, 0)) << "the hit points the server left";
+  EXPECT_EQ(info.fightData.roleOne.curHP, std::max<int64_t>(info.myInfo.curHP, 0))
+      << "the hit points the server left";
   EXPECT_TRUE(shows(isWon ? "大获全胜" : "请大人再接再厉哦"));
 }
 
@@ -383,6 +402,36 @@ TEST_F(DuelViews, ThePreFightScreenSendsOneFightAndGuardsTheOneKeyButton) {
   EXPECT_EQ(leaves, 0);
   walk("back\nwait 10");
   EXPECT_EQ(leaves, 1);
+}
+
+TEST_F(DuelViews, TheFieldLayoutsShowTheCityAndTheDebate) {
+  const auto field = std::make_shared<FieldModel>();
+  model = field;
+  multiYamen::init({.model = model, .activeType = Variant::cityWar});
+  startVisit();
+  auto& enemy = model->data.fightInfo.enemyInfo;
+  enemy.position = 1;
+  enemy.enemyCityID = 1;
+  enemy.sufferDamage = 350;
+  const Node city = openPreFight();
+  walk(R"(wait 300
+          expect text "东周-洛阳"
+          expect text "（承受伤害：350）"
+          expect text "6000/10000"
+          shot yamenPreFightCity.png)");
+  city.removeSelf();
+
+  multiYamen::init({.model = model, .activeType = Variant::debate});
+  enemy.yamenIntegral = 1500;
+  enemy.curBeganFightTime = timelib::getCurTime() - 4 * 60;
+  openPreFight();
+  walk(R"(wait 300
+          expect text "1500 / 2000"
+          expect text "论战倒计时："
+          shot yamenPreFightDebate.png
+          wait 61000)");
+  EXPECT_EQ(ends, (std::vector<std::pair<bool, bool>>{{false, true}})) << "the debate ran out";
+  EXPECT_FALSE(shows("准奏")) << "the visit still runs, so no report";
 }
 
 }  // namespace
