@@ -7,6 +7,7 @@
 #include "scene/shared/yamen/duel/art.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
 #include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
 #include "util/numlib.hpp"
 #include "util/text.hpp"
 
@@ -17,7 +18,6 @@ using yamen::BuffType;
 
 constexpr int levels = 3;
 constexpr double rowHeight = 150, rowGap = 20;
-constexpr const char* levelNames[] = {"", "初级", "中级", "高级"};
 
 const char* typeName(BuffType type) {
   switch (type) {
@@ -43,7 +43,10 @@ class BuffList {
     panel_["_barHp"].as<cui::Progress>().setValue(hpPercent(info));
     const cui::CheckBox hide = panel_.checkBox("_chkHide");
     hide.setChecked(model_.yamenData().isYaMenShow);
-    hide.onRelease([this](bool isChecked) { model_.yamenData().isYaMenShow = isChecked; });
+    hide.onRelease([this](bool isChecked) {
+      gMusic::playEffect("button");
+      model_.yamenData().isYaMenShow = isChecked;
+    });
     dialog_.box.add(gUI::createRowView({.width = 665,
                                         .height = 495,
                                         .rowHeight = rowHeight + rowGap,
@@ -57,8 +60,8 @@ class BuffList {
   const yamen::MyInfo& myInfo() const { return model_.yamenData().fightInfo.myInfo; }
 
   void showResources() {
-    panel_["_txtGold"].setText(userModel::data().gold);
-    panel_["_txtStar"].setText(userModel::data().star);
+    panel_["_gRes/_txtGold"].setText(userModel::data().gold);
+    panel_["_gRes/_txtStar"].setText(userModel::data().star);
   }
 
   void showBonuses() {
@@ -74,7 +77,7 @@ class BuffList {
     row.image("_imgIcon")
         .setPicture(
             concat("assets/image/props/yamen_skill/", static_cast<int>(offer->type), "_", level, ".png"));
-    row["_txtLevel"].setText(levelNames[level]);
+    row["_txtLevel"].setText(yamen::buffLevelName(level));
     row["_txtType"].setText(typeName(offer->type));
     row["_txtTemp"].setText(concat("临时", typeName(offer->type), offer->value, "%"));
     showPrice(row, level);
@@ -82,7 +85,10 @@ class BuffList {
     row["_imgBought"].setVisible(bought == level);
     const cui::Button buy = row.button("_btnBuy/btn");
     row["_btnBuy"].setVisible(bought == 0);
-    buy.onRelease([this, level, offer = *offer, row] { ask(level, offer, row); });
+    buy.onRelease([this, level, offer = *offer, row] {
+      gMusic::playEffect("button");
+      ask(level, offer, row);
+    });
     buyButtons_.push_back(row["_btnBuy"]);
   }
 

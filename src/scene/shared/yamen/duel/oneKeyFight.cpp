@@ -23,7 +23,6 @@ namespace {
 
 constexpr int levels = 3;
 constexpr double rowHeight = 150, rowGap = 20, iconGap = 130;
-constexpr const char* levelNames[] = {"", "初级", "中级", "高级"};
 
 std::string signedText(int64_t value) { return value >= 0 ? concat("+", value) : concat(value); }
 
@@ -34,8 +33,8 @@ class OneKeyDialog {
 
   void build() {
     const Prefab panel = box_.add(duel::createPiece("createOneKey"));
-    panel["_txtGold"].setText(userModel::data().gold);
-    panel["_txtStar"].setText(userModel::data().star);
+    panel["_gRes/_txtGold"].setText(userModel::data().gold);
+    panel["_gRes/_txtStar"].setText(userModel::data().star);
     for (int level = 1; level <= levels; ++level) addRow(panel["_gRows"], level);
     gUI::onClick(panel["_btnOk"], [this] { confirm(); });
     gUI::onClick(panel["_btnCancel"], [outer = outer_] { outer.removeSelf(); });
@@ -55,7 +54,7 @@ class OneKeyDialog {
     const Prefab row =
         rows.add(duel::createPiece("createOneKeyRow")).at(0, (rowHeight + rowGap) * (level - 1)).as<Prefab>();
     row.image("_imgIcon").setPicture(concat("assets/image/props/yamen_skill/jc_", level, ".png"));
-    row["_txtName"].setText(concat("自动购买", levelNames[level], "加成"));
+    row["_txtName"].setText(concat("自动购买", yamen::buffLevelName(level), "加成"));
     const auto prices = model_.getTempAttribute(level, true);
     if (!prices.empty() && prices.front().cost() != 0) {
       const yamen::BuffPrice& price = prices.front();
@@ -67,7 +66,10 @@ class OneKeyDialog {
     }
     const cui::CheckBox check = row.checkBox("_chk");
     checks_.push_back(check);
-    check.onRelease([this, level](bool) { toggle(level); });
+    check.onRelease([this, level](bool) {
+      gMusic::playEffect("button");
+      toggle(level);
+    });
     gUI::onClick(row["_bg"], [this, level] { toggle(level); });
   }
 
@@ -96,8 +98,10 @@ class OneKeyDialog {
     const Node text = newGroup();
     double y = 0;
     for (const duel::WarningLine& line : lines) {
-      text.add(newText(line.text,
-                       {.size = 28, .color = line.isDone ? gColor::green : gColor::red, .width = 600}))
+      text.add(newText(line.text, {.size = 28,
+                                   .color = line.isDone ? gColor::green : gColor::red,
+                                   .width = 600,
+                                   .align = Align::center}))
           .setAnchor(0.5, 0)
           .at(0, y);
       y += 38;

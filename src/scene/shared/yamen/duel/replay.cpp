@@ -66,8 +66,6 @@ class Replay {
     const yamen::Fighter& two = info().fightData.roleTwo;
     enemy_ = fighter("Enemy", enemyFigure(two), art.enemyScale, two);
     own_ = fighter("Own", ownFigure(one), ownScale, one);
-    stage_["_imgTable"].toFront();
-    stage_["_gOwn"].toFront();
     if (isProtectDuel()) {
       stage_.label("_txtProtector")
           .setText(concat(args_.tInfo.name, "[", gFunc::getPlatString(args_.tInfo.areaType), "]",

@@ -6,6 +6,7 @@
 #include "scene/shared/yamen/duel/fightEnd.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
 #include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
 #include "util/text.hpp"
 
 namespace multiYamen {
@@ -53,6 +54,7 @@ class AwardPanel {
   void pick(int slot) {
     yamen::Model* model = multiYamen::model();
     if (!model || picked_ >= 0) return;
+    gMusic::playEffect("button");
     model->reqAward(root_.whileAlive([this, slot, model] {
       picked_ = slot;
       awards_ = model->getAwardTable(winNum_);
@@ -62,7 +64,6 @@ class AwardPanel {
   }
 
   void turn() {
-    root_["_txtHint"].hide();
     shield_ = root_["_gPanel"].add(cui::newMaskLayer()).at(0, 0).setHitTestable();
     skip_ = popup_.add(cui::newMaskLayer()).at(_MW, _MH).setHitTestable();
     skip_.onTap([this](const Touch&) {

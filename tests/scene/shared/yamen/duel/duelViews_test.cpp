@@ -10,7 +10,9 @@
 #include "scene/shared/yamen/duel/replay.hpp"
 #include "scene/shared/yamen/duelMath.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/variantModels.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 #include "util/text.hpp"
 
 namespace multiYamen {
@@ -19,6 +21,21 @@ namespace {
 using yamen::FightType;
 
 constexpr const char* plainBuffs = "[[1, 5], [2, 8], [3, 20]]";
+
+// What the city war and the debate knockout add to the model, as those activities will give it.
+class FieldModel : public newAreaYamen::NewAreaYamenViewModel,
+                   public yamen::CityWarModel,
+                   public yamen::DebateModel {
+ public:
+  yamen::CityName getCityName(int, int) const override { return {"东周", "洛阳", 2, 6000, 10000}; }
+  yamen::PostInfo getPosInfo(int position, int cityID) const override {
+    return {position == 1 && cityID == 1 ? "统帅" : "城主", position == 1 && cityID == 1 ? 1 : 2};
+  }
+  int64_t getPosSub(int, bool isChase) const override { return isChase ? 40 : 20; }
+  int64_t bloodOf(int) const override { return 2000; }
+  int64_t debateMinutes() const override { return 5; }
+  int64_t curBeganFightTime() const override { return data.fightInfo.enemyInfo.curBeganFightTime; }
+};
 
 // A cross-server yamen model bound to the shared screens, with a visit under way against a made-up official
 // whose middle slot is empty.
@@ -75,6 +92,10 @@ class DuelViews : public GameTest {
   }
 
   static bool shows(std::string_view text) { return drive::showsText(text); }
+  static bool hasTag(std::string_view tag) {
+    return std::ranges::any_of(drive::sights(),
+                               [tag](const drive::Sight& sight) { return sight.tag == tag; });
+  }
 
   std::shared_ptr<newAreaYamen::NewAreaYamenViewModel> model;
   int servantID = 0;
@@ -122,6 +143,27 @@ TEST_F(DuelViews, TheReplayLandsTheBlowsOfTheServersFight) {
       << "the server's servant still stands";
 }
 
+TEST_F(DuelViews, TheReplayEndsAsTheStandInServerFoughtIt) {
+  walk("phase running");
+  model->reqEnter({.values = Value::fromJson(R"({"activeType": 409})")},
+                  [this](const Value& answer) { model->mappingEnter(answer); });
+  walk("wait 100");
+  model->reqRival([] {});
+  walk("wait 100");
+  model->reqReady({.fightType = FightType::arrest, .enemyUserID = model->data.enemyUserID, .servantID = 24},
+                  [] {});
+  walk("wait 100");
+  ASSERT_TRUE(model->data.haveAccept);
+  openPreFight();
+  walk("tap _gSlot1\ntap \"确定\"\nwait 10\nexpect sent 090004_GC {\"index\": 1}\nwait 90000");
+  const auto& info = model->data.fightInfo;
+  const bool isWon = info.myInfo.curHP > 0;
+  EXPECT_EQ(info.fightData.roleTwo.curHP == 0, isWon);
+  EXPECT_EQ(info.fightData.roleOne.curHP, std::max<int64_t>(info.myInfo.curHP, 0))
+      << "the hit points the server left";
+  EXPECT_TRUE(shows(isWon ? "大获全胜" : "请大人再接再厉哦"));
+}
+
 TEST_F(DuelViews, SkippingOpensTheServersResultAndEndsTheVisitOnClose) {
   startVisit();
   openPreFight();
@@ -159,10 +201,23 @@ TEST_F(DuelViews, TheResultBoxCountsTowardsTheNextStreakAward) {
     EXPECT_EQ(c.shown != nullptr && shows(c.shown), c.shown != nullptr) << c.beaten;
     if (c.shown == nullptr) EXPECT_FALSE(shows("连胜")) << "no progress when the step is out of reach";
     walk(concat("shot yamenStreak", c.beaten, "of", c.servantNum, ".png\ntap 375 100\nwait 400"));
-    EXPECT_EQ(shows("请翻开一张牌"), c.isAward) << c.beaten;
+    EXPECT_EQ(hasTag("_imgAwardTitle"), c.isAward) << c.beaten;
     EXPECT_EQ(closed, c.isAward ? 0 : 1);
     if (c.isAward) stage().removeChildren();
   }
+}
+
+TEST_F(DuelViews, TheSiegeLabelsEveryScoreAsDamage) {
+  multiYamen::init({.model = model, .activeType = Variant::siege});
+  auto& data = model->data;
+  data.fightType = FightType::chase;
+  data.fightInfo.myInfo.curHP = 100;
+  data.fightInfo.fighgEffectInfo.result = {.bookExp = 5, .score = 2, .star = 1};
+  createFightEndView({}, {.strScore = "衙门分数"});
+  walk(R"(wait 100
+          expect text "造成伤害+2"
+          expect text "追捕加成：敌方承受伤害翻倍"
+          shot yamenSiegeChase.png)");
 }
 
 TEST_F(DuelViews, TheStreakAwardClosesOnlyOnceACardIsTurned) {
@@ -201,9 +256,8 @@ TEST_F(DuelViews, AProtectChainIntroducesEachProtectorAndEndsWithTheLoss) {
   };
   const yamen::ProtectStep first = model->mappingProtectData();
   protectFight(first.tInfo, [&] { replay(first); });
-  walk(R"(wait 400
+  walk(R"(wait 1000
           shot yamenProtectIntro.png
-          wait 200
           tap 375 300
           wait 200
           expect text "赵大"
@@ -307,6 +361,7 @@ TEST_F(DuelViews, TheOneKeyFightShowsTheWholeRun) {
           tap "自动购买中级加成"
           tap "确定"
           expect text "元宝不足，无法购买加成"
+          wait 1200
           tap "自动购买初级加成"
           tap "确定"
           expect text "未购买首次临时属性加成"
@@ -327,12 +382,14 @@ TEST_F(DuelViews, ThePreFightScreenSendsOneFightAndGuardsTheOneKeyButton) {
   startVisit("[]", "[0, 0, 90000, 90000, 11, 2, [[1, 5], [2, 8], [3, 20]]]");
   model->data.oneKeyNeedVIP = 20;
   model->data.isOpenOnekey = false;
+  model->data.fightInfo.enemyInfo.deadServantNum = 2;
   openPreFight({.showAttrPanel = false, .oneKeySwitch = 1});
   walk(R"(wait 300
           expect text "隐藏临时属性加成"
           back
           wait 300
-          expect text "门客数量：6/6"
+          shot yamenPreFightOneKey.png
+          expect text "门客数量：4/6"
           expect text "（分数：880）"
           tap _btnOneKey
           expect text "解锁条件：VIP等级达到VIP20"
@@ -345,6 +402,36 @@ TEST_F(DuelViews, ThePreFightScreenSendsOneFightAndGuardsTheOneKeyButton) {
   EXPECT_EQ(leaves, 0);
   walk("back\nwait 10");
   EXPECT_EQ(leaves, 1);
+}
+
+TEST_F(DuelViews, TheFieldLayoutsShowTheCityAndTheDebate) {
+  const auto field = std::make_shared<FieldModel>();
+  model = field;
+  multiYamen::init({.model = model, .activeType = Variant::cityWar});
+  startVisit();
+  auto& enemy = model->data.fightInfo.enemyInfo;
+  enemy.position = 1;
+  enemy.enemyCityID = 1;
+  enemy.sufferDamage = 350;
+  const Node city = openPreFight();
+  walk(R"(wait 300
+          expect text "东周-洛阳"
+          expect text "（承受伤害：350）"
+          expect text "6000/10000"
+          shot yamenPreFightCity.png)");
+  city.removeSelf();
+
+  multiYamen::init({.model = model, .activeType = Variant::debate});
+  enemy.yamenIntegral = 1500;
+  enemy.curBeganFightTime = timelib::getCurTime() - 4 * 60;
+  openPreFight();
+  walk(R"(wait 300
+          expect text "1500 / 2000"
+          expect text "论战倒计时："
+          shot yamenPreFightDebate.png
+          wait 61000)");
+  EXPECT_EQ(ends, (std::vector<std::pair<bool, bool>>{{false, true}})) << "the debate ran out";
+  EXPECT_FALSE(shows("准奏")) << "the visit still runs, so no report";
 }
 
 }  // namespace
