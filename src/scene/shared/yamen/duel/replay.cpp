@@ -204,6 +204,7 @@ class Replay {
   void freeze() {
     clock_.removeSelf();
     for (const Node node : {own_.figure, enemy_.figure, stage_["_imgCrit"]}) node.cancelTweens();
+    for (const Node figure : {own_.figure, enemy_.figure}) figure.setTint(Color::white());
     stage_["_gBubbles"].removeChildren();
     stage_["_darkMask"].hide();
   }
