@@ -127,7 +127,7 @@ TEST_F(DuelViews, TheReplayLandsTheBlowsOfTheServersFight) {
                            .critAdd = yamen::Battle::getSkilllv(2, 6)};
   const auto duel = yamen::duel::fight(20240611, one, two, {0, 0});
   EXPECT_FALSE(userModel::data().isPlay);
-  walk("wait 1300\nshot yamenReplay.png\nwait 60000");
+  walk("wait 700\nshot yamenReplay.png\nwait 1500\nshot yamenReplayHit.png\nwait 60000");
   const yamen::FightData& end = model->data.fightInfo.fightData;
   ASSERT_FALSE(duel.blows.empty());
   EXPECT_EQ(end.roleOne.curHP == 0, !duel.isWon());
