@@ -164,6 +164,24 @@ TEST_F(DuelViews, TheReplayEndsAsTheStandInServerFoughtIt) {
   EXPECT_TRUE(shows(isWon ? "大获全胜" : "请大人再接再厉哦"));
 }
 
+TEST_F(DuelViews, RandomTouchesOnAVisitAgainstTheStandInLeaveNothingBroken) {
+  walk("phase running");
+  model->reqEnter({.values = Value::fromJson(R"({"activeType": 409})")},
+                  [this](const Value& answer) { model->mappingEnter(answer); });
+  model->reqReady({.fightType = FightType::arrest, .servantID = 24}, [] {});
+  walk("wait 100");
+  const Node holder = stage().add(newGroup());
+  multiYamen::init({.model = model, .gPar = holder});
+  // As a scene does, the screen comes back while the visit goes on.
+  for (int round = 0; round < 4; ++round) {
+    if (holder.numChildren() == 0 && model->data.haveAccept)
+      openPreFight({.gParent = holder, .oneKeySwitch = 1});
+    walk(concat("monkey 150 ", 11 + round));
+  }
+  holder.removeSelf();
+  walk("wait 2000");
+}
+
 TEST_F(DuelViews, SkippingOpensTheServersResultAndEndsTheVisitOnClose) {
   startVisit();
   openPreFight();
