@@ -8,7 +8,7 @@
 namespace server::yamen {
 namespace {
 
-constexpr int64_t firstVisitor = 30000;
+constexpr int64_t firstVisitor = 30000, firstAlly = 20000;
 
 int64_t otherArea(Call& call, int index) {
   const std::vector<int64_t> areas = contest::configOf(call["rankType"].asInt())["areaList"].integers();
@@ -37,10 +37,16 @@ Value defendRow(Call& call, int index) {
   const int beaten = isProtected ? 0 : isAll ? 6 : index % 3;
   const int type = index == 4 ? 5 : 1 + index % 3;
   const int64_t change = beaten == 0 ? 0 : -(type == 5 ? 2 : 1) * beaten;
-  return Value::list({playerName(userID), 0, 1 + (index * 17) % 60, beaten, now() - 1800 * (index + 1),
-                      change, type, isAll ? 1 : 0, beaten, area, userID, isProtected ? 2 : 0,
-                      isProtected ? 8640 : 0, isProtected ? playerName(21017) : "", isProtected ? 27 : 0, 0,
-                      index == 2 ? 1 : 0});
+  Value row =
+      Value::list({playerName(userID), 0, 1 + (index * 17) % 60, beaten, now() - 1800 * (index + 1), change,
+                   type, isAll ? 1 : 0, beaten, area, userID, isProtected ? 2 : 0, isProtected ? 8640 : 0,
+                   isProtected ? playerName(21017) : "", isProtected ? 27 : 0, 0, index == 2 ? 1 : 0});
+  // The alliance contest also names the ally whose yamen was visited.
+  if (call["rankType"] == 443) {
+    const int64_t ally = index % 2 == 0 ? call.account.userID : firstAlly + index;
+    row.push(0).push(0).push(playerName(ally)).push(ally);
+  }
+  return row;
 }
 
 Value enemyRow(Call& call, int index) {

@@ -178,7 +178,11 @@ void NewAreaYamenViewModel::reqGetAlliRankList(std::optional<int64_t> areaID, Ca
                      {"allianceID", area.allianceID}};
   send({"140115_GC"}, fields, [this, done](const Value& answer) {
     area.rankList = answer["rank"].rows<multiUI::RankRow>();
-    area.myScore = multiUI::OwnScore::from(answer["info"]);
+    // The answer's own record is the alliance's group, as the contest screens read it.
+    area.myScore = {Rank::outside(), multiUI::AllianceGroup::from(answer["info"]).score};
+    for (size_t place = 1; place <= area.rankList.size(); ++place) {
+      if (area.rankList[place - 1].id == area.allianceID) area.myScore.rank = Rank(static_cast<int>(place));
+    }
     done();
   });
 }

@@ -107,6 +107,20 @@ TEST_F(YamenMapping, AProtectChainLostOnItsLastRowEndsTheVisitAtOnce) {
   EXPECT_EQ(data.numProtect, 3);
 }
 
+TEST_F(YamenMapping, MalformedAnswersCrashNothing) {
+  data.fightInfo.fightEnemyIndex = 9;
+  EXPECT_TRUE(model->mappingFightData(Value::fromJson(R"({"info": "broken", "servant": 7, "enemyServant": [],
+      "notice": {"1": 2}, "buff": [[9, "x"]]})")));
+  EXPECT_EQ(data.fightInfo.fightData.roleTwo.servantID, 0) << "no such slot";
+  EXPECT_EQ(data.fightInfo.myInfo.buff.at(0).type, BuffType::none);
+  model->mappingPreFightData(Value::fromJson(R"({"info": [1, 2], "enemy": "x"})"));
+  EXPECT_TRUE(data.fightInfo.enemyInfo.servants.empty());
+  model->mappingEnter(Value::fromJson(R"({"info": "x", "base": 3, "protect": [5]})"));
+  EXPECT_EQ(data.myServantID, -1);
+  data.numProtect = 4;
+  EXPECT_TRUE(model->mappingProtectData().isOver) << "past the chain there is nothing to fight";
+}
+
 class YamenEntry : public YamenMapping {
  protected:
   void group(const char* row) {

@@ -249,6 +249,12 @@ TEST_F(YamenRequests, TheAllianceContestSpeaksItsOwnCodes) {
   EXPECT_EQ(alliance->getProtectType(), 0);
   EXPECT_TRUE(alliance->isAllYamenTzhan(alliance->area.allianceID + 1, 2));
   EXPECT_FALSE(model->isAllYamenTzhan(1, 5)) << "only the alliance contest has sides";
+  alliance->reqGetAlliRankList(std::nullopt, {});
+  walk(R"(wait 10
+          expect sent 140115_GC {"rankType": 443, "area": 4})");
+  EXPECT_EQ(alliance->area.rankList.size(), 14u);
+  EXPECT_EQ(alliance->area.myScore.rank, Rank(5));
+  EXPECT_EQ(alliance->area.myScore.score, alliance->area.rankList[4].score);
 
   walk("expect sent 090000_GC\nphase settling");
   bool isDone = false;
