@@ -235,6 +235,11 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     const Node holder = part.add(newGroup()).at(portraitAt);
     holder.add(body).setScale(portraitScale);
     body.setFillColor(Color::grey(portraitTint));
+    // Lit while the finger is on it; the holder still takes the tap.
+    body.onTouch([body](const Touch& touch) {
+      body.setFillColor(Color::grey(touch.isOver() ? portraitTint : 1));
+      return false;
+    });
     gFunc::setTap(holder, [this] { visitFromPortrait(); });
     if (buildState_ == VisitState::ready || buildState_ == VisitState::running) return;
     holder.setAlpha(0);

@@ -36,6 +36,13 @@ std::string servantName(int servantID) {
   return markup::escape(servant ? servant->name : "");
 }
 
+yamen::NoticeRow escaped(yamen::NoticeRow row) {
+  row.beatenName = markup::escape(row.beatenName);
+  return row;
+}
+
+}  // namespace
+
 std::pair<std::string, std::string> killColours(const NewAreaYamenViewModel& model,
                                                 const yamen::KillInfo& kill) {
   if (model.isAllianceYamen()) {
@@ -48,13 +55,6 @@ std::pair<std::string, std::string> killColours(const NewAreaYamenViewModel& mod
   if (kill.victimArea == model.areaType) return {otherSide, ownSide};
   return {otherSide, otherSide};
 }
-
-yamen::NoticeRow escaped(yamen::NoticeRow row) {
-  row.beatenName = markup::escape(row.beatenName);
-  return row;
-}
-
-}  // namespace
 
 bool isChallengeable(const NewAreaYamenViewModel& model, const yamen::NoticeRow& row) {
   const bool isSelf = row.userID == userModel::data().userID && row.areaType == runtimeData::data().areaType;

@@ -11,5 +11,8 @@ multiYamen::ChallengePanel createNoticePanel(const NewAreaYamenViewModel& model,
 
 // Whether the row's player may be challenged from the notices.
 bool isChallengeable(const NewAreaYamenViewModel& model, const yamen::NoticeRow& row);
+// The colours of the killer's and the victim's names in the kill-streak line.
+std::pair<std::string, std::string> killColours(const NewAreaYamenViewModel& model,
+                                                const yamen::KillInfo& kill);
 
 }  // namespace newAreaYamen
