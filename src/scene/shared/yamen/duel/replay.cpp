@@ -119,10 +119,9 @@ class Replay {
 
   Node bubble(const FighterView& speaker, const std::string& line, double width, double height) {
     const Node box = stage_["_gBubbles"].add(gUI::createBoxWithAngle(width, height));
-    box.add(newText(concat("　　", line), {.size = 22, .color = Color::hex(0x43291c), .width = width - 30}))
-        .at(0, -height / 2);
+    box.add(newText(concat("　　", line), {.size = 22, .width = width - 30})).at(0, -height / 2);
     const Point at = speaker.figure.position();
-    box.at(at.x + 60, at.y - 260 * speaker.scale / ownScale).hide();
+    box.at(at.x + 120, at.y - 260 * speaker.scale / ownScale).hide();
     return box;
   }
 
@@ -192,7 +191,7 @@ class Replay {
     const Point at = d.figure.position();
     const Node number =
         gUI::createNumImg({.num = concat("-", blow.damage), .imgType = damageDigits, .parent = stage_});
-    number.setAnchor(0.5, 0.5).at(at.x, at.y - 200);
+    number.setAnchor(0.5, 0.5).at(at.x - 120, at.y - 120);
     animations::upToDisappera(number, {.time = 1000ms, .y = 100});
     d.lowerHp(before, defender);
     const Node cry = bubble(d, model_->getHurtText(), 240, 90);
@@ -204,6 +203,7 @@ class Replay {
   void freeze() {
     clock_.removeSelf();
     for (const Node node : {own_.figure, enemy_.figure, stage_["_imgCrit"]}) node.cancelTweens();
+    for (const Node figure : {own_.figure, enemy_.figure}) figure.setTint(Color::white());
     stage_["_gBubbles"].removeChildren();
     stage_["_darkMask"].hide();
   }

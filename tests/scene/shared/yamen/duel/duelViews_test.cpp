@@ -127,7 +127,7 @@ TEST_F(DuelViews, TheReplayLandsTheBlowsOfTheServersFight) {
                            .critAdd = yamen::Battle::getSkilllv(2, 6)};
   const auto duel = yamen::duel::fight(20240611, one, two, {0, 0});
   EXPECT_FALSE(userModel::data().isPlay);
-  walk("wait 1300\nshot yamenReplay.png\nwait 60000");
+  walk("wait 700\nshot yamenReplay.png\nwait 1500\nshot yamenReplayHit.png\nwait 60000");
   const yamen::FightData& end = model->data.fightInfo.fightData;
   ASSERT_FALSE(duel.blows.empty());
   EXPECT_EQ(end.roleOne.curHP == 0, !duel.isWon());
@@ -162,6 +162,24 @@ TEST_F(DuelViews, TheReplayEndsAsTheStandInServerFoughtIt) {
   EXPECT_EQ(info.fightData.roleOne.curHP, std::max<int64_t>(info.myInfo.curHP, 0))
       << "the hit points the server left";
   EXPECT_TRUE(shows(isWon ? "大获全胜" : "请大人再接再厉哦"));
+}
+
+TEST_F(DuelViews, RandomTouchesOnAVisitAgainstTheStandInLeaveNothingBroken) {
+  walk("phase running");
+  model->reqEnter({.values = Value::fromJson(R"({"activeType": 409})")},
+                  [this](const Value& answer) { model->mappingEnter(answer); });
+  model->reqReady({.fightType = FightType::arrest, .servantID = 24}, [] {});
+  walk("wait 100");
+  const Node holder = stage().add(newGroup());
+  multiYamen::init({.model = model, .gPar = holder});
+  // As a scene does, the screen comes back while the visit goes on.
+  for (int round = 0; round < 4; ++round) {
+    if (holder.numChildren() == 0 && model->data.haveAccept)
+      openPreFight({.gParent = holder, .oneKeySwitch = 1});
+    walk(concat("monkey 150 ", 11 + round));
+  }
+  holder.removeSelf();
+  walk("wait 2000");
 }
 
 TEST_F(DuelViews, SkippingOpensTheServersResultAndEndsTheVisitOnClose) {
