@@ -126,7 +126,9 @@ class Visits {
         slot.add(fabs().create("createEnemyRow", {{"height", height}, {"powerY", isAlliance ? 150 : 110}}));
     item.fill("_txtName", gFunc::getPlatString(row.areaType), row.name, row.userID);
     item["_txtTime"].setText(book_->getVisitTime(row.time));
-    item["_gOffice"].add(userModel::getOfficeImage({.officeLV = row.officeLv, .scaleX = 1.2, .scaleY = 1.2}));
+    const Node office = item["_gOffice"].add(
+        userModel::getOfficeImage({.officeLV = row.officeLv, .scaleX = 1.2, .scaleY = 1.2}));
+    office.moveBy(-office.boundsInParent().xMin, 0);
     if (isAlliance) item.fill("_txtAlliance", row.allianceName).show();
     item.fill("_txtPower", row.power);
     addBadge(item, index);
