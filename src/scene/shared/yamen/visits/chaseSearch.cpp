@@ -127,6 +127,7 @@ class Search {
   }
 
   void buildHistory() {
+    root_["_gHistory"].removeChildren();
     root_["_btnHistory"].setVisible(!history_.empty());
     root_.button("_btnHistory").onRelease([this] {
       gMusic::playEffect("button");
@@ -179,6 +180,8 @@ class Search {
       showCard(*found);
       queried_ = number;
       book_->savaStorageDataNumber({number, found->name, server}, mode);
+      history_ = book_->getStorageDataNumber(mode);
+      buildHistory();
     }));
   }
 
