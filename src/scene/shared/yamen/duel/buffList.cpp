@@ -161,6 +161,7 @@ class BuffList {
   BoxDialog dialog_;
   Prefab panel_;
   yamen::Model& model_;
+  std::shared_ptr<yamen::Model> keep_ = sharedModel();  // outlives a rebinding while the dialog is open
   Callback refresh_;
   std::vector<Node> buyButtons_;
 };

@@ -203,6 +203,7 @@ class OneKeyDialog {
   Node outer_;
   CommonBox box_;
   yamen::Model& model_;
+  std::shared_ptr<yamen::Model> keep_ = sharedModel();  // outlives a rebinding while the dialog is open
   OneKeyOptions options_;
   std::vector<cui::CheckBox> checks_;
   int chosen_ = 0;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "gamelib/navigation/backKey.hpp"
 #include "scene/shared/yamen/duel/fightEnd.hpp"
 
 // The screen between an accepted visit and each of its duels.
@@ -18,7 +19,7 @@ struct PreFightOptions {
   int oneKeySwitch = 0;  // 1 shows the one-key button
   Callback maskRewardFunc;
   // The back key belongs to the screen only while no ceremony holds the player's `isPlay`.
-  int curSceneLv = 0;
+  int curSceneLv = backIndex::next;
 };
 
 Node preFightView(const PreFightOptions& options);

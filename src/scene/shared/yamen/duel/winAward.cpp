@@ -52,7 +52,7 @@ class AwardPanel {
 
  private:
   void pick(int slot) {
-    yamen::Model* model = multiYamen::model();
+    const std::shared_ptr<yamen::Model> model = sharedModel();
     if (!model || picked_ >= 0) return;
     gMusic::playEffect("button");
     model->reqAward(root_.whileAlive([this, slot, model] {
