@@ -21,14 +21,14 @@ std::string colored(std::string_view hex, const std::string& markupText) {
 // The visit in the player's words: who came, how, and how it went.
 std::string visitText(const DefendRow& row, const DefendNames& names, int64_t ownUserID) {
   const std::string servant = markup::escape(names.servant), kind = visitWord(row.fightType);
-  const std::string other = markup::escape(row.protectName), helper = markup::escape(names.helper);
+  const std::string other = markup::escape(row.protectName), protector = markup::escape(names.protector);
   const std::string damage = numlib::Y(static_cast<double>(row.protectDamage));
   if (row.protectOutcome == 1)
-    return row.isTurnedAway ? formatStr("visitInfo_4", {servant, kind, other, helper})
-                            : formatStr("visitInfo_5", {servant, kind, other, helper, damage});
+    return row.isTurnedAway ? formatStr("visitInfo_4", {servant, kind, other, protector})
+                            : formatStr("visitInfo_5", {servant, kind, other, protector, damage});
   if (row.protectOutcome == 2)
-    return row.isTurnedAway ? formatStr("visitInfo_6", {servant, kind, other, helper})
-                            : formatStr("visitInfo_7", {servant, kind, other, helper, damage});
+    return row.isTurnedAway ? formatStr("visitInfo_6", {servant, kind, other, protector})
+                            : formatStr("visitInfo_7", {servant, kind, other, protector, damage});
   const bool isMember = !row.memberName.empty();
   const std::string own =
       isMember ? colored(row.memberUserID == ownUserID ? "fee95a" : "E8DDDB", markup::escape(row.memberName))

@@ -8,8 +8,8 @@
 namespace multiYamen {
 
 struct DefendNames {
-  std::string servant;  // the visitor's
-  std::string helper;   // the protecting servant's
+  std::string servant;    // the visitor's
+  std::string protector;  // the protecting servant's
 };
 
 // Rich text; every name is escaped here.
