@@ -10,11 +10,11 @@
 #include "scene/active/newAreaYamen/newAreaYamenViewBook.hpp"
 #include "scene/active/newAreaYamen/newAreaYamenViewHint.hpp"
 #include "scene/active/newAreaYamen/newAreaYamenViewNotices.hpp"
+#include "scene/active/newAreaYamen/newAreaYamenViewResults.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "scene/shared/contest/contestConfig.hpp"
 #include "scene/shared/contest/contestModel.hpp"
 #include "scene/shared/contest/details.hpp"
-#include "scene/shared/contest/rankPanels.hpp"
 #include "scene/shared/yamen/duel/fightEnd.hpp"
 #include "scene/shared/yamen/duel/preFight.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
@@ -30,7 +30,7 @@ namespace {
 
 using yamen::VisitState;
 
-constexpr int mainIndex = 5, reportIndex = 11, preFightIndex = 12, allianceJoinPair = 2;
+constexpr int mainIndex = 5, reportIndex = 11, preFightIndex = 12;
 constexpr double portraitScale = 1.2, portraitTint = 0.9, speechY = 590, chatY = 1175;
 constexpr Point portraitAt{375, 905};
 
@@ -76,6 +76,8 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
   }
 
   int activeType() const { return model_->area.activeType; }
+  // Only while the contest is scheduled.
+  const ActivityTime& time() const { return *standing_.time; }
 
   void refreshThen(Callback then) { model_->reqRefreshData(whileOpen(then)); }
 
@@ -92,9 +94,9 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     userModel::data().rankingID = 0;
     buildState_ = isParticipant() ? model_->getState() : VisitState::noServant;
     if (buildState_ == VisitState::ready || buildState_ == VisitState::running) gMusic::playEffect("weiwu");
-    time_ = model_->getRankActiveConfig();
-    hasPositionAwards_ = multiUI::hasPositionAwards(activeType());
-    hasEnded_ = false;
+    standing_.time = model_->getRankActiveConfig();
+    standing_.hasPositionAwards = multiUI::hasPositionAwards(activeType());
+    standing_.hasEnded = false;
     const Look& look = lookOf(activeType());
     main_ = view().add(fabs().create("createMainView", {{"bg", look.background}, {"title", look.title}}));
     gUI::sceneJump(main_, mainIndex, [this] {
@@ -105,7 +107,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     gUI::onClick(main_["_btnDetails"], [this] { openDetails({}); });
     showEliminationLine();
     isRebuildDue_ = true;
-    if (time_) {
+    if (standing_.time) {
       phaseTask_ = gFunc::everySecond(main_, [this](int64_t now) { checkPhase(now); });
     } else {
       rebuildPlayerPart();
@@ -121,9 +123,6 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     gFunc::gotoScene("active.multiNewListRankView");
   }
 
-  // Opened alone, the scene has no contest model to show details or ranks from.
-  static bool hasContest() { return multiUI::model() != nullptr; }
-
   void openDetails(Callback onClose) {
     if (!hasContest()) return;
     main_.add(multiUI::createActiveDetails({.smallType = activeType(),
@@ -136,38 +135,33 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
 
   // The two-sided contests reveal their score once the first details have been read.
   void closeFirstDetails() {
-    if (model_->area.isFirstEnterYaMen && isPairContest()) {
-      if (results_ && hasContest()) results_.add(resultAnimation(true));
+    if (model_->area.isFirstEnterYaMen && isPairContest(*model_, standing_)) {
+      if (results_ && hasContest()) results_.add(resultAnimation(*model_, standing_, true));
       model_->area.isFirstEnterYaMen = false;
     }
     userModel::data().isPlay = true;
   }
 
-  bool isPairContest() const {
-    return model_->isTwoArea() ||
-           (model_->isAllianceYamen() && hasPositionAwards_ && model_->area.joinAreaNum == allianceJoinPair);
-  }
-
   void showEliminationLine() const {
     const int64_t out = model_->area.outNumber;
-    const bool isBefore = time_ && timelib::getCurTime() < time_->aEnd + time_->computeTime;
+    const bool isBefore = standing_.time && timelib::getCurTime() < time().aEnd + time().computeTime;
     if (out == multiUI::noOutNumber || !isBefore) return;
     main_["_gOut"].show();
     main_.fill("_txtOut", out);
   }
 
   void checkPhase(int64_t now) {
-    if (time_->aEnd < now && now <= time_->iEnd) {
-      if (!hasEnded_) isRebuildDue_ = true;
-      hasEnded_ = true;
+    if (time().aEnd < now && now <= time().iEnd) {
+      if (!standing_.hasEnded) isRebuildDue_ = true;
+      standing_.hasEnded = true;
       model_->data.isActiveOver = true;
-      if (now == time_->aEnd + time_->computeTime + 1) refreshThen([this] { isRebuildDue_ = true; });
+      if (now == time().aEnd + time().computeTime + 1) refreshThen([this] { isRebuildDue_ = true; });
     }
     if (std::exchange(isRebuildDue_, false)) {
       rebuildHint(false);
       rebuildPlayerPart();
     }
-    if (time_->iEnd <= now) {
+    if (time().iEnd <= now) {
       phaseTask_.cancel();
       gUI::showTextOption({.texts = {"领奖时间已结束"},
                            .okListener = [] { gFunc::gotoScene(sceneName::home); },
@@ -182,16 +176,16 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     const Node box = main_["_gHint"];
     box.removeChildren();
     const bool shows = !isParticipant() || isEliminated || model_->data.isActiveOver;
-    if (!time_ || !shows || (model_->isNewSummit() && isParticipant())) return;
+    if (!standing_.time || !shows || (model_->isNewSummit() && isParticipant())) return;
     const Prefab hint = box.add(fabs().create("createHint"));
     const HintPhase phase =
-        hintPhase(activeType(), *time_, timelib::getCurTime(), isEliminated, hasPositionAwards_);
+        hintPhase(activeType(), time(), timelib::getCurTime(), isEliminated, standing_.hasPositionAwards);
     const std::vector<std::string> lines =
-        model_->getNoEntryHint(phase.code, hasPositionAwards_, winnerName());
+        model_->getNoEntryHint(phase.code, standing_.hasPositionAwards, winnerName());
     for (size_t i = 0; i < 2; ++i) hint[concat("_txtLine", i + 1)].setText(i < lines.size() ? lines[i] : "");
     gFunc::everySecond(hint, [this, hint, isEliminated](int64_t now) {
       hint["_txtCountdown"].setText(
-          hintPhase(activeType(), *time_, now, isEliminated, hasPositionAwards_).countdown);
+          hintPhase(activeType(), time(), now, isEliminated, standing_.hasPositionAwards).countdown);
     });
   }
 
@@ -218,7 +212,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
       addVisits(part);
     }
     results_ = part.add(newGroup());
-    addResults();
+    addStandings(results_, view(), *model_, standing_);
     part.add(multiChatUI::chat({.g = view(),
                                 .activityType = multiUI::crossServerType,
                                 .activeType = lookOf(activeType()).chatRoom,
@@ -296,38 +290,6 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     });
   }
 
-  Node resultAnimation(bool isPlay) const {
-    return multiUI::createResultAnimation({.activeType = activeType(),
-                                           .data = model_->area.aeraTotalInfo,
-                                           .isEnd = hasEnded_,
-                                           .isPlay = isPlay,
-                                           .tItemConfig = time_.value_or(ActivityTime{})});
-  }
-
-  void addResults() const {
-    if (!hasContest()) return;
-    const AreaData& area = model_->area;
-    const bool isFewSides = area.joinAreaNum <= allianceJoinPair;
-    if (!area.isFirstEnterYaMen &&
-        (model_->isTwoArea() || (model_->isAllianceYamen() && hasPositionAwards_ && isFewSides)))
-      results_.add(resultAnimation(area.isFirstEnterYaMen));
-    if (model_->isAllianceYamen()) {
-      if (hasPositionAwards_) {
-        if (!isFewSides)
-          results_.add(multiUI::multiTopRank(
-              {.activeType = activeType(), .g = view(), .scoreList = area.aeraTotalInfo}));
-      } else if (area.isShowDetails) {
-        results_.add(multiUI::multiTopRank({.activeType = activeType(), .g = view()}));
-      } else {
-        results_.add(multiUI::multiTopRank(
-            {.activeType = activeType(), .g = view(), .rankList = area.rankList, .myScore = area.myScore}));
-      }
-    } else if (!model_->isTwoArea()) {
-      results_.add(multiUI::multiPersonalRank(
-          {.activeType = activeType(), .g = view(), .scoreList = area.aeraTotalInfo}));
-    }
-  }
-
   // --- Around a duel.
 
   multiYamen::VisitEnds ends() {
@@ -388,8 +350,8 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
 
   Prefab main_;
   Node preFight_, results_;
-  std::optional<ActivityTime> time_;
-  bool hasPositionAwards_ = false, hasEnded_ = false, isRebuildDue_ = true;
+  Standing standing_;
+  bool isRebuildDue_ = true;
   VisitState buildState_ = VisitState::noServant;
   Task phaseTask_;
 };
