@@ -51,6 +51,7 @@ TEST_F(ChallengePanelTest, TheSiegeNamesTheKillersServer) {
           wait 400
           expect text "(1区)连续击杀 慕容若谷 6次"
           expect no text "上榜条件"
+          shot yamen-notices-second-skin.png
           back
           wait 400
           expect no text "连续击杀")");
