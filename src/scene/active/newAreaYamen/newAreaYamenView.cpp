@@ -1,0 +1,362 @@
+// The cross-server yamen battle: players of several servers visit each other's yamens.
+#include "cUI/cui.hpp"
+#include "cUI/prefab.hpp"
+#include "cUI/tap.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "gamelib/portraits/servantPortraits.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/newAreaYamen/newAreaYamenViewBook.hpp"
+#include "scene/active/newAreaYamen/newAreaYamenViewHint.hpp"
+#include "scene/active/newAreaYamen/newAreaYamenViewNotices.hpp"
+#include "scene/active/newAreaYamen/newAreaYamenViewResults.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/contest/contestConfig.hpp"
+#include "scene/shared/contest/contestModel.hpp"
+#include "scene/shared/contest/details.hpp"
+#include "scene/shared/yamen/duel/fightEnd.hpp"
+#include "scene/shared/yamen/duel/preFight.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/visits/reportDialog.hpp"
+#include "scene/shared/yamen/visits/speechBox.hpp"
+#include "scene/shared/yamen/visits/visitsDialog.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+
+namespace newAreaYamen {
+namespace {
+
+using yamen::VisitState;
+
+constexpr int mainIndex = 5, reportIndex = 11, preFightIndex = 12;
+constexpr double portraitScale = 1.2, portraitTint = 0.9, speechY = 590, chatY = 1175;
+constexpr Point portraitAt{375, 905};
+
+struct Look {
+  int activeType, background;
+  const char* title;
+  int chatRoom;
+};
+
+constexpr Look looks[] = {{crossServer, 248, "title203", 409},
+                          {twoServer, 248, "title8", 233},
+                          {summitYamen, 248, "title223", 505},
+                          {alliance, 376, "title443", 443}};
+
+const Look& lookOf(int activeType) {
+  for (const Look& look : looks) {
+    if (look.activeType == activeType) return look;
+  }
+  return looks[0];
+}
+
+PrefabModule fabs() { return gFabsMgr("active.newAreaYamenView.newAreaYamenViewFabs"); }
+
+bool isParticipant() { return userModel::data().isPlayer == multiUI::participant; }
+
+class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
+  void create(const SceneParams& params) override {
+    gMusic::rePlayBGM("yamen");
+    if (params["activeType"].isPresent()) model_->area.activeType = params["activeType"].asInt();
+    model_->mappingEnter(params.enterData);
+    multiYamen::init(
+        {.model = model_, .gPar = view(), .preFightView = whileOpen([this] { preFightView({}); })});
+    createMultiMainView();
+    // After a refused action; the pre-fight screen that sent it gives way too.
+    model_->gotoMainView(whileOpen([this] {
+      refreshThen([this] {
+        preFight_.removeSelf();
+        main_.removeSelf();
+        createMultiMainView();
+      });
+    }));
+    offerCarriedAward();
+  }
+
+  int activeType() const { return model_->area.activeType; }
+  // Only while the contest is scheduled.
+  const ActivityTime& time() const { return *standing_.time; }
+
+  void refreshThen(Callback then) { model_->reqRefreshData(whileOpen(then)); }
+
+  void offerCarriedAward() const {
+    const yamen::YamenData& data = model_->data;
+    if (data.lastCombo != 0 && data.lastCombo == model_->getCurNeedWinNum(data.lastCombo) &&
+        !data.haveReceive)
+      multiYamen::winAward(data.lastCombo);
+  }
+
+  // --- The main view.
+
+  void createMultiMainView() {
+    userModel::data().rankingID = 0;
+    buildState_ = isParticipant() ? model_->getState() : VisitState::noServant;
+    if (buildState_ == VisitState::ready || buildState_ == VisitState::running) gMusic::playEffect("weiwu");
+    standing_.time = model_->getRankActiveConfig();
+    standing_.hasPositionAwards = multiUI::hasPositionAwards(activeType());
+    standing_.hasEnded = false;
+    const Look& look = lookOf(activeType());
+    main_ = view().add(fabs().create("createMainView", {{"bg", look.background}, {"title", look.title}}));
+    gUI::sceneJump(main_, mainIndex, [this] {
+      gMusic::playEffect("button");
+      leaveScene();
+    });
+    gUI::onClick(main_["_btnBack"], [this] { leaveScene(); });
+    gUI::onClick(main_["_btnDetails"], [this] { openDetails({}); });
+    showEliminationLine();
+    isRebuildDue_ = true;
+    if (standing_.time) {
+      phaseTask_ = gFunc::everySecond(main_, [this](int64_t now) { checkPhase(now); });
+    } else {
+      rebuildPlayerPart();
+    }
+    if (model_->area.isShowDetails) {
+      openDetails([this] { closeFirstDetails(); });
+      model_->area.isShowDetails = false;
+    }
+  }
+
+  void leaveScene() const {
+    if (model_->isNewSummit()) return gFunc::gotoScene("active.summitView", {.values = {{"goList", true}}});
+    gFunc::gotoScene("active.multiNewListRankView");
+  }
+
+  void openDetails(Callback onClose) {
+    if (!hasContest()) return;
+    main_.add(multiUI::createActiveDetails({.smallType = activeType(),
+                                            .isPlayer = userModel::data().isPlayer,
+                                            .areaRank = model_->getAreaRank(),
+                                            .onClose = std::move(onClose),
+                                            .outNumber = model_->area.outNumber,
+                                            .allianceID = model_->area.allianceID}));
+  }
+
+  // The two-sided contests reveal their score once the first details have been read.
+  void closeFirstDetails() {
+    if (model_->area.isFirstEnterYaMen && isPairContest(*model_, standing_)) {
+      if (results_ && hasContest()) results_.add(resultAnimation(*model_, standing_, true));
+      model_->area.isFirstEnterYaMen = false;
+    }
+    userModel::data().isPlay = true;
+  }
+
+  void showEliminationLine() const {
+    const int64_t out = model_->area.outNumber;
+    const bool isBefore = standing_.time && timelib::getCurTime() < time().aEnd + time().computeTime;
+    if (out == multiUI::noOutNumber || !isBefore) return;
+    main_["_gOut"].show();
+    main_.fill("_txtOut", out);
+  }
+
+  void checkPhase(int64_t now) {
+    if (time().aEnd < now && now <= time().iEnd) {
+      if (!standing_.hasEnded) isRebuildDue_ = true;
+      standing_.hasEnded = true;
+      model_->data.isActiveOver = true;
+      if (now == time().aEnd + time().computeTime + 1) refreshThen([this] { isRebuildDue_ = true; });
+    }
+    if (std::exchange(isRebuildDue_, false)) {
+      rebuildHint(false);
+      rebuildPlayerPart();
+    }
+    if (time().iEnd <= now) {
+      phaseTask_.cancel();
+      gUI::showTextOption({.texts = {"领奖时间已结束"},
+                           .okListener = [] { gFunc::gotoScene(sceneName::home); },
+                           .showType = ShowType::okOnly,
+                           .parent = main_});
+    }
+  }
+
+  // --- The hint over the yamen of a player who cannot fight there.
+
+  void rebuildHint(bool isEliminated) {
+    const Node box = main_["_gHint"];
+    box.removeChildren();
+    const bool shows = !isParticipant() || isEliminated || model_->data.isActiveOver;
+    if (!standing_.time || !shows || (model_->isNewSummit() && isParticipant())) return;
+    const Prefab hint = box.add(fabs().create("createHint"));
+    const HintPhase phase =
+        hintPhase(activeType(), time(), timelib::getCurTime(), isEliminated, standing_.hasPositionAwards);
+    const std::vector<std::string> lines =
+        model_->getNoEntryHint(phase.code, standing_.hasPositionAwards, winnerName());
+    for (size_t i = 0; i < 2; ++i) hint[concat("_txtLine", i + 1)].setText(i < lines.size() ? lines[i] : "");
+    gFunc::everySecond(hint, [this, hint, isEliminated](int64_t now) {
+      hint["_txtCountdown"].setText(
+          hintPhase(activeType(), time(), now, isEliminated, standing_.hasPositionAwards).countdown);
+    });
+  }
+
+  std::string winnerName() const {
+    const auto& ranks = model_->area.rankList;
+    return ranks.empty() ? multiUI::getWinName() : ranks.front().name;
+  }
+
+  // --- The player's part: servant, speech box, visits, ranks, chat and notices.
+
+  void rebuildPlayerPart() {
+    const Node part = main_["_gPlayer"];
+    part.removeChildren();
+    const yamen::YamenData& data = model_->data;
+    if (isParticipant()) {
+      if (model_->area.isOut) rebuildHint(true);
+      const bool hasServant = buildState_ != VisitState::noServant && data.myServantID > 0;
+      if (!model_->area.isOut && hasServant && !data.isActiveOver) addPortrait(part);
+      if (!model_->area.isOut && !data.isActiveOver) {
+        const multiYamen::SpeechBox speech = multiYamen::createChatBox();
+        part.insert(speech);
+        speech.setY(speechY);
+      }
+      addVisits(part);
+    }
+    results_ = part.add(newGroup());
+    addStandings(results_, view(), *model_, standing_);
+    part.add(multiChatUI::chat({.g = view(),
+                                .activityType = multiUI::crossServerType,
+                                .activeType = lookOf(activeType()).chatRoom,
+                                .areaID = model_->area.areaID}))
+        .setAnchor(0.5, 0.5)
+        .at(_MW, chatY);
+    part.insert(createNoticePanel(*model_, ends(), whileOpen([this] { rebuildPlayerPart(); })));
+  }
+
+  void addPortrait(Node part) {
+    const yamen::YamenData& data = model_->data;
+    const Servant* servant = userModel::servant(data.myServantID);
+    const Portrait body = servantModel::createFullBody(data.myServantID, servant ? servant->skinID : 0);
+    const Node holder = part.add(newGroup()).at(portraitAt);
+    holder.add(body).setScale(portraitScale);
+    body.setFillColor(Color::grey(portraitTint));
+    // Lit while the finger is on it; the holder still takes the tap.
+    body.onTouch([body](const Touch& touch) {
+      body.setFillColor(Color::grey(touch.isOver() ? portraitTint : 1));
+      return false;
+    });
+    gFunc::setTap(holder, [this] { visitFromPortrait(); });
+    if (buildState_ == VisitState::ready || buildState_ == VisitState::running) return;
+    holder.setAlpha(0);
+    auto watch = std::make_shared<Task>();
+    *watch = holder.every(1000ms, [this, holder, watch] {
+      const yamen::YamenData& now = model_->data;
+      if (now.nextFightTime >= timelib::getCurTime()) return;
+      if (now.fightTimes < now.normalTimes) holder.to({.time = 1000ms, .alpha = 1});
+      watch->cancel();
+    });
+  }
+
+  void visitFromPortrait() {
+    gMusic::playEffect("button");
+    const yamen::YamenData& data = model_->data;
+    const auto toPreFight = whileOpen([this] { preFightView({}); });
+    switch (model_->getState()) {
+      case VisitState::ready:
+        return model_->reqRival(whileOpen([this, toPreFight] {
+          const yamen::YamenData& rival = model_->data;
+          multiYamen::createSelect({.index = rival.myServantID,
+                                    .enemyAreaType = rival.enemyAreaType,
+                                    .btnListener1 = whileOpen([this, toPreFight] {
+                                      model_->reqReady({.fightType = yamen::FightType::arrest,
+                                                        .enemyUserID = model_->data.enemyUserID,
+                                                        .servantID = model_->data.myServantID},
+                                                       toPreFight);
+                                    }),
+                                    .curSceneLv2 = reportIndex});
+        }));
+      case VisitState::running: return model_->reqEnterPreFight(toPreFight);
+      case VisitState::extraOnly:
+        return model_->reqReady(
+            {.fightType = yamen::FightType::extraArrest, .enemyUserID = 0, .servantID = data.myServantID},
+            toPreFight);
+      default: return;
+    }
+  }
+
+  void addVisits(Node part) {
+    const Prefab visits = part.add(fabs().create("createVisits"));
+    const auto showBadge = [this, visits] {
+      const int unread = model_->data.noReadVisitNum;
+      visits["_gBadge"].setVisible(unread != 0);
+      visits["_txtBadge"].setText(concat(unread));
+    };
+    showBadge();
+    animations::upDownAction(visits["_gBadge"], {.distance = 5, .time = 1000ms});
+    gUI::onClick(visits["_btnVisit"], [this, showBadge] {
+      model_->reqVisit(whileOpen([this, showBadge] {
+        showBadge();
+        multiYamen::openVisits(std::make_shared<SceneVisitBook>(model_), ends());
+      }));
+    });
+  }
+
+  // --- Around a duel.
+
+  multiYamen::VisitEnds ends() {
+    return {.protectEndListener = whileOpen([this] { protectLost(); }),
+            .createFightEndListener = whileOpen([this](bool isOver) { fightEnded(isOver); })};
+  }
+
+  void preFightView(std::optional<bool> showAttrPanel) {
+    gMusic::rePlayBGM("yamenFight");
+    preFight_.removeSelf();
+    preFight_ = view().add(newGroup());
+    main_.removeSelf();
+    cui::newMaskLayer(preFight_, 1);
+    multiYamen::preFightView(
+        {.gParent = preFight_,
+         .showAttrPanel = showAttrPanel,
+         .onCompleteBack = whileOpen([this] { backFromPreFight(false); }),
+         .protectEndListener = whileOpen([this] { protectLost(); }),
+         .createFightEndListener = whileOpen([this](bool isOver, bool) { fightEnded(isOver); }),
+         .oneKeySwitch = model_->isOpenKey() ? 1 : 0,
+         .maskRewardFunc = whileOpen([this] { backFromPreFight(true); }),
+         .curSceneLv = preFightIndex});
+  }
+
+  void backFromPreFight(bool afterOneKey) {
+    refreshThen([this, afterOneKey] {
+      preFight_.removeSelf();
+      createMultiMainView();
+      if (afterOneKey) userModel::data().isPlay = true;
+      gMusic::rePlayBGM("yamen");
+    });
+  }
+
+  void fightEnded(bool isOver) {
+    if (!isOver) {
+      userModel::data().isPlay = true;
+      return preFightView(model_->data.isYaMenShow);
+    }
+    gMusic::rePlayBGM("yamen");
+    refreshThen([this] {
+      preFight_.removeSelf();
+      createMultiMainView();
+      userModel::data().isPlay = true;
+      multiYamen::createSelect({.index = model_->data.fightInfo.fightData.roleOne.servantID,
+                                .isFightEnd = true,
+                                .enemyAreaType = model_->data.enemyAreaType,
+                                .curSceneLv2 = reportIndex});
+    });
+  }
+
+  void protectLost() {
+    view().removeChildren();
+    refreshThen([this] {
+      userModel::data().isPlay = true;
+      createMultiMainView();
+    });
+  }
+
+  Prefab main_;
+  Node preFight_, results_;
+  Standing standing_;
+  bool isRebuildDue_ = true;
+  VisitState buildState_ = VisitState::noServant;
+  Task phaseTask_;
+};
+
+const RegisteredScreen<NewAreaYamenView, NewAreaYamenViewModel> registration{"active.newAreaYamenView"};
+
+}  // namespace
+}  // namespace newAreaYamen

@@ -1,0 +1,100 @@
+#include "scene/active/newAreaYamen/newAreaYamenViewNotices.hpp"
+
+#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
+#include "data/runtimeData.hpp"
+#include "gamelib/dialogs/commonButton.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/userModel.hpp"
+#include "scene/shared/contest/contestModel.hpp"
+#include "scene/shared/yamen/noticeTexts.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/markup.hpp"
+#include "util/stringUtil.hpp"
+
+namespace newAreaYamen {
+namespace {
+
+constexpr const char* ownSide = "7EBAE8";
+constexpr const char* otherSide = "DF320A";
+constexpr double stripWidth = 440, listTextWidth = 490;
+
+bool isOpponent(const NewAreaYamenViewModel& model, int64_t allianceID, int64_t area) {
+  if (model.isNewSummit()) return true;
+  if (model.isAllianceYamen()) return model.isAllYamenTzhan(allianceID, area);
+  return area != model.areaType;
+}
+
+Color sideColour(const NewAreaYamenViewModel& model, const yamen::NoticeRow& row) {
+  const bool isOther = row.areaType != model.areaType ||
+                       (model.isAllianceYamen() && model.isAllYamenTzhan(row.allianceID, row.areaType));
+  return isOther ? gColor::red : gColor::blue1;
+}
+
+std::string servantName(int servantID) {
+  const Servant* servant = userModel::servant(servantID);
+  return markup::escape(servant ? servant->name : "");
+}
+
+yamen::NoticeRow escaped(yamen::NoticeRow row) {
+  row.beatenName = markup::escape(row.beatenName);
+  return row;
+}
+
+}  // namespace
+
+std::pair<std::string, std::string> killColours(const NewAreaYamenViewModel& model,
+                                                const yamen::KillInfo& kill) {
+  if (model.isAllianceYamen()) {
+    const auto of = [&model](int64_t alliance, int64_t area) {
+      return model.isAllYamenTzhan(alliance, area) ? otherSide : ownSide;
+    };
+    return {of(kill.killerAlliance, kill.killerArea), of(kill.victimAlliance, kill.victimArea)};
+  }
+  if (kill.killerArea == model.areaType) return {ownSide, otherSide};
+  if (kill.victimArea == model.areaType) return {otherSide, ownSide};
+  return {otherSide, otherSide};
+}
+
+bool isChallengeable(const NewAreaYamenViewModel& model, const yamen::NoticeRow& row) {
+  const bool isSelf = row.userID == userModel::data().userID && row.areaType == runtimeData::data().areaType;
+  return !isSelf && isOpponent(model, row.allianceID, row.areaType) &&
+         userModel::data().isPlayer == multiUI::participant && !model.data.isActiveOver;
+}
+
+multiYamen::ChallengePanel createNoticePanel(const NewAreaYamenViewModel& model,
+                                             const multiYamen::VisitEnds& ends, Callback rebuild) {
+  const auto itemView = [&model, ends](const yamen::NoticeRow& row, double width, Node panel) {
+    const bool isStrip = width <= stripWidth;
+    const Prefab item = gFabsMgr("active.newAreaYamenView.newAreaYamenViewFabs")
+                            .create("createNoticeItem", {{"width", isStrip ? stripWidth : listTextWidth}});
+    const std::string server =
+        stringUtil::format(multiYamen::tStr("brackets_10"), gFunc::getPlatString(row.areaType), row.userID);
+    item.fill("_txtName", row.name, server).setFillColor(sideColour(model, row));
+    const cui::RichText info = item.rich("_rtxtInfo");
+    info.setText(multiYamen::noticeText(escaped(row), servantName(row.servantID)));
+    item.fill("_txtTime", row.timeText);
+    multiYamen::NoticeItem shown{item, info, item["_txtTime"], {}};
+    if (isStrip || !isChallengeable(model, row)) return shown;
+    const yamen::LastChallenge target{row.userID, row.name, row.areaType};
+    const CommonButton button = gUI::createCommonButton({.text = "挑战",
+                                                         .width = 130,
+                                                         .height = 58,
+                                                         .path = "assets/image/button/btn36.png",
+                                                         .pathOver = "assets/image/button/btn36_over.png"});
+    button.onRelease([panel, target, ends] {
+      gMusic::playEffect("button");
+      multiYamen::challengePlayer(panel, target, ends);
+    });
+    item["_gChallenge"].show().add(button);
+    shown.btnChallenge = button;
+    return shown;
+  };
+  return multiYamen::challengeInfo(
+      {.itemView = itemView,
+       .funKill = [&model](const yamen::KillInfo& kill) { return killColours(model, kill); },
+       .ends = ends,
+       .refreshNoticeFunc = std::move(rebuild)});
+}
+
+}  // namespace newAreaYamen

@@ -1,0 +1,183 @@
+#include "scene/shared/yamen/duel/buffList.hpp"
+
+#include "gamelib/dialogs/boxDialog.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "model/userModel.hpp"
+#include "scene/shared/yamen/duel/art.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "util/numlib.hpp"
+#include "util/text.hpp"
+
+namespace multiYamen {
+namespace {
+
+using yamen::BuffType;
+
+constexpr int levels = 3;
+constexpr double rowHeight = 150, rowGap = 20;
+
+const char* typeName(BuffType type) {
+  switch (type) {
+    case BuffType::attack: return "攻击加成";
+    case BuffType::skill: return "技能加成";
+    case BuffType::hitPoints: return "血量加成";
+    case BuffType::none: break;
+  }
+  return "";
+}
+
+double hpPercent(const yamen::MyInfo& info) { return info.maxHP > 0 ? 100.0 * info.curHP / info.maxHP : 0; }
+
+class BuffList {
+ public:
+  BuffList(BoxDialog dialog, Prefab panel, yamen::Model& model, Callback refresh)
+      : dialog_(dialog), panel_(panel), model_(model), refresh_(std::move(refresh)) {}
+
+  void build() {
+    showResources();
+    showBonuses();
+    const auto& info = myInfo();
+    panel_["_barHp"].as<cui::Progress>().setValue(hpPercent(info));
+    const cui::CheckBox hide = panel_.checkBox("_chkHide");
+    hide.setChecked(model_.yamenData().isYaMenShow);
+    hide.onRelease([this](bool isChecked) {
+      gMusic::playEffect("button");
+      model_.yamenData().isYaMenShow = isChecked;
+    });
+    dialog_.box.add(gUI::createRowView({.width = 665,
+                                        .height = 495,
+                                        .rowHeight = rowHeight + rowGap,
+                                        .rowNum = levels,
+                                        .createItemFunc = [this](Node row, int level) { addRow(row, level); },
+                                        .top = 95,
+                                        .isBounceEnabled = false}));
+  }
+
+ private:
+  const yamen::MyInfo& myInfo() const { return model_.yamenData().fightInfo.myInfo; }
+
+  void showResources() {
+    panel_["_gRes/_txtGold"].setText(userModel::data().gold);
+    panel_["_gRes/_txtStar"].setText(userModel::data().star);
+  }
+
+  void showBonuses() {
+    panel_["_txtFight"].setText(concat(myInfo().fightAdd, "%"));
+    panel_["_txtSkill"].setText(concat(myInfo().skillAdd, "%"));
+    panel_["_txtHp"].setText(concat(numlib::numPointTwo(hpPercent(myInfo())), "%"));
+  }
+
+  void addRow(Node holder, int level) {
+    const yamen::BuffOffer* offer = myInfo().buffAt(level);
+    if (!offer) return;
+    const Prefab row = holder.add(duel::createPiece("createBuffRow")).at(0, rowHeight / 2).as<Prefab>();
+    row.image("_imgIcon")
+        .setPicture(
+            concat("assets/image/props/yamen_skill/", static_cast<int>(offer->type), "_", level, ".png"));
+    row["_txtLevel"].setText(yamen::buffLevelName(level));
+    row["_txtType"].setText(typeName(offer->type));
+    row["_txtTemp"].setText(concat("临时", typeName(offer->type), offer->value, "%"));
+    showPrice(row, level);
+    const int bought = myInfo().buyLevel;
+    row["_imgBought"].setVisible(bought == level);
+    const cui::Button buy = row.button("_btnBuy/btn");
+    row["_btnBuy"].setVisible(bought == 0);
+    buy.onRelease([this, level, offer = *offer, row] {
+      gMusic::playEffect("button");
+      ask(level, offer, row);
+    });
+    buyButtons_.push_back(row["_btnBuy"]);
+  }
+
+  void showPrice(const Prefab& row, int level) {
+    const auto prices = model_.getTempAttribute(level);
+    if (prices.empty() || prices.front().cost() == 0) {
+      row["_txtCost"].hide();
+      row["_imgCost"].hide();
+      return;
+    }
+    const yamen::BuffPrice& price = prices.front();
+    row.fill("_txtCost", price.cost());
+    if (!price.isGold()) row.image("_imgCost").setPicture("assets/image/other/6.png");
+  }
+
+  void ask(int level, const yamen::BuffOffer& offer, Prefab row) {
+    if (model_.buffEnough(level) != true) {
+      gUI::showTextOption({.texts = {"费用不足，无法购买"}, .showType = ShowType::okOnly});
+      return;
+    }
+    if (offer.type == BuffType::hitPoints && hpPercent(myInfo()) + offer.value > 100) {
+      gUI::showTextOption(
+          {.texts = {"血量超出上限，是否购买？"},
+           .okListener = panel_.whileAlive([this, level, offer, row] { buy(level, offer, row); })});
+      return;
+    }
+    buy(level, offer, row);
+  }
+
+  void buy(int level, const yamen::BuffOffer& offer, Prefab row) {
+    holdFlag(row, PlayerFlag::isPlay, false);
+    // The answer refreshes the caller's panel even after this list has closed.
+    model_.reqBuff(level, model_.getTempAttribute(level),
+                   [panel = panel_, refresh = refresh_, this, offer, row] {
+                     if (!panel) {
+                       if (refresh) refresh();
+                       return;
+                     }
+                     stamp(offer, row);
+                   });
+  }
+
+  void stamp(const yamen::BuffOffer& offer, Prefab row) {
+    for (const Node button : buyButtons_) button.hide();
+    const Node stamp = row["_imgBought"];
+    animations::sealEffect({.group = parent(),
+                            .path = "assets/image/tip/tip22.png",
+                            .obj = stamp,
+                            .onListener = panel_.whileAlive([this, offer, stamp] {
+                              showResources();
+                              stamp.show();
+                              if (refresh_) refresh_();
+                              showGain(offer.type, [dialog = dialog_] { dialog.popup.removeSelf(); });
+                            })});
+  }
+
+  void showGain(BuffType type, Callback done) {
+    showBonuses();
+    if (type == BuffType::hitPoints) {
+      panel_["_barHp"].as<cui::Progress>().setAnimationValue(hpPercent(myInfo()), done, 1000ms);
+      return;
+    }
+    const Node figure = panel_[type == BuffType::attack ? "_txtFight" : "_txtSkill"];
+    const double scale = figure.xScale();
+    figure.to({.time = 500ms, .scale = scale * 2, .onComplete = [figure, scale, done] {
+                 figure.to({.time = 500ms, .scale = scale, .onComplete = done});
+               }});
+  }
+
+  BoxDialog dialog_;
+  Prefab panel_;
+  yamen::Model& model_;
+  std::shared_ptr<yamen::Model> keep_ = sharedModel();  // outlives a rebinding while the dialog is open
+  Callback refresh_;
+  std::vector<Node> buyButtons_;
+};
+
+}  // namespace
+
+Node createBuffList(Callback refresh, const BuffListOptions& options) {
+  yamen::Model* model = duel::boundModel("buff list");
+  if (!model) return {};
+  const BoxDialog dialog = gNewUI::openBox(
+      {.size = 4, .title = "assets/newImage/scene/yamen/title/cn_2.png", .popup = {.maskAlpha = 0.7}});
+  dialog.box.setBaseHeight(505);
+  if (options.oldIsPlay) holdFlag(dialog.popup, PlayerFlag::isPlay, *options.oldIsPlay);
+  const Prefab panel = dialog.box.add(duel::createPiece("createBuffList"));
+  panel.own<BuffList>(dialog, panel, *model, std::move(refresh)).build();
+  return dialog.popup;
+}
+
+}  // namespace multiYamen

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/display/node.hpp"
+
+// The temporary buffs on sale for the next duel of a visit.
+namespace multiYamen {
+
+struct BuffListOptions {
+  std::optional<bool> oldIsPlay;  // the player's `isPlay` while the list is open; unchanged when absent
+};
+
+// A group with no parent, for the caller to insert. `refresh` runs after a purchase.
+Node createBuffList(Callback refresh, const BuffListOptions& options = {});
+
+}  // namespace multiYamen

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/display/node.hpp"
+
+// The views that close a duel: its result box and the kill-streak award.
+namespace multiYamen {
+
+struct FightEndParams {
+  std::optional<std::string> strScore;  // "衙门分数" when absent
+  Node gParent;  // for an activity's own end view; the stock one builds in the bound group
+};
+
+// The box after one replayed duel. `onClose` runs once the player has closed it and, when the duel completed
+// a kill streak, the award after it.
+Node createFightEndView(Callback onClose, const FightEndParams& options = {});
+using FightEndView = Fn<Node(Callback onClose, const FightEndParams& options)>;
+
+// Six face-down cards; the player turns one to claim the streak's award. In the bound group by default.
+Node winAward(int64_t winNum, Callback onClose = {}, Node gParent = {});
+
+}  // namespace multiYamen

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "cUI/prefab.hpp"
+#include "scene/shared/yamen/records.hpp"
+
+// One side of the replay's stage: the figure, its hit-point bar and its name panel.
+namespace multiYamen::duel {
+
+struct FighterView {
+  Node figure;  // scaled by `scale`; the blows grow and shrink it from there
+  double scale = 1;
+  cui::Progress front, back;
+  Node hpText;
+  Node name, attr;
+
+  // Refreshes the name panel from the record.
+  void showName(const yamen::Fighter& fighter) const;
+  void showHp(int64_t hp, int64_t maxHP) const;
+  // The bars and their text move from `from` to the record's hit points.
+  void lowerHp(int64_t from, const yamen::Fighter& fighter) const;
+};
+
+std::string hpText(int64_t hp, int64_t maxHP);
+
+}  // namespace multiYamen::duel

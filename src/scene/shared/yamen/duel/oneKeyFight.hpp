@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/display/node.hpp"
+
+// The server fights the rest of the visit at once, buying a buff level on the way if the player asks.
+namespace multiYamen {
+
+struct OneKeyOptions {
+  Node gParent;
+  int servantID = 0;
+  Callback maskRewardFunc;  // when the result box closes; the caller removes the dialog with its screen
+  std::optional<std::string> strScore;
+};
+
+// The dialog's outer group.
+Node createOneKeyFight(const OneKeyOptions& options);
+
+}  // namespace multiYamen

@@ -1,0 +1,85 @@
+#include "scene/shared/yamen/duel/ownPanel.hpp"
+
+#include "cUI/gColor.hpp"
+#include "gamelib/dialogs/numberImage.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/portraits/servantPortraits.hpp"
+#include "model/servantTexts.hpp"
+#include "model/userModel.hpp"
+#include "scene/shared/yamen/displayVariants.hpp"
+#include "scene/shared/yamen/duel/art.hpp"
+#include "scene/shared/yamen/duel/buffList.hpp"
+#include "scene/shared/yamen/duel/fighterView.hpp"
+#include "scene/shared/yamen/duel/oneKeyFight.hpp"
+#include "tools/animations.hpp"
+#include "util/text.hpp"
+
+namespace multiYamen::duel {
+
+constexpr int killDigits = 20;
+
+Callback OwnPanel::refresher() const {
+  return holder_.whileAlive([this] { const_cast<OwnPanel*>(this)->refresh(); });
+}
+
+void OwnPanel::openBuffList() const {
+  screen_.insert(createBuffList(refresher(), {.oldIsPlay = entryIsPlay_}));
+}
+
+void OwnPanel::refresh() {
+  const yamen::Model* model = multiYamen::model();
+  if (!holder_ || !model) return;
+  holder_.removeChildren();
+  const yamen::YamenData& data = model->yamenData();
+  const yamen::MyInfo& info = data.fightInfo.myInfo;
+  const yamen::Fighter& servant = info.sModel;
+  const Prefab panel = holder_.add(createPiece("createOwnPanel"));
+
+  const Servant* own = userModel::servant(servant.servantID);
+  panel["_gBody"].add(own ? servantModel::createFullBody(*own)
+                          : servantModel::createFullBody(servant.servantID));
+  const FigureLine& figure = look().ownFigure;
+  panel["_txtNick"].setText(
+      concat(userModel::data().nickName, figureText(figure, figureValue(figure.source))));
+  panel["_txtServant"].setText(
+      concat(servantModel::getName(servant.servantID), "（等级：", servant.lv, "）"));
+
+  gUI::onClick(panel["_btnBuff"], [this] { openBuffList(); });
+  if (info.buyLevel == 0) animations::breathingAlpha(panel["_imgBuffGlow"].show(), {.hideAlpha = 0});
+  if (options_.oneKeySwitch == 1) addOneKey(panel);
+
+  const int beaten = data.fightInfo.enemyInfo.deadServantNum;
+  if (beaten > 0) {
+    panel["_gKills"].show();
+    gUI::createNumImg({.num = beaten, .imgType = killDigits, .parent = panel["_gKillNum"]})
+        .setAnchor(0.5, 0.5);
+  }
+  panel["_txtAttr"].setText(servant.totalAttr);
+  panel["_txtFight"].setText(concat(info.fightAdd, "%"));
+  panel["_txtSkill"].setText(concat(info.skillAdd, "%"));
+  panel.progress("_barHp").setRatio(info.curHP, info.maxHP);
+  panel["_txtHp"].setText(hpText(info.curHP, info.maxHP));
+}
+
+void OwnPanel::addOneKey(const Prefab& panel) const {
+  const yamen::YamenData& data = multiYamen::model()->yamenData();
+  const Node button = panel["_btnOneKey"].show();
+  std::string refusal;
+  if (userModel::data().vipLV < data.oneKeyNeedVIP) {
+    refusal = concat("解锁条件：VIP等级达到VIP", data.oneKeyNeedVIP);
+  } else if (!data.isOpenOnekey) {
+    refusal = look().oneKeyClosedText;
+  }
+  if (!refusal.empty()) {
+    gColor::setGray(button);
+    gUI::onClick(button, [refusal] { gUI::toast(refusal); });
+    return;
+  }
+  gUI::onClick(button, [screen = screen_, servantID = data.fightInfo.myInfo.sModel.servantID,
+                        done = options_.maskRewardFunc] {
+    createOneKeyFight({.gParent = screen, .servantID = servantID, .maskRewardFunc = done});
+  });
+}
+
+}  // namespace multiYamen::duel

@@ -1,0 +1,134 @@
+#include "scene/shared/yamen/duel/preFight.hpp"
+
+#include "cUI/gColor.hpp"
+#include "gamelib/dialogs/frames.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/navigation/backKey.hpp"
+#include "model/userModel.hpp"
+#include "scene/shared/yamen/displayVariants.hpp"
+#include "scene/shared/yamen/duel/art.hpp"
+#include "scene/shared/yamen/duel/enemyPanel.hpp"
+#include "scene/shared/yamen/duel/ownPanel.hpp"
+#include "scene/shared/yamen/duel/replay.hpp"
+#include "scene/shared/yamen/variantModels.hpp"
+#include "scene/shared/yamen/visits/reportDialog.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+
+namespace multiYamen {
+namespace {
+
+class PreFight {
+ public:
+  PreFight(Prefab screen, PreFightOptions options, bool entryIsPlay)
+      : screen_(screen),
+        options_(std::move(options)),
+        own_(screen["_gOwn"], screen, options_, entryIsPlay),
+        entryIsPlay_(entryIsPlay) {}
+
+  void build() {
+    const bool isField = look().preFight == PreFightLayout::field;
+    screen_["_gField"].setVisible(isField);
+    animations::breathingScale(screen_["_imgGate"], {.hideScale = 0.9});
+    duel::showEnemy(screen_, [this](int slot) { ask(slot); });
+    own_.refresh();
+    if (entryIsPlay_) {
+      gUI::sceneJump(screen_, options_.curSceneLv, [this] {
+        gMusic::playEffect("button");
+        leave();
+      });
+    }
+    if (isField) {
+      gUI::onClick(screen_["_btnFieldClose"], [this] { leave(); });
+    } else {
+      addTopBar();
+    }
+    if (look().hasDebateCountdown) startCountdown();
+    if (options_.showAttrPanel == false) own_.openBuffList();
+  }
+
+ private:
+  void leave() const {
+    if (options_.onCompleteBack) options_.onCompleteBack();
+  }
+
+  void addTopBar() {
+    const Prefab top = screen_.add(gNewUI::createTopView()).at(_MW, 38).as<Prefab>();
+    top["imgTitleBg"].add(newText("衙门对决", {.size = 34, .color = gColor::golden}));
+    gUI::onClick(top["btnClose"], [this] { leave(); });
+  }
+
+  void ask(int slot) {
+    const auto& fightInfo = multiYamen::model()->yamenData().fightInfo;
+    if (fightInfo.myInfo.buyLevel == 0 && fightInfo.enemyInfo.deadServantNum == 0) {
+      gUI::showTextOption({.texts = {"未购买临时属性加成，是否继续战斗？"},
+                           .okListener = screen_.whileAlive([this, slot] { fight(slot); })});
+      return;
+    }
+    fight(slot);
+  }
+
+  void fight(int slot) {
+    if (isLocked_) return;
+    isLocked_ = true;
+    const Node holder = gParent();
+    multiYamen::model()->reqFight(
+        slot, [holder, end = options_.createFightEndView, listener = options_.createFightEndListener,
+               protectEnd = options_.protectEndListener](bool isOver) {
+          if (!holder) return;
+          holder.removeChildren();
+          holder.insert(fightAnimations({.isOver = isOver,
+                                         .protectEndListener = protectEnd,
+                                         .createFightEndView = end,
+                                         .createFightEndListener = [listener](bool over, bool timedOut) {
+                                           if (listener) listener(over, timedOut);
+                                         }}));
+        });
+  }
+
+  Node gParent() const { return screen_.parent(); }
+
+  void startCountdown() {
+    const auto* debate = dynamic_cast<const yamen::DebateModel*>(multiYamen::model());
+    if (!debate) return;
+    const int64_t deadline =
+        multiYamen::model()->yamenData().fightInfo.enemyInfo.curBeganFightTime + debate->debateMinutes() * 60;
+    const Node text = screen_["_txtCountdown"];
+    const auto tick = [this, text, deadline] {
+      const int64_t left = deadline - timelib::getCurTime();
+      if (left >= 0) return void(text.setText(timelib::format(left)));
+      text.removeSelf();
+      multiYamen::model()->reqEnterPreFight(
+          [listener = options_.createFightEndListener, report = options_.gParent1] {
+            if (listener) listener(false, true);
+            const auto& data = multiYamen::model()->yamenData();
+            if (data.haveAccept) return;
+            const Node select = createSelect({.index = data.myServantID, .isFightEnd = true});
+            (report ? report : parent()).insert(select);
+          });
+    };
+    tick();
+    text.every(1000ms, tick);
+  }
+
+  Prefab screen_;
+  PreFightOptions options_;
+  duel::OwnPanel own_;
+  bool entryIsPlay_;
+  bool isLocked_ = false;
+};
+
+}  // namespace
+
+Node preFightView(const PreFightOptions& options) {
+  if (!duel::boundModel("pre-fight screen")) return {};
+  gMusic::rePlayBGM("yamenFight");
+  const bool entryIsPlay = userModel::data().isPlay;
+  const Node holder = options.gParent ? options.gParent : parent();
+  const Prefab screen = holder.add(duel::createPiece("createPreFight"));
+  screen.own<PreFight>(screen, options, entryIsPlay).build();
+  return screen;
+}
+
+}  // namespace multiYamen

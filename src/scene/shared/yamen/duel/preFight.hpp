@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "gamelib/navigation/backKey.hpp"
+#include "scene/shared/yamen/duel/fightEnd.hpp"
+
+// The screen between an accepted visit and each of its duels.
+namespace multiYamen {
+
+struct PreFightOptions {
+  Node gParent;   // the bound group when absent; a duel empties it and puts the replay there
+  Node gParent1;  // takes the report after a timed-out debate; the bound group when absent
+  std::optional<bool> showAttrPanel;  // false opens the buff list at once
+  Callback onCompleteBack;            // the close button and the back key; the caller removes the screen
+  Callback protectEndListener;
+  FightEndView createFightEndView;
+  Fn<void(bool isOver, bool timedOut)> createFightEndListener;
+  int oneKeySwitch = 0;  // 1 shows the one-key button
+  Callback maskRewardFunc;
+  // The back key belongs to the screen only while no ceremony holds the player's `isPlay`.
+  int curSceneLv = backIndex::next;
+};
+
+Node preFightView(const PreFightOptions& options);
+
+}  // namespace multiYamen

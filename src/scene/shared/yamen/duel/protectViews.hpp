@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/display/node.hpp"
+#include "scene/shared/yamen/records.hpp"
+
+// The intro of a servant who comes to protect the visited player, and the card after the last such duel.
+namespace multiYamen {
+
+// `done` runs once, when the intro ends or is skipped.
+void protectFight(const yamen::ProtectIntro& tInfo, Callback done);
+Node protectEndView(bool isWon, Callback onClose);
+
+}  // namespace multiYamen

@@ -1,0 +1,313 @@
+#include "scene/shared/yamen/duel/replay.hpp"
+
+#include "gamelib/dialogs/frames.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
+#include "gamelib/dialogs/numberImage.hpp"
+#include "gamelib/media/effectSprite.hpp"
+#include "gamelib/portraits/servantPortraits.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/servantTexts.hpp"
+#include "model/userModel.hpp"
+#include "platform/time/sequence.hpp"
+#include "scene/shared/yamen/displayVariants.hpp"
+#include "scene/shared/yamen/duel/art.hpp"
+#include "scene/shared/yamen/duel/fighterView.hpp"
+#include "scene/shared/yamen/duel/protectViews.hpp"
+#include "scene/shared/yamen/duelMath.hpp"
+#include "scene/shared/yamen/variantModels.hpp"
+#include "scene/shared/yamen/visits/reportDialog.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+#include "util/text.hpp"
+
+namespace multiYamen {
+namespace {
+
+using duel::FighterView;
+
+constexpr double ownScale = 1.45, growBy = 0.3, shrinkBy = 0.2;
+constexpr Color half = Color::grey(0.5), fullRed{1, 0, 0}, lightRed{1, 0.6, 0.6};
+constexpr Millis fadeTime = 500ms;
+constexpr int damageDigits = 19;
+
+class Replay {
+ public:
+  Replay(Node group, Prefab stage, std::shared_ptr<yamen::Model> model, ReplayArgs args)
+      : group_(group), stage_(stage), model_(std::move(model)), args_(std::move(args)) {}
+
+  void start() {
+    holder_ = group_.add(newGroup());
+    holdFlag(holder_, PlayerFlag::isPlay, false);
+    clock_ = group_.add(newGroup());
+    fightRandom::randomseed(info().fighgEffectInfo.seed);
+    buildStage();
+    stage_.button("_btnSkip").onRelease([this] {
+      gMusic::playEffect("button");
+      freeze();
+      end();
+    });
+    if (look().hasDebateCountdown) startCountdown();
+    const auto& data = info().fightData;
+    isPlayerTurn_ = model_->getIsFightFirst(data.roleOne.lv, data.roleTwo.lv, fightRandom::randomNext);
+    nextBlow();
+  }
+
+ private:
+  yamen::FightInfo& info() { return model_->yamenData().fightInfo; }
+  bool isProtectDuel() const { return !model_->yamenData().enemyProtectInfo.empty(); }
+
+  void buildStage() {
+    const ReplayStage& art = look().replay;
+    stage_.image("_imgBg").setPicture(art.background);
+    stage_.image("_imgTable").setPicture(art.table);
+    stage_["_imgTable"].setScale(art.tableScale).setY(_MH + art.tableY);
+    const yamen::Fighter& one = info().fightData.roleOne;
+    const yamen::Fighter& two = info().fightData.roleTwo;
+    enemy_ = fighter("Enemy", enemyFigure(two), art.enemyScale, two);
+    own_ = fighter("Own", ownFigure(one), ownScale, one);
+    if (isProtectDuel()) {
+      stage_.label("_txtProtector")
+          .setText(concat(args_.tInfo.name, "[", gFunc::getPlatString(args_.tInfo.areaType), "]",
+                          " 门客前来援助"));
+    }
+  }
+
+  Node enemyFigure(const yamen::Fighter& two) {
+    int skin = two.skinID;
+    if (!isProtectDuel()) {
+      const auto worn = info().enemySkin.find(two.servantID);
+      if (worn != info().enemySkin.end() && worn->second.isWornAt(timelib::getCurTime()))
+        skin = worn->second.skinID;
+    }
+    return servantModel::createFullBody(two.servantID, skin);
+  }
+
+  static Node ownFigure(const yamen::Fighter& one) {
+    if (const Servant* servant = userModel::servant(one.servantID))
+      return servantModel::createFullBody(*servant);
+    return servantModel::createFullBody(one.servantID);
+  }
+
+  FighterView fighter(const std::string& side, Node figure, double scale, const yamen::Fighter& record) {
+    const Node holder = stage_[concat("_g", side)];
+    holder.add(figure);
+    holder.setScale(scale);
+    FighterView view{.figure = holder,
+                     .scale = scale,
+                     .front = stage_.progress(concat("_bar", side)),
+                     .back = stage_.progress(concat("_bar", side, "Back")),
+                     .hpText = stage_[concat("_txt", side, "Hp")],
+                     .name = stage_[concat("_txt", side, "Name")],
+                     .attr = stage_[concat("_txt", side, "Attr")]};
+    view.showName(record);
+    view.showHp(record.curHP, record.maxHP);
+    return view;
+  }
+
+  void nextBlow() {
+    auto& data = info().fightData;
+    yamen::Fighter& attacker = isPlayerTurn_ ? data.roleOne : data.roleTwo;
+    yamen::Fighter& defender = isPlayerTurn_ ? data.roleTwo : data.roleOne;
+    const int64_t before = defender.curHP;
+    const yamen::duel::Bonus own{info().myInfo.fightAdd, info().myInfo.skillAdd};
+    const auto blow = yamen::duel::strike(attacker, defender, isPlayerTurn_, own, yamen::duel::sharedDraws());
+    animate(blow, attacker, defender, before);
+  }
+
+  FighterView& viewOf(bool isPlayer) { return isPlayer ? own_ : enemy_; }
+
+  Node bubble(const FighterView& speaker, const std::string& line, double width, double height) {
+    const Node box = stage_["_gBubbles"].add(gUI::createBoxWithAngle(width, height));
+    box.add(newText(concat("　　", line), {.size = 22, .width = width - 30})).at(0, -height / 2);
+    const Point at = speaker.figure.position();
+    box.at(at.x + 120, at.y - 260 * speaker.scale / ownScale).hide();
+    return box;
+  }
+
+  void animate(const yamen::duel::Blow& blow, const yamen::Fighter& attacker, const yamen::Fighter& defender,
+               int64_t before) {
+    const FighterView& a = viewOf(blow.isPlayer);
+    const FighterView& d = viewOf(!blow.isPlayer);
+    const bool isCrit = blow.isCritical;
+    d.figure.setTint(half);
+    Servant* speaker = userModel::servant(attacker.servantID);
+    const Node talk = bubble(a, speaker ? servantModel::getRandomChat(*speaker) : "", isCrit ? 360 : 280,
+                             isCrit ? 150 : 110);
+    if (isCrit) gMusic::playEffect("raidHit2");
+    a.showName(attacker);
+
+    Sequence steps(clock_);
+    steps.to(a.figure, {.time = 200ms, .scale = a.scale + growBy})
+        .call([talk] { animations::popIn(talk.show()); })
+        .wait(1000ms)
+        .call([this, d, talk, isCrit] {
+          if (isCrit) {
+            clock_.after(1000ms, [] { gMusic::playEffect("raidHit"); });
+          } else {
+            gMusic::playEffect("raidHit");
+          }
+          d.figure.setTint(Color::white());
+          talk.removeSelf();
+        });
+    if (isCrit) {
+      steps.call([this, isPlayer = blow.isPlayer] { sweepBanner(isPlayer); }).wait(800ms);
+    }
+    steps.call([this, d, isCrit] { hit(d, isCrit); })
+        .to(d.figure, {.time = 200ms, .scale = d.scale - shrinkBy})
+        .to(d.figure, {.time = 200ms, .scale = d.scale})
+        .wait(300ms)
+        .call([this, d, blow, defender, before] { land(d, blow, defender, before); })
+        .wait(700ms)
+        .to(a.figure, {.time = 200ms, .scale = a.scale})
+        .call([this] { stage_["_darkMask"].hide(); })
+        .play([this, isDown = blow.hpLeft == 0, d] {
+          if (!isDown) {
+            isPlayerTurn_ = !isPlayerTurn_;
+            return nextBlow();
+          }
+          d.figure.to({.time = fadeTime, .alpha = 0, .onComplete = group_.whileAlive([this] { end(); })});
+        });
+  }
+
+  void sweepBanner(bool isPlayer) {
+    stage_["_darkMask"].show().toFront();
+    const Node banner = stage_["_imgCrit"].toFront();
+    banner.setY(isPlayer ? _H * 0.75 : _H * 0.25).setX(_W * 1.5).show();
+    banner.to({.time = 1000ms, .x = -_W / 2, .onComplete = [banner] { banner.hide(); }});
+    stage_["_gBubbles"].toFront();
+  }
+
+  void hit(const FighterView& d, bool isCrit) {
+    d.figure.setTint(isCrit ? fullRed : lightRed);
+    const Point at = d.figure.position();
+    stage_.add(gUI::createEffectSprite({.name = isCrit ? "bong6" : "bong7", .time = 700ms}))
+        .at(at.x, at.y - 150);
+  }
+
+  void land(const FighterView& d, const yamen::duel::Blow& blow, const yamen::Fighter& defender,
+            int64_t before) {
+    d.figure.setTint(Color::white());
+    const Point at = d.figure.position();
+    const Node number =
+        gUI::createNumImg({.num = concat("-", blow.damage), .imgType = damageDigits, .parent = stage_});
+    number.setAnchor(0.5, 0.5).at(at.x - 120, at.y - 120);
+    animations::upToDisappera(number, {.time = 1000ms, .y = 100});
+    d.lowerHp(before, defender);
+    const Node cry = bubble(d, model_->getHurtText(), 240, 90);
+    animations::popIn(cry.show());
+    cry.after(1000ms, [cry] { cry.removeSelf(); });
+  }
+
+  // Whatever moves stops where it stands, and no further blow is drawn.
+  void freeze() {
+    clock_.removeSelf();
+    for (const Node node : {own_.figure, enemy_.figure, stage_["_imgCrit"]}) node.cancelTweens();
+    for (const Node figure : {own_.figure, enemy_.figure}) figure.setTint(Color::white());
+    stage_["_gBubbles"].removeChildren();
+    stage_["_darkMask"].hide();
+  }
+
+  void startCountdown() {
+    const auto* debate = dynamic_cast<const yamen::DebateModel*>(model_.get());
+    if (!debate) return;
+    const int64_t deadline = debate->curBeganFightTime() + debate->debateMinutes() * 60;
+    const Node text = stage_["_txtCountdown"];
+    stage_["_gCountdown"].show();
+    const auto tick = [this, text, deadline] {
+      const int64_t left = deadline - timelib::getCurTime();
+      if (left >= 0) return void(text.setText(timelib::format(left)));
+      if (isEnded_) return;
+      isEnded_ = true;
+      text.removeSelf();
+      freeze();
+      model_->reqEnterPreFight(group_.whileAlive([this] { timeOut(); }));
+    };
+    tick();
+    text.every(1000ms, tick);
+  }
+
+  void timeOut() {
+    const auto listener = args_.createFightEndListener;
+    const auto model = model_;
+    group_.removeSelf();
+    if (listener) listener(false, true);
+    if (!model->yamenData().haveAccept)
+      createSelect({.index = model->yamenData().myServantID, .isFightEnd = true});
+  }
+
+  void end() {
+    if (isEnded_) return;
+    isEnded_ = true;
+    if (!isProtectDuel()) return endDuel();
+    if (args_.isNext) return nextProtector();
+    auto& data = model_->yamenData();
+    data.numProtect = 1;
+    data.enemyProtectInfo.clear();
+    const Node group = group_;
+    if (args_.isOver) {
+      protectEndView(true, [group, onComplete = args_.onComplete] {
+        group.removeSelf();
+        if (onComplete) onComplete();
+      });
+    } else {
+      protectEndView(false, [group, listener = args_.protectEndListener] {
+        group.removeSelf();
+        if (listener) listener();
+      });
+    }
+  }
+
+  void nextProtector() {
+    const Node group = group_;
+    protectEndView(true, [group, model = model_, args = args_] {
+      const yamen::ProtectStep step = model->mappingProtectData();
+      ReplayArgs next = args;
+      next.tInfo = step.tInfo;
+      next.isNext = step.isNext;
+      next.isOver = step.isOver;
+      const Node above = group.parent();
+      protectFight(step.tInfo, [above, next] { above.insert(fightAnimations(next)); });
+      group.removeSelf();
+    });
+  }
+
+  void endDuel() {
+    holder_.removeSelf();
+    FightEndParams params = args_.createFightEndParams;
+    switch (look().fightEndParams) {
+      case EndParams::callers: break;
+      case EndParams::replayGroup: params = {.gParent = group_}; break;
+      case EndParams::damageLabel: params = {.strScore = "造成伤害"}; break;
+    }
+    const FightEndView view =
+        args_.createFightEndView ? args_.createFightEndView : FightEndView(createFightEndView);
+    view(
+        [group = group_, listener = args_.createFightEndListener, isOver = args_.isOver] {
+          group.removeSelf();
+          if (listener) listener(isOver, false);
+        },
+        params);
+  }
+
+  Node group_;
+  Prefab stage_;
+  std::shared_ptr<yamen::Model> model_;
+  ReplayArgs args_;
+  Node holder_, clock_;
+  FighterView own_, enemy_;
+  bool isPlayerTurn_ = true, isEnded_ = false;
+};
+
+}  // namespace
+
+Node fightAnimations(ReplayArgs args) {
+  const std::shared_ptr<yamen::Model> model = sharedModel();
+  if (!duel::boundModel("duel replay")) return {};
+  const Node group = parent().add(newGroup());
+  const Prefab stage = group.add(duel::createPiece("createReplay"));
+  group.own<Replay>(group, stage, model, std::move(args)).start();
+  return group;
+}
+
+}  // namespace multiYamen

@@ -1,0 +1,249 @@
+#include "scene/shared/yamen/visits/challengeInfo.hpp"
+
+#include "cUI/cui.hpp"
+#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/text.hpp"
+#include "scene/shared/yamen/displayVariants.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/noticeTexts.hpp"
+#include "scene/shared/yamen/visits/servantPicker.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+
+namespace multiYamen {
+namespace {
+
+constexpr double stripItemTop = -36, stripWidth = 440, listWidth = 655, rowHeight = 200,
+                 stripTop = _H - 122 * 0.8;
+constexpr double openedAt = stripTop, closedAt = 2 * _H;
+constexpr int listBackIndex = 13, pickerBackIndex = 16, rowsPerStep = 50;
+constexpr Millis slide = 100ms;
+
+PrefabModule fabs() { return gFabsMgr("shared.yamen.visits.noticeFabs"); }
+
+Value skinOf(int uiType) {
+  if (uiType != 2) return {};
+  return {
+      {"strip", "assets/newImage/common/image9/img4"},      {"toggle", "assets/newImage/common/tip/cn_tip1"},
+      {"toggleOver", "assets/newImage/common/tip/cn_tip1"}, {"arrow", "assets/newImage/common/other/angel"},
+      {"listBg", "assets/newImage/common/image9/img22"},    {"listAlpha", 0.8}};
+}
+
+// The strip keeps the first line, and four dots after it when there was more.
+void cutToFirstLine(cui::RichText text) {
+  const std::vector<Node> lines = text.lines();
+  if (lines.size() < 2) return;
+  for (size_t i = 1; i < lines.size(); ++i) lines[i].hide();
+  const Bounds first = lines.front().contentBounds();
+  const Node holder = text.parent();
+  holder.add(newText("....", {.size = 26, .color = gColor::green}))
+      .setAnchor(0, 0.5)
+      .at(holder.contentToLocal({first.xMax, first.centre().y}));
+}
+
+bool isFree(const yamen::Model& model) {
+  if (!model.yamenData().haveAccept) return true;
+  gUI::toast("已有门客正在战斗中！");
+  return false;
+}
+
+}  // namespace
+
+class ChallengePanel::Strip {
+ public:
+  Strip(Node root, ChallengeOptions options) : root_(root), options_(std::move(options)) {}
+
+  void build() {
+    strip_ = root_.add(fabs().create("createStrip", skinOf(options_.uiType)));
+    const yamen::Model* model = multiYamen::model();
+    if (!model || model->yamenData().noticeInfo.empty()) return;
+    refresh(0);
+    const Prefab toggle = root_.add(fabs().create("createToggle", skinOf(options_.uiType)));
+    arrow_ = toggle["_imgArrow"];
+    animations::upDownAction(arrow_, {.distance = 5, .time = 1000ms});
+    toggle.button("_btnToggle").onRelease([this] {
+      gMusic::playEffect("button");
+      isOpen_ ? close() : open();
+    });
+  }
+
+  void refresh(int kind) const {
+    const yamen::Model* model = multiYamen::model();
+    const Node content = strip_["_gContent"];
+    content.removeChildren();
+    if (!model) return;
+    const yamen::YamenData& data = model->yamenData();
+    if (kind == 1) {
+      if (data.noticeConditions == 0) return;
+      content.add(fabs().create("createCondition")).as<Prefab>().fill("_txtCondition", data.noticeConditions);
+      content.toFront();
+      return;
+    }
+    if (data.noticeInfo.empty() || !options_.itemView) return;
+    const NoticeItem item = options_.itemView(data.noticeInfo.front(), stripWidth, Node());
+    content.add(item.group);
+    if (item.btnChallenge) item.btnChallenge.hide();
+    if (item.txtTime) item.txtTime.hide();
+    cutToFirstLine(item.txtInfo);
+    item.group.at(-stripWidth / 2, stripItemTop);
+  }
+
+ private:
+  // The request queue holds the screen while the notices load; the shield only covers the slide.
+  Node shield() const { return cui::newMaskLayer(root_, 0.01); }
+
+  void open() {
+    yamen::Model* model = multiYamen::model();
+    if (!model) return;
+    model->reqNotice(root_.whileAlive([this] {
+      const yamen::Model* bound = multiYamen::model();
+      strip_["_gContent"].removeChildren();
+      if (!bound || bound->yamenData().noticeInfo.empty()) {
+        refresh(0);
+        if (options_.refreshNoticeFunc) options_.refreshNoticeFunc();
+        return;
+      }
+      const Node guard = shield();
+      list_ = buildList(*bound);
+      list_.to({.time = slide, .y = openedAt, .onComplete = [this, guard] {
+                  guard.removeSelf();
+                  isOpen_ = true;
+                  refresh(1);
+                }});
+      arrow_.setRotation(180);
+      gUI::sceneJump(list_, listBackIndex, [this] { close(); });
+    }));
+  }
+
+  void close() {
+    if (!list_) return;
+    const Node guard = shield();
+    strip_["_gContent"].removeChildren();
+    gUI::releaseBackKey(list_);
+    list_.to({.time = slide, .y = closedAt, .onComplete = [this, guard] {
+                refresh(0);
+                list_.removeSelf();
+                arrow_.setRotation(0);
+                guard.removeSelf();
+                isOpen_ = false;
+              }});
+  }
+
+  Prefab buildList(const yamen::Model& model) {
+    const yamen::YamenData& data = model.yamenData();
+    const Node group = root_.add(newGroup()).at(0, closedAt);
+    cui::newMaskLayer(group, 0.6).at(0, -closedAt);
+    const Prefab list = group.add(fabs().create("createOpenList", skinOf(options_.uiType)));
+    fillHeader(list, data);
+    if (fillKill(list, data.killInfo)) makeRoomForKill(list);
+    const std::vector<yamen::NoticeRow> rows = data.noticeInfo;
+    list.list("_list").setItems(
+        rows, {.rowHeight = rowHeight, .delayRow = rowsPerStep},
+        [this](Node slot, const yamen::NoticeRow& row, int index) { buildRow(slot, row, index); });
+    return group.as<Prefab>();
+  }
+
+  void fillHeader(Prefab list, const yamen::YamenData& data) const {
+    const Switch& allowed = userModel::data().isOpenAreaYaMen;
+    const bool hasRival = !data.lastChallenge.isEmpty() && !data.isActiveOver;
+    if (allowed.isOff()) {
+      list["_gHeader"].hide();
+      list["_imgBg"].setHeight(850).moveBy(0, 50);
+      list["_gKill"].moveBy(0, -71 + 100);
+      return;
+    }
+    if (!allowed.isOn()) return;
+    if (!hasRival) {
+      list["_gHeader"].hide();
+      list["_list"].setSize(740, 920);
+      list["_list"].setY(-470);
+      list["_gKill"].moveBy(0, -71);
+      return;
+    }
+    list["_txtLast"].setText(data.lastChallenge.name).setFillColor(gColor::orange);
+    list["_btnLast"].show();
+    list.button("_btnLast").onRelease([this] {
+      gMusic::playEffect("button");
+      const yamen::Model* model = multiYamen::model();
+      if (!model) return;
+      const yamen::LastChallenge& last = model->yamenData().lastChallenge;
+      if (last.userID == 0) return void(gUI::toast("没有可以上次挑战的对手"));
+      challengePlayer(root_, last, options_.ends);
+    });
+  }
+
+  // Without the header the kill line takes the top of the list.
+  static void makeRoomForKill(Prefab list) {
+    const Node rows = list["_list"];
+    const Bounds line = list["_gKill"].boundsInParent(), table = rows.boundsInParent();
+    if (line.yMax <= table.yMin) return;
+    const double overlap = line.yMax - table.yMin;
+    rows.setSize(rows.width(), rows.height() - overlap);
+    rows.moveBy(0, overlap / 2);
+  }
+
+  bool fillKill(Prefab list, const yamen::KillInfo& kill) const {
+    if (kill.isEmpty() || !options_.funKill) return false;
+    const auto [first, second] = options_.funKill(kill);
+    const bool withServer = look().killStreakKey == std::string_view("challengeInfo_12");
+    const std::string text =
+        withServer ? formatStr("challengeInfo_12", {kill.killer, kill.victim, std::to_string(kill.streak),
+                                                    first, second, gFunc::getPlatString(kill.killerArea)})
+                   : formatStr("challengeInfo_6",
+                               {kill.killer, kill.victim, std::to_string(kill.streak), first, second});
+    list["_gKill"].show();
+    list.rich("_rtxtKill").setText(text);
+    animations::breathingScale(list["_imgLaba"], {.showScale = 1.1, .hideScale = 0.9});
+    return true;
+  }
+
+  void buildRow(Node slot, const yamen::NoticeRow& row, int index) const {
+    if (!options_.itemView) return;
+    const Prefab frame = slot.add(fabs().create("createRowFrame"));
+    frame["_txtRank"].setText(std::to_string(index));
+    if (options_.uiType == 2) frame.image("_imgRule").setFillColor(gColor::purpleWhite).setAlpha(0.1);
+    frame["_gItem"].add(options_.itemView(row, listWidth, root_).group);
+  }
+
+  Node root_;
+  ChallengeOptions options_;
+  Prefab strip_;
+  Node arrow_;
+  Prefab list_;
+  bool isOpen_ = false;
+};
+
+void ChallengePanel::refresh(int kind) const {
+  if (isExist()) strip_->refresh(kind);
+}
+
+ChallengePanel challengeInfo(const ChallengeOptions& options) {
+  const Node root = multiYamen::parent().add(newGroup());
+  auto& strip = root.own<ChallengePanel::Strip>(root, options);
+  strip.build();
+  return {root, strip};
+}
+
+void challengePlayer(Node panel, const yamen::LastChallenge& target, const VisitEnds& ends) {
+  const yamen::Model* model = multiYamen::model();
+  if (!model || !isFree(*model)) return;
+  const PickerOptions picker{
+      .challengeType = PickKind::challenge, .curSceneLv2 = pickerBackIndex, .parent = panel};
+  optionalBox(picker, [panel, target, ends](int servantID, const Callback&) {
+    yamen::Model* bound = multiYamen::model();
+    if (!bound) return;
+    bound->reqReady({.fightType = yamen::FightType::challenge,
+                     .enemyUserID = target.userID,
+                     .servantID = servantID,
+                     .enemyAreaType = target.areaType,
+                     .enemyName = target.name,
+                     .index = bound->getNoticeInfoIndex(target.userID)},
+                    panel.whileAlive([panel, ends] { startVisit(panel, ends); }));
+  });
+}
+
+}  // namespace multiYamen

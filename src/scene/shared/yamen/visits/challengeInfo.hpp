@@ -1,0 +1,52 @@
+#pragma once
+
+#include <utility>
+
+#include "cUI/richText.hpp"
+#include "scene/shared/yamen/visits/visitStart.hpp"
+
+// The notice strip at the foot of a yamen screen, which opens into every notice, the last challenge and the
+// latest kill streak.
+namespace multiYamen {
+
+// One notice as the screen words it.
+struct NoticeItem {
+  Node group;
+  cui::RichText txtInfo;
+  Node txtTime;
+  Node btnChallenge;  // may be absent
+};
+
+// The strip is 440 wide; in the list the row is 655 wide and `panel` takes what the row opens.
+using ItemView = Fn<NoticeItem(const yamen::NoticeRow& row, double width, Node panel)>;
+// The colours of the first and second name of the kill streak, six hexadecimal digits each.
+using KillColours = Fn<std::pair<std::string, std::string>(const yamen::KillInfo&)>;
+
+struct ChallengeOptions {
+  int uiType = 1;  // the skin, 1 or 2
+  ItemView itemView;
+  KillColours funKill;         // needed whenever there is a kill streak
+  VisitEnds ends;              // of a challenge started here
+  Callback refreshNoticeFunc;  // the reloaded list is empty
+};
+
+class ChallengePanel : public Node {
+ public:
+  class Strip;
+  ChallengePanel() = default;
+  ChallengePanel(Node root, Strip& strip) : Node(root), strip_(&strip) {}
+
+  // Kind 1: the condition of the list; any other: the newest notice.
+  void refresh(int kind = 0) const;
+
+ private:
+  Strip* strip_ = nullptr;  // owned by the node
+};
+
+// In the bound group.
+ChallengePanel challengeInfo(const ChallengeOptions& options);
+
+// Picks a servant and challenges the player; the panel gives way to the visit once it is accepted.
+void challengePlayer(Node panel, const yamen::LastChallenge& target, const VisitEnds& ends);
+
+}  // namespace multiYamen

@@ -1,0 +1,264 @@
+#include "scene/shared/yamen/visits/chaseSearch.hpp"
+
+#include <algorithm>
+
+#include "cUI/prefab.hpp"
+#include "data/runtimeData.hpp"
+#include "gamelib/dialogs/numberImage.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/portraits/playerFigure.hpp"
+#include "gamelib/portraits/playerRank.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "gamelib/texts/gameTexts.hpp"
+#include "model/honors.hpp"
+#include "model/userModel.hpp"
+#include "platform/input/textField.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/visits/servantPicker.hpp"
+#include "tools/gMusic.hpp"
+#include "util/text.hpp"
+
+namespace multiYamen {
+namespace {
+
+using yamen::SearchMode, yamen::SearchTarget, yamen::RecentTarget;
+
+constexpr int pickerBackIndex = 20, listedServers = 6, smallOffice = 19;
+constexpr double serverRow = 50, historyRow = 80;
+
+PrefabModule fabs() { return gFabsMgr("shared.yamen.visits.searchFabs"); }
+
+const char* ruleOf(SearchMode mode) {
+  return mode == SearchMode::chase
+             ? "被追捕的玩家将被扣除双倍衙门分数"
+             : "目标被复仇、挑战、追捕时，优先挑战援助门客\n保护效果在次日或触发一次论战后失效";
+}
+
+double historyHeight(size_t entries) { return entries <= 1 ? 80 : entries == 2 ? 160 : 195; }
+
+std::string areaBadge(int64_t area) {
+  const gFunc::Plat plat = gFunc::getPlat(area);
+  return plat.group == 0 ? concat(plat.area, "q") : concat(plat.group, "f", plat.area, "q");
+}
+
+class Search {
+ public:
+  Search(Node content, Node dialog, std::shared_ptr<yamen::VisitBook> book, VisitEnds ends)
+      : content_(content), dialog_(dialog), book_(std::move(book)), ends_(std::move(ends)) {}
+
+  void build(SearchMode mode) {
+    mode_ = mode;
+    queried_ = 0;
+    content_.removeChildren();
+    history_ = book_->getStorageDataNumber(mode);
+    const std::vector<int64_t> areas = book_->areaList();
+    server_ = mode == SearchMode::chase && !areas.empty() ? areas.front() : runtimeData::data().areaType;
+    if (!history_.empty() && mode == SearchMode::chase && history_.front().areaType)
+      server_ = *history_.front().areaType;
+    const bool hasPicker = mode == SearchMode::chase && book_->showsServerPicker() && areas.size() > 1;
+    const double inputWidth = hasPicker ? 210 : 400, inputX = hasPicker ? 20 : -60;
+    root_ =
+        content_.add(fabs().create("createTab", {{"inputWidth", inputWidth},
+                                                 {"backWidth", hasPicker ? 230 : 470},
+                                                 {"inputX", inputX},
+                                                 {"historyX", inputX + (hasPicker ? 125 : 245)},
+                                                 {"action", mode == SearchMode::chase ? "追捕" : "保护"}}));
+    root_["_txtRule"].setText(ruleOf(mode));
+    buildModes();
+    root_["_gServer"].setVisible(hasPicker);
+    showServer();
+    root_.button("_btnServer").onRelease([this, hasPicker] {
+      gMusic::playEffect("button");
+      textEntry::end();
+      if (hasPicker) root_["_gServerList"].setVisible(!root_["_gServerList"].isVisible());
+    });
+    if (hasPicker) buildServerList(areas);
+    buildInput();
+    buildHistory();
+    root_.button("_btnSearch").onRelease([this] { search(); });
+    const yamen::Model* model = multiYamen::model();
+    root_["_btnAction"].setVisible(model && !model->yamenData().isActiveOver);
+    root_.button("_btnAction").onRelease([this] { act(); });
+  }
+
+ private:
+  void buildModes() {
+    const bool allowsProtect = userModel::data().isOpenProtect.isOn();
+    root_["_gProtectMode"].setVisible(allowsProtect);
+    const auto pick = [this](cui::CheckBox box, SearchMode mode) {
+      box.setChecked(mode == mode_);
+      box.onRelease([this, box, mode](bool) {
+        gMusic::playEffect("button");
+        textEntry::end();
+        box.setChecked(true);
+        if (mode != mode_) content_.after(0ms, [this, mode] { build(mode); });
+      });
+    };
+    pick(root_.checkBox("_chkChase"), SearchMode::chase);
+    if (allowsProtect) pick(root_.checkBox("_chkProtect"), SearchMode::protect);
+  }
+
+  void showServer() const { root_["_txtServer"].setText(gFunc::getPlatString(server_)); }
+
+  void buildServerList(const std::vector<int64_t>& areas) {
+    const double height = areas.size() > listedServers ? 325 : serverRow * static_cast<double>(areas.size());
+    const Prefab list = root_["_gServerList"]
+                            .add(fabs().create("createServerList", {{"height", height}, {"mid", height / 2}}))
+                            .as<Prefab>();
+    list.list("_list").setItems(areas, {.rowHeight = serverRow}, [this](Node slot, int64_t area, int) {
+      const Prefab row = slot.add(fabs().create("createServerRow", {{"name", gFunc::getPlatString(area)}}));
+      row.button("_btnArea").onRelease([this, area] {
+        gMusic::playEffect("button");
+        root_["_gServerList"].hide();
+        server_ = area;
+        queried_ = 0;
+        showServer();
+      });
+    });
+  }
+
+  void buildInput() {
+    const cui::InputField input = root_.input("_input");
+    if (!history_.empty()) input.setText(concat(history_.front().userID));
+    input.setHandlerFunction([this](cui::InputField::Event event) {
+      if (event == cui::InputField::Event::ended) root_["_gHistory"].hide();
+      if (event == cui::InputField::Event::began) root_["_gServerList"].hide();
+    });
+  }
+
+  void buildHistory() {
+    root_["_gHistory"].removeChildren();
+    root_["_btnHistory"].setVisible(!history_.empty());
+    root_.button("_btnHistory").onRelease([this] {
+      gMusic::playEffect("button");
+      root_["_gHistory"].setVisible(!root_["_gHistory"].isVisible());
+      textEntry::end();
+    });
+    if (history_.empty()) return;
+    const double width = root_["_imgInputBg"].width(), height = historyHeight(history_.size());
+    const Prefab drop = root_["_gHistory"]
+                            .add(fabs().create("createHistory", {{"width", width}, {"height", height}}))
+                            .as<Prefab>();
+    const ScrollView scroll = drop.scroll("_scroll");
+    for (size_t i = 0; i < history_.size(); ++i) {
+      const RecentTarget entry = history_[i];
+      const Prefab row = scroll.add(fabs().create(
+          "createHistoryRow", {{"width", width - 8}, {"name", entry.name}, {"id", concat(entry.userID)}}));
+      row.at(width / 2, historyRow * (static_cast<double>(i) + 0.5));
+      row.button("_btnEntry").onRelease([this, entry] {
+        gMusic::playEffect("button");
+        root_.input("_input").setText(concat(entry.userID));
+        root_["_gHistory"].hide();
+        if (entry.areaType) {
+          server_ = *entry.areaType;
+          showServer();
+        }
+      });
+    }
+    scroll.setScrollHeight(historyRow * static_cast<double>(history_.size()));
+  }
+
+  void search() {
+    gMusic::playEffect("button");
+    textEntry::end();
+    const std::string typed = root_.input("_input").text();
+    const int64_t number = std::atoll(typed.c_str());
+    if (number == userModel::data().userID && server_ == runtimeData::data().areaType)
+      return void(gUI::toast("查询对象不能为自己"));
+    if (!gFunc::isCheck(typed)) {
+      gUI::toast("玩家编号不存在");
+      root_["_gTarget"].removeChildren();
+      queried_ = 0;
+      return;
+    }
+    if (number == queried_) return;
+    const int64_t server = server_;
+    const SearchMode mode = mode_;
+    book_->reqEnemy(number, server, mode, root_.whileAlive([this, number, server, mode] {
+      const std::optional<SearchTarget> found = book_->chaseInfo();
+      if (!found) return;
+      showCard(*found);
+      queried_ = number;
+      book_->savaStorageDataNumber({number, found->name, server}, mode);
+      history_ = book_->getStorageDataNumber(mode);
+      buildHistory();
+    }));
+  }
+
+  void showCard(const SearchTarget& target) const {
+    const Node holder = root_["_gTarget"];
+    holder.removeChildren();
+    const bool isAlliance = book_->isAllianceYamen();
+    const Value labels =
+        isAlliance
+            ? Value{{"l1", "势力："}, {"l2", "门客数量："}, {"l3", "联盟："}, {"l4", "衙门涨幅："}}
+            : Value{{"l1", "势力："}, {"l2", "门客数量："}, {"l3", "衙门分数："}, {"l4", "分数排行："}};
+    const Prefab card = holder.add(fabs().create("createCard", labels));
+    card["_gBody"].add(userModel::createBody({.figureID = target.figureID,
+                                              .officeLV = target.officeLv,
+                                              .honorID = target.honorID,
+                                              .fashionID = target.fashionID}));
+    const std::vector<int> titles = userModel::getAllHonorProps();
+    if (std::ranges::find(titles, target.honorID) != titles.end()) {
+      card["_gMark"].add(newImage(concat("assets/image/user/palace/title/", target.honorID, ".png")));
+    } else {
+      card["_gMark"]
+          .add(userModel::createOfficeStamp(target.officeLv))
+          .setScale(target.officeLv < smallOffice ? 1.1 : 1);
+    }
+    gUI::createNumImg({.num = areaBadge(target.areaType), .imgType = 43, .parent = card["_gAreaNum"]});
+    card["_txtName"].setText(target.name);
+    card.fill("_txtValue1", target.power);
+    card.fill("_txtValue2", target.servantCount);
+    if (isAlliance) {
+      card.fill("_txtValue3", target.allianceName);
+      card.fill("_txtValue4", target.score);
+    } else {
+      card.fill("_txtValue3", target.score);
+      card.fill("_txtValue4", target.place.numberOr("10000+"));
+    }
+  }
+
+  void act() {
+    gMusic::playEffect("button");
+    textEntry::end();
+    const std::optional<SearchTarget> found = book_->chaseInfo();
+    if (queried_ == 0 || !found) return void(gUI::toast("请输入玩家编号"));
+    const bool isChase = mode_ == SearchMode::chase;
+    const int64_t target = queried_, area = found->areaType;
+    const Node dialog = dialog_;
+    const VisitEnds ends = ends_;
+    optionalBox({.challengeType = isChase ? PickKind::chase : PickKind::protect,
+                 .enemyName = found->name,
+                 .enemyID = target,
+                 .enemyAreaType = area,
+                 .curSceneLv2 = pickerBackIndex,
+                 .parent = dialog},
+                [dialog, ends, target, area](int servantID, const Callback&) {
+                  yamen::Model* model = multiYamen::model();
+                  if (!model) return;
+                  model->reqReady({.fightType = yamen::FightType::chase,
+                                   .enemyUserID = target,
+                                   .servantID = servantID,
+                                   .enemyAreaType = area},
+                                  dialog.whileAlive([dialog, ends] { startVisit(dialog, ends); }));
+                });
+  }
+
+  Node content_, dialog_;
+  std::shared_ptr<yamen::VisitBook> book_;
+  VisitEnds ends_;
+  Prefab root_;
+  SearchMode mode_ = SearchMode::chase;
+  int64_t server_ = 0, queried_ = 0;
+  std::vector<RecentTarget> history_;
+};
+
+}  // namespace
+
+void buildChaseTab(Node content, Node dialog, std::shared_ptr<yamen::VisitBook> book, const VisitEnds& ends) {
+  const Node tab = content.add(newGroup());
+  tab.own<Search>(tab, dialog, std::move(book), ends).build(SearchMode::chase);
+}
+
+}  // namespace multiYamen

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "scene/shared/yamen/visits/visitBook.hpp"
+#include "scene/shared/yamen/visits/visitStart.hpp"
+
+namespace multiYamen {
+
+// The third tab of the visits dialog, built into `content`; `dialog` goes when a chase starts.
+void buildChaseTab(Node content, Node dialog, std::shared_ptr<yamen::VisitBook> book, const VisitEnds& ends);
+
+}  // namespace multiYamen

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "gamelib/navigation/backKey.hpp"
+
+// The list from which the player sends a servant on a challenge, a revenge or a chase, or to protect someone.
+namespace multiYamen {
+
+// Numbered apart from the visits they lead to.
+enum class PickKind { challenge = 1, revenge = 2, chase = 3, protect = 4 };
+
+struct PickerOptions {
+  PickKind challengeType = PickKind::challenge;
+  std::string enemyName;                   // chase and protect
+  int64_t enemyID = 0, enemyAreaType = 0;  // protect
+  int txtType = 1;                         // 1 the yamen notes, 2 the damage notes
+  int curSceneLv2 = backIndex::next;
+  Node parent;  // the bound group when absent
+};
+
+// Gets the chosen servant and the picker's close; the picker stays open until it is called.
+using OnPick = Fn<void(int servantID, Callback close)>;
+
+// In the bound group. A protection is sent from the picker itself.
+Node optionalBox(const PickerOptions& options, OnPick onPick = {});
+
+}  // namespace multiYamen

@@ -1,0 +1,190 @@
+#include "scene/shared/yamen/visits/speechBox.hpp"
+
+#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
+#include "cUI/tap.hpp"
+#include "model/userModel.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/visits/reportDialog.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/markup.hpp"
+#include "tools/timelib.hpp"
+
+namespace multiYamen {
+namespace {
+
+using yamen::VisitState;
+
+constexpr double lineWidth = 400, runningWidth = 260, extraWidth = 400, boxShift = 20;
+
+PrefabModule fabs() { return gFabsMgr("shared.yamen.visits.speechFabs"); }
+
+struct Wording {
+  const char *readyEnd, *nameColor, *textColor, *runningColor, *cooling, *extraOnly, *noneLeft, *noServant;
+};
+
+constexpr Wording yamenWords{"前来参见!",
+                             "FFA000",
+                             "542C00",
+                             "542C00",
+                             "退堂休息中...",
+                             "今日审案已达上限",
+                             "今日已无案件可审！",
+                             "无60级的门客可出使"};
+constexpr Wording campWords{"请求出战!",
+                            "6CFF00",
+                            "FFFFFF",
+                            "FFF1DF",
+                            "出战休息中...",
+                            "今日出战已达上限",
+                            "今日已无出战次数！",
+                            "无60级的门客可出战"};
+
+const Wording& wordsOf(BoxType type) { return type == BoxType::camp ? campWords : yamenWords; }
+
+std::string servantName(int servantID) {
+  const Servant* servant = userModel::servant(servantID);
+  return servant ? servant->name : "";
+}
+
+}  // namespace
+
+class SpeechBox::Board {
+ public:
+  Board(Node root, BoxType type) : root_(root), type_(type) {}
+
+  void refresh() {
+    yamen::Model* model = multiYamen::model();
+    if (!model) return;
+    shown_ = model->getState();
+    root_.removeChildren();
+    root_.setX(_MW + boxShift);
+    switch (shown_) {
+      case VisitState::ready: return showReady(*model);
+      case VisitState::running: return showRunning(*model);
+      case VisitState::cooling: return showCooling(*model);
+      case VisitState::extraOnly: return showExtraOnly(*model);
+      case VisitState::noneLeft: showButton(words().noneLeft); return;
+      default: showButton(words().noServant); return;
+    }
+  }
+
+  void tap() const {
+    gMusic::playEffect("button");
+    yamen::Model* model = multiYamen::model();
+    if (!model) return;
+    const VisitState state = model->getState();
+    if (state == VisitState::ready) {
+      model->reqRival(root_.whileAlive([] { askToArrest(); }));
+    } else if (state == VisitState::running) {
+      model->reqEnterPreFight(root_.whileAlive([] { multiYamen::preFightView(); }));
+    }
+  }
+
+ private:
+  const Wording& words() const { return wordsOf(type_); }
+
+  // The bubble grows upwards from the box's origin.
+  cui::RichText addBubble(double width, const std::string& line) const {
+    const Prefab bubble = root_.add(fabs().create("createBubble", {{"width", width}}));
+    if (type_ == BoxType::camp) bubble["_imgTail"].hide();
+    return bubble.rich("_rtxtLine").setText(line);
+  }
+
+  void showReady(const yamen::Model& model) const {
+    const Wording& w = words();
+    const std::string line = markup::colored(w.textColor, "大人门下") +
+                             markup::colored(w.nameColor, servantName(model.yamenData().myServantID)) +
+                             markup::colored(w.textColor, w.readyEnd);
+    const cui::RichText text = addBubble(lineWidth, line);
+    text.setOptions({.size = 24, .width = lineWidth, .align = 0.5});
+    root_.children().front()["_imgBubble"].setWidth(std::min(text.width(), lineWidth) + 40);
+  }
+
+  // The dots grow one a tick, and start again after the third.
+  void showRunning(const yamen::Model& model) const {
+    const std::string base = model.getHaveAccept();
+    const std::string color = words().runningColor;
+    const cui::RichText text = addBubble(runningWidth, markup::colored(color, base));
+    auto dots = std::make_shared<size_t>(0);
+    text.every(300ms, [text, base, color, dots] {
+      *dots = (*dots + 1) % 4;
+      text.setText(markup::colored(color, base + std::string(*dots, '.')));
+    });
+  }
+
+  Prefab showButton(const std::string& first, double width = 300) const {
+    const Prefab button = root_.add(fabs().create("createButton", {{"width", width}}));
+    button.rich("_rtxtFirst").setText(markup::colored(words().textColor, first));
+    button.button("_btnTalk").onRelease([this] { releaseButton(); });
+    animations::breathingScale(button, {.showScale = 1, .hideScale = 0.95});
+    return button;
+  }
+
+  void showCooling(const yamen::Model& model) {
+    const Prefab button = showButton(words().cooling);
+    const cui::RichText second = button.rich("_rtxtSecond");
+    const int64_t next = model.yamenData().nextFightTime;
+    const auto write = [second, next] {
+      second.setText(markup::colored("2DBF00", "冷却:" + timelib::format(next - timelib::getCurTime())));
+    };
+    write();
+    second.every(1000ms, [this, write, next] {
+      if (next >= timelib::getCurTime()) return write();
+      refresh();
+    });
+  }
+
+  void showExtraOnly(const yamen::Model& model) const {
+    const yamen::YamenData& data = model.yamenData();
+    const Prefab button = showButton(words().extraOnly, extraWidth);
+    const int left = data.propTimes - (data.fightTimes - data.normalTimes);
+    button.rich("_rtxtSecond")
+        .setText(markup::colored(words().textColor, "是否增加额外次数?") +
+                 markup::colored("2DBF00", markup::format("({1}/{2})", left, data.propTimes)));
+  }
+
+  void releaseButton() const {
+    gMusic::playEffect("button");
+    yamen::Model* model = multiYamen::model();
+    if (shown_ != VisitState::extraOnly || !model) return;
+    model->reqReady({.fightType = yamen::FightType::extraArrest,
+                     .enemyUserID = 0,
+                     .servantID = model->yamenData().myServantID},
+                    root_.whileAlive([] { multiYamen::preFightView(); }));
+  }
+
+  static void askToArrest() {
+    yamen::Model* model = multiYamen::model();
+    if (!model) return;
+    createSelect({.index = model->yamenData().myServantID, .btnListener1 = [] {
+                    yamen::Model* bound = multiYamen::model();
+                    if (!bound) return;
+                    const yamen::YamenData& data = bound->yamenData();
+                    bound->reqReady({.fightType = yamen::FightType::arrest,
+                                     .enemyUserID = data.enemyUserID,
+                                     .servantID = data.myServantID},
+                                    [] { multiYamen::preFightView(); });
+                  }});
+  }
+
+  Node root_;
+  BoxType type_;
+  VisitState shown_ = VisitState::noServant;
+};
+
+void SpeechBox::refresh() const {
+  if (isExist()) board_->refresh();
+}
+
+SpeechBox createChatBox(BoxType boxType) {
+  const Node root = multiYamen::parent().add(newGroup());
+  auto& board = root.own<SpeechBox::Board>(root, boxType);
+  gFunc::setTap(root, [&board] { board.tap(); });
+  const SpeechBox box(root, board);
+  box.refresh();
+  return box;
+}
+
+}  // namespace multiYamen

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/display/node.hpp"
+
+// The servant's voice over the player's yamen: whether a visit can start, is running, or has to wait.
+namespace multiYamen {
+
+enum class BoxType { yamen = 1, camp = 2 };
+
+class SpeechBox : public Handle<SpeechBox> {
+ public:
+  class Board;
+  SpeechBox() = default;
+  SpeechBox(Node root, Board& board) : Handle(root), board_(&board) {}
+
+  // Rebuilds the box for the bound model's state.
+  void refresh() const;
+
+ private:
+  Board* board_ = nullptr;  // owned by the node
+};
+
+// In the bound group; its origin is the middle of its bottom edge.
+SpeechBox createChatBox(BoxType boxType = BoxType::yamen);
+
+}  // namespace multiYamen

@@ -1,0 +1,31 @@
+#include "scene/shared/yamen/visits/visitStart.hpp"
+
+#include "scene/shared/yamen/duel/protectViews.hpp"
+#include "scene/shared/yamen/duel/replay.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
+
+namespace multiYamen {
+
+void startVisit(Node opener, const VisitEnds& ends) {
+  yamen::Model* model = multiYamen::model();
+  if (!model) return;
+  const Callback toPreFight = [opener] {
+    opener.removeSelf();
+    multiYamen::preFightView();
+  };
+  if (model->yamenData().enemyProtectInfo.empty()) return toPreFight();
+  const yamen::ProtectStep step = model->mappingProtectData();
+  protectFight(step.tInfo, [step, toPreFight, ends] {
+    const yamen::FightDone onEnd = ends.createFightEndListener;
+    fightAnimations({.isOver = step.isOver,
+                     .isNext = step.isNext,
+                     .tInfo = step.tInfo,
+                     .onComplete = toPreFight,
+                     .protectEndListener = ends.protectEndListener,
+                     .createFightEndListener = [onEnd](bool isOver, bool) {
+                       if (onEnd) onEnd(isOver);
+                     }});
+  });
+}
+
+}  // namespace multiYamen

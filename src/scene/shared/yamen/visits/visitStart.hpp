@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/display/node.hpp"
+#include "scene/shared/yamen/model.hpp"
+
+// What follows an accepted challenge, revenge or chase: the target's protectors first, then the pre-fight
+// screen of the bound scene.
+namespace multiYamen {
+
+struct VisitEnds {
+  Callback protectEndListener;              // the protectors won
+  yamen::FightDone createFightEndListener;  // a duel's result box has closed
+};
+
+// `opener` (the list or dialog that started the visit) goes before the pre-fight screen opens.
+void startVisit(Node opener, const VisitEnds& ends);
+
+}  // namespace multiYamen

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "scene/shared/yamen/records.hpp"
+
+// How a visit to the player's yamen reads in the defence messages.
+namespace multiYamen {
+
+struct DefendNames {
+  std::string servant;    // the visitor's
+  std::string protector;  // the protecting servant's
+};
+
+// Rich text; every name is escaped here.
+std::string visitText(const yamen::DefendRow& row, const DefendNames& names, int64_t ownUserID);
+std::string scoreText(const yamen::DefendRow& row);
+
+}  // namespace multiYamen

@@ -1,0 +1,181 @@
+#include "scene/shared/yamen/visits/visitsDialog.hpp"
+
+#include <cstdlib>
+
+#include "cUI/prefab.hpp"
+#include "gamelib/dialogs/controls.hpp"
+#include "gamelib/dialogs/frames.hpp"
+#include "gamelib/dialogs/numberImage.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/portraits/playerRank.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/userModel.hpp"
+#include "platform/input/textField.hpp"
+#include "platform/scroll/tableView.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/noticeTexts.hpp"
+#include "scene/shared/yamen/visits/chaseSearch.hpp"
+#include "scene/shared/yamen/visits/servantPicker.hpp"
+#include "scene/shared/yamen/visits/visitTexts.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/markup.hpp"
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+#include "util/text.hpp"
+
+namespace multiYamen {
+namespace {
+
+using yamen::DefendRow, yamen::EnemyRow;
+
+constexpr int dialogBackIndex = 19, pickerBackIndex = 16, shownStreak = 2;
+constexpr double tabStep = 180, listHeight = 850, chaseHeight = 800;
+constexpr double defendHeight = 180, streakHeight = 220, enemyHeight = 150, allianceEnemyHeight = 200;
+
+PrefabModule fabs() { return gFabsMgr("shared.yamen.visits.visitsFabs"); }
+
+std::string servantName(int servantID) {
+  const Servant* servant = userModel::servant(servantID);
+  return servant ? servant->name : "";
+}
+
+void addBadge(Prefab row, int index) {
+  gUI::createNumImg({.num = index, .imgType = 10, .parent = row["_gBadge"]}).at(0, 0);
+  const Node number = row["_gBadge"].children().back();
+  const Point centre = number.boundsInParent().centre();
+  number.moveBy(-centre.x, -centre.y);
+}
+
+class Visits {
+ public:
+  Visits(Popup popup, Prefab root, std::shared_ptr<yamen::VisitBook> book, VisitEnds ends)
+      : popup_(popup), root_(root), book_(std::move(book)), ends_(std::move(ends)) {}
+
+  void build() {
+    const PlayerData& player = userModel::data();
+    std::vector<std::string> names{"防守消息", "仇人"};
+    if (!player.isOpenYamenChase.isOff()) names.push_back(player.isOpenProtect.isOn() ? "追捕/保护" : "追捕");
+    const double left = -tabStep * static_cast<double>(names.size() - 1) / 2;
+    for (size_t i = 0; i < names.size(); ++i) {
+      const Node group = root_["_gTabs"].add(fabs().create("createTab", {{"name", names[i]}}));
+      group.at(left + tabStep * static_cast<double>(i), 0);
+      tabs_.emplace_back(group, Tab::Options{.listener = [this, i] { select(i); }});
+    }
+    tabs_.front().check();
+  }
+
+ private:
+  void select(size_t index) {
+    textEntry::end();
+    const Node content = root_["_gContent"];
+    content.removeChildren();
+    root_["_txtEmpty"].hide();
+    root_["_imgPanel"].setHeight(index == 2 ? chaseHeight : listHeight);
+    if (index == 0) showDefence(content);
+    if (index == 1) showEnemies(content);
+    if (index == 2) buildChaseTab(content, popup_, book_, ends_);
+    for (size_t i = 0; i < tabs_.size(); ++i) tabs_[i].setChecked(i == index);
+  }
+
+  TableView newList(Node content) const {
+    return content.add(fabs().create("createList")).as<Prefab>().list("_list").view().as<TableView>();
+  }
+
+  void showEmpty(const char* text) const { root_["_txtEmpty"].setText(text).show(); }
+
+  void showDefence(Node content) const {
+    const std::vector<DefendRow> rows = book_->getDefendListTimes();
+    if (rows.empty()) return showEmpty("暂无防守信息");
+    const TableView list = newList(content);
+    list.onRowRender([this, rows](Node slot, int index) { fillDefence(slot, rows[index - 1], index); });
+    for (const DefendRow& row : rows)
+      list.insertRows(1, row.streak > shownStreak ? streakHeight : defendHeight);
+  }
+
+  void fillDefence(Node slot, const DefendRow& row, int index) const {
+    const double height = row.streak > shownStreak ? streakHeight : defendHeight;
+    const Prefab item =
+        slot.add(fabs().create("createDefendRow", {{"height", height}, {"scoreY", height - 45}}));
+    item["_txtHeader"].setText(
+        stringUtil::format(tStr("brackets_12"), gFunc::getPlatString(row.areaType), row.name, row.userID));
+    item["_txtTime"].setText(book_->getVisitTime(row.time));
+    item.rich("_rtxtVisit")
+        .setText(visitText(row, {servantName(row.servantID), servantName(row.protectServantID)},
+                           userModel::data().userID));
+    if (row.streak > shownStreak)
+      item.rich("_rtxtStreak")
+          .setText(markup::colored("DF320A", formatStr("challengeInfo_9", {concat(row.streak)})));
+    item.rich("_rtxtScore").setText(scoreText(row));
+    addBadge(item, index);
+  }
+
+  void showEnemies(Node content) {
+    const std::vector<EnemyRow> rows = book_->getEnemyListTimes();
+    if (rows.empty()) return showEmpty("暂无仇人信息");
+    const TableView list = newList(content);
+    const double height = book_->isAllianceYamen() ? allianceEnemyHeight : enemyHeight;
+    list.onRowRender([this, rows](Node slot, int index) { fillEnemy(slot, rows[index - 1], index); });
+    list.insertRows(static_cast<int>(rows.size()), height);
+  }
+
+  void fillEnemy(Node slot, const EnemyRow& row, int index) {
+    const bool isAlliance = book_->isAllianceYamen();
+    const double height = isAlliance ? allianceEnemyHeight : enemyHeight;
+    const Prefab item =
+        slot.add(fabs().create("createEnemyRow", {{"height", height}, {"powerY", isAlliance ? 150 : 110}}));
+    item.fill("_txtName", gFunc::getPlatString(row.areaType), row.name, row.userID);
+    item["_txtTime"].setText(book_->getVisitTime(row.time));
+    const Node office = item["_gOffice"].add(
+        userModel::getOfficeImage({.officeLV = row.officeLv, .scaleX = 1.2, .scaleY = 1.2}));
+    office.moveBy(-office.boundsInParent().xMin, 0);
+    if (isAlliance) item.fill("_txtAlliance", row.allianceName).show();
+    item.fill("_txtPower", row.power);
+    addBadge(item, index);
+    const yamen::Model* model = multiYamen::model();
+    const cui::Button revenge = item.button("_btnRevenge");
+    revenge.setVisible(model && !model->yamenData().isActiveOver);
+    revenge.onRelease([this, row] { takeRevenge(row); });
+  }
+
+  void takeRevenge(const EnemyRow& row) {
+    gMusic::playEffect("button");
+    const yamen::Model* model = multiYamen::model();
+    if (!model) return;
+    if (model->yamenData().haveAccept) return void(gUI::toast("已有门客正在战斗中！"));
+    const Popup dialog = popup_;
+    const VisitEnds ends = ends_;
+    optionalBox(
+        {.challengeType = PickKind::revenge, .curSceneLv2 = pickerBackIndex, .parent = popup_.content()},
+        [dialog, ends, row](int servantID, const Callback&) {
+          yamen::Model* bound = multiYamen::model();
+          if (!bound) return;
+          bound->reqReady({.fightType = yamen::FightType::revenge,
+                           .enemyUserID = row.userID,
+                           .servantID = servantID,
+                           .enemyAreaType = row.areaType},
+                          dialog.whileAlive([dialog, ends] { startVisit(dialog, ends); }));
+        });
+  }
+
+  Popup popup_;
+  Prefab root_;
+  std::shared_ptr<yamen::VisitBook> book_;
+  VisitEnds ends_;
+  std::vector<Tab> tabs_;
+};
+
+}  // namespace
+
+Node openVisits(std::shared_ptr<yamen::VisitBook> book, const VisitEnds& ends) {
+  const Popup popup =
+      gUI::openPopup({.parent = multiYamen::parent(), .maskAlpha = 0.6, .backIndex = dialogBackIndex});
+  popup.onMaskTap([] { textEntry::end(); });
+  const OldBox box = gUI::createCommonBox(730, 1048, popup.content());
+  popup.closeWith(box.btnClose(), [] { textEntry::end(); });
+  const Prefab root = popup.add(fabs().create("createDialog"));
+  root.own<Visits>(popup, root, std::move(book), ends).build();
+  return popup;
+}
+
+}  // namespace multiYamen
