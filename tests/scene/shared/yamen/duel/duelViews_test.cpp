@@ -1,6 +1,10 @@
+#include "data/clientData.hpp"
 #include "data/serverData.hpp"
+#include "drive/headless.hpp"
 #include "drive/screen.hpp"
 #include "model/userModel.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/input/input.hpp"
 #include "scene/active/newAreaYamen/newAreaYamenViewModel.hpp"
 #include "scene/shared/yamen/duel/buffList.hpp"
 #include "scene/shared/yamen/duel/oneKeyFight.hpp"
@@ -92,6 +96,24 @@ class DuelViews : public GameTest {
   }
 
   static bool shows(std::string_view text) { return drive::showsText(text); }
+  // A finger lifted at `at`: whether the release played the click, at once or in the frames after it.
+  static bool clicks(Point at) {
+    const auto isClicking = [click = clientData::table("effectData")["button"].text()] {
+      for (int channel = 2; channel < audio::channelCount; ++channel) {
+        if (audio::playing(channel) == click) return true;
+      }
+      return false;
+    };
+    input::touch(Touch::Phase::began, at);
+    drive::runFrames(1);
+    input::touch(Touch::Phase::ended, at);
+    bool isPlayed = isClicking();
+    for (int frame = 0; frame < 3; ++frame) {
+      drive::runFrames(1);
+      isPlayed |= isClicking();
+    }
+    return isPlayed;
+  }
   static bool hasTag(std::string_view tag) {
     return std::ranges::any_of(drive::sights(),
                                [tag](const drive::Sight& sight) { return sight.tag == tag; });
@@ -258,6 +280,23 @@ TEST_F(DuelViews, TheStreakAwardClosesOnlyOnceACardIsTurned) {
   walk("tap 375 1300\nwait 300");
   EXPECT_EQ(closed, 1);
   EXPECT_TRUE(userModel::data().isPlay);
+}
+
+TEST_F(DuelViews, AResultViewClosesByItsMaskWithoutAClick) {
+  model->data.fightInfo.myInfo.curHP = 100;
+  createFightEndView({});
+  walk("wait 600");
+  EXPECT_FALSE(clicks({375, 100})) << "the duel's result box";
+  protectEndView(true, {});
+  walk("wait 600");
+  EXPECT_FALSE(clicks({375, 100})) << "the card after a protect chain";
+  winAward(3);
+  walk(R"(wait 400
+          reply 090006_GC {"reward": [2, 46, 0, 2]})");
+  EXPECT_TRUE(clicks({375, 565})) << "a card is a control";
+  walk("wait 3000");
+  EXPECT_FALSE(clicks({375, 1300})) << "the streak award";
+  EXPECT_FALSE(hasTag("_imgAwardTitle")) << "which has closed";
 }
 
 TEST_F(DuelViews, AProtectChainIntroducesEachProtectorAndEndsWithTheLoss) {
