@@ -247,6 +247,36 @@ TEST_F(DuelViews, TheResultBoxCountsTowardsTheNextStreakAward) {
   }
 }
 
+TEST_F(DuelViews, TheResultLinesStartBelowTheBoxCentreAndLowerOnAChase) {
+  struct Case {
+    bool isWon, isChase;
+    const char* firstLine;
+    double y;
+  };
+  const Case cases[] = {{true, false, "_rtxtScore", 10},
+                        {true, true, "_rtxtScore", 40},
+                        {false, false, "_txtLabel", 10},
+                        {false, true, "_txtLabel", 40}};
+  for (const Case& c : cases) {
+    model->data.fightType = c.isChase ? FightType::chase : FightType::arrest;
+    model->data.fightInfo.myInfo.curHP = c.isWon ? 100 : 0;
+    const Node box = createFightEndView({});
+    walk("wait 100");
+    const auto sights = drive::sights();
+    const auto line = std::ranges::find_if(sights, [&](const drive::Sight& sight) {
+      for (Node above = sight.node; above; above = above.parent()) {
+        if (above == box) return sight.tag == c.firstLine;
+      }
+      return false;
+    });
+    ASSERT_NE(line, sights.end()) << c.firstLine;
+    const auto canvasY = [](Node node) { return node.parent().localToContent({node.x(), node.y()}).y; };
+    EXPECT_DOUBLE_EQ(canvasY(line->node) - canvasY(box), c.y) << c.isWon << " " << c.isChase;
+    box.removeSelf();
+    walk("wait 100");
+  }
+}
+
 TEST_F(DuelViews, TheSiegeLabelsEveryScoreAsDamage) {
   multiYamen::init({.model = model, .activeType = Variant::siege});
   auto& data = model->data;
