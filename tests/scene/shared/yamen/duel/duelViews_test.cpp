@@ -247,16 +247,18 @@ TEST_F(DuelViews, TheResultBoxCountsTowardsTheNextStreakAward) {
   }
 }
 
+// Only a won chase names its bonus; a lost one still leaves the room for it.
 TEST_F(DuelViews, TheResultLinesStartBelowTheBoxCentreAndLowerOnAChase) {
   struct Case {
     bool isWon, isChase;
     const char* firstLine;
     double y;
+    bool hasChaseLine;
   };
-  const Case cases[] = {{true, false, "_rtxtScore", 10},
-                        {true, true, "_rtxtScore", 40},
-                        {false, false, "_txtLabel", 10},
-                        {false, true, "_txtLabel", 40}};
+  const Case cases[] = {{true, false, "_rtxtScore", 10, false},
+                        {true, true, "_rtxtScore", 40, true},
+                        {false, false, "_txtLabel", 10, false},
+                        {false, true, "_txtLabel", 40, false}};
   for (const Case& c : cases) {
     model->data.fightType = c.isChase ? FightType::chase : FightType::arrest;
     model->data.fightInfo.myInfo.curHP = c.isWon ? 100 : 0;
@@ -272,6 +274,8 @@ TEST_F(DuelViews, TheResultLinesStartBelowTheBoxCentreAndLowerOnAChase) {
     ASSERT_NE(line, sights.end()) << c.firstLine;
     const auto canvasY = [](Node node) { return node.parent().localToContent({node.x(), node.y()}).y; };
     EXPECT_DOUBLE_EQ(canvasY(line->node) - canvasY(box), c.y) << c.isWon << " " << c.isChase;
+    EXPECT_EQ(shows("追捕加成：敌方扣分翻倍"), c.hasChaseLine) << c.isWon << " " << c.isChase;
+    walk(concat("shot yamenResult", c.isWon ? "Won" : "Lost", c.isChase ? "Chase" : "", ".png"));
     box.removeSelf();
     walk("wait 100");
   }
