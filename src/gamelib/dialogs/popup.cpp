@@ -100,9 +100,9 @@ Popup Popup::closeWith(Node button, Callback then) const {
   return *this;
 }
 
-Popup Popup::onMaskTap(Callback action) const {
-  gFunc::touchRelease(mask().clearListeners(), [action] {
-    gMusic::playEffect("button");
+Popup Popup::onMaskTap(Callback action, bool isClicking) const {
+  gFunc::touchRelease(mask().clearListeners(), [action, isClicking] {
+    if (isClicking) gMusic::playEffect("button");
     action();
   });
   mask().swallowTouches();

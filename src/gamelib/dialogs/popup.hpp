@@ -35,8 +35,9 @@ class Popup : public Handle<Popup> {
   void close(Callback then = {}) const;
   // Releasing the button, or tapping anything else, closes the pop-up.
   Popup closeWith(Node button, Callback then = {}) const;
-  // With the click sound; replaces what a tap on the mask did before.
-  Popup onMaskTap(Callback action) const;
+  // Replaces what a tap on the mask did before. It plays the click first unless told not to: a result view
+  // closes in silence.
+  Popup onMaskTap(Callback action, bool isClicking = true) const;
   bool isClosing() const;
 };
 

@@ -81,7 +81,7 @@ Node createFightEndView(Callback onClose, const FightEndParams& options) {
   const Prefab lines = isWon ? wonLines(*model, label, *isAwardDue) : lostLines(*model, label);
   box.add(lines).setY(isChase ? 30 : 0);
   if (isChase || (isWon && lines["_gHint"].isVisible())) box.setImgBgHeight(580);
-  if (isChase) lines["_txtChase"].setText(look().chaseLine).show();
+  if (isChase && isWon) lines["_txtChase"].setText(look().chaseLine).show();
   if (isWon) box.add(particleDesigner::newEmitter("assets/particle/4.json")).setY(-120);
   return box;
 }

@@ -131,7 +131,7 @@ class AwardPanel {
     showCaption();
     shield_.removeSelf();
     skip_.removeSelf();
-    popup_.onMaskTap([popup = popup_] { popup.close(); });
+    popup_.onMaskTap([popup = popup_] { popup.close(); }, false);
   }
 
   Popup popup_;

@@ -1,6 +1,10 @@
+#include "data/clientData.hpp"
 #include "data/serverData.hpp"
+#include "drive/headless.hpp"
 #include "drive/screen.hpp"
 #include "model/userModel.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/input/input.hpp"
 #include "scene/active/newAreaYamen/newAreaYamenViewModel.hpp"
 #include "scene/shared/yamen/duel/buffList.hpp"
 #include "scene/shared/yamen/duel/oneKeyFight.hpp"
@@ -92,6 +96,24 @@ class DuelViews : public GameTest {
   }
 
   static bool shows(std::string_view text) { return drive::showsText(text); }
+  // A finger lifted at `at`: whether the release played the click, at once or in the frames after it.
+  static bool clicks(Point at) {
+    const auto isClicking = [click = clientData::table("effectData")["button"].text()] {
+      for (int channel = 2; channel < audio::channelCount; ++channel) {
+        if (audio::playing(channel) == click) return true;
+      }
+      return false;
+    };
+    input::touch(Touch::Phase::began, at);
+    drive::runFrames(1);
+    input::touch(Touch::Phase::ended, at);
+    bool isPlayed = isClicking();
+    for (int frame = 0; frame < 3; ++frame) {
+      drive::runFrames(1);
+      isPlayed |= isClicking();
+    }
+    return isPlayed;
+  }
   static bool hasTag(std::string_view tag) {
     return std::ranges::any_of(drive::sights(),
                                [tag](const drive::Sight& sight) { return sight.tag == tag; });
@@ -225,6 +247,40 @@ TEST_F(DuelViews, TheResultBoxCountsTowardsTheNextStreakAward) {
   }
 }
 
+// Only a won chase names its bonus; a lost one still leaves the room for it.
+TEST_F(DuelViews, TheResultLinesStartBelowTheBoxCentreAndLowerOnAChase) {
+  struct Case {
+    bool isWon, isChase;
+    const char* firstLine;
+    double y;
+    bool hasChaseLine;
+  };
+  const Case cases[] = {{true, false, "_rtxtScore", 10, false},
+                        {true, true, "_rtxtScore", 40, true},
+                        {false, false, "_txtLabel", 10, false},
+                        {false, true, "_txtLabel", 40, false}};
+  for (const Case& c : cases) {
+    model->data.fightType = c.isChase ? FightType::chase : FightType::arrest;
+    model->data.fightInfo.myInfo.curHP = c.isWon ? 100 : 0;
+    const Node box = createFightEndView({});
+    walk("wait 100");
+    const auto sights = drive::sights();
+    const auto line = std::ranges::find_if(sights, [&](const drive::Sight& sight) {
+      for (Node above = sight.node; above; above = above.parent()) {
+        if (above == box) return sight.tag == c.firstLine;
+      }
+      return false;
+    });
+    ASSERT_NE(line, sights.end()) << c.firstLine;
+    const auto canvasY = [](Node node) { return node.parent().localToContent({node.x(), node.y()}).y; };
+    EXPECT_DOUBLE_EQ(canvasY(line->node) - canvasY(box), c.y) << c.isWon << " " << c.isChase;
+    EXPECT_EQ(shows("追捕加成：敌方扣分翻倍"), c.hasChaseLine) << c.isWon << " " << c.isChase;
+    walk(concat("shot yamenResult", c.isWon ? "Won" : "Lost", c.isChase ? "Chase" : "", ".png"));
+    box.removeSelf();
+    walk("wait 100");
+  }
+}
+
 TEST_F(DuelViews, TheSiegeLabelsEveryScoreAsDamage) {
   multiYamen::init({.model = model, .activeType = Variant::siege});
   auto& data = model->data;
@@ -258,6 +314,23 @@ TEST_F(DuelViews, TheStreakAwardClosesOnlyOnceACardIsTurned) {
   walk("tap 375 1300\nwait 300");
   EXPECT_EQ(closed, 1);
   EXPECT_TRUE(userModel::data().isPlay);
+}
+
+TEST_F(DuelViews, AResultViewClosesByItsMaskWithoutAClick) {
+  model->data.fightInfo.myInfo.curHP = 100;
+  createFightEndView({});
+  walk("wait 600");
+  EXPECT_FALSE(clicks({375, 100})) << "the duel's result box";
+  protectEndView(true, {});
+  walk("wait 600");
+  EXPECT_FALSE(clicks({375, 100})) << "the card after a protect chain";
+  winAward(3);
+  walk(R"(wait 400
+          reply 090006_GC {"reward": [2, 46, 0, 2]})");
+  EXPECT_TRUE(clicks({375, 565})) << "a card is a control";
+  walk("wait 3000");
+  EXPECT_FALSE(clicks({375, 1300})) << "the streak award";
+  EXPECT_FALSE(hasTag("_imgAwardTitle")) << "which has closed";
 }
 
 TEST_F(DuelViews, AProtectChainIntroducesEachProtectorAndEndsWithTheLoss) {
