@@ -9,7 +9,6 @@
 #include "scene/shared/contest/contestModel.hpp"
 #include "scene/shared/yamen/noticeTexts.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/markup.hpp"
 #include "util/stringUtil.hpp"
 
 namespace newAreaYamen {
@@ -33,12 +32,7 @@ Color sideColour(const NewAreaYamenViewModel& model, const yamen::NoticeRow& row
 
 std::string servantName(int servantID) {
   const Servant* servant = userModel::servant(servantID);
-  return markup::escape(servant ? servant->name : "");
-}
-
-yamen::NoticeRow escaped(yamen::NoticeRow row) {
-  row.beatenName = markup::escape(row.beatenName);
-  return row;
+  return servant ? servant->name : "";
 }
 
 }  // namespace
@@ -72,7 +66,7 @@ multiYamen::ChallengePanel createNoticePanel(const NewAreaYamenViewModel& model,
         stringUtil::format(multiYamen::tStr("brackets_10"), gFunc::getPlatString(row.areaType), row.userID);
     item.fill("_txtName", row.name, server).setFillColor(sideColour(model, row));
     const cui::RichText info = item.rich("_rtxtInfo");
-    info.setText(multiYamen::noticeText(escaped(row), servantName(row.servantID)));
+    info.setText(multiYamen::noticeText(row, servantName(row.servantID)));
     item.fill("_txtTime", row.timeText);
     multiYamen::NoticeItem shown{item, info, item["_txtTime"], {}};
     if (isStrip || !isChallengeable(model, row)) return shown;
