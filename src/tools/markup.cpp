@@ -72,6 +72,12 @@ std::string fill(std::string_view pattern, std::initializer_list<Shown> values) 
   return stringUtil::fill(pattern, clean);
 }
 
+std::string fill(std::string_view pattern, std::span<const Arg> values) {
+  std::vector<Shown> shown;
+  for (const Arg& value : values) shown.emplace_back(value.markup);
+  return stringUtil::fill(pattern, shown);
+}
+
 std::string colored(std::string_view hexDigits, const Shown& text) {
   return concat("<text color = '", hexDigits, "'>", escape(text.text), closing);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,22 @@ std::optional<Color> parseColor(std::string_view digits);
 // Markup that shows exactly this text. Whatever a player wrote goes through here, or through `format`.
 std::string escape(std::string_view text);
 std::string fill(std::string_view pattern, std::initializer_list<Shown> values);
+
+// Markup of our own making, which a format passes on as it stands.
+struct Rich {
+  std::string text;
+};
+
+// A value of a format: text is escaped, `Rich` is not.
+struct Arg {
+  template <class Text>
+    requires std::constructible_from<Shown, const Text&>
+  Arg(const Text& text) : markup(escape(Shown(text).text)) {}
+  Arg(Rich rich) : markup(std::move(rich.text)) {}
+
+  std::string markup;
+};
+std::string fill(std::string_view pattern, std::span<const Arg> values);
 
 // As stringUtil::format, with every value escaped.
 template <class... Values>

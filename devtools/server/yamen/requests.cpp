@@ -177,8 +177,9 @@ Value search(Call& call) {
   const int64_t userID = call["goalUserID"].integer(), area = call["goalAreaType"].integer();
   const bool isChase = call["isChase"] != 0;
   if (userID < firstStranger || userID > lastStranger) refuse("查无此人，请核对编号");
+  // The alliance contest sides by alliance; the summit sets every server against every other.
   if (typeOf(call) != 443) {
-    if (isChase && isOwnArea(call, area)) refuse("不能追捕本服玩家");
+    if (isChase && isOwnArea(call, area) && typeOf(call) != 223) refuse("不能追捕本服玩家");
     if (!isChase && !isOwnArea(call, area)) refuse("只能保护本服玩家");
   }
   const Value card = playerCard(userID);

@@ -17,24 +17,6 @@ const Value& groupRow(int activeType) { return serverData::table("multiAreaConfi
 
 }  // namespace
 
-FoundPlayer FoundPlayer::from(const Value& row) {
-  return {.name = row[1].text(),
-          .honorID = row[2].asInt(),
-          .figureID = row[3].asInt(),
-          .officeLv = row[4].asInt(),
-          .power = row[5].integer(),
-          .servantCount = row[6].asInt(),
-          .score = row[7].integer(),
-          .place = Rank::from(row[8]),
-          .areaType = row[9].integer(),
-          .fashionID = row[10].asInt(),
-          .allianceName = row[12].text()};
-}
-
-RecentPlayer RecentPlayer::from(const Value& row) {
-  return {row[1].integer(), row[2].text(), row[3].optionalInteger()};
-}
-
 std::string NewAreaYamenViewModel::getVisitTime(int64_t time) const { return timelib::getTimePass(time); }
 
 const std::vector<yamen::EnemyRow>& NewAreaYamenViewModel::getEnemyListTimes() {
@@ -143,9 +125,9 @@ Value& recentEntry(const Contest& contest, int kind, int64_t iEnd) {
 
 }  // namespace
 
-std::vector<RecentPlayer> NewAreaYamenViewModel::getStorageDataNumber(int kind) {
+std::vector<yamen::RecentTarget> NewAreaYamenViewModel::getStorageDataNumber(int kind) {
   const Value& entry = recentEntry(contestOf(area.activeType), kind, area.activeTimeIEnd);
-  return entry["tList"][concat(userModel::data().userID)].rows<RecentPlayer>();
+  return entry["tList"][concat(userModel::data().userID)].rows<yamen::RecentTarget>();
 }
 
 void NewAreaYamenViewModel::savaStorageDataNumber(int64_t userID, const std::string& name, int kind,

@@ -107,6 +107,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     gUI::onClick(main_["_btnDetails"], [this] { openDetails({}); });
     showEliminationLine();
     isRebuildDue_ = true;
+    hasSaidClaimsEnded_ = false;
     if (standing_.time) {
       phaseTask_ = gFunc::everySecond(main_, [this](int64_t now) { checkPhase(now); });
     } else {
@@ -162,7 +163,9 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
       rebuildPlayerPart();
     }
     if (time().iEnd <= now) {
+      // The first check runs before its task is kept, and so cannot stop it.
       phaseTask_.cancel();
+      if (std::exchange(hasSaidClaimsEnded_, true)) return;
       gUI::showTextOption({.texts = {"领奖时间已结束"},
                            .okListener = [] { gFunc::gotoScene(sceneName::home); },
                            .showType = ShowType::okOnly,
@@ -351,7 +354,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
   Prefab main_;
   Node preFight_, results_;
   Standing standing_;
-  bool isRebuildDue_ = true;
+  bool isRebuildDue_ = true, hasSaidClaimsEnded_ = false;
   VisitState buildState_ = VisitState::noServant;
   Task phaseTask_;
 };

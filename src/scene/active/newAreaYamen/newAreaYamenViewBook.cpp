@@ -12,19 +12,8 @@ void SceneVisitBook::reqEnemy(int64_t goalUserID, int64_t goalAreaType, yamen::S
   model_->reqEnemy(goalUserID, goalAreaType, mode == yamen::SearchMode::chase, std::move(done));
 }
 
-std::optional<yamen::SearchTarget> SceneVisitBook::chaseInfo() const {
-  const std::optional<FoundPlayer>& found = model_->area.chaseInfo;
-  if (!found) return std::nullopt;
-  return yamen::SearchTarget{found->name,     found->honorID,      found->figureID,    found->officeLv,
-                             found->power,    found->servantCount, found->score,       found->place,
-                             found->areaType, found->fashionID,    found->allianceName};
-}
-
 std::vector<yamen::RecentTarget> SceneVisitBook::getStorageDataNumber(yamen::SearchMode mode) {
-  std::vector<yamen::RecentTarget> recent;
-  for (const RecentPlayer& row : model_->getStorageDataNumber(listOf(mode)))
-    recent.push_back({row.userID, row.name, row.areaType});
-  return recent;
+  return model_->getStorageDataNumber(listOf(mode));
 }
 
 void SceneVisitBook::savaStorageDataNumber(const yamen::RecentTarget& target, yamen::SearchMode mode) {

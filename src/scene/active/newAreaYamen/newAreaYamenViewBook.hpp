@@ -17,7 +17,7 @@ class SceneVisitBook : public yamen::VisitBook {
   std::vector<int64_t> areaList() const override { return model_->area.areaList; }
   bool showsServerPicker() const override { return !model_->isTwoArea(); }
   void reqEnemy(int64_t goalUserID, int64_t goalAreaType, yamen::SearchMode mode, Callback done) override;
-  std::optional<yamen::SearchTarget> chaseInfo() const override;
+  std::optional<yamen::SearchTarget> chaseInfo() const override { return model_->area.chaseInfo; }
   std::vector<yamen::RecentTarget> getStorageDataNumber(yamen::SearchMode mode) override;
   void savaStorageDataNumber(const yamen::RecentTarget& target, yamen::SearchMode mode) override;
 

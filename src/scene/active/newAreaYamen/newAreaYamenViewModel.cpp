@@ -165,7 +165,7 @@ void NewAreaYamenViewModel::reqEnemy(int64_t goalUserID, int64_t goalAreaType, b
   const Value fields{
       {"goalUserID", goalUserID}, {"goalAreaType", goalAreaType}, {"isChase", isChase ? 1 : 0}};
   send({codeOf("090010_GC", "140110_GC")}, fields, [this, done](const Value& answer) {
-    area.chaseInfo = FoundPlayer::from(answer["enemy"]);
+    area.chaseInfo = yamen::SearchTarget::from(answer["enemy"]);
     done();
   });
 }

@@ -7,30 +7,6 @@
 
 namespace newAreaYamen {
 
-// A player found by number, for a chase or a protection.
-struct FoundPlayer {
-  std::string name;
-  int honorID = 0, figureID = 0, officeLv = 0;
-  int64_t power = 0;
-  int servantCount = 0;
-  int64_t score = 0;  // in the alliance contest, the score gained
-  Rank place;
-  int64_t areaType = 0;
-  int fashionID = 0;
-  std::string allianceName;
-
-  static FoundPlayer from(const Value& row);
-};
-
-// A row of the local list of recently chased or protected players.
-struct RecentPlayer {
-  int64_t userID = 0;
-  std::string name;
-  std::optional<int64_t> areaType;
-
-  static RecentPlayer from(const Value& row);
-};
-
 // Why the player's yamen gives way to a hint.
 enum class NoEntry : int {
   over = 1,
@@ -51,7 +27,7 @@ struct AreaData {
   int activeType = crossServer;
   std::vector<yamen::EnemyRow> enemyInfo;
   std::vector<yamen::DefendRow> defendInfo;
-  std::optional<FoundPlayer> chaseInfo;
+  std::optional<yamen::SearchTarget> chaseInfo;
   std::vector<multiUI::AreaScore> aeraTotalInfo;
   bool isShowDetails = true, isFirstEnterYaMen = true;
   multiUI::OwnScore myScore;
@@ -99,7 +75,7 @@ class NewAreaYamenViewModel : public yamen::Battle {
   bool getIsOpen(int which = 0) const override;
   std::optional<ActivityTime> getRankActiveConfig();
   void getLastchallengeTime();
-  std::vector<RecentPlayer> getStorageDataNumber(int kind = chaseList);
+  std::vector<yamen::RecentTarget> getStorageDataNumber(int kind = chaseList);
   void savaStorageDataNumber(int64_t userID, const std::string& name, int kind = chaseList,
                              std::optional<int64_t> areaType = std::nullopt);
 

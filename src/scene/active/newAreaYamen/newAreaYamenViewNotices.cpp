@@ -5,11 +5,11 @@
 #include "data/runtimeData.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/texts/areaNames.hpp"
+#include "model/servantTexts.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/contest/contestModel.hpp"
 #include "scene/shared/yamen/noticeTexts.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/markup.hpp"
 #include "util/stringUtil.hpp"
 
 namespace newAreaYamen {
@@ -29,16 +29,6 @@ Color sideColour(const NewAreaYamenViewModel& model, const yamen::NoticeRow& row
   const bool isOther = row.areaType != model.areaType ||
                        (model.isAllianceYamen() && model.isAllYamenTzhan(row.allianceID, row.areaType));
   return isOther ? gColor::red : gColor::blue1;
-}
-
-std::string servantName(int servantID) {
-  const Servant* servant = userModel::servant(servantID);
-  return markup::escape(servant ? servant->name : "");
-}
-
-yamen::NoticeRow escaped(yamen::NoticeRow row) {
-  row.beatenName = markup::escape(row.beatenName);
-  return row;
 }
 
 }  // namespace
@@ -72,7 +62,7 @@ multiYamen::ChallengePanel createNoticePanel(const NewAreaYamenViewModel& model,
         stringUtil::format(multiYamen::tStr("brackets_10"), gFunc::getPlatString(row.areaType), row.userID);
     item.fill("_txtName", row.name, server).setFillColor(sideColour(model, row));
     const cui::RichText info = item.rich("_rtxtInfo");
-    info.setText(multiYamen::noticeText(escaped(row), servantName(row.servantID)));
+    info.setText(multiYamen::noticeText(row, servantModel::getName(row.servantID)));
     item.fill("_txtTime", row.timeText);
     multiYamen::NoticeItem shown{item, info, item["_txtTime"], {}};
     if (isStrip || !isChallengeable(model, row)) return shown;

@@ -2,10 +2,8 @@
 
 #include <cstdlib>
 #include <map>
-#include <vector>
 
 #include "util/logging.hpp"
-#include "util/stringUtil.hpp"
 #include "util/text.hpp"
 
 namespace multiYamen {
@@ -85,9 +83,8 @@ const std::string& tStr(std::string_view key) {
   return none;
 }
 
-std::string formatStr(std::string_view key, std::initializer_list<std::string> values) {
-  const std::vector<Shown> shown(values.begin(), values.end());
-  return stringUtil::fill(tStr(key), shown);
+std::string formatStr(std::string_view key, std::initializer_list<markup::Arg> values) {
+  return markup::fill(tStr(key), std::span(values.begin(), values.size()));
 }
 
 std::string keyFor(std::string_view key, bool isOneKey) { return concat(key, isOneKey ? "onekey" : ""); }
@@ -112,7 +109,7 @@ std::string noticeText(const yamen::NoticeRow& row, const std::string& servantNa
   const int kind = (row.isAllBeaten ? 4 : 2) + (isChase ? 1 : 0);
   const std::string sentence = formatStr(keyFor(concat("challengeInfo_", kind), row.isOneKey),
                                          {servantName, row.beatenName, concat(row.beaten)});
-  return formatStr("challengeInfo_8", {sentence, streakTail(row.streak)});
+  return formatStr("challengeInfo_8", {markup::Rich{sentence}, markup::Rich{streakTail(row.streak)}});
 }
 
 std::string postSuffix(int position) {
@@ -123,7 +120,7 @@ std::string postSuffix(int position) {
 std::string scoreLine(int64_t change, bool isChase) {
   const std::string line =
       formatStr(change >= 0 ? "createVisit_1" : "createVisit_2", {concat(std::llabs(change))});
-  return change < 0 && isChase ? formatStr("createVisit_3", {line}) : line;
+  return change < 0 && isChase ? formatStr("createVisit_3", {markup::Rich{line}}) : line;
 }
 
 }  // namespace multiYamen

@@ -5,14 +5,15 @@
 #include <string_view>
 
 #include "scene/shared/yamen/records.hpp"
+#include "tools/markup.hpp"
 
 // The format strings of the yamen notices and visit records. "{1}", "{2}"... take the values in order; the
-// result is rich text.
+// result is rich text, in which a value shows as written unless it is `markup::Rich`.
 namespace multiYamen {
 
 // Empty for an unknown key, which is logged.
 const std::string& tStr(std::string_view key);
-std::string formatStr(std::string_view key, std::initializer_list<std::string> values);
+std::string formatStr(std::string_view key, std::initializer_list<markup::Arg> values);
 // The key with "onekey" appended when the visit was fought with the one-key fight.
 std::string keyFor(std::string_view key, bool isOneKey);
 

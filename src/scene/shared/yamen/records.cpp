@@ -47,6 +47,24 @@ ProtectDuel ProtectDuel::from(const Value& row) {
           .hpAfter = row[12].integer()};
 }
 
+SearchTarget SearchTarget::from(const Value& row) {
+  return {.name = row[1].text(),
+          .honorID = row[2].asInt(),
+          .figureID = row[3].asInt(),
+          .officeLv = row[4].asInt(),
+          .power = row[5].integer(),
+          .servantCount = row[6].asInt(),
+          .score = row[7].integer(),
+          .place = Rank::from(row[8]),
+          .areaType = row[9].integer(),
+          .fashionID = row[10].asInt(),
+          .allianceName = row[12].text()};
+}
+
+RecentTarget RecentTarget::from(const Value& row) {
+  return {row[1].integer(), row[2].text(), row[3].optionalInteger()};
+}
+
 LastChallenge LastChallenge::from(const Value& row) {
   return {row[1].integer(), row[2].text(), row[3].integer()};
 }

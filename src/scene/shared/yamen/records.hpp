@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/award.hpp"
+#include "model/rank.hpp"
 #include "util/value.hpp"
 
 // The records of a yamen visit, read once from the server's rows.
@@ -150,6 +151,30 @@ struct OneKeyResult {
   int num = 0;  // enemy servants beaten
   int64_t bookExp = 0, skillExp = 0, score = 0, waterNum = 0, gold = 0;
   Awards reward;
+};
+
+// A player found by number, for a chase or a protection.
+struct SearchTarget {
+  std::string name;
+  int honorID = 0, figureID = 0, officeLv = 0;
+  int64_t power = 0;
+  int servantCount = 0;
+  int64_t score = 0;  // in the alliance contest, the score gained
+  Rank place;
+  int64_t areaType = 0;
+  int fashionID = 0;
+  std::string allianceName;
+
+  static SearchTarget from(const Value& row);
+};
+
+// A player chased or protected before, as the local list keeps them.
+struct RecentTarget {
+  int64_t userID = 0;
+  std::string name;
+  std::optional<int64_t> areaType;
+
+  static RecentTarget from(const Value& row);
 };
 
 struct LastChallenge {

@@ -2,6 +2,7 @@
 #include "scene/shared/yamen/displayVariants.hpp"
 #include "scene/shared/yamen/noticeTexts.hpp"
 #include "support/gameTest.hpp"
+#include "tools/markup.hpp"
 
 namespace multiYamen {
 namespace {
@@ -47,6 +48,21 @@ TEST_F(YamenTexts, ScoreLinesAndPlayersWordsStayAsWritten) {
   EXPECT_EQ(formatStr("brackets_12", {"{2}区", "{3}", "1001"}), "【{2}区】{3}（1001）");
   EXPECT_EQ(visitWord(yamen::FightType::extraArrest), "挑衅");
   EXPECT_EQ(keyFor("visitInfo_2", true), "visitInfo_2onekey");
+}
+
+TEST_F(YamenTexts, PlayersNamesNeverBecomeMarkup) {
+  const auto read = [](const std::string& source) {
+    std::string text;
+    for (const markup::Piece& piece : markup::parse(source)) text += piece.text;
+    return text;
+  };
+  const std::string sly = "<text color = 'FF0000'>{2}</text>";
+  const yamen::NoticeRow row{.beatenName = sly, .beaten = 3, .streak = 3};
+  EXPECT_EQ(read(noticeText(row, sly)), "属下门客 " + sly + " 击败 " + sly + " 3 名门客。完成了3连杀！");
+  EXPECT_EQ(read(formatStr("challengeInfo_6", {sly, "顾长风", 6, "7EBAE8", "DF320A"})),
+            sly + "连续击杀 顾长风 6次");
+  EXPECT_EQ(read(formatStr("createVisit_3", {markup::Rich{markup::colored("DF320A", "-4")}})),
+            "-4(损失双倍分数)");
 }
 
 TEST_F(YamenTexts, EachInitReplacesTheWholeBinding) {

@@ -4,6 +4,7 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/portraits/servantPortraits.hpp"
 #include "gamelib/texts/areaNames.hpp"
+#include "model/servantTexts.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
 #include "scene/shared/yamen/variantModels.hpp"
@@ -45,11 +46,6 @@ std::string withCamp(const std::string& label, const yamen::Model& model) {
   return stringUtil::format("{1}({2})", label, siege->getFieldNameByFieldID(siege->enemyCampID()));
 }
 
-std::string servantName(int servantID) {
-  const Servant* servant = userModel::servant(servantID);
-  return servant ? servant->name : "";
-}
-
 // The servant stands on the hall's floor, no taller than the room the dialog gives him.
 void standInHall(Node body) {
   const double height = body.boundsInParent().height();
@@ -66,7 +62,7 @@ void fadeIn(Prefab dialog) {
 void fillBeforeVisit(Prefab dialog, Popup popup, const SelectOptions& options, const yamen::Model& model) {
   const std::string label = withCamp(withServer(model.yamenData().enemyName, options.enemyAreaType), model);
   dialog.rich("_rtxtText")
-      .setText(options.txtType == 2 ? markup::format(sendText, servantName(options.index))
+      .setText(options.txtType == 2 ? markup::format(sendText, servantModel::getName(options.index))
                                     : markup::format(arrestText, label));
   dialog.label("_txtAnswer1").setText("1.准奏");
   const Callback go = options.btnListener1;

@@ -20,8 +20,8 @@ std::string colored(std::string_view hex, const std::string& markupText) {
 
 // The visit in the player's words: who came, how, and how it went.
 std::string visitText(const DefendRow& row, const DefendNames& names, int64_t ownUserID) {
-  const std::string servant = markup::escape(names.servant), kind = visitWord(row.fightType);
-  const std::string other = markup::escape(row.protectName), protector = markup::escape(names.protector);
+  const std::string &servant = names.servant, &other = row.protectName, &protector = names.protector;
+  const std::string kind = visitWord(row.fightType);
   const std::string damage = numlib::Y(static_cast<double>(row.protectDamage));
   if (row.protectOutcome == 1)
     return row.isTurnedAway ? formatStr("visitInfo_4", {servant, kind, other, protector})
@@ -30,9 +30,10 @@ std::string visitText(const DefendRow& row, const DefendNames& names, int64_t ow
     return row.isTurnedAway ? formatStr("visitInfo_6", {servant, kind, other, protector})
                             : formatStr("visitInfo_7", {servant, kind, other, protector, damage});
   const bool isMember = !row.memberName.empty();
-  const std::string own =
-      isMember ? colored(row.memberUserID == ownUserID ? "fee95a" : "E8DDDB", markup::escape(row.memberName))
-               : "我方";
+  const markup::Arg own = isMember
+                              ? markup::Arg(markup::Rich{markup::colored(
+                                    row.memberUserID == ownUserID ? "fee95a" : "E8DDDB", row.memberName)})
+                              : markup::Arg("我方");
   const std::string countColor = isMember ? "FFF1DF" : "6CFF00";
   if (row.isAllBeaten)
     return formatStr(keyFor("visitInfo_1", row.isOneKey),
@@ -48,7 +49,7 @@ std::string scoreText(const DefendRow& row) {
   std::string line =
       formatStr(isGain ? "createVisit_1" : "createVisit_2", {concat(std::llabs(row.scoreChange))});
   if (row.scoreChange < 0 && row.fightType == yamen::FightType::chase)
-    line = formatStr("createVisit_3", {line});
+    line = formatStr("createVisit_3", {markup::Rich{line}});
   return colored(isGain ? "6CFF00" : "DF320A", line);
 }
 

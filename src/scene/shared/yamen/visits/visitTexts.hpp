@@ -12,7 +12,7 @@ struct DefendNames {
   std::string protector;  // the protecting servant's
 };
 
-// Rich text; every name is escaped here.
+// Rich text, in which every name shows as written.
 std::string visitText(const yamen::DefendRow& row, const DefendNames& names, int64_t ownUserID);
 std::string scoreText(const yamen::DefendRow& row);
 

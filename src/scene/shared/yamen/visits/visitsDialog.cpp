@@ -10,6 +10,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/portraits/playerRank.hpp"
 #include "gamelib/texts/areaNames.hpp"
+#include "model/servantTexts.hpp"
 #include "model/userModel.hpp"
 #include "platform/input/textField.hpp"
 #include "platform/scroll/tableView.hpp"
@@ -34,11 +35,6 @@ constexpr double tabStep = 180, listHeight = 850, chaseHeight = 800;
 constexpr double defendHeight = 180, streakHeight = 220, enemyHeight = 150, allianceEnemyHeight = 200;
 
 PrefabModule fabs() { return gFabsMgr("shared.yamen.visits.visitsFabs"); }
-
-std::string servantName(int servantID) {
-  const Servant* servant = userModel::servant(servantID);
-  return servant ? servant->name : "";
-}
 
 void addBadge(Prefab row, int index) {
   gUI::createNumImg({.num = index, .imgType = 10, .parent = row["_gBadge"]}).at(0, 0);
@@ -101,8 +97,9 @@ class Visits {
         stringUtil::format(tStr("brackets_12"), gFunc::getPlatString(row.areaType), row.name, row.userID));
     item["_txtTime"].setText(book_->getVisitTime(row.time));
     item.rich("_rtxtVisit")
-        .setText(visitText(row, {servantName(row.servantID), servantName(row.protectServantID)},
-                           userModel::data().userID));
+        .setText(visitText(
+            row, {servantModel::getName(row.servantID), servantModel::getName(row.protectServantID)},
+            userModel::data().userID));
     if (row.streak > shownStreak)
       item.rich("_rtxtStreak")
           .setText(markup::colored("DF320A", formatStr("challengeInfo_9", {concat(row.streak)})));
