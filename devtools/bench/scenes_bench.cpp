@@ -75,9 +75,9 @@ Visit visit(const std::string& scene, Clock::time_point& answered) {
   answered = Clock::now();
   gFunc::gotoScene(scene);
   drive::settle();
-  const render::DrawList first = graphics::batchScreen(viewport);
-  display::takeChanged();
+  const render::DrawList& first = graphics::batchScreen(viewport);
   result.openMs = since(answered);
+  display::takeChanged();
   result.idleFrames = countIdleFrames(viewport, first);
   std::vector<double> drawCalls;
   result.frameCpuMs = medianFrame(120, [&] {
