@@ -1,41 +1,155 @@
+#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <regex>
+
+#include "bench/floor.hpp"
 #include "drive/walk.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "platform/display/object.hpp"
 #include "platform/engine.hpp"
 #include "platform/render/graphics.hpp"
+#include "platform/scenes/scene.hpp"
+#include "platform/scenes/sceneManager.hpp"
+#include "server/script.hpp"
+#include "util/filelib.hpp"
+#include "util/text.hpp"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The time is that of a frame. `openMs` runs from the request to the first batched frame, the stand-in's
-// work and the decoding of pictures included.
-void visit(benchmark::State& run, const std::string& scene) {
+double since(Clock::time_point start) { return Millis(Clock::now() - start).count(); }
+
+struct Visit {
+  double openMs = 0, frameCpuMs = 0, frameMs = 0, drawCalls = 0, idleFrames = 0;
+};
+
+bool isSameBatch(const render::Batch& a, const render::Batch& b) {
+  return a.texture == b.texture && a.scissor == b.scissor && a.masks == b.masks &&
+         a.firstQuad == b.firstQuad && a.quadCount == b.quadCount;
+}
+
+// A frame drawn like the one before it was drawn for nothing.
+bool isSameList(const render::DrawList& a, const render::DrawList& b) {
+  return a.vertices.size() == b.vertices.size() && a.batches.size() == b.batches.size() &&
+         std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(render::Vertex)) == 0 &&
+         std::equal(a.batches.begin(), a.batches.end(), b.batches.begin(), isSameBatch);
+}
+
+// Time runs on the virtual clock, so the five seconds of idling cost only the frames themselves.
+int countIdleFrames(const graphics::Viewport& viewport, render::DrawList last) {
+  int idle = 0;
+  for (int frame = 0; frame < 5 * 60; ++frame) {
+    engine::runFrame();
+    if (!display::takeChanged()) continue;
+    const render::DrawList& list = graphics::batchScreen(viewport);
+    idle += isSameList(list, last);
+    last = list;
+  }
+  return idle;
+}
+
+// Every frame is drawn, changed or not: the worst case of a screen in motion.
+template <typename Step>
+double medianFrame(int count, Step step) {
+  std::vector<double> times;
+  for (int frame = 0; frame < count; ++frame) {
+    const auto start = Clock::now();
+    engine::runFrame();
+    step();
+    times.push_back(since(start));
+  }
+  display::takeChanged();
+  return bench::median(times);
+}
+
+// `answered` is moved on by every answer; a scene that asks for nothing is timed from its opening.
+Visit visit(const std::string& scene, Clock::time_point& answered) {
   const graphics::Viewport viewport(_W, _H);
-  drive::Walk walk;
-  walk.run("login");
-  graphics::batchScreen(viewport);
-  const auto asked = Clock::now();
+  Visit result;
+  answered = Clock::now();
   gFunc::gotoScene(scene);
   drive::settle();
-  graphics::batchScreen(viewport);
-  run.counters["openMs"] = Millis(Clock::now() - asked).count();
-  for (auto _ : run) {
-    engine::runFrame();
-    if (display::takeChanged()) graphics::batchScreen(viewport);
-  }
-  run.counters["drawCalls"] = graphics::stats().drawCalls;
+  const render::DrawList& first = graphics::batchScreen(viewport);
+  result.openMs = since(answered);
+  display::takeChanged();
+  result.idleFrames = countIdleFrames(viewport, first);
+  std::vector<double> drawCalls;
+  result.frameCpuMs = medianFrame(120, [&] {
+    graphics::batchScreen(viewport);
+    drawCalls.push_back(graphics::stats().drawCalls);
+  });
+  result.drawCalls = bench::median(drawCalls);
+  result.frameMs = medianFrame(60, [&] {
+    graphics::drawScreen(viewport);
+    glFinish();
+  });
+  return result;
+}
+
+double worst(const std::map<std::string, Visit>& visits, double Visit::* key) {
+  double most = 0;
+  for (const auto& [name, visit] : visits) most = std::max(most, visit.*key);
+  return most;
 }
 
 }  // namespace
 
-// Scenes register themselves before main(), in no fixed order, so their benchmarks are added here.
+// Visits every registered scene in one client, as a player would, then runs the engine's own benchmarks.
+// `--scenes REGEX` visits only the scenes it matches.
 int main(int argc, char** argv) {
-  for (const auto& [name, maker] : Registered<SceneMaker>::all()) {
-    benchmark::RegisterBenchmark(name.c_str(), visit, name)->Iterations(600)->Unit(benchmark::kMillisecond);
+  std::regex chosen(".");
+  if (argc > 2 && std::string_view(argv[1]) == "--scenes") {
+    chosen = std::regex(argv[2]);
+    argv[2] = argv[0];
+    argc -= 2;
+    argv += 2;
   }
+  const bench::Floor floor = bench::measureFloor();
+
+  auto answered = Clock::now();
+  const auto started = answered;
+  drive::Walk walk;
+  graphics::batchScreen(graphics::Viewport(_W, _H));  // the window, which a client opens first
+  server::script().tamper = [&answered](const Value& answer) {
+    answered = Clock::now();
+    return answer;
+  };
+  walk.run("login here");  // in the context that was just made, which the server's hook belongs to
+  graphics::batchScreen(graphics::Viewport(_W, _H));
+  const double startWorkMs = since(started), homeOpenMs = since(answered);
+  const std::string home = sceneManager().currentSceneName();
+
+  std::map<std::string, Visit> visits;
+  for (const auto& [name, maker] : Registered<SceneMaker>::all()) {
+    if (std::regex_search(name, chosen)) visits[name] = visit(name, answered);
+  }
+  // The login was the home's first visit; by now its pictures may have made room for others'.
+  if (visits.contains(home)) visits[home].openMs = homeOpenMs;
+  const double memoryOverFloorMb = bench::peakMemoryMb() - floor.peakMemoryMb;
+
+  std::printf("%-36s %8s %10s %10s %9s %10s\n", "scene", "openMs", "frameCpuMs", "frameMs", "drawCalls",
+              "idleFrames");
+  for (const auto& [name, visit] : visits) {
+    std::printf("%-36s %8.1f %10.3f %10.2f %9.0f %10.0f\n", name.c_str(), visit.openMs, visit.frameCpuMs,
+                visit.frameMs, visit.drawCalls, visit.idleFrames);
+  }
+  const Value figures{{"frameCpuMs", worst(visits, &Visit::frameCpuMs)},
+                      {"frameOverFloor", worst(visits, &Visit::frameMs) / floor.frameMs},
+                      {"drawCalls", worst(visits, &Visit::drawCalls)},
+                      {"idleFrames", worst(visits, &Visit::idleFrames)},
+                      {"sceneOpenMs", worst(visits, &Visit::openMs)},
+                      {"startWorkMs", startWorkMs},
+                      {"memoryOverFloorMb", memoryOverFloorMb}};
+  std::printf("bare GL loop: %.2f ms a frame, %.0f MB\n%s\n", floor.frameMs, floor.peakMemoryMb,
+              figures.toJson().c_str());
+  filelib::write("build/bench.json", figures.toJson() + "\n");
+
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

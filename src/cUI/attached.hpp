@@ -21,7 +21,9 @@ class Attached {
     if (T* record = find(node); record || !node) return record;
     const display::Object* key = node.object();
     node.onRemove([key] { state<Attached>().records_.erase(key); });
-    return state<Attached>().records_[key] = &node.own<T>();
+    T* record = &node.own<T>();
+    state<Attached>().records_.insert_or_assign(key, record);
+    return record;
   }
 
  private:

@@ -60,6 +60,7 @@ std::optional<Color> parseColor(std::string_view digits) {
   if (digits.size() < 6) return std::nullopt;
   uint32_t rgb = 0;
   const char* end = digits.data() + 6;
+  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): read up to `end`, not to a terminator
   return std::from_chars(digits.data(), end, rgb, 16).ptr == end ? std::optional(Color::hex(rgb))
                                                                  : std::nullopt;
 }

@@ -94,6 +94,26 @@ TEST_F(Pixels, SmallPicturesShapesAndTextsShareADrawCall) {
   EXPECT_LE(graphics::stats().drawCalls, 3);
 }
 
+// Each new picture fills a fifth of a page row, so the pages turn over three times while the red one stays.
+TEST_F(Pixels, FullAtlasPagesMakeRoomWithoutSpoilingWhatIsShown) {
+  const auto picture = [](int index, render::Pixel color) {
+    render::Bitmap bitmap(390, 390);
+    std::ranges::fill(bitmap.pixels, color);
+    const std::string name = concat("square", index, ".png");
+    bitmap.save(storage::temporaryPath(name));
+    return Resource{name, BaseDir::temporary};
+  };
+  newImage(picture(0, {255, 0, 0, 255})).at(100, 100);
+  const graphics::Viewport viewport(_W, _H);
+  for (int index = 1; index <= 80; ++index) {
+    const Node square = newImage(picture(index, {0, 0, 255, 255})).at(500, 700);
+    graphics::batchScreen(viewport);
+    square.removeSelf();
+  }
+  expectScreen({{100, 100, 0xFF0000}});
+  EXPECT_LE(graphics::stats().textures, 3);
+}
+
 TEST_F(Pixels, AGroupIsSavedWholeEvenOffTheScreen) {
   const Node group = newGroup().at(-500, 0);
   group.add(newRect(40, 20)).setFillColor(red);

@@ -11,6 +11,8 @@ class Container final : public display::Box {
     isClipping = true;
     isSolid = false;
   }
+  // A container tints what it holds: it has no box of its own to fill.
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call)
   void setFillColor(Color color) override { Object::setFillColor(color); }
 };
 

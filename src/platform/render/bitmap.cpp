@@ -22,19 +22,28 @@ Pixel scaled(Pixel pixel, int by, int over) {
 
 }  // namespace
 
+// Files are read straight into premultiplied pixels: a large sheet is copied once, not three times.
 Bitmap Bitmap::load(const std::string& path) {
-  const Surface file(IMG_Load(path.c_str()), SDL_FreeSurface);
-  const Surface rgba(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                     SDL_FreeSurface);
-  if (!rgba) return {};
-  Bitmap bitmap(rgba->w, rgba->h);
-  for (int y = 0; y < bitmap.height; ++y) {
-    std::memcpy(&bitmap.at(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
-                bitmap.width * sizeof(Pixel));
+  Surface file(IMG_Load(path.c_str()), SDL_FreeSurface);
+  if (!file) return {};
+  const Uint32 format = file->format->format;
+  if (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24) {
+    file.reset(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!file) return {};
   }
-  if (file->format->format == SDL_PIXELFORMAT_RGB24) return bitmap;
-  for (Pixel& pixel : bitmap.pixels) {
-    if (pixel.a != 255) pixel = scaled(pixel, pixel.a, 255);
+  const bool isOpaque = format == SDL_PIXELFORMAT_RGB24;
+  Bitmap bitmap(file->w, file->h);
+  for (int y = 0; y < bitmap.height; ++y) {
+    const auto* from = static_cast<const uint8_t*>(file->pixels) + static_cast<ptrdiff_t>(y) * file->pitch;
+    Pixel* to = &bitmap.at(0, y);
+    if (isOpaque) {
+      for (int x = 0; x < bitmap.width; ++x, from += 3) to[x] = {from[0], from[1], from[2], 255};
+      continue;
+    }
+    std::memcpy(to, from, bitmap.width * sizeof(Pixel));
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (to[x].a != 255) to[x] = scaled(to[x], to[x].a, 255);
+    }
   }
   return bitmap;
 }

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int pageSide = 2048;
 constexpr size_t pageBytes = size_t{pageSide} * pageSide * sizeof(Pixel);
+// One more may fill during a frame; the oldest is given up at the next.
 constexpr size_t maxPages = 2;
 constexpr double maxPackedSide = 1020, maxPackedArea = 400 * 400;
 constexpr size_t ownBytesBudget = size_t{40} << 20;
@@ -41,8 +42,8 @@ Bitmap withBorder(const Bitmap& bitmap, bool isEdgeRepeated) {
 }  // namespace
 
 void Textures::beginFrame() {
-  if (pages_.size() > maxPages) clearPages();
-  while (bytes() - pages_.size() * pageBytes > ownBytesBudget) {
+  if (pages_.size() > maxPages) retireOldestPage();
+  while (ownBytes() > ownBytesBudget) {
     const auto stalest =
         std::ranges::min_element(own_, {}, [](const auto& entry) { return entry.second.lastFrame; });
     if (stalest->second.lastFrame == frame_) break;
@@ -100,8 +101,7 @@ Textures::Shelf& Textures::shelfFor(int width, int height) {
     }
   }
   height = (height + 7) / 8 * 8;
-  if (pages_.empty() || pages_.back().used + height > pageSide)
-    pages_.push_back({renderer_.createTexture(pageSide, pageSide)});
+  if (pages_.empty() || pages_.back().used + height > pageSide) pages_.push_back({newPage()});
   Page& page = pages_.back();
   page.shelves.push_back({std::exchange(page.used, page.used + height), height, 0});
   return page.shelves.back();
@@ -117,8 +117,26 @@ Region Textures::pack(const Bitmap& bitmap, bool isEdgeRepeated) {
           Bounds::at((x + 1) * unit, (shelf.y + 1) * unit, bitmap.width * unit, bitmap.height * unit)};
 }
 
+// What is still shown of the oldest page is packed again as it is drawn. Its texture is kept for the next
+// page: making one costs several milliseconds.
+void Textures::retireOldestPage() {
+  const TextureId texture = pages_.front().texture;
+  std::erase_if(packed_, [texture](const auto& entry) { return entry.second.texture == texture; });
+  std::erase_if(glyphs_, [texture](const auto& entry) { return entry.second.region.texture == texture; });
+  pages_.erase(pages_.begin());
+  sparePages_.push_back(texture);
+}
+
+TextureId Textures::newPage() {
+  if (sparePages_.empty()) return renderer_.createTexture(pageSide, pageSide);
+  const TextureId texture = sparePages_.back();
+  sparePages_.pop_back();
+  return texture;
+}
+
 void Textures::clearPages() {
   for (const Page& page : std::exchange(pages_, {})) renderer_.destroyTexture(page.texture);
+  for (const TextureId texture : std::exchange(sparePages_, {})) renderer_.destroyTexture(texture);
   packed_.clear();
   glyphs_.clear();
 }
@@ -129,10 +147,12 @@ void Textures::clear() {
     renderer_.destroyTexture(texture.region.texture);
 }
 
-size_t Textures::bytes() const {
-  size_t total = pages_.size() * pageBytes;
+size_t Textures::ownBytes() const {
+  size_t total = 0;
   for (const auto& [picture, texture] : own_) total += texture.bytes;
   return total;
 }
+
+size_t Textures::bytes() const { return (pages_.size() + sparePages_.size()) * pageBytes + ownBytes(); }
 
 }  // namespace render

@@ -19,7 +19,8 @@ struct GlyphRegion {
 };
 
 // Decodes on first use. Glyphs and small pictures share atlas pages, so that a screen takes few draw calls;
-// a large picture has a texture of its own, which is given up when it has not been drawn lately.
+// when the pages are full the oldest is emptied. A large picture has a texture of its own, which is given up
+// when it has not been drawn lately.
 class Textures {
  public:
   explicit Textures(Renderer& renderer) : renderer_(renderer) {}
@@ -32,7 +33,7 @@ class Textures {
   const Region& white();
   // Drops everything; what is still needed comes back as it is drawn.
   void clear();
-  int count() const { return static_cast<int>(pages_.size() + own_.size()); }
+  int count() const { return static_cast<int>(pages_.size() + sparePages_.size() + own_.size()); }
   size_t bytes() const;
 
  private:
@@ -53,11 +54,15 @@ class Textures {
   const Region& own(const display::Picture* picture);
   Region pack(const Bitmap& bitmap, bool isEdgeRepeated);
   Shelf& shelfFor(int width, int height);
+  void retireOldestPage();
+  TextureId newPage();
   void clearPages();
+  size_t ownBytes() const;
 
   Renderer& renderer_;
   uint64_t frame_ = 0;
   std::vector<Page> pages_;
+  std::vector<TextureId> sparePages_;
   std::unordered_map<const display::Picture*, Region> packed_;
   std::unordered_map<const display::Picture*, OwnTexture> own_;
   std::unordered_map<uint64_t, GlyphRegion> glyphs_;

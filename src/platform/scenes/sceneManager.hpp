@@ -21,7 +21,6 @@ class SceneManager {
   // Empty when there is none.
   std::string currentSceneName() const { return current_.name; }
   std::string overlayName() const { return overlay_.name; }
-  Scene* currentScene() const { return current_.get(); }
   Scene* overlay() const { return overlay_.get(); }
 
   // Unless it is recycled, a scene that is left stays hidden and comes back without a new `create`.

@@ -1,6 +1,5 @@
 #include "scene/home/bottomBar.hpp"
 
-#include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/fileCache/packImages.hpp"
@@ -8,6 +7,7 @@
 #include "gamelib/player/redPoint.hpp"
 #include "gamelib/requests/reports.hpp"
 #include "model/queries.hpp"
+#include "model/storeKeys.hpp"
 
 namespace {
 
@@ -22,10 +22,7 @@ struct Way {
 
 bool isFlagged(int position) { return userModel::sceneData().isAddRed[position] == 1; }
 
-bool hasServiceNews() {
-  const std::string key = concat(runtimeData::data().areaType, userModel::data().userID);
-  return storageData::data()["isShowVIPcusService"][key] == 1;
-}
+bool hasServiceNews() { return storageData::data()["isShowVIPcusService"][userModel::areaPlayerKey()] == 1; }
 
 void fetchServantArt() {
   constexpr int sharedSkinPack = 99999;

@@ -1,5 +1,7 @@
 #include "gamelib/requests/chat/channels.hpp"
 
+#include <algorithm>
+
 #include "data/runtimeData.hpp"
 #include "model/honors.hpp"
 #include "model/queries.hpp"
@@ -22,6 +24,11 @@ constexpr ChannelRules channels[] = {
 }  // namespace
 
 const ChannelRules& rulesOf(Channel channel) { return channels[static_cast<size_t>(channel)]; }
+
+bool isBanquet(int64_t activityType, int64_t smallType) {
+  constexpr std::pair<int64_t, int64_t> banquets[] = {{26, 1}, {9, 508}};
+  return std::ranges::find(banquets, std::pair{activityType, smallType}) != std::end(banquets);
+}
 
 int64_t ownArea(Channel channel) {
   const std::optional<int>& myArea = userModel::data().myArea;

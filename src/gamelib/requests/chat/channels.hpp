@@ -18,6 +18,9 @@ struct ChannelRules {
 
 const ChannelRules& rulesOf(Channel channel);
 
+// Whether an activity's team room is a banquet's, whose requests go by the banquet's own way.
+bool isBanquet(int64_t activityType, int64_t smallType);
+
 // The player, as his messages show him in a channel.
 Message ownMessage(Channel channel);
 int64_t ownArea(Channel channel);

@@ -72,8 +72,7 @@ Value namedConfig(const Value& row, Channel channel) {
 }
 
 bool isBanquetRoom(const Room& room) {
-  const std::pair key{room.activityType, room.rankType};
-  return room.channel == Channel::team && (key == decltype(key){26, 1} || key == decltype(key){9, 508});
+  return room.channel == Channel::team && isBanquet(room.activityType, room.rankType);
 }
 
 void callFor(const Room& room, gNet::Request request) {

@@ -116,13 +116,13 @@ RankRow BattleRankViewModel::ownRow(Board board) const {
   return {PlayerKey::own(), userModel::data().nickName, personal_.score};
 }
 
-multiUI::AwardTiers BattleRankViewModel::getRankActiveAwardConfig(Board board) const {
+AwardTiers BattleRankViewModel::getRankActiveAwardConfig(Board board) const {
   return multiUI::tiersOf(board == Board::team ? "multiTeamPositionRankAward" : "multiPerPositionRankAward",
                           activeType);
 }
 
 bool BattleRankViewModel::isInTier(Board board) const {
-  for (const multiUI::AwardTier& tier : getRankActiveAwardConfig(board)) {
+  for (const AwardTier& tier : getRankActiveAwardConfig(board)) {
     if (standing(board).rank.isWithin(tier.min, tier.max)) return true;
   }
   return false;

@@ -62,7 +62,7 @@ class BattleRankViewModel : public ViewModel, public team::TeamModel, public mul
   const Standing& standing(Board board) const { return board == Board::team ? team_ : personal_; }
   // The player's own row of that board, listed or not.
   RankRow ownRow(Board board) const;
-  multiUI::AwardTiers getRankActiveAwardConfig(Board board) const;
+  AwardTiers getRankActiveAwardConfig(Board board) const;
   bool isInTier(Board board) const;
   int rankState(Board board) const;
   int rankState(int, int awardType, const Rank&) const override { return rankState(Board{awardType}); }

@@ -1,10 +1,10 @@
 #include "cUI/gColor.hpp"
 #include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/awards/rewardReveal.hpp"
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "scene/active/battleRank/panels.hpp"
 #include "scene/shared/contest/contestModel.hpp"
-#include "scene/shared/contest/rewardReveal.hpp"
 #include "scene/shared/contest/ruleLink.hpp"
 #include "scene/shared/contest/tierPanel.hpp"
 #include "tools/animations.hpp"
@@ -138,7 +138,7 @@ class Details {
     model_.reqGetAtListAward(board_, root_.whileAlive([this](const Rank& rank, const Awards& awards) {
       refresh();
       const auto reveal = [=] {
-        showRewardReveal(awards, {.caption = "恭喜大人获得第" + rank.text() + "名"});
+        gUI::showRewardReveal(awards, {.caption = "恭喜大人获得第" + rank.text() + "名"});
       };
       animations::seal(root_["_gStamp"].add(multiTimeUI::createStamp()).at(stampPlace),
                        {.onComplete = reveal});

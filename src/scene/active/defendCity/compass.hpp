@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/display/node.hpp"
 #include "scene/active/defendCity/city.hpp"
+#include "util/fn.hpp"
 
 namespace defendCity {
 

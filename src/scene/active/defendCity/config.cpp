@@ -49,7 +49,7 @@ Config Config::from(const Value& record) {
   Config config{.events = record["event"].rows<PlotEvent>(),
                 .achievements = record["achieve"].rows<Achievement>(),
                 .levels = levelsFrom(record["level"]),
-                .tiers = record["reward"].rows<details::AwardTier>(),
+                .tiers = tiersFromCells(record["reward"]),
                 .tasks = record["tasks"].rows<missions::Task>()};
   config.initialEventCount = numbers[2].asInt();
   config.maxEventCount = numbers[3].asInt(config.maxEventCount);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/shared/details/awardTiers.hpp"
+#include "model/awardTier.hpp"
 #include "scene/shared/missions/missionBook.hpp"
 
 namespace defendCity {
@@ -44,7 +44,7 @@ struct Config {
   std::vector<PlotEvent> events;
   std::vector<Achievement> achievements;
   std::vector<WallLevel> levels;
-  std::vector<details::AwardTier> tiers;
+  AwardTiers tiers;
   std::vector<missions::Task> tasks;
   int initialEventCount = 0, maxEventCount = 10;
   int64_t eventRecovery = 10800, closeOneKeyTime = 3600;

@@ -174,7 +174,7 @@ bool DefendCityViewModel::hasMissionNews() const {
 
 int DefendCityViewModel::checkInRankByRankType(int, int, const Rank&) const {
   const bool isInRange =
-      ownRank.isNumber() && !config.tiers.empty() && ownRank.place() <= config.tiers.back().last;
+      ownRank.isNumber() && !config.tiers.empty() && ownRank.place() <= config.tiers.back().max;
   return !isAwardClaimed_ && isInRange ? 1 : 2;
 }
 

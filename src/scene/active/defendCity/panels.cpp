@@ -6,6 +6,7 @@
 #include "gamelib/portraits/playerRank.hpp"
 #include "model/honors.hpp"
 #include "model/userModel.hpp"
+#include "scene/shared/details/awardTiers.hpp"
 #include "scene/shared/details/detailDialog.hpp"
 #include "scene/shared/missions/missionPanel.hpp"
 #include "scene/shared/rankPopup/rankPopup.hpp"

@@ -1,4 +1,3 @@
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "gamelib/awards/awardEffect.hpp"
 #include "gamelib/awards/awardGrid.hpp"
@@ -6,11 +5,11 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/phaseCountdown.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "platform/scroll/tableView.hpp"
 #include "scene/active/flashSale/limitSecondsKillViewModel.hpp"
 #include "tools/animations.hpp"
-#include "tools/timelib.hpp"
 
 namespace flashSale {
 namespace {
@@ -23,13 +22,7 @@ double rowHeight(const FlashPack& pack) { return 270 + 130 * gUI::awardRowCount(
 
 void refreshCountdown(Prefab row, const FlashPack& pack, int64_t now) {
   const Node text = row["_txtTime"];
-  if (now < pack.start) {
-    text.setText("开启倒计时：" + timelib::format(pack.start - now));
-  } else if (now < pack.end) {
-    text.setText("礼包秒杀中：" + timelib::format(pack.end - now)).setFillColor(gColor::green);
-  } else {
-    text.setText("秒杀已结束").setFillColor(gColor::red);
-  }
+  gUI::showPhaseCountdown(text, pack.start, pack.end, now, {"开启倒计时：", "礼包秒杀中：", "秒杀已结束"});
   row["_imgTime"].setWidth(text.width() + 50);
 }
 

@@ -4,6 +4,7 @@
 #include "cUI/timing.hpp"
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
+#include "gamelib/awards/rewardReveal.hpp"
 #include "gamelib/dialogs/controls.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/dialogs/rules.hpp"
@@ -14,7 +15,6 @@
 #include "gamelib/purchase/purchase.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/groupBuy/allServerShoppingViewModel.hpp"
-#include "scene/shared/contest/rewardReveal.hpp"
 #include "scene/shared/packs/flyOut.hpp"
 #include "scene/shared/packs/packRow.hpp"
 #include "scene/shared/packs/serverLine.hpp"
@@ -217,7 +217,7 @@ class AllServerShoppingView : public ModelScene<Model> {
     model_->reqAward(level, row.whileAlive([this, row, level](const Awards& awards) {
       row["_btnGetAward"].hide();
       animations::seal(row["_imgIsGet"], {.onComplete = [this, level, awards] {
-                         multiUI::showRewardReveal(
+                         gUI::showRewardReveal(
                              awards,
                              {.parent = view(), .caption = concat("恭喜大人获得参团", level, "人奖励")});
                          model_->tGetAward.push_back(level);

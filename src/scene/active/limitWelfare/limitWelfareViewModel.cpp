@@ -4,6 +4,7 @@
 #include "data/storageData.hpp"
 #include "gamelib/config/products.hpp"
 #include "model/applyAward.hpp"
+#include "model/storeKeys.hpp"
 #include "model/userModel.hpp"
 
 namespace limitWelfare {
@@ -40,7 +41,7 @@ void LimitWelfareViewModel::mappingEnter(const Value& reply) {
 bool LimitWelfareViewModel::takeNews(Tab tab) const {
   const Period& period = tab == Tab::weekly ? week_ : month_;
   const bool hasNewOffer = redRecord(tab)["isRed"].flag();
-  Value& resets = storageData::data().slot("limitWelfareTabRed").slot(storeKey());
+  Value& resets = storageData::data().slot("limitWelfareTabRed").slot(userModel::areaPlayerKey());
   if (resets.empty()) resets = Value::list({0, 0});
   Value& shownReset = resets.slot(numberOf(tab) - 1);
   if (shownReset.integer() >= period.timeReset && !period.hasFreePack && !hasNewOffer) return false;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "data/runtimeData.hpp"
 #include "data/schema.hpp"
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
+#include "model/storeKeys.hpp"
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"
 #include "util/tablelib.hpp"
@@ -109,10 +109,8 @@ std::vector<Offer> Offers::sorted(Tab tab) const {
   return listed;
 }
 
-std::string storeKey() { return concat(runtimeData::data().areaType, userModel::data().userID); }
-
 Value& redRecord(Tab tab) {
-  return storageData::data().slot("limitWelfareRed").slot(storeKey()).slot(numberOf(tab));
+  return storageData::data().slot("limitWelfareRed").slot(userModel::areaPlayerKey()).slot(numberOf(tab));
 }
 
 void forgetEarlierReveals() {

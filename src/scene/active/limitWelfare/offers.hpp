@@ -36,8 +36,6 @@ struct Offers {
   std::vector<Offer> sorted(Tab tab) const;
 };
 
-// What the stores keep this player's dots under.
-std::string storeKey();
 // {"isRed", gift id and end time: end time ...}
 Value& redRecord(Tab tab);
 

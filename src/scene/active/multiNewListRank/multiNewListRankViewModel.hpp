@@ -22,7 +22,7 @@ class MultiNewListRankViewModel : public ViewModel, public multiUI::ContestModel
   int getAreaRank() const override;
   void getIsCanJoin(int activeType) const override;
 
-  multiUI::AwardTiers getAwardTiers(int activeType, int awardType) const override;
+  AwardTiers getAwardTiers(int activeType, int awardType) const override;
   // Personal and alliance awards go by the own rank, whatever `rank` says.
   Tier getMyRankTypeAndAward(int activeType, int awardType, const Rank& rank) const;
   int rankState(int activeType, int awardType, const Rank& rank) const override;

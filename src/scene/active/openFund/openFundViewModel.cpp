@@ -5,10 +5,10 @@
 #include "data/runtimeData.hpp"
 #include "data/schema.hpp"
 #include "data/serverData.hpp"
-#include "data/storageData.hpp"
 #include "gamelib/config/products.hpp"
 #include "gamelib/purchase/purchase.hpp"
 #include "model/applyAward.hpp"
+#include "model/storeKeys.hpp"
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"
 
@@ -92,9 +92,6 @@ void OpenFundViewModel::reqAward(Line::Kind line, int position, Fn<void(const Aw
           });
 }
 
-void OpenFundViewModel::markVisited() const {
-  const std::string player = concat(runtimeData::data().areaType, userModel::data().userID);
-  storageData::data().slot("isFirstFund").set(player, 1);
-}
+void OpenFundViewModel::markVisited() const { userModel::markFundOpened(); }
 
 }  // namespace openFund

@@ -1,6 +1,7 @@
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/phaseCountdown.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "scene/active/rankRace/raceKinds.hpp"
 #include "scene/active/rankRace/racePage.hpp"
@@ -14,14 +15,8 @@ namespace {
 constexpr double rowHeight = 400;
 
 void showStatus(Prefab row, const ActivityTime& time, int64_t now) {
-  const Node status = row["_txtStatus"];
-  if (now < time.aStart) {
-    status.setText("活动开始倒计时：" + timelib::format(time.aStart - now));
-  } else if (now < time.aEnd) {
-    status.setText("活动进行中：" + timelib::format(time.aEnd - now)).setFillColor(gColor::green);
-  } else {
-    status.setText("活动已结束").setFillColor(gColor::red);
-  }
+  gUI::showPhaseCountdown(row["_txtStatus"], time.aStart, time.aEnd, now,
+                          {"活动开始倒计时：", "活动进行中：", "活动已结束"});
   row.button("_btnEnter").setAvailable(now <= time.iEnd);
 }
 

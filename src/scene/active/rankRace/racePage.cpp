@@ -1,6 +1,7 @@
 #include "scene/active/rankRace/racePage.hpp"
 
 #include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/awards/rewardReveal.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
 #include "model/queries.hpp"
@@ -8,7 +9,6 @@
 #include "scene/active/rankRace/raceKinds.hpp"
 #include "scene/active/rankRace/rankDialogs.hpp"
 #include "scene/shared/contest/details.hpp"
-#include "scene/shared/contest/rewardReveal.hpp"
 #include "scene/shared/contest/tierPanel.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
@@ -137,13 +137,13 @@ class RacePage {
   void celebrate(const Awards& reward, const Rank& myRank) const {
     const Node ceremony = newGroup(page_.content());
     if (look_.holdsPlay) holdFlag(ceremony, PlayerFlag::isPlay, false);
-    const multiUI::RevealOptions options{.parent = ceremony,
-                                         .caption = concat("恭喜大人夺得冲榜第 ", myRank.text(), " 名"),
-                                         .backIndex = look_.ceremonyIndex,
-                                         .onClose = [ceremony] { ceremony.removeSelf(); },
-                                         .holdsPlay = false};
+    const gUI::RevealOptions options{.parent = ceremony,
+                                     .caption = concat("恭喜大人夺得冲榜第 ", myRank.text(), " 名"),
+                                     .backIndex = look_.ceremonyIndex,
+                                     .onClose = [ceremony] { ceremony.removeSelf(); },
+                                     .holdsPlay = false};
     animations::seal(root_.add(multiTimeUI::createStamp()).at(look_.awardPlace),
-                     {.onComplete = [reward, options] { multiUI::showRewardReveal(reward, options); }});
+                     {.onComplete = [reward, options] { gUI::showRewardReveal(reward, options); }});
   }
 
   const Look look_;

@@ -1,5 +1,6 @@
 #include "scene/active/regression/pages.hpp"
 
+#include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "tools/timelib.hpp"
@@ -8,6 +9,12 @@ namespace regression {
 
 Prefab createPiece(std::string_view builder, const Value& with) {
   return gFabsMgr("active.regressionView.regressionViewFabs").create(builder, with);
+}
+
+Prefab createAwardRow(std::string_view builder, const Awards& awards, double lineStep) {
+  constexpr double margin = 180, footAboveBottom = 55;
+  const double height = gUI::awardRowCount(awards) * lineStep + margin;
+  return createPiece(builder, {{"height", height}, {"foot", height - footAboveBottom}});
 }
 
 Prefab PageHost::open(std::string_view builder, Section section) const {

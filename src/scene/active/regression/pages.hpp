@@ -19,6 +19,8 @@ struct PageHost {
 };
 
 Prefab createPiece(std::string_view builder, const Value& with = {});
+// A row of the sign and task lists, its frame `_imgBg` tall enough for its awards at `lineStep` a line.
+Prefab createAwardRow(std::string_view builder, const Awards& awards, double lineStep);
 
 void showSignPage(const PageHost& host);
 void showTaskPage(const PageHost& host);

@@ -13,7 +13,7 @@
 namespace regression {
 namespace {
 
-constexpr double rowGap = 15, lineStep = 125, rowMargin = 180;
+constexpr double rowGap = 15, lineStep = 125;
 
 Awards allAwardsOf(const Tier& tier) {
   Awards all;
@@ -64,11 +64,10 @@ class SignPage {
   void addRow(int tier) {
     const Tier& config = host_.model.config.tiers[tier - 1];
     const Awards awards = allAwardsOf(config);
-    const double height = gUI::awardRowCount(awards) * lineStep + rowMargin;
-    const Prefab row = list_.add(createPiece("createAwardItem", {{"height", height}, {"foot", height - 55}}));
+    const Prefab row = list_.add(createAwardRow("createAwardItem", awards, lineStep));
     row.setY(bottom_);
     rows_.push_back(row);
-    list_.setScrollHeight(bottom_ += height + rowGap);
+    list_.setScrollHeight(bottom_ += row["_imgBg"].height() + rowGap);
 
     const Node number =
         gUI::createNumImg({.num = tier, .imgType = 14, .isNew = true, .parent = row["_gLabel"]});

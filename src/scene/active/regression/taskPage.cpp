@@ -17,7 +17,7 @@ namespace {
 
 using TaskState = TaskStanding::State;
 
-constexpr double tabStep = 165, tabY = 40, rowGap = 15, lineStep = 110, rowMargin = 180;
+constexpr double tabStep = 165, tabY = 40, rowGap = 15, lineStep = 110;
 
 const Value& missionOf(int taskID) { return clientData::table("tChapterMission")[taskID]; }
 
@@ -92,8 +92,7 @@ class TaskPage {
 
   Prefab createRow(const DayTask& task) {
     const TaskStanding standing = host_.model.getTaskLevel(day_, task);
-    const double height = gUI::awardRowCount(standing.awards) * lineStep + rowMargin;
-    const Prefab row = createPiece("createTaskItem", {{"height", height}, {"foot", height - 55}});
+    const Prefab row = createAwardRow("createTaskItem", standing.awards, lineStep);
     row["_gTitle"].add(tryImage(concat("assets/newImage/scene/regression/task/", task.id, ".png")));
     row["_gAward"].add(gUI::createAwardIconTable(standing.awards));
     row.fill("_rTxtCondition", conditionOf(task.id, standing.target));

@@ -1,11 +1,11 @@
 #include "cUI/cui.hpp"
 #include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/awards/rewardReveal.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/sundry/pages.hpp"
-#include "scene/shared/contest/rewardReveal.hpp"
 #include "tools/animations.hpp"
 #include "tools/timelib.hpp"
 
@@ -84,7 +84,7 @@ class ReturnWelfarePage {
       if (!std::exchange(isLeftByKey_, false)) refreshItem();
     };
     const Popup popup =
-        multiUI::showRewardReveal(awards, {.parent = view_, .caption = "领奖成功", .onClose = onClose});
+        gUI::showRewardReveal(awards, {.parent = view_, .caption = "领奖成功", .onClose = onClose});
     gUI::sceneJump(popup, 5, [this, popup] {
       isLeftByKey_ = true;
       popup.close();

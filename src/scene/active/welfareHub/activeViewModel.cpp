@@ -8,6 +8,7 @@
 #include "gamelib/requests/reports.hpp"
 #include "model/applyAward.hpp"
 #include "model/queries.hpp"
+#include "model/storeKeys.hpp"
 #include "model/userModel.hpp"
 #include "sdks/payment.hpp"
 #include "sdks/sdk.hpp"
@@ -21,8 +22,6 @@ namespace {
 constexpr int todayColumn = 6;
 constexpr int firstSignEvent = 44, firstSignPoint = 14;
 constexpr int firstChargeRow = 1, vipRow = 3;
-
-std::string roleKey() { return concat(runtimeData::data().areaType, userModel::data().userID); }
 
 bool isFirstChargeDue() {
   const Value& firstFlush = userModel::sceneData().firstFlush;
@@ -74,9 +73,11 @@ int64_t VipService::missingAmount() const {
   return isByAmount ? missingFor(threshold) : missingForVip(threshold);
 }
 
-Value roleFlag(const char* name) { return storageData::data()[name][roleKey()]; }
+Value roleFlag(const char* name) { return storageData::data()[name][userModel::areaPlayerKey()]; }
 
-void setRoleFlag(const char* name, int value) { storageData::data().slot(name).set(roleKey(), value); }
+void setRoleFlag(const char* name, int value) {
+  storageData::data().slot(name).set(userModel::areaPlayerKey(), value);
+}
 
 int64_t missingForVip(int level) {
   return missingFor(std::max<int64_t>(userModel::getVipConfig(level).value_or(VipConfig{}).minRMB, 0));

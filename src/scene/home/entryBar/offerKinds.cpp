@@ -1,9 +1,9 @@
 // The entries of welfare and offers that need more than their row.
 #include <algorithm>
 
-#include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
 #include "gamelib/requests/reports.hpp"
+#include "model/storeKeys.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/entryBar/bar.hpp"
 #include "scene/home/sevenDay.hpp"
@@ -16,8 +16,6 @@ namespace {
 
 using storageData::tUserPerData;
 using timelib::getCurTime;
-
-std::string areaAndPlayer() { return concat(runtimeData::data().areaType, userModel::data().userID); }
 
 // A tab of the welfare hub. Builds under store review show none.
 struct WelfareTab : Entry {
@@ -112,13 +110,13 @@ struct Regression : Entry {
 
 struct OpeningFund : Entry {
   using Entry::Entry;
-  bool isRed() override { return Entry::isRed() || !storageData::data()["isFirstFund"].has(areaAndPlayer()); }
+  bool isRed() override { return Entry::isRed() || !userModel::hasOpenedFund(); }
 };
 
 struct LimitedOffers : Entry {
   using Entry::Entry;
   bool isRed() override {
-    const std::string key = areaAndPlayer();
+    const std::string key = userModel::areaPlayerKey();
     Value& resets = storageData::data().slot("limitWelfareTabRed");
     if (!resets.has(key)) resets.set(key, Value::list({0, 0}));
     const bool hasReset = std::min(resets[key][1].integer(), resets[key][2].integer()) < getCurTime();

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "data/runtimeData.hpp"
+#include "gamelib/requests/chat/channels.hpp"
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"
 #include "util/context.hpp"
@@ -17,7 +18,6 @@ using gReqLong::GroupType;
 
 // The activity's type and its small type.
 using ActivityKey = std::pair<int64_t, int64_t>;
-constexpr ActivityKey banquetKeys[] = {{26, 1}, {9, 508}};
 constexpr ActivityKey otherTeamOnlyKey{16, 1};
 constexpr ActivityKey twoTabKeys[] = {{9, 405}, {9, 406}, {9, 407}, {9, 417},
                                       {9, 426}, {9, 427}, {9, 428}, {9, 429}};
@@ -85,7 +85,7 @@ ChatTab teamTab(const ChatOptions& options, int slot, bool isBanquet) {
 void settleActivity(Session& session, const ChatOptions& options) {
   const ActivityKey key{options.activityType, options.activeType};
   const bool hasTeam = options.teamID > 0;
-  session.isBanquet = hasTeam && tablelib::contains(banquetKeys, key);
+  session.isBanquet = hasTeam && chat::isBanquet(options.activityType, options.activeType);
   session.isTeamOnly = session.isBanquet || (hasTeam && key == otherTeamOnlyKey);
   session.hasJoinFlag = tablelib::contains(joinFlagTypes, options.activeType);
   if (session.hasJoinFlag) --session.textLimit;

@@ -1,9 +1,9 @@
 #include "scene/shared/contest/awardTab.hpp"
 
+#include "gamelib/awards/rewardReveal.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/contest/rankLists.hpp"
 #include "scene/shared/contest/rankPanels.hpp"
-#include "scene/shared/contest/rewardReveal.hpp"
 #include "scene/shared/contest/tierLists.hpp"
 #include "scene/shared/contest/tierPanel.hpp"
 #include "scene/shared/phaseStrip/texts.hpp"
@@ -172,7 +172,7 @@ class AwardTab {
   void showClaimed(const Awards& reward) {
     refresh();
     const auto reveal = [this, reward] {
-      showRewardReveal(reward, {.parent = host_.root, .caption = claimCaption()});
+      gUI::showRewardReveal(reward, {.parent = host_.root, .caption = claimCaption()});
       if (kind_ == TabKind::personal) drawStrip();
     };
     animations::seal(view_.add(multiTimeUI::createStamp()).at(stampPlace()), {.onComplete = reveal});

@@ -20,11 +20,6 @@ constexpr ScoreKind scoreKinds[] = {{"势力涨幅", {1, 201, 211, 221, 231, 440
 
 }  // namespace
 
-AwardTier AwardTier::from(const Value& row) {
-  return {row["min"].asInt(), row["max"].asInt(), Award::listFrom(row["rewardFormat"]),
-          row["positionId"].asInt()};
-}
-
 int64_t areaID(int smallType) { return groupOf(smallType)["areaID"].integer(); }
 
 std::vector<int64_t> areaList(int smallType) { return groupOf(smallType)["areaList"].integers(); }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gamelib/navigation/activityTime.hpp"
-#include "model/award.hpp"
+#include "model/awardTier.hpp"
 
 // What the configuration says of a cross-server contest, by its small type.
 namespace multiUI {
@@ -19,15 +19,9 @@ constexpr int crossServerType = 9;
 // The small type of the summit, under which its four contests run.
 constexpr int summitType = 505;
 
-struct AwardTier {
-  int min = 0, max = 0;  // both included
-  Awards rewardFormat;
-  int positionId = 0;  // only in alliance tiers
-
-  static AwardTier from(const Value& row);
-};
-
-using AwardTiers = std::vector<AwardTier>;
+// Contest code has always found these here.
+using ::AwardTier;
+using ::AwardTiers;
 
 // The contest's group of servers.
 int64_t areaID(int smallType);

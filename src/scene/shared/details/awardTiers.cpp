@@ -22,9 +22,11 @@ Node glyph(std::string_view name) {
 double addCard(ScrollView list, const AwardTier& tier, double top) {
   const Prefab card = list.add(gFabsMgr("common.activeDetailViewFabs").create("createAwardItem_2"));
   card.at(list.width() / 2, top);
-  card["_gRank"].add(createRankTitle(tier.first, tier.last));
-  card["_gAward"].add(gUI::createAwardIconTable(tier.awards));
-  return card["_imgBg"].setHeight(gUI::awardRowCount(tier.awards) * iconRowHeight + cardFrameHeight).height();
+  card["_gRank"].add(createRankTitle(tier.min, tier.max));
+  card["_gAward"].add(gUI::createAwardIconTable(tier.rewardFormat));
+  return card["_imgBg"]
+      .setHeight(gUI::awardRowCount(tier.rewardFormat) * iconRowHeight + cardFrameHeight)
+      .height();
 }
 
 }  // namespace
@@ -38,7 +40,7 @@ Node createRankTitle(int first, int last) {
   return title;
 }
 
-void listAwardTiers(ScrollView list, const std::vector<AwardTier>& tiers) {
+void listAwardTiers(ScrollView list, const AwardTiers& tiers) {
   const auto addNext = [list, tiers, top = 0.0](int index) mutable {
     top += addCard(list, tiers[index - 1], top) + cardGap;
   };

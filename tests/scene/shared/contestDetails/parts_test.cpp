@@ -2,9 +2,9 @@
 #include "data/serverData.hpp"
 #include "drive/screen.hpp"
 #include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/awards/rewardReveal.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/contest/contestRules.hpp"
-#include "scene/shared/contest/rewardReveal.hpp"
 #include "scene/shared/contest/ruleLink.hpp"
 #include "scene/shared/contest/tierLists.hpp"
 #include "support/gameTest.hpp"
@@ -95,8 +95,8 @@ TEST_F(ContestDetails, TiersArePairedAndRepeatedAsTheirTabAsks) {
 
 TEST_F(ContestDetails, TheRevealCanBeClosedOnlyOnceItsIconsShow) {
   walk("login");
-  EXPECT_FALSE(showRewardReveal({}, {}));
-  const Popup reveal = showRewardReveal(Awards(7, Award::gold(5)), {.caption = "恭喜大人获得第3名"});
+  EXPECT_FALSE(gUI::showRewardReveal({}, {}));
+  const Popup reveal = gUI::showRewardReveal(Awards(7, Award::gold(5)), {.caption = "恭喜大人获得第3名"});
   walk("wait 600\ntap 375 200\nback\nwait 300\nexpect no text \"第3名\"");
   EXPECT_FALSE(userModel::data().isPlay);
   walk("wait 600\nexpect text \"第3名\"\nshot rewardReveal.png");
@@ -109,7 +109,7 @@ TEST_F(ContestDetails, TheRevealCanBeClosedOnlyOnceItsIconsShow) {
   EXPECT_FALSE(reveal);
 
   const Node dialog = newGroup();
-  showRewardReveal({Award::gold(5)}, {.parent = dialog});
+  gUI::showRewardReveal({Award::gold(5)}, {.parent = dialog});
   dialog.removeSelf();
   EXPECT_TRUE(userModel::data().isPlay);
 }

@@ -1,4 +1,4 @@
-#include "scene/shared/contest/rewardReveal.hpp"
+#include "gamelib/awards/rewardReveal.hpp"
 
 #include "cUI/prefab.hpp"
 #include "gamelib/awards/awardGrid.hpp"
@@ -8,7 +8,7 @@
 #include "tools/gMusic.hpp"
 #include "tools/particleDesigner.hpp"
 
-namespace multiUI {
+namespace gUI {
 namespace {
 
 constexpr Millis sealTime = 800ms, pause = 200ms, slideTime = 300ms,
@@ -59,4 +59,4 @@ Popup showRewardReveal(const Awards& awards, const RevealOptions& options) {
   return popup;
 }
 
-}  // namespace multiUI
+}  // namespace gUI

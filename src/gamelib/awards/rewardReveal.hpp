@@ -3,7 +3,7 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "model/award.hpp"
 
-namespace multiUI {
+namespace gUI {
 
 struct RevealOptions {
   Node parent;
@@ -17,4 +17,4 @@ struct RevealOptions {
 // nothing opens and the handle is dead.
 Popup showRewardReveal(const Awards& awards, const RevealOptions& options);
 
-}  // namespace multiUI
+}  // namespace gUI
