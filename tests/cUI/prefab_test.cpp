@@ -48,6 +48,7 @@ TEST_F(Layouts, FaultsAreLogged) {
       {"createCircular", "is like itself"},
       {"createCrowded", "is like itself"},
       {"createEndless", "holds itself"},
+      {"createSwarming", "holds itself"},
       {"createNothing", "is no builder"},
       {"createFaceless", "Failed to find image 'samples/nothing.png'"}};
   for (const auto& [builder, error] : cases) {

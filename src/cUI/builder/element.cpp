@@ -98,7 +98,9 @@ std::pair<Module, std::string> Module::resolve(const std::string& reference, boo
   const bool isBare = colon == reference.npos;
   const std::string owner = isBare && isName ? "" : reference.substr(0, colon);
   const std::string name = !isBare ? reference.substr(colon + 1) : isName ? reference : "";
-  return {owner.empty() ? Module{path, data, depth + 1} : load(owner, depth + 1), name};
+  Module found = owner.empty() ? Module{path, data, depth + 1} : load(owner, depth + 1);
+  found.within = within;
+  return {std::move(found), name};
 }
 
 std::vector<std::string> Module::builders() const {
