@@ -4,8 +4,11 @@
 
 void writeZip(const std::string& path, const ZipEntries& entries) {
   zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+  if (!zip) return;
   for (const auto& [name, content] : entries) {
-    zip_file_add(zip, name.c_str(), zip_source_buffer(zip, content.data(), content.size(), 0), 0);
+    zip_source_t* source = zip_source_buffer(zip, content.data(), content.size(), 0);
+    // The archive owns a source only once it has taken the entry.
+    if (source && zip_file_add(zip, name.c_str(), source, 0) < 0) zip_source_free(source);
   }
   zip_close(zip);
 }

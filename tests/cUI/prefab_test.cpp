@@ -46,7 +46,9 @@ TEST_F(Layouts, FaultsAreLogged) {
       {"createOrphan", "no earlier element"},
       {"createColourless", "'mauve' is no colour"},
       {"createCircular", "is like itself"},
+      {"createCrowded", "is like itself"},
       {"createEndless", "holds itself"},
+      {"createSwarming", "holds itself"},
       {"createNothing", "is no builder"},
       {"createFaceless", "Failed to find image 'samples/nothing.png'"}};
   for (const auto& [builder, error] : cases) {

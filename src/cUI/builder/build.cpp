@@ -53,11 +53,16 @@ bool isButtonPiece(const Value& lines) {
 
 }  // namespace
 
-Node build(const Module& module, std::string builder, const Value& with) {
-  if (module.data.isAbsent()) return {};
-  if (builder.empty() && module.builders().size() == 1) builder = module.builders().front();
-  const Value& lines = module.data[builder];
-  if (!lines.isTable() || module.depth > maxPieceDepth) {
+Node build(const Module& outer, std::string builder, const Value& with) {
+  if (outer.data.isAbsent()) return {};
+  if (builder.empty() && outer.builders().size() == 1) builder = outer.builders().front();
+  const Value& lines = outer.data[builder];
+  // A piece that holds itself, even many times over, ends at once.
+  const std::string self = concat(outer.path, ":", builder);
+  const bool holdsItself = std::ranges::count(outer.within, self) > 0 || outer.depth > maxPieceDepth;
+  Module module = outer;
+  module.within.push_back(self);
+  if (!lines.isTable() || holdsItself) {
     logging::error("Layout '", module.path, "': '", builder,
                    lines.isTable() ? "' holds itself" : "' is no builder");
     return {};

@@ -11,7 +11,8 @@
 namespace prefabs {
 namespace {
 
-constexpr int maxStyleDepth = 8, maxRepeats = 1000;
+constexpr size_t maxStyleDepth = 8;
+constexpr int maxRepeats = 1000;
 
 // "{1}" is not a placeholder of the layout's, and neither is a name that nothing defines.
 Value fillText(const std::string& text, const Value& placeholders) {
@@ -41,20 +42,31 @@ Value filled(const Value& value, const Value& placeholders) {
   return result;
 }
 
-Value styled(const Module& module, const Value& line, const Value& placeholders, int depth = 0) {
+// `within` names the styles that this line is part of: a style that is like itself, even many times over,
+// ends at once.
+Value styled(const Module& module, const Value& line, const Value& placeholders,
+             std::vector<std::string>& within) {
   const Value like = filled(line["like"], placeholders);
   if (like.isAbsent()) return line;
   Value keys = Value::record();
   for (const Value& reference : like.isTable() ? like : Value::list({like})) {
     const auto [owner, name] = module.resolve(reference.text(), true);
     const Value& style = owner.data["styles"][name];
-    if (style.isAbsent() || depth > maxStyleDepth) {
+    const std::string self = concat(owner.path, ":", name);
+    if (style.isAbsent() || within.size() > maxStyleDepth || std::ranges::count(within, self) > 0) {
       Element{module, line}.complain(concat("the style '", reference, "' is missing or is like itself"));
     } else {
-      keys.merge(styled(owner, style, placeholders, depth + 1));
+      within.push_back(self);
+      keys.merge(styled(owner, style, placeholders, within));
+      within.pop_back();
     }
   }
   return keys.merge(line);
+}
+
+Value styled(const Module& module, const Value& line, const Value& placeholders) {
+  std::vector<std::string> within;
+  return styled(module, line, placeholders, within);
 }
 
 Element repeated(const Module& module, Value line, Value placeholders, int index, const Value& item) {
@@ -86,7 +98,9 @@ std::pair<Module, std::string> Module::resolve(const std::string& reference, boo
   const bool isBare = colon == reference.npos;
   const std::string owner = isBare && isName ? "" : reference.substr(0, colon);
   const std::string name = !isBare ? reference.substr(colon + 1) : isName ? reference : "";
-  return {owner.empty() ? Module{path, data, depth + 1} : load(owner, depth + 1), name};
+  Module found = owner.empty() ? Module{path, data, depth + 1} : load(owner, depth + 1);
+  found.within = within;
+  return {std::move(found), name};
 }
 
 std::vector<std::string> Module::builders() const {

@@ -15,6 +15,8 @@ struct Module {
   std::string path;
   Value data;
   int depth = 0;
+  // "path:builder" of each piece that this one is being built inside.
+  std::vector<std::string> within;
 };
 
 // One line of a layout, with its styles and placeholders filled in.
