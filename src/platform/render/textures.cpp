@@ -14,7 +14,7 @@ constexpr size_t pageBytes = size_t{pageSide} * pageSide * sizeof(Pixel);
 // One more may fill during a frame; the oldest is given up at the next.
 constexpr size_t maxPages = 2;
 constexpr double maxPackedSide = 1020, maxPackedArea = 400 * 400;
-constexpr size_t ownBytesBudget = size_t{40} << 20;
+constexpr size_t ownBytesBudget = size_t{24} << 20;
 
 Bitmap decode(const display::Picture* picture) {
   Bitmap bitmap = picture ? Bitmap::load(picture->path) : Bitmap();
