@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "data/store.hpp"
 #include "drive/walk.hpp"
@@ -66,13 +67,17 @@ int traced(const drive::Scratch& folder, std::vector<std::string> options) {
   return status;
 }
 
-// How often the whole journey makes each of those calls.
-std::map<std::string, int> countChanges(const drive::Scratch& folder, const std::vector<std::string>& calls) {
+// The journey once, with each of those calls that it made.
+std::vector<std::string> traceJourney(const drive::Scratch& folder, const std::vector<std::string>& calls) {
   const std::string log = folder.path() + "/calls";
-  EXPECT_EQ(traced(folder, {"-o", log, "-e", "trace=" + stringUtil::join(calls, ",")}), 0)
+  EXPECT_EQ(traced(folder, {"-y", "-o", log, "-e", "trace=" + stringUtil::join(calls, ",")}), 0)
       << filelib::read(folder.path() + "/output").value_or("");
+  return stringUtil::split(filelib::read(log).value_or(""), "\n");
+}
+
+std::map<std::string, int> countChanges(const drive::Scratch& folder, const std::vector<std::string>& calls) {
   std::map<std::string, int> counts;
-  for (const std::string& line : stringUtil::split(filelib::read(log).value_or(""), "\n")) {
+  for (const std::string& line : traceJourney(folder, calls)) {
     if (const size_t bracket = line.find('('); bracket != std::string::npos)
       ++counts[line.substr(0, bracket)];
   }
@@ -92,6 +97,24 @@ void startOnWhatIsLeft(const drive::Scratch& folder) {
     const bool isRead = Store(name).read().isTable() || Store(name, Store::Cipher::channel).read().isTable();
     EXPECT_TRUE(isEmpty || isRead) << name << " cannot be read";
   }
+}
+
+TEST(Interruption, ASaveIsOnTheDiskBeforeItTakesItsName) {
+  drive::Scratch folder;
+  ASSERT_TRUE(filelib::write(folder.path() + "/walk", journey));
+  std::set<std::string> flushed;
+  int saves = 0;
+  for (const std::string& line : traceJourney(folder, {"rename", "fdatasync"})) {
+    const auto between = [&line](char open, char close) {
+      const size_t from = line.find(open) + 1;
+      return line.substr(from, line.find(close, from) - from);
+    };
+    if (line.starts_with("fdatasync(")) flushed.insert(between('<', '>'));
+    if (!line.starts_with("rename(") || !between('"', '"').ends_with(".saving")) continue;
+    ++saves;
+    EXPECT_TRUE(flushed.contains(between('"', '"'))) << line;
+  }
+  EXPECT_GT(saves, 10);
 }
 
 TEST(Interruption, AKilledClientLeavesWhatTheNextOneCanStartOn) {
