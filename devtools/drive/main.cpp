@@ -38,6 +38,8 @@ int runCorrupted(std::istream& script, uint64_t seed) {
   for (std::string line; std::getline(script, line);) {
     if (line.starts_with("shot")) continue;
     server::script().tamper = [&chance](const Value& answer) { return server::damaged(answer, chance); };
+    // Some come after the walk has given up waiting, and often after their screen has closed.
+    server::script().lateness = [&chance] { return chance.fraction() < 0.03 ? 6s : 0ms; };
     try {
       walk.run(line);
     } catch (const drive::Failure&) {
