@@ -11,8 +11,10 @@
 #include <set>
 
 #include "data/store.hpp"
+#include "drive/screen.hpp"
 #include "drive/walk.hpp"
 #include "platform/storage/resources.hpp"
+#include "sdks/nativeBridge.hpp"
 #include "util/filelib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -84,12 +86,10 @@ std::map<std::string, int> countChanges(const drive::Scratch& folder, const std:
   return counts;
 }
 
-// What a kill must never leave behind: a client that cannot start, or a store that cannot be read.
-void startOnWhatIsLeft(const drive::Scratch& folder) {
-  drive::Walk walk(".", folder.path() + "/home");
-  for (const char* line : {"restart", "await text \"点击选区\"", "login here", "expect scene home.homeView"})
-    walk.run(line);
+// As the kill left them, before another client could mend them.
+void checkStores() {
   using storageData::Store;
+  nativeBridge::installCipher();
   for (const std::string& name : filelib::listDir(storage::documentsPath())) {
     if (!name.ends_with(".jpg")) continue;
     // Some stores are enciphered, and a store that has only been made is empty.
@@ -97,6 +97,20 @@ void startOnWhatIsLeft(const drive::Scratch& folder) {
     const bool isRead = Store(name).read().isTable() || Store(name, Store::Cipher::channel).read().isTable();
     EXPECT_TRUE(isEmpty || isRead) << name << " cannot be read";
   }
+}
+
+// What a kill must never leave behind: a client that cannot start or fetch its art again, or a store that
+// cannot be read.
+void startOnWhatIsLeft(const drive::Scratch& folder) {
+  drive::Walk walk(".", folder.path() + "/home");
+  checkStores();
+  for (const char* line : {"restart", "await text \"点击选区\"", "login here", "expect scene home.homeView",
+                           "open active.activeView {\"activeType\": 6}", "wait 200"})
+    walk.run(line);
+  // Unless the player has seen that page, its art is fetched again.
+  if (!drive::showsText("新福利")) return;
+  walk.run("tap \"新福利\"");
+  walk.run("await text \"MINGSHI888\"");
 }
 
 TEST(Interruption, ASaveIsOnTheDiskBeforeItTakesItsName) {
