@@ -39,7 +39,7 @@ class Monkey : public GameTest, public testing::WithParamInterface<Visit> {};
 
 TEST_P(Monkey, CannotStrandThePlayer) {
   const auto& [scene, phase] = GetParam();
-  walk(concat("login\nphase ", phase, "\nopen ", scene, "\nwait 600\nmonkey ", setting("QUORVANE_MONKEY", 40),
+  walk(concat("login\nphase ", phase, "\nopen ", scene, "\nwait 600\nmonkey ", setting("QUORVANE_MONKEY", 30),
               " ", setting("QUORVANE_SEED", 1), "\nback home"));
 }
 

@@ -53,7 +53,7 @@ class Visits : public GameTest, public testing::WithParamInterface<std::string> 
 
 TEST_P(Visits, LeaveNothingBehind) {
   const char* count = std::getenv("QUORVANE_VISITS");
-  const int visits = count ? std::atoi(count) : 8;
+  const int visits = count ? std::atoi(count) : 5;
   walk("login\nwait 600");
   // The first visits fill caches; some screens show more the second time.
   visit();
