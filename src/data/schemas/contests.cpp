@@ -8,7 +8,7 @@ serverData::Schema tiersByGroup(const char* id) {
 }
 
 const Registered<serverData::Schema> schemas[] = {
-    {"multiAreaConfig", {"9400", {"smallType", "areaID", "areaList"}, 1}},
+    {"multiAreaConfig", {"9400", {"smallType", "areaID", "areaList", "outNumber", "protectType"}, 1}},
     {"multiAreaRankAward", tiersByGroup("9401")},
     {"multiPerRankAward", tiersByGroup("9402")},
     {"multiJoinRankAward", tiersByGroup("9403")},

@@ -1,0 +1,163 @@
+// What the cross-server yamen scene asks of its model beside the shared yamen state.
+#include "data/serverData.hpp"
+#include "data/storageData.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/newAreaYamen/newAreaYamenViewModel.hpp"
+#include "tools/timelib.hpp"
+#include "util/tablelib.hpp"
+#include "util/text.hpp"
+
+namespace newAreaYamen {
+namespace {
+
+constexpr int openingServants = 15, recentRows = 10;
+
+const Value& groupRow(int activeType) { return serverData::table("multiAreaConfig")[activeType]; }
+
+}  // namespace
+
+FoundPlayer FoundPlayer::from(const Value& row) {
+  return {.name = row[1].text(),
+          .honorID = row[2].asInt(),
+          .figureID = row[3].asInt(),
+          .officeLv = row[4].asInt(),
+          .power = row[5].integer(),
+          .servantCount = row[6].asInt(),
+          .score = row[7].integer(),
+          .place = Rank::from(row[8]),
+          .areaType = row[9].integer(),
+          .fashionID = row[10].asInt(),
+          .allianceName = row[12].text()};
+}
+
+RecentPlayer RecentPlayer::from(const Value& row) {
+  return {row[1].integer(), row[2].text(), row[3].optionalInteger()};
+}
+
+std::string NewAreaYamenViewModel::getVisitTime(int64_t time) const { return timelib::getTimePass(time); }
+
+const std::vector<yamen::EnemyRow>& NewAreaYamenViewModel::getEnemyListTimes() {
+  tablelib::bubbleSort(area.enemyInfo, [](const auto& a, const auto& b) { return a.time > b.time; });
+  return area.enemyInfo;
+}
+
+const std::vector<yamen::DefendRow>& NewAreaYamenViewModel::getDefendListTimes() {
+  tablelib::bubbleSort(area.defendInfo, [](const auto& a, const auto& b) { return a.time > b.time; });
+  return area.defendInfo;
+}
+
+bool NewAreaYamenViewModel::compares(const multiUI::AreaScore& a, const multiUI::AreaScore& b) {
+  if (a.score != b.score) return a.score > b.score;
+  return a.time && b.time && *a.time < *b.time;
+}
+
+bool NewAreaYamenViewModel::sortAlliPer(const multiUI::Member& a, const multiUI::Member& b) {
+  const int64_t scoreA = a.score.value_or(0), scoreB = b.score.value_or(0);
+  if (scoreA != scoreB) return scoreA > scoreB;
+  if (a.position != b.position) return a.position < b.position;
+  return a.time < b.time;
+}
+
+std::optional<int64_t> NewAreaYamenViewModel::getWinAreaType() {
+  if (!isNewSummit()) tablelib::bubbleSort(area.aeraTotalInfo, compares);
+  if (area.aeraTotalInfo.empty()) return std::nullopt;
+  return area.aeraTotalInfo.front().area;
+}
+
+int NewAreaYamenViewModel::getAreaRank() const {
+  for (int place = 1; place <= std::ssize(area.aeraTotalInfo); ++place) {
+    if (area.aeraTotalInfo[static_cast<size_t>(place - 1)].area == areaType) return place;
+  }
+  return 0;
+}
+
+std::vector<std::string> NewAreaYamenViewModel::getNoEntryHint(NoEntry kind, bool canClaimAreaAward,
+                                                               const std::string& allianceName) {
+  const std::optional<int64_t> leader = getWinAreaType();
+  const std::string label = leader ? gFunc::getPlatString(*leader) : "错误的区服";
+  switch (kind) {
+    case NoEntry::over:
+      return {concat("活动已结束！恭喜 ", label, " 取得胜利！"),
+              getAreaRank() == 0 ? "本区无人参与活动无法领取奖励" : "请参赛区服所有玩家领取奖励哦~"};
+    case NoEntry::spectatorWithAward:
+      return {"大人暂无资格参与活动", "但可领取区服奖励，请大人为参赛者呐喊助威吧~"};
+    case NoEntry::eliminated:
+      return {"大人已被淘汰，无法继续参与战斗", "大人仍可观战，请为参赛者呐喊助威吧~"};
+    case NoEntry::settling: return {"活动已结束", "活动结算中，大人请稍后进入~"};
+    case NoEntry::spectator: return {"大人暂无资格参与活动", "但仍可为参赛者呐喊助威~"};
+    case NoEntry::spectatorMaybeAward:
+      return {"大人暂无资格参与活动",
+              canClaimAreaAward ? "但可领取区服奖励，请大人为参赛者呐喊助威吧" : "但仍可为参赛者呐喊助威"};
+    case NoEntry::allianceOver: return {concat("活动已结束！恭喜联盟 ", allianceName, " 取得胜利！")};
+  }
+  return {};
+}
+
+int NewAreaYamenViewModel::getProtectType() const {
+  return groupRow(area.activeType)["protectType"].asInt(1);
+}
+
+bool NewAreaYamenViewModel::isAllYamenTzhan(int64_t allianceID, std::optional<int64_t> areaTypeOf) const {
+  if (!isAllianceYamen()) return false;
+  if (getProtectType() == 0) return allianceID != area.allianceID;
+  return areaTypeOf.value_or(0) != areaType;
+}
+
+bool NewAreaYamenViewModel::isOpenKey() const {
+  const Switches& switches = userModel::data();
+  return (switches.*contestOf(area.activeType).oneKey).isOn();
+}
+
+bool NewAreaYamenViewModel::getIsOpen(int) const {
+  int owned = 0;
+  for (const auto& [id, servant] : userModel::data().servants) owned += servant.isLock ? 0 : 1;
+  return owned >= openingServants;
+}
+
+std::optional<ActivityTime> NewAreaYamenViewModel::getRankActiveConfig() {
+  std::optional<ActivityTime> time = ActivityTime::first(9, area.activeType);
+  if (time) area.activeTimeIEnd = time->iEnd;
+  return time;
+}
+
+void NewAreaYamenViewModel::getLastchallengeTime() {
+  const int64_t now = timelib::getCurTime();
+  if (timelib::formatDate(area.joinTime) != timelib::formatDate(now)) data.lastChallenge = {};
+  area.joinTime = now;
+}
+
+namespace {
+
+// The entry of the list, emptied when it belongs to an earlier activity.
+Value& recentEntry(const Contest& contest, int kind, int64_t iEnd) {
+  Value& entry =
+      storageData::tYaMenAndMarriage().slot(kind == chaseList ? contest.chaseKey : contest.protectKey);
+  const bool isCurrent = entry["iEnd"].isPresent() && iEnd <= entry["iEnd"].integer();
+  if (!isCurrent) {
+    entry.set("iEnd", iEnd);
+    entry.set("tList", Value::record());
+  }
+  return entry;
+}
+
+}  // namespace
+
+std::vector<RecentPlayer> NewAreaYamenViewModel::getStorageDataNumber(int kind) {
+  const Value& entry = recentEntry(contestOf(area.activeType), kind, area.activeTimeIEnd);
+  return entry["tList"][concat(userModel::data().userID)].rows<RecentPlayer>();
+}
+
+void NewAreaYamenViewModel::savaStorageDataNumber(int64_t userID, const std::string& name, int kind,
+                                                  std::optional<int64_t> areaTypeOf) {
+  Value& entry = recentEntry(contestOf(area.activeType), kind, area.activeTimeIEnd);
+  Value& list = entry.slot("tList").slot(concat(userModel::data().userID));
+  Value kept =
+      Value::list({areaTypeOf ? Value::list({userID, name, *areaTypeOf}) : Value::list({userID, name})});
+  for (const Value& row : list) {
+    if (row[1].integer() != userID && kept.size() < recentRows) kept.push(row);
+  }
+  list = kept;
+}
+
+}  // namespace newAreaYamen

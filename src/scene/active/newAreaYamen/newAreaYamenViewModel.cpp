@@ -1,0 +1,199 @@
+#include "scene/active/newAreaYamen/newAreaYamenViewModel.hpp"
+
+#include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/net/gNet.hpp"
+#include "model/queries.hpp"
+#include "model/userModel.hpp"
+#include "scene/shared/contest/contestConfig.hpp"
+#include "scene/shared/yamen/tables.hpp"
+#include "tools/timelib.hpp"
+#include "util/tablelib.hpp"
+
+namespace newAreaYamen {
+namespace {
+
+using yamen::Code;
+
+constexpr int64_t noElimination = -999999;
+
+const yamen::Codes crossServerCodes{{"090001_GC"},       {"090002_GC", true}, {"090003_GC", true},
+                                    {"090004_GC", true}, {"090005_GC", true}, {"090006_GC"},
+                                    {"090008_GC"},       {"090011_GC", true}, {"090012_GC"}};
+const yamen::Codes allianceCodes{{"140101_GC"},       {"140102_GC", true}, {"140103_GC", true},
+                                 {"140104_GC", true}, {"140105_GC", true}, {"140106_GC"},
+                                 {"140108_GC"},       {"140111_GC", true}, {"140112_GC"}};
+
+const Value& groupRow(int activeType) { return serverData::table("multiAreaConfig")[activeType]; }
+
+}  // namespace
+
+NewAreaYamenViewModel::NewAreaYamenViewModel()
+    : areaType(userModel::data().myArea.value_or(runtimeData::data().areaType)) {
+  area.joinTime = timelib::getCurTime();
+}
+
+const yamen::Codes& NewAreaYamenViewModel::codes() const {
+  return contestOf(area.activeType).usesAllianceCodes ? allianceCodes : crossServerCodes;
+}
+
+const char* NewAreaYamenViewModel::codeOf(const char* plain, const char* ofAlliance) const {
+  return contestOf(area.activeType).usesAllianceCodes ? ofAlliance : plain;
+}
+
+Value NewAreaYamenViewModel::commonFields() const {
+  const PlayerData& player = userModel::data();
+  return {{"guid", player.guid},
+          {"userID", player.userID},
+          {"areaType", areaType},
+          {"areaID", area.areaID},
+          {"rankType", area.activeType}};
+}
+
+std::string NewAreaYamenViewModel::refusesVisit() const {
+  return area.isOut ? "大人已被淘汰，无法继续战斗" : "";
+}
+
+std::string NewAreaYamenViewModel::refusesProtect() const {
+  return area.isOut ? "大人已被淘汰，无法使用保护符" : "";
+}
+
+void NewAreaYamenViewModel::onVisitStarted(const yamen::ReadyArgs&) {
+  area.isCallData.reset();
+  getLastchallengeTime();
+}
+
+void NewAreaYamenViewModel::reqEnter(const SceneParams& params, Reply enter) {
+  if (params["activeType"].isPresent()) area.activeType = params["activeType"].asInt();
+  area.areaID = multiUI::areaID(area.activeType);
+  area.joinTime = timelib::getCurTime();
+  const Value fields{{"isPlayer", userModel::data().isPlayer},
+                     {"SchoolFightCount", userModel::getServant60Num()}};
+  send({codeOf("090000_GC", "140100_GC")}, fields, [this, enter](const Value& answer) {
+    mappingEnter(answer);
+    enter(answer);
+  });
+}
+
+void NewAreaYamenViewModel::mappingEnter(const Value& answer) {
+  const Value& group = groupRow(area.activeType);
+  area.areaID = group["areaID"].integer(multiUI::areaID(area.activeType));
+
+  const Value& info = answer["info"];
+  data.myServantID = info[1].asInt(-1);
+  data.noReadVisitNum = info[2].asInt();
+  data.fightTimes = info[3].asInt();
+  data.nextFightTime = info[4].integer();
+  data.haveAccept = info[5].flag();
+  data.yamenIntegral = info[6].integer();
+  const int type = info[7].asInt();
+  data.fightType = type >= 1 && type <= 5 ? yamen::FightType(type) : yamen::FightType::none;
+  data.haveReceive = info[8].flag();
+  data.hadFightList.clear();
+  for (const int64_t id : info[9].integers()) data.hadFightList.push_back(static_cast<int>(id));
+  data.lastCombo = info[11].integer();
+  data.noticeConditions = info[12].asInt();
+  data.propTimes = info[13].asInt();
+  data.isOpenOnekey = info[14].flag();
+  area.allianceID = info[15].integer();
+
+  data.noticeInfo = answer["base"][2].rows<yamen::NoticeRow>();
+  area.aeraTotalInfo = answer["base"][1].rows<multiUI::AreaScore>();
+  if (!isNewSummit()) tablelib::bubbleSort(area.aeraTotalInfo, compares);
+
+  area.myScore = multiUI::OwnScore::from(answer["myInfo"]);
+  data.oneKeyNeedVIP = userModel::data().oneKeyNeedVIP;
+  data.lastChallenge = yamen::LastChallenge::from(answer["lastChallenge"]);
+
+  area.outNumber = group["outNumber"].integer(noElimination);
+  if (area.outNumber != noElimination && data.yamenIntegral <= area.outNumber) {
+    area.isOut = true;
+    data.haveAccept = false;
+  }
+  const std::vector<int64_t> configured = group["areaList"].integers();
+  if (isNewSummit()) {
+    area.areaList = configured;
+  } else {
+    area.joinAreaNum = static_cast<int>(configured.size());
+    area.areaList.clear();
+    for (const int64_t each : configured) {
+      if (getProtectType() == 0 || each != areaType) area.areaList.push_back(each);
+    }
+    std::sort(area.areaList.begin(), area.areaList.end());
+  }
+  data.tWinTimes = yamen::winTimesOf(yamen::tables().combo);
+  data.protectInfo = answer["protect"].rows<yamen::Protection>();
+  area.isCallData.reset();
+}
+
+void NewAreaYamenViewModel::reqRival(Callback done) {
+  const auto take = [this, done](const Value& answer) {
+    area.isCallData = answer;
+    const Value& enemy = answer["enemy"];
+    data.enemyUserID = enemy[1].integer();
+    data.enemyName = enemy[2].text();
+    data.enemyAreaType = enemy[3].optionalInteger();
+    if (data.enemyUserID == 0) gUI::toast("暂时未获取对手，请稍后再试！");
+    done();
+  };
+  if (!area.isCallData) return send(codes().rival, {}, take);
+  // The cached rival stands; the queue still keeps the turn.
+  gNet::call({.cmd = codes().rival.cmd,
+              .data = commonFields(),
+              .ackFunc = keepingAlive([this, take] { take(*area.isCallData); }),
+              .isSend = false});
+}
+
+void NewAreaYamenViewModel::reqVisit(Callback done) {
+  send({codeOf("090007_GC", "140107_GC")}, {}, [this, done](const Value& answer) {
+    data.noReadVisitNum = 0;
+    area.enemyInfo = tablelib::reverse(answer["enemy"].rows<yamen::EnemyRow>());
+    area.defendInfo = tablelib::reverse(answer["defend"].rows<yamen::DefendRow>());
+    done();
+  });
+}
+
+void NewAreaYamenViewModel::reqRank(Callback done) {
+  send({codeOf("090009_GC", "140109_GC")}, {{"area", area.areaID}}, [this, done](const Value& answer) {
+    area.winName = answer["rank"][1][2].text();
+    done();
+  });
+}
+
+void NewAreaYamenViewModel::reqEnemy(int64_t goalUserID, int64_t goalAreaType, bool isChase, Callback done) {
+  const Value fields{
+      {"goalUserID", goalUserID}, {"goalAreaType", goalAreaType}, {"isChase", isChase ? 1 : 0}};
+  send({codeOf("090010_GC", "140110_GC")}, fields, [this, done](const Value& answer) {
+    area.chaseInfo = FoundPlayer::from(answer["enemy"]);
+    done();
+  });
+}
+
+void NewAreaYamenViewModel::reqGetAlliRankList(std::optional<int64_t> areaID, Callback done) {
+  const int64_t group = areaID.value_or(area.areaID);
+  const Value fields{{"area", group},
+                     {"areaID", group},
+                     {"areaType", runtimeData::data().areaType},
+                     {"allianceID", area.allianceID}};
+  send({"140115_GC"}, fields, [this, done](const Value& answer) {
+    area.rankList = answer["rank"].rows<multiUI::RankRow>();
+    // The answer's own record is the alliance's group, as the contest screens read it.
+    area.myScore = {Rank::outside(), multiUI::AllianceGroup::from(answer["info"]).score};
+    for (size_t place = 1; place <= area.rankList.size(); ++place) {
+      if (area.rankList[place - 1].id == area.allianceID) area.myScore.rank = Rank(static_cast<int>(place));
+    }
+    done();
+  });
+}
+
+void NewAreaYamenViewModel::reqRefreshData(Callback done) {
+  const std::optional<ActivityTime> time = getRankActiveConfig();
+  const bool hasPositionAwards = multiUI::hasPositionAwards(area.activeType);
+  const int64_t now = timelib::getCurTime();
+  if (time && now > time->aEnd && now <= time->aEnd + time->computeTime) return done();
+  if (isAllianceYamen() && !hasPositionAwards) return reqGetAlliRankList(std::nullopt, done);
+  reqEnter({}, [done](const Value&) { done(); });
+}
+
+}  // namespace newAreaYamen

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "gamelib/navigation/activityTime.hpp"
+#include "scene/active/newAreaYamen/config.hpp"
+#include "scene/shared/contest/contestRows.hpp"
+#include "scene/shared/yamen/battle.hpp"
+
+namespace newAreaYamen {
+
+// A player found by number, for a chase or a protection.
+struct FoundPlayer {
+  std::string name;
+  int honorID = 0, figureID = 0, officeLv = 0;
+  int64_t power = 0;
+  int servantCount = 0;
+  int64_t score = 0;  // in the alliance contest, the score gained
+  Rank place;
+  int64_t areaType = 0;
+  int fashionID = 0;
+  std::string allianceName;
+
+  static FoundPlayer from(const Value& row);
+};
+
+// A row of the local list of recently chased or protected players.
+struct RecentPlayer {
+  int64_t userID = 0;
+  std::string name;
+  std::optional<int64_t> areaType;
+
+  static RecentPlayer from(const Value& row);
+};
+
+// Why the player's yamen gives way to a hint.
+enum class NoEntry : int {
+  over = 1,
+  spectatorWithAward = 2,
+  eliminated = 3,
+  settling = 4,
+  spectator = 5,
+  spectatorMaybeAward = 6,
+  allianceOver = 7,
+};
+
+// The recently chased (1) or protected (any other) players.
+constexpr int chaseList = 1, protectList = 2;
+
+// The contest's own data beside the shared yamen state.
+struct AreaData {
+  int64_t areaID = 0;
+  int activeType = crossServer;
+  std::vector<yamen::EnemyRow> enemyInfo;
+  std::vector<yamen::DefendRow> defendInfo;
+  std::optional<FoundPlayer> chaseInfo;
+  std::vector<multiUI::AreaScore> aeraTotalInfo;
+  bool isShowDetails = true, isFirstEnterYaMen = true;
+  multiUI::OwnScore myScore;
+  std::optional<Value> isCallData;  // the cached rival answer
+  int64_t outNumber = 0;
+  bool isOut = false;
+  std::vector<int64_t> areaList;
+  int joinAreaNum = 0;
+  int64_t joinTime = 0;
+  int64_t activeTimeIEnd = 0;
+  int64_t allianceID = 0;
+  std::vector<multiUI::RankRow> rankList;
+  std::string winName;
+};
+
+class NewAreaYamenViewModel : public yamen::Battle {
+ public:
+  NewAreaYamenViewModel();
+
+  void reqEnter(const SceneParams& params, Reply enter) override;
+  void mappingEnter(const Value& answer);
+  void reqRival(Callback done) override;
+  void reqVisit(Callback done);
+  void reqRank(Callback done);
+  // `isChase` false for a protection.
+  void reqEnemy(int64_t goalUserID, int64_t goalAreaType, bool isChase, Callback done);
+  void reqGetAlliRankList(std::optional<int64_t> areaID, Callback done);
+  void reqRefreshData(Callback done);
+
+  std::string getVisitTime(int64_t time) const;
+  const std::vector<yamen::EnemyRow>& getEnemyListTimes();
+  const std::vector<yamen::DefendRow>& getDefendListTimes();
+  static bool compares(const multiUI::AreaScore& a, const multiUI::AreaScore& b);
+  static bool sortAlliPer(const multiUI::Member& a, const multiUI::Member& b);
+  std::optional<int64_t> getWinAreaType();
+  int getAreaRank() const;
+  std::vector<std::string> getNoEntryHint(NoEntry kind, bool canClaimAreaAward = false,
+                                          const std::string& allianceName = "");
+  bool isTwoArea() const { return area.activeType == twoServer; }
+  bool isAllianceYamen() const { return area.activeType == alliance; }
+  bool isNewSummit() const { return isSummit(area.activeType); }
+  int getProtectType() const;
+  bool isAllYamenTzhan(int64_t allianceID, std::optional<int64_t> areaType) const;
+  bool isOpenKey() const;
+  bool getIsOpen(int which = 0) const override;
+  std::optional<ActivityTime> getRankActiveConfig();
+  void getLastchallengeTime();
+  std::vector<RecentPlayer> getStorageDataNumber(int kind = chaseList);
+  void savaStorageDataNumber(int64_t userID, const std::string& name, int kind = chaseList,
+                             std::optional<int64_t> areaType = std::nullopt);
+
+  AreaData area;
+  int64_t areaType = 0;  // the player's own
+  bool firstParams = true;
+
+ protected:
+  const yamen::Codes& codes() const override;
+  Value commonFields() const override;
+  std::string refusesVisit() const override;
+  std::string refusesProtect() const override;
+  const char* propCostWay() const override { return "跨服衙门"; }
+  void onVisitStarted(const yamen::ReadyArgs& args) override;
+
+ private:
+  const char* codeOf(const char* plain, const char* ofAlliance) const;
+};
+
+}  // namespace newAreaYamen

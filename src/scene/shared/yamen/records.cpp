@@ -1,0 +1,115 @@
+#include "scene/shared/yamen/records.hpp"
+
+namespace yamen {
+namespace {
+
+FightType fightTypeOf(const Value& cell) {
+  const int type = cell.asInt();
+  return type >= 1 && type <= 5 ? FightType(type) : FightType::none;
+}
+
+}  // namespace
+
+const char* buffLevelName(int level) {
+  constexpr const char* names[] = {"初级", "中级", "高级"};
+  return level >= 1 && level <= 3 ? names[level - 1] : "";
+}
+
+BuffOffer BuffOffer::from(const Value& row) {
+  const int type = row[1].asInt();
+  return {type >= 1 && type <= 3 ? BuffType(type) : BuffType::none, row[2].number()};
+}
+
+const BuffOffer* MyInfo::buffAt(int level) const {
+  return level >= 1 && level <= std::ssize(buff) ? &buff[level - 1] : nullptr;
+}
+
+EnemyServant EnemyServant::from(const Value& row) {
+  return {row[1].asInt(), row[2].asInt(), row[3].asInt(), row[4].asInt()};
+}
+
+DuelOutcome DuelOutcome::from(const Value& row) {
+  return {row[1].integer(), row[2].integer(), row[3].integer(), row[4].integer()};
+}
+
+ProtectDuel ProtectDuel::from(const Value& row) {
+  return {.name = row[1].text(),
+          .areaType = row[2].integer(),
+          .servantID = row[3].asInt(),
+          .skinID = row[4].asInt(),
+          .lv = row[5].asInt(),
+          .hp = row[6].integer(),
+          .totalAttr = row[7].number(),
+          .critRatio = row[8].number(),
+          .critAdd = row[9].number(),
+          .seed = row[10].integer(),
+          .hpBefore = row[11].integer(),
+          .hpAfter = row[12].integer()};
+}
+
+LastChallenge LastChallenge::from(const Value& row) {
+  return {row[1].integer(), row[2].text(), row[3].integer()};
+}
+
+Protection Protection::from(const Value& row) { return {row[1].asInt(), row[2].text(), row[3].integer()}; }
+
+KillInfo KillInfo::from(const Value& row) {
+  return {row[1].asInt(),   row[2].text(),    row[3].text(),   row[4].integer(),
+          row[5].integer(), row[6].integer(), row[7].integer()};
+}
+
+NoticeRow NoticeRow::from(const Value& row) {
+  return {.userID = row[1].integer(),
+          .name = row[2].text(),
+          .servantID = row[3].asInt(),
+          .beatenName = row[5].text(),
+          .beaten = row[6].asInt(),
+          .timeText = row[7].text(),
+          .isAllBeaten = row[8].flag(),
+          .streak = row[10].asInt(),
+          .fightType = fightTypeOf(row[11]),
+          .areaType = row[12].integer(),
+          .isOneKey = row[14] == 1,
+          .allianceID = row[15].integer()};
+}
+
+DefendRow DefendRow::from(const Value& row) {
+  return {.name = row[1].text(),
+          .servantID = row[3].asInt(),
+          .beaten = row[4].asInt(),
+          .time = row[5].integer(),
+          .scoreChange = row[6].integer(),
+          .fightType = fightTypeOf(row[7]),
+          .isAllBeaten = row[8] == 1,
+          .streak = row[9].asInt(),
+          .areaType = row[10].integer(),
+          .userID = row[11].integer(),
+          .protectOutcome = row[12].asInt(),
+          .protectDamage = row[13].integer(),
+          .protectName = row[14].text(),
+          .protectServantID = row[15].asInt(),
+          .isTurnedAway = row[16] == 1,
+          .isOneKey = row[17] == 1,
+          .memberName = row[20].text(),
+          .memberUserID = row[21].integer()};
+}
+
+EnemyRow EnemyRow::from(const Value& row) {
+  return {.userID = row[1].integer(),
+          .name = row[2].text(),
+          .officeLv = row[4].asInt(),
+          .power = row[5].integer(),
+          .time = row[6].integer(),
+          .areaType = row[7].integer(),
+          .allianceName = row[9].text()};
+}
+
+ComboStep ComboStep::from(const Value& row) { return {row["levelID"].asInt(), row["WinTimes"].integer()}; }
+
+BuffPrice BuffPrice::from(const Value& row) {
+  const int type = row["buffType"].asInt();
+  return {row["levelID"].asInt(), type >= 1 && type <= 3 ? BuffType(type) : BuffType::none,
+          row["gold"].integer(), row["star"].integer()};
+}
+
+}  // namespace yamen

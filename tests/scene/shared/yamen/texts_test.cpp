@@ -1,0 +1,81 @@
+#include "scene/active/newAreaYamen/newAreaYamenViewModel.hpp"
+#include "scene/shared/yamen/displayVariants.hpp"
+#include "scene/shared/yamen/noticeTexts.hpp"
+#include "support/gameTest.hpp"
+
+namespace multiYamen {
+namespace {
+
+class YamenTexts : public GameTest {};
+
+TEST_F(YamenTexts, NoticesPickTheirSentenceAndStreakTail) {
+  using yamen::FightType;
+  struct Case {
+    bool isAll, isOneKey;
+    FightType type;
+    int streak;
+    const char* text;
+  };
+  const Case cases[] = {
+      {false, false, FightType::arrest, 2,
+       "属下门客 管仲 击败 <text color = '6cff00'>顾长风</text> 3 名门客。<text color = 'DF320A'></text>"},
+      {true, true, FightType::chase, 3,
+       "属下门客 管仲 一键追捕全歼 <text color = '6cff00'>顾长风</text> 3 名门客，扣分翻倍！"
+       "<text color = 'DF320A'>完成了3连杀！</text>"},
+      {false, false, FightType::chase, 0,
+       "属下门客 管仲 追捕 <text color = '6cff00'>顾长风</text> 3 名门客，扣分翻倍！<text color = "
+       "'DF320A'></text>"},
+      {true, false, FightType::revenge, 7,
+       "属下门客 管仲 全歼 <text color = '6cff00'>顾长风</text> 3 名门客。<text color = "
+       "'DF320A'>完成了7连杀！</text>"},
+  };
+  for (const Case& c : cases) {
+    const yamen::NoticeRow row{.beatenName = "顾长风",
+                               .beaten = 3,
+                               .isAllBeaten = c.isAll,
+                               .streak = c.streak,
+                               .fightType = c.type,
+                               .isOneKey = c.isOneKey};
+    EXPECT_EQ(noticeText(row, "管仲"), c.text);
+  }
+}
+
+TEST_F(YamenTexts, ScoreLinesAndPlayersWordsStayAsWritten) {
+  EXPECT_EQ(scoreLine(-4, true), "对战信息：衙门分数 -4(损失双倍分数)");
+  EXPECT_EQ(scoreLine(-4, false), "对战信息：衙门分数 -4");
+  EXPECT_EQ(scoreLine(0, true), "对战信息：衙门分数 +0");
+  EXPECT_EQ(formatStr("brackets_12", {"{2}区", "{3}", "1001"}), "【{2}区】{3}（1001）");
+  EXPECT_EQ(visitWord(yamen::FightType::extraArrest), "挑衅");
+  EXPECT_EQ(keyFor("visitInfo_2", true), "visitInfo_2onekey");
+}
+
+TEST_F(YamenTexts, EachInitReplacesTheWholeBinding) {
+  const auto model = std::make_shared<newAreaYamen::NewAreaYamenViewModel>();
+  EXPECT_EQ(multiYamen::model(), nullptr);
+  const Node group = stage().add(newGroup());
+  bool isOpened = false;
+  init({.model = model,
+        .gPar = group,
+        .preFightView = [&] { isOpened = true; },
+        .activeType = Variant::siege});
+  EXPECT_EQ(variant(), Variant::siege);
+  EXPECT_EQ(parent(), group);
+  EXPECT_TRUE(hasScene());
+  preFightView();
+  EXPECT_TRUE(isOpened);
+  EXPECT_STREQ(look().killStreakKey, "challengeInfo_12");
+
+  init({.model = model});
+  EXPECT_EQ(variant(), Variant::plain);
+  EXPECT_EQ(parent(), stage());
+  EXPECT_FALSE(hasScene());
+  EXPECT_EQ(multiYamen::model(), model.get());
+  EXPECT_STREQ(look().oneKeyClosedText, "活动即将结束，一键功能无法使用");
+
+  model->data.yamenIntegral = 1260;
+  EXPECT_EQ(figureText(look().ownFigure, figureValue(look().ownFigure.source)), "（分数：1260）");
+  EXPECT_EQ(figureText(look(Variant::debate).targetFigure, 5), "");
+}
+
+}  // namespace
+}  // namespace multiYamen
