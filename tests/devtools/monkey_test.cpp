@@ -2,6 +2,8 @@
 // and QUORVANE_SEED the seed.
 #include <cstdlib>
 
+#include "drive/screen.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
 #include "platform/scenes/scene.hpp"
 #include "server/calendar.hpp"
 #include "support/gameTest.hpp"
@@ -41,6 +43,8 @@ TEST_P(Monkey, CannotStrandThePlayer) {
   const auto& [scene, phase] = GetParam();
   walk(concat("login\nphase ", phase, "\nopen ", scene, "\nwait 600\nmonkey ", setting("QUORVANE_MONKEY", 30),
               " ", setting("QUORVANE_SEED", 1), "\nback home"));
+  // Nor has anything been left over home that keeps touches from it.
+  if (drive::frontScene() == sceneName::home) walk("tap _btnWay\nexpect scene map.mapView");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, Monkey, testing::ValuesIn(visits()),
