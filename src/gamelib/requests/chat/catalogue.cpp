@@ -103,10 +103,7 @@ Catalogue::List& Catalogue::listOf(const Room& room) {
 void Catalogue::keepPushed(const Room& room, Messages pushed) { append(messages(room), pushed); }
 
 void Catalogue::resetKuafu() {
-  for (const Channel channel : {Channel::activity, Channel::team}) {
-    forget({channel});
-    latest_[channel].clear();
-  }
+  for (const Channel channel : {Channel::activity, Channel::team}) forget({channel});
 }
 
 void Catalogue::reqGetChat(const Room& room, const Paging& paging, PageHandler onPage) {
@@ -199,7 +196,6 @@ std::optional<Message> Catalogue::takeLatest(Channel channel, const Answer& answ
   if (!latest || latest->userID <= 0 || hidesLatest(channel, *latest)) return std::nullopt;
   if (channel == Channel::team && timelib::stringToNum(latest->sendTime) <= createTeamTime())
     return std::nullopt;
-  latest_[channel].push_back(*latest);
   return latest;
 }
 

@@ -90,8 +90,6 @@ class Catalogue {
   // Starts a new list; answers still under way go to the old one.
   void forget(const Room& room) { listOf(room) = std::make_shared<Messages>(); }
   void keepPushed(const Room& room, Messages pushed);
-  // What the ticker has been given.
-  Messages& latestMessages(Channel channel) { return latest_[channel]; }
   // Forgets the activity and team chats.
   void resetKuafu();
 
@@ -141,7 +139,6 @@ class Catalogue {
 
   std::map<Channel, List> lists_;
   List lotusCampList_;
-  std::map<Channel, Messages> latest_;
   Cursor cursor_;
   std::optional<Millis> lastReportTime_;
 };
