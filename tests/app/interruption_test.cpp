@@ -1,6 +1,7 @@
 // A real client is killed just before one of the calls by which it changes the disk, while it saves, fetches
 // a fix pack and an art pack, and installs them. Another client must then start on what it left, and every
-// store must load. A short run tries a few of those calls; QUORVANE_KILLS=all tries each one.
+// store must load. A short run tries a few of those calls; QUORVANE_KILLS=all tries each one, and =writes
+// each write as well, which can only cut a draft short.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -133,12 +134,12 @@ TEST(Interruption, ASaveIsOnTheDiskBeforeItTakesItsName) {
 
 TEST(Interruption, AKilledClientLeavesWhatTheNextOneCanStartOn) {
   const char* kills = std::getenv("QUORVANE_KILLS");
-  const bool isEveryCall = kills && std::string_view(kills) == "all";
+  const std::string_view chosen = kills ? kills : "";
+  const bool isEveryCall = chosen == "all" || chosen == "writes";
   drive::Scratch folder;
   ASSERT_TRUE(filelib::write(folder.path() + "/walk", journey));
   std::vector<std::string> calls = changes;
-  // Between these, a kill leaves only a draft half written; the long run tries those too.
-  if (isEveryCall) calls.push_back("write");
+  if (chosen == "writes") calls.push_back("write");
   const std::map<std::string, int> counts = countChanges(folder, calls);
   ASSERT_GT(counts.size(), 2u);
   int total = 0;
