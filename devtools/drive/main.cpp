@@ -1,4 +1,5 @@
-// Runs the client headless, one command a line: quorvane-drive [--shots FOLDER] [--corrupt SEED] [FILE]
+// Runs the client headless, one command a line: quorvane-drive [--shots FOLDER] [--home FOLDER] [--corrupt
+// SEED] [FILE]
 #include <fstream>
 #include <iostream>
 
@@ -10,8 +11,9 @@
 
 namespace {
 
-int run(std::istream& script, const std::string& name, const std::string& shotFolder) {
-  drive::Walk walk(shotFolder);
+int run(std::istream& script, const std::string& name, const std::string& shotFolder,
+        const std::string& home) {
+  drive::Walk walk(shotFolder, home);
   std::string line, last;
   int number = 0;
   try {
@@ -36,6 +38,8 @@ int runCorrupted(std::istream& script, uint64_t seed) {
   for (std::string line; std::getline(script, line);) {
     if (line.starts_with("shot")) continue;
     server::script().tamper = [&chance](const Value& answer) { return server::damaged(answer, chance); };
+    // Some come after the walk has given up waiting, and often after their screen has closed.
+    server::script().lateness = [&chance] { return chance.fraction() < 0.03 ? 6s : 0ms; };
     try {
       walk.run(line);
     } catch (const drive::Failure&) {
@@ -52,7 +56,7 @@ int runCorrupted(std::istream& script, uint64_t seed) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::map<std::string, std::string> options{{"--shots", "."}, {"--corrupt", ""}};
+  std::map<std::string, std::string> options{{"--shots", "."}, {"--home", ""}, {"--corrupt", ""}};
   std::string name;
   for (int at = 1; at < argc; ++at) {
     const bool isOption = options.contains(argv[at]) && at + 1 < argc;
@@ -66,5 +70,5 @@ int main(int argc, char** argv) {
   }
   std::istream& script = name.empty() ? std::cin : file;
   if (const auto seed = Value(options["--corrupt"]).optionalInteger()) return runCorrupted(script, *seed);
-  return run(script, name.empty() ? "input" : name, options["--shots"]);
+  return run(script, name.empty() ? "input" : name, options["--shots"], options["--home"]);
 }

@@ -4,10 +4,12 @@
 #include "platform/display/image.hpp"
 #include "platform/display/object.hpp"
 #include "platform/input/input.hpp"
+#include "platform/render/graphics.hpp"
+#include "platform/scenes/sceneManager.hpp"
+#include "platform/time/scheduler.hpp"
 #include "util/context.hpp"
 #include "util/filelib.hpp"
 #include "util/stringUtil.hpp"
-#include "util/value.hpp"
 
 namespace drive {
 namespace {
@@ -59,6 +61,25 @@ std::vector<std::string> visibleTexts() {
 bool showsText(std::string_view part) {
   return std::ranges::any_of(visibleTexts(),
                              [part](const std::string& text) { return stringUtil::contains(text, part); });
+}
+
+std::string frontScene() {
+  const SceneManager& scenes = sceneManager();
+  return scenes.overlay() ? scenes.overlayName() : scenes.currentSceneName();
+}
+
+Value counts() {
+  using scheduler::Kind;
+  return {{"nodes", display::objectCount()},
+          {"timers", scheduler::count(Kind::timer) + scheduler::count(Kind::frameListener)},
+          {"tweens", scheduler::count(Kind::tween)}};
+}
+
+Value stats() {
+  graphics::batchScreen(graphics::Viewport(_W, _H));
+  Value figures = counts();
+  return figures.merge(
+      {{"textures", graphics::stats().textures}, {"drawCalls", graphics::stats().drawCalls}});
 }
 
 std::string whyUntouchable(const Sight& sight) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/display/node.hpp"
+#include "util/value.hpp"
 
 // The screen as a player sees it.
 namespace drive {
@@ -19,6 +20,14 @@ struct Sight {
 std::vector<Sight> sights();
 std::vector<std::string> visibleTexts();
 bool showsText(std::string_view part);
+
+// The overlay, or else the scene.
+std::string frontScene();
+
+// The counts of nodes, timers and tweens, as one record.
+Value counts();
+// With the textures and draw calls of a drawing of the screen.
+Value stats();
 
 // Why a touch in the middle of it would not reach it; empty when it would.
 std::string whyUntouchable(const Sight& sight);

@@ -52,13 +52,17 @@ Value Arguments::json() {
   return value;
 }
 
-Walk::Walk(std::string shotFolder) : shotFolder_(std::move(shotFolder)) { restart(Documents::emptied); }
+Walk::Walk(std::string shotFolder, std::string home)
+    : shotFolder_(std::move(shotFolder)), home_(std::move(home)) {
+  if (home_.empty()) home_ = scratch_.emplace().path();
+  restart(scratch_ ? Documents::emptied : Documents::kept);
+}
 Walk::~Walk() = default;
 
 void Walk::restart(Documents documents) {
   client_.reset();
-  if (documents == Documents::emptied) filelib::cleanDir(home_.path());
-  client_ = std::make_unique<Headless>(home_.path());
+  if (documents == Documents::emptied) filelib::cleanDir(home_);
+  client_ = std::make_unique<Headless>(home_);
 }
 
 void Walk::run(const std::string& line) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,7 +39,8 @@ class Arguments {
 
 class Walk {
  public:
-  explicit Walk(std::string shotFolder = ".");
+  // With a home of its own the walk starts on the documents found there, and leaves them.
+  explicit Walk(std::string shotFolder = ".", std::string home = "");
   ~Walk();
 
   // Runs one line and lets its requests finish.
@@ -52,7 +54,8 @@ class Walk {
 
  private:
   std::string shotFolder_;
-  Scratch home_;
+  std::optional<Scratch> scratch_;
+  std::string home_;
   std::unique_ptr<Headless> client_;
 };
 

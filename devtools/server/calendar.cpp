@@ -41,13 +41,12 @@ const Times& times() { return state<Calendar>().times; }
 
 bool moveToPhase(const std::string& name) {
   const Times& at = times();
-  const std::map<std::string, int64_t> moments{{"preview", at.aStart - hour},
-                                               {"running", state<Calendar>().start},
-                                               {"settling", at.aEnd + hour},
-                                               {"claiming", at.aEnd + at.computeTime + hour},
-                                               {"over", at.iEnd + hour}};
-  if (moments.contains(name)) appClock::shiftDate(moments.at(name) - now());
-  return moments.contains(name);
+  const int64_t moments[] = {at.aStart - hour, state<Calendar>().start, at.aEnd + hour,
+                             at.aEnd + at.computeTime + hour, at.iEnd + hour};
+  const auto found = std::ranges::find(phases, name);
+  if (found == phases.end()) return false;
+  appClock::shiftDate(moments[found - phases.begin()] - now());
+  return true;
 }
 
 }  // namespace server

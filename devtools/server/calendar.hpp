@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -20,7 +21,8 @@ struct Times {
 // Laid around the day on which the server started, so that it starts in the running phase.
 const Times& times();
 
-// "preview", "running", "settling", "claiming" or "over"; false for any other name.
+constexpr std::array<const char*, 5> phases{"preview", "running", "settling", "claiming", "over"};
+// False for a name that is not among the phases.
 bool moveToPhase(const std::string& name);
 
 // Puts an activity into the table `activeTime`:

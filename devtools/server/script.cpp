@@ -1,5 +1,6 @@
 #include "server/script.hpp"
 
+#include "platform/time/appClock.hpp"
 #include "server/calendar.hpp"
 #include "server/peer.hpp"
 #include "util/context.hpp"
@@ -8,12 +9,23 @@ namespace server {
 namespace {
 
 class InProcessTransport final : public http::Transport {
+  struct Sent {
+    http::Request request;
+    http::Handler onDone;
+    Millis due;
+  };
+
   void send(http::Request request, http::Handler onDone) override {
-    sent_.emplace_back(std::move(request), onDone);
+    const Millis lateness = script().lateness ? script().lateness() : 0ms;
+    sent_.push_back({std::move(request), onDone, appClock::now() + lateness});
   }
 
   void poll() override {
-    for (const auto& [request, onDone] : std::exchange(sent_, {})) {
+    const auto isDue = [](const Sent& sent) { return sent.due <= appClock::now(); };
+    std::vector<Sent> due;
+    std::ranges::copy_if(sent_, std::back_inserter(due), isDue);
+    std::erase_if(sent_, isDue);
+    for (const auto& [request, onDone, time] : due) {
       if (script().isDown) {
         onDone({.isError = true, .body = "the link is down"});
         continue;
@@ -24,7 +36,7 @@ class InProcessTransport final : public http::Transport {
     }
   }
 
-  std::vector<std::pair<http::Request, http::Handler>> sent_;
+  std::vector<Sent> sent_;
 };
 
 }  // namespace

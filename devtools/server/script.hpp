@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "util/fn.hpp"
+#include "util/millis.hpp"
 #include "util/value.hpp"
 
 namespace server {
@@ -16,6 +17,7 @@ struct Script {
   std::vector<Value> received;                       // with the code or name under `cmd`
   bool isDown = false;
   Fn<Value(const Value&)> tamper;  // changes every answer
+  Fn<Millis()> lateness;           // how long each answer is held back, as on a slow line
 
   // Notes the request, and gives its scripted reply if it has one.
   Value hear(const Value& request);

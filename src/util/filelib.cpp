@@ -24,11 +24,11 @@ bool writeAll(int file, std::string_view content) {
   return true;
 }
 
-bool store(const std::string& path, std::string_view content, int mode) {
+bool store(const std::string& path, std::string_view content, int mode, bool isSynced) {
   makeDir(folderOf(path));
   const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, 0644);
   if (file < 0) return false;
-  const bool isWritten = writeAll(file, content);
+  const bool isWritten = writeAll(file, content) && (!isSynced || ::fdatasync(file) == 0);
   return ::close(file) == 0 && isWritten;
 }
 
@@ -52,14 +52,18 @@ std::optional<std::string> read(const std::string& path) {
   return std::move(content).str();
 }
 
+// A rename alone survives a kill; without the flush before it, a power cut could leave the new name on an
+// empty file.
 bool write(const std::string& path, std::string_view content) {
   const std::string draft = path + ".saving";
-  if (store(draft, content, O_TRUNC) && move(draft, path)) return true;
+  if (store(draft, content, O_TRUNC, true) && move(draft, path)) return true;
   remove(draft);
   return false;
 }
 
-bool append(const std::string& path, std::string_view content) { return store(path, content, O_APPEND); }
+bool append(const std::string& path, std::string_view content) {
+  return store(path, content, O_APPEND, false);
+}
 
 bool move(const std::string& from, const std::string& to) {
   makeDir(folderOf(to));

@@ -11,7 +11,7 @@ namespace filelib {
 bool isFileExist(const std::string& path);
 bool isDirExist(const std::string& path);
 std::optional<std::string> read(const std::string& path);
-// Atomic: a kill leaves the old content or the new.
+// Atomic and flushed: a kill or a power cut leaves the old content or the new.
 bool write(const std::string& path, std::string_view content);
 bool append(const std::string& path, std::string_view content);
 bool move(const std::string& from, const std::string& to);

@@ -2,10 +2,7 @@
 
 #include "drive/screen.hpp"
 #include "drive/walk.hpp"
-#include "platform/display/object.hpp"
 #include "platform/render/graphics.hpp"
-#include "platform/scenes/sceneManager.hpp"
-#include "platform/time/scheduler.hpp"
 
 namespace drive {
 namespace {
@@ -36,8 +33,7 @@ void expectNoTag(Walk&, Arguments& arguments) {
 }
 
 void expectScene(Walk&, Arguments& arguments) {
-  const SceneManager& scenes = sceneManager();
-  const std::string top = scenes.overlay() ? scenes.overlayName() : scenes.currentSceneName();
+  const std::string top = frontScene();
   if (top != arguments.word()) throw Failure("the scene is " + top);
 }
 
@@ -47,16 +43,7 @@ void expectError(Walk&, Arguments& arguments) {
 
 void texts(Walk&, Arguments&) { std::cout << Value::listOf(visibleTexts()).toJson() << '\n'; }
 
-void stats(Walk&, Arguments&) {
-  using scheduler::Kind;
-  graphics::batchScreen(graphics::Viewport(_W, _H));
-  const Value figures{{"nodes", display::objectCount()},
-                      {"timers", scheduler::count(Kind::timer) + scheduler::count(Kind::frameListener)},
-                      {"tweens", scheduler::count(Kind::tween)},
-                      {"textures", graphics::stats().textures},
-                      {"drawCalls", graphics::stats().drawCalls}};
-  std::cout << figures.toJson() << '\n';
-}
+void printStats(Walk&, Arguments&) { std::cout << stats().toJson() << '\n'; }
 
 void shot(Walk& walk, Arguments& arguments) {
   const std::string name = arguments.word();
@@ -64,16 +51,11 @@ void shot(Walk& walk, Arguments& arguments) {
   if (!graphics::captureScreen().save(path)) throw Failure("cannot write " + path);
 }
 
-const Registered<Command> commands[] = {{"expect text", {expectText}},
-                                        {"expect no text", {expectNoText}},
-                                        {"await text", {awaitText}},
-                                        {"expect tag", {expectTag}},
-                                        {"expect no tag", {expectNoTag}},
-                                        {"expect scene", {expectScene}},
-                                        {"expect error", {expectError}},
-                                        {"texts", {texts}},
-                                        {"stats", {stats}},
-                                        {"shot", {shot}}};
+const Registered<Command> commands[] = {{"expect text", {expectText}},    {"expect no text", {expectNoText}},
+                                        {"await text", {awaitText}},      {"expect tag", {expectTag}},
+                                        {"expect no tag", {expectNoTag}}, {"expect scene", {expectScene}},
+                                        {"expect error", {expectError}},  {"texts", {texts}},
+                                        {"stats", {printStats}},          {"shot", {shot}}};
 
 }  // namespace
 }  // namespace drive

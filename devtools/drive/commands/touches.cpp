@@ -1,5 +1,7 @@
 #include "drive/screen.hpp"
 #include "drive/walk.hpp"
+#include "gamelib/navigation/backKey.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/textField.hpp"
 #include "util/rng.hpp"
@@ -86,10 +88,37 @@ void monkey(Walk&, Arguments& arguments) {
   for (int step = 0; step < steps; ++step) monkeyStep(chance);
 }
 
+// Home, or a screen before the game, with nothing over it that holds the back key.
+bool isAtRoot() {
+  const std::string scene = frontScene();
+  const bool isRoot = scene == sceneName::home || scene == sceneName::login || scene == sceneName::route;
+  return isRoot && !gUI::isBackKeyHeld();
+}
+
+// As a lost player would. Dialogs and panels take a press each, and an animation may hold the key for a
+// while, but every screen must give way.
+void backHome(Walk&, Arguments&) {
+  constexpr int patience = 16, limit = 60;
+  const auto where = [] { return concat(frontScene(), " at ", gUI::curSceneIndex()); };
+  for (int press = 0, inPlace = 0; !isAtRoot(); ++press) {
+    const std::string before = where();
+    if (inPlace == patience) throw Failure("the back key cannot leave " + before);
+    if (press == limit) throw Failure("the back key goes round, now in " + before);
+    input::pressBack();
+    waitUntil([&] { return where() != before; }, 600ms);
+    settle();
+    inPlace = where() == before ? inPlace + 1 : 0;
+  }
+}
+
 const Registered<Command> commands[] = {
-    {"tap", {tap}},      {"drag", {dragFinger}},
-    {"type", {type}},    {"submit", {[](Walk&, Arguments&) { textEntry::submit(); }}},
-    {"back", {back}},    {"wait", {[](Walk&, Arguments& arguments) { wait(Millis(arguments.number())); }}},
+    {"tap", {tap}},
+    {"drag", {dragFinger}},
+    {"type", {type}},
+    {"submit", {[](Walk&, Arguments&) { textEntry::submit(); }}},
+    {"back", {back}},
+    {"back home", {backHome}},
+    {"wait", {[](Walk&, Arguments& arguments) { wait(Millis(arguments.number())); }}},
     {"monkey", {monkey}}};
 
 }  // namespace

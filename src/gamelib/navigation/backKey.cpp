@@ -63,6 +63,11 @@ void releaseBackKey(Node owner) {
                 [owner](const Holder& holder) { return !holder.owner || holder.owner == owner; });
 }
 
+bool holdsBackKey(Node owner) {
+  return std::ranges::any_of(state<BackKey>().holders,
+                             [owner](const Holder& holder) { return holder.owner && holder.owner == owner; });
+}
+
 void returnGuge() {
   if (runtimeData::other()["isOpenBack"] == 0) return;
   logging::info("Back key at index ", curSceneIndex());
@@ -73,6 +78,8 @@ int curSceneIndex() {
   const Holder* holder = currentHolder();
   return holder ? holder->index : state<BackKey>().baseIndex;
 }
+
+bool isBackKeyHeld() { return currentHolder() != nullptr; }
 
 void setBaseSceneIndex(int index) { state<BackKey>().baseIndex = index; }
 

@@ -23,10 +23,13 @@ namespace gUI {
 void sceneJump(Node owner, int index, Callback onBack);
 // For a view that stays in sight without the key.
 void releaseBackKey(Node owner);
+bool holdsBackKey(Node owner);
 // One press of the key.
 void returnGuge();
 
 int curSceneIndex();
+// Whether a view in sight holds the key, or it is left to the base.
+bool isBackKeyHeld();
 // The index while no view holds the key: login, home or map.
 void setBaseSceneIndex(int index);
 

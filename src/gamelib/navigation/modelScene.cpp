@@ -8,7 +8,8 @@ void GameScene::leave() const {
   gUI::homeORmap();
 }
 
-void GameScene::leaveWith(Node button) const {
-  gUI::onClick(button, [this] { leave(); });
-  onBackKey([this] { leave(); });
+void GameScene::leaveWith(Node button, Callback leaving) const {
+  if (!leaving) leaving = [this] { leave(); };
+  gUI::onClick(button, leaving);
+  onBackKey(leaving);
 }

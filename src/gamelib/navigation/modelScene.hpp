@@ -10,13 +10,18 @@ class GameScene : public Scene {
   void onBackKey(Callback leave) const { gUI::sceneJump(view(), backIndex::activity, leave); }
   // An overlay closes; a full scene gives way to the home or the map.
   void leave() const;
-  // The button clicks and leaves, and so does the back key.
-  void leaveWith(Node button) const;
+  // The button clicks and leaves, or does `leaving` in its place, and so does the back key.
+  void leaveWith(Node button, Callback leaving = {}) const;
 };
 
-// A screen with a fresh view model of its own.
+// A screen with a fresh view model of its own. Unless it chose otherwise in `create`, the back key leaves it.
 template <class Model>
 class ModelScene : public GameScene {
+ public:
+  void show() override {
+    if (!gUI::holdsBackKey(view())) onBackKey([this] { leave(); });
+  }
+
  protected:
   const std::shared_ptr<Model> model_ = std::make_shared<Model>();
 };

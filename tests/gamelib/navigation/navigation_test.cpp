@@ -35,6 +35,13 @@ class SampleView : public ModelScene<SampleViewModel> {
 
 const RegisteredScreen<SampleView, SampleViewModel> registration{"test.sampleView"};
 
+// Says nothing of the back key.
+class SilentView : public ModelScene<SampleViewModel> {
+  void create(const SceneParams&) override { view().add(newText("静")); }
+};
+
+const RegisteredScreen<SilentView, SampleViewModel> silent{"test.silentView"};
+
 class Navigation : public GameTest {
  protected:
   void openSample(const std::string& params = "") {
@@ -84,6 +91,11 @@ TEST_F(Navigation, EachBackPressClosesOneLevel) {
   }
   EXPECT_FALSE(panel || dialog);
   walk("expect scene map.mapView");
+}
+
+TEST_F(Navigation, AScreenThatForgetsTheBackKeyStillGivesWay) {
+  walk("login\nreply sample {}\nopen test.silentView\nexpect text \"静\"\nback\nwait 400");
+  walk("expect scene home.homeView");
 }
 
 TEST_F(Navigation, TheRouteCanTurnTheBackKeyOff) {

@@ -7,6 +7,11 @@ namespace {
 
 int squareFrom(const Value& cell) { return std::clamp(cell.asInt(), gateSquare, squareCount); }
 
+// However the server counts, no more are reached than the table holds.
+int reachedCount(int64_t count, const Config& config) {
+  return static_cast<int>(std::clamp<int64_t>(count, 0, std::ssize(config.achievements)));
+}
+
 // Gives the new level.
 int shift(City& city, int square, int levels, const Config& config) {
   return city.walls.at(square - 1) = std::clamp(city.levelOf(square) + levels, 0, config.topLevel());
@@ -27,7 +32,7 @@ WallChange applyEvent(City& city, PlotEvent::Kind kind, int square, const Config
 
 Milestone reach(City& city, int64_t defence, const std::vector<int64_t>& ids, const Config& config) {
   city.defence = defence;
-  city.achievementCount += static_cast<int>(ids.size());
+  city.achievementCount = reachedCount(int64_t{city.achievementCount} + std::ssize(ids), config);
   Milestone milestone{defence, city.achievementCount};
   for (const int64_t id : ids) {
     if (const Achievement* known = config.achievement(static_cast<int>(id)))
@@ -58,7 +63,9 @@ std::vector<Awards> Step::awards() const {
 }
 
 City City::from(const Value& info, const Config& config) {
-  City city{.stamina = info[1].integer(), .achievementCount = info[2].asInt(), .square = squareFrom(info[4])};
+  City city{.stamina = info[1].integer(),
+            .achievementCount = reachedCount(info[2].integer(), config),
+            .square = squareFrom(info[4])};
   for (int square = 1; square <= squareCount; ++square) {
     const int level = city.walls.at(square - 1) = std::clamp(info[3][square].asInt(), 0, config.topLevel());
     city.defence += config.wall(level).defence;

@@ -33,7 +33,7 @@ class DefendCityView : public ModelScene<DefendCityViewModel> {
     gUI::onClick(root_["_btnGo"], [this] { patrol(); });
     gUI::onClick(root_["_btnMission"], [this] { openMissions(); });
     gUI::onClick(root_["_btnDetail"], [this] { openDetails(); });
-    gUI::onClick(root_["_btnClose"], [this] { close(); });
+    leaveWith(root_["_btnClose"], [this] { close(); });
     root_.button("_btnAddTili").onRelease([this] { offerStaminaProps(); });
     openDetails();
     gFunc::everySecond(root_, [this] { tick(); });

@@ -29,6 +29,7 @@ class RegressionView : public ModelScene<RegressionViewModel> {
     model_->mappingEnter(params.enterData[1]);
     model_->mappingEnter2(params.enterData[2]);
     createMainView();
+    onBackKey([this] { close(); });
     gMusic::rePlayBGM("returnCareer");
   }
 

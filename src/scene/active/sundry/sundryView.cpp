@@ -20,6 +20,8 @@ class SundryView : public ModelScene<SundryViewModel> {
       gFunc::closeOverlay();
       closeComplete();
     };
+    // Pages with a panel of their own take the back key above this.
+    onBackKey(close);
     switch (model_->openType) {
       case Page::returnWelfare: return createReturnWelfare(view(), *model_, close);
       case Page::wantStrong: return createWantStrong(view(), *model_, close);
@@ -27,10 +29,12 @@ class SundryView : public ModelScene<SundryViewModel> {
         return createRegression(view(), model_->regressionDays, pointOf(params["iconPos"]), close);
       case Page::antiFraud:
         gNewUI::coverRoof(view(), 1);
-        return createAntiFraud(view(), *model_, [close] {
+        const Callback leaveAll = [close] {
           close();
           gUI::homeORmap();
-        });
+        };
+        onBackKey(leaveAll);
+        return createAntiFraud(view(), *model_, leaveAll);
     }
   }
 };

@@ -34,6 +34,13 @@ TEST_F(DefendCity, LandingRaisesAWallUpToTheTop) {
   EXPECT_EQ(city.stamina, 3);
 }
 
+TEST_F(DefendCity, NoMoreAchievementsAreReachedThanThereAre) {
+  for (const auto& [count, reached] : {std::pair{"2147483647", 2}, {"-5", 1}}) {
+    city = City::from(Value::fromJson(concat("[5, ", count, ", [], 1]")), config);
+    EXPECT_EQ(make("[1, 2, [1], 0, 0, [], 61, 0]").afterLanding.achievementCount, reached) << count;
+  }
+}
+
 TEST_F(DefendCity, EventsMoveAWallWithinItsLevels) {
   const std::pair<const char*, WallChange> cases[] = {{"[1, 9, [], 2, 3]", {3, 1, -1, -20}},
                                                       {"[1, 9, [], 1, 1]", {1, 1, 1, 10}},

@@ -1,0 +1,168 @@
+// A real client is killed just before one of the calls by which it changes the disk, while it saves, fetches
+// a fix pack and an art pack, and installs them. Another client must then start on what it left, and every
+// store must load. A short run tries a few of those calls; QUORVANE_KILLS=all tries each one, and =writes
+// each write as well, which can only cut a draft short.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "data/store.hpp"
+#include "drive/screen.hpp"
+#include "drive/walk.hpp"
+#include "platform/storage/resources.hpp"
+#include "sdks/nativeBridge.hpp"
+#include "util/filelib.hpp"
+#include "util/stringUtil.hpp"
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* journey = R"(boot
+reply 10001 {"verStat": 2}
+await text "游戏版本过低，无法继续游戏，立即更新？"
+wait 300
+tap "确定"
+await text "更新成功，请在游戏关闭后，重启游戏！"
+restart
+await text "点击选区"
+login here
+open active.activeView {"activeType": 6}
+wait 200
+tap "新福利"
+await text "MINGSHI888"
+)";
+
+const std::vector<std::string> changes{"rename",   "renameat", "renameat2", "unlink",
+                                       "unlinkat", "rmdir",    "mkdir"};
+
+std::string driver() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "quorvane-drive";
+}
+
+// Runs the driver under strace with these options, and gives its wait status.
+int traced(const drive::Scratch& folder, std::vector<std::string> options) {
+  options.insert(options.begin(), {"strace", "-qq"});
+  for (const std::string& word :
+       {driver(), std::string("--home"), folder.path() + "/home", folder.path() + "/walk"})
+    options.push_back(word);
+  std::vector<char*> arguments;
+  for (std::string& word : options) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  // The leak checker cannot work under a tracer.
+  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+  posix_spawn_file_actions_t output;
+  posix_spawn_file_actions_init(&output);
+  posix_spawn_file_actions_addopen(&output, 1, (folder.path() + "/output").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&output, 1, 2);
+  pid_t child = 0;
+  int status = -1;
+  if (posix_spawnp(&child, "strace", &output, nullptr, arguments.data(), environ) == 0)
+    waitpid(child, &status, 0);
+  posix_spawn_file_actions_destroy(&output);
+  unsetenv("ASAN_OPTIONS");
+  return status;
+}
+
+// The journey once, with each of those calls that it made.
+std::vector<std::string> traceJourney(const drive::Scratch& folder, const std::vector<std::string>& calls) {
+  const std::string log = folder.path() + "/calls";
+  EXPECT_EQ(traced(folder, {"-y", "-o", log, "-e", "trace=" + stringUtil::join(calls, ",")}), 0)
+      << filelib::read(folder.path() + "/output").value_or("");
+  return stringUtil::split(filelib::read(log).value_or(""), "\n");
+}
+
+std::map<std::string, int> countChanges(const drive::Scratch& folder, const std::vector<std::string>& calls) {
+  std::map<std::string, int> counts;
+  for (const std::string& line : traceJourney(folder, calls)) {
+    if (const size_t bracket = line.find('('); bracket != std::string::npos)
+      ++counts[line.substr(0, bracket)];
+  }
+  return counts;
+}
+
+// As the kill left them, before another client could mend them.
+void checkStores() {
+  using storageData::Store;
+  nativeBridge::installCipher();
+  for (const std::string& name : filelib::listDir(storage::documentsPath())) {
+    if (!name.ends_with(".jpg")) continue;
+    // Some stores are enciphered, and a store that has only been made is empty.
+    const bool isEmpty = filelib::read(storage::documentsPath(name)).value_or("").empty();
+    const bool isRead = Store(name).read().isTable() || Store(name, Store::Cipher::channel).read().isTable();
+    EXPECT_TRUE(isEmpty || isRead) << name << " cannot be read";
+  }
+}
+
+// What a kill must never leave behind: a client that cannot start or fetch its art again, or a store that
+// cannot be read.
+void startOnWhatIsLeft(const drive::Scratch& folder) {
+  drive::Walk walk(".", folder.path() + "/home");
+  checkStores();
+  for (const char* line : {"restart", "await text \"点击选区\"", "login here", "expect scene home.homeView",
+                           "open active.activeView {\"activeType\": 6}", "wait 200"})
+    walk.run(line);
+  // Unless the player has seen that page, its art is fetched again.
+  if (!drive::showsText("新福利")) return;
+  walk.run("tap \"新福利\"");
+  walk.run("await text \"MINGSHI888\"");
+}
+
+TEST(Interruption, ASaveIsOnTheDiskBeforeItTakesItsName) {
+  drive::Scratch folder;
+  ASSERT_TRUE(filelib::write(folder.path() + "/walk", journey));
+  std::set<std::string> flushed;
+  int saves = 0;
+  for (const std::string& line : traceJourney(folder, {"rename", "fdatasync"})) {
+    const auto between = [&line](char open, char close) {
+      const size_t from = line.find(open) + 1;
+      return line.substr(from, line.find(close, from) - from);
+    };
+    if (line.starts_with("fdatasync(")) flushed.insert(between('<', '>'));
+    if (!line.starts_with("rename(") || !between('"', '"').ends_with(".saving")) continue;
+    ++saves;
+    EXPECT_TRUE(flushed.contains(between('"', '"'))) << line;
+  }
+  EXPECT_GT(saves, 10);
+}
+
+TEST(Interruption, AKilledClientLeavesWhatTheNextOneCanStartOn) {
+  const char* kills = std::getenv("QUORVANE_KILLS");
+  const std::string_view chosen = kills ? kills : "";
+  const bool isEveryCall = chosen == "all" || chosen == "writes";
+  drive::Scratch folder;
+  ASSERT_TRUE(filelib::write(folder.path() + "/walk", journey));
+  std::vector<std::string> calls = changes;
+  if (chosen == "writes") calls.push_back("write");
+  const std::map<std::string, int> counts = countChanges(folder, calls);
+  ASSERT_GT(counts.size(), 2u);
+  int total = 0;
+  for (const auto& entry : counts) total += entry.second;
+  // A short run takes every fifteenth call, counted across all of them.
+  int turn = 0;
+  for (const auto& [call, count] : counts) {
+    for (int time = 1; time <= count; ++time, ++turn) {
+      if (!isEveryCall && turn % 15 != 7) continue;
+      SCOPED_TRACE(concat("killed at ", call, " number ", time, " of ", count));
+      filelib::remove(folder.path() + "/home");
+      const int status =
+          traced(folder, {"-o", "/dev/null", "-e", concat("inject=", call, ":signal=KILL:when=", time)});
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+          << filelib::read(folder.path() + "/output").value_or("");
+      try {
+        startOnWhatIsLeft(folder);
+      } catch (const drive::Failure& failure) {
+        ADD_FAILURE() << failure.what();
+      }
+    }
+  }
+  EXPECT_EQ(turn, total);
+}
+
+}  // namespace
