@@ -95,19 +95,36 @@ bool isAtRoot() {
   return isRoot && !gUI::isBackKeyHeld();
 }
 
+// A screen that ignores the back key must still give a way out to a touch: its close button, or a tap on
+// the lower screen for a tale that waits for one.
+void tapWayOut() {
+  for (const Sight& sight : sights())
+    if ((sight.tag == "_btnClose" || sight.tag == "btnClose") && whyUntouchable(sight).empty())
+      return tapAt(sight.seen.centre());
+  tapAt({_W / 2, _H * 3 / 4});
+}
+
 // As a lost player would. Dialogs and panels take a press each, and an animation may hold the key for a
 // while, but every screen must give way.
 void backHome(Walk&, Arguments&) {
   constexpr int patience = 16, limit = 60;
   const auto where = [] { return concat(frontScene(), " at ", gUI::curSceneIndex()); };
-  for (int press = 0, inPlace = 0; !isAtRoot(); ++press) {
+  for (int moves = 0, inPlace = 0, touches = 0; !isAtRoot();) {
     const std::string before = where();
-    if (inPlace == patience) throw Failure("the back key cannot leave " + before);
-    if (press == limit) throw Failure("the back key goes round, now in " + before);
+    if (inPlace == patience) {
+      if (++touches > 8) throw Failure("neither the back key nor a touch leaves " + before);
+      tapWayOut();
+      inPlace = 0;
+      settle();
+      continue;
+    }
+    if (moves == limit) throw Failure("the back key goes round, now in " + before);
     input::pressBack();
     waitUntil([&] { return where() != before; }, 600ms);
     settle();
-    inPlace = where() == before ? inPlace + 1 : 0;
+    const bool hasMoved = where() != before;
+    inPlace = hasMoved ? 0 : inPlace + 1;
+    moves += hasMoved;
   }
 }
 

@@ -19,6 +19,8 @@ constexpr double staminaGap = 10, shortPlateHeight = 41;
 class DefendCityView : public ModelScene<DefendCityViewModel> {
   void create(const SceneParams& params) override {
     gMusic::rePlayBGM("raid");
+    // The patrol is left by its close button only; the back key does nothing here.
+    onBackKey({});
     model_->mappingEnter(params.enterData);
     if (!model_->takeIntroStory()) return createMainView();
     showIntroStory(view(), [this] { createMainView(); });
@@ -33,7 +35,7 @@ class DefendCityView : public ModelScene<DefendCityViewModel> {
     gUI::onClick(root_["_btnGo"], [this] { patrol(); });
     gUI::onClick(root_["_btnMission"], [this] { openMissions(); });
     gUI::onClick(root_["_btnDetail"], [this] { openDetails(); });
-    leaveWith(root_["_btnClose"], [this] { close(); });
+    gUI::onClick(root_["_btnClose"], [this] { close(); });
     root_.button("_btnAddTili").onRelease([this] { offerStaminaProps(); });
     openDetails();
     gFunc::everySecond(root_, [this] { tick(); });
