@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/display/font.hpp"
 #include "util/logging.hpp"
@@ -66,6 +67,12 @@ const Region& Textures::picture(const display::Picture& picture) {
   // The file may have changed since its header was read.
   return entry->second =
              pack(std::max(bitmap.width, bitmap.height) > maxPackedSide ? Bitmap(1, 1) : bitmap, true);
+}
+
+void Textures::decodeNow(const display::Picture& shown) {
+  picture(shown);
+  if (const auto found = own_.find(&shown); found != own_.end())
+    found->second.lastFrame = std::numeric_limits<uint64_t>::max();
 }
 
 TextureId Textures::mask(const display::Picture* picture) { return own(picture).texture; }

@@ -28,6 +28,8 @@ class Textures {
 
   void beginFrame();
   const Region& picture(const display::Picture& picture);
+  // A large picture decoded ahead of its showing is given up after the others until it is drawn.
+  void decodeNow(const display::Picture& shown);
   // A mask needs a texture of its own; null gives one that shows everything.
   TextureId mask(const display::Picture* picture);
   const GlyphRegion& glyph(char32_t character, double pixelSize, double outline);
