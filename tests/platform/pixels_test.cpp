@@ -25,6 +25,24 @@ class Pixels : public GameTest {
     }
   }
 
+  static Resource square(int index, render::Pixel color, int side = 390) {
+    render::Bitmap bitmap(side, side);
+    std::ranges::fill(bitmap.pixels, color);
+    const std::string name = concat("square", index, ".png");
+    bitmap.save(storage::temporaryPath(name));
+    return {name, BaseDir::temporary};
+  }
+
+  // Each filler takes a fifth of a page row; one page holds 25.
+  static void turnAtlasPage(int firstIndex) {
+    const graphics::Viewport viewport(_W, _H);
+    for (int index = firstIndex; index < firstIndex + 26; ++index) {
+      const Node filler = newImage(square(index, {0, 0, 255, 255})).at(500, 700);
+      graphics::batchScreen(viewport);
+      filler.removeSelf();
+    }
+  }
+
   // 100 by 100: white on the left, black on the right.
   static Resource halfMask() {
     render::Bitmap mask(100, 100);
@@ -96,22 +114,33 @@ TEST_F(Pixels, SmallPicturesShapesAndTextsShareADrawCall) {
 
 // Each new picture fills a fifth of a page row, so the pages turn over three times while the red one stays.
 TEST_F(Pixels, FullAtlasPagesMakeRoomWithoutSpoilingWhatIsShown) {
-  const auto picture = [](int index, render::Pixel color) {
-    render::Bitmap bitmap(390, 390);
-    std::ranges::fill(bitmap.pixels, color);
-    const std::string name = concat("square", index, ".png");
-    bitmap.save(storage::temporaryPath(name));
-    return Resource{name, BaseDir::temporary};
-  };
-  newImage(picture(0, {255, 0, 0, 255})).at(100, 100);
+  newImage(square(0, {255, 0, 0, 255})).at(100, 100);
   const graphics::Viewport viewport(_W, _H);
   for (int index = 1; index <= 80; ++index) {
-    const Node square = newImage(picture(index, {0, 0, 255, 255})).at(500, 700);
+    const Node square = newImage(Pixels::square(index, {0, 0, 255, 255})).at(500, 700);
     graphics::batchScreen(viewport);
     square.removeSelf();
   }
   expectScreen({{100, 100, 0xFF0000}});
   EXPECT_LE(graphics::stats().textures, 3);
+}
+
+// Red and its text were packed on a page that has since turned; drawn between green, they move to its page.
+TEST_F(Pixels, WhatAnOlderPageHoldsJoinsTheNewestOnItsNextDrawing) {
+  const Resource red = square(0, {255, 0, 0, 255}, 40), green = square(100, {0, 255, 0, 255}, 40);
+  const Node earlier = newContainer(_W, _H);
+  earlier.add(newImage(red));
+  earlier.add(newText("衙门"));
+  graphics::captureScreen();
+  earlier.hide();
+  turnAtlasPage(1);
+  for (int row = 0; row < 8; ++row) {
+    newImage(red).at(100, 100 + row * 100);
+    newText("衙门").at(300, 100 + row * 100);
+    newImage(green).at(500, 100 + row * 100);
+  }
+  expectScreen({{100, 100, 0xFF0000}, {500, 100, 0x00FF00}, {100, 800, 0xFF0000}, {500, 800, 0x00FF00}});
+  EXPECT_EQ(graphics::stats().drawCalls, 1);
 }
 
 TEST_F(Pixels, AGroupIsSavedWholeEvenOffTheScreen) {

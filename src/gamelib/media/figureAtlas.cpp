@@ -1,6 +1,7 @@
 #include "gamelib/media/figureAtlas.hpp"
 
 #include "gamelib/media/shippedSheet.hpp"
+#include "platform/render/graphics.hpp"
 
 namespace gUI {
 namespace {
@@ -20,6 +21,10 @@ Image newImageRect(std::string_view atlasKey, std::string_view frameName, double
 
 std::optional<int> hasImage(std::string_view atlasKey, std::string_view frameName) {
   return atlas(atlasKey).getFrameIndex(frameName);
+}
+
+void decodeAtlas(std::string_view atlasKey) {
+  if (const auto* picture = atlas(atlasKey).picture()) graphics::decodeNow(*picture);
 }
 
 std::string_view clothAtlasKey(int propID) {

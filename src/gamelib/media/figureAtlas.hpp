@@ -20,5 +20,6 @@ std::optional<int> hasImage(std::string_view atlasKey, std::string_view frameNam
 
 // The atlas that holds a title's or fashion's robe.
 std::string_view clothAtlasKey(int propID);
+void decodeAtlas(std::string_view atlasKey);
 
 }  // namespace gUI

@@ -121,6 +121,15 @@ class GlRenderer final : public Renderer {
                     bitmap.pixels.data());
   }
 
+  void copy(TextureId from, int x, int y, int width, int height, TextureId to, int toX, int toY) override {
+    if (!copyFramebuffer_) glGenFramebuffers(1, &copyFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, copyFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
+    glBindTexture(GL_TEXTURE_2D, to);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, toX, toY, x, y, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+
   void destroyTexture(TextureId texture) override { glDeleteTextures(1, &texture); }
 
   void drawToWindow(const DrawList& list) override { draw(list, true); }
@@ -189,6 +198,7 @@ class GlRenderer final : public Renderer {
   }
 
   std::array<GLuint, Masks::capacity + 1> programs_{};
+  GLuint copyFramebuffer_ = 0;
 };
 
 }  // namespace

@@ -85,6 +85,10 @@ void releaseTextures() {
   if (auto& textures = state<Device>().textures) textures->clear();
 }
 
+void decodeNow(const display::Picture& picture) {
+  if (auto& textures = state<Device>().textures) textures->decodeNow(picture);
+}
+
 Stats stats() {
   const Device& device = state<Device>();
   if (!device.textures) return {};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/display/node.hpp"
+#include "platform/display/picture.hpp"
 #include "platform/render/renderer.hpp"
 
 // Draws the display tree. Until a window gives it a renderer, the first drawing opens a hidden one.
@@ -32,6 +33,9 @@ render::Bitmap captureScreen();
 // The node at its size on the canvas, parts beyond the screen included. A path ending in ".jpg" gives a JPEG.
 bool savePicture(Node node, const std::string& path);
 void releaseTextures();
+// Decodes a picture that is about to be shown, while the player waits anyway. Without a renderer there is
+// nothing to decode for.
+void decodeNow(const display::Picture& picture);
 Stats stats();
 
 }  // namespace graphics

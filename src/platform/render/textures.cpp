@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/display/font.hpp"
 #include "util/logging.hpp"
@@ -10,6 +11,7 @@ namespace render {
 namespace {
 
 constexpr int pageSide = 2048;
+constexpr double unit = 1.0 / pageSide;
 constexpr size_t pageBytes = size_t{pageSide} * pageSide * sizeof(Pixel);
 // One more may fill during a frame; the oldest is given up at the next.
 constexpr size_t maxPages = 2;
@@ -57,11 +59,20 @@ const Region& Textures::picture(const display::Picture& picture) {
   const auto [width, height] = picture.size;
   if (std::max(width, height) > maxPackedSide || width * height > maxPackedArea) return own(&picture);
   const auto [entry, isNew] = packed_.try_emplace(&picture);
-  if (!isNew) return entry->second;
+  if (!isNew) {
+    gather(entry->second);
+    return entry->second;
+  }
   const Bitmap bitmap = decode(&picture);
   // The file may have changed since its header was read.
   return entry->second =
              pack(std::max(bitmap.width, bitmap.height) > maxPackedSide ? Bitmap(1, 1) : bitmap, true);
+}
+
+void Textures::decodeNow(const display::Picture& shown) {
+  picture(shown);
+  if (const auto found = own_.find(&shown); found != own_.end())
+    found->second.lastFrame = std::numeric_limits<uint64_t>::max();
 }
 
 TextureId Textures::mask(const display::Picture* picture) { return own(picture).texture; }
@@ -81,7 +92,10 @@ const Region& Textures::own(const display::Picture* picture) {
 const GlyphRegion& Textures::glyph(char32_t character, double pixelSize, double outline) {
   const uint64_t quarterPixels = std::lround(pixelSize * 4), outlineQuarters = std::lround(outline * 4);
   const auto [entry, isNew] = glyphs_.try_emplace(character | quarterPixels << 32 | outlineQuarters << 48);
-  if (!isNew) return entry->second;
+  if (!isNew) {
+    if (!entry->second.box.isEmpty()) gather(entry->second.region);
+    return entry->second;
+  }
   const auto [bitmap, left, top] = font::rasterize(character, quarterPixels / 4.0, outlineQuarters / 4.0);
   if (bitmap.pixels.empty() || std::max(bitmap.width, bitmap.height) > maxPackedSide) return entry->second;
   return entry->second = {pack(bitmap, false), Bounds::at(left, top, bitmap.width, bitmap.height)};
@@ -90,29 +104,47 @@ const GlyphRegion& Textures::glyph(char32_t character, double pixelSize, double 
 const Region& Textures::white() {
   const auto [entry, isNew] = packed_.try_emplace(nullptr);
   if (isNew) entry->second = pack(decode(nullptr), true);
+  gather(entry->second);
   return entry->second;
 }
 
-Textures::Shelf& Textures::shelfFor(int width, int height) {
+// Scenes share glyphs and buttons with those before them; left on the older pages, these would make a
+// screen's quads switch pages again and again.
+void Textures::gather(Region& region) {
+  if (region.texture == pages_.back().texture) return;
+  const auto pixel = [](double at) { return static_cast<int>(std::lround(at * pageSide)); };
+  const int x = pixel(region.uv.xMin) - 1, y = pixel(region.uv.yMin) - 1;
+  const int width = pixel(region.uv.xMax) + 1 - x, height = pixel(region.uv.yMax) + 1 - y;
+  Shelf* shelf = shelfFor(width, height, false);
+  if (!shelf) return;
+  const int toX = std::exchange(shelf->used, shelf->used + width);
+  renderer_.copy(region.texture, x, y, width, height, pages_.back().texture, toX, shelf->y);
+  region = {pages_.back().texture,
+            Bounds::at((toX + 1) * unit, (shelf->y + 1) * unit, (width - 2) * unit, (height - 2) * unit)};
+}
+
+Textures::Shelf* Textures::shelfFor(int width, int height, bool mayOpenPage) {
   if (!pages_.empty()) {
     for (Shelf& shelf : pages_.back().shelves) {
       const bool isSnug = height <= shelf.height && shelf.height <= height * 3 / 2 + 8;
-      if (isSnug && shelf.used + width <= pageSide) return shelf;
+      if (isSnug && shelf.used + width <= pageSide) return &shelf;
     }
   }
   height = (height + 7) / 8 * 8;
-  if (pages_.empty() || pages_.back().used + height > pageSide) pages_.push_back({newPage()});
+  if (pages_.empty() || pages_.back().used + height > pageSide) {
+    if (!mayOpenPage) return nullptr;
+    pages_.push_back({newPage()});
+  }
   Page& page = pages_.back();
   page.shelves.push_back({std::exchange(page.used, page.used + height), height, 0});
-  return page.shelves.back();
+  return &page.shelves.back();
 }
 
 Region Textures::pack(const Bitmap& bitmap, bool isEdgeRepeated) {
   const Bitmap bordered = withBorder(bitmap, isEdgeRepeated);
-  Shelf& shelf = shelfFor(bordered.width, bordered.height);
+  Shelf& shelf = *shelfFor(bordered.width, bordered.height, true);
   const int x = std::exchange(shelf.used, shelf.used + bordered.width);
   renderer_.upload(pages_.back().texture, x, shelf.y, bordered);
-  constexpr double unit = 1.0 / pageSide;
   return {pages_.back().texture,
           Bounds::at((x + 1) * unit, (shelf.y + 1) * unit, bitmap.width * unit, bitmap.height * unit)};
 }

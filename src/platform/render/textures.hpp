@@ -19,7 +19,8 @@ struct GlyphRegion {
 };
 
 // Decodes on first use. Glyphs and small pictures share atlas pages, so that a screen takes few draw calls;
-// when the pages are full the oldest is emptied. A large picture has a texture of its own, which is given up
+// what is drawn from an older page is copied to the newest while it has room, and when the pages are full
+// the oldest is emptied. A large picture has a texture of its own, which is given up
 // when it has not been drawn lately.
 class Textures {
  public:
@@ -27,6 +28,8 @@ class Textures {
 
   void beginFrame();
   const Region& picture(const display::Picture& picture);
+  // A large picture decoded ahead of its showing is given up after the others until it is drawn.
+  void decodeNow(const display::Picture& shown);
   // A mask needs a texture of its own; null gives one that shows everything.
   TextureId mask(const display::Picture* picture);
   const GlyphRegion& glyph(char32_t character, double pixelSize, double outline);
@@ -53,7 +56,8 @@ class Textures {
 
   const Region& own(const display::Picture* picture);
   Region pack(const Bitmap& bitmap, bool isEdgeRepeated);
-  Shelf& shelfFor(int width, int height);
+  void gather(Region& region);
+  Shelf* shelfFor(int width, int height, bool mayOpenPage);
   void retireOldestPage();
   TextureId newPage();
   void clearPages();
