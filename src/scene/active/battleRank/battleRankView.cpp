@@ -26,7 +26,6 @@ class BattleRankView : public ModelScene<BattleRankViewModel> {
     model_->activeType = params.values["activeType"].asInt(model_->activeType);
     model_->mappingEnter(params.enterData);
     model_->createScene = whileOpen([this] { reenter(); });
-    onBackKey([this] { leave(); });
     createMultiMainView();
     showDetails(screen(), [this] {
       refreshMainRank_(Board::team);

@@ -61,12 +61,10 @@ class LuckyBuyView : public ModelScene<LuckyBuyViewModel> {
         {"2.", "每轮次将从购买了该轮次礼包的玩家中抽取相应人数获得锦鲤大奖（单轮次不重复中奖）；"},
         {"3.", "单轮次购买人数越多，可中奖人数越多；"}};
     root_["_gRule"].add(gUI::createRuleBtn(19, rules)).at(0, 0);
-    const Callback close = [this] {
+    leaveWith(root_["_btnClose"], [this] {
       model_->saveRedData();
       leave();
-    };
-    gUI::onClick(root_["_btnClose"], close);
-    onBackKey(close);
+    });
   }
 
   void createRoundStrip() {
