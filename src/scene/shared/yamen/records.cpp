@@ -130,4 +130,9 @@ BuffPrice BuffPrice::from(const Value& row) {
           row["gold"].integer(), row["star"].integer()};
 }
 
+int FightInfo::skinShown(int servantID, int rosterSkin, int64_t now) const {
+  const auto worn = enemySkin.find(servantID);
+  return worn != enemySkin.end() && worn->second.isWornAt(now) ? worn->second.skinID : rosterSkin;
+}
+
 }  // namespace yamen

@@ -119,6 +119,9 @@ struct FightInfo {
   int fightEnemyIndex = 0;  // slot 1 to 3
   FightData fightData;
   std::map<int, EnemySkin> enemySkin;  // by servant id
+
+  // The skin an enemy servant shows at `now`: the one it wears, or else the roster's.
+  int skinShown(int servantID, int rosterSkin, int64_t now) const;
 };
 
 // One duel against a servant that protects the visited player, in the order of fighting.

@@ -93,16 +93,12 @@ void showRemaining(const Prefab& screen, const yamen::EnemyInfo& enemy) {
   layout::centerInX(0, 8, {screen["_imgRemain"], number});
 }
 
-int skinOf(const yamen::EnemyServant& row, const yamen::FightInfo& info) {
-  const auto worn = info.enemySkin.find(row.servantID);
-  if (worn != info.enemySkin.end() && worn->second.isWornAt(timelib::getCurTime()))
-    return worn->second.skinID;
-  return row.skinID;
-}
-
 Node card(const yamen::EnemyServant& row, const yamen::FightInfo& info) {
-  const Node view = servantModel::newCardImg(
-      {.servantID = row.servantID, .skinID = skinOf(row, info), .honorID = row.honorID, .lv = row.lv});
+  const Node view =
+      servantModel::newCardImg({.servantID = row.servantID,
+                                .skinID = info.skinShown(row.servantID, row.skinID, timelib::getCurTime()),
+                                .honorID = row.honorID,
+                                .lv = row.lv});
   for (const char* tag : {"txtLv", "imgLvBg", "imgName", "mask"}) view[tag].hide();
   return view;
 }

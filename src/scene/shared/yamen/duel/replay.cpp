@@ -74,12 +74,8 @@ class Replay {
   }
 
   Node enemyFigure(const yamen::Fighter& two) {
-    int skin = two.skinID;
-    if (!isProtectDuel()) {
-      const auto worn = info().enemySkin.find(two.servantID);
-      if (worn != info().enemySkin.end() && worn->second.isWornAt(timelib::getCurTime()))
-        skin = worn->second.skinID;
-    }
+    const int skin =
+        isProtectDuel() ? two.skinID : info().skinShown(two.servantID, two.skinID, timelib::getCurTime());
     return servantModel::createFullBody(two.servantID, skin);
   }
 
