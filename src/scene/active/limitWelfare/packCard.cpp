@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/runtimeData.hpp"
+#include "gamelib/config/products.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"

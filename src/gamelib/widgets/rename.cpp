@@ -1,7 +1,8 @@
-#include "gamelib/dialogs/rename.hpp"
+#include "gamelib/widgets/rename.hpp"
 
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
+#include "gamelib/config/products.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/viewModel.hpp"
