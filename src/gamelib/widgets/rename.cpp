@@ -4,7 +4,6 @@
 #include "cUI/prefab.hpp"
 #include "gamelib/config/products.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
-#include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "gamelib/texts/gameTexts.hpp"
 #include "model/userModel.hpp"

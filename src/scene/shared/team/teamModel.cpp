@@ -1,7 +1,6 @@
 #include "scene/shared/team/teamModel.hpp"
 
 #include "gamelib/config/products.hpp"
-#include "gamelib/dialogs/textOption.hpp"
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"
 
