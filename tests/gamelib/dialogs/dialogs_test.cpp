@@ -1,4 +1,5 @@
 #include "gamelib/config/products.hpp"
+#include "gamelib/config/reloadPanel.hpp"
 #include "gamelib/dialogs/activityNotices.hpp"
 #include "gamelib/dialogs/boxDialog.hpp"
 #include "gamelib/dialogs/roof.hpp"
