@@ -4,7 +4,7 @@
 #include "gamelib/ceremonies/notices.hpp"
 #include "gamelib/ceremonies/servantCeremonies.hpp"
 #include "gamelib/ceremonies/wifeCeremonies.hpp"
-#include "gamelib/navigation/roof.hpp"
+#include "gamelib/dialogs/roof.hpp"
 #include "gamelib/portraits/bookIcons.hpp"
 #include "model/userModel.hpp"
 #include "support/gameTest.hpp"

@@ -1,5 +1,6 @@
 #include "data/serverData.hpp"
 #include "gamelib/offers/giftOffers.hpp"
+#include "gamelib/purchase/orderRecovery.hpp"
 #include "gamelib/purchase/purchase.hpp"
 #include "model/userModel.hpp"
 #include "server/account.hpp"

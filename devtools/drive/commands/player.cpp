@@ -4,7 +4,7 @@
 #include "drive/walk.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/player/roleLogin.hpp"
-#include "gamelib/requests/recharge.hpp"
+#include "gamelib/purchase/orderRecovery.hpp"
 #include "model/fields.hpp"
 #include "model/userModel.hpp"
 #include "sdks/payment.hpp"

@@ -1,6 +1,6 @@
 #include "drive/screen.hpp"
 #include "drive/walk.hpp"
-#include "gamelib/navigation/backKey.hpp"
+#include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/textField.hpp"

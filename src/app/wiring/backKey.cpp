@@ -1,4 +1,4 @@
-#include "gamelib/navigation/backKey.hpp"
+#include "gamelib/dialogs/backKey.hpp"
 
 #include "app/wiring.hpp"
 #include "platform/system/native.hpp"

@@ -1,8 +1,8 @@
 #include "app/wiring.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/net/gNet.hpp"
 #include "gamelib/net/gNetLong.hpp"
-#include "gamelib/net/netError.hpp"
 #include "proto/longConnect.hpp"
 
 namespace {
@@ -17,7 +17,7 @@ void install() {
         {.texts = {text}, .okListener = onOk, .showType = ShowType::okOnly, .parent = frontLayer()});
   };
   hooks.goToLogin = [](bool staysInRouteScene) {
-    staysInRouteScene ? gNet::goToLoginFrom(sceneName::route) : gFunc::gotoScene(sceneName::login);
+    staysInRouteScene ? gFunc::goToLoginFrom(sceneName::route) : gFunc::gotoScene(sceneName::login);
   };
 }
 

@@ -2,7 +2,7 @@
 #include "cUI/tap.hpp"
 #include "data/clientData.hpp"
 #include "gamelib/ceremonies/servantCeremonies.hpp"
-#include "gamelib/player/voices.hpp"
+#include "gamelib/media/voices.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
 #include "gamelib/portraits/servantPortraits.hpp"
 #include "model/userModel.hpp"

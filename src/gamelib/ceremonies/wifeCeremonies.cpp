@@ -3,7 +3,7 @@
 #include "cUI/prefab.hpp"
 #include "gamelib/ceremonies/ceremony.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
-#include "gamelib/navigation/roof.hpp"
+#include "gamelib/dialogs/roof.hpp"
 #include "gamelib/portraits/wifePortraits.hpp"
 #include "model/userModel.hpp"
 #include "tools/animations.hpp"

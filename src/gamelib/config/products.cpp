@@ -1,6 +1,7 @@
 #include "gamelib/config/products.hpp"
 
 #include "data/runtimeData.hpp"
+#include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/net/gNet.hpp"
@@ -59,3 +60,8 @@ void gotoRechargeScene() {
 }
 
 }  // namespace runtimeData
+
+Popup gUI::gotoRecharge() {
+  return showTextOption(
+      {.texts = {"元宝不足,是否前往充值"}, .okListener = [] { runtimeData::gotoRechargeScene(); }});
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamelib/dialogs/popup.hpp"
 #include "util/fn.hpp"
 #include "util/value.hpp"
 
@@ -12,3 +13,10 @@ void setProductList(Callback onReady, const Value& answer = {});
 void gotoRechargeScene();
 
 }  // namespace runtimeData
+
+namespace gUI {
+
+// Asks a player who is short of gold whether to recharge.
+Popup gotoRecharge();
+
+}  // namespace gUI

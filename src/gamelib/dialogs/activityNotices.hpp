@@ -4,10 +4,6 @@
 
 namespace gUI {
 
-// Brings the configuration tables up to date behind a progress bar. `onComplete` runs when the player
-// confirms, and not at all when the tables cannot be had.
-void checkServerData(Callback onComplete = {});
-
 struct TimedMessage {
   std::string txt1;
   std::string txt2;  // before the count-down

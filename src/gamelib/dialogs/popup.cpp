@@ -5,7 +5,7 @@
 #include "cUI/tap.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/placing.hpp"
-#include "gamelib/navigation/roof.hpp"
+#include "gamelib/dialogs/roof.hpp"
 #include "platform/display/object.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamelib/navigation/backKey.hpp"
+#include "gamelib/dialogs/backKey.hpp"
 
 struct PopupOptions {
   enum class Motion { none, popIn, popOut, popInAndOut };

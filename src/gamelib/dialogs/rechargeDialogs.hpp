@@ -1,12 +1,9 @@
 #pragma once
 
 #include "gamelib/dialogs/textOption.hpp"
-#include "gamelib/requests/recharge.hpp"
 
 namespace gUI {
 
-// Waits 30 seconds for an order that is not confirmed yet, and asks again three times.
-void recheargeDelayedFunc(const sdk::Receipt& receipt, Fn<void(const gReq::Verified&)> onVerified);
 void getGoldBox(int64_t addGold, Callback okListener = {}, ShowType showType = ShowType::okOnly);
 
 }  // namespace gUI

@@ -3,7 +3,6 @@
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "cUI/tap.hpp"
-#include "gamelib/config/products.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "platform/display/object.hpp"
 #include "sdks/nativeBridge.hpp"
@@ -125,9 +124,4 @@ Popup gUI::showMultiTextOption(const MultiTextOption& option) {
   const TextOption buttons{
       .okListener = option.okListener, .cancelListener = option.cancelListener, .showType = option.showType};
   return openAround(lines, buttons, {backIndex::next, option.cancelListener});
-}
-
-Popup gUI::gotoRecharge() {
-  return showTextOption(
-      {.texts = {"元宝不足,是否前往充值"}, .okListener = [] { runtimeData::gotoRechargeScene(); }});
 }

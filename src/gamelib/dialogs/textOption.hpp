@@ -67,7 +67,5 @@ TextDialog showTextOption(const TextOption& option);
 Popup showCusOption(const CusOption& option);
 // The back key always cancels.
 Popup showMultiTextOption(const MultiTextOption& option);
-// Asks a player who is short of gold whether to recharge.
-Popup gotoRecharge();
 
 }  // namespace gUI

@@ -1,11 +1,11 @@
 #include "gamelib/guide/gGuide.hpp"
 
+#include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
+#include "gamelib/dialogs/roof.hpp"
 #include "gamelib/guide/dialogue.hpp"
 #include "gamelib/guide/guideMapping.hpp"
 #include "gamelib/guide/spotlight.hpp"
-#include "gamelib/navigation/backKey.hpp"
-#include "gamelib/navigation/roof.hpp"
 #include "gamelib/net/gNet.hpp"
 #include "model/userModel.hpp"
 #include "platform/time/signal.hpp"

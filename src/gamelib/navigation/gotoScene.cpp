@@ -3,8 +3,8 @@
 #include "data/clientData.hpp"
 #include "data/logServerUtil.hpp"
 #include "data/runtimeData.hpp"
-#include "gamelib/navigation/backKey.hpp"
-#include "gamelib/navigation/roof.hpp"
+#include "gamelib/dialogs/backKey.hpp"
+#include "gamelib/dialogs/roof.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "model/userModel.hpp"
 #include "platform/scenes/sceneManager.hpp"
@@ -46,6 +46,10 @@ void gFunc::gotoScene(const std::string& name, const SceneParams& params) {
     entered.enterData = enterData;
     open(name, entered, model->isPop(params));
   });
+}
+
+void gFunc::goToLoginFrom(const std::string& sceneName) {
+  if (sceneManager().currentSceneName() != sceneName) gotoScene(sceneName::login);
 }
 
 void gFunc::closeOverlay() {

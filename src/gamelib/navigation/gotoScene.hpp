@@ -19,6 +19,8 @@ namespace gFunc {
 // Opens the scene once its view model has the entry data; a refused request leaves the present screen.
 //   gotoScene("active.warView", {.values = {{"openType", 428}}});
 void gotoScene(const std::string& name, const SceneParams& params = {});
+// To the login scene, unless that scene is showing.
+void goToLoginFrom(const std::string& sceneName);
 // Closes the overlay and brings back the roof of the scene beneath.
 void closeOverlay();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamelib/navigation/backKey.hpp"
+#include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 

@@ -3,7 +3,6 @@
 #include "data/gDebug.hpp"
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
-#include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/net/netError.hpp"
 #include "gamelib/net/netModule.hpp"
 #include "gamelib/net/requestQueue.hpp"
@@ -95,7 +94,7 @@ void failDecoding(const Request& request, int httpStatus, const std::string& tex
 }
 
 void failByStatus(const Request& request, Value reply) {
-  if (isSilentExpulsion(reply)) return goToLoginFrom(sceneName::route);
+  if (isSilentExpulsion(reply)) return hooks().goToLogin(true);
   if (reply["stat"] == status::restart) {
     sdk::clearRouteData();
     return showError(restartText, reply);
@@ -148,7 +147,7 @@ void acceptAsynchronous(const Request& request, const http::Response& response) 
   if (response.isError) return;
   runtimeData::data().callNetError = 0;
   const Value reply = Value::fromJson(netModule::decode(response.body));
-  if (isSilentExpulsion(reply)) return goToLoginFrom(sceneName::route);
+  if (isSilentExpulsion(reply)) return hooks().goToLogin(true);
   if (reply["stat"] == status::expelled) showError(reply["msg"].text(), reply);
   if (isSuccess(reply)) request.ackFunc(reply);
   storeAlliance(reply);

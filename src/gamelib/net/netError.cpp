@@ -1,13 +1,12 @@
 #include "gamelib/net/netError.hpp"
 
 #include "gamelib/dialogs/textOption.hpp"
-#include "gamelib/navigation/gotoScene.hpp"
 #include "model/userModel.hpp"
-#include "platform/scenes/sceneManager.hpp"
 #include "platform/system/native.hpp"
 #include "platform/system/settings.hpp"
 #include "proto/longConnect.hpp"
 #include "tools/mainGroup.hpp"
+#include "util/context.hpp"
 #include "util/filelib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -33,9 +32,7 @@ void haveChecked(const std::string& rawAnswer) {
 
 }  // namespace
 
-void goToLoginFrom(const std::string& sceneName) {
-  if (sceneManager().currentSceneName() != sceneName) gFunc::gotoScene(sceneName::login);
-}
+Hooks& hooks() { return state<Hooks>(); }
 
 void showError(const std::string& text, const Value& reply, Handler onOk, bool isNetError) {
   if (endsSession(reply)) {
@@ -48,7 +45,7 @@ void showError(const std::string& text, const Value& reply, Handler onOk, bool i
 void showErrorDialog(const std::string& text, const Value& reply, Handler onOk, bool isNetError) {
   const auto confirm = [=] {
     if (!endsSession(reply)) return onOk(reply);
-    goToLoginFrom(reply["stat"] == status::loginAgain ? sceneName::route : sceneName::login);
+    hooks().goToLogin(reply["stat"] == status::loginAgain);
   };
   const auto show = [=] {
     alertGroup().removeChildren();
@@ -67,7 +64,7 @@ void showError2(const std::string& text, const std::string& rawAnswer) {
   userModel::data().isPlay = false;
   alertGroup().removeChildren();
   gUI::showTextOption({.texts = linesOf(text, "\n"),
-                       .okListener = [] { goToLoginFrom(sceneName::route); },
+                       .okListener = [] { hooks().goToLogin(true); },
                        .cancelListener = [rawAnswer] { haveChecked(rawAnswer); },
                        .cancelText = "校验",
                        .parent = alertGroup()});

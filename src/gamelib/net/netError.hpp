@@ -13,7 +13,12 @@ void showError(const std::string& text, const Value& reply = {}, Handler onOk = 
 void showErrorDialog(const std::string& text, const Value& reply, Handler onOk, bool isNetError = false);
 // For an answer that cannot be decoded, in the simulator: offers to have the raw text checked.
 void showError2(const std::string& text, const std::string& rawAnswer);
-// Unless that scene is showing.
-void goToLoginFrom(const std::string& sceneName);
+
+// The login scene lies above the channel, so app/ installs the way there.
+struct Hooks {
+  // Unless the login scene shows; with `staysInRouteScene`, unless the route scene does.
+  Fn<void(bool staysInRouteScene)> goToLogin;
+};
+Hooks& hooks();
 
 }  // namespace gNet

@@ -3,7 +3,7 @@
 #include "data/runtimeData.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/net/gNet.hpp"
-#include "gamelib/requests/recharge.hpp"
+#include "gamelib/purchase/orderRecovery.hpp"
 #include "model/pollTimer.hpp"
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"

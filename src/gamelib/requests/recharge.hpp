@@ -32,9 +32,4 @@ struct Delivery {
 void expectOrder(const std::string& orderID, const Delivery& delivery);
 void forgetOrder(const std::string& orderID);
 
-// Verifies orders that were paid outside any screen, and tells the player what they brought.
-void recoverOrders(const std::vector<std::string>& orderList, int verifyType, bool isSdkBack = false);
-// For the channel's order-complete signal: asks which orders are still unverified, and recovers them.
-void recoverCompletedOrders();
-
 }  // namespace gReq

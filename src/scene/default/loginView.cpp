@@ -6,11 +6,12 @@
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/guide/gHint.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
-#include "gamelib/requests/recharge.hpp"
+#include "gamelib/purchase/orderRecovery.hpp"
 #include "model/userModel.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/system/native.hpp"
 #include "scene/default/titleScreen.hpp"
+#include "sdks/payment.hpp"
 #include "sdks/sdk.hpp"
 #include "tools/timelib.hpp"
 

@@ -5,7 +5,7 @@
 #include "gamelib/cards/allianceCard.hpp"
 #include "gamelib/cards/blackList.hpp"
 #include "gamelib/cards/playerProfile.hpp"
-#include "gamelib/navigation/roof.hpp"
+#include "gamelib/dialogs/roof.hpp"
 #include "model/userModel.hpp"
 #include "support/gameTest.hpp"
 

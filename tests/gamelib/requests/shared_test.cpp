@@ -1,6 +1,7 @@
 #include "data/storageData.hpp"
 #include "drive/screen.hpp"
 #include "gamelib/dialogs/rechargeDialogs.hpp"
+#include "gamelib/purchase/orderRecovery.hpp"
 #include "gamelib/requests/activityConfig.hpp"
 #include "gamelib/requests/coaching.hpp"
 #include "gamelib/requests/lookUps.hpp"

@@ -2,7 +2,7 @@
 
 #include "cUI/prefab.hpp"
 #include "cUI/richText.hpp"
-#include "gamelib/navigation/backKey.hpp"
+#include "gamelib/dialogs/backKey.hpp"
 #include "support/gameTest.hpp"
 
 namespace {

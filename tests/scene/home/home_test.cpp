@@ -1,6 +1,6 @@
 #include "cUI/prefab.hpp"
 #include "drive/screen.hpp"
-#include "gamelib/dialogs/warmHint.hpp"
+#include "gamelib/widgets/warmHint.hpp"
 #include "model/userModel.hpp"
 #include "platform/scenes/sceneManager.hpp"
 #include "scene/home/bottomBar.hpp"

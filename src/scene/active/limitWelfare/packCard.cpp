@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "data/runtimeData.hpp"
+#include "gamelib/config/products.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
-#include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/navigation/serverTimer.hpp"

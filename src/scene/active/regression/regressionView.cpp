@@ -1,8 +1,8 @@
 // The returning-player event: a frame with a page for each of its three small activities.
 #include "gamelib/dialogs/controls.hpp"
+#include "gamelib/dialogs/roof.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/modelScene.hpp"
-#include "gamelib/navigation/roof.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/regression/pages.hpp"
 #include "tools/gMusic.hpp"

@@ -3,6 +3,7 @@
 #include "cUI/prefab.hpp"
 #include "cUI/timing.hpp"
 #include "gamelib/awards/awardIcon.hpp"
+#include "gamelib/config/products.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/numberImage.hpp"

@@ -1,6 +1,6 @@
+#include "gamelib/dialogs/roof.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/modelScene.hpp"
-#include "gamelib/navigation/roof.hpp"
 #include "scene/active/sundry/pages.hpp"
 
 namespace sundry {

@@ -4,7 +4,7 @@
 
 #include "cUI/tap.hpp"
 #include "data/serverData.hpp"
-#include "gamelib/dialogs/activityNotices.hpp"
+#include "gamelib/config/reloadPanel.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/fileCache/packs.hpp"
 #include "gamelib/media/effectSprite.hpp"

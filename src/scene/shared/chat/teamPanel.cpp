@@ -1,6 +1,6 @@
 #include "scene/shared/chat/teamPanel.hpp"
 
-#include "gamelib/navigation/roof.hpp"
+#include "gamelib/dialogs/roof.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/queries.hpp"
 #include "scene/shared/chat/feed.hpp"

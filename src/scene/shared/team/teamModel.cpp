@@ -1,6 +1,6 @@
 #include "scene/shared/team/teamModel.hpp"
 
-#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/config/products.hpp"
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"
 

@@ -1,7 +1,7 @@
 #include "cUI/gColor.hpp"
 #include "data/serverData.hpp"
 #include "drive/screen.hpp"
-#include "gamelib/navigation/backKey.hpp"
+#include "gamelib/dialogs/backKey.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/contest/mainScreen.hpp"
 #include "scene/shared/contest/rankLists.hpp"

@@ -1,9 +1,9 @@
 #include "scene/shared/yamen/duel/preFight.hpp"
 
 #include "cUI/gColor.hpp"
+#include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/textOption.hpp"
-#include "gamelib/navigation/backKey.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/yamen/displayVariants.hpp"
 #include "scene/shared/yamen/duel/art.hpp"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "gamelib/navigation/backKey.hpp"
+#include "gamelib/dialogs/backKey.hpp"
 #include "scene/shared/yamen/duel/fightEnd.hpp"
 
 // The screen between an accepted visit and each of its duels.

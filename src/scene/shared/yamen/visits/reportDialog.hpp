@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "gamelib/navigation/backKey.hpp"
+#include "gamelib/dialogs/backKey.hpp"
 
 // The servant's report: before a visit it asks leave to go, after one it tells how it went.
 namespace multiYamen {

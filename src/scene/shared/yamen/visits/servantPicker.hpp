@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "gamelib/navigation/backKey.hpp"
+#include "gamelib/dialogs/backKey.hpp"
 
 // The list from which the player sends a servant on a challenge, a revenge or a chase, or to protect someone.
 namespace multiYamen {

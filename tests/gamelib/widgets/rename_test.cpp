@@ -1,4 +1,4 @@
-#include "gamelib/dialogs/rename.hpp"
+#include "gamelib/widgets/rename.hpp"
 
 #include "gamelib/navigation/viewModel.hpp"
 #include "model/userModel.hpp"

@@ -1,9 +1,9 @@
-#include "gamelib/dialogs/rename.hpp"
+#include "gamelib/widgets/rename.hpp"
 
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
+#include "gamelib/config/products.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
-#include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "gamelib/texts/gameTexts.hpp"
 #include "model/userModel.hpp"

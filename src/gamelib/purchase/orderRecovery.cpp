@@ -1,8 +1,10 @@
+#include "gamelib/purchase/orderRecovery.hpp"
+
 #include "data/runtimeData.hpp"
 #include "gamelib/ceremonies/notices.hpp"
 #include "gamelib/dialogs/rechargeDialogs.hpp"
 #include "gamelib/net/gNet.hpp"
-#include "gamelib/player/poll.hpp"
+#include "gamelib/requests/recharge.hpp"
 #include "model/userModel.hpp"
 #include "sdks/sdk.hpp"
 #include "util/context.hpp"

@@ -1,4 +1,4 @@
-#include "gamelib/navigation/backKey.hpp"
+#include "gamelib/dialogs/backKey.hpp"
 
 #include <algorithm>
 

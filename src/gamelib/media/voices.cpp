@@ -1,4 +1,4 @@
-#include "gamelib/player/voices.hpp"
+#include "gamelib/media/voices.hpp"
 
 #include "model/userModel.hpp"
 #include "tools/gMusic.hpp"

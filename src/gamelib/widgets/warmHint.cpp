@@ -1,8 +1,8 @@
-#include "gamelib/dialogs/warmHint.hpp"
+#include "gamelib/widgets/warmHint.hpp"
 
 #include "cUI/prefab.hpp"
+#include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
-#include "gamelib/navigation/backKey.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 
 namespace gUI {

@@ -1,4 +1,4 @@
-#include "gamelib/navigation/roof.hpp"
+#include "gamelib/dialogs/roof.hpp"
 
 #include "model/userModel.hpp"
 #include "platform/display/image.hpp"

@@ -1,0 +1,1 @@
+#include "gamelib/texts/areaNames.hpp"

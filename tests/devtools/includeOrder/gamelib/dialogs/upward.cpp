@@ -1,0 +1,1 @@
+#include "gamelib/net/gNet.hpp"
