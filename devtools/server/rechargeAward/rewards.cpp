@@ -1,5 +1,5 @@
 // The three recharge events. An account begins part of the way up each, and its orders add to that.
-#include "server/recharge/rewards.hpp"
+#include "server/rechargeAward/rewards.hpp"
 
 #include "sdks/payment.hpp"
 #include "server/calendar.hpp"
@@ -10,7 +10,7 @@
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
 
-namespace server::recharge {
+namespace server::rechargeAward {
 namespace {
 
 constexpr int64_t firstDayYuan = 30, earlierYuan = 300, earlierDays = 2;
@@ -100,4 +100,4 @@ const Registered<Activity> activities[] = {{"rechargeRebate", {3, 1, "累计充�
 
 int64_t yuanPaidToday(Account& account) { return progressOf(account).daily.progress; }
 
-}  // namespace server::recharge
+}  // namespace server::rechargeAward

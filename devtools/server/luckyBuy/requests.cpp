@@ -8,44 +8,11 @@
 namespace server {
 namespace {
 
-constexpr int groupPack = 1120, firstLuckyPack = 1111, roundCount = 5;
-constexpr int64_t otherBuyers = 1499;
+constexpr int firstLuckyPack = 1111, roundCount = 5;
 
 struct Claims {
-  std::vector<int64_t> tiers, rounds;
+  std::vector<int64_t> rounds;
 };
-
-// An order counts once it is verified.
-bool hasBought(Account& account, int giftID) {
-  Purchases& purchases = account.of<Purchases>();
-  int count = purchases.bought[{0, giftID}];
-  for (const auto& [orderID, order] : purchases.open) count -= order.giftID == giftID;
-  return count > 0;
-}
-
-void claimOnce(std::vector<int64_t>& claimed, int64_t key) {
-  if (tablelib::contains(claimed, key)) refuse("奖励已领取");
-  claimed.push_back(key);
-}
-
-Value enterGroupBuy(Call& call) {
-  const int bought = hasBought(call.account, groupPack);
-  return {{"verNo", 1},
-          {"info", Value::list({otherBuyers + bought, bought})},
-          {"rewardLevels", Value::listOf(call.account.of<Claims>().tiers)}};
-}
-
-Value claimTier(Call& call) {
-  const int64_t level = call["receiveLevel"].integer();
-  if (!hasBought(call.account, groupPack) || level > otherBuyers + 1) refuse("未达到领取条件");
-  const Value config = fixedAnswer("000001_GC-421-1");
-  for (const Value& tier : config["reward"]) {
-    if (tier[1] != level) continue;
-    claimOnce(call.account.of<Claims>().tiers, level);
-    return {{"rewardFormat", call.account.grant(tier[2])}};
-  }
-  refuse("奖励不存在");
-}
 
 // A round a day, drawn at midnight. Whoever takes part wins.
 int64_t startOf(int round) { return times().aStart + (round - 1) * timelib::day; }
@@ -88,16 +55,14 @@ Value claimPrize(Call& call) {
   const int round = call["roundID"].asInt();
   if (round < 1 || round > roundCount || !isDrawn(round) || !hasBought(call.account, packOf(round)))
     refuse("大人未中奖");
-  claimOnce(call.account.of<Claims>().rounds, round);
+  std::vector<int64_t>& claimed = call.account.of<Claims>().rounds;
+  if (tablelib::contains(claimed, round)) refuse("奖励已领取");
+  claimed.push_back(round);
   return {{"info", call.account.grant(prizeOf(round))}};
 }
 
-const Registered<Handler> handlers[] = {{"260000_GC", {enterGroupBuy}},
-                                        {"260001_GC", {claimTier}},
-                                        {"230000_GC", {enterLuckyBuy}},
-                                        {"230001_GC", {claimPrize}}};
-const Registered<Activity> activities[] = {{"groupBuy", {9, 421, "全服团购"}},
-                                           {"luckyBuy", {9, 418, "幸运锦鲤"}}};
+const Registered<Handler> handlers[] = {{"230000_GC", {enterLuckyBuy}}, {"230001_GC", {claimPrize}}};
+const Registered<Activity> activity{"luckyBuy", {9, 418, "幸运锦鲤"}};
 const Registered<TableMaker> configuration{"000001_GC-418-1", {luckyConfig}};
 
 }  // namespace
