@@ -9,13 +9,14 @@ namespace server {
 namespace {
 
 constexpr int firstLuckyPack = 1111, roundCount = 5;
+constexpr const char* calendar = "luckyBuy";
 
 struct Claims {
   std::vector<int64_t> rounds;
 };
 
 // A round a day, drawn at midnight. Whoever takes part wins.
-int64_t startOf(int round) { return times().aStart + (round - 1) * timelib::day; }
+int64_t startOf(int round) { return times(calendar).aStart + (round - 1) * timelib::day; }
 bool isDrawn(int round) { return now() >= startOf(round + 1); }
 int packOf(int round) { return firstLuckyPack + round - 1; }
 const Value& prizeOf(int round) { return table("luckyPrizes")[round]; }
@@ -23,10 +24,10 @@ const Value& prizeOf(int round) { return table("luckyPrizes")[round]; }
 Value luckyConfig() {
   Value rounds = Value::list();
   for (int round = 1; round <= roundCount; ++round) {
-    rounds.push(Value::list({round, startOf(round), startOf(round + 1) - times().computeTime, prizeOf(round),
-                             packOf(round), 1, 100, 50, 2}));
+    rounds.push(Value::list({round, startOf(round), startOf(round + 1) - times(calendar).computeTime,
+                             prizeOf(round), packOf(round), 1, 100, 50, 2}));
   }
-  return {{"verNo", times().aStart}, {"round", rounds}};
+  return {{"verNo", times(calendar).aStart}, {"round", rounds}};
 }
 
 Value roundRecord(Account& account, int round) {
@@ -46,7 +47,7 @@ Value roundRecord(Account& account, int round) {
 Value enterLuckyBuy(Call& call) {
   Value rounds = Value::list();
   for (int round = 1; round <= roundCount; ++round) rounds.push(roundRecord(call.account, round));
-  return {{"verNo", times().aStart},
+  return {{"verNo", times(calendar).aStart},
           {"info", rounds},
           {"notice", Value::fromJson(R"([["陆青崖", 2], ["温子衿", 9], ["萧承影", 5]])")}};
 }
