@@ -3,6 +3,7 @@
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
 #include "server/shared/awards.hpp"
+#include "server/shared/ladder.hpp"
 #include "server/tables.hpp"
 #include "util/tablelib.hpp"
 
@@ -41,9 +42,8 @@ Value playerStandings(Call& call, int type) {
   const std::vector<int64_t> areas = rankedAreas(type, ownArea);
   const bool takesPart = holdsVoucher(call.account, type);
   Value rows = Value::list();
-  for (int place = 1; place <= listedPlayers; ++place) {
-    const bool isOwn = takesPart && place == ownPlace;
-    const int64_t userID = isOwn ? call.account.userID : firstRival + place;
+  for (const auto& [place, userID, isOwn] :
+       ladder(listedPlayers, takesPart ? ownPlace : 0, call.account.userID, firstRival)) {
     const int64_t area = isOwn ? ownArea : areas[(place - 1) % areas.size()];
     rows.push(Value::list({area, playerName(userID), "", scoreAt(type, place), userID, "0", "", ""}));
   }
