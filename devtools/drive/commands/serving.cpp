@@ -78,12 +78,12 @@ std::string calendarIn(Arguments& arguments) {
 }
 
 void moveClock(Walk&, Arguments& arguments) {
-  const auto seconds = static_cast<int64_t>(arguments.number());
+  const double seconds = arguments.number();
   if (const std::string calendar = calendarIn(arguments); !calendar.empty()) {
-    server::moveCalendar(calendar, seconds - 1);
+    server::moveCalendar(calendar, static_cast<int64_t>(seconds) - 1);
     letDatesBeSeen();
   } else {
-    appClock::shiftDate(static_cast<double>(seconds) - 1);
+    appClock::shiftDate(seconds - 1);
   }
   letClockBeSeen();
 }
