@@ -45,6 +45,17 @@ TEST_F(Calendars, APhaseForOneActivityLeavesTheOthersRunning) {
   EXPECT_FALSE(server::times("defendCity").isRunning());
 }
 
+TEST_F(Calendars, TheRunsOfOneActivityMoveTogether) {
+  walk("phase settling battleRank");
+  EXPECT_EQ(publishedPhase(9, 405), Phase::settling);  // the capital race's two kinds
+  EXPECT_EQ(publishedPhase(9, 407), Phase::settling);
+  EXPECT_EQ(publishedPhase(9, 231), Phase::running);
+  EXPECT_EQ(publishedPhase(9, 409), Phase::running);
+  walk("phase claiming newAreaYamen");
+  EXPECT_EQ(publishedPhase(9, 409), Phase::claiming);
+  EXPECT_EQ(publishedPhase(9, 405), Phase::settling);
+}
+
 TEST_F(Calendars, AClockForOneActivityMovesOnlyItsDates) {
   const int64_t aEnd = server::times().aEnd;
   walk(concat("clock +", aEnd - server::now(), " defendCity"));

@@ -116,18 +116,19 @@ const Registered<Handler> handlers[] = {
     {"201000", {claim}},
 };
 
-// One of each kind of contest; the names give the order of the list.
+// One of each kind of contest; the names give the order of the list. The yamen contests and the capital
+// race follow the calendars of the activities that show them.
 const Registered<Activity> activities[] = {
-    {"contest01", {9, 231, "区服势力冲榜"}},
-    {"contest02", {9, 211, "多区跨服势力争霸赛"}},
-    {"contest03", {9, 440, "联盟势力争霸"}},
-    {"contest04", {9, 2, "区服亲密冲榜"}},
-    {"contest05", {9, 204, "多区跨服资质争霸赛"}},
-    {"contest06", {9, 441, "联盟亲密争霸"}},
-    {"contest07", {9, 442, "联盟资质争霸"}},
-    {"contest08", {9, 233, "区服衙门冲榜"}},
-    {"contest09", {9, 409, "多区跨服衙门争霸赛"}},
-    {"contest10", {9, 443, "联盟衙门争霸"}},
+    {"contest01", {9, 231, "区服势力冲榜", {}, "multiNewListRank"}},
+    {"contest02", {9, 211, "多区跨服势力争霸赛", {}, "multiNewListRank"}},
+    {"contest03", {9, 440, "联盟势力争霸", {}, "multiNewListRank"}},
+    {"contest04", {9, 2, "区服亲密冲榜", {}, "multiNewListRank"}},
+    {"contest05", {9, 204, "多区跨服资质争霸赛", {}, "multiNewListRank"}},
+    {"contest06", {9, 441, "联盟亲密争霸", {}, "multiNewListRank"}},
+    {"contest07", {9, 442, "联盟资质争霸", {}, "multiNewListRank"}},
+    {"contest08", {9, 233, "区服衙门冲榜", {}, "newAreaYamen"}},
+    {"contest09", {9, 409, "多区跨服衙门争霸赛", {}, "newAreaYamen"}},
+    {"contest10", {9, 443, "联盟衙门争霸", {}, "newAreaYamen"}},
     {"contest11", {9, 405, "多区跨服京城书院冲榜", {}, "battleRank"}},
 };
 

@@ -92,9 +92,10 @@ Value claimDays(Call& call) {
 const Registered<Handler> handlers[] = {
     {"090001", {enter}}, {"090801", {claimDaily}}, {"090901", {claimRebate}}, {"091400", {claimDays}}};
 const Registered<RedFlag> flag{"rechargeAward", {11, hasAwardWaiting}};
-const Registered<Activity> activities[] = {{"rechargeRebate", {3, 1, "累计充值"}},
-                                           {"dailyRecharge", {5, 1, "每日充值"}},
-                                           {"accumulativeRecharge", {10, 1, "累天充值"}}};
+const Registered<Activity> activities[] = {
+    {"rechargeRebate", {3, 1, "累计充值", {}, "rechargeAward"}},
+    {"dailyRecharge", {5, 1, "每日充值", {}, "rechargeAward"}},
+    {"accumulativeRecharge", {10, 1, "累天充值", {}, "rechargeAward"}}};
 
 }  // namespace
 
