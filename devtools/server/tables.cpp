@@ -41,14 +41,17 @@ struct Published {
   std::map<std::string, Value> entries;
 };
 
+std::optional<Published>& published() { return state<std::optional<Published>>(); }
+const Published& publishedTables() { return published() ? *published() : published().emplace(); }
+
 Value listVersions(Call&) {
   Value versions = Value::list();
-  for (const auto& [id, entry] : state<Published>().entries) versions.push(Value::list({id, entry[2]}));
+  for (const auto& [id, entry] : publishedTables().entries) versions.push(Value::list({id, entry[2]}));
   return {{"info_Area", versions}, {"info_Common", Value::list()}};
 }
 
 Value fetchTables(Call& call) {
-  const auto& entries = state<Published>().entries;
+  const auto& entries = publishedTables().entries;
   Value fetched = Value::list();
   for (const std::string& id : call["action"].texts()) {
     if (entries.contains(id)) fetched.push(entries.at(id));
@@ -59,6 +62,11 @@ Value fetchTables(Call& call) {
 const Registered<Handler> handlers[] = {{"020100_N", {listVersions}}, {"020101_N", {fetchTables}}};
 
 }  // namespace
+
+void forgetMadeTables() {
+  for (const auto& [name, maker] : Registered<TableMaker>::all()) state<Files>().tables.erase(name);
+  published().reset();
+}
 
 const Value& table(const std::string& name) {
   const auto [entry, isNew] = state<Files>().tables.try_emplace(name);
@@ -87,7 +95,7 @@ Value fixedAnswer(const std::string& code) {
 
 std::string configVersion() {
   std::string versions;
-  for (const auto& [id, entry] : state<Published>().entries) versions += entry[2].text();
+  for (const auto& [id, entry] : publishedTables().entries) versions += entry[2].text();
   return crypto::md5Hex(versions);
 }
 

@@ -14,6 +14,8 @@ struct TableMaker {
   Value (*rows)();
 };
 
+// Made tables are worked out again when next asked for, and the versions with them.
+void forgetMadeTables();
 // As written. A table without a schema is the server's own, and is not sent.
 const Value& table(const std::string& name);
 // The first row whose cell holds that value; absent when there is none.

@@ -1,10 +1,14 @@
 #include <iostream>
 
+#include "data/runtimeData.hpp"
 #include "drive/walk.hpp"
+#include "gamelib/config/configCheck.hpp"
+#include "model/userModel.hpp"
 #include "platform/time/appClock.hpp"
 #include "server/calendar.hpp"
 #include "server/peer.hpp"
 #include "server/script.hpp"
+#include "server/tables.hpp"
 
 namespace drive {
 namespace {
@@ -56,13 +60,39 @@ void sent(Walk&, Arguments&) {
 // Screens look at the clock once a second.
 void letClockBeSeen() { wait(1s); }
 
+// The client learns the new dates as it would at its next check of the configuration.
+void letDatesBeSeen() {
+  if (!runtimeData::data().isInGame) return;
+  PlayerData& player = userModel::data();
+  player.ver = player.nowMD5 = server::configVersion();
+  serverData::checkConfigTotalVer(player.nowMD5, [] {}, serverData::CheckMode::background);
+  settle();
+}
+
+// Absent when the command names no activity, and so means all of them.
+std::string calendarIn(Arguments& arguments) {
+  if (arguments.empty()) return "";
+  std::string calendar = arguments.word();
+  if (!server::isCalendar(calendar)) throw Failure("no activity follows the calendar " + calendar);
+  return calendar;
+}
+
 void moveClock(Walk&, Arguments& arguments) {
-  appClock::shiftDate(arguments.number() - 1);
+  const double seconds = arguments.number();
+  if (const std::string calendar = calendarIn(arguments); !calendar.empty()) {
+    server::moveCalendar(calendar, static_cast<int64_t>(seconds) - 1);
+    letDatesBeSeen();
+  } else {
+    appClock::shiftDate(seconds - 1);
+  }
   letClockBeSeen();
 }
 
 void phase(Walk&, Arguments& arguments) {
-  if (!server::moveToPhase(arguments.word())) throw Failure("no such phase");
+  const std::string name = arguments.word(), calendar = calendarIn(arguments);
+  const std::string version = server::configVersion();
+  if (!server::moveToPhase(name, calendar)) throw Failure("no such phase");
+  if (server::configVersion() != version) letDatesBeSeen();
   letClockBeSeen();
 }
 

@@ -1,8 +1,9 @@
 // The capital team race. Its rival teams are made up; every second one admits without asking.
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
-#include "server/contest/contests.hpp"
+#include "server/multiNewListRank/contests.hpp"
 #include "server/server.hpp"
+#include "server/shared/ladder.hpp"
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
 #include "util/tablelib.hpp"
@@ -15,6 +16,7 @@ constexpr std::array rivalNames{"翰林学士", "青云书社", "白鹿洞主", 
 constexpr int rivalCount = rivalNames.size(), listedPlayers = 50;
 constexpr int ownPlace = 12, ownTeamPlace = 3, teamAward = 1, notice = -7;
 constexpr int64_t firstRival = 31000, firstApplicant = 32001;
+constexpr const char* calendar = "battleRank";
 
 struct Team {
   int64_t captain = 0;
@@ -32,13 +34,13 @@ int typeOf(Call& call) { return call["rankType"].asInt(); }
 const Value& configOf(Call& call) { return findRow("battleRankConfig", "smallType", typeOf(call)); }
 Team& teamOf(Call& call) { return call.account.of<Teams>().byType[typeOf(call)]; }
 bool hasBegun(Call& call) {
-  return now() >= times().aStart + configOf(call)["teamTime"].integer() * timelib::hour;
+  return now() >= times(calendar).aStart + configOf(call)["teamTime"].integer() * timelib::hour;
 }
 bool isRanked(Call& call) { return hasBegun(call) && teamOf(call).captain != 0; }
 
 Team rival(int number) {
   const int64_t captain = firstRival + 10 * number;
-  Team team{captain, rivalNames[number - 1], number % 2 == 0, {}, {}, times().aStart};
+  Team team{captain, rivalNames[number - 1], number % 2 == 0, {}, {}, times(calendar).aStart};
   for (int seat = 0; seat <= (number + 1) % 4; ++seat) team.members.push_back(captain + seat);
   return team;
 }
@@ -77,9 +79,9 @@ int64_t scoreAt(Call& call, bool isTeam, int place) {
 
 Value rankRows(Call& call, bool isTeam, int count) {
   Value rows = Value::list();
-  for (int place = 1; place <= count; ++place) {
-    const bool isOwn = isRanked(call) && place == (isTeam ? ownTeamPlace : ownPlace);
-    Team entry{isOwn ? call.account.userID : firstRival + 10 * place};
+  const int own = isRanked(call) ? (isTeam ? ownTeamPlace : ownPlace) : 0;
+  for (const auto& [place, userID, isOwn] : ladder(count, own, call.account.userID, firstRival, 10)) {
+    Team entry{userID};
     if (isTeam) entry = isOwn ? teamOf(call) : rival(place);
     rows.push(Value::list({areaOf(call, entry.captain), isTeam ? entry.name : playerName(entry.captain), "",
                            scoreAt(call, isTeam, place), entry.captain}));
@@ -92,7 +94,7 @@ Value rankOf(Call& call, bool isTeam) {
 }
 
 Team& changeableTeam(Call& call) {
-  if (hasBegun(call) || now() < times().aStart) refuse("不在组队时间内", notice);
+  if (hasBegun(call) || now() < times(calendar).aStart) refuse("不在组队时间内", notice);
   return teamOf(call);
 }
 
@@ -234,7 +236,7 @@ const Registered<Handler> handlers[] = {
 };
 
 // The kind of race that only members of an alliance may enter.
-const Registered<Activity> tradeRace{"contest11Trade", {9, 407, "多区跨服京城商院冲榜"}};
+const Registered<Activity> tradeRace{"contest11Trade", {9, 407, "多区跨服京城商院冲榜", {}, calendar}};
 
 }  // namespace
 }  // namespace server

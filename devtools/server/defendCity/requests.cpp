@@ -1,12 +1,14 @@
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
 #include "server/defendCity/board.hpp"
+#include "server/shared/awards.hpp"
 #include "server/shared/missions.hpp"
 
 namespace server::defendCity {
 namespace {
 
 constexpr int staminaProp = 3027, rivalCount = 60, firstRivalID = 20100;
+constexpr const char* calendar = "defendCity";
 
 Board& boardOf(Call& call) { return call.account.of<Board>(); }
 
@@ -27,7 +29,7 @@ Value enter(Call& call) {
 Value patrol(Call& call) {
   Board& board = boardOf(call);
   const int64_t count = call["num"].integer();
-  if (!times().isRunning()) refuse("不在活动时间内");
+  if (!times(calendar).isRunning()) refuse("不在活动时间内");
   if (count < 1 || count > board.stamina) refuse("体力不足");
   Value moves = Value::list();
   while (moves.size() < count) moves.push(board.move(call.account));
@@ -61,15 +63,12 @@ Value ranks(Call& call) {
 }
 
 Value claimRankAward(Call& call) {
-  if (!times().isClaiming()) refuse("不在领奖时间内");
-  if (std::exchange(boardOf(call).isAwardClaimed, true)) refuse("奖励已领取");
-  const int place = rankOf(boardOf(call));
-  const Value tiers = configuration()["reward"];
-  for (const Value& tier : tiers) {
-    if (place <= tier[2].asInt())
-      return {{"info", Value::list({place})}, {"reward", call.account.grant(tier[3])}};
-  }
-  refuse("未达到领奖条件");
+  Board& board = boardOf(call);
+  const int place = rankOf(board);
+  const Value reward = tierAt(configuration()["reward"], place, 1, 2)[3];
+  return {{"info", Value::list({place})},
+          {"reward", payOnce(call.account, times(calendar), board.isAwardClaimed, reward, "不在领奖时间内",
+                             "未达到领奖条件")}};
 }
 
 Value tasks() { return configuration()["tasks"]; }

@@ -93,6 +93,14 @@ const Registered<Handler> handlers[] = {{"000003_R", {orderProduct}}, {"000005_R
 
 }  // namespace
 
+// An order counts once it is verified.
+bool hasBought(Account& account, int giftID) {
+  Purchases& purchases = account.of<Purchases>();
+  int count = purchases.bought[{0, giftID}];
+  for (const auto& [orderID, order] : purchases.open) count -= order.giftID == giftID;
+  return count > 0;
+}
+
 int64_t totalRecharged(Account& account) {
   return roleOf(account).login["role"]["RMB"].integer() + account.of<Purchases>().RMB;
 }

@@ -23,6 +23,9 @@ struct Purchases {
 // A pack of the table `rmbGift`; absent when there is none.
 Value findGift(int giftID);
 
+// Whether a verified order bought the pack.
+bool hasBought(Account& account, int giftID);
+
 // In yuan, with what the role had paid before this server started.
 int64_t totalRecharged(Account& account);
 

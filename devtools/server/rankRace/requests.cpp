@@ -3,6 +3,8 @@
 #include "server/cards/players.hpp"
 #include "server/player/role.hpp"
 #include "server/server.hpp"
+#include "server/shared/awards.hpp"
+#include "server/shared/ladder.hpp"
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
 
@@ -10,6 +12,7 @@ namespace server {
 namespace {
 
 constexpr int bigType = 1, stageKind = 10;
+constexpr const char* calendar = "rankRace";
 constexpr int ownPlace = 5, playerCount = 100, memberCount = 12, entryBound = 300;
 constexpr int64_t firstPlayer = 30000, firstAlly = 20000, firstAlliance = 2000;
 
@@ -26,7 +29,7 @@ bool isRush(int kind) { return kind == 5 || kind > 100; }
 RaceRecord& recordOf(Call& call, int kind) { return call.account.of<std::map<int, RaceRecord>>()[kind]; }
 RaceRecord& recordOf(Call& call) { return recordOf(call, kindOf(call)); }
 bool isAllied(const Call& call) { return call.account.allianceID > 0; }
-bool isSettled() { return now() >= times().aEnd + times().computeTime; }
+bool isSettled() { return now() >= times(calendar).aEnd + times(calendar).computeTime; }
 
 // Falls with the place. A stage is written as chapter, section and step.
 int64_t scoreAt(int kind, int place) {
@@ -36,17 +39,12 @@ int64_t scoreAt(int kind, int place) {
 
 Value entryCondition() { return Value::list({entryBound, 1}); }
 
-const Value& ownTier(const char* tiers) {
-  for (const Value& tier : table(tiers)) {
-    if (ownPlace <= tier["max"].asInt()) return tier;
-  }
-  refuse("大人未达到领奖条件");
-}
+const Value& ownTier(const char* tiers) { return tierAt(table(tiers), ownPlace); }
 
 Value payOut(Call& call, const Value& reward) {
-  if (!times().isClaiming()) refuse("未到领奖时间");
-  if (std::exchange(recordOf(call).isClaimed, true)) refuse("奖励已领取");
-  return {{"myRank", ownPlace}, {"reward", call.account.grant(reward)}};
+  return {
+      {"myRank", ownPlace},
+      {"reward", payOnce(call.account, times(calendar), recordOf(call).isClaimed, reward, "未到领奖时间")}};
 }
 
 Value enter(Call& call) {
@@ -70,10 +68,8 @@ Value racePage(Call&) { return {{"scoreUpLimit", entryCondition()}}; }
 
 Value players(Call& call) {
   Value rows = Value::list();
-  for (int place = 1; place <= playerCount; ++place) {
-    const int64_t userID = place == ownPlace ? call.account.userID : firstPlayer + place;
+  for (const auto& [place, userID, isOwn] : ladder(playerCount, ownPlace, call.account.userID, firstPlayer))
     rows.push(Value::list({playerName(userID), 0, scoreAt(kindOf(call), place), userID}));
-  }
   return {{"rank", rows}, {"info", Value::list({ownPlace, scoreAt(kindOf(call), ownPlace)})}};
 }
 
@@ -84,7 +80,7 @@ int64_t mvpOf(Call& call) {
   if (!isSettled() || !isAllied(call)) return 0;
   if (const int64_t chosen = recordOf(call).votedFor) return chosen;
   const int64_t hours = roleOf(call.account).login["events"]["mvpVoteConfig"][2].integer();
-  return now() >= times().aEnd + hours * timelib::hour ? call.account.userID : 0;
+  return now() >= times(calendar).aEnd + hours * timelib::hour ? call.account.userID : 0;
 }
 
 Value mvpState(Call& call) { return Value::list({int{mvpOf(call) > 0}, mvpOf(call)}); }
@@ -146,7 +142,7 @@ Value allianceMembers(Call& call) {
 
 Value claimRush(Call& call) {
   if (!isAllied(call)) refuse("大人未达到领奖条件");
-  if (!mvpOf(call) && times().isClaiming()) refuse("MVP产生后方可领取奖励");
+  if (!mvpOf(call) && times(calendar).isClaiming()) refuse("MVP产生后方可领取奖励");
   const int share = mvpOf(call) == call.account.userID ? 1 : 2;
   return payOut(call, ownTier("rushTiers")["getAllianceRankreward"][share]["rewardFormat"]);
 }
@@ -156,7 +152,8 @@ Value votes(Call& call) {
   Value candidates = Value::list(), notices = Value::list();
   for (const Value& member : ownMembers(call)) {
     const Value figure = playerCard(member[1].integer())[13];
-    candidates.push(Value::list({0, member[1], member[4], member[2], member[3], times().aStart, figure, 1}));
+    candidates.push(
+        Value::list({0, member[1], member[4], member[2], member[3], times(calendar).aStart, figure, 1}));
   }
   if (record.votedFor) {
     notices.push(Value::list({0, call.account.userID, call.account.nickName, record.votedFor,
@@ -184,11 +181,13 @@ const Registered<Handler> handlers[] = {
     {"090704", {claimRush}}, {"090705", {allianceMembers}}, {"090706", {rushPage}},  {"090707", {votes}},
     {"090708", {vote}},      {"090709", {racePage}}};
 
-const Registered<Activity> activities[] = {
-    {"rankRace1", {bigType, 1, "势力冲榜"}},       {"rankRace2", {bigType, stageKind, "关卡进度冲榜"}},
-    {"rankRace3", {bigType, 11, "资质冲榜"}},      {"rankRace4", {bigType, 3, "衙门冲榜"}},
-    {"rankRace5", {bigType, 102, "联盟势力冲榜"}}, {"rankRace6", {bigType, 5, "联盟经验冲榜"}},
-    {"rankRace7", {bigType, 104, "联盟衙门冲榜"}}};
+const Registered<Activity> activities[] = {{"rankRace1", {bigType, 1, "势力冲榜", {}, calendar}},
+                                           {"rankRace2", {bigType, stageKind, "关卡进度冲榜", {}, calendar}},
+                                           {"rankRace3", {bigType, 11, "资质冲榜", {}, calendar}},
+                                           {"rankRace4", {bigType, 3, "衙门冲榜", {}, calendar}},
+                                           {"rankRace5", {bigType, 102, "联盟势力冲榜", {}, calendar}},
+                                           {"rankRace6", {bigType, 5, "联盟经验冲榜", {}, calendar}},
+                                           {"rankRace7", {bigType, 104, "联盟衙门冲榜", {}, calendar}}};
 
 }  // namespace
 }  // namespace server

@@ -49,7 +49,8 @@ bool claimLevel(Call& call, const Value& task, Value& paid) {
 }
 
 Value claim(Call& call) {
-  if (!times().isRunning()) refuse("活动已结束");
+  if (!times(calendarOf(call["activityType"].asInt(), call["rankType"].asInt())).isRunning())
+    refuse("活动已结束");
   const bool isOneKey = call["isOneKey"].flag();
   Value states = Value::list(), paid = Value::list();
   for (const Value& task : missionsOf(call).tasks()) {

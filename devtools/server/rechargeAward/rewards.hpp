@@ -2,8 +2,8 @@
 
 #include "server/account.hpp"
 
-namespace server::recharge {
+namespace server::rechargeAward {
 
 int64_t yuanPaidToday(Account& account);
 
-}  // namespace server::recharge
+}  // namespace server::rechargeAward

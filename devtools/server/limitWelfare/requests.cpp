@@ -1,7 +1,8 @@
 #include "server/calendar.hpp"
+#include "server/packs/dated.hpp"
 #include "server/payment/orders.hpp"
 #include "server/player/role.hpp"
-#include "server/recharge/rewards.hpp"
+#include "server/rechargeAward/rewards.hpp"
 #include "server/server.hpp"
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
@@ -10,25 +11,6 @@ namespace server {
 namespace {
 
 constexpr int weekly = 1, monthly = 2;
-
-// The packs of one of our own tables, on sale for as long as the activities run.
-Value dated(const std::string& tableName) {
-  Value packs = Value::list();
-  for (Value pack : table(tableName))
-    packs.push(pack.merge({{"startTime", times().iStart}, {"endTime", times().iEnd}}));
-  return packs;
-}
-
-Value moneyPacks() {
-  const auto kind = [](int smallType, const char* tableName) {
-    return Value{{"smallType", smallType}, {"detail", dated(tableName)}};
-  };
-  return Value::list(
-      {Value{{"giftType", 1},
-             {"smallTypeDetail", Value::list({kind(1, "timedPacks"), kind(4, "hiddenPacks")})}},
-       Value{{"giftType", 11},
-             {"smallTypeDetail", Value::list({kind(1, "luckyPacks"), kind(2, "groupPacks")})}}});
-}
 
 const char* tableOf(int giftType) { return giftType == weekly ? "weeklyPacks" : "monthlyPacks"; }
 
@@ -63,7 +45,7 @@ Value enter(Call& call) {
           {"month", counts(account, monthly)},
           {"free", Value::list({hasFreePack(account, weekly), hasFreePack(account, monthly)})},
           {"triggerGiftStamp", roleOf(account).login["role"]["triggerGiftStamp"]},
-          {"dayRecharge", Value::list({recharge::yuanPaidToday(account)})}};
+          {"dayRecharge", Value::list({rechargeAward::yuanPaidToday(account)})}};
 }
 
 Value buyWithGold(Call& call) {
@@ -78,7 +60,7 @@ Value buyWithGold(Call& call) {
 }
 
 const Registered<Handler> handlers[] = {{"990400", {enter}}, {"990403", {buyWithGold}}};
-const Registered<TableMaker> makers[] = {{"rmbGift", {moneyPacks}}, {"limitWelfareConfig", {periodPacks}}};
+const Registered<TableMaker> maker{"limitWelfareConfig", {periodPacks}};
 
 }  // namespace
 }  // namespace server

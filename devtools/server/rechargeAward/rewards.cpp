@@ -1,5 +1,5 @@
 // The three recharge events. An account begins part of the way up each, and its orders add to that.
-#include "server/recharge/rewards.hpp"
+#include "server/rechargeAward/rewards.hpp"
 
 #include "sdks/payment.hpp"
 #include "server/calendar.hpp"
@@ -10,7 +10,7 @@
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
 
-namespace server::recharge {
+namespace server::rechargeAward {
 namespace {
 
 constexpr int64_t firstDayYuan = 30, earlierYuan = 300, earlierDays = 2;
@@ -92,12 +92,13 @@ Value claimDays(Call& call) {
 const Registered<Handler> handlers[] = {
     {"090001", {enter}}, {"090801", {claimDaily}}, {"090901", {claimRebate}}, {"091400", {claimDays}}};
 const Registered<RedFlag> flag{"rechargeAward", {11, hasAwardWaiting}};
-const Registered<Activity> activities[] = {{"rechargeRebate", {3, 1, "累计充值"}},
-                                           {"dailyRecharge", {5, 1, "每日充值"}},
-                                           {"accumulativeRecharge", {10, 1, "累天充值"}}};
+const Registered<Activity> activities[] = {
+    {"rechargeRebate", {3, 1, "累计充值", {}, "rechargeAward"}},
+    {"dailyRecharge", {5, 1, "每日充值", {}, "rechargeAward"}},
+    {"accumulativeRecharge", {10, 1, "累天充值", {}, "rechargeAward"}}};
 
 }  // namespace
 
 int64_t yuanPaidToday(Account& account) { return progressOf(account).daily.progress; }
 
-}  // namespace server::recharge
+}  // namespace server::rechargeAward

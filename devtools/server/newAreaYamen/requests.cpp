@@ -1,9 +1,9 @@
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
-#include "server/contest/contests.hpp"
+#include "server/multiNewListRank/contests.hpp"
+#include "server/newAreaYamen/visits.hpp"
 #include "server/player/role.hpp"
 #include "server/tables.hpp"
-#include "server/yamen/visits.hpp"
 #include "tools/timelib.hpp"
 
 namespace server::yamen {
@@ -16,7 +16,9 @@ int typeOf(Call& call) { return call["rankType"].asInt(); }
 
 bool takesPart(Call& call) { return contest::holdsVoucher(call.account, typeOf(call)); }
 
-bool isOneKeyOpen() { return times().aEnd - now() > oneKeyClosesBefore; }
+Times datesOf(Call& call) { return times(contest::calendarOf(typeOf(call))); }
+
+bool isOneKeyOpen(Call& call) { return datesOf(call).aEnd - now() > oneKeyClosesBefore; }
 
 bool isOut(Call& call, const Contest& contest) {
   const Value& outNumber = contest::configOf(typeOf(call))["outNumber"];
@@ -27,7 +29,7 @@ Value areaScores(Call& call) {
   Value rows = Value::list();
   for (const int64_t area : contest::rankedAreas(typeOf(call), call["areaType"].integer()))
     rows.push(Value::list(
-        {area, 12 * contest::scoreAt(typeOf(call), rows.size() + 1), times().aStart + 60 * area}));
+        {area, 12 * contest::scoreAt(typeOf(call), rows.size() + 1), datesOf(call).aStart + 60 * area}));
   return rows;
 }
 
@@ -48,7 +50,7 @@ Value enter(Call& call) {
       Value::list({isPlayer ? proposedServant(call, contest) : -1, contest.noReadVisitNum, contest.fightTimes,
                    contest.nextFightTime, contest.visit ? 1 : 0, contest.score, static_cast<int>(type),
                    contest.haveReceive ? 1 : 0, hadFight, 0, contest.lastCombo, noticeConditions, extraTimes,
-                   isOneKeyOpen() ? 1 : 0, call.account.allianceID});
+                   isOneKeyOpen(call) ? 1 : 0, call.account.allianceID});
   const ::yamen::LastChallenge& last = contest.lastChallenge;
   return {{"info", info},
           {"base", Value::list({areaScores(call), Value::listOf(contest.notices)})},
@@ -59,7 +61,7 @@ Value enter(Call& call) {
 }
 
 void checkMayVisit(Call& call, const Contest& contest) {
-  if (!times().isRunning()) refuse("活动已结束");
+  if (!datesOf(call).isRunning()) refuse("活动已结束");
   if (!takesPart(call)) refuse("大人暂无资格参与活动");
   if (contest.visit) refuse("已有门客正在战斗中！");
   if (isOut(call, contest)) refuse("大人已被淘汰，无法继续战斗");
@@ -134,7 +136,7 @@ Value fight(Call& call) { return fightSlot(call, contestOf(call), call["index"].
 Value buff(Call& call) { return {{"info", buyBuff(call, contestOf(call), call["index"].asInt())}}; }
 
 Value oneKey(Call& call) {
-  if (!isOneKeyOpen()) refuse("活动即将结束，一键功能无法使用");
+  if (!isOneKeyOpen(call)) refuse("活动即将结束，一键功能无法使用");
   return fightAll(call, contestOf(call), call["autoBuyBuff"].asInt());
 }
 

@@ -1,8 +1,8 @@
 // The yamen world that a player finds on the first visit: who has come by, and what the notices say.
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
-#include "server/contest/contests.hpp"
-#include "server/yamen/visits.hpp"
+#include "server/multiNewListRank/contests.hpp"
+#include "server/newAreaYamen/visits.hpp"
 #include "tools/timelib.hpp"
 
 namespace server::yamen {

@@ -1,7 +1,9 @@
-#include "server/contest/contests.hpp"
+#include "server/multiNewListRank/contests.hpp"
 
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
+#include "server/shared/awards.hpp"
+#include "server/shared/ladder.hpp"
 #include "server/tables.hpp"
 #include "util/tablelib.hpp"
 
@@ -29,7 +31,8 @@ Value listEvents(Call& call) {
 Value areaScores(int type, int64_t ownArea) {
   Value rows = Value::list();
   for (const int64_t area : rankedAreas(type, ownArea)) {
-    rows.push(Value::list({area, 12 * scoreAt(type, rows.size() + 1), times().aStart + 60 * area}));
+    rows.push(
+        Value::list({area, 12 * scoreAt(type, rows.size() + 1), times(calendarOf(type)).aStart + 60 * area}));
   }
   return rows;
 }
@@ -39,9 +42,8 @@ Value playerStandings(Call& call, int type) {
   const std::vector<int64_t> areas = rankedAreas(type, ownArea);
   const bool takesPart = holdsVoucher(call.account, type);
   Value rows = Value::list();
-  for (int place = 1; place <= listedPlayers; ++place) {
-    const bool isOwn = takesPart && place == ownPlace;
-    const int64_t userID = isOwn ? call.account.userID : firstRival + place;
+  for (const auto& [place, userID, isOwn] :
+       ladder(listedPlayers, takesPart ? ownPlace : 0, call.account.userID, firstRival)) {
     const int64_t area = isOwn ? ownArea : areas[(place - 1) % areas.size()];
     rows.push(Value::list({area, playerName(userID), "", scoreAt(type, place), userID, "0", "", ""}));
   }
@@ -55,8 +57,8 @@ Value standings(Call& call, int type) {
   return (isAllianceContest(type) ? allianceStandings(call) : playerStandings(call, type))
       .merge({{"score", areaScores(type, call["areaType"].integer())},
               {"rankConfig", Value::list({6})},
-              {"TopInfo",
-               isSettled() ? Value::list({champion, 0, playerName(champion)}) : Value::list({0, 0, ""})}});
+              {"TopInfo", isSettled(type) ? Value::list({champion, 0, playerName(champion)})
+                                          : Value::list({0, 0, ""})}});
 }
 
 Value enter(Call& call) { return standings(call, call["rankType"].asInt()); }
@@ -114,14 +116,20 @@ const Registered<Handler> handlers[] = {
     {"201000", {claim}},
 };
 
-// One of each kind of contest; the names give the order of the list.
+// One of each kind of contest; the names give the order of the list. The yamen contests and the capital
+// race follow the calendars of the activities that show them.
 const Registered<Activity> activities[] = {
-    {"contest01", {9, 231, "区服势力冲榜"}},         {"contest02", {9, 211, "多区跨服势力争霸赛"}},
-    {"contest03", {9, 440, "联盟势力争霸"}},         {"contest04", {9, 2, "区服亲密冲榜"}},
-    {"contest05", {9, 204, "多区跨服资质争霸赛"}},   {"contest06", {9, 441, "联盟亲密争霸"}},
-    {"contest07", {9, 442, "联盟资质争霸"}},         {"contest08", {9, 233, "区服衙门冲榜"}},
-    {"contest09", {9, 409, "多区跨服衙门争霸赛"}},   {"contest10", {9, 443, "联盟衙门争霸"}},
-    {"contest11", {9, 405, "多区跨服京城书院冲榜"}},
+    {"contest01", {9, 231, "区服势力冲榜", {}, "multiNewListRank"}},
+    {"contest02", {9, 211, "多区跨服势力争霸赛", {}, "multiNewListRank"}},
+    {"contest03", {9, 440, "联盟势力争霸", {}, "multiNewListRank"}},
+    {"contest04", {9, 2, "区服亲密冲榜", {}, "multiNewListRank"}},
+    {"contest05", {9, 204, "多区跨服资质争霸赛", {}, "multiNewListRank"}},
+    {"contest06", {9, 441, "联盟亲密争霸", {}, "multiNewListRank"}},
+    {"contest07", {9, 442, "联盟资质争霸", {}, "multiNewListRank"}},
+    {"contest08", {9, 233, "区服衙门冲榜", {}, "newAreaYamen"}},
+    {"contest09", {9, 409, "多区跨服衙门争霸赛", {}, "newAreaYamen"}},
+    {"contest10", {9, 443, "联盟衙门争霸", {}, "newAreaYamen"}},
+    {"contest11", {9, 405, "多区跨服京城书院冲榜", {}, "battleRank"}},
 };
 
 }  // namespace
@@ -140,7 +148,12 @@ bool holdsVoucher(Account& account, int type) {
 
 bool isAllianceContest(int type) { return type >= 440 && type <= 443; }
 
-bool isSettled() { return now() >= times().aEnd + times().computeTime; }
+std::string calendarOf(int type) { return server::calendarOf(crossServerType, type); }
+
+bool isSettled(int type) {
+  const Times dates = times(calendarOf(type));
+  return now() >= dates.aEnd + dates.computeTime;
+}
 
 std::vector<int64_t> rankedAreas(int type, int64_t ownArea) {
   std::vector<int64_t> areas = configOf(type)["areaList"].integers();
@@ -155,20 +168,20 @@ int64_t scoreAt(int type, int place) {
 }
 
 Value rewardOf(const std::string& table, int type, int place, std::optional<int> positionId) {
-  Value reward;
+  Value tiers = Value::list();
   for (const Value& tier : findRow(table, "areaID", configOf(type)["areaID"])["rankDetail"]) {
-    const bool isForPosition = !positionId || tier["positionId"] == *positionId;
-    if (isForPosition && tier["min"].asInt() <= place && place <= tier["max"].asInt())
-      reward = tier["rewardFormat"];
+    if (!positionId || tier["positionId"] == *positionId) tiers.push(tier);
   }
-  return reward;
+  return tierAt(tiers, place)["rewardFormat"];
 }
 
 Value payOut(Call& call, int slot, const Value& reward) {
-  if (!times().isClaiming()) refuse("不在领奖时间内");
-  if (reward.isAbsent()) refuse("大人未达到领奖条件");
-  if (!entryOf(call.account, call["rankType"].asInt()).claimed.insert(slot).second) refuse("奖励已领取");
-  return {{"reward", call.account.grant(reward)}};
+  const int type = call["rankType"].asInt();
+  std::set<int>& claimed = entryOf(call.account, type).claimed;
+  bool isClaimed = claimed.contains(slot);
+  Value paid = payOnce(call.account, times(calendarOf(type)), isClaimed, reward);
+  claimed.insert(slot);
+  return {{"reward", paid}};
 }
 
 }  // namespace server::contest

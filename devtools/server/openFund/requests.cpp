@@ -1,20 +1,14 @@
-// The opening fund's claims, and the value fund.
+// The opening fund's claims.
 #include "server/calendar.hpp"
-#include "server/home/redFlags.hpp"
 #include "server/player/role.hpp"
 #include "server/server.hpp"
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
 
-namespace server::recharge {
+namespace server::openFund {
 namespace {
 
 constexpr int officeLine = 2;
-
-struct ValueFunds {
-  std::set<int> bought;
-  bool isSeen = false;
-};
 
 bool isAllClaimed(const Value& fund) {
   for (const Value& line : table("fundConfig")) {
@@ -37,29 +31,7 @@ Value claimMission(Call& call) {
   return {{"reward", call.account.grant(mission["rewardFormat"])}};
 }
 
-Value listBought(Call& call) {
-  ValueFunds& funds = call.account.of<ValueFunds>();
-  funds.isSeen = true;
-  return {{"info", Value::listOf(funds.bought)}};
-}
-
-bool isUnseen(Account& account) { return !account.of<ValueFunds>().isSeen; }
-
-Value buyValueFund(Call& call) {
-  const int fundID = call["founID"].asInt();
-  const Value& fund = findRow("specialFundsConfig", "founID", fundID);
-  std::set<int>& bought = call.account.of<ValueFunds>().bought;
-  if (fund["isOpen"] != 1 || bought.contains(fundID)) refuse("该基金无法购买");
-  if (call.account.vipLV < fund["VIPLimit"].integer()) refuse("VIP未达到购买要求");
-  call.account.pay(Award::gold(fund["nowValue"].integer()));
-  bought.insert(fundID);
-  return {{"info", call.account.gold()}};
-}
-
-const Registered<Handler> handlers[] = {
-    {"092300", {claimMission}}, {"091500", {listBought}}, {"091501", {buyValueFund}}};
-const Registered<RedFlag> flag{"specialFunds", {24, isUnseen}};
-const Registered<Activity> activity{"specialFunds", {11, 1, "超值基金"}};
+const Registered<Handler> handler{"092300", {claimMission}};
 
 }  // namespace
-}  // namespace server::recharge
+}  // namespace server::openFund

@@ -6,6 +6,9 @@
 // "200200" then lists it, and the shared claim codes pay from its group's award tables.
 namespace server::contest {
 
+// The big type of every cross-server event.
+constexpr int crossServerType = 9;
+
 // The slots of an event's award states.
 constexpr int areaAward = 1, personalAward = 2, joinAward = 3;
 
@@ -21,7 +24,9 @@ Entry& entryOf(Account& account, int type);
 const Value& configOf(int type);
 bool holdsVoucher(Account& account, int type);
 bool isAllianceContest(int type);
-bool isSettled();
+// Its activity's calendar.
+std::string calendarOf(int type);
+bool isSettled(int type);
 
 // The event's servers in rank order. The asker's comes first of two, and second of more.
 std::vector<int64_t> rankedAreas(int type, int64_t ownArea);

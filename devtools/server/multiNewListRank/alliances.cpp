@@ -1,7 +1,7 @@
 // The asker's alliance is found by the user: the client may send 0 for its id.
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
-#include "server/contest/contests.hpp"
+#include "server/multiNewListRank/contests.hpp"
 #include "server/player/role.hpp"
 #include "tools/timelib.hpp"
 
@@ -23,10 +23,10 @@ bool takesPart(Call& call) { return call.account.allianceID > 0 && holdsVoucher(
 
 // The allies abstain, so the player's vote decides; without it the leader wins when the time is up.
 int64_t mvpOf(Call& call) {
-  if (!isSettled()) return 0;
+  if (!isSettled(typeOf(call))) return 0;
   if (const int64_t chosen = entryOf(call).votedFor) return chosen;
   const int64_t hours = roleOf(call.account).login["events"]["mvpVoteConfig"][2].integer();
-  return now() >= times().aEnd + hours * timelib::hour ? call.account.userID : 0;
+  return now() >= times(calendarOf(typeOf(call))).aEnd + hours * timelib::hour ? call.account.userID : 0;
 }
 
 // The last member has not taken part.
@@ -37,8 +37,8 @@ Value members(int type, int64_t area, int64_t leaderID, int64_t firstID) {
     const bool hasJoined = i < memberCount - 1;
     rows.push(Value::list({area, userID, std::min(1 + (i + 1) / 2, 4), playerName(userID),
                            hasJoined ? scoreAt(type, ownPlace + 3 * i) : 0,
-                           hasJoined ? times().aStart + 600 * (i + 1) : 0, playerCard(userID)[13],
-                           int{hasJoined}}));
+                           hasJoined ? times(calendarOf(type)).aStart + 600 * (i + 1) : 0,
+                           playerCard(userID)[13], int{hasJoined}}));
   }
   return rows;
 }
@@ -138,13 +138,14 @@ Value allianceStandings(Call& call) {
   return {{"rank", rows},
           {"info", own},
           {"vote", mvp ? Value::list({1, mvp}) : Value::list({0})},
-          {"firstMvp", isSettled() ? Value::list({firstMvp, 0, playerName(firstMvp)}) : Value::list()}};
+          {"firstMvp",
+           isSettled(typeOf(call)) ? Value::list({firstMvp, 0, playerName(firstMvp)}) : Value::list()}};
 }
 
 Value claimAllianceAward(Call& call) {
   if (!takesPart(call)) refuse("大人未达到领奖条件");
   const int64_t mvp = mvpOf(call);
-  if (mvp == 0 && times().isClaiming()) refuse("MVP产生后方可领取奖励");
+  if (mvp == 0 && times(calendarOf(typeOf(call))).isClaiming()) refuse("MVP产生后方可领取奖励");
   const int positionId = mvp == call.account.userID ? 1 : 2;
   return payOut(call, personalAward,
                 rewardOf("multiTeamPositionRankAward", typeOf(call), ownPlace, positionId));

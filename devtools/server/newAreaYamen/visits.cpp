@@ -1,11 +1,11 @@
-#include "server/yamen/visits.hpp"
+#include "server/newAreaYamen/visits.hpp"
 
 #include <algorithm>
 
 #include "scene/shared/yamen/duelMath.hpp"
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
-#include "server/contest/contests.hpp"
+#include "server/multiNewListRank/contests.hpp"
 #include "server/player/role.hpp"
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"

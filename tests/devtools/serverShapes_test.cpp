@@ -1,0 +1,63 @@
+// The award shapes that the stand-in server's activities share.
+#include "server/shared/awards.hpp"
+#include "server/shared/ladder.hpp"
+#include "support/gameTest.hpp"
+
+namespace {
+
+using ServerShapes = GameTest;
+
+std::string refusalOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const server::Refusal& refusal) {
+    return refusal.message;
+  }
+  return "";
+}
+
+TEST_F(ServerShapes, ATierHoldsBothOfItsBounds) {
+  const Value named = Value::fromJson(R"([{"min": 1, "max": 1, "id": 1}, {"min": 2, "max": 10, "id": 2}])");
+  const Value positional = Value::fromJson(R"([[1, 3, 1], [4, 4, 2]])");
+  const struct {
+    int place;
+    Value named, positional;
+  } cases[] = {{0, {}, {}}, {1, 1, 1}, {2, 2, 1}, {4, 2, 2}, {10, 2, {}}, {11, {}, {}}};
+  for (const auto& [place, id, position] : cases) {
+    EXPECT_EQ(server::tierAt(named, place)["id"], id) << place;
+    EXPECT_EQ(server::tierAt(positional, place, 1, 2)[3], position) << place;
+  }
+}
+
+TEST_F(ServerShapes, AClaimPaysOnceAndOnlyWhileClaiming) {
+  server::Account& account = server::account("claimer");
+  const int64_t now = server::now();
+  const server::Times running{now - 100, now - 50, now + 50, 10, now + 100},
+      claiming{now - 100, now - 50, now - 20, 10, now + 100};
+  const Value reward = Value::fromJson("[[1, 4, 0, 30]]");  // 30 gold
+  const int64_t gold = account.gold();
+  bool isClaimed = false;
+  EXPECT_EQ(refusalOf([&] { server::payOnce(account, running, isClaimed, reward, "未到领奖时间"); }),
+            "未到领奖时间");
+  EXPECT_EQ(refusalOf([&] { server::payOnce(account, claiming, isClaimed, Value()); }), "大人未达到领奖条件");
+  EXPECT_FALSE(isClaimed);
+  EXPECT_EQ(server::payOnce(account, claiming, isClaimed, reward).size(), 1);
+  EXPECT_TRUE(isClaimed);
+  EXPECT_EQ(account.gold(), gold + 30);
+  EXPECT_EQ(refusalOf([&] { server::payOnce(account, claiming, isClaimed, reward); }), "奖励已领取");
+  EXPECT_EQ(account.gold(), gold + 30);
+}
+
+TEST_F(ServerShapes, ALadderPutsThePlayerAmongRivals) {
+  std::vector<int64_t> ids;
+  for (const auto& [place, userID, isOwn] : server::ladder(4, 2, 7, 100, 10)) {
+    ids.push_back(userID);
+    EXPECT_EQ(isOwn, place == 2);
+  }
+  EXPECT_EQ(ids, (std::vector<int64_t>{110, 7, 130, 140}));
+  const auto unranked = server::ladder(3, 0, 7, 100);
+  EXPECT_TRUE(std::ranges::none_of(unranked, &server::Rung::isOwn));
+  EXPECT_EQ(unranked.back().userID, 103);
+}
+
+}  // namespace
