@@ -62,7 +62,7 @@ Memory& memory() {
 bool checkRechargeRebateOpen() {
   if (isRunning(rebateBigType)) return true;
   // The next run's items are news again.
-  storageData::data().slot("UserData").set("isShowhavePropRed", 1);
+  rebateItemsNews.set(1);
   return false;
 }
 
@@ -169,7 +169,7 @@ bool RechargeAwardViewModel::isTabRed(int tab) const {
 
 int RechargeAwardViewModel::havePropShowRed() const {
   const auto isItem = [](const Award& award) { return award.kind != Award::Kind::player; };
-  if (storageData::data()["UserData"]["isShowhavePropRed"] == 1) {
+  if (rebateItemsNews.get() == 1) {
     for (int index = 1; index <= rebate.size(); ++index) {
       const Tier& tier = rebate.at(index);
       if (!tier.isChained && std::ranges::any_of(tier.awards, isItem)) memory().showPropIndex = index;
