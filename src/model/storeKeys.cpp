@@ -1,7 +1,10 @@
 #include "model/storeKeys.hpp"
 
+#include <algorithm>
+
 #include "data/runtimeData.hpp"
 #include "model/userModel.hpp"
+#include "tools/timelib.hpp"
 #include "util/text.hpp"
 
 namespace userModel {
@@ -11,6 +14,12 @@ std::string areaPlayerKey() { return concat(runtimeData::data().areaType, data()
 bool hasOpenedFund() { return fundOpened.has(); }
 
 void markFundOpened() { fundOpened.set(1); }
+
+bool GiftsShown::isOfToday() const { return day != -1 && timelib::checkNumIsToday(day); }
+
+bool GiftsShown::listsToday(int64_t giftID) const {
+  return isOfToday() && std::ranges::find(giftIDs, giftID) != giftIDs.end();
+}
 
 LuckyBuyMarks LuckyBuyMarks::from(const Value& stored) {
   LuckyBuyMarks marks{stored[1][1].integer(), !(stored[1][2] == 0)};

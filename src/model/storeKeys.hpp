@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "data/storageData.hpp"
 #include "data/storedSlot.hpp"
@@ -62,6 +63,17 @@ struct LuckyBuyMarks {
   Value toValue() const;
 };
 inline const Slot<LuckyBuyMarks> luckyBuyMarks{storageData::tUserPerData, {"luckyBuyRed"}};
+
+// The hidden gift packs already shown on a day; the limited offers and the recharge awards keep such lists.
+struct GiftsShown {
+  int64_t day = -1;  // a time of that day, or -1
+  std::vector<int64_t> giftIDs;
+
+  static GiftsShown from(const Value& stored) { return {stored[1].integer(-1), stored[2].integers()}; }
+  Value toValue() const { return Value::list({day, Value::listOf(giftIDs)}); }
+  bool isOfToday() const;
+  bool listsToday(int64_t giftID) const;
+};
 
 // Coaching an ally, as it came out on the day of the ally's last invitation.
 struct CoachMark {

@@ -13,6 +13,7 @@ using storageData::data;
 using storageData::tUserPerData;
 
 constexpr int64_t area = 1, otherArea = 2;
+const storageData::Slot<GiftsShown> shownInArea{storageData::tUserAreaData, {"tHideRmbGiftTrigger"}};
 constexpr const char* files[] = {"data.jpg", "userData_1.jpg"};
 using Files = std::vector<std::string>;
 
@@ -95,6 +96,14 @@ TEST_F(StoredMarks, AMarkWrittenUnderItsOldKeyReadsBackAndSavesTheSameBytes) {
        [] {
          const CoachMark read = coachMarks.get(88);
          return read.answeredAt == 700 && !read.wasCoached && read.wasFull && !coachMarks.has(89);
+       }},
+      {"a day's list in the area's store",
+       [] {
+         storageData::tUserAreaData().set("tHideRmbGiftTrigger", Value::list({900, Value::list({5, 6})}));
+       },
+       [] { shownInArea.set({900, {5, 6}}); },
+       [] {
+         return shownInArea.get().day == 900 && shownInArea.get().giftIDs == std::vector<int64_t>{5, 6};
        }},
   };
   for (const Case& mark : cases) {
