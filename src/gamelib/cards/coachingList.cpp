@@ -3,7 +3,6 @@
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "cUI/tap.hpp"
-#include "data/storageData.hpp"
 #include "gamelib/cards/allianceCard.hpp"
 #include "gamelib/cards/playerCard.hpp"
 #include "gamelib/dialogs/boxDialog.hpp"
@@ -14,6 +13,7 @@
 #include "gamelib/requests/coaching.hpp"
 #include "model/honors.hpp"
 #include "model/queries.hpp"
+#include "model/storeKeys.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/layout.hpp"
 #include "tools/timelib.hpp"
@@ -89,9 +89,10 @@ void addBubble(Node place, int honorID, bool isHonors, double height) {
 
 void wireCoachButton(Prefab view, Prefab item, const CoachInvitation& invitation) {
   const Node button = item["_btnCoach"], coached = item["_txtCoached"];
-  const Value& mark = storageData::tUserPerData()["chatSutraMsg"][invitation.userID];
-  const bool isAnswered = !mark.empty() && timelib::checkNumIsToday(mark[1].integer(), invitation.time);
-  const bool wasCoached = isAnswered && mark[2] == 1, wasFull = isAnswered && mark[3] == 1;
+  const userModel::CoachMark mark = userModel::coachMarks.get(invitation.userID);
+  const bool isAnswered = userModel::coachMarks.has(invitation.userID) &&
+                          timelib::checkNumIsToday(mark.answeredAt, invitation.time);
+  const bool wasCoached = isAnswered && mark.wasCoached, wasFull = isAnswered && mark.wasFull;
   button.setVisible(!isOwn(invitation) && hasCoachingLeft() && !wasCoached && !wasFull);
   coached.setVisible(!isOwn(invitation) && wasCoached);
 

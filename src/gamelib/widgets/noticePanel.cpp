@@ -4,6 +4,7 @@
 #include "cUI/prefab.hpp"
 #include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
+#include "data/storedSlot.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/portraits/playerRank.hpp"
@@ -30,11 +31,31 @@ void showNotice(Prefab place, const WeakeningNotice& notice) {
   place.fill("_txtMsg", notice.victimName, notice.weakened);
 }
 
-// [the start of the run, the target]; an earlier run's target is forgotten.
-Value& storedRecord(const ActivityTime& run) {
-  Value& record = storageData::tUserPerData().slot("ariseArmyNoticeRecord").slot(run.smallType);
-  if (record[1].integer(-1) < run.iStart) record = Value::list({run.iStart});
-  return record;
+// The target last picked in the run that began then.
+struct PickedTarget {
+  int64_t runStart = -1;
+  std::optional<AttackTarget> target;
+
+  static PickedTarget from(const Value& stored) {
+    PickedTarget picked{stored[1].integer(-1)};
+    if (!stored[2].empty()) picked.target = AttackTarget::from(stored[2]);
+    return picked;
+  }
+  Value toValue() const {
+    Value stored = Value::list({runStart});
+    if (target) stored.push(Value::list({target->area, target->userID, target->name}));
+    return stored;
+  }
+};
+const storageData::Slot<PickedTarget, int> pickedTargets{storageData::tUserPerData,
+                                                         {"ariseArmyNoticeRecord"}};
+
+// An earlier run's target is forgotten.
+PickedTarget pickedIn(const ActivityTime& run) {
+  PickedTarget picked = pickedTargets.get(run.smallType);
+  if (picked.runStart >= run.iStart) return picked;
+  pickedTargets.set(run.smallType, {run.iStart, {}});
+  return {run.iStart, {}};
 }
 
 }  // namespace
@@ -105,9 +126,7 @@ class NoticePanel::Board {
     root_["_gAll"].show();
     notices = reply["notice"].rows<WeakeningNotice>();
     extra = reply["extra"].empty() ? std::nullopt : std::optional(WeakeningNotice::from(reply["extra"]));
-    if (const Value stored = storedRecord(options_.tActiveConfig)[2]; !stored.empty()) {
-      target = AttackTarget::from(stored);
-    }
+    if (const auto picked = pickedIn(options_.tActiveConfig).target) target = *picked;
     showStrips();
     slideTo(openY, [this] {
       root_["_imgArrow"].setYScale(-1);
@@ -168,8 +187,9 @@ class NoticePanel::Board {
     item.fill("_txtTime", timelib::formatDebugDate(notice.time));
     item.button("_btnAttack").setVisible(options_.isJoin && !isOwnArea(notice)).onRelease([this, notice] {
       const AttackTarget& attacker = notice.attacker;
-      storedRecord(options_.tActiveConfig)
-          .set(2, Value::list({attacker.area, attacker.userID, attacker.name}));
+      PickedTarget picked = pickedIn(options_.tActiveConfig);
+      picked.target = attacker;
+      pickedTargets.set(options_.tActiveConfig.smallType, picked);
       options_.funFight(attacker, notice.rank);
     });
   }

@@ -1,6 +1,5 @@
 #include "scene/home/bottomBar.hpp"
 
-#include "data/storageData.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/fileCache/packImages.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
@@ -22,7 +21,7 @@ struct Way {
 
 bool isFlagged(int position) { return userModel::sceneData().isAddRed[position] == 1; }
 
-bool hasServiceNews() { return storageData::data()["isShowVIPcusService"][userModel::areaPlayerKey()] == 1; }
+bool hasServiceNews() { return userModel::serviceNews.get() == userModel::ServiceNews::waiting; }
 
 void fetchServantArt() {
   constexpr int sharedSkinPack = 99999;

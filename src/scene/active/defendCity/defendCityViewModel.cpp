@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/storageData.hpp"
+#include "data/storedSlot.hpp"
 #include "gamelib/player/redPoint.hpp"
 #include "gamelib/requests/activityConfig.hpp"
 #include "model/applyAward.hpp"
@@ -17,6 +18,19 @@ namespace {
 
 constexpr int64_t oneKeyMoves = 5;
 constexpr int rankLimitIndex = 4;
+
+// The end of the run whose missions the player last fetched.
+const storageData::Slot<int64_t> missionsSeenFor{storageData::tUserPerData, {"defendCirtRed", "mission"}};
+
+// Whether the opening story was told in the run that began then.
+struct IntroTold {
+  bool isTold = false;
+  int64_t runStart = 0;
+
+  static IntroTold from(const Value& stored) { return {stored[1].flag(), stored[2].integer()}; }
+  Value toValue() const { return Value::list({isTold ? 1 : 0, runStart}); }
+};
+const storageData::Slot<IntroTold> introTold{storageData::tUserPerData, {"defendCityPole"}};
 
 void setEntryDot(bool isRed) {
   RedPoint("defendCityView").setFlag(isRed);
@@ -114,7 +128,7 @@ void DefendCityViewModel::reqMission(Callback done) {
           [this, done](const Value& reply) {
             missions.replaceStates(reply["taskInfo"].rows<missions::State>());
             missionRed_ = missions.canGetMission() > 0;
-            storageData::tUserPerData().slot("defendCirtRed").set("mission", time.iEnd);
+            missionsSeenFor.set(time.iEnd);
             done();
           });
 }
@@ -134,10 +148,10 @@ void DefendCityViewModel::reqMissionAward(int taskID, Fn<void(int64_t)> done) {
 }
 
 bool DefendCityViewModel::takeIntroStory() const {
-  Value& record = storageData::tUserPerData().slot("defendCityPole");
-  if (record[2].integer() < time.aStart) record = Value::list({0, time.aStart});
-  const bool isNew = !record[1].flag();
-  record.set(1, 1);
+  IntroTold told = introTold.get();
+  if (told.runStart < time.aStart) told = {false, time.aStart};
+  const bool isNew = !told.isTold;
+  introTold.set({true, told.runStart});
   return isNew;
 }
 
@@ -169,7 +183,7 @@ bool DefendCityViewModel::isEventRefreshDue() const {
 }
 
 bool DefendCityViewModel::hasMissionNews() const {
-  return missionRed_ || storageData::tUserPerData()["defendCirtRed"]["mission"] != time.iEnd;
+  return missionRed_ || !missionsSeenFor.has() || missionsSeenFor.get() != time.iEnd;
 }
 
 int DefendCityViewModel::checkInRankByRankType(int, int, const Rank&) const {

@@ -5,6 +5,7 @@
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/offers/giftOffers.hpp"
 #include "gamelib/widgets/fabInit.hpp"
+#include "model/storeKeys.hpp"
 #include "scene/active/limitWelfare/packCard.hpp"
 #include "tools/animations.hpp"
 
@@ -65,7 +66,7 @@ class LimitWelfareView : public ModelScene<LimitWelfareViewModel> {
   }
 
   void openTab(Tab tab) {
-    redRecord(tab).set("isRed", false);
+    userModel::offerNews.set(numberOf(tab), false);
     refreshFreeDot(tab);
     root_["_gList"].removeChildren();
     const Prefab page = root_["_gList"].add(build("createList"));

@@ -1,7 +1,6 @@
 #include "scene/active/limitWelfare/limitWelfareViewModel.hpp"
 
 #include "data/logServerUtil.hpp"
-#include "data/storageData.hpp"
 #include "gamelib/config/products.hpp"
 #include "model/applyAward.hpp"
 #include "model/storeKeys.hpp"
@@ -40,12 +39,13 @@ void LimitWelfareViewModel::mappingEnter(const Value& reply) {
 
 bool LimitWelfareViewModel::takeNews(Tab tab) const {
   const Period& period = tab == Tab::weekly ? week_ : month_;
-  const bool hasNewOffer = redRecord(tab)["isRed"].flag();
-  Value& resets = storageData::data().slot("limitWelfareTabRed").slot(userModel::areaPlayerKey());
-  if (resets.empty()) resets = Value::list({0, 0});
-  Value& shownReset = resets.slot(numberOf(tab) - 1);
-  if (shownReset.integer() >= period.timeReset && !period.hasFreePack && !hasNewOffer) return false;
+  const bool hasNewOffer = userModel::offerNews.get(numberOf(tab));
+  userModel::OfferResets resets = userModel::offerResets.get();
+  userModel::offerResets.set(resets);
+  int64_t& shownReset = tab == Tab::weekly ? resets.weekly : resets.monthly;
+  if (shownReset >= period.timeReset && !period.hasFreePack && !hasNewOffer) return false;
   shownReset = period.timeReset;
+  userModel::offerResets.set(resets);
   return true;
 }
 

@@ -21,7 +21,10 @@ const Registered<serverData::Schema> schema{
                  {"giftID", "payID", "name", "giftFormat", "buyLimit", "startTime", "endTime", "preCost",
                   "curCost", "isRmbGift", "vipLimit"}}}}};
 
-constexpr const char* revealLists[] = {"tHideRmbGiftTrigger", "tRechargeHideRmbGiftTrigger"};
+// Both lists, in the area's store, are kept alike.
+const storageData::Slot<userModel::GiftsShown> revealLists[] = {
+    {storageData::tUserAreaData, {"tHideRmbGiftTrigger"}},
+    {storageData::tUserAreaData, {"tRechargeHideRmbGiftTrigger"}}};
 
 bool isOnOffer(const GiftPack& pack, int64_t now) { return pack.startTime < now && now < pack.endTime; }
 
@@ -114,16 +117,19 @@ Value& redRecord(Tab tab) {
 }
 
 void forgetEarlierReveals() {
-  for (const char* name : revealLists) {
-    Value& list = storageData::tUserAreaData().slot(name);
-    if (list[1] == -1 || !timelib::checkNumIsToday(list[1].integer()))
-      list = Value::list({timelib::getCurTime(), Value::list()});
+  for (const auto& list : revealLists) {
+    if (!list.get().isOfToday()) list.set({timelib::getCurTime(), {}});
   }
 }
 
 bool reveal(int giftID) {
-  if (tablelib::contains(storageData::tUserAreaData()[revealLists[0]][2], giftID)) return false;
-  for (const char* name : revealLists) storageData::tUserAreaData().slot(name).slot(2).push(giftID);
+  const userModel::GiftsShown shownHere = revealLists[0].get();
+  if (std::ranges::find(shownHere.giftIDs, giftID) != shownHere.giftIDs.end()) return false;
+  for (const auto& list : revealLists) {
+    userModel::GiftsShown shown = list.get();
+    shown.giftIDs.push_back(giftID);
+    list.set(shown);
+  }
   return true;
 }
 

@@ -4,19 +4,15 @@
 #include <cmath>
 
 #include "data/runtimeData.hpp"
-#include "data/storageData.hpp"
 #include "model/applyAward.hpp"
+#include "model/storeKeys.hpp"
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"
 #include "util/tablelib.hpp"
 
 namespace luckyBuy {
-namespace {
 
-// [[start, had it started], round id to [draw time, a prize waits]]
-Value& redRecord() { return storageData::tUserPerData().slot("luckyBuyRed"); }
-
-}  // namespace
+using userModel::luckyBuyMarks;
 
 bool Buyer::isPlayer() const {
   return nickName == userModel::data().nickName && area == runtimeData::data().areaType;
@@ -88,7 +84,11 @@ int64_t LuckyBuyViewModel::drawTime(const RoundConfig& config) const {
 void LuckyBuyViewModel::reqGetAward(int roundID, Fn<void(const Awards&)> done) {
   requestCross("230001_GC", {{"roundID", roundID}}, [this, roundID, done](const Value& reply) {
     if (Round* claimed = round(roundID)) claimed->drawState = DrawState::claimed;
-    if (redRecord()[2].has(roundID)) redRecord().slot(2).slot(roundID).set(2, 0);
+    userModel::LuckyBuyMarks marks = luckyBuyMarks.get();
+    if (const auto draw = marks.draws.find(roundID); draw != marks.draws.end()) {
+      draw->second.isPrizeWaiting = false;
+      luckyBuyMarks.set(marks);
+    }
     const Awards prizes = Award::listFrom(reply["info"]);
     userModel::award(prizes);
     done(prizes);
@@ -97,16 +97,20 @@ void LuckyBuyViewModel::reqGetAward(int roundID, Fn<void(const Awards&)> done) {
 
 void LuckyBuyViewModel::saveRedData() {
   const int64_t now = timelib::getCurTime(), aStart = activeTimeConfig.aStart;
-  Value draws = Value::record();
+  userModel::LuckyBuyMarks marks{aStart, aStart <= now};
   for (const RoundConfig& config : tConfig) {
     const Round* record = round(config.id);
     if (!record) continue;
     const bool isWon = record->drawState == DrawState::won;
-    if (isWon || now < drawTime(config)) draws.set(config.id, Value::list({drawTime(config), isWon ? 1 : 0}));
+    if (isWon || now < drawTime(config)) marks.draws[config.id] = {drawTime(config), isWon};
   }
-  redRecord() = Value::list({Value::list({aStart, aStart <= now ? 1 : 0}), draws});
+  luckyBuyMarks.set(marks);
 }
 
-bool LuckyBuyViewModel::hasPrizeWaiting(int roundID) const { return redRecord()[2][roundID][2] == 1; }
+bool LuckyBuyViewModel::hasPrizeWaiting(int roundID) const {
+  const userModel::LuckyBuyMarks marks = luckyBuyMarks.get();
+  const auto draw = marks.draws.find(roundID);
+  return draw != marks.draws.end() && draw->second.isPrizeWaiting;
+}
 
 }  // namespace luckyBuy

@@ -2,7 +2,6 @@
 #include <numeric>
 
 #include "cUI/gColor.hpp"
-#include "data/storageData.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "scene/active/rechargeAward/rows.hpp"
@@ -21,7 +20,7 @@ int64_t goldOf(const Tier& tier) { return tier.awards.empty() ? 0 : tier.awards.
 class RebateTab {
  public:
   explicit RebateTab(const TabHost& host) : host_(host), ladder_(host.model.rebate), stack_(host.page) {
-    if (hasLists_) storageData::data().slot("UserData").set("isShowhavePropRed", 0);
+    if (hasLists_) rebateItemsNews.set(0);
     addEventHeader(host.page, "tip/tip57", rebateBigType);
     std::vector<int> indices(ladder_.tiers.size());
     std::iota(indices.begin(), indices.end(), 1);

@@ -9,6 +9,7 @@
 #include "gamelib/navigation/activityTime.hpp"
 #include "gamelib/purchase/giftPack.hpp"
 #include "model/applyAward.hpp"
+#include "model/storeKeys.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/packs/packRow.hpp"
 #include "tools/timelib.hpp"
@@ -28,15 +29,10 @@ bool isRunning(int bigType) {
                              [now](const ActivityTime& run) { return run.aStart < now && now < run.aEnd; });
 }
 
-// Of a stored [day stamp, gift ids].
-bool isOfToday(const Value& record) {
-  const int64_t stamp = record[1].integer(-1);
-  return stamp != -1 && timelib::checkNumIsToday(stamp);
-}
-
-bool listsToday(const Value& record, int giftID) {
-  return isOfToday(record) && std::ranges::count(record[2].integers(), giftID) > 0;
-}
+using userModel::GiftsShown;
+const storageData::Slot<GiftsShown> hiddenGiftsShown{storageData::tUserPerData, {"tHideRmbGiftTrigger"}};
+const storageData::Slot<GiftsShown> announcedGifts{storageData::tUserPerData,
+                                                   {"tRechargeHideRmbGiftTrigger"}};
 
 std::vector<GiftPack> packsUnlockedToday() {
   const PlayerData& player = userModel::data();
@@ -62,7 +58,7 @@ Memory& memory() {
 bool checkRechargeRebateOpen() {
   if (isRunning(rebateBigType)) return true;
   // The next run's items are news again.
-  storageData::data().slot("UserData").set("isShowhavePropRed", 1);
+  rebateItemsNews.set(1);
   return false;
 }
 
@@ -169,7 +165,7 @@ bool RechargeAwardViewModel::isTabRed(int tab) const {
 
 int RechargeAwardViewModel::havePropShowRed() const {
   const auto isItem = [](const Award& award) { return award.kind != Award::Kind::player; };
-  if (storageData::data()["UserData"]["isShowhavePropRed"] == 1) {
+  if (rebateItemsNews.get() == 1) {
     for (int index = 1; index <= rebate.size(); ++index) {
       const Tier& tier = rebate.at(index);
       if (!tier.isChained && std::ranges::any_of(tier.awards, isItem)) memory().showPropIndex = index;
@@ -179,16 +175,16 @@ int RechargeAwardViewModel::havePropShowRed() const {
 }
 
 void RechargeAwardViewModel::getTriggerList() {
-  Value& store = storageData::tUserPerData();
-  Value announced = store["tRechargeHideRmbGiftTrigger"];
-  if (!isOfToday(announced)) announced = Value::list({timelib::getCurTime(), Value::list()});
+  GiftsShown announced = announcedGifts.get();
+  if (!announced.isOfToday()) announced = {timelib::getCurTime(), {}};
+  const GiftsShown hidden = hiddenGiftsShown.get();
   iMaxCondition = 0;
   for (const GiftPack& pack : packsUnlockedToday()) {
-    if (listsToday(announced, pack.giftID) || listsToday(store["tHideRmbGiftTrigger"], pack.giftID)) continue;
-    announced.slot(2).push(pack.giftID);
+    if (announced.listsToday(pack.giftID) || hidden.listsToday(pack.giftID)) continue;
+    announced.giftIDs.push_back(pack.giftID);
     iMaxCondition = std::max(iMaxCondition, pack.unLockMoney);
   }
-  store.set("tRechargeHideRmbGiftTrigger", announced);
+  announcedGifts.set(announced);
 }
 
 }  // namespace rechargeAward

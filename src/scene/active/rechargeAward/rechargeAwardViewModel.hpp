@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/storageData.hpp"
+#include "data/storedSlot.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "scene/active/rechargeAward/tiers.hpp"
 
@@ -18,6 +20,9 @@ struct Memory {
 
 // The current player's.
 Memory& memory();
+
+// 1 while the rebate's items are news to the account, until its tab lists them.
+inline const storageData::Slot<int> rebateItemsNews{storageData::data, {"UserData", "isShowhavePropRed"}};
 
 bool checkRechargeRebateOpen();
 bool checkDayRechargeOpen();

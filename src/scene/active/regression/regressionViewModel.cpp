@@ -6,6 +6,7 @@
 #include "data/storageData.hpp"
 #include "gamelib/config/products.hpp"
 #include "gamelib/requests/activityConfig.hpp"
+#include "model/storeKeys.hpp"
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"
 
@@ -19,36 +20,55 @@ const Value& returnRecord() { return userModel::data().backReward[3]; }
 int64_t returnTime() { return returnRecord()[2].integer(); }
 int vipLV() { return userModel::data().vipLV; }
 
+// The sign-in as the player left it, for the dot while the activity is closed.
+struct SignSnapshot {
+  Span span;
+  std::vector<std::vector<int64_t>> unclaimedLevels;  // by tier
+  int signDays = 0;
+
+  static SignSnapshot from(const Value& stored) {
+    const Value& times = stored["signTimeConfig"];
+    SignSnapshot snapshot{{times["aStart"].integer(), times["aEnd"].integer(), times["isOpen"] == 1}};
+    for (const Value& tier : stored["signContinueAward"]) snapshot.unclaimedLevels.push_back(tier.integers());
+    snapshot.signDays = stored["signDays"].asInt();
+    return snapshot;
+  }
+  Value toValue() const {
+    const Value times{{"aStart", span.aStart}, {"aEnd", span.aEnd}, {"isOpen", span.isOpen ? 1 : 0}};
+    Value levels = Value::list();
+    for (const std::vector<int64_t>& tier : unclaimedLevels) levels.push(Value::listOf(tier));
+    return {{"signTimeConfig", times}, {"signContinueAward", levels}, {"signDays", signDays}};
+  }
+};
+const storageData::Slot<SignSnapshot> signSnapshot{storageData::tUserPerData, {"regressionRed"}};
+
 }  // namespace
 
 bool RegressionViewModel::getIsOpen(int) const {
   const Value& cached = storageData::tUserAreaData()["ConfigLocal"][activeBigType][activeType];
   if (!cached.empty()) return getCurTime() <= hourOfDay(returnTime(), cached["Base"][4], cached["Base"][5]);
-  const int64_t lastEnd = storageData::tUserPerData()["regressionTodayTime"].integer();
+  const int64_t lastEnd = userModel::regressionSeenUntil.get();
   return returnRecord()[1] == 1 && (lastEnd == 0 || getCurTime() <= lastEnd || returnTime() > lastEnd);
 }
 
 bool RegressionViewModel::getIconRed() const {
-  const Value& stored = storageData::tUserPerData()["regressionRed"];
-  const Value& times = stored["signTimeConfig"];
-  const Span span{times["aStart"].integer(), times["aEnd"].integer(), times["isOpen"] == 1};
-  if (!span.isRunning()) return false;
-  const Value& tiers = stored["signContinueAward"];
-  const int due = std::min(tiers.size(), stored["signDays"].asInt());
-  for (int tier = 1; tier <= due && span.startOfDay(tier) <= getCurTime(); ++tier) {
-    if (std::ranges::any_of(tiers[tier].integers(), [](int64_t level) { return level <= vipLV(); }))
+  const SignSnapshot stored = signSnapshot.get();
+  if (!stored.span.isRunning()) return false;
+  const int due = std::min(std::ssize(stored.unclaimedLevels), static_cast<std::ptrdiff_t>(stored.signDays));
+  for (int tier = 1; tier <= due && stored.span.startOfDay(tier) <= getCurTime(); ++tier) {
+    if (std::ranges::any_of(stored.unclaimedLevels[tier - 1], [](int64_t level) { return level <= vipLV(); }))
       return true;
   }
   return false;
 }
 
 void RegressionViewModel::storeSignSnapshot() const {
-  const Span& span = config.span(Section::sign);
-  const Value times{{"aStart", span.aStart}, {"aEnd", span.aEnd}, {"isOpen", span.isOpen ? 1 : 0}};
-  Value levels = Value::list();
-  for (int tier = 1; tier <= tierCount(); ++tier) levels.push(Value::listOf(unclaimedVipLevels(tier)));
-  storageData::tUserPerData().set(
-      "regressionRed", {{"signTimeConfig", times}, {"signContinueAward", levels}, {"signDays", signDays}});
+  SignSnapshot snapshot{config.span(Section::sign), {}, signDays};
+  for (int tier = 1; tier <= tierCount(); ++tier) {
+    const std::vector<int> levels = unclaimedVipLevels(tier);
+    snapshot.unclaimedLevels.emplace_back(levels.begin(), levels.end());
+  }
+  signSnapshot.set(snapshot);
 }
 
 void RegressionViewModel::reqEnter(const SceneParams&, Reply enter) {
@@ -74,7 +94,7 @@ void RegressionViewModel::mappingEnter(const Value& reply) {
 
 void RegressionViewModel::mappingEnter2(const Value& record) {
   config = Config::from(record, returnTime());
-  storageData::tUserPerData().set("regressionTodayTime", config.iEnd);
+  userModel::regressionSeenUntil.set(config.iEnd);
   storageData::saveUserAreaStroage();
 }
 

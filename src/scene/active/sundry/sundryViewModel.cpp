@@ -4,7 +4,6 @@
 
 #include "data/clientData.hpp"
 #include "data/serverData.hpp"
-#include "data/storageData.hpp"
 #include "model/applyAward.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
@@ -75,13 +74,9 @@ Story Story::from(const Value& row) {
   return {row[1].asInt(), row[2].text(), row[3].rows<Line>(), Award::listFrom(row[4])};
 }
 
-Reading readingOf(int vigilantID) {
-  return static_cast<Reading>(storageData::tUserPerData()["antiFraudRed"][vigilantID].asInt());
-}
+Reading readingOf(int vigilantID) { return readings.get(vigilantID); }
 
-void setReading(int vigilantID, Reading reading) {
-  storageData::tUserPerData().slot("antiFraudRed").set(vigilantID, reading);
-}
+void setReading(int vigilantID, Reading reading) { readings.set(vigilantID, reading); }
 
 void SundryViewModel::reqEnter(const SceneParams& params, Reply enter) {
   switch (pageOf(params)) {

@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include "data/storageData.hpp"
+#include "data/storedSlot.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "model/award.hpp"
 
@@ -50,6 +52,8 @@ struct Story {
 
 // As it is stored on the device.
 enum class Reading { unread = 0, read = 1, claimed = 2 };
+// Each vigilant's story as the player has it.
+inline const storageData::Slot<Reading, int> readings{storageData::tUserPerData, {"antiFraudRed"}};
 
 Reading readingOf(int vigilantID);
 void setReading(int vigilantID, Reading reading);

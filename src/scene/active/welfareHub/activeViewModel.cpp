@@ -2,7 +2,6 @@
 
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
-#include "data/storageData.hpp"
 #include "gamelib/config/products.hpp"
 #include "gamelib/purchase/purchase.hpp"
 #include "gamelib/requests/reports.hpp"
@@ -71,12 +70,6 @@ bool VipService::isUnlocked() const {
 
 int64_t VipService::missingAmount() const {
   return isByAmount ? missingFor(threshold) : missingForVip(threshold);
-}
-
-Value roleFlag(const char* name) { return storageData::data()[name][userModel::areaPlayerKey()]; }
-
-void setRoleFlag(const char* name, int value) {
-  storageData::data().slot(name).set(userModel::areaPlayerKey(), value);
 }
 
 int64_t missingForVip(int level) {
@@ -187,7 +180,7 @@ bool ActiveViewModel::getIsCanGetAward(const Tab& tab) const {
     case Tab::Kind::sign: return !isSign;
     case Tab::Kind::firstCharge: return !isFirstChargeClaimed && hasCharged && player.RMB > 0;
     case Tab::Kind::vip: return tab.parameter <= player.vipLV && getVipAward(tab.parameter);
-    case Tab::Kind::service: return roleFlag("isShowVIPcusService") == 1;
+    case Tab::Kind::service: return userModel::serviceNews.get() == userModel::ServiceNews::waiting;
     default: return false;
   }
 }

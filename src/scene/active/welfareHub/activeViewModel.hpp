@@ -6,6 +6,7 @@
 #include "gamelib/navigation/entryQueries.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "model/award.hpp"
+#include "model/storeKeys.hpp"
 #include "scene/active/welfareHub/tabs.hpp"
 
 namespace welfareHub {
@@ -45,9 +46,9 @@ struct UnlockTable {
   std::vector<gHint::Feature> locked, unlocked;
 };
 
-// A flag of the main store that each role has for itself; absent until it is set.
-Value roleFlag(const char* name);
-void setRoleFlag(const char* name, int value);
+// 1 once a card in force has shown its secretary, 0 once the player found it lapsed; absent before.
+inline const storageData::Slot<int> secretaryOffered{storageData::data,
+                                                     {"isOpenMaster", userModel::areaPlayerKey}};
 // The yuan still to recharge for that level.
 int64_t missingForVip(int level);
 

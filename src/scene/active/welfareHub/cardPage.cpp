@@ -78,7 +78,7 @@ class CardPage {
     if (!card().isInForce()) return;
     showBought();
     showValidity();
-    if (hasSecretary() && roleFlag("isOpenMaster").isAbsent()) setRoleFlag("isOpenMaster", 1);
+    if (hasSecretary() && !secretaryOffered.has()) secretaryOffered.set(1);
   }
 
  private:
@@ -207,7 +207,7 @@ class CardPage {
   void openSecretary() const {
     const Callback open = [] { gFunc::gotoScene("home.autoView"); };
     if (card().isInForce()) return open();
-    setRoleFlag("isOpenMaster", 0);
+    secretaryOffered.set(0);
     gUI::showTextOption({.texts = {concat("您的", kind_.word, "特权已过期\n重新购买后激活小师爷功能")},
                          .okListener = open,
                          .showType = ShowType::okOnly,

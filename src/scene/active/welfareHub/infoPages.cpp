@@ -11,6 +11,7 @@
 #include "gamelib/portraits/wifePortraits.hpp"
 #include "gamelib/texts/gameTexts.hpp"
 #include "model/queries.hpp"
+#include "model/storeKeys.hpp"
 #include "model/userModel.hpp"
 #include "platform/system/native.hpp"
 #include "scene/active/welfareHub/page.hpp"
@@ -123,7 +124,8 @@ void VxWelfare(const Page& page) {
 }
 
 void VIPCusService(const Page& page) {
-  if (roleFlag("isShowVIPcusService") == 1) setRoleFlag("isShowVIPcusService", 2);
+  using userModel::ServiceNews;
+  if (userModel::serviceNews.get() == ServiceNews::waiting) userModel::serviceNews.set(ServiceNews::seen);
   const VipService& service = page.model->vipCusService;
   const Prefab root = page.show(4, "createService");
   showCondition(root, service);

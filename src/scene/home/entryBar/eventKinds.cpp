@@ -1,15 +1,13 @@
 // The entries of themed events that need more than their row.
 #include "data/serverData.hpp"
-#include "data/storageData.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "model/queries.hpp"
+#include "model/storeKeys.hpp"
 #include "scene/home/entryBar/entry.hpp"
 #include "tools/timelib.hpp"
 
 namespace entryBar {
 namespace {
-
-using storageData::tUserPerData;
 
 struct Warlords : Entry {
   using Entry::Entry;
@@ -19,10 +17,10 @@ struct Warlords : Entry {
   }
   void enter() override {
     if (const auto event = run(); event && event->iEnd > seenAt())
-      tUserPerData().set("warlordsRed", timelib::getCurTime());
+      userModel::warlordsSeenAt.set(timelib::getCurTime());
     Entry::enter();
   }
-  static int64_t seenAt() { return tUserPerData()["warlordsRed"].integer(); }
+  static int64_t seenAt() { return userModel::warlordsSeenAt.get(); }
 };
 
 struct WallPatrol : Entry {
@@ -33,7 +31,7 @@ struct WallPatrol : Entry {
 struct Academy : Entry {
   using Entry::Entry;
   int neededOffice() const override { return serverData::table("sutraConfig")[10][1].asInt(1); }
-  bool isRed() override { return Entry::isRed() || tUserPerData()["yingtianData"]["award"] == 1; }
+  bool isRed() override { return Entry::isRed() || userModel::academyAward.get() == 1; }
 };
 
 struct Banquet : Entry {
@@ -49,7 +47,7 @@ struct Banquet : Entry {
 struct Mahjong : Entry {
   using Entry::Entry;
   bool isRed() override {
-    const bool hasHadTeam = tUserPerData()["mahjongData"]["exTeam"].integer() > 0;
+    const bool hasHadTeam = userModel::mahjongTeams.get() > 0;
     return Entry::isRed() || (hasHadTeam && userModel::getRedInfo(row_.run.big, row_.run.small));
   }
 };

@@ -1,7 +1,9 @@
 // The entries of welfare and offers that need more than their row.
 #include <algorithm>
+#include <ranges>
 
 #include "data/storageData.hpp"
+#include "data/storedSlot.hpp"
 #include "gamelib/requests/reports.hpp"
 #include "model/storeKeys.hpp"
 #include "model/userModel.hpp"
@@ -103,9 +105,7 @@ struct Regression : Entry {
   static std::vector<EntryRow> listed(const EntryRow& row) {
     return listedIf(userModel::data().backReward[3][1] == 1, row);
   }
-  bool isRed() override {
-    return Entry::isRed() || getCurTime() >= tUserPerData()["regressionTodayTime"].integer();
-  }
+  bool isRed() override { return Entry::isRed() || getCurTime() >= userModel::regressionSeenUntil.get(); }
 };
 
 struct OpeningFund : Entry {
@@ -116,27 +116,34 @@ struct OpeningFund : Entry {
 struct LimitedOffers : Entry {
   using Entry::Entry;
   bool isRed() override {
-    const std::string key = userModel::areaPlayerKey();
-    Value& resets = storageData::data().slot("limitWelfareTabRed");
-    if (!resets.has(key)) resets.set(key, Value::list({0, 0}));
-    const bool hasReset = std::min(resets[key][1].integer(), resets[key][2].integer()) < getCurTime();
-    const auto hasUnseenOffer = [](const Value& tab) { return tab["isRed"].flag(); };
+    if (!userModel::offerResets.has()) userModel::offerResets.set({});
+    const userModel::OfferResets resets = userModel::offerResets.get();
+    const bool hasReset = std::min(resets.weekly, resets.monthly) < getCurTime();
+    const auto tabs = std::views::iota(1, userModel::offerTabs + 1);
     return Entry::isRed() || hasReset ||
-           std::ranges::any_of(storageData::data()["limitWelfareRed"][key], hasUnseenOffer);
+           std::ranges::any_of(tabs, [](int tab) { return userModel::offerNews.get(tab); });
   }
 };
 
 struct LuckyBuy : Entry {
   using Entry::Entry;
   bool isRed() override {
-    const Value seen = tUserPerData()["luckyBuyRed"];
-    const bool hasBegunSince = seen[1][1].integer() <= getCurTime() && seen[1][2] == 0;
-    const auto isDrawn = [](const Value& round) { return round[1].integer() < getCurTime(); };
-    return Entry::isRed() || hasBegunSince || std::ranges::any_of(seen[2], isDrawn);
+    const userModel::LuckyBuyMarks seen = userModel::luckyBuyMarks.get();
+    const bool hasBegunSince = seen.start <= getCurTime() && !seen.hadStarted;
+    const auto isDrawn = [](const auto& round) { return round.second.at < getCurTime(); };
+    return Entry::isRed() || hasBegunSince || std::ranges::any_of(seen.draws, isDrawn);
   }
 };
 
-// A visit is kept as [the launch's start, the newest sale window then open].
+// The launch's start, and the newest sale window then open, at the player's last visit.
+struct SkinVisit {
+  int64_t start = 0, newestWindow = 0;
+
+  static SkinVisit from(const Value& stored) { return {stored[1].integer(), stored[2].integer()}; }
+  Value toValue() const { return Value::list({start, newestWindow}); }
+};
+const storageData::Slot<SkinVisit, int> skinVisits{tUserPerData, {"launchSkin"}};
+
 struct SkinLaunch : Entry {
   using Entry::Entry;
 
@@ -154,18 +161,17 @@ struct SkinLaunch : Entry {
   }
 
   bool isRed() override {
-    if (lastVisit().isAbsent()) lastVisit() = Value::list({0, 0});
-    const Value visit = lastVisit();
-    return visit[1].integer() < start() || visit[2].integer() < newestWindow();
+    if (!skinVisits.has(row_.which)) skinVisits.set(row_.which, {});
+    const SkinVisit visit = skinVisits.get(row_.which);
+    return visit.start < start() || visit.newestWindow < newestWindow();
   }
 
   void enter() override {
-    lastVisit() = Value::list({start(), newestWindow()});
+    skinVisits.set(row_.which, {start(), newestWindow()});
     params_.values.set("activeConfig", row_.activity);
     Entry::enter();
   }
 
-  Value& lastVisit() const { return tUserPerData().slot("launchSkin").slot(row_.which); }
   int64_t start() const { return row_.activity["iStart"].integer(); }
   int64_t newestWindow() const { return modelAs<SkinLaunches>()->isNewOpen(row_.activity["skinList"]); }
 };

@@ -5,6 +5,7 @@
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
+#include "data/storedSlot.hpp"
 #include "gamelib/requests/reports.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/homeViewModel.hpp"
@@ -17,7 +18,8 @@ namespace {
 
 constexpr int boardBackIndex = 5, closedEvent = 33, closedPoint = 4;
 constexpr int bannerBehaviour = 2, closeBehaviour = 3;
-constexpr const char* silencedUntil = "showNoticeTodayTime";
+// The notice stays away until then, once the player has ticked "not today".
+const storageData::Slot<int64_t> silencedUntil{storageData::tUserPerData, {"showNoticeTodayTime"}};
 
 Prefab create(std::string_view builder) { return gFabsMgr("home.homeView.noticeFabs").create(builder); }
 
@@ -40,9 +42,7 @@ class Board {
         entries_(entries) {
     root_["_gTexts"].setY(addBanners() + 20);
     showTexts(0);
-    root_.checkBox("_checkToday")
-        .setChecked(storageData::tUserPerData()[silencedUntil].flag())
-        .onRelease(silence);
+    root_.checkBox("_checkToday").setChecked(silencedUntil.get() != 0).onRelease(silence);
     root_.button("_btnClose").onRelease([popup] {
       gReq::reqClientPoint(closeBehaviour, {gReq::vipAttachment()});
       popup.close();
@@ -52,7 +52,7 @@ class Board {
 
  private:
   static void silence(bool isSilent) {
-    storageData::tUserPerData().set(silencedUntil, isSilent ? timelib::get24Sec() : 0);
+    silencedUntil.set(isSilent ? timelib::get24Sec() : 0);
     storageData::saveUserAreaStroage();
   }
 
@@ -140,6 +140,6 @@ Popup gUI::createNotice(Callback onClosed, const NoticeOptions& options) {
 }
 
 bool gUI::isNoticeDue() {
-  const bool isSilenced = timelib::getCurTime() < storageData::tUserPerData()[silencedUntil].integer();
+  const bool isSilenced = timelib::getCurTime() < silencedUntil.get();
   return !userModel::data().hadHomeNotice && !isSilenced && !HomeViewModel::getNoticeInfo().empty();
 }

@@ -1,6 +1,7 @@
 #include "scene/shared/chat/filters.hpp"
 
 #include "data/storageData.hpp"
+#include "data/storedSlot.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 
@@ -12,17 +13,24 @@ bool isCoachFilterOffered(const Transport& transport) {
   return userModel::data().isOpenFilterSutraMsg.isOn() && (transport.isLong() || isCoachingOpen());
 }
 
-bool isCoachFilterOn() { return storageData::tUserPerData()["chatAllianceGuoLv"] == 1; }
+namespace {
+
+const storageData::Slot<int> coachFilter{storageData::tUserPerData, {"chatAllianceGuoLv"}};
+const storageData::Slot<bool> applyFilter{storageData::tUserPerData, {"oBanquetStorageInfo", "isOpenGuolv"}};
+
+}  // namespace
+
+bool isCoachFilterOn() { return coachFilter.get() == 1; }
 
 void setCoachFilter(bool isOn) {
-  storageData::tUserPerData().set("chatAllianceGuoLv", isOn ? 1 : 0);
+  coachFilter.set(isOn ? 1 : 0);
   storageData::saveUserAreaStroage();
 }
 
-bool isApplyFilterOn() { return storageData::tUserPerData()["oBanquetStorageInfo"]["isOpenGuolv"].flag(); }
+bool isApplyFilterOn() { return applyFilter.get(); }
 
 void setApplyFilter(bool isOn) {
-  storageData::tUserPerData().slot("oBanquetStorageInfo").set("isOpenGuolv", isOn);
+  applyFilter.set(isOn);
   storageData::saveUserAreaStroage();
 }
 

@@ -1,9 +1,9 @@
 #include "scene/shared/chat/rowButtons.hpp"
 
-#include "data/storageData.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/requests/coaching.hpp"
+#include "model/storeKeys.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/chat/filters.hpp"
 #include "scene/shared/chat/host.hpp"
@@ -17,9 +17,9 @@ struct CoachRecord {
   bool isCoached = false, isFull = false;
 
   static CoachRecord of(const chat::Message& invitation) {
-    const Value& stored = storageData::tUserPerData()["chatSutraMsg"][invitation.userID];
-    if (!timelib::checkNumIsToday(stored[1].integer(), timelib::stringToNum(invitation.sendTime))) return {};
-    return {stored[2] == 1, stored[3] == 1};
+    const userModel::CoachMark stored = userModel::coachMarks.get(invitation.userID);
+    if (!timelib::checkNumIsToday(stored.answeredAt, timelib::stringToNum(invitation.sendTime))) return {};
+    return {stored.wasCoached, stored.wasFull};
   }
 };
 
