@@ -1,6 +1,4 @@
-#include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "gamelib/net/gNet.hpp"
 #include "gamelib/requests/chat/catalogue.hpp"
 #include "model/applyAward.hpp"
 #include "model/userModel.hpp"
@@ -38,26 +36,20 @@ void replaceOrAppend(std::vector<Member>& members, const Member& joiner) {
 
 }  // namespace
 
-Value BattleRankViewModel::withCommonFields(const Value& fields) const {
-  Value all{{"guid", userModel::data().guid},
-            {"areaID", multiUI::areaID(activeType)},
-            {"areaType", PlayerKey::own().area},
-            {"rankType", activeType},
-            {"userID", PlayerKey::own().userID}};
-  return all.merge(fields);
+RequestScope BattleRankViewModel::scope() const {
+  return {.rankType = activeType,
+          .areaID = multiUI::areaID(activeType),
+          .areaType = PlayerKey::own().area,
+          .isByUserID = true};
 }
 
 void BattleRankViewModel::baseCall(const std::string& code, const Value& fields, Reply onReply,
                                    Callback done) {
-  request(code, withCommonFields(fields), [=, this](const Value& reply) {
-    if (reply["stat"] == gNet::status::okWithReservation) {
-      gUI::showTextOption(
-          {.texts = {reply["msg"].text()}, .okListener = createScene, .showType = ShowType::okOnly});
-      return;
-    }
+  const auto acknowledge = [onReply, done](const Value& reply) {
     onReply(reply);
     done();
-  });
+  };
+  request(code, fields, acknowledge, {.isReservationRefused = true, .onRefused = [this] { createScene(); }});
 }
 
 void BattleRankViewModel::reqEnter(const SceneParams& params, Reply enter) {
@@ -158,7 +150,7 @@ void BattleRankViewModel::reqN(PlayerKey applicant, Callback done) {
 
 // A notice in answer to a quit or a kick still leaves the player out of the team.
 void BattleRankViewModel::reqQuitTeam(Callback done) {
-  request("060011_GC", withCommonFields(teamFields(ownTeam.captain)), [=, this] {
+  request("060011_GC", teamFields(ownTeam.captain), [=, this] {
     notedTeam() = "";
     setTeam({});
     done();
@@ -166,7 +158,7 @@ void BattleRankViewModel::reqQuitTeam(Callback done) {
 }
 
 void BattleRankViewModel::reqKickTeam(PlayerKey member, Callback done) {
-  request("060012_GC", withCommonFields(memberFields(ownTeam.captain, member)), [=, this] {
+  request("060012_GC", memberFields(ownTeam.captain, member), [=, this] {
     remove(ownTeam.members, member);
     done();
   });

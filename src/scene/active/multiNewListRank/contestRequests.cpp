@@ -74,7 +74,6 @@ void MultiNewListRankViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("200200", {}, [this, enter](const Value& reply) {
     mappingEnter(reply);
     logging::info("crossUrl ", reply["crossUrl"].toJson());
-    // The scene's own instance is made next, and so starts from the area just learnt.
     enter(reply);
   });
 }
@@ -86,7 +85,9 @@ void MultiNewListRankViewModel::mappingEnter(const Value& reply) {
   }
   const Value& info = reply["info"];
   runtimeData::data().areaRankUrl = info[1].text();
-  if (info.has(2)) userModel::data().myArea = info[2].asInt();
+  if (!info.has(2)) return;
+  areaType = info[2].asInt();
+  userModel::data().myArea = info[2].asInt();
 }
 
 void MultiNewListRankViewModel::reqEnterContest(int activeType, Callback done) {
