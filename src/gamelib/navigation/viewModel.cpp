@@ -15,7 +15,7 @@ Value RequestScope::fields() const {
 }
 
 void ViewModel::request(const std::string& code, const Value& fields, Reply onReply, RequestOptions options) {
-  Value data = scope().fields();
+  Value data = options.scope.value_or(scope()).fields();
   data.merge(fields);
   gNet::Handler acknowledge = keepingAlive(onReply);
   if (options.isReservationRefused) {

@@ -35,6 +35,8 @@ struct RequestOptions {
   Callback onRefused;
   // Once the error dialog of a failed request is answered, such as to lift a touch shield.
   Callback onFailed;
+  // For a model that serves several activities: the one this request is for, in place of the model's.
+  std::optional<RequestScope> scope;
 };
 
 // A screen's data and requests. Every opening makes a fresh one, and the instance that answers `reqEnter` is
