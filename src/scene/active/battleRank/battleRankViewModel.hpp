@@ -98,7 +98,7 @@ class BattleRankViewModel : public ViewModel, public team::TeamModel, public mul
   Value& notedTeam() const;
   RequestScope scope() const override;
   // A notice from the server takes the place of `onReply` and `done`, and is followed by `createScene`.
-  void baseCall(const std::string& code, const Value& fields, Reply onReply, Callback done = {});
+  void send(const std::string& code, const Value& fields, Reply onReply, Callback done = {});
 
   Standing team_, personal_;
 };
