@@ -39,7 +39,7 @@ RequestScope MultiNewListRankViewModel::scopeOf(int activeType) const {
   return {.rankType = activeType, .areaID = areaID(activeType), .areaType = areaType, .isByUserID = true};
 }
 
-// The older contests name the player's server as it is, and the group twice.
+// The older families name the player's server as it is, not as the list learnt it.
 RequestScope MultiNewListRankViewModel::contestScope(int activeType) const {
   const Family family = contestType(activeType).family;
   RequestScope scope = scopeOf(activeType);
@@ -48,6 +48,7 @@ RequestScope MultiNewListRankViewModel::contestScope(int activeType) const {
   return scope;
 }
 
+// A contest's own requests name the group twice.
 Value MultiNewListRankViewModel::groupField(int activeType) const { return {{"area", areaID(activeType)}}; }
 
 void MultiNewListRankViewModel::takeScores(const Value& rows) {
