@@ -44,6 +44,7 @@ void gFunc::gotoScene(const std::string& name, const SceneParams& params) {
   model->reqEnter(params, [model, name, params](const Value& enterData) {
     SceneParams entered = params;
     entered.enterData = enterData;
+    entered.model = model;
     open(name, entered, model->isPop(params));
   });
 }

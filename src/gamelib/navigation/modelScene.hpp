@@ -14,16 +14,21 @@ class GameScene : public Scene {
   void leaveWith(Node button, Callback leaving = {}) const;
 };
 
-// A screen with a fresh view model of its own. Unless it chose otherwise in `create`, the back key leaves it.
+// A screen with the very view model that answered its entry, or a fresh one when it was opened without.
+// Unless it chose otherwise in `create`, the back key leaves it.
 template <class Model>
 class ModelScene : public GameScene {
  public:
+  void adopt(std::shared_ptr<SceneModel> model) override {
+    model_ = std::dynamic_pointer_cast<Model>(std::move(model));
+    if (!model_) model_ = std::make_shared<Model>();
+  }
   void show() override {
     if (!gUI::holdsBackKey(view())) onBackKey([this] { leave(); });
   }
 
  protected:
-  const std::shared_ptr<Model> model_ = std::make_shared<Model>();
+  std::shared_ptr<Model> model_;
 };
 
 // Both at once: const RegisteredScreen<HarvestView, HarvestViewModel> registration{"active.harvestView"};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/scenes/scene.hpp"
@@ -15,9 +16,32 @@ struct NoticeGoto {
   std::string reason;  // why not, when the page can say
 };
 
-// A screen's data and requests. Every use makes a fresh one: the instance that answers `reqEnter` is not the
-// scene's, and only the entry data pass between them.
-class ViewModel : public std::enable_shared_from_this<ViewModel> {
+// The fields that every request of a model serving one activity carries, named once. The channel adds the
+// session's own, `guid` among them, so a player known by the guid needs nothing here.
+struct RequestScope {
+  std::optional<int64_t> rankType;  // the activity's type
+  std::optional<int64_t> areaID;    // its group of servers
+  std::optional<int64_t> areaType;  // the server the player stands for
+  bool isByUserID = false;
+
+  Value fields() const;
+};
+
+// What a request does besides acknowledging.
+struct RequestOptions {
+  // A `stat` -7 answer is a refusal: its `msg` shows in the standard dialog, and once that is answered
+  // `onRefused` runs in place of the acknowledgement. Left false, -7 is a success like 1.
+  bool isReservationRefused = false;
+  Callback onRefused;
+  // Once the error dialog of a failed request is answered, such as to lift a touch shield.
+  Callback onFailed;
+  // For a model that serves several activities: the one this request is for, in place of the model's.
+  std::optional<RequestScope> scope;
+};
+
+// A screen's data and requests. Every opening makes a fresh one, and the instance that answers `reqEnter` is
+// the one that its scene keeps.
+class ViewModel : public SceneModel, public std::enable_shared_from_this<ViewModel> {
  public:
   using Reply = Fn<void(const Value&)>;
 
@@ -33,8 +57,11 @@ class ViewModel : public std::enable_shared_from_this<ViewModel> {
   virtual NoticeGoto getIsNoticeGoto([[maybe_unused]] int tab) const { return false; }
 
  protected:
-  // The model lives until the answer is in, so `onReply` may capture `this`. It runs only on success.
-  void request(const std::string& code, const Value& fields, Reply onReply);
+  // The model lives until the answer is in, so `onReply` may capture `this`. It runs only on success. The
+  // scope's fields go first; `fields` may override them.
+  //   request("060001_GC", fields, found, {.isReservationRefused = true, .onRefused = rebuild});
+  void request(const std::string& code, const Value& fields, Reply onReply, RequestOptions options = {});
+  virtual RequestScope scope() const { return {}; }
 
   // The same guarantee for a callback handed to any other channel.
   template <class Function>

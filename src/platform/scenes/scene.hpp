@@ -6,10 +6,18 @@
 #include "util/registry.hpp"
 #include "util/value.hpp"
 
+// The state that a scene is handed with its opening and keeps for its life; the layers above give it its
+// kind.
+class SceneModel {
+ public:
+  virtual ~SceneModel() = default;
+};
+
 struct SceneParams {
   Value values;
   Value enterData;
   Callback onComplete;
+  std::shared_ptr<SceneModel> model;  // the one that answered the entry, when there was one
 
   const Value& operator[](Value::Key key) const { return values[key]; }
 };
@@ -20,6 +28,8 @@ class Scene {
  public:
   virtual ~Scene() = default;
 
+  // Just before `create`, with the opening's model, which may be null.
+  virtual void adopt([[maybe_unused]] std::shared_ptr<SceneModel> model) {}
   virtual void create(const SceneParams& params) = 0;
   virtual void show() {}
   virtual void hide() {}

@@ -18,17 +18,20 @@ class SampleViewModel : public ViewModel {
   void reqEnter(const SceneParams&, Reply enter) override {
     request("sample", {}, [this, enter](const Value& reply) {
       greeting = reply["greeting"].text();
+      ++entries;
       enter(reply);
     });
   }
   bool isPop(const SceneParams& params) const override { return params["isPop"].flag(); }
 
   std::string greeting = "fresh";
+  int entries = 0;
 };
 
 class SampleView : public ModelScene<SampleViewModel> {
   void create(const SceneParams& params) override {
-    view().add(newText(concat(model_->greeting, " ", params.enterData["greeting"]))).at(_MW, 100);
+    const std::string entered = params.enterData["greeting"].text();
+    view().add(newText(concat(model_->greeting, " ", model_->entries, " ", entered))).at(_MW, 100);
     leaveWith(view().add(newText("离开")).at(_MW, 200));
   }
 };
@@ -49,9 +52,12 @@ class Navigation : public GameTest {
   }
 };
 
-TEST_F(Navigation, OnlyTheEntryDataReachTheScenesOwnModel) {
-  openSample();
-  walk("expect sent sample\nexpect scene test.sampleView\nexpect text \"fresh 你好\"");
+TEST_F(Navigation, TheSceneKeepsTheModelThatAnsweredItsEntryAndEachOpeningMakesOne) {
+  for (int opening = 0; opening < 2; ++opening) {
+    openSample();
+    walk("expect sent sample\nexpect scene test.sampleView\nexpect text \"你好 1 你好\"");
+    walk("tap \"离开\"\nwait 300");
+  }
 }
 
 TEST_F(Navigation, TheLogServerHearsOfEachScene) {

@@ -23,7 +23,6 @@ class BattleRankView : public ModelScene<BattleRankViewModel> {
   void create(const SceneParams& params) override {
     multiTimeUI::init(model_);
     userModel::data().isPlay = false;
-    model_->activeType = params.values["activeType"].asInt(model_->activeType);
     model_->mappingEnter(params.enterData);
     model_->createScene = whileOpen([this] { reenter(); });
     createMultiMainView();

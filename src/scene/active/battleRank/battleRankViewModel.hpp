@@ -96,9 +96,9 @@ class BattleRankViewModel : public ViewModel, public team::TeamModel, public mul
   void countScores();
   // The team that the player was last seen in; it lasts until the main store next changes.
   Value& notedTeam() const;
-  Value withCommonFields(const Value& fields) const;
-  // A notice from the server takes the place of `onReply` and `done`.
-  void baseCall(const std::string& code, const Value& fields, Reply onReply, Callback done = {});
+  RequestScope scope() const override;
+  // A notice from the server takes the place of `onReply` and `done`, and is followed by `createScene`.
+  void send(const std::string& code, const Value& fields, Reply onReply, Callback done = {});
 
   Standing team_, personal_;
 };

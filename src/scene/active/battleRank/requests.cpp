@@ -1,6 +1,4 @@
-#include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "gamelib/net/gNet.hpp"
 #include "gamelib/requests/chat/catalogue.hpp"
 #include "model/applyAward.hpp"
 #include "model/userModel.hpp"
@@ -38,26 +36,19 @@ void replaceOrAppend(std::vector<Member>& members, const Member& joiner) {
 
 }  // namespace
 
-Value BattleRankViewModel::withCommonFields(const Value& fields) const {
-  Value all{{"guid", userModel::data().guid},
-            {"areaID", multiUI::areaID(activeType)},
-            {"areaType", PlayerKey::own().area},
-            {"rankType", activeType},
-            {"userID", PlayerKey::own().userID}};
-  return all.merge(fields);
+RequestScope BattleRankViewModel::scope() const {
+  return {.rankType = activeType,
+          .areaID = multiUI::areaID(activeType),
+          .areaType = PlayerKey::own().area,
+          .isByUserID = true};
 }
 
-void BattleRankViewModel::baseCall(const std::string& code, const Value& fields, Reply onReply,
-                                   Callback done) {
-  request(code, withCommonFields(fields), [=, this](const Value& reply) {
-    if (reply["stat"] == gNet::status::okWithReservation) {
-      gUI::showTextOption(
-          {.texts = {reply["msg"].text()}, .okListener = createScene, .showType = ShowType::okOnly});
-      return;
-    }
+void BattleRankViewModel::send(const std::string& code, const Value& fields, Reply onReply, Callback done) {
+  const auto acknowledge = [onReply, done](const Value& reply) {
     onReply(reply);
     done();
-  });
+  };
+  request(code, fields, acknowledge, {.isReservationRefused = true, .onRefused = [this] { createScene(); }});
 }
 
 void BattleRankViewModel::reqEnter(const SceneParams& params, Reply enter) {
@@ -65,7 +56,7 @@ void BattleRankViewModel::reqEnter(const SceneParams& params, Reply enter) {
   reqEnter(enter);
 }
 
-void BattleRankViewModel::reqEnter(Reply enter) { baseCall("060000_GC", figureField(), enter); }
+void BattleRankViewModel::reqEnter(Reply enter) { send("060000_GC", figureField(), enter); }
 
 void BattleRankViewModel::reqCreateTeam(const std::string& name, bool allowsRandom, Callback done) {
   const auto accepted = numlib::inputLimit({.str = name, .inType = numlib::InputType::teamName});
@@ -78,17 +69,17 @@ void BattleRankViewModel::reqCreateTeam(const std::string& name, bool allowsRand
     player.gold = reply["info"][1].integer(player.gold);
     chat::createTeamTime() = timelib::getCurTime();
   };
-  baseCall("060001_GC",
-           figureField().merge({{"teamName", numlib::escape(*accepted)}, {"isPublicAllow", allowsRandom}}),
-           found, done);
+  send("060001_GC",
+       figureField().merge({{"teamName", numlib::escape(*accepted)}, {"isPublicAllow", allowsRandom}}), found,
+       done);
 }
 
 void BattleRankViewModel::reqRandom() {
-  baseCall("060002_GC", teamFields(ownTeam.captain), [this] { isRandom = !isRandom; });
+  send("060002_GC", teamFields(ownTeam.captain), [this] { isRandom = !isRandom; });
 }
 
 void BattleRankViewModel::reqDismissTeam(Callback done) {
-  baseCall("060003_GC", teamFields(ownTeam.captain), [this] { setTeam({}); }, done);
+  send("060003_GC", teamFields(ownTeam.captain), [this] { setTeam({}); }, done);
 }
 
 void BattleRankViewModel::inquire(Callback done) {
@@ -98,14 +89,14 @@ void BattleRankViewModel::inquire(Callback done) {
       return a.power != b.power ? a.power > b.power : a.order < b.order;
     });
   };
-  baseCall("060004_GC", figureField(), keep, done);
+  send("060004_GC", figureField(), keep, done);
 }
 
 void BattleRankViewModel::reqCaptain(PlayerKey captain, Callback done) {
   const auto keep = [=, this](const Value& reply) {
     lookedUp = {captain, numlib::unescape(reply["info"][1].text()), reply["list"].rows<Member>()};
   };
-  baseCall("060005_GC", figureField().merge(teamFields(captain)), keep, done);
+  send("060005_GC", figureField().merge(teamFields(captain)), keep, done);
 }
 
 void BattleRankViewModel::reqTeamApplytwo(PlayerKey captain, const std::string& teamName, Callback done) {
@@ -114,7 +105,7 @@ void BattleRankViewModel::reqTeamApplytwo(PlayerKey captain, const std::string& 
     if (!ownTeam.members.empty()) setTeam({captain, teamName, ownTeam.members});
     chat::createTeamTime() = reply["CreateTime"][1].integer(chat::createTeamTime());
   };
-  baseCall("060006_GC", figureField().merge(teamFields(captain)), join, done);
+  send("060006_GC", figureField().merge(teamFields(captain)), join, done);
 }
 
 void BattleRankViewModel::reqRandomApply(Callback done) {
@@ -125,12 +116,12 @@ void BattleRankViewModel::reqRandomApply(Callback done) {
              reply["list"].rows<Member>()});
     chat::createTeamTime() = info[4].integer();
   };
-  baseCall("060007_GC", figureField(), join, done);
+  send("060007_GC", figureField(), join, done);
 }
 
 void BattleRankViewModel::reqTeamApply(Callback done) {
   const auto keep = [this](const Value& reply) { teamApplyData = reply["list"].rows<Member>(); };
-  baseCall("060008_GC", teamFields(ownTeam.captain), keep, done);
+  send("060008_GC", teamFields(ownTeam.captain), keep, done);
 }
 
 void BattleRankViewModel::reqY(const Member& applicant, Callback done) {
@@ -146,19 +137,19 @@ void BattleRankViewModel::reqY(const Member& applicant, Callback done) {
     }
     remove(teamApplyData, applicant.key);
   };
-  baseCall("060009_GC", memberFields(ownTeam.captain, applicant.key), settle, done);
+  send("060009_GC", memberFields(ownTeam.captain, applicant.key), settle, done);
 }
 
 void BattleRankViewModel::reqN(PlayerKey applicant, Callback done) {
   const auto drop = [=, this] {
     applicant.userID == 0 ? teamApplyData.clear() : remove(teamApplyData, applicant);
   };
-  baseCall("060010_GC", memberFields(ownTeam.captain, applicant), drop, done);
+  send("060010_GC", memberFields(ownTeam.captain, applicant), drop, done);
 }
 
 // A notice in answer to a quit or a kick still leaves the player out of the team.
 void BattleRankViewModel::reqQuitTeam(Callback done) {
-  request("060011_GC", withCommonFields(teamFields(ownTeam.captain)), [=, this] {
+  request("060011_GC", teamFields(ownTeam.captain), [=, this] {
     notedTeam() = "";
     setTeam({});
     done();
@@ -166,7 +157,7 @@ void BattleRankViewModel::reqQuitTeam(Callback done) {
 }
 
 void BattleRankViewModel::reqKickTeam(PlayerKey member, Callback done) {
-  request("060012_GC", withCommonFields(memberFields(ownTeam.captain, member)), [=, this] {
+  request("060012_GC", memberFields(ownTeam.captain, member), [=, this] {
     remove(ownTeam.members, member);
     done();
   });
@@ -179,11 +170,11 @@ void BattleRankViewModel::reqAwardList(Callback done) {
     personal_.rank = Rank::from(info[1]);
     team_.rank = Rank::from(info[2]);
   };
-  baseCall("060013_GC", {}, keep, done);
+  send("060013_GC", {}, keep, done);
 }
 
 void BattleRankViewModel::reqGetAtListAward(Board board, Fn<void(const Rank&, const Awards&)> done) {
-  baseCall("060014_GC", {{"rewardType", board}}, [=, this](const Value& reply) {
+  send("060014_GC", {{"rewardType", board}}, [=, this](const Value& reply) {
     const Awards awards = Award::listFrom(reply["info"][2]);
     standingOf(board).isClaimed = true;
     userModel::award(awards);
@@ -199,7 +190,7 @@ void BattleRankViewModel::reqRankList(Board board, Callback done) {
     kept.rank = Rank::from(reply["info"][1]);
     kept.score = reply["info"][2].integer();
   };
-  baseCall("060015_GC", {{"isTeamRank", board == Board::team ? 1 : 0}}, keep, done);
+  send("060015_GC", {{"isTeamRank", board == Board::team ? 1 : 0}}, keep, done);
 }
 
 }  // namespace battleRank

@@ -54,7 +54,7 @@ NoticeGoto DefendCityViewModel::getIsNoticeGoto(int) const {
 }
 
 void DefendCityViewModel::reqEnter(const SceneParams&, Reply enter) {
-  request("093301", {{"userID", userModel::data().userID}}, [enter](const Value& reply) {
+  request("093301", {}, [enter](const Value& reply) {
     gReq::reqConfigLocal({.verNo = reply["verNo"], .rankType = activeBigType, .smallType = activeType},
                          [=](const Value& record) { enter(Value::list({reply, record})); });
   });
@@ -73,7 +73,7 @@ void DefendCityViewModel::mappingEnter(const Value& enterData) {
 
 void DefendCityViewModel::reqForward(bool isOneKey, Fn<void(const std::vector<Step>&)> done) {
   const int64_t moves = isOneKey ? std::min(city.stamina, oneKeyMoves) : 1;
-  request("093307", {{"userID", userModel::data().userID}, {"num", moves}}, [this, done](const Value& reply) {
+  request("093307", {{"num", moves}}, [this, done](const Value& reply) {
     lastEventTime_ = reply["time"][2].integer();
     events = reply["events"].rows<EventSquare>();
     std::vector<Step> steps;
@@ -103,7 +103,7 @@ void DefendCityViewModel::reqRefreshEvent(Callback done) {
 }
 
 void DefendCityViewModel::reqGetRank(Callback done) {
-  request("093303", {{"userID", userModel::data().userID}}, [this, done](const Value& reply) {
+  request("093303", {}, [this, done](const Value& reply) {
     ownRank = Rank::from(reply["info"][1]);
     city.defence = reply["info"][2].integer();
     isAwardClaimed_ = reply["info"][3] == 1;

@@ -66,6 +66,9 @@ class DefendCityViewModel : public ViewModel, public multiTimeUI::AwardState {
   Rank ownRank{0};
   OwedAwards owed;  // a patrol's, until the board has shown them
 
+ protected:
+  RequestScope scope() const override { return {.isByUserID = true}; }
+
  private:
   int64_t lastEventTime_ = 0;  // 0: no timed refresh
   bool isAwardClaimed_ = false, missionRed_ = false;

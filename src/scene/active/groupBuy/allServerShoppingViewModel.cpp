@@ -14,8 +14,7 @@ const Registered<serverData::Schema> themeSchema{"shoppingThemeID", {"9501"}};
 
 }  // namespace
 
-AllServerShoppingViewModel::AllServerShoppingViewModel()
-    : CrossSaleModel(activityType, "260000_GC", {{"rankType", activityType}}) {}
+AllServerShoppingViewModel::AllServerShoppingViewModel() : CrossSaleModel(activityType, "260000_GC", true) {}
 
 void AllServerShoppingViewModel::mappingEnter(const Value& reply) {
   joinNums = reply["info"][1].integer();

@@ -35,22 +35,21 @@ Awards credit(const Value& reply) {
 
 }  // namespace
 
-Value MultiNewListRankViewModel::contestFields(int activeType) const {
-  const Family family = contestType(activeType).family;
-  const bool usesModelArea = family == Family::newActivity || family == Family::newYamen;
-  return {{"area", areaID(activeType)},
-          {"areaID", areaID(activeType)},
-          {"areaType", usesModelArea ? areaType : runtimeData::data().areaType},
-          {"rankType", activeType},
-          {"userID", userModel::data().userID}};
+RequestScope MultiNewListRankViewModel::scopeOf(int activeType) const {
+  return {.rankType = activeType, .areaID = areaID(activeType), .areaType = areaType, .isByUserID = true};
 }
 
-Value MultiNewListRankViewModel::listFields(int activeType) const {
-  return {{"areaType", areaType},
-          {"rankType", activeType},
-          {"areaID", areaID(activeType)},
-          {"userID", userModel::data().userID}};
+// The older families name the player's server as it is, not as the list learnt it.
+RequestScope MultiNewListRankViewModel::contestScope(int activeType) const {
+  const Family family = contestType(activeType).family;
+  RequestScope scope = scopeOf(activeType);
+  if (family != Family::newActivity && family != Family::newYamen)
+    scope.areaType = runtimeData::data().areaType;
+  return scope;
 }
+
+// A contest's own requests name the group twice.
+Value MultiNewListRankViewModel::groupField(int activeType) const { return {{"area", areaID(activeType)}}; }
 
 void MultiNewListRankViewModel::takeScores(const Value& rows) {
   data.score = rows.rows<AreaScore>();
@@ -74,7 +73,6 @@ void MultiNewListRankViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("200200", {}, [this, enter](const Value& reply) {
     mappingEnter(reply);
     logging::info("crossUrl ", reply["crossUrl"].toJson());
-    // The scene's own instance is made next, and so starts from the area just learnt.
     enter(reply);
   });
 }
@@ -86,7 +84,9 @@ void MultiNewListRankViewModel::mappingEnter(const Value& reply) {
   }
   const Value& info = reply["info"];
   runtimeData::data().areaRankUrl = info[1].text();
-  if (info.has(2)) userModel::data().myArea = info[2].asInt();
+  if (!info.has(2)) return;
+  areaType = info[2].asInt();
+  userModel::data().myArea = info[2].asInt();
 }
 
 void MultiNewListRankViewModel::reqEnterContest(int activeType, Callback done) {
@@ -100,7 +100,7 @@ void MultiNewListRankViewModel::reqEnterContest(int activeType, Callback done) {
 }
 
 void MultiNewListRankViewModel::reqEnterMultiRank(int activeType, Callback done) {
-  request(codesOf(activeType).enter, contestFields(activeType), [this, activeType, done](const Value& reply) {
+  const auto take = [this, activeType, done](const Value& reply) {
     takeStandings(reply);
     const Value& info = reply["info"];
     data.myAllianceInfo = {info[3].integer(), info.has(3) ? info[4].text() : ""};
@@ -109,80 +109,84 @@ void MultiNewListRankViewModel::reqEnterMultiRank(int activeType, Callback done)
     if (reply.has("TopInfo")) data.mvp = Mvp::from(reply["TopInfo"]);
     if (reply.has("voteInfo")) checkVoteData(activeType, reply["voteInfo"].rows<Vote>());
     done();
-  });
+  };
+  request(codesOf(activeType).enter, groupField(activeType), take, {.scope = contestScope(activeType)});
 }
 
 void MultiNewListRankViewModel::reqAreaRank(int activeType, Callback done) {
-  request("140002_GC", contestFields(activeType), [this, done](const Value& reply) {
+  const auto take = [this, done](const Value& reply) {
     takeScores(reply["score"]);
     done();
-  });
+  };
+  request("140002_GC", groupField(activeType), take, {.scope = contestScope(activeType)});
 }
 
 void MultiNewListRankViewModel::reqRankList(int activeType, Callback done) {
-  request(codesOf(activeType).rankList, listFields(activeType), [this, done](const Value& reply) {
+  const auto take = [this, done](const Value& reply) {
     data.tMyData = OwnScore::from(reply["info"]);
     data.tPlayerData = reply["rank"].rows<RankRow>();
     done();
-  });
+  };
+  request(codesOf(activeType).rankList, {}, take, {.scope = scopeOf(activeType)});
 }
 
 void MultiNewListRankViewModel::reqMultiDetailRank(int activeType, int64_t area, Callback done) {
   const ContestType& type = contestType(activeType);
-  Value fields = contestFields(activeType).set("scanAreaType", area);
+  Value fields = groupField(activeType).set("scanAreaType", area);
   // The older request knows no `scanAreaType`.
   if (type.family == Family::classic || type.isAlliance()) fields.set("areaType", area);
-  request(codesOf(activeType).areaPlayers, fields, [this, done](const Value& reply) {
+  const auto take = [this, done](const Value& reply) {
     data.detailScore = reply["info"].rows<AreaPlayer>();
     done();
-  });
+  };
+  request(codesOf(activeType).areaPlayers, fields, take, {.scope = contestScope(activeType)});
 }
 
 void MultiNewListRankViewModel::reqAwardList(int activeType, int64_t allianceID,
                                              Fn<void(const std::optional<std::string>&)> done) {
-  request(codesOf(activeType).awardList, listFields(activeType).set("allianceID", allianceID),
-          [this, done](const Value& reply) {
-            data.myScore = OwnScore::from(reply["info"]);
-            if (reply["rankInfo"].has(1)) isAlliAwardUnclaimed_ = reply["rankInfo"][1] == 0;
-            takeMvpState(reply);
-            const Value& mvpName = reply["myMvpName"][1];
-            done(mvpName.isPresent() ? std::optional(mvpName.text()) : std::nullopt);
-          });
+  const auto take = [this, done](const Value& reply) {
+    data.myScore = OwnScore::from(reply["info"]);
+    if (reply["rankInfo"].has(1)) isAlliAwardUnclaimed_ = reply["rankInfo"][1] == 0;
+    takeMvpState(reply);
+    const Value& mvpName = reply["myMvpName"][1];
+    done(mvpName.isPresent() ? std::optional(mvpName.text()) : std::nullopt);
+  };
+  request(codesOf(activeType).awardList, {{"allianceID", allianceID}}, take, {.scope = scopeOf(activeType)});
 }
 
 void MultiNewListRankViewModel::reqGetAtListAward(int activeType, int awardType, Claimed done) {
-  const Value fields{{"rankType", activeType},
-                     {"areaType", areaType},
-                     {"rewardType", awardType},
-                     {"userID", userModel::data().userID}};
-  request(codesOf(activeType).claim, fields, [this, activeType, awardType, done](const Value& reply) {
+  const auto take = [this, activeType, awardType, done](const Value& reply) {
     const bool hasOwnSlot = awardType == awardKind::area || awardType == awardKind::personal;
     markClaimed(activeType, hasOwnSlot ? awardType : awardKind::join);
     done(credit(reply));
-  });
+  };
+  RequestScope scope = scopeOf(activeType);
+  scope.areaID.reset();
+  request(codesOf(activeType).claim, {{"rewardType", awardType}}, take, {.scope = scope});
 }
 
 void MultiNewListRankViewModel::reqGetAlliAward(int activeType, Claimed done) {
-  Value fields = contestFields(activeType).set("rewardType", awardKind::personal);
-  fields.erase("area");
-  request(codesOf(activeType).allianceClaim, fields, [this, activeType, done](const Value& reply) {
+  const auto take = [this, activeType, done](const Value& reply) {
     markClaimed(activeType, awardKind::alliance);
     done(credit(reply));
-  });
+  };
+  request(codesOf(activeType).allianceClaim, {{"rewardType", awardKind::personal}}, take,
+          {.scope = contestScope(activeType)});
 }
 
 void MultiNewListRankViewModel::reqGatAlliDetail(int activeType, const RankRow& alliance, Callback done) {
   const Value fields =
-      contestFields(activeType).merge({{"allianceAreaType", alliance.area}, {"allianceID", alliance.id}});
-  request("140005_GC", fields, [this, done](const Value& reply) {
+      groupField(activeType).merge({{"allianceAreaType", alliance.area}, {"allianceID", alliance.id}});
+  const auto take = [this, done](const Value& reply) {
     data.alliDatail = orderedGroup(reply["groupInfo"]);
     done();
-  });
+  };
+  request("140005_GC", fields, take, {.scope = contestScope(activeType)});
 }
 
 void MultiNewListRankViewModel::reqGetAlliRankList(int activeType, int64_t allianceID, Callback done) {
-  const Value fields = contestFields(activeType).set("allianceID", allianceID);
-  request(codesOf(activeType).allianceList, fields, [this, activeType, allianceID, done](const Value& reply) {
+  const Value fields = groupField(activeType).set("allianceID", allianceID);
+  const auto take = [this, activeType, allianceID, done](const Value& reply) {
     const bool isYamen = contestType(activeType).family == Family::allianceYamen;
     data.rankList = reply["rank"].rows<RankRow>();
     data.myAlliRank = orderedGroup(reply[isYamen ? "info" : "groupInfo"]);
@@ -198,7 +202,8 @@ void MultiNewListRankViewModel::reqGetAlliRankList(int activeType, int64_t allia
           "140007_GC", activeType, {{"allianceID", allianceID}}, [done] { done(); }, favourite);
     }
     done();
-  });
+  };
+  request(codesOf(activeType).allianceList, fields, take, {.scope = contestScope(activeType)});
 }
 
 void MultiNewListRankViewModel::reqAllianceVote(int activeType, int64_t allianceID, Voted done) {
@@ -211,14 +216,15 @@ void MultiNewListRankViewModel::reqVote(int activeType, int64_t allianceID, int6
 
 void MultiNewListRankViewModel::requestVotes(const std::string& code, int activeType, const Value& fields,
                                              Voted done, std::optional<int64_t> favourite) {
-  request(code, contestFields(activeType).merge(fields), [=, this](const Value& reply) {
+  const auto take = [=, this](const Value& reply) {
     const VoteData vote = VoteData::from(reply);
     if (reply.has("voteInfo")) {
       checkVoteData(activeType, vote.votes);
       if (vote.votes.empty() && favourite) setMvpInfo(*favourite);
     }
     done(vote);
-  });
+  };
+  request(code, groupField(activeType).merge(fields), take, {.scope = contestScope(activeType)});
 }
 
 // A decided MVP (the leader, if nobody voted) comes first, then those who have scored, then the rest.

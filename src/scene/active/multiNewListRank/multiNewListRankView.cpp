@@ -101,8 +101,7 @@ void showStatus(Prefab row, const ActivityTime& time, int64_t now) {
 }
 
 class MultiNewListRankView : public ModelScene<MultiNewListRankViewModel> {
-  void create(const SceneParams& params) override {
-    model_->mappingEnter(params.enterData);
+  void create(const SceneParams&) override {
     multiUI::init(model_);
     const std::vector<ActivityTime> contests = model_->getOpenActive();
 

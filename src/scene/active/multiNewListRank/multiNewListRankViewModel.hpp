@@ -56,8 +56,10 @@ class MultiNewListRankViewModel : public ViewModel, public multiUI::ContestModel
   bool isUnclaimed(int activeType, int awardType) const;
   void markClaimed(int activeType, int awardType);
 
-  Value contestFields(int activeType) const;
-  Value listFields(int activeType) const;
+  // What a request for one of the contests carries.
+  RequestScope scopeOf(int activeType) const;
+  RequestScope contestScope(int activeType) const;
+  Value groupField(int activeType) const;
   void takeScores(const Value& rows);
   void takeStandings(const Value& reply);
   void takeMvpState(const Value& reply);

@@ -57,10 +57,8 @@ PrefabModule fabs() { return gFabsMgr("active.newAreaYamenView.newAreaYamenViewF
 bool isParticipant() { return userModel::data().isPlayer == multiUI::participant; }
 
 class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     gMusic::rePlayBGM("yamen");
-    if (params["activeType"].isPresent()) model_->area.activeType = params["activeType"].asInt();
-    model_->mappingEnter(params.enterData);
     multiYamen::init(
         {.model = model_, .gPar = view(), .preFightView = whileOpen([this] { preFightView({}); })});
     createMultiMainView();

@@ -42,13 +42,8 @@ const char* NewAreaYamenViewModel::codeOf(const char* plain, const char* ofAllia
   return contestOf(area.activeType).usesAllianceCodes ? ofAlliance : plain;
 }
 
-Value NewAreaYamenViewModel::commonFields() const {
-  const PlayerData& player = userModel::data();
-  return {{"guid", player.guid},
-          {"userID", player.userID},
-          {"areaType", areaType},
-          {"areaID", area.areaID},
-          {"rankType", area.activeType}};
+RequestScope NewAreaYamenViewModel::scope() const {
+  return {.rankType = area.activeType, .areaID = area.areaID, .areaType = areaType, .isByUserID = true};
 }
 
 std::string NewAreaYamenViewModel::refusesVisit() const {
@@ -140,7 +135,6 @@ void NewAreaYamenViewModel::reqRival(Callback done) {
   if (!area.isCallData) return send(codes().rival, {}, take);
   // The cached rival stands; the queue still keeps the turn.
   gNet::call({.cmd = codes().rival.cmd,
-              .data = commonFields(),
               .ackFunc = keepingAlive([this, take] { take(*area.isCallData); }),
               .isSend = false});
 }

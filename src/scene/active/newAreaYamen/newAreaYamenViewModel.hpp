@@ -85,7 +85,7 @@ class NewAreaYamenViewModel : public yamen::Battle {
 
  protected:
   const yamen::Codes& codes() const override;
-  Value commonFields() const override;
+  RequestScope scope() const override;
   std::string refusesVisit() const override;
   std::string refusesProtect() const override;
   const char* propCostWay() const override { return "跨服衙门"; }

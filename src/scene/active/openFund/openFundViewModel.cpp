@@ -83,13 +83,12 @@ void OpenFundViewModel::reqMonthCardInfo(Fn<void(bool)> done) const {
 }
 
 void OpenFundViewModel::reqAward(Line::Kind line, int position, Fn<void(const Awards&)> done) {
-  request("092300", {{"guid", userModel::data().guid}, {"rewardType", line}, {"rewardLevel", position}},
-          [line, done](const Value& reply) {
-            const Awards awards = Award::listFrom(reply["reward"]);
-            userModel::award(awards);
-            userModel::data().fundData.set(countPosition(line), claimedCount(line) + 1);
-            done(awards);
-          });
+  request("092300", {{"rewardType", line}, {"rewardLevel", position}}, [line, done](const Value& reply) {
+    const Awards awards = Award::listFrom(reply["reward"]);
+    userModel::award(awards);
+    userModel::data().fundData.set(countPosition(line), claimedCount(line) + 1);
+    done(awards);
+  });
 }
 
 void OpenFundViewModel::markVisited() const { userModel::markFundOpened(); }

@@ -38,8 +38,7 @@ class RaceListView : public ModelScene<Model> {
 
   using ModelScene<Model>::model_;
 
-  void create(const SceneParams& params) override {
-    model_->mappingEnter(params.enterData);
+  void create(const SceneParams&) override {
     multiTimeUI::init(model_);
     root_ = this->view().add(gFabsMgr(raceLayout).create(builder));
     root_.list("_list").setItems(

@@ -82,14 +82,14 @@ void RaceModel::mappingEnter(const Value& reply) {
 }
 
 void RaceModel::reqEnter(const SceneParams&, Reply done) {
-  request("090700", {{"guid", userModel::data().guid}}, [this, done](const Value& reply) {
+  request("090700", {}, [this, done](const Value& reply) {
     mappingEnter(reply);
     done(reply);
   });
 }
 
 void RaceModel::requestFor(int kind, const std::string& code, Reply onReply, const Value& more) {
-  Value fields{{"guid", userModel::data().guid}, {"rankType", kind}};
+  Value fields{{"rankType", kind}};
   request(code, fields.merge(more), onReply);
 }
 

@@ -80,8 +80,7 @@ NoticeGoto RechargeAwardViewModel::getIsNoticeGoto(int tab) const {
 }
 
 void RechargeAwardViewModel::reqEnter(const SceneParams&, Reply enter) {
-  request("090001", {{"guid", userModel::data().guid}},
-          [enter](const Value& reply) { runtimeData::setProductList([=] { enter(reply); }); });
+  request("090001", {}, [enter](const Value& reply) { runtimeData::setProductList([=] { enter(reply); }); });
 }
 
 void RechargeAwardViewModel::mappingEnter(const Value& reply) {
@@ -93,15 +92,14 @@ void RechargeAwardViewModel::mappingEnter(const Value& reply) {
 
 void RechargeAwardViewModel::claim(Ladder& ladder, const char* code, const char* field, int64_t threshold,
                                    Callback done) {
-  request(code, {{"guid", userModel::data().guid}, {field, threshold}},
-          [&ladder, threshold, done](const Value& reply) {
-            // A rebate in gold comes as one bare entry.
-            const Value& reward = reply["reward"];
-            const bool isOneEntry = reward.has(1) && !reward[1].isTable();
-            ladder.claimed.push_back(threshold);
-            userModel::award(isOneEntry ? Awards{Award::from(reward)} : Award::listFrom(reward));
-            done();
-          });
+  request(code, {{field, threshold}}, [&ladder, threshold, done](const Value& reply) {
+    // A rebate in gold comes as one bare entry.
+    const Value& reward = reply["reward"];
+    const bool isOneEntry = reward.has(1) && !reward[1].isTable();
+    ladder.claimed.push_back(threshold);
+    userModel::award(isOneEntry ? Awards{Award::from(reward)} : Award::listFrom(reward));
+    done();
+  });
 }
 
 void RechargeAwardViewModel::reqRechargeAward(int64_t rmb, Callback done) {

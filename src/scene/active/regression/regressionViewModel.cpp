@@ -173,7 +173,7 @@ int RegressionViewModel::drawDayOf(int boxID) const {
 }
 
 void RegressionViewModel::reqSignAward(int tier, Fn<void(const Awards&, int)> done) {
-  const Value fields{{"userID", userModel::data().userID}, {"receiveDay", tier}};
+  const Value fields{{"receiveDay", tier}};
   request("300002", fields, [=, this](const Value& reply) {
     const Value& granted = reply["SignReward"];
     const Awards awards = Award::listFrom(granted[1]);
@@ -232,7 +232,7 @@ void RegressionViewModel::refreshTaskInfo(int day, int taskID, Progress progress
 }
 
 void RegressionViewModel::reqTaskAward(int day, int taskID, Fn<void(const Awards&)> done) {
-  const Value fields{{"userID", userModel::data().userID}, {"day", day}, {"taskID", taskID}};
+  const Value fields{{"day", day}, {"taskID", taskID}};
   request("300003", fields, [=, this](const Value& reply) {
     const Value& info = reply["TaskInfo"];
     const Awards awards = Award::listFrom(info[3]);

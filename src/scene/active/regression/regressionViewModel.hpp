@@ -67,6 +67,9 @@ class RegressionViewModel : public ViewModel, public entryBar::OwnDot {
   Config config;
   int signDays = 0;
 
+ protected:
+  RequestScope scope() const override { return {.isByUserID = true}; }
+
  private:
   struct Progress {
     int level = 1;

@@ -47,9 +47,7 @@ bool SpecialFundsViewModel::getIsOpen(int) const {
 
 bool SpecialFundsViewModel::getIsBuyFoun(int fundID) const { return std::ranges::count(bought_, fundID) > 0; }
 
-void SpecialFundsViewModel::reqEnter(const SceneParams&, Reply enter) {
-  request("091500", {{"guid", userModel::data().guid}}, enter);
-}
+void SpecialFundsViewModel::reqEnter(const SceneParams&, Reply enter) { request("091500", {}, enter); }
 
 void SpecialFundsViewModel::mappingEnter(const Value& reply) {
   bought_ = reply["info"].integers();
@@ -63,14 +61,13 @@ void SpecialFundsViewModel::mappingEnter(const Value& reply) {
 }
 
 void SpecialFundsViewModel::reqBuy(const Fund& fund, Callback done) {
-  request("091501", {{"guid", userModel::data().guid}, {"founID", fund.id}},
-          [this, fund, done](const Value& reply) {
-            int64_t& gold = userModel::data().gold;
-            bought_.push_back(fund.id);
-            gold = reply["info"].integer(gold - fund.price);
-            logServerUtil::logGoldSpent(fund.price);
-            done();
-          });
+  request("091501", {{"founID", fund.id}}, [this, fund, done](const Value& reply) {
+    int64_t& gold = userModel::data().gold;
+    bought_.push_back(fund.id);
+    gold = reply["info"].integer(gold - fund.price);
+    logServerUtil::logGoldSpent(fund.price);
+    done();
+  });
 }
 
 }  // namespace specialFunds

@@ -16,11 +16,11 @@ const Value& groupOf(int activeType) { return serverData::table("multiAreaConfig
 
 }  // namespace
 
-CrossSaleModel::CrossSaleModel(int activeType, std::string enterCode, Value ownFields)
+CrossSaleModel::CrossSaleModel(int activeType, std::string enterCode, bool namesRankType)
     : activeType(activeType),
       activeTimeConfig(ActivityTime::last(crossServerEvents, activeType).value_or(ActivityTime{})),
       enterCode_(std::move(enterCode)),
-      ownFields_(std::move(ownFields)) {}
+      namesRankType_(namesRankType) {}
 
 bool CrossSaleModel::getIsOpen(int) const {
   const int64_t now = timelib::getCurTime();
@@ -50,12 +50,16 @@ void CrossSaleModel::mappingEnterData(const Value& enterData) {
 
 std::vector<int64_t> CrossSaleModel::tJoinArea() const { return groupOf(activeType)["areaList"].integers(); }
 
-void CrossSaleModel::requestCross(const std::string& code, Value fields, Reply onReply) {
+RequestScope CrossSaleModel::scope() const {
+  return {.rankType = namesRankType_ ? std::optional<int64_t>(activeType) : std::nullopt,
+          .areaID = areaID(),
+          .areaType = runtimeData::data().areaType,
+          .isByUserID = true};
+}
+
+void CrossSaleModel::requestCross(const std::string& code, const Value& fields, Reply onReply) {
   mappingEnterUrl();
-  fields.set("areaID", areaID());
-  fields.set("areaType", runtimeData::data().areaType);
-  fields.set("userID", userModel::data().userID);
-  request(code, fields.merge(ownFields_), onReply);
+  request(code, fields, onReply);
 }
 
 int64_t CrossSaleModel::areaID() const { return groupOf(activeType)["areaID"].integer(); }

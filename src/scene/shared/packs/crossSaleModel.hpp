@@ -20,19 +20,20 @@ class CrossSaleModel : public ViewModel {
   const ActivityTime activeTimeConfig;  // all 0 when the event is not scheduled
 
  protected:
-  CrossSaleModel(int activeType, std::string enterCode, Value ownFields = {});
+  CrossSaleModel(int activeType, std::string enterCode, bool namesRankType = false);
+  RequestScope scope() const override;
 
   virtual void mappingEnter(const Value& reply) = 0;
   virtual void mappingEnter2(const Value& config) = 0;
-  // To the event's own service, with the fields that name the player and the group.
-  void requestCross(const std::string& code, Value fields, Reply onReply);
+  // To the event's own service; the scope names the player and the group.
+  void requestCross(const std::string& code, const Value& fields, Reply onReply);
 
  private:
   int64_t areaID() const;
   void mappingEnterUrl() const;
 
   std::string enterCode_;
-  Value ownFields_;
+  bool namesRankType_;
 };
 
 }  // namespace packs

@@ -4,13 +4,13 @@
 #include "scene/shared/yamen/model.hpp"
 
 // The part of a yamen activity's model that every activity shares: visit state, kill streaks, buffs, the
-// duel mappings and the visit requests. An activity gives its request codes and common fields, and overrides
+// duel mappings and the visit requests. An activity gives its request codes and request scope, and overrides
 // a hook where its rules differ.
 namespace yamen {
 
 struct Code {
   const char* cmd = "";
-  bool isGuarded = false;  // through `baseCall`
+  bool isGuarded = false;  // a refusal is followed by the recovery
 };
 
 struct Codes {
@@ -59,14 +59,10 @@ class Battle : public ViewModel, public Model {
   void gotoMainView(Callback refresh) { refreshMainView_ = refresh; }
 
  protected:
-  // A request through the wrapper: a `stat` -7 answer shows its message, then the recovery, and goes no
-  // further.
-  void baseCall(const std::string& code, const Value& fields, Reply onReply);
+  // A `stat` -7 answer shows its message and goes no further.
   void send(const Code& code, const Value& fields, Reply onReply);
 
   virtual const Codes& codes() const = 0;
-  // What every request of the activity carries.
-  virtual Value commonFields() const = 0;
   // Why a visit or a protection may not start; empty when it may.
   virtual std::string refusesVisit() const { return {}; }
   virtual std::string refusesProtect() const { return {}; }

@@ -2,9 +2,7 @@
 #include "data/logServerUtil.hpp"
 #include "data/runtimeData.hpp"
 #include "gamelib/awards/itemFrame.hpp"
-#include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "gamelib/net/gNet.hpp"
 #include "model/applyAward.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
@@ -22,33 +20,13 @@ const char* questionOf(FightType type) {
   }
 }
 
-bool isRefused(const Value& reply) { return reply["stat"] == gNet::status::okWithReservation; }
-
-void showRefusal(const Value& reply, Callback onClose) {
-  gUI::showTextOption({.texts = {reply["msg"].text()},
-                       .okListener = onClose,
-                       .cancelListener = onClose,
-                       .showType = ShowType::okOnly});
-}
-
 }  // namespace
 
-void Battle::baseCall(const std::string& code, const Value& fields, Reply onReply) {
-  request(code, fields, [this, onReply](const Value& reply) {
-    if (!isRefused(reply)) return onReply(reply);
-    showRefusal(reply, keepingAlive([this] { refreshMainView_(); }));
-  });
-}
-
-// A plain request's refusal carries no data, so nothing is mapped.
+// Every answer -7 is a refusal; after a guarded one the activity recovers.
 void Battle::send(const Code& code, const Value& fields, Reply onReply) {
-  Value record = commonFields();
-  record.merge(fields);
-  if (code.isGuarded) return baseCall(code.cmd, record, onReply);
-  request(code.cmd, record, [onReply](const Value& reply) {
-    if (isRefused(reply)) return showRefusal(reply, {});
-    onReply(reply);
-  });
+  Callback recover;
+  if (code.isGuarded) recover = [this] { refreshMainView_(); };
+  request(code.cmd, fields, onReply, {.isReservationRefused = true, .onRefused = recover});
 }
 
 void Battle::reqReady(const ReadyArgs& args, Callback done) {

@@ -64,6 +64,14 @@ TEST(ContestPhase, IncludesItsLastSecond) {
   }
 }
 
+TEST_F(ContestList, TheEntryAnswerGivesTheModelItsOwnArea) {
+  walk(R"(reply 200200 {"info": ["", 9]})");
+  model->reqEnter({}, {});
+  walk("wait 10");
+  EXPECT_EQ(model->areaType, 9);
+  EXPECT_EQ(userModel::data().myArea, 9) << "the chat of an activity reads it there";
+}
+
 TEST_F(ContestList, ListsWhatRunsUnlessItsSwitchIsOff) {
   schedule({run(440), run(11), run(234), run(221), run(404), run(1, 0), run(2, -9, 0), run(3, 1),
             run(201, -9, -1)});

@@ -1,0 +1,116 @@
+#include "gamelib/navigation/viewModel.hpp"
+#include "drive/screen.hpp"
+#include "gamelib/purchase/purchase.hpp"
+#include "model/userModel.hpp"
+#include "server/script.hpp"
+#include "server/server.hpp"
+#include "support/gameTest.hpp"
+
+namespace {
+
+constexpr const char* code = "000910";
+
+Value plain(server::Call&) { return {}; }
+const Registered<server::Handler> handlers[] = {{code, {plain}}};
+
+class SampleModel : public ViewModel {
+ public:
+  void send(const Value& fields, const RequestOptions& options = {}) {
+    request(
+        code, fields, [this](const Value& reply) { acknowledged.push_back(reply["stat"].asInt(1)); },
+        options);
+  }
+  RequestScope scope() const override { return ownScope; }
+
+  RequestScope ownScope;
+  std::vector<int> acknowledged;
+};
+
+class Requests : public GameTest {
+ protected:
+  Requests() { walk("login"); }
+
+  // Lets the answer in without answering any dialog.
+  void sendAndWait(const Value& fields, const RequestOptions& options = {}) {
+    model->send(fields, options);
+    walk("wait 300");
+  }
+
+  Value lastHeard() const {
+    for (auto request = server::script().received.rbegin(); request != server::script().received.rend();
+         ++request) {
+      if ((*request)["cmd"] == code) return *request;
+    }
+    return {};
+  }
+
+  const std::shared_ptr<SampleModel> model = std::make_shared<SampleModel>();
+  int followUps = 0, failures = 0;
+  const Callback followUp = [this] { ++followUps; };
+  const Callback onFailed = [this] { ++failures; };
+};
+
+TEST_F(Requests, AReservationTakenAsARefusalShowsItsMessageThenTheFollowUpAndNeverTheAcknowledgement) {
+  walk(R"(reply 000910 {"stat": -7, "msg": "活动已结束"})");
+  sendAndWait({}, {.isReservationRefused = true, .onRefused = followUp});
+  walk("expect text \"活动已结束\"");
+  EXPECT_EQ(followUps, 0);
+  walk("tap \"确定\"\nwait 300\nexpect no text \"活动已结束\"");
+  EXPECT_EQ(followUps, 1);
+  EXPECT_TRUE(model->acknowledged.empty());
+
+  sendAndWait({}, {.isReservationRefused = true, .onRefused = followUp});
+  EXPECT_EQ(model->acknowledged, std::vector{1}) << "a plain success is acknowledged";
+  EXPECT_EQ(followUps, 1);
+}
+
+TEST_F(Requests, AReservationIsASuccessUnlessTheRequestSaysOtherwise) {
+  walk(R"(reply 000910 {"stat": -7, "msg": "活动已结束"})");
+  sendAndWait({});
+  walk("expect no text \"活动已结束\"");
+  EXPECT_EQ(model->acknowledged, std::vector{-7});
+
+  // The verification of a payment tells -7 apart itself: the order is still being checked.
+  walk(R"(reply 990100 {"stat": -7})");
+  purchase::buy({.payID = 1, .giftID = 7, .showsVipUp = false});
+  walk("wait 3000\nexpect sent 990100\nexpect text \"订单验证中，请耐心等待\"");
+}
+
+TEST_F(Requests, TheFailureCallbackRunsOnceTheErrorDialogIsAnswered) {
+  walk(R"(reply 000910 {"stat": 0, "msg": "请求失败"})");
+  sendAndWait({}, {.isReservationRefused = true, .onRefused = followUp, .onFailed = onFailed});
+  walk("expect text \"请求失败\"");
+  EXPECT_EQ(failures, 0);
+  walk("tap \"确定\"\nwait 300");
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(followUps, 0);
+  EXPECT_TRUE(model->acknowledged.empty());
+
+  walk(R"(reply 000910 {"stat": 0, "msg": "请求失败"})");
+  sendAndWait({});
+  walk("tap \"确定\"\nwait 300");
+  sendAndWait({}, {.onFailed = onFailed});
+  EXPECT_EQ(failures, 1) << "neither a request without one nor a success calls it";
+  EXPECT_EQ(model->acknowledged, std::vector{1});
+}
+
+TEST_F(Requests, TheScopeIsCarriedOnceAndTheCallsOwnFieldsWin) {
+  sendAndWait({{"teamName", "甲"}});
+  const Value unscoped = lastHeard();
+  model->ownScope = {.rankType = 405, .areaID = 3, .areaType = 2, .isByUserID = true};
+  sendAndWait({{"teamName", "甲"}, {"areaID", 9}});
+  const Value scoped = lastHeard();
+
+  std::vector<std::string> added;
+  for (const auto& [key, value] : scoped.fields()) {
+    if (!unscoped.has(key)) added.push_back(key.text());
+  }
+  EXPECT_EQ(added, (std::vector<std::string>{"areaID", "areaType", "rankType", "userID"}));
+  EXPECT_EQ(
+      concat(scoped["rankType"], " ", scoped["areaID"], " ", scoped["areaType"], " ", scoped["teamName"]),
+      "405 9 2 甲");
+  EXPECT_EQ(scoped["userID"], userModel::data().userID);
+  EXPECT_EQ(scoped["guid"], userModel::data().guid) << "the channel's own field";
+}
+
+}  // namespace
