@@ -36,6 +36,11 @@ class Dialog {
       if (tab) buttons.push_back(button.setText(tab->name));
     }
     gFabInit::initTabGroup({.tTabs = buttons, .onTabClick = [this](int index) { select(index); }});
+    if (options_.onOpen) {
+      options_.onOpen({.root = root,
+                       .refreshDots = root.whileAlive([this] { refreshDots(); }),
+                       .refreshStrip = root.whileAlive([this] { refresh(); })});
+    }
   }
 
  private:
@@ -91,7 +96,10 @@ class Dialog {
     strip.rankFunc = [this] { openRanks(); };
     strip.awardFunc = [this] { claim(); };
     strip.updateFunc = tick;
-    strip.settleFunc = [this] { tab_->award->reqRank(root_.whileAlive([this] { refresh(); })); };
+    strip.settleFunc = [this] {
+      const RankAward& award = *tab_->award;
+      (award.reqSettle ? award.reqSettle : award.reqRank)(root_.whileAlive([this] { refresh(); }));
+    };
     multiTimeUI::init(tab_->award->model);
     holder.add(multiTimeUI::createDtime(strip));
   }

@@ -20,6 +20,8 @@ struct RankAward {
   Fn<void(Fn<void(const Awards&)> done)> reqAward;
   // Once the stamp is down; the usual award view when none is given.
   Fn<void(Node over, const Awards& awards)> celebrate;
+  // The reload once the settlement is over; `reqRank` when none is given.
+  Fn<void(Callback done)> reqSettle;
 };
 
 // What a tab's pieces may ask of the open dialog.
@@ -66,7 +68,8 @@ struct Options {
   std::string summary;
   RuleTexts rules;
   std::vector<Tab> tabs;
-  Callback onClose;  // once the dialog has popped out
+  Fn<void(const Host& host)> onOpen;  // once the first tab is up; the host's calls do nothing after closing
+  Callback onClose;                   // once the dialog has popped out
 };
 
 Popup showDetailPanel(const Options& options);
