@@ -9,7 +9,7 @@ namespace {
 
 constexpr int samplesPerSide = 64;
 
-double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double distance(::Point a, ::Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // The parabola through the three points, the bend at `tau` of the way.
 class Curve {
@@ -21,7 +21,7 @@ class Curve {
 
   double tau() const { return tau_; }
 
-  Point at(double t) const {
+  ::Point at(double t) const {
     const double l0 = (t - tau_) * (t - 1) / tau_, l1 = t * (t - 1) / (tau_ * (tau_ - 1)),
                  l2 = t * (t - tau_) / (1 - tau_);
     return {shape_.first.x * l0 + shape_.bend.x * l1 + shape_.last.x * l2,

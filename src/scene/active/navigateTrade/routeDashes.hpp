@@ -8,15 +8,15 @@ namespace navigateTrade {
 
 // A route line as the chart gives it: where it starts, where it bends most, where it ends.
 struct RouteShape {
-  Point first;
+  ::Point first;
   int bendDash = 2;  // the dash that lies on `bend`, counted from 1
-  Point bend;
-  Point last;
+  ::Point bend;
+  ::Point last;
   int dashCount = 3;
 };
 
 struct Dash {
-  Point at;
+  ::Point at;
   double rotation = 0;  // degrees, along the route; y grows downwards
 };
 

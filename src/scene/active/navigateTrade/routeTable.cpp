@@ -5,7 +5,7 @@
 namespace navigateTrade {
 namespace {
 
-Point pointOf(const Value& pair) { return {pair[1].number(), pair[2].number()}; }
+::Point pointOf(const Value& pair) { return {pair[1].number(), pair[2].number()}; }
 
 RouteLine lineOf(const Value& row) {
   return {row["city"].asInt(),

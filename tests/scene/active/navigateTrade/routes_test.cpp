@@ -7,7 +7,7 @@
 namespace navigateTrade {
 namespace {
 
-double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double distance(::Point a, ::Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 class Routes : public GameTest {};
 
