@@ -150,6 +150,7 @@ class NavigateTradeViewModel : public ViewModel, public multiTimeUI::AwardState 
   Value firstMvp;
   std::string myMvpName;
   std::map<int64_t, MvpVote> mvpVoteData;
+  std::vector<int64_t> mvpVoteOrder;  // most votes first, then the earliest
   int64_t refreshTimes = 0;
   int64_t refreshCD = 0;
   std::vector<RefreshSlot> tRefreshTime;
@@ -170,6 +171,7 @@ class NavigateTradeViewModel : public ViewModel, public multiTimeUI::AwardState 
   void baseCall(const std::string& code, const Value& fields, Reply onReply);
   void mappingDeal(const Value& reply);
   void randomShip(const Value& rows);
+  void checkVoteData(const Value& rows);
   void saveRefreshSlots() const;
 };
 

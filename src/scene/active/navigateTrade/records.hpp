@@ -22,9 +22,9 @@ struct PlayerKey {
 struct ShipRecord {
   PlayerKey owner;
   std::string name, allianceName;
-  int level = 0;          // from 0
-  int cityID = 0;         // the city of departure while sailing
-  int destCityID = 0;     // 0: docked
+  int level = 0;       // from 0
+  int cityID = 0;      // the city of departure while sailing
+  int destCityID = 0;  // 0: docked
   int64_t arriveTime = 0;
   int64_t departTime = 0;  // 0: drawn docked at its city
 
@@ -42,7 +42,7 @@ struct StoreRow {
 
 // Market tags: 1 the city clears it out, 3 the city wants it, 2 the fallback of the wanted goods.
 struct MarketRow {
-  int id = 0;  // a goods or a play prop
+  int id = 0;         // a goods or a play prop
   int64_t stock = 0;  // 0: sold out
   int tag = 0;
   double price = 0;  // funds for goods, gold for play props

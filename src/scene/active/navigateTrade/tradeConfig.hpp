@@ -33,8 +33,8 @@ struct PlayProp {
 struct TradeConfig {
   Value verNo;
   std::map<int, std::vector<int>> specialties;  // by city id
-  std::vector<ShipRow> ships;                    // level L is row L + 1
-  int64_t freeRefreshMinutes = 0;                // between free map refreshes
+  std::vector<ShipRow> ships;                   // level L is row L + 1
+  int64_t freeRefreshMinutes = 0;               // between free map refreshes
   int64_t refreshStepGold = 0, refreshMaxGold = 0;
   double robFundsAbove = 0, robGoodsAbove = 0;
   int64_t goodsRefreshMinutes = 0;
