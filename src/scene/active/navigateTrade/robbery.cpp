@@ -17,7 +17,7 @@
 namespace navigateTrade {
 namespace {
 
-constexpr double propRowHeight = 135, logRowHeight = 130, gridStep = 140, gridGap = 30;
+constexpr double propRowHeight = 135, logRowHeight = 110, gridStep = 140, gridGap = 30;
 constexpr int gridColumns = 5;
 constexpr double tickerWidth = 750;
 
@@ -158,7 +158,7 @@ void RobberyPanel::refreshWrest() const {
             : markup::format(concat("<text color = 'DF320A'>气势汹汹登入", ship, "，成功抢夺{1}</text>"),
                              lootText(model_->tNavigation, row.loot));
     item["_gMessage"].add(richOf(message, 20, 500)).setAnchor(0, 0);
-    item.at(357, y + logRowHeight / 2 - 30);
+    item.at(357, y + logRowHeight / 2 - 5);
     y += logRowHeight;
   }
   list.setScrollHeight(y);
