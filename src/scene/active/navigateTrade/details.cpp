@@ -151,7 +151,7 @@ void listPersonalTiers(ScrollView list, const Model& model, const details::Host&
 Node personalStrip(Node view, Node holder, const Model& model, const std::shared_ptr<DetailState>& state) {
   const CommonButton button =
       gUI::createCommonButton({.text = "玩家进度", .size = 22, .parent = holder, .btnType = stripButtonType});
-  button.at(110, 0);
+  button.at(130, 0);
   button.onRelease([view, holder, model, state] {
     gMusic::playEffect("button");
     model->reqGetPerRankList(holder.whileAlive(
