@@ -140,5 +140,36 @@ TEST_F(TradeDetails, TheClosedNoticeTellsTheHoursOrTheEnd) {
   walk("expect text \"(本次活动已全部结束)\"\nexpect no text \"今日活动暂未开放\"");
 }
 
+TEST_F(TradeDetails, TheRefreshRowCountsToEachRefreshAndThenToNone) {
+  const int64_t midnight = timelib::getZeroTime(), hour = timelib::hour;
+  timelib::setCurTime(midnight + 10 * hour - 3);
+  model->activeTimeConfig.aEnd = midnight + 48 * hour;
+  model->tRefreshTime = {{600, false}, {720, false}};
+  model->perRank.funds = 1234.2;
+  model->perRank.totalFunds.reset();
+  int refreshes = 0;
+  const RefreshCountdown row =
+      createRefreshCountdown(model, {.parent = stage(), .onComplete = [&] { ++refreshes; }});
+  row.row.at(375, 200);
+  walk("expect text \"1235/1235\"\nexpect text \"商品刷新:00:00:03\"\nshot hours-countdown.png");
+  timelib::setCurTime(midnight + 10 * hour);
+  walk("wait 1100");
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_TRUE(model->isPopRefresh);
+  walk("expect text \"商品刷新:02:00:00\"");
+  timelib::setCurTime(midnight + 12 * hour);
+  walk("wait 1100\nexpect text \"商品刷新:本日刷新结束\"");
+  EXPECT_EQ(refreshes, 2);
+}
+
+TEST_F(TradeDetails, TheRefreshPopupShowsOnceAndTakesATapOnlyAfterHalfASecond) {
+  showPropRefresh(stage(), model);
+  showPropRefresh(stage(), model);
+  walk("wait 100\nshot hours-refreshed.png\ntap 375 300\nexpect text \"所有城市商品已全部刷新\"");
+  EXPECT_TRUE(model->isPopVisible);
+  walk("wait 500\ntap 375 300\nexpect no text \"所有城市商品已全部刷新\"");
+  EXPECT_FALSE(model->isPopVisible);
+}
+
 }  // namespace
 }  // namespace navigateTrade
