@@ -282,7 +282,8 @@ void showDealResult(Node view, const NavigateTradeViewModel& model, const DealSh
     centreRow(box, rowY, {richLine(deal.isBuy ? "大人未能成功购得该商品" : "大人未能成功出售该商品")});
   }
   if (!isWon || isPartial) {
-    box.add(newText("*商品库存发生变化或大人遭遇抢夺", {.size = 22, .color = gColor::getColor("gray").value_or(Color::white())}))
+    box.add(newText("*商品库存发生变化或大人遭遇抢夺",
+                    {.size = 22, .color = gColor::getColor("gray").value_or(Color::white())}))
         .setAnchor(1, 0.5)
         .at(300, rowY + 160);
   }
