@@ -27,6 +27,9 @@ namespace {
 using Model = std::shared_ptr<NavigateTradeViewModel>;
 
 constexpr int stripButtonType = 153;
+// clang-format off
+constexpr const char* summary = "活动期间，拥有【{1}】的玩家方可参与跨服联盟大航海活动；进入活动时，将以玩家官品和所穿戴称号给予初始资金，可通过买卖商品进行资金积累；活动结束时根据联盟总资金排名即可领取丰厚奖励；";
+// clang-format on
 constexpr double lastTierMargin = 260;
 
 // What the dialog keeps: the MVP name, and the answers that the rank pages show.
@@ -151,7 +154,7 @@ void listPersonalTiers(ScrollView list, const Model& model, const details::Host&
 Node personalStrip(Node view, Node holder, const Model& model, const std::shared_ptr<DetailState>& state) {
   const CommonButton button =
       gUI::createCommonButton({.text = "玩家进度", .size = 22, .parent = holder, .btnType = stripButtonType});
-  button.at(110, 0);
+  button.at(130, 0);
   button.onRelease([view, holder, model, state] {
     gMusic::playEffect("button");
     model->reqGetPerRankList(holder.whileAlive(
@@ -190,29 +193,25 @@ Popup showActiveDetails(Node view, const Model& model, const Value& reply, Callb
       .isRed = [model] { return model->isGetPerAward(); }};
 
   const ActivityTime& time = model->activeTimeConfig;
-  const Popup popup = details::showDetailPanel(
-      {.parent = view,
-       .frame = details::Frame::tall,
-       .maskAlpha = 0.7,
-       .theme = "大航海",
-       .time = time,
-       .showsHours = true,
-       .countdown = {.toStart = "活动开始倒计时"},
-       .areas = model->tJoinArea,
-       .areaLook = {.title = "assets/image/title/title222.png", .top = 30},
-       .summary = stringUtil::format(
-           "活动期间，拥有【{1}"
-           "】的玩家方可参与跨服联盟大航海活动；进入活动时，将以玩家官品和所穿戴称号给予初始资金，可通过买卖"
-           "商品进行资金积累；活动结束时根据联盟总资金排名即可领取丰厚奖励；",
-           model->voucherName()),
-       .rules = model->tCurRule,
-       .tabs = {std::move(alliance), std::move(personal)},
-       .onOpen =
-           [model, state](const details::Host& host) {
-             state->root = host.root;
-             model->hooks.refreshRedImg2 = host.refreshDots;
-           },
-       .onClose = onClose});
+  const Popup popup =
+      details::showDetailPanel({.parent = view,
+                                .frame = details::Frame::tall,
+                                .maskAlpha = 0.7,
+                                .theme = "大航海",
+                                .time = time,
+                                .showsHours = true,
+                                .countdown = {.toStart = "活动开始倒计时"},
+                                .areas = model->tJoinArea,
+                                .areaLook = {.title = "assets/image/title/title222.png", .top = 30},
+                                .summary = stringUtil::format(summary, model->voucherName()),
+                                .rules = model->tCurRule,
+                                .tabs = {std::move(alliance), std::move(personal)},
+                                .onOpen =
+                                    [model, state](const details::Host& host) {
+                                      state->root = host.root;
+                                      model->hooks.refreshRedImg2 = host.refreshDots;
+                                    },
+                                .onClose = onClose});
   return popup;
 }
 

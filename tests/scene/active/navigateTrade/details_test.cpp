@@ -1,0 +1,175 @@
+#include "scene/active/navigateTrade/details.hpp"
+#include "scene/active/navigateTrade/hours.hpp"
+#include "scene/active/navigateTrade/rankLists.hpp"
+#include "server/calendar.hpp"
+#include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
+
+namespace navigateTrade {
+namespace {
+
+// The tiers and the alliance pairs are the stand-in server's.
+class TradeDetails : public GameTest {
+ protected:
+  void SetUp() override {
+    walk("login\nset player {\"isPlayer\": 1}");
+    model->areaID = 419;
+    model->tJoinArea = {1, 2, 3, 4, 5};
+    model->multiPerRankAward = tiers({50000, 100000, 160000, 240000, 400000});
+    model->multiAllianceRankAward = Value::fromJson(R"([
+        {"min": 1, "max": 1, "positionId": 1, "rewardFormat": [[1, 4, 0, 2000]]},
+        {"min": 1, "max": 1, "positionId": 2, "rewardFormat": [[1, 4, 0, 1000]]},
+        {"min": 3, "max": 3, "positionId": 2, "rewardFormat": [[1, 4, 0, 600]]},
+        {"min": 3, "max": 3, "positionId": 1, "rewardFormat": [[1, 4, 0, 1200], [2, 10, 0, 12]]},
+        {"min": 4, "max": 10, "positionId": 1, "rewardFormat": [[1, 4, 0, 800]]},
+        {"min": 4, "max": 10, "positionId": 2, "rewardFormat": [[1, 4, 0, 400]]}])")
+                                        .rows<AwardTier>();
+    model->perRank.totalFunds = 120535;
+    model->isGetGrade = {50000};
+    model->alliRank.place = Rank(4);
+    readDates();
+  }
+
+  static AwardTiers tiers(std::initializer_list<int> mins) {
+    AwardTiers rows;
+    for (const int min : mins) rows.push_back({.min = min, .rewardFormat = {Award::gold(min / 1000)}});
+    return rows;
+  }
+
+  void readDates() {
+    const server::Times dates = server::times("navigateTrade");
+    model->activeTimeConfig = {.iStart = dates.iStart,
+                               .aStart = dates.aStart,
+                               .aEnd = dates.aEnd,
+                               .computeTime = dates.computeTime,
+                               .iEnd = dates.iEnd,
+                               .pStart = 10,
+                               .pEnd = 22};
+  }
+
+  Popup open() { return showActiveDetails(stage(), model, Value::fromJson(R"({"myMVPName": ["沈云舟"]})")); }
+
+  std::shared_ptr<NavigateTradeViewModel> model = std::make_shared<NavigateTradeViewModel>();
+};
+
+TEST_F(TradeDetails, APersonalTierIsClaimedOnceItsFundsAreReached) {
+  bool isDotRaised = false;
+  open();
+  model->hooks.refreshRedImg1 = [&] { isDotRaised = true; };
+  walk(R"w(wait 400
+          expect text "活动主题：大航海"
+          expect text "活动时间：10:00-22:00"
+          expect text "参赛区服"
+          expect tag _imgRed2
+          shot details-alliance.png
+          tap "个人成就"
+          wait 600
+          expect text "总资金达到:(120535/100000)"
+          expect text "总资金达到:(120535/160000)"
+          shot details-personal.png
+          tap "领取奖励"
+          expect sent 250016_GC {"grade": 100000}
+          wait 2500
+          expect text "恭喜大人获得第2档奖励"
+          shot details-tierGain.png
+          tap 375 1250
+          wait 400
+          expect no tag _imgRed2)w");
+  EXPECT_EQ(model->isGetGrade, (std::vector<int64_t>{50000, 100000}));
+  EXPECT_TRUE(isDotRaised);
+}
+
+TEST_F(TradeDetails, ATierOutOfReachSaysSoAndAsksNothing) {
+  open();
+  walk(R"(wait 400
+          tap "个人成就"
+          wait 600
+          tap "领取奖励" 2
+          expect text "未达到领奖资格"
+          expect not sent 250016_GC)");
+}
+
+TEST_F(TradeDetails, TheRankPagesOpenFromTheStrips) {
+  open();
+  walk(R"(wait 400
+          tap "联盟榜单"
+          expect sent 250004_GC
+          wait 600
+          expect text "联盟总资金"
+          expect text "我的联盟:长风会"
+          expect text "排名:4"
+          shot ranks-alliance.png
+          tap _btnClose
+          wait 400
+          tap "个人成就"
+          wait 400
+          tap "玩家进度"
+          expect sent 250003_GC
+          wait 600
+          expect text "总资金"
+          shot ranks-personal.png
+          tap _btnClose
+          wait 400)");
+  EXPECT_EQ(model->tPerRank.size(), 50u);
+}
+
+TEST_F(TradeDetails, TheAllianceAwardIsClaimedOnceTheSettlementIsOver) {
+  walk("phase settling");
+  readDates();
+  open();
+  walk("wait 400\nexpect text \"活动倒计时：结算中\"\nshot details-settling.png\ntap _btnClose\nwait 400");
+  walk("phase claiming");
+  readDates();
+  model->isMvpGet = 1;
+  open();
+  walk(R"(wait 400
+          expect tag _imgRed1
+          tap "领取奖励"
+          expect sent 201501 {"rewardType": 1}
+          wait 2500
+          expect text "恭喜大人所在联盟获得第4名"
+          shot details-allianceGain.png)");
+}
+
+TEST_F(TradeDetails, TheClosedNoticeTellsTheHoursOrTheEnd) {
+  const int64_t now = timelib::getCurTime();
+  stage().add(createNoActiveNotice({.aStart = now - 99, .aEnd = now + 99, .pStart = 10, .pEnd = 22}));
+  walk("expect text \"今日活动暂未开放\"\nexpect text \"(活动开放时间为10点-22点)\"\nshot hours-closed.png");
+  stage().removeChildren();
+  stage().add(createNoActiveNotice({.aEnd = now - 1}));
+  walk("expect text \"(本次活动已全部结束)\"\nexpect no text \"今日活动暂未开放\"");
+}
+
+TEST_F(TradeDetails, TheRefreshRowCountsToEachRefreshAndThenToNone) {
+  const int64_t midnight = timelib::getZeroTime(), hour = timelib::hour;
+  timelib::setCurTime(midnight + 10 * hour - 3);
+  model->activeTimeConfig.aEnd = midnight + 48 * hour;
+  model->tRefreshTime = {{600, false}, {720, false}};
+  model->perRank.funds = 1234.2;
+  model->perRank.totalFunds.reset();
+  int refreshes = 0;
+  const RefreshCountdown row =
+      createRefreshCountdown(model, {.parent = stage(), .onComplete = [&] { ++refreshes; }});
+  row.row.at(375, 200);
+  walk("expect text \"1235/1235\"\nexpect text \"商品刷新:00:00:03\"\nshot hours-countdown.png");
+  timelib::setCurTime(midnight + 10 * hour);
+  walk("wait 1100");
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_TRUE(model->isPopRefresh);
+  walk("expect text \"商品刷新:02:00:00\"");
+  timelib::setCurTime(midnight + 12 * hour);
+  walk("wait 1100\nexpect text \"商品刷新:本日刷新结束\"");
+  EXPECT_EQ(refreshes, 2);
+}
+
+TEST_F(TradeDetails, TheRefreshPopupShowsOnceAndTakesATapOnlyAfterHalfASecond) {
+  showPropRefresh(stage(), model);
+  showPropRefresh(stage(), model);
+  walk("wait 100\nshot hours-refreshed.png\ntap 375 300\nexpect text \"所有城市商品已全部刷新\"");
+  EXPECT_TRUE(model->isPopVisible);
+  walk("wait 500\ntap 375 300\nexpect no text \"所有城市商品已全部刷新\"");
+  EXPECT_FALSE(model->isPopVisible);
+}
+
+}  // namespace
+}  // namespace navigateTrade
