@@ -49,8 +49,8 @@ void RefreshCountdown::refreshMoney(const NavigateTradeViewModel& model) const {
   const double total = std::ceil(model.perRank.totalFunds.value_or(model.perRank.funds));
   row.rich("_richTxtGold")
       .format("<text color = '6CFF00'>{1}/{2}</text>", numlib::Y(funds), numlib::Y(total));
-  layout::leftInX(row["_imgGold"].x() - row["_imgGold"].width() / 2, pairGap,
-                  {row["_imgGold"], row["_richTxtGold"]});
+  layout::rightInX(row["_imgGold"].x() - row["_imgGold"].width() / 2, pairGap,
+                   {row["_imgGold"], row["_richTxtGold"]});
 }
 
 RefreshCountdown createRefreshCountdown(const std::shared_ptr<NavigateTradeViewModel>& model,
