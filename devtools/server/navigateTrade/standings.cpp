@@ -1,103 +1,98 @@
 // The sea trade's rankings and its two awards: the personal tiers of total funds and the alliance award.
-#include <set>
+#include <algorithm>
 
-#include "server/calendar.hpp"
-#include "server/cards/players.hpp"
+#include "server/navigateTrade/rivals.hpp"
+#include "server/navigateTrade/voyage.hpp"
 #include "server/shared/awards.hpp"
-#include "server/shared/ladder.hpp"
 #include "server/tables.hpp"
 #include "util/text.hpp"
 
 namespace server::navigateTrade {
 namespace {
 
-constexpr int playerCount = 50, allianceCount = 20, memberCount = 12;
-constexpr int64_t firstRival = 41900, firstAlly = 42900, firstAlliance = 4190, seaAreaID = 419;
-constexpr int64_t areaCount = 6;
-constexpr const char* calendar = "navigateTrade";
-constexpr const char* allianceNames[] = {"四海商盟", "听潮阁", "沧浪帮", "长风会", "万里船帮",
-                                         "镇海楼",   "望洋社", "渔阳盟", "云帆堂", "定波军"};
+// As the entry answer has them.
+constexpr int ownAlliancePlace = 4, memberCount = 12;
+constexpr const char* ownAlliance = "青云阁";
 
-struct Standings {
-  std::set<int64_t> claimedGrades;
-  bool isAllianceClaimed = false;
+double allianceFunds(const Voyage& voyage) { return 2600000 + voyage.totalFunds(); }
+
+struct Trader {
+  int64_t areaType, userID;
+  std::string name;
+  double totalFunds;
 };
 
-Standings& standingsOf(Call& call) { return call.account.of<Standings>(); }
-
-int64_t rivalFunds(int place) { return 1'800'000 / (place + 5); }
-int64_t allianceFunds(int place) { return 24 * rivalFunds(place); }
-int64_t areaOf(int64_t id) { return 1 + id % areaCount; }
-
-// The player's total funds, between the 9th and the 10th.
-constexpr int ownPlace = 10;
-constexpr int allianceOwnPlace = 4;
-int64_t ownFunds() { return (rivalFunds(ownPlace - 1) + rivalFunds(ownPlace + 1)) / 2; }
-
-std::string allianceName(int place) {
-  return concat(allianceNames[(place - 1) % std::size(allianceNames)], place > 10 ? concat(place / 10) : "");
+// Rivals and the player, richest first.
+std::vector<Trader> traders(Call& call) {
+  std::vector<Trader> all{{call["areaType"].integer(), call.account.userID, call.account.nickName,
+                           voyageOf(call.account).totalFunds()}};
+  for (const Rival& rival : rivals())
+    all.push_back({rival.areaType, rival.userID, rival.name, rival.funds + rival.goodsValue});
+  std::ranges::sort(all, [](const Trader& a, const Trader& b) {
+    return a.totalFunds != b.totalFunds ? a.totalFunds > b.totalFunds : a.userID < b.userID;
+  });
+  return all;
 }
 
 Value personalRanks(Call& call) {
   Value rows = Value::list();
-  for (const auto& [place, userID, isOwn] : ladder(playerCount, ownPlace, call.account.userID, firstRival)) {
-    const int64_t area = isOwn ? call["areaType"].integer() : areaOf(userID);
-    rows.push(Value::list({area, userID, isOwn ? call.account.nickName : playerName(userID),
-                           isOwn ? ownFunds() : rivalFunds(place)}));
+  int ownPlace = 0;
+  for (const Trader& trader : traders(call)) {
+    rows.push(Value::list({trader.areaType, trader.userID, trader.name, trader.totalFunds}));
+    if (trader.userID == call.account.userID) ownPlace = rows.size();
   }
-  return {{"list", rows}, {"info", Value::list({ownPlace, ownFunds()})}};
+  return {{"list", rows}, {"info", Value::list({ownPlace, voyageOf(call.account).totalFunds()})}};
 }
 
+// The player and the rivals of the own alliance, with made-up allies after them.
 Value members(Call& call) {
-  Value rows = Value::list();
-  for (int i = 0; i < memberCount; ++i) {
-    const bool isOwn = i == 3;
-    rows.push(Value::list({isOwn ? call.account.nickName : playerName(firstAlly + i),
-                           isOwn ? ownFunds() : rivalFunds(ownPlace + 2 * i) + 0.4}));
+  Value rows = Value::list({Value::list({call.account.nickName, voyageOf(call.account).totalFunds()})});
+  for (const Rival& rival : rivals()) {
+    if (rival.alliance == ownAlliance) rows.push(Value::list({rival.name, rival.funds + rival.goodsValue}));
+  }
+  for (int ally = rows.size(); ally < memberCount; ++ally) {
+    rows.push(Value::list({concat("青云阁", "舵手", ally), 21000.4 * (memberCount - ally)}));
   }
   return rows;
 }
 
 Value allianceRanks(Call& call) {
-  const bool hasAlliance = call.account.allianceID > 0;
-  Value rows = Value::list();
-  for (int place = 1; place <= allianceCount; ++place) {
-    const bool isOwn = hasAlliance && place == allianceOwnPlace;
-    rows.push(Value::list({isOwn ? call["areaType"].integer() : areaOf(place), firstAlliance + place,
-                           allianceName(place), allianceFunds(place)}));
-  }
-  const Value info = hasAlliance ? Value::list({allianceOwnPlace, allianceFunds(allianceOwnPlace),
-                                                allianceName(allianceOwnPlace), members(call)})
-                                 : Value::list({Value(), 0});
-  return {{"list", rows}, {"info", info}};
+  const Voyage& voyage = voyageOf(call.account);
+  const Value rows = allianceRows(ownAlliance, ownAlliancePlace, allianceFunds(voyage));
+  if (call.account.allianceID == 0) return {{"list", rows}, {"info", Value::list({Value(), 0})}};
+  return {{"list", rows},
+          {"info", Value::list({ownAlliancePlace, allianceFunds(voyage), ownAlliance, members(call)})}};
 }
 
-const Value& tiersOf(const std::string& table) { return findRow(table, "areaID", seaAreaID)["rankDetail"]; }
+const Value& tiersOf(const std::string& table) { return findRow(table, "areaID", areaID)["rankDetail"]; }
 
 Value claimTier(Call& call) {
   const int64_t grade = call["grade"].integer();
   const Times dates = times(calendar);
   if (now() < dates.aStart || now() >= dates.iEnd) refuse("不在领奖时间内");
+  Voyage& voyage = voyageOf(call.account);
   for (const Value& tier : tiersOf("multiPerPositionRankAward")) {
     if (tier["min"].integer() != grade) continue;
-    if (grade > ownFunds()) refuse("未达到领奖资格");
-    if (!standingsOf(call).claimedGrades.insert(grade).second) refuse("奖励已领取");
+    if (static_cast<double>(grade) > voyage.totalFunds()) refuse("未达到领奖资格");
+    if (std::ranges::find(voyage.grades, grade) != voyage.grades.end()) refuse("奖励已领取");
+    voyage.grades.push_back(grade);
     return {{"info", call.account.grant(tier["rewardFormat"])}};
   }
   refuse("没有该档奖励");
 }
 
-// The member's half of the pair; the MVP's is the other.
+// The stand-in names the player its alliance's MVP (250002_GC), so the MVP's row of the pair is paid.
 Value claimAlliance(Call& call) {
   if (call["rewardType"].asInt() != 1) refuse("没有该奖励");
   if (call.account.allianceID == 0) refuse("大人未加入联盟");
-  Value pair = Value::list();
+  Value part = Value::list();
   for (const Value& tier : tiersOf("multiTeamPositionRankAward")) {
-    if (tier["positionId"].asInt() == 2) pair.push(tier);
+    if (tier["positionId"].asInt() == 1) part.push(tier);
   }
-  const Value reward = tierAt(pair, allianceOwnPlace)["rewardFormat"];
-  return {{"reward", payOnce(call.account, times(calendar), standingsOf(call).isAllianceClaimed, reward)},
-          {"info", Value::list({allianceOwnPlace})}};
+  Voyage& voyage = voyageOf(call.account);
+  const Value reward = tierAt(part, ownAlliancePlace)["rewardFormat"];
+  return {{"reward", payOnce(call.account, times(calendar), voyage.isAllianceAwardClaimed, reward)},
+          {"info", Value::list({ownAlliancePlace})}};
 }
 
 const Registered<Handler> handlers[] = {{"250003_GC", {personalRanks}},

@@ -4,10 +4,15 @@
 
 namespace navigateTrade {
 
-// Both sit in the market's dialog layer; `done` redraws the market after a deal.
-void openBuyView(Node layer, const std::shared_ptr<NavigateTradeViewModel>& model, const MarketRow& row,
+// Where a deal dialog sits: the market's dialog layer, over the scene's view.
+struct DealPlace {
+  Node view, layer;
+};
+
+// `done` redraws the market after a deal.
+void openBuyView(DealPlace place, const std::shared_ptr<NavigateTradeViewModel>& model, const MarketRow& row,
                  Callback done);
-void openSellView(Node layer, const std::shared_ptr<NavigateTradeViewModel>& model, const StoreRow& row,
+void openSellView(DealPlace place, const std::shared_ptr<NavigateTradeViewModel>& model, const StoreRow& row,
                   Callback done);
 
 struct DealShown {

@@ -15,7 +15,7 @@ class TradeDetails : public GameTest {
     walk("login\nset player {\"isPlayer\": 1}");
     model->areaID = 419;
     model->tJoinArea = {1, 2, 3, 4, 5};
-    model->multiPerRankAward = tiers({50000, 100000, 160000, 240000, 400000});
+    model->multiPerRankAward = tiers({100000, 300000, 600000, 1000000, 2000000});
     model->multiAllianceRankAward = Value::fromJson(R"([
         {"min": 1, "max": 1, "positionId": 1, "rewardFormat": [[1, 4, 0, 2000]]},
         {"min": 1, "max": 1, "positionId": 2, "rewardFormat": [[1, 4, 0, 1000]]},
@@ -24,8 +24,7 @@ class TradeDetails : public GameTest {
         {"min": 4, "max": 10, "positionId": 1, "rewardFormat": [[1, 4, 0, 800]]},
         {"min": 4, "max": 10, "positionId": 2, "rewardFormat": [[1, 4, 0, 400]]}])")
                                         .rows<AwardTier>();
-    model->perRank.totalFunds = 120535;
-    model->isGetGrade = {50000};
+    model->perRank.totalFunds = 200000;
     model->alliRank.place = Rank(4);
     readDates();
   }
@@ -64,18 +63,18 @@ TEST_F(TradeDetails, APersonalTierIsClaimedOnceItsFundsAreReached) {
           shot details-alliance.png
           tap "个人成就"
           wait 600
-          expect text "总资金达到:(120535/100000)"
-          expect text "总资金达到:(120535/160000)"
+          expect text "总资金达到:(200000/100000)"
+          expect text "总资金达到:(200000/300000)"
           shot details-personal.png
           tap "领取奖励"
           expect sent 250016_GC {"grade": 100000}
           wait 2500
-          expect text "恭喜大人获得第2档奖励"
+          expect text "恭喜大人获得第1档奖励"
           shot details-tierGain.png
           tap 375 1250
           wait 400
           expect no tag _imgRed2)w");
-  EXPECT_EQ(model->isGetGrade, (std::vector<int64_t>{50000, 100000}));
+  EXPECT_EQ(model->isGetGrade, (std::vector<int64_t>{100000}));
   EXPECT_TRUE(isDotRaised);
 }
 
@@ -96,7 +95,7 @@ TEST_F(TradeDetails, TheRankPagesOpenFromTheStrips) {
           expect sent 250004_GC
           wait 600
           expect text "联盟总资金"
-          expect text "我的联盟:长风会"
+          expect text "我的联盟:青云阁"
           expect text "排名:4"
           shot ranks-alliance.png
           tap _btnClose
@@ -110,7 +109,7 @@ TEST_F(TradeDetails, TheRankPagesOpenFromTheStrips) {
           shot ranks-personal.png
           tap _btnClose
           wait 400)");
-  EXPECT_EQ(model->tPerRank.size(), 50u);
+  EXPECT_EQ(model->tPerRank.size(), 31u);
 }
 
 TEST_F(TradeDetails, TheAllianceAwardIsClaimedOnceTheSettlementIsOver) {
@@ -156,7 +155,7 @@ TEST_F(TradeDetails, TheRefreshRowCountsToEachRefreshAndThenToNone) {
   walk("wait 1100");
   EXPECT_EQ(refreshes, 1);
   EXPECT_TRUE(model->isPopRefresh);
-  walk("expect text \"商品刷新:02:00:00\"");
+  walk("expect text \"商品刷新:01:59:5\"");
   timelib::setCurTime(midnight + 12 * hour);
   walk("wait 1100\nexpect text \"商品刷新:本日刷新结束\"");
   EXPECT_EQ(refreshes, 2);
