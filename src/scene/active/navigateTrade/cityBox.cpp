@@ -41,7 +41,7 @@ class CityBox {
   CityBox(Node view, Popup popup, Prefab box, std::shared_ptr<NavigateTradeViewModel> model, int cityID)
       : view_(view), popup_(popup), box_(box), model_(std::move(model)), cityID_(cityID) {
     box_["_gTop/_gTitle"].add(newImage(art("type/name1/", cityID, ".png")));
-    showCloseUp(box_["container_1"], cityID);
+    showCloseUp(box_["_gMidBg/container_1"], cityID);
     const CityInfo& city = model_->city(cityID);
     if (!city.specialties.empty()) {
       const int goods =
