@@ -2,6 +2,7 @@
 
 #include "cUI/gColor.hpp"
 #include "cUI/richText.hpp"
+#include "data/storageData.hpp"
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/config/products.hpp"
 #include "gamelib/dialogs/rules.hpp"
@@ -132,6 +133,7 @@ void MainScreen::refreshRedImg1() const {
       (isSettled && model_->checkInRankByRankType(activeType, 2) == 1) || model_->isGetPerAward();
   frame_["_imgRed"].setVisible(isRaised);
   RedPoint("navigateTradeView").setFlag(isRaised);
+  storageData::saveRedPointData();
 }
 
 void MainScreen::refreshActiveTime() {
