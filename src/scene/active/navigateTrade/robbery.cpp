@@ -20,6 +20,11 @@ namespace {
 constexpr double propRowHeight = 135, logRowHeight = 110, gridStep = 140, gridGap = 30;
 constexpr int gridColumns = 5;
 constexpr double tickerWidth = 750;
+// Green: the robber came away empty; red: he took something.
+constexpr const char* failedOnOwn = "<text color = '6CFF00'>不自量力登入我方船只，抢夺失败落荒而逃</text>";
+constexpr const char* failedOnOther = "<text color = '6CFF00'>不自量力登入该船只，抢夺失败落荒而逃</text>";
+constexpr const char* robbedOwn = "<text color = 'DF320A'>气势汹汹登入我方船只，成功抢夺{1}</text>";
+constexpr const char* robbedOther = "<text color = 'DF320A'>气势汹汹登入该船只，成功抢夺{1}</text>";
 
 int64_t heldOf(int propID) {
   const auto& props = userModel::data().props;
@@ -151,12 +156,9 @@ void RobberyPanel::refreshWrest() const {
     item["_txtName"].setText(stringUtil::format("{1}（{2}，{3}）", row.robber,
                                                 gFunc::getPlatString(row.robberArea), row.robberAlliance));
     item["_txtTime"].setText(timelib::getTimePass(row.time));
-    const char* ship = isOwnShip ? "我方船只" : "该船只";
-    const std::string message =
-        row.loot.empty()
-            ? concat("<text color = '6CFF00'>不自量力登入", ship, "，抢夺失败落荒而逃</text>")
-            : markup::format(concat("<text color = 'DF320A'>气势汹汹登入", ship, "，成功抢夺{1}</text>"),
-                             lootText(model_->tNavigation, row.loot));
+    const std::string message = row.loot.empty() ? (isOwnShip ? failedOnOwn : failedOnOther)
+                                                 : markup::format(isOwnShip ? robbedOwn : robbedOther,
+                                                                  lootText(model_->tNavigation, row.loot));
     item["_gMessage"].add(richOf(message, 20, 500)).setAnchor(0, 0);
     item.at(357, y + logRowHeight / 2 - 5);
     y += logRowHeight;
