@@ -75,6 +75,18 @@ RobHaul haulOf(const std::vector<Loot>& loot) {
   return haul;
 }
 
+std::string robRefusal(const RobAttempt& attempt) {
+  if (!attempt.isOpen) return "当前时间未在活动时段中";
+  if (attempt.isSpectator) return "大人暂无资格，无法抢夺";
+  if (attempt.type == PlayPropType::robFunds && attempt.targetFunds <= attempt.fundsAbove)
+    return stringUtil::format("对方当前资金不足{1}，无法抢夺", attempt.fundsAbove);
+  if (attempt.type == PlayPropType::robGoods &&
+      attempt.targetWorth - attempt.targetFunds <= attempt.goodsAbove)
+    return stringUtil::format("对方货物价值不足{1}，无法抢夺", attempt.goodsAbove);
+  if (attempt.held <= 0) return "道具不足，无法抢夺";
+  return "";
+}
+
 RobberyPanel::RobberyPanel(Node view, std::shared_ptr<NavigateTradeViewModel> model, Prefab panel,
                            const ShipInfo& target, Callback closePanel)
     : view_(view),
@@ -108,20 +120,17 @@ void RobberyPanel::fillRow(Prefab row, const PlayProp& prop) const {
   holder.add(gUI::createIconWithNum(Award::prop(prop.propID, held)).hideAmount()).setScale(0.8);
 }
 
-std::string RobberyPanel::refusal(const PlayProp& prop) const {
-  const TradeConfig& config = model_->tradeViewInfo;
-  if (!model_->isTimeActive()) return "当前时间未在活动时段中";
-  if (userModel::data().isPlayer == 2) return "大人暂无资格，无法抢夺";
-  if (prop.type == PlayPropType::robFunds && funds_ <= config.robFundsAbove)
-    return stringUtil::format("对方当前资金不足{1}，无法抢夺", config.robFundsAbove);
-  if (prop.type == PlayPropType::robGoods && worth_ - funds_ <= config.robGoodsAbove)
-    return stringUtil::format("对方货物价值不足{1}，无法抢夺", config.robGoodsAbove);
-  if (heldOf(prop.propID) <= 0) return "道具不足，无法抢夺";
-  return "";
-}
-
 void RobberyPanel::rob(Prefab row, const PlayProp& prop) {
-  if (const std::string reason = refusal(prop); !reason.empty()) {
+  const TradeConfig& config = model_->tradeViewInfo;
+  const std::string reason = robRefusal({.isOpen = model_->isTimeActive().has_value(),
+                                         .isSpectator = userModel::data().isPlayer == 2,
+                                         .type = prop.type,
+                                         .targetFunds = funds_,
+                                         .targetWorth = worth_,
+                                         .fundsAbove = config.robFundsAbove,
+                                         .goodsAbove = config.robGoodsAbove,
+                                         .held = heldOf(prop.propID)});
+  if (!reason.empty()) {
     gUI::toast(reason);
     return;
   }
