@@ -12,8 +12,10 @@
 #include "gamelib/player/redPoint.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/navigateTrade/cityBox.hpp"
 #include "scene/active/navigateTrade/clouds.hpp"
 #include "scene/active/navigateTrade/details.hpp"
+#include "scene/active/navigateTrade/propUse.hpp"
 #include "scene/active/navigateTrade/robbery.hpp"
 #include "scene/active/navigateTrade/shipPanel.hpp"
 #include "scene/active/navigateTrade/viewPieces.hpp"
@@ -87,6 +89,8 @@ void MainScreen::buildChart() {
   map_.add(chart_.root()).at(0, mapHeight);
   map_.setScrollWidth(mapWidth);
   chart_.dressCities();
+  for (const int cityID : ringOrder())
+    gUI::onClick(chart_.city(cityID), [this, cityID] { openCityBoxView(view_, model_, cityID); });
   const Node water = chart_.root()["_gWaterEffect"];
   for (int k = 0; k < waterSprites; ++k) {
     water.add(gUI::createEffectSprite({.name = "navigate/water", .time = 2000ms, .loop = 0}))
@@ -94,6 +98,7 @@ void MainScreen::buildChart() {
   }
   ships_.emplace(frame_, map_, chart_, *model_,
                  ShipLayerHooks{.onShipTap = [this](const ShipRecord& ship) { openShip(ship); },
+                                .onSpeedUp = [this] { useSpeedUp(view_, model_, {}); },
                                 .onOwnShipPlaced = [this](double x) { seagullX_ = x; }});
 }
 
