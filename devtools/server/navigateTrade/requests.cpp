@@ -12,7 +12,7 @@
 namespace server::navigateTrade {
 namespace {
 
-constexpr int ownAlliancePlace = 4, speedUpProp = 2780, speedUpMinutes = 5;
+constexpr int ownAlliancePlace = 4, speedUpProp = 2786, speedUpMinutes = 5;
 constexpr int64_t freeRefreshSeconds = 30 * 60;
 
 std::string allianceOf(Account&) { return "青云阁"; }
@@ -212,7 +212,7 @@ Value rob(Call& call) {
   const bool isWon = (now() / 60 + rival->userID) % 100 < chance;
   Value loot = Value::list();
   if (isWon) {
-    const bool isFunds = propID == 2781;
+    const bool isFunds = propID == 2787;
     loot.push(isFunds ? Value::list({0, std::round(rival->funds / 10)}) : Value::list({12, 1}));
     if (isFunds)
       voyage.funds += std::round(rival->funds / 10);

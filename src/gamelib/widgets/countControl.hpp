@@ -18,7 +18,6 @@ class CountControl {
   explicit CountControl(const CountControlOptions& options);
 
   int64_t count() const { return count_; }
-  int64_t most() const { return most_; }
 
  private:
   void setCount(int64_t count);

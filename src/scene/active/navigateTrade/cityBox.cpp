@@ -5,6 +5,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "scene/active/navigateTrade/market.hpp"
+#include "scene/active/navigateTrade/seaChart.hpp"
 #include "scene/active/navigateTrade/viewPieces.hpp"
 #include "tools/timelib.hpp"
 #include "util/rng.hpp"
@@ -22,18 +23,10 @@ Prefab createBusinessPiece(std::string_view builder) {
 
 // The map around the city, without the other cities' names and buildings.
 void showCloseUp(Node holder, int cityID) {
-  const Prefab map = holder.add(createPiece("createMapCityView")).setScale(closeUpScale).as<Prefab>();
-  for (const int city : ringOrder()) {
-    const Prefab node = map.piece(concat("_gCity", city));
-    if (city != cityID) {
-      node["_gCName/img_41"].hide();
-      continue;
-    }
-    const Node name = node["_gCName"].add(newImage(art("type/name2/", city, ".png")));
-    node.image("_gCName/img_41").setSize(54, name.height() + 60);
-    node["_gImgCity"].add(newImage(art("build/", city, ".png")));
-    map.at(-closeUpScale * node.x(), -closeUpScale * node.y());
-  }
+  const SeaChart chart;
+  chart.dressCities(cityID);
+  const Node city = chart.city(cityID);
+  holder.add(chart.root()).setScale(closeUpScale).at(-closeUpScale * city.x(), -closeUpScale * city.y());
 }
 
 class CityBox {

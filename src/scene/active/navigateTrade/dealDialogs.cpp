@@ -85,16 +85,17 @@ class BuyView {
     const Prefab root = dialog_.root;
     const TradeItem& item = model_->item(row.id);
     root["_gIconGood"].add(createGoodIcon(model_->tNavigation, {.propID = row.id}));
-    root.fill("txt_1", item.name);
-    replaceLine(root, "richText_2", dialogPrice(*model_, row.id, "价格：", row.price));
-    root.rich("richText_3")
+    root.fill("_gText/txt_1", item.name);
+    replaceLine(root, "_gText/richText_2", dialogPrice(*model_, row.id, "价格：", row.price));
+    root.rich("_gText/richText_3")
         .setText(item.isPlayProp() ? "购买后将放入背包"
                                    : changeMarkup(changeOver(row.price, item.price),
                                                   "涨跌：<text color = '{2}'>{1}</text>"));
     root["_imgMoney"].as<Image>().setPicture(item.isPlayProp() ? goldPicture : coinPicture);
     const double money =
         item.isPlayProp() ? static_cast<double>(userModel::data().gold) : model_->perRank.funds;
-    counter_ = &dialog_.count(buyLimit(row.stock, money, row.price), [this](int64_t count) { show(count); });
+    most_ = buyLimit(row.stock, money, row.price);
+    counter_ = &dialog_.count(most_, [this](int64_t count) { show(count); });
     gUI::onClick(root["_btnBuy"], [this] { buy(); });
   }
 
@@ -102,8 +103,7 @@ class BuyView {
   void show(int64_t count) const {
     const Prefab root = dialog_.root;
     const bool isProp = model_->item(row_.id).isPlayProp();
-    const int64_t most = counter_ ? counter_->most() : 0;
-    root.rich("_richTextNum").setText(quantityLine(count, most));
+    root.rich("_richTextNum").setText(quantityLine(count, most_));
     const std::string form = concat(amountText, isProp ? "/{3}" : "/{2}");
     root.rich("_richTextMoney")
         .setText(stringUtil::format(form, numberText(row_.price * static_cast<double>(count)),
@@ -135,6 +135,7 @@ class BuyView {
   std::shared_ptr<NavigateTradeViewModel> model_;
   MarketRow row_;
   Callback done_;
+  int64_t most_ = 0;
   const gUI::CountControl* counter_ = nullptr;
 };
 
@@ -152,10 +153,10 @@ class SellView {
     price_ = price == model_->nowPropKey.end() ? 0 : price->second;
     const auto profit = profitOf(row, model_->nowPropKey);
     showIcon();
-    root.fill("txt_1", model_->item(row.goodsID).name);
-    replaceLine(root, "richText_2", dialogPrice(*model_, row.goodsID, "成本：", unitCost(row)));
-    replaceLine(root, "richText_3", dialogPrice(*model_, row.goodsID, "售价：", price_));
-    root.rich("richText_4").setText(changeMarkup(profit, "盈亏：<text color = '{2}'>{1}</text>"));
+    root.fill("_gText/txt_1", model_->item(row.goodsID).name);
+    replaceLine(root, "_gText/richText_2", dialogPrice(*model_, row.goodsID, "成本：", unitCost(row)));
+    replaceLine(root, "_gText/richText_3", dialogPrice(*model_, row.goodsID, "售价：", price_));
+    root.rich("_gText/richText_4").setText(changeMarkup(profit, "盈亏：<text color = '{2}'>{1}</text>"));
     stamp_ = root["_gTag"].add(newImage(saleStamp(profit ? keepTwo(*profit).value : 0))).hide();
     counter_ = &dialog_.count(held_, [this](int64_t count) { show(count); });
     gUI::onClick(root["_btnBuy"], [this] { sell(); });

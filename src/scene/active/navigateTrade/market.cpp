@@ -47,8 +47,9 @@ class Market {
     countdown_.row.at(0, countdownY);
     refreshMoney2();
     model_->hooks.refreshBusinessView = root_.whileAlive([this] { reload(); });
-    selectTab_ = gFabInit::initTabGroup({.tTabs = {root_.button("tabBtn1"), root_.button("tabBtn2")},
-                                         .onTabClick = [this](int tab) { drawBusinessTab(tab); }});
+    selectTab_ =
+        gFabInit::initTabGroup({.tTabs = {root_.button("_gTab/tabBtn1"), root_.button("_gTab/tabBtn2")},
+                                .onTabClick = [this](int tab) { drawBusinessTab(tab); }});
     gUI::onClick(root_["_btnSelect"],
                  [this] { root_["_GroupSelect"].setVisible(!root_["_GroupSelect"].isVisible()); });
     for (const int mode : {1, 2})
@@ -89,7 +90,7 @@ class Market {
     root_.label("_txtSort").setText(mode == 1 ? "默认排序" : secondOrders[tab - 1]);
     root_.button("_GroupSelect/btn2").caption().setText(secondOrders[tab - 1]);
     root_["_gScro"].removeChildren();
-    list_ = root_["_gScro"].add(createBusinessPiece("createGoodScro")).as<Prefab>().scroll("_scrollViewGood");
+    list_ = root_["_gScro"].add(createBusinessPiece("createGoodScro")).as<ScrollView>();
     animations::popIn(root_["_gChat"], {});
     shown_ = 0;
     if (tab == 1) {
