@@ -71,8 +71,9 @@ TEST_F(TradeDetails, APersonalTierIsClaimedOnceItsFundsAreReached) {
           wait 2500
           expect text "恭喜大人获得第1档奖励"
           shot details-tierGain.png
-          tap 375 1250
+          back
           wait 400
+          expect no text "恭喜大人获得第1档奖励"
           expect no tag _imgRed2)w");
   EXPECT_EQ(model->isGetGrade, (std::vector<int64_t>{100000}));
   EXPECT_TRUE(isDotRaised);
