@@ -39,9 +39,13 @@ struct DetailState {
   Node root;  // of the dialog, once open
 };
 
+// A first entry of 0 or a blank name is nobody yet.
 std::optional<std::string> firstClaimer(const NavigateTradeViewModel& model) {
-  if (!userModel::data().isOpenMvpVote.isOn() || !model.firstMvp[1].isPresent()) return std::nullopt;
-  return model.firstMvp[3].text();
+  const std::string name = model.firstMvp[3].text();
+  if (!userModel::data().isOpenMvpVote.isOn() || model.firstMvp[1].integer() == 0 || name.empty()) {
+    return std::nullopt;
+  }
+  return name;
 }
 
 void listAlliancePairs(ScrollView list, const Model& model) {

@@ -53,12 +53,14 @@ class TradeDetails : public GameTest {
 
 TEST_F(TradeDetails, APersonalTierIsClaimedOnceItsFundsAreReached) {
   bool isDotRaised = false;
+  model->firstMvp = Value::fromJson(R"([7, 0, "顾长风"])");
   open();
   model->hooks.refreshRedImg1 = [&] { isDotRaised = true; };
   walk(R"w(wait 400
           expect text "活动主题：大航海"
           expect text "活动时间：10:00-22:00"
           expect text "参赛区服"
+          expect text "顾长风领取了该奖励"
           expect tag _imgRed2
           shot details-alliance.png
           tap "个人成就"
