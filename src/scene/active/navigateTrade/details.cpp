@@ -97,7 +97,7 @@ details::RankAward allianceAward(Node view, const Model& model, const std::share
       .reqAward =
           [model](Fn<void(const Awards&)> done) {
             model->reqGetAward(1, [model, done](const Awards& awards) {
-              if (model->hooks.refreshRedImg1) model->hooks.refreshRedImg1();
+              model->hooks.refreshRedImg1();
               done(awards);
             });
           },
@@ -110,7 +110,7 @@ details::RankAward allianceAward(Node view, const Model& model, const std::share
           [model, state](Callback done) {
             model->reqActiveDetails([model, state, done](const Value& reply) {
               if (reply["myMVPName"].isPresent()) state->mvpName = reply["myMVPName"][1].text();
-              if (model->hooks.refreshRedImg1) model->hooks.refreshRedImg1();
+              model->hooks.refreshRedImg1();
               done();
             });
           }};
@@ -127,7 +127,7 @@ void claimTier(const Model& model, const details::Host& host, int index, Node bu
                                                                           stamp](const Awards& awards) {
     button.hide();
     host.refreshDots();
-    if (model->hooks.refreshRedImg1) model->hooks.refreshRedImg1();
+    model->hooks.refreshRedImg1();
     const auto celebrate = [host, awards, index] {
       details::showAwardGain(host.root, awards, details::GainKind::tier, index);
     };

@@ -63,6 +63,12 @@ TEST_F(TradeDetails, APersonalTierIsClaimedOnceItsFundsAreReached) {
           expect text "顾长风领取了该奖励"
           expect tag _imgRed2
           shot details-alliance.png
+          tap "参赛区服"
+          wait 400
+          expect text "1-5区"
+          shot details-areas.png
+          tap btnClose
+          wait 400
           tap "个人成就"
           wait 600
           expect text "总资金达到:(200000/100000)"
