@@ -44,8 +44,4 @@ SpeedUpNeed speedUpNeed(int64_t secondsLeft, int64_t fullSeconds, int64_t step, 
   return {needed, needed < owned ? needed : owned};
 }
 
-int64_t capByMultiUse(int64_t most, int64_t multiUse) {
-  return multiUse > 5 && multiUse < most ? multiUse : most;
-}
-
 }  // namespace navigateTrade

@@ -24,7 +24,5 @@ struct SpeedUpNeed {
 
 // `step`: the seconds one prop cuts.
 SpeedUpNeed speedUpNeed(int64_t secondsLeft, int64_t fullSeconds, int64_t step, int64_t owned);
-// A prop's own limit of one use counts only between 5 and the offer.
-int64_t capByMultiUse(int64_t most, int64_t multiUse);
 
 }  // namespace navigateTrade

@@ -2,6 +2,7 @@
 
 #include "cUI/gColor.hpp"
 #include "cUI/richText.hpp"
+#include "data/storageData.hpp"
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/config/products.hpp"
 #include "gamelib/dialogs/rules.hpp"
@@ -12,8 +13,10 @@
 #include "gamelib/player/redPoint.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/navigateTrade/cityBox.hpp"
 #include "scene/active/navigateTrade/clouds.hpp"
 #include "scene/active/navigateTrade/details.hpp"
+#include "scene/active/navigateTrade/propUse.hpp"
 #include "scene/active/navigateTrade/robbery.hpp"
 #include "scene/active/navigateTrade/shipPanel.hpp"
 #include "scene/active/navigateTrade/viewPieces.hpp"
@@ -87,6 +90,10 @@ void MainScreen::buildChart() {
   map_.add(chart_.root()).at(0, mapHeight);
   map_.setScrollWidth(mapWidth);
   chart_.dressCities();
+  for (int cityID = 1; cityID <= cityCount; ++cityID) {
+    gUI::onClick(chart_.city(cityID).f("_gImgCity"),
+                 [this, cityID] { openCityBoxView(view_, model_, cityID); });
+  }
   const Node water = chart_.root()["_gWaterEffect"];
   for (int k = 0; k < waterSprites; ++k) {
     water.add(gUI::createEffectSprite({.name = "navigate/water", .time = 2000ms, .loop = 0}))
@@ -94,6 +101,7 @@ void MainScreen::buildChart() {
   }
   ships_.emplace(frame_, map_, chart_, *model_,
                  ShipLayerHooks{.onShipTap = [this](const ShipRecord& ship) { openShip(ship); },
+                                .onSpeedUp = [this](Node timeLabel) { useSpeedUp(view_, model_, timeLabel); },
                                 .onOwnShipPlaced = [this](double x) { seagullX_ = x; }});
 }
 
@@ -125,6 +133,7 @@ void MainScreen::refreshRedImg1() const {
       (isSettled && model_->checkInRankByRankType(activeType, 2) == 1) || model_->isGetPerAward();
   frame_["_imgRed"].setVisible(isRaised);
   RedPoint("navigateTradeView").setFlag(isRaised);
+  storageData::saveRedPointData();
 }
 
 void MainScreen::refreshActiveTime() {

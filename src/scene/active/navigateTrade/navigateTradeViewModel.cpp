@@ -6,6 +6,7 @@
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
 #include "data/storedSlot.hpp"
+#include "gamelib/navigation/activeState.hpp"
 #include "gamelib/player/redPoint.hpp"
 #include "gamelib/requests/activityConfig.hpp"
 #include "gamelib/requests/lookUps.hpp"
@@ -209,7 +210,8 @@ void NavigateTradeViewModel::randomShip(const Value& rows) {
 }
 
 std::optional<int64_t> NavigateTradeViewModel::isTimeActive() const {
-  return tradingHoursEnd(activeTimeConfig, timelib::getCurTime(), timelib::get24Sec());
+  if (getActiveState(activeTimeConfig, PlayEnd::included) != ActiveState::running) return std::nullopt;
+  return todayHours(activeTimeConfig).close;
 }
 
 int64_t NavigateTradeViewModel::isPopRefreshDue() {

@@ -2,13 +2,6 @@
 
 namespace navigateTrade {
 
-std::optional<int64_t> tradingHoursEnd(const ActivityTime& time, int64_t now, int64_t comingMidnight) {
-  const int64_t start = comingMidnight - (24 - time.pStart) * int64_t{3600};
-  const int64_t end = comingMidnight - (24 - time.pEnd) * int64_t{3600};
-  if (time.aStart <= now && now <= time.aEnd && start <= now && now < end) return end;
-  return std::nullopt;
-}
-
 std::vector<RefreshSlot> refreshSlots(int pStart, int pEnd, int64_t periodMinutes) {
   std::vector<RefreshSlot> slots;
   int64_t minute = pStart * int64_t{60};

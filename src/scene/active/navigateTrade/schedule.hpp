@@ -8,9 +8,6 @@
 
 namespace navigateTrade {
 
-// The end of today's trading hours while they run, by the coming midnight.
-std::optional<int64_t> tradingHoursEnd(const ActivityTime& time, int64_t now, int64_t comingMidnight);
-
 // The goods-refresh moments of a day, from the opening hour on; a period of 0 or less keeps only the first.
 std::vector<RefreshSlot> refreshSlots(int pStart, int pEnd, int64_t periodMinutes);
 

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "gamelib/awards/multiUse.hpp"
 #include "scene/active/navigateTrade/deals.hpp"
 #include "scene/active/navigateTrade/prices.hpp"
 #include "scene/active/navigateTrade/routes.hpp"
@@ -87,18 +88,6 @@ TEST(TradeRoutes, AHeadingNamesItsQuadrant) {
     EXPECT_DOUBLE_EQ(angle.degrees, heading.degrees);
     EXPECT_EQ(angle.quadrant, heading.quadrant) << heading.degrees;
   }
-}
-
-TEST(TradeHours, TradingRunsFromTheStartHourToJustBeforeTheEndHour) {
-  const int64_t midnight = 86400 * 10;
-  const ActivityTime time{.aStart = 0, .aEnd = midnight + 86400, .pStart = 10, .pEnd = 22};
-  const int64_t day = midnight - 86400;
-  EXPECT_EQ(tradingHoursEnd(time, day + 10 * 3600, midnight), day + 22 * 3600);
-  EXPECT_FALSE(tradingHoursEnd(time, day + 10 * 3600 - 1, midnight));
-  EXPECT_FALSE(tradingHoursEnd(time, day + 22 * 3600, midnight));
-  ActivityTime later = time;
-  later.aStart = day + 12 * 3600;
-  EXPECT_FALSE(tradingHoursEnd(later, day + 11 * 3600, midnight)) << "before the playing period";
 }
 
 std::vector<int64_t> minutes(const std::vector<RefreshSlot>& slots) {
@@ -215,9 +204,9 @@ TEST(TradeDeals, ASpeedUpOffersNoMoreThanTheVoyageNeeds) {
   EXPECT_EQ(speedUpNeed(10 * 60, voyage, step, 30).most, 2);
   EXPECT_EQ(speedUpNeed(10 * 60, voyage, step, 1).most, 1);
   EXPECT_EQ(speedUpNeed(90 * 60, voyage, step, 30).needed, 17);
-  EXPECT_EQ(capByMultiUse(20, 10), 10);
-  EXPECT_EQ(capByMultiUse(20, 3), 20);
-  EXPECT_EQ(capByMultiUse(20, 25), 20);
+  EXPECT_EQ(gNewUI::capByMultiUse(20, 10), 10);
+  EXPECT_EQ(gNewUI::capByMultiUse(20, 3), 20);
+  EXPECT_EQ(gNewUI::capByMultiUse(20, 25), 20);
 }
 
 TEST(TradeRing, RingPlacesFollowTheTable) {
