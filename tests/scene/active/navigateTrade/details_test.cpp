@@ -53,14 +53,22 @@ class TradeDetails : public GameTest {
 
 TEST_F(TradeDetails, APersonalTierIsClaimedOnceItsFundsAreReached) {
   bool isDotRaised = false;
+  model->firstMvp = Value::fromJson(R"([7, 0, "顾长风"])");
   open();
   model->hooks.refreshRedImg1 = [&] { isDotRaised = true; };
   walk(R"w(wait 400
           expect text "活动主题：大航海"
           expect text "活动时间：10:00-22:00"
           expect text "参赛区服"
+          expect text "顾长风领取了该奖励"
           expect tag _imgRed2
           shot details-alliance.png
+          tap "参赛区服"
+          wait 400
+          expect text "1-5区"
+          shot details-areas.png
+          tap btnClose
+          wait 400
           tap "个人成就"
           wait 600
           expect text "总资金达到:(200000/100000)"
@@ -71,8 +79,9 @@ TEST_F(TradeDetails, APersonalTierIsClaimedOnceItsFundsAreReached) {
           wait 2500
           expect text "恭喜大人获得第1档奖励"
           shot details-tierGain.png
-          tap 375 1250
+          back
           wait 400
+          expect no text "恭喜大人获得第1档奖励"
           expect no tag _imgRed2)w");
   EXPECT_EQ(model->isGetGrade, (std::vector<int64_t>{100000}));
   EXPECT_TRUE(isDotRaised);
