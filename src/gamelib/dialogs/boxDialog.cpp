@@ -26,7 +26,7 @@ Popup gNewUI::createMoreAreaView(Node parent, const std::string& servers, const 
   const Popup popup = gUI::openPopup({.parent = parent});
   const Prefab box = popup.add(gFabsMgr("gamelib.gNewUIFabs").create("createCommonAreaBox"));
   gUI::centreOnCanvas(box);
-  if (!look.title.empty()) box.image("img_25").setPicture(look.title);
+  if (!look.title.empty()) box.image("gTop/img_25").setPicture(look.title);
   const Node list = box["_scrollView"];
   layout::Nodes column;
   for (const std::string& line : common::uWidth(servers, width, size)) {

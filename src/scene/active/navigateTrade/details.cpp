@@ -39,9 +39,13 @@ struct DetailState {
   Node root;  // of the dialog, once open
 };
 
+// A first entry of 0 or a blank name is nobody yet.
 std::optional<std::string> firstClaimer(const NavigateTradeViewModel& model) {
-  if (!userModel::data().isOpenMvpVote.isOn() || !model.firstMvp[1].isPresent()) return std::nullopt;
-  return model.firstMvp[3].text();
+  const std::string name = model.firstMvp[3].text();
+  if (!userModel::data().isOpenMvpVote.isOn() || model.firstMvp[1].integer() == 0 || name.empty()) {
+    return std::nullopt;
+  }
+  return name;
 }
 
 void listAlliancePairs(ScrollView list, const Model& model) {
@@ -59,8 +63,11 @@ void openVote(Node root, const Model& model) {
     const auto vote = [model](int64_t mvpUserID, multiUI::ContestModel::Voted done) {
       model->reqVote(mvpUserID, [done](const Value& answer) { done(multiUI::VoteData::from(answer)); });
     };
-    root.add(multiUI::allianceMvpVoteView(
-        {.timeData = model->activeTimeConfig, .resData = multiUI::VoteData::from(reply), .voteFun = vote}));
+    // The panel is laid out on the canvas; the dialog's origin is the canvas centre.
+    root.add(multiUI::allianceMvpVoteView({.timeData = model->activeTimeConfig,
+                                           .resData = multiUI::VoteData::from(reply),
+                                           .voteFun = vote}))
+        .at(-_MW, -_MH);
   }));
 }
 
@@ -93,7 +100,7 @@ details::RankAward allianceAward(Node view, const Model& model, const std::share
       .reqAward =
           [model](Fn<void(const Awards&)> done) {
             model->reqGetAward(1, [model, done](const Awards& awards) {
-              if (model->hooks.refreshRedImg1) model->hooks.refreshRedImg1();
+              model->hooks.refreshRedImg1();
               done(awards);
             });
           },
@@ -106,7 +113,7 @@ details::RankAward allianceAward(Node view, const Model& model, const std::share
           [model, state](Callback done) {
             model->reqActiveDetails([model, state, done](const Value& reply) {
               if (reply["myMVPName"].isPresent()) state->mvpName = reply["myMVPName"][1].text();
-              if (model->hooks.refreshRedImg1) model->hooks.refreshRedImg1();
+              model->hooks.refreshRedImg1();
               done();
             });
           }};
@@ -123,7 +130,7 @@ void claimTier(const Model& model, const details::Host& host, int index, Node bu
                                                                           stamp](const Awards& awards) {
     button.hide();
     host.refreshDots();
-    if (model->hooks.refreshRedImg1) model->hooks.refreshRedImg1();
+    model->hooks.refreshRedImg1();
     const auto celebrate = [host, awards, index] {
       details::showAwardGain(host.root, awards, details::GainKind::tier, index);
     };

@@ -2,6 +2,7 @@
 
 #include "cUI/gColor.hpp"
 #include "cUI/richText.hpp"
+#include "data/storageData.hpp"
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/config/products.hpp"
 #include "gamelib/dialogs/rules.hpp"
@@ -89,8 +90,10 @@ void MainScreen::buildChart() {
   map_.add(chart_.root()).at(0, mapHeight);
   map_.setScrollWidth(mapWidth);
   chart_.dressCities();
-  for (const int cityID : ringOrder())
-    gUI::onClick(chart_.city(cityID), [this, cityID] { openCityBoxView(view_, model_, cityID); });
+  for (int cityID = 1; cityID <= cityCount; ++cityID) {
+    gUI::onClick(chart_.city(cityID).f("_gImgCity"),
+                 [this, cityID] { openCityBoxView(view_, model_, cityID); });
+  }
   const Node water = chart_.root()["_gWaterEffect"];
   for (int k = 0; k < waterSprites; ++k) {
     water.add(gUI::createEffectSprite({.name = "navigate/water", .time = 2000ms, .loop = 0}))
@@ -98,7 +101,7 @@ void MainScreen::buildChart() {
   }
   ships_.emplace(frame_, map_, chart_, *model_,
                  ShipLayerHooks{.onShipTap = [this](const ShipRecord& ship) { openShip(ship); },
-                                .onSpeedUp = [this] { useSpeedUp(view_, model_, {}); },
+                                .onSpeedUp = [this](Node timeLabel) { useSpeedUp(view_, model_, timeLabel); },
                                 .onOwnShipPlaced = [this](double x) { seagullX_ = x; }});
 }
 
@@ -130,6 +133,7 @@ void MainScreen::refreshRedImg1() const {
       (isSettled && model_->checkInRankByRankType(activeType, 2) == 1) || model_->isGetPerAward();
   frame_["_imgRed"].setVisible(isRaised);
   RedPoint("navigateTradeView").setFlag(isRaised);
+  storageData::saveRedPointData();
 }
 
 void MainScreen::refreshActiveTime() {

@@ -20,6 +20,11 @@ namespace {
 constexpr double propRowHeight = 135, logRowHeight = 110, gridStep = 140, gridGap = 30;
 constexpr int gridColumns = 5;
 constexpr double tickerWidth = 750;
+// Green: the robber came away empty; red: he took something.
+constexpr const char* failedOnOwn = "<text color = '6CFF00'>不自量力登入我方船只，抢夺失败落荒而逃</text>";
+constexpr const char* failedOnOther = "<text color = '6CFF00'>不自量力登入该船只，抢夺失败落荒而逃</text>";
+constexpr const char* robbedOwn = "<text color = 'DF320A'>气势汹汹登入我方船只，成功抢夺{1}</text>";
+constexpr const char* robbedOther = "<text color = 'DF320A'>气势汹汹登入该船只，成功抢夺{1}</text>";
 
 int64_t heldOf(int propID) {
   const auto& props = userModel::data().props;
@@ -70,6 +75,18 @@ RobHaul haulOf(const std::vector<Loot>& loot) {
   return haul;
 }
 
+std::string robRefusal(const RobAttempt& attempt) {
+  if (!attempt.isOpen) return "当前时间未在活动时段中";
+  if (attempt.isSpectator) return "大人暂无资格，无法抢夺";
+  if (attempt.type == PlayPropType::robFunds && attempt.targetFunds <= attempt.fundsAbove)
+    return stringUtil::format("对方当前资金不足{1}，无法抢夺", attempt.fundsAbove);
+  if (attempt.type == PlayPropType::robGoods &&
+      attempt.targetWorth - attempt.targetFunds <= attempt.goodsAbove)
+    return stringUtil::format("对方货物价值不足{1}，无法抢夺", attempt.goodsAbove);
+  if (attempt.held <= 0) return "道具不足，无法抢夺";
+  return "";
+}
+
 RobberyPanel::RobberyPanel(Node view, std::shared_ptr<NavigateTradeViewModel> model, Prefab panel,
                            const ShipInfo& target, Callback closePanel)
     : view_(view),
@@ -103,20 +120,17 @@ void RobberyPanel::fillRow(Prefab row, const PlayProp& prop) const {
   holder.add(gUI::createIconWithNum(Award::prop(prop.propID, held)).hideAmount()).setScale(0.8);
 }
 
-std::string RobberyPanel::refusal(const PlayProp& prop) const {
-  const TradeConfig& config = model_->tradeViewInfo;
-  if (!model_->isTimeActive()) return "当前时间未在活动时段中";
-  if (userModel::data().isPlayer == 2) return "大人暂无资格，无法抢夺";
-  if (prop.type == PlayPropType::robFunds && funds_ <= config.robFundsAbove)
-    return stringUtil::format("对方当前资金不足{1}，无法抢夺", config.robFundsAbove);
-  if (prop.type == PlayPropType::robGoods && worth_ - funds_ <= config.robGoodsAbove)
-    return stringUtil::format("对方货物价值不足{1}，无法抢夺", config.robGoodsAbove);
-  if (heldOf(prop.propID) <= 0) return "道具不足，无法抢夺";
-  return "";
-}
-
 void RobberyPanel::rob(Prefab row, const PlayProp& prop) {
-  if (const std::string reason = refusal(prop); !reason.empty()) {
+  const TradeConfig& config = model_->tradeViewInfo;
+  const std::string reason = robRefusal({.isOpen = model_->isTimeActive().has_value(),
+                                         .isSpectator = userModel::data().isPlayer == 2,
+                                         .type = prop.type,
+                                         .targetFunds = funds_,
+                                         .targetWorth = worth_,
+                                         .fundsAbove = config.robFundsAbove,
+                                         .goodsAbove = config.robGoodsAbove,
+                                         .held = heldOf(prop.propID)});
+  if (!reason.empty()) {
     gUI::toast(reason);
     return;
   }
@@ -151,12 +165,9 @@ void RobberyPanel::refreshWrest() const {
     item["_txtName"].setText(stringUtil::format("{1}（{2}，{3}）", row.robber,
                                                 gFunc::getPlatString(row.robberArea), row.robberAlliance));
     item["_txtTime"].setText(timelib::getTimePass(row.time));
-    const char* ship = isOwnShip ? "我方船只" : "该船只";
-    const std::string message =
-        row.loot.empty()
-            ? concat("<text color = '6CFF00'>不自量力登入", ship, "，抢夺失败落荒而逃</text>")
-            : markup::format(concat("<text color = 'DF320A'>气势汹汹登入", ship, "，成功抢夺{1}</text>"),
-                             lootText(model_->tNavigation, row.loot));
+    const std::string message = row.loot.empty() ? (isOwnShip ? failedOnOwn : failedOnOther)
+                                                 : markup::format(isOwnShip ? robbedOwn : robbedOther,
+                                                                  lootText(model_->tNavigation, row.loot));
     item["_gMessage"].add(richOf(message, 20, 500)).setAnchor(0, 0);
     item.at(357, y + logRowHeight / 2 - 5);
     y += logRowHeight;

@@ -17,6 +17,18 @@ struct RobHaul {
 };
 RobHaul haulOf(const std::vector<Loot>& loot);
 
+// What "抢夺" weighs before it asks the server, in this order.
+struct RobAttempt {
+  bool isOpen = true;  // within the daily hours
+  bool isSpectator = false;
+  PlayPropType type = PlayPropType::robFunds;
+  double targetFunds = 0, targetWorth = 0;
+  double fundsAbove = 0, goodsAbove = 0;  // what the target must exceed
+  int64_t held = 0;
+};
+// Why the robbery may not start; empty when it may.
+std::string robRefusal(const RobAttempt& attempt);
+
 // The robbery side of a ship panel: the target's funds, the robbery props and the ship's robbery log.
 class RobberyPanel {
  public:
@@ -29,8 +41,6 @@ class RobberyPanel {
 
  private:
   void fillRow(Prefab row, const PlayProp& prop) const;
-  // Why the prop may not be used now; empty when it may.
-  std::string refusal(const PlayProp& prop) const;
   void rob(Prefab row, const PlayProp& prop);
   void showRobResult(const std::vector<Loot>& loot) const;
 

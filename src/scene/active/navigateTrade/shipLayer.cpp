@@ -127,7 +127,7 @@ void ShipLayer::addSailingBox(const ShipRecord& own, ::Point at, double halfHeig
   sailingBox_ = box;
   box.setVisible(own.arriveTime - own.departTime > shortestVoyage && own.arriveTime > now);
   showTimeLeft(own.arriveTime - now);
-  box.button("_btnAddSpeed").onRelease([this] { hooks_.onSpeedUp(); });
+  gUI::onClick(box["_btnAddSpeed"], [this, box] { hooks_.onSpeedUp(box["_txtTime"]); });
   box.every(1000ms, [this] {
     const int64_t left = model_.myShipInfo ? model_.myShipInfo->arriveTime - timelib::getCurTime() : -1;
     if (left >= 0) {

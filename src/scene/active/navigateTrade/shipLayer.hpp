@@ -9,7 +9,7 @@ namespace navigateTrade {
 
 struct ShipLayerHooks {
   Fn<void(const ShipRecord&)> onShipTap;
-  Callback onSpeedUp;
+  Fn<void(Node timeLabel)> onSpeedUp;
   Fn<void(double x)> onOwnShipPlaced;  // the x of the own ship's marker
 };
 

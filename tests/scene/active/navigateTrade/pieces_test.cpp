@@ -31,5 +31,29 @@ TEST_F(Pieces, FundsWinOverGoodsInTheRobberyResult) {
   EXPECT_EQ(haulOf({{12, 1}, {16, 2}}).outcome, RobOutcome::goods);
 }
 
+TEST_F(Pieces, ARobberyNeedsTheHoursTheVoucherATargetRichEnoughAndAProp) {
+  const RobAttempt funds{
+      .targetFunds = 1001, .targetWorth = 1500, .fundsAbove = 1000, .goodsAbove = 500, .held = 1};
+  EXPECT_EQ(robRefusal(funds), "");
+  RobAttempt poor = funds;
+  poor.targetFunds = 1000;
+  EXPECT_EQ(robRefusal(poor), "对方当前资金不足1000，无法抢夺") << "equal is not above";
+  RobAttempt goods = funds;
+  goods.type = PlayPropType::robGoods;
+  EXPECT_EQ(robRefusal(goods), "对方货物价值不足500，无法抢夺") << "499 of goods";
+  goods.targetWorth = 1502;
+  EXPECT_EQ(robRefusal(goods), "");
+
+  RobAttempt none = poor;
+  none.held = 0;
+  EXPECT_EQ(robRefusal(none), "对方当前资金不足1000，无法抢夺") << "the props are counted last";
+  none.targetFunds = 5000;
+  EXPECT_EQ(robRefusal(none), "道具不足，无法抢夺");
+  none.isSpectator = true;
+  EXPECT_EQ(robRefusal(none), "大人暂无资格，无法抢夺");
+  none.isOpen = false;
+  EXPECT_EQ(robRefusal(none), "当前时间未在活动时段中");
+}
+
 }  // namespace
 }  // namespace navigateTrade
