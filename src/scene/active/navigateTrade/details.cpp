@@ -63,8 +63,11 @@ void openVote(Node root, const Model& model) {
     const auto vote = [model](int64_t mvpUserID, multiUI::ContestModel::Voted done) {
       model->reqVote(mvpUserID, [done](const Value& answer) { done(multiUI::VoteData::from(answer)); });
     };
-    root.add(multiUI::allianceMvpVoteView(
-        {.timeData = model->activeTimeConfig, .resData = multiUI::VoteData::from(reply), .voteFun = vote}));
+    // The panel is laid out on the canvas; the dialog's origin is the canvas centre.
+    root.add(multiUI::allianceMvpVoteView({.timeData = model->activeTimeConfig,
+                                           .resData = multiUI::VoteData::from(reply),
+                                           .voteFun = vote}))
+        .at(-_MW, -_MH);
   }));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/clientData.hpp"
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
@@ -170,24 +171,21 @@ void NavigateTradeViewModel::mappingEnter3(const Value& configuration) {
     const PlayProp* prop = tradeViewInfo.playProp(type);
     return prop ? tNavigation.item(prop->propID).name : std::string();
   };
-  const std::string texts[] = {
-      stringUtil::format("跨服联盟活动，拥有【{1}】的玩家方可参与活动", voucherName()),
-      "活动期间，玩家可在各城市间行驶贸易提高总资金，活动最后根据总资金领取奖励（总资金=当前资金+"
-      "拥有的商品价总值）",
-      "玩家第一次进入活动时，根据官品和所穿戴的称号发放初始当前资金，官品和所穿戴的称号越高级则初始当前资金也"
-      "将越多",
-      stringUtil::format("地图内，所有城市的商品刷新时间为{1}小时（地图内的商品资源不与其他联盟共享）",
-                         static_cast<double>(tradeViewInfo.goodsRefreshMinutes) / 60),
-      "前往每个城市的单程航行时间相同，升级船只等级可降低船只的单程航行时间与被抢夺概率",
-      stringUtil::format("航行时，可通过使用道具【{1}】缩短航行时间", nameOf(PlayPropType::speedUp)),
-      stringUtil::format(
-          "可对非本盟玩家使用道具【{1}】或【{2}】进行抢夺，成功后可获取该玩家部分当前资金或商品货物",
-          nameOf(PlayPropType::robFunds), nameOf(PlayPropType::robGoods)),
-      stringUtil::format("活动期间，每日{1}点-{2}点为活动开放时间", activeTimeConfig.pStart,
-                         activeTimeConfig.pEnd)};
+  // Filled in the order of the rules: the voucher, the period, the speed-up, the two robberies, the hours.
+  const std::vector<std::vector<Shown>> values = {
+      {voucherName()},
+      {},
+      {},
+      {static_cast<double>(tradeViewInfo.goodsRefreshMinutes) / 60},
+      {},
+      {nameOf(PlayPropType::speedUp)},
+      {nameOf(PlayPropType::robFunds), nameOf(PlayPropType::robGoods)},
+      {activeTimeConfig.pStart, activeTimeConfig.pEnd}};
+  const std::vector<std::string> texts = clientData::table("navigateTrade")["rules"].texts();
   tCurRule.clear();
-  for (size_t line = 0; line < std::size(texts); ++line)
-    tCurRule.push_back({.label = std::to_string(line + 1) + ".", .text = texts[line]});
+  for (size_t line = 0; line < texts.size() && line < values.size(); ++line)
+    tCurRule.push_back(
+        {.label = std::to_string(line + 1) + ".", .text = stringUtil::fill(texts[line], values[line])});
 }
 
 void NavigateTradeViewModel::mappingStore(const Value& rows) {

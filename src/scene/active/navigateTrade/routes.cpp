@@ -11,7 +11,7 @@ namespace {
 
 std::vector<int> citiesAt(const std::vector<int>& places) {
   std::vector<int> cities;
-  for (const int place : places) cities.push_back(ringOrder()[place - 1]);
+  for (const int place : places) cities.push_back(tCityOrder()[place - 1]);
   return cities;
 }
 

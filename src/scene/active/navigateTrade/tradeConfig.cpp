@@ -102,7 +102,7 @@ const TradeItem& Navigation::item(int id) const {
   return found == prop.end() ? none : found->second;
 }
 
-const std::vector<int>& ringOrder() {
+const std::vector<int>& tCityOrder() {
   static const std::vector<int> order(std::begin(ring), std::end(ring));
   return order;
 }

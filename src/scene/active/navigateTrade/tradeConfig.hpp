@@ -81,7 +81,7 @@ struct Navigation {
 };
 
 // The 35 city ids in ring order; after the last comes the first again.
-const std::vector<int>& ringOrder();
+const std::vector<int>& tCityOrder();
 // 1 to 35; 0 for an unknown city.
 int ringPlace(int cityID);
 int ringNext(int cityID);

@@ -21,8 +21,11 @@ DealReply DealReply::from(const Value& reply) {
   return {reply["info"][1].integer(), reply["dealStatus"].asInt()};
 }
 
+// A -7 that no screen takes as its own refusal still changes nothing: the server's words show, and that is
+// all.
 void NavigateTradeViewModel::requestGC(const std::string& code, const Value& fields, Reply onReply,
                                        RequestOptions options) {
+  options.isReservationRefused = true;
   request(code, fields, std::move(onReply), std::move(options));
 }
 
