@@ -174,6 +174,8 @@ void MainScreen::refreshBottomRank() const {
                                concat("总资金:", fundsText(row.totalFunds))},
                      .color = isOwn ? std::optional(gColor::green) : std::nullopt});
   }
+  // Room below the last row, so that it can be scrolled clear of the pinned own line.
+  if (!own.name.empty()) lines.push_back({.cells = {"", "", "", ""}});
   const cui::RowList list = frame_.list("_scrollView");
   rankStrip::fillList(list, lines,
                       {.builder = "createMainRankView",

@@ -17,7 +17,7 @@
 namespace navigateTrade {
 namespace {
 
-constexpr double propRowHeight = 135, logRowHeight = 110, gridStep = 140, gridGap = 30;
+constexpr double propRowHeight = 135, logTop = -50, logGap = 8, gridStep = 140, gridGap = 30;
 constexpr int gridColumns = 5;
 constexpr double tickerWidth = 750;
 // Green: the robber came away empty; red: he took something.
@@ -168,9 +168,12 @@ void RobberyPanel::refreshWrest() const {
     const std::string message = row.loot.empty() ? (isOwnShip ? failedOnOwn : failedOnOther)
                                                  : markup::format(isOwnShip ? robbedOwn : robbedOther,
                                                                   lootText(model_->tNavigation, row.loot));
-    item["_gMessage"].add(richOf(message, 20, 500)).setAnchor(0, 0);
-    item.at(357, y + logRowHeight / 2 - 5);
-    y += logRowHeight;
+    const Node text = item["_gMessage"].add(richOf(message, 20, 500)).setAnchor(0, 0);
+    // A long haul wraps; the divider goes below its last line.
+    const Node line =
+        item["_imgLine"].setY(std::max(item["_imgLine"].y(), item["_gMessage"].y() + text.height() + 12));
+    item.at(357, y - logTop);
+    y += line.y() + logGap - logTop;
   }
   list.setScrollHeight(y);
 }

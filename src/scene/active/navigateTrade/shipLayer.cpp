@@ -78,7 +78,8 @@ ShipLayer::Drawn ShipLayer::drawShip(const ShipRecord& ship, const ShipPlace& pl
   const Node group = line.add(newGroup()).at(dash.x(), dash.y());
   group.add(createShipSprite(ship.level)).setSequence(concat(angle.quadrant)).play();
   const Node wake = wakes_.add(gUI::createEffectSprite({.name = "navigate/ship", .time = 2000ms, .loop = 0}));
-  wake.toBack().at(dash.x(), dash.y() + wakeOffset - mapHeight / 2).setRotation(wakeTurn(angle.quadrant));
+  // The wake layer lies half the map's height up, so this is just below the ship.
+  wake.toBack().at(dash.x(), dash.y() + wakeOffset).setRotation(wakeTurn(angle.quadrant));
   gUI::onClick(group, [this, ship] { hooks_.onShipTap(ship); });
   drawn_.push_back(group);
   if (!ship.owner.isOwn()) {
@@ -110,7 +111,7 @@ void ShipLayer::drawOwn(const ShipRecord& own, const ShipPlace& place,
     const Node name = newImage(art("type/name2/", own.cityID, ".png"));
     markers_.add(newImage(art("other/imgCityBg1.png"))).at(plate).setHeight(name.height() + plateExtra);
     markers_.add(name).at(plate);
-    markers_.add(newImage(art("other/myPos.png"))).at(at.x, at.y - halfHeight * 2);
+    markers_.add(newImage(art("other/myPos.png"))).setAnchor(0.5, 1).at(at.x, at.y - halfHeight);
   } else {
     addSailingBox(own, at, halfHeight);
   }

@@ -102,8 +102,12 @@ class ShipPanel {
       item["_txtSingle"].setText(numlib::Y(keepTwo2(row.count > 0 ? row.totalCost / row.count : 0), 2));
       item["_txtTotal"].setText(numlib::YW(row.totalCost, 2));
       item["_gProp"].add(createGoodIcon(model().tNavigation, {.propID = row.goodsID, .num = row.count}));
+      // The right column's flourish faces the other way.
+      if (i % 2 == 1) item["_imgSide"].setX(-item["_imgSide"].x()).setXScale(-1);
     }
-    list.setScrollHeight(lineHeight * static_cast<double>((rows.size() + 1) / 2));
+    const double height = lineHeight * static_cast<double>((rows.size() + 1) / 2);
+    if (!rows.empty()) list.add(newImage(art("other/line8.png"))).at(350, height);
+    list.setScrollHeight(height + storeLineGap);
   }
 
   void upgrade() {
