@@ -118,4 +118,20 @@ TEST_F(ActivityPanels, ATickerComesInAgainOnceItsLastNoticeHasPassed) {
   EXPECT_GT(ticker.line().x(), -20);
 }
 
+TEST_F(ActivityPanels, AnAwardGainOverADialogClosesOnATap) {
+  walk("login");
+  Node root;
+  const int64_t now = timelib::getCurTime();
+  details::showDetailPanel({.time = {.aEnd = now + 900, .iEnd = now + 999},
+                            .tabs = {{"联盟奖励"}},
+                            .onOpen = [&](const details::Host& host) { root = host.root; }});
+  walk("wait 400");
+  details::showAwardGain(root, {Award::gold(300)}, details::GainKind::tier, 2);
+  walk(R"(wait 2500
+          expect text "恭喜大人获得第2档奖励"
+          tap 375 200
+          wait 400
+          expect no text "恭喜大人获得第2档奖励")");
+}
+
 }  // namespace

@@ -1,7 +1,6 @@
 #include "scene/active/navigateTrade/mainScreen.hpp"
 
 #include "cUI/gColor.hpp"
-#include "cUI/richText.hpp"
 #include "data/storageData.hpp"
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/config/products.hpp"
@@ -73,7 +72,7 @@ void MainScreen::buildFrame() {
   watchActiveTime(frame_, model_->activeTimeConfig, [this] { refreshActiveTime(); });
   refreshBottomRank();
   frame_["_txtTime"].setText(timelib::format(model_->refreshCD - timelib::getCurTime()));
-  ticker_ = createNoticeTicker(frame_["_gTicker"], *model_);
+  createNoticeTicker(frame_["_gTicker"], *model_);
   const Node chat = frame_.add(
       multiChatUI::chat({.g = frame_, .cType = 1, .activityType = activeBigType, .activeType = activeType}));
   chat.setAnchor(0.5, 0.5).at(frame_["_gChat"].position());

@@ -2,7 +2,6 @@
 
 #include "scene/active/navigateTrade/hours.hpp"
 #include "scene/active/navigateTrade/shipLayer.hpp"
-#include "scene/shared/ticker/ticker.hpp"
 
 namespace navigateTrade {
 
@@ -39,7 +38,6 @@ class MainScreen {
   SeaChart chart_;
   std::optional<ShipLayer> ships_;
   std::optional<RefreshCountdown> funds_;
-  ticker::Ticker ticker_;
   Node shipTimer_;
   double seagullX_ = 375;
   bool hasSeagulls_ = true;  // the first cloud layer of a visit brings them
