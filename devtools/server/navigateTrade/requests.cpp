@@ -157,7 +157,7 @@ Value buy(Call& call) {
     held.count += dealt;
     held.totalCost += price * static_cast<double>(dealt);
   }
-  return dealAnswer(voyage, dealt, dealt == row[2].integer() ? -3 : 1);
+  return dealAnswer(voyage, dealt, 1);
 }
 
 Value sell(Call& call) {
