@@ -35,7 +35,9 @@ Value marketOf(Voyage& voyage, int city) {
   }
   const Value config = configuration();
   const std::vector<int64_t> specialties = config["city"][city][2].integers();
-  const int wanted = (city * 5 + static_cast<int>(refreshIndex()) * 3) % 18 + 1;
+  // One goods that the city is short of, never its own specialty.
+  int wanted = (city * 5 + static_cast<int>(refreshIndex()) * 3) % 18 + 1;
+  while (tablelib::contains(specialties, int64_t{wanted})) wanted = wanted % 18 + 1;
   Value rows = Value::list();
   for (const Value& prop : config["playProp"]) {
     const int id = prop[2].asInt();

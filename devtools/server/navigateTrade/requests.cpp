@@ -17,6 +17,15 @@ constexpr int64_t freeRefreshSeconds = 30 * 60;
 
 std::string allianceOf(Account&) { return "青云阁"; }
 
+// 2 speeds up, 3 robs funds, 4 robs goods; 0 for what the markets do not sell.
+int playPropType(int propID) {
+  const Value props = configuration()["playProp"];
+  for (const Value& prop : props) {
+    if (prop[2].asInt() == propID) return prop[1].asInt();
+  }
+  return 0;
+}
+
 Value ownShip(Call& call, const Voyage& voyage) {
   return Value::list({call["areaType"], call.account.userID, call.account.nickName, allianceOf(call.account),
                       voyage.level, voyage.city, voyage.destCity, voyage.arriveTime, voyage.departTime});
@@ -133,7 +142,7 @@ Value buy(Call& call) {
   const int id = call["goodsID"].asInt();
   if (row.isAbsent() || row[2].integer() <= 0) return dealAnswer(voyage, 0, -3);
   const double price = row[4].number();
-  const bool isProp = row[3].asInt() == 2 && id >= speedUpProp;
+  const bool isProp = playPropType(id) != 0;
   const double money = isProp ? static_cast<double>(call.account.gold()) : voyage.funds;
   const int64_t dealt =
       std::min({call["quantity"].integer(), row[2].integer(), static_cast<int64_t>(money / price)});
@@ -148,7 +157,7 @@ Value buy(Call& call) {
     held.count += dealt;
     held.totalCost += price * static_cast<double>(dealt);
   }
-  return dealAnswer(voyage, dealt, dealt == row[2].integer() ? -3 : 1);
+  return dealAnswer(voyage, dealt, 1);
 }
 
 Value sell(Call& call) {
@@ -207,12 +216,13 @@ Value rob(Call& call) {
   const int propID = call["propID"].asInt();
   if (!rival) refuse("该船只已离开海域", -7);
   if (rival->alliance == allianceOf(call.account)) refuse("不可抢夺本盟船只", -7);
+  if (playPropType(propID) != 3 && playPropType(propID) != 4) refuse("道具无法用于抢夺");
   call.account.pay(Award::prop(propID));
   const int chance = configuration()["ship"][rival->level + 1][4].asInt();
   const bool isWon = (now() / 60 + rival->userID) % 100 < chance;
   Value loot = Value::list();
   if (isWon) {
-    const bool isFunds = propID == 2787;
+    const bool isFunds = playPropType(propID) == 3;
     loot.push(isFunds ? Value::list({0, std::round(rival->funds / 10)}) : Value::list({12, 1}));
     if (isFunds)
       voyage.funds += std::round(rival->funds / 10);

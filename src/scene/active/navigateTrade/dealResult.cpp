@@ -57,7 +57,7 @@ void showDealResult(Node view, const NavigateTradeViewModel& model, const DealSh
     box.add(newText("*商品库存发生变化或大人遭遇抢夺",
                     {.size = 22, .color = gColor::getColor("gray").value_or(Color::white())}))
         .setAnchor(1, 0.5)
-        .at(300, rowY + 160);
+        .at(300, rowY + 120);
   }
 }
 

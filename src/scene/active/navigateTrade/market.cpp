@@ -47,9 +47,8 @@ class Market {
     countdown_.row.at(0, countdownY);
     refreshMoney2();
     model_->hooks.refreshBusinessView = root_.whileAlive([this] { reload(); });
-    selectTab_ =
-        gFabInit::initTabGroup({.tTabs = {root_.button("_gTab/tabBtn1"), root_.button("_gTab/tabBtn2")},
-                                .onTabClick = [this](int tab) { drawBusinessTab(tab); }});
+    gFabInit::initTabGroup({.tTabs = {root_.button("_gTab/tabBtn1"), root_.button("_gTab/tabBtn2")},
+                            .onTabClick = [this](int tab) { drawBusinessTab(tab); }});
     gUI::onClick(root_["_btnSelect"],
                  [this] { root_["_GroupSelect"].setVisible(!root_["_GroupSelect"].isVisible()); });
     for (const int mode : {1, 2})
@@ -185,7 +184,6 @@ class Market {
   std::shared_ptr<NavigateTradeViewModel> model_;
   Node layer_;  // the deal dialogs
   RefreshCountdown countdown_;
-  Fn<void(int)> selectTab_;
   ScrollView list_;
   int tab_ = 1, shown_ = 0;
   std::string demand_;

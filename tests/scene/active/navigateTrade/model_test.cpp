@@ -112,5 +112,28 @@ TEST_F(TradeModel, TheRulesNameTheHoursAndThePeriod) {
   EXPECT_EQ(model->tCurRule[7].label, "8.");
 }
 
+TEST_F(TradeModel, TheTablesJoinTheClientsNamesToTheConfiguration) {
+  const TradeConfig config = TradeConfig::from(Value::fromJson(R"({
+      "city": [[1, [8, 3]]], "goods": [[8, 180], [30, 50]], "playProp": [[2, 2786, 5, 200], [3, 2787, 10, 500]],
+      "ship": [[2, 80, 3000, 40], [1, 85, 2000, 50]], "info": [0, 30, 0, 100, 1000, 0, 0, 180]})"));
+  const Navigation navigation = Navigation::build(config);
+  EXPECT_EQ(navigation.city.size(), 35u);
+  EXPECT_EQ(navigation.cityOf(1).name, "北京");
+  EXPECT_EQ(navigation.cityOf(35).name, "奥斯陆");
+  EXPECT_EQ(navigation.cityOf(1).specialties, (std::vector<int>{8, 3}));
+  EXPECT_TRUE(navigation.cityOf(9).specialties.empty());
+  EXPECT_EQ(navigation.item(8).name, "刺绣");
+  EXPECT_DOUBLE_EQ(navigation.item(8).price, 180);
+  EXPECT_EQ(navigation.item(18).name, "鹿茸");
+  EXPECT_EQ(navigation.item(30).name, "") << "a configured goods without a client name";
+  EXPECT_EQ(navigation.item(2786).type, PlayPropType::speedUp);
+  EXPECT_EQ(navigation.item(2786).name, "顺风符");
+  EXPECT_EQ(config.ship(0).sailMinutes, 85) << "rows by their order key";
+  EXPECT_EQ(config.ship(7).sailMinutes, 80) << "past the last row, the last";
+  EXPECT_EQ(config.playProp(PlayPropType::robGoods), nullptr);
+  EXPECT_EQ(config.paidRefreshGold(3), 400);
+  EXPECT_EQ(config.paidRefreshGold(30), 1000);
+}
+
 }  // namespace
 }  // namespace navigateTrade
