@@ -30,11 +30,12 @@ struct FightTexts {
 
 struct FightLook {
   std::string background = "assets/image/scene/rootDemon/bg/bg2.jpg";
+  std::string emblem = "assets/image/scene/rootDemon/role/force.png";  // under the enemy
   Fn<EnemyLook(int enemyID)> enemy;
   FightTexts texts;
   int restorePropID = 71;
-  // The back-key indices of the panel, its servant list and its fight result.
-  int panelIndex = 11, servantsIndex = 12, resultIndex = 14;
+  // The back-key indices of the panel and its servant list.
+  int panelIndex = 11, servantsIndex = 12;
 };
 
 struct FightPanelOptions {
