@@ -93,8 +93,7 @@ class ExchangeCell {
     left_ = row_.limit - model_->exchanged(row_.id);
     const Award shown = row_.awards.empty() ? Award{} : row_.awards.front();
     cell_["_txtName"].setText(userModel::getFormatName(shown));
-    icon_ = cell_["_gIcon"].add(gUI::createIconWithNum(shown));
-    if (const Node number = icon_["num"]) number.hide();
+    icon_ = cell_["_gIcon"].add(gUI::createIconWithNum(shown).hideAmount());
     cell_.fill("_txtCost", cost());
     gUI::createCommonButton(
         {.text = "兑换", .onRelease = [this] { exchange(); }, .parent = cell_["_gButton"], .btnNewType = 4});

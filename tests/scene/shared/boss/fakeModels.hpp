@@ -106,7 +106,7 @@ class FakeShop : public ShopModel {
   }
 
   std::vector<PackRow> packRows{
-      {1, {Award::player(18, 1)}, Award::gold(20), 20},
+      {1, {Award::player(18, 1)}, Award::gold(20), 5},
       {2, {Award::prop(71, 1)}, Award::gold(100), 3},
       {3, {Award::prop(2, 5)}, Award::gold(0), -1},
   };
