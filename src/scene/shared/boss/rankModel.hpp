@@ -8,6 +8,8 @@
 
 namespace boss {
 
+using team::PlayerKey;
+
 // The values are those of the award state and the requests.
 enum class RankKind { server = 1, personal = 2 };
 
