@@ -219,6 +219,21 @@ TEST_F(FightPanel, OutsideTheHoursTheFightAndTheShopEndTheVisit) {
   EXPECT_EQ(model->shops, 0);
 }
 
+TEST_F(FightPanel, ClosingMidFightOrMidPollLeavesNothingRunning) {
+  open();
+  model->holdsPoll = true;
+  walk("wait 5100");
+  Fight after = model->state;
+  after.hpLeft = 100, after.fightDamage = 599'900;
+  model->nextFight = after;
+  walk("tap \"出击\"\nwait 300");
+  group.removeSelf();
+  model->heldPoll();  // the answer finds the panel gone
+  walk("wait 30000");
+  EXPECT_EQ(model->polls, 1);
+  EXPECT_EQ(completed, 0);
+}
+
 TEST_F(FightPanel, TheServantListSortsRestoresAndPicks) {
   model->servants.resize(3);
   const std::vector<ServantTurn> order = model->servantOrder();
