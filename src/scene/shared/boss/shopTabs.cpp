@@ -65,6 +65,7 @@ class PackLine {
 
   void bought() {
     if (!pack_.awards.empty()) {
+      effects_.toFront();
       packs::flyOut(effects_, row_["_gIcon"].localToContent(), pack_.awards.front(), {.isShifted = true});
     }
     left_ = std::max<int64_t>(left_ - 1, 0);

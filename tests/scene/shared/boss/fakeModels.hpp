@@ -52,6 +52,7 @@ class FakeFight : public FightModel {
   }
   void reqFight(int servantID, Fn<void(FightReply)> done) override {
     fought.push_back(servantID);
+    if (holdsFight) return (void)(heldFight = [this, done] { done(reply); });
     if (nextFight) state = *nextFight;
     if (reply != FightReply::fought || nextFight) done(reply);
   }
@@ -76,7 +77,8 @@ class FakeFight : public FightModel {
   std::vector<ServantPower> servants;
   std::vector<ServantDay> days;
   bool isAscending = false, isOpen = true, refusesPoll = false, holdsPoll = false;
-  Callback heldPoll;  // an answer still on its way
+  bool holdsFight = false;
+  Callback heldPoll, heldFight;  // answers still on their way
   FightReply reply = FightReply::fought;
   int polls = 0, leaves = 0, shops = 0;
   std::vector<Millis> pollTimes;

@@ -129,6 +129,18 @@ TEST_F(FightPanel, APollAnswerOnItsWayAtTheFightTapStartsNoTimerUntilTheResultCl
   EXPECT_EQ(model->polls, 2);
 }
 
+TEST_F(FightPanel, APollThatFindsTheEnemyDeadBeforeTheFightAnswersEndsTheFight) {
+  open();
+  model->holdsPoll = model->holdsFight = true;
+  walk("wait 5100\ntap \"出击\"");
+  model->state.hpLeft = 0, model->state.killerName = "林黛";
+  model->heldPoll();
+  model->heldFight();
+  walk(R"(await text "击杀者：林黛"
+          expect no text "对【妖后】"
+          expect no text "出击")");
+}
+
 TEST_F(FightPanel, ARefusedFightOrAWelfareNoticeLetsThePollRunOn) {
   for (const FightReply reply : {FightReply::refused, FightReply::welfareChanged}) {
     group.removeSelf();
