@@ -18,6 +18,11 @@ struct RankRow {
   team::PlayerKey key;
   std::string name;
   int64_t score = 0;
+
+  // [area, score]
+  static RankRow serverFrom(const Value& row);
+  // [area, name, _, score, userID]
+  static RankRow personalFrom(const Value& row);
 };
 
 struct RankList {

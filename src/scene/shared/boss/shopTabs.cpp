@@ -167,8 +167,4 @@ ShopTab exchangeTab(std::shared_ptr<ShopModel> model, std::string name, std::str
           }};
 }
 
-bool PackRow::isCharm() const {
-  return !awards.empty() && awards.front().kind == Award::Kind::player && awards.front().id == charmValueID;
-}
-
 }  // namespace boss
