@@ -60,17 +60,14 @@ class Strip {
     root_["_gContent"].removeChildren();
     const Prefab content = root_["_gContent"].add(createRankPiece("createStripList"));
     content["_txtEmpty"].setVisible(list.rows.empty());
-    const ScrollView scroll = content.scroll("_scroll");
     const PlayerKey own = PlayerKey::own();
-    for (int place = 1; const RankRow& row : list.rows) {
-      const bool isOwn = kind == RankKind::server ? row.key.area == own.area : row.key == own;
-      const Prefab line =
-          scroll.add(createRankPiece("createStripRow", {{"ink", isOwn ? "green" : "lightWhite"}}));
-      line.at(0, 10 + (place - 1) * lineStep);
-      fillLine(line, kind, std::to_string(place), row.name, row.key.area, scoreText(kind, row.score));
-      ++place;
-    }
-    scroll.setScrollHeight(10 + double(list.rows.size()) * lineStep);
+    content.list("_list").setItems(
+        list.rows, {.rowHeight = lineStep}, [this, kind, own](Node slot, const RankRow& row, int place) {
+          const bool isOwn = kind == RankKind::server ? row.key.area == own.area : row.key == own;
+          const Prefab line =
+              slot.add(createRankPiece("createStripRow", {{"ink", isOwn ? "green" : "lightWhite"}}));
+          fillLine(line, kind, std::to_string(place), row.name, row.key.area, scoreText(kind, row.score));
+        });
     if (list.rows.empty()) return;
     const Prefab ownLine = content["_gOwn"].add(createRankPiece("createStripRow", {{"ink", "green"}}));
     const bool isBarred = kind == RankKind::personal && model_->isSpectator();

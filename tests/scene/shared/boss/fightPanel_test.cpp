@@ -246,6 +246,16 @@ TEST_F(FightPanel, ClosingMidFightOrMidPollLeavesNothingRunning) {
   EXPECT_EQ(completed, 0);
 }
 
+TEST_F(FightPanel, TheShopRefreshesTheCharmsAndRandomHandsBreakNothing) {
+  open();
+  walk("tap _btnShop");
+  EXPECT_EQ(model->shops, 1);
+  Fight after = model->state;
+  after.hpLeft = 400'000, after.fightDamage = 200'000, after.score = 9;
+  model->nextFight = after;
+  walk("monkey 300 7");
+}
+
 TEST_F(FightPanel, TheServantListSortsRestoresAndPicks) {
   model->servants.resize(3);
   const std::vector<ServantTurn> order = model->servantOrder();

@@ -82,6 +82,8 @@ TEST_F(RankPanels, AClaimStampsCongratulatesAndHoldsTheCeremoniesUntilItCloses) 
           expect no text "领取奖励")");
   walk("back\nwait 300");
   EXPECT_EQ(closed, 1);
+  openRewards();
+  walk("monkey 300 5");
 }
 
 TEST_F(RankPanels, TheStripThatSawTheSettlementAsksForTheOwnRanksOnce) {
