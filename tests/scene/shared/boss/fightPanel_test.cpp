@@ -39,7 +39,18 @@ TEST_F(FightPanel, ShowsTheEnemyTheServantAndTheRanking) {
           expect text "伤害排行"
           expect text "凡人也敢犯我？"
           expect text "15%"
-          shot boss-fight.png)");
+          shot boss-fight.png
+          tap 200 830
+          wait 300
+          back
+          expect text "伤害排行"
+          expect no text "战力降序"
+          back)");
+  EXPECT_EQ(model->leaves, 1);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(model->polls, 0);
+  walk("wait 6000\nexpect no text \"伤害排行\"");
+  EXPECT_EQ(model->polls, 0);
 }
 
 TEST_F(FightPanel, TheOwnRowIsPinnedWhileTheListHidesItAndIsKnownByServerToo) {
