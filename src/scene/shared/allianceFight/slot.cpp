@@ -18,8 +18,8 @@ Callback once(Callback next) {
   };
 }
 
-Slot::Slot(int iType, bool isSkip, Node screen)
-    : iType(iType), isSkip(isSkip), group(screen.add(newGroup())), screen_(screen) {}
+Slot::Slot(int iType, bool isSkip, Node screen, Node layer)
+    : iType(iType), isSkip(isSkip), group((layer ? layer : screen).add(newGroup())), screen_(screen) {}
 
 int Slot::normalLimit() const { return streakLimit(); }
 

@@ -14,8 +14,9 @@ enum class Report { enter, preFight, preOver, over };
 
 class Slot {
  public:
-  // `screen` receives the speech bubbles and shakes at every hit; the slot's own group goes into it.
-  Slot(int iType, bool isSkip, Node screen);
+  // `screen` receives the speech bubbles and shakes at every hit; the slot's own group goes into `layer`,
+  // or into the screen when none is given.
+  Slot(int iType, bool isSkip, Node screen, Node layer = {});
   Slot(const Slot&) = delete;
   Slot& operator=(const Slot&) = delete;
 

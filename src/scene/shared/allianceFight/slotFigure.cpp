@@ -38,9 +38,10 @@ SlotFigure::SlotFigure(Slot& slot, Node screen, Node role) : slot_(slot), screen
   portrait_ = role_.add(servantModel::createFullBody(fighter.servantID, fighter.skinID)).setScale(scale_);
   const double height = portrait_.height();
   if (height >= 520) portrait_.setY(isTall() ? -8 : -18);
-  bar_ = role_.add(fabs.create(slot.isLeft() ? "createBarLeft" : "createBarRight"));
-  bar_.setY(0.4 * height);
-  bar_.label("_txtName").setText(fighter.nickName);
+  const Prefab plate = role_.add(fabs.create(slot.isLeft() ? "createBarLeft" : "createBarRight"));
+  plate.setY(0.4 * height);
+  plate.label("_txtName").setText(fighter.nickName);
+  bar_ = plate.piece("_gBar");
   shownBlood_ = fighter.initBlood;
   bar_.label("_txtProgressValue").setText(numlib::YW(static_cast<double>(shownBlood_)));
   animations::upDownAction(bar_["_gAttach"]);
@@ -137,7 +138,9 @@ void SlotFigure::refreshCombo(int n) {
 
 void SlotFigure::speak(Callback done) {
   const int plan = slot_.planID();
-  const Prefab bubble = screen_.add(fabs.create(slot_.isLeft() ? "createSpeechLeft" : "createSpeechRight"));
+  const Prefab bubble = screen_.add(fabs.create("createSpeech"));
+  bubble.at(slot_.isLeft() ? 200 : 500, 400);
+  if (slot_.isLeft()) bubble["_imgChat"].setXScale(-1);
   bubble.label("_txtTitle").setText(stringUtil::format("{1}锦囊", model()->planConfig()[plan].name));
   bubble.label("_txtShout").setText(servantModel::getPlanChat(plan));
   const Prefab ring = role_.add(fabs.create("createPlanRing"));
@@ -152,8 +155,10 @@ void SlotFigure::speak(Callback done) {
             .wait(1000ms)
             .to(bubble, {.time = 200ms, .alpha = 0})
             .wait(500ms)
-            .call([bubble] { bubble.removeSelf(); })
-            .play(done);
+            .play([bubble, done] {
+              bubble.removeSelf();
+              done();
+            });
       }});
 }
 

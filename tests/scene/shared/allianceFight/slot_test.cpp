@@ -1,35 +1,9 @@
+#include "scene/shared/allianceFight/fakeWar.hpp"
 #include "scene/shared/allianceFight/pairWalk.hpp"
 #include "support/gameTest.hpp"
 
 namespace multiAllianceFight {
 namespace {
-
-using namespace allianceFight;
-
-// A war whose positions add nothing and whose cards are those of the tournament's stand-in table.
-class FakeWar : public Model {
- public:
-  FakeWar() {
-    table_ = allianceFight::planConfig({{0, 0, "伏兵"},
-                                        {1, 20, "强攻"},
-                                        {1, 10, "鼓舞"},
-                                        {1, -30, "离间"},
-                                        {0, 0, "守备"},
-                                        {0, 0, "疑兵"},
-                                        {1, 10, "死士"},
-                                        {2, 5, "连环"}},
-                                       5);
-  }
-  const Battle& battle() const override { return battle_; }
-  const PlanTable& planConfig() const override { return table_; }
-  double getAllianceAdd(int, int) const override { return 0; }
-  Outcome myIsWin() const override { return Outcome::won; }
-  bool bothIsNormalFight(int) const override { return true; }
-  std::pair<int64_t, int64_t> getVsAllianceFightValue() const override { return {0, 0}; }
-
-  Battle battle_;
-  PlanTable table_;
-};
 
 Member member(int64_t userID, int64_t power, Plan plan = {}) {
   return {.userID = userID, .nickName = "将", .servants = {{.servantID = 1, .power = power, .plan = plan}}};
