@@ -45,6 +45,8 @@ class Playback final : public FightView {
       return;
     }
     if (!isSkip_) gMusic::playEffect("start");
+    // A stream that the model failed to resolve still ends on the result box.
+    if (battle().tFightStream.empty()) return endBattle();
     walk_->start();
   }
 
@@ -75,6 +77,7 @@ class Playback final : public FightView {
 
   void showFightAnimation(bool skip) {
     isSkip_ = skip;
+    isEnded_ = false;
     if (layer_) layer_.removeSelf();
     layer_ = screen_["_gAnim"].add(newGroup());
     layer_.add(fabs.create("createAnimBack"));
@@ -114,6 +117,7 @@ class Playback final : public FightView {
   SidePanel& panel(int side) { return side == 1 ? *left_ : *right_; }
 
   void walkOver() {
+    if (battle().tFightStream.empty()) return;
     const allianceFight::FightPair& closing = battle().tFightStream.back();
     if (closing.left) left_->scrollToUserID({.rollID = closing.left->userID, .isSkip = true});
     if (closing.right) right_->scrollToUserID({.rollID = closing.right->userID, .isSkip = true});
@@ -123,6 +127,8 @@ class Playback final : public FightView {
   }
 
   void endBattle() {
+    if (isEnded_) return;
+    isEnded_ = true;
     const Outcome won = battle().isLeftWin ? Outcome::won : Outcome::lost;
     if (isSkip_) return showResult(won, true);
     const Node layer = layer_;
@@ -171,7 +177,7 @@ class Playback final : public FightView {
   Popup popup_;
   Prefab screen_;
   Node group_, layer_, vs_, result_, blocker_;
-  bool isSkip_ = false, isPlayable_ = false;
+  bool isSkip_ = false, isPlayable_ = false, isEnded_ = false;
   int myType_ = 0;
   BattleLog* log_ = nullptr;
   SidePanel *left_ = nullptr, *right_ = nullptr;
