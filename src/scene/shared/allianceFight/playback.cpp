@@ -11,6 +11,7 @@
 #include "scene/shared/allianceFight/sidePanel.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
+#include "util/logging.hpp"
 
 namespace multiAllianceFight {
 namespace {
@@ -32,6 +33,10 @@ class Playback final : public FightView {
     popup_.closeWith(screen_["_btnClose"]);
     blocker_ = cui::newMaskLayer(screen_, 0.01);
     blocker_.setY(1573).hide();
+    if (!model()) {
+      logging::error("multiAllianceFight", "a playback opened before any war was bound");
+      return;
+    }
     // A battle that is not fought has nothing to log.
     if (!isSkip_ && isPlayableBattle()) fightNotice();
     showFightAnimation(isSkip_);
@@ -39,7 +44,7 @@ class Playback final : public FightView {
 
   void doPlay(int kind) override {
     myType_ = kind;
-    if (!isPlayable_) return;
+    if (!isPlayable_ || !model()) return;
     if (!model()->bothIsNormalFight(kind)) {
       layer_.add(bothList());
       return;

@@ -114,6 +114,19 @@ TEST_F(Playback, ACardEightFighterShoutsAtItsFifthWinAndAnAmbushServantTakesOver
           expect text "继续战斗，战斗力：150")");
 }
 
+TEST_F(Playback, TheTerritoryWarCountsALostDefenceAsARegionLost) {
+  war.bind(Variant::territoryWar);
+  war.battle_.reviewFightType = 2;
+  war.fight({warSide(11, "青龙会", {warMember(1, "赵云", 50)}),
+             warSide(12, "白虎堂", {warMember(5, "敌将", 800)})});
+  intoFightView({.isSkip = true, .group = stage()}).doPlay(0);
+  walk(R"(wait 600
+          expect text "领土争夺"
+          expect text "联盟地区数："
+          expect text "-1"
+          shot allianceFightTerritory.png)");
+}
+
 TEST_F(Playback, ClosingMidClashStopsEverything) {
   fightTen();
   intoFightView({.group = stage()}).doPlay(0);
