@@ -176,7 +176,10 @@ class Panel {
     card["_gPlate"].hide();
     card["_txtPick"].hide();
     const Fight& fight = model_.fight();
-    if (fight.isDead() && !fight.isMyKill) return showKilled();
+    if (fight.isDead() && !fight.isMyKill) {
+      refreshBottom();  // the ranking of the reply, with the killer's blow
+      return showKilled();
+    }
     gUI::createFightAnimation({.group = root_,
                                .myObj = card["_gBody"],
                                .enemyObj = root_["_gEnemy"],

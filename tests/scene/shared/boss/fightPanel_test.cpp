@@ -212,10 +212,12 @@ TEST_F(FightPanel, AnotherPlayersKillEndsThePollOrTheFightWithANotice) {
   group.removeSelf();
   model->state.hpLeft = 10, model->nextPoll.reset();
   model->nextFight = killed;
+  model->nextFight->damage.insert(model->nextFight->damage.begin(), {{77, 3}, "韩遂", 650'000});
   open();
   walk(R"(tap "出击"
           wait 100
           expect text "该BOSS已被他人击杀"
+          expect text "韩遂"
           expect no text "对【妖后】")");
 
   group.removeSelf();
