@@ -101,6 +101,7 @@ void showFightResult(const ResultOptions& options) {
   const SuccessBox box =
       gNewUI::createSuccessBoxView({.gParent = options.parent,
                                     .imgTitlePath = concat("assets/newImage/common/title/", title, ".png"),
+                                    .backIndex = options.look->resultIndex,
                                     .isParticle = true,
                                     .onComplete = options.onClose});
   gMusic::playEffect("fight_success");
