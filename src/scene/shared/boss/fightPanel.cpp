@@ -9,6 +9,7 @@
 #include "tools/gMusic.hpp"
 #include "util/numlib.hpp"
 #include "util/rng.hpp"
+#include "util/stringUtil.hpp"
 
 namespace boss {
 namespace {
@@ -219,7 +220,10 @@ class Panel {
     showKillBoard(root_["_gKill"], model_.fight(), look_.texts);
   }
 
-  void refreshBottom() { showDamageRanking(root_["_gBottom"], model_.fight(), enemy_); }
+  void refreshBottom() {
+    showDamageRanking(root_["_gBottom"], model_.fight(),
+                      stringUtil::format(look_.texts.rankRow, enemy_.name));
+  }
 
   // The shop and the way out.
   void refreshShop() { root_.fill("_txtCharm", model_.charmPercent()); }

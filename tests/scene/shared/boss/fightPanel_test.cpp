@@ -60,10 +60,12 @@ TEST_F(FightPanel, TheOwnRowIsPinnedWhileTheListHidesItAndIsKnownByServerToo) {
   const PlayerKey own = PlayerKey::own();
   model->state.damage[1].key = {own.userID, own.area + 1};  // the same id on another server
   model->state.damage[6].key = own;
+  look.texts.rankRow = "向{1}出手";  // the event's own words
   open();
   walk(R"(wait 100
           expect tag _ownRow
           expect text "7."
+          expect text "向妖后出手"
           expect no text "玩家7"
           shot boss-fight-own.png)");
 
