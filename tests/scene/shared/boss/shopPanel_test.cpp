@@ -1,5 +1,6 @@
 #include "scene/shared/boss/shopPanel.hpp"
 
+#include "gamelib/dialogs/backKey.hpp"
 #include "scene/shared/boss/fakeModels.hpp"
 #include "scene/shared/packs/flyOut.hpp"
 #include "support/gameTest.hpp"
@@ -24,6 +25,7 @@ class ShopPanel : public GameTest {
 TEST_F(ShopPanel, PacksCountEveryPurchaseAndTheCharmCostsMoreEachTime) {
   userModel::data().gold = 100;
   open();
+  EXPECT_EQ(gUI::curSceneIndex(), 13);
   walk(R"walk(expect text "提高副本门客战斗力5%(当天有效)"
           expect text "限购数：1"
           expect text "免费"
