@@ -9,6 +9,7 @@
 #include "tools/gMusic.hpp"
 #include "util/numlib.hpp"
 #include "util/rng.hpp"
+#include "util/stringUtil.hpp"
 
 namespace boss {
 namespace {
@@ -176,7 +177,10 @@ class Panel {
     card["_gPlate"].hide();
     card["_txtPick"].hide();
     const Fight& fight = model_.fight();
-    if (fight.isDead() && !fight.isMyKill) return showKilled();
+    if (fight.isDead() && !fight.isMyKill) {
+      refreshBottom();  // the ranking of the reply, with the killer's blow
+      return showKilled();
+    }
     gUI::createFightAnimation({.group = root_,
                                .myObj = card["_gBody"],
                                .enemyObj = root_["_gEnemy"],
@@ -216,7 +220,10 @@ class Panel {
     showKillBoard(root_["_gKill"], model_.fight(), look_.texts);
   }
 
-  void refreshBottom() { showDamageRanking(root_["_gBottom"], model_.fight(), enemy_); }
+  void refreshBottom() {
+    showDamageRanking(root_["_gBottom"], model_.fight(),
+                      stringUtil::format(look_.texts.rankRow, enemy_.name));
+  }
 
   // The shop and the way out.
   void refreshShop() { root_.fill("_txtCharm", model_.charmPercent()); }

@@ -34,8 +34,8 @@ struct FightLook {
   Fn<EnemyLook(int enemyID)> enemy;
   FightTexts texts;
   int restorePropID = 71;
-  // The back-key indices of the panel and its servant list.
-  int panelIndex = 11, servantsIndex = 12;
+  // The back-key indices of the panel, its servant list and its fight result.
+  int panelIndex = 11, servantsIndex = 12, resultIndex = 14;
 };
 
 struct FightPanelOptions {

@@ -10,7 +10,7 @@ Prefab createFightPiece(std::string_view builder, const Value& with = {});
 EnemyLook enemyLook(const FightLook& look, int enemyID);
 
 // The damage ranking with the own row pinned below it while the list hides it.
-void showDamageRanking(Node holder, const Fight& fight, const EnemyLook& enemy);
+void showDamageRanking(Node holder, const Fight& fight, const std::string& hit);
 
 // Slides in; a kill that was not the player's is told with a toast.
 void showKillBoard(Node holder, const Fight& fight, const FightTexts& texts);

@@ -18,11 +18,11 @@ constexpr double rankRowHeight = 37, listHeight = 155;
 constexpr Millis boardSlide = 500ms;
 
 void fillRankRow(Prefab row, int place, const std::string& name, int64_t area, int64_t damage,
-                 const EnemyLook& enemy) {
+                 const std::string& hit) {
   row.fill("_txtPlace", place);
   row["_txtName"].setText(name);
   row["_txtArea"].setText(gFunc::getPlatString(area));
-  row["_txtHit"].setText(stringUtil::format("对{1}造成", enemy.name));
+  row["_txtHit"].setText(hit);
   row.fill("_txtDamage", numlib::Y(double(damage)));
 }
 
@@ -47,23 +47,23 @@ EnemyLook enemyLook(const FightLook& look, int enemyID) {
   return {};
 }
 
-void showDamageRanking(Node holder, const Fight& fight, const EnemyLook& enemy) {
+void showDamageRanking(Node holder, const Fight& fight, const std::string& hit) {
   holder.removeChildren();
   const Prefab ranking = holder.add(createFightPiece("createRanking"));
   const cui::RowList list = ranking.list("_list");
   list.setItems(fight.damage, {.rowHeight = rankRowHeight},
-                [enemy](Node slot, const DamageRow& row, int place) {
+                [hit](Node slot, const DamageRow& row, int place) {
                   const bool isOwn = row.key == PlayerKey::own();
                   const Prefab item =
                       slot.add(createFightPiece("createRankRow", {{"ink", isOwn ? "green" : "lightWhite"}}));
-                  fillRankRow(item, place, row.name, row.key.area, row.damage, enemy);
+                  fillRankRow(item, place, row.name, row.key.area, row.damage, hit);
                 });
   const int place = ownPlace(fight);
   if (place == 0) return;
   const DamageRow& own = fight.damage[size_t(place) - 1];
   const Prefab pinned = ranking["_gOwn"].add(createFightPiece("createOwnRow")).piece("_ownRow");
   pinned.at(-367.5, -rankRowHeight / 2);
-  fillRankRow(pinned, place, userModel::data().nickName, runtimeData::data().areaType, own.damage, enemy);
+  fillRankRow(pinned, place, userModel::data().nickName, runtimeData::data().areaType, own.damage, hit);
   const ScrollView view = list.view();
   const double top = (place - 1) * rankRowHeight;
   pinned.onFrame([pinned, view, top](Millis) {
@@ -101,6 +101,7 @@ void showFightResult(const ResultOptions& options) {
   const SuccessBox box =
       gNewUI::createSuccessBoxView({.gParent = options.parent,
                                     .imgTitlePath = concat("assets/newImage/common/title/", title, ".png"),
+                                    .backIndex = options.look->resultIndex,
                                     .isParticle = true,
                                     .onComplete = options.onClose});
   gMusic::playEffect("fight_success");

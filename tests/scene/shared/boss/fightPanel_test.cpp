@@ -1,5 +1,6 @@
 #include "scene/shared/boss/fightPanel.hpp"
 
+#include "gamelib/dialogs/backKey.hpp"
 #include "scene/shared/boss/fakeModels.hpp"
 #include "support/gameTest.hpp"
 
@@ -39,13 +40,15 @@ TEST_F(FightPanel, ShowsTheEnemyTheServantAndTheRanking) {
           expect text "伤害排行"
           expect text "凡人也敢犯我？"
           expect text "15%"
-          shot boss-fight.png
-          tap 200 830
-          wait 300
-          back
+          shot boss-fight.png)");
+  EXPECT_EQ(gUI::curSceneIndex(), 11);
+  walk("tap 200 830\nwait 300");
+  EXPECT_EQ(gUI::curSceneIndex(), 12);
+  walk(R"(back
           expect text "伤害排行"
-          expect no text "战力降序"
-          back)");
+          expect no text "战力降序")");
+  EXPECT_EQ(gUI::curSceneIndex(), 11);
+  walk("back");
   EXPECT_EQ(model->leaves, 1);
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(model->polls, 0);
@@ -57,10 +60,12 @@ TEST_F(FightPanel, TheOwnRowIsPinnedWhileTheListHidesItAndIsKnownByServerToo) {
   const PlayerKey own = PlayerKey::own();
   model->state.damage[1].key = {own.userID, own.area + 1};  // the same id on another server
   model->state.damage[6].key = own;
+  look.texts.rankRow = "向{1}出手";  // the event's own words
   open();
   walk(R"(wait 100
           expect tag _ownRow
           expect text "7."
+          expect text "向妖后出手"
           expect no text "玩家7"
           shot boss-fight-own.png)");
 
@@ -108,10 +113,12 @@ TEST_F(FightPanel, AFightHitsShowsItsResultAndPutsTheNextFreeServantUp) {
           expect text "对【妖后】造成了300000点伤害"
           expect text "+50"
           expect text "血量：30%"
-          shot boss-fight-result.png
-          tap 375 1200
+          shot boss-fight-result.png)");
+  EXPECT_EQ(gUI::curSceneIndex(), 14);
+  walk(R"(back
           wait 400
           expect no text "+50")");
+  EXPECT_EQ(gUI::curSceneIndex(), 11);
   ASSERT_EQ(model->fought, std::vector{before.front().servantID});
   walk(R"(tap "出击"
           wait 2500
@@ -212,10 +219,12 @@ TEST_F(FightPanel, AnotherPlayersKillEndsThePollOrTheFightWithANotice) {
   group.removeSelf();
   model->state.hpLeft = 10, model->nextPoll.reset();
   model->nextFight = killed;
+  model->nextFight->damage.insert(model->nextFight->damage.begin(), {{77, 3}, "韩遂", 650'000});
   open();
   walk(R"(tap "出击"
           wait 100
           expect text "该BOSS已被他人击杀"
+          expect text "韩遂"
           expect no text "对【妖后】")");
 
   group.removeSelf();

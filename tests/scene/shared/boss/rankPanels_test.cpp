@@ -2,6 +2,7 @@
 
 #include "cUI/gColor.hpp"
 #include "drive/screen.hpp"
+#include "gamelib/dialogs/backKey.hpp"
 #include "scene/shared/boss/fakeModels.hpp"
 #include "support/gameTest.hpp"
 
@@ -98,18 +99,21 @@ TEST_F(RankPanels, TheStripThatSawTheSettlementAsksForTheOwnRanksOnce) {
 
 TEST_F(RankPanels, TheRankListColoursTheOwnServerAndOpensPlayers) {
   openRewards();
+  EXPECT_EQ(gUI::curSceneIndex(), 5);
   walk(R"(tap "个人榜单"
           wait 500
           expect text "名士1"
           expect text "昵称："
           expect text "排名：3"
           shot boss-ranklist.png)");
+  EXPECT_EQ(gUI::curSceneIndex(), 6);
   EXPECT_EQ(inkOf("名士3"), Color::hex(0x7EBAE8));
   EXPECT_EQ(inkOf("名士1"), Color::hex(0xDF320A));
   walk(R"(back
           wait 300
-          expect text "个人榜单"
-          tap "区服排名"
+          expect text "个人榜单")");
+  EXPECT_EQ(gUI::curSceneIndex(), 5);
+  walk(R"(tap "区服排名"
           tap "区服榜单"
           wait 500
           expect text "区服："

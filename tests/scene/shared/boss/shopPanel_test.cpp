@@ -1,6 +1,8 @@
 #include "scene/shared/boss/shopPanel.hpp"
 
+#include "gamelib/dialogs/backKey.hpp"
 #include "scene/shared/boss/fakeModels.hpp"
+#include "scene/shared/packs/flyOut.hpp"
 #include "support/gameTest.hpp"
 
 namespace boss {
@@ -23,6 +25,7 @@ class ShopPanel : public GameTest {
 TEST_F(ShopPanel, PacksCountEveryPurchaseAndTheCharmCostsMoreEachTime) {
   userModel::data().gold = 100;
   open();
+  EXPECT_EQ(gUI::curSceneIndex(), 13);
   walk(R"walk(expect text "提高副本门客战斗力5%(当天有效)"
           expect text "限购数：1"
           expect text "免费"
@@ -88,6 +91,22 @@ TEST_F(ShopPanel, ExchangesCostFivePercentMoreEachTimeAndGreyWhenSpent) {
   EXPECT_EQ(closed, 1);
   open();
   walk("monkey 300 3");
+}
+
+TEST_F(ShopPanel, EachDropFallsBehindTheOnesBeforeItAndIsGoneInHalfASecond) {
+  const Node screen = newGroup(stage());
+  const Node cover = newGroup(screen);
+  packs::flyOut(screen, {200, 600}, Award::prop(71, 1));
+  walk("wait 100");
+  cover.toFront();
+  packs::flyOut(screen, {500, 600}, Award::prop(2, 1));
+  ASSERT_EQ(screen.children().back().numChildren(), 2);  // the drops stay above what came later
+  const Node behind = screen.children().back().children().front();
+  EXPECT_EQ(behind.position(), (Point{500, 600}));  // the newer one, not yet moved
+  walk("wait 420");
+  EXPECT_EQ(screen.children().back().numChildren(), 1);
+  walk("wait 100");
+  EXPECT_EQ(screen.children().back().numChildren(), 0);
 }
 
 }  // namespace
