@@ -36,7 +36,8 @@ void paint(Brush& brush, const Entry& entry) {
   if (!style) throw std::runtime_error("unknown style " + entry.style);
   const bool hasEmoji = !entry.text("emoji").empty() && style->emojiShare > 0;
   const bool hasLabel = !entry.text("label").empty() && style->labelShare > 0;
-  const Matrix facing = entry.has("flip") ? Matrix::placing({entry.width, 0}, 0, -1, 1) : Matrix();
+  const bool isFlipped = entry.has("flip") && entry.text("flip") != "no";
+  const Matrix facing = isFlipped ? Matrix::placing({entry.width, 0}, 0, -1, 1) : Matrix();
   brush.layer(entry.number("alpha", 1), entry.number("shade", 0), [&] {
     brush.transformed(facing, [&] {
       style->paint(brush, entry);

@@ -21,6 +21,7 @@ PropConfig PropConfig::from(const Value& row) {
           .propUrl = row["propUrl"].text(),
           .propVer = row["propVer"].asInt(2),
           .isMultiUse = row["isMultiUse"] == 1,
+          .multiUse = row["isMultiUse"].integer(),
           .channels = row["channels"].texts()};
 }
 

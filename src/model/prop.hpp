@@ -21,6 +21,7 @@ struct PropConfig {
   std::string propUrl;
   int propVer = 2;
   bool isMultiUse = false;
+  int64_t multiUse = 0;  // the number that `isMultiUse` comes from: some screens cap a use by it
   // Empty: every channel.
   std::vector<std::string> channels;
 

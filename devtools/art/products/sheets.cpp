@@ -21,7 +21,9 @@ std::vector<Expansion> frameNames(const Entry& entry) {
 void sheet(const Entry& entry, const std::string& path, bool isAnimation) {
   constexpr double gap = 2;
   const auto names = frameNames(entry);
-  const size_t columns = std::ceil(std::sqrt(names.size())), rows = (names.size() + columns - 1) / columns;
+  const auto columns =
+      std::max<size_t>(1, static_cast<size_t>(entry.number("columns", std::ceil(std::sqrt(names.size())))));
+  const size_t rows = (names.size() + columns - 1) / columns;
   const Size cell{entry.width + gap, entry.height + gap}, whole{cell.width * columns, cell.height * rows};
   const double passLength = entry.number("frames", names.size());
   Brush brush(whole.width, whole.height);

@@ -5,11 +5,17 @@
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/portraits/propIcons.hpp"
-#include "gamelib/widgets/slider.hpp"
+#include "gamelib/widgets/countControl.hpp"
 #include "model/userModel.hpp"
 #include "tools/gMusic.hpp"
 
 namespace {
+
+int64_t mostOf(const MultiUseOptions& options) {
+  const int64_t held = userModel::propNumber(options.propID);
+  const int64_t most = std::max<int64_t>(0, std::min(held, options.maxValue.value_or(held)));
+  return options.capsByMultiUse ? gNewUI::capByMultiUse(most, Prop::of(options.propID).multiUse) : most;
+}
 
 class MultiUse {
  public:
@@ -17,27 +23,27 @@ class MultiUse {
       : options_(options),
         popup_(dialog.popup),
         page_(dialog.box.add(gFabsMgr("gamelib.awardFabs").create("createMultiUse"))),
-        most_(std::max<int64_t>(0, std::min(held(), options.maxValue.value_or(held())))) {
+        most_(mostOf(options)) {
     page_["_gIcon"].add(propModel::createIconWithNum(options.propID));
     page_["_txtName"].setText(propModel::getPropName(options.propID));
     page_.fill("_txtEffect", propModel::getPropEffect(options.propID));
     page_.fill("_txtMax", most_);
     addControls();
-    step(0);
   }
 
  private:
   int64_t held() const { return userModel::propNumber(options_.propID); }
 
   void addControls() {
-    slider_ = gUI::newSlider({.progressBgPath = "assets/newImage/common/progress/10_bg.png",
-                              .progressPath = "assets/newImage/common/progress/10.png",
-                              .circlePath = "assets/newImage/scene/prop/point.png",
-                              .isMove = most_ > 1,
-                              .listener = [this](double share) { setCount(gUI::countAt(share, most_)); }});
-    page_["_gSlider"].add(slider_).at(0, 0);
-    gUI::onClick(page_["_btnMinus"], [this] { step(-1); });
-    gUI::onClick(page_["_btnPlus"], [this] { step(1); });
+    counter_ = &page_.own<gUI::CountControl>(
+        gUI::CountControlOptions{.sliderHolder = page_["_gSlider"],
+                                 .minus = page_["_btnMinus"],
+                                 .plus = page_["_btnPlus"],
+                                 .most = most_,
+                                 .slider = {.progressBgPath = "assets/newImage/common/progress/10_bg.png",
+                                            .progressPath = "assets/newImage/common/progress/10.png",
+                                            .circlePath = "assets/newImage/scene/prop/point.png"},
+                                 .onChange = [this](int64_t count) { showCount(count); }});
     page_["_gUse"].add(gUI::createCommonButton({.text = "使用",
                                                 .width = 190,
                                                 .height = 80,
@@ -48,21 +54,16 @@ class MultiUse {
                                                 .btnNewType = 2}));
   }
 
-  void setCount(int64_t count) {
-    count_ = std::min(std::max<int64_t>(count, 1), most_);
-    const Node shown = page_["_txtCount"].setText(count_);
+  void showCount(int64_t count) const {
+    const Node shown = page_["_txtCount"].setText(count);
     page_["_txtMax"].setX(shown.x() + shown.width());
-  }
-
-  void step(int by) {
-    setCount(count_ + by);
-    slider_.setValue(most_ > 0 ? static_cast<double>(count_) / most_ : 0);
   }
 
   void use() const {
     gMusic::playEffect("button");
-    if (held() > 0 && count_ <= held()) {
-      options_.listener(count_);
+    const int64_t count = counter_->count();
+    if (held() > 0 && count <= held()) {
+      options_.listener(count);
       popup_.removeSelf();
     } else if (options_.listenerNoProps) {
       popup_.removeSelf();
@@ -75,16 +76,20 @@ class MultiUse {
   MultiUseOptions options_;
   Popup popup_;
   Prefab page_;
-  cui::Slider slider_;
-  int64_t most_, count_ = 0;
+  int64_t most_;
+  const gUI::CountControl* counter_ = nullptr;
 };
 
 }  // namespace
 
+int64_t gNewUI::capByMultiUse(int64_t most, int64_t multiUse) {
+  return multiUse > 5 && multiUse < most ? multiUse : most;
+}
+
 Popup gNewUI::multiUse(const MultiUseOptions& options) {
   const BoxDialog dialog = openBox({.size = 2,
                                     .title = "assets/newImage/scene/prop/title3.png",
-                                    .popup = {.parent = options.parent, .backIndex = backIndex::none}});
+                                    .popup = {.parent = options.parent, .backIndex = options.backIndex}});
   dialog.box.setBaseHeight(340).imgBase().setY(50);
   if (dialog.popup) dialog.popup.own<MultiUse>(options, dialog);
   return dialog.popup;

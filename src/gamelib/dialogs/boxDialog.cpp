@@ -21,17 +21,18 @@ BoxDialog gNewUI::openBox(const BoxDialog::Options& options) {
   return {popup, box};
 }
 
-Popup gNewUI::createMoreAreaView(Node parent, const std::string& servers) {
+Popup gNewUI::createMoreAreaView(Node parent, const std::string& servers, const MoreAreasLook& look) {
   constexpr double width = 600, size = 22, middle = 315;
   const Popup popup = gUI::openPopup({.parent = parent});
   const Prefab box = popup.add(gFabsMgr("gamelib.gNewUIFabs").create("createCommonAreaBox"));
   gUI::centreOnCanvas(box);
+  if (!look.title.empty()) box.image("gTop/img_25").setPicture(look.title);
   const Node list = box["_scrollView"];
   layout::Nodes column;
   for (const std::string& line : common::uWidth(servers, width, size)) {
     column.push_back(list.add(newText(line, {.size = size, .width = width})).setX(middle));
     column.push_back(list.add(newImage("assets/image/scene/jueDiYaMen/box/linne1.png")).setX(middle));
   }
-  layout::bottomInY(20, 20, column);
+  layout::bottomInY(look.top, 20, column);
   return popup.closeWith(box["btnClose"]);
 }

@@ -21,10 +21,16 @@ struct BoxDialog {
   RowView addList(RowViewOptions options) const;
 };
 
+// How the server-list popup looks where an activity has its own.
+struct MoreAreasLook {
+  std::string title;  // a picture in place of the usual one
+  double top = 20;    // above the first line
+};
+
 namespace gNewUI {
 
 BoxDialog openBox(const BoxDialog::Options& options);
 // Every server of a cross-server activity, for when one line cannot hold them.
-Popup createMoreAreaView(Node parent, const std::string& servers);
+Popup createMoreAreaView(Node parent, const std::string& servers, const MoreAreasLook& look = {});
 
 }  // namespace gNewUI

@@ -2,6 +2,7 @@
 #include "data/serverData.hpp"
 #include "gamelib/dialogs/roof.hpp"
 #include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/navigation/activeState.hpp"
 #include "gamelib/navigation/activityTime.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
@@ -149,6 +150,55 @@ TEST_F(Navigation, ADueSecondFiresOnceEvenWhenTheClockSkipsIt) {
   timelib::setCurTime(1060);
   walk("wait 3000");
   EXPECT_EQ(fired, 1);
+}
+
+TEST_F(Navigation, DailyHoursOpenOnTheirFirstSecondAndWatchBothEdges) {
+  const int64_t midnight = timelib::timeOf({2024, 5, 2}), hour = timelib::hour;
+  const ActivityTime time{.aStart = midnight + 12 * hour,
+                          .aEnd = midnight + 20 * hour,
+                          .iEnd = midnight + 48 * hour,
+                          .pStart = 10,
+                          .pEnd = 22};
+  timelib::setCurTime(midnight + 3 * hour);
+  EXPECT_EQ(todayHours(time).open, midnight + 10 * hour);
+  EXPECT_EQ(todayHours(time).close, midnight + 22 * hour);
+  using enum ActiveState;
+  const struct {
+    int64_t at;
+    PlayEnd end;
+    ActiveState state;
+  } cases[] = {{11 * hour, PlayEnd::excluded, preview},  // in the hours, but play has not begun
+               {12 * hour, PlayEnd::excluded, running}, {20 * hour, PlayEnd::excluded, awarding},
+               {20 * hour, PlayEnd::included, running}, {20 * hour + 1, PlayEnd::included, awarding},
+               {48 * hour, PlayEnd::included, over}};
+  for (const auto& [at, end, state] : cases) {
+    timelib::setCurTime(midnight + at);
+    EXPECT_EQ(getActiveState(time, end), state) << at / hour;
+  }
+
+  const ActivityTime daily{
+      .aEnd = midnight + 99 * hour, .iEnd = midnight + 99 * hour, .pStart = 10, .pEnd = 22};
+  const auto stateAt = [&](int64_t at) {
+    timelib::setCurTime(midnight + at);
+    return getActiveState(daily);
+  };
+  EXPECT_EQ(stateAt(10 * hour - 1), beforeHours);
+  EXPECT_EQ(stateAt(10 * hour), running);
+  EXPECT_EQ(stateAt(22 * hour - 1), running);
+  EXPECT_EQ(stateAt(22 * hour), afterHours);
+
+  int changes = 0;
+  timelib::setCurTime(midnight + 9 * hour);
+  watchHours(stage(), daily, [&] { ++changes; });
+  timelib::setCurTime(midnight + 10 * hour);
+  walk("wait 1500");
+  EXPECT_EQ(changes, 1);
+  timelib::setCurTime(midnight + 22 * hour);
+  walk("wait 1500");
+  EXPECT_EQ(changes, 2);
+  timelib::setCurTime(midnight + 34 * hour);  // the next day's opening is not watched
+  walk("wait 1500");
+  EXPECT_EQ(changes, 2);
 }
 
 TEST_F(Navigation, ActivityTimesAreFoundByKind) {

@@ -1,6 +1,11 @@
+#include "scene/shared/details/awardGain.hpp"
+#include "scene/shared/details/awardTiers.hpp"
 #include "scene/shared/details/detailDialog.hpp"
 #include "scene/shared/missions/missionBook.hpp"
+#include "scene/shared/packs/serverLine.hpp"
 #include "scene/shared/rankPopup/rankPopup.hpp"
+#include "scene/shared/rankStrip/rankStrip.hpp"
+#include "scene/shared/ticker/ticker.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
 
@@ -32,7 +37,7 @@ TEST_F(ActivityPanels, ACrossServerActivityNamesItsServers) {
   details::showDetailPanel(
       {.time = {.aStart = now + 90, .aEnd = now + 900, .iEnd = now + 999, .pStart = 10, .pEnd = 22},
        .showsHours = true,
-       .countsToStart = true,
+       .countdown = {.toStart = "活动开始倒计时"},
        .areas = {1, 2, 3, 4, 5},
        .tabs = {{"联盟奖励"}}});
   walk(R"(expect text "活动开始倒计时：00:01:30"
@@ -47,6 +52,86 @@ TEST_F(ActivityPanels, ACrossServerActivityNamesItsServers) {
           expect text "12万"
           expect no text "暂无玩家排名信息"
           shot ranks-areas.png)");
+}
+
+TEST_F(ActivityPanels, RankTitlesFollowTheirRule) {
+  using enum details::RankRule;
+  const struct {
+    int first, last;
+    details::RankRule rule;
+    int medal;
+  } cases[] = {{1, 1, byUpper, 1},  {1, 2, byUpper, 2}, {3, 3, byUpper, 3}, {2, 3, byUpper, 0},
+               {4, 10, byUpper, 0}, {2, 2, byExact, 2}, {1, 3, byExact, 0}, {3, 5, byFirst, 3},
+               {4, 5, byFirst, 0},  {1, 3, byLast, 3},  {4, 4, byLast, 0},  {1, 1, tier, 0}};
+  for (const auto& [first, last, rule, medal] : cases) {
+    EXPECT_EQ(details::medalOf(first, last, rule), medal) << first << "~" << last;
+  }
+}
+
+TEST_F(ActivityPanels, AnAwardGainNamesWhatWasWon) {
+  using enum details::GainKind;
+  EXPECT_EQ(details::gainCaption(areaSide, 1), "获胜区奖励");
+  EXPECT_EQ(details::gainCaption(areaSide, 2), "战败区奖励");
+  EXPECT_EQ(details::gainCaption(place, 3), "恭喜大人获得第3名");
+  EXPECT_EQ(details::gainCaption(areaPlace, 2), "恭喜大人所在区服获得第2名");
+  EXPECT_EQ(details::gainCaption(alliancePlace, 5), "恭喜大人所在联盟获得第5名");
+  EXPECT_EQ(details::gainCaption(allianceNamed, 1, "冠军"), "恭喜大人所在联盟获得冠军");
+  EXPECT_EQ(details::gainCaption(tier, 2), "恭喜大人获得第2档奖励");
+}
+
+TEST_F(ActivityPanels, AServerLineIsCutByCountOrByWidth) {
+  walk("login");
+  const std::vector<int64_t> four{1, 2, 3, 4}, five{1, 2, 3, 4, 5};
+  EXPECT_FALSE(packs::cutServers(four, {.labels = 4}).isCut);
+  const packs::ServerLineText cut = packs::cutServers(five, {.labels = 4});
+  EXPECT_TRUE(cut.isCut);
+  EXPECT_TRUE(cut.shown.ends_with("...")) << cut.shown;
+  EXPECT_EQ(cut.full, "1-5区");
+  std::vector<int64_t> many;
+  for (int64_t area = 1; area <= 40; area += 2) many.push_back(area);
+  EXPECT_TRUE(packs::cutServers(many, {.width = 200}).isCut);
+  EXPECT_FALSE(packs::cutServers(many, {.width = 5000}).isCut);
+}
+
+TEST_F(ActivityPanels, APinnedLineShowsWhileItsOwnIsOutOfSight) {
+  const rankStrip::Pin pin{.rowHeight = 30, .gap = 10, .window = 152};
+  EXPECT_FALSE(rankStrip::isOutOfSight(3, 0, pin));  // its bottom at 120
+  EXPECT_TRUE(rankStrip::isOutOfSight(4, 0, pin));   // at 160, under the window
+  EXPECT_FALSE(rankStrip::isOutOfSight(4, -40, pin));
+  EXPECT_TRUE(rankStrip::isOutOfSight(2, -80, pin));  // scrolled past the top
+}
+
+TEST_F(ActivityPanels, ATickerComesInAgainOnceItsLastNoticeHasPassed) {
+  const Node window = newGroup(stage());
+  std::vector<double> starts;
+  const auto add = [&starts](Node line, double x, int) {
+    starts.push_back(x);
+    line.add(newGroup());
+    return 100.0;
+  };
+  const ticker::Ticker ticker = ticker::runTicker(window, 2, add, {.start = 750, .gap = 60});
+  EXPECT_EQ(starts, (std::vector<double>{750, 910}));
+  walk("wait 100");
+  EXPECT_LT(ticker.line().x(), 0);
+  ticker.line().setX(-1069);  // the line is 750 + 2 × 160 long
+  walk("wait 100");
+  EXPECT_GT(ticker.line().x(), -20);
+}
+
+TEST_F(ActivityPanels, AnAwardGainOverADialogClosesOnATap) {
+  walk("login");
+  Node root;
+  const int64_t now = timelib::getCurTime();
+  details::showDetailPanel({.time = {.aEnd = now + 900, .iEnd = now + 999},
+                            .tabs = {{"联盟奖励"}},
+                            .onOpen = [&](const details::Host& host) { root = host.root; }});
+  walk("wait 400");
+  details::showAwardGain(root, {Award::gold(300)}, details::GainKind::tier, 2);
+  walk(R"(wait 2500
+          expect text "恭喜大人获得第2档奖励"
+          tap 375 200
+          wait 400
+          expect no text "恭喜大人获得第2档奖励")");
 }
 
 }  // namespace

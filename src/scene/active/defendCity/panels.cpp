@@ -104,8 +104,12 @@ void showDetailPanel(Node parent, const std::shared_ptr<DefendCityViewModel>& mo
       .reqRank = [model](Callback done) { model->reqGetRank(done); },
       .showRank = [parent, model] { showPersonalRank(parent, *model); },
       .reqAward = [model](Fn<void(const Awards&)> done) { model->reqGetAward(done); }};
-  const auto tiers = [model](ScrollView list) { details::listAwardTiers(list, model->config.tiers); };
-  const auto walls = [model](ScrollView list) { listWallLevels(list, model->config.levels); };
+  const auto tiers = [model](ScrollView list, const details::Host&) {
+    details::listAwardTiers(list, model->config.tiers);
+  };
+  const auto walls = [model](ScrollView list, const details::Host&) {
+    listWallLevels(list, model->config.levels);
+  };
   details::showDetailPanel(
       {.parent = parent,
        .theme = "守护边城",

@@ -7,6 +7,7 @@
 #include "gamelib/widgets/fabInit.hpp"
 #include "scene/active/luckyBuy/roundView.hpp"
 #include "scene/shared/packs/serverLine.hpp"
+#include "scene/shared/ticker/ticker.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 
@@ -16,16 +17,15 @@ namespace {
 constexpr double stripWidth = 680, tabStep = 190, firstTabX = 15;
 constexpr int tabsInSight = 3;
 
-void runTicker(Node strip, const std::vector<Buyer>& notices) {
+void showBuyers(Node strip, const std::vector<Buyer>& notices) {
   strip.setVisible(!notices.empty());
   if (notices.empty()) return;
-  const Node row = newGroup(strip);
-  double end = _W;
-  for (const Buyer& buyer : notices) {
-    const Prefab notice = row.add(build("createNotice")).at(end, 0);
-    end += notice.fill("_txtNotice", buyer.nickName, gFunc::getPlatString(buyer.area)).width() + 60;
-  }
-  row.onFrame([row, end](Millis) { row.setX(row.x() - 1 < -end ? 0 : row.x() - 1); });
+  const auto add = [notices](Node line, double x, int index) {
+    const Buyer& buyer = notices[index];
+    const Prefab notice = line.add(build("createNotice")).at(x, 0);
+    return notice.fill("_txtNotice", buyer.nickName, gFunc::getPlatString(buyer.area)).width();
+  };
+  ticker::runTicker(strip, static_cast<int>(notices.size()), add, {.start = _W});
 }
 
 class LuckyBuyView : public ModelScene<LuckyBuyViewModel> {
@@ -34,7 +34,7 @@ class LuckyBuyView : public ModelScene<LuckyBuyViewModel> {
     model_->saveRedData();
     root_ = view().add(build("createMainView"));
     createRoundStrip();
-    runTicker(root_["_gTicker"], model_->tNotice);
+    showBuyers(root_["_gTicker"], model_->tNotice);
     createHeader();
     watchForEnd();
   }

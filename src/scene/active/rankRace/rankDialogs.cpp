@@ -13,9 +13,9 @@
 namespace rankRace {
 namespace {
 
-using multiUI::fillList;
-using multiUI::Line;
-using multiUI::LineStyle;
+using rankStrip::fillList;
+using rankStrip::Line;
+using rankStrip::LineStyle;
 
 constexpr LineStyle rankLine{"createRankLine", 70, 0, 0.95, raceLayout};
 constexpr LineStyle memberLine{"createMemberLine", 60, 0, 0.95, raceLayout};

@@ -23,6 +23,12 @@
 namespace multiUI {
 namespace {
 
+using rankStrip::fillList;
+using rankStrip::Line;
+using rankStrip::LineStyle;
+using rankStrip::pinOwnLine;
+using rankStrip::writeLine;
+
 constexpr int screenIndex = 5;
 constexpr int topPlayerRows = 3;
 constexpr LineStyle topRow{"createTopRow", 40};
@@ -153,7 +159,7 @@ class MainScreen {
               {{data_.myScore.rank.text() + ".", isAlliance_ ? data_.myAllianceInfo.name : player.nickName,
                 gFunc::getPlatString(runtimeData::data().areaType), numlib::Y(data_.myScore.score)},
                gColor::green});
-    pinOwnLine(rows["_gOwn"], rows.list("_list"), alliancePlace, topRow.height);
+    pinOwnLine(rows["_gOwn"], rows.list("_list").view(), alliancePlace, {.rowHeight = topRow.height});
   }
 
   void watchClock() {

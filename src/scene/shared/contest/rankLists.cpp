@@ -15,6 +15,10 @@
 namespace multiUI {
 namespace {
 
+using rankStrip::fillList;
+using rankStrip::Line;
+using rankStrip::LineStyle;
+
 constexpr int linesAStep = 10;
 
 struct DialogStyle {

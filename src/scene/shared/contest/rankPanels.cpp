@@ -21,6 +21,11 @@
 namespace multiUI {
 namespace {
 
+using rankStrip::fillList;
+using rankStrip::Line;
+using rankStrip::pinOwnLine;
+using rankStrip::writeLine;
+
 constexpr double lineHeight = 35;
 constexpr size_t areaLines = 6, summitLines = 3, topLines = 10;
 
@@ -128,7 +133,7 @@ Prefab show(Prefab panel, const char* lineBuilder, const Standings& standings) {
   if (standings.own) {
     const Prefab pinned = holder.add(listFabs().create(lineBuilder));
     writeLine(pinned, *standings.own);
-    pinOwnLine(pinned, ranks.list("_list"), standings.ownPlace, lineHeight);
+    pinOwnLine(pinned, ranks.list("_list").view(), standings.ownPlace, {.rowHeight = lineHeight});
   }
   return panel;
 }

@@ -1,21 +1,13 @@
 #include "scene/shared/contest/tierPanel.hpp"
 
 #include "gamelib/awards/awardGrid.hpp"
-#include "gamelib/dialogs/numberImage.hpp"
+#include "scene/shared/details/awardTiers.hpp"
 #include "tools/layout.hpp"
 
 namespace multiUI {
 namespace {
 
-struct LabelArt {
-  const char *folder, *before, *after;
-  int glyphs;
-  double scale;
-};
-
-constexpr LabelArt standardArt{"assets/image/other/", "theword", "nameword", 9, 0.75};
-constexpr LabelArt allianceArt{"assets/image/num/56/", "di", "ming", 56, 1};
-constexpr const char* medals[] = {"first", "second", "third"};
+constexpr details::TitleArt standardArt{"assets/image/other/", "theword", "nameword", 9, 0.75};
 
 // Where an icon table has the middle of its first row.
 constexpr Point tableOrigin{375, 180};
@@ -23,19 +15,8 @@ constexpr Point tableOrigin{375, 180};
 }  // namespace
 
 Node createRankLabel(int min, int max, TierLook look) {
-  const LabelArt& art = look == TierLook::alliance ? allianceArt : standardArt;
-  const Node label = newGroup().setScale(art.scale);
-  const auto addWord = [&](const char* name) { label.add(newImage(concat(art.folder, name, ".png"))); };
-  if (min == max && min >= 1 && min <= std::ssize(medals)) {
-    addWord(medals[min - 1]);
-  } else {
-    addWord(art.before);
-    label.add(
-        gUI::createNumImg({.num = min == max ? concat(min) : concat(min, "~", max), .imgType = art.glyphs}));
-    addWord(art.after);
-  }
-  layout::centerInX(0, label.children());
-  return label;
+  return details::createRankTitle(min, max, details::RankRule::byExact,
+                                  look == TierLook::alliance ? details::TitleArt{} : standardArt);
 }
 
 TierPanel TierPanel::addAwards(const Awards& awards, double y) const {

@@ -1,28 +1,24 @@
 #include "scene/shared/details/awardTiers.hpp"
 
 #include "cUI/prefab.hpp"
-#include "cUI/timing.hpp"
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
+#include "scene/shared/details/detailDialog.hpp"
 #include "tools/layout.hpp"
-#include "util/tablelib.hpp"
 
 namespace details {
 namespace {
 
-constexpr int glyphSet = 56;
 constexpr std::array medals{"first", "second", "third"};
-constexpr double iconRowHeight = 110, cardFrameHeight = 120, cardGap = 15;
+constexpr double iconRowHeight = 110, cardFrameHeight = 120;
 
-Node glyph(std::string_view name) {
-  return newImage(concat("assets/image/num/", glyphSet, "/", name, ".png"));
-}
+bool isMedal(int place) { return place >= 1 && place <= std::ssize(medals); }
 
 // Gives its height.
 double addCard(ScrollView list, const AwardTier& tier, double top) {
   const Prefab card = list.add(gFabsMgr("common.activeDetailViewFabs").create("createAwardItem_2"));
   card.at(list.width() / 2, top);
-  card["_gRank"].add(createRankTitle(tier.min, tier.max));
+  card["_gRank"].add(createRankTitle(tier.min, tier.max, RankRule::byLast));
   card["_gAward"].add(gUI::createAwardIconTable(tier.rewardFormat));
   return card["_imgBg"]
       .setHeight(gUI::awardRowCount(tier.rewardFormat) * iconRowHeight + cardFrameHeight)
@@ -31,21 +27,37 @@ double addCard(ScrollView list, const AwardTier& tier, double top) {
 
 }  // namespace
 
-Node createRankTitle(int first, int last) {
-  if (const auto* medal = tablelib::at(medals, last)) return glyph(*medal);
-  const Node title = newGroup();
-  const std::string places = first == last ? concat(last) : concat(first, "~", last);
-  const Node number = gUI::createNumImg({.num = places, .imgType = glyphSet, .parent = title});
-  layout::centerInX(0, {title.add(glyph("di")), number, title.add(glyph("ming"))});
+int medalOf(int first, int last, RankRule rule) {
+  switch (rule) {
+    case RankRule::byUpper: return last <= 2 || first == last ? (isMedal(last) ? last : 0) : 0;
+    case RankRule::byExact: return first == last && isMedal(first) ? first : 0;
+    case RankRule::byFirst: return isMedal(first) ? first : 0;
+    case RankRule::byLast: return isMedal(last) ? last : 0;
+    case RankRule::tier: return 0;
+  }
+  return 0;
+}
+
+Node createRankTitle(int first, int last, RankRule rule, const TitleArt& art) {
+  const Node title = newGroup().setScale(art.scale);
+  const auto addWord = [&](std::string_view name) {
+    return title.add(newImage(concat(art.folder, name, ".png")));
+  };
+  if (const int medal = medalOf(first, last, rule)) {
+    addWord(medals[medal - 1]);
+    return title;
+  }
+  const std::string places =
+      first == last || rule == RankRule::tier ? concat(first) : concat(first, "~", last);
+  const Node before = addWord(art.before);
+  const Node number = gUI::createNumImg({.num = places, .imgType = art.glyphs, .parent = title});
+  layout::centerInX(0, {before, number, addWord(art.after)});
   return title;
 }
 
 void listAwardTiers(ScrollView list, const AwardTiers& tiers) {
-  const auto addNext = [list, tiers, top = 0.0](int index) mutable {
-    top += addCard(list, tiers[index - 1], top) + cardGap;
-  };
-  gFunc::delayToFunc(
-      {.group = list, .delayFunc = addNext, .totalTimes = static_cast<int>(tiers.size()), .time = 10ms});
+  listOneATick(list, static_cast<int>(tiers.size()),
+               [list, tiers](int index, double top) { return addCard(list, tiers[index - 1], top); });
 }
 
 }  // namespace details

@@ -5,10 +5,33 @@
 
 namespace details {
 
-// "第4~10名" in pictures, centred on its origin; a medal when the last place is one of the first three.
-Node createRankTitle(int first, int last);
+// Which places of a tier earn a medal in place of "第…名".
+enum class RankRule {
+  byUpper,  // a range whose upper place is 1 or 2, or the single place 3
+  byExact,  // a single place 1 to 3
+  byFirst,  // a range that begins at 1 to 3
+  byLast,   // a range that ends at 1 to 3
+  tier,     // no medal: "第i档", with the tier's index as the first place
+};
 
-// One card under another, a card a tick.
+// The pictures of a title: the medals, the words around the number, and the number glyphs.
+struct TitleArt {
+  const char* folder = "assets/image/num/56/";
+  const char* before = "di";
+  const char* after = "ming";
+  int glyphs = 56;
+  double scale = 1;
+};
+
+inline constexpr TitleArt tierArt{"assets/image/num/55/", "di", "dang", 55, 1};
+
+// The medal's place, 1 to 3, or 0 for a title in numbers.
+int medalOf(int first, int last, RankRule rule);
+
+// "第4~10名" in pictures, centred on its origin, or a medal by the rule.
+Node createRankTitle(int first, int last, RankRule rule, const TitleArt& art = {});
+
+// One card under another, a card a tick; titles by the last place.
 void listAwardTiers(ScrollView list, const AwardTiers& tiers);
 
 }  // namespace details

@@ -1,5 +1,6 @@
 #include "scene/shared/details/detailDialog.hpp"
 
+#include "cUI/timing.hpp"
 #include "gamelib/awards/awardBox.hpp"
 #include "gamelib/widgets/fabInit.hpp"
 #include "platform/time/sequence.hpp"
@@ -25,6 +26,7 @@ bool isClaimable(const RankAward& award, const ActivityTime& time) {
 class Dialog {
  public:
   Dialog(Popup popup, Prefab root, const Options& options) : popup_(popup), root_(root), options_(options) {
+    host_ = {.root = root, .refreshDots = [this] { refreshDots(); }, .refreshStrip = [this] { refresh(); }};
     showHeader(root, options);
     std::vector<cui::Button> buttons;
     for (int index = 1; index <= maxTabs; ++index) {
@@ -34,38 +36,58 @@ class Dialog {
       if (tab) buttons.push_back(button.setText(tab->name));
     }
     gFabInit::initTabGroup({.tTabs = buttons, .onTabClick = [this](int index) { select(index); }});
+    if (options_.onOpen) {
+      options_.onOpen({.root = root,
+                       .refreshDots = root.whileAlive([this] { refreshDots(); }),
+                       .refreshStrip = root.whileAlive([this] { refresh(); })});
+    }
   }
 
  private:
   void select(int index) {
-    const Tab& tab = options_.tabs[index - 1];
-    award_ = tab.award;
+    tab_ = &options_.tabs[index - 1];
+    const bool isTall = !tab_->award && !tab_->strip;
     root_["_gDown"].removeChildren();
-    const Prefab page = root_["_gDown"].add(create(award_ ? "createPage" : "createTallPage"));
+    const Prefab page = root_["_gDown"].add(create(pageBuilder(isTall)));
     root_["imgDownBg"].setHeight(page["_gPanel"].height());
-    tab.fill(page.scroll("_list/_scrollViewAward"));
 
     root_["_gDownMsg"].removeChildren();
     foot_ = root_["_gDownMsg"].add(create("createFoot"));
-    if (award_) award_->model->resetStripFlags();
+    if (tab_->award) tab_->award->model->resetStripFlags();
     refresh();
+    if (tab_->fill) tab_->fill(page.scroll("_list/_scrollViewAward"), host_);
+  }
+
+  const char* pageBuilder(bool isTall) const {
+    if (options_.frame == Frame::tall) return "createPage_1";
+    return isTall ? "createTallPage" : "createPage";
+  }
+
+  void refreshDots() const {
+    for (int index = 1; index <= maxTabs; ++index) {
+      const Tab* tab = tablelib::at(options_.tabs, index);
+      bool isRed = false;
+      if (tab && tab->isRed) {
+        isRed = tab->isRed();
+      } else if (tab && tab->award) {
+        isRed = isClaimable(*tab->award, options_.time);
+      }
+      root_[concat("_imgRed", index)].setVisible(isRed);
+    }
   }
 
   void refresh() {
-    for (int index = 1; index <= maxTabs; ++index) {
-      const Tab* tab = tablelib::at(options_.tabs, index);
-      root_[concat("_imgRed", index)].setVisible(tab && tab->award &&
-                                                 isClaimable(*tab->award, options_.time));
-    }
+    refreshDots();
     foot_["_gStrip"].removeChildren();
     const Node holder = newGroup(foot_["_gStrip"]);
     const Callback tick = [this] { showCountdown(root_, options_); };
-    if (award_) return addStrip(holder, tick);
-    multiTimeUI::createPreviewDtime({.gParent = holder, .timeConfig = options_.time, .updateFunc = tick});
+    if (tab_->award) return addStrip(holder, tick);
+    const Node timer = tab_->strip ? tab_->strip(holder, host_) : holder;
+    multiTimeUI::createPreviewDtime({.gParent = timer, .timeConfig = options_.time, .updateFunc = tick});
   }
 
   void addStrip(Node holder, Callback tick) {
-    multiTimeUI::StripOptions strip = award_->strip();
+    multiTimeUI::StripOptions strip = tab_->award->strip();
     strip.timeConfig = options_.time;
     strip.fontSize = 22;
     strip.btnType = stripButtonType;
@@ -74,43 +96,65 @@ class Dialog {
     strip.rankFunc = [this] { openRanks(); };
     strip.awardFunc = [this] { claim(); };
     strip.updateFunc = tick;
-    strip.settleFunc = [this] { award_->reqRank(root_.whileAlive([this] { refresh(); })); };
-    multiTimeUI::init(award_->model);
+    strip.settleFunc = [this] {
+      const RankAward& award = *tab_->award;
+      (award.reqSettle ? award.reqSettle : award.reqRank)(root_.whileAlive([this] { refresh(); }));
+    };
+    multiTimeUI::init(tab_->award->model);
     holder.add(multiTimeUI::createDtime(strip));
   }
 
   void openRanks() {
     gMusic::playEffect("button");
-    Sequence(root_).await(award_->reqRank).call([this] { refresh(); }).play(award_->showRank);
+    const RankAward& award = *tab_->award;
+    Sequence(root_).await(award.reqRank).call([this] { refresh(); }).play(award.showRank);
   }
 
   void claim() {
     gMusic::playEffect("button");
     refresh();
-    award_->reqAward(root_.whileAlive([this](const Awards& awards) { celebrate(awards); }));
+    tab_->award->reqAward(root_.whileAlive([this](const Awards& awards) { celebrate(awards); }));
   }
 
   void celebrate(const Awards& awards) {
     refresh();
-    const auto showAwards = [=, this] { gNewUI::createGetAwardView({.gParent = popup_, .tAward = awards}); };
-    animations::seal(foot_["_gNewStamp"].add(multiTimeUI::createStamp()), {.onComplete = showAwards});
+    const auto show = [this, awards, over = tab_->award->celebrate] {
+      if (over) return over(root_, awards);
+      gNewUI::createGetAwardView({.gParent = popup_, .tAward = awards});
+    };
+    animations::seal(foot_["_gNewStamp"].add(multiTimeUI::createStamp()), {.onComplete = show});
   }
 
   const Popup popup_;
   const Prefab root_;
   const Options options_;
-  std::optional<RankAward> award_;  // of the selected tab
+  Host host_;
+  const Tab* tab_ = nullptr;  // the selected one
   Prefab foot_;
 };
 
 }  // namespace
 
 Popup showDetailPanel(const Options& options) {
-  const Popup popup = gUI::openPopup(
-      {.parent = options.parent, .maskAlpha = 0.5, .backIndex = backIndex::none, .onClose = options.onClose});
-  const Prefab root = popup.add(gFabsMgr("common.activeDetailViewFabs").create("createDetailView_2"));
+  const Popup popup = gUI::openPopup({.parent = options.parent,
+                                      .maskAlpha = options.maskAlpha,
+                                      .backIndex = backIndex::none,
+                                      .onClose = options.onClose});
+  const bool isTall = options.frame == Frame::tall;
+  const Prefab root = popup.add(
+      gFabsMgr("common.activeDetailViewFabs").create(isTall ? "createDetailView_1" : "createDetailView_2"));
   root.own<Dialog>(popup, root, options);
-  return popup.closeWith(root["_commonBox/btnClose"]);
+  return popup.closeWith(root[isTall ? "_btnClose" : "_commonBox/btnClose"]);
+}
+
+void listOneATick(ScrollView list, int count, Fn<double(int index, double top)> add, Callback onDone) {
+  constexpr double gap = 15;
+  const auto addNext = [add = std::move(add), top = 0.0](int index) mutable { top += add(index, top) + gap; };
+  gFunc::delayToFunc({.group = list,
+                      .delayFunc = addNext,
+                      .totalTimes = count,
+                      .time = 10ms,
+                      .onComplete = std::move(onDone)});
 }
 
 }  // namespace details

@@ -4,6 +4,7 @@
 #include "gamelib/dialogs/rules.hpp"
 #include "model/award.hpp"
 #include "platform/scroll/scrollView.hpp"
+#include "scene/shared/packs/serverLine.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 
 // An activity's details: what it is and when it runs, over up to four tabs of awards or facts.
@@ -17,27 +18,64 @@ struct RankAward {
   Fn<void(Callback done)> reqRank;
   Callback showRank;
   Fn<void(Fn<void(const Awards&)> done)> reqAward;
+  // Once the stamp is down; the usual award view when none is given.
+  Fn<void(Node over, const Awards& awards)> celebrate;
+  // The reload once the settlement is over; `reqRank` when none is given.
+  Fn<void(Callback done)> reqSettle;
+};
+
+// What a tab's pieces may ask of the open dialog.
+struct Host {
+  Node root;              // celebrations go in here
+  Callback refreshDots;   // after a claim
+  Callback refreshStrip;  // builds the tab's strip again
 };
 
 struct Tab {
   std::string name;
-  Fn<void(ScrollView list)> fill;
-  std::optional<RankAward> award;  // without one the list is taller
+  Fn<void(ScrollView list, const Host& host)> fill;
+  std::optional<RankAward> award;  // a phase strip under the list; without one the list is taller
+  // A strip of the tab's own, over which the dialog keeps its count-down ticking; gives the group for that.
+  Fn<Node(Node holder, const Host& host)> strip;
+  Fn<bool()> isRed;  // the tab's dot; with a phase strip, by default, whether its award can be claimed
+};
+
+// The count-down line by phase.
+struct CountdownTexts {
+  std::string toStart;  // during the preview; when empty it counts to the end then too
+  std::string toEnd = "活动倒计时";
+  std::string settling = "结算中";
+  std::string ended = "活动已结束";
+};
+
+enum class Frame {
+  framed,  // "createDetailView_2"
+  tall,    // "createDetailView_1"
 };
 
 struct Options {
   Node parent;
+  Frame frame = Frame::framed;
+  double maskAlpha = 0.5;
   std::string theme;
   ActivityTime time;
-  bool showsHours = false;     // the daily ones
-  bool countsToStart = false;  // during the preview; otherwise always to the end
+  std::string dates;        // from the start of the preview to the end of play when empty
+  bool showsHours = false;  // the daily ones
+  CountdownTexts countdown;
   std::vector<int64_t> areas;  // of a cross-server activity
+  packs::ServerCut areaCut{.labels = 4};
+  MoreAreasLook areaLook;
   std::string summary;
   RuleTexts rules;
   std::vector<Tab> tabs;
-  Callback onClose;
+  Fn<void(const Host& host)> onOpen;  // once the first tab is up; the host's calls do nothing after closing
+  Callback onClose;                   // once the dialog has popped out
 };
 
 Popup showDetailPanel(const Options& options);
+
+// The award list a tick at a time. `add` puts item `index` (from 1) at `top` and gives its height; `onDone`
+// follows the last.
+void listOneATick(ScrollView list, int count, Fn<double(int index, double top)> add, Callback onDone = {});
 
 }  // namespace details

@@ -1,49 +1,58 @@
 #include "scene/shared/details/header.hpp"
 
-#include "gamelib/dialogs/boxDialog.hpp"
-#include "gamelib/texts/areaNames.hpp"
+#include "tools/common.hpp"
 #include "tools/timelib.hpp"
-#include "util/numlib.hpp"
-#include "util/stringUtil.hpp"
 
 namespace details {
 namespace {
 
 constexpr const char *yellow = "FFE958", *green = "6CFF00", *red = "DF320A";
 constexpr double lineHeight = 28;
-constexpr size_t areasInLine = 4;
 
 Node write(Prefab dialog, const char* tag, const char* label, const char* color, const std::string& value) {
   return dialog.rich(tag).format("{1}：<text size = 22 color = '{2}' isFull = 1>{3}</text>", label, color,
                                  value);
 }
 
-Node showAreas(Prefab dialog, const std::vector<int64_t>& areas, Node parent) {
-  std::vector<std::string> labels;
-  for (const int64_t area : areas) {
-    if (labels.size() < areasInLine) labels.push_back(gFunc::getPlatString(area));
+Node showAreas(Prefab dialog, const Options& options) {
+  const auto writeAreas = [dialog](const std::string& shown) {
+    return write(dialog, "_rtxtAreas", "区服范围", green, shown);
+  };
+  return packs::showServerLine({.screen = options.parent,
+                                .write = writeAreas,
+                                .link = dialog["_gAreaLink"],
+                                .look = options.areaLook},
+                               options.areas, options.areaCut)
+      .setVisible(!options.areas.empty());
+}
+
+// After the summary's last line, or under it where the line leaves no room.
+void placeRuleLink(Prefab dialog, Node summary, const std::string& text) {
+  constexpr double summaryWidth = 500, size = 22, gap = 20, areaWidth = 642;
+  const Node link = dialog["_gRuleLink"];
+  const Bounds lines = summary.boundsInParent();
+  const double end = summary.x() + common::uWidthTwo(text, summaryWidth, size).lastWidth + gap;
+  if (end + link.width() <= areaWidth) {
+    link.at(end, lines.yMax - lineHeight / 2);
+  } else {
+    link.at(summary.x(), lines.yMax + lineHeight / 2);
   }
-  const bool hasMore = areas.size() > areasInLine;
-  gUI::onClick(dialog["_gAreaLink"].setVisible(hasMore), [areas, parent] {
-    gNewUI::createMoreAreaView(parent, stringUtil::join(numlib::quSortConnact(areas), "、") + "区");
-  });
-  return write(dialog, "_rtxtAreas", "区服范围", green,
-               stringUtil::join(labels, "、") + (hasMore ? "..." : ""))
-      .setVisible(!areas.empty());
 }
 
 }  // namespace
 
 void showHeader(Prefab dialog, const Options& options) {
   const ActivityTime& time = options.time;
-  const std::string dates = timelib::formatDayHour(time.iStart) + "~" + timelib::formatDayHour(time.aEnd);
+  const std::string dates =
+      options.dates.empty() ? timelib::formatDayHour(time.iStart) + "~" + timelib::formatDayHour(time.aEnd)
+                            : options.dates;
   const std::string hours = concat(time.pStart, ":00-", time.pEnd, ":00");
   const Node lines[] = {
       write(dialog, "_rtxtTheme", "活动主题", yellow, options.theme),
       write(dialog, "_rtxtDayTime", "活动日期", green, dates),
       write(dialog, "_rtxtToDayTime", "活动时间", green, hours).setVisible(options.showsHours),
       dialog["_rtxtRemainingTime"],
-      showAreas(dialog, options.areas, options.parent),
+      showAreas(dialog, options),
       dialog["_rtxtRuleTip"]};
   double y = lines[0].y();
   for (const Node line : lines) {
@@ -52,21 +61,24 @@ void showHeader(Prefab dialog, const Options& options) {
   const Bounds areas = dialog["_rtxtAreas"].boundsInParent();
   dialog["_gAreaLink"].at(areas.xMax, areas.centre().y);
 
-  const Node summary = dialog["_rtxtRuleValue"].setText(options.summary).setY(dialog["_rtxtRuleTip"].y());
-  const Node link = dialog["_gRuleLink"].at(summary.x(), summary.boundsInParent().yMax + lineHeight / 2);
-  gUI::onClick(link, [rules = options.rules] { gUI::systemRules(rules); });
+  placeRuleLink(dialog, dialog["_rtxtRuleValue"].setText(options.summary).setY(dialog["_rtxtRuleTip"].y()),
+                options.summary);
+  gUI::onClick(dialog["_gRuleLink"], [rules = options.rules] { gUI::systemRules(rules); });
 }
 
 void showCountdown(Prefab dialog, const Options& options) {
   constexpr const char* tag = "_rtxtRemainingTime";
   const ActivityTime& time = options.time;
+  const CountdownTexts& texts = options.countdown;
   const int64_t now = timelib::getCurTime();
-  if (options.countsToStart && now < time.aStart) {
-    write(dialog, tag, "活动开始倒计时", green, timelib::format(time.aStart - now));
+  if (now > time.iEnd) {
+    write(dialog, tag, texts.toEnd.c_str(), red, texts.ended);
+  } else if (!texts.toStart.empty() && now < time.aStart) {
+    write(dialog, tag, texts.toStart.c_str(), green, timelib::format(time.aStart - now));
   } else if (now < time.aEnd) {
-    write(dialog, tag, "活动倒计时", green, timelib::format(time.aEnd - now));
+    write(dialog, tag, texts.toEnd.c_str(), green, timelib::format(time.aEnd - now));
   } else {
-    write(dialog, tag, "活动倒计时", red, now < time.settledAt() ? "结算中" : "活动已结束");
+    write(dialog, tag, texts.toEnd.c_str(), red, now < time.settledAt() ? texts.settling : texts.ended);
   }
 }
 

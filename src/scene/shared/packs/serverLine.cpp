@@ -1,17 +1,52 @@
 #include "scene/shared/packs/serverLine.hpp"
 
 #include "cUI/prefab.hpp"
-#include "gamelib/dialogs/boxDialog.hpp"
+#include "gamelib/texts/areaNames.hpp"
 #include "tools/common.hpp"
+#include "tools/gMusic.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 
-Node packs::createServerLine(Node screen, const std::vector<int64_t>& areas, double width) {
-  const std::string servers = stringUtil::join(numlib::quSortConnact(areas), "、");
-  const std::string shown = common::firstLine(servers, width, 22);
+namespace packs {
+
+ServerLineText cutServers(const std::vector<int64_t>& areas, const ServerCut& cut) {
+  const std::string grouped = stringUtil::join(numlib::quSortConnact(areas), "、");
+  ServerLineText text{.shown = grouped, .full = grouped + "区"};
+  if (cut.labels > 0) {
+    std::vector<std::string> labels;
+    for (const int64_t area : areas) {
+      if (labels.size() < cut.labels) labels.push_back(gFunc::getPlatString(area));
+    }
+    text.isCut = areas.size() > cut.labels;
+    text.shown = stringUtil::join(labels, "、") + (text.isCut ? "..." : "");
+  }
+  if (cut.width > 0) {
+    const std::string line = common::firstLine(text.shown, cut.width, cut.size);
+    text.isCut = text.isCut || line != text.shown;
+    text.shown = line;
+  }
+  return text;
+}
+
+Node showServerLine(const ServerLine& line, const std::vector<int64_t>& areas, const ServerCut& cut) {
+  const ServerLineText text = cutServers(areas, cut);
+  const Node written = line.write(text.shown);
+  line.link.setVisible(text.isCut).setX(written.boundsInParent().xMax + line.linkGap);
+  gUI::onClick(line.link, [screen = line.screen, full = text.full, look = line.look] {
+    gMusic::playEffect("button");
+    gNewUI::createMoreAreaView(screen, full, look);
+  });
+  return written;
+}
+
+Node createServerLine(Node screen, const std::vector<int64_t>& areas, double width) {
   const Prefab line = gFabsMgr("shared.packFabs").create("createServerLine");
-  const double end = line.fill("_richTxtArea", shown).width();
-  gUI::onClick(line["_gAreaLink"].setX(end + 30).setVisible(shown != servers),
-               [screen, servers] { gNewUI::createMoreAreaView(screen, servers + "区"); });
+  showServerLine({.screen = screen,
+                  .write = [line](const std::string& shown) { return line.fill("_richTxtArea", shown); },
+                  .link = line["_gAreaLink"],
+                  .linkGap = 30},
+                 areas, {.width = width});
   return line;
 }
+
+}  // namespace packs

@@ -1,7 +1,6 @@
 #include "scene/shared/rankPopup/rankPopup.hpp"
 
 #include "cUI/gColor.hpp"
-#include "cUI/prefab.hpp"
 #include "cUI/tap.hpp"
 #include "data/runtimeData.hpp"
 #include "gamelib/cards/playerCard.hpp"
@@ -14,53 +13,84 @@
 namespace rankPopup {
 namespace {
 
-constexpr double rowHeight = 67, pressedScale = 0.9;
+constexpr double pressedScale = 0.9;
 constexpr std::array medalColors{gColor::red, gColor::deepYellow, gColor::green};
 
-Prefab create(std::string_view builder, bool showsAreas) {
-  return gFabsMgr("shared.rankPopupFabs").create(concat(builder, showsAreas ? "WithArea" : ""));
-}
-
-void showPlace(Prefab item, int place) {
-  const Color* medalColor = tablelib::at(medalColors, place);
-  item["_txtIndex"].setText(place).setVisible(!medalColor);
-  if (!medalColor) return;
-  item["_imgBg"].hide();
-  item["_gRank"].add(newImage(concat("assets/image/other/rank", place, ".png")));
-  for (const char* tag : {"_txtName", "_txtArea", "_txtScore"}) item[tag].setFillColor(*medalColor);
-}
-
-void fillRow(Prefab item, const Row& row, int place) {
-  const int64_t area = row.area.value_or(runtimeData::data().areaType);
-  item["_txtName"].setText(row.name);
-  item["_txtArea"].setText(gFunc::getPlatString(area));
-  item["_txtScore"].setText(numlib::Y(row.score));
-  showPlace(item, place);
-  const auto showCard = [userID = row.userID, area] {
-    gMusic::playEffect("button");
-    gUI::playerInfo({.userID = userID, .area = area});
+void fillTable(Prefab root, const std::string& module, const Table& table) {
+  if (!table.emptyTag.empty()) root[table.emptyTag].setVisible(table.count == 0);
+  const auto build = [table, module](Node slot, int place) {
+    const Prefab item = slot.add(gFabsMgr(module).create(table.rowBuilder));
+    showPlace(item, place, table);
+    if (table.fill) table.fill(item, place);
+    if (!table.onTap) return;
+    gFunc::setTap(
+        item,
+        [onTap = table.onTap, place] {
+          gMusic::playEffect("button");
+          onTap(place);
+        },
+        pressedScale);
   };
-  gFunc::setTap(item, showCard, pressedScale);
+  root.list(table.tag).setFuncAndRow({.rowNum = table.count,
+                                      .rowHeight = table.rowHeight,
+                                      .createItemFunc = build,
+                                      .delayRow = table.rowsPerStep});
 }
 
 }  // namespace
 
-Popup showPersonalRank(const Options& options) {
+void showPlace(Prefab item, int place, const Table& table) {
+  const Color* medalColor = tablelib::at(medalColors, place);
+  const Color color = medalColor ? *medalColor : gColor::color1;
+  item["_txtIndex"].setText(place).setVisible(!medalColor).setFillColor(gColor::color1);
+  item["_gRank"].setScale(medalColor ? table.medalScale : table.numberScale);
+  for (const std::string& tag : table.valueTags) item[tag].setFillColor(color);
+  if (!medalColor) return;
+  item["_imgBg"].hide();
+  item["_gRank"].add(newImage(concat("assets/image/other/rank", place, ".png")));
+}
+
+Popup showRankPanel(const Panel& panel) {
   const Popup popup =
-      gUI::openPopup({.parent = options.parent, .maskAlpha = 0.5, .backIndex = backIndex::none});
-  const Prefab root = popup.add(create("createRankPersonal", options.showsAreas));
-  root["_txtTopScore"].setText(options.scoreName);
-  root.fill("_txtName", userModel::data().nickName);
-  root.fill("_txtRank", options.ownRank.text("暂无排名"));
-  root.fill("_txtScore", options.scoreName, numlib::Y(options.ownScore));
-  root.fill("_txtArea", gFunc::getPlatString(runtimeData::data().areaType));
-  root["_txtNoPlayerTip"].setVisible(options.rows.empty());
-  root.list("_tableView")
-      .setItems(options.rows, {.rowHeight = rowHeight, .delayRow = 15},
-                [showsAreas = options.showsAreas](Node slot, const Row& row, int place) {
-                  fillRow(slot.add(create("createPersonalItem", showsAreas)), row, place);
-                });
-  return popup.closeWith(root["_commomBox/btnClose"]);
+      gUI::openPopup({.parent = panel.parent, .maskAlpha = 0.5, .backIndex = backIndex::none});
+  const Prefab root = popup.add(gFabsMgr(panel.module).create(panel.builder));
+  for (const auto& [tag, title] : panel.titles) root[tag].setText(title);
+  if (panel.fillOwn) panel.fillOwn(root);
+  for (const Table& table : panel.tables) fillTable(root, panel.module, table);
+  return popup.closeWith(root[panel.closeTag]);
+}
+
+Table playerTable(std::string rowBuilder, std::vector<Row> rows, Node cardParent) {
+  Table table{.rowBuilder = std::move(rowBuilder), .count = static_cast<int>(rows.size())};
+  const auto shared = std::make_shared<std::vector<Row>>(std::move(rows));
+  table.fill = [shared](Prefab item, int place) {
+    const Row& row = (*shared)[place - 1];
+    item["_txtName"].setText(row.name);
+    item["_txtArea"].setText(gFunc::getPlatString(row.area.value_or(runtimeData::data().areaType)));
+    item["_txtScore"].setText(numlib::Y(row.score));
+  };
+  table.onTap = [shared, cardParent](int place) {
+    const Row& row = (*shared)[place - 1];
+    gUI::playerInfo({.userID = row.userID, .area = row.area, .parent = cardParent});
+  };
+  return table;
+}
+
+Popup showPersonalRank(const Options& options) {
+  const char* area = options.showsAreas ? "WithArea" : "";
+  Table table = playerTable(concat("createPersonalItem", area), options.rows);
+  table.emptyTag = "_txtNoPlayerTip";
+  return showRankPanel({.parent = options.parent,
+                        .builder = concat("createRankPersonal", area),
+                        .titles = {{"_txtTopScore", options.scoreName}},
+                        .fillOwn =
+                            [&options](Prefab root) {
+                              root.fill("_txtName", userModel::data().nickName);
+                              root.fill("_txtRank", options.ownRank.text("暂无排名"));
+                              root.fill("_txtScore", options.scoreName, numlib::Y(options.ownScore));
+                              root.fill("_txtArea", gFunc::getPlatString(runtimeData::data().areaType));
+                            },
+                        .tables = {table}});
 }
 
 }  // namespace rankPopup

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "cUI/prefab.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "model/rank.hpp"
 
-// The list of an activity's players by one score, with the player's own line below it.
+// An activity's rank panel: a page of one or two delayed tables of places, with the player's own block.
 namespace rankPopup {
 
 struct Row {
@@ -12,6 +13,39 @@ struct Row {
   int64_t score = 0;
   std::optional<int64_t> area;  // the own server by default
 };
+
+// One table of the page. A row layout has "_gRank" with the plate "_imgBg" and the number "_txtIndex", and
+// the value texts.
+struct Table {
+  std::string tag = "_tableView";
+  std::string emptyTag;  // shown when there is no row
+  std::string rowBuilder;
+  int count = 0;
+  double rowHeight = 67;
+  int rowsPerStep = 15;
+  double medalScale = 1, numberScale = 1;                                   // of "_gRank"
+  std::vector<std::string> valueTags{"_txtName", "_txtArea", "_txtScore"};  // coloured by place
+  Fn<void(Prefab item, int place)> fill;  // the row's values, after the place is shown
+  Fn<void(int place)> onTap;              // none: the rows are not tappable
+};
+
+struct Panel {
+  Node parent;
+  std::string module = "shared.rankPopupFabs";
+  std::string builder;
+  std::string closeTag = "_commomBox/btnClose";
+  std::vector<std::pair<std::string, std::string>> titles;  // column titles, by tag
+  Fn<void(Prefab root)> fillOwn;
+  std::vector<Table> tables;
+};
+
+Popup showRankPanel(const Panel& panel);
+
+// A medal for the first three places, else the number; the value texts take the place's colour.
+void showPlace(Prefab item, int place, const Table& table);
+
+// The usual row: name, server and score; a tap opens the player's card.
+Table playerTable(std::string rowBuilder, std::vector<Row> rows, Node cardParent = {});
 
 struct Options {
   Node parent;
@@ -22,6 +56,7 @@ struct Options {
   bool showsAreas = false;
 };
 
+// The list of an activity's players by one score, with the player's own line below it.
 Popup showPersonalRank(const Options& options);
 
 }  // namespace rankPopup

@@ -1,0 +1,141 @@
+#include "scene/active/navigateTrade/cityBox.hpp"
+
+#include "cUI/gColor.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "scene/active/navigateTrade/market.hpp"
+#include "scene/active/navigateTrade/seaChart.hpp"
+#include "scene/active/navigateTrade/viewPieces.hpp"
+#include "tools/timelib.hpp"
+#include "util/rng.hpp"
+#include "util/stringUtil.hpp"
+
+namespace navigateTrade {
+namespace {
+
+constexpr double closeUpScale = 1.5;
+constexpr const char* closedHours = "当前时间未在活动时段中";
+
+Prefab createBusinessPiece(std::string_view builder) {
+  return gFabsMgr("active.tradeView.businessViewFabs").create(builder);
+}
+
+// The map around the city, without the other cities' names and buildings.
+void showCloseUp(Node holder, int cityID) {
+  const SeaChart chart;
+  chart.dressCities(cityID);
+  const Node city = chart.city(cityID);
+  holder.add(chart.root()).setScale(closeUpScale).at(-closeUpScale * city.x(), -closeUpScale * city.y());
+}
+
+class CityBox {
+ public:
+  CityBox(Node view, Popup popup, Prefab box, std::shared_ptr<NavigateTradeViewModel> model, int cityID)
+      : view_(view), popup_(popup), box_(box), model_(std::move(model)), cityID_(cityID) {
+    box_["_gTop/_gTitle"].add(newImage(art("type/name1/", cityID, ".png")));
+    showCloseUp(box_["_gMidBg/container_1"], cityID);
+    const CityInfo& city = model_->city(cityID);
+    if (!city.specialties.empty()) {
+      const int goods =
+          city.specialties[static_cast<size_t>(rng::between(0, std::ssize(city.specialties) - 1))];
+      box_["_gIconSpec"].add(createGoodIcon(model_->tNavigation, {.propID = goods, .noNum = true}));
+      box_.fill("_txtSpec", model_->item(goods).name);
+    } else {
+      box_.fill("_txtSpec", "暂无");
+    }
+    box_["_txtIntroduce"].as<Text>().setText(city.description);
+    popup_.closeWith(box_["_btnClose"]);
+    gUI::onClick(box_["_btnTrade"], [this] { press(); });
+    model_->hooks.refreshCityView = box_.whileAlive([this] { refresh(); });
+    refresh();
+  }
+
+ private:
+  bool isHere() const { return model_->myShipInfo && model_->myShipInfo->cityID == cityID_; }
+
+  void refresh() {
+    box_["_richTextSailing"].hide();
+    box_["_richText_time"].hide();
+    timer_.cancel();
+    const auto& ship = model_->myShipInfo;
+    if (!model_->isParticipant() || !ship) {
+      box_["_gBtnTrade"].hide();
+      return;
+    }
+    if (!ship->isSailing()) {
+      box_["_gBtnTrade"].show();
+      box_.piece("_btnTrade").label("tip").setText(isHere() ? "贸易" : "前往");
+      if (!isHere()) {
+        box_.rich("_richText_time")
+            .setText(stringUtil::format("预计航行时间：{1}",
+                                        timelib::format(model_->tMyShipInfo.sailMinutes * 60)));
+        box_["_richText_time"].show();
+      }
+      return;
+    }
+    box_["_gBtnTrade"].hide();
+    box_.rich("_richText_time")
+        .setText(stringUtil::format("正在前往：<text color = '6CFF00'>{1}</text>",
+                                    model_->city(ship->destCityID).name));
+    box_["_richText_time"].show();
+    box_["_richTextSailing"].show();
+    timer_ = gFunc::everySecond(box_, [this](int64_t now) { tick(now); });
+  }
+
+  void tick(int64_t now) {
+    ShipRecord& ship = *model_->myShipInfo;
+    const int64_t left = ship.arriveTime - now;
+    box_.rich("_richTextSailing")
+        .setText(
+            stringUtil::format("预计航行时间：<text color = '6CFF00'>{1}</text>", timelib::format(left)));
+    if (left >= 0) return;
+    if (ship.destCityID > 0) ship.cityID = std::exchange(ship.destCityID, 0);
+    refresh();
+  }
+
+  void press() {
+    if (!model_->isTimeActive()) {
+      gUI::toast(closedHours);
+      return;
+    }
+    model_->citySelectID = cityID_;
+    if (isHere()) {
+      model_->reqCityTrade(box_.whileAlive([this] {
+        openBusinessView(view_, model_);
+        popup_.removeSelf();
+      }));
+      return;
+    }
+    gUI::showTextOption({.texts = {DialogLine("是否前往 ", "color3", 28),
+                                   DialogLine(model_->city(cityID_).name, "orange", 28, true)},
+                         .okListener = box_.whileAlive([this] { sail(); }),
+                         .fontSize = 28,
+                         .isChangeLine = true});
+  }
+
+  void sail() {
+    model_->reqGoCity(box_.whileAlive([this] {
+      refresh();
+      popup_.removeSelf();
+      model_->hooks.refreshShip();
+    }));
+  }
+
+  Node view_;
+  Popup popup_;
+  Prefab box_;
+  std::shared_ptr<NavigateTradeViewModel> model_;
+  int cityID_;
+  Task timer_;
+};
+
+}  // namespace
+
+void openCityBoxView(Node view, const std::shared_ptr<NavigateTradeViewModel>& model, int cityID) {
+  const Popup popup = gUI::openPopup({.parent = view});
+  const Prefab box = popup.add(createBusinessPiece("createCityBoxView"));
+  popup.own<CityBox>(view, popup, box, model, cityID);
+}
+
+}  // namespace navigateTrade

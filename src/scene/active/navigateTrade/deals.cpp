@@ -1,0 +1,47 @@
+#include "scene/active/navigateTrade/deals.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "scene/active/navigateTrade/prices.hpp"
+
+namespace navigateTrade {
+namespace {
+
+int64_t ceilDiv(int64_t amount, int64_t step) { return amount <= 0 ? 0 : (amount + step - 1) / step; }
+
+}  // namespace
+
+int64_t buyLimit(int64_t stock, double money, double price) {
+  if (!(price > 0)) return std::max<int64_t>(stock, 0);
+  const auto affordable = static_cast<int64_t>(std::floor(std::max(money, 0.0) / price));
+  return std::max<int64_t>(std::min(stock, affordable), 0);
+}
+
+double saleProfit(int64_t quantity, double price, double totalCost, int64_t count) {
+  if (count == 0) return 0;
+  const auto q = static_cast<double>(quantity);
+  return keepTwo2(q * price - q * totalCost / static_cast<double>(count));
+}
+
+std::string saleStamp(double percent) {
+  const std::string dir = "assets/image/scene2/trade/tip/";
+  if (percent > 20) return dir + "cn_tip2.png";
+  if (percent > 10) return dir + "cn_tip3.png";
+  return dir + "cn_tip4.png";
+}
+
+int profitArrows(double percent) {
+  if (percent > 20) return 3;
+  if (percent > 10) return 2;
+  return percent > 0 ? 1 : 0;
+}
+
+SpeedUpNeed speedUpNeed(int64_t secondsLeft, int64_t fullSeconds, int64_t step, int64_t owned) {
+  if (step <= 0) return {};
+  const int64_t full = ceilDiv(fullSeconds, step);
+  const int64_t needed = std::min(ceilDiv(secondsLeft, step), full);
+  return {needed, needed < owned ? needed : owned};
+}
+
+}  // namespace navigateTrade

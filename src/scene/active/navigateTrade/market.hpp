@@ -1,0 +1,10 @@
+#pragma once
+
+#include "scene/active/navigateTrade/navigateTradeViewModel.hpp"
+
+namespace navigateTrade {
+
+// The market of `citySelectID`, once its goods are in: a buy tab and a sell tab, each in two orders.
+void openBusinessView(Node view, const std::shared_ptr<NavigateTradeViewModel>& model);
+
+}  // namespace navigateTrade

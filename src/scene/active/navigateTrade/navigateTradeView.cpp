@@ -1,0 +1,23 @@
+// The sea trade: voucher holders sail a ring of 35 cities, trade, and rob other alliances' ships.
+#include "gamelib/navigation/modelScene.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/navigateTrade/mainScreen.hpp"
+#include "tools/gMusic.hpp"
+
+namespace navigateTrade {
+namespace {
+
+class NavigateTradeView : public ModelScene<NavigateTradeViewModel> {
+  void create(const SceneParams& params) override {
+    multiTimeUI::init(model_);
+    gMusic::rePlayBGM("navigation");
+    userModel::data().isPlay = false;
+    model_->mappingEnterData(params.enterData);
+    view().own<MainScreen>(view(), model_);
+  }
+};
+
+const RegisteredScreen<NavigateTradeView, NavigateTradeViewModel> registration{"active.navigateTradeView"};
+
+}  // namespace
+}  // namespace navigateTrade

@@ -1,0 +1,56 @@
+#include "scene/active/navigateTrade/hours.hpp"
+#include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
+
+namespace navigateTrade {
+namespace {
+
+class TradeHours : public GameTest {
+ protected:
+  void SetUp() override { walk("login"); }
+
+  std::shared_ptr<NavigateTradeViewModel> model = std::make_shared<NavigateTradeViewModel>();
+};
+
+TEST_F(TradeHours, TheClosedNoticeTellsTheHoursOrTheEnd) {
+  const int64_t now = timelib::getCurTime();
+  stage().add(createNoActiveNotice({.aStart = now - 99, .aEnd = now + 99, .pStart = 10, .pEnd = 22}));
+  walk("expect text \"今日活动暂未开放\"\nexpect text \"(活动开放时间为10点-22点)\"\nshot hours-closed.png");
+  stage().removeChildren();
+  stage().add(createNoActiveNotice({.aEnd = now - 1}));
+  walk("expect text \"(本次活动已全部结束)\"\nexpect no text \"今日活动暂未开放\"");
+}
+
+TEST_F(TradeHours, TheRefreshRowCountsToEachRefreshAndThenToNone) {
+  const int64_t midnight = timelib::getZeroTime(), hour = timelib::hour;
+  timelib::setCurTime(midnight + 10 * hour - 3);
+  model->activeTimeConfig.aEnd = midnight + 48 * hour;
+  model->tRefreshTime = {{600, false}, {720, false}};
+  model->perRank.funds = 1234.2;
+  model->perRank.totalFunds.reset();
+  int refreshes = 0;
+  const RefreshCountdown row =
+      createRefreshCountdown(model, {.parent = stage(), .onComplete = [&] { ++refreshes; }});
+  row.row.at(375, 200);
+  walk("expect text \"1235/1235\"\nexpect text \"商品刷新:00:00:03\"\nshot hours-countdown.png");
+  timelib::setCurTime(midnight + 10 * hour);
+  walk("wait 1100");
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_TRUE(model->isPopRefresh);
+  walk("expect text \"商品刷新:01:59:5\"");
+  timelib::setCurTime(midnight + 12 * hour);
+  walk("wait 1100\nexpect text \"商品刷新:本日刷新结束\"");
+  EXPECT_EQ(refreshes, 2);
+}
+
+TEST_F(TradeHours, TheRefreshPopupShowsOnceAndTakesATapOnlyAfterHalfASecond) {
+  showPropRefresh(stage(), model);
+  showPropRefresh(stage(), model);
+  walk("wait 100\nshot hours-refreshed.png\ntap 375 300\nexpect text \"所有城市商品已全部刷新\"");
+  EXPECT_TRUE(model->isPopVisible);
+  walk("wait 500\ntap 375 300\nexpect no text \"所有城市商品已全部刷新\"");
+  EXPECT_FALSE(model->isPopVisible);
+}
+
+}  // namespace
+}  // namespace navigateTrade

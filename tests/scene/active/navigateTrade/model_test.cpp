@@ -1,0 +1,139 @@
+#include "data/storageData.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/navigateTrade/navigateTradeViewModel.hpp"
+#include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
+
+namespace navigateTrade {
+namespace {
+
+class TradeModel : public GameTest {
+ protected:
+  void SetUp() override { walk("login"); }
+
+  static AwardTiers tiers(std::initializer_list<int> mins) {
+    AwardTiers rows;
+    for (const int min : mins) rows.push_back({.min = min, .max = min});
+    return rows;
+  }
+
+  // An entry answer with this flag, funds 5000 and total funds `total`.
+  static Value entry(int flag, int total = 9000) {
+    return Value::fromJson(
+        concat(R"({"info": [)", flag, R"(, 5000, 80000, [[3, 2, 90], [5, 0, 10], [7, -1, 0], [2, 4, 100]],
+        4, 2, 1000, )",
+               total, R"(], "players": [], "allianceRank": [], "notice": [], "grade": [100, 200]})"));
+  }
+
+  const std::shared_ptr<NavigateTradeViewModel> model = std::make_shared<NavigateTradeViewModel>();
+};
+
+TEST_F(TradeModel, AFlagOfZeroMakesAVoucherHolderASpectator) {
+  model->propID = 2779;
+  for (const auto& [flag, isPlayer] : {std::pair{1, 1}, {0, 2}, {2, 2}}) {
+    model->mappingEnter2(entry(flag));
+    EXPECT_EQ(userModel::data().isPlayer, isPlayer) << flag;
+  }
+  userModel::data().props[2779].number = 0;
+  model->mappingEnter2(entry(1));
+  EXPECT_EQ(userModel::data().isPlayer, 2) << "without the voucher";
+}
+
+TEST_F(TradeModel, TheStoreKeepsOnlyWhatIsHeldInItsOrder) {
+  model->mappingEnter2(entry(1));
+  ASSERT_EQ(model->tMyStore.size(), 2u);
+  EXPECT_EQ(model->tMyStore[0].goodsID, 3);
+  EXPECT_EQ(model->tMyStore[1].goodsID, 2);
+  EXPECT_DOUBLE_EQ(model->perRank.funds, 5000);
+  EXPECT_EQ(model->refreshCD, 1000 + model->tradeViewInfo.freeRefreshMinutes * 60);
+}
+
+TEST_F(TradeModel, TheNextTierToClaimIsTheFirstUnclaimed) {
+  model->multiPerRankAward = tiers({100, 200, 300, 400, 500});
+  for (const auto& [claimed, next] :
+       {std::pair{std::vector<int64_t>{}, 1}, {{100, 200}, 3}, {{100, 200, 300, 400, 500}, 1}}) {
+    model->isGetGrade = claimed;
+    EXPECT_EQ(model->getToY(), next) << claimed.size();
+  }
+}
+
+TEST_F(TradeModel, APersonalTierWaitsOnlyForAParticipantWhoReachedIt) {
+  model->propID = 2779;
+  model->multiPerRankAward = tiers({100, 200, 300});
+  model->mappingEnter2(entry(1, 350));
+  EXPECT_TRUE(model->isGetPerAward()) << "three reached, two claimed";
+  model->mappingEnter2(entry(1, 250));
+  EXPECT_FALSE(model->isGetPerAward()) << "two reached, two claimed";
+  model->mappingEnter2(entry(0, 100000));
+  EXPECT_FALSE(model->isGetPerAward()) << "a spectator";
+}
+
+TEST_F(TradeModel, TheAllianceAwardIsClaimableWithinTheLastPair) {
+  model->propID = 2779;
+  model->mappingEnter2(entry(1));
+  model->multiAllianceRankAward = tiers({1, 4});
+  model->isAward = {0};
+  EXPECT_EQ(model->checkInRankByRankType(), 1) << "place 4 of 4";
+  model->isAward = {1};
+  EXPECT_EQ(model->rankState(), 0);
+  EXPECT_EQ(model->checkInRankByRankType(), 2);
+  model->isAward = {0};
+  model->alliRank.place = Rank();
+  EXPECT_EQ(model->checkInRankByRankType(), 2) << "no place";
+}
+
+TEST_F(TradeModel, TheDaysRefreshesAreKeptForOneRun) {
+  const Value configuration = Value::fromJson(R"({"info": [0, 30, 0, 100, 1000, 0, 0, 180]})");
+  model->activeTimeConfig = {.iStart = 500, .aEnd = timelib::getCurTime() + 86400, .pStart = 10, .pEnd = 22};
+  model->mappingEnter3(configuration);
+  ASSERT_EQ(model->tRefreshTime.size(), 4u);
+  model->isPopRefreshDue();
+  const bool isFirstShown = model->tRefreshTime[0].isShown;
+
+  const auto again = std::make_shared<NavigateTradeViewModel>();
+  again->activeTimeConfig = model->activeTimeConfig;
+  again->mappingEnter3(Value::fromJson(R"({"info": [0, 30, 0, 100, 1000, 0, 0, 60]})"));
+  EXPECT_EQ(again->tRefreshTime.size(), 4u) << "the stored list, not a new period";
+  EXPECT_EQ(again->tRefreshTime[0].isShown, isFirstShown);
+
+  again->activeTimeConfig.iStart = 900;
+  again->mappingEnter3(Value::fromJson(R"({"info": [0, 30, 0, 100, 1000, 0, 0, 0]})"));
+  ASSERT_EQ(again->tRefreshTime.size(), 1u) << "a new run; a period of 0 keeps the first";
+  EXPECT_EQ(again->tRefreshTime[0].minute, 600);
+}
+
+TEST_F(TradeModel, TheRulesNameTheHoursAndThePeriod) {
+  model->activeTimeConfig = {.pStart = 10, .pEnd = 22};
+  model->mappingEnter3(Value::fromJson(R"({"info": [0, 30, 0, 100, 1000, 0, 0, 90]})"));
+  ASSERT_EQ(model->tCurRule.size(), 8u);
+  EXPECT_EQ(model->tCurRule[3].text,
+            "地图内，所有城市的商品刷新时间为1.5小时（地图内的商品资源不与其他联盟共享）");
+  EXPECT_EQ(model->tCurRule[7].text, "活动期间，每日10点-22点为活动开放时间");
+  EXPECT_EQ(model->tCurRule[7].label, "8.");
+}
+
+TEST_F(TradeModel, TheTablesJoinTheClientsNamesToTheConfiguration) {
+  const TradeConfig config = TradeConfig::from(Value::fromJson(R"({
+      "city": [[1, [8, 3]]], "goods": [[8, 180], [30, 50]], "playProp": [[2, 2786, 5, 200], [3, 2787, 10, 500]],
+      "ship": [[2, 80, 3000, 40], [1, 85, 2000, 50]], "info": [0, 30, 0, 100, 1000, 0, 0, 180]})"));
+  const Navigation navigation = Navigation::build(config);
+  EXPECT_EQ(navigation.city.size(), 35u);
+  EXPECT_EQ(navigation.cityOf(1).name, "北京");
+  EXPECT_EQ(navigation.cityOf(35).name, "奥斯陆");
+  EXPECT_EQ(navigation.cityOf(1).specialties, (std::vector<int>{8, 3}));
+  EXPECT_TRUE(navigation.cityOf(9).specialties.empty());
+  EXPECT_EQ(navigation.item(8).name, "刺绣");
+  EXPECT_DOUBLE_EQ(navigation.item(8).price, 180);
+  EXPECT_EQ(navigation.item(18).name, "鹿茸");
+  EXPECT_EQ(navigation.item(30).name, "") << "a configured goods without a client name";
+  EXPECT_EQ(navigation.item(2786).type, PlayPropType::speedUp);
+  EXPECT_EQ(navigation.item(2786).name, "顺风符");
+  EXPECT_EQ(config.ship(0).sailMinutes, 85) << "rows by their order key";
+  EXPECT_EQ(config.ship(7).sailMinutes, 80) << "past the last row, the last";
+  EXPECT_EQ(config.playProp(PlayPropType::robGoods), nullptr);
+  EXPECT_EQ(config.paidRefreshGold(3), 400);
+  EXPECT_EQ(config.paidRefreshGold(30), 1000);
+}
+
+}  // namespace
+}  // namespace navigateTrade
