@@ -1,7 +1,6 @@
 // The tournament's reads of a race's line-up, the player's servants and the battle on show.
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
-#include "model/prop.hpp"
 #include "model/queries.hpp"
 #include "model/servant.hpp"
 #include "model/userModel.hpp"
@@ -18,28 +17,30 @@ const char* const seenReplays = "tIsFirstLookWarID";
 }  // namespace
 
 void WarViewModel::readJoinList(const Value& rows) {
-  data.joinList = rows.rows<JoinRow>();
+  data.joinList = rows.rows<allianceFight::JoinRow>();
   data.totalFightValue = 0;
-  for (const JoinRow& row : data.joinList) data.totalFightValue += row.power;
+  for (const auto& row : data.joinList) data.totalFightValue += row.power;
   data.myAllianceJoinNum = static_cast<int>(data.joinList.size());
   const int64_t own = userModel::data().userID;
   for (size_t i = 0; i < data.joinList.size(); ++i)
     if (data.joinList[i].userID == own) data.myJoinIndex = static_cast<int>(i) + 1;
+  markOwnRowFirst();
 }
 
-int WarViewModel::getCheckType(int servantID) const {
-  if (data.myJoinIndex <= 0 || data.myJoinIndex > std::ssize(data.joinList)) return int(CheckType::noRow);
-  const JoinRow& own = data.joinList[data.myJoinIndex - 1];
-  if (own.servantID == servantID) return int(own.plan.id > 0 ? CheckType::sentFixed : CheckType::sent);
-  if (own.plan.ambushServantID == servantID) return int(CheckType::ambush);
-  return int(CheckType::other);
+CheckType WarViewModel::getCheckType(int servantID) const {
+  if (data.myJoinIndex <= 0 || data.myJoinIndex > std::ssize(data.joinList)) return CheckType::noRow;
+  const auto& own = data.joinList[data.myJoinIndex - 1];
+  if (own.servantID == servantID)
+    return own.planID > 0 ? CheckType::sentWithPlan : CheckType::sentWithoutPlan;
+  if (own.ambushServantID == servantID) return CheckType::ambush;
+  return CheckType::other;
 }
 
 std::vector<int> WarViewModel::removeCurServant(const std::vector<int>& servants) const {
   std::vector<int> kept;
   for (const int id : servants) {
-    const auto type = CheckType{getCheckType(id)};
-    if (type != CheckType::sentFixed && type != CheckType::sent && type != CheckType::ambush)
+    const CheckType type = getCheckType(id);
+    if (type != CheckType::sentWithPlan && type != CheckType::sentWithoutPlan && type != CheckType::ambush)
       kept.push_back(id);
   }
   return kept;
@@ -69,38 +70,37 @@ std::vector<int> WarViewModel::getServantOrder(int upDown) const {
   return order;
 }
 
-std::array<std::vector<JoinRow>, 4> groupsOf(const std::vector<JoinRow>& rows, int ownIndex) {
-  std::array<std::vector<JoinRow>, 4> groups;
-  for (int i = 1; i <= std::ssize(rows); ++i) {
-    JoinRow row = rows[i - 1];
+std::array<std::vector<allianceFight::JoinRow>, 4> WarViewModel::joinList() const {
+  std::array<std::vector<allianceFight::JoinRow>, 4> groups;
+  for (int i = 1; i <= std::ssize(data.joinList); ++i) {
+    allianceFight::JoinRow row = data.joinList[i - 1];
     if (row.positionID < 1 || row.positionID > 4) continue;
     auto& group = groups[row.positionID - 1];
-    if (i == ownIndex) {
-      if (row.order) row.order = -1;
+    if (i == data.myJoinIndex) {
+      if (row.orderKey != 0) row.orderKey = -1;
       group.insert(group.begin(), row);
     } else {
       group.push_back(row);
     }
   }
-  // Rows without a key compare equal to any.
+  // A row without a key (0) compares equal to any.
   for (auto& group : groups) {
-    tablelib::bubbleSort(
-        group, [](const JoinRow& a, const JoinRow& b) { return a.order && b.order && *a.order < *b.order; });
+    tablelib::bubbleSort(group, [](const auto& a, const auto& b) {
+      return a.orderKey != 0 && b.orderKey != 0 && a.orderKey < b.orderKey;
+    });
   }
   return groups;
 }
 
-std::array<std::vector<JoinRow>, 4> WarViewModel::joinGroups() {
-  if (data.myJoinIndex > 0 && data.myJoinIndex <= std::ssize(data.joinList)) {
-    auto& order = data.joinList[data.myJoinIndex - 1].order;
-    if (order) order = -1;
-  }
-  return groupsOf(data.joinList, data.myJoinIndex);
+void WarViewModel::markOwnRowFirst() {
+  if (data.myJoinIndex <= 0 || data.myJoinIndex > std::ssize(data.joinList)) return;
+  auto& order = data.joinList[data.myJoinIndex - 1].orderKey;
+  if (order != 0) order = -1;
 }
 
 bool WarViewModel::isUsePlan(int planID) const {
   if (data.myJoinIndex <= 0 || data.myJoinIndex > std::ssize(data.joinList)) return false;
-  return data.joinList[data.myJoinIndex - 1].plan.id == planID;
+  return data.joinList[data.myJoinIndex - 1].planID == planID;
 }
 
 int WarViewModel::isFirstLookCombat(int warID) const {
@@ -138,34 +138,10 @@ void WarViewModel::resolveBattle() {
   data.battle.take(allianceFight::calculateFightStream(data.battle.tFightList, rules));
 }
 
-allianceFight::DispatchView WarViewModel::dispatchView() const {
-  allianceFight::DispatchView view{.memberCount = static_cast<int>(data.joinList.size()),
-                                   .totalPower = data.totalFightValue,
-                                   .allianceLV = data.myAllianceLV,
-                                   .myJoinServantID = data.myJoinServantID};
-  const auto groups = groupsOf(data.joinList, data.myJoinIndex);
-  const int64_t own = userModel::data().userID;
-  for (int position = 1; position <= 4; ++position) {
-    if (groups[position - 1].empty()) continue;
-    allianceFight::LineUpGroup group{position, getAllianceAdd(data.myAllianceLV, position), {}};
-    for (const JoinRow& row : groups[position - 1]) {
-      group.rows.push_back({row.nickName, row.userID == own, row.servantID, row.power, row.plan.id,
-                            row.plan.ambushServantID, row.plan.ambushPower});
-    }
-    view.groups.push_back(std::move(group));
-  }
-  if (data.myJoinIndex > 0 && data.myJoinIndex <= std::ssize(data.joinList)) {
-    view.hasOwnRow = true;
-    view.ownPlanID = data.joinList[data.myJoinIndex - 1].plan.id;
-  }
-  return view;
-}
-
 std::vector<allianceFight::PlanOffer> WarViewModel::planOffers() const {
   std::vector<allianceFight::PlanOffer> offers;
   for (const PlanCard& card : planCards_)
-    if (card.isShow)
-      offers.push_back({card.planID, propModel::getPropName(card.propID), card.propID, card.planName});
+    if (card.isShow) offers.push_back({card.planID, card.propID});
   return offers;
 }
 

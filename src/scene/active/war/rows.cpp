@@ -104,17 +104,6 @@ BracketPair BracketPair::from(const Value& row) {
           .hasAreas = row[3].isPresent() && row[4].isPresent()};
 }
 
-JoinRow JoinRow::from(const Value& row) {
-  return {.userID = row[1].integer(),
-          .positionID = row[2].asInt(4),
-          .nickName = row[3].text(),
-          .servantID = row[4].asInt(),
-          .power = row[5].integer(),
-          .plan = allianceFight::Plan::from(row[6]),
-          .planTime = row[6][2].integer(),
-          .order = row[7].optionalInteger()};
-}
-
 PlanCard PlanCard::from(const Value& row) {
   return {.planID = row["planID"].asInt(),
           .planType = row["planType"].asInt(),

@@ -130,20 +130,6 @@ struct BracketPair {
   static BracketPair from(const Value& row);
 };
 
-// A member's dispatch for the race in view.
-struct JoinRow {
-  int64_t userID = 0;
-  int positionID = 4;
-  std::string nickName;
-  int servantID = 0;
-  int64_t power = 0;
-  allianceFight::Plan plan;
-  int64_t planTime = 0;
-  std::optional<int64_t> order;  // within the position
-
-  static JoinRow from(const Value& row);
-};
-
 // A card of `planDic`.
 struct PlanCard {
   int planID = 0;

@@ -13,7 +13,7 @@ namespace {
 const char* const rankDigest = "qunXiongZBJJMD5";
 const char* const storedRanking = "tQunXiongZBJJRank";
 
-Value choiceFields(const allianceFight::ServantChoice& choice) {
+Value choiceFields(const allianceFight::ServantStats& choice) {
   return {{"servantID", choice.servantID},
           {"servantSkinID", choice.servantSkinID},
           {"servantLV", choice.servantLV},
@@ -189,7 +189,7 @@ void WarViewModel::reqCheckJoin(int warID, Callback done) {
   });
 }
 
-void WarViewModel::reqCheckServant(const allianceFight::ServantChoice& choice, int round, Callback done) {
+void WarViewModel::reqCheckServant(const allianceFight::ServantStats& choice, int round, Callback done) {
   Value fields = choiceFields(choice);
   fields.merge({{"round", round}, {"nickName", userModel::data().nickName}});
   request("010014_GC", fields, [this, choice, done](const Value& answer) {
@@ -203,17 +203,16 @@ void WarViewModel::reqCheckServant(const allianceFight::ServantChoice& choice, i
   });
 }
 
-void WarViewModel::reqUsePlan(int round, int planID, const allianceFight::ServantChoice& ambush,
+void WarViewModel::reqUsePlan(int round, int planID, const allianceFight::ServantStats& ambush, int propID,
                               Callback done) {
   Value fields = choiceFields(ambush);
   fields.merge({{"round", round}, {"planId", planID}});
-  const auto card = std::ranges::find(planCards_, planID, &PlanCard::planID);
-  const int propID = card == planCards_.end() ? 0 : card->propID;
   request("010015_GC", fields, [this, propID, done](const Value& answer) {
     if (data.myJoinIndex > 0 && data.myJoinIndex <= std::ssize(data.joinList)) {
-      JoinRow& own = data.joinList[data.myJoinIndex - 1];
-      own.plan = allianceFight::Plan::from(answer["plan"]);
-      own.planTime = answer["plan"][2].integer();
+      allianceFight::JoinRow& own = data.joinList[data.myJoinIndex - 1];
+      const Value& plan = answer["plan"];
+      own.planID = plan[1].asInt(), own.planTime = plan[2].integer();
+      own.ambushServantID = plan[3].asInt(), own.ambushPower = plan[4].integer();
     }
     userModel::reduce({Award::prop(propID)});
     logServerUtil::doLog({.logType = logServerUtil::LogType::propSpent,

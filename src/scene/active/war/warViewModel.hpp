@@ -81,7 +81,7 @@ struct WarData {
   int64_t addIntegral = 0;
 
   // Dispatch.
-  std::vector<JoinRow> joinList;
+  std::vector<allianceFight::JoinRow> joinList;
   int myJoinIndex = 0;  // from 1
   int myJoinServantID = 0;
   int64_t totalFightValue = 0;
@@ -97,9 +97,6 @@ struct WarData {
   allianceFight::Battle battle;
   int isDataNoDuiCheng = 1;
 };
-
-// The race's line-up by position, the player's row first in its group.
-std::array<std::vector<JoinRow>, 4> groupsOf(const std::vector<JoinRow>& rows, int ownIndex);
 
 class WarViewModel : public ViewModel,
                      public multiTimeUI::AwardState,
@@ -132,8 +129,9 @@ class WarViewModel : public ViewModel,
   // 1 when the battle was resolved, 2 when a side is empty. `isExistAllianceID` (area, id) goes left.
   void reqFightPlayback(int64_t matchId, std::optional<AllianceKey> isExistAllianceID, Fn<void(int)> done);
   void reqCheckJoin(int warID, Callback done);
-  void reqCheckServant(const allianceFight::ServantChoice& choice, int round, Callback done) override;
-  void reqUsePlan(int round, int planID, const allianceFight::ServantChoice& ambush, Callback done) override;
+  void reqCheckServant(const allianceFight::ServantStats& servant, int round, Callback done) override;
+  void reqUsePlan(int round, int planID, const allianceFight::ServantStats& ambush, int propID,
+                  Callback done) override;
   void reqBattleInfo(const allianceFight::BattleInfoArgs& args, Callback done) override;
   void reqAllianceVote(VoteReply done);
   void reqVote(int64_t mvpUserID, VoteReply done);
@@ -183,12 +181,24 @@ class WarViewModel : public ViewModel,
   int64_t getExchangeNum(int exchangeID) const;
 
   // Dispatch.
-  int getCheckType(int servantID) const override;
+  allianceFight::CheckType getCheckType(int servantID) const override;
   std::vector<int> removeCurServant(const std::vector<int>& servants) const;
   std::set<int> getHadFightServantDic() const override;
   std::vector<int> getServantOrder(int upDown) const override;
-  std::array<std::vector<JoinRow>, 4> joinGroups();
+  // Also marks the player's own row first in its group, as the server's order key.
+  std::array<std::vector<allianceFight::JoinRow>, 4> joinList() const override;
+  void markOwnRowFirst();
   bool isUsePlan(int planID) const;
+  const std::vector<allianceFight::JoinRow>& joinRows() const override { return data.joinList; }
+  int myJoinIndex() const override { return data.myJoinIndex; }
+  void clearMyJoinIndex() override { data.myJoinIndex = 0; }
+  int myJoinServantID() const override { return data.myJoinServantID; }
+  int64_t totalFightValue() const override { return data.totalFightValue; }
+  int myAllianceLV() const override { return data.myAllianceLV; }
+  int64_t lockTime(int keyWarId) const override { return data.schedule.roundTimes(keyWarId).lock; }
+  int upDown() const override { return data.upDown; }
+  void setUpDown(int upDown) override { data.upDown = upDown; }
+  std::vector<allianceFight::PlanOffer> planOffers() const override;
   // 0 on the first replay of that race, 1 afterwards.
   int isFirstLookCombat(int warID) const;
 
@@ -210,10 +220,6 @@ class WarViewModel : public ViewModel,
     return data.rightAllianceInfo;
   }
 
-  // The dispatch panels'.
-  allianceFight::DispatchView dispatchView() const override;
-  std::vector<allianceFight::PlanOffer> planOffers() const override;
-  int& pickerOrder() override { return data.upDown; }
   const std::vector<PlanCard>& planCards() const { return planCards_; }
 
   WarData data;
