@@ -65,24 +65,12 @@ class MatchPanel {
     root_.image("_imgTitle").setPicture(concat("assets/image/scene/war/main/", phase == 0 || phase == 1 ? "titleJJ.png" : "titleJS.png"));
     root_["_txtTip"].setText(tip_.text).setFillColor(Color::hex(std::stoul(tip_.color.empty() ? "ffa000" : tip_.color, nullptr, 16)));
     const int rank = model_.data.myAllianceRank;
-    const uint32_t color = rank == 0 ? red : green;
-    const auto colored = [color](const std::string& text) {
-      return concat("<font color=\"#", std::string(fmtHex(color)), "\">", text, "</font>");
-    };
-    root_.fill("_txtRank", colored(rank == 0 ? std::string("已淘汰") : concat(rank)));
+    const Color color = Color::hex(rank == 0 ? red : green);
+    root_["_txtRank"].setText(rank == 0 ? std::string("已淘汰") : concat(rank)).setFillColor(color);
     int wins = 0;
     for (const FightRecord& record : model_.data.myAllianceFightList) wins += record.result == 1 ? 1 : 0;
-    root_.fill("_txtWins", colored(concat(wins)));
+    root_["_txtWins"].setText(concat(wins)).setFillColor(color);
   }
-
-  static std::string fmtHex(uint32_t color) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text(6, '0');
-    for (int i = 5; i >= 0; --i, color >>= 4) text[i] = digits[color & 0xF];
-    return text;
-  }
-
-  bool isBeyond(const RoundRow& row) const { return row.depth > tip_.kind && tip_.kind <= 4; }
 
   void buildCard(size_t index) {
     const Node holder = cards_[index];
@@ -347,6 +335,7 @@ void openMatchPanel(const Screen& screen) {
                                           .maskAlpha = 0.9,
                                           .backIndex = 5,
                                           .motion = PopupOptions::Motion::none,
+                                          .isCentred = false,
                                           .onClose = screen.refreshEnter});
   popup.content().own<MatchPanel>(popup, screen).build();
 }
