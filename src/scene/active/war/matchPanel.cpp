@@ -36,7 +36,8 @@ std::string power(int64_t value) { return numlib::YW(static_cast<double>(value))
 
 class MatchPanel {
  public:
-  MatchPanel(Popup popup, Screen screen) : popup_(popup), screen_(std::move(screen)), model_(*screen_.model) {}
+  MatchPanel(Popup popup, Screen screen)
+      : popup_(popup), screen_(std::move(screen)), model_(*screen_.model) {}
 
   void build() {
     root_ = popup_.content().add(fabs.create("createMatchPanel")).as<Prefab>();
@@ -62,8 +63,11 @@ class MatchPanel {
     model_.judgeRefresh(settled, locked);
     tip_ = model_.getRankTip();
     const int phase = model_.getTimeStatus1();
-    root_.image("_imgTitle").setPicture(concat("assets/image/scene/war/main/", phase == 0 || phase == 1 ? "titleJJ.png" : "titleJS.png"));
-    root_["_txtTip"].setText(tip_.text).setFillColor(Color::hex(std::stoul(tip_.color.empty() ? "ffa000" : tip_.color, nullptr, 16)));
+    root_.image("_imgTitle")
+        .setPicture(
+            concat("assets/image/scene/war/main/", phase == 0 || phase == 1 ? "titleJJ.png" : "titleJS.png"));
+    root_["_txtTip"].setText(tip_.text).setFillColor(
+        Color::hex(std::stoul(tip_.color.empty() ? "ffa000" : tip_.color, nullptr, 16)));
     const int rank = model_.data.myAllianceRank;
     const Color color = Color::hex(rank == 0 ? red : green);
     root_["_txtRank"].setText(rank == 0 ? std::string("已淘汰") : concat(rank)).setFillColor(color);
@@ -88,7 +92,8 @@ class MatchPanel {
       card["_gFigure"].add(gUI::newSkeletalRole({.sprineName = "war/final", .scale = 0.6}));
     const FightRecord* record = model_.getOneFigehtInfo(row.warID);
     if (!record) {
-      for (const char* tag : {"_gLeft", "_gRight", "_imgVs", "_txtClock", "_btnAction", "_txtCenter"}) card[tag].hide();
+      for (const char* tag : {"_gLeft", "_gRight", "_imgVs", "_txtClock", "_btnAction", "_txtCenter"})
+        card[tag].hide();
       return;
     }
     fillRecord(card, row, *record, index);
@@ -116,10 +121,12 @@ class MatchPanel {
     const bool beyond = row.depth > tip_.kind;
     const bool isLostBefore = (tip_.focus >= row.position && record.result == -1) || beyond;
     const Prefab left = card.piece("_gLeft"), right = card.piece("_gRight");
-    left["_txtName"].setText(withServer(data.myAllianceInfo ? data.myAllianceInfo->name : data.isName, data.areaType));
+    left["_txtName"].setText(
+        withServer(data.myAllianceInfo ? data.myAllianceInfo->name : data.isName, data.areaType));
     left.fill("_txtCount", record.ownCount);
     left.fill("_txtPower", power(record.ownPower));
-    left.fill("_txtServant", record.servantID > 0 ? servantModel::getName(record.servantID) : std::string("无"));
+    left.fill("_txtServant",
+              record.servantID > 0 ? servantModel::getName(record.servantID) : std::string("无"));
     right["_txtName"].setText(withServer(record.opponentName, record.opponentArea));
     right.fill("_txtCount", record.opponentCount);
     right.fill("_txtPower", power(record.opponentPower));
@@ -131,16 +138,21 @@ class MatchPanel {
     const bool hasResult = now >= times.result;
     const bool isDecided = hasResult && record.result != 0;
     if (isDecided && !beyond) {
-      card.image("_imgStamp").setPicture(concat("assets/image/scene/war/other/", record.result == 1 ? "win.png" : "lose.png")).show();
+      card.image("_imgStamp")
+          .setPicture(concat("assets/image/scene/war/other/", record.result == 1 ? "win.png" : "lose.png"))
+          .show();
     }
     setOpponentFigures(right, isDecided);
-    if (record.opponentID == 0) gFunc::setTapEnabled(right["_rightTouch"], false);
-    else gUI::onClick(right["_rightTouch"], [this, record] { openOpponent(record); });
+    if (record.opponentID == 0)
+      gFunc::setTapEnabled(right["_rightTouch"], false);
+    else
+      gUI::onClick(right["_rightTouch"], [this, record] { openOpponent(record); });
 
     // The phase of the round.
     card["_txtCenter"].setText("");
     if (now < times.lock) {
-      setAction(card, record.servantID > 0 ? "参战阵容" : "派遣门客", [this, row, index] { dispatch(row, index); });
+      setAction(card, record.servantID > 0 ? "参战阵容" : "派遣门客",
+                [this, row, index] { dispatch(row, index); });
     } else if (!hasResult) {
       card["_btnAction"].hide();
     } else if (record.result == 0) {
@@ -172,7 +184,8 @@ class MatchPanel {
       card["_txtCenter"].setText("本轮轮空进入下一轮");
     }
     if (beyond) {
-      left.hide(), right.hide(), card["_txtClock"].hide(), card["_btnAction"].hide(), card["_imgActionRed"].hide();
+      left.hide(), right.hide(), card["_txtClock"].hide(), card["_btnAction"].hide(),
+          card["_imgActionRed"].hide();
       card["_txtCenter"].setText("大人已被淘汰").setFillColor(Color::hex(red));
     }
   }
@@ -189,7 +202,8 @@ class MatchPanel {
     gUI::onClick(button, std::move(action));
   }
 
-  static void showClock(const Prefab& card, const allianceFight::RoundTimes& times, int64_t now, bool isShown) {
+  static void showClock(const Prefab& card, const allianceFight::RoundTimes& times, int64_t now,
+                        bool isShown) {
     const allianceFight::ClockReading reading = allianceFight::readClock(times, now);
     const Node clock = card["_txtClock"];
     if (reading.phase == allianceFight::ClockReading::Phase::locked ||
@@ -214,14 +228,16 @@ class MatchPanel {
       gUI::toast("大人未拥有凭证，无法查看战斗回放！");
       return;
     }
-    model_.reqFightPlayback(record.matchID, std::nullopt, popup_.content().whileAlive([this, record](int kind) {
-      if (kind == 1) {
-        const bool isSkip = model_.isFirstLookCombat(record.warID) == 1;
-        multiAllianceFight::intoFightView({.isSkip = isSkip, .group = popup_.content()}).doPlay(0);
-        return;
-      }
-      allianceFight::createRoundResult(popup_.content(), model_.data.battle, record.result, record.isBye());
-    }));
+    model_.reqFightPlayback(
+        record.matchID, std::nullopt, popup_.content().whileAlive([this, record](int kind) {
+          if (kind == 1) {
+            const bool isSkip = model_.isFirstLookCombat(record.warID) == 1;
+            multiAllianceFight::intoFightView({.isSkip = isSkip, .group = popup_.content()}).doPlay(0);
+            return;
+          }
+          allianceFight::createRoundResult(popup_.content(), model_.data.battle, record.result,
+                                           record.isBye());
+        }));
   }
 
   void dispatch(const RoundRow& row, size_t index) {
@@ -267,11 +283,11 @@ class MatchPanel {
       rise.setText(concat("积分+", model_.data.addIntegral));
       rise.at(cards_[index].position() + Point{240, 86} + list_.getContentPosition());
       animations::upToDisappera(rise, {.time = 500ms, .y = 50, .onComplete = [this, record, index, shield] {
-        shield.removeSelf();
-        for (FightRecord& each : model_.data.myAllianceFightList)
-          if (each.warID == record.warID) each.isClaimed = true;
-        buildCard(index);
-      }});
+                                         shield.removeSelf();
+                                         for (FightRecord& each : model_.data.myAllianceFightList)
+                                           if (each.warID == record.warID) each.isClaimed = true;
+                                         buildCard(index);
+                                       }});
     }));
   }
 
@@ -332,11 +348,11 @@ class MatchPanel {
 
 void openMatchPanel(const Screen& screen) {
   const Popup popup = gUI::openPopup({.parent = screen.group,
-                                          .maskAlpha = 0.9,
-                                          .backIndex = 5,
-                                          .motion = PopupOptions::Motion::none,
-                                          .isCentred = false,
-                                          .onClose = screen.refreshEnter});
+                                      .maskAlpha = 0.9,
+                                      .backIndex = 5,
+                                      .motion = PopupOptions::Motion::none,
+                                      .isCentred = false,
+                                      .onClose = screen.refreshEnter});
   popup.content().own<MatchPanel>(popup, screen).build();
 }
 

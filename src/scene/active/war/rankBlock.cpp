@@ -57,7 +57,8 @@ void buildRankBlock(Node block, const Screen& screen) {
     if (data.myAllianceInfo && row.allianceID == data.myAllianceInfo->allianceID && row.area == data.areaType)
       own = &row, ownColor = color;
   }
-  multiUI::fillList(root.list("_list"), std::move(lines), {.builder = "createRankLine", .height = lineHeight, .layout = layout});
+  multiUI::fillList(root.list("_list"), std::move(lines),
+                    {.builder = "createRankLine", .height = lineHeight, .layout = layout});
 
   const Prefab bar = root.piece("_own");
   if (own) {

@@ -31,7 +31,8 @@ class WarView : public ModelScene<WarViewModel> {
     gMusic::rePlayBGM("raid");
     model_->mappingEnter(params.enterData[1]);
     model_->mappingEnter2(params.enterData[2]);
-    multiAllianceFight::init({.model = model_, .gPar = view(), .activeType = multiAllianceFight::Variant::tournament});
+    multiAllianceFight::init(
+        {.model = model_, .gPar = view(), .activeType = multiAllianceFight::Variant::tournament});
     screen_ = {view(), model_, [this] { refreshEnter(); }, [this] { refreshRedImg(); }};
     if (!model_->isPromotionSettling()) return createMainView();
     model_->reqEnter3(whileOpen([this](const Value&) { createMainView(); }));
@@ -43,14 +44,14 @@ class WarView : public ModelScene<WarViewModel> {
     leaveWith(top.f("btnClose"));
     root_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, model_->getTxtRule()));
     gUI::onClick(root_["_btnBracket"], [this] { openPanel("bracket", screen_); });
-    gUI::onClick(root_["_btnAward"], [this] {
-      model_->listRanking(whileOpen([this] { openPanel("rewards", screen_); }));
-    });
+    gUI::onClick(root_["_btnAward"],
+                 [this] { model_->listRanking(whileOpen([this] { openPanel("rewards", screen_); })); });
     gUI::onClick(root_["_btnAction"], [this] { act(); });
     fillTexts();
     buildRanking();
     refreshRedImg();
-    multiChatUI::chat({.g = root_["_gChat"], .cType = 1, .activityType = chatActivityType, .activeType = activeType});
+    multiChatUI::chat(
+        {.g = root_["_gChat"], .cType = 1, .activityType = chatActivityType, .activeType = activeType});
     countDown_ = gFunc::everySecond(root_["_txtCountDown"], [this](int64_t now) { tickCountDown(now); });
   }
 
@@ -68,7 +69,8 @@ class WarView : public ModelScene<WarViewModel> {
     buildRankBlock(root_["_gRank"], screen_);
     const TimeStatus status = model_->getTimeStatus();
     const bool isPromotion = status.status <= 1;
-    root_.image("_imgTitle").setPicture(concat("assets/image/scene/war/main/", isPromotion ? "titleJJ.png" : "titleJS.png"));
+    root_.image("_imgTitle")
+        .setPicture(concat("assets/image/scene/war/main/", isPromotion ? "titleJJ.png" : "titleJS.png"));
     root_["_txtTip"].setText(status.tip);
     const Schedule& schedule = model_->data.schedule;
     const auto day = [](int64_t time) { return timelib::formatDayHour(time); };
@@ -88,7 +90,8 @@ class WarView : public ModelScene<WarViewModel> {
     const Node button = root_["_btnAction"].setVisible(!label.empty());
     button.as<Prefab>().label("tip").setText(label);
     action_ = label;
-    const bool isRed = ((data.myAdmireID == -1 && data.isPlayer) || data.myAdmireID > 0) && data.redInfo.hasNews;
+    const bool isRed =
+        ((data.myAdmireID == -1 && data.isPlayer) || data.myAdmireID > 0) && data.redInfo.hasNews;
     root_["_imgActionRed"].setVisible(!label.empty() && isRed);
   }
 
@@ -114,14 +117,17 @@ class WarView : public ModelScene<WarViewModel> {
   void fillTexts() {
     const WarData& data = model_->data;
     const std::string voucher = model_->voucherName();
-    root_["_txtRule"].setText(concat("规则:玩家通过【", voucher, "】以联盟形式参与活动，活动将先以晋级赛选出胜场数前",
-                                     data.schedule.base.finalists,
-                                     "强联盟参与决赛，决赛根据淘汰轮次决出获胜联盟后活动结束，玩家领取相应联盟排名奖励。"));
+    root_["_txtRule"].setText(
+        concat("规则:玩家通过【", voucher, "】以联盟形式参与活动，活动将先以晋级赛选出胜场数前",
+               data.schedule.base.finalists,
+               "强联盟参与决赛，决赛根据淘汰轮次决出获胜联盟后活动结束，玩家领取相应联盟排名奖励。"));
     const Node join = root_["_txtJoin"];
     if (data.isPlayer) {
-      join.setText(concat("大人联盟已拥有【", voucher, "】，成功参与本次活动")).setFillColor(Color::hex(0x05BA1C));
+      join.setText(concat("大人联盟已拥有【", voucher, "】，成功参与本次活动"))
+          .setFillColor(Color::hex(0x05BA1C));
     } else {
-      join.setText(concat("大人联盟未拥有【", voucher, "】，无法参与活动！")).setFillColor(Color::hex(0xE90203));
+      join.setText(concat("大人联盟未拥有【", voucher, "】，无法参与活动！"))
+          .setFillColor(Color::hex(0xE90203));
     }
   }
 
