@@ -312,10 +312,10 @@ class MatchPanel {
   }
 
   void refetch() {
+    // Every card, not only those from the focus on: the clock may have passed several results at once.
     model_.reqFightList(popup_.content().whileAlive([this] {
       refreshHeader();
-      for (size_t i = 0; i < cards_.size(); ++i)
-        if (static_cast<int>(i) >= tip_.focus) buildCard(i);
+      for (size_t i = 0; i < cards_.size(); ++i) buildCard(i);
     }));
     model_.judgeRefresh(model_.setCurWarID().first, model_.setCurWarID().second);
   }
