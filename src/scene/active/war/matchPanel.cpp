@@ -130,11 +130,12 @@ class MatchPanel {
     right["_txtName"].setText(withServer(record.opponentName, record.opponentArea));
     right.fill("_txtCount", record.opponentCount);
     right.fill("_txtPower", power(record.opponentPower));
-    if (isLostBefore)
-      for (const char* tag : {"_txtName", "_txtCount", "_txtPower", "_txtServant"}) {
+    if (isLostBefore) {
+      for (const char* tag : {"_txtName", "_txtCount", "_txtPower", "_txtServant"})
         left[tag].setFillColor(Color::hex(gray));
+      for (const char* tag : {"_txtName", "_txtCount", "_txtPower"})
         right[tag].setFillColor(Color::hex(gray));
-      }
+    }
     const bool hasResult = now >= times.result;
     const bool isDecided = hasResult && record.result != 0;
     if (isDecided && !beyond) {
