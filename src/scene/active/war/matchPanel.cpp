@@ -178,11 +178,12 @@ class MatchPanel {
     if (row.kind == RoundKind::knockout && now < model_.roundTimes(row.position - 1).result) {
       right.hide();
       card["_imgVs"].hide();
-      card["_txtCenter"].setText(allianceFight::revealText(model_.data.schedule.timeTip, index));
+      card["_txtCenter"].setText(allianceFight::revealText(model_.data.schedule.timeTip, index)).setY(-20);
     }
     if (record.isBye()) {
       right.hide();
-      card["_txtCenter"].setText("本轮轮空进入下一轮");
+      card["_imgVs"].hide();
+      card["_txtCenter"].setText("本轮轮空进入下一轮").setY(-20);
     }
     if (beyond) {
       left.hide(), right.hide(), card["_txtClock"].hide(), card["_btnAction"].hide(),
