@@ -200,10 +200,11 @@ class MatchPanel {
       tip.setFillColor(gColor::gray2);
       shown.setFillColor(gColor::gray2);
     }
+    // The left side reads rightwards from its edge; the right side ends at its edge.
     if (isRight) {
-      layout::rightInX(0, {tip, shown});
-    } else {
       layout::leftInX(0, {tip, shown});
+    } else {
+      layout::rightInX(0, {tip, shown});
     }
   }
 
