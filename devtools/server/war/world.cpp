@@ -74,10 +74,7 @@ Value memberRow(int alliance, int k, int warID) {
   return Value::list({userID, positionOf(k), playerName(userID), servant, power, plan, 0});
 }
 
-// The player's opponent of the fifth race sends nobody to it.
-int memberCount(int alliance, int warID) {
-  return alliance == 4 && warID == 5 ? 0 : 6 + (alliance * 7 + warID * 3) % 5;
-}
+int memberCount(int alliance, int warID) { return 6 + (alliance * 7 + warID * 3) % 5; }
 
 Value ownRow(Call& call, const Dispatch& sent) {
   const Value plan = Value::list({sent.plan.id, sent.planTime, sent.plan.ambushServantID,
