@@ -116,10 +116,19 @@ class MatchPanel {
   }
 
   void fillRecord(const Prefab& card, const RoundRow& row, const FightRecord& record, size_t index) {
-    const WarData& data = model_.data;
     const allianceFight::RoundTimes times = model_.roundTimes(row.position);
     const int64_t now = timelib::getCurTime();
     const bool beyond = row.depth > tip_.kind;
+    const bool isDecided = now >= times.result && record.result != 0;
+    fillSides(card, row, record, isDecided, beyond);
+    fillPhase(card, row, record, index, times, now);
+    showClock(card, times, now, !beyond);
+    applyRules(card, row, record, index, beyond, now);
+  }
+
+  void fillSides(const Prefab& card, const RoundRow& row, const FightRecord& record, bool isDecided,
+                 bool beyond) {
+    const WarData& data = model_.data;
     const bool isLostBefore = (tip_.focus >= row.position && record.result == -1) || beyond;
     const Prefab left = card.piece("_gLeft"), right = card.piece("_gRight");
     left["_txtName"].setText(
@@ -136,8 +145,6 @@ class MatchPanel {
       left["_txtName"].setFillColor(Color::hex(gray));
       right["_txtName"].setFillColor(Color::hex(gray));
     }
-    const bool hasResult = now >= times.result;
-    const bool isDecided = hasResult && record.result != 0;
     if (isDecided && !beyond) {
       card.image("_imgStamp")
           .setPicture(concat("assets/image/scene/war/other/", record.result == 1 ? "win.png" : "lose.png"))
@@ -148,26 +155,32 @@ class MatchPanel {
       gFunc::setTapEnabled(right["_rightTouch"], false);
     else
       gUI::onClick(right["_rightTouch"], [this, record] { openOpponent(record); });
+  }
 
-    // The phase of the round.
+  // The action of the round's phase.
+  void fillPhase(const Prefab& card, const RoundRow& row, const FightRecord& record, size_t index,
+                 const allianceFight::RoundTimes& times, int64_t now) {
     card["_txtCenter"].setText("");
     if (now < times.lock) {
       setAction(card, record.servantID > 0 ? "参战阵容" : "派遣门客",
                 [this, row, index] { dispatch(row, index); });
-    } else if (!hasResult) {
+    } else if (now < times.result) {
       card["_btnAction"].hide();
     } else if (record.result == 0) {
       card["_btnAction"].hide();
       card["_txtClock"].setText("正在统计中");
     } else if (record.result == 1 && !record.isClaimed) {
       setAction(card, "领取积分", [this, record, index] { claim(record, index); });
-      card["_imgActionRed"].setVisible(data.isPlayer);
+      card["_imgActionRed"].setVisible(model_.data.isPlayer);
     } else {
       setAction(card, "战斗回放", [this, record] { replay(record); });
     }
-    showClock(card, times, now, !beyond);
+  }
 
-    // Later rules win over earlier ones.
+  // Later rules win over earlier ones.
+  void applyRules(const Prefab& card, const RoundRow& row, const FightRecord& record, size_t index,
+                  bool beyond, int64_t now) {
+    const Prefab left = card.piece("_gLeft"), right = card.piece("_gRight");
     const int phase = model_.getTimeStatus1();
     if (row.kind == RoundKind::knockout && (phase == 0 || phase == 1 || beyond)) {
       for (const char* tag : {"_txtCount", "_txtPower", "_txtServant"}) left[tag].hide();
@@ -186,8 +199,9 @@ class MatchPanel {
       card["_txtCenter"].setText("本轮轮空进入下一轮").setY(-20);
     }
     if (beyond) {
-      left.hide(), right.hide(), card["_txtClock"].hide(), card["_btnAction"].hide(),
-          card["_imgActionRed"].hide();
+      for (const Node node :
+           {Node(left), Node(right), card["_txtClock"], card["_btnAction"], card["_imgActionRed"]})
+        node.hide();
       card["_txtCenter"].setText("大人已被淘汰").setFillColor(Color::hex(red));
     }
   }
