@@ -1,0 +1,29 @@
+#include "scene/active/war/rewardRules.hpp"
+
+#include <algorithm>
+
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace war {
+
+std::string tierLabel(Stage stage, int min, int max) {
+  if (stage == Stage::final) {
+    if (min == max && max == 1) return "冠军";
+    if (min == max && max == 2) return "亚军";
+    return stringUtil::format("{1}强", max);
+  }
+  const std::string places =
+      min == max ? numlib::numberToString(min) : stringUtil::format("{1}~{2}", min, max);
+  return stringUtil::format("第{1}名", places);
+}
+
+int tierBadge(int position, int max) { return max <= 3 ? std::clamp(position, 1, 4) : 4; }
+
+std::vector<TierSection> tierSections(Stage stage, bool isMvpVoteOn) {
+  if (stage == Stage::final) return {{1, isMvpVoteOn ? 4 : 1}, {2, 2}};
+  if (isMvpVoteOn) return {{2, 3}};
+  return {{1, 1}, {2, 2}};
+}
+
+}  // namespace war
