@@ -132,7 +132,7 @@ void SlotFigure::refreshCombo(int n) {
   const Prefab badge = combo.add(fabs.create(slot_.isLeft() ? "createComboLeft" : "createComboRight"));
   badge.setY(-280);
   const Node digits = gUI::createNumImg({.num = n, .imgType = 20, .parent = badge["_gNum"]});
-  digits.setAnchor(slot_.isLeft() ? 1 : 0, 0.5);
+  digits.setAnchor(1, 0.5);
   combo.show();
 }
 
