@@ -1,0 +1,19 @@
+#pragma once
+
+#include "cUI/prefab.hpp"
+#include "scene/active/war/rewardView.hpp"
+
+namespace war {
+
+struct RewardTabOptions {
+  Node content;   // emptied when the tab is left
+  Prefab screen;  // takes the award view
+  RewardViewOptions view;
+  Stage stage = Stage::final;
+  Callback refreshRed;
+};
+
+// The tiers of one stage with the phase strip under them.
+void createRewardTab(const RewardTabOptions& options);
+
+}  // namespace war
