@@ -11,6 +11,7 @@
 #include "scene/shared/allianceFight/sidePanel.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
+#include "util/logging.hpp"
 
 namespace multiAllianceFight {
 namespace {
@@ -32,6 +33,10 @@ class Playback final : public FightView {
     popup_.closeWith(screen_["_btnClose"]);
     blocker_ = cui::newMaskLayer(screen_, 0.01);
     blocker_.setY(1573).hide();
+    if (!model()) {
+      logging::error("multiAllianceFight", "a playback opened before any war was bound");
+      return;
+    }
     // A battle that is not fought has nothing to log.
     if (!isSkip_ && isPlayableBattle()) fightNotice();
     showFightAnimation(isSkip_);
@@ -39,12 +44,14 @@ class Playback final : public FightView {
 
   void doPlay(int kind) override {
     myType_ = kind;
-    if (!isPlayable_) return;
+    if (!isPlayable_ || !model()) return;
     if (!model()->bothIsNormalFight(kind)) {
       layer_.add(bothList());
       return;
     }
     if (!isSkip_) gMusic::playEffect("start");
+    // A stream that the model failed to resolve still ends on the result box.
+    if (battle().tFightStream.empty()) return endBattle();
     walk_->start();
   }
 
@@ -75,6 +82,7 @@ class Playback final : public FightView {
 
   void showFightAnimation(bool skip) {
     isSkip_ = skip;
+    isEnded_ = false;
     if (layer_) layer_.removeSelf();
     layer_ = screen_["_gAnim"].add(newGroup());
     layer_.add(fabs.create("createAnimBack"));
@@ -114,6 +122,7 @@ class Playback final : public FightView {
   SidePanel& panel(int side) { return side == 1 ? *left_ : *right_; }
 
   void walkOver() {
+    if (battle().tFightStream.empty()) return;
     const allianceFight::FightPair& closing = battle().tFightStream.back();
     if (closing.left) left_->scrollToUserID({.rollID = closing.left->userID, .isSkip = true});
     if (closing.right) right_->scrollToUserID({.rollID = closing.right->userID, .isSkip = true});
@@ -123,6 +132,8 @@ class Playback final : public FightView {
   }
 
   void endBattle() {
+    if (isEnded_) return;
+    isEnded_ = true;
     const Outcome won = battle().isLeftWin ? Outcome::won : Outcome::lost;
     if (isSkip_) return showResult(won, true);
     const Node layer = layer_;
@@ -171,7 +182,7 @@ class Playback final : public FightView {
   Popup popup_;
   Prefab screen_;
   Node group_, layer_, vs_, result_, blocker_;
-  bool isSkip_ = false, isPlayable_ = false;
+  bool isSkip_ = false, isPlayable_ = false, isEnded_ = false;
   int myType_ = 0;
   BattleLog* log_ = nullptr;
   SidePanel *left_ = nullptr, *right_ = nullptr;

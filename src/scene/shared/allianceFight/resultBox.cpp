@@ -70,6 +70,8 @@ Node buildResultBox(Node layer, Outcome outcome) {
   }
   if (words.isLowered) {
     for (const char* moved : {"_imgBanner", "_gHead", "_gTotal"}) box[moved].moveBy(0, 50);
+    // Without buttons the box shrinks, so the line-ups' names below it stay in sight.
+    box["_imgBox"].setSize(600, 220);
   }
   layout::centerInX(0, 0, {box["_txtHead"], box["_txtEnemy"]});
   layout::centerInX(0, 0, {box["_txtTotal"], box["_txtAdd"]});

@@ -144,6 +144,21 @@ TEST_F(Dispatch, SendsAServantUsesAPlanAndRefusesFromTheLock) {
   EXPECT_EQ(model->ownIndex, 0);
 }
 
+TEST(JoinRows, ReadTheirAnswerPositions) {
+  const JoinRow row =
+      JoinRow::from(Value::fromJson(R"([7, 3, "甲", 12, 3000, [1, 1700000000, 30, 1500], 4])"));
+  EXPECT_EQ(row.userID, 7);
+  EXPECT_EQ(row.positionID, 3);
+  EXPECT_EQ(row.nickName, "甲");
+  EXPECT_EQ(row.servantID, 12);
+  EXPECT_EQ(row.power, 3000);
+  EXPECT_EQ(row.planID, 1);
+  EXPECT_EQ(row.planTime, 1700000000);
+  EXPECT_EQ(row.ambushServantID, 30);
+  EXPECT_EQ(row.ambushPower, 1500);
+  EXPECT_EQ(row.orderKey, 4);
+}
+
 TEST_F(Dispatch, WithdrawingLeavesTheRoundWithoutTheServant) {
   model->reqCheckServant(ServantStats::of(model->servants.at(0)), 4, {});
   open();

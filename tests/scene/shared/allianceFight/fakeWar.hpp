@@ -73,7 +73,8 @@ inline void FakeWar::fight(LineUp lineUp) {
 
 inline Member warMember(int64_t userID, const std::string& name, int64_t power, int plan, int positionID) {
   Plan card{.id = plan};
-  if (plan == 1) card = {.id = 1, .ambushServantID = 3, .ambushPower = power / 2};
+  if (plan == 1)
+    card = {.id = 1, .ambushServantID = static_cast<int>(userID % 8) + 2, .ambushPower = power / 2};
   return {.userID = userID,
           .positionID = positionID,
           .nickName = name,

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "scene/shared/allianceFight/fightStream.hpp"
+#include "util/value.hpp"
 
 // Every expected figure here is worked out by hand from the rules of the battle, not taken from a run.
 namespace allianceFight {
@@ -259,6 +260,46 @@ TEST(FightStream, TerritoryMembersFieldEachServantInTurn) {
   ASSERT_EQ(result.tHurtRank[0].size(), 1u);
   EXPECT_EQ(result.tHurtRank[0][0].killNum, 2);
   EXPECT_EQ(result.tHurtRank[0][0].totalHurt, 100 + 150);
+}
+
+}  // namespace
+}  // namespace allianceFight
+
+namespace allianceFight {
+namespace {
+
+TEST(BattleRecords, LineUpsReadTheirAnswerPositions) {
+  const Side tournament = Side::fromTournament(Value::fromJson(
+      R"([3, 55, "青龙会", 4, [[7, 2, "甲", 12, 3000, [1, 0, 30, 1500, 9], 5]], [0, 0, 9, 2, 10, 6]])"));
+  EXPECT_EQ(tournament.area, 3);
+  EXPECT_EQ(tournament.allianceID, 55);
+  EXPECT_EQ(tournament.name, "青龙会");
+  EXPECT_EQ(tournament.allianceLV, 4);
+  EXPECT_EQ(tournament.look.figureID, 9);
+  EXPECT_EQ(tournament.look.honourID, 2);
+  EXPECT_EQ(tournament.look.officeLevel, 10);
+  EXPECT_EQ(tournament.look.fashionID, 6);
+  ASSERT_EQ(tournament.members.size(), 1u);
+  const Member& member = tournament.members[0];
+  EXPECT_EQ(member.userID, 7);
+  EXPECT_EQ(member.positionID, 2);
+  EXPECT_EQ(member.nickName, "甲");
+  ASSERT_EQ(member.servants.size(), 1u);
+  EXPECT_EQ(member.servants[0].servantID, 12);
+  EXPECT_EQ(member.servants[0].power, 3000);
+  EXPECT_EQ(member.servants[0].skinID, 5);
+  EXPECT_EQ(member.servants[0].plan,
+            (Plan{.id = 1, .ambushServantID = 30, .ambushPower = 1500, .ambushSkinID = 9}));
+
+  const Side territory = Side::fromTerritoryWar(
+      Value::fromJson(
+          R"([3, 55, "青龙会", 4, [[7, 1, "甲", [[12, 3000, 5, [4]], [13, 200, 0, [0]]]]], [], 2])"),
+      7.5);
+  EXPECT_EQ(territory.moraleAdd, 7.5);
+  ASSERT_EQ(territory.members.at(0).servants.size(), 2u);
+  EXPECT_EQ(territory.members[0].servants[0].plan.id, 4);
+  EXPECT_EQ(territory.members[0].servants[1].servantID, 13);
+  EXPECT_TRUE(Side::fromTournament(Value::fromJson(R"([3, -999, "", 0, []])")).isBye());
 }
 
 }  // namespace

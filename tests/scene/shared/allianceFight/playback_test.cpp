@@ -94,6 +94,39 @@ TEST_F(Playback, ASideWithoutMembersLosesWithoutAFight) {
           shot allianceFightEmpty.png)");
 }
 
+TEST_F(Playback, ACardEightFighterShoutsAtItsFifthWinAndAnAmbushServantTakesOver) {
+  std::vector<Member> weak;
+  for (int64_t i = 0; i < 7; ++i) weak.push_back(warMember(300 + i, "敌兵", 100));
+  war.fight({warSide(11, "青龙会", {warMember(1, "赵云", 5000, 8), warMember(2, "钱谦", 50, 1)}),
+             warSide(12, "白虎堂", weak)});
+  intoFightView({.group = stage()}).doPlay(0);
+  walk(R"(await text "连环锦囊"
+          wait 60000
+          expect text "获得7连胜"
+          expect text "取得本次战斗胜利")");
+
+  war.fight({warSide(11, "青龙会", {warMember(2, "钱谦", 300, 1)}),
+             warSide(12, "白虎堂", {warMember(5, "敌将", 500), warMember(6, "敌兵", 50)})});
+  walk("back\nwait 300");
+  intoFightView({.group = stage()}).doPlay(0);
+  walk(R"(await text "伏兵锦囊"
+          wait 30000
+          expect text "继续战斗，战斗力：150")");
+}
+
+TEST_F(Playback, TheTerritoryWarCountsALostDefenceAsARegionLost) {
+  war.bind(Variant::territoryWar);
+  war.battle_.reviewFightType = 2;
+  war.fight({warSide(11, "青龙会", {warMember(1, "赵云", 50)}),
+             warSide(12, "白虎堂", {warMember(5, "敌将", 800)})});
+  intoFightView({.isSkip = true, .group = stage()}).doPlay(0);
+  walk(R"(wait 600
+          expect text "领土争夺"
+          expect text "联盟地区数："
+          expect text "-1"
+          shot allianceFightTerritory.png)");
+}
+
 TEST_F(Playback, ClosingMidClashStopsEverything) {
   fightTen();
   intoFightView({.group = stage()}).doPlay(0);

@@ -36,6 +36,8 @@ class Slots : public GameTest {
         left, right, stream,
         {.scroll = [](int, int64_t, Callback load) { load(); }, .onWalkOver = [&] { isOver = true; }});
     walk.start();
+    EXPECT_FALSE(left.figure() || right.figure()) << "skip mode draws nothing";
+    EXPECT_EQ(left.group.numChildren() + right.group.numChildren(), 0);
     return duels;
   }
 
