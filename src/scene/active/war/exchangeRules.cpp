@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/serverData.hpp"
 #include "util/value.hpp"
 
 namespace war {
@@ -25,5 +26,7 @@ std::optional<std::string> ExchangeItem::refusal(int64_t made, int64_t points) c
   if (points < price(made)) return "活动积分不足";
   return std::nullopt;
 }
+
+ExchangeTable ExchangeTable::read() { return {serverData::table("warExchange").rows<ExchangeItem>()}; }
 
 }  // namespace war

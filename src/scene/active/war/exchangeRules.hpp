@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/award.hpp"
 
@@ -25,6 +26,13 @@ struct ExchangeItem {
   int64_t price(int64_t made) const;
   // The toast that refuses an exchange on the client, or none.
   std::optional<std::string> refusal(int64_t made, int64_t points) const;
+};
+
+// The server table warExchange, in table order.
+struct ExchangeTable {
+  std::vector<ExchangeItem> items;
+
+  static ExchangeTable read();
 };
 
 }  // namespace war

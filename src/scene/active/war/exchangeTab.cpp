@@ -9,6 +9,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "model/prop.hpp"
 #include "platform/scroll/scrollView.hpp"
+#include "scene/active/war/exchangeRules.hpp"
 
 namespace war {
 namespace {
@@ -20,7 +21,7 @@ PrefabModule fabs() { return gFabsMgr("active.warView.exchangeFabs"); }
 
 class ExchangeTab {
  public:
-  ExchangeTab(Prefab root, ExchangeModel& model) : root_(root), model_(model) {
+  ExchangeTab(Prefab root, WarViewModel& model) : root_(root), model_(model) {
     const ScrollView scroll = root.scroll("_scroll");
     const std::vector<ExchangeItem>& items = serverData::typed<ExchangeTable>().items;
     const size_t lines = (items.size() + perLine - 1) / perLine;
@@ -55,11 +56,11 @@ class ExchangeTab {
     gColor::setGray(group["_gIcon"], remaining <= 0);
   }
 
-  void refreshScore() const { root_.fill("_txtScore", model_.integral); }
+  void refreshScore() const { root_.fill("_txtScore", model_.data.integral); }
 
   void exchange(Prefab group, const ExchangeItem& item) {
     const int64_t made = model_.getExchangeNum(item.exchangeID);
-    if (const std::optional<std::string> refusal = item.refusal(made, model_.integral)) {
+    if (const std::optional<std::string> refusal = item.refusal(made, model_.data.integral)) {
       gUI::toast(*refusal);
       return;
     }
@@ -72,12 +73,12 @@ class ExchangeTab {
   }
 
   Prefab root_;
-  ExchangeModel& model_;
+  WarViewModel& model_;
 };
 
 }  // namespace
 
-void createExchangeTab(Node content, ExchangeModel& model) {
+void createExchangeTab(Node content, WarViewModel& model) {
   const Prefab root = content.add(fabs().create("createExchangeTab"));
   root.own<ExchangeTab>(root, model);
 }

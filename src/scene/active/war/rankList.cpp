@@ -1,5 +1,6 @@
 #include "cUI/gColor.hpp"
 #include "data/runtimeData.hpp"
+#include "data/storageData.hpp"
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -11,10 +12,10 @@ namespace {
 
 constexpr multiUI::LineStyle rankLine{"createRankLine", 70, 10, 0.95, "active.warView.rewardFabs"};
 
-multiUI::Line lineOf(const RewardViewOptions& options, const AllianceRankRow& row,
+multiUI::Line lineOf(const PanelOptions& options, const RankRow& row,
                      const std::vector<multiUI::Line>& above) {
   const Node view = options.view;
-  allianceFight::MatchCardModel* cards = options.cards;
+  allianceFight::MatchCardModel* cards = options.model;
   const Callback refreshEnter = options.refreshEnter;
   const auto openCard = [=] {
     cards->reqBattleInfo(
@@ -33,19 +34,19 @@ multiUI::Line lineOf(const RewardViewOptions& options, const AllianceRankRow& ro
           .onTap = openCard};
 }
 
-void fillFooter(Prefab body, const RewardModel& model, Stage stage) {
-  const bool takesPart = model.playTou();
+void fillFooter(Prefab body, const WarViewModel& model, Stage stage) {
+  const bool takesPart = model.data.playTou;
   if (stage == Stage::final) body["_txtRank"].setText("决赛排名：");
-  body["_txtNameValue"].setText(takesPart ? model.isName() : "所属联盟未参赛");
+  body["_txtNameValue"].setText(takesPart ? model.data.isName : "所属联盟未参赛");
   body["_txtAreaValue"].setText(gFunc::getPlatString(runtimeData::data().areaType));
-  body["_txtRankValue"].setText(takesPart ? model.stageRank(stage).text() : "未参赛");
-  body["_txtWinsValue"].setText(takesPart ? concat(model.current()) : "未参赛");
+  body["_txtRankValue"].setText(takesPart ? stageRank(model, stage).text() : "未参赛");
+  body["_txtWinsValue"].setText(takesPart ? concat(model.data.current) : "未参赛");
   if (takesPart) return;
   for (const char* tag : {"_txtNameValue", "_txtAreaValue", "_txtRankValue", "_txtWinsValue"})
     body[tag].setFillColor(Color::hex(0x7C7C7D));
 }
 
-void openList(const RewardViewOptions& options, Stage stage) {
+void openList(const PanelOptions& options, Stage stage) {
   const Popup popup = gUI::openPopup({.parent = options.view, .maskAlpha = 0.5, .backIndex = 6});
   const CommonBox box = gNewUI::createCommonBox(5, popup);
   popup.closeWith(box.btnClose());
@@ -53,19 +54,21 @@ void openList(const RewardViewOptions& options, Stage stage) {
   if (stage == Stage::final)
     body.image("_imgTitle").setPicture("assets/image/scene/war/reward/listTitle2.png");
   fillFooter(body, *options.model, stage);
-  const std::optional<std::vector<AllianceRankRow>> rows = options.model->rankRows(stage);
-  body["_txtEmpty"].setVisible(!rows);
+  const bool isPromotion = stage == Stage::promotion;
+  const bool isAbsent = isPromotion && storageData::data()["tQunXiongZBJJRank"].isAbsent();
+  body["_txtEmpty"].setVisible(isAbsent);
   std::vector<multiUI::Line> lines;
-  for (const AllianceRankRow& row : rows.value_or(std::vector<AllianceRankRow>{}))
+  for (const RankRow& row :
+       isPromotion ? options.model->promotionRanking() : options.model->data.tQunXiongZBJSRank)
     lines.push_back(lineOf(options, row, lines));
   multiUI::fillList(body.list("_list"), std::move(lines), rankLine);
 }
 
 }  // namespace
 
-void showRankList(const RewardViewOptions& options, Stage stage) {
+void showRankList(const PanelOptions& options, Stage stage) {
   if (stage == Stage::promotion) return openList(options, stage);
-  options.model->reqFinalRankList(options.view.whileAlive([options] { openList(options, Stage::final); }));
+  options.model->reqRankList(2, options.view.whileAlive([options] { openList(options, Stage::final); }));
 }
 
 }  // namespace war

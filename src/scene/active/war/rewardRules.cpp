@@ -4,6 +4,7 @@
 
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
+#include "util/value.hpp"
 
 namespace war {
 
@@ -24,6 +25,18 @@ std::vector<TierSection> tierSections(Stage stage, bool isMvpVoteOn) {
   if (stage == Stage::final) return {{1, isMvpVoteOn ? 4 : 1}, {2, 2}};
   if (isMvpVoteOn) return {{2, 3}};
   return {{1, 1}, {2, 2}};
+}
+
+StageTier StageTier::from(const Value& row) {
+  StageTier tier{.min = row["min"].asInt(), .max = row["max"].asInt()};
+  if (!row.has("reward2")) tier.sectionA = Award::listFrom(row["rewardFormat"]);
+  for (const Value& entry : row["reward2"])
+    (entry["position"].integer() == 1 ? tier.sectionA : tier.sectionB) = Award::listFrom(entry["reward"]);
+  return tier;
+}
+
+std::vector<StageTier> stageTiersOf(const Value& warAllianceAward, Stage stage) {
+  return warAllianceAward[static_cast<int>(stage)]["reward1"].rows<StageTier>();
 }
 
 }  // namespace war

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "model/award.hpp"
+
+class Value;
+
 // The tiers of the two stages' rank rewards, apart from drawing them.
 namespace war {
 
@@ -20,5 +24,15 @@ struct TierSection {
   int heading = 1;
 };
 std::vector<TierSection> tierSections(Stage stage, bool isMvpVoteOn);
+
+// A tier of `warAllianceAward`[stage].`reward1`: of its `reward2` the entry of `position` 1 is section A and
+// the other section B. A tier without `reward2` has its `rewardFormat` as section A.
+struct StageTier {
+  int min = 0, max = 0;
+  Awards sectionA, sectionB;
+
+  static StageTier from(const Value& row);
+};
+std::vector<StageTier> stageTiersOf(const Value& warAllianceAward, Stage stage);
 
 }  // namespace war

@@ -69,12 +69,12 @@ class RewardTab {
  private:
   void drawTiers() const {
     const bool isFinal = options_.stage == Stage::final;
-    const std::vector<StageTier> tiers = model_.stageTiers(options_.stage);
+    const std::vector<StageTier> tiers = stageTiersOf(model_.data.qunxiongRankData, options_.stage);
     std::vector<multiUI::TierPanel> panels;
     for (size_t index = 0; index < tiers.size(); ++index) {
       const bool claims = isFinal && index == 0;
       panels.push_back(tierCard(tiers[index], static_cast<int>(index) + 1, options_.stage,
-                                claims ? model_.firstMvp() : std::nullopt));
+                                claims ? firstMvp() : std::nullopt));
     }
     options_.content.add(multiUI::createTierList(panels, {.width = 690, .height = 940, .gap = 10}))
         .at(375, 680);
@@ -92,13 +92,13 @@ class RewardTab {
     multiTimeUI::StripOptions options{
         .activeType = activeType,
         .awardType = static_cast<int>(options_.stage),
-        .timeConfig = model_.stageTime(options_.stage),
+        .timeConfig = stageTime(model_, options_.stage),
         .rankBtnType = multiTimeUI::RankKind::whileRunning,
         .strRank = "我的联盟排名：",
         .btnStr = isFinal ? "决赛榜单" : "晋级赛榜单",
-        .iRank = model_.stageRank(options_.stage),
-        .noJoin = !model_.isPlayer(),
-        .isMvpGet = model_.isMvpGet() ? 1 : 0,
+        .iRank = stageRank(model_, options_.stage),
+        .noJoin = !model_.data.isPlayer,
+        .isMvpGet = model_.data.isMvpGet ? 1 : 0,
         .homeEnd = false,
         .corlorHexRank = Color::hex(0xFEE959),
         .fontSize = 26,
@@ -109,7 +109,7 @@ class RewardTab {
         .awardFunc = onButton(&RewardTab::claim),
         .settleFunc = [this] { settle(); },
     };
-    if (isFinal) options.mvpName = model_.myAllMvp();
+    if (isFinal) options.mvpName = model_.data.myAllMvp;
     // The promotion tab offers no vote once the vote is on.
     if (isFinal || !userModel::data().isOpenMvpVote.isOn()) options.gotoVoteFunc = onButton(&RewardTab::vote);
     return options;
@@ -132,14 +132,14 @@ class RewardTab {
   }
 
   void claim() {
-    model_.reqOnceAward(options_.stage, options_.content.whileAlive([this] {
+    model_.reqOnceAward(static_cast<int>(options_.stage), options_.content.whileAlive([this] {
       refresh();
       const Image stamp = strip_.add(multiTimeUI::createStamp()).at(stampAt).hide().as<Image>();
       claimStamp::strike(options_.screen, stamp, [this] {
         gNewUI::createGetAwardView(
             {.gParent = options_.view.view,
-             .tAward = model_.reward(),
-             .text = concat("恭喜大人获得第", model_.stageRank(options_.stage).text(), "名")});
+             .tAward = model_.data.tReward,
+             .text = concat("恭喜大人获得第", stageRank(model_, options_.stage).text(), "名")});
       });
     }));
   }
@@ -147,20 +147,26 @@ class RewardTab {
   void showRanks() { showRankList(options_.view, options_.stage); }
 
   void vote() {
-    RewardModel& model = model_;
+    WarViewModel& model = model_;
     const Node screen = options_.screen;
-    model.reqAllianceVote(screen.whileAlive([&model, screen](const multiUI::VoteData& votes) {
-      screen.add(
-          multiUI::allianceMvpVoteView({.timeData = model.activeTimeConfig(),
-                                        .resData = votes,
-                                        .voteFun = [&model](int64_t mvpUserID, RewardModel::Voted done) {
-                                          model.reqVote(mvpUserID, done);
-                                        }}));
+    model.reqAllianceVote(screen.whileAlive([&model, screen](const Value& answer) {
+      const auto voteFun = [&model](int64_t mvpUserID, multiUI::ContestModel::Voted done) {
+        model.reqVote(mvpUserID, [done](const Value& voted) { done(multiUI::VoteData::from(voted)); });
+      };
+      screen.add(multiUI::allianceMvpVoteView({.timeData = model.data.schedule.time,
+                                               .resData = multiUI::VoteData::from(answer),
+                                               .voteFun = voteFun}));
     }));
   }
 
+  // `firstMvp`'s name, when it has one.
+  std::optional<std::string> firstMvp() const {
+    const std::string& name = model_.data.firstMvp;
+    return name.empty() ? std::nullopt : std::optional(name);
+  }
+
   RewardTabOptions options_;
-  RewardModel& model_;
+  WarViewModel& model_;
   Node strip_;
 };
 

@@ -8,7 +8,7 @@ namespace war {
 struct RewardTabOptions {
   Node content;   // emptied when the tab is left
   Prefab screen;  // takes the award view
-  RewardViewOptions view;
+  PanelOptions view;
   Stage stage = Stage::final;
   Callback refreshRed;
 };

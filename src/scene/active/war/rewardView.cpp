@@ -15,7 +15,7 @@ constexpr double rewardFrameHeight = 1000, exchangeFrameHeight = 1140;
 
 class RewardView {
  public:
-  RewardView(Prefab root, const RewardViewOptions& options) : root_(root), options_(options) {
+  RewardView(Prefab root, const PanelOptions& options) : root_(root), options_(options) {
     for (int index = 1; index <= 3; ++index) {
       tabs_.push_back(gUI::pakTab(root[concat("_tab", index)], {.listener = [this, index] { choose(index); },
                                                                 .defaultColor = "newTabDefault",
@@ -28,7 +28,7 @@ class RewardView {
   }
 
  private:
-  RewardModel& model() const { return *options_.model; }
+  WarViewModel& model() const { return *options_.model; }
 
   void choose(int index) {
     const Node content = root_["_gContent"];
@@ -52,10 +52,10 @@ class RewardView {
   }
 
   bool isRed(Stage stage) const {
-    const ActivityTime time = model().stageTime(stage);
-    return model().checkInRankByRankType(activeType, static_cast<int>(stage), model().stageRank(stage)) ==
-               1 &&
-           timelib::getCurTime() >= time.aEnd + time.computeTime;
+    const ActivityTime time = stageTime(model(), stage);
+    const int state =
+        model().checkInRankByRankType(activeType, static_cast<int>(stage), stageRank(model(), stage));
+    return state == 1 && timelib::getCurTime() >= time.aEnd + time.computeTime;
   }
 
   void refreshRed() const {
@@ -64,13 +64,21 @@ class RewardView {
   }
 
   Prefab root_;
-  RewardViewOptions options_;
+  PanelOptions options_;
   std::vector<Tab> tabs_;
 };
 
 }  // namespace
 
-Node showRewardView(const RewardViewOptions& options) {
+ActivityTime stageTime(const WarViewModel& model, Stage stage) {
+  return model.data.schedule.setTimeConfig()[stage == Stage::promotion ? 0 : 1];
+}
+
+Rank stageRank(const WarViewModel& model, Stage stage) {
+  return stage == Stage::promotion ? model.data.myAlliancsecondeRank : model.data.myAllianceRankThefinal;
+}
+
+Node showRewardView(const PanelOptions& options) {
   const Popup popup = gUI::openPopup({.parent = options.view,
                                       .maskAlpha = 1,
                                       .backIndex = 5,

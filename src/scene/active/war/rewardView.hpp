@@ -1,23 +1,19 @@
 #pragma once
 
 #include "platform/display/node.hpp"
-#include "scene/active/war/rewardModel.hpp"
-#include "scene/shared/allianceFight/matchCard.hpp"
+#include "scene/active/war/panelOptions.hpp"
+#include "scene/active/war/rewardRules.hpp"
 
 namespace war {
 
-struct RewardViewOptions {
-  Node view;  // the scene's
-  RewardModel* model = nullptr;
-  allianceFight::MatchCardModel* cards = nullptr;  // for the rank lists' rows
-  Callback refreshEnter;                           // when the screen closes
-};
-
-// The rank rewards of both stages, their rank lists, the MVP vote and the points exchange. The models outlive
-// the scene's view.
-Node showRewardView(const RewardViewOptions& options);
+// The rank rewards of both stages, their rank lists, the MVP vote and the points exchange.
+Node showRewardView(const PanelOptions& options);
 
 // The rank list of a stage, over `view`: the promotion list as stored, the final list once it is fetched.
-void showRankList(const RewardViewOptions& options, Stage stage);
+void showRankList(const PanelOptions& options, Stage stage);
+
+// What a stage reads of the model.
+ActivityTime stageTime(const WarViewModel& model, Stage stage);
+Rank stageRank(const WarViewModel& model, Stage stage);
 
 }  // namespace war
