@@ -167,8 +167,9 @@ class RecordPanel {
       const Node shield = cui::newMaskLayer(popup_, 0.1);
       holdFlag(shield, PlayerFlag::isPlay, false);
       const Node button = bodies_[q - 1]["_btnClaim"];
-      const Prefab gain = popup_.add(fabs().create("createGain"));
-      gain.at(popup_.contentToLocal(button.localToContent()));
+      const Node content = popup_.content();
+      const Prefab gain = content.add(fabs().create("createGain"));
+      gain.at(content.contentToLocal(button.localToContent()));
       gain.fill("_txtGain", model_.data.addIntegral);
       animations::upToDisappera(gain, {.time = 500ms, .y = gainRise, .onComplete = [this, q, warID, shield] {
                                          model_.updateAdmireInfo(warID);

@@ -7,7 +7,7 @@
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "model/prop.hpp"
+#include "model/queries.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/war/exchangeRules.hpp"
 
@@ -36,7 +36,7 @@ class ExchangeTab {
   void addItem(ScrollView scroll, const ExchangeItem& item, size_t index) {
     const Prefab group = scroll.add(fabs().create("createExchangeItem"));
     group.at(firstColumn + index % perLine * columnPitch, firstLine + index / perLine * linePitch);
-    group["_txtName"].setText(propModel::getPropName(item.award.id));
+    group["_txtName"].setText(userModel::getFormatName(item.award));
     group["_gIcon"].insert(0, gUI::createIconWithNum(item.award).hideAmount());
     gUI::onClick(group["_btnExchange"], [this, group, item] { exchange(group, item); });
     // One that is spent out shows what one more would cost.

@@ -97,7 +97,7 @@ void drawLastTab(Node content, const WarViewModel& model, int phase) {
   addLine(content,
           {{finalXs[0], finalY - 28}, {finalXs[0], barY}, {finalXs[1], barY}, {finalXs[1], finalY - 28}},
           lastWidth);
-  const Shape toChampion = addLine(content, {{375, barY}, {375, championY + 55}}, lastWidth);
+  const Shape toChampion = addLine(content, {{375, barY}, {375, championY + 160}}, lastWidth);
 
   const Prefab champion = content.add(knockoutFabs().create("createChampion"));
   champion.at(375, championY);

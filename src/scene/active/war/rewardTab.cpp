@@ -38,6 +38,7 @@ multiUI::TierPanel tierCard(const StageTier& tier, int position, Stage stage,
   for (const TierSection& section : sections) {
     const Awards& awards = section.list == 1 ? tier.sectionA : tier.sectionB;
     if (section.list == 2 && claimer) claimerY = y, y += claimerRoom;
+    if (awards.empty()) continue;  // a table without the section
     placed.push_back({&awards, section.heading, y});
     y += headingToIcons + gUI::awardRowCount(awards) * iconPitch + sectionGap;
   }
