@@ -53,7 +53,7 @@ Value races_() {
 const Registered<TableMaker> maker{"warConfig", {races_}};
 const Registered<Activity> activity{calendar, {contest::crossServerType, type, "群雄争霸"}};
 
-int64_t basePower(int alliance) { return 900000 - 25000 * alliance; }
+int64_t basePower(int alliance) { return 1200000 - 30000 * alliance; }
 
 int positionOf(int k) { return k == 0 ? 1 : k == 1 ? 2 : k <= 3 ? 3 : 4; }
 
