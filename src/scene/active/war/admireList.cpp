@@ -31,7 +31,7 @@ void showAdmired(Node view) {
   gMusic::playEffect("miracle");
 }
 
-void confirm(const PanelOptions& options, Popup panel, const AdmireListRow& row) {
+void confirm(const Screen& options, Popup panel, const AdmireListRow& row) {
   const int64_t cost = options.model->data.schedule.base.admireGold;
   const auto admire = [options, panel, row, cost] {
     if (cost > userModel::data().gold) return void(gUI::gotoRecharge());
@@ -39,7 +39,7 @@ void confirm(const PanelOptions& options, Popup panel, const AdmireListRow& row)
       gMusic::playEffect("button");
       panel.removeSelf();
       options.refreshEnter();
-      showAdmired(options.view);
+      showAdmired(options.group);
     }));
   };
   gUI::createItemFrame({.format = Award::gold(userModel::data().gold),
@@ -53,7 +53,7 @@ void confirm(const PanelOptions& options, Popup panel, const AdmireListRow& row)
                         .okListener = panel.whileAlive(admire)});
 }
 
-void fillRow(const PanelOptions& options, Popup panel, Node slot, const AdmireListRow& row, int place) {
+void fillRow(const Screen& options, Popup panel, Node slot, const AdmireListRow& row, int place) {
   const Prefab item = slot.add(fabs().create("createAdmireRow"));
   const auto [level, count] = WarViewModel::subStrings(row.levelAndCount);
   item["_txtPlace"].setText(place);
@@ -65,8 +65,8 @@ void fillRow(const PanelOptions& options, Popup panel, Node slot, const AdmireLi
   gUI::onClick(item["_btnAdmire"], [options, panel, row] { confirm(options, panel, row); });
 }
 
-void refreshAlliancelist(const PanelOptions& options) {
-  const Popup popup = gUI::openPopup({.parent = options.view, .backIndex = 5});
+void refreshAlliancelist(const Screen& options) {
+  const Popup popup = gUI::openPopup({.parent = options.group, .backIndex = 5});
   const CommonBox box = gNewUI::createCommonBox(5, popup).setBaseHeight(listBaseHeight);
   popup.closeWith(box.btnClose());
   const Prefab body = box.add(fabs().create("createAdmireList"));
@@ -80,8 +80,14 @@ void refreshAlliancelist(const PanelOptions& options) {
 
 }  // namespace
 
-void showAdmireList(const PanelOptions& options) {
-  options.model->reqAdmireList(options.view.whileAlive([options] { refreshAlliancelist(options); }));
+void showAdmireList(const Screen& options) {
+  options.model->reqAdmireList(options.group.whileAlive([options] { refreshAlliancelist(options); }));
 }
+
+namespace {
+
+const Registered<PanelOpener> opener{"admireList", {[](const Screen& screen) { showAdmireList(screen); }}};
+
+}  // namespace
 
 }  // namespace war

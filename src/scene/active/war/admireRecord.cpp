@@ -26,7 +26,7 @@ PrefabModule fabs() { return gFabsMgr("active.warView.admireFabs"); }
 
 class RecordPanel {
  public:
-  RecordPanel(Popup popup, Prefab body, const PanelOptions& options)
+  RecordPanel(Popup popup, Prefab body, const Screen& options)
       : popup_(popup), body_(body), options_(options), model_(*options.model), recordCount_(log().size()) {
     const AdmireInfo& info = model_.data.myAdmireInfo;
     body.fill("_txtName", info.name);
@@ -196,7 +196,7 @@ class RecordPanel {
 
   Popup popup_;
   Prefab body_;
-  PanelOptions options_;
+  Screen options_;
   WarViewModel& model_;
   const size_t recordCount_;  // L: later answers do not change it
   int settled_ = 0;
@@ -206,15 +206,22 @@ class RecordPanel {
 
 }  // namespace
 
-void showAdmireRecord(const PanelOptions& options) {
-  options.model->reqAllianceLogbush(options.view.whileAlive([options] {
+void showAdmireRecord(const Screen& options) {
+  options.model->reqAllianceLogbush(options.group.whileAlive([options] {
     const Popup popup =
-        gUI::openPopup({.parent = options.view, .backIndex = 5, .onClose = options.refreshEnter});
+        gUI::openPopup({.parent = options.group, .backIndex = 5, .onClose = options.refreshEnter});
     const CommonBox box = gNewUI::createCommonBox(5, popup);
     popup.closeWith(box.btnClose());
     const Prefab body = box.add(fabs().create("createAdmireRecord"));
     popup.own<RecordPanel>(popup, body, options);
   }));
 }
+
+namespace {
+
+const Registered<PanelOpener> opener{"admireResults",
+                                     {[](const Screen& screen) { showAdmireRecord(screen); }}};
+
+}  // namespace
 
 }  // namespace war

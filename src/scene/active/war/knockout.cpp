@@ -98,8 +98,8 @@ class KnockoutView {
 
 }  // namespace
 
-Node createKnockoutView(const PanelOptions& options) {
-  const Popup popup = gUI::openPopup({.parent = options.view,
+Node createKnockoutView(const Screen& options) {
+  const Popup popup = gUI::openPopup({.parent = options.group,
                                       .maskAlpha = 1,
                                       .backIndex = 5,
                                       .motion = PopupOptions::Motion::none,
@@ -110,5 +110,11 @@ Node createKnockoutView(const PanelOptions& options) {
   root.own<KnockoutView>(root, *options.model);
   return popup;
 }
+
+namespace {
+
+const Registered<PanelOpener> opener{"bracket", {[](const Screen& screen) { createKnockoutView(screen); }}};
+
+}  // namespace
 
 }  // namespace war

@@ -84,7 +84,7 @@ void drawLastTab(Node content, const WarViewModel& model, int phase) {
     for (int slot = 0; slot < 2; ++slot) {
       const int index = side * 2 + slot;
       const std::string name = slotName(model, semi(side), slot == 0, "4强联盟");
-      addSlot(content, name, {semiXs[index], semiY});
+      addSlot(content, name, {semiXs[index], semiY}).setScale(0.92);  // four abreast
       semiLines[index] = addLine(
           content, {{semiXs[index], semiY - 23}, {semiXs[index], junctionY}, {finalXs[side], junctionY}},
           lastWidth);

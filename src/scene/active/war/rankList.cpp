@@ -12,10 +12,9 @@ namespace {
 
 constexpr multiUI::LineStyle rankLine{"createRankLine", 70, 10, 0.95, "active.warView.rewardFabs"};
 
-multiUI::Line lineOf(const PanelOptions& options, const RankRow& row,
-                     const std::vector<multiUI::Line>& above) {
-  const Node view = options.view;
-  allianceFight::MatchCardModel* cards = options.model;
+multiUI::Line lineOf(const Screen& options, const RankRow& row, const std::vector<multiUI::Line>& above) {
+  const Node view = options.group;
+  allianceFight::MatchCardModel* cards = options.model.get();
   const Callback refreshEnter = options.refreshEnter;
   const auto openCard = [=] {
     cards->reqBattleInfo(
@@ -46,8 +45,8 @@ void fillFooter(Prefab body, const WarViewModel& model, Stage stage) {
     body[tag].setFillColor(Color::hex(0x7C7C7D));
 }
 
-void openList(const PanelOptions& options, Stage stage) {
-  const Popup popup = gUI::openPopup({.parent = options.view, .maskAlpha = 0.5, .backIndex = 6});
+void openList(const Screen& options, Stage stage) {
+  const Popup popup = gUI::openPopup({.parent = options.group, .maskAlpha = 0.5, .backIndex = 6});
   const CommonBox box = gNewUI::createCommonBox(5, popup);
   popup.closeWith(box.btnClose());
   const Prefab body = box.add(gFabsMgr("active.warView.rewardFabs").create("createRankList")).as<Prefab>();
@@ -66,9 +65,9 @@ void openList(const PanelOptions& options, Stage stage) {
 
 }  // namespace
 
-void showRankList(const PanelOptions& options, Stage stage) {
+void showRankList(const Screen& options, Stage stage) {
   if (stage == Stage::promotion) return openList(options, stage);
-  options.model->reqRankList(2, options.view.whileAlive([options] { openList(options, Stage::final); }));
+  options.model->reqRankList(2, options.group.whileAlive([options] { openList(options, Stage::final); }));
 }
 
 }  // namespace war

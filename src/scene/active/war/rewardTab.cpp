@@ -138,7 +138,7 @@ class RewardTab {
       const Image stamp = strip_.add(multiTimeUI::createStamp()).at(stampAt).hide().as<Image>();
       claimStamp::strike(options_.screen, stamp, [this] {
         gNewUI::createGetAwardView(
-            {.gParent = options_.view.view,
+            {.gParent = options_.view.group,
              .tAward = model_.data.tReward,
              .text = concat("恭喜大人获得第", stageRank(model_, options_.stage).text(), "名")});
       });

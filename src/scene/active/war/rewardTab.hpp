@@ -7,8 +7,8 @@ namespace war {
 
 struct RewardTabOptions {
   Node content;   // emptied when the tab is left
-  Prefab screen;  // takes the award view
-  PanelOptions view;
+  Prefab screen;  // the rewards screen
+  Screen view;    // the scene's, which takes the award view
   Stage stage = Stage::final;
   Callback refreshRed;
 };

@@ -15,7 +15,7 @@ constexpr double rewardFrameHeight = 1000, exchangeFrameHeight = 1140;
 
 class RewardView {
  public:
-  RewardView(Prefab root, const PanelOptions& options) : root_(root), options_(options) {
+  RewardView(Prefab root, const Screen& options) : root_(root), options_(options) {
     for (int index = 1; index <= 3; ++index) {
       tabs_.push_back(gUI::pakTab(root[concat("_tab", index)], {.listener = [this, index] { choose(index); },
                                                                 .defaultColor = "newTabDefault",
@@ -64,7 +64,7 @@ class RewardView {
   }
 
   Prefab root_;
-  PanelOptions options_;
+  Screen options_;
   std::vector<Tab> tabs_;
 };
 
@@ -78,8 +78,8 @@ Rank stageRank(const WarViewModel& model, Stage stage) {
   return stage == Stage::promotion ? model.data.myAlliancsecondeRank : model.data.myAllianceRankThefinal;
 }
 
-Node showRewardView(const PanelOptions& options) {
-  const Popup popup = gUI::openPopup({.parent = options.view,
+Node showRewardView(const Screen& options) {
+  const Popup popup = gUI::openPopup({.parent = options.group,
                                       .maskAlpha = 1,
                                       .backIndex = 5,
                                       .motion = PopupOptions::Motion::none,
@@ -91,5 +91,11 @@ Node showRewardView(const PanelOptions& options) {
   root.own<RewardView>(root, options);
   return popup;
 }
+
+namespace {
+
+const Registered<PanelOpener> opener{"rewards", {[](const Screen& screen) { showRewardView(screen); }}};
+
+}  // namespace
 
 }  // namespace war

@@ -47,8 +47,8 @@ class WarPages : public GameTest {
     return startOf(position) + model->data.schedule.time.computeTime + 1;
   }
 
-  PanelOptions options() {
-    return {.view = stage(), .model = model.get(), .refreshEnter = [this] { ++refreshed; }};
+  Screen options() {
+    return {.group = stage(), .model = model, .refreshEnter = [this] { ++refreshed; }};
   }
 
   std::shared_ptr<WarViewModel> model;
