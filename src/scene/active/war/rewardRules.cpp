@@ -21,15 +21,22 @@ std::string tierLabel(Stage stage, int min, int max) {
 
 int tierBadge(int position, int max) { return max <= 3 ? std::clamp(position, 1, 4) : 4; }
 
-std::vector<TierSection> tierSections(Stage stage, bool isMvpVoteOn) {
-  if (stage == Stage::final) return {{1, isMvpVoteOn ? 4 : 1}, {2, 2}};
-  if (isMvpVoteOn) return {{2, 3}};
-  return {{1, 1}, {2, 2}};
+std::vector<TierSection> tierSections(Stage stage, bool isMvpVoteOn, bool isSplit) {
+  std::vector<TierSection> sections;
+  if (stage == Stage::final)
+    sections = {{1, isMvpVoteOn ? 4 : 1}, {2, 2}};
+  else if (isMvpVoteOn)
+    sections = {{2, 3}};
+  else
+    sections = {{1, 1}, {2, 2}};
+  // The one list under the first heading.
+  if (!isSplit) sections = {{1, sections.front().heading}};
+  return sections;
 }
 
 StageTier StageTier::from(const Value& row) {
-  StageTier tier{.min = row["min"].asInt(), .max = row["max"].asInt()};
-  if (!row.has("reward2")) tier.sectionA = Award::listFrom(row["rewardFormat"]);
+  StageTier tier{.min = row["min"].asInt(), .max = row["max"].asInt(), .isSplit = row.has("reward2")};
+  if (!tier.isSplit) tier.sectionA = Award::listFrom(row["rewardFormat"]);
   for (const Value& entry : row["reward2"])
     (entry["position"].integer() == 1 ? tier.sectionA : tier.sectionB) = Award::listFrom(entry["reward"]);
   return tier;

@@ -23,13 +23,14 @@ struct TierSection {
   int list = 1;  // 1: section A, 2: section B
   int heading = 1;
 };
-std::vector<TierSection> tierSections(Stage stage, bool isMvpVoteOn);
+std::vector<TierSection> tierSections(Stage stage, bool isMvpVoteOn, bool isSplit = true);
 
 // A tier of `warAllianceAward`[stage].`reward1`: of its `reward2` the entry of `position` 1 is section A and
-// the other section B. A tier without `reward2` has its `rewardFormat` as section A.
+// the other section B. A tier without `reward2` has one list, its `rewardFormat`.
 struct StageTier {
   int min = 0, max = 0;
   Awards sectionA, sectionB;
+  bool isSplit = true;  // false: one list, shown as the tier's only section
 
   static StageTier from(const Value& row);
 };

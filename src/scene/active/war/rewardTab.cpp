@@ -27,7 +27,8 @@ Node tierLabel(const StageTier& tier, int position, Stage stage) {
 
 multiUI::TierPanel tierCard(const StageTier& tier, int position, Stage stage,
                             const std::optional<std::string>& claimer) {
-  const std::vector<TierSection> sections = tierSections(stage, userModel::data().isOpenMvpVote.isOn());
+  const std::vector<TierSection> sections =
+      tierSections(stage, userModel::data().isOpenMvpVote.isOn(), tier.isSplit);
   struct Placed {
     const Awards* awards;
     int heading;

@@ -166,6 +166,20 @@ TEST(Rewards, TheVoteTakesTheMvpSection) {
   EXPECT_EQ(lists(Stage::final, true), (Got{{1, 4}, {2, 2}}));
   EXPECT_EQ(lists(Stage::promotion, false), (Got{{1, 1}, {2, 2}}));
   EXPECT_EQ(lists(Stage::promotion, true), (Got{{2, 3}}));
+  EXPECT_EQ(tierSections(Stage::promotion, true, false).front().list, 1) << "one list is always shown";
+}
+
+TEST(Rewards, ATierSplitsItsAwardsByPosition) {
+  const StageTier split = StageTier::from(Value::fromJson(R"({"min": 1, "max": 1, "reward2": [
+      {"position": 2, "reward": [[1, 4, 0, 100]]}, {"position": 1, "reward": [[1, 4, 0, 900], [2, 5, 0, 1]]}]})"));
+  EXPECT_TRUE(split.isSplit);
+  EXPECT_EQ(split.sectionA.size(), 2u) << "by position, not by order";
+  EXPECT_EQ(split.sectionB.front().amount, 100);
+  const StageTier flat =
+      StageTier::from(Value::fromJson(R"({"min": 4, "max": 5, "rewardFormat": [[1, 4, 0, 750]]})"));
+  EXPECT_FALSE(flat.isSplit);
+  EXPECT_EQ(flat.sectionA.front().amount, 750);
+  EXPECT_TRUE(flat.sectionB.empty());
 }
 
 TEST(Exchange, EachExchangeCostsFivePercentMoreRoundedUp) {
