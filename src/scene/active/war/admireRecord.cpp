@@ -204,17 +204,19 @@ class RecordPanel {
   std::vector<Prefab> bodies_;
 };
 
+void refreshAllianceLogbush(const Screen& options) {
+  const Popup popup =
+      gUI::openPopup({.parent = options.group, .backIndex = 5, .onClose = options.refreshEnter});
+  const CommonBox box = gNewUI::createCommonBox(5, popup);
+  popup.closeWith(box.btnClose());
+  const Prefab body = box.add(fabs().create("createAdmireRecord"));
+  popup.own<RecordPanel>(popup, body, options);
+}
+
 }  // namespace
 
 void showAdmireRecord(const Screen& options) {
-  options.model->reqAllianceLogbush(options.group.whileAlive([options] {
-    const Popup popup =
-        gUI::openPopup({.parent = options.group, .backIndex = 5, .onClose = options.refreshEnter});
-    const CommonBox box = gNewUI::createCommonBox(5, popup);
-    popup.closeWith(box.btnClose());
-    const Prefab body = box.add(fabs().create("createAdmireRecord"));
-    popup.own<RecordPanel>(popup, body, options);
-  }));
+  options.model->reqAllianceLogbush(options.group.whileAlive([options] { refreshAllianceLogbush(options); }));
 }
 
 namespace {

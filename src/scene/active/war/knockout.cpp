@@ -56,7 +56,7 @@ class KnockoutView {
     const BracketTab& tab = tabs_[index];
     const RaceState phase =
         tab.matches ? model_.getSaiShiXQTime(positionOf(index)) : model_.getFourCtrlTime();
-    tab.matches ? drawMatchTab(content, model_, *tab.matches) : drawLastTab(content, model_, phase.state);
+    tab.matches ? drawMatchTab(content, model_, *tab.matches) : gItemFunction(content, model_, phase.state);
     refreshDownFun(index, phase);
   }
 

@@ -64,7 +64,7 @@ void drawMatchTab(Node content, const WarViewModel& model, const MatchTab& tab) 
   scroll.setScrollHeight(topPadding + tab.rows * tab.rowPitch);
 }
 
-void drawLastTab(Node content, const WarViewModel& model, int phase) {
+void gItemFunction(Node content, const WarViewModel& model, int phase) {
   const LastTabReveal reveal = revealOf(phase);
   const std::vector<BracketPair>& semis = model.data.tCurGameDetails;
   const auto semi = [&](size_t match) {

@@ -12,6 +12,6 @@ PrefabModule knockoutFabs();
 // The matches of a round as pairs of slots, who went on marked and named between them.
 void drawMatchTab(Node content, const WarViewModel& model, const MatchTab& tab);
 // The semi-finals, the final and the champion, in round phase `phase` of `getFourCtrlTime`.
-void drawLastTab(Node content, const WarViewModel& model, int phase);
+void gItemFunction(Node content, const WarViewModel& model, int phase);
 
 }  // namespace war

@@ -40,9 +40,14 @@ void fillFooter(Prefab body, const WarViewModel& model, Stage stage) {
   body["_txtAreaValue"].setText(gFunc::getPlatString(runtimeData::data().areaType));
   body["_txtRankValue"].setText(takesPart ? stageRank(model, stage).text() : "未参赛");
   body["_txtWinsValue"].setText(takesPart ? concat(model.data.current) : "未参赛");
-  if (takesPart) return;
-  for (const char* tag : {"_txtNameValue", "_txtAreaValue", "_txtRankValue", "_txtWinsValue"})
-    body[tag].setFillColor(Color::hex(0x7C7C7D));
+  constexpr const char* pairs[][2] = {{"_txtName", "_txtNameValue"},
+                                      {"_txtArea", "_txtAreaValue"},
+                                      {"_txtRank", "_txtRankValue"},
+                                      {"_txtWins", "_txtWinsValue"}};
+  for (const auto& [label, value] : pairs) {
+    body[value].setX(body[label].x() + body[label].width());
+    if (!takesPart) body[value].setFillColor(Color::hex(0x7C7C7D));
+  }
 }
 
 void openList(const Screen& options, Stage stage) {

@@ -13,6 +13,8 @@ namespace war {
 namespace {
 
 constexpr double stripY = 1250, claimerRoom = 40, iconPitch = 120, headingToIcons = 75, sectionGap = 30;
+// From the next section's place to just under the last icons.
+constexpr double bottomTrim = 70;
 constexpr Point stampAt{565, 1240};
 
 PrefabModule fabs() { return gFabsMgr("active.warView.rewardFabs"); }
@@ -43,8 +45,8 @@ multiUI::TierPanel tierCard(const StageTier& tier, int position, Stage stage,
     placed.push_back({&awards, section.heading, y});
     y += headingToIcons + gUI::awardRowCount(awards) * iconPitch + sectionGap;
   }
-  const multiUI::TierPanel panel =
-      multiUI::createTierFrame(tierLabel(tier, position, stage), y - 30, {multiUI::TierLook::alliance});
+  const multiUI::TierPanel panel = multiUI::createTierFrame(tierLabel(tier, position, stage), y - bottomTrim,
+                                                            {multiUI::TierLook::alliance});
   for (const Placed& part : placed) {
     const Prefab heading = panel.add(fabs().create("createSection")).at(0, part.y).as<Prefab>();
     heading.image("_imgHeading")
@@ -65,7 +67,7 @@ class RewardTab {
     drawTiers();
     model_.resetStripFlags();
     drawStrip();
-    options_.refreshRed();
+    options_.refreshRedFun();
   }
 
  private:
@@ -126,7 +128,7 @@ class RewardTab {
 
   void refresh() {
     drawStrip();
-    options_.refreshRed();
+    options_.refreshRedFun();
   }
 
   void settle() {

@@ -10,7 +10,7 @@ struct RewardTabOptions {
   Prefab screen;  // the rewards screen
   Screen view;    // the scene's, which takes the award view
   Stage stage = Stage::final;
-  Callback refreshRed;
+  Callback refreshRedFun;
 };
 
 // The tiers of one stage with the phase strip under them.

@@ -48,7 +48,7 @@ class RewardView {
                      .screen = root_,
                      .view = options_,
                      .stage = index == 1 ? Stage::final : Stage::promotion,
-                     .refreshRed = [this] { refreshRed(); }});
+                     .refreshRedFun = [this] { refreshRedFun(); }});
   }
 
   bool isRed(Stage stage) const {
@@ -58,7 +58,7 @@ class RewardView {
     return state == 1 && timelib::getCurTime() >= time.aEnd + time.computeTime;
   }
 
-  void refreshRed() const {
+  void refreshRedFun() const {
     root_["_imgRed1"].setVisible(isRed(Stage::final));
     root_["_imgRed2"].setVisible(isRed(Stage::promotion));
   }
