@@ -31,6 +31,9 @@ constexpr int poolSize = std::size(servantPool);
 // Results by race, the two alliances and the player's servant and card in it.
 struct Cache {
   std::map<std::tuple<int, int, int, int, int>, bool> firstWins;
+  // The knockout seeds, worked out once a second: the promotion is settled by then and cannot change.
+  int64_t seededAt = -1;
+  std::vector<int> seeds;
 };
 
 Value races_() {
@@ -265,8 +268,11 @@ std::vector<int> ranking(Call& call, bool promotionOnly) {
 std::vector<int> seeds(Call& call) {
   const auto last = raceOf(promotionRaces);
   if (!last || !last->isSettled()) return {};
+  Cache& cache = call.account.of<Cache>();
+  if (cache.seededAt == now()) return cache.seeds;
   std::vector<int> order = ranking(call, true);
   order.resize(std::min<size_t>(order.size(), finalists()));
+  cache.seededAt = now(), cache.seeds = order;
   return order;
 }
 

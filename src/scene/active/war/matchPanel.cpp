@@ -130,11 +130,12 @@ class MatchPanel {
     right["_txtName"].setText(withServer(record.opponentName, record.opponentArea));
     right.fill("_txtCount", record.opponentCount);
     right.fill("_txtPower", power(record.opponentPower));
-    if (isLostBefore)
-      for (const char* tag : {"_txtName", "_txtCount", "_txtPower", "_txtServant"}) {
+    if (isLostBefore) {
+      for (const char* tag : {"_txtName", "_txtCount", "_txtPower", "_txtServant"})
         left[tag].setFillColor(Color::hex(gray));
+      for (const char* tag : {"_txtName", "_txtCount", "_txtPower"})
         right[tag].setFillColor(Color::hex(gray));
-      }
+    }
     const bool hasResult = now >= times.result;
     const bool isDecided = hasResult && record.result != 0;
     if (isDecided && !beyond) {
@@ -177,11 +178,12 @@ class MatchPanel {
     if (row.kind == RoundKind::knockout && now < model_.roundTimes(row.position - 1).result) {
       right.hide();
       card["_imgVs"].hide();
-      card["_txtCenter"].setText(allianceFight::revealText(model_.data.schedule.timeTip, index));
+      card["_txtCenter"].setText(allianceFight::revealText(model_.data.schedule.timeTip, index)).setY(-20);
     }
     if (record.isBye()) {
       right.hide();
-      card["_txtCenter"].setText("本轮轮空进入下一轮");
+      card["_imgVs"].hide();
+      card["_txtCenter"].setText("本轮轮空进入下一轮").setY(-20);
     }
     if (beyond) {
       left.hide(), right.hide(), card["_txtClock"].hide(), card["_btnAction"].hide(),
@@ -312,10 +314,10 @@ class MatchPanel {
   }
 
   void refetch() {
+    // Every card, not only those from the focus on: the clock may have passed several results at once.
     model_.reqFightList(popup_.content().whileAlive([this] {
       refreshHeader();
-      for (size_t i = 0; i < cards_.size(); ++i)
-        if (static_cast<int>(i) >= tip_.focus) buildCard(i);
+      for (size_t i = 0; i < cards_.size(); ++i) buildCard(i);
     }));
     model_.judgeRefresh(model_.setCurWarID().first, model_.setCurWarID().second);
   }

@@ -35,12 +35,16 @@ void WarViewModel::reqEnter(const SceneParams&, Reply enter) {
 void WarViewModel::reqEnter2(Reply done) {
   request("010000_GC", {}, [this, done](const Value& answer) {
     mappingEnter2(answer);
-    // A new digest of the promotion ranking: fetch and store it, and only then the digest.
-    if (const Value& md5 = answer["md5"]; md5.isPresent() && md5 != storageData::data()[rankDigest]) {
-      reqRankList(1, [md5] { storageData::data().set(rankDigest, md5); });
-    }
+    md5DataChange(answer);
     done(answer);
   });
+}
+
+void WarViewModel::md5DataChange(const Value& answer) {
+  // A new digest of the promotion ranking: fetch and store it, and only then the digest.
+  if (const Value& md5 = answer["md5"]; md5.isPresent() && md5 != storageData::data()[rankDigest]) {
+    reqRankList(1, [md5] { storageData::data().set(rankDigest, md5); });
+  }
 }
 
 void WarViewModel::reqEnter3(Reply done) {

@@ -115,6 +115,8 @@ class WarViewModel : public ViewModel,
   void mappingEnter(const Value& answer);
   // `kind` 3: the promotion ranking of "010004_GC".
   void mappingEnter2(const Value& answer, int kind = 0);
+  // Stores the promotion ranking anew when the enter answer's digest differs from the stored one.
+  void md5DataChange(const Value& answer);
   void reqRankList(int rankType, Callback done);
   void listRanking(Callback done);
   void reqOnceAward(int rankID, Callback done);

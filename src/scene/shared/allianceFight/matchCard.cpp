@@ -86,8 +86,8 @@ class AllianceCard {
     const int place = static_cast<int>(row.index) + 1;
     const int count = recordCount(model_.cardRecords());
     if (!round.isRound()) {
-      if (place <= count + 1)
-        content.add(fabs.create("createRestRow")).as<Prefab>().label("_txtLabel").setText(round.label);
+      // The rest between the stages reads the same however far the alliance came.
+      content.add(fabs.create("createRestRow")).as<Prefab>().label("_txtLabel").setText(round.label);
       return;
     }
     const Prefab face = content.add(fabs.create("createRoundRow")).as<Prefab>();

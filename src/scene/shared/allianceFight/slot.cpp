@@ -88,6 +88,7 @@ void Slot::beforeFightPlan(Callback done) {
   if (!group.isExist()) return;
   const int plan = planID();
   if (plan == 0 || (plan == 1 && !fighter.isAmbush)) return done();
+  if (!figure_) return done();
   if (fighter.isAmbush || plan == 8) return figure_->speak(done);
   figure_->usePlan(*enemyPosition, done);
 }
@@ -116,7 +117,7 @@ void Slot::decideDuel() {
 }
 
 void Slot::fight() {
-  if (isSkip) {
+  if (isSkip || !figure_) {
     fighter.curBlood = std::max<int64_t>(_curBlood - enemyPosition->_curBlood, 0);
     return changeStatus(SlotState::preOver);
   }
@@ -139,7 +140,7 @@ void Slot::preOverMeeting() {
 
 void Slot::afterFightPlan(Callback done) {
   if (!group.isExist()) return;
-  if (isSkip || planID() == 0) return done();
+  if (isSkip || planID() == 0 || !figure_) return done();
   if (planID() == 8 && comboNum == normalLimit() && fighter.curBlood > 0) {
     gMusic::playEffect("miracle");
     return figure_->speak(group.whileAlive([this, done] {
@@ -164,7 +165,7 @@ void Slot::afterOverMeeting() {
 }
 
 void Slot::exit(Callback done) {
-  if (isSkip) return done();
+  if (isSkip || !figure_) return done();
   const FighterRecord leaving = fighter;
   figure_->leave(comboNum >= maxComboNum, group.whileAlive([this, leaving, done] {
     if (fighter.userID == leaving.userID && fighter.servantID == leaving.servantID) {
