@@ -94,7 +94,8 @@ class RecordPanel {
     const Prefab frame = card.add(fabs().create("createCard"));
     frame["_txtLabel"].setText(row.label);
     const AdmireLogRow* record = recordOf(q);
-    if (isReached && record) return fillRound(q, frame, *record);
+    // A round without an opponent was not drawn for the alliance: it shows what is still to come.
+    if (isReached && record && record->opponentID != 0) return fillRound(q, frame, *record);
     const UnrevealedLine line = unrevealedLine(
         model_.checkAdmireAllianceFail(), allianceFight::revealText(schedule(), q - 1),
         model_.getTimeStatus1(), model_.data.myAdmireInfo.rank.place(), model_.data.schedule.base.finalists);

@@ -260,5 +260,27 @@ TEST_F(WarPages, AdmireResultsClaimPointsThenReplay) {
           shot warAdmireReplay.png)");
 }
 
+TEST_F(WarPages, AdmireResultsShowTheRestAndWhatIsStillToCome) {
+  enter("preview");
+  beOutsider();
+  reenter();
+  model->reqAdmireList([] {});
+  walk("wait 200");
+  const AdmireListRow last = model->data.allianceList.back();
+  model->reqAdmire(last.allianceID, last.area, [] {});
+  walk("wait 200");
+  at(settledOf(knockout(1)));
+  reenter();
+  showAdmireRecord(options());
+  walk(R"(wait 1500
+          shot warAdmireOut.png
+          drag 375 900 375 300
+          wait 1500
+          shot warAdmireOutLater.png
+          expect text "休战期"
+          expect text "大人膜拜的联盟已被淘汰"
+          shot warAdmireOut.png)");
+}
+
 }  // namespace
 }  // namespace war
