@@ -56,9 +56,10 @@ class RecordPanel {
 
   std::string rankText() const {
     const WarData& data = model_.data;
-    const auto entered = data.enterDataIndex.find(data.myAdmireID);
+    // By server and id: alliances of two servers may share an id.
+    const auto entered = data.enterDataAreaIndex.find({data.myAdmireInfo.area, data.myAdmireID});
     const std::optional<int> place =
-        entered == data.enterDataIndex.end() ? std::nullopt : std::optional(entered->second.place);
+        entered == data.enterDataAreaIndex.end() ? std::nullopt : std::optional(entered->second.place);
     return admireRankText(data.myAdmireInfo.rank.place(), place, data.enterData.size(),
                           data.schedule.base.finalists);
   }
