@@ -15,6 +15,8 @@ namespace {
 constexpr double stripY = 1250, claimerRoom = 40, iconPitch = 120, headingToIcons = 75, sectionGap = 30;
 // From the next section's place to just under the last icons.
 constexpr double bottomTrim = 70;
+// Under the icons of the list above, which end 100 above the next section's place.
+constexpr double claimerAbove = 45;
 constexpr Point stampAt{565, 1240};
 
 PrefabModule fabs() { return gFabsMgr("active.warView.rewardFabs"); }
@@ -37,7 +39,8 @@ multiUI::TierPanel tierCard(const StageTier& tier, int position, Stage stage,
     double y;
   };
   std::vector<Placed> placed;
-  double y = 100, claimerY = 0;
+  double y = 100;
+  std::optional<double> claimerY;
   for (const TierSection& section : sections) {
     const Awards& awards = section.list == 1 ? tier.sectionA : tier.sectionB;
     if (section.list == 2 && claimer) claimerY = y, y += claimerRoom;
@@ -45,6 +48,8 @@ multiUI::TierPanel tierCard(const StageTier& tier, int position, Stage stage,
     placed.push_back({&awards, section.heading, y});
     y += headingToIcons + gUI::awardRowCount(awards) * iconPitch + sectionGap;
   }
+  // A tier of one list names the claimer under it.
+  if (claimer && !claimerY) claimerY = y, y += claimerRoom;
   const multiUI::TierPanel panel = multiUI::createTierFrame(tierLabel(tier, position, stage), y - bottomTrim,
                                                             {multiUI::TierLook::alliance});
   for (const Placed& part : placed) {
@@ -55,7 +60,7 @@ multiUI::TierPanel tierCard(const StageTier& tier, int position, Stage stage,
   }
   if (claimer)
     panel.add(fabs().create("createClaimerLine"))
-        .at(0, claimerY + 5)
+        .at(0, *claimerY - claimerAbove)
         .as<Prefab>()
         .fill("_txtClaimer", *claimer);
   return panel;
