@@ -169,10 +169,13 @@ std::vector<Alliance> alliances(Call& call) {
                       .level = 3 + a % 6,
                       .popularity = 1000 + (allianceCount - a) * 137,
                       .leader = playerName(firstMember + 100 * a)};
-    if (a == 0) {
+    // A player without the voucher watches: another alliance of his server stands in the first seat.
+    if (a == 0 && takesPart(call)) {
       const Value& own = roleOf(call.account).login["role"]["alliance"];
       alliance.area = ownArea, alliance.id = call.account.allianceID, alliance.level = 6;
       alliance.name = own["allianceName"].text(names[0]);
+    } else if (a == 0) {
+      alliance.area = ownArea, alliance.id = 2999, alliance.name = "万象楼";
     }
     // The same id on another server, and two pairs whose area and id run together alike ("1" "23", "12" "3").
     if (a == 7) alliance.id = call.account.allianceID, alliance.area = ownArea % 12 + 1;

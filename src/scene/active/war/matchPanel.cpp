@@ -89,7 +89,7 @@ class MatchPanel {
     card.fill("_txtBadge", row.warIntegral);
     card.image("_imgState").setPicture(concat("assets/image/scene/war/match/", statePicture(row), ".png"));
     if (row.kind == RoundKind::knockout)
-      card["_gFigure"].add(gUI::newSkeletalRole({.sprineName = "war/final", .scale = 0.6}));
+      card["_gFigure"].add(gUI::newSkeletalRole({.sprineName = "war/final", .scale = 0.32}));
     const FightRecord* record = model_.getOneFigehtInfo(row.warID);
     if (!record) {
       for (const char* tag : {"_gLeft", "_gRight", "_imgVs", "_txtClock", "_btnAction", "_txtCenter"})

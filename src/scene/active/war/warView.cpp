@@ -34,8 +34,10 @@ class WarView : public ModelScene<WarViewModel> {
     multiAllianceFight::init(
         {.model = model_, .gPar = view(), .activeType = multiAllianceFight::Variant::tournament});
     screen_ = {view(), model_, [this] { refreshEnter(); }, [this] { refreshRedImg(); }};
-    if (!model_->isPromotionSettling()) return createMainView();
-    model_->reqEnter3(whileOpen([this](const Value&) { createMainView(); }));
+    createMainView();
+    // The promotion ranking replaces the entry list once it is in; a refused or dropped request leaves the
+    // entry list in its place rather than an empty screen.
+    if (model_->isPromotionSettling()) model_->reqEnter3(whileOpen([this](const Value&) { buildRanking(); }));
   }
 
   void createMainView() {
