@@ -192,6 +192,28 @@ TEST_F(WarPages, ExchangesRaiseThePriceUntilThePointsRunOut) {
           shot warExchangeShort.png)");
 }
 
+TEST_F(WarPages, TheLastExchangeKeepsItsPriceAndASpentItemShowsTheNext) {
+  enter();
+  server::war::Record& record = account().of<server::war::Record>();
+  record.integral = 5000;
+  record.exchanges[9] = 2;  // 500 points, three allowed
+  record.exchanges[8] = 5;  // 300 points, five allowed
+  showRewardView(options());
+  walk(R"(tap "积分兑换"
+          wait 300
+          expect text "552积分"
+          expect text "383积分")");
+  walk(R"(tap "兑换" 9
+          wait 500
+          expect sent 200204 {"exchangeID": 9}
+          expect text "552积分"
+          expect text "活动积分：4448")");
+  walk(R"(tap "兑换" 9
+          wait 300
+          expect text "已无可兑换次数！"
+          expect not sent 200204)");
+}
+
 TEST_F(WarPages, AnOutsiderAdmiresOnceForGold) {
   enter("preview");
   beOutsider();
