@@ -1,4 +1,5 @@
 // The alliance's own way through the tournament: a card a round, with its dispatch, replay and win points.
+#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "cUI/tap.hpp"
 #include "gamelib/dialogs/frames.hpp"
@@ -13,6 +14,7 @@
 #include "scene/shared/allianceFight/dispatch.hpp"
 #include "scene/shared/allianceFight/playback.hpp"
 #include "tools/animations.hpp"
+#include "tools/layout.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 #include "util/text.hpp"
@@ -26,7 +28,7 @@ using allianceFight::RoundRow;
 const PrefabModule fabs{"active.warView.matchPanelFabs"};
 constexpr double cardStep = 265, firstCardY = 140;
 constexpr int visibleCards = 5;
-constexpr uint32_t green = 0x2DBF00, red = 0xDF320A, gray = 0x9C9C9B;
+constexpr uint32_t green = 0x2DBF00, red = 0xDF320A, gray = 0x928C82;
 
 std::string withServer(const std::string& name, int64_t area) {
   return concat(name, "(", gFunc::getPlatString(area), ")");
@@ -123,18 +125,17 @@ class MatchPanel {
     const Prefab left = card.piece("_gLeft"), right = card.piece("_gRight");
     left["_txtName"].setText(
         withServer(data.myAllianceInfo ? data.myAllianceInfo->name : data.isName, data.areaType));
-    left.fill("_txtCount", record.ownCount);
-    left.fill("_txtPower", power(record.ownPower));
-    left.fill("_txtServant",
-              record.servantID > 0 ? servantModel::getName(record.servantID) : std::string("无"));
     right["_txtName"].setText(withServer(record.opponentName, record.opponentArea));
-    right.fill("_txtCount", record.opponentCount);
-    right.fill("_txtPower", power(record.opponentPower));
+    const std::string servant = record.servantID > 0 ? servantModel::getName(record.servantID) : "无";
+    const std::pair<const char*, std::string> lines[] = {{"_txtCount", concat(record.ownCount)},
+                                                         {"_txtPower", power(record.ownPower)},
+                                                         {"_txtServant", servant}};
+    for (const auto& [tag, value] : lines) writeLine(left[tag], value, isLostBefore, false);
+    writeLine(right["_txtCount"], concat(record.opponentCount), isLostBefore, true);
+    writeLine(right["_txtPower"], power(record.opponentPower), isLostBefore, true);
     if (isLostBefore) {
-      for (const char* tag : {"_txtName", "_txtCount", "_txtPower", "_txtServant"})
-        left[tag].setFillColor(Color::hex(gray));
-      for (const char* tag : {"_txtName", "_txtCount", "_txtPower"})
-        right[tag].setFillColor(Color::hex(gray));
+      left["_txtName"].setFillColor(Color::hex(gray));
+      right["_txtName"].setFillColor(Color::hex(gray));
     }
     const bool hasResult = now >= times.result;
     const bool isDecided = hasResult && record.result != 0;
@@ -189,6 +190,21 @@ class MatchPanel {
       left.hide(), right.hide(), card["_txtClock"].hide(), card["_btnAction"].hide(),
           card["_imgActionRed"].hide();
       card["_txtCenter"].setText("大人已被淘汰").setFillColor(Color::hex(red));
+    }
+  }
+
+  // A label in white1 and its value in green1, both in gray2 for a round lost or beyond the elimination.
+  static void writeLine(Node line, const std::string& value, bool isGrey, bool isRight) {
+    const Node tip = line.f("tip"), shown = line.f("value").setText(value);
+    if (isGrey) {
+      tip.setFillColor(gColor::gray2);
+      shown.setFillColor(gColor::gray2);
+    }
+    // The left side reads rightwards from its edge; the right side ends at its edge.
+    if (isRight) {
+      layout::leftInX(0, {tip, shown});
+    } else {
+      layout::rightInX(0, {tip, shown});
     }
   }
 
