@@ -93,6 +93,28 @@ TEST_F(WarPages, TheBracketFillsRoundByRoundUpToTheChampion) {
           shot warBracketChampion.png)");
 }
 
+TEST_F(WarPages, ThirtyTwoFinalistsDrawSixteenMatchesOnTheFirstTab) {
+  enter();
+  model->data.schedule.finalRound = 5;
+  Value pairs = Value::list();
+  for (const RankRow& row : model->data.enterData) {
+    if (pairs.size() == 11) break;
+    pairs.push(Value::list({row.allianceID, byeID, row.area, 0}));
+  }
+  const int first = model->data.schedule.race(knockout(1))->warID;
+  walk(concat(R"(reply 010010_GC {"detail": [[)", first, ", ", pairs.toJson(), "]]}"));
+  createKnockoutView(options());
+  walk(R"(wait 300
+          expect text "32进16强赛"
+          expect text "16进8强赛"
+          expect text "8进4强赛"
+          expect text "4强赛"
+          expect text "轮空"
+          expect text "32强联盟"
+          expect text "16强联盟"
+          shot warBracketThirtyTwo.png)");
+}
+
 TEST_F(WarPages, ASettlementCountDownRedrawsTheTabWithItsResults) {
   enter();
   const int64_t left = 30;
