@@ -7,7 +7,6 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/skeletalRole.hpp"
-#include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/servantTexts.hpp"
 #include "scene/active/war/screen.hpp"
