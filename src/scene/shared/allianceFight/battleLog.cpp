@@ -1,7 +1,6 @@
 #include "scene/shared/allianceFight/battleLog.hpp"
 
 #include "cUI/gColor.hpp"
-#include "cUI/timing.hpp"
 #include "util/text.hpp"
 
 namespace multiAllianceFight {
@@ -15,8 +14,10 @@ constexpr double rowGap = 10;
 BattleLog::BattleLog(Node layer, LogSides sides)
     : root_(layer.add(fabs.create("createLog"))), sides_(std::move(sides)) {
   const auto [left, right] = headerLines(sides_);
-  root_.label("_txtLeftEnter").setText(left);
+  const Node first = root_.label("_txtLeftEnter").setText(left);
+  // A long name wraps the first line, and the second follows it.
   root_.label("_txtRightEnter").setText(right);
+  root_["_txtRightEnter"].setY(first.y() + first.height() + rowGap);
 }
 
 void BattleLog::showHeader() {
@@ -32,7 +33,8 @@ void BattleLog::place(Node row) {
   row.at(20, nextY_);
   nextY_ += row.height() + rowGap;
   list.setScrollHeight(nextY_ + rowGap);
-  gFunc::scrollToItem({.view = list, .item = row, .time = 300ms, .isToDown = true});
+  // The new row is the last one, so the end of the log brings it in whole, past the list's top margin.
+  list.scrollToPosition({.y = list.endPosition().y, .time = 300ms});
 }
 
 void BattleLog::refreshData(const Slot& slot, Report phase) {

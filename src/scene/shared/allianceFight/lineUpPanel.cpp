@@ -39,7 +39,7 @@ class LineUpPanel {
     face["_btnSend/tip"].setText(word);
     face.button("_btnSend/btn").onRelease([this, word] {
       if (isLocked(concat("当前时间无法", word, "门客"))) return;
-      openPicker(1, [this](int) { refreshArray(); });
+      openPicker(1, [this](int, Callback) { refreshArray(); });
     });
     face.button("_btnPlan/btn").onRelease([this] { tapPlans(); });
   }
@@ -101,8 +101,10 @@ class LineUpPanel {
     return rowHeight + ambushHeight;
   }
 
-  // Kind 1 sends or withdraws the player's servant; kind 2 picks the servant behind the ambush plan.
-  void openPicker(int kind, Fn<void(int servantID)> listener) {
+  // Kind 1 sends or withdraws the player's servant; kind 2 picks the servant behind the ambush plan, and its
+  // listener gets the picker's close, for the plan's answer.
+  using PickerListener = Fn<void(int servantID, Callback closePicker)>;
+  void openPicker(int kind, PickerListener listener) {
     const Callback none;
     openServantPicker({.parent = holder_,
                        .backIndex = kind == 1 ? 7 : 8,
@@ -118,7 +120,7 @@ class LineUpPanel {
                       [this] { return model_.getServantOrder(model_.upDown()); });
   }
 
-  PickerCell dispatchCell(int servantID, Callback close, Fn<void(int)> listener) {
+  PickerCell dispatchCell(int servantID, Callback close, PickerListener listener) {
     if (model_.getHadFightServantDic().contains(servantID)) return {.text = "已派遣"};
     switch (model_.getCheckType(servantID)) {
       case CheckType::ambush: return {.text = "伏兵"};
@@ -129,7 +131,7 @@ class LineUpPanel {
                   model_.reqCheckServant({}, args_.warID, holder_.whileAlive([close, listener] {
                     gUI::toast("撤销成功");
                     close();
-                    listener(0);
+                    listener(0, {});
                   }));
                 }};
       default: {
@@ -140,22 +142,21 @@ class LineUpPanel {
                                          holder_.whileAlive([word, close, listener, servantID] {
                                            gUI::toast(word + "成功");
                                            close();
-                                           listener(servantID);
+                                           listener(servantID, {});
                                          }));
                 }};
       }
     }
   }
 
-  PickerCell ambushCell(int servantID, Callback close, Fn<void(int)> listener) {
+  PickerCell ambushCell(int servantID, Callback close, PickerListener listener) {
     if (model_.getHadFightServantDic().contains(servantID)) return {.text = "已派遣"};
     const CheckType type = model_.getCheckType(servantID);
     if (type == CheckType::ambush) return {};
     if (type == CheckType::sentWithoutPlan || type == CheckType::sentWithPlan) return {.text = "派遣中"};
     return {.button = "派遣", .onTap = [this, servantID, close, listener] {
               if (isLocked("当前时间无法派遣")) return;
-              close();
-              listener(servantID);
+              listener(servantID, close);
             }};
   }
 
@@ -191,15 +192,21 @@ class LineUpPanel {
       gUI::toast("请先派遣门客！");
       return;
     }
-    const auto send = [this, plan, close](const ServantStats& ambush) {
-      model_.reqUsePlan(args_.warID, plan.planID, ambush, plan.propID, holder_.whileAlive([this, close] {
-        close();
-        refreshArray();
-        gUI::toast("锦囊使用成功！");
-      }));
+    // The panels close only in the answer: a refused plan leaves them as they were.
+    const auto send = [this, plan, close](const ServantStats& ambush, Callback closePicker) {
+      model_.reqUsePlan(args_.warID, plan.planID, ambush, plan.propID,
+                        holder_.whileAlive([this, close, closePicker] {
+                          closePicker();
+                          close();
+                          refreshArray();
+                          gUI::toast("锦囊使用成功！");
+                        }));
     };
-    if (plan.planID == 1) return openPicker(2, [send](int servantID) { send(ServantStats::of(servantID)); });
-    send({});
+    if (plan.planID == 1) {
+      return openPicker(
+          2, [send](int servantID, Callback closePicker) { send(ServantStats::of(servantID), closePicker); });
+    }
+    send({}, {});
   }
 
   Node holder_;

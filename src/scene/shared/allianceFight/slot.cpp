@@ -61,7 +61,7 @@ void Slot::changeStatus(SlotState state) {
       report(Report::over);
       return afterFightPlan([this] {
         showNext = fighter.curBlood <= 0 || planID() == 7 || comboNum >= maxComboNum;
-        if (!showNext && figure_) figure_->refreshCombo(comboNum);
+        if (!showNext && figure_) figure_->showCombo();
         changeStatus(SlotState::afterOver);
       });
     case SlotState::afterOver:

@@ -133,8 +133,9 @@ void SlotFigure::refreshCombo(int n) {
   badge.setY(-280);
   const Node digits = gUI::createNumImg({.num = n, .imgType = 20, .parent = badge["_gNum"]});
   digits.setAnchor(1, 0.5);
-  combo.show();
 }
+
+void SlotFigure::showCombo() { role_.f("gCombo").show(); }
 
 void SlotFigure::speak(Callback done) {
   const int plan = slot_.planID();

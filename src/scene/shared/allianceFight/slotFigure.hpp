@@ -22,7 +22,9 @@ class SlotFigure {
   void clash(Callback atHit);
   void leave(bool isWalkOff, Callback done);
 
+  // Redraws the streak badge; a clash hides it until `showCombo`, so a beaten fighter leaves without it.
   void refreshCombo(int n);
+  void showCombo();
   int64_t getCurBlood() const { return shownBlood_; }
   void animationsBoold(int64_t value, Callback done);
   void showPlanBlood(int planID);

@@ -69,6 +69,7 @@ class FakeDispatch : public DispatchModel {
   }
   void reqUsePlan(int round, int planID, const ServantStats& ambush, int propID, Callback done) override {
     sent.push_back(concat("010015 ", round, " ", planID, " ", ambush.servantID, " ", propID));
+    if (isPlanRefused) return;
     JoinRow& own = rows[static_cast<size_t>(ownIndex - 1)];
     own.planID = planID;
     own.ambushServantID = ambush.servantID;
@@ -79,6 +80,7 @@ class FakeDispatch : public DispatchModel {
   std::vector<int> servants;
   std::vector<JoinRow> rows;
   int ownIndex = 0, order = 0;
+  bool isPlanRefused = false;  // the server refuses, and the acknowledgement never runs
   std::vector<std::string> sent;
 };
 
@@ -142,6 +144,34 @@ TEST_F(Dispatch, SendsAServantUsesAPlanAndRefusesFromTheLock) {
   walk("back\nwait 400");
   EXPECT_EQ(completed, 0);
   EXPECT_EQ(model->ownIndex, 0);
+}
+
+TEST_F(Dispatch, TheAmbushPlanTakesAFreeServantAndClosesItsPanelsOnlyInTheAnswer) {
+  userModel::data().props[132].number = 2;
+  model->reqCheckServant(ServantStats::of(model->servants.at(0)), 4, {});
+  model->isPlanRefused = true;
+  open();
+  walk(R"(tap "锦囊"
+          wait 400
+          tap "使用" 1
+          wait 400
+          expect text "派遣中"
+          expect text "已派遣"
+          tap "派遣" 1
+          wait 400
+          expect no text "锦囊使用成功！"
+          expect text "*活动期间每名门客仅可参战一次"
+          expect text "每轮战斗只能使用一个锦囊")");
+  const std::string ambush = concat("010015 4 1 ", model->servants.at(1), " 132");
+  EXPECT_EQ(model->sent.back(), ambush);
+  model->isPlanRefused = false;
+  walk(R"(tap "派遣" 1
+          wait 400
+          expect text "锦囊使用成功！"
+          expect no text "*活动期间每名门客仅可参战一次"
+          expect no text "每轮战斗只能使用一个锦囊"
+          expect text "伏兵：")");
+  EXPECT_EQ(model->sent.back(), ambush);
 }
 
 TEST(JoinRows, ReadTheirAnswerPositions) {

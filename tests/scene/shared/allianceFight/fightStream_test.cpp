@@ -150,6 +150,13 @@ TEST(FightStream, TheBattleEndsAsTheSidesRunOut) {
        1,
        false,
        true},
+      // The same on the right: the closing pair still leaves the left record empty.
+      {"the right's card 7 wins and leaves",
+       {side({member(1, 100), member(2, 100)}), side({member(3, 1000, {.id = 7})})},
+       tournament(),
+       1,
+       true,
+       true},
       {"both run out in one duel",
        {side({member(1, 200, {.id = 7})}), side({member(2, 100)})},
        tournament(),

@@ -13,7 +13,7 @@ class Playback : public GameTest {
     war.bind();
   }
 
-  void fightTen() {
+  void fightTen(const std::string& ourName = "青龙会", const std::string& theirName = "白虎堂") {
     std::vector<Member> ours, theirs;
     const char* names[] = {"赵云", "钱谦", "孙策", "李白", "周瑜", "吴用", "郑和", "王维", "冯唐", "陈平"};
     for (int64_t i = 0; i < 10; ++i) {
@@ -27,7 +27,16 @@ class Playback : public GameTest {
                                  : i == 5 ? 7
                                           : 0));
     }
-    war.fight({warSide(11, "青龙会", ours), warSide(12, "白虎堂", theirs)});
+    war.fight({warSide(11, ourName, ours), warSide(12, theirName, theirs)});
+  }
+
+  // Where the text that holds `part` lies, and the part of it that is not clipped.
+  static std::pair<Bounds, Bounds> placeOf(std::string_view part) {
+    for (const drive::Sight& sight : drive::sights()) {
+      if (sight.node.text().find(part) != std::string::npos) return {sight.node.contentBounds(), sight.seen};
+    }
+    ADD_FAILURE() << "no text with " << part;
+    return {};
   }
 
   FakeWar war;
@@ -56,6 +65,19 @@ TEST_F(Playback, AFirstLookPlaysEveryDuelWithItsLogThenTheResult) {
           wait 300
           expect text "战败联盟："
           shot allianceFightRankLost.png)");
+}
+
+TEST_F(Playback, TheLogWrapsLongNamesWithoutOverlapAndEndsWithItsLastLineWhole) {
+  fightTen("天下第一大青龙会", "江湖无双大白虎堂");
+  intoFightView({.group = stage()}).doPlay(0);
+  walk("wait 600");
+  const Bounds first = placeOf("来势汹汹").first;
+  const Bounds second = placeOf("毫不逊色").first;
+  EXPECT_GT(first.height(), 40) << "the first line wraps";
+  EXPECT_GE(second.yMin, first.yMax + 10);
+  walk("wait 120000");
+  const auto [whole, seen] = placeOf("所向披靡");
+  EXPECT_NEAR(seen.height(), whole.height(), 0.5) << "the log's window cuts the last line";
 }
 
 TEST_F(Playback, ASecondLookOpensOnTheResultAndReplaysInFull) {
