@@ -40,4 +40,10 @@ void flyOut(Node screen, gUI::AwardGrid grid, const Awards& awards, const FlyOut
   screen.after(lastStart + fadeDelay + options.fadeTime + options.rest, options.onComplete);
 }
 
+void flyOut(Node screen, Point from, const Award& award, const FlyOut& options) {
+  gMusic::playEffect("get1");
+  fly(screen, screen.contentToLocal(from), award, options);
+  screen.after(fadeDelay + options.fadeTime + options.rest, options.onComplete);
+}
+
 }  // namespace packs
