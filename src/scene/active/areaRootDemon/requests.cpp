@@ -1,0 +1,251 @@
+// What the event asks of the server, and what each answer changes.
+#include "data/logServerUtil.hpp"
+#include "data/runtimeData.hpp"
+#include "model/applyAward.hpp"
+#include "model/prop.hpp"
+#include "model/servant.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/areaRootDemon/areaRootDemonViewModel.hpp"
+#include "scene/active/areaRootDemon/rules.hpp"
+#include "tools/timelib.hpp"
+
+namespace areaRootDemon {
+namespace {
+
+constexpr int charmID = 1, restorePropID = 71;
+constexpr int64_t mostCharms = 20;
+
+void logPropSpent(int propID, const char* way) {
+  logServerUtil::doLog({.logType = logServerUtil::LogType::propSpent,
+                        .propID = propID,
+                        .propName = propModel::getPropName(propID),
+                        .propCurNum = userModel::propNumber(propID),
+                        .propCostNum = 1,
+                        .propCostWay = way});
+}
+
+void spendProp(int propID) { userModel::reduce({Award::prop(propID)}); }
+
+}  // namespace
+
+boss::Fight fightFrom(const Value& answer) {
+  const Value& npc = answer["npc"];
+  const Value& info = answer["info"];
+  boss::Fight fight{.enemyID = npc[2].asInt(),
+                    .hpLeft = npc[3].integer(),
+                    .hpFull = npc[4].integer(),
+                    .killer = {0, npc[6].integer()},
+                    .killerName = npc[5].text(),
+                    .fightDamage = info[7].integer(),
+                    .score = info[6].integer(),
+                    .isMyKill = info[4].integer() == 1};
+  for (const Value& row : answer["damage"]) {
+    fight.damage.push_back({{row[5].integer(), row[1].integer()}, row[2].text(), row[4].integer()});
+  }
+  if (const Awards pays = Award::listFrom(info[5]); !pays.empty()) {
+    fight.killAward = boss::KillAward{pays[0].amount, pays.size() >= 3 ? std::optional(pays[2]) : std::nullopt};
+  }
+  return fight;
+}
+
+void AreaRootDemonViewModel::takeFight(const Value& answer) {
+  fight_ = fightFrom(answer);
+  fightIndex_ = answer["npc"][1].asInt();
+  servantDays_ = answer["servant"].rows<boss::ServantDay>();
+}
+
+void AreaRootDemonViewModel::takePool(const Value& answer) {
+  notices = answer["tNotice"].rows<Notice>();
+  remaining = answer["npc"].rows<Remaining>();
+}
+
+void AreaRootDemonViewModel::reqActivityShop(Callback done) {
+  request(release_.codes.shop, {}, [this, done](const Value& answer) {
+    const Value& info = answer["info"];
+    points_ = info[1].integer();
+    if (release_.shopSendsGold) userModel::data().gold = info[2].integer();
+    charms = info[release_.shopSendsGold ? 3 : 2].integer();
+    bought_.clear();
+    for (const Value& row : answer["buy"]) bought_[row[1].asInt()] = row[2].integer();
+    exchanged_.clear();
+    for (const Value& row : answer["exchange"]) exchanged_[row[1].asInt()] = row[2].integer();
+    done();
+  });
+}
+
+void AreaRootDemonViewModel::reqExchange(const boss::ExchangeRow& row, Callback done) {
+  const int id = row.id;
+  request(release_.codes.exchange, {{"exchangeID", id}}, [this, id, done](const Value& answer) {
+    points_ = answer["info"][1].integer();
+    userModel::award(Award::listFrom(answer["info"][2]));
+    ++exchanged_[id];
+    done();
+  });
+}
+
+void AreaRootDemonViewModel::reqBuy(const boss::PackRow& pack, int64_t price, Callback done) {
+  const int id = pack.id;
+  request(release_.codes.buy, {{"buyID", id}}, [this, id, price, done](const Value& answer) {
+    const Value& info = answer["info"];
+    userModel::data().gold = info[1].integer();
+    if (id == charmID) {
+      charms = std::min(info[3].integer(), mostCharms);
+    } else {
+      userModel::award(Award::listFrom(info[2]));
+    }
+    // Every purchase counts here, so that a limit holds before the next shop answer.
+    ++bought_[id];
+    logServerUtil::logGoldSpent(price);
+    done();
+  });
+}
+
+void AreaRootDemonViewModel::reqEnterFight(int intoType, Callback done) {
+  request(release_.codes.enterFight, {{"intoType", intoType}}, [this, done](const Value& answer) {
+    const Value& info = answer["info"];
+    explore.left = info[1].integer();
+    explore.nextAt = info[2].integer();
+    explore.bought = info[3].integer();
+    explore.poolNum = info[4].integer();
+    explore.poolMax = info[5].integer();
+    explore.pending = {info[7].asInt(), info[6].asInt()};
+    takePool(answer);
+    done();
+  });
+}
+
+void AreaRootDemonViewModel::reqExplore(Callback done) {
+  request(release_.codes.explore, {}, [this, done](const Value& answer) {
+    const Value& npc = answer["npc"];
+    const int kind = npc[1].asInt();
+    explore.found = kind == 1 || kind == 2 ? Found(kind) : Found::nothing;
+    explore.drawn = {npc[2].asInt(), npc[3].asInt()};
+    const Value& info = answer["info"];
+    explore.left = info[1].integer();
+    explore.nextAt = info[2].integer();
+    explore.bought = info[3].integer();
+    explore.poolNum = info[4].integer();
+    explore.poolMax = info[5].integer();
+    done();
+  });
+}
+
+void AreaRootDemonViewModel::reqBuyExploreTimes(Callback done) {
+  request(release_.codes.buyExplore, {}, [this, done](const Value& answer) {
+    const Value& info = answer["info"];
+    explore.left = info[1].integer();
+    explore.nextAt = info[2].integer();
+    explore.bought = info[3].integer();
+    explore.poolNum = info[4].integer();
+    takePool(answer);
+    userModel::data().gold = release_.boughtGoldInInfo ? info[8].integer() : answer["gold"][1].integer();
+    done();
+  });
+}
+
+void AreaRootDemonViewModel::reqOpenCowry(int npcIndex, int propID, Callback done) {
+  request(release_.codes.openChest, {{"npcIndex", npcIndex}}, [this, propID, done](const Value& answer) {
+    chestAwards = Award::listFrom(answer["reward"]);
+    chestRefusal = answer["open"][1].text();
+    const bool isOpened = chestRefusal.empty();
+    if (isOpened) {
+      spendProp(propID);
+      userModel::award(chestAwards);
+    }
+    const Value& info = answer["info"];
+    explore.left = info[1].integer();
+    explore.nextAt = info[2].integer();
+    explore.poolNum = info[4].integer();
+    takePool(answer);
+    // Only a key that was spent is told.
+    if (isOpened) logPropSpent(propID, "跨服妖后开宝箱");
+    done();
+  });
+}
+
+void AreaRootDemonViewModel::reqJoinFight(int npcID, int npcIndex, Callback done) {
+  const Value fields{{"npcID", npcID},
+                     {"npcIndex", npcIndex},
+                     {"freshTime", timelib::formatDebugDate(timelib::getCurTime())}};
+  request(release_.codes.joinFight, fields, [this, done](const Value& answer) {
+    takeFight(answer);
+    done();
+  });
+}
+
+void AreaRootDemonViewModel::reqFight(int servantID, Fn<void(boss::FightReply)> done) {
+  Value fields{{"servantID", servantID}};
+  if (release_.hasFiefBonus) fields.merge({{"power", servantModel::getFightValue(servantID)}});
+  request(release_.codes.startFight, fields, [this, done](const Value& answer) {
+    if (release_.hasFiefBonus && answer.has("welfare")) {
+      userModel::setServantAdd(answer["welfare"].rows<Leveled>());
+      return done(boss::FightReply::welfareChanged);
+    }
+    takeFight(answer);
+    explore.poolNum = answer["info"][8].integer();
+    if (fight_.isMyKill) userModel::award(Award::listFrom(answer["info"][5]));
+    done(boss::FightReply::fought);
+  });
+}
+
+void AreaRootDemonViewModel::reqRestore(int servantID, Callback done) {
+  request(release_.codes.restore, {{"servantID", servantID}, {"propID", restorePropID}},
+          [this, servantID, done](const Value&) {
+            spendProp(restorePropID);
+            logPropSpent(restorePropID, "恢复门客");
+            for (boss::ServantDay& day : servantDays_) {
+              if (day.servantID == servantID) day.spent = false;
+            }
+            done();
+          });
+}
+
+void AreaRootDemonViewModel::reqEnterAwardList(Callback done) {
+  request(release_.codes.awardList, {}, [this, done](const Value& answer) {
+    ownPersonal = Standing::from(answer["myrank"]);
+    ownServer = Standing::from(answer["arearank"]);
+    done();
+  });
+}
+
+void AreaRootDemonViewModel::reqRankList(boss::RankKind kind, Fn<void(const boss::RankList&)> done) {
+  request(release_.codes.rankList, {{"rankID", int(kind)}}, [kind, done](const Value& answer) {
+    const Value& own = answer["myRank"];
+    boss::RankList list{.ownRank = Rank::from(own[1]), .ownScore = own[2].integer()};
+    if (kind == boss::RankKind::personal) {
+      for (const Value& row : answer["rank"]) {
+        list.rows.push_back({{row[5].integer(), row[1].integer()}, row[2].text(), row[4].integer()});
+      }
+      return done(list);
+    }
+    list.ownScore = own[3].integer(own[2].integer());
+    std::vector<ServerScore> servers = answer["rank"].rows<ServerScore>();
+    sortServers(servers);
+    const int64_t ownArea = runtimeData::data().areaType;
+    for (size_t place = 1; place <= servers.size(); ++place) {
+      const ServerScore& row = servers[place - 1];
+      list.rows.push_back({{0, row.area}, "", row.score});
+      if (row.area == ownArea) list.ownRank = Rank(int(place)), list.ownScore = row.score;
+    }
+    done(list);
+  });
+}
+
+void AreaRootDemonViewModel::reqClaim(boss::RankKind kind, Fn<void(const Awards&)> done) {
+  const RequestScope claimScope{.rankType = release_.activeType, .areaType = areaType, .isByUserID = true};
+  request(release_.codes.claim, {{"rewardType", int(kind)}}, [this, kind, done](const Value& answer) {
+    const Awards awards = Award::listFrom(answer["reward"]);
+    claimed_[kind == boss::RankKind::server ? 0 : 1] = true;
+    userModel::award(awards);
+    done(awards);
+  }, {.scope = claimScope});
+}
+
+void AreaRootDemonViewModel::reqAllianceEnemy(int scanType, Callback done) {
+  request(release_.codes.sharedIntel, {{"scanType", scanType}}, [this, done](const Value& answer) {
+    intel = answer["info"].rows<Intel>();
+    done();
+  });
+}
+
+}  // namespace areaRootDemon

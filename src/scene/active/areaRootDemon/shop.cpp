@@ -1,0 +1,23 @@
+#include "scene/active/areaRootDemon/areaRootDemonViewModel.hpp"
+#include "scene/shared/boss/shopPanel.hpp"
+
+namespace areaRootDemon {
+namespace {
+
+constexpr int shopIndex = 13;
+
+}  // namespace
+
+void AreaRootDemonViewModel::openShop(Node parent, Callback closed) {
+  auto self = std::static_pointer_cast<AreaRootDemonViewModel>(
+      std::static_pointer_cast<ViewModel>(shared_from_this()));
+  reqActivityShop(parent.whileAlive([self, parent, closed] {
+    const std::shared_ptr<boss::ShopModel> shop = self;
+    boss::showShopPanel({.parent = parent,
+                         .tabs = {boss::packTab(shop, parent), boss::exchangeTab(shop)},
+                         .backIndex = shopIndex,
+                         .onComplete = closed});
+  }));
+}
+
+}  // namespace areaRootDemon
