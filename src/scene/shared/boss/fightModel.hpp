@@ -16,6 +16,9 @@ struct DamageRow {
   PlayerKey key;
   std::string name;
   int64_t damage = 0;
+
+  // [area, name, _, damage, userID]
+  static DamageRow from(const Value& row);
 };
 
 // What a kill pays besides the fight's own score: the bonus counts as score and as points alike.

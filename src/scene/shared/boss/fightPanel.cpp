@@ -50,7 +50,7 @@ class Panel {
 
   void poll() {
     model_.reqPoll(root_.whileAlive([this] {
-      if (isStopped_) return;
+      if (isPollStopped_) return;
       refreshBottom();
       refreshBlood();
       if (model_.fight().isDead()) return showKilled();
@@ -128,8 +128,8 @@ class Panel {
     root_["_gServant"].removeChildren();
     root_["_gFightBtn"].removeChildren();
     servant_ = turn && turn->state == ServantState::free ? std::optional(turn->servantID) : std::nullopt;
-    const Prefab card =
-        root_["_gServant"].add(createFightPiece("createServantCard")).setScale(cardScale).as<Prefab>();
+    card_ = root_["_gServant"].add(createFightPiece("createServantCard")).setScale(cardScale).as<Prefab>();
+    const Prefab card = card_;
     card["_gPlate"].setVisible(servant_.has_value());
     if (servant_) {
       card["_btnCard"].hide();
@@ -160,6 +160,7 @@ class Panel {
   }
 
   void fought(int servantID, FightReply reply) {
+    if (isKilled_) return;  // a poll that was on its way found the enemy dead
     if (reply == FightReply::refused) return runOn();
     if (reply == FightReply::welfareChanged) {
       gUI::showTextOption({.texts = {"领地福利已变更"},
@@ -171,7 +172,7 @@ class Panel {
       return;
     }
     root_["_gFightBtn"].removeChildren();
-    const Prefab card = root_["_gServant"].children().front().as<Prefab>();
+    const Prefab card = card_;
     card["_gPlate"].hide();
     card["_txtPick"].hide();
     const Fight& fight = model_.fight();
@@ -195,6 +196,7 @@ class Panel {
 
   void resultClosed() {
     refreshBottom();
+    if (isKilled_) return;
     if (model_.fight().isDead()) {
       refreshBottom();
       return showKilled();
@@ -204,8 +206,8 @@ class Panel {
   }
 
   void showKilled() {
-    if (isStopped_) return;
-    isStopped_ = true;
+    if (isKilled_) return;
+    isKilled_ = isPollStopped_ = true;
     timer_.cancel();
     for (const char* tag : {"_gServant", "_gFightBtn", "_gEnemy", "_gBlood", "_gTaunt"})
       root_[tag].removeChildren();
@@ -223,7 +225,7 @@ class Panel {
     if (!model_.mayAct()) return timeOver();
     model_.openShop(root_, root_.whileAlive([this] {
       refreshShop();
-      if (!isStopped_) refreshServant(firstServant());
+      if (!isKilled_) refreshServant(firstServant());
     }));
   }
 
@@ -238,7 +240,7 @@ class Panel {
   }
 
   void leave() {
-    isStopped_ = true;
+    isPollStopped_ = true;
     timer_.cancel();
     model_.reqLeave(root_.whileAlive([this] {
       const Callback done = options_.onComplete;
@@ -252,10 +254,10 @@ class Panel {
   FightModel& model_;
   const FightLook& look_;
   EnemyLook enemy_;
-  Prefab blood_;
+  Prefab blood_, card_;
   PollPace pace_;
   Task timer_;
-  bool isHeld_ = false, isStopped_ = false;
+  bool isHeld_ = false, isPollStopped_ = false, isKilled_ = false;
   int64_t shownHP_ = 0;
   std::optional<int> servant_;
   Callback closeServants_;

@@ -8,6 +8,8 @@
 
 namespace boss {
 
+using team::PlayerKey;
+
 // The values are those of the award state and the requests.
 enum class RankKind { server = 1, personal = 2 };
 
@@ -16,6 +18,11 @@ struct RankRow {
   team::PlayerKey key;
   std::string name;
   int64_t score = 0;
+
+  // [area, score]
+  static RankRow serverFrom(const Value& row);
+  // [area, name, _, score, userID]
+  static RankRow personalFrom(const Value& row);
 };
 
 struct RankList {

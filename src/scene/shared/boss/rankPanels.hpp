@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "gamelib/dialogs/popup.hpp"
+#include "platform/scroll/scrollView.hpp"
 #include "scene/shared/boss/rankModel.hpp"
 
 namespace boss {
@@ -40,7 +41,7 @@ TierCard createTierCard(const TierCardOptions& options);
 // A tab of the rewards that the event fills, such as what each enemy pays; it has no strip.
 struct RewardsTab {
   std::string name;
-  Fn<void(Node content)> build;  // a 690 × 1120 area under the tabs, from its top-left corner
+  Fn<void(ScrollView list)> build;  // 690 wide; children go from its top-left corner
 };
 
 struct RankRewardsOptions {
@@ -71,8 +72,8 @@ void claimAndStamp(const ClaimOptions& options);
 Popup showCongratulation(Node screen, const Awards& awards, const Rank& rank);
 
 // The whole ranking of a kind, with the own line.
-Popup showRankList(Node screen, std::shared_ptr<RankModel> model, RankKind kind, const RankList& list,
-                   const RankLook& look = {});
+Popup showRankList(Node screen, RankKind kind, const RankList& list, const RankLook& look = {},
+                   Callback onClose = {});
 
 // The explore screen's short ranking: a server and a personal tab, each with the own line. It rebuilds
 // `parent` and starts on the server tab.

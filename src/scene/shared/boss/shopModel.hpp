@@ -15,6 +15,8 @@ struct PackRow {
   Award price;
   int64_t limit = -1;  // -1: no limit
 
+  // {buyID, rewardFormat, gold, limitTimes}, priced in gold.
+  static PackRow from(const Value& row);
   bool isCharm() const;
 };
 
@@ -24,6 +26,9 @@ struct ExchangeRow {
   Awards awards;
   int64_t basePrice = 0;
   int64_t limit = 0;  // 0 or less: never
+
+  // {exchangeID, rewardFormat, integral, limitTimes}
+  static ExchangeRow from(const Value& row);
 };
 
 // What the shop tabs ask of an event. `done` runs once the model and the player record hold the answer, and

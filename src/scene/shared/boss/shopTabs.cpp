@@ -65,6 +65,7 @@ class PackLine {
 
   void bought() {
     if (!pack_.awards.empty()) {
+      effects_.toFront();
       packs::flyOut(effects_, row_["_gIcon"].localToContent(), pack_.awards.front(), {.isShifted = true});
     }
     left_ = std::max<int64_t>(left_ - 1, 0);
@@ -164,10 +165,6 @@ ShopTab exchangeTab(std::shared_ptr<ShopModel> model, std::string name, std::str
             const double lines = double((rows.size() + 2) / 3);
             scroll.setScrollHeight(lines > 0 ? (lines - 1) * cellStep + cellBottom : 0);
           }};
-}
-
-bool PackRow::isCharm() const {
-  return !awards.empty() && awards.front().kind == Award::Kind::player && awards.front().id == charmValueID;
 }
 
 }  // namespace boss

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <set>
+
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "platform/time/appClock.hpp"
 #include "scene/shared/boss/fightModel.hpp"
+#include "scene/shared/boss/rankModel.hpp"
 #include "scene/shared/boss/shopModel.hpp"
+#include "tools/timelib.hpp"
 
 namespace boss {
 
@@ -48,6 +52,7 @@ class FakeFight : public FightModel {
   }
   void reqFight(int servantID, Fn<void(FightReply)> done) override {
     fought.push_back(servantID);
+    if (holdsFight) return (void)(heldFight = [this, done] { done(reply); });
     if (nextFight) state = *nextFight;
     if (reply != FightReply::fought || nextFight) done(reply);
   }
@@ -72,7 +77,8 @@ class FakeFight : public FightModel {
   std::vector<ServantPower> servants;
   std::vector<ServantDay> days;
   bool isAscending = false, isOpen = true, refusesPoll = false, holdsPoll = false;
-  Callback heldPoll;  // an answer still on its way
+  bool holdsFight = false;
+  Callback heldPoll, heldFight;  // answers still on their way
   FightReply reply = FightReply::fought;
   int polls = 0, leaves = 0, shops = 0;
   std::vector<Millis> pollTimes;
@@ -120,6 +126,67 @@ class FakeShop : public ShopModel {
   int64_t charms = 0, pointsLeft = 1200;
   bool isOpen = true;
   std::vector<int64_t> paid;
+};
+
+class FakeRank : public RankModel {
+ public:
+  FakeRank() { setClock(-1000, -200, 100, 5000); }
+
+  // Seconds from now.
+  void setClock(int64_t aStart, int64_t aEnd, int64_t computeTime, int64_t iEnd) {
+    const int64_t now = timelib::getCurTime();
+    time = {.smallType = 401,
+            .iStart = now + aStart,
+            .aStart = now + aStart,
+            .aEnd = now + aEnd,
+            .computeTime = computeTime,
+            .iEnd = now + iEnd};
+  }
+
+  int activeType() const override { return 401; }
+  const ActivityTime& timeConfig() const override { return time; }
+  bool isSpectator() const override { return spectator; }
+  const AwardTiers& tiers(RankKind kind) const override {
+    return kind == RankKind::server ? serverTiers : personalTiers;
+  }
+  Rank ownRank(RankKind kind) const override { return kind == RankKind::server ? serverRank : personalRank; }
+  void reqOwnRanks(Callback done) override {
+    ++ownRankAsks;
+    done();
+  }
+  void reqRankList(RankKind kind, Fn<void(const RankList&)> done) override {
+    listAsks.push_back(kind);
+    done(kind == RankKind::server ? serverList : personalList);
+  }
+  void reqClaim(RankKind kind, Fn<void(const Awards&)> done) override {
+    claimed.insert(kind);
+    done(claimAwards);
+  }
+  int rankState(int, int awardType, const Rank&) const override {
+    return claimed.contains(RankKind(awardType)) ? 0 : 1;
+  }
+  int checkInRankByRankType(int activeType, int awardType, const Rank&) const override {
+    const RankKind kind = RankKind(awardType);
+    const Rank rank = ownRank(kind);
+    return rankState(activeType, awardType, rank) == 1 && rank.isWithin(1, tiers(kind).back().max) ? 1 : 2;
+  }
+
+  ActivityTime time;
+  bool spectator = false;
+  AwardTiers personalTiers{{1, 1, {Award::gold(500), Award::prop(71, 5)}},
+                           {2, 2, {Award::gold(300)}},
+                           {3, 3, {Award::gold(200)}},
+                           {4,
+                            10,
+                            {Award::gold(100), Award::prop(2, 1), Award::prop(3, 1), Award::prop(4, 1),
+                             Award::prop(71, 2), Award::prop(2, 3), Award::prop(3, 3)}}};
+  AwardTiers serverTiers{{1, 1, {Award::gold(1000)}}, {2, 5, {Award::gold(400)}}};
+  Rank personalRank{3}, serverRank{12};
+  RankList personalList, serverList;
+  Awards claimAwards{Award::gold(200)};
+  std::set<RankKind> claimed;
+  int ownRankAsks = 0;
+  std::vector<RankKind> listAsks;
 };
 
 }  // namespace boss

@@ -39,7 +39,18 @@ TEST_F(FightPanel, ShowsTheEnemyTheServantAndTheRanking) {
           expect text "伤害排行"
           expect text "凡人也敢犯我？"
           expect text "15%"
-          shot boss-fight.png)");
+          shot boss-fight.png
+          tap 200 830
+          wait 300
+          back
+          expect text "伤害排行"
+          expect no text "战力降序"
+          back)");
+  EXPECT_EQ(model->leaves, 1);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(model->polls, 0);
+  walk("wait 6000\nexpect no text \"伤害排行\"");
+  EXPECT_EQ(model->polls, 0);
 }
 
 TEST_F(FightPanel, TheOwnRowIsPinnedWhileTheListHidesItAndIsKnownByServerToo) {
@@ -127,6 +138,18 @@ TEST_F(FightPanel, APollAnswerOnItsWayAtTheFightTapStartsNoTimerUntilTheResultCl
   EXPECT_EQ(model->polls, 1);
   walk("wait 6200");
   EXPECT_EQ(model->polls, 2);
+}
+
+TEST_F(FightPanel, APollThatFindsTheEnemyDeadBeforeTheFightAnswersEndsTheFight) {
+  open();
+  model->holdsPoll = model->holdsFight = true;
+  walk("wait 5100\ntap \"出击\"");
+  model->state.hpLeft = 0, model->state.killerName = "林黛";
+  model->heldPoll();
+  model->heldFight();
+  walk(R"(await text "击杀者：林黛"
+          expect no text "对【妖后】"
+          expect no text "出击")");
 }
 
 TEST_F(FightPanel, ARefusedFightOrAWelfareNoticeLetsThePollRunOn) {
@@ -217,6 +240,31 @@ TEST_F(FightPanel, OutsideTheHoursTheFightAndTheShopEndTheVisit) {
   }
   EXPECT_TRUE(model->fought.empty());
   EXPECT_EQ(model->shops, 0);
+}
+
+TEST_F(FightPanel, ClosingMidFightOrMidPollLeavesNothingRunning) {
+  open();
+  model->holdsPoll = true;
+  walk("wait 5100");
+  Fight after = model->state;
+  after.hpLeft = 100, after.fightDamage = 599'900;
+  model->nextFight = after;
+  walk("tap \"出击\"\nwait 300");
+  group.removeSelf();
+  model->heldPoll();  // the answer finds the panel gone
+  walk("wait 30000");
+  EXPECT_EQ(model->polls, 1);
+  EXPECT_EQ(completed, 0);
+}
+
+TEST_F(FightPanel, TheShopRefreshesTheCharmsAndRandomHandsBreakNothing) {
+  open();
+  walk("tap _btnShop");
+  EXPECT_EQ(model->shops, 1);
+  Fight after = model->state;
+  after.hpLeft = 400'000, after.fightDamage = 200'000, after.score = 9;
+  model->nextFight = after;
+  walk("monkey 300 7");
 }
 
 TEST_F(FightPanel, TheServantListSortsRestoresAndPicks) {

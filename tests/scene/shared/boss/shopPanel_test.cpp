@@ -86,6 +86,8 @@ TEST_F(ShopPanel, ExchangesCostFivePercentMoreEachTimeAndGreyWhenSpent) {
   EXPECT_EQ(model->exchangeCounts, (std::map<int, int64_t>{{1, 3}, {4, 1}}));
   walk("back\nwait 500");
   EXPECT_EQ(closed, 1);
+  open();
+  walk("monkey 300 3");
 }
 
 }  // namespace
