@@ -20,7 +20,8 @@ std::string npcName(int npcID) { return findRow("areaDemonNPC", "npcID", npcID)[
 }  // namespace
 
 Value Entry::npcRow() const {
-  return Value::list({index, npcID, isTaken ? 0 : hpLeft, hpFull, isTaken ? taker : "", isTaken ? takerArea : 0});
+  return Value::list(
+      {index, npcID, isTaken ? 0 : hpLeft, hpFull, isTaken ? taker : "", isTaken ? takerArea : 0});
 }
 
 Value Entry::intelRow() const {
@@ -33,7 +34,8 @@ Value Entry::damageRows() const {
   std::vector<Damage> sorted = damage;
   tablelib::bubbleSort(sorted, [](const Damage& a, const Damage& b) { return a.damage > b.damage; });
   Value rows = Value::list();
-  for (const Damage& each : sorted) rows.push(Value::list({each.area, each.name, 0, each.damage, each.userID}));
+  for (const Damage& each : sorted)
+    rows.push(Value::list({each.area, each.name, 0, each.damage, each.userID}));
   return rows;
 }
 
@@ -41,11 +43,13 @@ void Pool::seed(int64_t ownArea) {
   isSeeded = true;
   for (int kind = 1; kind <= kinds; ++kind) left[kind] = kind == empressID ? 1 : kind <= lastEnemyID ? 3 : 2;
   const auto found = [&](int npcID, int finderID, double share) {
-    Entry entry{.index = nextIndex++, .npcID = npcID, .hpFull = fullHPOf(npcID), .finder = playerName(finderID)};
+    Entry entry{
+        .index = nextIndex++, .npcID = npcID, .hpFull = fullHPOf(npcID), .finder = playerName(finderID)};
     entry.hpLeft = int64_t(double(entry.hpFull) * share);
     for (int rival = 0; rival < 7 && entry.isEnemy(); ++rival) {
       const int64_t id = finderID + rival * 17;
-      entry.damage.push_back({id, 1 + (ownArea + rival) % 12, playerName(id), (entry.hpFull - entry.hpLeft) / (rival + 2)});
+      entry.damage.push_back(
+          {id, 1 + (ownArea + rival) % 12, playerName(id), (entry.hpFull - entry.hpLeft) / (rival + 2)});
     }
     entries.push_back(entry);
     --left[npcID];
@@ -89,7 +93,10 @@ Entry* Pool::draw(const std::string& finder, int64_t) {
     }
     if (left[npcID] <= 0) continue;
     --left[npcID];
-    entries.push_back({.index = nextIndex++, .npcID = npcID, .hpLeft = fullHPOf(npcID), .hpFull = fullHPOf(npcID),
+    entries.push_back({.index = nextIndex++,
+                       .npcID = npcID,
+                       .hpLeft = fullHPOf(npcID),
+                       .hpFull = fullHPOf(npcID),
                        .finder = finder});
     return &entries.back();
   }

@@ -53,7 +53,7 @@ Value shop(Call& call) {
   for (const auto& [id, count] : pool.bought) buy.push(Value::list({id, count}));
   for (const auto& [id, count] : pool.exchanged) exchange.push(Value::list({id, count}));
   const Value info = call.code == "070101_RC" ? Value::list({pool.points, call.account.gold(), pool.charms})
-                                               : Value::list({pool.points, pool.charms});
+                                              : Value::list({pool.points, pool.charms});
   return {{"info", info}, {"buy", buy}, {"exchange", exchange}};
 }
 
@@ -219,7 +219,8 @@ Value startFight(Call& call) {
   if (entry.hpLeft <= 0) {
     const int64_t bonus = entry.npcID == empressID ? 5000 : 300;
     const Value& prop = findRow("areaDemonKillAward", "npcID", entry.npcID)["killAward"];
-    Value list = Value::list({Value::list({1, scoreValue, 0, bonus}), Value::list({1, pointsValue, 0, bonus})});
+    Value list =
+        Value::list({Value::list({1, scoreValue, 0, bonus}), Value::list({1, pointsValue, 0, bonus})});
     if (prop.has(1) && prop[1][1].asInt() == 2) list.push(prop[1]);
     pays = call.account.grant(list);
     pool.score += bonus;
@@ -304,15 +305,15 @@ Value sharedIntel(Call& call) {
 }
 
 const Registered<Handler> handlers[] = {
-    {"070100_RC", {main}},         {"170000_GC", {main}},         {"070101_RC", {shop}},
-    {"170001_GC", {shop}},         {"070102_RC", {exchange}},     {"170002_GC", {exchange}},
-    {"070103_RC", {buy}},          {"170003_GC", {buy}},          {"070104_RC", {enterFight}},
-    {"170004_GC", {enterFight}},   {"070105_RC", {explore}},      {"170005_GC", {explore}},
-    {"070106_RC", {buyExplore}},   {"170006_GC", {buyExplore}},   {"070107_RC", {openChest}},
-    {"170007_GC", {openChest}},    {"070108_RC", {joinFight}},    {"170008_GC", {joinFight}},
-    {"070109_RC", {startFight}},   {"170009_GC", {startFight}},   {"070110_RC", {awardList}},
-    {"170010_GC", {awardList}},    {"070111_RC", {rankList}},     {"170011_GC", {rankList}},
-    {"070115_RC", {sharedIntel}},  {"170013_GC", {sharedIntel}},  {"070116_RC", {restore}},
+    {"070100_RC", {main}},        {"170000_GC", {main}},        {"070101_RC", {shop}},
+    {"170001_GC", {shop}},        {"070102_RC", {exchange}},    {"170002_GC", {exchange}},
+    {"070103_RC", {buy}},         {"170003_GC", {buy}},         {"070104_RC", {enterFight}},
+    {"170004_GC", {enterFight}},  {"070105_RC", {explore}},     {"170005_GC", {explore}},
+    {"070106_RC", {buyExplore}},  {"170006_GC", {buyExplore}},  {"070107_RC", {openChest}},
+    {"170007_GC", {openChest}},   {"070108_RC", {joinFight}},   {"170008_GC", {joinFight}},
+    {"070109_RC", {startFight}},  {"170009_GC", {startFight}},  {"070110_RC", {awardList}},
+    {"170010_GC", {awardList}},   {"070111_RC", {rankList}},    {"170011_GC", {rankList}},
+    {"070115_RC", {sharedIntel}}, {"170013_GC", {sharedIntel}}, {"070116_RC", {restore}},
     {"170014_GC", {restore}},
 };
 

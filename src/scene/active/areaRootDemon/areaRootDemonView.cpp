@@ -1,4 +1,5 @@
 // The demon empress's event: its main screen, in either release.
+#include "cUI/gColor.hpp"
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "gamelib/dialogs/textOption.hpp"
@@ -10,7 +11,6 @@
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 #include "tools/animations.hpp"
-#include "cUI/gColor.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
@@ -60,13 +60,15 @@ class AreaRootDemonView : public ModelScene<AreaRootDemonViewModel> {
     const Node details = root_["_gDetails"];
     const Prefab areas = details.add(createPiece("createAreas")).as<Prefab>();
     std::string list;
-    for (const std::string& label : numlib::quSortConnact(model_->areaList())) list += (list.empty() ? "" : "、") + label;
+    for (const std::string& label : numlib::quSortConnact(model_->areaList()))
+      list += (list.empty() ? "" : "、") + label;
     const Node text = areas["_txtAreas"].setText(list + "区");
     const double lines = std::ceil(text.height() / lineHeight);
     const double shown = lines <= 1 ? 1 : lines <= 2 ? 2 : 2.5;
     areas["_scroll"].setSize(680, shown * lineHeight);
     areas.scroll("_scroll").setScrollHeight(text.height());
-    const Prefab dates = details.add(createPiece("createDates")).at(0, shown * lineHeight + datesGap + 12).as<Prefab>();
+    const Prefab dates =
+        details.add(createPiece("createDates")).at(0, shown * lineHeight + datesGap + 12).as<Prefab>();
     const ActivityTime& time = model_->time;
     dates.fill("_rtxtDates", timelib::formatDayHour(time.aStart) + "-" + timelib::formatDayHour(time.aEnd));
     dates.fill("_rtxtHours", time.pStart, time.pEnd);
@@ -125,26 +127,25 @@ class AreaRootDemonView : public ModelScene<AreaRootDemonViewModel> {
   }
 
   void explore() {
-    model_->reqEnterFight(1, whileOpen([this] {
-      gMusic::playEffect("button");
-      if (!model_->mayAct() || timelib::getCurTime() > model_->time.aEnd) {
-        gUI::showTextOption({.texts = {"活动时间已结束"}, .showType = ShowType::okOnly, .parent = root_});
-        return;
-      }
-      createExploreView(root_, model_, [] { gUI::homeORmap(); });
-    }));
+    model_->reqEnterFight(
+        1, whileOpen([this] {
+          gMusic::playEffect("button");
+          if (!model_->mayAct() || timelib::getCurTime() > model_->time.aEnd) {
+            gUI::showTextOption({.texts = {"活动时间已结束"}, .showType = ShowType::okOnly, .parent = root_});
+            return;
+          }
+          createExploreView(root_, model_, [] { gUI::homeORmap(); });
+        }));
   }
 
-  void openShop() {
-    model_->openShop(root_, {});
-  }
+  void openShop() { model_->openShop(root_, {}); }
 
   void openRanks() {
     model_->reqEnterAwardList(whileOpen([this] {
-      boss::showRankRewards({.parent = root_,
-                             .model = model_,
-                             .extraTabs = {killPreviewTab()},
-                             .onComplete = [this] { refreshRedImg(); }});
+      boss::showRankRewards(
+          {.parent = root_, .model = model_, .extraTabs = {killPreviewTab()}, .onComplete = [this] {
+             refreshRedImg();
+           }});
     }));
   }
 

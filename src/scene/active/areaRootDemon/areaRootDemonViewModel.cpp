@@ -2,8 +2,8 @@
 
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
-#include "model/servant.hpp"
 #include "model/queries.hpp"
+#include "model/servant.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/areaRootDemon/config.hpp"
 #include "scene/active/areaRootDemon/rules.hpp"
@@ -38,11 +38,13 @@ bool AreaRootDemonViewModel::getIsOpen(int) const {
 }
 
 void AreaRootDemonViewModel::reqEnter(const SceneParams&, Reply enter) {
-  request("200200", {}, [this, enter](const Value& answer) {
-    mappingEnter(answer);
-    if (!isPlayer()) return enter(Value::list({answer, Value::record()}));
-    reqEnterMain([answer, enter](const Value& main) { enter(Value::list({answer, main})); });
-  }, {.scope = RequestScope{.isByUserID = release_.isByUserID}});
+  request("200200", {},
+          [this, enter](const Value& answer) {
+            mappingEnter(answer);
+            if (!isPlayer()) return enter(Value::list({answer, Value::record()}));
+            reqEnterMain([answer, enter](const Value& main) { enter(Value::list({answer, main})); });
+          },
+          {.scope = RequestScope{.isByUserID = release_.isByUserID}});
 }
 
 void AreaRootDemonViewModel::mappingEnter(const Value& answer) {
@@ -51,14 +53,16 @@ void AreaRootDemonViewModel::mappingEnter(const Value& answer) {
     if (row[1].asInt() == release_.activeType) state = &row;
   }
   if (state) {
-    for (size_t slot = 0; slot < claimSlots; ++slot) claimed_[slot] = (*state)[2][int(slot) + 1].integer() == 1;
+    for (size_t slot = 0; slot < claimSlots; ++slot)
+      claimed_[slot] = (*state)[2][int(slot) + 1].integer() == 1;
     voucherID_ = (*state)[3].asInt();
   }
   const Value& info = answer["info"];
   runtimeData::data().areaRankUrl = info[1].text();
   if (info.has(2)) userModel::data().myArea = info[2].asInt();
   const auto& addresses = userModel::data().crossUrl;
-  if (addresses.contains(release_.activeType)) runtimeData::data().areaRankUrl = addresses.at(release_.activeType);
+  if (addresses.contains(release_.activeType))
+    runtimeData::data().areaRankUrl = addresses.at(release_.activeType);
 
   areaID = serverData::table("multiAreaConfig")[release_.activeType]["areaID"].integer();
   time = ActivityTime::last(crossServerType, release_.activeType).value_or(ActivityTime{});
@@ -153,14 +157,15 @@ int64_t AreaRootDemonViewModel::exchanged(int exchangeID) const {
 
 RuleTexts AreaRootDemonViewModel::getTxtRule() const {
   const std::string indent = "\u3000\u3000\u3000\u3000\u3000";
-  return {{"玩法规则：", "1.探索时将从本区服共享的敌军中随机遇到一名敌人，击败敌人可获得活动分数与活动积分。"},
-          {indent, "2.官品越高，每日探索次数越多；探索次数每日零点重置，用尽后可花费元宝购买。"},
-          {indent, "3.每名门客每日可出战一次，使用恢复令可让门客当日再出战一次，战斗规则与副本相同。"},
-          {indent, "4.大人离开战斗时敌人保留所受伤害，其他玩家遇到该敌人时将以剩余血量与之交战。"},
-          {indent, "5.在活动商店购买强化符可提升所有门客当日的战斗力，强化效果于零点失效。"},
-          {indent, "6.提升门客等级与资质，将即时计入门客的活动战斗力。"},
-          {indent, "7.击杀敌人可获得击杀奖励，对敌人造成伤害可获得伤害奖励。"},
-          {"区服敌情：", "1.玩家探索到的敌人与宝箱将进入本区服共享池，同区服的所有玩家均可挑选敌人进行讨伐。"}};
+  return {
+      {"玩法规则：", "1.探索时将从本区服共享的敌军中随机遇到一名敌人，击败敌人可获得活动分数与活动积分。"},
+      {indent, "2.官品越高，每日探索次数越多；探索次数每日零点重置，用尽后可花费元宝购买。"},
+      {indent, "3.每名门客每日可出战一次，使用恢复令可让门客当日再出战一次，战斗规则与副本相同。"},
+      {indent, "4.大人离开战斗时敌人保留所受伤害，其他玩家遇到该敌人时将以剩余血量与之交战。"},
+      {indent, "5.在活动商店购买强化符可提升所有门客当日的战斗力，强化效果于零点失效。"},
+      {indent, "6.提升门客等级与资质，将即时计入门客的活动战斗力。"},
+      {indent, "7.击杀敌人可获得击杀奖励，对敌人造成伤害可获得伤害奖励。"},
+      {"区服敌情：", "1.玩家探索到的敌人与宝箱将进入本区服共享池，同区服的所有玩家均可挑选敌人进行讨伐。"}};
 }
 
 }  // namespace areaRootDemon

@@ -109,7 +109,6 @@ class AreaRootDemonViewModel : public ViewModel,
   std::string chestRefusal;  // empty when the chest was this player's to open
   Standing ownPersonal, ownServer;
 
-
  protected:
   RequestScope scope() const override;
 

@@ -20,18 +20,8 @@ Tables Tables::read() {
   for (const auto& [id, row] : serverData::table("areaDemonNPC").fields()) {
     read.npcs[id.asInt()] = {row["npcName"].text(), row["npcOpen"].asInt(), row["infoOrder"].asInt()};
   }
-  for (const Value& row : serverData::table("areaDemonShop")) {
-    read.shop.push_back({.id = row["buyID"].asInt(),
-                         .awards = Award::listFrom(row["rewardFormat"]),
-                         .price = Award::gold(row["gold"].integer()),
-                         .limit = row["limitTimes"].integer(-1)});
-  }
-  for (const Value& row : serverData::table("areaDemonExchange")) {
-    read.exchange.push_back({.id = row["exchangeID"].asInt(),
-                             .awards = Award::listFrom(row["rewardFormat"]),
-                             .basePrice = row["integral"].integer(),
-                             .limit = row["limitTimes"].integer()});
-  }
+  read.shop = serverData::table("areaDemonShop").rows<boss::PackRow>();
+  read.exchange = serverData::table("areaDemonExchange").rows<boss::ExchangeRow>();
   for (const Value& row : serverData::table("areaDemonKillAward")) {
     read.killAwards.push_back({Award::listFrom(row["killAward"]), Award::listFrom(row["randomAward"])});
   }

@@ -1,6 +1,6 @@
 // What an explore finds: an enemy to fight or a chest to open.
+#include "cUI/gColor.hpp"
 #include "gamelib/awards/awardIcon.hpp"
-#include "platform/display/image.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
@@ -8,13 +8,13 @@
 #include "gamelib/media/skeletalRole.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
+#include "platform/display/image.hpp"
+#include "platform/display/shape.hpp"
 #include "scene/active/areaRootDemon/config.hpp"
 #include "scene/active/areaRootDemon/screens.hpp"
-#include "platform/display/shape.hpp"
 #include "tools/animations.hpp"
-#include "tools/layout.hpp"
-#include "cUI/gColor.hpp"
 #include "tools/gMusic.hpp"
+#include "tools/layout.hpp"
 #include "tools/particleDesigner.hpp"
 
 namespace areaRootDemon {
@@ -28,7 +28,8 @@ constexpr double iconStep = 150, iconGap = 10, awardPanelBase = 320;
 const std::string art = "assets/image/scene/rootDemon/";
 
 void addButton(Node parent, const std::string& text, Callback onRelease) {
-  gUI::createCommonButton({.text = text, .onRelease = std::move(onRelease), .parent = parent, .btnNewType = 2});
+  gUI::createCommonButton(
+      {.text = text, .onRelease = std::move(onRelease), .parent = parent, .btnNewType = 2});
 }
 
 void fadeIn(Node node, Millis time, double alpha = 1) { node.setAlpha(0).to({.time = time, .alpha = alpha}); }
@@ -54,7 +55,9 @@ class EnemyFound {
     popup_["_imgGlow"].to({.time = reveal, .scale = 1.1});
     fadeIn(popup_["_imgFigure"], reveal);
     const Node big = popup_["_imgBig"];
-    big.to({.time = reveal, .alpha = 0.2, .onComplete = [big] { animations::breathingScale(big, {.showScale = 1.3, .hideScale = 1.2}); }});
+    big.to({.time = reveal, .alpha = 0.2, .onComplete = [big] {
+              animations::breathingScale(big, {.showScale = 1.3, .hideScale = 1.2});
+            }});
     if (id == empressID) {
       addFigure(popup_["_gBack"], "rootDemon/boss1back", reveal);
       addFigure(popup_["_gHand"], "rootDemon/boss1hand", figureFade);
@@ -95,7 +98,8 @@ class EnemyFound {
 };
 
 void showChestAward(Node chestPopup, const std::string& name, const Awards& awards, Callback onClosed) {
-  const Popup popup = gUI::openPopup({.parent = chestPopup, .maskAlpha = 0.7, .motion = PopupOptions::Motion::popIn});
+  const Popup popup =
+      gUI::openPopup({.parent = chestPopup, .maskAlpha = 0.7, .motion = PopupOptions::Motion::popIn});
   const Prefab panel = popup.add(createPiece("createChestAward")).as<Prefab>();
   const int lines = awards.empty() ? 1 : int(awards.size() - 1) / iconsInRow + 1;
   const double height = awardPanelBase + iconStep * (lines - 1);
@@ -158,13 +162,19 @@ class ChestFound {
     gMusic::playEffect("get");
     const Node chest = popup_["_gChest"];
     int tick = 0;
-    shaking_ = popup_.every(shakeStep, [this, chest, shield, tick]() mutable {
-      if (++tick <= shakes) return void(chest.to({.time = shakeStep, .rotation = tick % 2 == 1 ? 5.0 : -5.0}));
-      chest.removeChildren();
-      chest.setRotation(0).add(newImage(art + "award/" + std::to_string(options_.npcID - lastEnemyID) + "_over.png"));
-      shield.removeSelf();
-      showChestAward(popup_, npc_.name, options_.model->chestAwards, popup_.whileAlive([this] { close(); }));
-    }, shakes + 1);
+    shaking_ = popup_.every(
+        shakeStep,
+        [this, chest, shield, tick]() mutable {
+          if (++tick <= shakes)
+            return void(chest.to({.time = shakeStep, .rotation = tick % 2 == 1 ? 5.0 : -5.0}));
+          chest.removeChildren();
+          chest.setRotation(0).add(
+              newImage(art + "award/" + std::to_string(options_.npcID - lastEnemyID) + "_over.png"));
+          shield.removeSelf();
+          showChestAward(popup_, npc_.name, options_.model->chestAwards,
+                         popup_.whileAlive([this] { close(); }));
+        },
+        shakes + 1);
   }
 
   void giveUp() {

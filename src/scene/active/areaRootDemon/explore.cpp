@@ -1,4 +1,5 @@
-// The explore screen: the finds left, the explores and their cool-down, the ticker and the watch on the hours.
+// The explore screen: the finds left, the explores and their cool-down, the ticker and the watch on the
+// hours.
 #include "cUI/gColor.hpp"
 #include "data/serverData.hpp"
 #include "gamelib/awards/itemFrame.hpp"
@@ -72,7 +73,8 @@ class ExploreScreen {
     info.fill("_txtChests", leftOf(lastEnemyID + 1, int(left.size())));
     if (!left.empty() && empress.left <= 0) {
       boss.setFillColor(gColor::red).setY(-70);
-      const Node killer = info.fill("_txtKiller", empress.killerName, gFunc::getPlatString(empress.killerArea)).show();
+      const Node killer =
+          info.fill("_txtKiller", empress.killerName, gFunc::getPlatString(empress.killerArea)).show();
       info["_txtEnemies"].setY(25);
       info["_txtChests"].setY(70);
       info["_imgPlate"].setHeight(killedPlateHeight);
@@ -163,7 +165,8 @@ class ExploreScreen {
                              .text1 = "是否消耗",
                              .text2 = "购买一次探索次数",
                              .okListener = root_.whileAlive([this, price] {
-                               if (price > userModel::data().gold) return void(gUI::toast("元宝不足，无法购买！"));
+                               if (price > userModel::data().gold)
+                                 return void(gUI::toast("元宝不足，无法购买！"));
                                model_->reqBuyExploreTimes(root_.whileAlive([this] {
                                  coolDown_.cancel();
                                  refreshNotice();
@@ -213,8 +216,10 @@ class ExploreScreen {
     double x = 0;
     const Tables& config = tables();
     for (const Notice& notice : model_->notices) {
-      const std::string line = noticeText(notice, config.npc(notice.npcID).name, gFunc::getPlatString(notice.area), nameOfProp);
-      const Node text = row_.add(newText(line, {.size = 24, .color = gColor::lightWhite})).setAnchor(0, 0.5).at(x, 0);
+      const std::string line =
+          noticeText(notice, config.npc(notice.npcID).name, gFunc::getPlatString(notice.area), nameOfProp);
+      const Node text =
+          row_.add(newText(line, {.size = 24, .color = gColor::lightWhite})).setAnchor(0, 0.5).at(x, 0);
       x += text.width() + tickerGap;
     }
     const double length = x;
@@ -228,10 +233,8 @@ class ExploreScreen {
   void watchHours() {
     if (model_->getTimeStatus().status == boss::Window::open) return;
     watch_.cancel();
-    gUI::showTextOption({.texts = {"今日活动已结束"},
-                         .okListener = onLeave_,
-                         .showType = ShowType::okOnly,
-                         .parent = root_});
+    gUI::showTextOption(
+        {.texts = {"今日活动已结束"}, .okListener = onLeave_, .showType = ShowType::okOnly, .parent = root_});
   }
 
   const Prefab root_;

@@ -6,17 +6,16 @@
 namespace areaRootDemon {
 namespace {
 
-constexpr double cardX = 345, cardGap = 10, areaWidth = 690, areaHeight = 1120;
+constexpr double cardX = 345, cardGap = 10;
 
-void buildPreview(Node content) {
-  const ScrollView scroll = newScrollView({.width = areaWidth, .height = areaHeight, .horizontalScrollDisabled = true});
-  content.add(scroll);
+void buildPreview(ScrollView scroll) {
   double y = cardGap;
   int entry = 0;
   for (const KillAward& pays : tables().killAwards) {
     ++entry;
     std::vector<boss::CardAwards> lists;
-    if (!pays.killAward.empty()) lists.push_back({"assets/image/scene/rootDemon/tip/award1.png", pays.killAward});
+    if (!pays.killAward.empty())
+      lists.push_back({"assets/image/scene/rootDemon/tip/award1.png", pays.killAward});
     if (!pays.randomAward.empty())
       lists.push_back({"assets/image/scene/rootDemon/tip/award2.png", pays.randomAward});
     const boss::TierCard card = boss::createTierCard(

@@ -37,9 +37,8 @@ struct Intel {
   int64_t orderKey = 0, takerArea = 0;
 
   static Intel from(const Value& row) {
-    return {row[1].asInt(),      row[2].asInt(),  row[4].integer(), row[5].integer(),
-            row[6].text(),       row[7].text(),   Award::listFrom(row[8]),
-            row[9].integer(),    row[10].integer()};
+    return {row[1].asInt(), row[2].asInt(),          row[4].integer(), row[5].integer(), row[6].text(),
+            row[7].text(),  Award::listFrom(row[8]), row[9].integer(), row[10].integer()};
   }
 };
 

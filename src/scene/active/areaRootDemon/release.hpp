@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 // What tells the event's two releases apart; one screen family and one model serve both.
 namespace areaRootDemon {
 
@@ -12,7 +10,7 @@ struct Codes {
 
 struct Release {
   int activeType = 0;
-  std::string scene;
+  const char* scene = "";
   Codes codes;
   // The player is named by `userID`, not by the channel's `guid`.
   bool isByUserID = false;

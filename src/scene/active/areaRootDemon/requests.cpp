@@ -39,11 +39,10 @@ boss::Fight fightFrom(const Value& answer) {
                     .fightDamage = info[7].integer(),
                     .score = info[6].integer(),
                     .isMyKill = info[4].integer() == 1};
-  for (const Value& row : answer["damage"]) {
-    fight.damage.push_back({{row[5].integer(), row[1].integer()}, row[2].text(), row[4].integer()});
-  }
+  fight.damage = answer["damage"].rows<boss::DamageRow>();
   if (const Awards pays = Award::listFrom(info[5]); !pays.empty()) {
-    fight.killAward = boss::KillAward{pays[0].amount, pays.size() >= 3 ? std::optional(pays[2]) : std::nullopt};
+    fight.killAward =
+        boss::KillAward{pays[0].amount, pays.size() >= 3 ? std::optional(pays[2]) : std::nullopt};
   }
   return fight;
 }
@@ -213,9 +212,7 @@ void AreaRootDemonViewModel::reqRankList(boss::RankKind kind, Fn<void(const boss
     const Value& own = answer["myRank"];
     boss::RankList list{.ownRank = Rank::from(own[1]), .ownScore = own[2].integer()};
     if (kind == boss::RankKind::personal) {
-      for (const Value& row : answer["rank"]) {
-        list.rows.push_back({{row[5].integer(), row[1].integer()}, row[2].text(), row[4].integer()});
-      }
+      for (const Value& row : answer["rank"]) list.rows.push_back(boss::RankRow::personalFrom(row));
       return done(list);
     }
     list.ownScore = own[3].integer(own[2].integer());
@@ -233,12 +230,14 @@ void AreaRootDemonViewModel::reqRankList(boss::RankKind kind, Fn<void(const boss
 
 void AreaRootDemonViewModel::reqClaim(boss::RankKind kind, Fn<void(const Awards&)> done) {
   const RequestScope claimScope{.rankType = release_.activeType, .areaType = areaType, .isByUserID = true};
-  request(release_.codes.claim, {{"rewardType", int(kind)}}, [this, kind, done](const Value& answer) {
-    const Awards awards = Award::listFrom(answer["reward"]);
-    claimed_[kind == boss::RankKind::server ? 0 : 1] = true;
-    userModel::award(awards);
-    done(awards);
-  }, {.scope = claimScope});
+  request(release_.codes.claim, {{"rewardType", int(kind)}},
+          [this, kind, done](const Value& answer) {
+            const Awards awards = Award::listFrom(answer["reward"]);
+            claimed_[kind == boss::RankKind::server ? 0 : 1] = true;
+            userModel::award(awards);
+            done(awards);
+          },
+          {.scope = claimScope});
 }
 
 void AreaRootDemonViewModel::reqAllianceEnemy(int scanType, Callback done) {

@@ -27,7 +27,9 @@ struct ServerScore {
   int64_t area = 0, score = 0;
   std::optional<int64_t> orderKey;
 
-  static ServerScore from(const Value& row) { return {row[1].integer(), row[2].integer(), row[3].optionalInteger()}; }
+  static ServerScore from(const Value& row) {
+    return {row[1].integer(), row[2].integer(), row[3].optionalInteger()};
+  }
 };
 // The higher score first; of equal scores that both carry a key, the smaller key; else as sent.
 void sortServers(std::vector<ServerScore>& rows);

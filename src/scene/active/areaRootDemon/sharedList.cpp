@@ -24,11 +24,15 @@ int placeOf(int npcID) { return tables().npc(npcID).infoOrder; }
 class SharedList {
  public:
   SharedList(BoxDialog dialog, Prefab root, Node host, Model model, Callback onRefresh)
-      : dialog_(dialog), root_(root), host_(host), model_(std::move(model)), onRefresh_(std::move(onRefresh)) {
+      : dialog_(dialog),
+        root_(root),
+        host_(host),
+        model_(std::move(model)),
+        onRefresh_(std::move(onRefresh)) {
     for (int tab = notKilled; tab <= killed; ++tab) {
-      tabs_.push_back(gUI::pakTab(root_["_tab" + std::to_string(tab)], {.listener = [this, tab] { choose(tab); },
-                                                                         .defaultColor = "color5",
-                                                                         .overColor = "deepCoffee"}));
+      tabs_.push_back(gUI::pakTab(
+          root_["_tab" + std::to_string(tab)],
+          {.listener = [this, tab] { choose(tab); }, .defaultColor = "color5", .overColor = "deepCoffee"}));
     }
     dialog_.popup.closeWith(dialog_.box.btnClose());
     show(notKilled);
@@ -100,7 +104,8 @@ class SharedList {
     const Prefab row = holder.add(createPiece("createIntelRow")).as<Prefab>();
     const Npc& npc = tables().npc(intel.npcID);
     const bool enemy = isEnemy(intel.npcID);
-    row["_imgIcon"].as<Image>().setPicture("assets/image/scene/rootDemon/areaIcon/" + std::to_string(intel.npcID) + ".png");
+    row["_imgIcon"].as<Image>().setPicture("assets/image/scene/rootDemon/areaIcon/" +
+                                           std::to_string(intel.npcID) + ".png");
     const Node name = row["_txtName"].setText(npc.name);
     row.fill("_txtFinder", intel.finder);
     row["_txtShare"].setVisible(enemy && !isKilledTab);
@@ -110,8 +115,10 @@ class SharedList {
     }
     if (isKilledTab) return fillTaken(row, intel, enemy);
     const auto go = [this, intel, enemy] { enemy ? fight(intel) : goToChest(intel); };
-    gUI::createCommonButton(
-        {.text = enemy ? "战斗" : "前往", .onRelease = go, .parent = row["_gButton"], .btnNewType = enemy ? 2 : 4});
+    gUI::createCommonButton({.text = enemy ? "战斗" : "前往",
+                             .onRelease = go,
+                             .parent = row["_gButton"],
+                             .btnNewType = enemy ? 2 : 4});
   }
 
   void fillTaken(Prefab row, const Intel& intel, bool enemy) {
