@@ -71,6 +71,10 @@ void Pool::seed(int64_t ownArea) {
         Value::fromJson("[[1, 80, 0, 260], [1, 81, 0, 260], [2, 2301, 0, 1]]"));
   taken(found(8, firstFinder + 12, 1), firstFinder + 52, Value::fromJson("[[2, 1, 0, 2], [2, 13, 0, 1]]"));
   taken(found(5, firstFinder + 13, 0), firstFinder + 47, Value::list());
+  for (const Entry& entry : entries) {
+    if (entry.isTaken)
+      notices.push(Value::list({entry.taker, 0, entry.npcID, entry.awards, entry.takerArea}));
+  }
   score = 8600;
   points = 900;
 }
