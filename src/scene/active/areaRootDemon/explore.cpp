@@ -49,7 +49,7 @@ class ExploreScreen {
     refreshRed();
     refreshNotice();
     const Node chat = multiChatUI::chat({.g = root_, .activityType = 9, .activeType = model_->activeType()});
-    root_["_gChat"].add(chat);
+    root_.add(chat).setAnchor(0.5, 0.5).at(root_["_gChat"].position());
     gUI::sceneJump(root_, exploreIndex, [root = root_] { root.removeSelf(); });
     gUI::onClick(root_["_top/btnClose"], [root = root_] { root.removeSelf(); });
     watch_ = gFunc::everySecond(root_, [this](int64_t) { watchHours(); });
