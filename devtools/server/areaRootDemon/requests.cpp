@@ -122,7 +122,7 @@ Value buyExplore(Call& call) {
   Value info = exploreInfo(pool);
   Value answer{{"tNotice", pool.notices}, {"npc", pool.remainingRows()}};
   if (call.code == "070106_RC") {
-    info.push(0).push(call.account.gold());
+    info.push(call.account.gold());
   } else {
     answer.set("gold", Value::list({call.account.gold()}));
   }
