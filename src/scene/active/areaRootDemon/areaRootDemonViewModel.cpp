@@ -44,7 +44,7 @@ void AreaRootDemonViewModel::reqEnter(const SceneParams&, Reply enter) {
             if (!isPlayer()) return enter(Value::list({answer, Value::record()}));
             reqEnterMain([answer, enter](const Value& main) { enter(Value::list({answer, main})); });
           },
-          {.scope = RequestScope{.isByUserID = release_.isByUserID}});
+          {.isReservationRefused = true, .scope = RequestScope{.isByUserID = release_.isByUserID}});
 }
 
 void AreaRootDemonViewModel::mappingEnter(const Value& answer) {
@@ -87,7 +87,7 @@ void AreaRootDemonViewModel::reqEnterMain(Reply done) {
   if (!isPlayer()) return done({});
   Value fields = Value::record();
   if (release_.sendsCanJoin) fields = {{"canJoin", 1}};
-  request(release_.codes.main, fields, [this, done](const Value& answer) {
+  ask(release_.codes.main, fields, [this, done](const Value& answer) {
     mappingEnter2(answer);
     done(answer);
   });

@@ -113,6 +113,8 @@ class AreaRootDemonViewModel : public ViewModel,
   RequestScope scope() const override;
 
  private:
+  void ask(const char* code, const Value& fields, Reply onReply, Callback onRefused = {},
+           std::optional<RequestScope> scope = {});
   void takePool(const Value& answer);
   void takeFight(const Value& answer);
 

@@ -47,6 +47,13 @@ boss::Fight fightFrom(const Value& answer) {
   return fight;
 }
 
+// A -7 answer is a refusal too: its message shows and nothing changes.
+void AreaRootDemonViewModel::ask(const char* code, const Value& fields, Reply onReply, Callback onRefused,
+                                 std::optional<RequestScope> scope) {
+  request(code, fields, std::move(onReply),
+          {.isReservationRefused = true, .onRefused = onRefused, .onFailed = onRefused, .scope = scope});
+}
+
 void AreaRootDemonViewModel::takeFight(const Value& answer) {
   fight_ = fightFrom(answer);
   fightIndex_ = answer["npc"][1].asInt();
@@ -59,7 +66,7 @@ void AreaRootDemonViewModel::takePool(const Value& answer) {
 }
 
 void AreaRootDemonViewModel::reqActivityShop(Callback done) {
-  request(release_.codes.shop, {}, [this, done](const Value& answer) {
+  ask(release_.codes.shop, {}, [this, done](const Value& answer) {
     const Value& info = answer["info"];
     points_ = info[1].integer();
     if (release_.shopSendsGold) userModel::data().gold = info[2].integer();
@@ -74,7 +81,7 @@ void AreaRootDemonViewModel::reqActivityShop(Callback done) {
 
 void AreaRootDemonViewModel::reqExchange(const boss::ExchangeRow& row, Callback done) {
   const int id = row.id;
-  request(release_.codes.exchange, {{"exchangeID", id}}, [this, id, done](const Value& answer) {
+  ask(release_.codes.exchange, {{"exchangeID", id}}, [this, id, done](const Value& answer) {
     points_ = answer["info"][1].integer();
     userModel::award(Award::listFrom(answer["info"][2]));
     ++exchanged_[id];
@@ -84,7 +91,7 @@ void AreaRootDemonViewModel::reqExchange(const boss::ExchangeRow& row, Callback 
 
 void AreaRootDemonViewModel::reqBuy(const boss::PackRow& pack, int64_t price, Callback done) {
   const int id = pack.id;
-  request(release_.codes.buy, {{"buyID", id}}, [this, id, price, done](const Value& answer) {
+  ask(release_.codes.buy, {{"buyID", id}}, [this, id, price, done](const Value& answer) {
     const Value& info = answer["info"];
     userModel::data().gold = info[1].integer();
     if (id == charmID) {
@@ -100,7 +107,7 @@ void AreaRootDemonViewModel::reqBuy(const boss::PackRow& pack, int64_t price, Ca
 }
 
 void AreaRootDemonViewModel::reqEnterFight(int intoType, Callback done) {
-  request(release_.codes.enterFight, {{"intoType", intoType}}, [this, done](const Value& answer) {
+  ask(release_.codes.enterFight, {{"intoType", intoType}}, [this, done](const Value& answer) {
     const Value& info = answer["info"];
     explore.left = info[1].integer();
     explore.nextAt = info[2].integer();
@@ -114,7 +121,7 @@ void AreaRootDemonViewModel::reqEnterFight(int intoType, Callback done) {
 }
 
 void AreaRootDemonViewModel::reqExplore(Callback done) {
-  request(release_.codes.explore, {}, [this, done](const Value& answer) {
+  ask(release_.codes.explore, {}, [this, done](const Value& answer) {
     const Value& npc = answer["npc"];
     const int kind = npc[1].asInt();
     explore.found = kind == 1 || kind == 2 ? Found(kind) : Found::nothing;
@@ -130,7 +137,7 @@ void AreaRootDemonViewModel::reqExplore(Callback done) {
 }
 
 void AreaRootDemonViewModel::reqBuyExploreTimes(Callback done) {
-  request(release_.codes.buyExplore, {}, [this, done](const Value& answer) {
+  ask(release_.codes.buyExplore, {}, [this, done](const Value& answer) {
     const Value& info = answer["info"];
     explore.left = info[1].integer();
     explore.nextAt = info[2].integer();
@@ -143,7 +150,7 @@ void AreaRootDemonViewModel::reqBuyExploreTimes(Callback done) {
 }
 
 void AreaRootDemonViewModel::reqOpenCowry(int npcIndex, int propID, Callback done) {
-  request(release_.codes.openChest, {{"npcIndex", npcIndex}}, [this, propID, done](const Value& answer) {
+  ask(release_.codes.openChest, {{"npcIndex", npcIndex}}, [this, propID, done](const Value& answer) {
     chestAwards = Award::listFrom(answer["reward"]);
     chestRefusal = answer["open"][1].text();
     const bool isOpened = chestRefusal.empty();
@@ -166,7 +173,7 @@ void AreaRootDemonViewModel::reqJoinFight(int npcID, int npcIndex, Callback done
   const Value fields{{"npcID", npcID},
                      {"npcIndex", npcIndex},
                      {"freshTime", timelib::formatDebugDate(timelib::getCurTime())}};
-  request(release_.codes.joinFight, fields, [this, done](const Value& answer) {
+  ask(release_.codes.joinFight, fields, [this, done](const Value& answer) {
     takeFight(answer);
     done();
   });
@@ -175,32 +182,35 @@ void AreaRootDemonViewModel::reqJoinFight(int npcID, int npcIndex, Callback done
 void AreaRootDemonViewModel::reqFight(int servantID, Fn<void(boss::FightReply)> done) {
   Value fields{{"servantID", servantID}};
   if (release_.hasFiefBonus) fields.merge({{"power", servantModel::getFightValue(servantID)}});
-  request(release_.codes.startFight, fields, [this, done](const Value& answer) {
-    if (release_.hasFiefBonus && answer.has("welfare")) {
-      userModel::setServantAdd(answer["welfare"].rows<Leveled>());
-      return done(boss::FightReply::welfareChanged);
-    }
-    takeFight(answer);
-    explore.poolNum = answer["info"][8].integer();
-    if (fight_.isMyKill) userModel::award(Award::listFrom(answer["info"][5]));
-    done(boss::FightReply::fought);
-  });
+  ask(
+      release_.codes.startFight, fields,
+      [this, done](const Value& answer) {
+        if (release_.hasFiefBonus && answer.has("welfare")) {
+          userModel::setServantAdd(answer["welfare"].rows<Leveled>());
+          return done(boss::FightReply::welfareChanged);
+        }
+        takeFight(answer);
+        explore.poolNum = answer["info"][8].integer();
+        if (fight_.isMyKill) userModel::award(Award::listFrom(answer["info"][5]));
+        done(boss::FightReply::fought);
+      },
+      [done] { done(boss::FightReply::refused); });
 }
 
 void AreaRootDemonViewModel::reqRestore(int servantID, Callback done) {
-  request(release_.codes.restore, {{"servantID", servantID}, {"propID", restorePropID}},
-          [this, servantID, done](const Value&) {
-            spendProp(restorePropID);
-            logPropSpent(restorePropID, "恢复门客");
-            for (boss::ServantDay& day : servantDays_) {
-              if (day.servantID == servantID) day.spent = false;
-            }
-            done();
-          });
+  ask(release_.codes.restore, {{"servantID", servantID}, {"propID", restorePropID}},
+      [this, servantID, done](const Value&) {
+        spendProp(restorePropID);
+        logPropSpent(restorePropID, "恢复门客");
+        for (boss::ServantDay& day : servantDays_) {
+          if (day.servantID == servantID) day.spent = false;
+        }
+        done();
+      });
 }
 
 void AreaRootDemonViewModel::reqEnterAwardList(Callback done) {
-  request(release_.codes.awardList, {}, [this, done](const Value& answer) {
+  ask(release_.codes.awardList, {}, [this, done](const Value& answer) {
     ownPersonal = Standing::from(answer["myrank"]);
     ownServer = Standing::from(answer["arearank"]);
     done();
@@ -208,7 +218,7 @@ void AreaRootDemonViewModel::reqEnterAwardList(Callback done) {
 }
 
 void AreaRootDemonViewModel::reqRankList(boss::RankKind kind, Fn<void(const boss::RankList&)> done) {
-  request(release_.codes.rankList, {{"rankID", int(kind)}}, [kind, done](const Value& answer) {
+  ask(release_.codes.rankList, {{"rankID", int(kind)}}, [kind, done](const Value& answer) {
     const Value& own = answer["myRank"];
     boss::RankList list{.ownRank = Rank::from(own[1]), .ownScore = own[2].integer()};
     if (kind == boss::RankKind::personal) {
@@ -230,18 +240,19 @@ void AreaRootDemonViewModel::reqRankList(boss::RankKind kind, Fn<void(const boss
 
 void AreaRootDemonViewModel::reqClaim(boss::RankKind kind, Fn<void(const Awards&)> done) {
   const RequestScope claimScope{.rankType = release_.activeType, .areaType = areaType, .isByUserID = true};
-  request(release_.codes.claim, {{"rewardType", int(kind)}},
-          [this, kind, done](const Value& answer) {
-            const Awards awards = Award::listFrom(answer["reward"]);
-            claimed_[kind == boss::RankKind::server ? 0 : 1] = true;
-            userModel::award(awards);
-            done(awards);
-          },
-          {.scope = claimScope});
+  ask(
+      release_.codes.claim, {{"rewardType", int(kind)}},
+      [this, kind, done](const Value& answer) {
+        const Awards awards = Award::listFrom(answer["reward"]);
+        claimed_[kind == boss::RankKind::server ? 0 : 1] = true;
+        userModel::award(awards);
+        done(awards);
+      },
+      {}, claimScope);
 }
 
 void AreaRootDemonViewModel::reqAllianceEnemy(int scanType, Callback done) {
-  request(release_.codes.sharedIntel, {{"scanType", scanType}}, [this, done](const Value& answer) {
+  ask(release_.codes.sharedIntel, {{"scanType", scanType}}, [this, done](const Value& answer) {
     intel = answer["info"].rows<Intel>();
     done();
   });
