@@ -51,8 +51,10 @@ class AreaRootDemonView : public ModelScene<AreaRootDemonViewModel> {
     gUI::onClick(root_["_top/btnClose"], [] { gUI::homeORmap(); });
     root_["_btnShop"].setVisible(model_->isPlayer());
     showStatus();
+    const int64_t now = timelib::getCurTime();
+    if (now >= model_->time.aEnd && now < model_->time.aEnd + model_->time.computeTime) showSettlement(false);
+    tickSettlement(now);
     gFunc::everySecond(root_, [this](int64_t now) { tickSettlement(now); });
-    tickSettlement(timelib::getCurTime());
     refreshRedImg();
   }
 
@@ -97,6 +99,16 @@ class AreaRootDemonView : public ModelScene<AreaRootDemonViewModel> {
     });
   }
 
+  // Built within the settlement, the screen shows it at once and the explore button keeps what the hours
+  // gave it; a screen open across the end of play hides the button too.
+  void showSettlement(bool hidesExplore) {
+    isSettling_ = true;
+    root_["_txtStatus"].hide();
+    root_["_imgSettle"].show();
+    root_["_txtSettle"].show();
+    if (hidesExplore) root_["_btnExplore"].hide();
+  }
+
   void tickSettlement(int64_t now) {
     const ActivityTime& time = model_->time;
     const int64_t settledAt = time.aEnd + time.computeTime;
@@ -107,18 +119,10 @@ class AreaRootDemonView : public ModelScene<AreaRootDemonViewModel> {
       root_["_txtSettle"].hide();
       root_["_imgStatus"].show();
       root_["_txtStatus"].show().setText("活动已结束").setFillColor(red);
-      root_["_btnExplore"].hide();
       return;
     }
     if (now < time.aEnd) return;
-    if (!isSettling_) {
-      isSettling_ = true;
-      root_["_txtStatus"].hide();
-      root_["_imgSettle"].show();
-      root_["_txtSettle"].show();
-      // Built during the settlement, the explore button keeps what the hours gave it.
-      if (now > time.aEnd) root_["_btnExplore"].hide();
-    }
+    if (!isSettling_) showSettlement(true);
     root_.fill("_txtSettle", timelib::format(settledAt - now));
   }
 
