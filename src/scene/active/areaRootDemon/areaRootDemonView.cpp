@@ -46,8 +46,8 @@ class AreaRootDemonView : public ModelScene<AreaRootDemonViewModel> {
     buildDetails();
     breathe_ = animations::breathingScale(root_["_btnExplore"]);
     gUI::onClick(root_["_btnExplore"], [this] { explore(); });
-    gUI::onClick(root_["_btnShop"], [this] { openShop(); });
-    gUI::onClick(root_["_btnRank"], [this] { openRanks(); });
+    gUI::onClick(root_["_btnShop"], [this] { createBossShopView(); });
+    gUI::onClick(root_["_btnRank"], [this] { createBossRankView(); });
     gUI::onClick(root_["_top/btnClose"], [] { gUI::homeORmap(); });
     root_["_btnShop"].setVisible(model_->isPlayer());
     showStatus();
@@ -127,7 +127,10 @@ class AreaRootDemonView : public ModelScene<AreaRootDemonViewModel> {
   }
 
   void refreshRedImg() {
-    model_->reqEnterAwardList(whileOpen([this] { root_["_imgRed"].setVisible(model_->getRed() == 1); }));
+    model_->reqEnterAwardList(whileOpen([this] {
+      model_->isExistRed = model_->getRed();
+      root_["_imgRed"].setVisible(model_->isExistRed == 1);
+    }));
   }
 
   void explore() {
@@ -142,9 +145,9 @@ class AreaRootDemonView : public ModelScene<AreaRootDemonViewModel> {
         }));
   }
 
-  void openShop() { model_->openShop(root_, {}); }
+  void createBossShopView() { model_->openShop(root_, {}); }
 
-  void openRanks() {
+  void createBossRankView() {
     model_->reqEnterAwardList(whileOpen([this] {
       boss::showRankRewards(
           {.parent = root_, .model = model_, .extraTabs = {killPreviewTab()}, .onComplete = [this] {

@@ -66,8 +66,8 @@ void AreaRootDemonViewModel::mappingEnter(const Value& answer) {
 
   areaID = serverData::table("multiAreaConfig")[release_.activeType]["areaID"].integer();
   time = ActivityTime::last(crossServerType, release_.activeType).value_or(ActivityTime{});
-  personalTiers_ = serverData::table("multiPerRankAward")[areaID]["rankDetail"].rows<AwardTier>();
-  serverTiers_ = serverData::table("multiAreaRankAward")[areaID]["rankDetail"].rows<AwardTier>();
+  rewardData_ = serverData::table("multiPerRankAward")[areaID]["rankDetail"].rows<AwardTier>();
+  areaRewardData_ = serverData::table("multiAreaRankAward")[areaID]["rankDetail"].rows<AwardTier>();
 
   // The voucher test: the flag is shared by every cross-server event, and the last mapping wins.
   if (voucherID_ == 0) logging::info("道具配置错误，道具ID为0");
@@ -78,9 +78,9 @@ void AreaRootDemonViewModel::mappingEnter(const Value& answer) {
 void AreaRootDemonViewModel::mappingEnter2(const Value& answer) {
   const Value& info = answer["info"];
   timeRefresh = info[1].integer();
-  charms = info[3].integer();
-  charmStep_ = info[4][3].number();
-  refreshRows = answer["refresh"].rows<boss::RefreshRow>();
+  qiangHuaTimes = info[3].integer();
+  qiangHuaFormat = info[4].integers();
+  refreshTime = answer["refresh"].rows<boss::RefreshRow>();
 }
 
 void AreaRootDemonViewModel::reqEnterMain(Reply done) {
@@ -100,11 +100,11 @@ boss::WindowStatus AreaRootDemonViewModel::getTimeStatus() const {
 }
 
 const AwardTiers& AreaRootDemonViewModel::tiers(boss::RankKind kind) const {
-  return kind == boss::RankKind::server ? serverTiers_ : personalTiers_;
+  return kind == boss::RankKind::server ? areaRewardData_ : rewardData_;
 }
 
 Rank AreaRootDemonViewModel::ownRank(boss::RankKind kind) const {
-  return kind == boss::RankKind::server ? ownServer.rank : ownPersonal.rank;
+  return kind == boss::RankKind::server ? myAreaInfo.rank : myRankInfo.rank;
 }
 
 int AreaRootDemonViewModel::rankState(int, int awardType, const Rank&) const {
@@ -145,14 +145,14 @@ const std::vector<boss::PackRow>& AreaRootDemonViewModel::packs() const { return
 
 const std::vector<boss::ExchangeRow>& AreaRootDemonViewModel::exchanges() const { return tables().exchange; }
 
-int64_t AreaRootDemonViewModel::bought(int packID) const {
-  const auto found = bought_.find(packID);
-  return found == bought_.end() ? 0 : found->second;
+int64_t AreaRootDemonViewModel::getBuyPropNum(int buyID) const {
+  const auto found = buy_.find(buyID);
+  return found == buy_.end() ? 0 : found->second;
 }
 
-int64_t AreaRootDemonViewModel::exchanged(int exchangeID) const {
-  const auto found = exchanged_.find(exchangeID);
-  return found == exchanged_.end() ? 0 : found->second;
+int64_t AreaRootDemonViewModel::getExchangeNum(int exchangeID) const {
+  const auto found = exchange_.find(exchangeID);
+  return found == exchange_.end() ? 0 : found->second;
 }
 
 RuleTexts AreaRootDemonViewModel::getTxtRule() const {

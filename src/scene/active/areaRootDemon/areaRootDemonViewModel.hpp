@@ -15,14 +15,6 @@ struct RunOrders {
   bool upDown = false, allianceOrder = false;
 };
 
-struct ExploreState {
-  int64_t left = 0, nextAt = 0, bought = 0;
-  int64_t poolNum = 0, poolMax = 0;
-  Encounter pending;
-  Found found = Found::nothing;
-  Encounter drawn;
-};
-
 // The demon empress's event, in either release.
 class AreaRootDemonViewModel : public ViewModel,
                                public boss::RankModel,
@@ -52,6 +44,13 @@ class AreaRootDemonViewModel : public ViewModel,
   void reqJoinFight(int npcID, int npcIndex, Callback done);
   void reqEnterAwardList(Callback done);
   void reqAllianceEnemy(int scanType, Callback done);
+  void reqShopBuy(int buyID, int64_t useGold, Callback done);
+  void reqShopOfExchange(int exchangeID, Callback done);
+  void reqStartFight(int servantID, Fn<void(boss::FightReply)> done);
+
+  double getRefreshTime(double hpPercent) const { return boss::pollSeconds(refreshTime, hpPercent); }
+  int64_t getBuyPropNum(int buyID) const;
+  int64_t getExchangeNum(int exchangeID) const;
 
   // The rank screens.
   int activeType() const override { return release_.activeType; }
@@ -71,26 +70,29 @@ class AreaRootDemonViewModel : public ViewModel,
   bool ascending() const override { return orders().upDown; }
   void setAscending(bool ascending) override { orders().upDown = ascending; }
   int64_t shownPower(int servantID) const override;
-  double charmPercent() const override { return double(charms) * charmStep(); }
-  double pollSeconds(double hpPercent) const override { return boss::pollSeconds(refreshRows, hpPercent); }
+  double charmPercent() const override { return double(qiangHuaTimes) * charmStep(); }
+  double pollSeconds(double hpPercent) const override { return getRefreshTime(hpPercent); }
   bool mayAct() const override { return getTimeStatus().status == boss::Window::open; }
   void reqPoll(Callback done) override { reqJoinFight(fight_.enemyID, fightIndex_, done); }
-  void reqFight(int servantID, Fn<void(boss::FightReply)> done) override;
+  void reqFight(int servantID, Fn<void(boss::FightReply)> done) override { reqStartFight(servantID, done); }
   void reqRestore(int servantID, Callback done) override;
   void reqLeave(Callback done) override { reqEnterFight(2, done); }
   void openShop(Node parent, Callback closed) override;
 
   // The shop.
   const std::vector<boss::PackRow>& packs() const override;
-  int64_t bought(int packID) const override;
+  int64_t bought(int packID) const override { return getBuyPropNum(packID); }
   bool mayBuy() const override { return mayAct(); }
-  int64_t charmsToday() const override { return charms; }
-  double charmStep() const override { return charmStep_; }
-  void reqBuy(const boss::PackRow& pack, int64_t price, Callback done) override;
+  int64_t charmsToday() const override { return qiangHuaTimes; }
+  // The third cell of the charm's row.
+  double charmStep() const override { return qiangHuaFormat.size() >= 3 ? double(qiangHuaFormat[2]) : 0; }
+  void reqBuy(const boss::PackRow& pack, int64_t price, Callback done) override {
+    reqShopBuy(pack.id, price, done);
+  }
   const std::vector<boss::ExchangeRow>& exchanges() const override;
-  int64_t exchanged(int exchangeID) const override;
-  int64_t points() const override { return points_; }
-  void reqExchange(const boss::ExchangeRow& row, Callback done) override;
+  int64_t exchanged(int exchangeID) const override { return getExchangeNum(exchangeID); }
+  int64_t points() const override { return surplusIntegral_; }
+  void reqExchange(const boss::ExchangeRow& row, Callback done) override { reqShopOfExchange(row.id, done); }
 
   const Release& release() const { return release_; }
 
@@ -99,15 +101,23 @@ class AreaRootDemonViewModel : public ViewModel,
   ActivityTime time;
   std::string propName;  // the voucher's
   int64_t timeRefresh = 0;
-  int64_t charms = 0;
-  std::vector<boss::RefreshRow> refreshRows;
-  ExploreState explore;
+  int64_t qiangHuaTimes = 0;  // charms bought today
+  std::vector<int64_t> qiangHuaFormat;
+  std::vector<boss::RefreshRow> refreshTime;
+  int64_t exploreTime = 0, nextExploreTime = 0, buyExploreTimes = 0;
+  int64_t allianceCurNum = 0, allianceMaxNum = 0;  // the server's shared pool
+  int lastNpcIndex = 0, lastNpcID = 0;             // found and not yet dealt with
+  ExploreInfo exploreInfo;
   std::vector<Remaining> remaining;  // by NPC id, from 1
   std::vector<Notice> notices;
   std::vector<Intel> intel;
-  Awards chestAwards;
-  std::string chestRefusal;  // empty when the chest was this player's to open
-  Standing ownPersonal, ownServer;
+  Awards cowryAward;
+  std::string playerInfo;  // empty when the chest was this player's to open
+  Standing myRankInfo, myAreaInfo;
+  std::vector<boss::RankRow> rankListInfo;  // of the last list asked for
+  Standing myRankListInfo;
+  Awards tReward;  // of the last claim
+  int isExistRed = 0;
 
  protected:
   RequestScope scope() const override;
@@ -121,13 +131,12 @@ class AreaRootDemonViewModel : public ViewModel,
   const Release& release_;
   std::array<bool, 2> claimed_{};  // server, personal
   int voucherID_ = 0;
-  AwardTiers personalTiers_, serverTiers_;
-  double charmStep_ = 0;
+  AwardTiers rewardData_, areaRewardData_;  // personal, server
   boss::Fight fight_;
   int fightIndex_ = 0;
   std::vector<boss::ServantDay> servantDays_;
-  int64_t points_ = 0;
-  std::map<int, int64_t> bought_, exchanged_;
+  int64_t surplusIntegral_ = 0;
+  std::map<int, int64_t> buy_, exchange_;
 };
 
 }  // namespace areaRootDemon

@@ -72,7 +72,7 @@ class EnemyFound {
   void attack() {
     if (!checkTime(popup_, *options_.model)) return;
     const Model model = options_.model;
-    model->reqJoinFight(options_.npcID, options_.index, popup_.whileAlive([this, model] {
+    model->reqJoinFight(options_.npcID, options_.npcIndex, popup_.whileAlive([this, model] {
       if (model->fight().hpLeft != 0) {
         const Callback done = options_.onDone;
         return createBossFightView(options_.host, model, [done, popup = popup_] {
@@ -146,11 +146,11 @@ class ChestFound {
       gUI::toast("开启宝箱所需道具不足");
       return;
     }
-    options_.model->reqOpenCowry(options_.index, npc_.keyPropID, popup_.whileAlive([this] { opened(); }));
+    options_.model->reqOpenCowry(options_.npcIndex, npc_.keyPropID, popup_.whileAlive([this] { opened(); }));
   }
 
   void opened() {
-    const std::string& refusal = options_.model->chestRefusal;
+    const std::string& refusal = options_.model->playerInfo;
     if (!refusal.empty()) {
       gUI::showTextOption({.texts = {refusal},
                            .okListener = popup_.whileAlive([this] { close(); }),
@@ -171,7 +171,7 @@ class ChestFound {
           chest.setRotation(0).add(
               newImage(art + "award/" + std::to_string(options_.npcID - lastEnemyID) + "_over.png"));
           shield.removeSelf();
-          showChestAward(popup_, npc_.name, options_.model->chestAwards,
+          showChestAward(popup_, npc_.name, options_.model->cowryAward,
                          popup_.whileAlive([this] { close(); }));
         },
         shakes + 1);

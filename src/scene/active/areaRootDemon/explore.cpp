@@ -85,7 +85,7 @@ class ExploreScreen {
 
   void refreshRank() { boss::createRankStrip(root_["_gRank"], model_); }
 
-  void refreshRed() { root_["_imgIntelRed"].setVisible(model_->isPlayer() && model_->explore.poolNum > 0); }
+  void refreshRed() { root_["_imgIntelRed"].setVisible(model_->isPlayer() && model_->allianceCurNum > 0); }
 
   void showSpectator() {
     root_["_gButtons"].hide();
@@ -106,9 +106,9 @@ class ExploreScreen {
     coolDown_.cancel();
     const std::optional<OfficeConfig> office = userModel::getOfficeCfg();
     const int64_t span = int64_t(office ? office->areaDemonSpanMinutes : 0) * 60;
-    if (model_->explore.left > 0) {
+    if (model_->exploreTime > 0) {
       const Prefab button = area.add(createPiece("createExploreButton")).as<Prefab>();
-      button.fill("_txtLeft", model_->explore.left);
+      button.fill("_txtLeft", model_->exploreTime);
       animations::breathingScale(button["_btnGo"]);
       gUI::onClick(button["_btnGo"], [this] { explore(); });
       return;
@@ -117,19 +117,19 @@ class ExploreScreen {
     animations::breathingScale(button["_btnGo"]);
     gUI::onClick(button["_btnGo"], [this] { buyExplore(); });
     const auto tick = [this, button, span](int64_t now) {
-      const int64_t left = model_->explore.nextAt + span - now;
+      const int64_t left = model_->nextExploreTime + span - now;
       if (left > 0) return void(button.fill("_txtNext", timelib::format(left)));
       coolDown_.cancel();
-      ++model_->explore.left;
+      ++model_->exploreTime;
       refreshBtn();
     };
     tick(timelib::getCurTime());
-    if (model_->explore.left <= 0) coolDown_ = gFunc::everySecond(root_, tick);
+    if (model_->exploreTime <= 0) coolDown_ = gFunc::everySecond(root_, tick);
   }
 
   void explore() {
     if (!checkTime(root_, *model_)) return;
-    if (model_->explore.poolMax < model_->explore.poolNum + 1) {
+    if (model_->allianceMaxNum < model_->allianceCurNum + 1) {
       gUI::showTextOption({.texts = {"区服共享敌军已达到上限", "是否先前往铲除已共享敌军？"},
                            .okListener = root_.whileAlive([this] { sendExplore(); }),
                            .cancelListener = root_.whileAlive([this] { openList(false); }),
@@ -144,22 +144,22 @@ class ExploreScreen {
   void sendExplore() {
     model_->reqExplore(root_.whileAlive([this] {
       refreshRed();
-      const ExploreState& state = model_->explore;
-      if (state.found == Found::nothing) return void(gUI::toast("本日敌军已全部击杀！"));
+      const ExploreInfo& found = model_->exploreInfo;
+      if (found.npcType == Found::nothing) return void(gUI::toast("本日敌军已全部击杀！"));
       refreshBtn();
-      const FoundOptions found{.host = root_,
-                               .model = model_,
-                               .npcID = state.drawn.npcID,
-                               .index = state.drawn.index,
-                               .onDone = root_.whileAlive([this] { refreshAll(true); })};
-      if (state.found == Found::enemy) return createEnemyFoundView(found);
-      createChestFoundView(found);
+      const FoundOptions options{.host = root_,
+                                 .model = model_,
+                                 .npcID = found.npcID,
+                                 .npcIndex = found.npcIndex,
+                                 .onDone = root_.whileAlive([this] { refreshAll(true); })};
+      if (found.npcType == Found::enemy) return createEnemyFoundView(options);
+      createChestFoundView(options);
     }));
   }
 
   void buyExplore() {
     if (!checkTime(root_, *model_)) return;
-    const int64_t price = explorePrice(model_->explore.bought);
+    const int64_t price = explorePrice(model_->buyExploreTimes);
     gNewUI::createItemFrame({.format = Award::gold(userModel::data().gold),
                              .num = price,
                              .text1 = "是否消耗",
@@ -199,10 +199,10 @@ class ExploreScreen {
   }
 
   void reopenPending() {
-    const Encounter pending = model_->explore.pending;
-    if (!pending.isPending()) return;
-    FoundOptions found{.host = root_, .model = model_, .npcID = pending.npcID, .index = pending.index};
-    if (!isEnemy(pending.npcID)) return createChestFoundView(found);
+    const int npcID = model_->lastNpcID, npcIndex = model_->lastNpcIndex;
+    if (npcID == 0 || npcIndex == 0) return;
+    FoundOptions found{.host = root_, .model = model_, .npcID = npcID, .npcIndex = npcIndex};
+    if (!isEnemy(npcID)) return createChestFoundView(found);
     found.onDone = root_.whileAlive([this] { refreshAll(false); });
     createEnemyFoundView(found);
   }

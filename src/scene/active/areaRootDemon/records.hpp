@@ -45,10 +45,9 @@ struct Intel {
 // What the last explore drew.
 enum class Found { nothing = 0, enemy = 1, chest = 2 };
 
-struct Encounter {
-  int npcID = 0, index = 0;
-
-  bool isPending() const { return npcID != 0 && index != 0; }
+struct ExploreInfo {
+  Found npcType = Found::nothing;
+  int npcID = 0, npcIndex = 0;
 };
 
 // An own place and its score.

@@ -16,7 +16,7 @@ struct Release {
   bool isByUserID = false;
   // The fief welfare counts in a servant's power; the fight may answer that it has changed.
   bool hasFiefBonus = false;
-  // The shop answer carries the player's gold before the charms.
+  // The shop answer carries the player's gold before the qiangHuaTimes.
   bool shopSendsGold = false;
   // The gold after an explore is bought: `info` position 8, else `gold` position 1.
   bool boughtGoldInInfo = false;

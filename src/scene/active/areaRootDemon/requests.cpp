@@ -68,40 +68,39 @@ void AreaRootDemonViewModel::takePool(const Value& answer) {
 void AreaRootDemonViewModel::reqActivityShop(Callback done) {
   ask(release_.codes.shop, {}, [this, done](const Value& answer) {
     const Value& info = answer["info"];
-    points_ = info[1].integer();
+    surplusIntegral_ = info[1].integer();
     if (release_.shopSendsGold) userModel::data().gold = info[2].integer();
-    charms = info[release_.shopSendsGold ? 3 : 2].integer();
-    bought_.clear();
-    for (const Value& row : answer["buy"]) bought_[row[1].asInt()] = row[2].integer();
-    exchanged_.clear();
-    for (const Value& row : answer["exchange"]) exchanged_[row[1].asInt()] = row[2].integer();
+    qiangHuaTimes = info[release_.shopSendsGold ? 3 : 2].integer();
+    buy_.clear();
+    for (const Value& row : answer["buy"]) buy_[row[1].asInt()] = row[2].integer();
+    exchange_.clear();
+    for (const Value& row : answer["exchange"]) exchange_[row[1].asInt()] = row[2].integer();
     done();
   });
 }
 
-void AreaRootDemonViewModel::reqExchange(const boss::ExchangeRow& row, Callback done) {
-  const int id = row.id;
-  ask(release_.codes.exchange, {{"exchangeID", id}}, [this, id, done](const Value& answer) {
-    points_ = answer["info"][1].integer();
-    userModel::award(Award::listFrom(answer["info"][2]));
-    ++exchanged_[id];
-    done();
-  });
+void AreaRootDemonViewModel::reqShopOfExchange(int exchangeID, Callback done) {
+  ask(release_.codes.exchange, {{"exchangeID", exchangeID}},
+      [this, id = exchangeID, done](const Value& answer) {
+        surplusIntegral_ = answer["info"][1].integer();
+        userModel::award(Award::listFrom(answer["info"][2]));
+        ++exchange_[id];
+        done();
+      });
 }
 
-void AreaRootDemonViewModel::reqBuy(const boss::PackRow& pack, int64_t price, Callback done) {
-  const int id = pack.id;
-  ask(release_.codes.buy, {{"buyID", id}}, [this, id, price, done](const Value& answer) {
+void AreaRootDemonViewModel::reqShopBuy(int buyID, int64_t useGold, Callback done) {
+  ask(release_.codes.buy, {{"buyID", buyID}}, [this, id = buyID, useGold, done](const Value& answer) {
     const Value& info = answer["info"];
     userModel::data().gold = info[1].integer();
     if (id == charmID) {
-      charms = std::min(info[3].integer(), mostCharms);
+      qiangHuaTimes = std::min(info[3].integer(), mostCharms);
     } else {
       userModel::award(Award::listFrom(info[2]));
     }
     // Every purchase counts here, so that a limit holds before the next shop answer.
-    ++bought_[id];
-    logServerUtil::logGoldSpent(price);
+    ++buy_[id];
+    logServerUtil::logGoldSpent(useGold);
     done();
   });
 }
@@ -109,12 +108,13 @@ void AreaRootDemonViewModel::reqBuy(const boss::PackRow& pack, int64_t price, Ca
 void AreaRootDemonViewModel::reqEnterFight(int intoType, Callback done) {
   ask(release_.codes.enterFight, {{"intoType", intoType}}, [this, done](const Value& answer) {
     const Value& info = answer["info"];
-    explore.left = info[1].integer();
-    explore.nextAt = info[2].integer();
-    explore.bought = info[3].integer();
-    explore.poolNum = info[4].integer();
-    explore.poolMax = info[5].integer();
-    explore.pending = {info[7].asInt(), info[6].asInt()};
+    exploreTime = info[1].integer();
+    nextExploreTime = info[2].integer();
+    buyExploreTimes = info[3].integer();
+    allianceCurNum = info[4].integer();
+    allianceMaxNum = info[5].integer();
+    lastNpcIndex = info[6].asInt();
+    lastNpcID = info[7].asInt();
     takePool(answer);
     done();
   });
@@ -124,14 +124,13 @@ void AreaRootDemonViewModel::reqExplore(Callback done) {
   ask(release_.codes.explore, {}, [this, done](const Value& answer) {
     const Value& npc = answer["npc"];
     const int kind = npc[1].asInt();
-    explore.found = kind == 1 || kind == 2 ? Found(kind) : Found::nothing;
-    explore.drawn = {npc[2].asInt(), npc[3].asInt()};
+    exploreInfo = {kind == 1 || kind == 2 ? Found(kind) : Found::nothing, npc[2].asInt(), npc[3].asInt()};
     const Value& info = answer["info"];
-    explore.left = info[1].integer();
-    explore.nextAt = info[2].integer();
-    explore.bought = info[3].integer();
-    explore.poolNum = info[4].integer();
-    explore.poolMax = info[5].integer();
+    exploreTime = info[1].integer();
+    nextExploreTime = info[2].integer();
+    buyExploreTimes = info[3].integer();
+    allianceCurNum = info[4].integer();
+    allianceMaxNum = info[5].integer();
     done();
   });
 }
@@ -139,10 +138,10 @@ void AreaRootDemonViewModel::reqExplore(Callback done) {
 void AreaRootDemonViewModel::reqBuyExploreTimes(Callback done) {
   ask(release_.codes.buyExplore, {}, [this, done](const Value& answer) {
     const Value& info = answer["info"];
-    explore.left = info[1].integer();
-    explore.nextAt = info[2].integer();
-    explore.bought = info[3].integer();
-    explore.poolNum = info[4].integer();
+    exploreTime = info[1].integer();
+    nextExploreTime = info[2].integer();
+    buyExploreTimes = info[3].integer();
+    allianceCurNum = info[4].integer();
     takePool(answer);
     userModel::data().gold = release_.boughtGoldInInfo ? info[8].integer() : answer["gold"][1].integer();
     done();
@@ -151,17 +150,17 @@ void AreaRootDemonViewModel::reqBuyExploreTimes(Callback done) {
 
 void AreaRootDemonViewModel::reqOpenCowry(int npcIndex, int propID, Callback done) {
   ask(release_.codes.openChest, {{"npcIndex", npcIndex}}, [this, propID, done](const Value& answer) {
-    chestAwards = Award::listFrom(answer["reward"]);
-    chestRefusal = answer["open"][1].text();
-    const bool isOpened = chestRefusal.empty();
+    cowryAward = Award::listFrom(answer["reward"]);
+    playerInfo = answer["open"][1].text();
+    const bool isOpened = playerInfo.empty();
     if (isOpened) {
       spendProp(propID);
-      userModel::award(chestAwards);
+      userModel::award(cowryAward);
     }
     const Value& info = answer["info"];
-    explore.left = info[1].integer();
-    explore.nextAt = info[2].integer();
-    explore.poolNum = info[4].integer();
+    exploreTime = info[1].integer();
+    nextExploreTime = info[2].integer();
+    allianceCurNum = info[4].integer();
     takePool(answer);
     // Only a key that was spent is told.
     if (isOpened) logPropSpent(propID, "跨服妖后开宝箱");
@@ -179,7 +178,7 @@ void AreaRootDemonViewModel::reqJoinFight(int npcID, int npcIndex, Callback done
   });
 }
 
-void AreaRootDemonViewModel::reqFight(int servantID, Fn<void(boss::FightReply)> done) {
+void AreaRootDemonViewModel::reqStartFight(int servantID, Fn<void(boss::FightReply)> done) {
   Value fields{{"servantID", servantID}};
   if (release_.hasFiefBonus) fields.merge({{"power", servantModel::getFightValue(servantID)}});
   ask(
@@ -190,7 +189,7 @@ void AreaRootDemonViewModel::reqFight(int servantID, Fn<void(boss::FightReply)> 
           return done(boss::FightReply::welfareChanged);
         }
         takeFight(answer);
-        explore.poolNum = answer["info"][8].integer();
+        allianceCurNum = answer["info"][8].integer();
         if (fight_.isMyKill) userModel::award(Award::listFrom(answer["info"][5]));
         done(boss::FightReply::fought);
       },
@@ -211,14 +210,19 @@ void AreaRootDemonViewModel::reqRestore(int servantID, Callback done) {
 
 void AreaRootDemonViewModel::reqEnterAwardList(Callback done) {
   ask(release_.codes.awardList, {}, [this, done](const Value& answer) {
-    ownPersonal = Standing::from(answer["myrank"]);
-    ownServer = Standing::from(answer["arearank"]);
+    myRankInfo = Standing::from(answer["myrank"]);
+    myAreaInfo = Standing::from(answer["arearank"]);
     done();
   });
 }
 
 void AreaRootDemonViewModel::reqRankList(boss::RankKind kind, Fn<void(const boss::RankList&)> done) {
-  ask(release_.codes.rankList, {{"rankID", int(kind)}}, [kind, done](const Value& answer) {
+  const auto keep = [this, done](const boss::RankList& list) {
+    rankListInfo = list.rows;
+    myRankListInfo = {list.ownRank, list.ownScore};
+    done(list);
+  };
+  ask(release_.codes.rankList, {{"rankID", int(kind)}}, [kind, done = keep](const Value& answer) {
     const Value& own = answer["myRank"];
     boss::RankList list{.ownRank = Rank::from(own[1]), .ownScore = own[2].integer()};
     if (kind == boss::RankKind::personal) {
@@ -244,6 +248,7 @@ void AreaRootDemonViewModel::reqClaim(boss::RankKind kind, Fn<void(const Awards&
       release_.codes.claim, {{"rewardType", int(kind)}},
       [this, kind, done](const Value& answer) {
         const Awards awards = Award::listFrom(answer["reward"]);
+        tReward = awards;
         claimed_[kind == boss::RankKind::server ? 0 : 1] = true;
         userModel::award(awards);
         done(awards);

@@ -25,8 +25,8 @@ bool mayClaim(bool isClaimed, const Rank& rank, const AwardTiers& tiers) {
   return !isClaimed && !tiers.empty() && rank.isNumber() && rank.place() <= tiers.back().max;
 }
 
-std::vector<Intel> allianceOrder(const std::vector<Intel>& rows, bool descending,
-                                 const std::function<int(int)>& placeOf) {
+std::vector<Intel> getAllianceOrder(const std::vector<Intel>& rows, bool descending,
+                                    const std::function<int(int)>& placeOf) {
   std::vector<Intel> ordered;
   for (int place = 1; place <= places; ++place) {
     for (const Intel& row : rows) {
@@ -36,7 +36,7 @@ std::vector<Intel> allianceOrder(const std::vector<Intel>& rows, bool descending
   return descending ? tablelib::reverse(ordered) : ordered;
 }
 
-void sortKilled(std::vector<Intel>& rows) {
+void getKillList(std::vector<Intel>& rows) {
   tablelib::bubbleSort(rows, [](const Intel& a, const Intel& b) { return a.orderKey > b.orderKey; });
 }
 

@@ -17,10 +17,10 @@ bool mayClaim(bool isClaimed, const Rank& rank, const AwardTiers& tiers);
 
 // The not-killed tab: by the place of each kind, then as the server sent them; kinds placed outside 1 to 10
 // are left out. `descending` reverses the whole list.
-std::vector<Intel> allianceOrder(const std::vector<Intel>& rows, bool descending,
-                                 const std::function<int(int npcID)>& placeOf);
+std::vector<Intel> getAllianceOrder(const std::vector<Intel>& rows, bool descending,
+                                    const std::function<int(int npcID)>& placeOf);
 // The killed tab: the larger order key first.
-void sortKilled(std::vector<Intel>& rows);
+void getKillList(std::vector<Intel>& rows);
 
 // A server's score in the ranking.
 struct ServerScore {

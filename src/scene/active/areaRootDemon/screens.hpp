@@ -17,8 +17,8 @@ Node createExploreView(Node root, Model model, Callback onLeave);
 struct FoundOptions {
   Node host;
   Model model;
-  int npcID = 0, index = 0;
-  Callback onDone;  // after a fight, or however a chest's popup closes
+  int npcID = 0, npcIndex = 0;  // a chest's are its `boxID` and `boxIndex`
+  Callback onDone;              // after a fight, or however a chest's popup closes
 };
 void createEnemyFoundView(const FoundOptions& options);
 void createChestFoundView(const FoundOptions& options);

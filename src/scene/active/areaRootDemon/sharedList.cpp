@@ -68,15 +68,15 @@ class SharedList {
     content.removeChildren();
     std::vector<Intel> rows = held_[size_t(tab) - 1].rows;
     if (tab == notKilled) {
-      rows = allianceOrder(rows, model_->orders().allianceOrder, placeOf);
+      rows = getAllianceOrder(rows, model_->orders().allianceOrder, placeOf);
       const Prefab head = content.add(createPiece("createNotKilledHead")).as<Prefab>();
-      head.fill("_txtCount", rows.size(), model_->explore.poolMax);
+      head.fill("_txtCount", rows.size(), model_->allianceMaxNum);
       gUI::createCommonButton({.text = model_->orders().allianceOrder ? "降序" : "升序",
                                .onRelease = [this] { toggleOrder(); },
                                .parent = head["_gOrder"],
                                .btnNewType = 3});
     } else {
-      sortKilled(rows);
+      getKillList(rows);
     }
     if (rows.empty()) return void(content.add(createPiece("createEmpty")).setY(headHeight));
     const auto fill = [this, tab](Node row, const Intel& intel) { fillRow(row, intel, tab == killed); };
@@ -96,7 +96,7 @@ class SharedList {
     bool& order = model_->orders().allianceOrder;
     order = !order;
     Held& held = held_[notKilled - 1];
-    held.rows = allianceOrder(held.rows, order, placeOf);
+    held.rows = getAllianceOrder(held.rows, order, placeOf);
     draw(notKilled);
   }
 
@@ -152,7 +152,7 @@ class SharedList {
     createChestFoundView({.host = host_,
                           .model = model_,
                           .npcID = intel.npcID,
-                          .index = intel.index,
+                          .npcIndex = intel.index,
                           .onDone = [done = onRefresh_, dialog = dialog_] {
                             dialog.popup.removeSelf();
                             done();

@@ -6,6 +6,16 @@ namespace {
 
 constexpr int shopIndex = 13;
 
+// The award drops fall in a layer over everything else of the screen, made when first needed.
+Node effectGroupOf(Node screen) {
+  Node layer = screen.f("gEffectGroup");
+  if (!layer) {
+    layer = newGroup();
+    screen.insertWithTag("gEffectGroup", layer);
+  }
+  return layer.toFront();
+}
+
 }  // namespace
 
 void AreaRootDemonViewModel::openShop(Node parent, Callback closed) {
@@ -14,7 +24,7 @@ void AreaRootDemonViewModel::openShop(Node parent, Callback closed) {
   reqActivityShop(parent.whileAlive([self, parent, closed] {
     const std::shared_ptr<boss::ShopModel> shop = self;
     boss::showShopPanel({.parent = parent,
-                         .tabs = {boss::packTab(shop, parent), boss::exchangeTab(shop)},
+                         .tabs = {boss::packTab(shop, effectGroupOf(parent)), boss::exchangeTab(shop)},
                          .backIndex = shopIndex,
                          .onComplete = closed});
   }));

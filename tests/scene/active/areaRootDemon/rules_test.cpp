@@ -43,16 +43,16 @@ TEST(AreaRootDemonRules, TheNotKilledTabGoesByPlaceAndTheToggleReversesItWhole) 
   const std::map<int, int> places{{1, 1}, {2, 2}, {3, 11}, {4, 0}};
   const auto placeOf = [&places](int npcID) { return places.at(npcID); };
   const std::vector<Intel> rows{intel(10, 1), intel(20, 1), intel(30, 2), intel(40, 3), intel(50, 4)};
-  EXPECT_EQ(indices(allianceOrder(rows, false, placeOf)), (std::vector{10, 20, 30}));
-  const std::vector<Intel> once = allianceOrder(rows, true, placeOf);
+  EXPECT_EQ(indices(getAllianceOrder(rows, false, placeOf)), (std::vector{10, 20, 30}));
+  const std::vector<Intel> once = getAllianceOrder(rows, true, placeOf);
   EXPECT_EQ(indices(once), (std::vector{30, 20, 10}));
   // Toggled again on the rows it holds, as the list does.
-  EXPECT_EQ(indices(allianceOrder(once, false, placeOf)), (std::vector{20, 10, 30}));
+  EXPECT_EQ(indices(getAllianceOrder(once, false, placeOf)), (std::vector{20, 10, 30}));
 }
 
 TEST(AreaRootDemonRules, KilledRowsGoByTheirKeyAndServersByScoreThenKey) {
   std::vector<Intel> killed{intel(1, 2, 5), intel(2, 2, 9), intel(3, 2, 7)};
-  sortKilled(killed);
+  getKillList(killed);
   EXPECT_EQ(indices(killed), (std::vector{2, 3, 1}));
 
   std::vector<ServerScore> servers{{5, 100, 30}, {7, 100, 20}, {9, 120, 50}};
