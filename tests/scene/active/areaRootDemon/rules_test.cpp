@@ -112,8 +112,8 @@ TEST_F(AreaRootDemonModel, TheEntryAnswerSetsTheVoucherTheAddressAndTheClaims) {
 
 TEST_F(AreaRootDemonModel, TheRedDotWaitsForTheSettlementAndAClaimableRank) {
   enter("[0, 0]");
-  model->ownPersonal = {Rank(100), 5};
-  model->ownServer = {Rank::from("10000+"), 0};
+  model->myRankInfo = {Rank(100), 5};
+  model->myAreaInfo = {Rank::from("10000+"), 0};
   EXPECT_EQ(model->checkInRankByRankType(401, 2, {}), 1);
   EXPECT_EQ(model->checkInRankByRankType(401, 1, {}), 2);
   model->time.aEnd = timelib::getCurTime() - 10;
@@ -121,7 +121,7 @@ TEST_F(AreaRootDemonModel, TheRedDotWaitsForTheSettlementAndAClaimableRank) {
   EXPECT_EQ(model->getRed(), 0) << "a second before the settlement ends";
   model->time.computeTime = 10;
   EXPECT_EQ(model->getRed(), 1);
-  model->ownPersonal = {Rank(101), 5};
+  model->myRankInfo = {Rank(101), 5};
   EXPECT_EQ(model->getRed(), 0);
 }
 
