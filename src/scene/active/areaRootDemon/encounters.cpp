@@ -70,7 +70,7 @@ class EnemyFound {
 
  private:
   void attack() {
-    if (!checkTime(popup_, *options_.model)) return;
+    if (!checkTime(options_.host, *options_.model)) return;
     const Model model = options_.model;
     model->reqJoinFight(options_.npcID, options_.npcIndex, popup_.whileAlive([this, model] {
       if (model->fight().hpLeft != 0) {
@@ -141,7 +141,7 @@ class ChestFound {
 
  private:
   void open() {
-    if (!checkTime(popup_, *options_.model)) return;
+    if (!checkTime(options_.host, *options_.model)) return;
     if (userModel::propNumber(npc_.keyPropID) <= 0) {
       gUI::toast("开启宝箱所需道具不足");
       return;
