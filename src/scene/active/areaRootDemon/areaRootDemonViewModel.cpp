@@ -78,7 +78,7 @@ void AreaRootDemonViewModel::mappingEnter(const Value& answer) {
 void AreaRootDemonViewModel::mappingEnter2(const Value& answer) {
   const Value& info = answer["info"];
   timeRefresh = info[1].integer();
-  qiangHuaTimes = info[3].integer();
+  qiangHuaTimes = charmsFrom(info[3]);
   qiangHuaFormat = info[4].integers();
   refreshTime = answer["refresh"].rows<boss::RefreshRow>();
 }

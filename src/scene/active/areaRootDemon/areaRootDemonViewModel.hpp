@@ -85,7 +85,9 @@ class AreaRootDemonViewModel : public ViewModel,
   bool mayBuy() const override { return mayAct(); }
   int64_t charmsToday() const override { return qiangHuaTimes; }
   // The third cell of the charm's row.
-  double charmStep() const override { return qiangHuaFormat.size() >= 3 ? double(qiangHuaFormat[2]) : 0; }
+  double charmStep() const override {
+    return qiangHuaFormat.size() >= 3 ? std::clamp(double(qiangHuaFormat[2]), 0.0, 100.0) : 0;
+  }
   void reqBuy(const boss::PackRow& pack, int64_t price, Callback done) override {
     reqShopBuy(pack.id, price, done);
   }

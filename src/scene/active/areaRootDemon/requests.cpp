@@ -13,7 +13,6 @@ namespace areaRootDemon {
 namespace {
 
 constexpr int charmID = 1, restorePropID = 71;
-constexpr int64_t mostCharms = 20;
 
 void logPropSpent(int propID, const char* way) {
   logServerUtil::doLog({.logType = logServerUtil::LogType::propSpent,
@@ -70,7 +69,7 @@ void AreaRootDemonViewModel::reqActivityShop(Callback done) {
     const Value& info = answer["info"];
     surplusIntegral_ = info[1].integer();
     if (release_.shopSendsGold) userModel::data().gold = info[2].integer();
-    qiangHuaTimes = info[release_.shopSendsGold ? 3 : 2].integer();
+    qiangHuaTimes = charmsFrom(info[release_.shopSendsGold ? 3 : 2]);
     buy_.clear();
     for (const Value& row : answer["buy"]) buy_[row[1].asInt()] = row[2].integer();
     exchange_.clear();
@@ -94,7 +93,7 @@ void AreaRootDemonViewModel::reqShopBuy(int buyID, int64_t useGold, Callback don
     const Value& info = answer["info"];
     userModel::data().gold = info[1].integer();
     if (id == charmID) {
-      qiangHuaTimes = std::min(info[3].integer(), mostCharms);
+      qiangHuaTimes = charmsFrom(info[3]);
     } else {
       userModel::award(Award::listFrom(info[2]));
     }

@@ -43,6 +43,9 @@ std::string noticeText(const Notice& notice, const std::string& npcName, const s
 // The empress's HP left in percent, as the info plate shows it: "" once she is dead.
 std::string empressShare(double percent);
 
+// A day holds at most twenty charms, however many an answer counts.
+inline int64_t charmsFrom(const Value& cell) { return std::clamp<int64_t>(cell.integer(), 0, 20); }
+
 // Explores bought today make the next dearer.
 inline int64_t explorePrice(int64_t boughtToday) { return (boughtToday + 1) * 10; }
 

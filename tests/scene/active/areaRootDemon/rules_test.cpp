@@ -78,10 +78,13 @@ TEST(AreaRootDemonRules, TakenAwardsAndNoticesNameWhatWasWon) {
   EXPECT_EQ(noticeText(chest, "银宝箱", "9区", nameOf), "韩知远（9区） 打开银宝箱,获得 道具1×2");
 }
 
-TEST(AreaRootDemonRules, TheEmpressShareNeverShowsBelowAHundredthWhileSheLives) {
+TEST(AreaRootDemonRules, TheEmpressShareAndTheDaysCountsKeepTheirBounds) {
   EXPECT_EQ(empressShare(0.004), "（0.01%）");
   EXPECT_EQ(empressShare(62.344), "（62.34%）");
   EXPECT_EQ(empressShare(0), "");
+  EXPECT_EQ(charmsFrom(21), 20);
+  EXPECT_EQ(charmsFrom(3), 3);
+  EXPECT_EQ(charmsFrom(-4), 0);
   EXPECT_EQ(explorePrice(0), 10);
   EXPECT_EQ(explorePrice(2), 30);
 }
