@@ -26,7 +26,8 @@ namespace areaRootDemon {
 namespace {
 
 constexpr int exploreIndex = 7, captionedRuleButton = 21;
-constexpr double tickerGap = 40, canvasWidth = 750, killedPlateHeight = 200, wideKiller = 390;
+constexpr double tickerGap = 40, tickerHeight = 40, canvasWidth = 750, killedPlateHeight = 200,
+                 wideKiller = 390;
 constexpr Millis tickerStep = 20ms;
 
 std::string nameOfProp(int propID) { return propModel::getPropName(propID); }
@@ -72,11 +73,11 @@ class ExploreScreen {
     info.fill("_txtEnemies", leftOf(2, lastEnemyID));
     info.fill("_txtChests", leftOf(lastEnemyID + 1, int(left.size())));
     if (!left.empty() && empress.left <= 0) {
-      boss.setFillColor(gColor::red).setY(-70);
+      boss.setFillColor(gColor::red).setY(-75);
       const Node killer =
           info.fill("_txtKiller", empress.killerName, gFunc::getPlatString(empress.killerArea)).show();
-      info["_txtEnemies"].setY(25);
-      info["_txtChests"].setY(70);
+      info["_txtEnemies"].setY(10);
+      info["_txtChests"].setY(55);
       info["_imgPlate"].setHeight(killedPlateHeight);
       if (killer.width() > info["_imgPlate"].width()) info["_imgPlate"].setWidth(wideKiller);
     }
@@ -211,7 +212,7 @@ class ExploreScreen {
   void refreshNotice() {
     ticker_.cancel();
     const ScrollView scroll = root_.scroll("_scrollNotice");
-    if (!row_) row_ = scroll.add(newGroup()).at(canvasWidth, 0);
+    if (!row_) row_ = scroll.add(newGroup()).at(canvasWidth, tickerHeight / 2);
     row_.removeChildren();
     double x = 0;
     const Tables& config = tables();

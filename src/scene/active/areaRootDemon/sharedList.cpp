@@ -16,7 +16,7 @@
 namespace areaRootDemon {
 namespace {
 
-constexpr int listIndex = 8, notKilled = 1, killed = 2, rowsPerTick = 10;
+constexpr int listIndex = 8, notKilled = 1, killed = 2;
 constexpr double listWidth = 650, listHeight = 880, rowHeight = 180, headHeight = 40;
 
 int placeOf(int npcID) { return tables().npc(npcID).infoOrder; }
@@ -84,7 +84,7 @@ class SharedList {
                                                {.width = listWidth,
                                                 .height = listHeight,
                                                 .rowHeight = rowHeight,
-                                                .delayRow = rowsPerTick,
+                                                .isTableView = true,
                                                 .topPadding = 15,
                                                 .left = 0,
                                                 .top = headHeight},
