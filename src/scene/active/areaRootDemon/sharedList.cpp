@@ -17,7 +17,7 @@ namespace areaRootDemon {
 namespace {
 
 constexpr int listIndex = 8, notKilled = 1, killed = 2;
-constexpr double listWidth = 650, listHeight = 880, rowHeight = 180, headHeight = 40;
+constexpr double listWidth = 650, listHeight = 850, rowHeight = 180, headHeight = 40;
 
 int placeOf(int npcID) { return tables().npc(npcID).infoOrder; }
 
