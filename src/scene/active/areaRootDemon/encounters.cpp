@@ -73,7 +73,7 @@ class EnemyFound {
     if (!checkTime(options_.host, *options_.model)) return;
     const Model model = options_.model;
     model->reqJoinFight(options_.npcID, options_.npcIndex, popup_.whileAlive([this, model] {
-      if (model->fight().hpLeft != 0) {
+      if (!model->fight().isDead()) {
         const Callback done = options_.onDone;
         return createBossFightView(options_.host, model, [done, popup = popup_] {
           done();

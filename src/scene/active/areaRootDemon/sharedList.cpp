@@ -134,7 +134,7 @@ class SharedList {
   void fight(const Intel& intel) {
     if (!checkTime(host_, *model_)) return;
     model_->reqJoinFight(intel.npcID, intel.index, root_.whileAlive([this] {
-      if (model_->fight().hpLeft != 0) {
+      if (!model_->fight().isDead()) {
         return createBossFightView(host_, model_, [done = onRefresh_, dialog = dialog_] {
           done();
           dialog.popup.removeSelf();
