@@ -1,7 +1,6 @@
 // The demon empress's event: its main screen, in either release.
 #include "cUI/gColor.hpp"
 #include "data/runtimeData.hpp"
-#include "data/serverData.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
@@ -14,7 +13,6 @@
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
-#include "util/stringUtil.hpp"
 
 namespace areaRootDemon {
 namespace {

@@ -1,7 +1,6 @@
 // The explore screen: the finds left, the explores and their cool-down, the ticker and the watch on the
 // hours.
 #include "cUI/gColor.hpp"
-#include "data/serverData.hpp"
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/textOption.hpp"
