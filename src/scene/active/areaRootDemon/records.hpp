@@ -7,6 +7,12 @@
 // The rows of the event's answers, read once.
 namespace areaRootDemon {
 
+// NPC ids run from 1 to 10; anything else reads as none.
+inline int npcIDFrom(const Value& cell) {
+  const int64_t id = cell.integer();
+  return id >= 1 && id <= 10 ? int(id) : 0;
+}
+
 // What is still to be found of one kind: the empress's HP in percent, or how many are left.
 struct Remaining {
   double left = 0;
@@ -24,7 +30,7 @@ struct Notice {
   int64_t area = 0;
 
   static Notice from(const Value& row) {
-    return {row[1].text(), row[3].asInt(), Award::listFrom(row[4]), row[5].integer()};
+    return {row[1].text(), npcIDFrom(row[3]), Award::listFrom(row[4]), row[5].integer()};
   }
 };
 
@@ -37,7 +43,7 @@ struct Intel {
   int64_t orderKey = 0, takerArea = 0;
 
   static Intel from(const Value& row) {
-    return {row[1].asInt(), row[2].asInt(),          row[4].integer(), row[5].integer(), row[6].text(),
+    return {row[1].asInt(), npcIDFrom(row[2]),       row[4].integer(), row[5].integer(), row[6].text(),
             row[7].text(),  Award::listFrom(row[8]), row[9].integer(), row[10].integer()};
   }
 };

@@ -30,7 +30,7 @@ void spendProp(int propID) { userModel::reduce({Award::prop(propID)}); }
 boss::Fight fightFrom(const Value& answer) {
   const Value& npc = answer["npc"];
   const Value& info = answer["info"];
-  boss::Fight fight{.enemyID = npc[2].asInt(),
+  boss::Fight fight{.enemyID = npcIDFrom(npc[2]),
                     .hpLeft = npc[3].integer(),
                     .hpFull = npc[4].integer(),
                     .killer = {0, npc[6].integer()},
@@ -107,13 +107,13 @@ void AreaRootDemonViewModel::reqShopBuy(int buyID, int64_t useGold, Callback don
 void AreaRootDemonViewModel::reqEnterFight(int intoType, Callback done) {
   ask(release_.codes.enterFight, {{"intoType", intoType}}, [this, done](const Value& answer) {
     const Value& info = answer["info"];
-    exploreTime = info[1].integer();
+    exploreTime = countFrom(info[1]);
     nextExploreTime = info[2].integer();
-    buyExploreTimes = info[3].integer();
+    buyExploreTimes = countFrom(info[3]);
     allianceCurNum = info[4].integer();
     allianceMaxNum = info[5].integer();
     lastNpcIndex = info[6].asInt();
-    lastNpcID = info[7].asInt();
+    lastNpcID = npcIDFrom(info[7]);
     takePool(answer);
     done();
   });
@@ -123,11 +123,11 @@ void AreaRootDemonViewModel::reqExplore(Callback done) {
   ask(release_.codes.explore, {}, [this, done](const Value& answer) {
     const Value& npc = answer["npc"];
     const int kind = npc[1].asInt();
-    exploreInfo = {kind == 1 || kind == 2 ? Found(kind) : Found::nothing, npc[2].asInt(), npc[3].asInt()};
+    exploreInfo = {kind == 1 || kind == 2 ? Found(kind) : Found::nothing, npcIDFrom(npc[2]), npc[3].asInt()};
     const Value& info = answer["info"];
-    exploreTime = info[1].integer();
+    exploreTime = countFrom(info[1]);
     nextExploreTime = info[2].integer();
-    buyExploreTimes = info[3].integer();
+    buyExploreTimes = countFrom(info[3]);
     allianceCurNum = info[4].integer();
     allianceMaxNum = info[5].integer();
     done();
@@ -137,9 +137,9 @@ void AreaRootDemonViewModel::reqExplore(Callback done) {
 void AreaRootDemonViewModel::reqBuyExploreTimes(Callback done) {
   ask(release_.codes.buyExplore, {}, [this, done](const Value& answer) {
     const Value& info = answer["info"];
-    exploreTime = info[1].integer();
+    exploreTime = countFrom(info[1]);
     nextExploreTime = info[2].integer();
-    buyExploreTimes = info[3].integer();
+    buyExploreTimes = countFrom(info[3]);
     allianceCurNum = info[4].integer();
     takePool(answer);
     userModel::data().gold = release_.boughtGoldInInfo ? info[8].integer() : answer["gold"][1].integer();
@@ -157,7 +157,7 @@ void AreaRootDemonViewModel::reqOpenCowry(int npcIndex, int propID, Callback don
       userModel::award(cowryAward);
     }
     const Value& info = answer["info"];
-    exploreTime = info[1].integer();
+    exploreTime = countFrom(info[1]);
     nextExploreTime = info[2].integer();
     allianceCurNum = info[4].integer();
     takePool(answer);

@@ -85,6 +85,10 @@ TEST(AreaRootDemonRules, TheEmpressShareAndTheDaysCountsKeepTheirBounds) {
   EXPECT_EQ(charmsFrom(21), 20);
   EXPECT_EQ(charmsFrom(3), 3);
   EXPECT_EQ(charmsFrom(-4), 0);
+  EXPECT_EQ(countFrom(-1000000000), 0);
+  for (const auto& [cell, id] :
+       {std::pair{"10", 10}, {"1", 1}, {"0", 0}, {"11", 0}, {"-2147483648", 0}, {"\"x\"", 0}})
+    EXPECT_EQ(npcIDFrom(Value::fromJson(cell)), id) << cell;
   EXPECT_EQ(explorePrice(0), 10);
   EXPECT_EQ(explorePrice(2), 30);
 }
