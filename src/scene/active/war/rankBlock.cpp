@@ -3,7 +3,7 @@
 #include "data/runtimeData.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "scene/shared/allianceFight/matchCard.hpp"
-#include "scene/shared/contest/listLines.hpp"
+#include "scene/shared/rankStrip/rankStrip.hpp"
 #include "util/text.hpp"
 
 namespace war {
@@ -13,7 +13,7 @@ const PrefabModule fabs{"active.warView.warViewFabs"};
 constexpr double lineHeight = 45;
 constexpr const char* layout = "active.warView.warViewFabs";
 
-multiUI::Line lineOf(const RankRow& row, uint32_t color, Callback onTap) {
+rankStrip::Line lineOf(const RankRow& row, uint32_t color, Callback onTap) {
   return {{concat(row.place), row.name, gFunc::getPlatString(row.area), concat(row.popularity),
            color == out ? std::string("已淘汰") : concat(row.wins)},
           Color::hex(color),
@@ -48,7 +48,7 @@ void buildRankBlock(Node block, const Screen& screen) {
   if (status.status >= 2) data.finalRoundWin = std::max(status.index - data.schedule.auditionNum - 1, -1);
   const Prefab root = block.add(fabs.create("createRankBlock")).as<Prefab>();
 
-  std::vector<multiUI::Line> lines;
+  std::vector<rankStrip::Line> lines;
   const RankRow* own = nullptr;
   uint32_t ownColor = inContention;
   for (const RankRow& row : data.enterData) {
@@ -57,23 +57,23 @@ void buildRankBlock(Node block, const Screen& screen) {
     if (data.myAllianceInfo && row.allianceID == data.myAllianceInfo->allianceID && row.area == data.areaType)
       own = &row, ownColor = color;
   }
-  multiUI::fillList(root.list("_list"), std::move(lines),
-                    {.builder = "createRankLine", .height = lineHeight, .layout = layout});
+  rankStrip::fillList(root.list("_list"), std::move(lines),
+                      {.builder = "createRankLine", .height = lineHeight, .layout = layout});
 
   const Prefab bar = root.piece("_own");
   if (own) {
     RankRow shown = *own;
     shown.popularity = data.myAllianceInfo->popularity, shown.wins = data.myAllianceInfo->wins;
-    multiUI::writeLine(bar, lineOf(shown, ownColor == inContention ? ownInContention : ownColor, {}));
-    multiUI::pinOwnLine(root["_gOwn"], root.list("_list"), own->place, lineHeight);
+    rankStrip::writeLine(bar, lineOf(shown, ownColor == inContention ? ownInContention : ownColor, {}));
+    rankStrip::pinOwnLine(root["_gOwn"], root.list("_list").view(), own->place, {.rowHeight = lineHeight});
   } else if (data.myAllianceInfo && status.status <= 1) {
     const RankRow shown{.area = runtimeData::data().areaType,
                         .name = data.myAllianceInfo->name,
                         .popularity = data.myAllianceInfo->popularity,
                         .wins = data.myAllianceInfo->wins};
-    multiUI::Line line = lineOf(shown, waiting, {});
+    rankStrip::Line line = lineOf(shown, waiting, {});
     line.cells[0] = concat(data.enterData.size(), "+");
-    multiUI::writeLine(bar, line);
+    rankStrip::writeLine(bar, line);
     root["_gOwn"].show();
   }
 }

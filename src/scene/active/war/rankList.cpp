@@ -10,9 +10,9 @@
 namespace war {
 namespace {
 
-constexpr multiUI::LineStyle rankLine{"createRankLine", 70, 10, 0.95, "active.warView.rewardFabs"};
+constexpr rankStrip::LineStyle rankLine{"createRankLine", 70, 10, 0.95, "active.warView.rewardFabs"};
 
-multiUI::Line lineOf(const Screen& options, const RankRow& row, const std::vector<multiUI::Line>& above) {
+rankStrip::Line lineOf(const Screen& options, const RankRow& row, const std::vector<rankStrip::Line>& above) {
   const Node view = options.group;
   allianceFight::MatchCardModel* cards = options.model.get();
   const Callback refreshEnter = options.refreshEnter;
@@ -61,11 +61,11 @@ void openList(const Screen& options, Stage stage) {
   const bool isPromotion = stage == Stage::promotion;
   const bool isAbsent = isPromotion && storageData::data()["tQunXiongZBJJRank"].isAbsent();
   body["_txtEmpty"].setVisible(isAbsent);
-  std::vector<multiUI::Line> lines;
+  std::vector<rankStrip::Line> lines;
   for (const RankRow& row :
        isPromotion ? options.model->promotionRanking() : options.model->data.tQunXiongZBJSRank)
     lines.push_back(lineOf(options, row, lines));
-  multiUI::fillList(body.list("_list"), std::move(lines), rankLine);
+  rankStrip::fillList(body.list("_list"), std::move(lines), rankLine);
 }
 
 }  // namespace
