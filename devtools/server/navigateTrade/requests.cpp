@@ -88,13 +88,21 @@ int personalPlace(const Voyage& voyage) {
   return place;
 }
 
+// The alliance's MVP is decided with the settlement: the stand-in makes it the player, whose row of the
+// alliance award it pays, and names the player as the first to claim it once claimed.
 Value details(Call& call) {
   const Voyage& voyage = voyageOf(call.account);
-  return {{"myRank", Value::list({ownAlliancePlace, personalPlace(voyage), allianceFunds(voyage),
-                                  voyage.totalFunds()})},
-          {"canReceive", Value::list({0})},
-          {"firstMvp", Value::list({0, 0, ""})},
-          {"myMVPName", Value::list({call.account.nickName})}};
+  const Times dates = times(calendar);
+  const bool isDecided = now() >= dates.aEnd + dates.computeTime;
+  const std::string& name = call.account.nickName;
+  Value answer{
+      {"myRank",
+       Value::list({ownAlliancePlace, personalPlace(voyage), allianceFunds(voyage), voyage.totalFunds()})},
+      {"canReceive", Value::list({isDecided ? 1 : 0})},
+      {"firstMvp", voyage.isAllianceAwardClaimed ? Value::list({call.account.userID, call["areaType"], name})
+                                                 : Value::list({0, 0, ""})}};
+  if (isDecided) answer.set("myMVPName", Value::list({name}));
+  return answer;
 }
 
 Value goCity(Call& call) {
