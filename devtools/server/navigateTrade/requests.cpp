@@ -88,13 +88,21 @@ int personalPlace(const Voyage& voyage) {
   return place;
 }
 
+// The alliance's MVP is decided with the settlement: the stand-in makes it the player, whose row of the
+// alliance award it pays, and names the player as the first to claim it once claimed.
 Value details(Call& call) {
   const Voyage& voyage = voyageOf(call.account);
-  return {{"myRank", Value::list({ownAlliancePlace, personalPlace(voyage), allianceFunds(voyage),
-                                  voyage.totalFunds()})},
-          {"canReceive", Value::list({0})},
-          {"firstMvp", Value::list({0, 0, ""})},
-          {"myMVPName", Value::list({call.account.nickName})}};
+  const Times dates = times(calendar);
+  const bool isDecided = now() >= dates.aEnd + dates.computeTime;
+  const std::string& name = call.account.nickName;
+  Value answer{
+      {"myRank",
+       Value::list({ownAlliancePlace, personalPlace(voyage), allianceFunds(voyage), voyage.totalFunds()})},
+      {"canReceive", Value::list({isDecided ? 1 : 0})},
+      {"firstMvp", voyage.isAllianceAwardClaimed ? Value::list({call.account.userID, call["areaType"], name})
+                                                 : Value::list({0, 0, ""})}};
+  if (isDecided) answer.set("myMVPName", Value::list({name}));
+  return answer;
 }
 
 Value goCity(Call& call) {
@@ -237,26 +245,53 @@ Value rob(Call& call) {
   return {{"info", Value::list({rival->funds, rival->funds + rival->goodsValue, loot})}};
 }
 
-Value mvpVote(Call& call) {
-  Value candidates = Value::list();
-  Value votes = Value::list();
-  for (int member = 0; member < 5; ++member) {
-    const int64_t userID = 42001 + member;
-    candidates.push(Value::list({userID, playerName(userID), 3 - member % 3}));
-    votes.push(Value::list({userID, 12 - member * 2, now() - member * 600}));
+// In the rows of the vote panel: server, id, post, name, funds, since, figure, taken part.
+Value candidates(Call& call) {
+  const Voyage& voyage = voyageOf(call.account);
+  const int64_t since = times(calendar).aStart;
+  Value rows =
+      Value::list({Value::list({call["areaType"], call.account.userID, 1, call.account.nickName,
+                                voyage.totalFunds(), since, playerCard(call.account.userID)[13], 1})});
+  for (const Rival& rival : rivals()) {
+    if (rival.alliance != allianceOf(call.account)) continue;
+    rows.push(Value::list({rival.areaType, rival.userID, 2, rival.name, rival.funds + rival.goodsValue, since,
+                           playerCard(rival.userID)[13], 1}));
   }
-  const int64_t voted = call["mvpUserID"].integer();
-  return {{"groupInfo", candidates},
-          {"voteInfo", Value::list({voted != 0 ? 1 : 0, votes})},
-          {"notice", Value::fromJson(R"([["顾长风", "苏慕白"], ["柳如烟", "苏慕白"]])")}};
+  for (int64_t ally = 42001; ally <= 42003; ++ally) {
+    rows.push(Value::list({call["areaType"], ally, 4, playerName(ally), 0, since, playerCard(ally)[13], 1}));
+  }
+  return rows;
+}
+
+Value voteAnswer(Call& call) {
+  const Voyage& voyage = voyageOf(call.account);
+  Value votes = Value::list(), notices = Value::list();
+  if (voyage.votedFor != 0) {
+    votes.push(Value::list({voyage.votedFor, 1, voyage.votedAt}));
+    notices.push(Value::list({call["areaType"], call.account.userID, call.account.nickName, voyage.votedFor,
+                              playerName(voyage.votedFor), voyage.votedAt}));
+  }
+  const Value own = voyage.votedFor != 0 ? Value::list({voyage.votedFor}) : Value::list();
+  return {{"groupInfo", candidates(call)}, {"voteInfo", Value::list({own, votes})}, {"notice", notices}};
+}
+
+Value vote(Call& call) {
+  Voyage& voyage = voyageOf(call.account);
+  if (voyage.votedFor != 0) refuse("投票次数不足");
+  for (const Value& member : candidates(call)) {
+    if (member[2] == call["mvpUserID"]) voyage.votedFor = member[2].integer();
+  }
+  if (voyage.votedFor == 0) refuse("该玩家不在联盟中");
+  voyage.votedAt = now();
+  return voteAnswer(call);
 }
 
 const Registered<Handler> handlers[] = {
-    {"200500", {awardStates}}, {"250000_GC", {enter}},   {"250001_GC", {mapNotice}},
-    {"250002_GC", {details}},  {"250005_GC", {goCity}},  {"250006_GC", {cityTrade}},
-    {"250007_GC", {buy}},      {"250008_GC", {sell}},    {"250009_GC", {upgrade}},
-    {"250010_GC", {shipInfo}}, {"250011_GC", {speedUp}}, {"250012_GC", {rob}},
-    {"250014_GC", {mvpVote}},  {"250015_GC", {mvpVote}}};
+    {"200500", {awardStates}},   {"250000_GC", {enter}},   {"250001_GC", {mapNotice}},
+    {"250002_GC", {details}},    {"250005_GC", {goCity}},  {"250006_GC", {cityTrade}},
+    {"250007_GC", {buy}},        {"250008_GC", {sell}},    {"250009_GC", {upgrade}},
+    {"250010_GC", {shipInfo}},   {"250011_GC", {speedUp}}, {"250012_GC", {rob}},
+    {"250014_GC", {voteAnswer}}, {"250015_GC", {vote}}};
 const Registered<Activity> activity{calendar,
                                     {9, activeType, "大航海", {{"pStart", openHour}, {"pEnd", closeHour}}}};
 

@@ -33,6 +33,7 @@ struct Voyage {
   Value notices = Value::list();
   std::vector<int64_t> grades;  // personal tiers claimed, by their `min`
   bool isAllianceAwardClaimed = false;
+  int64_t votedFor = 0, votedAt = 0;  // the alliance MVP vote
 
   double goodsValue() const;
   double totalFunds() const { return funds + goodsValue(); }
