@@ -121,5 +121,30 @@ TEST_F(WarRequests, WinPointsBuyAnExchangeOnce) {
   EXPECT_EQ(userModel::propNumber(1), before + 5);
 }
 
+TEST_F(WarRequests, AStageClaimPaysItsShareAndEnteringAgainSeesItClaimed) {
+  walk("clock +129601");
+  const auto model = enter();
+  model->listRanking({});
+  walk("wait 20");
+  ASSERT_EQ(model->data.myAlliancsecondeRank.place(), 4);
+  const int64_t before = gold(), cards = userModel::propNumber(4411);
+  model->reqOnceAward(1, {});
+  walk("wait 20");
+  EXPECT_EQ(gold(), before + 750) << "a member's share of the fourth place";
+  EXPECT_EQ(userModel::propNumber(4411), cards) << "the first share is not a member's";
+  const auto again = enter();
+  EXPECT_TRUE(again->data.AccepThestatus[0]) << "200200 lists the claimed stage";
+  EXPECT_FALSE(again->data.AccepThestatus[1]);
+
+  // Once the final is over the player is the alliance's MVP, who takes the first share.
+  walk("phase claiming");
+  const auto late = enter();
+  const int64_t mvpCards = userModel::propNumber(4418);
+  late->reqOnceAward(2, {});
+  walk("wait 20");
+  EXPECT_EQ(userModel::propNumber(4418), mvpCards + 1);
+  EXPECT_TRUE(enter()->data.AccepThestatus[1]);
+}
+
 }  // namespace
 }  // namespace war
