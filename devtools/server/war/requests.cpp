@@ -152,9 +152,10 @@ Value admire(Call& call) {
   return {{"info", Value::list({1})}};
 }
 
+// Absent for a race the alliance has not reached.
 Value logRow(Call& call, int alliance, const Race& race, const std::set<int>& claimed) {
   const auto match = matchOf(call, race.warID, alliance);
-  if (!match) return Value::list({race.warID, 0, 0, "", 0, 0, 0, race.points});
+  if (!match) return {};
   const int opponent = match->first == alliance ? match->second : match->first;
   const Value side = sideOf(call, opponent, race.warID);
   const int result = match->winner < 0 ? 0 : match->winner == alliance ? 1 : -1;
@@ -168,7 +169,8 @@ Value admireLog(Call& call) {
   const int index = *record.admired;
   const Alliance a = alliances(call)[index];
   Value rows = Value::list();
-  for (const Race& race : races()) rows.push(logRow(call, index, race, record.claimedAdmires));
+  for (const Race& race : races())
+    if (const Value row = logRow(call, index, race, record.claimedAdmires); row.isPresent()) rows.push(row);
   return {{"info", Value::list({a.name, a.area, totalPower(call, index), promotionPlace(call, index),
                                 winsOf(call, index, false), 0, rows})}};
 }
@@ -334,7 +336,7 @@ Value battleInfo(Call& call) {
   Value rows = Value::list();
   for (const Race& race : races()) {
     const Value row = logRow(call, *index, race, {});
-    if (row[2] == 0) continue;
+    if (row.isAbsent()) continue;
     rows.push(Value::list({race.warID, row[2], row[4], row[5], row[6], row[7]}));
   }
   return {{"info", Value::list({totalPower(call, *index), promotionPlace(call, *index), 0, rows})}};

@@ -61,6 +61,12 @@ TEST_F(WarRequests, AdmiringCostsGoldAtOnce) {
   walk("wait 20");
   EXPECT_EQ(model->data.myAdmireID, chosen.allianceID);
   EXPECT_EQ(gold(), before - 500);
+
+  // Before the knockouts are drawn the record holds the promotion rounds alone.
+  model->reqAllianceLogbush({});
+  walk("wait 20");
+  EXPECT_EQ(std::ssize(model->data.myAdmireLogbush), model->data.schedule.auditionNum);
+  EXPECT_EQ(model->data.myAdmireInfo.name, chosen.name);
 }
 
 TEST_F(WarRequests, TheViewersSideStandsLeft) {
