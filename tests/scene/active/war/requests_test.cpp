@@ -1,5 +1,6 @@
 #include "data/storageData.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/war/rewardRules.hpp"
 #include "scene/active/war/warViewModel.hpp"
 #include "support/gameTest.hpp"
 
@@ -133,6 +134,13 @@ TEST_F(WarRequests, AStageClaimPaysItsShareAndEnteringAgainSeesItClaimed) {
   model->listRanking({});
   walk("wait 20");
   ASSERT_EQ(model->data.myAlliancsecondeRank.place(), 4);
+  // The tiers arrive with both shares.
+  for (const Stage stage : {Stage::promotion, Stage::final}) {
+    const StageTier first = stageTiersOf(model->data.qunxiongRankData, stage).front();
+    EXPECT_TRUE(first.isSplit);
+    EXPECT_FALSE(first.sectionA.empty());
+    EXPECT_FALSE(first.sectionB.empty());
+  }
   const int64_t before = gold(), cards = userModel::propNumber(4411);
   model->reqOnceAward(1, {});
   walk("wait 20");
