@@ -1,5 +1,6 @@
 #include "data/storageData.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/war/rewardRules.hpp"
 #include "scene/active/war/warViewModel.hpp"
 #include "support/gameTest.hpp"
 
@@ -61,6 +62,12 @@ TEST_F(WarRequests, AdmiringCostsGoldAtOnce) {
   walk("wait 20");
   EXPECT_EQ(model->data.myAdmireID, chosen.allianceID);
   EXPECT_EQ(gold(), before - 500);
+
+  // Before the knockouts are drawn the record holds the promotion rounds alone.
+  model->reqAllianceLogbush({});
+  walk("wait 20");
+  EXPECT_EQ(std::ssize(model->data.myAdmireLogbush), model->data.schedule.auditionNum);
+  EXPECT_EQ(model->data.myAdmireInfo.name, chosen.name);
 }
 
 TEST_F(WarRequests, TheViewersSideStandsLeft) {
@@ -119,6 +126,38 @@ TEST_F(WarRequests, WinPointsBuyAnExchangeOnce) {
   EXPECT_EQ(model->getExchangeNum(3), 1) << "an item never exchanged before counts 1";
   EXPECT_EQ(model->data.integral, 40);
   EXPECT_EQ(userModel::propNumber(1), before + 5);
+}
+
+TEST_F(WarRequests, AStageClaimPaysItsShareAndEnteringAgainSeesItClaimed) {
+  walk("clock +129601");
+  const auto model = enter();
+  model->listRanking({});
+  walk("wait 20");
+  ASSERT_EQ(model->data.myAlliancsecondeRank.place(), 4);
+  // The tiers arrive with both shares.
+  for (const Stage stage : {Stage::promotion, Stage::final}) {
+    const StageTier first = stageTiersOf(model->data.qunxiongRankData, stage).front();
+    EXPECT_TRUE(first.isSplit);
+    EXPECT_FALSE(first.sectionA.empty());
+    EXPECT_FALSE(first.sectionB.empty());
+  }
+  const int64_t before = gold(), cards = userModel::propNumber(4411);
+  model->reqOnceAward(1, {});
+  walk("wait 20");
+  EXPECT_EQ(gold(), before + 750) << "a member's share of the fourth place";
+  EXPECT_EQ(userModel::propNumber(4411), cards) << "the first share is not a member's";
+  const auto again = enter();
+  EXPECT_TRUE(again->data.AccepThestatus[0]) << "200200 lists the claimed stage";
+  EXPECT_FALSE(again->data.AccepThestatus[1]);
+
+  // Once the final is over the player is the alliance's MVP, who takes the first share.
+  walk("phase claiming");
+  const auto late = enter();
+  const int64_t mvpCards = userModel::propNumber(4418);
+  late->reqOnceAward(2, {});
+  walk("wait 20");
+  EXPECT_EQ(userModel::propNumber(4418), mvpCards + 1);
+  EXPECT_TRUE(enter()->data.AccepThestatus[1]);
 }
 
 }  // namespace
