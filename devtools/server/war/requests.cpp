@@ -11,7 +11,7 @@
 namespace server::war {
 namespace {
 
-constexpr int promotionStage = 1, finalStage = 2;
+constexpr int promotionStage = contest::areaAward, finalStage = contest::personalAward;
 
 int64_t lastPromotionStart() {
   int64_t last = 0;
@@ -80,14 +80,17 @@ Value standings(Call& call, bool promotionOnly) {
 
 Value enter(Call& call) { return standings(call, false); }
 
+// The enter answer's shape, with the stage's ranking in place of the entry list.
 Value rankList(Call& call) {
-  if (call["warType"] == 1) return {{"allianceRank", standings(call, true)["allianceRank"]}};
+  if (call["warType"] == 1) return standings(call, true);
   Value rows = Value::list();
   std::vector<std::pair<int, int>> placed;
   for (const int index : seeds(call)) placed.push_back({finalPlace(call, index), index});
   std::ranges::sort(placed);
   for (const auto& [place, index] : placed) rows.push(rankRow(call, index, false));
-  return {{"allianceRank", rows}};
+  Value answer = standings(call, false);
+  answer.set("allianceRank", rows);
+  return answer;
 }
 
 // The alliance's MVP: the player, once the final is over.
@@ -342,9 +345,13 @@ Value battleInfo(Call& call) {
   return {{"info", Value::list({totalPower(call, *index), promotionPlace(call, *index), 0, rows})}};
 }
 
-// The MVP vote is the alliance contests' own.
-Value votes(Call& call) { return Registered<Handler>::find("140007_GC")->answer(call); }
-Value vote(Call& call) { return Registered<Handler>::find("140008_GC")->answer(call); }
+// The MVP vote is the alliance contests' own, which knows the event by the type that these requests lack.
+Value asContest(Call& call, const char* code) {
+  call.fields.set("rankType", type);
+  return Registered<Handler>::find(code)->answer(call);
+}
+Value votes(Call& call) { return asContest(call, "140007_GC"); }
+Value vote(Call& call) { return asContest(call, "140008_GC"); }
 
 Value points(Call& call) {
   const Record& record = recordOf(call);
