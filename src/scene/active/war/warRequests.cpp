@@ -64,9 +64,10 @@ void WarViewModel::reqRankList(int rankType, Callback done) {
     if (rankType == 1) {
       storageData::data().set(storedRanking, answer["allianceRank"]);
     } else {
-      data.tQunXiongZBJSRank = answer["allianceRank"].rows<RankRow>();
-      for (size_t i = 0; i < data.tQunXiongZBJSRank.size(); ++i)
-        data.tQunXiongZBJSRank[i].place = static_cast<int>(i) + 1;
+      data.tQunXiongZBJSRank.reset();
+      if (answer["allianceRank"].isAbsent()) return done();
+      RankRows& rows = data.tQunXiongZBJSRank.emplace(answer["allianceRank"].rows<RankRow>());
+      for (size_t i = 0; i < rows.size(); ++i) rows[i].place = static_cast<int>(i) + 1;
     }
     done();
   });
