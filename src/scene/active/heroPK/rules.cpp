@@ -140,6 +140,12 @@ void pushSearch(std::vector<SavedSearch>& searches, const SavedSearch& entry) {
   if (std::ssize(searches) > mostSearches) searches.resize(mostSearches);
 }
 
+int replayOutcome(int code, bool isOneEmpty, bool isTwoEmpty, RaceType raceType) {
+  if (!isOneEmpty || !isTwoEmpty || code == 3) return code;
+  if (raceType == RaceType::qualifier) return 4;
+  return code == 1 ? 5 : 4;
+}
+
 void DispatchBook::reset(const std::map<int, DispatchCount>& counts) { live_ = committed_ = counts; }
 
 void DispatchBook::setLineUp(int roundID, std::vector<int> servantIDs) {

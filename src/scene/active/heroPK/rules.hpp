@@ -57,6 +57,10 @@ std::vector<MatchRow> orderMatches(std::vector<MatchRow> rows, const Config& con
 // Newest first, at most ten, one entry a player.
 void pushSearch(std::vector<SavedSearch>& searches, const SavedSearch& entry);
 
+// The outcome a replay announces: 1 won, 2 lost, 3 a bye, 4 lost with nobody sent, 5 won on the qualifier
+// rank with nobody sent. Only a match where neither side sent anybody changes the opener's code.
+int replayOutcome(int code, bool isOneEmpty, bool isTwoEmpty, RaceType raceType);
+
 struct DispatchCount {
   int64_t used = 0, limit = 0;
 };

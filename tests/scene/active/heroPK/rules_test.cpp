@@ -179,5 +179,24 @@ TEST_F(HeroRules, RulesNameFreeEntryAndRestoresOnlyWhenThere) {
   EXPECT_EQ(description(config).find("特邀"), std::string::npos);
 }
 
+TEST_F(HeroRules, AMatchWithoutServantsChangesOnlyWhenBothSentNone) {
+  struct Case {
+    int code;
+    bool oneEmpty, twoEmpty;
+    RaceType type;
+    int shown;
+  };
+  for (const Case& c : {Case{1, true, true, RaceType::qualifier, 4},
+                        {3, true, true, RaceType::qualifier, 3},
+                        {1, true, true, RaceType::final, 5},
+                        {2, true, true, RaceType::final, 4},
+                        {3, true, true, RaceType::final, 3},
+                        {2, true, false, RaceType::qualifier, 2},
+                        {1, false, true, RaceType::final, 1},
+                        {1, false, false, RaceType::qualifier, 1}})
+    EXPECT_EQ(replayOutcome(c.code, c.oneEmpty, c.twoEmpty, c.type), c.shown)
+        << c.code << c.oneEmpty << c.twoEmpty;
+}
+
 }  // namespace
 }  // namespace heroPK
