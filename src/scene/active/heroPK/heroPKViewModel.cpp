@@ -58,6 +58,13 @@ HeroPKViewModel::HeroPKViewModel() : areaType_(runtimeData::data().areaType) {
   activeTimeConfig.smallType = activeType;
 }
 
+void HeroPKViewModel::send(const std::string& code, const Value& fields, Reply onReply,
+                           RequestOptions options) {
+  // A -7 refusal shows its message and changes nothing; only the restore reads it.
+  options.isReservationRefused = true;
+  request(code, fields, std::move(onReply), std::move(options));
+}
+
 RequestScope HeroPKViewModel::scope() const {
   return {.rankType = activeType, .areaID = areaID, .areaType = areaType_, .isByUserID = true};
 }
@@ -96,7 +103,7 @@ void HeroPKViewModel::reqEnter(const SceneParams&, Reply enter) {
     store(record);
   }
   const bool askedFree = record.needFreeStr;
-  request("300000_GC", {{"needFreeStr", askedFree ? 1 : 0}}, [this, enter, askedFree](const Value& reply) {
+  send("300000_GC", {{"needFreeStr", askedFree ? 1 : 0}}, [this, enter, askedFree](const Value& reply) {
     gReq::reqConfigGC({.verNo = reply["verNo"][1], .rankType = activeType, .areaID = areaID},
                       keepingAlive([this, enter, askedFree, reply](const Value& configuration) {
                         reqGetPowerRank(keepingAlive([enter, askedFree, reply, configuration] {
@@ -134,7 +141,7 @@ void HeroPKViewModel::mappingEnter(const Value& reply) {
 void HeroPKViewModel::mappingEnter2(const Value& configuration) { config = Config::from(configuration); }
 
 void HeroPKViewModel::reqAwardView(Callback done) {
-  request("300001_GC", {}, [this, done](const Value& reply) {
+  send("300001_GC", {}, [this, done](const Value& reply) {
     awardState[0] = AwardStateRow::from(reply["info"][1]);
     awardState[1] = AwardStateRow::from(reply["info"][2]);
     done();
@@ -142,14 +149,14 @@ void HeroPKViewModel::reqAwardView(Callback done) {
 }
 
 void HeroPKViewModel::reqGetRankList(int list, Fn<void(const RankListAnswer&)> done) {
-  request("300002_GC", {{"showType", list}}, [done](const Value& reply) {
+  send("300002_GC", {{"showType", list}}, [done](const Value& reply) {
     const Value& info = reply["info"];
     done({info[1].asInt(), info[2].integer(), info[3].integer(), reply["rank"].rows<RankRow>()});
   });
 }
 
 void HeroPKViewModel::reqGetAward(int list, Fn<void(const Awards&)> done) {
-  request("300003_GC", {{"matchType", list}}, [this, list, done](const Value& reply) {
+  send("300003_GC", {{"matchType", list}}, [this, list, done](const Value& reply) {
     AwardStateRow& row = awardState[list == 2 ? 1 : 0];
     row.rank = reply["info"][1].asInt();
     row.isClaimed = true;
@@ -160,7 +167,7 @@ void HeroPKViewModel::reqGetAward(int list, Fn<void(const Awards&)> done) {
 }
 
 void HeroPKViewModel::reqEnlist(Callback done) {
-  request("300004_GC", {}, [this, done](const Value& reply) {
+  send("300004_GC", {}, [this, done](const Value& reply) {
     userModel::data().gold = reply["gold"][1].integer(userModel::data().gold);
     baseMainInfo.isPlayer = isPlayer = true;
     baseMainInfo.worshipped = {};
@@ -173,7 +180,7 @@ void HeroPKViewModel::reqEnlist(Callback done) {
 
 void HeroPKViewModel::reqWorshipList(const PlayerKey& target, Callback done) {
   const Value fields{{"queryUserID", target.userID}, {"queryAreaType", target.areaType}};
-  request("300005_GC", fields, [this, target, done](const Value& reply) {
+  send("300005_GC", fields, [this, target, done](const Value& reply) {
     if (target.userID != 0 && reply["info"].empty()) {
       gUI::toast("搜索不到该玩家");
       return;
@@ -185,7 +192,7 @@ void HeroPKViewModel::reqWorshipList(const PlayerKey& target, Callback done) {
 
 void HeroPKViewModel::reqWorshipUser(const PlayerKey& target, Callback done) {
   const Value fields{{"targetUserID", target.userID}, {"targetAreaType", target.areaType}};
-  request("300006_GC", fields, [this, target, done](const Value& reply) {
+  send("300006_GC", fields, [this, target, done](const Value& reply) {
     userModel::data().gold = reply["gold"][1].integer(userModel::data().gold);
     baseMainInfo.worshipped = target;
     done();
@@ -194,7 +201,7 @@ void HeroPKViewModel::reqWorshipUser(const PlayerKey& target, Callback done) {
 
 void HeroPKViewModel::reqSituation(const PlayerKey& goal, Callback done) {
   const Value fields{{"targetAreaType", goal.areaType}, {"targetUserID", goal.userID}};
-  request("300007_GC", fields, [this, done](const Value& reply) {
+  send("300007_GC", fields, [this, done](const Value& reply) {
     tWorshipInfo = SituationInfo::from(reply["info"]);
     tWorshipDetailList = orderMatches(reply["fight"].rows<MatchRow>(), config);
     tScoreGet = roundsOf(reply["receive"]);
@@ -203,7 +210,7 @@ void HeroPKViewModel::reqSituation(const PlayerKey& goal, Callback done) {
 }
 
 void HeroPKViewModel::reqGetScore(int roundID, Fn<void(int64_t)> done) {
-  request("300008_GC", {{"roundID", roundID}}, [this, roundID, done](const Value& reply) {
+  send("300008_GC", {{"roundID", roundID}}, [this, roundID, done](const Value& reply) {
     tScoreGet.insert(roundID);
     const int64_t points = reply["info"][1].integer();
     surIntegral += points;
@@ -212,7 +219,7 @@ void HeroPKViewModel::reqGetScore(int roundID, Fn<void(int64_t)> done) {
 }
 
 void HeroPKViewModel::reqMatchDetails(Callback done) {
-  request("300009_GC", {}, [this, done](const Value& reply) {
+  send("300009_GC", {}, [this, done](const Value& reply) {
     bracketPairs.clear();
     for (const Value& pair : reply["info"])
       bracketPairs.emplace_back(BracketEntrant::from(pair[1]), BracketEntrant::from(pair[2]));
@@ -221,7 +228,7 @@ void HeroPKViewModel::reqMatchDetails(Callback done) {
 }
 
 void HeroPKViewModel::reqMatch(Callback done) {
-  request("300010_GC", {}, [this, done](const Value& reply) {
+  send("300010_GC", {}, [this, done](const Value& reply) {
     const Value& info = reply["info"];
     matchViewRank = info[1].asInt();
     matchViewWin = info[2].integer();
@@ -241,7 +248,7 @@ void HeroPKViewModel::reqSendServant(const std::vector<int>& servantIDs, int rou
   std::vector<std::string> ids;
   for (const int id : servantIDs) ids.push_back(std::to_string(id));
   const Value fields{{"servantIDStr", stringUtil::join(ids, ",")}, {"roundID", roundID}};
-  request("300011_GC", fields, [this, servantIDs, roundID, done](const Value&) {
+  send("300011_GC", fields, [this, servantIDs, roundID, done](const Value&) {
     dispatch.setLineUp(roundID, servantIDs);
     dispatch.commit();
     done();
@@ -254,7 +261,7 @@ void HeroPKViewModel::reqUseProp(int servantID, Fn<void(int)> done) {
 }
 
 void HeroPKViewModel::reqReView(int roundID, int64_t matchID, Callback done) {
-  request("300013_GC", {{"matchID", matchID}, {"roundID", roundID}}, [this, done](const Value& reply) {
+  send("300013_GC", {{"matchID", matchID}, {"roundID", roundID}}, [this, done](const Value& reply) {
     const Value& info = reply["info"];
     replay = {.fightSeed = info[1].integer(),
               .myPosition = info[2].asInt(1) == 2 ? 2 : 1,
@@ -269,40 +276,40 @@ void HeroPKViewModel::reqReView(int roundID, int64_t matchID, Callback done) {
 void HeroPKViewModel::reqExchangeView(Callback done) {
   if (!isExchangePending_) return done();
   const RequestScope own = scope();
-  request("201701", {},
-          [this, done](const Value& reply) {
-            isExchangePending_ = false;
-            exchange.times.clear();
-            for (const Value& row : reply["exchange"]) exchange.times[row[1].asInt()] = row[2].integer();
-            surIntegral = reply["info"][1].integer();
-            done();
-          },
-          {.scope = RequestScope{.rankType = own.rankType, .areaID = own.areaID, .areaType = own.areaType}});
+  send("201701", {},
+       [this, done](const Value& reply) {
+         isExchangePending_ = false;
+         exchange.times.clear();
+         for (const Value& row : reply["exchange"]) exchange.times[row[1].asInt()] = row[2].integer();
+         surIntegral = reply["info"][1].integer();
+         done();
+       },
+       {.scope = RequestScope{.rankType = own.rankType, .areaID = own.areaID, .areaType = own.areaType}});
 }
 
 void HeroPKViewModel::reqExchangeItem(int exchangeID, Callback done) {
   const RequestScope own = scope();
-  request("201702", {{"exchangeID", exchangeID}},
-          [this, exchangeID, done](const Value& reply) {
-            surIntegral = reply["info"][1].integer();
-            ++exchange.times[exchangeID];
-            userModel::award({Award::from(reply["info"][2])});
-            done();
-          },
-          {.scope = RequestScope{.rankType = own.rankType, .areaID = own.areaID, .areaType = own.areaType}});
+  send("201702", {{"exchangeID", exchangeID}},
+       [this, exchangeID, done](const Value& reply) {
+         surIntegral = reply["info"][1].integer();
+         ++exchange.times[exchangeID];
+         userModel::award({Award::from(reply["info"][2])});
+         done();
+       },
+       {.scope = RequestScope{.rankType = own.rankType, .areaID = own.areaID, .areaType = own.areaType}});
 }
 
 void HeroPKViewModel::reqGetPowerRank(Callback done) {
   if (stored().hasPowerRank()) return done();
   const Value fields{{"activityType", activeBigType}, {"smallType", activeType}};
-  request("090002", fields,
-          [done](const Value& reply) {
-            StoredRecord record = stored();
-            record.powerRank = reply["rank"][1];
-            store(record);
-            done();
-          },
-          {.scope = RequestScope{}});
+  send("090002", fields,
+       [done](const Value& reply) {
+         StoredRecord record = stored();
+         record.powerRank = reply["rank"][1];
+         store(record);
+         done();
+       },
+       {.scope = RequestScope{}});
 }
 
 const RaceInfo& HeroPKViewModel::getTimeStatusType() {

@@ -132,6 +132,7 @@ class HeroPKViewModel : public ViewModel, public multiTimeUI::AwardState, public
 
  private:
   std::optional<ActivityTime> currentRun() const;
+  void send(const std::string& code, const Value& fields, Reply onReply, RequestOptions options = {});
 
   int64_t areaType_ = 0;
   bool isExchangePending_ = true;

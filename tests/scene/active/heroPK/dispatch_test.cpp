@@ -67,5 +67,24 @@ TEST_F(Dispatch, ARefusedLineUpIsNotCommitted) {
   walk("expect text \"确认派遣\"");
 }
 
+TEST_F(Dispatch, ARestoreSpendsThePropAndSurvivesTheClose) {
+  const int first = model->getServantList({})[0].servant->servantID;
+  for (int round = 1; round <= 3; ++round) model->reqSendServant({first}, round, [] {});
+  model->reqMatch([] {});
+  walk("wait 100");
+  const std::vector<DispatchEntry> order = model->getServantList({});
+  ASSERT_EQ(order.back().servant->servantID, first) << "restorable after every dispatchable servant";
+  EXPECT_EQ(order.back().state, DispatchState::restorable);
+  open();
+  // The restorable servant is the list's last row.
+  for (size_t page = 0; page < order.size() / 3 + 1; ++page) walk("drag 375 1040 375 420 hold\nwait 300");
+  walk("tap \"恢复\"\nwait 300");
+  walk("shot dispatch-restore.png\ntap \"确定\"\nwait 300");
+  walk(concat("expect sent 300012_GC {\"servantID\": ", first, "}"));
+  walk("expect text \"恢复成功！\"\nexpect player props.71 9\ntap btnClose\nwait 600");
+  EXPECT_EQ(model->dispatch.getHaveSend(first, model->config.base).remaining, 1)
+      << "the restored dispatch stays";
+}
+
 }  // namespace
 }  // namespace heroPK
