@@ -129,5 +129,31 @@ TEST_F(AreaRootDemonRequests, ChangedWelfareStopsTheFightAndAClaimMarksItsKind) 
   EXPECT_EQ(second->tReward.size(), 1u);
 }
 
+TEST_F(AreaRootDemonRequests, ARestoredServantIsUsedUpOnceItHasFoughtAgain) {
+  first->reqEnterFight(1, {});
+  first->reqExplore({});
+  settle();
+  ASSERT_EQ(first->exploreInfo.npcType, Found::enemy);
+  first->reqJoinFight(first->exploreInfo.npcID, first->exploreInfo.npcIndex, {});
+  settle();
+  const auto stateOf24 = [this] {
+    for (const boss::ServantTurn& turn : first->servantOrder()) {
+      if (turn.servantID == 24) return turn.state;
+    }
+    return boss::ServantState::free;
+  };
+  const auto fightWith24 = [this] {
+    first->reqStartFight(24, [](boss::FightReply) {});
+    settle();
+  };
+  fightWith24();
+  EXPECT_EQ(stateOf24(), boss::ServantState::restorable);
+  first->reqRestore(24, {});
+  settle();
+  EXPECT_EQ(stateOf24(), boss::ServantState::free);
+  fightWith24();
+  EXPECT_EQ(stateOf24(), boss::ServantState::usedUp) << "two fights are the day's share";
+}
+
 }  // namespace
 }  // namespace areaRootDemon
