@@ -70,7 +70,7 @@ class ExploreScreen {
     const Remaining empress = left.empty() ? Remaining{} : left.front();
     const Node boss = info.fill("_txtBoss", tables().npc(empressID).name, empressShare(empress.left));
     info.fill("_txtEnemies", leftOf(2, lastEnemyID));
-    info.fill("_txtChests", leftOf(lastEnemyID + 1, int(left.size())));
+    info.fill("_txtChests", leftOf(lastEnemyID + 1, lastChestID));
     if (!left.empty() && empress.left <= 0) {
       boss.setFillColor(gColor::red).setY(-75);
       const Node killer =
