@@ -45,7 +45,7 @@ class ExploreScreen {
       showSpectator();
     }
     root_["_btnIntel"].setVisible(model_->isPlayer());
-    gUI::onClick(root_["_btnIntel"], [this] { openIntel(); });
+    gUI::onRelease(root_["_btnIntel"], [this] { openIntel(); });
     refreshRed();
     refreshNotice();
     const Node chat = multiChatUI::chat({.g = root_, .activityType = 9, .activeType = model_->activeType()});
@@ -110,12 +110,12 @@ class ExploreScreen {
       const Prefab button = area.add(createPiece("createExploreButton")).as<Prefab>();
       button.fill("_txtLeft", model_->exploreTime);
       animations::breathingScale(button["_btnGo"]);
-      gUI::onClick(button["_btnGo"], [this] { explore(); });
+      gUI::onRelease(button["_btnGo"], [this] { explore(); });
       return;
     }
     const Prefab button = area.add(createPiece("createBuyButton")).as<Prefab>();
     animations::breathingScale(button["_btnGo"]);
-    gUI::onClick(button["_btnGo"], [this] { buyExplore(); });
+    gUI::onRelease(button["_btnGo"], [this] { buyExplore(); });
     const auto tick = [this, button, span](int64_t now) {
       const int64_t left = model_->nextExploreTime + span - now;
       if (left > 0) return void(button.fill("_txtNext", timelib::format(left)));
