@@ -50,7 +50,10 @@ class ExploreScreen {
     refreshNotice();
     const Node chat = multiChatUI::chat({.g = root_, .activityType = 9, .activeType = model_->activeType()});
     root_.add(chat).setAnchor(0.5, 0.5).at(root_["_gChat"].position());
-    gUI::sceneJump(root_, exploreIndex, [root = root_] { root.removeSelf(); });
+    gUI::sceneJump(root_, exploreIndex, [root = root_] {
+      gMusic::playEffect("button");
+      root.removeSelf();
+    });
     gUI::onClick(root_["_top/btnClose"], [root = root_] { root.removeSelf(); });
     watch_ = gFunc::everySecond(root_, [this](int64_t) { watchHours(); });
     reopenPending();
