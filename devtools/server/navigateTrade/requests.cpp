@@ -12,7 +12,7 @@
 namespace server::navigateTrade {
 namespace {
 
-constexpr int ownAlliancePlace = 4, speedUpProp = 2786, speedUpMinutes = 5;
+constexpr int ownAlliancePlace = 4, speedUpProp = 2786, speedUpMinutes = 5, robbedGoods = 12;
 constexpr int64_t freeRefreshSeconds = 30 * 60;
 
 std::string allianceOf(Account&) { return "青云阁"; }
@@ -41,6 +41,15 @@ Value mapShips(Call& call, const Voyage& voyage) {
   ships.push(ownShip(call, voyage));
   return ships;
 }
+
+// A rival's funds and goods, less what this player has robbed of them.
+Purse purseOf(const Voyage& voyage, const Rival& rival) {
+  const auto taken = voyage.taken.find(rival.userID);
+  const Purse robbed = taken == voyage.taken.end() ? Purse{} : taken->second;
+  return {std::max(rival.funds - robbed.funds, 0.0), std::max(rival.goodsValue - robbed.goodsValue, 0.0)};
+}
+
+double goodsPrice(int goodsID) { return configuration()["goods"][goodsID][2].number(); }
 
 double allianceFunds(const Voyage& voyage) { return 2600000 + voyage.totalFunds(); }
 
@@ -195,8 +204,9 @@ Value shipInfo(Call& call) {
   const Rival* rival = findRival(area, userID);
   if (!rival) refuse("该船只已离开海域");
   const Value log = voyage.rivalLogs.contains(userID) ? voyage.rivalLogs[userID] : Value::list();
+  const Purse purse = purseOf(voyage, *rival);
   return {{"info", Value::list({rival->name, rival->alliance, rival->level, 0})},
-          {"myInfo", Value::list({rival->funds, rival->funds + rival->goodsValue,
+          {"myInfo", Value::list({purse.funds, purse.funds + purse.goodsValue,
                                   Value::fromJson("[[12, 4, 2720], [16, 2, 2400]]")})},
           {"defendLog", log}};
 }
@@ -223,18 +233,27 @@ Value rob(Call& call) {
   Value loot = Value::list();
   if (isWon) {
     const bool isFunds = playPropType(propID) == 3;
-    loot.push(isFunds ? Value::list({0, std::round(rival->funds / 10)}) : Value::list({12, 1}));
-    if (isFunds)
-      voyage.funds += std::round(rival->funds / 10);
-    else
-      voyage.store[12].count += 1;
+    const double funds = std::round(purseOf(voyage, *rival).funds / 10);
+    loot.push(isFunds ? Value::list({0, funds}) : Value::list({robbedGoods, 1}));
+    Purse& taken = voyage.taken[rival->userID];
+    if (isFunds) {
+      voyage.funds += funds;
+      taken.funds += funds;
+    } else {
+      voyage.store[robbedGoods].count += 1;
+      taken.goodsValue += goodsPrice(robbedGoods);
+    }
     voyage.notices.push(
         Value::list({call.account.nickName, call["areaType"], allianceOf(call.account), rival->name, loot}));
   }
+  // Newest first, as the ship panel lists them.
   Value& log = voyage.rivalLogs[rival->userID];
-  if (log.isAbsent()) log = Value::list();
-  log.push(Value::list({call.account.nickName, call["areaType"], allianceOf(call.account), loot, now()}));
-  return {{"info", Value::list({rival->funds, rival->funds + rival->goodsValue, loot})}};
+  Value newest = Value::list(
+      {Value::list({call.account.nickName, call["areaType"], allianceOf(call.account), loot, now()})});
+  for (const Value& row : log) newest.push(row);
+  log = newest;
+  const Purse purse = purseOf(voyage, *rival);
+  return {{"info", Value::list({purse.funds, purse.funds + purse.goodsValue, loot})}};
 }
 
 Value mvpVote(Call& call) {
