@@ -59,10 +59,20 @@ Value awardStates(Call& call) {
                                 Value::list({voucherID})})}};
 }
 
+// Two rivals boarded the player's ship before the first visit, the newest first.
+Value earlierRaids() {
+  const Rival &won = rivals()[6], &lost = rivals()[1];
+  return Value::list(
+      {Value::list(
+           {won.name, won.areaType, won.alliance, Value::fromJson("[[0, 600], [1, 2]]"), now() - 780}),
+       Value::list({lost.name, lost.areaType, lost.alliance, Value::list(), now() - 2 * 3600})});
+}
+
 Value enter(Call& call) {
   Voyage& voyage = voyageOf(call.account);
   const bool isJoined = call["isPlayer"].asInt() == 1 && call.account.props[voucherID] > 0;
   if (voyage.lastFreeRefresh == 0) voyage.lastFreeRefresh = now() - freeRefreshSeconds / 3;
+  if (voyage.defendLog.isAbsent()) voyage.defendLog = earlierRaids();
   Value notices = Value::fromJson(R"([
     ["陆青崖", 3, "听雨楼", "温子衿", [[0, 12800]]],
     ["萧承影", 7, "醉仙居", "顾长风", [[16, 6]]],
@@ -199,7 +209,7 @@ Value shipInfo(Call& call) {
   if (userID == call.account.userID) {
     return {{"info", Value::list({call.account.nickName, allianceOf(call.account), voyage.level, 0})},
             {"myInfo", Value::list({voyage.funds, voyage.totalFunds(), voyage.storeRows()})},
-            {"defendLog", voyage.defendLog}};
+            {"defendLog", voyage.defendLog.isPresent() ? voyage.defendLog : Value::list()}};
   }
   const Rival* rival = findRival(area, userID);
   if (!rival) refuse("该船只已离开海域");

@@ -1,4 +1,5 @@
 #include "gamelib/net/gNet.hpp"
+#include "model/userModel.hpp"
 #include "server/script.hpp"
 #include "support/gameTest.hpp"
 
@@ -31,6 +32,15 @@ TEST_F(TradeEntry, TheDetailsAreAskedForBeforeTheMapsShips) {
   server::script().received.clear();
   walk("tap \"大航海\"\nwait 1500");
   EXPECT_EQ(sentCodes(), (std::vector<std::string>{"200500", "250000_GC", "250002_GC", "250001_GC"}));
+}
+
+TEST_F(TradeEntry, TheOwnShipHasBeenBoardedBeforeTheFirstVisit) {
+  walk("tap \"大航海\"\nwait 1500");
+  const Value own{{"goalAreaType", 1}, {"goalUserID", userModel::data().userID}};
+  const Value log = ask("250010_GC", own)["defendLog"];
+  ASSERT_EQ(log.size(), 2);
+  EXPECT_GT(log[1][5].integer(), log[2][5].integer()) << "newest first";
+  EXPECT_TRUE(log[2][4].empty()) << "a robbery that failed";
 }
 
 TEST_F(TradeEntry, AShipsRobberyLogListsTheNewestFirstAndItsFundsFallWithEachHaul) {
