@@ -115,7 +115,6 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
     root_.scroll("_scrollBottom").setScrollHeight(status.y() + status.height() + 12);
     fillList(list, info);
     fillButtons(info);
-    isEndShown_ = false;
     tick_ = gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
     tick(timelib::getCurTime());
   }
@@ -146,7 +145,7 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
     open("notice", {.kind = rank});
     const auto test = [this, rank, list] {
       if (!pinned_.isExist()) return;
-      const double y = -list.view().getContentPosition().y;
+      const double y = list.view().getContentPosition().y;  // 0 at the top, negative further down
       const double d = rowHeight * rank;
       pinned_.setVisible(rank <= 0 || listHeight - d <= y || y < -d);
     };
