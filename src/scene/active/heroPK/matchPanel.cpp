@@ -37,17 +37,23 @@ PlayerLook lookOf(const Head& head) { return {head.figureID, head.officeLV, head
 class MatchPanel {
  public:
   MatchPanel(Popup popup, Prefab root, const PanelArgs& args, MatchLayout layout)
-      : popup_(std::move(popup)), root_(std::move(root)), model_(args.model), layout_(layout), kind_(args.kind) {
+      : popup_(std::move(popup)),
+        root_(std::move(root)),
+        model_(args.model),
+        layout_(layout),
+        kind_(args.kind) {
     subject_.key = layout_ == MatchLayout::own ? model_->ownKey() : args.player;
     model_->getTimeStatusType();
     takeFall();
     if (layout_ == MatchLayout::own || kind_ == 1) claimable_ = model_->getIsRedClaim();
     const bool isEarly = layout_ == MatchLayout::own && args.kind <= static_cast<int>(Phase::qualifier);
-    const std::string title = layout_ == MatchLayout::own ? (isEarly ? "cn_7" : "cn_8") : (kind_ == 1 ? "cn_3" : "cn_4");
+    const std::string title =
+        layout_ == MatchLayout::own ? (isEarly ? "cn_7" : "cn_8") : (kind_ == 1 ? "cn_3" : "cn_4");
     root_.image("_imgTitle").setPicture("assets/newImage/scene/heroPK/title/" + title + ".png");
     const Callback onClose = args.onClose;
     popup_.closeWith(root_["gTop/btnClose"], [this, onClose] { close(onClose); });
-    header_ = root_["_gHeader"].add(fabs().create(isOwn() ? "createMatchView" : "createWorshipView")).as<Prefab>();
+    header_ =
+        root_["_gHeader"].add(fabs().create(isOwn() ? "createMatchView" : "createWorshipView")).as<Prefab>();
     if (!isOwn()) addContestantHead();
     buildRows();
     scrollToChosen();
@@ -56,7 +62,9 @@ class MatchPanel {
  private:
   bool isOwn() const { return layout_ == MatchLayout::own; }
   bool showsActions() const { return isOwn() || kind_ == 1; }
-  const std::vector<MatchRow>& rows() const { return isOwn() ? model_->matchList : model_->tWorshipDetailList; }
+  const std::vector<MatchRow>& rows() const {
+    return isOwn() ? model_->matchList : model_->tWorshipDetailList;
+  }
   int subjectRank() const { return isOwn() ? model_->matchViewRank : model_->tWorshipInfo.rank; }
   const Base& base() const { return model_->config.base; }
 
@@ -65,13 +73,16 @@ class MatchPanel {
   bool isEliminated(const MatchRow& row) const {
     const auto tip = model_->config.timeTips.find(row.roundID);
     if (tip == model_->config.timeTips.end() || tip->second.type != RaceType::final) return false;
-    return model_->tNowRaceInfo.raceState >= Phase::rest && tip->second.fieldSize < subjectRank() && fall_.isDie;
+    return model_->tNowRaceInfo.raceState >= Phase::rest && tip->second.fieldSize < subjectRank() &&
+           fall_.isDie;
   }
 
   void close(const Callback& onClose) {
     if (showsActions()) model_->baseMainInfo.hasPointsWaiting = model_->getIsRedClaim() != 0;
-    if (onClose) onClose();
-    else model_->createScene();
+    if (onClose)
+      onClose();
+    else
+      model_->createScene();
   }
 
   // --- Building.
@@ -100,7 +111,8 @@ class MatchPanel {
 
   double addHeading(const ScrollView& list, const char* picture, double y) {
     const Prefab heading = list.add(fabs().create("createHeading")).as<Prefab>();
-    heading.image("_imgHeading").setPicture("assets/newImage/scene/heroPK/title/" + std::string(picture) + ".png");
+    heading.image("_imgHeading")
+        .setPicture("assets/newImage/scene/heroPK/title/" + std::string(picture) + ".png");
     heading.at(350, y + headingHeight / 2);
     return y + headingHeight + rowGap;
   }
@@ -110,7 +122,8 @@ class MatchPanel {
     group.removeChildren();
     const MatchRow& row = rows()[size_t(index)];
     if (row.isRestDay()) return buildRest(group, index);
-    const Prefab item = group.add(fabs().create(isOwn() ? "createMatchItem" : "createWorshipItem")).as<Prefab>();
+    const Prefab item =
+        group.add(fabs().create(isOwn() ? "createMatchItem" : "createWorshipItem")).as<Prefab>();
     if (row.roundID == claimable_) claimableIndex_ = index;
     const bool isOut = isEliminated(row);
     const RowState state = rowState(row, subject_, isOut, model_->tScoreGet.contains(row.roundID));
@@ -118,8 +131,10 @@ class MatchPanel {
     const bool isFinal = tip.type == RaceType::final;
     fillState(item, row, state, isFinal);
     item["_timeTip"].setText(tip.label);
-    if (isOwn()) fillSides(item, row, isOut, isFinal);
-    else fillOpponent(item, row, isOut);
+    if (isOwn())
+      fillSides(item, row, isOut, isFinal);
+    else
+      fillOpponent(item, row, isOut);
     if (!showsActions()) {
       item["_gBtn"].hide();
       item["_imgRed"].hide();
@@ -143,8 +158,10 @@ class MatchPanel {
     const auto& rest = model_->config.restDay;
     item["_txtLabel"].setText(rest ? rest->label : "");
     const int64_t now = timelib::getCurTime();
-    if (rest && now >= rest->start && now <= rest->end) lastDecided_ = index - 1, restIndex_ = index;
-    else if (rest && now > rest->end) lastDecided_ = index;
+    if (rest && now >= rest->start && now <= rest->end)
+      lastDecided_ = index - 1, restIndex_ = index;
+    else if (rest && now > rest->end)
+      lastDecided_ = index;
   }
 
   void fillState(const Prefab& item, const MatchRow& row, RowState state, bool isFinal) {
@@ -184,10 +201,11 @@ class MatchPanel {
         break;
     }
     item["_gBg"].add(newImageRect(art(background), 680, isOwn() ? ownRowHeight : situationRowHeight));
-    if (!stamp.empty()) item[isOwn() ? "_gWinstate" : "_gWin"].add(newImage("assets/image/scene/war/other/" + stamp));
+    if (!stamp.empty())
+      item[isOwn() ? "_gWinstate" : "_gWin"].add(newImage("assets/image/scene/war/other/" + stamp));
     if (caption.empty()) return;
-    const CommonButton button = gUI::createCommonButton(
-        {.text = caption, .parent = item["_gBtn"], .btnNewType = style});
+    const CommonButton button =
+        gUI::createCommonButton({.text = caption, .parent = item["_gBtn"], .btnNewType = style});
     if (isOwn()) button.setScale(0.85);
     button.onRelease([action] {
       gMusic::playEffect("button");
@@ -201,7 +219,8 @@ class MatchPanel {
     item["_gHeadLeft"].add(newImage(art("image3.png")));
     item["_gHeadLeft"].add(userModel::createHead()).setScale(0.7);
     item["_leftName"].setText(userModel::data().nickName);
-    item.rich("_leftArea").format("区服：<text color = '6CFF00'>{1}</text>", gFunc::getPlatString(own.areaType));
+    item.rich("_leftArea")
+        .format("区服：<text color = '6CFF00'>{1}</text>", gFunc::getPlatString(own.areaType));
     const double sent = model_->getTotalAttr(model_->dispatch.lineUp(row.roundID));
     item.rich("_leftPower").format("派遣：<text color = '6CFF00'>{1}</text>", numlib::Y(sent, 2));
     const MatchSide& opponent = subject_.opponent(row);
@@ -214,18 +233,22 @@ class MatchPanel {
     }
     item["_gHeadRight"].add(newImage(art("image3.png")));
     const Node head = item["_gHeadRight"].add(userModel::createHead(lookOf(opponent.head))).setScale(0.7);
-    gUI::onClick(head, [key = opponent.key()] { gUI::playerInfo({.userID = key.userID, .area = key.areaType}); });
+    gUI::onClick(head,
+                 [key = opponent.key()] { gUI::playerInfo({.userID = key.userID, .area = key.areaType}); });
     item["_rightName"].setText(opponent.name);
-    item.rich("_rightArea").format("区服：<text color = '6CFF00'>{1}</text>", gFunc::getPlatString(opponent.areaType));
-    item.rich("_rightPower").format("势力：<text color = '6CFF00'>{1}</text>",
-                                    numlib::Y(static_cast<double>(opponent.power), 2));
+    item.rich("_rightArea")
+        .format("区服：<text color = '6CFF00'>{1}</text>", gFunc::getPlatString(opponent.areaType));
+    item.rich("_rightPower")
+        .format("势力：<text color = '6CFF00'>{1}</text>", numlib::Y(static_cast<double>(opponent.power), 2));
   }
 
   void fillOpponent(const Prefab& item, const MatchRow& row, bool isOut) {
     const MatchSide& opponent = subject_.opponent(row);
     const cui::RichText line = item.rich("_txtName");
-    if (!opponent.isMatched) line.setText("对战玩家：暂未匹配对手");
-    else if (opponent.userID <= 0) line.setText("本轮对战轮空");
+    if (!opponent.isMatched)
+      line.setText("对战玩家：暂未匹配对手");
+    else if (opponent.userID <= 0)
+      line.setText("本轮对战轮空");
     else
       line.format("对战玩家：<text color = 'fee959'>{1}（{2}）</text>", opponent.name,
                   gFunc::getPlatString(opponent.areaType));
@@ -267,8 +290,10 @@ class MatchPanel {
       buildRows();
       highlight();
     });
-    if (isOwn()) model_->reqMatch(again);
-    else model_->reqSituation(subject_.key, again);
+    if (isOwn())
+      model_->reqMatch(again);
+    else
+      model_->reqSituation(subject_.key, again);
   }
 
   // --- Header, highlight and the opening scroll.
@@ -279,10 +304,14 @@ class MatchPanel {
     const int64_t now = timelib::getCurTime();
     const auto& rest = model_->config.restDay;
     const cui::RichText state = header_.rich("_txtState");
-    if (!rest || now < rest->start) state.format("本轮排名前{1}名即可晋级{1}强决赛", finalists);
-    else if (now <= rest->end && fall_.isDie) state.setText("<text color = 'DF320A'>大人未成功晋级，止步晋级赛</text>");
-    else if (now <= rest->end) state.format("<text color = '6CFF00'>恭喜大人成功晋级{1}强决赛</text>", finalists);
-    else state.setText(model_->tNowRaceInfo.mainTopText);
+    if (!rest || now < rest->start)
+      state.format("本轮排名前{1}名即可晋级{1}强决赛", finalists);
+    else if (now <= rest->end && fall_.isDie)
+      state.setText("<text color = 'DF320A'>大人未成功晋级，止步晋级赛</text>");
+    else if (now <= rest->end)
+      state.format("<text color = '6CFF00'>恭喜大人成功晋级{1}强决赛</text>", finalists);
+    else
+      state.setText(model_->tNowRaceInfo.mainTopText);
     header_.rich("_txtRank").format("当前排名：<text color = '6CFF00'>{1}</text>", model_->matchViewRank);
     header_.rich("_txtWin").format("当前胜场数：<text color = '6CFF00'>{1}</text>", model_->matchViewWin);
   }
@@ -292,14 +321,15 @@ class MatchPanel {
     const Node group = header_["_gHead"];
     group.add(newImage(art("image3.png"))).setScale(1.2);
     const Node head = group.add(userModel::createHead(lookOf(info.head))).setScale(0.84);
-    gUI::onClick(head, [key = subject_.key] { gUI::playerInfo({.userID = key.userID, .area = key.areaType}); });
+    gUI::onClick(head,
+                 [key = subject_.key] { gUI::playerInfo({.userID = key.userID, .area = key.areaType}); });
   }
 
   void refreshContestant() {
     const SituationInfo& info = model_->tWorshipInfo;
     header_.rich("_txtName").format("{1}（{2}）", info.name, gFunc::getPlatString(subject_.key.areaType));
-    header_.rich("_txtPower").format("势力：<text color = '6CFF00'>{1}</text>",
-                                     numlib::Y(static_cast<double>(info.power)));
+    header_.rich("_txtPower")
+        .format("势力：<text color = '6CFF00'>{1}</text>", numlib::Y(static_cast<double>(info.power)));
     header_.rich("_txtRank").format("排名：<text color = '6CFF00'>{1}</text>", info.rank);
     header_.rich("_txtWin").format("胜场：<text color = '6CFF00'>{1}</text>", info.wins);
     header_.rich("_txtPop").format("人气：<text color = '6CFF00'>{1}</text>", info.popularity);
@@ -309,7 +339,8 @@ class MatchPanel {
     if (!isOwn() || fall_.isDie) return;
     const size_t next = size_t(lastDecided_ + 1);
     if (next >= items_.size() || rows()[next].isRestDay()) return;
-    const Node light = items_[next].children().empty() ? Node{} : items_[next].children().front()["_gHighlight"];
+    const Node light =
+        items_[next].children().empty() ? Node{} : items_[next].children().front()["_gHighlight"];
     if (!light) return;
     light.show();
     animations::breathingAlpha(light);
@@ -319,16 +350,19 @@ class MatchPanel {
     highlight();
     const int count = static_cast<int>(rows().size());
     int chosen = 0;
-    if (isOwn()) chosen = fall_.isDie ? 0 : lastDecided_ + 1;
-    else chosen = restIndex_ >= 0 ? restIndex_ : lastPast() + 1;
+    if (isOwn())
+      chosen = fall_.isDie ? 0 : lastDecided_ + 1;
+    else
+      chosen = restIndex_ >= 0 ? restIndex_ : lastPast() + 1;
     if (claimableIndex_ >= 0 && showsActions()) chosen = claimableIndex_;
-    const double offset = scrollOffset(chosen, count,
-                                       isOwn() ? ListScroll{.rowHeight = ownRowHeight + rowGap, .tail = 115}
-                                               : ListScroll{.rowHeight = situationRowHeight + rowGap,
-                                                            .tail = 95,
-                                                            .heading = headingHeight + rowGap,
-                                                            .secondHeading = headingHeight + rowGap,
-                                                            .secondHeadingAfter = model_->config.auditionNum + 1});
+    const double offset =
+        scrollOffset(chosen, count,
+                     isOwn() ? ListScroll{.rowHeight = ownRowHeight + rowGap, .tail = 115}
+                             : ListScroll{.rowHeight = situationRowHeight + rowGap,
+                                          .tail = 95,
+                                          .heading = headingHeight + rowGap,
+                                          .secondHeading = headingHeight + rowGap,
+                                          .secondHeadingAfter = model_->config.auditionNum + 1});
     root_.scroll("_scrollView").scrollToPosition({.y = -offset, .time = 1000ms});
   }
 
@@ -357,13 +391,14 @@ class MatchPanel {
       const Node item = items_[size_t(index)];
       const Point at = item.localToContent({isOwn() ? 0.0 : 210.0, 92});
       const Point local = root_.contentToLocal(at);
-      const Text text = root_.add(newText(stringUtil::format("活动积分+{1}", points),
-                                          {.size = 26, .color = gColor::lightWhite}));
+      const Text text = root_.add(
+          newText(stringUtil::format("活动积分+{1}", points), {.size = 26, .color = gColor::lightWhite}));
       text.at(local);
-      animations::upToDisappera(text, {.time = 500ms, .y = 50, .onComplete = root_.whileAlive([this, shield, index] {
-                                  shield.removeSelf();
-                                  buildRow(index);
-                                })});
+      animations::upToDisappera(
+          text, {.time = 500ms, .y = 50, .onComplete = root_.whileAlive([this, shield, index] {
+                   shield.removeSelf();
+                   buildRow(index);
+                 })});
     }));
   }
 
@@ -373,12 +408,13 @@ class MatchPanel {
     const std::string name = isOwn() ? userModel::data().nickName : model_->tWorshipInfo.name;
     const RaceType type = tipOf(row.roundID).type;
     model_->reqReView(row.roundID, row.matchID, root_.whileAlive([this, opponent, outcome, name, type] {
-      showReplay(root_, model_, {.myName = name,
-                                 .myArea = subject_.key.areaType,
-                                 .enemyName = opponent.userID > 0 ? opponent.name : "",
-                                 .enemyArea = opponent.areaType,
-                                 .reViewResult = outcome,
-                                 .raceType = type});
+      showReplay(root_, model_,
+                 {.myName = name,
+                  .myArea = subject_.key.areaType,
+                  .enemyName = opponent.userID > 0 ? opponent.name : "",
+                  .enemyArea = opponent.areaType,
+                  .reViewResult = outcome,
+                  .raceType = type});
     }));
   }
 
@@ -407,10 +443,8 @@ class MatchPanel {
 };
 
 void open(const PanelArgs& args, MatchLayout layout) {
-  const Popup popup = gUI::openPopup({.parent = args.parent,
-                                      .maskAlpha = 1,
-                                      .motion = PopupOptions::Motion::none,
-                                      .isCentred = false});
+  const Popup popup = gUI::openPopup(
+      {.parent = args.parent, .maskAlpha = 1, .motion = PopupOptions::Motion::none, .isCentred = false});
   const Prefab root = popup.add(fabs().create("createMatchPage")).as<Prefab>();
   root.own<MatchPanel>(popup, root, args, layout);
 }
