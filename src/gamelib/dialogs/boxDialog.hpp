@@ -24,7 +24,12 @@ struct BoxDialog {
 namespace gNewUI {
 
 BoxDialog openBox(const BoxDialog::Options& options);
-// Every server of a cross-server activity, for when one line cannot hold them.
-Popup createMoreAreaView(Node parent, const std::string& servers);
+// Every server of a cross-server activity, for when one line cannot hold them. Without a frame size the
+// servers box of its own; with one, that common frame under `title`.
+struct MoreAreaLook {
+  int frame = 0;
+  std::string title;
+};
+Popup createMoreAreaView(Node parent, const std::string& servers, const MoreAreaLook& look = {});
 
 }  // namespace gNewUI
