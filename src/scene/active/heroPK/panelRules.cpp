@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "gamelib/texts/gameTexts.hpp"
 #include "util/stringUtil.hpp"
@@ -17,6 +19,19 @@ PlayerNumber readPlayerNumber(const std::string& text) {
     return {Kind::notNumber};
   if (!gFunc::isCheck(text)) return {Kind::invalid};
   return {Kind::number, static_cast<int64_t>(number)};
+}
+
+int64_t exchangePrice(double base, double rate, int64_t exchanged) {
+  const double product = base * std::pow(1 + rate, static_cast<double>(exchanged));
+  char digits[40];
+  std::snprintf(digits, sizeof digits, "%.13e", product);
+  return static_cast<int64_t>(std::ceil(std::strtod(digits, nullptr)));
+}
+
+std::string finalTierLabel(int first, int last) {
+  if (first == 1 && last == 1) return "冠军";
+  if (first == 2 && last == 2) return "亚军";
+  return stringUtil::format("{1}强", last);
 }
 
 NoticeChoice chooseNotice(const NoticeFacts& facts, StoredRecord& record,

@@ -15,6 +15,13 @@ struct PlayerNumber {
 };
 PlayerNumber readPlayerNumber(const std::string& text);
 
+// The price of the next exchange after `exchanged`: ceil of base × (1 + rate)^exchanged, the product first
+// rounded to 14 significant digits so that 100 × 1.1 costs 110.
+int64_t exchangePrice(double base, double rate, int64_t exchanged);
+
+// The final tiers' words: "冠军", "亚军", else "{1}强" with the last rank.
+std::string finalTierLabel(int first, int last);
+
 // The result notice to show, if any; `record` takes the marks of the one chosen.
 enum class Notice { none, champion, promoted, eliminated };
 struct NoticeFacts {

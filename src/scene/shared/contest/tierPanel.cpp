@@ -3,6 +3,7 @@
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
 #include "tools/layout.hpp"
+#include "util/numlib.hpp"
 
 namespace multiUI {
 namespace {
@@ -36,6 +37,11 @@ Node createRankLabel(int min, int max, TierLook look) {
   }
   layout::centerInX(0, label.children());
   return label;
+}
+
+std::string placeLabel(int first, int last) {
+  return first == last ? concat("第", numlib::numberToString(first), "名")
+                       : concat("第", first, "~", last, "名");
 }
 
 TierPanel TierPanel::addAwards(const Awards& awards, double y) const {
