@@ -111,7 +111,7 @@ class AwardScreen {
 
   void openExchange(Node content) {
     model_->reqExchangeView(content.whileAlive([this, content] {
-      const Node holder = content.add(newGroup()).at(50, 190);
+      const Node holder = content.add(newGroup()).at(50, 215);
       boss::exchangeTab(exchange_, "积分兑换", "活动积分：{1}",
                         [exchange = exchange_](const boss::ExchangeRow& row, int64_t times) {
                           return exchange->price(row, times);
