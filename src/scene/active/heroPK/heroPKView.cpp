@@ -95,7 +95,7 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
                                            .activityType = activeBigType,
                                            .activeType = activeType,
                                            .areaID = model_->areaID});
-    root_.add(ticker).at(root_["_gChat"].position());
+    root_.add(ticker).at(root_["_gTicker"].position());
   }
 
   bool mayEnlist() const { return powerRank_ > 0 && powerRank_ <= model_->config.base.enlistRank(); }
@@ -130,7 +130,6 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
            fillRow(item, ranks[index - 1], index, info);
            gUI::onClick(item["_rect"], [this, player = ranks[index - 1].key()] { openSituation(player); });
          }});
-    list.view().jumpTo({0, 0});
     pinned_ = {};
     if (!model_->isPlayer) return;
     const Prefab own = root_["_gFixed"].add(fabs().create("createPersonalItem1")).as<Prefab>();

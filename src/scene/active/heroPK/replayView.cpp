@@ -22,7 +22,7 @@ using yamen::bout::HeroServant;
 
 constexpr double ownScale = 1.16, enemyScale = 0.68, stripStep = 105, growBy = 0.2, shrinkBy = 0.1;
 constexpr Color half = Color::grey(0.5), fullRed{1, 0, 0}, lightRed{1, 0.4, 0.4};
-constexpr int damageDigits = 19;
+constexpr int damageDigits = 19, hpSteps = 5;
 constexpr const char* winLine = "胜场数<text color = '6CFF00'>+1</text>";
 
 const PrefabModule fabs() { return gFabsMgr("active.heroPK.heroPKMapFabs"); }
@@ -216,11 +216,28 @@ class Replay {
     number.setAnchor(0.5, 0.5).at(d.x() - 100, d.y() - 120);
     animations::upToDisappera(number, {.time = 1000ms, .y = 100});
     HeroServant& servant = sides_[defender][static_cast<size_t>(indexOf(defender))];
+    const int64_t before = servant.curHP;
     servant.curHP = hit.hpLeft;
-    showHp(defender, indexOf(defender));
+    lowerHp(defender, servant, before);
     const Node cry = bubble(d, model_->getHurtText(), false);
     animations::popIn(cry.show());
     cry.after(1000ms, [cry] { cry.removeSelf(); });
+  }
+
+  // The front bar jumps; the lagging one and the number follow.
+  void lowerHp(int side, const HeroServant& servant, int64_t before) {
+    const std::string at = place(side);
+    const auto hp = static_cast<double>(servant.curHP), max = static_cast<double>(servant.maxHP);
+    stage_.progress(concat("_bar", at)).setRatio(hp, max);
+    const cui::Progress back = stage_.progress(concat("_bar", at, "Back"));
+    clock_.after(500ms, [back, hp, max] { back.setRatio(hp, max); });
+    // Counted down on the bout's own clock, so that a skip stops it.
+    const Node text = stage_[concat("_txt", at, "Hp")];
+    for (int step = 1; step <= hpSteps; ++step) {
+      const int64_t value = before + (servant.curHP - before) * step / hpSteps;
+      clock_.after(step * 100ms,
+                   [text, value, max = servant.maxHP] { text.setText(concat(value, "/", max)); });
+    }
   }
 
   // Finishes the bout at once: whatever of it still moves stops, and the rest of its hits land.
