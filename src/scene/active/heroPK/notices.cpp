@@ -48,7 +48,8 @@ Callback reenter(const PanelArgs& args) {
 }
 
 void showEnlisted(const PanelArgs& args) {
-  const SuccessBox box = openBox(args, "tip3.png", true, reenter(args));
+  // The main screen's own close runs the entry road again.
+  const SuccessBox box = openBox(args, "tip3.png", true, args.onClose);
   line(box, "恭喜大人成功报名", firstLineY);
   line(box, "活动结束时，可根据累积胜场次数领取活动奖励", firstLineY + lineGap);
   if (args.kind != 2) return;
