@@ -77,18 +77,17 @@ class BracketPanel {
     if (roundIndex >= bracket_.rounds.size()) return;
     const auto& round = bracket_.rounds[roundIndex];
     const bool isSpaced = tab == model_->config.finalRound - 2;
-    list.setFuncAndRow({.rowNum = static_cast<int>((round.size() + 1) / 2),
-                        .rowHeight = rowHeight,
-                        .createItemFunc =
-                            [this, roundIndex, isSpaced](Node row, int i) {
-                              buildRow(row, bracket_.rounds[roundIndex], i, isSpaced && i == 1);
-                            },
-                        .delayRow = 15});
+    list.setFuncAndRow(
+        {.rowNum = static_cast<int>((round.size() + 1) / 2),
+         .rowHeight = rowHeight,
+         .createItemFunc = [this, roundIndex](Node row,
+                                              int i) { buildRow(row, bracket_.rounds[roundIndex], i); },
+         .delayRow = 15,
+         .topHeight = isSpaced ? firstRowSpace : 0});
   }
 
-  void buildRow(Node row, const std::vector<BracketMatch>& round, int i, bool isSpaced) {
+  void buildRow(Node row, const std::vector<BracketMatch>& round, int i) {
     const Prefab item = row.add(fabs().create("createDetailItem")).as<Prefab>();
-    if (isSpaced) item.at(0, firstRowSpace);
     const size_t left = size_t(2 * i - 2), right = left + 1;
     if (left < round.size()) {
       const BracketMatch& match = round[left];
@@ -153,6 +152,7 @@ class BracketPanel {
     seat.at(x, y);
     if (entrant.isOpen) return;
     seat.image("_imgFrame").setPicture("assets/newImage/scene/heroPK/image/image3.png");
+    seat.image("_imgPlate").setPicture("assets/newImage/scene/heroPK/image/image18.png");
     if (entrant.isBye()) {
       seat["_txtName"].setText("轮空");
       return;
