@@ -73,7 +73,7 @@ void showAutoEnlist(const PanelArgs& args) {
   gMusic::playEffect("miracle");
   const Popup popup = gUI::openPopup({.parent = args.parent, .closesOnMaskTap = true});
   const Prefab root = popup.add(gFabsMgr("active.heroPK.heroPKWorshipFabs").create("createPopAutoEnlist"));
-  root.rich("richText_2")
+  root.rich("_gText/richText_2")
       .format("因大人本区势力排名前{1}，已受邀免费自动报名参赛。", args.model->config.base.freeRank());
   const ScrollView list = root.scroll("_cusScrollView_1");
   const auto& entrants = args.model->freeStr;
