@@ -145,7 +145,8 @@ class MatchPanel {
       return;
     }
     tick(index, item, timelib::getCurTime());
-    gFunc::everySecond(item, [this, index, item](int64_t now) { tick(index, item, now); });
+    const Task timer = gFunc::everySecond(item, [this, index, item](int64_t now) { tick(index, item, now); });
+    timers_[index] = timer;
   }
 
   TimeTip tipOf(int roundID) const {
@@ -278,6 +279,7 @@ class MatchPanel {
     }
     item["_gBtn"].setVisible(showsButton);
     const int64_t end = tip.time + base().countingSeconds();
+    if (now > end) timers_[index].cancel();
     if (now == end && !reloaded_[index]) {
       reloaded_[index] = true;
       reload();
@@ -440,6 +442,7 @@ class MatchPanel {
   int claimable_ = 0, claimableIndex_ = -1, lastDecided_ = -1, restIndex_ = -1;
   std::vector<Node> items_;
   std::map<int, bool> reloaded_;
+  std::map<int, Task> timers_;
 };
 
 void open(const PanelArgs& args, MatchLayout layout) {
