@@ -128,7 +128,7 @@ Value rankList(Call& call) {
           {"rank", rankRows(call, sides)}};
 }
 
-const Value& tiers(int list) { return fixedAnswer("heroPKConfig")[list == 1 ? "jjreward" : "jsreward"]; }
+Value tiers(int list) { return fixedAnswer("heroPKConfig")[list == 1 ? "jjreward" : "jsreward"]; }
 
 Value claimList(Call& call) {
   const int list = call["matchType"].asInt() == 2 ? 2 : 1;

@@ -1,6 +1,7 @@
 #include "gamelib/dialogs/boxDialog.hpp"
 
 #include "cUI/prefab.hpp"
+#include "platform/scroll/scrollView.hpp"
 #include "tools/common.hpp"
 #include "tools/layout.hpp"
 
@@ -21,18 +22,37 @@ BoxDialog gNewUI::openBox(const BoxDialog::Options& options) {
   return {popup, box};
 }
 
-Popup gNewUI::createMoreAreaView(Node parent, const std::string& servers, const MoreAreasLook& look) {
+namespace {
+
+void fillServers(Node list, const std::string& servers, double top) {
   constexpr double width = 600, size = 22, middle = 315;
-  const Popup popup = gUI::openPopup({.parent = parent});
-  const Prefab box = popup.add(gFabsMgr("gamelib.gNewUIFabs").create("createCommonAreaBox"));
-  gUI::centreOnCanvas(box);
-  if (!look.title.empty()) box.image("gTop/img_25").setPicture(look.title);
-  const Node list = box["_scrollView"];
   layout::Nodes column;
   for (const std::string& line : common::uWidth(servers, width, size)) {
     column.push_back(list.add(newText(line, {.size = size, .width = width})).setX(middle));
     column.push_back(list.add(newImage("assets/image/scene/jueDiYaMen/box/linne1.png")).setX(middle));
   }
-  layout::bottomInY(look.top, 20, column);
+  layout::bottomInY(top, 20, column);
+}
+
+}  // namespace
+
+Popup gNewUI::createMoreAreaView(Node parent, const std::string& servers, const MoreAreasLook& look) {
+  constexpr double listWidth = 640, listHeight = 290, listTop = 30;
+  if (look.frame > 0) {
+    const BoxDialog dialog = openBox({.size = look.frame, .title = look.title, .popup = {.parent = parent}});
+    const Bounds base = dialog.box.imgBase().boundsInParent();
+    const ScrollView list = dialog.box.add(newScrollView({.width = listWidth,
+                                                          .height = listHeight,
+                                                          .bottomPadding = listTop,
+                                                          .horizontalScrollDisabled = true}));
+    list.at(0, base.yMin + listHeight / 2 + 10);
+    fillServers(list, servers, look.top);
+    return dialog.popup;
+  }
+  const Popup popup = gUI::openPopup({.parent = parent});
+  const Prefab box = popup.add(gFabsMgr("gamelib.gNewUIFabs").create("createCommonAreaBox"));
+  gUI::centreOnCanvas(box);
+  if (!look.title.empty()) box.image("gTop/img_25").setPicture(look.title);
+  fillServers(box["_scrollView"], servers, look.top);
   return popup.closeWith(box["btnClose"]);
 }

@@ -25,6 +25,7 @@ struct BoxDialog {
 struct MoreAreasLook {
   std::string title;  // a picture in place of the usual one
   double top = 20;    // above the first line
+  int frame = 0;      // a common frame of this size, under `title`, in place of the servers box
 };
 
 namespace gNewUI {

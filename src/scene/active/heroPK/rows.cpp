@@ -53,7 +53,7 @@ WorshipRow WorshipRow::from(const Value& row) {
 }
 
 BracketEntrant BracketEntrant::from(const Value& row) {
-  return {row[1].integer(), row[2].integer(), row[3].asInt(), row[4].text(), Head::from(row[5])};
+  return {row[1].integer(), row[2].integer(), row[3].asInt(), row[4].text(), Head::from(row[5]), row.empty()};
 }
 
 SavedSearch SavedSearch::from(const Value& row) {

@@ -117,8 +117,11 @@ struct BracketEntrant {
   int progress = 0;
   std::string name;
   Head head;
+  bool isOpen = true;  // an empty row: the seat's holder is not known yet
 
   static BracketEntrant from(const Value& row);
+  PlayerKey key() const { return {areaType, userID}; }
+  bool isBye() const { return !isOpen && userID <= 0; }
 };
 
 struct SavedSearch {

@@ -16,9 +16,12 @@ struct ShopTab {
 
 // Packs for gold, one to a line; a purchase drops the award from its icon into `effects`.
 ShopTab packTab(std::shared_ptr<ShopModel> model, Node effects, std::string name = "活动商城");
-// Awards for points, three to a line.
+// The price of a row's next exchange, after `exchanged` of them.
+using ExchangePrice = Fn<int64_t(const ExchangeRow& row, int64_t exchanged)>;
+
+// Awards for points, three to a line; by default at the boss's rising price.
 ShopTab exchangeTab(std::shared_ptr<ShopModel> model, std::string name = "积分兑换",
-                    std::string pointsLine = "活动积分：{1}");
+                    std::string pointsLine = "活动积分：{1}", ExchangePrice price = {});
 
 struct ShopOptions {
   Node parent;

@@ -85,12 +85,13 @@ class PackLine {
 class ExchangeCell {
  public:
   ExchangeCell(Prefab cell, std::shared_ptr<ShopModel> model, ExchangeRow row, Prefab tab,
-               std::string pointsLine)
+               std::string pointsLine, ExchangePrice price)
       : cell_(cell),
         model_(std::move(model)),
         row_(std::move(row)),
         tab_(tab),
-        pointsLine_(std::move(pointsLine)) {
+        pointsLine_(std::move(pointsLine)),
+        price_(std::move(price)) {
     left_ = row_.limit - model_->exchanged(row_.id);
     const Award shown = row_.awards.empty() ? Award{} : row_.awards.front();
     cell_["_txtName"].setText(userModel::getFormatName(shown));
@@ -102,7 +103,7 @@ class ExchangeCell {
   }
 
  private:
-  int64_t cost() const { return exchangePrice(row_.basePrice, row_.limit - left_); }
+  int64_t cost() const { return price_(row_, row_.limit - left_); }
 
   void refresh() {
     cell_["_gBadge"].hide();
@@ -133,6 +134,7 @@ class ExchangeCell {
   const ExchangeRow row_;
   const Prefab tab_;
   const std::string pointsLine_;
+  const ExchangePrice price_;
   Node icon_;
   int64_t left_ = 0;
 };
@@ -151,8 +153,11 @@ ShopTab packTab(std::shared_ptr<ShopModel> model, Node effects, std::string name
           }};
 }
 
-ShopTab exchangeTab(std::shared_ptr<ShopModel> model, std::string name, std::string pointsLine) {
-  return {std::move(name), [model, pointsLine](Node content) {
+ShopTab exchangeTab(std::shared_ptr<ShopModel> model, std::string name, std::string pointsLine,
+                    ExchangePrice price) {
+  if (!price)
+    price = [](const ExchangeRow& row, int64_t exchanged) { return exchangePrice(row.basePrice, exchanged); };
+  return {std::move(name), [model, pointsLine, price](Node content) {
             const Prefab tab = content.add(create("createExchangeTab"));
             tab["_txtPoints"].setText(stringUtil::format(pointsLine, model->points()));
             const ScrollView scroll = tab.scroll("_scroll");
@@ -160,7 +165,7 @@ ShopTab exchangeTab(std::shared_ptr<ShopModel> model, std::string name, std::str
             for (size_t index = 0; index < rows.size(); ++index) {
               const Prefab cell = scroll.add(create("createExchangeCell"));
               cell.at(cellX[index % 3], double(index / 3) * cellStep);
-              cell.own<ExchangeCell>(cell, model, rows[index], tab, pointsLine);
+              cell.own<ExchangeCell>(cell, model, rows[index], tab, pointsLine, price);
             }
             const double lines = double((rows.size() + 2) / 3);
             scroll.setScrollHeight(lines > 0 ? (lines - 1) * cellStep + cellBottom : 0);

@@ -3,6 +3,7 @@
 #include "gamelib/awards/awardGrid.hpp"
 #include "scene/shared/details/awardTiers.hpp"
 #include "tools/layout.hpp"
+#include "util/numlib.hpp"
 
 namespace multiUI {
 namespace {
@@ -17,6 +18,11 @@ constexpr Point tableOrigin{375, 180};
 Node createRankLabel(int min, int max, TierLook look) {
   return details::createRankTitle(min, max, details::RankRule::byExact,
                                   look == TierLook::alliance ? details::TitleArt{} : standardArt);
+}
+
+std::string placeLabel(int first, int last) {
+  return first == last ? concat("第", numlib::numberToString(first), "名")
+                       : concat("第", first, "~", last, "名");
 }
 
 TierPanel TierPanel::addAwards(const Awards& awards, double y) const {

@@ -11,6 +11,9 @@ enum class TierLook { standard, alliance };
 // A medal for one of the first three places, else "第4名" or "第4~10名". Its origin is its middle.
 Node createRankLabel(int min, int max, TierLook look = TierLook::standard);
 
+// A ranked tier's words: "第{1}名" around the place in Chinese numerals, or "第{1}~{2}名" around a range.
+std::string placeLabel(int first, int last);
+
 struct TierPanelOptions {
   TierLook look = TierLook::standard;
   double titleWidth = 320;  // of the standard look

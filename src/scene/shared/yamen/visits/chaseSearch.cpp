@@ -14,6 +14,7 @@
 #include "model/userModel.hpp"
 #include "platform/input/textField.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/visits/searchDrops.hpp"
 #include "scene/shared/yamen/visits/servantPicker.hpp"
 #include "tools/gMusic.hpp"
 #include "util/text.hpp"
@@ -101,20 +102,13 @@ class Search {
   void showServer() const { root_["_txtServer"].setText(gFunc::getPlatString(server_)); }
 
   void buildServerList(const std::vector<int64_t>& areas) {
-    const double height = areas.size() > listedServers ? 325 : serverRow * static_cast<double>(areas.size());
-    const Prefab list = root_["_gServerList"]
-                            .add(fabs().create("createServerList", {{"height", height}, {"mid", height / 2}}))
-                            .as<Prefab>();
-    list.list("_list").setItems(areas, {.rowHeight = serverRow}, [this](Node slot, int64_t area, int) {
-      const Prefab row = slot.add(fabs().create("createServerRow", {{"name", gFunc::getPlatString(area)}}));
-      row.button("_btnArea").onRelease([this, area] {
-        gMusic::playEffect("button");
-        root_["_gServerList"].hide();
-        server_ = area;
-        queried_ = 0;
-        showServer();
-      });
-    });
+    searchDrops::buildServers(root_["_gServerList"], areas,
+                              {.rowHeight = serverRow, .shownRows = listedServers, .fullHeight = 325},
+                              [this](int64_t area) {
+                                server_ = area;
+                                queried_ = 0;
+                                showServer();
+                              });
   }
 
   void buildInput() {
@@ -134,28 +128,17 @@ class Search {
       root_["_gHistory"].setVisible(!root_["_gHistory"].isVisible());
       textEntry::end();
     });
-    if (history_.empty()) return;
-    const double width = root_["_imgInputBg"].width(), height = historyHeight(history_.size());
-    const Prefab drop = root_["_gHistory"]
-                            .add(fabs().create("createHistory", {{"width", width}, {"height", height}}))
-                            .as<Prefab>();
-    const ScrollView scroll = drop.scroll("_scroll");
-    for (size_t i = 0; i < history_.size(); ++i) {
-      const RecentTarget entry = history_[i];
-      const Prefab row = scroll.add(fabs().create(
-          "createHistoryRow", {{"width", width - 8}, {"name", entry.name}, {"id", concat(entry.userID)}}));
-      row.at(width / 2, historyRow * (static_cast<double>(i) + 0.5));
-      row.button("_btnEntry").onRelease([this, entry] {
-        gMusic::playEffect("button");
-        root_.input("_input").setText(concat(entry.userID));
-        root_["_gHistory"].hide();
-        if (entry.areaType) {
+    std::vector<searchDrops::SavedSearch> saved;
+    for (const RecentTarget& entry : history_) saved.push_back({entry.userID, entry.name, entry.areaType});
+    searchDrops::buildSaved(
+        root_["_gHistory"], saved,
+        {.width = root_["_imgInputBg"].width(), .rowHeight = historyRow, .height = historyHeight},
+        [this](const searchDrops::SavedSearch& entry) {
+          root_.input("_input").setText(concat(entry.userID));
+          if (!entry.areaType) return;
           server_ = *entry.areaType;
           showServer();
-        }
-      });
-    }
-    scroll.setScrollHeight(historyRow * static_cast<double>(history_.size()));
+        });
   }
 
   void search() {
