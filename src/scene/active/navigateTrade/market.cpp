@@ -20,15 +20,17 @@ namespace {
 constexpr double columnX = 200, columnGap = 370, rowGap = 160, cardTop = 80;
 constexpr double countdownY = 80 - 667, marketSide = -310;
 constexpr const char* secondOrders[] = {"涨跌排序", "盈亏排序"};
+constexpr const char* cardInk = "1E0E00";
 
 Prefab createBusinessPiece(std::string_view builder) {
   return gFabsMgr("active.tradeView.businessViewFabs").create(builder);
 }
 
+// Red for a rise, `fall` for a fall; "--" where there is nothing to compare, in the card's own ink.
 std::string percentMarkup(const std::optional<double>& fraction, std::string_view pattern,
                           std::string_view fall) {
-  const bool isRise = !fraction || keepTwo(*fraction).value >= 0;
-  return stringUtil::format(pattern, percentText(fraction), isRise ? riseColor : fall);
+  const std::string_view color = !fraction ? cardInk : keepTwo(*fraction).value >= 0 ? riseColor : fall;
+  return stringUtil::format(pattern, percentText(fraction), color);
 }
 
 class Market {
