@@ -9,12 +9,13 @@
 #include "scene/active/navigateTrade/robbery.hpp"
 #include "scene/active/navigateTrade/viewPieces.hpp"
 #include "tools/gMusic.hpp"
+#include "tools/layout.hpp"
 #include "util/numlib.hpp"
 
 namespace navigateTrade {
 namespace {
 
-constexpr double storeColumnX = 170, storeLineGap = 20;
+constexpr double storeColumnX = 170, storeLineGap = 20, costGap = 6;
 constexpr const char* green = "6cff00";
 constexpr const char* red = "DF320A";
 
@@ -80,6 +81,7 @@ class ShipPanel {
       panel_.rich("_richTxtGold")
           .format(concat("<text color = '", cost() > gold ? red : green, "'>{1}/{2}</text>"),
                   numlib::YW(static_cast<double>(gold)), cost());
+      layout::centerInX(0, costGap, {panel_["_imgGold"], panel_["_richTxtGold"]});
     }
     const Node sea = panel_["_container"];
     sea.removeChildren();
