@@ -6,6 +6,7 @@
 #include "gamelib/widgets/countControl.hpp"
 #include "model/userModel.hpp"
 #include "platform/time/sequence.hpp"
+#include "scene/active/navigateTrade/businessPieces.hpp"
 #include "scene/active/navigateTrade/deals.hpp"
 #include "scene/active/navigateTrade/prices.hpp"
 #include "scene/active/navigateTrade/viewPieces.hpp"
@@ -18,10 +19,6 @@ namespace {
 constexpr const char* closedHours = "当前时间未在活动时段中";
 constexpr const char* amountText = "<text color = '6CFF00'>{1}</text>";
 constexpr Millis resultDelay = 1000ms;
-
-Prefab createBusinessPiece(std::string_view builder) {
-  return gFabsMgr("active.tradeView.businessViewFabs").create(builder);
-}
 
 // A price label in the place of a dialog's placeholder line.
 void replaceLine(Prefab dialog, std::string_view tag, Node label) {

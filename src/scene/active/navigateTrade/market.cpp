@@ -5,6 +5,7 @@
 #include "cUI/richText.hpp"
 #include "gamelib/widgets/fabInit.hpp"
 #include "platform/scroll/scrollView.hpp"
+#include "scene/active/navigateTrade/businessPieces.hpp"
 #include "scene/active/navigateTrade/dealDialogs.hpp"
 #include "scene/active/navigateTrade/deals.hpp"
 #include "scene/active/navigateTrade/hours.hpp"
@@ -21,10 +22,6 @@ constexpr double columnX = 200, columnGap = 370, rowGap = 160, cardTop = 80;
 constexpr double countdownY = 80 - 667, marketSide = -310;
 constexpr const char* secondOrders[] = {"涨跌排序", "盈亏排序"};
 constexpr const char* cardInk = "1E0E00";
-
-Prefab createBusinessPiece(std::string_view builder) {
-  return gFabsMgr("active.tradeView.businessViewFabs").create(builder);
-}
 
 // Red for a rise, `fall` for a fall; "--" where there is nothing to compare, in the card's own ink.
 std::string percentMarkup(const std::optional<double>& fraction, std::string_view pattern,
