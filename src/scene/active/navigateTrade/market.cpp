@@ -52,7 +52,7 @@ class Market {
                  [this] { root_["_GroupSelect"].setVisible(!root_["_GroupSelect"].isVisible()); });
     for (const int mode : {1, 2})
       gUI::onClick(root_[concat("_GroupSelect/btn", mode)], [this, mode] { choose(mode); });
-    gUI::onClick(root_["_btnClose"], [this] { close(); });
+    popup_.closeWith(root_["_btnClose"]);
   }
 
  private:
@@ -73,12 +73,6 @@ class Market {
     root_["_GroupSelect"].hide();
     (tab_ == 1 ? model_->selectBtnChoose[0] : model_->selectBtnChoose[1]) = mode;
     drawBusinessTab(tab_);
-  }
-
-  void close() {
-    model_->hooks.refreshMoney();
-    popup_.removeSelf();
-    model_->hooks.refreshMainView();
   }
 
   void drawBusinessTab(int tab) {
@@ -191,7 +185,12 @@ class Market {
 }  // namespace
 
 void openBusinessView(Node view, const std::shared_ptr<NavigateTradeViewModel>& model) {
-  const Popup popup = gUI::openPopup({.parent = view, .motion = PopupOptions::Motion::none});
+  // The close button and the back key alike bring the sea map up to date.
+  const Popup popup =
+      gUI::openPopup({.parent = view, .motion = PopupOptions::Motion::none, .onClose = [model] {
+                        model->hooks.refreshMoney();
+                        model->hooks.refreshMainView();
+                      }});
   const Prefab root = popup.add(createBusinessPiece("createMainView"));
   popup.own<Market>(view, popup, root, model);
 }
