@@ -25,7 +25,7 @@ SuccessBox SuccessBox::setImgBgHeight(double height) const {
 SuccessBox gNewUI::createSuccessBoxView(const SuccessBoxOptions& options) {
   const Popup popup = gUI::openPopup({.parent = options.gParent,
                                       .maskAlpha = options.maskAlpha,
-                                      .backIndex = options.isCanTap ? backIndex::successBox : backIndex::none,
+                                      .backIndex = options.isCanTap ? options.backIndex : backIndex::none,
                                       .motion = PopupOptions::Motion::popOut,
                                       .isCentred = false,
                                       .closesOnMaskTap = options.isCanTap,

@@ -9,7 +9,8 @@ struct SuccessBoxOptions {
   int imgBgType = 1;         // 2 is the art of a defeat
   std::string imgTitlePath;  // by default the art's own
   double baseTitleY = -157;
-  bool isCanTap = true;  // otherwise it stays until the caller removes it
+  bool isCanTap = true;                   // otherwise it stays until the caller removes it
+  int backIndex = backIndex::successBox;  // while it may be tapped away
   double maskAlpha = 0.7;
   bool isParticle = false;
   bool isLightTitle = false;

@@ -3,6 +3,7 @@
 #include "data/schema.hpp"
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
+#include "data/storedSlot.hpp"
 #include "gamelib/requests/chat/catalogue.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
@@ -22,6 +23,16 @@ const Registered<serverData::Schema> schema{
     "battleRankConfig", {"9457", {"smallType", "teamTime", "isAli", "createUse", "limitNum"}, 1}};
 
 std::string storedKey(PlayerKey key) { return concat(key.userID, key.area); }
+
+// By activity type: the team time that the notes belong to, and by player the captain last seen.
+struct TeamNote {
+  int64_t teamTime = 0;
+  Value captains = Value::record();
+
+  static TeamNote from(const Value& stored) { return {stored[1].integer(), stored[2]}; }
+  Value toValue() const { return Value::list({teamTime, captains}); }
+};
+const storageData::Slot<TeamNote, int> teamNotes{storageData::data, {"battleRankStat", storageData::given}};
 
 }  // namespace
 
@@ -97,16 +108,20 @@ team::Stage BattleRankViewModel::stage() const {
   return getStatus() == Status::teamTime ? team::Stage::forming : team::Stage::closed;
 }
 
-Value& BattleRankViewModel::notedTeam() const {
-  Value& note = storageData::data().slot("battleRankStat").slot(activeType);
-  if (note[1] != teamTime) note = Value::list({teamTime, Value::record()});
-  return note.slot(2).slot(storedKey(PlayerKey::own()));
+std::string BattleRankViewModel::noteTeam(const std::string& captain) const {
+  TeamNote note = teamNotes.get(activeType);
+  if (note.teamTime != teamTime) note = {teamTime, Value::record()};
+  const std::string own = storedKey(PlayerKey::own());
+  std::string noted = note.captains[own].text();
+  note.captains.set(own, captain);
+  teamNotes.set(activeType, note);
+  return noted;
 }
 
 TeamChange BattleRankViewModel::getChange() {
   const bool isCaptain = ownTeam.captain == PlayerKey::own();
   const std::string current = ownTeam.exists() && !isCaptain ? storedKey(ownTeam.captain) : "";
-  const std::string noted = std::exchange(notedTeam(), current).text();
+  const std::string noted = noteTeam(current);
   if (isCaptain || noted.empty() == current.empty()) return TeamChange::none;
   return noted.empty() ? TeamChange::joined : TeamChange::removed;
 }

@@ -94,8 +94,9 @@ class BattleRankViewModel : public ViewModel, public team::TeamModel, public mul
   Standing& standingOf(Board board) { return board == Board::team ? team_ : personal_; }
   void setTeam(team::Team team);
   void countScores();
-  // The team that the player was last seen in; it lasts until the main store next changes.
-  Value& notedTeam() const;
+  // Notes the captain of the team that the player is seen in, and gives the one noted before. A note lasts
+  // until the team time changes.
+  std::string noteTeam(const std::string& captain) const;
   RequestScope scope() const override;
   // A notice from the server takes the place of `onReply` and `done`, and is followed by `createScene`.
   void send(const std::string& code, const Value& fields, Reply onReply, Callback done = {});

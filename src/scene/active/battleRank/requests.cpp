@@ -150,7 +150,7 @@ void BattleRankViewModel::reqN(PlayerKey applicant, Callback done) {
 // A notice in answer to a quit or a kick still leaves the player out of the team.
 void BattleRankViewModel::reqQuitTeam(Callback done) {
   request("060011_GC", teamFields(ownTeam.captain), [=, this] {
-    notedTeam() = "";
+    noteTeam("");
     setTeam({});
     done();
   });

@@ -226,9 +226,9 @@ ticker::Ticker createNoticeTicker(Node holder, const NavigateTradeViewModel& mod
     const Node text = line.add(richOf(notices[index], 22)).setAnchor(0, 0.5).at(x, 0);
     return text.width();
   };
-  // The window's origin is its centre, so its right edge is half its width in.
-  return ticker::runTicker(strip["_gWindow"], static_cast<int>(notices.size()), add,
-                           {.start = tickerWidth / 2});
+  // The window's origin is its centre; the row runs from its left edge.
+  const Node row = strip["_gWindow"].add(newGroup()).at(-tickerWidth / 2, 0);
+  return ticker::runTicker(row, static_cast<int>(notices.size()), add, {.start = tickerWidth});
 }
 
 }  // namespace navigateTrade

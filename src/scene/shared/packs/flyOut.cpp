@@ -12,7 +12,7 @@ namespace {
 constexpr Millis hopTime = 100ms, fallTime = 350ms, fadeDelay = 300ms;
 constexpr double hopHeight = 80;
 
-void fly(Node screen, Point from, const Award& award, const FlyOut& options) {
+Node fly(Node screen, Point from, const Award& award, const FlyOut& options) {
   const Node copy = screen.add(gUI::createIconWithNumNotTap(award)).setScale(options.scale).at(from);
   const double shift = options.isShifted ? copy.width() * options.scale / 2 : 0;
   copy.to({.time = hopTime,
@@ -22,6 +22,17 @@ void fly(Node screen, Point from, const Award& award, const FlyOut& options) {
   copy.to({.time = options.fadeTime, .delay = fadeDelay, .alpha = 0, .onComplete = [copy] {
              copy.removeSelf();
            }});
+  return copy;
+}
+
+// The drops' own layer in `screen`, made on first use and brought to the front.
+Node dropLayer(Node screen) {
+  Node layer = screen.f("_gDrops");
+  if (!layer) {
+    layer = newGroup();
+    screen.insertWithTag("_gDrops", layer);
+  }
+  return layer.toFront();
 }
 
 }  // namespace
@@ -38,6 +49,13 @@ void flyOut(Node screen, gUI::AwardGrid grid, const Awards& awards, const FlyOut
     });
   }
   screen.after(lastStart + fadeDelay + options.fadeTime + options.rest, options.onComplete);
+}
+
+void flyOut(Node screen, Point from, const Award& award, const FlyOut& options) {
+  gMusic::playEffect("get1");
+  const Node layer = dropLayer(screen);
+  fly(layer, layer.contentToLocal(from), award, options).toBack();  // behind the drops already falling
+  screen.after(fadeDelay + options.fadeTime + options.rest, options.onComplete);
 }
 
 }  // namespace packs

@@ -1,0 +1,208 @@
+// What an explore finds: an enemy to fight or a chest to open.
+#include "cUI/gColor.hpp"
+#include "gamelib/awards/awardIcon.hpp"
+#include "gamelib/dialogs/commonButton.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/media/skeletalRole.hpp"
+#include "model/prop.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/image.hpp"
+#include "platform/display/shape.hpp"
+#include "scene/active/areaRootDemon/config.hpp"
+#include "scene/active/areaRootDemon/screens.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/layout.hpp"
+#include "tools/particleDesigner.hpp"
+
+namespace areaRootDemon {
+namespace {
+
+constexpr int chestIndex = 9, enemyIndex = 10;
+constexpr Millis reveal = 1000ms, figureFade = 1500ms, shakeStep = 100ms;
+constexpr int shakes = 10, iconsInRow = 4;
+constexpr double iconStep = 150, iconGap = 10, awardPanelBase = 320;
+
+const std::string art = "assets/image/scene/rootDemon/";
+
+void addButton(Node parent, const std::string& text, Callback onRelease) {
+  gUI::createCommonButton(
+      {.text = text, .onRelease = std::move(onRelease), .parent = parent, .btnNewType = 2});
+}
+
+void fadeIn(Node node, Millis time, double alpha = 1) { node.setAlpha(0).to({.time = time, .alpha = alpha}); }
+
+void addFigure(Node parent, const std::string& name, Millis fade) {
+  if (!gUI::hasSkeletalRole(name)) return;
+  fadeIn(parent.add(gUI::newSkeletalRole({.sprineName = name})), fade);
+}
+
+// One popup at a time in the explore screen; the back key leaves it as its own button does.
+class EnemyFound {
+ public:
+  EnemyFound(Prefab popup, FoundOptions options) : popup_(popup), options_(std::move(options)) {
+    const int id = options_.npcID;
+    const std::string glow = id == empressID ? "other/1.png" : id <= 4 ? "other/5.png" : "other/6.png";
+    popup_["_imgFrame"].as<Image>().setPicture(art + (id == empressID ? "box/box2.png" : "box/box12.png"));
+    popup_["_imgGlow"].as<Image>().setPicture(art + glow);
+    popup_["_imgFigure"].as<Image>().setPicture(art + "areaRole/role" + std::to_string(id) + ".png");
+    popup_["_imgBig"].as<Image>().setPicture(art + "areaRole/role" + std::to_string(id) + ".png");
+    popup_["_imgName"].as<Image>().setPicture(art + "name/real/" + std::to_string(id) + ".png");
+    popup_.fill("_rtxtFound", tables().npc(id).name);
+    gMusic::playEffect("findNpc");
+    popup_["_imgGlow"].to({.time = reveal, .scale = 1.1});
+    fadeIn(popup_["_imgFigure"], reveal);
+    const Node big = popup_["_imgBig"];
+    big.to({.time = reveal, .alpha = 0.2, .onComplete = [big] {
+              animations::breathingScale(big, {.showScale = 1.3, .hideScale = 1.2});
+            }});
+    if (id == empressID) {
+      addFigure(popup_["_gBack"], "rootDemon/boss1back", reveal);
+      addFigure(popup_["_gHand"], "rootDemon/boss1hand", figureFade);
+    }
+    if (id == 2) addFigure(popup_["_gHand"], "rootDemon/boss2", figureFade);
+    addButton(popup_["_gLeft"], "攻击", [this] { attack(); });
+    addButton(popup_["_gRight"], "撤退", [this] { retreat(); });
+    gUI::sceneJump(popup_, enemyIndex, [this] { retreat(); });
+  }
+
+ private:
+  void attack() {
+    if (!checkTime(options_.host, *options_.model)) return;
+    const Model model = options_.model;
+    model->reqJoinFight(options_.npcID, options_.npcIndex, popup_.whileAlive([this, model] {
+      if (!model->fight().isDead()) {
+        const Callback done = options_.onDone;
+        return createBossFightView(options_.host, model, [done, popup = popup_] {
+          done();
+          popup.removeSelf();
+        });
+      }
+      gUI::showTextOption({.texts = {"该BOSS已被击杀"},
+                           .okListener = popup_.whileAlive([this] { leave(); }),
+                           .showType = ShowType::okOnly,
+                           .parent = popup_});
+    }));
+  }
+
+  void retreat() { leave(); }
+
+  void leave() {
+    options_.model->reqEnterFight(2, popup_.whileAlive([popup = popup_] { popup.removeSelf(); }));
+  }
+
+  const Prefab popup_;
+  const FoundOptions options_;
+};
+
+void showChestAward(Node chestPopup, const std::string& name, const Awards& awards, Callback onClosed) {
+  const Popup popup =
+      gUI::openPopup({.parent = chestPopup, .maskAlpha = 0.7, .motion = PopupOptions::Motion::popIn});
+  const Prefab panel = popup.add(createPiece("createChestAward")).as<Prefab>();
+  const int lines = awards.empty() ? 1 : int(awards.size() - 1) / iconsInRow + 1;
+  const double height = awardPanelBase + iconStep * (lines - 1);
+  panel["_imgPanel"].setSize(600, height);
+  panel["_gTitle"].setY(-height / 2).add(particleDesigner::newEmitter("assets/particle/3.json"));
+  panel["_rtxtTitle"].setY(-height / 2 + 80);
+  panel.fill("_rtxtTitle", name);
+  const Node icons = panel["_gAwards"].setY(-height / 2 + 180);
+  const bool fewIcons = awards.size() <= size_t(iconsInRow);
+  const double step = fewIcons ? 0 : iconStep;
+  std::vector<Node> row;
+  for (size_t i = 0; i < awards.size(); ++i) {
+    const Node icon = icons.add(gUI::createIconWithNum(awards[i]));
+    icon.at(step * (double(i % iconsInRow) - 1.5), iconStep * double(i / iconsInRow));
+    row.push_back(icon);
+  }
+  if (fewIcons) layout::centerInX(0, iconGap, row);
+  gMusic::playEffect("up_bgm");
+  popup.onMaskTap([popup, onClosed] { popup.close(onClosed); });
+}
+
+class ChestFound {
+ public:
+  ChestFound(Prefab popup, FoundOptions options) : popup_(popup), options_(std::move(options)) {
+    const int k = options_.npcID - lastEnemyID;
+    npc_ = tables().npc(options_.npcID);
+    popup_["_gChest"].add(newImage(art + "award/" + std::to_string(k) + ".png"));
+    animations::circle(popup_["_imgRays"], 10000ms);
+    gMusic::playEffect("findBox");
+    popup_["_txtName"].setText(npc_.name);
+    popup_.fill("_rtxtFound", npc_.name);
+    const int64_t held = userModel::propNumber(npc_.keyPropID);
+    popup_.fill("_txtKey", propModel::getPropName(npc_.keyPropID), held)
+        .setFillColor(held >= 1 ? gColor::green : gColor::red);
+    addButton(popup_["_gLeft"], "开启", [this] { open(); });
+    addButton(popup_["_gRight"], "放弃", [this] { giveUp(); });
+    gUI::sceneJump(popup_, chestIndex, [this] { giveUp(); });
+  }
+
+ private:
+  void open() {
+    if (!checkTime(options_.host, *options_.model)) return;
+    if (userModel::propNumber(npc_.keyPropID) <= 0) {
+      gUI::toast("开启宝箱所需道具不足");
+      return;
+    }
+    options_.model->reqOpenCowry(options_.npcIndex, npc_.keyPropID, popup_.whileAlive([this] { opened(); }));
+  }
+
+  void opened() {
+    const std::string& refusal = options_.model->playerInfo;
+    if (!refusal.empty()) {
+      gUI::showTextOption({.texts = {refusal},
+                           .okListener = popup_.whileAlive([this] { close(); }),
+                           .showType = ShowType::okOnly,
+                           .parent = popup_});
+      return;
+    }
+    const Node shield = popup_.add(newRect(750, 1334)).setAnchor(0, 0).setAlpha(0.01).swallowTouches();
+    gMusic::playEffect("get");
+    const Node chest = popup_["_gChest"];
+    int tick = 0;
+    shaking_ = popup_.every(
+        shakeStep,
+        [this, chest, shield, tick]() mutable {
+          if (++tick <= shakes)
+            return void(chest.to({.time = shakeStep, .rotation = tick % 2 == 1 ? 5.0 : -5.0}));
+          chest.removeChildren();
+          chest.setRotation(0).add(
+              newImage(art + "award/" + std::to_string(options_.npcID - lastEnemyID) + "_over.png"));
+          shield.removeSelf();
+          showChestAward(popup_, npc_.name, options_.model->cowryAward,
+                         popup_.whileAlive([this] { close(); }));
+        },
+        shakes + 1);
+  }
+
+  void giveUp() {
+    options_.model->reqEnterFight(2, popup_.whileAlive([this] { close(); }));
+  }
+
+  void close() {
+    const Callback done = options_.onDone;
+    popup_.removeSelf();
+    done();
+  }
+
+  const Prefab popup_;
+  const FoundOptions options_;
+  Npc npc_;
+  Task shaking_;
+};
+
+}  // namespace
+
+void createEnemyFoundView(const FoundOptions& options) {
+  const Prefab popup = options.host.add(createPiece("createEnemyFound")).as<Prefab>();
+  popup.own<EnemyFound>(popup, options);
+}
+
+void createChestFoundView(const FoundOptions& options) {
+  const Prefab popup = options.host.add(createPiece("createChestFound")).as<Prefab>();
+  popup.own<ChestFound>(popup, options);
+}
+
+}  // namespace areaRootDemon

@@ -1,0 +1,265 @@
+// What the event asks of the server, and what each answer changes.
+#include "data/logServerUtil.hpp"
+#include "data/runtimeData.hpp"
+#include "model/applyAward.hpp"
+#include "model/prop.hpp"
+#include "model/servant.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/areaRootDemon/areaRootDemonViewModel.hpp"
+#include "scene/active/areaRootDemon/rules.hpp"
+#include "tools/timelib.hpp"
+
+namespace areaRootDemon {
+namespace {
+
+constexpr int charmID = 1, restorePropID = 71;
+
+void logPropSpent(int propID, const char* way) {
+  logServerUtil::doLog({.logType = logServerUtil::LogType::propSpent,
+                        .propID = propID,
+                        .propName = propModel::getPropName(propID),
+                        .propCurNum = userModel::propNumber(propID),
+                        .propCostNum = 1,
+                        .propCostWay = way});
+}
+
+void spendProp(int propID) { userModel::reduce({Award::prop(propID)}); }
+
+}  // namespace
+
+boss::Fight fightFrom(const Value& answer) {
+  const Value& npc = answer["npc"];
+  const Value& info = answer["info"];
+  boss::Fight fight{.enemyID = npcIDFrom(npc[2]),
+                    .hpLeft = npc[3].integer(),
+                    .hpFull = npc[4].integer(),
+                    .killer = {0, npc[6].integer()},
+                    .killerName = npc[5].text(),
+                    .fightDamage = info[7].integer(),
+                    .score = info[6].integer(),
+                    .isMyKill = info[4].integer() == 1};
+  fight.damage = answer["damage"].rows<boss::DamageRow>();
+  if (const Awards pays = Award::listFrom(info[5]); !pays.empty()) {
+    fight.killAward =
+        boss::KillAward{pays[0].amount, pays.size() >= 3 ? std::optional(pays[2]) : std::nullopt};
+  }
+  return fight;
+}
+
+// A -7 answer is a refusal too: its message shows and nothing changes.
+void AreaRootDemonViewModel::ask(const char* code, const Value& fields, Reply onReply, Callback onRefused,
+                                 std::optional<RequestScope> scope) {
+  request(code, fields, std::move(onReply),
+          {.isReservationRefused = true, .onRefused = onRefused, .onFailed = onRefused, .scope = scope});
+}
+
+void AreaRootDemonViewModel::takeFight(const Value& answer) {
+  fight_ = fightFrom(answer);
+  fightIndex_ = answer["npc"][1].asInt();
+  servantDays_ = answer["servant"].rows<boss::ServantDay>();
+}
+
+void AreaRootDemonViewModel::takePool(const Value& answer) {
+  notices = answer["tNotice"].rows<Notice>();
+  remaining = answer["npc"].rows<Remaining>();
+}
+
+void AreaRootDemonViewModel::reqActivityShop(Callback done) {
+  ask(release_.codes.shop, {}, [this, done](const Value& answer) {
+    const Value& info = answer["info"];
+    surplusIntegral_ = info[1].integer();
+    if (release_.shopSendsGold) userModel::data().gold = info[2].integer();
+    qiangHuaTimes = charmsFrom(info[release_.shopSendsGold ? 3 : 2]);
+    buy_.clear();
+    for (const Value& row : answer["buy"]) buy_[row[1].asInt()] = row[2].integer();
+    exchange_.clear();
+    for (const Value& row : answer["exchange"]) exchange_[row[1].asInt()] = row[2].integer();
+    done();
+  });
+}
+
+void AreaRootDemonViewModel::reqShopOfExchange(int exchangeID, Callback done) {
+  ask(release_.codes.exchange, {{"exchangeID", exchangeID}},
+      [this, id = exchangeID, done](const Value& answer) {
+        surplusIntegral_ = answer["info"][1].integer();
+        userModel::award(Award::listFrom(answer["info"][2]));
+        ++exchange_[id];
+        done();
+      });
+}
+
+void AreaRootDemonViewModel::reqShopBuy(int buyID, int64_t useGold, Callback done) {
+  ask(release_.codes.buy, {{"buyID", buyID}}, [this, id = buyID, useGold, done](const Value& answer) {
+    const Value& info = answer["info"];
+    userModel::data().gold = info[1].integer();
+    if (id == charmID) {
+      qiangHuaTimes = charmsFrom(info[3]);
+    } else {
+      userModel::award(Award::listFrom(info[2]));
+    }
+    // Every purchase counts here, so that a limit holds before the next shop answer.
+    ++buy_[id];
+    logServerUtil::logGoldSpent(useGold);
+    done();
+  });
+}
+
+void AreaRootDemonViewModel::reqEnterFight(int intoType, Callback done) {
+  ask(release_.codes.enterFight, {{"intoType", intoType}}, [this, done](const Value& answer) {
+    const Value& info = answer["info"];
+    exploreTime = countFrom(info[1]);
+    nextExploreTime = info[2].integer();
+    buyExploreTimes = countFrom(info[3]);
+    allianceCurNum = info[4].integer();
+    allianceMaxNum = info[5].integer();
+    lastNpcIndex = info[6].asInt();
+    lastNpcID = npcIDFrom(info[7]);
+    takePool(answer);
+    done();
+  });
+}
+
+void AreaRootDemonViewModel::reqExplore(Callback done) {
+  ask(release_.codes.explore, {}, [this, done](const Value& answer) {
+    const Value& npc = answer["npc"];
+    const int kind = npc[1].asInt();
+    exploreInfo = {kind == 1 || kind == 2 ? Found(kind) : Found::nothing, npcIDFrom(npc[2]), npc[3].asInt()};
+    const Value& info = answer["info"];
+    exploreTime = countFrom(info[1]);
+    nextExploreTime = info[2].integer();
+    buyExploreTimes = countFrom(info[3]);
+    allianceCurNum = info[4].integer();
+    allianceMaxNum = info[5].integer();
+    done();
+  });
+}
+
+void AreaRootDemonViewModel::reqBuyExploreTimes(Callback done) {
+  ask(release_.codes.buyExplore, {}, [this, done](const Value& answer) {
+    const Value& info = answer["info"];
+    exploreTime = countFrom(info[1]);
+    nextExploreTime = info[2].integer();
+    buyExploreTimes = countFrom(info[3]);
+    allianceCurNum = info[4].integer();
+    takePool(answer);
+    userModel::data().gold = release_.boughtGoldInInfo ? info[8].integer() : answer["gold"][1].integer();
+    done();
+  });
+}
+
+void AreaRootDemonViewModel::reqOpenCowry(int npcIndex, int propID, Callback done) {
+  ask(release_.codes.openChest, {{"npcIndex", npcIndex}}, [this, propID, done](const Value& answer) {
+    cowryAward = Award::listFrom(answer["reward"]);
+    playerInfo = answer["open"][1].text();
+    const bool isOpened = playerInfo.empty();
+    if (isOpened) {
+      spendProp(propID);
+      userModel::award(cowryAward);
+    }
+    const Value& info = answer["info"];
+    exploreTime = countFrom(info[1]);
+    nextExploreTime = info[2].integer();
+    allianceCurNum = info[4].integer();
+    takePool(answer);
+    // Only a key that was spent is told.
+    if (isOpened) logPropSpent(propID, "跨服妖后开宝箱");
+    done();
+  });
+}
+
+void AreaRootDemonViewModel::reqJoinFight(int npcID, int npcIndex, Callback done) {
+  const Value fields{{"npcID", npcID},
+                     {"npcIndex", npcIndex},
+                     {"freshTime", timelib::formatDebugDate(timelib::getCurTime())}};
+  ask(release_.codes.joinFight, fields, [this, done](const Value& answer) {
+    takeFight(answer);
+    done();
+  });
+}
+
+void AreaRootDemonViewModel::reqStartFight(int servantID, Fn<void(boss::FightReply)> done) {
+  Value fields{{"servantID", servantID}};
+  if (release_.hasFiefBonus) fields.merge({{"power", servantModel::getFightValue(servantID)}});
+  ask(
+      release_.codes.startFight, fields,
+      [this, done](const Value& answer) {
+        if (release_.hasFiefBonus && answer.has("welfare")) {
+          userModel::setServantAdd(answer["welfare"].rows<Leveled>());
+          return done(boss::FightReply::welfareChanged);
+        }
+        takeFight(answer);
+        allianceCurNum = answer["info"][8].integer();
+        if (fight_.isMyKill) userModel::award(Award::listFrom(answer["info"][5]));
+        done(boss::FightReply::fought);
+      },
+      [done] { done(boss::FightReply::refused); });
+}
+
+void AreaRootDemonViewModel::reqRestore(int servantID, Callback done) {
+  ask(release_.codes.restore, {{"servantID", servantID}, {"propID", restorePropID}},
+      [this, servantID, done](const Value&) {
+        spendProp(restorePropID);
+        logPropSpent(restorePropID, "恢复门客");
+        for (boss::ServantDay& day : servantDays_) {
+          if (day.servantID == servantID) day.spent = false;
+        }
+        done();
+      });
+}
+
+void AreaRootDemonViewModel::reqEnterAwardList(Callback done) {
+  ask(release_.codes.awardList, {}, [this, done](const Value& answer) {
+    myRankInfo = Standing::from(answer["myrank"]);
+    myAreaInfo = Standing::from(answer["arearank"]);
+    done();
+  });
+}
+
+void AreaRootDemonViewModel::reqRankList(boss::RankKind kind, Fn<void(const boss::RankList&)> done) {
+  const auto keep = [this, done](const boss::RankList& list) {
+    rankListInfo = list.rows;
+    myRankListInfo = {list.ownRank, list.ownScore};
+    done(list);
+  };
+  ask(release_.codes.rankList, {{"rankID", int(kind)}}, [kind, done = keep](const Value& answer) {
+    const Value& own = answer["myRank"];
+    boss::RankList list{.ownRank = Rank::from(own[1]), .ownScore = own[2].integer()};
+    if (kind == boss::RankKind::personal) {
+      for (const Value& row : answer["rank"]) list.rows.push_back(boss::RankRow::personalFrom(row));
+      return done(list);
+    }
+    list.ownScore = own[3].integer(own[2].integer());
+    std::vector<ServerScore> servers = answer["rank"].rows<ServerScore>();
+    sortServers(servers);
+    const int64_t ownArea = runtimeData::data().areaType;
+    for (size_t place = 1; place <= servers.size(); ++place) {
+      const ServerScore& row = servers[place - 1];
+      list.rows.push_back({{0, row.area}, "", row.score});
+      if (row.area == ownArea) list.ownRank = Rank(int(place)), list.ownScore = row.score;
+    }
+    done(list);
+  });
+}
+
+void AreaRootDemonViewModel::reqClaim(boss::RankKind kind, Fn<void(const Awards&)> done) {
+  const RequestScope claimScope{.rankType = release_.activeType, .areaType = areaType, .isByUserID = true};
+  ask(
+      release_.codes.claim, {{"rewardType", int(kind)}},
+      [this, kind, done](const Value& answer) {
+        const Awards awards = Award::listFrom(answer["reward"]);
+        tReward = awards;
+        claimed_[kind == boss::RankKind::server ? 0 : 1] = true;
+        userModel::award(awards);
+        done(awards);
+      },
+      {}, claimScope);
+}
+
+void AreaRootDemonViewModel::reqAllianceEnemy(int scanType, Callback done) {
+  ask(release_.codes.sharedIntel, {{"scanType", scanType}}, [this, done](const Value& answer) {
+    intel = answer["info"].rows<Intel>();
+    done();
+  });
+}
+
+}  // namespace areaRootDemon

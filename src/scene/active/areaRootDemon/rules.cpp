@@ -1,0 +1,75 @@
+#include "scene/active/areaRootDemon/rules.hpp"
+
+#include "scene/active/areaRootDemon/config.hpp"
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+#include "util/tablelib.hpp"
+#include "util/text.hpp"
+
+namespace areaRootDemon {
+namespace {
+
+constexpr int places = 10;
+
+std::string propLine(const Award& award, const std::function<std::string(int)>& nameOf) {
+  return nameOf(award.id) + "×" + numberText(award.amount);
+}
+
+}  // namespace
+
+bool isOpenAt(const std::optional<ActivityTime>& time, int64_t now) {
+  return time && time->aStart <= now && now <= time->iEnd;
+}
+
+bool mayClaim(bool isClaimed, const Rank& rank, const AwardTiers& tiers) {
+  return !isClaimed && !tiers.empty() && rank.isNumber() && rank.place() <= tiers.back().max;
+}
+
+std::vector<Intel> getAllianceOrder(const std::vector<Intel>& rows, bool descending,
+                                    const std::function<int(int)>& placeOf) {
+  std::vector<Intel> ordered;
+  for (int place = 1; place <= places; ++place) {
+    for (const Intel& row : rows) {
+      if (placeOf(row.npcID) == place) ordered.push_back(row);
+    }
+  }
+  return descending ? tablelib::reverse(ordered) : ordered;
+}
+
+void getKillList(std::vector<Intel>& rows) {
+  tablelib::bubbleSort(rows, [](const Intel& a, const Intel& b) { return a.orderKey > b.orderKey; });
+}
+
+void sortServers(std::vector<ServerScore>& rows) {
+  tablelib::bubbleSort(rows, [](const ServerScore& a, const ServerScore& b) {
+    if (a.score != b.score) return a.score > b.score;
+    return a.orderKey && b.orderKey && *a.orderKey < *b.orderKey;
+  });
+}
+
+std::string takenAwardText(const Awards& awards, const std::function<std::string(int)>& nameOf) {
+  if (awards.empty()) return "";
+  if (awards.size() != 3) return propLine(awards[0], nameOf);
+  const std::string score = numberText(awards[0].amount);
+  return "分数+" + score + "、积分+" + score + "、" + propLine(awards[2], nameOf);
+}
+
+std::string noticeText(const Notice& notice, const std::string& npcName, const std::string& areaLabel,
+                       const std::function<std::string(int)>& nameOf) {
+  std::string items;
+  for (const Award& award : notice.awards) {
+    if (award.kind != Award::Kind::player) items += " " + propLine(award, nameOf);
+  }
+  const std::string who = notice.name + "（" + areaLabel + "） ";
+  if (!isEnemy(notice.npcID)) return who + "打开" + npcName + ",获得" + items;
+  const int64_t score = notice.awards.empty() ? 0 : notice.awards.front().amount;
+  return who + "成功击杀" + npcName + ",获得分数+" + numberText(score) + "," + items;
+}
+
+std::string empressShare(double percent) {
+  if (percent <= 0) return "";
+  const double shown = std::max(numlib::numPointTwo(percent), 0.01);
+  return "（" + numberText(shown) + "%）";
+}
+
+}  // namespace areaRootDemon

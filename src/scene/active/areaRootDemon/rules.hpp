@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+
+#include "gamelib/navigation/activityTime.hpp"
+#include "model/awardTier.hpp"
+#include "scene/active/areaRootDemon/records.hpp"
+
+// What the event reckons; nothing here draws.
+namespace areaRootDemon {
+
+// The entry shows from the start of play to the end of claiming, both included.
+bool isOpenAt(const std::optional<ActivityTime>& time, int64_t now);
+
+// Whether an award may be claimed: not claimed yet, and a numeric rank within the last tier.
+bool mayClaim(bool isClaimed, const Rank& rank, const AwardTiers& tiers);
+
+// The not-killed tab: by the place of each kind, then as the server sent them; kinds placed outside 1 to 10
+// are left out. `descending` reverses the whole list.
+std::vector<Intel> getAllianceOrder(const std::vector<Intel>& rows, bool descending,
+                                    const std::function<int(int npcID)>& placeOf);
+// The killed tab: the larger order key first.
+void getKillList(std::vector<Intel>& rows);
+
+// A server's score in the ranking.
+struct ServerScore {
+  int64_t area = 0, score = 0;
+  std::optional<int64_t> orderKey;
+
+  static ServerScore from(const Value& row) {
+    return {row[1].integer(), row[2].integer(), row[3].optionalInteger()};
+  }
+};
+// The higher score first; of equal scores that both carry a key, the smaller key; else as sent.
+void sortServers(std::vector<ServerScore>& rows);
+
+// "分数+50、积分+50、X×2" for a kill's three entries, "X×2" for a chest, "" for none.
+std::string takenAwardText(const Awards& awards, const std::function<std::string(int propID)>& nameOf);
+// The ticker's line for one notice.
+std::string noticeText(const Notice& notice, const std::string& npcName, const std::string& areaLabel,
+                       const std::function<std::string(int propID)>& nameOf);
+
+// The empress's HP left in percent, as the info plate shows it: "" once she is dead.
+std::string empressShare(double percent);
+
+// A count that an answer cannot make negative.
+inline int64_t countFrom(const Value& cell) { return std::max<int64_t>(cell.integer(), 0); }
+// A day holds at most twenty charms, however many an answer counts.
+inline int64_t charmsFrom(const Value& cell) { return std::clamp<int64_t>(cell.integer(), 0, 20); }
+
+// Explores bought today make the next dearer.
+inline int64_t explorePrice(int64_t boughtToday) { return (boughtToday + 1) * 10; }
+
+}  // namespace areaRootDemon

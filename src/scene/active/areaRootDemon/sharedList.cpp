@@ -1,0 +1,183 @@
+// The server's shared pool: what is still to be killed or opened, and what has been.
+#include "gamelib/dialogs/boxDialog.hpp"
+#include "gamelib/dialogs/commonButton.hpp"
+#include "gamelib/dialogs/controls.hpp"
+#include "gamelib/dialogs/rowView.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/prop.hpp"
+#include "platform/display/image.hpp"
+#include "scene/active/areaRootDemon/config.hpp"
+#include "scene/active/areaRootDemon/rules.hpp"
+#include "scene/active/areaRootDemon/screens.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+
+namespace areaRootDemon {
+namespace {
+
+constexpr int listIndex = 8, notKilled = 1, killed = 2;
+constexpr double listWidth = 650, listHeight = 850, rowHeight = 180, headHeight = 40;
+
+int placeOf(int npcID) { return tables().npc(npcID).infoOrder; }
+
+class SharedList {
+ public:
+  SharedList(BoxDialog dialog, Prefab root, Node host, Model model, Callback onRefresh)
+      : dialog_(dialog),
+        root_(root),
+        host_(host),
+        model_(std::move(model)),
+        onRefresh_(std::move(onRefresh)) {
+    for (int tab = notKilled; tab <= killed; ++tab) {
+      tabs_.push_back(gUI::pakTab(
+          root_["_tab" + std::to_string(tab)],
+          {.listener = [this, tab] { choose(tab); }, .defaultColor = "color5", .overColor = "deepCoffee"}));
+    }
+    dialog_.popup.closeWith(dialog_.box.btnClose());
+    show(notKilled);
+  }
+
+ private:
+  struct Held {
+    std::vector<Intel> rows;
+    int64_t until = 0;  // the rows stay current before it
+  };
+
+  void choose(int tab) {
+    gMusic::playEffect("button");
+    show(tab);
+  }
+
+  void show(int tab) {
+    shown_ = tab;
+    for (size_t i = 0; i < tabs_.size(); ++i) tabs_[i].setChecked(int(i) + 1 == tab);
+    root_["_gContent"].removeChildren();
+    Held& held = held_[size_t(tab) - 1];
+    const int64_t now = timelib::getCurTime();
+    if (now < held.until) return draw(tab);
+    model_->reqAllianceEnemy(tab, root_.whileAlive([this, tab, &held] {
+      held.rows = model_->intel;
+      held.until = timelib::getCurTime() + model_->timeRefresh;
+      if (shown_ == tab) draw(tab);
+    }));
+  }
+
+  void draw(int tab) {
+    const Node content = root_["_gContent"];
+    content.removeChildren();
+    std::vector<Intel> rows = held_[size_t(tab) - 1].rows;
+    if (tab == notKilled) {
+      rows = getAllianceOrder(rows, model_->orders().allianceOrder, placeOf);
+      const Prefab head = content.add(createPiece("createNotKilledHead")).as<Prefab>();
+      head.fill("_txtCount", rows.size(), model_->allianceMaxNum);
+      gUI::createCommonButton({.text = model_->orders().allianceOrder ? "降序" : "升序",
+                               .onRelease = [this] { toggleOrder(); },
+                               .parent = head["_gOrder"],
+                               .btnNewType = 3});
+    } else {
+      getKillList(rows);
+    }
+    if (rows.empty()) return void(content.add(createPiece("createEmpty")).setY(headHeight));
+    const auto fill = [this, tab](Node row, const Intel& intel) { fillRow(row, intel, tab == killed); };
+    content.add(gUI::createRowView(gUI::rowsOf(rows,
+                                               {.width = listWidth,
+                                                .height = listHeight,
+                                                .rowHeight = rowHeight,
+                                                .isTableView = true,
+                                                .topPadding = 15,
+                                                .left = 0,
+                                                .top = headHeight},
+                                               fill)));
+  }
+
+  void toggleOrder() {
+    gMusic::playEffect("button");
+    bool& order = model_->orders().allianceOrder;
+    order = !order;
+    Held& held = held_[notKilled - 1];
+    held.rows = getAllianceOrder(held.rows, order, placeOf);
+    draw(notKilled);
+  }
+
+  void fillRow(Node holder, const Intel& intel, bool isKilledTab) {
+    const Prefab row = holder.add(createPiece("createIntelRow")).as<Prefab>();
+    const Npc& npc = tables().npc(intel.npcID);
+    const bool enemy = isEnemy(intel.npcID);
+    row["_imgIcon"].as<Image>().setPicture("assets/image/scene/rootDemon/areaIcon/" +
+                                           std::to_string(intel.npcID) + ".png");
+    const Node name = row["_txtName"].setText(npc.name);
+    row.fill("_txtFinder", intel.finder);
+    row["_txtShare"].setVisible(enemy && !isKilledTab);
+    if (enemy && !isKilledTab) {
+      const std::string share = boss::hpPercentText(intel.hpLeft, intel.hpFull);
+      row.fill("_txtShare", share.substr(0, share.size() - 1)).setX(name.x() + name.width());
+    }
+    if (isKilledTab) return fillTaken(row, intel, enemy);
+    const auto go = [this, intel, enemy] { enemy ? fight(intel) : goToChest(intel); };
+    gUI::createCommonButton({.text = enemy ? "战斗" : "前往",
+                             .onRelease = go,
+                             .parent = row["_gButton"],
+                             .btnNewType = enemy ? 2 : 4});
+  }
+
+  void fillTaken(Prefab row, const Intel& intel, bool enemy) {
+    row["_txtFinder"].setY(80);
+    row.fill("_txtTaker", enemy ? "击杀者：" : "开启者：", intel.taker, gFunc::getPlatString(intel.takerArea))
+        .show()
+        .setY(112);
+    const std::string awards = takenAwardText(intel.awards, propModel::getPropName);
+    row["_txtAwardLabel"].setText(enemy ? "击杀奖励：" : "开启奖励：").setVisible(!awards.empty()).setY(144);
+    row["_txtAwards"].setText(awards).setY(144);
+  }
+
+  void fight(const Intel& intel) {
+    if (!checkTime(host_, *model_)) return;
+    model_->reqJoinFight(intel.npcID, intel.index, root_.whileAlive([this] {
+      if (!model_->fight().isDead()) {
+        return createBossFightView(host_, model_, [done = onRefresh_, dialog = dialog_] {
+          done();
+          dialog.popup.removeSelf();
+        });
+      }
+      gUI::showTextOption({.texts = {"该BOSS已被击杀"},
+                           .okListener = [dialog = dialog_] { dialog.popup.removeSelf(); },
+                           .showType = ShowType::okOnly,
+                           .parent = root_});
+    }));
+  }
+
+  void goToChest(const Intel& intel) {
+    if (!checkTime(host_, *model_)) return;
+    createChestFoundView({.host = host_,
+                          .model = model_,
+                          .npcID = intel.npcID,
+                          .npcIndex = intel.index,
+                          .onDone = [done = onRefresh_, dialog = dialog_] {
+                            dialog.popup.removeSelf();
+                            done();
+                          }});
+  }
+
+  const BoxDialog dialog_;
+  const Prefab root_;
+  const Node host_;
+  const Model model_;
+  const Callback onRefresh_;
+  std::vector<Tab> tabs_;
+  std::array<Held, 2> held_;
+  int shown_ = notKilled;
+};
+
+}  // namespace
+
+void createSharedEnemyView(Node host, Model model, Callback onRefresh) {
+  const BoxDialog dialog = gNewUI::openBox({.size = 5,
+                                            .title = "assets/image/scene/rootDemon/title/title10.png",
+                                            .popup = {.parent = host, .backIndex = listIndex}});
+  dialog.box.imgBase().setY(120).setHeight(900);
+  const Prefab root = dialog.box.add(createPiece("createSharedList")).as<Prefab>();
+  root.own<SharedList>(dialog, root, host, std::move(model), std::move(onRefresh));
+}
+
+}  // namespace areaRootDemon

@@ -1,0 +1,93 @@
+#include "cUI/prefab.hpp"
+#include "data/serverData.hpp"
+#include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/config/products.hpp"
+#include "gamelib/dialogs/frames.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/rowView.hpp"
+#include "gamelib/dialogs/successBox.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/war/admire.hpp"
+#include "tools/gMusic.hpp"
+#include "util/numlib.hpp"
+
+namespace war {
+namespace {
+
+constexpr double listBaseHeight = 880, successY = 500;
+
+PrefabModule fabs() { return gFabsMgr("active.warView.admireFabs"); }
+
+void showAdmired(Node view) {
+  const SuccessBox box =
+      gNewUI::createSuccessBoxView({.gParent = view,
+                                    .imgTitlePath = "assets/image/scene/war/admire/successTitle.png",
+                                    .baseTitleY = -130,
+                                    .isParticle = true,
+                                    .isLightTitle = true});
+  box.setY(successY);
+  box.add(fabs().create("createAdmired"));
+  gMusic::playEffect("miracle");
+}
+
+void confirm(const Screen& options, Popup panel, const AdmireListRow& row) {
+  const int64_t cost = options.model->data.schedule.base.admireGold;
+  const auto admire = [options, panel, row, cost] {
+    if (cost > userModel::data().gold) return void(gUI::gotoRecharge());
+    options.model->reqAdmire(row.allianceID, row.area, panel.whileAlive([options, panel] {
+      gMusic::playEffect("button");
+      panel.removeSelf();
+      options.refreshEnter();
+      showAdmired(options.group);
+    }));
+  };
+  gUI::createItemFrame({.format = Award::gold(userModel::data().gold),
+                        .num = cost,
+                        .text1 = "是否使用",
+                        .text2 = "膜拜",
+                        .text3 = row.name + "？",
+                        .text3Cen = true,
+                        .text3Size = 28,
+                        .text3Color = Color::hex(0x6CFF00),
+                        .okListener = panel.whileAlive(admire)});
+}
+
+void fillRow(const Screen& options, Popup panel, Node slot, const AdmireListRow& row, int place) {
+  const Prefab item = slot.add(fabs().create("createAdmireRow"));
+  const auto [level, count] = WarViewModel::subStrings(row.levelAndCount);
+  item["_txtPlace"].setText(place);
+  item.fill("_txtName", row.name, level);
+  item.fill("_txtLeader", row.leaderName);
+  item.fill("_txtArea", gFunc::getPlatString(row.area));
+  item.fill("_txtPower", numlib::Y(static_cast<double>(row.totalPower)));
+  item.fill("_txtCount", count, serverData::table("alliance")[level]["maxNum"]);
+  gUI::onClick(item["_btnAdmire"], [options, panel, row] { confirm(options, panel, row); });
+}
+
+void refreshAlliancelist(const Screen& options) {
+  const Popup popup = gUI::openPopup({.parent = options.group, .backIndex = 5});
+  const CommonBox box = gNewUI::createCommonBox(5, popup).setBaseHeight(listBaseHeight);
+  popup.closeWith(box.btnClose());
+  const Prefab body = box.add(fabs().create("createAdmireList"));
+  const auto fill = [options, popup](Node slot, const AdmireListRow& row, int place) {
+    fillRow(options, popup, slot, row, place);
+  };
+  body["_gList"].add(
+      gUI::createRowView(gUI::rowsOf(options.model->data.allianceList,
+                                     {.width = 660, .height = 860, .rowHeight = 165, .delayRow = 5}, fill)));
+}
+
+}  // namespace
+
+void showAdmireList(const Screen& options) {
+  options.model->reqAdmireList(options.group.whileAlive([options] { refreshAlliancelist(options); }));
+}
+
+namespace {
+
+const Registered<PanelOpener> opener{"admireList", {[](const Screen& screen) { showAdmireList(screen); }}};
+
+}  // namespace
+
+}  // namespace war

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "cUI/prefab.hpp"
+#include "scene/active/war/screen.hpp"
+
+namespace war {
+
+// The colours of the ranking's rows.
+inline constexpr uint32_t inContention = 0xFFFFFF, out = 0x696969, waiting = 0x9C9C9A,
+                          ownInContention = 0x8CEBFF;
+
+// A row's colour by its place: in contention, waiting for the promotion, or out.
+uint32_t rowColor(int place, int64_t wins, const TimeStatus& status, int finalRoundWin);
+
+// The ranking with the pinned own row, rebuilt into `block` as a whole.
+void buildRankBlock(Node block, const Screen& screen);
+
+}  // namespace war

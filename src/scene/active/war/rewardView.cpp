@@ -1,0 +1,101 @@
+#include "scene/active/war/rewardView.hpp"
+
+#include "gamelib/awards/awardBox.hpp"
+#include "gamelib/dialogs/controls.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/war/exchangeTab.hpp"
+#include "scene/active/war/rewardTab.hpp"
+#include "tools/timelib.hpp"
+
+namespace war {
+namespace {
+
+constexpr double rewardFrameHeight = 1000, exchangeFrameHeight = 1140;
+
+class RewardView {
+ public:
+  RewardView(Prefab root, const Screen& options) : root_(root), options_(options) {
+    for (int index = 1; index <= 3; ++index) {
+      tabs_.push_back(gUI::pakTab(root[concat("_tab", index)], {.listener = [this, index] { choose(index); },
+                                                                .defaultColor = "newTabDefault",
+                                                                .defaultStrokeColor = "",
+                                                                .overColor = "newTabOver",
+                                                                .overStrokeColor = ""}));
+    }
+    root["_gRed"].toFront();
+    choose(1);
+  }
+
+ private:
+  WarViewModel& model() const { return *options_.model; }
+
+  void choose(int index) {
+    const Node content = root_["_gContent"];
+    content.removeChildren();
+    for (int other = 1; other <= std::ssize(tabs_); ++other) tabs_[other - 1].setChecked(other == index);
+    if (index == 3) {
+      model().activityaward(content.whileAlive([this, content] {
+        root_["_imgStripBack"].hide();
+        root_["_imgFrame"].setHeight(exchangeFrameHeight);
+        createExchangeTab(content, model());
+      }));
+      return;
+    }
+    root_["_imgStripBack"].show();
+    root_["_imgFrame"].setHeight(rewardFrameHeight);
+    createRewardTab({.content = content,
+                     .screen = root_,
+                     .view = options_,
+                     .stage = index == 1 ? Stage::final : Stage::promotion,
+                     .refreshRedFun = [this] { refreshRedFun(); }});
+  }
+
+  bool isRed(Stage stage) const {
+    const ActivityTime time = stageTime(model(), stage);
+    const int state =
+        model().checkInRankByRankType(activeType, static_cast<int>(stage), stageRank(model(), stage));
+    return state == 1 && timelib::getCurTime() >= time.aEnd + time.computeTime;
+  }
+
+  void refreshRedFun() const {
+    root_["_imgRed1"].setVisible(isRed(Stage::final));
+    root_["_imgRed2"].setVisible(isRed(Stage::promotion));
+  }
+
+  Prefab root_;
+  Screen options_;
+  std::vector<Tab> tabs_;
+};
+
+}  // namespace
+
+ActivityTime stageTime(const WarViewModel& model, Stage stage) {
+  return model.data.schedule.setTimeConfig()[stage == Stage::promotion ? 0 : 1];
+}
+
+Rank stageRank(const WarViewModel& model, Stage stage) {
+  return stage == Stage::promotion ? model.data.myAlliancsecondeRank : model.data.myAllianceRankThefinal;
+}
+
+Node showRewardView(const Screen& options) {
+  const Popup popup = gUI::openPopup({.parent = options.group,
+                                      .maskAlpha = 1,
+                                      .backIndex = 5,
+                                      .motion = PopupOptions::Motion::none,
+                                      .isCentred = false,
+                                      .onClose = options.refreshEnter});
+  const Prefab root =
+      popup.add(gFabsMgr("active.warView.rewardFabs").create("createRewardView")).as<Prefab>();
+  popup.closeWith(root["_top/btnClose"]);
+  root.own<RewardView>(root, options);
+  return popup;
+}
+
+namespace {
+
+const Registered<PanelOpener> opener{"rewards", {[](const Screen& screen) { showRewardView(screen); }}};
+
+}  // namespace
+
+}  // namespace war

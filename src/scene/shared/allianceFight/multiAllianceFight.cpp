@@ -1,0 +1,42 @@
+#include "scene/shared/allianceFight/multiAllianceFight.hpp"
+
+#include <array>
+
+#include "util/context.hpp"
+
+namespace multiAllianceFight {
+namespace {
+
+struct Binding {
+  Options options;
+};
+
+Options& bound() { return state<Binding>().options; }
+
+const std::array<Labels, 3> variants{{
+    {"盟战", "盟战分数：", 5, "assets/image/scene/alliance/title/title15.png", 0, "raid"},
+    {"战斗", "联盟胜场数：", 5, "assets/image/scene/war/title/title13.png", 0, "raid"},
+    {"战斗", "联盟地区数：", 0, "assets/newImage/scene/allianceWar/title/cn_8.png", 44, "rootDemon"},
+}};
+
+}  // namespace
+
+void init(Options options) { bound() = std::move(options); }
+
+allianceFight::Model* model() { return bound().model.get(); }
+Node parent() { return bound().gPar ? bound().gPar : stage(); }
+Variant variant() { return bound().activeType; }
+
+const Labels& tStr(Variant variant) {
+  const int index = static_cast<int>(variant);
+  return variants[index >= 1 && index <= 3 ? static_cast<size_t>(index - 1) : 0];
+}
+
+const Labels& labels() { return tStr(variant()); }
+
+int streakLimit() {
+  const int limit = labels().streakLimit;
+  return limit != 0 || !model() ? limit : model()->battle().comboBase;
+}
+
+}  // namespace multiAllianceFight

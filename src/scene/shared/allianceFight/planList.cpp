@@ -1,0 +1,44 @@
+#include "cUI/prefab.hpp"
+#include "gamelib/awards/awardIcon.hpp"
+#include "gamelib/dialogs/boxDialog.hpp"
+#include "model/prop.hpp"
+#include "model/userModel.hpp"
+#include "scene/shared/allianceFight/dispatch.hpp"
+#include "tools/gMusic.hpp"
+
+namespace allianceFight {
+namespace {
+
+const PrefabModule fabs{"shared.allianceFight.dispatchFabs"};
+constexpr double rowHeight = 160;
+
+}  // namespace
+
+Node openPlanList(const PlanListOptions& options) {
+  const BoxDialog dialog =
+      gNewUI::openBox({.size = 5,
+                       .title = "assets/image/scene/war/title/title18.png",
+                       .popup = {.parent = options.parent, .backIndex = options.backIndex}});
+  const Popup popup = dialog.popup;
+  const Prefab face = popup.add(fabs.create("createPlanList"));
+  face.at(dialog.box.position());
+  const Callback close = [popup] { popup.close(); };
+  face.list("_list").setItems(options.plans, {.rowHeight = rowHeight},
+                              [onUse = options.onUse, close](Node row, const PlanOffer& plan, int) {
+                                const Prefab cells = row.add(fabs.create("createPlanRow"));
+                                cells.at(330, rowHeight / 2);
+                                cells["_gIcon"].add(gUI::createIcon(Award::prop(plan.propID)));
+                                const Prop* held = userModel::prop(plan.propID);
+                                const Prop shown = held ? *held : Prop::of(plan.propID);
+                                cells.label("_txtName").setText(shown.name);
+                                cells.fill("_txtCount", shown.number);
+                                cells.label("_txtEffect").setText(shown.effect);
+                                cells.button("_btnUse/btn").onRelease([onUse, plan, close] {
+                                  gMusic::playEffect("button");
+                                  onUse(plan, close);
+                                });
+                              });
+  return popup;
+}
+
+}  // namespace allianceFight

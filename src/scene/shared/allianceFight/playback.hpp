@@ -1,0 +1,31 @@
+#pragma once
+
+#include "scene/shared/allianceFight/multiAllianceFight.hpp"
+
+// The playback of the bound model's battle over the caller's screen: both alliances' panels, the duels one
+// by one, the battle log, and a result box that replays the battle and opens the damage ranking.
+namespace multiAllianceFight {
+
+struct FightViewOptions {
+  bool isSkip = false;  // opens on the result box
+  Node group;           // receives the screen and the damage ranking; the stage when absent
+};
+
+class FightView {
+ public:
+  virtual ~FightView() = default;
+  // Starts the battle; `kind` goes to the model's `bothIsNormalFight`. Callers pass 0.
+  virtual void doPlay(int kind) = 0;
+  virtual Node node() const = 0;
+};
+
+// Uses the binding of `init`; lives as long as its screen.
+FightView& intoFightView(const FightViewOptions& options);
+
+// Both line-ups of a battle shown without a fight, in a new group.
+Node bothList();
+
+// The damage ranking of the bound battle.
+void showHurtRank(Node group);
+
+}  // namespace multiAllianceFight

@@ -1,0 +1,82 @@
+#include "scene/shared/allianceFight/resultBox.hpp"
+
+#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
+#include "tools/layout.hpp"
+#include "tools/particleDesigner.hpp"
+#include "util/stringUtil.hpp"
+#include "util/text.hpp"
+
+namespace multiAllianceFight {
+namespace {
+
+using allianceFight::Outcome;
+
+const PrefabModule fabs{"shared.allianceFight.playbackFabs"};
+
+}  // namespace
+
+ResultWords resultWords(Outcome outcome) {
+  const allianceFight::Battle& fight = model()->battle();
+  const allianceFight::Side& left = fight.tFightList[0];
+  const allianceFight::Side& right = fight.tFightList[1];
+  const std::string& txt = labels().txt;
+  const bool isPoints = variant() == Variant::points;
+  const bool isDefence = variant() == Variant::territoryWar && fight.reviewFightType == 2;
+  const auto fielded = [&](const allianceFight::Side& side) {
+    return static_cast<int>(side.members.size()) >= fight.minJoinPerNum;
+  };
+  ResultWords words;
+  words.isWon = outcome == Outcome::won || outcome == Outcome::opponentEliminated;
+  if (words.isWon) {
+    words.headline = stringUtil::format("恭喜本轮{1}战胜", txt);
+    words.enemy = right.name;
+    int64_t points = 1;
+    if (isPoints) points = right.isBye() ? left.allianceLV : right.allianceLV;
+    if (outcome == Outcome::opponentEliminated || isDefence) points = 0;
+    words.total = concat("+", points);
+  } else {
+    if (outcome == Outcome::ownEliminated) {
+      words.headline = "我方已被淘汰，本轮战斗失败";
+    } else if (!fielded(left)) {
+      words.headline = stringUtil::format("我方无人参加，本轮{1}失败", txt);
+    } else {
+      words.headline = stringUtil::format("本轮{1}失败，请大人再接再厉！", txt);
+    }
+    words.total = isPoints ? concat("-", left.allianceLV) : isDefence ? "-1" : "+0";
+  }
+  if (right.isBye()) {
+    words.headline = stringUtil::format("无联盟敢来应战，本轮{1}不战而胜！", txt);
+    words.enemy.clear();
+    words.isLowered = true;
+  } else if (!fielded(left) || !fielded(right) || outcome == Outcome::opponentEliminated ||
+             outcome == Outcome::ownEliminated) {
+    words.isLowered = true;
+  }
+  return words;
+}
+
+Node buildResultBox(Node layer, Outcome outcome) {
+  const ResultWords words = resultWords(outcome);
+  const Prefab box = layer.add(fabs.create("createResultBox"));
+  box.image("_imgBox").setPicture(concat("assets/newImage/common/box/", words.isWon ? 23 : 24, ".png"));
+  box.label("_txtHead").setText(words.headline);
+  box.label("_txtEnemy").setText(words.enemy);
+  box.label("_txtTotal").setText(labels().txtTotal);
+  box.label("_txtAdd").setText(words.total);
+  box["_txtAdd"].setFillColor(words.isWon ? gColor::green : gColor::red);
+  if (words.isWon) {
+    box["_gParticles"].add(particleDesigner::newEmitter("assets/particle/3.json"));
+  }
+  if (words.isLowered) {
+    for (const char* moved : {"_imgBanner", "_gHead", "_gTotal"}) box[moved].moveBy(0, 50);
+    // Without buttons the box shrinks, so the line-ups' names below it stay in sight.
+    box["_imgBox"].setSize(600, 220);
+  }
+  layout::centerInX(0, 0, {box["_txtHead"], box["_txtEnemy"]});
+  layout::centerInX(0, 0, {box["_txtTotal"], box["_txtAdd"]});
+  if (model()->battle().tFightList[1].isBye()) box["_gHead"].moveBy(10, 0);
+  return box;
+}
+
+}  // namespace multiAllianceFight

@@ -1,0 +1,33 @@
+#include "gamelib/awards/awardBox.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
+#include "scene/shared/boss/rankParts.hpp"
+#include "scene/shared/claimStamp/claimStamp.hpp"
+#include "tools/gMusic.hpp"
+#include "util/stringUtil.hpp"
+
+namespace boss {
+
+void claimAndStamp(const ClaimOptions& options) {
+  gMusic::playEffect("button");
+  options.model->reqClaim(options.kind, options.screen.whileAlive([options](const Awards& awards) {
+    gMusic::playEffect("up_bgm");
+    options.rebuildStrip();
+    options.afterClaim();
+    const Image stamp = options.stampHolder.add(newImage("assets/image/tip/tip22.png")).at(options.stampAt);
+    stamp.hide();
+    const Rank rank = options.model->ownRank(options.kind);
+    claimStamp::strike(options.screen, stamp,
+                       [screen = options.screen, awards, rank] { showCongratulation(screen, awards, rank); });
+  }));
+}
+
+Popup showCongratulation(Node screen, const Awards& awards, const Rank& rank) {
+  const Popup popup =
+      gNewUI::createGetAwardView({.gParent = screen,
+                                  .tAward = awards,
+                                  .text = stringUtil::format("恭喜大人夺得排行第{1}名", rank.text())});
+  holdFlag(popup, PlayerFlag::isPlay, false);
+  return popup;
+}
+
+}  // namespace boss

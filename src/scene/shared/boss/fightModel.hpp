@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+
+#include "model/award.hpp"
+#include "platform/display/node.hpp"
+#include "scene/shared/boss/rules.hpp"
+#include "scene/shared/team/rows.hpp"
+
+namespace boss {
+
+using team::PlayerKey;
+
+// One player's damage to the enemy, as the server ranks it.
+struct DamageRow {
+  PlayerKey key;
+  std::string name;
+  int64_t damage = 0;
+
+  // [area, name, _, damage, userID]
+  static DamageRow from(const Value& row);
+};
+
+// What a kill pays besides the fight's own score: the bonus counts as score and as points alike.
+struct KillAward {
+  int64_t bonus = 0;
+  std::optional<Award> prop;
+};
+
+// The enemy now, and the outcome of the last fight or poll.
+struct Fight {
+  int enemyID = 0;
+  int64_t hpLeft = 0, hpFull = 0;
+  PlayerKey killer;
+  std::string killerName;
+  std::vector<DamageRow> damage;  // in the server's order
+  int64_t fightDamage = 0, score = 0;
+  std::optional<KillAward> killAward;  // none when the kill pays nothing more
+  bool isMyKill = false;               // this player's last fight killed it
+
+  bool isDead() const { return hpLeft <= 0; }
+  double hpPercent() const { return hpFull > 0 ? double(hpLeft) / double(hpFull) * 100 : 0; }
+};
+
+enum class FightReply {
+  fought,          // `fight()` holds the outcome
+  welfareChanged,  // nothing was fought: the servants' power has changed
+  refused,         // nothing changed; the model has shown why
+};
+
+// What the fight panel asks of an event. `done` runs once the model and the player record hold the answer;
+// a request that fails calls nothing unless it says otherwise.
+class FightModel {
+ public:
+  virtual ~FightModel() = default;
+
+  virtual const Fight& fight() const = 0;
+  // The player's servants in fight order, by `ascending`.
+  virtual std::vector<ServantTurn> servantOrder() const = 0;
+  virtual bool ascending() const = 0;
+  // Held for the rest of the run.
+  virtual void setAscending(bool ascending) = 0;
+  // With the charms.
+  virtual int64_t shownPower(int servantID) const = 0;
+  virtual double charmPercent() const = 0;
+  virtual double pollSeconds(double hpPercent) const = 0;
+  // Inside today's fight hours.
+  virtual bool mayAct() const = 0;
+
+  // Asks for the enemy again.
+  virtual void reqPoll(Callback done) = 0;
+  // Should also answer a refusal that it learns of, so that the poll runs on.
+  virtual void reqFight(int servantID, Fn<void(FightReply)> done) = 0;
+  // Spends one restore token; afterwards the servant is free.
+  virtual void reqRestore(int servantID, Callback done) = 0;
+  virtual void reqLeave(Callback done) = 0;
+  // Opens the event's shop over `parent`; `closed` runs when it has gone.
+  virtual void openShop(Node parent, Callback closed) = 0;
+};
+
+}  // namespace boss

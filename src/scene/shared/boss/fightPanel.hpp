@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include "scene/shared/boss/fightModel.hpp"
+
+namespace boss {
+
+// How an event draws one of its enemies.
+struct EnemyLook {
+  std::string name;
+  std::string art;     // the whole figure
+  std::string figure;  // a skeletal figure over the art, by its folder; empty has none
+  std::vector<std::string> taunts;
+  // The text after "血量："; by default the HP left in units.
+  Fn<std::string(int64_t hpLeft, int64_t hpFull)> hpText;
+};
+
+// The event's own words. `{1}` and `{2}` are filled as the comments say.
+struct FightTexts {
+  std::string scoreName = "分数", pointsName = "积分";
+  std::string killer = "击杀者：{1}（{2}）";           // name, server
+  std::string killPays = "击杀奖励：{1}+{3} {2}+{3}";  // score name, points name, bonus
+  std::string killedByOther = "该BOSS已被他人击杀";
+  std::string hit = "对【{1}】造成了{2}点伤害";  // enemy, damage
+  std::string killed = "恭喜大人击杀 {1}";
+  std::string rankRow = "对{1}造成";  // enemy
+  std::string timeOver = "活动时间已结束";
+};
+
+struct FightLook {
+  std::string background = "assets/image/scene/rootDemon/bg/bg2.jpg";
+  std::string emblem = "assets/image/scene/rootDemon/role/force.png";  // under the enemy
+  Fn<EnemyLook(int enemyID)> enemy;
+  FightTexts texts;
+  int restorePropID = 71;
+  // The back-key indices of the panel, its servant list and its fight result.
+  int panelIndex = 11, servantsIndex = 12, resultIndex = 14;
+};
+
+struct FightPanelOptions {
+  Node group;  // the panel goes in it; the end of the day's hours takes the whole group away
+  std::shared_ptr<FightModel> model;
+  FightLook look;
+  Callback onComplete;  // once the panel has been left
+};
+
+// Fights the enemy of `model.fight()`, which the caller has just joined, one servant at a time, while a poll
+// paced by the HP follows what other players do to it.
+Node showFightPanel(const FightPanelOptions& options);
+
+}  // namespace boss

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "cUI/prefab.hpp"
+#include "scene/shared/boss/fightPanel.hpp"
+
+// The pieces of the fight panel.
+namespace boss {
+
+Prefab createFightPiece(std::string_view builder, const Value& with = {});
+EnemyLook enemyLook(const FightLook& look, int enemyID);
+
+// The damage ranking with the own row pinned below it while the list hides it.
+void showDamageRanking(Node holder, const Fight& fight, const std::string& hit);
+
+// Slides in; a kill that was not the player's is told with a toast.
+void showKillBoard(Node holder, const Fight& fight, const FightTexts& texts);
+
+struct ResultOptions {
+  Node parent;
+  const Fight* fight = nullptr;
+  std::string enemyName;
+  const FightLook* look = nullptr;
+  bool isKill = false;
+  Callback onClose;
+};
+void showFightResult(const ResultOptions& options);
+
+struct ServantListOptions {
+  Node parent;
+  std::shared_ptr<FightModel> model;
+  const FightLook* look = nullptr;
+  Fn<void(int servantID)> onPick;
+};
+// Returns what closes it.
+Callback showServantList(const ServantListOptions& options);
+
+}  // namespace boss

@@ -1,0 +1,126 @@
+#include "data/runtimeData.hpp"
+#include "gamelib/awards/awardIcon.hpp"
+#include "gamelib/dialogs/successBox.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/prop.hpp"
+#include "model/userModel.hpp"
+#include "scene/shared/boss/fightParts.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/particleDesigner.hpp"
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace boss {
+namespace {
+
+constexpr double rankRowHeight = 37, listHeight = 155;
+constexpr Millis boardSlide = 500ms;
+
+void fillRankRow(Prefab row, int place, const std::string& name, int64_t area, int64_t damage,
+                 const std::string& hit) {
+  row.fill("_txtPlace", place);
+  row["_txtName"].setText(name);
+  row["_txtArea"].setText(gFunc::getPlatString(area));
+  row["_txtHit"].setText(hit);
+  row.fill("_txtDamage", numlib::Y(double(damage)));
+}
+
+// The last of the player's rows counts.
+int ownPlace(const Fight& fight) {
+  int place = 0;
+  for (int index = 1; const DamageRow& row : fight.damage) {
+    if (row.key == PlayerKey::own()) place = index;
+    ++index;
+  }
+  return place;
+}
+
+}  // namespace
+
+Prefab createFightPiece(std::string_view builder, const Value& with) {
+  return gFabsMgr("shared.boss.fightPanelFabs").create(builder, with);
+}
+
+EnemyLook enemyLook(const FightLook& look, int enemyID) {
+  if (look.enemy) return look.enemy(enemyID);
+  return {};
+}
+
+void showDamageRanking(Node holder, const Fight& fight, const std::string& hit) {
+  holder.removeChildren();
+  const Prefab ranking = holder.add(createFightPiece("createRanking"));
+  const cui::RowList list = ranking.list("_list");
+  list.setItems(fight.damage, {.rowHeight = rankRowHeight},
+                [hit](Node slot, const DamageRow& row, int place) {
+                  const bool isOwn = row.key == PlayerKey::own();
+                  const Prefab item =
+                      slot.add(createFightPiece("createRankRow", {{"ink", isOwn ? "green" : "lightWhite"}}));
+                  fillRankRow(item, place, row.name, row.key.area, row.damage, hit);
+                });
+  const int place = ownPlace(fight);
+  if (place == 0) return;
+  const DamageRow& own = fight.damage[size_t(place) - 1];
+  const Prefab pinned = ranking["_gOwn"].add(createFightPiece("createOwnRow")).piece("_ownRow");
+  pinned.at(-367.5, -rankRowHeight / 2);
+  fillRankRow(pinned, place, userModel::data().nickName, runtimeData::data().areaType, own.damage, hit);
+  const ScrollView view = list.view();
+  const double top = (place - 1) * rankRowHeight;
+  pinned.onFrame([pinned, view, top](Millis) {
+    const double scrolled = -view.getContentPosition().y;
+    const double middle = top + rankRowHeight / 2 - scrolled;
+    pinned.setVisible(middle < 0 || middle > listHeight);
+  });
+}
+
+void showKillBoard(Node holder, const Fight& fight, const FightTexts& texts) {
+  holder.removeChildren();
+  const Prefab board = holder.add(createFightPiece("createKillBoard"));
+  board["_gParticles"].add(particleDesigner::newEmitter("assets/particle/3.json"));
+  board["_txtKiller"].setText(
+      stringUtil::format(texts.killer, fight.killerName, gFunc::getPlatString(fight.killer.area)));
+  const bool pays = fight.isMyKill && fight.killAward;
+  board["_txtKillPays"].setVisible(pays);
+  board["_txtKillProp"].setVisible(pays && fight.killAward->prop);
+  if (pays) {
+    board["_txtKillPays"].setText(
+        stringUtil::format(texts.killPays, texts.scoreName, texts.pointsName, fight.killAward->bonus));
+    if (const std::optional<Award>& prop = fight.killAward->prop)
+      board.fill("_txtKillProp", propModel::getPropName(prop->id), prop->amount);
+  }
+  if (!fight.isMyKill) gUI::toast(texts.killedByOther);
+  board.setY(-700).to({.time = boardSlide, .y = 0});
+}
+
+void showFightResult(const ResultOptions& options) {
+  const Fight& fight = *options.fight;
+  const FightTexts& texts = options.look->texts;
+  const bool isKill = options.isKill && fight.isMyKill;
+  const std::string title = isKill ? "cn_title5" : "cn_title8";
+  // It takes taps, and the back key, from half a second on.
+  const SuccessBox box =
+      gNewUI::createSuccessBoxView({.gParent = options.parent,
+                                    .imgTitlePath = concat("assets/newImage/common/title/", title, ".png"),
+                                    .backIndex = options.look->resultIndex,
+                                    .isParticle = true,
+                                    .onComplete = options.onClose});
+  gMusic::playEffect("fight_success");
+  const Prefab result = box.add(createFightPiece("createResult"));
+  const bool pays = isKill && fight.killAward;
+  const int64_t gain = fight.score + (pays ? fight.killAward->bonus : 0);
+  result["_txtHit"].setText(isKill ? stringUtil::format(texts.killed, options.enemyName)
+                                   : stringUtil::format(texts.hit, options.enemyName, fight.fightDamage));
+  result["_txtScore"].setText(texts.scoreName);
+  result["_txtPoints"].setText(texts.pointsName);
+  result.fill("_txtScoreGain", gain);
+  result.fill("_txtPointsGain", gain);
+  if (pays) {
+    // Side by side, with the prop below.
+    result["_txtPoints"].moveBy(220, -44);
+    result["_txtPointsGain"].moveBy(220, -44);
+    result["_gGains"].moveBy(-110, 0);
+    if (fight.killAward->prop) result["_gProp"].add(gUI::createIconWithNumNotTap(*fight.killAward->prop));
+  }
+}
+
+}  // namespace boss

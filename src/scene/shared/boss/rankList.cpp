@@ -1,0 +1,68 @@
+#include "cUI/tap.hpp"
+#include "data/runtimeData.hpp"
+#include "gamelib/cards/playerCard.hpp"
+#include "gamelib/dialogs/boxDialog.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/userModel.hpp"
+#include "scene/shared/boss/rankParts.hpp"
+#include "tools/gMusic.hpp"
+
+namespace boss {
+namespace {
+
+constexpr double rowHeight = 70, baseHeight = 850, baseY = 70, areaShift = 110, scoreShift = 40;
+constexpr int rowsAStep = 10, medals = 3;
+
+void showPlace(Node holder, int place) {
+  if (place <= medals) return (void)holder.add(newImage(concat("assets/image/other/rank", place, ".png")));
+  holder.add(createRankPiece("createPlacePlate"))["_txtPlace"].setText(place);
+}
+
+void fillRow(Node slot, const RankRow& row, int place, RankKind kind) {
+  const bool isOwnServer = row.key.area == runtimeData::data().areaType;
+  const Prefab item =
+      slot.add(createRankPiece("createRankRow", {{"ink", isOwnServer ? "7ebae8" : "df320a"}}));
+  showPlace(item["_gPlace"], place);
+  item["_txtArea"].setText(gFunc::getPlatString(row.key.area));
+  item["_txtScore"].setText(row.score);
+  item["_txtName"].setVisible(kind == RankKind::personal);
+  if (kind == RankKind::server) return;
+  item["_txtName"].setText(row.name);
+  item["_txtArea"].moveBy(areaShift, 0);
+  item["_txtScore"].moveBy(scoreShift, 0);
+  gFunc::setTap(item["_sensor"], [key = row.key] {
+    gMusic::playEffect("button");
+    gUI::playerInfo({.userID = key.userID, .area = key.area});
+  });
+}
+
+}  // namespace
+
+Popup showRankList(Node screen, RankKind kind, const RankList& list, const RankLook& look, Callback onClose) {
+  const bool isServer = kind == RankKind::server;
+  const BoxDialog dialog =
+      gNewUI::openBox({.size = 5,
+                       .title = isServer ? look.serverListTitle : look.personalListTitle,
+                       .popup = {.parent = screen, .backIndex = look.listIndex, .onClose = onClose}});
+  dialog.box.imgBase().setY(baseY);
+  dialog.box.setBaseHeight(baseHeight);
+  const Prefab root = dialog.box.add(createRankPiece("createRankList"));
+  root["_txtName"].setVisible(!isServer);
+  if (!isServer) {
+    root["_txtArea"].moveBy(areaShift, 0);
+    root["_txtScore"].moveBy(scoreShift, 0);
+  }
+  root.list("_list").setItems(
+      list.rows, {.rowHeight = rowHeight, .delayRow = rowsAStep},
+      [kind](Node slot, const RankRow& row, int place) { fillRow(slot, row, place, kind); });
+  if (isServer) {
+    root.fill("_rtxtWho", "区服：", gFunc::getPlatString(runtimeData::data().areaType));
+  } else {
+    root.fill("_rtxtWho", "昵称：", userModel::data().nickName);
+  }
+  root.fill("_rtxtRank", placeText(list.ownRank));
+  root.fill("_rtxtScore", list.ownScore);
+  return dialog.popup;
+}
+
+}  // namespace boss

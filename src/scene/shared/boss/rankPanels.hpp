@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+
+#include "gamelib/dialogs/popup.hpp"
+#include "platform/scroll/scrollView.hpp"
+#include "scene/shared/boss/rankModel.hpp"
+
+namespace boss {
+
+// What the rank screens show of an event besides the model.
+struct RankLook {
+  std::string title = "assets/newImage/scene/newMultiActive/title/cn_title4.png";
+  std::string serverListTitle = "assets/newImage/common/title/cn_title50.png";
+  std::string personalListTitle = "assets/newImage/common/title/cn_title17.png";
+  std::string serverScore = "累计获得活动分数", personalScore = "累计获得分数";  // of the mini strip
+  // The back-key indices of the rewards and of the rank list over them.
+  int rewardsIndex = 5, listIndex = 6;
+};
+
+// One list of awards on a card, with the art of its label; no label when empty.
+struct CardAwards {
+  std::string label;
+  Awards awards;
+};
+
+struct TierCardOptions {
+  // A tier's card: medal `place` for a tier within the first three places, else the fourth, and "第{1}名".
+  int place = 0, min = 0, max = 0;
+  std::string titleArt;           // in place of the medal and the title, on a plate
+  std::vector<CardAwards> lists;  // one or two, five to a line
+};
+
+struct TierCard {
+  Node node;  // hangs from the middle of its top edge
+  double height = 0;
+};
+
+TierCard createTierCard(const TierCardOptions& options);
+
+// A tab of the rewards that the event fills, such as what each enemy pays; it has no strip.
+struct RewardsTab {
+  std::string name;
+  Fn<void(ScrollView list)> build;  // 690 wide; children go from its top-left corner
+};
+
+struct RankRewardsOptions {
+  Node parent;
+  std::shared_ptr<RankModel> model;
+  RankLook look;
+  std::vector<RewardsTab> extraTabs;  // after the personal and the server tab
+  Callback onComplete;                // after they have closed
+};
+
+// The tiers of each ranking with its phase strip, and the event's own tabs. A dot marks each ranking whose
+// award may be claimed.
+Node showRankRewards(const RankRewardsOptions& options);
+
+struct ClaimOptions {
+  Node screen;  // takes the congratulation
+  std::shared_ptr<RankModel> model;
+  RankKind kind = RankKind::personal;
+  Node stampHolder;  // takes the stamp, at `stampAt`
+  Point stampAt{565, 1260};
+  Callback rebuildStrip;  // the strip finds the award claimed
+  Callback afterClaim;    // such as the tab dots
+};
+
+// Claims, rebuilds the strip, brings the stamp down, then congratulates on the rank claimed.
+void claimAndStamp(const ClaimOptions& options);
+// The awards with "恭喜大人夺得排行第{rank}名"; no ceremony plays until it closes.
+Popup showCongratulation(Node screen, const Awards& awards, const Rank& rank);
+
+// The whole ranking of a kind, with the own line.
+Popup showRankList(Node screen, RankKind kind, const RankList& list, const RankLook& look = {},
+                   Callback onClose = {});
+
+// The explore screen's short ranking: a server and a personal tab, each with the own line. It rebuilds
+// `parent` and starts on the server tab.
+Node createRankStrip(Node parent, std::shared_ptr<RankModel> model, const RankLook& look = {});
+
+}  // namespace boss

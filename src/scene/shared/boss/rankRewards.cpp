@@ -1,0 +1,147 @@
+#include "gamelib/dialogs/controls.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "scene/shared/boss/rankParts.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+
+namespace boss {
+namespace {
+
+constexpr double tabStep = 160, cardGap = 10, scrollWidth = 690, rankFrame = 990, extraFrame = 1150;
+constexpr double stripY = 1265;
+const RankKind rankTabs[] = {RankKind::personal, RankKind::server};
+
+class Rewards {
+ public:
+  Rewards(Popup popup, Prefab root, const RankRewardsOptions& options)
+      : popup_(popup), root_(root), options_(options), model_(options_.model) {
+    std::vector<std::string> names{"个人排名", "区服排名"};
+    for (const RewardsTab& tab : options_.extraTabs) names.push_back(tab.name);
+    for (int index = 0; const std::string& name : names) {
+      const Node group = root_["_gTabs"].add(createRankPiece("createTab")).at(index * tabStep, 0);
+      group["btnName"].setText(name);
+      tabs_.push_back(gUI::pakTab(group, {.listener = [this, index] { select(index); },
+                                          .defaultColor = "newTabDefault",
+                                          .overColor = "newTabOver"}));
+      if (index < 2)
+        dots_.push_back(
+            root_["_gDots"].add(createRankPiece("createDot")).at(index * tabStep + 120 + 62, 120));
+      ++index;
+    }
+    refreshDots();
+    select(0, false);
+  }
+
+  void refreshDots() const {
+    const bool isSettled = timelib::getCurTime() >= model_->timeConfig().settledAt();
+    for (size_t index = 0; index < dots_.size(); ++index) {
+      dots_[index].setVisible(isSettled && model_->mayClaim(rankTabs[index]));
+    }
+  }
+
+ private:
+  void select(int index, bool isTapped = true) {
+    if (isTapped) gMusic::playEffect("button");
+    for (int other = 0; const Tab& tab : tabs_) tab.setChecked(other++ == index);
+    root_["_gContent"].removeChildren();
+    holder_ = {};
+    if (index < 2) return showRanks(rankTabs[index]);
+    root_["_imgStripBack"].hide();
+    root_["_imgFrame"].setHeight(extraFrame);
+    const Prefab tab = root_["_gContent"].add(createRankPiece("createExtraTab"));
+    options_.extraTabs[size_t(index) - 2].build(tab.scroll("_scroll"));
+  }
+
+  void showRanks(RankKind kind) {
+    kind_ = kind;
+    root_["_imgStripBack"].show();
+    root_["_imgFrame"].setHeight(rankFrame);
+    const Prefab tab = root_["_gContent"].add(createRankPiece("createRankTab"));
+    const ScrollView scroll = tab.scroll("_scroll");
+    double y = 0;
+    for (int place = 1; const AwardTier& tier : model_->tiers(kind)) {
+      const TierCard card = createTierCard(
+          {.place = place++, .min = tier.min, .max = tier.max, .lists = {{"", tier.rewardFormat}}});
+      scroll.add(card.node).at(scrollWidth / 2, y);
+      y += card.height + cardGap;
+    }
+    scroll.setScrollHeight(y);
+    model_->resetStripFlags();
+    claimRow_ = newGroup(tab["_gClaim"]);
+    holder_ = newGroup(claimRow_);
+    buildStrip();
+  }
+
+  void buildStrip() {
+    if (!holder_) return;
+    holder_.removeChildren();
+    const bool isServer = kind_ == RankKind::server;
+    multiTimeUI::init(model_);
+    const Node strip = multiTimeUI::createDtime({.activeType = model_->activeType(),
+                                                 .awardType = int(kind_),
+                                                 .timeConfig = model_->timeConfig(),
+                                                 .strRank = isServer ? "区服排名：" : "个人排名：",
+                                                 .btnStr = isServer ? "区服榜单" : "个人榜单",
+                                                 .iRank = model_->ownRank(kind_),
+                                                 .noJoin = !isServer && model_->isSpectator(),
+                                                 .corlorHexRank = Color::hex(0xFEE959),
+                                                 .fontSize = 26,
+                                                 .btnNewType = 2,
+                                                 .gParent = holder_,
+                                                 .imgHaveGetXY = {565, 1260},
+                                                 .rankFunc = [this] { openList(); },
+                                                 .awardFunc = [this] { claim(); },
+                                                 .settleFunc = [this] { reaskOwnRanks(); }});
+    holder_.add(strip).setY(stripY);
+  }
+
+  void openList() {
+    gMusic::playEffect("button");
+    const RankKind kind = kind_;
+    model_->reqRankList(kind, root_.whileAlive([this, kind](const RankList& list) {
+      showRankList(root_, kind, list, options_.look, root_.whileAlive([this] { buildStrip(); }));
+    }));
+  }
+
+  void claim() {
+    claimAndStamp({.screen = root_,
+                   .model = model_,
+                   .kind = kind_,
+                   .stampHolder = claimRow_,
+                   .rebuildStrip = [this] { buildStrip(); },
+                   .afterClaim = [this] { refreshDots(); }});
+  }
+
+  void reaskOwnRanks() {
+    model_->reqOwnRanks(root_.whileAlive([this] {
+      buildStrip();
+      refreshDots();
+    }));
+  }
+
+  const Popup popup_;
+  const Prefab root_;
+  const RankRewardsOptions options_;
+  const std::shared_ptr<RankModel> model_;
+  std::vector<Tab> tabs_;
+  std::vector<Node> dots_;
+  RankKind kind_ = RankKind::personal;
+  Node claimRow_, holder_;
+};
+
+}  // namespace
+
+Node showRankRewards(const RankRewardsOptions& options) {
+  const Popup popup = gUI::openPopup({.parent = options.parent,
+                                      .maskAlpha = 0,
+                                      .backIndex = options.look.rewardsIndex,
+                                      .motion = PopupOptions::Motion::none,
+                                      .isCentred = false,
+                                      .onClose = options.onComplete});
+  const Prefab root = popup.add(createRankPiece("createRewards", {{"title", options.look.title}}));
+  root.own<Rewards>(popup, root, options);
+  popup.closeWith(root["_gTop/btnClose"]);
+  return popup;
+}
+
+}  // namespace boss

@@ -1,0 +1,98 @@
+#include "data/runtimeData.hpp"
+#include "gamelib/dialogs/controls.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/userModel.hpp"
+#include "scene/shared/boss/rankParts.hpp"
+#include "tools/gMusic.hpp"
+#include "util/stringUtil.hpp"
+
+namespace boss {
+namespace {
+
+constexpr double tabStep = 370, lineStep = 32;
+const RankKind stripTabs[] = {RankKind::server, RankKind::personal};
+const char* const stripCaptions[] = {"assets/image/scene2/summit/title/cn_title5.png",
+                                     "assets/image/scene/battleRank/title/cn_title5.png"};
+
+// Fills a row or the own line: the place, the name, the server and the score.
+void fillLine(Prefab line, RankKind kind, const std::string& place, const std::string& name, int64_t area,
+              const std::string& score) {
+  if (kind == RankKind::server) {
+    line["_txtPlace"].setText(concat(place, ".", gFunc::getPlatString(area)));
+    line["_txtScore"].setText(score).setX(400);
+    line["_txtName"].hide();
+    line["_txtArea"].hide();
+    return;
+  }
+  const Node placeText = line["_txtPlace"].setText(concat(place, ".")).setX(25);
+  line["_txtName"].setText(name).setX(25 + placeText.width());
+  line["_txtArea"].setText(gFunc::getPlatString(area));
+  line["_txtScore"].setText(score).setX(450);
+}
+
+class Strip {
+ public:
+  Strip(Prefab root, std::shared_ptr<RankModel> model, const RankLook& look)
+      : root_(root), model_(std::move(model)), look_(look) {
+    for (int index = 0; index < 2; ++index) {
+      const Prefab group = root_["_gTabs"].add(
+          createRankPiece("createStripTab", {{"n", index + 1}, {"caption", stripCaptions[index]}}));
+      group.at(index * tabStep, 0);
+      tabs_.push_back(gUI::pakTab(group, {.listener = [this, index] { select(index); }}));
+    }
+    select(0, false);
+  }
+
+ private:
+  void select(int index, bool isTapped = true) {
+    if (isTapped) gMusic::playEffect("button");
+    for (int other = 0; const Tab& tab : tabs_) {
+      if (other++ != index) tab.setChecked(false);
+    }
+    const RankKind kind = stripTabs[index];
+    model_->reqRankList(kind, root_.whileAlive([this, index, kind](const RankList& list) {
+      show(kind, list);
+      tabs_[size_t(index)].setChecked(true);
+    }));
+  }
+
+  void show(RankKind kind, const RankList& list) {
+    root_["_gContent"].removeChildren();
+    const Prefab content = root_["_gContent"].add(createRankPiece("createStripList"));
+    content["_txtEmpty"].setVisible(list.rows.empty());
+    const PlayerKey own = PlayerKey::own();
+    content.list("_list").setItems(
+        list.rows, {.rowHeight = lineStep}, [this, kind, own](Node slot, const RankRow& row, int place) {
+          const bool isOwn = kind == RankKind::server ? row.key.area == own.area : row.key == own;
+          const Prefab line =
+              slot.add(createRankPiece("createStripRow", {{"ink", isOwn ? "green" : "lightWhite"}}));
+          fillLine(line, kind, std::to_string(place), row.name, row.key.area, scoreText(kind, row.score));
+        });
+    if (list.rows.empty()) return;
+    const Prefab ownLine = content["_gOwn"].add(createRankPiece("createStripRow", {{"ink", "green"}}));
+    const bool isBarred = kind == RankKind::personal && model_->isSpectator();
+    fillLine(ownLine, kind, isBarred ? "暂无排名" : placeText(list.ownRank), userModel::data().nickName,
+             own.area, scoreText(kind, list.ownScore));
+    ownLine["_txtScore"].setVisible(!isBarred);
+  }
+
+  std::string scoreText(RankKind kind, int64_t score) const {
+    return concat(kind == RankKind::server ? look_.serverScore : look_.personalScore, score);
+  }
+
+  const Prefab root_;
+  const std::shared_ptr<RankModel> model_;
+  const RankLook look_;
+  std::vector<Tab> tabs_;
+};
+
+}  // namespace
+
+Node createRankStrip(Node parent, std::shared_ptr<RankModel> model, const RankLook& look) {
+  parent.removeChildren();
+  const Prefab root = parent.add(createRankPiece("createRankStrip"));
+  root.own<Strip>(root, std::move(model), look);
+  return root;
+}
+
+}  // namespace boss

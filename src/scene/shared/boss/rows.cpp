@@ -1,0 +1,31 @@
+#include "scene/shared/boss/fightModel.hpp"
+#include "scene/shared/boss/rankModel.hpp"
+#include "scene/shared/boss/shopModel.hpp"
+
+namespace boss {
+
+DamageRow DamageRow::from(const Value& row) {
+  return {{row[5].integer(), row[1].integer()}, row[2].text(), row[4].integer()};
+}
+
+PackRow PackRow::from(const Value& row) {
+  return {row["buyID"].asInt(), Award::listFrom(row["rewardFormat"]), Award::gold(row["gold"].integer()),
+          row["limitTimes"].integer(-1)};
+}
+
+bool PackRow::isCharm() const {
+  return !awards.empty() && awards.front().kind == Award::Kind::player && awards.front().id == charmValueID;
+}
+
+ExchangeRow ExchangeRow::from(const Value& row) {
+  return {row["exchangeID"].asInt(), Award::listFrom(row["rewardFormat"]), row["integral"].integer(),
+          row["limitTimes"].integer()};
+}
+
+RankRow RankRow::serverFrom(const Value& row) { return {{0, row[1].integer()}, "", row[2].integer()}; }
+
+RankRow RankRow::personalFrom(const Value& row) {
+  return {{row[5].integer(), row[1].integer()}, row[2].text(), row[4].integer()};
+}
+
+}  // namespace boss

@@ -1,0 +1,96 @@
+#include "scene/shared/boss/rules.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/timelib.hpp"
+#include "util/numlib.hpp"
+#include "util/tablelib.hpp"
+#include "util/text.hpp"
+
+namespace boss {
+
+WindowStatus windowStatus(int64_t now, int64_t midnight, int64_t overAfter, int pStart, int pEnd) {
+  const int64_t opens = midnight - (24 - pStart) * 3600, closes = midnight - (24 - pEnd) * 3600;
+  if (now > overAfter) return {Window::over, 0};
+  if (now < opens) return {Window::beforeHours, opens - now};
+  if (now > closes) return {Window::afterHours, 0};
+  return {Window::open, midnight - now};
+}
+
+WindowStatus windowStatus(const ActivityTime& time, int64_t overAfter) {
+  const int64_t now = timelib::getCurTime();
+  return windowStatus(now, timelib::get24Sec(now), overAfter, time.pStart, time.pEnd);
+}
+
+ServantDay ServantDay::from(const Value& row) {
+  return {row[1].asInt(), row[2].asInt(), row[3].integer() == 1};
+}
+
+ServantState stateOf(const std::vector<ServantDay>& days, int servantID) {
+  ServantState state = ServantState::free;
+  for (const ServantDay& day : days) {
+    if (day.servantID != servantID || !day.spent) continue;
+    if (day.fights == 1) state = ServantState::restorable;
+    if (day.fights == 2) state = ServantState::usedUp;
+  }
+  return state;
+}
+
+std::vector<ServantTurn> servantOrder(const std::vector<ServantPower>& servants,
+                                      const std::vector<ServantDay>& days, bool ascending) {
+  struct Entry {
+    ServantPower servant;
+    ServantState state;
+  };
+  std::vector<Entry> entries;
+  for (const ServantPower& servant : servants) entries.push_back({servant, stateOf(days, servant.servantID)});
+  tablelib::bubbleSort(entries, [ascending](const Entry& a, const Entry& b) {
+    if (a.state != b.state) return a.state < b.state;
+    return ascending ? a.servant.power < b.servant.power : a.servant.power > b.servant.power;
+  });
+  std::vector<ServantTurn> order;
+  for (const Entry& entry : entries) order.push_back({entry.servant.servantID, entry.state});
+  return order;
+}
+
+RefreshRow RefreshRow::from(const Value& row) { return {row[1].number(), row[2].number(), row[3].number()}; }
+
+double pollSeconds(const std::vector<RefreshRow>& rows, double hpPercent) {
+  double seconds = 5;
+  for (const RefreshRow& row : rows) {
+    if (row.lower < hpPercent && hpPercent <= row.upper) seconds = row.seconds;
+  }
+  return seconds;
+}
+
+Millis PollPace::next(int64_t shownHP, double intervalSeconds) {
+  constexpr Millis step = 1000ms, longest = 10000ms;
+  if (shownHP == lastHP_) {
+    if (delay_ < longest) delay_ += step;
+  } else {
+    delay_ = Millis(int64_t(intervalSeconds * 1000));
+  }
+  lastHP_ = shownHP;
+  return delay_;
+}
+
+int64_t exchangePrice(int64_t base, int64_t exchanged) {
+  return int64_t(std::ceil(double(base) * std::pow(1.05, double(exchanged))));
+}
+
+int64_t charmPrice(int64_t gold, int64_t boughtToday) { return gold * (boughtToday + 1); }
+
+int64_t chargedPower(double power, double charmPercent) {
+  return int64_t(std::floor(power * ((charmPercent + 100) / 100)));
+}
+
+std::string hpPercentText(int64_t hpLeft, int64_t hpFull) {
+  double percent = hpFull > 0 ? numlib::numPointTwo(double(hpLeft) / double(hpFull) * 100) : 0;
+  if (hpLeft > 0 && percent <= 0.01) percent = 0.01;
+  return numberText(percent) + "%";
+}
+
+std::string hpUnitsText(int64_t hpLeft) { return numlib::YW(double(hpLeft), 3); }
+
+}  // namespace boss

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gamelib/navigation/activityTime.hpp"
+#include "util/value.hpp"
+
+// What the cross-server boss events (the demon empress, the mausoleum dig, the horse race, the zombie siege)
+// reckon alike. Nothing here draws.
+namespace boss {
+
+// The day's fight hours. The numbers are those that the servers and old screens use.
+enum class Window { beforeHours = 0, open = 1, over = 2, afterHours = 3 };
+
+struct WindowStatus {
+  Window status = Window::over;
+  int64_t seconds = 0;  // to the opening before the hours; to midnight within them; else 0
+};
+
+// `overAfter` is the last second of the run: `aEnd` + `computeTime` for the boss and the dig, `aEnd` for the
+// race. Both ends of the hours are inside them; `midnight` is the coming one.
+WindowStatus windowStatus(int64_t now, int64_t midnight, int64_t overAfter, int pStart, int pEnd);
+// By the server clock.
+WindowStatus windowStatus(const ActivityTime& time, int64_t overAfter);
+
+// A servant's standing for today's fights.
+enum class ServantState { free = 0, restorable = 1, usedUp = 2 };
+
+// One row of today's fights: the servant, the fights he took (1 or 2), and whether he may not fight now.
+struct ServantDay {
+  int servantID = 0;
+  int fights = 0;
+  bool spent = false;
+
+  static ServantDay from(const Value& row);
+};
+
+ServantState stateOf(const std::vector<ServantDay>& days, int servantID);
+
+struct ServantPower {
+  int servantID = 0;
+  double power = 0;  // without the charms
+};
+
+struct ServantTurn {
+  int servantID = 0;
+  ServantState state = ServantState::free;
+
+  bool operator==(const ServantTurn&) const = default;
+};
+
+// Free, then restorable, then used up; each group by power, strongest first unless `ascending`.
+std::vector<ServantTurn> servantOrder(const std::vector<ServantPower>& servants,
+                                      const std::vector<ServantDay>& days, bool ascending);
+
+// A poll interval for a span of the enemy's HP: (lower, upper] in percent of the full HP.
+struct RefreshRow {
+  double lower = 0, upper = 0;
+  double seconds = 0;
+
+  static RefreshRow from(const Value& row);
+};
+
+// The last matching row wins; 5 seconds without one.
+double pollSeconds(const std::vector<RefreshRow>& rows, double hpPercent);
+
+// The pace of a fight panel's poll: a second longer for each answer that brought the same HP, up to 10 s.
+class PollPace {
+ public:
+  // The delay before the next poll, given the HP now shown and the interval for its percentage.
+  Millis next(int64_t shownHP, double intervalSeconds);
+
+ private:
+  int64_t lastHP_ = 0;
+  Millis delay_ = 0ms;
+};
+
+// ceil(base × 1.05^k) for the k-th exchange after the first.
+int64_t exchangePrice(int64_t base, int64_t exchanged);
+// A charm costs more with each one bought today.
+int64_t charmPrice(int64_t gold, int64_t boughtToday);
+// The servant's power with the charms: rounded down.
+int64_t chargedPower(double power, double charmPercent);
+
+// The HP as a percentage with two decimals; a live enemy never shows less than 0.01 %.
+std::string hpPercentText(int64_t hpLeft, int64_t hpFull);
+// The HP left in units, three decimals.
+std::string hpUnitsText(int64_t hpLeft);
+
+}  // namespace boss

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "gamelib/dialogs/popup.hpp"
+#include "scene/shared/boss/shopModel.hpp"
+
+namespace boss {
+
+// One tab of the shop: its name, and what fills the content when it is chosen. The content's origin is the
+// top-left corner of a 650 × 730 area.
+struct ShopTab {
+  std::string name;
+  Fn<void(Node content)> build;
+};
+
+// Packs for gold, one to a line; a purchase drops the award from its icon into `effects`.
+ShopTab packTab(std::shared_ptr<ShopModel> model, Node effects, std::string name = "活动商城");
+// Awards for points, three to a line.
+ShopTab exchangeTab(std::shared_ptr<ShopModel> model, std::string name = "积分兑换",
+                    std::string pointsLine = "活动积分：{1}");
+
+struct ShopOptions {
+  Node parent;
+  std::vector<ShopTab> tabs;  // opens on the first
+  std::string titleArt = "assets/newImage/common/title/cn_title49.png";
+  int backIndex = 13;
+  Callback onComplete;  // after it has closed, however
+};
+
+Popup showShopPanel(const ShopOptions& options);
+
+}  // namespace boss

@@ -1,0 +1,58 @@
+#include <algorithm>
+
+#include "gamelib/awards/awardGrid.hpp"
+#include "scene/shared/boss/rankParts.hpp"
+#include "scene/shared/phaseStrip/texts.hpp"
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace boss {
+namespace {
+
+constexpr double headHeight = 90, lineHeight = 120, labelHeight = 44;
+constexpr int medals = 4;
+
+std::string titleOf(int min, int max) {
+  if (min == max) return numlib::numberToString(min);
+  return stringUtil::format("{1}~{2}", min, max);
+}
+
+}  // namespace
+
+Prefab createRankPiece(std::string_view builder, const Value& with) {
+  return gFabsMgr("shared.boss.rankPanelsFabs").create(builder, with);
+}
+
+std::string placeText(const Rank& rank) { return rank.text(multiTimeUI::tStr::noRanking); }
+
+TierCard createTierCard(const TierCardOptions& options) {
+  const Prefab card = createRankPiece("createTierCard");
+  if (options.titleArt.empty()) {
+    const int medal = options.max <= 3 ? std::clamp(options.place, 1, medals) : medals;
+    card.image("_imgMedal").setPicture(concat("assets/newImage/scene/newMultiActive/image/", medal, ".png"));
+    card.fill("_txtTitle", titleOf(options.min, options.max));
+  } else {
+    card["_imgMedal"].hide();
+    card["_txtTitle"].hide();
+    card["_gPlate"].add(createRankPiece("createCardPlate", {{"titleArt", options.titleArt}}));
+  }
+  double y = 0;
+  for (const CardAwards& list : options.lists) {
+    if (list.awards.empty()) continue;
+    if (!list.label.empty()) {
+      card["_gLists"]
+          .add(createRankPiece("createCardLabel", {{"titleArt", list.label}}))
+          .setY(y + labelHeight / 2);
+      y += labelHeight;
+    }
+    const gUI::AwardGrid grid =
+        gUI::createAwardRows(list.awards, {.gap = std::nullopt, .fillsLastRow = true});
+    card["_gLists"].add(grid).setY(y + lineHeight / 2);
+    y += gUI::awardRowCount(list.awards) * lineHeight;
+  }
+  const double height = headHeight + y;
+  card["_imgBack"].setHeight(height);
+  return {card, height};
+}
+
+}  // namespace boss

@@ -1,0 +1,124 @@
+#include "scene/shared/boss/rules.hpp"
+
+#include "scene/shared/boss/fightModel.hpp"
+#include "scene/shared/boss/rankModel.hpp"
+#include "scene/shared/boss/shopModel.hpp"
+
+#include <gtest/gtest.h>
+
+namespace boss {
+namespace {
+
+TEST(BossRules, TheDayWindowOpensAndClosesOnItsEdgesAndEndsAfterTheSettlement) {
+  constexpr int64_t midnight = 1'000'000 * 86400LL, opens = midnight - 14 * 3600,
+                    closes = midnight - 2 * 3600;
+  struct Case {
+    int64_t now, overAfter;
+    int pStart, pEnd;
+    Window status;
+    int64_t seconds;
+  };
+  const int64_t later = midnight + 86400;
+  const Case cases[] = {
+      {opens, later, 10, 22, Window::open, 14 * 3600},
+      {closes, later, 10, 22, Window::open, 2 * 3600},
+      {opens - 1, later, 10, 22, Window::beforeHours, 1},
+      {closes + 1, later, 10, 22, Window::afterHours, 0},
+      {opens + 60, opens + 60, 10, 22, Window::open, 14 * 3600 - 60},
+      {opens + 61, opens + 60, 10, 22, Window::over, 0},
+      {opens - 1, opens - 2, 10, 22, Window::over, 0},  // over before the hours too
+      {midnight - 86400, later, 0, 24, Window::open, 86400},
+      {midnight - 1, later, 0, 24, Window::open, 1},
+  };
+  for (const Case& c : cases) {
+    const WindowStatus status = windowStatus(c.now, midnight, c.overAfter, c.pStart, c.pEnd);
+    EXPECT_EQ(status.status, c.status) << c.now - midnight;
+    EXPECT_EQ(status.seconds, c.seconds) << c.now - midnight;
+  }
+}
+
+TEST(BossRules, ServantsGoFreeThenRestorableThenUsedUpEachByPower) {
+  const std::vector<ServantDay> days{{1, 1, false}, {2, 2, true}, {3, 1, true}, {4, 1, true}, {9, 2, true}};
+  EXPECT_EQ(stateOf(days, 1), ServantState::free);
+  EXPECT_EQ(stateOf(days, 2), ServantState::usedUp);
+  EXPECT_EQ(stateOf(days, 3), ServantState::restorable);
+  EXPECT_EQ(stateOf(days, 7), ServantState::free);
+  EXPECT_EQ(ServantDay::from(Value::fromJson("[5, 2, 1]")).spent, true);
+
+  const std::vector<ServantPower> servants{{1, 500}, {2, 900}, {3, 100}, {4, 800}, {5, 700}, {6, 50}};
+  using enum ServantState;
+  EXPECT_EQ(servantOrder(servants, days, false),
+            (std::vector<ServantTurn>{
+                {5, free}, {1, free}, {6, free}, {4, restorable}, {3, restorable}, {2, usedUp}}));
+  EXPECT_EQ(servantOrder(servants, days, true),
+            (std::vector<ServantTurn>{
+                {6, free}, {1, free}, {5, free}, {3, restorable}, {4, restorable}, {2, usedUp}}));
+  EXPECT_TRUE(servantOrder({}, days, false).empty());
+}
+
+TEST(BossRules, ThePollSlowsBySecondsWhileTheHPStandsStill) {
+  const std::vector<RefreshRow> rows{{0, 10, 2}, {10, 50, 3}, {50, 100, 5}, {40, 60, 15}};
+  EXPECT_EQ(pollSeconds(rows, 10), 2);  // a row's lower bound is the previous row's
+  EXPECT_EQ(pollSeconds(rows, 10.01), 3);
+  EXPECT_EQ(pollSeconds(rows, 55), 15);  // the later row wins
+  EXPECT_EQ(pollSeconds(rows, 0), 5);
+  EXPECT_EQ(pollSeconds({}, 30), 5);
+
+  PollPace pace;
+  std::vector<int64_t> delays;
+  for (int i = 0; i < 8; ++i) delays.push_back(pace.next(700, 5).count());
+  EXPECT_EQ(delays, (std::vector<int64_t>{5000, 6000, 7000, 8000, 9000, 10000, 10000, 10000}));
+  EXPECT_EQ(pace.next(650, 2).count(), 2000);
+  EXPECT_EQ(pace.next(650, 2).count(), 3000);
+
+  PollPace slow;
+  EXPECT_EQ(slow.next(700, 15).count(), 15000);
+  EXPECT_EQ(slow.next(700, 15).count(), 15000);
+}
+
+TEST(BossRules, PricesGrowWithWhatWasBoughtAndChargesRaisePower) {
+  std::vector<int64_t> costs;
+  for (int k = 0; k <= 5; ++k) costs.push_back(exchangePrice(100, k));
+  EXPECT_EQ(costs, (std::vector<int64_t>{100, 105, 111, 116, 122, 128}));
+  EXPECT_EQ(exchangePrice(1000, 2), 1103);
+  EXPECT_EQ(exchangePrice(1000, 3), 1158);
+  EXPECT_EQ(charmPrice(20, 0), 20);
+  EXPECT_EQ(charmPrice(20, 2), 60);
+  EXPECT_EQ(chargedPower(1'000'000, 15), 1'150'000);
+  EXPECT_EQ(chargedPower(999, 15), 1148);  // 1148.85 rounds down
+}
+
+TEST(BossRules, HPReadsAsAPercentOrInUnits) {
+  EXPECT_EQ(hpPercentText(3, 1'000'000), "0.01%");
+  EXPECT_EQ(hpPercentText(123'456, 1'000'000), "12.35%");
+  EXPECT_EQ(hpPercentText(1'000'000, 1'000'000), "100%");
+  EXPECT_EQ(hpPercentText(0, 1'000'000), "0%");
+  EXPECT_EQ(hpUnitsText(123'456'789), "1.234亿");
+}
+
+TEST(BossRules, RowsKnowPlayersByServerAndTheCharmByItsAward) {
+  const DamageRow damage = DamageRow::from(Value::fromJson(R"([3, "林黛", 0, "1200", 77])"));
+  EXPECT_EQ(damage.key, (PlayerKey{77, 3}));
+  EXPECT_EQ(damage.damage, 1200);
+  const RankRow person = RankRow::personalFrom(Value::fromJson(R"([4, "沈云舟", 9, 800, 12])"));
+  EXPECT_EQ(person.key, (PlayerKey{12, 4}));
+  EXPECT_EQ(person.score, 800);
+  EXPECT_EQ(RankRow::serverFrom(Value::fromJson("[6, 5000, 2]")).key, (PlayerKey{0, 6}));
+
+  const PackRow charm =
+      PackRow::from(Value::fromJson(R"({"buyID": 1, "rewardFormat": [[1, 18, 0, 1]], "gold": 20})"));
+  EXPECT_TRUE(charm.isCharm());
+  EXPECT_EQ(charm.limit, -1);
+  EXPECT_EQ(charm.price.amount, 20);
+  const PackRow prop = PackRow::from(
+      Value::fromJson(R"({"buyID": 2, "rewardFormat": [[2, 18, 0, 1]], "gold": 0, "limitTimes": 3})"));
+  EXPECT_FALSE(prop.isCharm());
+  EXPECT_EQ(prop.limit, 3);
+  const ExchangeRow exchange = ExchangeRow::from(
+      Value::fromJson(R"({"exchangeID": 4, "rewardFormat": [[2, 71, 0, 1]], "integral": 100})"));
+  EXPECT_EQ(exchange.basePrice, 100);
+  EXPECT_EQ(exchange.limit, 0);
+}
+
+}  // namespace
+}  // namespace boss
