@@ -1,9 +1,9 @@
 #include "scene/active/navigateTrade/cityBox.hpp"
 
-#include "cUI/gColor.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
+#include "scene/active/navigateTrade/businessPieces.hpp"
 #include "scene/active/navigateTrade/market.hpp"
 #include "scene/active/navigateTrade/seaChart.hpp"
 #include "scene/active/navigateTrade/viewPieces.hpp"
@@ -16,10 +16,6 @@ namespace {
 
 constexpr double closeUpScale = 1.5;
 constexpr const char* closedHours = "当前时间未在活动时段中";
-
-Prefab createBusinessPiece(std::string_view builder) {
-  return gFabsMgr("active.tradeView.businessViewFabs").create(builder);
-}
 
 // The map around the city, without the other cities' names and buildings.
 void showCloseUp(Node holder, int cityID) {

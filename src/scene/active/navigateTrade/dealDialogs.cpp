@@ -6,6 +6,7 @@
 #include "gamelib/widgets/countControl.hpp"
 #include "model/userModel.hpp"
 #include "platform/time/sequence.hpp"
+#include "scene/active/navigateTrade/businessPieces.hpp"
 #include "scene/active/navigateTrade/deals.hpp"
 #include "scene/active/navigateTrade/prices.hpp"
 #include "scene/active/navigateTrade/viewPieces.hpp"
@@ -18,10 +19,6 @@ namespace {
 constexpr const char* closedHours = "当前时间未在活动时段中";
 constexpr const char* amountText = "<text color = '6CFF00'>{1}</text>";
 constexpr Millis resultDelay = 1000ms;
-
-Prefab createBusinessPiece(std::string_view builder) {
-  return gFabsMgr("active.tradeView.businessViewFabs").create(builder);
-}
 
 // A price label in the place of a dialog's placeholder line.
 void replaceLine(Prefab dialog, std::string_view tag, Node label) {
@@ -40,8 +37,8 @@ Node dialogPrice(const NavigateTradeViewModel& model, int id, const std::string&
 }
 
 std::string changeMarkup(const std::optional<double>& fraction, std::string_view pattern) {
-  const bool isRise = !fraction || keepTwo(*fraction).value >= 0;
-  return stringUtil::format(pattern, percentText(fraction), isRise ? riseColor : "6cff00");
+  const std::string_view color = !fraction ? "E6F6FF" : keepTwo(*fraction).value >= 0 ? riseColor : "6cff00";
+  return stringUtil::format(pattern, percentText(fraction), color);
 }
 
 std::string quantityLine(int64_t count, int64_t most) {
@@ -146,12 +143,17 @@ class SellView {
         held_(row.count) {
     const Prefab root = dialog_.root;
     const auto price = model_->nowPropKey.find(row.goodsID);
-    price_ = price == model_->nowPropKey.end() ? 0 : price->second;
+    isPriced_ = price != model_->nowPropKey.end();
+    price_ = isPriced_ ? price->second : 0;
     const auto profit = profitOf(row, model_->nowPropKey);
     showIcon();
     root.fill("_gText/txt_1", model_->item(row.goodsID).name);
     replaceLine(root, "_gText/richText_2", dialogPrice(*model_, row.goodsID, "成本：", unitCost(row)));
-    replaceLine(root, "_gText/richText_3", dialogPrice(*model_, row.goodsID, "售价：", price_));
+    if (isPriced_) {
+      replaceLine(root, "_gText/richText_3", dialogPrice(*model_, row.goodsID, "售价：", price_));
+    } else {
+      root.rich("_gText/richText_3").setText("售价：--");
+    }
     root.rich("_gText/richText_4").setText(changeMarkup(profit, "盈亏：<text color = '{2}'>{1}</text>"));
     stamp_ = root["_gTag"].add(newImage(saleStamp(profit ? keepTwo(*profit).value : 0))).hide();
     counter_ = &dialog_.count(held_, [this](int64_t count) { show(count); });
@@ -169,11 +171,12 @@ class SellView {
     const Prefab root = dialog_.root;
     root.rich("_richTextNum").setText(quantityLine(count, held_));
     const auto q = static_cast<double>(count);
+    const auto shown = [this](double amount) { return isPriced_ ? numberText(amount) : std::string("--"); };
     root.rich("_richTextMoney1")
-        .setText(stringUtil::format(concat("出售金额：", amountText), numberText(q * price_)));
+        .setText(stringUtil::format(concat("出售金额：", amountText), shown(q * price_)));
     root.rich("_richTextMoney2")
         .setText(stringUtil::format(concat("收获利润：", amountText),
-                                    numberText(saleProfit(count, price_, row_.totalCost, row_.count))));
+                                    shown(saleProfit(count, price_, row_.totalCost, row_.count))));
   }
 
   void sell() {
@@ -183,6 +186,10 @@ class SellView {
     }
     if (held_ < 1) {
       gUI::toast("库存不足");
+      return;
+    }
+    if (!isPriced_) {
+      gUI::toast("本地暂不收购此货物");
       return;
     }
     const int64_t count = counter_->count();
@@ -220,6 +227,7 @@ class SellView {
   StoreRow row_;
   Callback done_;
   int64_t held_;
+  bool isPriced_ = false;  // the market lists the goods
   double price_ = 0;
   Node stamp_;
   const gUI::CountControl* counter_ = nullptr;

@@ -5,6 +5,7 @@
 #include "cUI/richText.hpp"
 #include "gamelib/widgets/fabInit.hpp"
 #include "platform/scroll/scrollView.hpp"
+#include "scene/active/navigateTrade/businessPieces.hpp"
 #include "scene/active/navigateTrade/dealDialogs.hpp"
 #include "scene/active/navigateTrade/deals.hpp"
 #include "scene/active/navigateTrade/hours.hpp"
@@ -20,15 +21,13 @@ namespace {
 constexpr double columnX = 200, columnGap = 370, rowGap = 160, cardTop = 80;
 constexpr double countdownY = 80 - 667, marketSide = -310;
 constexpr const char* secondOrders[] = {"涨跌排序", "盈亏排序"};
+constexpr const char* cardInk = "1E0E00";
 
-Prefab createBusinessPiece(std::string_view builder) {
-  return gFabsMgr("active.tradeView.businessViewFabs").create(builder);
-}
-
+// Red for a rise, `fall` for a fall; "--" where there is nothing to compare, in the card's own ink.
 std::string percentMarkup(const std::optional<double>& fraction, std::string_view pattern,
                           std::string_view fall) {
-  const bool isRise = !fraction || keepTwo(*fraction).value >= 0;
-  return stringUtil::format(pattern, percentText(fraction), isRise ? riseColor : fall);
+  const std::string_view color = !fraction ? cardInk : keepTwo(*fraction).value >= 0 ? riseColor : fall;
+  return stringUtil::format(pattern, percentText(fraction), color);
 }
 
 class Market {
@@ -53,7 +52,7 @@ class Market {
                  [this] { root_["_GroupSelect"].setVisible(!root_["_GroupSelect"].isVisible()); });
     for (const int mode : {1, 2})
       gUI::onClick(root_[concat("_GroupSelect/btn", mode)], [this, mode] { choose(mode); });
-    gUI::onClick(root_["_btnClose"], [this] { close(); });
+    popup_.closeWith(root_["_btnClose"]);
   }
 
  private:
@@ -74,12 +73,6 @@ class Market {
     root_["_GroupSelect"].hide();
     (tab_ == 1 ? model_->selectBtnChoose[0] : model_->selectBtnChoose[1]) = mode;
     drawBusinessTab(tab_);
-  }
-
-  void close() {
-    model_->hooks.refreshMoney();
-    popup_.removeSelf();
-    model_->hooks.refreshMainView();
   }
 
   void drawBusinessTab(int tab) {
@@ -192,7 +185,12 @@ class Market {
 }  // namespace
 
 void openBusinessView(Node view, const std::shared_ptr<NavigateTradeViewModel>& model) {
-  const Popup popup = gUI::openPopup({.parent = view, .motion = PopupOptions::Motion::none});
+  // The close button and the back key alike bring the sea map up to date.
+  const Popup popup =
+      gUI::openPopup({.parent = view, .motion = PopupOptions::Motion::none, .onClose = [model] {
+                        model->hooks.refreshMoney();
+                        model->hooks.refreshMainView();
+                      }});
   const Prefab root = popup.add(createBusinessPiece("createMainView"));
   popup.own<Market>(view, popup, root, model);
 }
