@@ -275,12 +275,15 @@ Value sendServants(Call& call) {
   if (now() >= raceTime(round) - preFightMinutes * 60) refuse("该场赛事已进入开战倒计时，无法调整派遣");
   const std::vector<int> ids = idsOf(call["servantIDStr"].text());
   if (std::ssize(ids) > slots) refuse("派遣已达上限！");
-  for (const int id : standing.lineUps[round]) --standing.used[id];
+  // Counted on a copy: a refused line-up leaves the counts as they were.
+  std::map<int, int64_t> used = standing.used;
+  for (const int id : standing.lineUps[round]) --used[id];
   for (const int id : ids) {
     if (!roleOf(call.account).home["servants"].has(id)) refuse("门客不存在");
-    if (standing.used[id] >= dispatches + standing.restored[id]) refuse("门客派遣次数不足");
-    ++standing.used[id];
+    if (used[id] >= dispatches + standing.restored[id]) refuse("门客派遣次数不足");
+    ++used[id];
   }
+  standing.used = std::move(used);
   standing.lineUps[round] = ids;
   return {};
 }

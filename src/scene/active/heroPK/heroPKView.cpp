@@ -241,8 +241,10 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
 
   void openSituation(const PlayerKey& player) {
     if (model_->getTimeStatusType().raceState <= Phase::preparation) return say("晋级赛后方可查看");
-    model_->reqSituation(player,
-                         whileOpen([this, player] { open("situation", {.kind = 2, .player = player}); }));
+    model_->reqSituation(player, whileOpen([this, player] {
+                           open("situation",
+                                {.kind = 2, .player = player, .onClose = [this] { model_->createScene(); }});
+                         }));
   }
 
   void openWorshipSituation() {

@@ -170,7 +170,7 @@ class Replay {
         .to(a, {.time = 200ms, .scale = aScale})
         .call([this] { stage_["_darkMask"].hide(); })
         .play([this, hit] {
-          if (hit.hpLeft > 0) {
+          if (hit.hpLeft > 0 && hit_ + 1 < std::ssize(bout().hits)) {
             ++hit_;
             return playHit();
           }

@@ -29,15 +29,16 @@ Bout fightBout(std::vector<HeroServant>& one, std::vector<HeroServant>& two, int
   Bout bout{.oneIndex = oneIndex,
             .twoIndex = twoIndex,
             .isOneFirst = duel::isFirstStrike(a.lv, b.lv, draws.randomNext(100))};
-  bool isOne = bout.isOneFirst;
-  while (a.curHP > 0 && b.curHP > 0 && hitsLeft-- > 0) {
+  // Only the defender's hit points end a bout: a servant that came with none still takes or strikes the
+  // first blow, as on the server, and every bout has a hit.
+  for (bool isOne = bout.isOneFirst; hitsLeft-- > 0; isOne = !isOne) {
     HeroServant& attacker = isOne ? a : b;
     HeroServant& defender = isOne ? b : a;
     Fighter target = fighterOf(defender);
     const duel::Blow blow = duel::strike(fighterOf(attacker), target, true, {}, draws);
     defender.curHP = target.curHP;
     bout.hits.push_back({isOne, blow.isCritical, blow.damage, defender.curHP});
-    isOne = !isOne;
+    if (defender.curHP <= 0) break;
   }
   return bout;
 }
@@ -49,9 +50,9 @@ Chain fight(std::vector<HeroServant> one, std::vector<HeroServant> two, const du
   if (one.empty() || two.empty()) return chain;
   int oneIndex = 0, twoIndex = 0, hitsLeft = mostHits;
   while (oneIndex < std::ssize(one) && twoIndex < std::ssize(two) && hitsLeft > 0) {
-    chain.bouts.push_back(fightBout(one, two, oneIndex, twoIndex, draws, hitsLeft));
-    if (one[oneIndex].curHP <= 0) ++oneIndex;
-    if (two[twoIndex].curHP <= 0) ++twoIndex;
+    const Hit& last =
+        chain.bouts.emplace_back(fightBout(one, two, oneIndex, twoIndex, draws, hitsLeft)).hits.back();
+    if (last.hpLeft <= 0) ++(last.isSideOne ? twoIndex : oneIndex);
   }
   chain.winner = oneIndex < std::ssize(one) ? 1 : 2;
   return chain;

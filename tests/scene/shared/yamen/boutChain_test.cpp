@@ -74,6 +74,28 @@ TEST(BoutChain, ACriticalHitAddsItsHarmAndTheSpreadIsFloored) {
   EXPECT_EQ(plain.damage, 1100) << "no harm: normal damage";
 }
 
+TEST(BoutChain, AServantWithoutHitPointsStillFightsItsBout) {
+  // Only the defender's fall ends a bout, so such a servant still takes or strikes a blow; damage 1100.
+  Script striker{.nexts = {50, 10000, 10000}, .floats = {1, 1}};
+  const Chain struck = fight({servant(1, 10, 0, 10)}, {servant(2, 10, 5000, 10)}, striker.draws());
+  EXPECT_EQ(striker.calls, "n100 n10000 f n10000 f ");
+  ASSERT_EQ(struck.bouts.size(), 1u);
+  ASSERT_EQ(struck.bouts[0].hits.size(), 2u);
+  EXPECT_EQ(struck.bouts[0].hits[0].hpLeft, 3900);
+  EXPECT_TRUE(struck.bouts[0].isOneFallen());
+  EXPECT_EQ(struck.winner, 2);
+
+  // Both without: only the struck one falls; the striker stays for the next bout.
+  Script both{.nexts = {1, 10000, 100, 10000}, .floats = {1, 1}};
+  const Chain chain =
+      fight({servant(1, 10, 0, 10)}, {servant(2, 10, 0, 10), servant(3, 10, 1000, 10)}, both.draws());
+  EXPECT_EQ(both.calls, "n100 n10000 f n100 n10000 f ");
+  ASSERT_EQ(chain.bouts.size(), 2u);
+  EXPECT_EQ(chain.bouts[1].oneIndex, 0);
+  EXPECT_EQ(chain.bouts[1].twoIndex, 1);
+  EXPECT_EQ(chain.winner, 2);
+}
+
 TEST(BoutChain, AnEmptySideFightsNothingAndDrawsNothing) {
   Script script;
   EXPECT_TRUE(fight({}, {servant(2, 5, 1000, 1)}, script.draws()).bouts.empty());
