@@ -15,12 +15,8 @@ int64_t todayAt(int64_t midnight, int hourOfDay) { return midnight - (24 - hourO
 
 }  // namespace
 
-Timed<Daily> dailyStatus(const ActivityTime& time, int64_t now, int64_t midnight) {
-  const int64_t start = todayAt(midnight, time.pStart), end = todayAt(midnight, time.pEnd);
-  if (now >= time.aEnd) return {Daily::over};
-  if (now < start) return {Daily::before, start - now};
-  if (now >= end) return {Daily::closedToday};
-  return {Daily::open, midnight - now};
+boss::WindowStatus dailyStatus(const ActivityTime& time, int64_t now, int64_t midnight) {
+  return boss::windowStatus(now, midnight, time.aEnd - 1, time.pStart, time.pEnd, true);
 }
 
 Timed<Forming> formingStatus(const ActivityTime& time, int64_t createTime, int64_t now, int64_t midnight) {

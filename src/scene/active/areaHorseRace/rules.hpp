@@ -7,11 +7,10 @@
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/navigation/activityTime.hpp"
 #include "model/rank.hpp"
+#include "scene/shared/boss/rules.hpp"
 
 namespace areaHorseRace {
 
-// Today's race hours.
-enum class Daily { before = 0, open = 1, over = 2, closedToday = 3 };
 // The forming window, then the race period.
 enum class Forming { forming = 0, racing = 1, over = 2, closedToday = 3 };
 
@@ -22,8 +21,8 @@ struct Timed {
   bool operator==(const Timed&) const = default;
 };
 
-// `midnight` is the coming midnight of today.
-Timed<Daily> dailyStatus(const ActivityTime& time, int64_t now, int64_t midnight);
+// Today's race hours: over from `aEnd`, shut from `pEnd` o'clock. `midnight` is the coming one.
+boss::WindowStatus dailyStatus(const ActivityTime& time, int64_t now, int64_t midnight);
 Timed<Forming> formingStatus(const ActivityTime& time, int64_t createTime, int64_t now, int64_t midnight);
 
 // The server's figures that the rules quote.

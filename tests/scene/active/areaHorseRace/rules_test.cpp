@@ -19,13 +19,17 @@ ActivityTime raceTime() {
 }
 
 TEST(HorseRules, DailyWindow) {
-  const std::pair<int64_t, Timed<Daily>> cases[] = {
-      {start - 1, {Daily::before, 1}},        {start, {Daily::open, 14 * hour}},
-      {end - 1, {Daily::open, 2 * hour + 1}}, {end, {Daily::closedToday, 0}},
-      {raceTime().aEnd, {Daily::over, 0}},    {raceTime().aEnd - 1, {Daily::closedToday, 0}},
+  using boss::Window;
+  const std::tuple<int64_t, Window, int64_t> cases[] = {
+      {start - 1, Window::beforeHours, 1},   {start, Window::open, 14 * hour},
+      {end - 1, Window::open, 2 * hour + 1}, {end, Window::afterHours, 0},  // shut at pEnd o'clock itself
+      {raceTime().aEnd, Window::over, 0},    {raceTime().aEnd - 1, Window::afterHours, 0},
   };
-  for (const auto& [now, expected] : cases)
-    EXPECT_EQ(dailyStatus(raceTime(), now, midnight), expected) << now;
+  for (const auto& [now, status, seconds] : cases) {
+    const boss::WindowStatus got = dailyStatus(raceTime(), now, midnight);
+    EXPECT_EQ(got.status, status) << now;
+    EXPECT_EQ(got.seconds, seconds) << now;
+  }
 }
 
 TEST(HorseRules, FormingWindow) {
