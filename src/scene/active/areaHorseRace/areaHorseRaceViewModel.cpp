@@ -43,7 +43,7 @@ RequestScope AreaHorseRaceViewModel::scope() const {
 bool AreaHorseRaceViewModel::getIsOpen(int) const {
   const int64_t now = timelib::getCurTime();
   for (const ActivityTime& time : ActivityTime::all(crossServerType)) {
-    if (time.smallType == activeType && time.aStart <= now && now <= time.iEnd) return true;
+    if (time.smallType == raceType && time.aStart <= now && now <= time.iEnd) return true;
   }
   return false;
 }
@@ -60,15 +60,15 @@ void AreaHorseRaceViewModel::mappingEnterData(const Value& enterData) {
 
 void AreaHorseRaceViewModel::mappingEnter(const Value& entryAnswer) {
   for (const Value& row : entryAnswer["rankInfo"]) {
-    if (row[1].asInt() != activeType) continue;
+    if (row[1].asInt() != raceType) continue;
     isClaimed = row[2][1].integer() == 1;
     propId = row[3].asInt();
   }
   propName = propModel::getPropName(propId);
   isPlayer = userModel::propNumber(propId) > 0;
   const auto& addresses = userModel::data().crossUrl;
-  runtimeData::data().areaRankUrl = addresses.contains(activeType) ? addresses.at(activeType) : "";
-  const Value& group = serverData::table("multiAreaConfig")[activeType];
+  runtimeData::data().areaRankUrl = addresses.contains(raceType) ? addresses.at(raceType) : "";
+  const Value& group = serverData::table("multiAreaConfig")[raceType];
   areaID = group["areaID"].integer();
   areaListAll.clear();
   for (const Value& area : group["areaList"]) areaListAll.push_back(area.integer());
@@ -95,7 +95,7 @@ void AreaHorseRaceViewModel::mappingEnter2(const Value& settingsAnswer) {
   if (tTroops.createdAt) teamRank = tTroops.rank;
   takeSpeeds();
   if (!isGreeted()) setGreeted(false);
-  activeTimeConfig = ActivityTime::first(crossServerType, activeType).value_or(ActivityTime{});
+  activeTimeConfig = ActivityTime::first(crossServerType, raceType).value_or(ActivityTime{});
 }
 
 void AreaHorseRaceViewModel::mappingEnter3(const Value& configuration) {
@@ -104,8 +104,12 @@ void AreaHorseRaceViewModel::mappingEnter3(const Value& configuration) {
   for (const ShopRow& row : shopRows) packs_.push_back(row.asPack());
   exchanges_.clear();
   for (const Value& row : configuration["exchangeInfo"]) exchanges_.push_back(exchangeFrom(row));
-  tiers = configuration["rewardInfo"].rows<TierRow>();
-  sortTiers(tiers);
+  tierRows = configuration["rewardInfo"].rows<TierRow>();
+  sortTiers(tierRows);
+  firstTiers_.clear();
+  for (const TierRow& row : tierRows) {
+    if (row.kind == 1) firstTiers_.push_back({row.first, row.last, Award::listFrom(row.awards)});
+  }
 }
 
 void AreaHorseRaceViewModel::takeTeam(const Value& teamInfo) {

@@ -7,14 +7,14 @@
 #include "scene/active/areaHorseRace/race.hpp"
 #include "scene/active/areaHorseRace/records.hpp"
 #include "scene/active/areaHorseRace/rules.hpp"
+#include "scene/shared/boss/rankModel.hpp"
 #include "scene/shared/boss/shopModel.hpp"
-#include "scene/shared/phaseStrip/phaseStrip.hpp"
 #include "scene/shared/team/teamModel.hpp"
 
 // The cross-server team horse race: teams form at the start, then each member runs a few races a day.
 namespace areaHorseRace {
 
-constexpr int activeType = 417;
+constexpr int raceType = 417;
 
 struct RaceOutcome {
   std::array<std::pair<int, int>, propCount> propDic{};  // {prop id, times used}
@@ -24,7 +24,7 @@ struct RaceOutcome {
 class AreaHorseRaceViewModel : public ViewModel,
                                public team::TeamModel,
                                public boss::ShopModel,
-                               public multiTimeUI::AwardState {
+                               public boss::RankModel {
  public:
   void reqEnter(const SceneParams& params, Reply enter) override;
   void mappingEnter(const Value& entryAnswer);
@@ -102,7 +102,18 @@ class AreaHorseRaceViewModel : public ViewModel,
   // The team reward.
   int rankState(int, int, const Rank&) const override { return isClaimed ? 0 : 1; }
   int checkInRankByRankType(int, int, const Rank&) const override {
-    return mayClaim(isClaimed, teamRank, tiers) ? 1 : 2;
+    return areaHorseRace::mayClaim(isClaimed, teamRank, tierRows) ? 1 : 2;
+  }
+  int activeType() const override { return raceType; }
+  const ActivityTime& timeConfig() const override { return activeTimeConfig; }
+  bool isSpectator() const override { return !isPlayer; }
+  // The lists shown first.
+  const AwardTiers& tiers(boss::RankKind) const override { return firstTiers_; }
+  Rank ownRank(boss::RankKind) const override { return teamRank; }
+  void reqOwnRanks(Callback done) override { reqEnterAwardList(done); }
+  void reqRankList(boss::RankKind, Fn<void(const boss::RankList&)> done) override;
+  void reqClaim(boss::RankKind, Fn<void(const Awards&)> done) override {
+    reqAllianceAward([this, done] { done(tReward); });
   }
 
   bool isPlayer = true;  // holds the voucher
@@ -117,7 +128,7 @@ class AreaHorseRaceViewModel : public ViewModel,
   TeamCard lookedUpCard;
   std::vector<SpeedProp> rideProps;  // exactly four
   std::vector<ShopRow> shopRows;
-  std::vector<TierRow> tiers;  // sorted
+  std::vector<TierRow> tierRows;  // sorted
   Rank teamRank = Rank::outside();
   bool isClaimed = false;
   int64_t surplusIntegral = 0;
@@ -145,6 +156,7 @@ class AreaHorseRaceViewModel : public ViewModel,
 
   double initialSpeed_ = 0;
   std::vector<std::pair<int64_t, double>> speeds_;  // office level, metres a second
+  AwardTiers firstTiers_;
   std::vector<boss::PackRow> packs_;
   std::vector<boss::ExchangeRow> exchanges_;
   std::map<int, int64_t> buy_, exchange_;

@@ -41,7 +41,7 @@ void AreaHorseRaceViewModel::reqEnter(const SceneParams&, Reply enter) {
                     [this, enter, entry](const Value& settingsAnswer) {
                       mappingEnter2(settingsAnswer);
                       const gReq::ConfigQuery query{
-                          .verNo = settingsAnswer["verNo"], .rankType = activeType, .areaID = areaID};
+                          .verNo = settingsAnswer["verNo"], .rankType = raceType, .areaID = areaID};
                       gReq::reqConfigGC(query, keepingAlive([this, enter, entry,
                                                              settingsAnswer](const Value& configuration) {
                                           mappingEnter3(configuration);
@@ -269,8 +269,16 @@ void AreaHorseRaceViewModel::reqRankList(Callback done) {
   });
 }
 
+void AreaHorseRaceViewModel::reqRankList(boss::RankKind, Fn<void(const boss::RankList&)> done) {
+  reqRankList([this, done] {
+    boss::RankList list{.ownRank = myRankListInfo.rank, .ownScore = myRankListInfo.distance};
+    for (const TeamRankRow& row : rankListInfo) list.rows.push_back({row.captain, row.name, row.distance});
+    done(list);
+  });
+}
+
 void AreaHorseRaceViewModel::reqAllianceAward(Callback done) {
-  request("201301", {{"rankType", activeType}},
+  request("201301", {{"rankType", raceType}},
           [this, done](const Value& answer) {
             tReward = Award::listFrom(answer["reward"]);
             isClaimed = true;
