@@ -34,7 +34,6 @@ const std::vector<int> trialTimes = {3,  6,  9,  12, 15, 18, 21, 24, 27, 30,
 
 }  // namespace
 
-
 RequestScope AreaHorseRaceViewModel::scope() const {
   return {.areaID = areaID, .areaType = PlayerKey::own().area, .isByUserID = true};
 }
