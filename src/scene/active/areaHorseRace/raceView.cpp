@@ -256,7 +256,8 @@ class RaceLayer {
 
   void showResult(int64_t score) {
     gMusic::playEffect("up_bgm");
-    const Popup popup = gUI::openPopup({.parent = layer_, .maskAlpha = 0.6, .armDelay = 2500ms});
+    const Popup popup =
+        gUI::openPopup({.parent = layer_, .maskAlpha = 0.6, .isCentred = false, .armDelay = 2500ms});
     const Prefab result = popup.add(createPiece("createResult")).as<Prefab>();
     result.fill("_txtResult", score);
     if (isTrial_)

@@ -93,7 +93,8 @@ class TeamRewards {
 }  // namespace
 
 void showTeamRewards(const Screen& screen, Callback closed) {
-  const Popup popup = gUI::openPopup({.parent = screen.view, .maskAlpha = 1, .onClose = closed});
+  const Popup popup =
+      gUI::openPopup({.parent = screen.view, .maskAlpha = 1, .isCentred = false, .onClose = closed});
   popup.own<TeamRewards>(screen, popup);
 }
 

@@ -58,7 +58,7 @@ void buildNoTeam(const Screen& screen, Node area) {
 void showJoined(Node view) {
   gMusic::playEffect("up_bgm");
   const Popup popup = gUI::openPopup({.parent = view, .maskAlpha = 0.5, .closesOnMaskTap = true});
-  popup.add(createPiece("createJoined")).at(375, 667);
+  popup.add(createPiece("createJoined"));
 }
 
 class TeamView {
