@@ -8,7 +8,7 @@
 namespace areaHorseRace {
 namespace {
 
-constexpr double shelfGap = 150;
+constexpr double shelfGap = 170;
 
 const SpeedProp* speedProp(const AreaHorseRaceViewModel& model, int propID) {
   for (const SpeedProp& prop : model.rideProps) {
@@ -20,7 +20,7 @@ const SpeedProp* speedProp(const AreaHorseRaceViewModel& model, int propID) {
 // The speed props held, each once.
 boss::ShopTab warehouseTab(std::shared_ptr<AreaHorseRaceViewModel> model) {
   return {"仓库", [model](Node content) {
-            double y = 80;
+            double y = 90;
             int shown = 0;
             for (const Shelf& shelf : model->removeIDTable()) {
               const int64_t held = userModel::propNumber(shelf.propID);
@@ -28,8 +28,9 @@ boss::ShopTab warehouseTab(std::shared_ptr<AreaHorseRaceViewModel> model) {
               if (held <= 0 || !prop) continue;
               const Prefab row = content.add(createPiece("createShelf")).at(330, y).as<Prefab>();
               row["_gIcon"].add(gUI::createIcon(propModel::getPropFormat(shelf.propID)));
-              row.fill("_txtName", propModel::getPropName(shelf.propID), held);
-              row.fill("_txtSpeed", prop->speed, prop->validSecond);
+              row.fill("_txtName", propModel::getPropName(shelf.propID));
+              row.fill("_txtHeld", held);
+              row.fill("_txtSpeed", prop->speed);
               row.fill("_txtCool", prop->cd);
               y += shelfGap;
               ++shown;

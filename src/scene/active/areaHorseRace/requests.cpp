@@ -93,8 +93,14 @@ void AreaHorseRaceViewModel::reqGetTeam(PlayerKey captain, Callback done) {
 }
 
 void AreaHorseRaceViewModel::reqTeamApplytwo(PlayerKey captain, const std::string&, Callback done) {
+  if (lookedUp.captain == captain && lookedUpCard.memberCount >= settings.maxMember) {
+    gUI::toast("队伍人数已满，无法申请");
+    return;
+  }
   const auto applied = [this, done](const Value& answer) {
-    if (!answer["teamInfo"].empty()) {
+    if (answer["teamInfo"].empty()) {
+      gUI::toast("已申请，请等候结果");
+    } else {
       takeTeam(answer["teamInfo"]);
       justCreated = false;
     }

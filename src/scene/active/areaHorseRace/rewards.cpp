@@ -71,8 +71,14 @@ class TeamRewards {
   void openList() {
     gMusic::playEffect("button");
     const Node view = screen_.view;
-    screen_.model->reqRankList(boss::RankKind::personal, root_.whileAlive([view](const boss::RankList& list) {
-      boss::showRankList(view, boss::RankKind::personal, list);
+    const std::shared_ptr<AreaHorseRaceViewModel> model = screen_.model;
+    model->reqRankList(boss::RankKind::personal, root_.whileAlive([view, model](const boss::RankList& list) {
+      // While teams form there is no ranking, whatever the answer holds.
+      if (model->getTimeStatus2().status != Forming::forming)
+        return void(boss::showRankList(view, boss::RankKind::personal, list));
+      const Popup popup = boss::showRankList(view, boss::RankKind::personal,
+                                             {.ownRank = list.ownRank, .ownScore = list.ownScore});
+      popup.add(createPiece("createNoRanking"));
     }));
   }
 
