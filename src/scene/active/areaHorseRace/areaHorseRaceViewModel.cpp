@@ -99,7 +99,10 @@ void AreaHorseRaceViewModel::mappingEnter2(const Value& settingsAnswer) {
 void AreaHorseRaceViewModel::mappingEnter3(const Value& configuration) {
   shopRows = configuration["shopInfo"].rows<ShopRow>();
   packs_.clear();
-  for (const ShopRow& row : shopRows) packs_.push_back(row.asPack());
+  // Rows sold through the shop scene or a recharge have no price here.
+  for (const ShopRow& row : shopRows) {
+    if (row.way == ShopRow::Way::here) packs_.push_back(row.asPack());
+  }
   exchanges_.clear();
   for (const Value& row : configuration["exchangeInfo"]) exchanges_.push_back(exchangeFrom(row));
   tierRows = configuration["rewardInfo"].rows<TierRow>();
