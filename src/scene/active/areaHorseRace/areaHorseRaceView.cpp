@@ -1,6 +1,8 @@
 // The horse race's main screen: the team area over the information panel.
+#include "cUI/tap.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/rules.hpp"
+#include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/modelScene.hpp"
@@ -58,7 +60,9 @@ class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
     const Node line = root_.fill("_txtAreas", areas + "区");
     if (line.width() > 660) {
       root_.fill("_txtAreas", numlib::quSortConnact(model_->areaListAll).front() + "...区");
-      root_["_txtAreaLink"].show();
+      gFunc::setTap(root_["_txtAreaLink"].show(), [areas] {
+        gUI::showTextOption({.texts = {areas + "区"}, .showType = ShowType::okOnly});
+      });
     }
     const int64_t formed = time.aStart + model_->settings.formingHours * 3600;
     root_.fill("_txtForm", timelib::formatDayHour(time.aStart), timelib::formatDayHour(formed));
