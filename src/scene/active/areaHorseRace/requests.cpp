@@ -19,6 +19,12 @@ Value keyFields(const char* user, const char* area, PlayerKey key) {
   return {{user, key.userID}, {area, key.area}};
 }
 
+// The card names the captain alone; the team panels list him as its one known row.
+team::Team cardTeam(PlayerKey asked, const TeamCard& card) {
+  const PlayerKey captain{asked.userID, card.captainArea ? card.captainArea : asked.area};
+  return {captain, card.name, {{captain, card.captainName, {}, 0, card.distance}}};
+}
+
 // The outcome goes out through this one place, so that a protection can wrap it later.
 Value protect(const RaceOutcome& outcome) {
   Value props = Value::list();
@@ -75,7 +81,7 @@ void AreaHorseRaceViewModel::reqGetTeam(PlayerKey captain, Callback done) {
   if (const auto cached = teamCache_.find(captain);
       cached != teamCache_.end() && now - cached->second.receivedAt < cacheMillis) {
     lookedUpCard = cached->second.card;
-    lookedUp = {captain, lookedUpCard.name, {}};
+    lookedUp = cardTeam(captain, lookedUpCard);
     return done();
   }
   const auto found = [this, captain, done](const Value& answer) {
@@ -86,7 +92,7 @@ void AreaHorseRaceViewModel::reqGetTeam(PlayerKey captain, Callback done) {
     }
     lookedUpCard = TeamCard::from(card);
     teamCache_[captain] = {lookedUpCard, int64_t(appClock::now().count())};
-    lookedUp = {captain, lookedUpCard.name, {}};
+    lookedUp = cardTeam(captain, lookedUpCard);
     done();
   };
   ask("210002_GC", keyFields("teamLeader", "teamLeaderAreaType", captain), found);
