@@ -67,14 +67,19 @@ Race& raceOf(Call& call) {
   return race;
 }
 
+// The stand-in keeps no figure of its own: the mid-game role's, unless the account says otherwise.
 Member own(Call& call) {
+  const auto valueOr = [&](int id, int64_t fallback) {
+    const int64_t value = call.account.values[id];
+    return int(value > 0 ? value : fallback);
+  };
   return {call.account.userID,
           ownArea(call),
           call.account.nickName,
           0,
           0,
-          int(call.account.values[playerValue::figureID] ? call.account.values[playerValue::figureID] : 1),
-          int(std::max<int64_t>(1, call.account.values[playerValue::officeLV]))};
+          valueOr(playerValue::figureID, 3),
+          valueOr(playerValue::officeLV, 12)};
 }
 
 bool isCaptain(Call& call, const Race& race) {
