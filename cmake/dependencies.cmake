@@ -5,6 +5,7 @@ pkg_check_modules(painter_libraries REQUIRED IMPORTED_TARGET GLOBAL pangocairo f
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
 pkg_check_modules(archive_libraries REQUIRED IMPORTED_TARGET GLOBAL libzip libcrypto)
 find_library(LAME mp3lame REQUIRED)
+find_library(BOX2D box2d REQUIRED)
 find_program(PROTOC protoc REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

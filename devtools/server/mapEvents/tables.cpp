@@ -23,8 +23,6 @@ const Registered<server::TableMaker> tables[] = {
     {"rideExchange", empty},
     {"rideRewardTeam", empty},
     {"rideRewardPer", empty},
-    {"rideProp", empty},
-    {"initSpeed", empty},
     {"initRing", empty},
     {"perRingAward", empty},
     {"aliRingAward", empty},

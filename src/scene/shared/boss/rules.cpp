@@ -10,11 +10,12 @@
 
 namespace boss {
 
-WindowStatus windowStatus(int64_t now, int64_t midnight, int64_t overAfter, int pStart, int pEnd) {
+WindowStatus windowStatus(int64_t now, int64_t midnight, int64_t overAfter, int pStart, int pEnd,
+                          bool isEndShut) {
   const int64_t opens = midnight - (24 - pStart) * 3600, closes = midnight - (24 - pEnd) * 3600;
   if (now > overAfter) return {Window::over, 0};
   if (now < opens) return {Window::beforeHours, opens - now};
-  if (now > closes) return {Window::afterHours, 0};
+  if (now > closes || (isEndShut && now == closes)) return {Window::afterHours, 0};
   return {Window::open, midnight - now};
 }
 

@@ -20,8 +20,9 @@ struct WindowStatus {
 };
 
 // `overAfter` is the last second of the run: `aEnd` + `computeTime` for the boss and the dig, `aEnd` for the
-// race. Both ends of the hours are inside them; `midnight` is the coming one.
-WindowStatus windowStatus(int64_t now, int64_t midnight, int64_t overAfter, int pStart, int pEnd);
+// race. Both ends of the hours are inside them, unless `isEndShut`; `midnight` is the coming one.
+WindowStatus windowStatus(int64_t now, int64_t midnight, int64_t overAfter, int pStart, int pEnd,
+                          bool isEndShut = false);
 // By the server clock.
 WindowStatus windowStatus(const ActivityTime& time, int64_t overAfter);
 

@@ -1,0 +1,143 @@
+// The horse race's main screen: the team area over the information panel.
+#include "cUI/tap.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/rules.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "scene/active/areaHorseRace/screens.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/phaseStrip/phaseStrip.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+#include "util/numlib.hpp"
+
+namespace areaHorseRace {
+namespace {
+
+constexpr int ruleStyle = 19;
+
+std::string areaLine(const std::vector<int64_t>& areas) {
+  std::string list;
+  for (const std::string& label : numlib::quSortConnact(areas)) list += (list.empty() ? "" : "、") + label;
+  return list;
+}
+
+class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
+  void create(const SceneParams& params) override {
+    // A fresh scene and model each visit, so the framework is bound here.
+    multiTimeUI::init(model_);
+    multiChatUI::resetKuafu();
+    model_->mappingEnterData(params.enterData);
+    onBackKey([] {
+      gMusic::playEffect("button");
+      gUI::homeORmap();
+    });
+    root_ = view().add(createPiece("createMainView"));
+    gUI::onClick(root_["_top/btnClose"], [] { gUI::homeORmap(); });
+    root_["_gRule"].add(gUI::createRuleBtn(ruleStyle, model_->getHorseRule()));
+    buildInformation();
+    rebuildTeam();
+  }
+
+  Screen screen() {
+    return {model_, view(), whileOpen([this] { rebuildTeam(); })};
+  }
+
+  void rebuildTeam() {
+    const Node area = root_["_gTeam"];
+    area.removeChildren();
+    buildTeamArea(screen(), area);
+    refreshRedImg();
+  }
+
+  void buildInformation() {
+    const ActivityTime& time = model_->activeTimeConfig;
+    const std::string areas = areaLine(model_->areaListAll);
+    const Node line = root_.fill("_txtAreas", areas + "区");
+    if (line.width() > 660) {
+      root_.fill("_txtAreas", numlib::quSortConnact(model_->areaListAll).front() + "...区");
+      gFunc::setTap(root_["_txtAreaLink"].show(), [areas] {
+        gUI::showTextOption({.texts = {areas + "区"}, .showType = ShowType::okOnly});
+      });
+    }
+    const int64_t formed = time.aStart + model_->settings.formingHours * 3600;
+    root_.fill("_txtForm", timelib::formatDayHour(time.aStart), timelib::formatDayHour(formed));
+    root_.fill("_txtRaceDate", timelib::formatDayHour(formed), timelib::formatDayHour(time.aEnd));
+    root_.fill("_txtHours", time.pStart, time.pEnd);
+    root_["_btnShop"].setVisible(model_->isPlayer);
+    gUI::onClick(root_["_btnShop"], [this] { openShop(); });
+    gUI::onClick(root_["_btnRank"], [this] { openRewards(); });
+    refreshActivityType();
+    tickSettlement(timelib::getCurTime());
+    gFunc::everySecond(root_, [this](int64_t now) { tickSettlement(now); });
+  }
+
+  void refreshActivityType() {
+    const Timed<Forming> status = model_->getTimeStatus2();
+    const char* labels[] = {"组队倒计时：", "活动倒计时：", "活动已结束", "今日活动已结束"};
+    root_["_txtPhase"].setText(labels[int(status.status)]);
+    const Node value = root_["_txtPhaseTime"];
+    value.setVisible(status.status == Forming::forming || status.status == Forming::racing);
+    if (!value.isVisible()) return;
+    value.setText(timelib::format(status.seconds));
+    phaseLeft_ = status.seconds;
+    const bool isRacing = status.status == Forming::racing;
+    phaseTimer_.cancel();
+    phaseTimer_ = root_.every(1s, [this, isRacing] {
+      // Counted on the screen, not read from the clock.
+      if (--phaseLeft_ > 0) return void(root_["_txtPhaseTime"].setText(timelib::format(phaseLeft_)));
+      phaseTimer_.cancel();
+      root_["_txtPhaseTime"].setText(timelib::format(0));
+      if (!isRacing) return;
+      root_["_txtPhase"].setText("活动已结束");
+      root_["_txtPhaseTime"].hide();
+      model_->isActivityFinish = true;
+      rebuildTeam();
+    });
+  }
+
+  // Gives way on the first tick at or past the end, late or not.
+  void tickSettlement(int64_t now) {
+    const ActivityTime& time = model_->activeTimeConfig;
+    const int64_t settledAt = time.aEnd + time.computeTime;
+    const bool isSettling = now >= time.aEnd && now < settledAt;
+    root_["_txtSettle"].setVisible(isSettling);
+    root_["_txtPhase"].setVisible(!isSettling);
+    root_["_txtPhaseTime"].setVisible(!isSettling && phaseLeft_ > 0);
+    if (isSettling) root_.fill("_txtSettle", timelib::format(settledAt - now));
+    if (wasSettling_ && !isSettling) refreshRedImg();
+    wasSettling_ = isSettling;
+  }
+
+  void refreshRedImg() {
+    root_["_imgRed"].setVisible(model_->checkInRankByRankType(0, 0, {}) == 1 && model_->getComputetime());
+  }
+
+  void openShop() {
+    model_->reqActivityShop(whileOpen([this] { showRaceShop(screen()); }));
+  }
+
+  void openRewards() {
+    model_->reqEnterAwardList(
+        whileOpen([this] { showTeamRewards(screen(), whileOpen([this] { refreshRedImg(); })); }));
+  }
+
+  Prefab root_;
+  Task phaseTimer_;
+  int64_t phaseLeft_ = 0;
+  bool wasSettling_ = false;
+};
+
+const RegisteredScreen<AreaHorseRaceView, AreaHorseRaceViewModel> registration{"active.areaHorseRaceView"};
+
+}  // namespace
+
+Prefab createPiece(std::string_view builder, const Value& with) {
+  return gFabsMgr("active.areaHorseRaceView.areaHorseRaceViewFabs").create(builder, with);
+}
+
+}  // namespace areaHorseRace

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "gamelib/navigation/viewModel.hpp"
+#include "scene/active/areaHorseRace/race.hpp"
+#include "scene/active/areaHorseRace/records.hpp"
+#include "scene/active/areaHorseRace/rules.hpp"
+#include "scene/shared/boss/rankModel.hpp"
+#include "scene/shared/boss/shopModel.hpp"
+#include "scene/shared/team/teamModel.hpp"
+
+// The cross-server team horse race: teams form at the start, then each member runs a few races a day.
+namespace areaHorseRace {
+
+constexpr int raceType = 417;
+
+struct RaceOutcome {
+  std::array<std::pair<int, int>, propCount> propDic{};  // {prop id, times used}
+  std::vector<int> successList;                          // 1 hit, 2 cleared
+};
+
+class AreaHorseRaceViewModel : public ViewModel,
+                               public team::TeamModel,
+                               public boss::ShopModel,
+                               public boss::RankModel {
+ public:
+  void reqEnter(const SceneParams& params, Reply enter) override;
+  void mappingEnter(const Value& entryAnswer);
+  void mappingEnter2(const Value& settingsAnswer);
+  void mappingEnter3(const Value& configuration);
+  void mappingEnterData(const Value& enterData);
+  bool getIsOpen(int which = 0) const override;
+  NoticeGoto getIsNoticeGoto(int tab) const override;
+
+  boss::WindowStatus getTimeStatus() const;
+  Timed<Forming> getTimeStatus2() const;
+  bool getComputetime() const;
+  // Empty while team actions are open, else why not.
+  std::string getNowActivityState() const;
+  RuleTexts getHorseRule() const;
+
+  bool isCaptain() const { return tTroops.exists() && tTroops.captain == PlayerKey::own(); }
+  bool hasTeam() const { return tTroops.exists(); }
+  // Null when the player is not among the members.
+  const RaceMember* ownMember() const;
+  int returnNowNum(int usedToday) const { return settings.racesPerDay - usedToday; }
+  bool troopsIsFull() const { return int(tTroopsTeam.size()) >= settings.maxMember; }
+  double speedOf(int officeLV) const;
+  // The race as it starts now: the server's obstacle times, or the trial's.
+  RaceSetup raceSetup(bool isTrial) const;
+  std::vector<Shelf> removeIDTable() const;
+
+  bool isFirstHorseRace() const;
+  void markRaceChosen() const;
+  // Whether the player has been welcomed into his present team on this device.
+  bool isGreeted() const;
+  void setGreeted(bool greeted) const;
+
+  // Race requests.
+  // `failed` runs once the error dialog of a failure is answered.
+  void reqHorseActivity(Callback done, Callback failed);
+  // `done` gets the status, 1 or -7, and the message.
+  void reqGradeSubmit(const RaceOutcome& outcome, Fn<void(int, std::string)> done, Callback failed);
+  void reqActivityShop(Callback done);
+  void reqEnterAwardList(Callback done);
+  void reqRankList(Callback done);
+  void reqAllianceAward(Callback done);
+  // Looks a team up, or takes it from the cache while it is younger than ten seconds.
+  void reqGetTeam(PlayerKey captain, Callback done);
+
+  // The team panels.
+  team::Stage stage() const override;
+  std::string joinRefusal() const override;
+  std::string scoreKind() const override { return "成绩"; }
+  void reqCreateTeam(const std::string& name, bool allowsRandom, Callback done) override;
+  void reqDismissTeam(Callback done) override;
+  void reqQuitTeam(Callback done) override;
+  void reqKickTeam(PlayerKey member, Callback done) override;
+  void reqRandom() override;
+  void inquire(Callback done) override { done(); }
+  void reqCaptain(PlayerKey captain, Callback done) override { reqGetTeam(captain, done); }
+  void reqTeamApplytwo(PlayerKey captain, const std::string& teamName, Callback done) override;
+  void reqRandomApply(Callback done) override;
+  void reqTeamApply(Callback done) override;
+  void reqY(const team::Member& applicant, Callback done) override;
+  void reqN(PlayerKey applicant, Callback done) override;
+
+  // The shop tabs.
+  const std::vector<boss::PackRow>& packs() const override { return packs_; }
+  int64_t bought(int packID) const override { return mapped(buy_, packID); }
+  bool mayBuy() const override { return isPlayer; }
+  int64_t charmsToday() const override { return 0; }
+  double charmStep() const override { return 0; }
+  void reqBuy(const boss::PackRow& pack, int64_t price, Callback done) override;
+  const std::vector<boss::ExchangeRow>& exchanges() const override { return exchanges_; }
+  int64_t exchanged(int exchangeID) const override { return mapped(exchange_, exchangeID); }
+  int64_t points() const override { return surplusIntegral; }
+  void reqExchange(const boss::ExchangeRow& row, Callback done) override;
+
+  // The team reward.
+  int rankState(int, int, const Rank&) const override { return isClaimed ? 0 : 1; }
+  int checkInRankByRankType(int, int, const Rank&) const override {
+    return areaHorseRace::mayClaim(isClaimed, teamRank, tierRows) ? 1 : 2;
+  }
+  int activeType() const override { return raceType; }
+  const ActivityTime& timeConfig() const override { return activeTimeConfig; }
+  bool isSpectator() const override { return !isPlayer; }
+  // The lists shown first.
+  const AwardTiers& tiers(boss::RankKind) const override { return firstTiers_; }
+  Rank ownRank(boss::RankKind) const override { return teamRank; }
+  void reqOwnRanks(Callback done) override { reqEnterAwardList(done); }
+  void reqRankList(boss::RankKind, Fn<void(const boss::RankList&)> done) override;
+  void reqClaim(boss::RankKind, Fn<void(const Awards&)> done) override {
+    reqAllianceAward([this, done] { done(tReward); });
+  }
+
+  bool isPlayer = true;  // holds the voucher
+  int propId = 0;
+  std::string propName;
+  int64_t areaID = 0;
+  std::vector<int64_t> areaListAll;
+  ActivityTime activeTimeConfig;
+  Settings settings;
+  TeamRow tTroops;
+  std::vector<RaceMember> tTroopsTeam;  // captain first
+  TeamCard lookedUpCard;
+  std::vector<SpeedProp> rideProps;  // exactly four
+  std::vector<ShopRow> shopRows;
+  std::vector<TierRow> tierRows;  // sorted
+  Rank teamRank = Rank::outside();
+  bool isClaimed = false;
+  int64_t surplusIntegral = 0;
+  Awards exchangeAward, tReward;
+  OwnTeamRank myRankListInfo;
+  std::vector<TeamRankRow> rankListInfo;
+  std::vector<int> barrierShowTime;
+  int64_t topTitleScore = 0;
+  bool isActivityFinish = false;
+  bool justCreated = false;  // the team view shows the total without its unit
+  // When the own team changed from the server's side; the scene rebuilds.
+  Callback rebuild;
+
+ protected:
+  RequestScope scope() const override;
+
+ private:
+  static int64_t mapped(const std::map<int, int64_t>& counts, int id);
+  void ask(const char* code, const Value& fields, Reply onReply);
+  void takeTeam(const Value& teamInfo);
+  void takeSpeeds();
+  void dropApplicant(PlayerKey applicant);
+  void leaveTeam();
+  void syncPanels();
+
+  double initialSpeed_ = 0;
+  std::vector<std::pair<int64_t, double>> speeds_;  // office level, metres a second
+  AwardTiers firstTiers_;
+  std::vector<boss::PackRow> packs_;
+  std::vector<boss::ExchangeRow> exchanges_;
+  std::map<int, int64_t> buy_, exchange_;
+  struct CachedCard {
+    TeamCard card;
+    int64_t receivedAt = 0;  // ms of the system timer
+  };
+  std::map<PlayerKey, CachedCard> teamCache_;
+};
+
+}  // namespace areaHorseRace

@@ -1,0 +1,107 @@
+// The team reward tiers, their phase strip and the claim.
+#include "gamelib/dialogs/popup.hpp"
+#include "platform/scroll/scrollView.hpp"
+#include "scene/active/areaHorseRace/screens.hpp"
+#include "scene/shared/boss/rankPanels.hpp"
+#include "tools/gMusic.hpp"
+
+namespace areaHorseRace {
+namespace {
+
+constexpr double cardX = 345, cardGap = 20;
+constexpr int stripType = 16, stripButton = 153;
+constexpr Point stampAt{565, 1250};
+
+boss::TierCardOptions cardOf(const TierRow& first, const TierRow& second) {
+  const bool isFirstShownFirst = first.kind == 1;
+  const TierRow& shownFirst = isFirstShownFirst ? first : second;
+  const TierRow& shownSecond = isFirstShownFirst ? second : first;
+  return {.place = first.first <= 3 ? first.first : 4,
+          .min = first.first,
+          .max = first.last,
+          .lists = {{"assets/image/scene/horseRace/tip/alliance1.png", Award::listFrom(shownFirst.awards)},
+                    {"assets/image/scene/horseRace/tip/alliance2.png", Award::listFrom(shownSecond.awards)}}};
+}
+
+void buildTiers(ScrollView scroll, const std::vector<TierRow>& rows) {
+  double y = cardGap;
+  for (size_t at = 0; at + 1 < rows.size(); at += 2) {
+    const boss::TierCard card = boss::createTierCard(cardOf(rows[at], rows[at + 1]));
+    scroll.add(card.node).at(cardX, y);
+    y += card.height + cardGap;
+  }
+  scroll.setScrollHeight(y);
+}
+
+class TeamRewards {
+ public:
+  TeamRewards(const Screen& screen, Popup popup) : screen_(screen), popup_(popup) {
+    root_ = popup.add(createPiece("createRewards")).as<Prefab>();
+    popup.closeWith(root_["_btnClose"]);
+    buildTiers(root_.scroll("_scroll"), screen.model->tierRows);
+    screen.model->resetStripFlags();
+    buildStrip();
+  }
+
+ private:
+  void buildStrip() {
+    const Node holder = root_["_gStrip"];
+    if (!holder) return;
+    holder.removeChildren();
+    const std::shared_ptr<AreaHorseRaceViewModel> model = screen_.model;
+    holder.add(multiTimeUI::createDtime({
+        .activeType = stripType,
+        .timeConfig = model->activeTimeConfig,
+        .strRank = "队伍排名：",
+        .btnStr = "队伍榜单",
+        .iRank = model->teamRank,
+        .noJoin = !model->isPlayer,
+        .corlorHexRank = Color::hex(0xFEE959),
+        .fontSize = 26,
+        .btnType = stripButton,
+        .gParent = root_,
+        .imgHaveGetXY = stampAt,
+        .rankFunc = [this] { openList(); },
+        .awardFunc = [this] { claim(); },
+        .settleFunc =
+            [this] { screen_.model->reqEnterAwardList(root_.whileAlive([this] { buildStrip(); })); },
+    }));
+  }
+
+  void openList() {
+    gMusic::playEffect("button");
+    const Node view = screen_.view;
+    const std::shared_ptr<AreaHorseRaceViewModel> model = screen_.model;
+    model->reqRankList(boss::RankKind::personal, root_.whileAlive([view, model](const boss::RankList& list) {
+      // While teams form there is no ranking, whatever the answer holds.
+      if (model->getTimeStatus2().status != Forming::forming)
+        return void(boss::showRankList(view, boss::RankKind::personal, list));
+      const Popup popup = boss::showRankList(view, boss::RankKind::personal,
+                                             {.ownRank = list.ownRank, .ownScore = list.ownScore});
+      popup.add(createPiece("createNoRanking"));
+    }));
+  }
+
+  void claim() {
+    boss::claimAndStamp({.screen = screen_.view,
+                         .model = screen_.model,
+                         .stampHolder = root_,
+                         .stampAt = stampAt,
+                         .rebuildStrip = [this] { buildStrip(); },
+                         .afterClaim = [] {}});
+  }
+
+  const Screen screen_;
+  const Popup popup_;
+  Prefab root_;
+};
+
+}  // namespace
+
+void showTeamRewards(const Screen& screen, Callback closed) {
+  const Popup popup =
+      gUI::openPopup({.parent = screen.view, .maskAlpha = 1, .isCentred = false, .onClose = closed});
+  popup.own<TeamRewards>(screen, popup);
+}
+
+}  // namespace areaHorseRace

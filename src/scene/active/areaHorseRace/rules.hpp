@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gamelib/dialogs/rules.hpp"
+#include "gamelib/navigation/activityTime.hpp"
+#include "model/rank.hpp"
+#include "scene/shared/boss/rules.hpp"
+
+namespace areaHorseRace {
+
+// The forming window, then the race period.
+enum class Forming { forming = 0, racing = 1, over = 2, closedToday = 3 };
+
+template <class Status>
+struct Timed {
+  Status status{};
+  int64_t seconds = 0;
+  bool operator==(const Timed&) const = default;
+};
+
+// Today's race hours: over from `aEnd`, shut from `pEnd` o'clock. `midnight` is the coming one.
+boss::WindowStatus dailyStatus(const ActivityTime& time, int64_t now, int64_t midnight);
+Timed<Forming> formingStatus(const ActivityTime& time, int64_t createTime, int64_t now, int64_t midnight);
+
+// The server's figures that the rules quote.
+struct RuleFigures {
+  int64_t penalty = 0, raceSeconds = 0, restHours = 0;
+};
+RuleTexts horseRules(const RuleFigures& figures);
+
+struct TierRow {
+  int first = 0, last = 0, kind = 0;
+  Value awards;
+  bool operator==(const TierRow&) const = default;
+
+  static TierRow from(const Value& row);
+};
+void sortTiers(std::vector<TierRow>& tiers);
+// The team may claim: unclaimed, placed, and within the last tier.
+bool mayClaim(bool isClaimed, const Rank& rank, const std::vector<TierRow>& sortedTiers);
+
+// Each shop row shows in the warehouse under the first of its props not shown yet.
+struct Shelf {
+  int rowID = 0, propID = 0;
+  bool operator==(const Shelf&) const = default;
+};
+std::vector<Shelf> warehouseShelves(const std::vector<std::pair<int, std::vector<int>>>& rowsOfPropIDs);
+
+}  // namespace areaHorseRace

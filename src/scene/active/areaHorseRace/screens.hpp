@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "cUI/prefab.hpp"
+#include "scene/active/areaHorseRace/areaHorseRaceViewModel.hpp"
+#include "scene/shared/team/panels.hpp"
+
+namespace areaHorseRace {
+
+Prefab createPiece(std::string_view builder, const Value& with = {});
+
+// What the pieces of the race scene share.
+struct Screen {
+  std::shared_ptr<AreaHorseRaceViewModel> model;
+  Node view;
+  Callback rebuildTeam;  // safe once the scene has gone
+
+  team::Host teamHost() const { return {model, view, rebuildTeam}; }
+};
+
+// The team area: the team view, or the three ways into a team.
+void buildTeamArea(const Screen& screen, Node area);
+void showRaceShop(const Screen& screen);
+// The team reward tiers with their phase strip; `closed` runs when they close.
+void showTeamRewards(const Screen& screen, Callback closed);
+// One race, or the trial, over the main screen. `done` runs when its result closes; a race that cannot count
+// rebuilds the team area instead.
+void openRace(const Screen& screen, Callback done);
+
+}  // namespace areaHorseRace

@@ -1,0 +1,222 @@
+// The team area of the main screen: the player's team, or the ways into one.
+#include "cUI/gColor.hpp"
+#include "cUI/tap.hpp"
+#include "gamelib/cards/playerCard.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/portraits/playerFigure.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/queries.hpp"
+#include "scene/active/areaHorseRace/screens.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/contest/contestConfig.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+
+namespace areaHorseRace {
+namespace {
+
+constexpr double firstRowGap = 110, rowGap = 105;
+constexpr Color ownBlue = gColor::exact(0x467AFE);
+
+void addChat(const Screen& screen, Node area) {
+  const TeamRow& team = screen.model->tTroops;
+  const bool hasTeam = team.exists();
+  const Node chat = multiChatUI::chat({.g = screen.view,
+                                       .activityType = multiUI::crossServerType,
+                                       .activeType = raceType,
+                                       .teamID = hasTeam ? team.captain.userID : 0,
+                                       .teamAreaType = hasTeam ? team.captain.area : 0,
+                                       .areaID = screen.model->areaID});
+  area.add(chat).setAnchor(0.5, 0.5).at(area["_gChat"].position());
+}
+
+// The three buttons answer alike for who may not use them.
+void connectJoin(const Screen& screen, Node button, Fn<void(const team::Host&)> open) {
+  gUI::onClick(button, [screen, open] {
+    if (const std::string refusal = screen.model->joinRefusal(); !refusal.empty())
+      return void(gUI::toast(refusal));
+    open(screen.teamHost());
+  });
+}
+
+void buildNoTeam(const Screen& screen, Node area) {
+  screen.model->setGreeted(false);
+  const Prefab noTeam = area.add(createPiece("createNoTeam"));
+  if (!screen.model->isPlayer) {
+    noTeam["_gNotice"].show();
+    noTeam.fill("_txtNoVoucher", screen.model->propName);
+  }
+  connectJoin(screen, noTeam["_btnCreate"], team::showCreatePanel);
+  connectJoin(screen, noTeam["_btnRandom"], team::joinAtRandom);
+  connectJoin(screen, noTeam["_btnSearch"], team::showRecommendedTeams);
+  addChat(screen, noTeam);
+}
+
+void showJoined(Node view) {
+  gMusic::playEffect("up_bgm");
+  const Popup popup = gUI::openPopup({.parent = view, .maskAlpha = 0.5, .closesOnMaskTap = true});
+  popup.add(createPiece("createJoined"));
+}
+
+class TeamView {
+ public:
+  TeamView(const Screen& screen, Node area)
+      : screen_(screen), model_(*screen.model), root_(area.add(createPiece("createTeamView"))) {
+    const Timed<Forming> status = model_.getTimeStatus2();
+    isOver_ = status.status == Forming::over || model_.isActivityFinish;
+    isForming_ = status.status == Forming::forming;
+    greet();
+    const TeamRow& team = model_.tTroops;
+    if (!team.rank.isPlaced()) model_.tTroops.rank = Rank::from("暂无排名");
+    root_.fill("_txtRank", model_.tTroops.rank.text("暂无排名"));
+    if (model_.justCreated)
+      root_["_txtTotal"].setText("总成绩：0");
+    else
+      root_.fill("_txtTotal", team.total);
+    addRows();
+    addButtons();
+    addChat(screen, root_);
+  }
+
+ private:
+  void greet() {
+    if (model_.isGreeted()) return;
+    model_.setGreeted(true);
+    if (!model_.isCaptain()) showJoined(screen_.view);
+  }
+
+  void addRows() {
+    const Node rows = root_["_gRows"];
+    for (int place = 0; place < model_.settings.maxMember; ++place) {
+      const bool isFilled = place < int(model_.tTroopsTeam.size());
+      const int kind = !isFilled ? 3 : place == 0 ? 1 : 2;
+      const Prefab row = rows.add(createPiece("createMemberRow", {{"kind", kind}}));
+      row.at(0, firstRowGap / 2 + (place == 0 ? 0 : firstRowGap - rowGap + place * rowGap));
+      if (place == 0) row["_imgRow"].setHeight(firstRowGap);
+      row["_gFilled"].setVisible(isFilled);
+      row["_txtEmpty"].setVisible(!isFilled);
+      if (isFilled) fillRow(row, model_.tTroopsTeam[place], place);
+    }
+  }
+
+  void fillRow(const Prefab& row, const RaceMember& member, int place) {
+    const bool isOwn = member.key == PlayerKey::own();
+    if (place == 0) row.fill("_txtTeamName", model_.tTroops.name).show();
+    const Node head = row["_gHead"].add(userModel::createHead(member.look)).setScale(0.42);
+    gFunc::setTap(head, [key = member.key] { gUI::playerInfo({.userID = key.userID, .area = key.area}); });
+    const Node name = row.fill("_txtName", place == 0 ? "队长" : "队员", member.name,
+                               gFunc::getPlatString(member.key.area));
+    row.fill("_txtOffice", userModel::getOfficeName(member.look.officeLV));
+    row.fill("_txtSpeed", model_.speedOf(member.look.officeLV));
+    row.fill("_txtToday", model_.returnNowNum(member.racesToday), model_.settings.racesPerDay);
+    const Node personal = row.fill("_txtPersonal", member.distance);
+    if (isOwn) {
+      name.setFillColor(ownBlue);
+      personal.setFillColor(ownBlue);
+    }
+    for (const char* tag : {"_txtTodayLabel", "_txtToday", "_txtPersonalLabel", "_txtPersonal"}) {
+      row[tag].setVisible(!isForming_);
+    }
+    const bool mayKick = isForming_ && model_.isCaptain() && place > 0 && !isOver_;
+    row["_btnKick"].setVisible(mayKick);
+    gUI::onClick(row["_btnKick"], [this, member] { kick(member); });
+  }
+
+  void kick(const RaceMember& member) {
+    const Screen screen = screen_;
+    gUI::showTextOption(
+        {.texts = {"大人是否要将" + member.name + "踢出队伍"},
+         .okListener = [screen, key = member.key] { screen.model->reqKickTeam(key, screen.rebuildTeam); }});
+  }
+
+  void addButtons() {
+    const bool isCaptain = model_.isCaptain();
+    const Node apply = root_["_btnApply"], main = root_["_btnMain"];
+    apply.setVisible(isCaptain && !isOver_);
+    if (!isCaptain) {
+      main.setX(375);
+      root_["_gRest"].setX(375);
+    }
+    root_["_imgRedApply"].setVisible(isCaptain && !isOver_ && model_.hasApplications &&
+                                     model_.getTimeStatus().status != boss::Window::over);
+    gUI::onClick(apply, [this] { openApplications(); });
+    const char* caption = !isForming_ ? "开始游戏" : isCaptain ? "解散队伍" : "离开队伍";
+    root_.button("_btnMain").setText(caption);
+    gUI::onClick(main, [this, isCaptain] { pressMain(isCaptain); });
+    if (isOver_) {
+      main.hide();
+      root_["_txtOver"].show();
+      return;
+    }
+    if (!isForming_) showRest();
+  }
+
+  void openApplications() {
+    if (const std::string over = model_.getNowActivityState(); !over.empty()) return void(gUI::toast(over));
+    const Screen screen = screen_;
+    model_.reqTeamApply(root_.whileAlive([screen] { team::showApplications(screen.teamHost()); }));
+  }
+
+  void pressMain(bool isCaptain) {
+    if (const std::string over = model_.getNowActivityState(); !over.empty()) return void(gUI::toast(over));
+    const Screen screen = screen_;
+    if (!isForming_) return start();
+    const auto leave = [screen, isCaptain] {
+      if (isCaptain) return screen.model->reqDismissTeam(screen.rebuildTeam);
+      screen.model->reqQuitTeam(screen.rebuildTeam);
+    };
+    gUI::showTextOption({.texts = {isCaptain ? "是否解散队伍" : "是否离开队伍"}, .okListener = leave});
+  }
+
+  void start() {
+    if (model_.getTimeStatus().status != boss::Window::open) {
+      const ActivityTime& time = model_.activeTimeConfig;
+      return void(gUI::toast(concat("比赛时间段：", time.pStart, "点 - ", time.pEnd, "点")));
+    }
+    openRace(screen_, screen_.rebuildTeam);
+  }
+
+  int racesLeft() const {
+    const RaceMember* own = model_.ownMember();
+    return own ? model_.returnNowNum(own->racesToday) : 0;
+  }
+
+  void showRest() {
+    const int64_t rest = model_.settings.restedAt - timelib::getCurTime();
+    if (racesLeft() > 0 && rest <= 0) return;
+    root_["_btnMain"].hide();
+    root_["_gRest"].show();
+    if (racesLeft() <= 0) {
+      root_["_txtRestLabel"].setText("今日次数已用完");
+      root_["_txtRestLabel"].setY(0);
+      root_["_txtRest"].hide();
+      return;
+    }
+    root_["_txtRest"].setText(timelib::format(rest));
+    restTimer_ = root_.every(1s, [this] {
+      const int64_t left = model_.settings.restedAt - timelib::getCurTime();
+      if (left >= 0) return void(root_["_txtRest"].setText(timelib::format(left)));
+      restTimer_.cancel();
+      root_["_btnMain"].show();
+      root_["_gRest"].hide();
+    });
+  }
+
+  const Screen screen_;
+  AreaHorseRaceViewModel& model_;
+  const Prefab root_;
+  bool isOver_ = false, isForming_ = false;
+  Task restTimer_;
+};
+
+}  // namespace
+
+void buildTeamArea(const Screen& screen, Node area) {
+  if (!screen.model->hasTeam()) return buildNoTeam(screen, area);
+  area.own<TeamView>(screen, area);
+}
+
+}  // namespace areaHorseRace

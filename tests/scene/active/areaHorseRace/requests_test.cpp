@@ -1,0 +1,93 @@
+#include "data/runtimeData.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/areaHorseRace/areaHorseRaceViewModel.hpp"
+#include "support/gameTest.hpp"
+
+namespace areaHorseRace {
+namespace {
+
+class HorseRequests : public GameTest {
+ protected:
+  HorseRequests() { walk("login"); }
+
+  void answer(const std::string& code, const std::string& json) { walk("reply " + code + " " + json); }
+  void settle() { walk("wait 50"); }
+  // The player is 100001 of server 1; another 100001 plays on server 7.
+  std::string team() const {
+    return R"([["疾风", 300, 100001, 1700000000, 7, -1],
+               [[5, "甲", 100, 1, 1, {}], [100001, "同号", 120, 2, 7, {}], [100001, "自己", 80, 0, 1, {}]]])";
+  }
+
+  std::shared_ptr<AreaHorseRaceViewModel> model = std::make_shared<AreaHorseRaceViewModel>();
+  int calls = 0;
+  Callback counted = [this] { ++calls; };
+};
+
+TEST_F(HorseRequests, MembersAreKnownByServerAndId) {
+  model->mappingEnter2(
+      Value::fromJson(concat(R"({"info": [0, 5, 200, 3, 1, 60, 30, 48, 0], "teamInfo": )", team(), "}")));
+  ASSERT_EQ(model->tTroopsTeam.size(), 3u);
+  EXPECT_EQ(model->tTroopsTeam[0].name, "同号") << "the captain of server 7 first";
+  EXPECT_EQ(model->tTroopsTeam[1].name, "甲");
+  EXPECT_FALSE(model->isCaptain()) << "the same id on another server";
+  ASSERT_NE(model->ownMember(), nullptr);
+  EXPECT_EQ(model->ownMember()->name, "自己");
+  EXPECT_EQ(model->returnNowNum(model->ownMember()->racesToday), 3);
+
+  answer("210010_GC", "{}");
+  model->reqKickTeam({100001, 7}, counted);
+  settle();
+  ASSERT_EQ(model->tTroopsTeam.size(), 2u);
+  EXPECT_EQ(model->tTroopsTeam[1].name, "自己") << "only the member of server 7 went";
+}
+
+TEST_F(HorseRequests, RefusalsChangeNothingButStillDropTheirRow) {
+  const int64_t gold = userModel::data().gold;
+  answer("210001_GC", R"({"stat": -7, "msg": "队伍名已被占用", "info": [0]})");
+  model->reqCreateTeam("追风", true, counted);
+  settle();
+  walk("tap \"确定\"");
+  EXPECT_FALSE(model->hasTeam());
+  EXPECT_EQ(userModel::data().gold, gold);
+  EXPECT_EQ(calls, 0);
+
+  model->teamApplyData = {{{9, 3}, "乙"}, {{9, 4}, "丙"}};
+  answer("210007_GC", R"({"stat": -7, "msg": "该玩家已有队伍"})");
+  model->reqN({9, 3}, counted);
+  settle();
+  walk("tap \"确定\"");
+  ASSERT_EQ(model->teamApplyData.size(), 1u);
+  EXPECT_EQ(model->teamApplyData[0].name, "丙");
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(HorseRequests, LeavingLeavesNoTeam) {
+  model->mappingEnter2(
+      Value::fromJson(concat(R"({"info": [0, 5, 200, 3, 1, 60, 30, 48, 0], "teamInfo": )", team(), "}")));
+  answer("210011_GC", "{}");
+  model->reqQuitTeam(counted);
+  settle();
+  EXPECT_FALSE(model->hasTeam());
+  EXPECT_FALSE(model->isCaptain());
+  EXPECT_EQ(model->ownMember(), nullptr);
+  model->mappingEnter2(Value::fromJson(R"({"info": [], "teamInfo": [[], []]})"));
+  EXPECT_FALSE(model->hasTeam()) << "an empty row is no team";
+}
+
+TEST_F(HorseRequests, TheOutcomeGoesPlainAndARefusedOneKeepsTheTeam) {
+  model->mappingEnter2(
+      Value::fromJson(concat(R"({"info": [0, 5, 200, 3, 1, 60, 30, 48, 0], "teamInfo": )", team(), "}")));
+  const RaceOutcome outcome{{{{488, 1}, {489, 0}, {490, 2}, {491, 0}}}, {2, 1, 2}};
+  int status = 0;
+  answer("210013_GC", R"({"stat": -7, "msg": "活动已结束", "info": [999, 5]})");
+  model->reqGradeSubmit(outcome, [&](int got, const std::string&) { status = got; }, {});
+  settle();
+  walk(
+      R"(expect sent 210013_GC {"propDic": [[488, 1], [489, 0], [490, 2], [491, 0]], "successList": [2, 1, 2]})");
+  EXPECT_EQ(status, -7);
+  EXPECT_EQ(model->topTitleScore, 0);
+  EXPECT_EQ(model->tTroops.total, 300);
+}
+
+}  // namespace
+}  // namespace areaHorseRace
