@@ -22,8 +22,8 @@ namespace areaImperial {
 namespace {
 
 constexpr int fieldIndex = 7, ruleStyle = 19, blocks = 6;
-constexpr double listWidth = 750, listHeight = 1030, surfaceHeight = 690, layerHeight = 120, blockSize = 104,
-                 firstBlockX = 134, skipShownAt = -623;
+constexpr double listWidth = 750, listHeight = 740, surfaceHeight = 690, layerHeight = 120, blockSize = 104,
+                 firstBlockX = 90, skipShownAt = -623;
 constexpr Millis batchGap = 10ms, digEffect = 700ms, jitterStep = 50ms;
 constexpr int batch = 50;
 const std::string art = "assets/image/scene/imperial/";
