@@ -22,7 +22,7 @@ namespace areaImperial {
 namespace {
 
 constexpr int fieldIndex = 7, ruleStyle = 19, blocks = 6;
-constexpr double listWidth = 750, listHeight = 740, surfaceHeight = 690, layerHeight = 120, blockSize = 104,
+constexpr double listWidth = 750, listHeight = 674, surfaceHeight = 690, layerHeight = 120, blockSize = 104,
                  firstBlockX = 90, skipShownAt = -623;
 constexpr Millis batchGap = 10ms, digEffect = 700ms, jitterStep = 50ms;
 constexpr int batch = 50;
