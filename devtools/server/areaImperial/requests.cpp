@@ -139,10 +139,10 @@ Value startFight(Call& call) {
   ++field.fights[servantID];
   field.spent.insert(servantID);
   const int64_t power =
-      call.fields.has("fightPower") ? call["fightPower"].integer() : 900'000 + servantID * 40'000;
+      call.fields.has("fightPower") ? call["fightPower"].integer() : 380'000'000 - servantID * 1'000'000;
   const int64_t damage = std::min(block.hpLeft, power);
   block.hpLeft -= damage;
-  const int64_t score = damage / 2000 + 10;
+  const int64_t score = damage / 1'000'000 + 10;
   field.score += score;
   field.points += score;
   bool found = false;
