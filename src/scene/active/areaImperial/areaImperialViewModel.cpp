@@ -99,21 +99,22 @@ Rank AreaImperialViewModel::ownRank(boss::RankKind kind) const {
   return kind == boss::RankKind::server ? myAllianceRank : myRank;
 }
 
-// The award state's kinds: 1 personal, 2 area.
+// The award state speaks in `boss::RankKind`, as the shared rank screens ask it: 1 the area, 2 personal.
 int AreaImperialViewModel::rankState(int, int awardType, const Rank&) const {
-  if (awardType == 1) return claimed_[1] ? 0 : 1;
-  if (awardType == 2) return claimed_[0] ? 0 : 1;
+  if (awardType == int(boss::RankKind::server)) return claimed_[0] ? 0 : 1;
+  if (awardType == int(boss::RankKind::personal)) return claimed_[1] ? 0 : 1;
   return 1;
 }
 
 int AreaImperialViewModel::checkInRankByRankType(int, int awardType, const Rank&) const {
-  const auto kind = awardType == 1 ? boss::RankKind::personal : boss::RankKind::server;
+  if (awardType != int(boss::RankKind::server) && awardType != int(boss::RankKind::personal)) return 2;
+  const auto kind = boss::RankKind(awardType);
   return isClaimable(rankState(0, awardType, {}) == 0, ownRank(kind), tiers(kind)) ? 1 : 2;
 }
 
 int AreaImperialViewModel::getRed() const {
   if (timelib::getCurTime() < time.aEnd + time.computeTime) return 0;
-  return checkInRankByRankType(0, 1, {}) == 1 || checkInRankByRankType(0, 2, {}) == 1 ? 1 : 0;
+  return mayClaim(boss::RankKind::personal) || mayClaim(boss::RankKind::server) ? 1 : 0;
 }
 
 std::vector<int64_t> AreaImperialViewModel::areaList() const {
