@@ -46,7 +46,7 @@ void AreaImperialViewModel::reqEnter(const SceneParams&, Reply enter) {
             if (!isPlayer()) return enter(Value::list({answer, Value::record()}));
             Value fields = Value::record();
             if (release_.sendsCanJoin) fields = {{"canJoin", 1}};
-            ask(release_.code(0), fields, [this, answer, enter](const Value& main) {
+            ask(release_.code(enter2), fields, [this, answer, enter](const Value& main) {
               mappingEnter2(main);
               enter(Value::list({answer, main}));
             });

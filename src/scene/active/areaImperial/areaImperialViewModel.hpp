@@ -125,7 +125,7 @@ class AreaImperialViewModel : public ViewModel,
   std::string playerInfo;
   int64_t surplusIntegral = 500;
   boss::RankKind rankType = boss::RankKind::server;
-  Rank myRank, myAllianceRank;
+  Rank myRank = Rank::from("暂无名次"), myAllianceRank = Rank::from("暂无名次");
   int64_t myScore = 0, myAllianceArea = 0;
   Awards tReward;
   OwedAwards owed;  // a kill's, until the fight panel has closed

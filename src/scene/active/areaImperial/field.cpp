@@ -67,7 +67,10 @@ class FieldScreen {
 
   ~FieldScreen() {
     // A dig effect cut short leaves neither its guard nor the flag behind.
-    if (effect_) userModel::data().isPlay = true;
+    if (effect_) {
+      effect_.removeSelf();
+      userModel::data().isPlay = true;
+    }
     model_->rankType = boss::RankKind::server;
     if (options_.onClose) options_.onClose();
   }

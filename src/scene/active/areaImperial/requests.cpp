@@ -12,23 +12,6 @@
 namespace areaImperial {
 namespace {
 
-// The two last digits of each operation's code.
-enum Op {
-  enter2 = 0,
-  grid = 1,
-  dig = 2,
-  openChest = 3,
-  joinFight = 4,
-  startFight = 5,
-  rankList = 6,
-  shop = 8,
-  exchange = 9,
-  shopBuy = 10,
-  buyDig = 11,
-  awardList = 12,
-  restore = 13
-};
-
 constexpr int64_t mostCharms = 20;
 
 void logPropSpent(int propID, const char* way) {

@@ -104,10 +104,10 @@ TEST(AreaImperialRules, ABlockIsUndugUntilItsRowComesAndTakesItsTaker) {
 }
 
 TEST(AreaImperialRules, TheReleasesShareTheLastFourDigitsOfEachCode) {
-  EXPECT_EQ(firstRelease.code(0), "080100_RC");
-  EXPECT_EQ(firstRelease.code(13), "080113_RC");
-  EXPECT_EQ(secondRelease.code(2), "180102_GC");
-  EXPECT_EQ(secondRelease.code(11), "180111_GC");
+  EXPECT_EQ(firstRelease.code(enter2), "080100_RC");
+  EXPECT_EQ(firstRelease.code(restore), "080113_RC");
+  EXPECT_EQ(secondRelease.code(dig), "180102_GC");
+  EXPECT_EQ(secondRelease.code(buyDig), "180111_GC");
 }
 
 }  // namespace
