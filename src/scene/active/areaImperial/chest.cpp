@@ -8,14 +8,15 @@
 #include "model/userModel.hpp"
 #include "scene/active/areaImperial/config.hpp"
 #include "scene/active/areaImperial/screens.hpp"
+#include "scene/shared/boss/chestOpening.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 
 namespace areaImperial {
 namespace {
 
-constexpr int offerIndex = 8, takenIndex = 14, shakes = 10;
-constexpr Millis shakeStep = 100ms, rayTurn = 10000ms;
+constexpr int offerIndex = 8, takenIndex = 14;
+constexpr Millis rayTurn = 10000ms;
 const std::string art = "assets/image/scene/imperial/";
 
 std::string chestArt(int content, bool isOpen) {
@@ -75,20 +76,8 @@ class ChestPopup {
   }
 
   void shake(Node chest) {
-    const Node shield = group_.add(newRect(750, 1334)).setAnchor(0, 0).setAlpha(0.01).swallowTouches();
-    gMusic::playEffect("get");
-    auto tick = std::make_shared<int>(0);
-    group_.every(
-        shakeStep,
-        [this, chest, shield, tick] {
-          if (++*tick <= shakes)
-            return void(chest.to({.time = shakeStep, .rotation = *tick % 2 ? 5.0 : -5.0}));
-          chest.removeChildren();
-          chest.setRotation(0).add(newImage(chestArt(options_.block.content, true))).setY(60);
-          shield.removeSelf();
-          showAward();
-        },
-        shakes + 1);
+    shaking_ =
+        boss::shakeOpen(group_, chest, chestArt(options_.block.content, true), [this] { showAward(); }, 60);
   }
 
   void showAward() {
@@ -128,6 +117,7 @@ class ChestPopup {
 
   Node group_;
   ChestOptions options_;
+  Task shaking_;
 };
 
 }  // namespace
