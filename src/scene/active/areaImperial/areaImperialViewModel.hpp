@@ -48,7 +48,8 @@ class AreaImperialViewModel : public ViewModel,
   void reqIntoImperial(Callback done, Callback onFailed);
   void reqShovelMining(Place place, Callback done);
   void reqBuyShovel(Callback done);
-  void reqJoinFight(Place place, Callback done);
+  // A poll keeps what this panel's own fight paid; a new look at a guardian forgets it.
+  void reqJoinFight(Place place, Callback done, bool isPoll = false);
   void reqStartFight(int servantID, Fn<void(boss::FightReply)> done);
   void reqOpenCowry(Place place, int npcID, int propID, Callback done);
   void reqActivityShop(Callback done);
@@ -81,7 +82,7 @@ class AreaImperialViewModel : public ViewModel,
   double charmPercent() const override { return double(qiangHuaTimes) * charmStep(); }
   double pollSeconds(double hpPercent) const override { return getRefreshTime(hpPercent); }
   bool mayAct() const override { return getTimeStatus().status == boss::Window::open; }
-  void reqPoll(Callback done) override { reqJoinFight(fightPlace_, done); }
+  void reqPoll(Callback done) override { reqJoinFight(fightPlace_, done, true); }
   void reqFight(int servantID, Fn<void(boss::FightReply)> done) override { reqStartFight(servantID, done); }
   void reqRestore(int servantID, Callback done) override;
   // The dig sends nothing when a fight is left.

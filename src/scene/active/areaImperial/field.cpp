@@ -72,6 +72,8 @@ class FieldScreen {
       userModel::data().isPlay = true;
     }
     model_->rankType = boss::RankKind::server;
+    // A kill whose panel went with the field is paid now.
+    model_->owed.release();
     if (options_.onClose) options_.onClose();
   }
 
@@ -252,7 +254,7 @@ class FieldScreen {
     if (model_->status.digsLeft >= 0) root_.fill("_txtDigs", model_->status.digsLeft);
   }
 
-  void refreshRankData() { boss::createRankStrip(root_["_gRank"], model_, rankLook()); }
+  void refreshRankData() { boss::createRankStrip(root_["_gRank"], model_, rankLook(), model_->rankType); }
 
   void refreshRank() {
     model_->reqRankList(model_->rankType,

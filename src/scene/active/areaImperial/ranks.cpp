@@ -31,6 +31,11 @@ void buildPreview(ScrollView scroll) {
 
 boss::RewardsTab killPreviewTab() { return {"击杀预览", buildPreview}; }
 
-boss::RankLook rankLook() { return {.rewardsIndex = 5, .listIndex = 6}; }
+boss::RankLook rankLook() {
+  return {.serverStripTab = art + "title/rank1.png",
+          .personalStripTab = art + "title/rank2.png",
+          .rewardsIndex = 5,
+          .listIndex = 6};
+}
 
 }  // namespace areaImperial

@@ -87,8 +87,9 @@ void AreaImperialViewModel::takeEnemy(const Value& enemy, Place place) {
   markTaken(gridData, place.x, place.y, fight_.enemyID, fight_.killer.userID, fight_.killerName);
 }
 
-void AreaImperialViewModel::reqJoinFight(Place place, Callback done) {
-  ask(release_.code(joinFight), placeFields(place), [this, place, done](const Value& answer) {
+void AreaImperialViewModel::reqJoinFight(Place place, Callback done, bool isPoll) {
+  ask(release_.code(joinFight), placeFields(place), [this, place, done, isPoll](const Value& answer) {
+    if (!isPoll) fight_.killAward.reset(), fight_.score = 0;
     takeEnemy(answer["info"], place);
     servantDays_ = answer["servant"].rows<boss::ServantDay>();
     fight_.damage = answer["rank"].rows<boss::DamageRow>();
