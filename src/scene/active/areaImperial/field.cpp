@@ -42,6 +42,13 @@ Task jitter(Node target) {
   });
 }
 
+// The fight panel and the chest popup go with the field.
+void removePopups(Node screen) {
+  for (const char* tag : {"gFight", "gProbeBox"}) {
+    if (const Node popup = screen.f(tag)) popup.removeSelf();
+  }
+}
+
 class FieldScreen {
  public:
   FieldScreen(Node screen, Prefab root, Model model, FieldOptions options)
@@ -79,9 +86,7 @@ class FieldScreen {
 
   void closeFun() {
     gMusic::playEffect("button");
-    for (const char* tag : {"gFight", "gProbeBox"}) {
-      if (const Node popup = screen_.f(tag)) popup.removeSelf();
-    }
+    removePopups(screen_);
     root_.removeSelf();
   }
 
@@ -291,12 +296,13 @@ class FieldScreen {
       timer_.cancel();
       gUI::showTextOption({.texts = {"活动时间已结束"},
                            .okListener =
-                               [root = root_, onTimeOver = options_.onTimeOver] {
+                               [screen = screen_, root = root_, onTimeOver = options_.onTimeOver] {
+                                 removePopups(screen);
                                  root.removeSelf();
                                  if (onTimeOver) onTimeOver();
                                },
                            .showType = ShowType::okOnly,
-                           .parent = root_});
+                           .parent = screen_});
       return;
     }
     if (!model_->isPlayer()) root_.fill("_txtSpectator", timelib::format(model_->time.aEnd - now));
