@@ -42,6 +42,26 @@ Task jitter(Node target) {
   });
 }
 
+// The surface above layer 1 with its four figures; "haoting" sets the second bat circling.
+Prefab createSurface(Node parent) {
+  const Prefab surface = parent.add(createPiece("createSurface")).as<Prefab>();
+  for (const auto& [tag, figure] : {std::pair{"_gBatLight", "imperial/batLight"},
+                                    {"_gBatFly", "imperial/batFly"},
+                                    {"_gBat2", "imperial/bat2"},
+                                    {"_gHorse", "imperial/horse"}}) {
+    const Skeleton role = gUI::newSkeletalRole({.sprineName = figure});
+    if (!role) continue;
+    surface[tag].add(role);
+    if (std::string_view(tag) != "_gBat2") continue;
+    role.onEvent([role](const std::string& event) {
+      if (event != "haoting") return;
+      role.clearTrack(0);
+      role.setAnimationByName(0, "idle1", true);
+    });
+  }
+  return surface;
+}
+
 // The fight panel and the chest popup go with the field.
 void removePopups(Node screen) {
   for (const char* tag : {"gFight", "gProbeBox"}) {
@@ -130,22 +150,7 @@ class FieldScreen {
   }
 
   void drawSurface(Node row) {
-    const Prefab surface = row.add(createPiece("createSurface")).as<Prefab>();
-    for (const auto& [tag, figure] : {std::pair{"_gBatLight", "imperial/batLight"},
-                                      {"_gBatFly", "imperial/batFly"},
-                                      {"_gBat2", "imperial/bat2"},
-                                      {"_gHorse", "imperial/horse"}}) {
-      const Skeleton role = gUI::newSkeletalRole({.sprineName = figure});
-      if (!role) continue;
-      surface[tag].add(role);
-      if (std::string_view(tag) == "_gBat2") {
-        role.onEvent([role](const std::string& event) {
-          if (event != "haoting") return;
-          role.clearTrack(0);
-          role.setAnimationByName(0, "idle1", true);
-        });
-      }
-    }
+    const Prefab surface = createSurface(row);
     gUI::onClick(surface["_gHorse"], [this] { openPicker(); });
   }
 
@@ -324,8 +329,8 @@ class FieldScreen {
     root_["_imgSpectatorBg"].show();
     root_["_gSpectator"].show();
     root_.fill("_txtSpectator", timelib::format(model_->time.aEnd - timelib::getCurTime()));
-    const Prefab surface = root_["_gSpectator"].add(createPiece("createSurface")).as<Prefab>();
-    surface.at(0, 84).toBack();
+    // The figures stand on the field itself; the horse takes no tap.
+    createSurface(root_["_gSpectator"]).at(0, 84).toBack();
   }
 
   Node screen_;
