@@ -12,6 +12,7 @@
 #include "platform/display/shape.hpp"
 #include "scene/active/areaRootDemon/config.hpp"
 #include "scene/active/areaRootDemon/screens.hpp"
+#include "scene/shared/boss/chestOpening.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/layout.hpp"
@@ -21,8 +22,8 @@ namespace areaRootDemon {
 namespace {
 
 constexpr int chestIndex = 9, enemyIndex = 10;
-constexpr Millis reveal = 1000ms, figureFade = 1500ms, shakeStep = 100ms;
-constexpr int shakes = 10, iconsInRow = 4;
+constexpr Millis reveal = 1000ms, figureFade = 1500ms;
+constexpr int iconsInRow = 4;
 constexpr double iconStep = 150, iconGap = 10, awardPanelBase = 320;
 
 const std::string art = "assets/image/scene/rootDemon/";
@@ -158,23 +159,12 @@ class ChestFound {
                            .parent = popup_});
       return;
     }
-    const Node shield = popup_.add(newRect(750, 1334)).setAnchor(0, 0).setAlpha(0.01).swallowTouches();
-    gMusic::playEffect("get");
-    const Node chest = popup_["_gChest"];
-    int tick = 0;
-    shaking_ = popup_.every(
-        shakeStep,
-        [this, chest, shield, tick]() mutable {
-          if (++tick <= shakes)
-            return void(chest.to({.time = shakeStep, .rotation = tick % 2 == 1 ? 5.0 : -5.0}));
-          chest.removeChildren();
-          chest.setRotation(0).add(
-              newImage(art + "award/" + std::to_string(options_.npcID - lastEnemyID) + "_over.png"));
-          shield.removeSelf();
-          showChestAward(popup_, npc_.name, options_.model->cowryAward,
-                         popup_.whileAlive([this] { close(); }));
-        },
-        shakes + 1);
+    shaking_ =
+        boss::shakeOpen(popup_, popup_["_gChest"],
+                        art + "award/" + std::to_string(options_.npcID - lastEnemyID) + "_over.png", [this] {
+                          showChestAward(popup_, npc_.name, options_.model->cowryAward,
+                                         popup_.whileAlive([this] { close(); }));
+                        });
   }
 
   void giveUp() {

@@ -14,6 +14,8 @@ struct RankLook {
   std::string serverListTitle = "assets/newImage/common/title/cn_title50.png";
   std::string personalListTitle = "assets/newImage/common/title/cn_title17.png";
   std::string serverScore = "累计获得活动分数", personalScore = "累计获得分数";  // of the mini strip
+  std::string serverStripTab = "assets/image/scene2/summit/title/cn_title5.png";
+  std::string personalStripTab = "assets/image/scene/battleRank/title/cn_title5.png";
   // The back-key indices of the rewards and of the rank list over them.
   int rewardsIndex = 5, listIndex = 6;
 };
@@ -76,7 +78,8 @@ Popup showRankList(Node screen, RankKind kind, const RankList& list, const RankL
                    Callback onClose = {});
 
 // The explore screen's short ranking: a server and a personal tab, each with the own line. It rebuilds
-// `parent` and starts on the server tab.
-Node createRankStrip(Node parent, std::shared_ptr<RankModel> model, const RankLook& look = {});
+// `parent` and starts on the tab of `start`.
+Node createRankStrip(Node parent, std::shared_ptr<RankModel> model, const RankLook& look = {},
+                     RankKind start = RankKind::server);
 
 }  // namespace boss

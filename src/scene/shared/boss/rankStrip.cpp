@@ -11,8 +11,6 @@ namespace {
 
 constexpr double tabStep = 370, lineStep = 32;
 const RankKind stripTabs[] = {RankKind::server, RankKind::personal};
-const char* const stripCaptions[] = {"assets/image/scene2/summit/title/cn_title5.png",
-                                     "assets/image/scene/battleRank/title/cn_title5.png"};
 
 // Fills a row or the own line: the place, the name, the server and the score.
 void fillLine(Prefab line, RankKind kind, const std::string& place, const std::string& name, int64_t area,
@@ -32,15 +30,16 @@ void fillLine(Prefab line, RankKind kind, const std::string& place, const std::s
 
 class Strip {
  public:
-  Strip(Prefab root, std::shared_ptr<RankModel> model, const RankLook& look)
+  Strip(Prefab root, std::shared_ptr<RankModel> model, const RankLook& look, RankKind start)
       : root_(root), model_(std::move(model)), look_(look) {
+    const std::string captions[] = {look_.serverStripTab, look_.personalStripTab};
     for (int index = 0; index < 2; ++index) {
       const Prefab group = root_["_gTabs"].add(
-          createRankPiece("createStripTab", {{"n", index + 1}, {"caption", stripCaptions[index]}}));
+          createRankPiece("createStripTab", {{"n", index + 1}, {"caption", captions[index]}}));
       group.at(index * tabStep, 0);
       tabs_.push_back(gUI::pakTab(group, {.listener = [this, index] { select(index); }}));
     }
-    select(0, false);
+    select(start == RankKind::server ? 0 : 1, false);
   }
 
  private:
@@ -88,10 +87,10 @@ class Strip {
 
 }  // namespace
 
-Node createRankStrip(Node parent, std::shared_ptr<RankModel> model, const RankLook& look) {
+Node createRankStrip(Node parent, std::shared_ptr<RankModel> model, const RankLook& look, RankKind start) {
   parent.removeChildren();
   const Prefab root = parent.add(createRankPiece("createRankStrip"));
-  root.own<Strip>(root, std::move(model), look);
+  root.own<Strip>(root, std::move(model), look, start);
   return root;
 }
 

@@ -14,7 +14,7 @@ PackRow PackRow::from(const Value& row) {
 }
 
 bool PackRow::isCharm() const {
-  return !awards.empty() && awards.front().kind == Award::Kind::player && awards.front().id == charmValueID;
+  return !awards.empty() && awards.front().kind == Award::Kind::player && awards.front().id == charmValue;
 }
 
 ExchangeRow ExchangeRow::from(const Value& row) {

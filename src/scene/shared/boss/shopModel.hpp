@@ -13,7 +13,8 @@ struct PackRow {
   int id = 0;
   Awards awards;
   Award price;
-  int64_t limit = -1;  // -1: no limit
+  int64_t limit = -1;             // -1: no limit
+  int charmValue = charmValueID;  // the player value that marks the charm; events differ
 
   // {buyID, rewardFormat, gold, limitTimes}, priced in gold.
   static PackRow from(const Value& row);

@@ -40,7 +40,7 @@ class PackLine {
     const Award shown = pack_.awards.empty() ? Award{} : pack_.awards.front();
     row_["_gIcon"].add(gUI::createIconWithNumNotTap(shown));
     if (pack_.isCharm()) {
-      row_["_txtName"].setText(clientData::table("baseAttr")[charmValueID]["name"].text());
+      row_["_txtName"].setText(clientData::table("baseAttr")[pack_.charmValue]["name"].text());
       row_["_txtEffect"].setText(stringUtil::format("提高副本门客战斗力{1}%(当天有效)", model_->charmStep()));
     } else {
       row_["_txtName"].setText(propModel::getPropName(shown.id));

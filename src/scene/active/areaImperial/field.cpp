@@ -1,0 +1,356 @@
+// The shared field: a window of layers around the chosen one, the digs and their purchase, the guardians and
+// chests, and the watch on the hours.
+#include "cUI/gColor.hpp"
+#include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/dialogs/rules.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/media/effectSprite.hpp"
+#include "gamelib/media/skeletalRole.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "model/userModel.hpp"
+#include "platform/scroll/tableView.hpp"
+#include "scene/active/areaImperial/config.hpp"
+#include "scene/active/areaImperial/fieldWindow.hpp"
+#include "scene/active/areaImperial/screens.hpp"
+#include "scene/shared/boss/rankPanels.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+
+namespace areaImperial {
+namespace {
+
+constexpr int fieldIndex = 7, ruleStyle = 19, blocks = 6;
+constexpr double listWidth = 750, listHeight = 674, surfaceHeight = 690, layerHeight = 120, blockSize = 104,
+                 firstBlockX = 90, skipShownAt = -623;
+constexpr Millis batchGap = 10ms, digEffect = 700ms, jitterStep = 50ms;
+constexpr int batch = 50;
+const std::string art = "assets/image/scene/imperial/";
+
+Node shieldOver(Node parent, double alpha) {
+  return parent.add(newRect(750, 1334)).setAnchor(0, 0).setAlpha(alpha).swallowTouches();
+}
+
+// Right and down, then back, every 50 ms until cancelled.
+Task jitter(Node target) {
+  auto forth = std::make_shared<bool>(true);
+  return target.every(jitterStep, [target, forth] {
+    const double step = *forth ? 5 : -5;
+    *forth = !*forth;
+    target.to({.time = jitterStep, .x = step, .y = step, .isRelative = true});
+  });
+}
+
+// The surface above layer 1 with its four figures; "haoting" sets the second bat circling.
+Prefab createSurface(Node parent) {
+  const Prefab surface = parent.add(createPiece("createSurface")).as<Prefab>();
+  for (const auto& [tag, figure] : {std::pair{"_gBatLight", "imperial/batLight"},
+                                    {"_gBatFly", "imperial/batFly"},
+                                    {"_gBat2", "imperial/bat2"},
+                                    {"_gHorse", "imperial/horse"}}) {
+    const Skeleton role = gUI::newSkeletalRole({.sprineName = figure});
+    if (!role) continue;
+    surface[tag].add(role);
+    if (std::string_view(tag) != "_gBat2") continue;
+    role.onEvent([role](const std::string& event) {
+      if (event != "haoting") return;
+      role.clearTrack(0);
+      role.setAnimationByName(0, "idle1", true);
+    });
+  }
+  return surface;
+}
+
+// The fight panel and the chest popup go with the field.
+void removePopups(Node screen) {
+  for (const char* tag : {"gFight", "gProbeBox"}) {
+    if (const Node popup = screen.f(tag)) popup.removeSelf();
+  }
+}
+
+class FieldScreen {
+ public:
+  FieldScreen(Node screen, Prefab root, Model model, FieldOptions options)
+      : screen_(screen), root_(root), model_(std::move(model)), options_(std::move(options)) {
+    window_ = {model_->run().chosenLayer, model_->status.layers};
+    root_["_gRule"].add(gUI::createRuleBtn(ruleStyle, model_->txtCurRule()));
+    refreshTableView();
+    refreshRankData();
+    if (model_->isPlayer()) {
+      root_["_gCounter"].show();
+      gUI::onClick(root_["_imgShovel"], [this] { offerDig({}); });
+      gUI::onClick(root_["_btnSkip"], [this] { openPicker(); });
+      changeShoveTxt();
+    } else {
+      showSpectator();
+    }
+    const Node chat = multiChatUI::chat({.g = root_, .activityType = 9, .activeType = model_->activeType()});
+    root_.add(chat).setAnchor(0.5, 0.5).at(root_["_gChat"].position());
+    timer_ = gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
+    gUI::sceneJump(root_, fieldIndex, [this] { closeFun(); });
+    gUI::onClick(root_["_btnClose"], [this] { closeFun(); });
+  }
+
+  ~FieldScreen() {
+    // A dig effect cut short leaves neither its guard nor the flag behind.
+    if (effect_) {
+      effect_.removeSelf();
+      userModel::data().isPlay = true;
+    }
+    model_->rankType = boss::RankKind::server;
+    // A kill whose panel went with the field is paid now.
+    model_->owed.release();
+    if (options_.onClose) options_.onClose();
+  }
+
+  void closeFun() {
+    gMusic::playEffect("button");
+    removePopups(screen_);
+    root_.removeSelf();
+  }
+
+ private:
+  // The list of the window around the chosen layer: 100 rows in two ticks, then one at a time.
+  void refreshTableView(Callback onScroll = {}) {
+    const Node holder = root_["_gList"];
+    holder.removeChildren();
+    lastAppended_ = 0;
+    isSkipShown_ = false;
+    root_["_btnSkip"].hide();
+    list_ = newTableView({.width = listWidth, .height = listHeight, .horizontalScrollDisabled = true});
+    holder.add(list_).setAnchor(0, 0);
+    list_.onRowRender([this](Node row, int index) { drawRow(row, index); });
+    if (!model_->isPlayer()) return void(list_.hide());
+    list_.onScroll([this](ScrollView::Event) { scrolled(); });
+    const int rows = window_.firstRows();
+    const auto append = [this, rows, onScroll](int from) {
+      for (int row = from; row < from + batch && row <= rows; ++row) insertOneRow(row);
+      if (from + batch > rows && onScroll) onScroll();
+    };
+    append(1);
+    if (rows > batch) holder.after(batchGap, [append] { append(batch + 1); });
+  }
+
+  void insertOneRow(int row) {
+    if (row > window_.lastRow()) return;
+    list_.insertRows(1, window_.layerOf(row) == 0 ? surfaceHeight : layerHeight);
+    lastAppended_ = std::max(lastAppended_, row);
+  }
+
+  void drawRow(Node row, int index) {
+    if (const int grown = window_.grownRow(index, lastAppended_)) insertOneRow(grown);
+    const int layer = window_.layerOf(index);
+    if (layer == 0) return drawSurface(row);
+    const Prefab plate = row.add(createPiece("createLayerRow")).as<Prefab>();
+    std::string digits;
+    for (const char digit : std::to_string(layer)) digits += std::string(1, digit) + "\n";
+    plate["_txtLayer"].setText(digits + "层");
+    for (int x = 0; x < blocks; ++x) drawBlock(row, x, layer - 1);
+  }
+
+  void drawSurface(Node row) {
+    const Prefab surface = createSurface(row);
+    gUI::onClick(surface["_gHorse"], [this] { openPicker(); });
+  }
+
+  Point placeOf(int x) const { return {firstBlockX + blockSize * x + blockSize / 2, layerHeight / 2}; }
+
+  void drawBlock(Node row, int x, int y) {
+    const Node cell = row.add(newGroup()).at(placeOf(x));
+    const std::optional<GridRow> dug = isExistOpen(model_->gridData, x, y);
+    if (!dug) {
+      cell.add(newImage(art + "button/6.png")).setSize(blockSize - 4, blockSize - 4);
+      gUI::onClick(cell, [this, x, y] { tapUndug(x, y); });
+      return;
+    }
+    cell.add(newImage(art + "button/6_over.png")).setSize(blockSize - 4, blockSize - 4);
+    if (dug->content <= 0) return;
+    const Node icon = cell.add(newImage(art + "areaIcon/" + std::to_string(dug->content) + ".png"));
+    icon.setSize(blockSize - 24, blockSize - 24);
+    if (dug->isTaken()) {
+      if (tables().content(dug->content).isGuardian()) {
+        gColor::setGray(icon);
+      } else {
+        icon.setAlpha(0.01);
+        cell.add(newImage(art + "areaIcon/" + std::to_string(dug->content) + "_over.png"))
+            .setSize(blockSize - 24, blockSize - 24);
+      }
+    }
+    gUI::onClick(cell, [this, x, y] { openGridContent(x, y); });
+  }
+
+  void redraw() { list_.reloadData(); }
+
+  void tapUndug(int x, int y) {
+    if (model_->status.digsLeft > 0) return dig(x, y);
+    offerDig([this, x, y] { dig(x, y); });
+  }
+
+  void dig(int x, int y) {
+    gMusic::playEffect("excavate");
+    model_->reqShovelMining({x, y}, root_.whileAlive([this, x, y] {
+      if (model_->wasAllyDug) {
+        gUI::toast("该土块已被盟友挖掘");
+      } else {
+        changeShoveTxt();
+      }
+      refreshRank();
+      redraw();
+      playDigEffect(x, y);
+    }));
+  }
+
+  void playDigEffect(int x, int y) {
+    const Node row = list_.rowAt(window_.rowOf(y + 1));
+    if (!row) return;
+    effect_ = shieldOver(screen_, 0.1);
+    userModel::data().isPlay = false;
+    const Sprite hit = gUI::createEffectSprite({.name = "hitBox", .time = digEffect});
+    row.add(hit).at(placeOf(x)).setScale(2);
+    const Task shake = jitter(hit);
+    root_.after(digEffect, [this, shake]() mutable {
+      shake.cancel();
+      userModel::data().isPlay = true;
+      effect_.removeSelf();
+      effect_ = {};
+    });
+  }
+
+  // `then` digs the tapped block once the dig is bought; from the counter there is none.
+  void offerDig(Callback then) {
+    const bool fromCounter = !then;
+    if (fromCounter && model_->status.digsLeft > 0) return void(gUI::toast("大人挖掘次数充足无需补充"));
+    const int64_t price = digPrice(model_->status.bought, model_->status.base);
+    gUI::createItemFrame({.format = Award::gold(userModel::data().gold),
+                          .num = price,
+                          .text1 = "是否消耗",
+                          .text2 = "购买一次挖掘次数",
+                          .okListener = root_.whileAlive([this, price, then] {
+                            if (price > userModel::data().gold)
+                              return void(gUI::toast("元宝不足，无法购买！"));
+                            if (!then && model_->status.digsLeft > 0)
+                              return void(gUI::toast("大人挖掘次数充足无需补充"));
+                            model_->reqBuyShovel(root_.whileAlive([this, then] {
+                              changeShoveTxt();
+                              if (then) then();
+                            }));
+                          })});
+  }
+
+  void openGridContent(int x, int y) {
+    const std::optional<GridRow> block = isExistOpen(model_->gridData, x, y);
+    if (!block) return;
+    const Callback onClosed = root_.whileAlive([this] {
+      redraw();
+      refreshRank();
+    });
+    if (tables().content(block->content).isGuardian()) {
+      model_->reqJoinFight({x, y}, root_.whileAlive([this, onClosed] {
+        const Node group = newGroup();
+        screen_.insertWithTag("gFight", group);
+        createBossFightView(group, model_, [this, group, onClosed] {
+          model_->owed.release();
+          group.removeSelf();
+          onClosed();
+        });
+      }));
+      return;
+    }
+    openChestPopup({.screen = screen_, .model = model_, .block = *block, .onComplete = onClosed});
+  }
+
+  void changeShoveTxt() {
+    if (model_->status.digsLeft >= 0) root_.fill("_txtDigs", model_->status.digsLeft);
+  }
+
+  void refreshRankData() { boss::createRankStrip(root_["_gRank"], model_, rankLook(), model_->rankType); }
+
+  void refreshRank() {
+    model_->reqRankList(model_->rankType,
+                        root_.whileAlive([this](const boss::RankList&) { refreshRankData(); }));
+  }
+
+  void openPicker() {
+    gMusic::playEffect("button");
+    createJumpView(screen_, window_.layers, root_.whileAlive([this](int layer) { jump(layer); }));
+  }
+
+  void jump(int layer) {
+    model_->run().chosenLayer = layer;
+    window_.chosen = layer;
+    refreshTableView(root_.whileAlive([this] { list_.scrollToIndex(window_.jumpTopRow(), 1ms); }));
+  }
+
+  void scrolled() {
+    const double offset = list_.getContentPosition().y;
+    if (!isSkipShown_ && offset <= skipShownAt) isSkipShown_ = true, root_["_btnSkip"].show();
+    if (isSkipShown_ && offset > skipShownAt) isSkipShown_ = false, root_["_btnSkip"].hide();
+    if (offset > 0 && list_.isDragged() && !isPulling_) {
+      isPulling_ = true;
+      root_.after(1ms, [this] {
+        isPulling_ = false;
+        jump(window_.pulledDown());
+      });
+    }
+  }
+
+  void tick(int64_t now) {
+    if (model_->isPlayer()) regain(now);
+    if (model_->getTimeStatus().status != boss::Window::open) {
+      timer_.cancel();
+      gUI::showTextOption({.texts = {"活动时间已结束"},
+                           .okListener =
+                               [screen = screen_, root = root_, onTimeOver = options_.onTimeOver] {
+                                 removePopups(screen);
+                                 root.removeSelf();
+                                 if (onTimeOver) onTimeOver();
+                               },
+                           .showType = ShowType::okOnly,
+                           .parent = screen_});
+      return;
+    }
+    if (!model_->isPlayer()) root_.fill("_txtSpectator", timelib::format(model_->time.aEnd - now));
+  }
+
+  void regain(int64_t now) {
+    DigStatus& status = model_->status;
+    const Node text = root_["_txtRegain"];
+    if (status.digsLeft > 0) return void(text.hide());
+    const int64_t regainAt = status.nextExploreTime + model_->regainSpan();
+    text.show();
+    if (regainAt - now >= 0) return void(root_.fill("_txtRegain", timelib::format(regainAt - now)));
+    ++status.digsLeft;
+    changeShoveTxt();
+    text.hide();
+  }
+
+  void showSpectator() {
+    root_["_imgSpectatorBg"].show();
+    root_["_gSpectator"].show();
+    root_.fill("_txtSpectator", timelib::format(model_->time.aEnd - timelib::getCurTime()));
+    // The figures stand on the field itself; the horse takes no tap.
+    createSurface(root_["_gSpectator"]).at(0, 84).toBack();
+  }
+
+  Node screen_;
+  Prefab root_;
+  Model model_;
+  FieldOptions options_;
+  FieldWindow window_;
+  TableView list_;
+  int lastAppended_ = 0;
+  bool isSkipShown_ = false, isPulling_ = false;
+  Node effect_;
+  Task timer_;
+};
+
+}  // namespace
+
+Node createGridView(Node screen, Model model, FieldOptions options) {
+  const Prefab root = screen.add(createPiece("createGridView")).as<Prefab>();
+  root.own<FieldScreen>(screen, root, std::move(model), std::move(options));
+  return root;
+}
+
+}  // namespace areaImperial

@@ -1,0 +1,42 @@
+// How the dig's guardians look and speak on the fight panel.
+#include "scene/active/areaImperial/config.hpp"
+#include "scene/active/areaImperial/screens.hpp"
+#include "scene/shared/boss/fightPanel.hpp"
+
+namespace areaImperial {
+namespace {
+
+constexpr int panelIndex = 9, servantsIndex = 10, resultIndex = 13;
+const std::string art = "assets/image/scene/imperial/";
+
+const std::vector<std::string> taunts{
+    "擅闯皇陵者，死！",           "吾守此陵三百年，岂容尔等惊扰先帝安眠！", "盗墓之徒，也配踏入这地宫？",
+    "陵中宝物，一件也别想带走！", "尔等凡夫，速速退去，可留全尸！",
+};
+
+boss::EnemyLook lookOf(int npcID) {
+  const Content& content = tables().content(npcID);
+  return {.name = content.npcName,
+          .art = art + "areaRole/role" + std::to_string(npcID) + ".png",
+          .taunts = taunts,
+          // The guardian's HP as a share of its full, the marker of this event.
+          .hpText = boss::hpPercentText};
+}
+
+}  // namespace
+
+void createBossFightView(Node host, Model model, Callback onComplete) {
+  boss::FightLook look{.background = art + "bg/bg2.jpg",
+                       .emblem = art + "role/force.png",
+                       .enemy = lookOf,
+                       .panelIndex = panelIndex,
+                       .servantsIndex = servantsIndex,
+                       .resultIndex = resultIndex};
+  look.texts.killedByOther = "该BOSS已被他人击杀";
+  boss::showFightPanel({.group = host,
+                        .model = std::move(model),
+                        .look = std::move(look),
+                        .onComplete = std::move(onComplete)});
+}
+
+}  // namespace areaImperial

@@ -1,0 +1,79 @@
+// The field's cave-in and its layer picker.
+#include "gamelib/dialogs/backKey.hpp"
+#include "gamelib/media/skeletalRole.hpp"
+#include "gamelib/widgets/slider.hpp"
+#include "scene/active/areaImperial/fieldWindow.hpp"
+#include "scene/active/areaImperial/screens.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+
+namespace areaImperial {
+namespace {
+
+constexpr int pickerIndex = 12;
+constexpr Millis collapseTime = 800ms, fadeTime = 2000ms, jitterStep = 50ms;
+
+}  // namespace
+
+Node createCollapseView(Node screen, Callback onDone) {
+  const Node group = screen.add(newGroup());
+  group.add(newImage("assets/image/scene/imperial/bg/bg_empty.jpg"))
+      .setAnchor(0.5, 1)
+      .at(375, 1334)
+      .setWidth(750);
+  const Node figure =
+      group.add(gUI::newSkeletalRole({.sprineName = "imperial/collapse", .x = 375, .y = 900}));
+  auto forth = std::make_shared<bool>(true);
+  Task shake = group.every(jitterStep, [group, forth] {
+    const double step = *forth ? 5 : -5;
+    *forth = !*forth;
+    group.to({.time = jitterStep, .x = step, .y = step, .isRelative = true});
+  });
+  group.after(collapseTime, [group, figure, shake, onDone]() mutable {
+    if (figure) figure.removeSelf();
+    group.add(gUI::newSkeletalRole({.sprineName = "imperial/smoke", .x = 375, .y = 900}));
+    shake.cancel();
+    group.to({.time = fadeTime, .alpha = 0, .onComplete = [group, onDone] {
+                group.removeSelf();
+                if (onDone) onDone();
+              }});
+  });
+  return group;
+}
+
+Node createJumpView(Node screen, int layers, Fn<void(int)> onChosen) {
+  const Node group = screen.add(newGroup());
+  group.add(newRect(750, 1334)).setAnchor(0, 0).setFillColor(Color{0, 0, 0}).setAlpha(0.7).swallowTouches();
+  const Prefab panel = group.add(createPiece("createJumpView")).as<Prefab>();
+  animations::popIn(panel);
+  const auto value = std::make_shared<int>(1);
+  const auto show = [panel, value, layers] { panel.fill("_txtValue", *value, layers); };
+  const cui::Slider slider = gUI::newSlider({.width = 360,
+                                             .listener =
+                                                 [value, layers, show](double share) {
+                                                   *value = pickedLayer(share, layers);
+                                                   show();
+                                                 },
+                                             .value = layers > 0 ? 1.0 / layers : 1});
+  panel["_gSlider"].add(slider).at(0, 0);
+  show();
+  const auto step = [slider, value, layers, show](int by) {
+    gMusic::playEffect("button");
+    if ((by < 0 && *value > 1) || (by > 0 && *value < layers)) *value += by;
+    slider.setValue(layers > 0 ? double(*value) / layers : 1);
+    show();
+  };
+  gUI::onClick(panel["_btnSub"], [step] { step(-1); });
+  gUI::onClick(panel["_btnAdd"], [step] { step(1); });
+  gUI::onClick(panel["_btnOk"], [group, value, onChosen] {
+    const int chosen = *value;
+    group.removeSelf();
+    onChosen(chosen);
+  });
+  const auto close = [group] { group.removeSelf(); };
+  gUI::onClick(panel["_btnClose"], close);
+  gUI::sceneJump(group, pickerIndex, close);
+  return group;
+}
+
+}  // namespace areaImperial

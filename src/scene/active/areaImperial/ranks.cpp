@@ -1,0 +1,41 @@
+#include "platform/scroll/scrollView.hpp"
+#include "scene/active/areaImperial/config.hpp"
+#include "scene/active/areaImperial/screens.hpp"
+
+namespace areaImperial {
+namespace {
+
+constexpr double cardX = 345, cardGap = 20;
+constexpr int scoreValueID = 19, pointsValueID = 20;
+const std::string art = "assets/image/scene/imperial/";
+
+void buildPreview(ScrollView scroll) {
+  double y = cardGap;
+  for (const auto& [id, content] : tables().contents) {
+    std::vector<boss::CardAwards> lists;
+    if (content.struckScore != 0) {
+      lists.push_back({art + "tip/award1.png",
+                       {Award::player(scoreValueID, content.struckScore),
+                        Award::player(pointsValueID, content.struckScore)}});
+    }
+    if (!content.struckAward.empty()) lists.push_back({art + "tip/award2.png", content.struckAward});
+    const boss::TierCard card = boss::createTierCard(
+        {.titleArt = art + "title/real/boss" + std::to_string(id) + ".png", .lists = lists});
+    scroll.add(card.node).at(cardX, y);
+    y += card.height + cardGap;
+  }
+  scroll.setScrollHeight(y);
+}
+
+}  // namespace
+
+boss::RewardsTab killPreviewTab() { return {"击杀预览", buildPreview}; }
+
+boss::RankLook rankLook() {
+  return {.serverStripTab = art + "title/rank1.png",
+          .personalStripTab = art + "title/rank2.png",
+          .rewardsIndex = 5,
+          .listIndex = 6};
+}
+
+}  // namespace areaImperial

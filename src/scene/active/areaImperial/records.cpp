@@ -1,0 +1,39 @@
+#include "scene/active/areaImperial/records.hpp"
+
+#include "util/tablelib.hpp"
+
+namespace areaImperial {
+
+std::optional<GridRow> isExistOpen(const std::vector<GridRow>& grid, int x, int y) {
+  for (const GridRow& row : grid) {
+    if (row.x == x && row.y == y) return row;
+  }
+  return std::nullopt;
+}
+
+void markTaken(std::vector<GridRow>& grid, int x, int y, int content, int64_t takerID,
+               const std::string& takerName) {
+  for (GridRow& row : grid) {
+    if (row.x != x || row.y != y) continue;
+    row.content = content;
+    row.takerID = takerID;
+    row.takerName = takerName;
+  }
+}
+
+double pollPace(const std::vector<boss::RefreshRow>& rows, double hpPercent) {
+  double seconds = 5;
+  for (const boss::RefreshRow& row : rows) {
+    if (row.lower <= hpPercent && hpPercent <= row.upper) seconds = row.seconds;
+  }
+  return seconds;
+}
+
+void sortServers(std::vector<ServerScore>& rows) {
+  tablelib::bubbleSort(rows, [](const ServerScore& a, const ServerScore& b) {
+    if (a.score != b.score) return a.score > b.score;
+    return a.tieBreak && b.tieBreak && *a.tieBreak < *b.tieBreak;
+  });
+}
+
+}  // namespace areaImperial

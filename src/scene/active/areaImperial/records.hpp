@@ -1,0 +1,70 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+
+#include "model/award.hpp"
+#include "scene/shared/boss/rules.hpp"
+#include "util/value.hpp"
+
+// The rows of the dig's answers, read once.
+namespace areaImperial {
+
+// One dug block: [x, y, content, takerID, takerName, _, _, takerArea].
+struct GridRow {
+  int x = 0, y = 0;
+  int content = 0;  // 0: empty
+  int64_t takerID = 0;
+  std::string takerName;
+  int64_t takerArea = 0;
+
+  static GridRow from(const Value& row) {
+    return {std::clamp(row[1].asInt(), 0, 5),
+            std::max(row[2].asInt(), 0),
+            std::max(row[3].asInt(), 0),
+            row[4].integer(),
+            row[5].text(),
+            row[8].integer()};
+  }
+  bool isTaken() const { return takerID > 0; }
+};
+
+// What the field shows of a place: none while it is undug.
+std::optional<GridRow> isExistOpen(const std::vector<GridRow>& grid, int x, int y);
+// Every row at that place takes the content and taker; a place without a row stays undug.
+void markTaken(std::vector<GridRow>& grid, int x, int y, int content, int64_t takerID,
+               const std::string& takerName);
+
+// The dig status of the entry answer.
+struct DigStatus {
+  int64_t digsLeft = 0, nextExploreTime = 0, charms = 0;
+  int layers = 0;
+  int64_t bought = 0, base = 0;
+
+  static DigStatus from(const Value& info) {
+    return {info[2].integer(), info[3].integer(), info[4].integer(), std::max(info[6].asInt(), 0),
+            info[7].integer(), info[8].integer()};
+  }
+};
+
+// A bought dig: the k-th of the day costs k times the base; never less than nothing.
+inline int64_t digPrice(int64_t boughtToday, int64_t base) {
+  return std::max<int64_t>((boughtToday + 1) * base, 0);
+}
+
+// The poll's pace: the last row whose span holds the percent, both ends included; 5 s without one.
+double pollPace(const std::vector<boss::RefreshRow>& rows, double hpPercent);
+
+// A server's score: [area, score, tieBreak].
+struct ServerScore {
+  int64_t area = 0, score = 0;
+  std::optional<int64_t> tieBreak;
+
+  static ServerScore from(const Value& row) {
+    return {row[1].integer(), row[2].integer(), row[3].optionalInteger()};
+  }
+};
+// The higher score first; of equal scores that both carry a tie-break, the lower; else as sent.
+void sortServers(std::vector<ServerScore>& rows);
+
+}  // namespace areaImperial

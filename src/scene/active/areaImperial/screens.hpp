@@ -1,0 +1,40 @@
+#pragma once
+
+#include "cUI/prefab.hpp"
+#include "scene/active/areaImperial/areaImperialViewModel.hpp"
+#include "scene/shared/boss/rankPanels.hpp"
+
+// The builders of the dig's scene, over its one model.
+namespace areaImperial {
+
+using Model = std::shared_ptr<AreaImperialViewModel>;
+
+Prefab createPiece(std::string_view builder, const Value& with = {});
+
+struct FieldOptions {
+  Callback onClose;     // the field has gone, by whatever road
+  Callback onTimeOver;  // after "活动时间已结束" closed it
+};
+// The shared field over the main screen, for participants and spectators alike.
+Node createGridView(Node screen, Model model, FieldOptions options);
+// The first visit's cave-in over everything; `onDone` once it has faded.
+Node createCollapseView(Node screen, Callback onDone);
+// A layer from 1 to `layers`; `onChosen` once confirmed.
+Node createJumpView(Node screen, int layers, Fn<void(int layer)> onChosen);
+
+// What a dug chest offers, or who took it. `onComplete` runs at each close, and once more when it opens.
+struct ChestOptions {
+  Node screen;
+  Model model;
+  GridRow block;
+  Callback onComplete;
+};
+Node openChestPopup(const ChestOptions& options);
+
+// The guardian's fight panel over `host`; `onComplete` once it has been left.
+void createBossFightView(Node host, Model model, Callback onComplete);
+// What each guardian and chest pays for its kill.
+boss::RewardsTab killPreviewTab();
+boss::RankLook rankLook();
+
+}  // namespace areaImperial
