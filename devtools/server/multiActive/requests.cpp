@@ -56,12 +56,13 @@ Value localThemes() { return Value::list({themeRow(localTheme, "春日祈福")})
 Value crossThemes() { return Value::list({themeRow(crossTheme, "跨服祈福")}); }
 
 http::Response servePack(const http::Request&) {
-  const std::string picture = filelib::read(checkout::artPath("assets/image/skin/head/5.png")).value_or("");
-  return {.status = 200,
-          .body = packer::zip({{"1_effect.png", picture},
-                               {"2_effect.png", picture},
-                               {"3_effect.png", picture},
-                               {"4_effect.png", picture}})};
+  const auto art = [](const std::string& name) {
+    return filelib::read(checkout::artPath(name)).value_or("");
+  };
+  ZipEntries files;
+  for (const char* name : {"ItemBg.jpg", "1_effect.png", "2_effect.png", "3_effect.png", "4_effect.png"})
+    files.emplace_back(name, art(concat("assets/image/standIn/activePack/", name)));
+  return {.status = 200, .body = packer::zip(files)};
 }
 
 const Value& itemOf(int id, int propID) {
