@@ -7,6 +7,7 @@
 #include "gamelib/navigation/serverTimer.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/multiActive/multiActiveViewModel.hpp"
+#include "scene/active/multiActive/scoreExchange.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
@@ -124,8 +125,13 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
   }
 
   void createBottomButtons() {
-    root_["_gExchange"].add(gUI::createCommonButton(
-        {.text = "积分兑换", .onRelease = [] { gMusic::playEffect("button"); }, .btnNewType = 2}));
+    root_["_gExchange"].add(gUI::createCommonButton({.text = "积分兑换",
+                                                     .onRelease =
+                                                         [this] {
+                                                           gMusic::playEffect("button");
+                                                           showScoreExchange(view(), model_);
+                                                         },
+                                                     .btnNewType = 2}));
     root_["_gRankAward"].add(gUI::createCommonButton({.text = "排名奖励",
                                                       .onRelease =
                                                           [this] {
