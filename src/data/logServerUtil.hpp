@@ -57,4 +57,20 @@ void doLog(const Event& event);
 
 inline void logGoldSpent(int64_t gold) { doLog({.logType = LogType::goldSpent, .useGold = gold}); }
 
+struct PropSpent {
+  int64_t propID = 0;
+  std::string propName;
+  int64_t held = 0;   // before or after the deduction, as each caller has always sent it
+  int64_t spent = 0;  // what was deducted
+  std::string way;
+};
+inline void logPropSpent(const PropSpent& spent) {
+  doLog({.logType = LogType::propSpent,
+         .propID = spent.propID,
+         .propName = spent.propName,
+         .propCurNum = spent.held,
+         .propCostNum = spent.spent,
+         .propCostWay = spent.way});
+}
+
 }  // namespace logServerUtil

@@ -8,7 +8,7 @@ const Registered<serverData::Schema> schemas[] = {
      {"9271",
       {"bigType",
        {"activeDetail",
-        {"smallType", "iStart", "aStart", "aEnd", "computeTime", "iEnd", "pStart", "pEnd", "name"}}},
+        {"smallType", "iStart", "aStart", "aEnd", "computeTime", "iEnd", "pStart", "pEnd", "name", "plain"}}},
       1}},
     // Line id, name, base area count.
     {"linePlatConfig", {"9272"}},

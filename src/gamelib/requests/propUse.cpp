@@ -15,12 +15,8 @@ constexpr int reportedProp = 24, reportedPropEvent = 70, restoreToken = 71;
 enum class Form { plain, extended };
 
 void logSpending(int propID, int64_t count, const char* way) {
-  logServerUtil::doLog({.logType = logServerUtil::LogType::propSpent,
-                        .propID = propID,
-                        .propName = propModel::getPropName(propID),
-                        .propCurNum = userModel::propNumber(propID),
-                        .propCostNum = count,
-                        .propCostWay = way});
+  logServerUtil::logPropSpent(
+      {propID, propModel::getPropName(propID), userModel::propNumber(propID), count, way});
 }
 
 bool isWorn(int propID) {

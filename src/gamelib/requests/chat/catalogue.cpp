@@ -59,12 +59,7 @@ Messages merge(Messages& held, Channel channel, MsgType msgType, Messages page) 
 void payForMessage(int propID) {
   userModel::award({Award::prop(propID, -1)});
   const Prop* prop = userModel::prop(propID);
-  logServerUtil::doLog({.logType = logServerUtil::LogType::propSpent,
-                        .propID = propID,
-                        .propName = prop ? prop->name : "",
-                        .propCurNum = userModel::propNumber(propID),
-                        .propCostNum = 1,
-                        .propCostWay = "跨服聊天"});
+  logServerUtil::logPropSpent({propID, prop ? prop->name : "", userModel::propNumber(propID), 1, "跨服聊天"});
 }
 
 }  // namespace

@@ -15,12 +15,8 @@ namespace {
 constexpr int charmID = 1, restorePropID = 71;
 
 void logPropSpent(int propID, const char* way) {
-  logServerUtil::doLog({.logType = logServerUtil::LogType::propSpent,
-                        .propID = propID,
-                        .propName = propModel::getPropName(propID),
-                        .propCurNum = userModel::propNumber(propID),
-                        .propCostNum = 1,
-                        .propCostWay = way});
+  logServerUtil::logPropSpent(
+      {propID, propModel::getPropName(propID), userModel::propNumber(propID), 1, way});
 }
 
 void spendProp(int propID) { userModel::reduce({Award::prop(propID)}); }

@@ -245,12 +245,8 @@ void WarViewModel::reqUsePlan(int round, int planID, const allianceFight::Servan
           own.ambushServantID = plan[3].asInt(), own.ambushPower = plan[4].integer();
         }
         userModel::reduce({Award::prop(propID)});
-        logServerUtil::doLog({.logType = logServerUtil::LogType::propSpent,
-                              .propID = propID,
-                              .propName = propModel::getPropName(propID),
-                              .propCurNum = userModel::propNumber(propID),
-                              .propCostNum = 1,
-                              .propCostWay = "使用锦囊"});
+        logServerUtil::logPropSpent(
+            {propID, propModel::getPropName(propID), userModel::propNumber(propID), 1, "使用锦囊"});
         done();
       },
       withoutRankType(data));

@@ -72,12 +72,8 @@ void Battle::sendReady(const ReadyArgs& args, Callback done) {
     onVisitStarted(args);
     if (const int propID = propOf(type)) {
       userModel::reduce({Award::prop(propID)});
-      logServerUtil::doLog({.logType = logServerUtil::LogType::propSpent,
-                            .propID = propID,
-                            .propName = propModel::getPropName(propID),
-                            .propCurNum = userModel::propNumber(propID),
-                            .propCostNum = 1,
-                            .propCostWay = propCostWay()});
+      logServerUtil::logPropSpent(
+          {propID, propModel::getPropName(propID), userModel::propNumber(propID), 1, propCostWay()});
     }
     data.isCallPreparations = true;
     mappingPreFightData(answer);

@@ -1,0 +1,174 @@
+#include "cUI/prefab.hpp"
+#include "cUI/tap.hpp"
+#include "gamelib/dialogs/commonButton.hpp"
+#include "gamelib/dialogs/rules.hpp"
+#include "gamelib/fileCache/packs.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/multiActive/multiActiveViewModel.hpp"
+#include "scene/active/multiActive/scoreExchange.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace multiActive {
+namespace {
+
+constexpr int themesMarkedNew = 21, struckTheme = -999;
+
+Prefab createPiece(std::string_view builder) {
+  return gFabsMgr("active.multiActiveView.multiActiveViewFabs").create(builder);
+}
+
+const RuleTexts rules{
+    {"", "1.活动期间使用活动道具获取奖励道具与积分，积分可兑换道具，活动结束后根据分数排名结算奖励；"},
+    {"", "2.活动结束积分不清空，各主题积分单独保存；"},
+    {"", "3.活动结束后开启领奖；"},
+    {"", "4.活动期间退出联盟，将从联盟活动分数中扣除退盟玩家产生的个人活动分数。"}};
+
+class MultiActiveView : public ModelScene<MultiActiveViewModel> {
+  void create(const SceneParams& params) override {
+    const Value& values = params.values;
+    const int id = values["activeID"].asInt();
+    if (params.enterData.isAbsent() || !id) return leaveWithoutEntry(values["isNewMultiActive"].flag());
+    isNewMultiActive_ = values["isNewMultiActive"].flag();
+    gMusic::rePlayBGM("find");
+    model_->activeID = id;
+    model_->isAreaFlag = values["isAreaFlag"].isPresent() ? values["isAreaFlag"].flag() : isCrossServerID(id);
+    if (model_->isAreaFlag) model_->mappingEnterUrl();
+    model_->mappingEnter(params.enterData);
+    multiTimeUI::init(model_);
+    createMainView();
+    model_->getActivePropPath();
+  }
+
+  // Opened with no entry answer: nothing to show.
+  void leaveWithoutEntry(bool isFromList) const {
+    isFromList ? gFunc::gotoScene("active.newMultiActiveView") : gUI::homeORmap();
+  }
+
+  void createMainView() {
+    const bool isCross = model_->isAreaFlag;
+    root_ = view().add(createPiece(isCross ? "createCrossServerView" : "createLocalView"));
+    root_.image("_imgBg").setPicture({folder() + "bg1.jpg", BaseDir::documents});
+    showBanner();
+    createItemButton();
+    createEnterButton();
+    root_["_gRule"].add(gUI::createRuleBtn(isCross ? 21 : 19, rules));
+    showStartCountdown();
+    createBottomButtons();
+    root_["_txtName"].setText(model_->timeConfig.name);
+    root_["_txtPlain"].setText(model_->timeConfig.row["plain"].text());
+    if (model_->rankLimit) {
+      using Form = multiTimeUI::RankLimitOptions::Form;
+      root_["_gRankLimit"].add(multiTimeUI::createRankLimit(
+          {.rankLimit = static_cast<int>(model_->rankLimit->first),
+           .isMultiAc = isCross ? Form::crossServerMultiActivity : Form::multiActivity}));
+    }
+    gUI::sceneJump(view(), backIndex::activity, [this] { close(); });
+    leaveWith(root_["_btnClose"], [this] { close(); });
+  }
+
+  std::string folder() const {
+    return gFileCache::packFolder(gFileCache::LoadType::active, model_->activeID) + "/";
+  }
+
+  void showBanner() {
+    const ActivityTime& time = model_->timeConfig;
+    root_.fill("_txtDate", timelib::formatDate(time.aStart), timelib::formatDate(time.aEnd));
+    root_.fill("_txtHours", concat(time.pStart, "点"), concat(time.pEnd, "点"));
+    if (model_->isAreaFlag)
+      root_.fill("_txtAreas", stringUtil::join(numlib::quSortConnact(model_->areaList), "、"));
+  }
+
+  void createItemButton() {
+    const Node button = root_["_btnItem"];
+    root_.image("_imgItem").setPicture({folder() + "btn1.png", BaseDir::documents});
+    animations::breathingScale(button, {.showScale = 1, .hideScale = 0.95});
+    model_->setPropRed();
+    refreshPropRed();
+    gFunc::setTap(button, [] { gMusic::playEffect("button"); });
+  }
+
+  void refreshPropRed() { root_["_imgItemRed"].setVisible(model_->getPropRed()); }
+
+  void createEnterButton() {
+    const Node button = root_["_btnEnter"].hide();
+    root_.image("_imgEnter").setPicture({folder() + "btn2.png", BaseDir::documents});
+    animations::breathingScale(button, {.showScale = 1, .hideScale = 0.95});
+    gFunc::setTap(button, [] { gMusic::playEffect("button"); });
+  }
+
+  void showStartCountdown() {
+    const auto [status, seconds] = model_->getTimeStatus();
+    const Node text = root_["_txtStart"], band = root_["_imgStartBg"];
+    if (status == Day::open) return openEntry();
+    if (status == Day::over) return void(text.setText("活动已结束").setFillColor(Color::hex(0xf6271d)));
+    const int64_t opensAt = timelib::getCurTime() + seconds;
+    text.setText(concat("活动开始倒计时：", timelib::format(seconds)));
+    countdown_ = gFunc::everySecond(view(), [this, text, opensAt](int64_t now) {
+      if (now < opensAt)
+        return void(text.setText(concat("活动开始倒计时：", timelib::format(opensAt - now))));
+      countdown_.cancel();
+      openEntry();
+    });
+    band.show();
+  }
+
+  void openEntry() {
+    root_["_txtStart"].hide();
+    root_["_imgStartBg"].hide();
+    root_["_btnEnter"].show();
+  }
+
+  void createBottomButtons() {
+    root_["_gExchange"].add(gUI::createCommonButton({.text = "积分兑换",
+                                                     .onRelease =
+                                                         [this] {
+                                                           gMusic::playEffect("button");
+                                                           showScoreExchange(view(), model_);
+                                                         },
+                                                     .btnNewType = 2}));
+    root_["_gRankAward"].add(gUI::createCommonButton({.text = "排名奖励",
+                                                      .onRelease =
+                                                          [this] {
+                                                            gMusic::playEffect("button");
+                                                            model_->reqMyInfo(
+                                                                whileOpen([this] { showRankRed(); }));
+                                                          },
+                                                      .btnNewType = 2}));
+    refreshRedImg();
+  }
+
+  void refreshRedImg() {
+    model_->reqMyInfo(whileOpen([this] { showRankRed(); }));
+  }
+
+  void showRankRed() {
+    model_->isExistRed = model_->getRed();
+    root_["_imgRankRed"].setVisible(model_->isExistRed == 1);
+    if (!isNewMultiActive_ || model_->isExistRed == 1) return;
+    Value& marked = userModel::sceneData().isAddRed;
+    Value list = marked[themesMarkedNew];
+    for (int k = 1; k <= list.size(); ++k)
+      if (list[k] == model_->activeID) list.set(k, struckTheme);
+    if (list.isPresent()) marked.set(themesMarkedNew, list);
+  }
+
+  void close() const {
+    gMusic::playEffect("button");
+    leaveWithoutEntry(isNewMultiActive_);
+  }
+
+  Prefab root_;
+  Task countdown_;
+  bool isNewMultiActive_ = false;
+};
+
+const RegisteredScene<MultiActiveView> scene{"active.multiActiveView"};
+
+}  // namespace
+}  // namespace multiActive

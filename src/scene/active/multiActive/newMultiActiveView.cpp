@@ -1,0 +1,141 @@
+#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
+#include "cUI/tap.hpp"
+#include "data/serverData.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/fileCache/packs.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "platform/storage/resources.hpp"
+#include "scene/active/multiActive/multiActiveViewModel.hpp"
+#include "scene/active/multiActive/newMultiActiveViewModel.hpp"
+#include "scene/shared/packs/serverLine.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+#include "util/filelib.hpp"
+
+namespace newMultiActive {
+namespace {
+
+using gFileCache::LoadType;
+constexpr double rowHeight = 310, areaWidth = 500, localBandHeight = 40;
+
+Prefab createPiece(std::string_view builder) {
+  return gFabsMgr("active.newMultiActiveView.newMultiActiveViewFabs").create(builder);
+}
+
+// The row's picture from the theme's pack, else the shipped one.
+void drawArt(Node group, int activeID) {
+  group.removeChildren();
+  const std::string picture = gFileCache::packFolder(LoadType::active, activeID) + "/ItemBg.jpg";
+  if (filelib::isFileExist(storage::documentsPath(picture))) {
+    group.add(newImage({picture, BaseDir::documents}));
+  } else {
+    group.add(newImage("assets/image/scene2/newMultiActive/itemBg.png"));
+  }
+}
+
+class NewMultiActiveView : public ModelScene<NewMultiActiveViewModel> {
+  struct Row {
+    ListedTheme theme;
+    Prefab card;
+    bool isDownOk = false;
+  };
+
+  void create(const SceneParams&) override {
+    model_->mappingEnter();
+    root_ = view().add(createPiece("createMainView"));
+    leaveWith(root_["_btnClose"], [] {
+      gMusic::playEffect("button");
+      gUI::homeORmap();
+    });
+    rows_.reserve(model_->tActiveConfig.size());
+    root_.list("_scrollView")
+        .setItems(model_->tActiveConfig, {.rowHeight = rowHeight, .delayRow = 1},
+                  [this](Node row, const ListedTheme& theme, int) { fillRow(row, theme); });
+    gFunc::everySecond(view(), [this](int64_t now) {
+      for (const auto& row : rows_) showCountdown(row->card, row->theme.time, now);
+    });
+  }
+
+  void fillRow(Node group, const ListedTheme& theme) {
+    auto& row =
+        *rows_.emplace_back(std::make_unique<Row>(Row{theme, group.add(createPiece("createItemView"))}));
+    const Prefab card = row.card;
+    const ActivityTime& time = theme.time;
+    if (theme.isAreaFlag) card.add(newImage("assets/image/scene2/newMultiActive/tip1.png")).at(250, -112);
+    card["_imgRed"].setVisible(model_->isShowSingleRed(theme, true));
+    card.fill("_txtTime", timelib::formatDayHour(time.aStart), timelib::formatDayHour(time.aEnd));
+    theme.isAreaFlag ? showServers(card, time.smallType) : narrowBand(card);
+    showCountdown(card, time, timelib::getCurTime());
+    fetchPack(row);
+    gFunc::setTap(card, [this, &row] { enter(row); }, 0.98, 1.0);
+  }
+
+  static void showServers(Prefab card, int activeID) {
+    const auto areas = serverData::table("multiAreaConfig")[activeID]["areaList"].integers();
+    const auto cut = packs::cutServers(areas, {.width = areaWidth, .size = 20});
+    const bool hasDots = cut.shown.ends_with("...");
+    card.fill("_txtArea", cut.shown, cut.isCut && !hasDots ? "..." : "");
+  }
+
+  // A local theme has no server line: the band shrinks and the texts take its line.
+  static void narrowBand(Prefab card) {
+    card["_txtArea"].hide();
+    const Image band = card.image("_imgTextBg");
+    band.setSize(band.width(), localBandHeight);
+    const double y = card["_txtArea"].y();
+    card["_txtTime"].setY(y);
+    card["_txtRemainingTime"].setY(y);
+  }
+
+  static void showCountdown(Prefab card, const ActivityTime& time, int64_t now) {
+    const Node text = card["_txtRemainingTime"];
+    if (now >= time.aEnd) return void(text.setText("活动已结束").setFillColor(gColor::red));
+    text.setText(concat("倒计时：", timelib::format(time.aEnd - now)));
+  }
+
+  void fetchPack(Row& row) {
+    const int id = row.theme.time.smallType;
+    const auto config = model_->getMultiActiveMsgConfig(id, row.theme.isAreaFlag);
+    const bool isReady = config && gFileCache::isArtReady(LoadType::active, id, config->activityVer);
+    showReady(row, isReady);
+    if (isReady || !config) return;
+    const auto onLoaded = Callback(whileOpen([&row] { showReady(row, true); }));
+    gFileCache::loadArtZip(LoadType::active, config->activityUrl, id, config->activityVer,
+                           [onLoaded](const gFileCache::Event& event) {
+                             if (event.phase == gFileCache::Phase::complete) onLoaded();
+                           });
+  }
+
+  static void showReady(Row& row, bool isReady) {
+    row.isDownOk = isReady;
+    drawArt(row.card["_gImgBg"], row.theme.time.smallType);
+    row.card["_gDownOk"].setVisible(isReady);
+    row.card["_rtxtDownTip"].setVisible(!isReady);
+  }
+
+  void enter(const Row& row) {
+    gMusic::playEffect("button");
+    if (!row.isDownOk) return void(gUI::toast("正在下载资源！"));
+    const auto themes = gFunc::getModel<multiActive::MultiActiveViewModel>("active.multiActiveView");
+    if (!themes) return;
+    const int id = row.theme.time.smallType;
+    const bool isAreaFlag = row.theme.isAreaFlag;
+    themes->reqPowerfulEnter(
+        id, isAreaFlag, whileOpen([id, isAreaFlag](const Value& answer) {
+          gFunc::gotoScene(
+              "active.multiActiveView",
+              {.values = {{"activeID", id}, {"isNewMultiActive", true}, {"isAreaFlag", isAreaFlag}},
+               .enterData = answer});
+        }));
+  }
+
+  Prefab root_;
+  std::vector<std::unique_ptr<Row>> rows_;
+};
+
+const RegisteredScreen<NewMultiActiveView, NewMultiActiveViewModel> registration{"active.newMultiActiveView"};
+
+}  // namespace
+}  // namespace newMultiActive

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gamelib/navigation/activityTime.hpp"
+#include "scene/active/multiActive/themeConfig.hpp"
+
+// The theme's rules, free of screens and requests.
+namespace multiActive {
+
+enum class Day { notYet = 0, open = 1, over = 2 };
+struct DayStatus {
+  Day status = Day::notYet;
+  int64_t seconds = 0;  // to the opening hour, or to midnight
+
+  bool operator==(const DayStatus&) const = default;
+};
+
+// Today's opening hour counts as open; past the settlement the theme is over.
+DayStatus timeStatus(const ActivityTime& time, int64_t now);
+// 0 before today's closing hour, 3 from it.
+int bossStatus(const ActivityTime& time, int64_t now);
+
+enum class DropCheck { inside, notYet, closed };
+// Both hours themselves are inside.
+DropCheck dropCheck(const ActivityTime& time, int64_t now);
+const char* dropRefusal(DropCheck check);
+
+// The target image 1 to 4 for the hour of the day; `hours` other than four rows fall back to 9, 12, 15, 18.
+int imageType(const std::vector<int>& hours, int hourOfDay);
+
+// The preview's entries: no player values, nothing of id 2, no repeats, by id.
+Awards previewAwards(const Value& list);
+// The probability rows grouped into runs of rising ids.
+std::vector<Awards> risingRuns(const Value& rows);
+
+// One standing row of the player: the rank, a number or a text while unranked, and the award state.
+struct Standing {
+  static constexpr int claimable = 2, claimed = 3;
+
+  std::optional<int64_t> rank;
+  std::string rankText;
+  int awardState = 0;
+  std::string name;
+  int64_t score = 0;
+
+  static Standing from(const Value& row);
+  void setRank(const Value& cell);
+};
+
+// The awards of a rank: for alliance tiers, the slot of the position.
+Awards awardOf(const std::vector<Tier>& tiers, bool isAlliance, std::optional<int64_t> rank, int position);
+// Whether the award may be claimed now: unclaimed, the theme over, the state claimable and the rank in
+// bounds.
+bool isClaimable(const std::vector<Tier>& tiers, const Standing& own, Day day);
+
+// The images of the use animations, by item in configuration order.
+std::vector<std::string> effectPaths(const std::string& folder, const std::vector<ItemRow>& items,
+                                     const std::function<bool(const std::string&)>& isFile);
+
+// A server text with one printf-style placeholder, filled as plain text: a stray "%" stays as it is.
+std::string fillPlaceholder(const std::string& pattern, const std::string& value);
+
+}  // namespace multiActive
