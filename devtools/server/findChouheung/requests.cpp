@@ -24,7 +24,7 @@ int64_t& propsOf(Account& account) {
   return account.props[revealProp];
 }
 
-const Value& tasks() { return configuration()["taskLevelConfig"]; }
+Value tasks() { return configuration()["taskLevelConfig"]; }
 
 int64_t progressOf(const Value& task) {
   const Value& levels = task[2];
@@ -80,7 +80,7 @@ Value board(Call&) {
 
 // One group of the pool at random, and the fixed awards.
 Value awardsOf(Call& call, int level) {
-  const Value& row = configuration()["beautyConfig"][level][2];
+  const Value row = configuration()["beautyConfig"][level][2];
   Value awards = Value::list();
   if (!row[1].empty()) {
     static rng::Generator chance{25};

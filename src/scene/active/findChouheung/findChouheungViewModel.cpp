@@ -97,7 +97,7 @@ void FindChouheungViewModel::setEnergy(int64_t count) {
 void FindChouheungViewModel::reqMainView(Callback done) {
   request("093403", {}, [this, done](const Value& reply) {
     board.read(reply["info"], reply["taskinfo"], config.totalNum, ownID());
-    tNotice = reply["firstNotice"].rows<Notice>();
+    setNotices(reply["firstNotice"]);
     done();
   });
 }
@@ -132,9 +132,14 @@ void FindChouheungViewModel::reqTen(Fn<void(const Awards&)> done, Callback rerea
           {.isReservationRefused = true, .onRefused = reread, .onFailed = lift});
 }
 
+void FindChouheungViewModel::setNotices(const Value& rows) {
+  noticeRows = rows.isTable() ? rows : Value::list();
+  tNotice = noticeRows.rows<Notice>();
+}
+
 void FindChouheungViewModel::reqGetNotice(Callback done) {
   request("093406", {}, [this, done](const Value& reply) {
-    tNotice = reply["notice"].rows<Notice>();
+    setNotices(reply["notice"]);
     done();
   });
 }

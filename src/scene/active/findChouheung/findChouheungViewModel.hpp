@@ -71,12 +71,14 @@ class FindChouheungViewModel : public ViewModel {
   Awards oneGet;
   std::vector<TenRow> tenAward;
   std::vector<Notice> tNotice;
+  Value noticeRows = Value::list();  // the same, as the record panel reads them
   Participation trumpetLimit;
   missions::Book missions;
   bool missionRed = false;
 
  private:
   void setEnergy(int64_t count);
+  void setNotices(const Value& rows);
 };
 
 }  // namespace findChouheung
