@@ -183,7 +183,7 @@ void runPortraitShow(std::shared_ptr<OneView> view, int level) {
   root["_gBg"].add(newImage(art("bg3.jpg")));
   const Node shadow = silhouetted(root["_gRole"], art("role/big_role/role", level, ".png"));
   const Node name = root["_gBeautyName"].add(newImage(art("name/", level, ".png"))).hide();
-  view->finish = [view, shadow, name] {
+  view->finish = [view = view.get(), shadow, name] {
     if (std::exchange(view->isFinished, true)) return;
     gMusic::playEffect("rewarded");
     shadow.removeSelf();
@@ -247,7 +247,7 @@ void showFoundPopup(Node parent, const Notice& find, Callback listener) {
   const Node name = root["_gBeautyName"].add(newImage(art("name/1.png"))).hide();
   listAwards(root, find.awards);
   const Node shadow = silhouetted(root["_gRole"], look(1));
-  view->finish = [view, shadow, name] {
+  view->finish = [view = view.get(), shadow, name] {
     if (std::exchange(view->isFinished, true)) return;
     shadow.removeSelf();
     name.show();

@@ -149,7 +149,6 @@ void SearchBoard::showFoundByOther() {
 
 void SearchBoard::buildRow(Node row, int index) {
   row.add(newImage(art(index % 2 == 1 ? "bg6.png" : "bg7.png")));
-  row.add(cui::newMaskLayer(0.01)).setSize(1500, rowHeight);
   const int last = std::min(index * perRow, model_.config.totalNum);
   for (int slot = index * perRow - perRow + 1; slot <= last; ++slot) {
     const Prefab item = row.add(createPiece("createRoleItem"));
