@@ -62,8 +62,8 @@ void SearchBoard::showOverlay() {
   if (isRunning && limit.mayJoin) return root_["_gActiveTip"].hide(), void();
   cui::newMaskLayer(root_["_gTip"], 0.5);
   root_["_gActiveTip"].show();
-  root_["imgEnd"].setVisible(!isRunning);
-  root_["imgLimit"].setVisible(isRunning);
+  root_["_gActiveTip/imgEnd"].setVisible(!isRunning);
+  root_["_gActiveTip/imgLimit"].setVisible(isRunning);
   root_["_txtLimitTitle"].setVisible(isRunning);
   if (!isRunning) return root_["_rtxtActiveTime"].setText(stateText(state_)), void();
   root_["_rtxtActiveTime"].setText(
@@ -241,7 +241,7 @@ void SearchBoard::revealOne(int slot) {
   const auto recover = [this, slot] {
     unshield();
     model_.reqMainView(root_.whileAlive([this, slot] {
-      model_.board.addFindList[slot] = *model_.board.entry(slot);
+      if (const Entry* entry = model_.board.entry(slot)) model_.board.addFindList[slot] = *entry;
       refreshSlot(slot, 0ms);
       recoveryMarks_[rowOf(slot)] = slot;
       refreshHeader();
