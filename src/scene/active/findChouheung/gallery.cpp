@@ -45,8 +45,7 @@ double drawIcons(Node parent, const Awards& awards, double y, double spacing) {
   const double height = bandsOf(awards.size()) * band;
   parent.add(cui::newSprite9Image({.path = art("img7.png"), .width = 580, .height = height}))
       .at(0, y + height / 2);
-  parent.add(gUI::createAwardRows(awards, {.step = spacing, .gap = std::nullopt}))
-      .at(-2 * spacing, y + band / 2);
+  parent.add(gUI::createAwardRows(awards, {.step = spacing, .gap = 10})).at(0, y + band / 2);
   return height;
 }
 
