@@ -11,6 +11,7 @@
 #include "scene/active/findChouheung/pieces.hpp"
 #include "scene/active/findChouheung/searchBoard.hpp"
 #include "tools/animations.hpp"
+#include "tools/common.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
 #include "util/stringUtil.hpp"
@@ -18,7 +19,7 @@
 namespace findChouheung {
 namespace {
 
-constexpr int captionedRuleButton = 21;
+constexpr double ruleWidth = 570, ruleGap = 25, ruleFont = 22;
 constexpr Millis bubbleTurn = 3000ms;
 constexpr double limitRoom = 32;
 
@@ -37,7 +38,8 @@ class FindChouheungView : public ModelScene<FindChouheungViewModel> {
         "活动期间，全服大人均可消耗{1}协助寻找秋香，按掀开佳人的等级获得奖励。每掀开一次面纱消耗{1}×1，"
         "找到秋香或倒计时结束后开启新一轮寻访。",
         prop));
-    root_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, model_->ruleExtract()));
+    placeRuleLink();
+    gUI::onClick(root_["_gRule"], [this] { gUI::systemRules(model_->ruleExtract()); });
     showLimit();
     refreshMissionButton();
     root_["_imgAwardRed"].setVisible(model_->isGalleryNew());
@@ -58,6 +60,14 @@ class FindChouheungView : public ModelScene<FindChouheungViewModel> {
       root_["_gChat2"].setVisible(isOdd);
       animations::popIn(root_[isOdd ? "_gChat2" : "_gChat1"], {});
     });
+  }
+
+  // After the introduction's last line, where it fits.
+  void placeRuleLink() const {
+    const Text rule = root_.label("_txtRule");
+    const double last = common::uWidthThird(rule.text(), ruleWidth, ruleFont);
+    if (last + ruleGap + root_["_txtRuleLink"].width() > ruleWidth) return;
+    root_["_gRule"].at(rule.x() + last + ruleGap, rule.y() + rule.height());
   }
 
   void showLimit() const {
