@@ -38,6 +38,12 @@ AwardKind awardType(const std::vector<Awards>& pool, const Awards& fixed, Awards
   return {AwardDisplay::groups, {}};
 }
 
+int lookChoice(int skinID, const Awards& skinAward) {
+  if (skinID == 0) return 0;
+  if (skinAward.size() > 1 && skinID == skinAward[1].id) return 2;
+  return !skinAward.empty() && skinID == skinAward[0].id ? 1 : 0;
+}
+
 BeautyLevel BeautyLevel::from(const Value& row) {
   BeautyLevel level{.id = row[1].asInt(), .fixed = Award::listFrom(row[2][2])};
   for (const Value& group : row[2][1]) level.pool.push_back(Award::listFrom(group));

@@ -36,6 +36,10 @@ struct AwardKind {
 // Appends the pool's skins, then the fixed awards' skins, to `skins`; an empty pool adds none.
 AwardKind awardType(const std::vector<Awards>& pool, const Awards& fixed, Awards& skins);
 
+// 1 or 2: the target's look that the skin stands for, by the first two skins of the configuration; 0 for
+// neither.
+int lookChoice(int skinID, const Awards& skinAward);
+
 struct Config {
   int totalNum = 100;
   int64_t roundTime = 3 * 3600;

@@ -76,15 +76,6 @@ Node silhouetted(Node holder, const std::string& picture) {
   return shadow;
 }
 
-// 1 or 2: the look that the target's skin stands for; 0 when it stands for neither.
-int lookOf(const FindChouheungViewModel& model) {
-  const int skin = FindChouheungViewModel::firstSkin(model.oneGet);
-  const Awards& skins = model.config.skinAward;
-  if (skins.size() > 1 && skin != 0 && skin == skins[1].id) return 2;
-  if (!skins.empty() && skin != 0 && skin == skins[0].id) return 1;
-  return 0;
-}
-
 std::string look(int which) {
   return art(which == 1 ? "role/big_role/role1.png" : "role/big_role/role1_0.png");
 }
@@ -232,7 +223,7 @@ void showRevealPopup(Node parent, const FindChouheungViewModel& model, int slot,
   root.fill("_rtxtGet", levelText(level).label);
   listAwards(root, owed);
   if (level != targetLevel) return runPortraitShow(view, level);
-  int choice = lookOf(model);
+  int choice = lookChoice(FindChouheungViewModel::firstSkin(model.oneGet), model.config.skinAward);
   if (choice == 0) choice = static_cast<int>(rng::between(1, 2));
   runTargetShow(view, choice);
 }
