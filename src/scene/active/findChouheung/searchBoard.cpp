@@ -40,6 +40,7 @@ SearchBoard::SearchBoard(Node parent, FindChouheungViewModel& model, BoardHost h
   showOverlay();
   gUI::onClick(root_["_btnAward"], [this] { host_.openGallery({}); });
   root_["_gProp"].add(propModel::createIcon(model_.config.propID)).setScale(0.4);
+  root_["_txtCount"].setText(concat("×", model_.curEnergy));
   root_.list("_dTableView")
       .setFuncAndRow({.rowNum = (model_.config.totalNum + perRow - 1) / perRow,
                       .rowHeight = rowHeight,
