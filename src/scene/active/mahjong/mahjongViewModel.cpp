@@ -67,6 +67,7 @@ RequestScope MahjongViewModel::scope() const {
 void MahjongViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("200200", {},
           [this, enter](const Value& awards) {
+            mappingEnterUrl();
             request("310000_GC", {}, [this, enter, awards](const Value& state) {
               const gReq::ConfigQuery query{
                   .verNo = state["verNo"], .rankType = activeType2, .areaID = areaID};
@@ -92,8 +93,7 @@ void MahjongViewModel::mappingEnter(const Value& enterData) {
   for (const Value& row : enterData[1]["rankInfo"]) {
     if (row[1] == activeType2) personGet = row[2][1] == 1;
   }
-  const auto& addresses = userModel::data().crossUrl;
-  if (addresses.contains(activeType2)) runtimeData::data().areaRankUrl = addresses.at(activeType2);
+  mappingEnterUrl();
   mappingConfig(enterData[3]);
   const Value& state = enterData[2];
   mappingTeam(state);
@@ -111,11 +111,16 @@ void MahjongViewModel::mappingEnter(const Value& enterData) {
   table.deskVer = limit[3].integer();
 }
 
-void MahjongViewModel::mappingConfig(const Value& configuration) {
-  activeTimeConfig = ActivityTime::last(activeType1, activeType2).value_or(ActivityTime{});
+void MahjongViewModel::mappingEnterUrl() {
+  const auto& addresses = userModel::data().crossUrl;
+  if (addresses.contains(activeType2)) runtimeData::data().areaRankUrl = addresses.at(activeType2);
   const Value& group = serverData::table("multiAreaConfig")[activeType2];
   areaID = group["areaID"].integer();
   areaList = group["areaList"].integers();
+}
+
+void MahjongViewModel::mappingConfig(const Value& configuration) {
+  activeTimeConfig = ActivityTime::last(activeType1, activeType2).value_or(ActivityTime{});
   personAward = configuration["TeamRankReward"].rows<RankReward>();
   tablelib::bubbleSort(personAward, [](const RankReward& a, const RankReward& b) {
     return a.first != b.first ? a.first < b.first : a.section < b.section;

@@ -150,6 +150,7 @@ class MahjongViewModel : public ViewModel, public team::TeamModel, public multiT
   RequestScope scope() const override;
   void setSeats(const Value& rows);
   void takeJoin(const Value& reply);
+  void mappingEnterUrl();
   void mappingConfig(const Value& configuration);
 
   struct Cached {
