@@ -16,7 +16,7 @@
 namespace mahjong {
 namespace {
 
-constexpr double rowPitch = 89, handPitch = 90;
+constexpr double rowPitch = 89, handPitch = 90, noticeWithTeam = 402, noticeWithout = 200;
 constexpr const char* ruleSummary =
     "跨服四人组队，组队期结束后完成任务即可获得次数进行摸牌，队伍同一牌色打出4张即可全员领取奖励和队伍分数，"
     "最终根据队伍分数排名获得排名奖励。";
@@ -102,7 +102,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     const bool hasTeam = model_->hasTeam();
     root_["_gNoJoin"].setVisible(!hasTeam);
     root_["_gJoin"].setVisible(hasTeam);
-    root_["_gNotice"].setY(hasTeam ? 340 : 200);
+    root_["_gNotice"].setY(hasTeam ? noticeWithTeam : noticeWithout);
     if (!hasTeam) return;
     root_.fill("_rtxtDrawNum", model_->drawMahjongNum);
     root_["_btnDismiss"].setVisible(isTeaming_);
@@ -111,6 +111,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     addSeats();
     addDesk();
     addHand();
+    refreshMainRank();
   }
 
   void addSeats() {
