@@ -18,7 +18,7 @@ constexpr std::array rivalNames{"清一色",   "杠上开花", "十三幺", "大
 constexpr int rivalCount = rivalNames.size();
 
 struct Row {
-  int64_t round = 1;
+  int64_t round = 0;
   int unclaimed = 0;
   std::vector<int> seats;
 };
@@ -315,7 +315,7 @@ Value draw(Call& call) {
   const bool isFlower = turn % 5 == 0;
   Value gained = Value::list();
   for (int tile = 0; tile < (isFlower ? 2 : 1); ++tile) {
-    const int kind = (turn * 3 + tile * 2) % kinds + 1;
+    const int kind = (turn * 3 + tile * 2 + 4) % kinds + 1;
     ++table.hand[kind];
     gained.push(kind);
   }
