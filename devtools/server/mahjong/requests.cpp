@@ -88,6 +88,7 @@ Value rankRows(const Table& table, int count) {
       isPlaced = true;
     }
     const Member leader = rivalLeader(number);
+    if (leader.userID == table.leader.userID) continue;
     rows.push(Value::list({rivalNames[number - 1], leader.area, leader.userID, rivalScore(number)}));
   }
   if (!isPlaced && rows.size() < count) {

@@ -16,6 +16,7 @@
 namespace mahjong {
 namespace {
 
+constexpr int topSlot = 3;
 constexpr double rowPitch = 89, handPitch = 90, noticeWithTeam = 402, noticeWithout = 200;
 constexpr const char* ruleSummary =
     "跨服四人组队，组队期结束后完成任务即可获得次数进行摸牌，队伍同一牌色打出4张即可全员领取奖励和队伍分数，"
@@ -57,6 +58,10 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     gUI::onClick(root_["_btnSearch"],
                  joining([](const team::Host& host) { team::showRecommendedTeams(host); }));
     gUI::onClick(root_["_btnDraw"], [this] { draw(); });
+    gUI::onClick(root_["_btnMission"], [this] {
+      if (refusesPlay()) return;
+      showMissions(screen(), whileOpen([this] { refreshTeamView(); }));
+    });
     gUI::onClick(root_["_btnMyProp"], [this] {
       if (isOver(model_->getActiveState().code)) return gUI::toast("活动已结束"), void();
       showProps(screen());
@@ -78,11 +83,13 @@ class MahjongView : public ModelScene<MahjongViewModel> {
   }
 
   void refreshTime() {
+    model_->readTimes();
     const ActivityTime& time = model_->activeTimeConfig;
     const int64_t now = timelib::getCurTime();
     std::string text;
     if (time.iEnd < now || now >= time.aEnd + time.computeTime) {
       text = "活动时间：<text color = 'DF320A' isFull = 1>活动已结束</text>";
+      if (std::exchange(computerEnd_, false)) refreshMainRank();
     } else if (now < time.aStart) {
       text =
           "组队倒计时：<text color = '6CFF00' isFull = 1>" + timelib::format(time.aStart - now) + "</text>";
@@ -90,8 +97,11 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     } else if (now < time.aEnd) {
       text = "活动倒计时：<text color = '6CFF00' isFull = 1>" + timelib::format(time.aEnd - now) + "</text>";
       if (std::exchange(teamEnd_, false)) refreshTeamView();
+      computerBegin_ = true;
     } else {
       text = "活动时间：<text color = 'DF320A' isFull = 1>结算中</text>";
+      if (std::exchange(computerBegin_, false)) refreshMainRank();
+      computerEnd_ = true;
     }
     root_["_rtxtTime"].setText(text);
     root_["_rtxtTime1"].setText(text);
@@ -105,6 +115,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     root_["_gNotice"].setY(hasTeam ? noticeWithTeam : noticeWithout);
     if (!hasTeam) return;
     root_.fill("_rtxtDrawNum", model_->drawMahjongNum);
+    root_["_imgMissionRed"].setVisible(model_->missionRed());
     root_["_btnDismiss"].setVisible(isTeaming_);
     root_["_btnMyProp"].setVisible(!isTeaming_);
     root_["_btnDismiss/tip"].setText(model_->isLeader ? "解散队伍" : "离开队伍");
@@ -128,7 +139,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
       group.removeChildren();
       const auto held = model_->seats.find(seat);
       if (held != model_->seats.end()) {
-        addMember(group, held->second);
+        addMember(group, held->second, slot == topSlot);
       } else {
         const Prefab empty = group.add(createPiece("createNoJoinItem"));
         empty["_gSeat"].add(newImage(seatPicture(seat)));
@@ -142,8 +153,10 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     }
   }
 
-  void addMember(Node group, const Seat& seat) {
-    const Prefab item = group.add(createPiece("createHeadItem"));
+  // The seat across the table has its plate beside it, clear of the desk.
+  void addMember(Node group, const Seat& seat, bool isAcross) {
+    const Value beside{{"px", 150}, {"py", 0}};
+    const Prefab item = group.add(createPiece("createHeadItem", isAcross ? beside : Value{}));
     item["_gHead"].add(userModel::createHead(seat.member.look));
     item["_gSeat"].add(newImage(seatPicture(seat.seat)));
     item["_txtName"].setText(seat.member.name);
@@ -264,8 +277,9 @@ class MahjongView : public ModelScene<MahjongViewModel> {
 
   void refreshMainRank() const {
     std::vector<rankStrip::Line> lines;
+    const bool isSettling = model_->getActiveState().code == Phase::settling;
     int place = 0;
-    for (const RankRow& row : model_->mainRank) {
+    for (const RankRow& row : isSettling ? std::vector<RankRow>{} : model_->mainRank) {
       ++place;
       rankStrip::Line line{{std::to_string(place), row.name,
                             std::to_string(row.leader.userID) + areaLabel(row.leader.area),
@@ -273,6 +287,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
       if (row.leader == model_->ownTeam.captain) line.color = gColor::green;
       lines.push_back(line);
     }
+    root_["_noRankTip"].setText(isSettling ? "活动结算中" : "暂无榜单数据");
     root_["_noRankTip"].setVisible(lines.empty());
     rankStrip::fillList(
         root_.list("_cusScrollViewRank"), lines,
@@ -299,7 +314,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
 
   Prefab root_;
   int selected_ = 0;
-  bool isTeaming_ = false, teamEnd_ = false;
+  bool isTeaming_ = false, teamEnd_ = false, computerBegin_ = false, computerEnd_ = false;
 };
 
 const RegisteredScreen<MahjongView, MahjongViewModel> registration{"active.mahjongView"};

@@ -119,14 +119,18 @@ void MahjongViewModel::mappingEnterUrl() {
   areaList = group["areaList"].integers();
 }
 
+void MahjongViewModel::readTimes() {
+  activeTimeConfig = ActivityTime::last(activeType1, activeType2).value_or(activeTimeConfig);
+}
+
 void MahjongViewModel::mappingConfig(const Value& configuration) {
-  activeTimeConfig = ActivityTime::last(activeType1, activeType2).value_or(ActivityTime{});
+  readTimes();
   personAward = configuration["TeamRankReward"].rows<RankReward>();
   tablelib::bubbleSort(personAward, [](const RankReward& a, const RankReward& b) {
     return a.first != b.first ? a.first < b.first : a.section < b.section;
   });
   mahjongAward = configuration["RoundReward"].rows<SetReward>();
-  missionConfig = configuration["TaskLevelConfig"];
+  missions = missions::Book(configuration["TaskLevelConfig"].rows<missions::Task>());
   createCost = configuration["Config"][1].integer();
   limitNameLen = configuration["Config"][2].integer();
 }

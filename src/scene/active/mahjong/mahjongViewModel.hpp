@@ -4,6 +4,7 @@
 #include "model/award.hpp"
 #include "model/rank.hpp"
 #include "scene/active/mahjong/desk.hpp"
+#include "scene/shared/missions/missionBook.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 #include "scene/shared/team/teamModel.hpp"
 #include "tools/timelib.hpp"
@@ -90,6 +91,8 @@ class MahjongViewModel : public ViewModel, public team::TeamModel, public multiT
   PhaseState getActiveState() const { return phaseAt(activeTimeConfig, timelib::getCurTime()); }
   bool isRunning() const { return getActiveState().code == Phase::running; }
   bool isCreateTeamTime() const;
+  // Follows the dates of the run, which the server may move.
+  void readTimes();
   // True, after a toast, when the player may neither found nor join a team now.
   bool isCannotJoin() const;
   bool hasTeam() const { return !seats.empty() && ownTeam.exists(); }
@@ -104,6 +107,11 @@ class MahjongViewModel : public ViewModel, public team::TeamModel, public multiT
   void reqMahjongAward(int kind, Fn<void(const Awards&)> done);
   void reqTeamRank(Callback done);
   void reqGetAward(Fn<void(const Awards&)> done);
+  void reqMission(Callback done);
+  // `done` has the draw charges gained.
+  void reqMissionAward(int taskID, Fn<void(int64_t)> done);
+  // The dot of the mission button: a claim waits, or the panel has not been opened in this run.
+  bool missionRed() const;
   // Looks the team up, from a copy of less than ten seconds where there is one.
   void reqGetTeam(team::PlayerKey leader, Callback done);
   const QueriedTeam* queried(team::PlayerKey leader) const;
@@ -143,7 +151,7 @@ class MahjongViewModel : public ViewModel, public team::TeamModel, public multiT
   JoinLimit joinLimit;
   std::vector<RankReward> personAward;
   std::vector<SetReward> mahjongAward;
-  Value missionConfig;
+  missions::Book missions;
   int64_t limitNameLen = 0;
 
  private:
@@ -151,6 +159,7 @@ class MahjongViewModel : public ViewModel, public team::TeamModel, public multiT
   void setSeats(const Value& rows);
   void takeJoin(const Value& reply);
   void mappingEnterUrl();
+  Value missionFields() const;
   void mappingConfig(const Value& configuration);
 
   struct Cached {

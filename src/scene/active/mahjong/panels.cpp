@@ -9,7 +9,9 @@
 #include "gamelib/requests/propUse.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/image.hpp"
+#include "scene/shared/missions/missionPanel.hpp"
 #include "scene/shared/rankPopup/rankPopup.hpp"
+#include "util/stringUtil.hpp"
 
 namespace mahjong {
 namespace {
@@ -113,6 +115,38 @@ void showProps(const Screen& screen) {
        .createItemFunc = [screen](Node row, int index) { fillPropRow(screen, row, propIDs[index - 1]); },
        .delayRow = 3,
        .topPadding = 20});
+}
+
+void showMissions(const Screen& screen, Callback onClose) {
+  MahjongViewModel& model = *screen.model;
+  const auto claim = [screen](const missions::Claim& claim) {
+    if (isOver(screen.model->getActiveState().code)) {
+      gUI::toast(claim.isOneKey() ? "活动已经结束，无法领取奖励" : "活动已结束，无法领取奖励");
+      return;
+    }
+    screen.model->reqMissionAward(claim.taskID, screen.view.whileAlive([screen, claim](int64_t charges) {
+      missions::floatGain(screen.view, claim.at, "摸牌次数+" + std::to_string(charges));
+      screen.refreshTeamView();
+      claim.done();
+    }));
+  };
+  model.reqMission([screen, onClose, claim] {
+    missions::showMissionPanel(
+        {.parent = screen.view,
+         .book = screen.model->missions,
+         .header =
+             [model = screen.model] {
+               return stringUtil::format("剩余摸牌次数：<text color = '6CFF00'>{1}</text>",
+                                         model->drawMahjongNum);
+             },
+         .note = "活动结束将清除所有摸牌次数",
+         .showAward =
+             [](Prefab row, const missions::Level& level) {
+               row["_txtAward"].setText(stringUtil::format("奖励：摸牌次数+{1}", level.amount));
+             },
+         .claim = claim,
+         .onClose = onClose});
+  });
 }
 
 void showSetPreview(const Screen& screen, int kind) {

@@ -28,6 +28,7 @@ struct Screen {
 
 void showTeamRank(const Screen& screen);
 void showProps(const Screen& screen);
+void showMissions(const Screen& screen, Callback onClose);
 void showSetPreview(const Screen& screen, int kind);
 void claimSet(const Screen& screen, int kind);
 

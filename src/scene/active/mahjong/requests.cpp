@@ -1,4 +1,6 @@
 #include "data/runtimeData.hpp"
+#include "data/storageData.hpp"
+#include "data/storedSlot.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/net/gNet.hpp"
@@ -15,6 +17,7 @@ namespace {
 using team::Member;
 using team::PlayerKey;
 
+const storageData::Slot<int64_t> missionsSeenFor{storageData::tUserPerData, {"mahjongData", "mission"}};
 constexpr Millis queryLife = 10000ms;
 constexpr int64_t randomCoolDownSeconds = 10;
 
@@ -273,6 +276,41 @@ void MahjongViewModel::reqGetAward(Fn<void(const Awards&)> done) {
             done(awards);
           },
           {.scope = RequestScope{.rankType = activeType2}});
+}
+
+Value MahjongViewModel::missionFields() const {
+  return {{"activityType", activeType1}, {"rankType", activeType2}};
+}
+
+void MahjongViewModel::reqMission(Callback done) {
+  request("093700", missionFields(), [this, done](const Value& reply) {
+    missions.replaceStates(reply["taskInfo"].rows<missions::State>());
+    missionsSeenFor.set(activeTimeConfig.iEnd);
+    done();
+  });
+}
+
+// The draw charge is the award of kind 13 and id 3.
+void MahjongViewModel::reqMissionAward(int taskID, Fn<void(int64_t)> done) {
+  Value fields = missionFields();
+  fields.merge({{"isOneKey", taskID == 0 ? 1 : 0}, {"taskID", taskID}});
+  request("093701", fields, [this, done](const Value& reply) {
+    missions.storeClaims(reply["taskInfo"][1].rows<missions::State>());
+    int64_t charges = 0;
+    Awards others;
+    for (const Award& award : Award::listFrom(reply["taskInfo"][2])) {
+      const bool isCharge = award.kind == Award::Kind::cardDraw && award.id == 3;
+      isCharge ? void(charges += award.amount) : others.push_back(award);
+    }
+    drawMahjongNum += static_cast<int>(charges);
+    userModel::award(others);
+    done(charges);
+  });
+}
+
+bool MahjongViewModel::missionRed() const {
+  return missions.canGetMission() > 0 || !missionsSeenFor.has() ||
+         missionsSeenFor.get() != activeTimeConfig.iEnd;
 }
 
 }  // namespace mahjong
