@@ -104,8 +104,9 @@ void fillPropRow(const Screen& screen, Node slot, int propID) {
 }  // namespace
 
 void showProps(const Screen& screen) {
-  const BoxDialog dialog = gNewUI::openBox(
-      {.size = 4, .title = "assets/newImage/common/title/cn_title10.png", .popup = {.maskAlpha = 0.4}});
+  const BoxDialog dialog = gNewUI::openBox({.size = 4,
+                                            .title = "assets/newImage/common/title/cn_title10.png",
+                                            .popup = {.parent = screen.view, .maskAlpha = 0.4}});
   dialog.box.add(createPiece("createPropTip"));
   dialog.addList(
       {.width = 632,
