@@ -11,6 +11,7 @@
 #include "scene/shared/rankStrip/rankStrip.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
+#include "util/context.hpp"
 #include "util/numlib.hpp"
 
 namespace mahjong {
@@ -23,6 +24,10 @@ constexpr const char* ruleSummary =
     "最终根据队伍分数排名获得排名奖励。";
 
 std::string areaLabel(int64_t area) { return "(" + gFunc::getPlatString(area) + ")"; }
+
+struct FirstVisit {
+  bool showDetail = true;
+};
 
 class MahjongView : public ModelScene<MahjongViewModel> {
   void create(const SceneParams& params) override {
@@ -40,6 +45,8 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     refreshTeamView();
     refreshMainRank();
     refreshNotice();
+    // Only the first visit of a run opens the details by itself.
+    if (std::exchange(state<FirstVisit>().showDetail, false)) showDetails(screen(), {});
   }
 
   Screen screen() {
@@ -67,7 +74,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
       showProps(screen());
     });
     gUI::onClick(root_["_btnDismiss"], [this] { dismiss(); });
-    gUI::onClick(root_["_btnDetail"], [this] { showTeamRank(screen()); });
+    gUI::onClick(root_["_btnDetail"], [this] { showDetails(screen(), {}); });
   }
 
   void fillInfo() const {

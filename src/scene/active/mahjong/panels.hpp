@@ -27,6 +27,7 @@ struct Screen {
 };
 
 void showTeamRank(const Screen& screen);
+void showDetails(const Screen& screen, Callback onClose);
 void showProps(const Screen& screen);
 void showMissions(const Screen& screen, Callback onClose);
 void showSetPreview(const Screen& screen, int kind);
