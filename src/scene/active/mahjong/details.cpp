@@ -34,10 +34,11 @@ multiTimeUI::StripOptions stripOf(const MahjongViewModel& model) {
 }
 
 void listSets(ScrollView list, const std::vector<SetReward>& rows) {
-  details::listOneATick(list, static_cast<int>(rows.size()), [list, rows](int index, double top) {
+  const double centre = list.contentSize().width / 2;
+  details::listOneATick(list, static_cast<int>(rows.size()), [list, rows, centre](int index, double top) {
     const SetReward& row = rows[index - 1];
     const Prefab item = list.add(createPiece("createSetRow")).as<Prefab>();
-    item.at(list.contentSize().width / 2, top + setRowHeight / 2);
+    item.at(centre, top + setRowHeight / 2);
     item["_gTile"].add(newImage(tilePicture(row.kind)));
     item.fill("_txtScore", kindName(row.kind), row.score);
     double x = 0;
