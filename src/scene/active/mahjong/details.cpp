@@ -40,7 +40,7 @@ void listSets(ScrollView list, const std::vector<SetReward>& rows) {
     const Prefab item = list.add(createPiece("createSetRow")).as<Prefab>();
     item.at(centre, top + setRowHeight / 2);
     item["_gTile"].add(newImage(tilePicture(row.kind)));
-    item.fill("_txtScore", kindName(row.kind), row.score);
+    item.fill("_txtScore", row.score);
     double x = 0;
     for (const Award& award : row.awards) {
       item["_gAwards"].add(gUI::createIconWithNum(award)).at(x, 0).setScale(0.8);

@@ -1,6 +1,7 @@
 #include "cUI/gColor.hpp"
 #include "data/runtimeData.hpp"
 #include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -9,16 +10,18 @@
 #include "scene/active/mahjong/panels.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "scene/shared/rankStrip/rankStrip.hpp"
+#include "scene/shared/ticker/ticker.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
 #include "util/context.hpp"
 #include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
 
 namespace mahjong {
 namespace {
 
 constexpr int topSlot = 3;
-constexpr double rowPitch = 89, handPitch = 90, noticeWithTeam = 402, noticeWithout = 200;
+constexpr double rowPitch = 89, handPitch = 90, noticeWithTeam = 402, noticeWithout = 200, noticeStart = 650;
 constexpr const char* ruleSummary =
     "跨服四人组队，组队期结束后完成任务即可获得次数进行摸牌，队伍同一牌色打出4张即可全员领取奖励和队伍分数，"
     "最终根据队伍分数排名获得排名奖励。";
@@ -66,7 +69,9 @@ class MahjongView : public ModelScene<MahjongViewModel> {
                  joining([](const team::Host& host) { team::showRecommendedTeams(host); }));
     gUI::onClick(root_["_btnDraw"], [this] { draw(); });
     gUI::onClick(root_["_btnMission"], [this] {
-      if (refusesPlay()) return;
+      const Phase code = model_->getActiveState().code;
+      if (code == Phase::teaming) return gUI::toast("任务尚未开始"), void();
+      if (isOver(code)) return gUI::toast("活动已结束"), void();
       showMissions(screen(), whileOpen([this] { refreshTeamView(); }));
     });
     gUI::onClick(root_["_btnMyProp"], [this] {
@@ -170,9 +175,11 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     item["_txtArea"].setText(areaLabel(seat.member.key.area));
     item["_txtMahjongNum"].setText(std::to_string(seat.tiles) + "张");
     item["_btnOut"].setVisible(model_->isLeader && isTeaming_);
-    gUI::onClick(item["_btnOut"], [this, key = seat.member.key] {
+    gUI::onClick(item["_btnOut"], [this, key = seat.member.key, name = seat.member.name] {
       if (!model_->isCreateTeamTime()) return gUI::toast("组队期已结束，无法执行踢出操作"), void();
-      model_->reqKickTeam(key, whileOpen([this] { refreshTeamView(); }));
+      const auto kick = [this, key] { model_->reqKickTeam(key, whileOpen([this] { refreshTeamView(); })); };
+      gUI::showTextOption(
+          {.texts = {stringUtil::format("大人是否要将{1}踢出队伍", name)}, .okListener = kick});
     });
   }
 
@@ -186,8 +193,12 @@ class MahjongView : public ModelScene<MahjongViewModel> {
       gUI::toast(model_->isLeader ? "组队已结束，无法解散队伍" : "组队期已结束，无法离开队伍");
       return;
     }
-    const Callback done = whileOpen([this] { refreshTeamView(); });
-    model_->isLeader ? model_->reqDismissTeam(done) : model_->reqQuitTeam(done);
+    const auto confirmed = whileOpen([this] {
+      const Callback done = whileOpen([this] { refreshTeamView(); });
+      model_->isLeader ? model_->reqDismissTeam(done) : model_->reqQuitTeam(done);
+    });
+    gUI::showTextOption(
+        {.texts = {model_->isLeader ? "是否解散队伍" : "是否离开队伍"}, .okListener = confirmed});
   }
 
   void addDesk() {
@@ -275,8 +286,8 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     if (refusesPlay()) return;
     if (model_->drawMahjongNum <= 0) return gUI::toast("摸牌次数不足"), void();
     model_->reqDrawMahjong(whileOpen([this] {
-      const std::string gained = getMahjongName(model_->drawResult);
-      gUI::toast((model_->drewFlower ? "摸到花牌，再摸两张：" : "获得：") + gained);
+      if (model_->drewFlower) gUI::toast("恭喜大人获得花×1，将重摸两张牌");
+      gUI::toast("获得：" + getMahjongName(model_->drawResult));
       refreshTeamView();
       refreshNotice();
     }));
@@ -310,13 +321,21 @@ class MahjongView : public ModelScene<MahjongViewModel> {
   void refreshNotice() const {
     const Node window = root_["_gNoticeWindow"];
     window.removeChildren();
-    std::string text;
-    for (const Notice& notice : model_->tNotice) {
-      if (!text.empty()) text += "    ";
-      text += gFunc::getPlatString(notice.area) + notice.name + (notice.isDraw ? "摸到了" : "集齐了") +
-              kindName(notice.kind) + "×" + std::to_string(notice.count);
-    }
-    window.add(createPiece("createNotice"))["_txt"].setText(text);
+    const std::vector<Notice> notices = model_->tNotice;
+    const auto add = [notices](Node line, double x, int index) {
+      const Notice& notice = notices[static_cast<size_t>(index)];
+      const std::string who = gFunc::getPlatString(notice.area);
+      const std::string text =
+          notice.isDraw ? stringUtil::format("恭喜<text color = '6cff00'>{1}（{2}）</text>摸到了{3}×{4}",
+                                             notice.name, who, kindName(notice.kind), notice.count)
+                        : stringUtil::format("恭喜队伍<text color = '6cff00'>{1}（{2}）</text>成功对碰“{3}”",
+                                             notice.name, who, kindName(notice.kind));
+      const Node shown = line.add(createPiece("createNotice"))["_txt"];
+      shown.setText(text);
+      shown.at(x, 0);
+      return shown.width();
+    };
+    ticker::runTicker(window, static_cast<int>(notices.size()), add, {.start = noticeStart});
   }
 
   Prefab root_;

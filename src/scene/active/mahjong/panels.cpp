@@ -157,7 +157,8 @@ void showSetPreview(const Screen& screen, int kind) {
   const BoxDialog dialog =
       gNewUI::openBox({.size = 2, .title = "assets/newImage/common/title/cn_title38.png"});
   const Prefab preview = dialog.box.add(createPiece("createAwardPreview"));
-  preview.fill("_txtTip", kindName(kind), row->score);
+  preview.fill("_txtTip", kindName(kind));
+  preview.fill("_txtScore", row->score);
   double x = -75.0 * (static_cast<double>(row->awards.size()) - 1);
   for (const Award& award : row->awards) {
     preview["_gAwards"].add(gUI::createIconWithNum(award)).at(x, 0);
@@ -168,9 +169,13 @@ void showSetPreview(const Screen& screen, int kind) {
 void claimSet(const Screen& screen, int kind) {
   if (screen.model->getActiveState().code == Phase::past)
     return gUI::toast("活动已结束，无法领取奖励"), void();
-  screen.model->reqMahjongAward(kind, [screen](const Awards& awards) {
+  screen.model->reqMahjongAward(kind, [screen, kind](const Awards& awards) {
     screen.refreshTeamView();
-    gNewUI::createGetAwardView({.gParent = screen.view, .tAward = awards});
+    gNewUI::createGetAwardView(
+        {.gParent = screen.view,
+         .tAward = awards,
+         .text = stringUtil::format("恭喜大人对碰<text color = '6cff00'>{1}×4</text>获得以下奖励",
+                                    kindName(kind))});
   });
 }
 
