@@ -10,7 +10,6 @@
 #include "scene/active/mahjong/panels.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "scene/shared/rankStrip/rankStrip.hpp"
-#include "scene/shared/ticker/ticker.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
 #include "util/context.hpp"
@@ -21,7 +20,9 @@ namespace mahjong {
 namespace {
 
 constexpr int topSlot = 3;
-constexpr double rowPitch = 89, handPitch = 90, noticeWithTeam = 402, noticeWithout = 200, noticeStart = 650;
+constexpr double rowPitch = 89, handPitch = 90, noticeWithTeam = 402, noticeWithout = 200, noticeStart = 275,
+                 noticeMiddle = 0;
+constexpr const char* noticeGap = "        ";
 constexpr const char* ruleSummary =
     "跨服四人组队，组队期结束后完成任务即可获得次数进行摸牌，队伍同一牌色打出4张即可全员领取奖励和队伍分数，"
     "最终根据队伍分数排名获得排名奖励。";
@@ -318,24 +319,27 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     root_["_txtMyScore"].setText(std::to_string(own.score));
   }
 
+  // One line of every notice, that crosses the band and comes round again.
   void refreshNotice() const {
     const Node window = root_["_gNoticeWindow"];
     window.removeChildren();
-    const std::vector<Notice> notices = model_->tNotice;
-    const auto add = [notices](Node line, double x, int index) {
-      const Notice& notice = notices[static_cast<size_t>(index)];
+    if (model_->tNotice.empty()) return;
+    std::string text;
+    for (const Notice& notice : model_->tNotice) {
       const std::string who = gFunc::getPlatString(notice.area);
-      const std::string text =
-          notice.isDraw ? stringUtil::format("恭喜<text color = '6cff00'>{1}（{2}）</text>摸到了{3}×{4}",
-                                             notice.name, who, kindName(notice.kind), notice.count)
-                        : stringUtil::format("恭喜队伍<text color = '6cff00'>{1}（{2}）</text>成功对碰“{3}”",
-                                             notice.name, who, kindName(notice.kind));
-      const Node shown = line.add(createPiece("createNotice"))["_txt"];
-      shown.setText(text);
-      shown.at(x, 0);
-      return shown.width();
-    };
-    ticker::runTicker(window, static_cast<int>(notices.size()), add, {.start = noticeStart});
+      if (!text.empty()) text += noticeGap;
+      text += notice.isDraw
+                  ? stringUtil::format("恭喜<text color = '6cff00'>{1}（{2}）</text>摸到了{3}×{4}",
+                                       notice.name, who, kindName(notice.kind), notice.count)
+                  : stringUtil::format("恭喜队伍<text color = '6cff00'>{1}（{2}）</text>成功对碰“{3}”",
+                                       notice.name, who, kindName(notice.kind));
+    }
+    const Node shown = window.add(createPiece("createNotice"))["_txt"];
+    shown.setText(text);
+    shown.at(noticeStart, noticeMiddle);
+    const double way = shown.width() + noticeStart;
+    shown.to(
+        {.time = 10ms * static_cast<int>(way), .x = -way, .isRelative = true, .iterations = Tween::endless});
   }
 
   Prefab root_;
