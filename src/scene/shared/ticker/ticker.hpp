@@ -6,7 +6,7 @@
 // notice has passed, the line comes in again from the right.
 namespace ticker {
 
-// Adds notice `index` (from 0) to `line` with its left edge at `x`, and gives its width.
+// Adds notice `index` to `line` with its left edge at `x`, and gives its width.
 using AddNotice = Fn<double(Node line, double x, int index)>;
 
 struct Options {
