@@ -185,22 +185,13 @@ void showTeamRank(const Screen& screen) {
     std::vector<rankPopup::Row> rows;
     for (const RankRow& row : model.teamRank)
       rows.push_back({row.name, row.leader.userID, row.score, row.leader.area});
-    const Popup popup = rankPopup::showPersonalRank(
-        {.parent = screen.view,
-         .scoreName = "分数",
-         .rows = rows,
-         .ownRank = model.myRank.place() ? Rank(*model.myRank.place()) : Rank::outside(),
-         .ownScore = model.myRank.score,
-         .showsAreas = true});
-    if (model.getActiveState().code != Phase::ended || model.rankState() == 0) return;
-    const Prefab claim = popup.add(createPiece("createRankClaim"));
-    gUI::onClick(claim["_btnClaim"], [screen, popup] {
-      if (screen.model->checkInRankByRankType() != 1) return gUI::toast("大人未达到领奖条件"), void();
-      screen.model->reqGetAward([screen, popup](const Awards& awards) {
-        popup.close();
-        gNewUI::createGetAwardView({.gParent = screen.view, .tAward = awards});
-      });
-    });
+    const auto place = model.myRank.place();
+    rankPopup::showPersonalRank({.parent = screen.view,
+                                 .scoreName = "分数",
+                                 .rows = rows,
+                                 .ownRank = place ? Rank(*place) : Rank::outside(),
+                                 .ownScore = model.myRank.score,
+                                 .showsAreas = true});
   });
 }
 
