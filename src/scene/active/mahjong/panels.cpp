@@ -52,10 +52,10 @@ void chooseKind(const Screen& screen, int propID, int64_t count, Callback refres
     gUI::onClick(tile["_gTile"], [=] {
       dialog.popup.close();
       gReq::onereqUseProp({.propID = propID, .num = count, .attach = std::to_string(choice)},
-                          [=](const Value&, const Awards&) {
+                          screen.view.whileAlive([=](const Value&, const Awards&) {
                             refreshRow();
                             gainTiles(screen, kind, count);
-                          });
+                          }));
     });
   }
 }
@@ -65,10 +65,10 @@ void useProp(const Screen& screen, int propID, Callback refreshRow) {
   if (heldOf(propID) <= 0) return gUI::toast("道具不足，无法使用"), void();
   if (propID == faProp) {
     const auto use = [=] {
-      gReq::onereqUseProp({.propID = faProp}, [=](const Value&, const Awards&) {
+      gReq::onereqUseProp({.propID = faProp}, screen.view.whileAlive([=](const Value&, const Awards&) {
         refreshRow();
         gainTiles(screen, 1, 1);
-      });
+      }));
     };
     gUI::showTextOption({.texts = {"是否使用【" + propModel::getPropName(faProp) + "】获得1张“发”",
                                    "<text color = 'ff0000' size = 24>（活动结束将清除所有手牌）</text>"},
@@ -131,7 +131,7 @@ void showMissions(const Screen& screen, Callback onClose) {
       claim.done();
     }));
   };
-  model.reqMission([screen, onClose, claim] {
+  model.reqMission(screen.view.whileAlive([screen, onClose, claim] {
     missions::showMissionPanel(
         {.parent = screen.view,
          .book = screen.model->missions,
@@ -147,7 +147,7 @@ void showMissions(const Screen& screen, Callback onClose) {
              },
          .claim = claim,
          .onClose = onClose});
-  });
+  }));
 }
 
 void showSetPreview(const Screen& screen, int kind) {
@@ -169,18 +169,16 @@ void showSetPreview(const Screen& screen, int kind) {
 void claimSet(const Screen& screen, int kind) {
   if (screen.model->getActiveState().code == Phase::past)
     return gUI::toast("活动已结束，无法领取奖励"), void();
-  screen.model->reqMahjongAward(kind, [screen, kind](const Awards& awards) {
+  screen.model->reqMahjongAward(kind, screen.view.whileAlive([screen, kind](const Awards& awards) {
     screen.refreshTeamView();
-    gNewUI::createGetAwardView(
-        {.gParent = screen.view,
-         .tAward = awards,
-         .text = stringUtil::format("恭喜大人对碰<text color = '6cff00'>{1}×4</text>获得以下奖励",
-                                    kindName(kind))});
-  });
+    gNewUI::createGetAwardView({.gParent = screen.view,
+                                .tAward = awards,
+                                .text = stringUtil::format("恭喜大人对碰{1}×4获得以下奖励", kindName(kind))});
+  }));
 }
 
 void showTeamRank(const Screen& screen) {
-  screen.model->reqTeamRank([screen] {
+  screen.model->reqTeamRank(screen.view.whileAlive([screen] {
     const MahjongViewModel& model = *screen.model;
     std::vector<rankPopup::Row> rows;
     for (const RankRow& row : model.teamRank)
@@ -192,7 +190,7 @@ void showTeamRank(const Screen& screen) {
                                  .ownRank = place ? Rank(*place) : Rank::outside(),
                                  .ownScore = model.myRank.score,
                                  .showsAreas = true});
-  });
+  }));
 }
 
 }  // namespace mahjong
