@@ -32,10 +32,7 @@ void buildPreview(ScrollView scroll) {
 boss::RewardsTab killPreviewTab() { return {"击杀预览", buildPreview}; }
 
 boss::RankLook rankLook() {
-  return {.serverStripTab = art + "title/rank1.png",
-          .personalStripTab = art + "title/rank2.png",
-          .rewardsIndex = 5,
-          .listIndex = 6};
+  return {.serverStripName = "区服排行", .personalStripName = "个人排行", .rewardsIndex = 5, .listIndex = 6};
 }
 
 }  // namespace areaImperial
