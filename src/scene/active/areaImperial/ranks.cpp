@@ -32,7 +32,11 @@ void buildPreview(ScrollView scroll) {
 boss::RewardsTab killPreviewTab() { return {"击杀预览", buildPreview}; }
 
 boss::RankLook rankLook() {
-  return {.serverStripName = "区服排行", .personalStripName = "个人排行", .rewardsIndex = 5, .listIndex = 6};
+  return {.serverTiersName = "区服排行",
+          .serverStripName = "区服排行",
+          .personalStripName = "个人排行",
+          .rewardsIndex = 5,
+          .listIndex = 6};
 }
 
 }  // namespace areaImperial
