@@ -1,6 +1,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/show/showViewModel.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 
 namespace show {
 namespace {
@@ -91,6 +92,60 @@ TEST_F(ShowRequests, TheSelectionClaimRaisesTheChild) {
   EXPECT_GT(userModel::child(4)->princeAddPercent, 0);
   EXPECT_EQ(model->rankState(0, selectionAward), 0);
   EXPECT_FALSE(model->tReward.empty());
+}
+
+std::vector<int> ids(const std::vector<Child*>& children) {
+  std::vector<int> read;
+  for (const Child* child : children) read.push_back(child->childID);
+  return read;
+}
+
+TEST_F(ShowRequests, OnlyAdultSingleChildrenOfTheKindMayGo) {
+  enter(415);
+  const std::vector<Child*> daughters = model->getChildInfo();
+  EXPECT_EQ(ids(daughters).size(), 2u) << "one daughter is married, one a minor";
+  EXPECT_GE(daughters.at(0)->getTotalAttr(), daughters.at(1)->getTotalAttr());
+  model->rankType = 424;
+  EXPECT_EQ(ids(model->getChildInfo()), (std::vector<int>{3}));
+  userModel::child(3)->status = Child::Status::consort;
+  EXPECT_TRUE(model->getChildInfo().empty());
+}
+
+TEST_F(ShowRequests, NoticeLinksFollowTheirSwitch) {
+  EXPECT_TRUE(model->getIsNoticeGoto(1).isAllowed);
+  EXPECT_TRUE(model->getIsNoticeGoto(2).isAllowed);
+  EXPECT_FALSE(model->getIsNoticeGoto(3).isAllowed);
+  walk(R"(set player {"isOpenShow": 0})");
+  EXPECT_FALSE(model->getIsNoticeGoto(1).isAllowed);
+}
+
+TEST_F(ShowRequests, TheCeremonyPlaysOncePerEvent) {
+  enter(415);
+  int played = 0;
+  model->isResAni([&] { ++played; });
+  walk("wait 100\nexpect not sent 130009_GC");
+  EXPECT_EQ(played, 0) << "before the result time";
+
+  walk("phase claiming show");
+  model = std::make_shared<ShowViewModel>();
+  enter(415);
+  model->isResAni([&] { ++played; });
+  walk("wait 100\nexpect sent 130009_GC");
+  EXPECT_EQ(played, 1);
+  EXPECT_TRUE(model->store().firstAward);
+  EXPECT_EQ(model->store().resultList.size(), 5u);
+  model = std::make_shared<ShowViewModel>();
+  enter(415);
+  model->isResAni([&] { ++played; });
+  walk("wait 100\nexpect not sent 130009_GC");
+  EXPECT_EQ(played, 1);
+
+  ShowStore stale = model->store();
+  stale.iStart -= 86400;
+  model->saveStore(stale);
+  model->mappingEnter(Value::fromJson("{}"));
+  EXPECT_FALSE(model->store().firstAward) << "a new event starts afresh";
+  EXPECT_TRUE(model->store().resultList.empty());
 }
 
 }  // namespace
