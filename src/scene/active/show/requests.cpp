@@ -123,7 +123,7 @@ void ShowViewModel::reqSupport(const SupportOrder& order, Fn<void(const Awards&)
     if (!reply["rank"].empty()) {
       const PlaceSummary seen = PlaceSummary::from(reply["myInfo"]);
       showPlaceRank = reply["rank"].rows<EntrantRow>();
-      princeNum[messData.placeID] = seen.entrants;
+      princeNum[order.princeID] = seen.entrants;
       if (order.isMyFlag) showPlaceInfo = seen;
       messData.entrant.support = seen.support;
       messData.totalSupport = seen.totalSupport;

@@ -82,6 +82,7 @@ struct ShowStore {
 
 struct SupportOrder {
   bool isMyFlag = false;
+  int princeID = 0;  // the target's place
   PlayerKey target;
   std::string targetName;
   int propID = 0;

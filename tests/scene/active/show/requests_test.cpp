@@ -52,7 +52,7 @@ TEST_F(ShowRequests, AFiveFoldSupportWithThreePropsNoticesThree) {
   model->reqSearch({6, 41201}, [] {});
   walk("wait 100");
   const int64_t before = model->messData.entrant.support;
-  model->reqSupport({.target = {6, 41201}, .targetName = "他", .propID = 3303, .number = 5},
+  model->reqSupport({.princeID = 2, .target = {6, 41201}, .targetName = "他", .propID = 3303, .number = 5},
                     [](const Awards&) {});
   walk("wait 100\nexpect sent 130006_GC {\"propID\": 3303, \"propCount\": 5, \"goalUserID\": 41201}");
   EXPECT_EQ(model->config.hightPropID, 3303);
@@ -60,6 +60,7 @@ TEST_F(ShowRequests, AFiveFoldSupportWithThreePropsNoticesThree) {
   EXPECT_EQ(model->tNoticeSupport[0].score, 200);
   EXPECT_EQ(model->messData.entrant.support, before + 600);
   EXPECT_EQ(userModel::prop(3303)->number, 0);
+  EXPECT_EQ(model->princeNum[2], 11) << "the count of the answer";
 }
 
 TEST_F(ShowRequests, PublishedResultsAreAskedOncePerModel) {
