@@ -151,12 +151,13 @@ std::vector<int> ids(const std::vector<MarketRow>& rows) {
 }
 
 TEST(TradePrices, TheMarketListsPlayPropsFirstThenGoods) {
-  std::vector<MarketRow> rows{{4, 1, 0, 90}, {1, 1, 0, 120}, {7, 1, 0, 1}, {3, 1, 0, 90},
-                              {9, 1, 0, 1},  {2, 1, 0, 100}, {8, 1, 0, 1}};
+  std::vector<MarketRow> rows{{4, 1, 0, 90}, {5, 1, 0, 80}, {1, 1, 0, 120}, {7, 1, 0, 1},
+                              {3, 1, 0, 90}, {9, 1, 0, 1},  {2, 1, 0, 100}, {8, 1, 0, 1}};
   goodSort(rows, 1, navigation());
-  EXPECT_EQ(ids(rows), (std::vector<int>{9, 8, 7, 1, 2, 3, 4}));
+  EXPECT_EQ(ids(rows), (std::vector<int>{9, 8, 7, 1, 2, 3, 4, 5}));
   goodSort(rows, 2, navigation());
-  EXPECT_EQ(ids(rows), (std::vector<int>{9, 8, 7, 3, 4, 2, 1})) << "falls first, ties by id";
+  EXPECT_EQ(ids(rows), (std::vector<int>{9, 8, 7, 3, 4, 2, 1, 5}))
+      << "falls first, ties by id; a goods without a base price rises most";
 }
 
 std::vector<int> ids(const std::vector<StoreRow>& rows) {
