@@ -176,6 +176,13 @@ TEST(TradePrices, TheStoreListsByProfitWithAFreeRowFirst) {
   EXPECT_EQ(percentText(profitOf({5, 3, 0}, prices)), "--");
   EXPECT_EQ(percentText(profitOf({6, 1, 100}, prices)), "--");
   EXPECT_EQ(percentText(profitOf({3, 1, 100}, prices)), "-10.00%");
+  // A row that cost nothing has the best profit there is: every arrow and the highest stamp.
+  EXPECT_EQ(profitArrows({5, 3, 0}, prices), 3);
+  EXPECT_EQ(saleStamp({5, 3, 0}, prices), "assets/image/scene2/trade/tip/cn_tip2.png");
+  EXPECT_EQ(profitArrows({6, 1, 100}, prices), 0) << "no price";
+  EXPECT_EQ(saleStamp({6, 1, 100}, prices), "assets/image/scene2/trade/tip/cn_tip4.png");
+  EXPECT_EQ(profitArrows({2, 1, 100}, prices), 2);
+  EXPECT_EQ(saleStamp({2, 1, 100}, prices), "assets/image/scene2/trade/tip/cn_tip3.png");
   EXPECT_EQ(percentText(changeOver(100, 100)), "+0.00%");
   EXPECT_DOUBLE_EQ(unitCost({1, 3, 100}), 33.33);
 }
