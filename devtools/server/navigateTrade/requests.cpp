@@ -221,20 +221,26 @@ Value rob(Call& call) {
   const int chance = configuration()["ship"][rival->level + 1][4].asInt();
   const bool isWon = (now() / 60 + rival->userID) % 100 < chance;
   Value loot = Value::list();
+  // What the target is left with: the answer gives its funds after the robbery.
+  double funds = rival->funds, worth = rival->funds + rival->goodsValue;
   if (isWon) {
     const bool isFunds = playPropType(propID) == 3;
-    loot.push(isFunds ? Value::list({0, std::round(rival->funds / 10)}) : Value::list({12, 1}));
-    if (isFunds)
-      voyage.funds += std::round(rival->funds / 10);
-    else
+    const double taken = isFunds ? std::round(rival->funds / 10) : configuration()["goods"][12][2].number();
+    loot.push(isFunds ? Value::list({0, taken}) : Value::list({12, 1}));
+    worth -= taken;
+    if (isFunds) {
+      voyage.funds += taken;
+      funds -= taken;
+    } else {
       voyage.store[12].count += 1;
+    }
     voyage.notices.push(
         Value::list({call.account.nickName, call["areaType"], allianceOf(call.account), rival->name, loot}));
   }
   Value& log = voyage.rivalLogs[rival->userID];
   if (log.isAbsent()) log = Value::list();
   log.push(Value::list({call.account.nickName, call["areaType"], allianceOf(call.account), loot, now()}));
-  return {{"info", Value::list({rival->funds, rival->funds + rival->goodsValue, loot})}};
+  return {{"info", Value::list({funds, worth, loot})}};
 }
 
 Value mvpVote(Call& call) {
