@@ -242,8 +242,8 @@ Value restore(Call& call) {
   const int servantID = call["servantID"].asInt();
   if (pool.fights[servantID] != 1 || !pool.spent.contains(servantID)) refuse("该门客无需恢复");
   call.account.pay(Award::prop(restoreProp));
+  // The second fight counts when it is fought; a restored servant has still fought once.
   pool.spent.erase(servantID);
-  ++pool.fights[servantID];
   return Value::record();
 }
 

@@ -12,7 +12,7 @@
 namespace server::navigateTrade {
 namespace {
 
-constexpr int ownAlliancePlace = 4, speedUpProp = 2786, speedUpMinutes = 5;
+constexpr int ownAlliancePlace = 4, speedUpProp = 2786, speedUpMinutes = 5, robbedGoods = 12;
 constexpr int64_t freeRefreshSeconds = 30 * 60;
 
 std::string allianceOf(Account&) { return "青云阁"; }
@@ -42,6 +42,15 @@ Value mapShips(Call& call, const Voyage& voyage) {
   return ships;
 }
 
+// A rival's funds and goods, less what this player has robbed of them.
+Purse purseOf(const Voyage& voyage, const Rival& rival) {
+  const auto taken = voyage.taken.find(rival.userID);
+  const Purse robbed = taken == voyage.taken.end() ? Purse{} : taken->second;
+  return {std::max(rival.funds - robbed.funds, 0.0), std::max(rival.goodsValue - robbed.goodsValue, 0.0)};
+}
+
+double goodsPrice(int goodsID) { return configuration()["goods"][goodsID][2].number(); }
+
 double allianceFunds(const Voyage& voyage) { return 2600000 + voyage.totalFunds(); }
 
 Value awardStates(Call& call) {
@@ -50,10 +59,20 @@ Value awardStates(Call& call) {
                                 Value::list({voucherID})})}};
 }
 
+// Two rivals boarded the player's ship before the first visit, the newest first.
+Value earlierRaids() {
+  const Rival &won = rivals()[6], &lost = rivals()[1];
+  return Value::list(
+      {Value::list(
+           {won.name, won.areaType, won.alliance, Value::fromJson("[[0, 600], [1, 2]]"), now() - 780}),
+       Value::list({lost.name, lost.areaType, lost.alliance, Value::list(), now() - 2 * 3600})});
+}
+
 Value enter(Call& call) {
   Voyage& voyage = voyageOf(call.account);
   const bool isJoined = call["isPlayer"].asInt() == 1 && call.account.props[voucherID] > 0;
   if (voyage.lastFreeRefresh == 0) voyage.lastFreeRefresh = now() - freeRefreshSeconds / 3;
+  if (voyage.defendLog.isAbsent()) voyage.defendLog = earlierRaids();
   Value notices = Value::fromJson(R"([
     ["陆青崖", 3, "听雨楼", "温子衿", [[0, 12800]]],
     ["萧承影", 7, "醉仙居", "顾长风", [[16, 6]]],
@@ -88,13 +107,21 @@ int personalPlace(const Voyage& voyage) {
   return place;
 }
 
+// The alliance's MVP is decided with the settlement: the stand-in makes it the player, whose row of the
+// alliance award it pays, and names the player as the first to claim it once claimed.
 Value details(Call& call) {
   const Voyage& voyage = voyageOf(call.account);
-  return {{"myRank", Value::list({ownAlliancePlace, personalPlace(voyage), allianceFunds(voyage),
-                                  voyage.totalFunds()})},
-          {"canReceive", Value::list({0})},
-          {"firstMvp", Value::list({0, 0, ""})},
-          {"myMVPName", Value::list({call.account.nickName})}};
+  const Times dates = times(calendar);
+  const bool isDecided = now() >= dates.aEnd + dates.computeTime;
+  const std::string& name = call.account.nickName;
+  Value answer{
+      {"myRank",
+       Value::list({ownAlliancePlace, personalPlace(voyage), allianceFunds(voyage), voyage.totalFunds()})},
+      {"canReceive", Value::list({isDecided ? 1 : 0})},
+      {"firstMvp", voyage.isAllianceAwardClaimed ? Value::list({call.account.userID, call["areaType"], name})
+                                                 : Value::list({0, 0, ""})}};
+  if (isDecided) answer.set("myMVPName", Value::list({name}));
+  return answer;
 }
 
 Value goCity(Call& call) {
@@ -190,13 +217,14 @@ Value shipInfo(Call& call) {
   if (userID == call.account.userID) {
     return {{"info", Value::list({call.account.nickName, allianceOf(call.account), voyage.level, 0})},
             {"myInfo", Value::list({voyage.funds, voyage.totalFunds(), voyage.storeRows()})},
-            {"defendLog", voyage.defendLog}};
+            {"defendLog", voyage.defendLog.isPresent() ? voyage.defendLog : Value::list()}};
   }
   const Rival* rival = findRival(area, userID);
   if (!rival) refuse("该船只已离开海域");
   const Value log = voyage.rivalLogs.contains(userID) ? voyage.rivalLogs[userID] : Value::list();
+  const Purse purse = purseOf(voyage, *rival);
   return {{"info", Value::list({rival->name, rival->alliance, rival->level, 0})},
-          {"myInfo", Value::list({rival->funds, rival->funds + rival->goodsValue,
+          {"myInfo", Value::list({purse.funds, purse.funds + purse.goodsValue,
                                   Value::fromJson("[[12, 4, 2720], [16, 2, 2400]]")})},
           {"defendLog", log}};
 }
@@ -221,48 +249,78 @@ Value rob(Call& call) {
   const int chance = configuration()["ship"][rival->level + 1][4].asInt();
   const bool isWon = (now() / 60 + rival->userID) % 100 < chance;
   Value loot = Value::list();
-  // What the target is left with: the answer gives its funds after the robbery.
-  double funds = rival->funds, worth = rival->funds + rival->goodsValue;
   if (isWon) {
     const bool isFunds = playPropType(propID) == 3;
-    const double taken = isFunds ? std::round(rival->funds / 10) : configuration()["goods"][12][2].number();
-    loot.push(isFunds ? Value::list({0, taken}) : Value::list({12, 1}));
-    worth -= taken;
+    const double funds = std::round(purseOf(voyage, *rival).funds / 10);
+    loot.push(isFunds ? Value::list({0, funds}) : Value::list({robbedGoods, 1}));
+    Purse& taken = voyage.taken[rival->userID];
     if (isFunds) {
-      voyage.funds += taken;
-      funds -= taken;
+      voyage.funds += funds;
+      taken.funds += funds;
     } else {
-      voyage.store[12].count += 1;
+      voyage.store[robbedGoods].count += 1;
+      taken.goodsValue += goodsPrice(robbedGoods);
     }
     voyage.notices.push(
         Value::list({call.account.nickName, call["areaType"], allianceOf(call.account), rival->name, loot}));
   }
+  // Newest first, as the ship panel lists them.
   Value& log = voyage.rivalLogs[rival->userID];
-  if (log.isAbsent()) log = Value::list();
-  log.push(Value::list({call.account.nickName, call["areaType"], allianceOf(call.account), loot, now()}));
-  return {{"info", Value::list({funds, worth, loot})}};
+  Value newest = Value::list(
+      {Value::list({call.account.nickName, call["areaType"], allianceOf(call.account), loot, now()})});
+  for (const Value& row : log) newest.push(row);
+  log = newest;
+  const Purse purse = purseOf(voyage, *rival);
+  return {{"info", Value::list({purse.funds, purse.funds + purse.goodsValue, loot})}};
 }
 
-Value mvpVote(Call& call) {
-  Value candidates = Value::list();
-  Value votes = Value::list();
-  for (int member = 0; member < 5; ++member) {
-    const int64_t userID = 42001 + member;
-    candidates.push(Value::list({userID, playerName(userID), 3 - member % 3}));
-    votes.push(Value::list({userID, 12 - member * 2, now() - member * 600}));
+// In the rows of the vote panel: server, id, post, name, funds, since, figure, taken part.
+Value candidates(Call& call) {
+  const Voyage& voyage = voyageOf(call.account);
+  const int64_t since = times(calendar).aStart;
+  Value rows =
+      Value::list({Value::list({call["areaType"], call.account.userID, 1, call.account.nickName,
+                                voyage.totalFunds(), since, playerCard(call.account.userID)[13], 1})});
+  for (const Rival& rival : rivals()) {
+    if (rival.alliance != allianceOf(call.account)) continue;
+    rows.push(Value::list({rival.areaType, rival.userID, 2, rival.name, rival.funds + rival.goodsValue, since,
+                           playerCard(rival.userID)[13], 1}));
   }
-  const int64_t voted = call["mvpUserID"].integer();
-  return {{"groupInfo", candidates},
-          {"voteInfo", Value::list({voted != 0 ? 1 : 0, votes})},
-          {"notice", Value::fromJson(R"([["顾长风", "苏慕白"], ["柳如烟", "苏慕白"]])")}};
+  for (int64_t ally = 42001; ally <= 42003; ++ally) {
+    rows.push(Value::list({call["areaType"], ally, 4, playerName(ally), 0, since, playerCard(ally)[13], 1}));
+  }
+  return rows;
+}
+
+Value voteAnswer(Call& call) {
+  const Voyage& voyage = voyageOf(call.account);
+  Value votes = Value::list(), notices = Value::list();
+  if (voyage.votedFor != 0) {
+    votes.push(Value::list({voyage.votedFor, 1, voyage.votedAt}));
+    notices.push(Value::list({call["areaType"], call.account.userID, call.account.nickName, voyage.votedFor,
+                              playerName(voyage.votedFor), voyage.votedAt}));
+  }
+  const Value own = voyage.votedFor != 0 ? Value::list({voyage.votedFor}) : Value::list();
+  return {{"groupInfo", candidates(call)}, {"voteInfo", Value::list({own, votes})}, {"notice", notices}};
+}
+
+Value vote(Call& call) {
+  Voyage& voyage = voyageOf(call.account);
+  if (voyage.votedFor != 0) refuse("投票次数不足");
+  for (const Value& member : candidates(call)) {
+    if (member[2] == call["mvpUserID"]) voyage.votedFor = member[2].integer();
+  }
+  if (voyage.votedFor == 0) refuse("该玩家不在联盟中");
+  voyage.votedAt = now();
+  return voteAnswer(call);
 }
 
 const Registered<Handler> handlers[] = {
-    {"200500", {awardStates}}, {"250000_GC", {enter}},   {"250001_GC", {mapNotice}},
-    {"250002_GC", {details}},  {"250005_GC", {goCity}},  {"250006_GC", {cityTrade}},
-    {"250007_GC", {buy}},      {"250008_GC", {sell}},    {"250009_GC", {upgrade}},
-    {"250010_GC", {shipInfo}}, {"250011_GC", {speedUp}}, {"250012_GC", {rob}},
-    {"250014_GC", {mvpVote}},  {"250015_GC", {mvpVote}}};
+    {"200500", {awardStates}},   {"250000_GC", {enter}},   {"250001_GC", {mapNotice}},
+    {"250002_GC", {details}},    {"250005_GC", {goCity}},  {"250006_GC", {cityTrade}},
+    {"250007_GC", {buy}},        {"250008_GC", {sell}},    {"250009_GC", {upgrade}},
+    {"250010_GC", {shipInfo}},   {"250011_GC", {speedUp}}, {"250012_GC", {rob}},
+    {"250014_GC", {voteAnswer}}, {"250015_GC", {vote}}};
 const Registered<Activity> activity{calendar,
                                     {9, activeType, "大航海", {{"pStart", openHour}, {"pEnd", closeHour}}}};
 

@@ -18,6 +18,10 @@ struct Holding {
   double totalCost = 0;
 };
 
+struct Purse {
+  double funds = 0, goodsValue = 0;
+};
+
 struct Voyage {
   double funds = 200000;
   std::map<int, Holding> store;
@@ -28,11 +32,13 @@ struct Voyage {
   // By city, then goods: what this player took out of the market in its current refresh.
   std::map<int, std::map<int, int64_t>> bought;
   int64_t boughtInRefresh = -1;
-  Value defendLog = Value::list();
+  Value defendLog;                     // of the own ship; the first entry brings the robberies before it
   std::map<int64_t, Value> rivalLogs;  // the robberies of rivals' ships, by user id
+  std::map<int64_t, Purse> taken;      // what those robberies took, by user id
   Value notices = Value::list();
   std::vector<int64_t> grades;  // personal tiers claimed, by their `min`
   bool isAllianceAwardClaimed = false;
+  int64_t votedFor = 0, votedAt = 0;  // the alliance MVP vote
 
   double goodsValue() const;
   double totalFunds() const { return funds + goodsValue(); }

@@ -11,7 +11,7 @@
 namespace server::war {
 namespace {
 
-constexpr int promotionStage = 1, finalStage = 2;
+constexpr int promotionStage = contest::areaAward, finalStage = contest::personalAward;
 
 int64_t lastPromotionStart() {
   int64_t last = 0;
@@ -80,20 +80,28 @@ Value standings(Call& call, bool promotionOnly) {
 
 Value enter(Call& call) { return standings(call, false); }
 
+// The enter answer's shape, with the stage's ranking in place of the entry list.
 Value rankList(Call& call) {
-  if (call["warType"] == 1) return {{"allianceRank", standings(call, true)["allianceRank"]}};
+  if (call["warType"] == 1) return standings(call, true);
   Value rows = Value::list();
   std::vector<std::pair<int, int>> placed;
   for (const int index : seeds(call)) placed.push_back({finalPlace(call, index), index});
   std::ranges::sort(placed);
   for (const auto& [place, index] : placed) rows.push(rankRow(call, index, false));
-  return {{"allianceRank", rows}};
+  Value answer = standings(call, false);
+  answer.set("allianceRank", rows);
+  return answer;
+}
+
+// The alliance's MVP: the player, once the final is over.
+int64_t mvpOf(Call& call) {
+  return takesPart(call) && now() >= times(calendar).aEnd ? call.account.userID : 0;
 }
 
 Value awardRanks(Call& call) {
   const bool isPart = takesPart(call);
   const bool isOver = now() >= times(calendar).aEnd;
-  const int64_t mvp = isOver && isPart ? call.account.userID : 0;
+  const int64_t mvp = mvpOf(call);
   Value answer{{"myRank", Value::list({isPart ? placeOf(promotionPlace(call, 0)) : Value("10000+"),
                                        isPart ? placeOf(finalPlace(call, 0)) : Value("10000+")})},
                {"vote", Value::list({mvp ? 1 : 0})}};
@@ -112,8 +120,15 @@ Value claimStage(Call& call) {
   const int place = stage == promotionStage ? promotionPlace(call, 0) : finalPlace(call, 0);
   const Value& tier = tierAt(findRow("warAllianceAward", "rankID", stage)["reward1"], place);
   if (tier.isAbsent() || place == 0) refuse("大人未达到领奖条件");
-  if (!recordOf(call).claimedStages.insert(stage).second) refuse("奖励已领取");
-  return {{"reward", call.account.grant(tier["rewardFormat"])}};
+  // "200200" lists the stages' claims in these two slots.
+  const int slot = stage == promotionStage ? contest::areaAward : contest::personalAward;
+  if (!contest::entryOf(call.account, type).claimed.insert(slot).second) refuse("奖励已领取");
+  // The first share is the final's MVP's; every other member takes the second.
+  const int position = stage == finalStage && mvpOf(call) == call.account.userID ? 1 : 2;
+  const Value* share = &tier["reward2"][2];
+  for (const Value& entry : tier["reward2"])
+    if (entry["position"] == position) share = &entry;
+  return {{"reward", call.account.grant((*share)["reward"])}};
 }
 
 Value admireList(Call& call) {
@@ -140,9 +155,10 @@ Value admire(Call& call) {
   return {{"info", Value::list({1})}};
 }
 
+// Absent for a race the alliance has not reached.
 Value logRow(Call& call, int alliance, const Race& race, const std::set<int>& claimed) {
   const auto match = matchOf(call, race.warID, alliance);
-  if (!match) return Value::list({race.warID, 0, 0, "", 0, 0, 0, race.points});
+  if (!match) return {};
   const int opponent = match->first == alliance ? match->second : match->first;
   const Value side = sideOf(call, opponent, race.warID);
   const int result = match->winner < 0 ? 0 : match->winner == alliance ? 1 : -1;
@@ -156,7 +172,8 @@ Value admireLog(Call& call) {
   const int index = *record.admired;
   const Alliance a = alliances(call)[index];
   Value rows = Value::list();
-  for (const Race& race : races()) rows.push(logRow(call, index, race, record.claimedAdmires));
+  for (const Race& race : races())
+    if (const Value row = logRow(call, index, race, record.claimedAdmires); row.isPresent()) rows.push(row);
   return {{"info", Value::list({a.name, a.area, totalPower(call, index), promotionPlace(call, index),
                                 winsOf(call, index, false), 0, rows})}};
 }
@@ -192,9 +209,11 @@ Value bracket(Call& call) {
     const std::vector<Match> matches = matchesOf(call, race.warID);
     if (matches.empty()) continue;
     Value pairs = Value::list();
-    for (const Match& m : matches)
-      if (m.second >= 0)
-        pairs.push(Value::list({all[m.first].id, all[m.second].id, all[m.first].area, all[m.second].area}));
+    for (const Match& m : matches) {
+      const bool isBye = m.second < 0;
+      pairs.push(Value::list({all[m.first].id, isBye ? Value(byeID) : Value(all[m.second].id),
+                              all[m.first].area, isBye ? Value(0) : Value(all[m.second].area)}));
+    }
     detail.push(Value::list({race.warID, pairs}));
     if (matches.size() == 1 && matches[0].winner >= 0) champion = matches[0].winner;
   }
@@ -320,15 +339,19 @@ Value battleInfo(Call& call) {
   Value rows = Value::list();
   for (const Race& race : races()) {
     const Value row = logRow(call, *index, race, {});
-    if (row[2] == 0) continue;
+    if (row.isAbsent()) continue;
     rows.push(Value::list({race.warID, row[2], row[4], row[5], row[6], row[7]}));
   }
   return {{"info", Value::list({totalPower(call, *index), promotionPlace(call, *index), 0, rows})}};
 }
 
-// The MVP vote is the alliance contests' own.
-Value votes(Call& call) { return Registered<Handler>::find("140007_GC")->answer(call); }
-Value vote(Call& call) { return Registered<Handler>::find("140008_GC")->answer(call); }
+// The MVP vote is the alliance contests' own, which knows the event by the type that these requests lack.
+Value asContest(Call& call, const char* code) {
+  call.fields.set("rankType", type);
+  return Registered<Handler>::find(code)->answer(call);
+}
+Value votes(Call& call) { return asContest(call, "140007_GC"); }
+Value vote(Call& call) { return asContest(call, "140008_GC"); }
 
 Value points(Call& call) {
   const Record& record = recordOf(call);

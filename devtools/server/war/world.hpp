@@ -39,7 +39,6 @@ struct Record {
   std::set<int> claimedWins;           // warIDs whose points were taken
   std::optional<int> admired;          // an alliance's index
   std::set<int> claimedAdmires;
-  std::set<int> claimedStages;
   int64_t integral = 0;
   std::map<int, int64_t> exchanges;
 };

@@ -75,14 +75,6 @@ class PopupObject : public display::Object {
 
 PopupObject* popupOf(Node node) { return display::objectOf<PopupObject>(node); }
 
-void onRelease(Node target, Callback action) {
-  if (const auto button = target.as<cui::Button>(); button.face()) {
-    button.onRelease(action);
-  } else {
-    gFunc::setTap(target, action);
-  }
-}
-
 }  // namespace
 
 Node Popup::content() const { return popupOf(*this) ? popupOf(*this)->contentNode() : Node(); }
@@ -96,7 +88,7 @@ void Popup::close(Callback then) const {
 }
 
 Popup Popup::closeWith(Node button, Callback then) const {
-  onRelease(button, [popup = *this, then] { popup.close(then); });
+  gUI::onRelease(button, [popup = *this, then] { popup.close(then); });
   return *this;
 }
 
@@ -115,6 +107,14 @@ Popup gUI::openPopup(const PopupOptions& options) {
   for (Node above = popup.parent(); above; above = above.parent()) popup.moveBy(-above.x(), -above.y());
   if (PopupObject* object = popupOf(popup)) object->open();
   return popup.as<Popup>();
+}
+
+void gUI::onRelease(Node target, Callback action) {
+  if (const auto button = target.as<cui::Button>(); button.face()) {
+    button.onRelease(action);
+  } else {
+    gFunc::setTap(target, action);
+  }
 }
 
 void gUI::onClick(Node target, Callback action) {

@@ -47,5 +47,7 @@ Popup openPopup(const PopupOptions& options = {});
 
 // The click sound and then the action, when a button is released or any other node is tapped.
 void onClick(Node target, Callback action);
+// The same without the sound, for an action that plays it itself.
+void onRelease(Node target, Callback action);
 
 }  // namespace gUI

@@ -43,7 +43,8 @@ class AreaRootDemonView : public ModelScene<AreaRootDemonViewModel> {
     root_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, model_->getTxtRule()));
     buildDetails();
     breathe_ = animations::breathingScale(root_["_btnExplore"]);
-    gUI::onClick(root_["_btnExplore"], [this] { explore(); });
+    // The sound waits for the answer.
+    gUI::onRelease(root_["_btnExplore"], [this] { explore(); });
     gUI::onClick(root_["_btnShop"], [this] { createBossShopView(); });
     gUI::onClick(root_["_btnRank"], [this] { createBossRankView(); });
     gUI::onClick(root_["_top/btnClose"], [] { gUI::homeORmap(); });

@@ -9,7 +9,7 @@
 namespace areaRootDemon {
 
 // 1 is the empress, up to 7 her followers; above that the chests.
-constexpr int empressID = 1, lastEnemyID = 7;
+constexpr int empressID = 1, lastEnemyID = 7, lastChestID = 10;
 inline bool isEnemy(int npcID) { return npcID <= lastEnemyID; }
 
 struct Npc {

@@ -45,12 +45,15 @@ class ExploreScreen {
       showSpectator();
     }
     root_["_btnIntel"].setVisible(model_->isPlayer());
-    gUI::onClick(root_["_btnIntel"], [this] { openIntel(); });
+    gUI::onRelease(root_["_btnIntel"], [this] { openIntel(); });
     refreshRed();
     refreshNotice();
     const Node chat = multiChatUI::chat({.g = root_, .activityType = 9, .activeType = model_->activeType()});
     root_.add(chat).setAnchor(0.5, 0.5).at(root_["_gChat"].position());
-    gUI::sceneJump(root_, exploreIndex, [root = root_] { root.removeSelf(); });
+    gUI::sceneJump(root_, exploreIndex, [root = root_] {
+      gMusic::playEffect("button");
+      root.removeSelf();
+    });
     gUI::onClick(root_["_top/btnClose"], [root = root_] { root.removeSelf(); });
     watch_ = gFunc::everySecond(root_, [this](int64_t) { watchHours(); });
     reopenPending();
@@ -70,7 +73,7 @@ class ExploreScreen {
     const Remaining empress = left.empty() ? Remaining{} : left.front();
     const Node boss = info.fill("_txtBoss", tables().npc(empressID).name, empressShare(empress.left));
     info.fill("_txtEnemies", leftOf(2, lastEnemyID));
-    info.fill("_txtChests", leftOf(lastEnemyID + 1, int(left.size())));
+    info.fill("_txtChests", leftOf(lastEnemyID + 1, lastChestID));
     if (!left.empty() && empress.left <= 0) {
       boss.setFillColor(gColor::red).setY(-75);
       const Node killer =
@@ -110,12 +113,12 @@ class ExploreScreen {
       const Prefab button = area.add(createPiece("createExploreButton")).as<Prefab>();
       button.fill("_txtLeft", model_->exploreTime);
       animations::breathingScale(button["_btnGo"]);
-      gUI::onClick(button["_btnGo"], [this] { explore(); });
+      gUI::onRelease(button["_btnGo"], [this] { explore(); });
       return;
     }
     const Prefab button = area.add(createPiece("createBuyButton")).as<Prefab>();
     animations::breathingScale(button["_btnGo"]);
-    gUI::onClick(button["_btnGo"], [this] { buyExplore(); });
+    gUI::onRelease(button["_btnGo"], [this] { buyExplore(); });
     const auto tick = [this, button, span](int64_t now) {
       const int64_t left = model_->nextExploreTime + span - now;
       if (left > 0) return void(button.fill("_txtNext", timelib::format(left)));

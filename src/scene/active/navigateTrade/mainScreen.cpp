@@ -41,8 +41,9 @@ MainScreen::MainScreen(Node view, std::shared_ptr<NavigateTradeViewModel> model)
   buildFrame();
   buildChart();
   installHooks();
-  refreshActiveTime();
+  // The details come first on entry, so their answer is in before the map's ships.
   if (model_->isNewEnter) openDetails();
+  refreshActiveTime();
 }
 
 bool MainScreen::isSpectator() const { return !model_->isParticipant(); }

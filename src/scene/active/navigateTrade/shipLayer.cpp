@@ -8,6 +8,7 @@
 #include "platform/display/text.hpp"
 #include "scene/active/navigateTrade/viewPieces.hpp"
 #include "tools/timelib.hpp"
+#include "util/logging.hpp"
 
 namespace navigateTrade {
 namespace {
@@ -33,6 +34,7 @@ ShipLayer::ShipLayer(Prefab frame, ScrollView map, const SeaChart& chart, Naviga
                      ShipLayerHooks hooks)
     : frame_(frame), map_(map), chart_(chart), model_(model), hooks_(std::move(hooks)) {
   markers_ = map.add(createPiece("createArrowView")).at(0, mapHeight);
+  logging::info("ArrowView里面无内容");  // the marker layer starts empty
   wakes_ = chart.root()["_gWaterEffect"].add(newGroup());
   edge_ = frame["_imgEdge"];
   gUI::onClick(edge_, [this] { scrollToOwn(); });

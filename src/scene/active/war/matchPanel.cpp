@@ -85,7 +85,8 @@ class MatchPanel {
       holder.add(fabs.create("createRestCard")).as<Prefab>()["_txtLabel"].setText(row.label);
       return;
     }
-    const Prefab card = faces_[index] = holder.add(fabs.create("createCard")).as<Prefab>();
+    const Prefab card = holder.add(fabs.create("createCard")).as<Prefab>();
+    faces_[index] = {};
     card["_txtLabel"].setText(row.label);
     card.fill("_txtBadge", row.warIntegral);
     card.image("_imgState").setPicture(concat("assets/image/scene/war/match/", statePicture(row), ".png"));
@@ -97,6 +98,8 @@ class MatchPanel {
         card[tag].hide();
       return;
     }
+    // Only a card with a record has a clock to tick.
+    faces_[index] = card;
     fillRecord(card, row, *record, index);
   }
 
@@ -369,7 +372,7 @@ class MatchPanel {
   Prefab root_;
   ScrollView list_;
   std::vector<Node> cards_;
-  std::vector<Prefab> faces_;  // of the rounds' cards
+  std::vector<Prefab> faces_;  // of the rounds' cards that have a record
   RankTip tip_;
   int warType_ = 1;
   Task timer_;

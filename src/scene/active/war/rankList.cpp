@@ -59,11 +59,12 @@ void openList(const Screen& options, Stage stage) {
     body.image("_imgTitle").setPicture("assets/image/scene/war/reward/listTitle2.png");
   fillFooter(body, *options.model, stage);
   const bool isPromotion = stage == Stage::promotion;
-  const bool isAbsent = isPromotion && storageData::data()["tQunXiongZBJJRank"].isAbsent();
+  const std::optional<RankRows>& finalRows = options.model->data.tQunXiongZBJSRank;
+  const bool isAbsent =
+      isPromotion ? storageData::data()["tQunXiongZBJJRank"].isAbsent() : !finalRows.has_value();
   body["_txtEmpty"].setVisible(isAbsent);
   std::vector<rankStrip::Line> lines;
-  for (const RankRow& row :
-       isPromotion ? options.model->promotionRanking() : options.model->data.tQunXiongZBJSRank)
+  for (const RankRow& row : isPromotion ? options.model->promotionRanking() : finalRows.value_or(RankRows{}))
     lines.push_back(lineOf(options, row, lines));
   rankStrip::fillList(body.list("_list"), std::move(lines), rankLine);
 }

@@ -9,7 +9,8 @@ namespace {
 const Registered<serverData::Schema> schemas[] = {
     {"warConfig", {"9880", {"warID", "raceType", "raceTime", "warIntegral"}}},
     {"warBaseConfig", {"9881", {}}},
-    {"warAllianceAward", {"9882", {"rankID", {"reward1", {"min", "max", "rewardFormat"}}}, 1}},
+    {"warAllianceAward",
+     {"9882", {"rankID", {"reward1", {"min", "max", {"reward2", {"position", "reward"}}}}}, 1}},
     {"planDic", {"9883", {"planID", "planType", "value", "name", "propID", "planName", "isShow"}}},
     {"positionAdditionDic", {"9884", {"lv", "positionAdd"}, 1}},
     {"warExchange", {"9885", {"exchangeID", "rewardFormat", "limitTimes", "integral"}}},

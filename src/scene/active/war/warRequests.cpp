@@ -21,6 +21,11 @@ Value choiceFields(const allianceFight::ServantStats& choice) {
           {"force", choice.force}};
 }
 
+// The requests that the server keys by the player alone carry no activity type.
+RequestOptions withoutRankType(const WarData& data) {
+  return {.scope = RequestScope{.areaID = data.areaID, .areaType = data.areaType, .isByUserID = true}};
+}
+
 }  // namespace
 
 void WarViewModel::reqEnter(const SceneParams&, Reply enter) {
@@ -59,9 +64,10 @@ void WarViewModel::reqRankList(int rankType, Callback done) {
     if (rankType == 1) {
       storageData::data().set(storedRanking, answer["allianceRank"]);
     } else {
-      data.tQunXiongZBJSRank = answer["allianceRank"].rows<RankRow>();
-      for (size_t i = 0; i < data.tQunXiongZBJSRank.size(); ++i)
-        data.tQunXiongZBJSRank[i].place = static_cast<int>(i) + 1;
+      data.tQunXiongZBJSRank.reset();
+      if (answer["allianceRank"].isAbsent()) return done();
+      RankRows& rows = data.tQunXiongZBJSRank.emplace(answer["allianceRank"].rows<RankRow>());
+      for (size_t i = 0; i < rows.size(); ++i) rows[i].place = static_cast<int>(i) + 1;
     }
     done();
   });
@@ -79,12 +85,15 @@ void WarViewModel::listRanking(Callback done) {
 }
 
 void WarViewModel::reqOnceAward(int rankID, Callback done) {
-  request("010008_GC", {{"warType", rankID}}, [this, rankID, done](const Value& answer) {
-    data.tReward = Award::listFrom(answer["reward"]);
-    data.AccepThestatus[rankID == 1 ? 0 : 1] = true;
-    userModel::award(data.tReward);
-    done();
-  });
+  request(
+      "010008_GC", {{"warType", rankID}},
+      [this, rankID, done](const Value& answer) {
+        data.tReward = Award::listFrom(answer["reward"]);
+        data.AccepThestatus[rankID == 1 ? 0 : 1] = true;
+        userModel::award(data.tReward);
+        done();
+      },
+      withoutRankType(data));
 }
 
 void WarViewModel::reqAdmireList(Callback done) {
@@ -114,17 +123,23 @@ void WarViewModel::reqAllianceLogbush(Callback done) {
 }
 
 void WarViewModel::reqGetIntegral(int64_t fightID, Callback done) {
-  request("010007_GC", {{"matchID", fightID}}, [this, done](const Value& answer) {
-    data.addIntegral = answer["info"][1].integer();
-    done();
-  });
+  request(
+      "010007_GC", {{"matchID", fightID}},
+      [this, done](const Value& answer) {
+        data.addIntegral = answer["info"][1].integer();
+        done();
+      },
+      withoutRankType(data));
 }
 
 void WarViewModel::reqGetWarIntegral(int64_t fightID, Callback done) {
-  request("010009_GC", {{"matchID", fightID}}, [this, done](const Value& answer) {
-    data.addIntegral = answer["info"][1].integer();
-    done();
-  });
+  request(
+      "010009_GC", {{"matchID", fightID}},
+      [this, done](const Value& answer) {
+        data.addIntegral = answer["info"][1].integer();
+        done();
+      },
+      withoutRankType(data));
 }
 
 void WarViewModel::reqGameDetails(int round, Callback done) {
@@ -156,12 +171,15 @@ void WarViewModel::selectChangeData(int warID, Callback done) {
 }
 
 void WarViewModel::reqFightList(Callback done) {
-  request("010011_GC", {}, [this, done](const Value& answer) {
-    data.myAllianceRank = answer["match"][1].asInt();
-    data.myAllianceLV = answer["match"][2].asInt();
-    data.myAllianceFightList = answer["match"][3].rows<FightRecord>();
-    done();
-  });
+  request(
+      "010011_GC", {},
+      [this, done](const Value& answer) {
+        data.myAllianceRank = answer["match"][1].asInt();
+        data.myAllianceLV = answer["match"][2].asInt();
+        data.myAllianceFightList = answer["match"][3].rows<FightRecord>();
+        done();
+      },
+      withoutRankType(data));
 }
 
 void WarViewModel::reqFightPlayback(int64_t matchId, std::optional<AllianceKey> focus, Fn<void(int)> done) {
@@ -184,49 +202,58 @@ void WarViewModel::reqFightPlayback(int64_t matchId, std::optional<AllianceKey> 
 }
 
 void WarViewModel::reqCheckJoin(int warID, Callback done) {
-  request("010013_GC", {{"round", warID}}, [this, done](const Value& answer) {
-    readJoinList(answer["send"]);
-    const bool hasOwn = data.myJoinIndex > 0 && data.myJoinIndex <= std::ssize(data.joinList);
-    data.myJoinServantID = hasOwn ? data.joinList[data.myJoinIndex - 1].servantID : 0;
-    data.servantList = removeCurServant(userModel::idsFrom(answer["servant"]));
-    done();
-  });
+  request(
+      "010013_GC", {{"round", warID}},
+      [this, done](const Value& answer) {
+        readJoinList(answer["send"]);
+        const bool hasOwn = data.myJoinIndex > 0 && data.myJoinIndex <= std::ssize(data.joinList);
+        data.myJoinServantID = hasOwn ? data.joinList[data.myJoinIndex - 1].servantID : 0;
+        data.servantList = removeCurServant(userModel::idsFrom(answer["servant"]));
+        done();
+      },
+      withoutRankType(data));
 }
 
 void WarViewModel::reqCheckServant(const allianceFight::ServantStats& choice, int round, Callback done) {
   Value fields = choiceFields(choice);
   fields.merge({{"round", round}, {"nickName", userModel::data().nickName}});
-  request("010014_GC", fields, [this, choice, done](const Value& answer) {
-    readJoinList(answer["send"]);
-    if (choice.servantID > 0) {
-      data.myJoinServantID = choice.servantID;
-    } else {
-      data.myJoinServantID = 0, data.myJoinIndex = 0;
-    }
-    done();
-  });
+  request(
+      "010014_GC", fields,
+      [this, choice, done](const Value& answer) {
+        readJoinList(answer["send"]);
+        if (choice.servantID > 0) {
+          data.myJoinServantID = choice.servantID;
+        } else {
+          data.myJoinServantID = 0, data.myJoinIndex = 0;
+        }
+        done();
+      },
+      withoutRankType(data));
 }
 
 void WarViewModel::reqUsePlan(int round, int planID, const allianceFight::ServantStats& ambush, int propID,
                               Callback done) {
   Value fields = choiceFields(ambush);
   fields.merge({{"round", round}, {"planId", planID}});
-  request("010015_GC", fields, [this, propID, done](const Value& answer) {
-    if (data.myJoinIndex > 0 && data.myJoinIndex <= std::ssize(data.joinList)) {
-      allianceFight::JoinRow& own = data.joinList[data.myJoinIndex - 1];
-      const Value& plan = answer["plan"];
-      own.planID = plan[1].asInt(), own.planTime = plan[2].integer();
-      own.ambushServantID = plan[3].asInt(), own.ambushPower = plan[4].integer();
-    }
-    userModel::reduce({Award::prop(propID)});
-    logServerUtil::doLog({.logType = logServerUtil::LogType::propSpent,
-                          .propID = propID,
-                          .propName = propModel::getPropName(propID),
-                          .propCurNum = userModel::propNumber(propID),
-                          .propCostNum = 1,
-                          .propCostWay = "使用锦囊"});
-    done();
-  });
+  request(
+      "010015_GC", fields,
+      [this, propID, done](const Value& answer) {
+        if (data.myJoinIndex > 0 && data.myJoinIndex <= std::ssize(data.joinList)) {
+          allianceFight::JoinRow& own = data.joinList[data.myJoinIndex - 1];
+          const Value& plan = answer["plan"];
+          own.planID = plan[1].asInt(), own.planTime = plan[2].integer();
+          own.ambushServantID = plan[3].asInt(), own.ambushPower = plan[4].integer();
+        }
+        userModel::reduce({Award::prop(propID)});
+        logServerUtil::doLog({.logType = logServerUtil::LogType::propSpent,
+                              .propID = propID,
+                              .propName = propModel::getPropName(propID),
+                              .propCurNum = userModel::propNumber(propID),
+                              .propCostNum = 1,
+                              .propCostWay = "使用锦囊"});
+        done();
+      },
+      withoutRankType(data));
 }
 
 void WarViewModel::reqBattleInfo(const allianceFight::BattleInfoArgs& args, Callback done) {
@@ -245,12 +272,15 @@ void WarViewModel::reqBattleInfo(const allianceFight::BattleInfoArgs& args, Call
 }
 
 void WarViewModel::reqAllianceVote(VoteReply done) {
-  request("010018_GC", {{"area", data.areaID}}, [done](const Value& answer) { done(answer); });
+  request(
+      "010018_GC", {{"area", data.areaID}}, [done](const Value& answer) { done(answer); },
+      withoutRankType(data));
 }
 
 void WarViewModel::reqVote(int64_t mvpUserID, VoteReply done) {
-  request("010019_GC", {{"area", data.areaID}, {"mvpUserID", mvpUserID}},
-          [done](const Value& answer) { done(answer); });
+  request(
+      "010019_GC", {{"area", data.areaID}, {"mvpUserID", mvpUserID}},
+      [done](const Value& answer) { done(answer); }, withoutRankType(data));
 }
 
 void WarViewModel::activityaward(Callback done) {

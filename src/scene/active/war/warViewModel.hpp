@@ -54,7 +54,7 @@ struct WarData {
   int64_t myAdmireID = 0;  // -1 takes part, else the admired alliance, 0 none
   RedInfo redInfo;
   Rank myAlliancsecondeRank{0}, myAllianceRankThefinal{0};
-  RankRows tQunXiongZBJSRank;
+  std::optional<RankRows> tQunXiongZBJSRank;  // absent until an answer lists it
   bool isMvpGet = false;
   std::string firstMvp;  // the name before "领取了该奖励"
   std::string myAllMvp;

@@ -4,6 +4,7 @@
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/yamen/battle.hpp"
+#include "scene/shared/yamen/boutChain.hpp"
 #include "scene/shared/yamen/duelMath.hpp"
 #include "scene/shared/yamen/tables.hpp"
 #include "tools/timelib.hpp"
@@ -15,9 +16,6 @@ namespace {
 
 constexpr int veteranLevel = 60, decoyCount = 5;
 constexpr int64_t killsPerStep = 3;
-
-constexpr const char* hurtTexts[] = {"岂有此理！",   "你……你……",   "强词夺理！", "一派胡言！", "容我三思……",
-                                     "竟被驳倒了……", "好生厉害！", "我不服！",   "此言差矣……", "无言以对……"};
 
 std::vector<Servant*> byAptitude(std::vector<Servant*> servants) {
   tablelib::bubbleSort(servants, [](const Servant* a, const Servant* b) {
@@ -148,13 +146,7 @@ bool Battle::getIsFightFirst(int lvOne, int lvTwo, const Fn<int64_t(int64_t)>& r
   return duel::isFirstStrike(lvOne, lvTwo, randomNext(100));
 }
 
-std::string Battle::getHurtText() {
-  const int count = static_cast<int>(std::size(hurtTexts));
-  auto index = static_cast<int>(rng::between(1, count));
-  if (index == lastHurtIndex_) index = index < count ? index + 1 : index - 1;
-  lastHurtIndex_ = index;
-  return hurtTexts[index - 1];
-}
+std::string Battle::getHurtText() { return bout::nextHurtText(lastHurtIndex_); }
 
 std::optional<int> Battle::getNoticeInfoIndex(int64_t userID) const {
   for (int i = 0; i < std::ssize(data.noticeInfo); ++i) {

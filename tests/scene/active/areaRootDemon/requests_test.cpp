@@ -1,6 +1,7 @@
 #include "data/runtimeData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/areaRootDemon/areaRootDemonViewModel.hpp"
+#include "server/analytics.hpp"
 #include "support/gameTest.hpp"
 
 namespace areaRootDemon {
@@ -13,6 +14,11 @@ class AreaRootDemonRequests : public GameTest {
 
   void answer(const std::string& code, const std::string& json) { walk("reply " + code + " " + json); }
   void settle() { walk("wait 50"); }
+  static size_t propsLogged() {
+    return size_t(std::ranges::count_if(server::analytics(), [](const server::LogRecord& record) {
+      return record.path.ends_with("/item_consume");
+    }));
+  }
 
   std::shared_ptr<AreaRootDemonViewModel> first = std::make_shared<AreaRootDemonViewModel>(firstRelease);
   std::shared_ptr<AreaRootDemonViewModel> second = std::make_shared<AreaRootDemonViewModel>(secondRelease);
@@ -64,9 +70,11 @@ TEST_F(AreaRootDemonRequests, AChestThatAnotherOpenedSpendsNoKey) {
   answer("070107_RC",
          R"({"reward": [[2, 30, 0, 1]], "open": ["该宝箱已被苏清婉开启"], "info": [3, 100, 0, 6], )"
          R"("tNotice": [["苏清婉", 0, 8, [[2, 30, 0, 1]], 4]], "npc": []})");
+  const size_t logged = propsLogged();
   first->reqOpenCowry(9, 2303, counted);
   settle();
   EXPECT_EQ(first->playerInfo, "该宝箱已被苏清婉开启");
+  EXPECT_EQ(propsLogged(), logged) << "no key was spent";
   EXPECT_EQ(userModel::propNumber(2303), 1);
   EXPECT_EQ(first->exploreTime, 3);
   EXPECT_EQ(first->allianceCurNum, 6);
@@ -80,6 +88,7 @@ TEST_F(AreaRootDemonRequests, AChestThatAnotherOpenedSpendsNoKey) {
   settle();
   EXPECT_EQ(userModel::propNumber(2303), 0);
   EXPECT_EQ(userModel::propNumber(30), chests + 1);
+  EXPECT_EQ(propsLogged(), logged + 1);
   EXPECT_EQ(calls, 2);
 }
 
@@ -127,6 +136,32 @@ TEST_F(AreaRootDemonRequests, ChangedWelfareStopsTheFightAndAClaimMarksItsKind) 
   EXPECT_EQ(second->rankState(413, 1, {}), 0);
   EXPECT_EQ(second->rankState(413, 2, {}), 1);
   EXPECT_EQ(second->tReward.size(), 1u);
+}
+
+TEST_F(AreaRootDemonRequests, ARestoredServantIsUsedUpOnceItHasFoughtAgain) {
+  first->reqEnterFight(1, {});
+  first->reqExplore({});
+  settle();
+  ASSERT_EQ(first->exploreInfo.npcType, Found::enemy);
+  first->reqJoinFight(first->exploreInfo.npcID, first->exploreInfo.npcIndex, {});
+  settle();
+  const auto stateOf24 = [this] {
+    for (const boss::ServantTurn& turn : first->servantOrder()) {
+      if (turn.servantID == 24) return turn.state;
+    }
+    return boss::ServantState::free;
+  };
+  const auto fightWith24 = [this] {
+    first->reqStartFight(24, [](boss::FightReply) {});
+    settle();
+  };
+  fightWith24();
+  EXPECT_EQ(stateOf24(), boss::ServantState::restorable);
+  first->reqRestore(24, {});
+  settle();
+  EXPECT_EQ(stateOf24(), boss::ServantState::free);
+  fightWith24();
+  EXPECT_EQ(stateOf24(), boss::ServantState::usedUp) << "two fights are the day's share";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "scene/active/navigateTrade/rankLists.hpp"
 #include "server/calendar.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 
 namespace navigateTrade {
 namespace {
@@ -117,6 +118,57 @@ TEST_F(TradeDetails, TheRankPagesOpenFromTheStrips) {
           tap _btnClose
           wait 400)");
   EXPECT_EQ(model->tPerRank.size(), 31u);
+}
+
+TEST_F(TradeDetails, EmptyRankListsSaySoWhileTheOwnBlockStaysFilled) {
+  open();
+  walk(R"(wait 400
+          reply 250004_GC {"list": [], "info": [null, 0]}
+          tap "联盟榜单"
+          wait 600
+          expect text "我的联盟:联盟暂无资格"
+          expect text "排名:暂无排名"
+          expect text "暂无联盟排名"
+          expect text "暂无我方联盟排名信息"
+          tap _btnClose
+          wait 400
+          reply 250004_GC {"list": [], "info": [2, 0, "听雨楼", [["甲", 1234.2]]]}
+          tap "联盟榜单"
+          wait 600
+          expect text "1235"
+          expect no text "暂无我方联盟排名信息"
+          tap _btnClose
+          wait 400
+          tap "个人成就"
+          wait 400
+          reply 250003_GC {"list": [], "info": [12, 980000]}
+          tap "玩家进度"
+          wait 600
+          expect text "暂无玩家排名信息"
+          expect text "排名:12"
+          expect text "总资金:98万"
+          expect text "昵称:沈云舟"
+          expect text "区服:1区"
+          tap _btnClose
+          wait 400)");
+}
+
+TEST_F(TradeDetails, TheCountdownLineFollowsThePhases) {
+  const ActivityTime& time = model->activeTimeConfig;
+  const struct {
+    int64_t at;
+    const char* line;
+  } cases[] = {{time.aStart - 90, "活动开始倒计时：00:01:30"},
+               {time.aEnd - 60, "活动倒计时：00:01:00"},
+               {time.aEnd + time.computeTime - 1, "活动倒计时：结算中"},
+               {time.aEnd + time.computeTime, "活动倒计时：活动已结束"}};
+  for (const auto& [at, line] : cases) {
+    timelib::setCurTime(at);
+    const Popup dialog = open();
+    walk(concat("wait 100\nexpect text \"", line, "\""));
+    dialog.close();
+    walk("wait 400");
+  }
 }
 
 TEST_F(TradeDetails, TheAllianceAwardIsClaimedOnceTheSettlementIsOver) {

@@ -102,6 +102,30 @@ TEST_F(TradeModel, TheDaysRefreshesAreKeptForOneRun) {
   EXPECT_EQ(again->tRefreshTime[0].minute, 600);
 }
 
+TEST_F(TradeModel, TradingIsOpenFromTheStartHourUntilTheEndHourWithinThePlayingPeriod) {
+  const int64_t midnight = timelib::getZeroTime(), hour = timelib::hour, day = 24 * hour;
+  model->activeTimeConfig = {.aStart = midnight + 11 * hour,
+                             .aEnd = midnight + day + 15 * hour,
+                             .iEnd = midnight + 3 * day,
+                             .pStart = 10,
+                             .pEnd = 22};
+  const struct {
+    int64_t at;
+    std::optional<int64_t> end;
+  } cases[] = {{10 * hour, std::nullopt},  // the start hour, but before the playing period
+               {11 * hour, midnight + 22 * hour},
+               {22 * hour - 1, midnight + 22 * hour},
+               {22 * hour, std::nullopt},
+               {day + 10 * hour - 1, std::nullopt},
+               {day + 10 * hour, midnight + day + 22 * hour},
+               {day + 15 * hour, midnight + day + 22 * hour},  // the last second of play
+               {day + 15 * hour + 1, std::nullopt}};
+  for (const auto& [at, end] : cases) {
+    timelib::setCurTime(midnight + at);
+    EXPECT_EQ(model->isTimeActive(), end) << at;
+  }
+}
+
 TEST_F(TradeModel, TheRulesNameTheHoursAndThePeriod) {
   model->activeTimeConfig = {.pStart = 10, .pEnd = 22};
   model->mappingEnter3(Value::fromJson(R"({"info": [0, 30, 0, 100, 1000, 0, 0, 90]})"));

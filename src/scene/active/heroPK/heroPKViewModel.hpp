@@ -1,0 +1,142 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "gamelib/navigation/entryQueries.hpp"
+#include "gamelib/navigation/viewModel.hpp"
+#include "model/servant.hpp"
+#include "scene/active/heroPK/rules.hpp"
+#include "scene/active/heroPK/stored.hpp"
+#include "scene/shared/phaseStrip/phaseStrip.hpp"
+#include "scene/shared/yamen/boutChain.hpp"
+
+namespace heroPK {
+
+// What a replay shows: `fightSeed`, `myPosition` and the two sides' rows.
+struct ReplayData {
+  int64_t fightSeed = 0;
+  int myPosition = 1;
+  std::vector<yamen::bout::HeroServant> oneTServant, twoTServant;
+  bool isOneEmpty = true, isTwoEmpty = true;  // the answer's lists, before blank rows stand in
+};
+
+// A servant's row in the dispatch panel.
+enum class DispatchState : int { dispatchable = 1, restorable = 2, inLineUp = 3, exhausted = 4 };
+struct DispatchEntry {
+  Servant* servant = nullptr;
+  DispatchState state = DispatchState::dispatchable;
+};
+
+struct RankListAnswer {
+  int ownRank = 0;
+  int64_t ownPopularity = 0, ownWins = 0;
+  std::vector<RankRow> rows;
+};
+
+struct ExchangeState {
+  std::map<int, int64_t> times;  // exchange id to times exchanged
+};
+
+class HeroPKViewModel : public ViewModel, public multiTimeUI::AwardState, public entryBar::OwnDot {
+ public:
+  HeroPKViewModel();
+
+  bool getIsOpen(int which = 0) const override;
+  NoticeGoto getIsNoticeGoto(int tab) const override;
+  bool isShowOutSideRed(int which = 0) const override;
+
+  // Answers {entry reply, configuration}.
+  void reqEnter(const SceneParams& params, Reply enter) override;
+  void mappingEnter(const Value& reply);
+  void mappingEnter2(const Value& configuration);
+  void mappingEnterUrl();
+
+  void reqAwardView(Callback done);
+  // List 1 the qualifier, 2 the final.
+  void reqGetRankList(int list, Fn<void(const RankListAnswer&)> done);
+  void reqGetAward(int list, Fn<void(const Awards&)> done);
+  void reqEnlist(Callback done);
+  // A search when `target` names a player; an empty search toasts and stops.
+  void reqWorshipList(const PlayerKey& target, Callback done);
+  void reqWorshipUser(const PlayerKey& target, Callback done);
+  void reqSituation(const PlayerKey& goal, Callback done);
+  void reqGetScore(int roundID, Fn<void(int64_t points)> done);
+  void reqMatchDetails(Callback done);
+  void reqMatch(Callback done);
+  void reqSendServant(const std::vector<int>& servantIDs, int roundID, Callback done);
+  // Hands over the answer's `stat`; -7 is a refusal that reaches here.
+  void reqUseProp(int servantID, Fn<void(int stat)> done);
+  void reqReView(int roundID, int64_t matchID, Callback done);
+  void reqExchangeView(Callback done);
+  void reqExchangeItem(int exchangeID, Callback done);
+  void reqGetPowerRank(Callback done);
+
+  // --- Rules over the model's state.
+  const RaceInfo& getTimeStatusType();
+  bool btnToast() { return getTimeStatusType().raceState > Phase::preparation; }
+  Fall getIsDie(int rank);
+  int getIsRedClaim();
+  bool getRedClaim();
+  // The qualifier's and the final's claim; both false for a non-entrant.
+  std::pair<bool, bool> getRed();
+  int rankState(int activeType, int list, const Rank& = {}) const override;
+  int checkInRankByRankType(int activeType, int list, const Rank& = {}) const override;
+  // The own rank of the list that `baseMainInfo` item 6 names; -1 without that row.
+  int ownRank() const;
+  bool isOwn(const PlayerKey& key) const;
+  PlayerKey ownKey() const;
+  ActivityTime listTime(int list) const;
+
+  // --- Dispatch.
+  // Dispatchable, restorable, in the saved line-up, exhausted; each by total attribute.
+  std::vector<DispatchEntry> getServantList(const std::vector<int>& savedIDs) const;
+  double getTotalAttr(const std::vector<int>& servantIDs) const;
+
+  // --- Replay.
+  static double getSkilllv(int skillID, int level);
+  std::string getHurtText();
+  static std::string getRandomData(int servantID);
+
+  // Runs the entry road again and copies the reply: for panels that close while a race is counted.
+  Callback createScene;
+
+  ActivityTime activeTimeConfig;
+  int64_t areaID = 0;
+  std::vector<int64_t> tJoinArea;
+  MainInfo baseMainInfo;
+  bool isPlayer = false;
+  std::vector<RankRow> baseMainRank;
+  AwardStateRow awardState[2];
+  std::vector<FreeEntrant> freeStr;
+  std::set<int> calcusIndex;
+  Config config;
+  RaceInfo tNowRaceInfo;
+  std::vector<MatchRow> matchList;
+  int matchViewRank = 0;
+  int64_t matchViewWin = 0;
+  SituationInfo tWorshipInfo;
+  std::vector<MatchRow> tWorshipDetailList;
+  std::set<int> tScoreGet;
+  DispatchBook dispatch;
+  std::vector<std::pair<BracketEntrant, BracketEntrant>> bracketPairs;
+  std::vector<WorshipRow> tWorshipList;
+  ExchangeState exchange;
+  int64_t surIntegral = 0;
+  ReplayData replay;
+  bool isEliminated = false;  // the main screen announced the fall
+
+ protected:
+  RequestScope scope() const override;
+
+ private:
+  std::optional<ActivityTime> currentRun() const;
+  void send(const std::string& code, const Value& fields, Reply onReply, RequestOptions options = {});
+
+  int64_t areaType_ = 0;
+  bool isExchangePending_ = true;
+  int lastHurt_ = 0;
+};
+
+}  // namespace heroPK
