@@ -155,7 +155,7 @@ class SellView {
       root.rich("_gText/richText_3").setText("售价：--");
     }
     root.rich("_gText/richText_4").setText(changeMarkup(profit, "盈亏：<text color = '{2}'>{1}</text>"));
-    stamp_ = root["_gTag"].add(newImage(saleStamp(profit ? keepTwo(*profit).value : 0))).hide();
+    stamp_ = root["_gTag"].add(newImage(saleStamp(row, model_->nowPropKey))).hide();
     counter_ = &dialog_.count(held_, [this](int64_t count) { show(count); });
     gUI::onClick(root["_btnBuy"], [this] { sell(); });
   }

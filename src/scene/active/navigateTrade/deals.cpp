@@ -10,6 +10,14 @@ namespace {
 
 int64_t ceilDiv(int64_t amount, int64_t step) { return amount <= 0 ? 0 : (amount + step - 1) / step; }
 
+// The stamps share the arrows' bounds: above 20%, above 10%, and the rest.
+std::string stampOf(int arrows) {
+  const std::string dir = "assets/image/scene2/trade/tip/";
+  if (arrows == 3) return dir + "cn_tip2.png";
+  if (arrows == 2) return dir + "cn_tip3.png";
+  return dir + "cn_tip4.png";
+}
+
 }  // namespace
 
 int64_t buyLimit(int64_t stock, double money, double price) {
@@ -24,17 +32,21 @@ double saleProfit(int64_t quantity, double price, double totalCost, int64_t coun
   return keepTwo2(q * price - q * totalCost / static_cast<double>(count));
 }
 
-std::string saleStamp(double percent) {
-  const std::string dir = "assets/image/scene2/trade/tip/";
-  if (percent > 20) return dir + "cn_tip2.png";
-  if (percent > 10) return dir + "cn_tip3.png";
-  return dir + "cn_tip4.png";
-}
-
 int profitArrows(double percent) {
   if (percent > 20) return 3;
   if (percent > 10) return 2;
   return percent > 0 ? 1 : 0;
+}
+
+int profitArrows(const StoreRow& row, const std::map<int, double>& prices) {
+  if (const auto profit = profitOf(row, prices)) return profitArrows(keepTwo(*profit).value);
+  return prices.contains(row.goodsID) ? 3 : 0;
+}
+
+std::string saleStamp(double percent) { return stampOf(profitArrows(percent)); }
+
+std::string saleStamp(const StoreRow& row, const std::map<int, double>& prices) {
+  return stampOf(profitArrows(row, prices));
 }
 
 SpeedUpNeed speedUpNeed(int64_t secondsLeft, int64_t fullSeconds, int64_t step, int64_t owned) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+
+#include "scene/active/navigateTrade/records.hpp"
 
 namespace navigateTrade {
 
@@ -16,6 +19,10 @@ double saleProfit(int64_t quantity, double price, double totalCost, int64_t coun
 std::string saleStamp(double percent);
 // 0 to 3 arrows on a sell card, by its profit in percent.
 int profitArrows(double percent);
+// A row that cost nothing earns more than any bound: every arrow and the highest stamp. Without a price,
+// none.
+int profitArrows(const StoreRow& row, const std::map<int, double>& prices);
+std::string saleStamp(const StoreRow& row, const std::map<int, double>& prices);
 
 struct SpeedUpNeed {
   int64_t needed = 0;  // props that end the voyage, never more than a whole voyage takes

@@ -158,7 +158,7 @@ class Market {
       const auto profit = profitOf(row, model_->nowPropKey);
       card.rich("_richTextIncrease")
           .setText(percentMarkup(profit, "盈亏：<text color = '{2}'>{1}</text>", "2b7012"));
-      const int arrows = profit ? profitArrows(keepTwo(*profit).value) : 0;
+      const int arrows = profitArrows(row, model_->nowPropKey);
       if (arrows > 0) card[concat("_imgArrow", arrows)].show();
       gUI::onClick(card, [this, row] { openSellView({view_, layer_}, model_, row, whenDealt()); });
     }

@@ -60,7 +60,8 @@ void goodSort(std::vector<MarketRow>& rows, int mode, const Navigation& navigati
     if (typeA != typeB) return typeA > typeB;
     if (typeA != 0 || mode != 2) return a.id < b.id;
     const auto changeA = change(a), changeB = change(b);
-    if (changeA.has_value() != changeB.has_value()) return !changeA.has_value();
+    // Without a base price a change is past every rise.
+    if (changeA.has_value() != changeB.has_value()) return changeA.has_value();
     if (changeA && *changeA != *changeB) return *changeA < *changeB;
     return a.id < b.id;
   });

@@ -21,6 +21,26 @@ TEST_F(TradeHours, TheClosedNoticeTellsTheHoursOrTheEnd) {
   walk("expect text \"(本次活动已全部结束)\"\nexpect no text \"今日活动暂未开放\"");
 }
 
+TEST_F(TradeHours, TradingOpensOnTheStartHourAndClosesOnTheEndHour) {
+  const int64_t midnight = timelib::getZeroTime(), hour = timelib::hour;
+  model->activeTimeConfig = {.aStart = midnight - 48 * hour,
+                             .aEnd = midnight + 48 * hour,
+                             .iEnd = midnight + 72 * hour,
+                             .pStart = 10,
+                             .pEnd = 22};
+  const auto at = [&](int64_t time) {
+    timelib::setCurTime(time);
+    return model->isTimeActive();
+  };
+  EXPECT_EQ(at(midnight + 10 * hour - 1), std::nullopt);
+  EXPECT_EQ(at(midnight + 10 * hour), midnight + 22 * hour) << "open, until the end hour";
+  EXPECT_EQ(at(midnight + 22 * hour - 1), midnight + 22 * hour);
+  EXPECT_EQ(at(midnight + 22 * hour), std::nullopt);
+  model->activeTimeConfig.aEnd = midnight + 12 * hour;
+  EXPECT_EQ(at(midnight + 12 * hour), midnight + 22 * hour) << "play ends at aEnd itself";
+  EXPECT_EQ(at(midnight + 12 * hour + 1), std::nullopt);
+}
+
 TEST_F(TradeHours, TheRefreshRowCountsToEachRefreshAndThenToNone) {
   const int64_t midnight = timelib::getZeroTime(), hour = timelib::hour;
   timelib::setCurTime(midnight + 10 * hour - 3);

@@ -151,12 +151,13 @@ std::vector<int> ids(const std::vector<MarketRow>& rows) {
 }
 
 TEST(TradePrices, TheMarketListsPlayPropsFirstThenGoods) {
-  std::vector<MarketRow> rows{{4, 1, 0, 90}, {1, 1, 0, 120}, {7, 1, 0, 1}, {3, 1, 0, 90},
-                              {9, 1, 0, 1},  {2, 1, 0, 100}, {8, 1, 0, 1}};
+  std::vector<MarketRow> rows{{4, 1, 0, 90}, {5, 1, 0, 80}, {1, 1, 0, 120}, {7, 1, 0, 1},
+                              {3, 1, 0, 90}, {9, 1, 0, 1},  {2, 1, 0, 100}, {8, 1, 0, 1}};
   goodSort(rows, 1, navigation());
-  EXPECT_EQ(ids(rows), (std::vector<int>{9, 8, 7, 1, 2, 3, 4}));
+  EXPECT_EQ(ids(rows), (std::vector<int>{9, 8, 7, 1, 2, 3, 4, 5}));
   goodSort(rows, 2, navigation());
-  EXPECT_EQ(ids(rows), (std::vector<int>{9, 8, 7, 3, 4, 2, 1})) << "falls first, ties by id";
+  EXPECT_EQ(ids(rows), (std::vector<int>{9, 8, 7, 3, 4, 2, 1, 5}))
+      << "falls first, ties by id; a goods without a base price rises most";
 }
 
 std::vector<int> ids(const std::vector<StoreRow>& rows) {
@@ -175,6 +176,13 @@ TEST(TradePrices, TheStoreListsByProfitWithAFreeRowFirst) {
   EXPECT_EQ(percentText(profitOf({5, 3, 0}, prices)), "--");
   EXPECT_EQ(percentText(profitOf({6, 1, 100}, prices)), "--");
   EXPECT_EQ(percentText(profitOf({3, 1, 100}, prices)), "-10.00%");
+  // A row that cost nothing has the best profit there is: every arrow and the highest stamp.
+  EXPECT_EQ(profitArrows({5, 3, 0}, prices), 3);
+  EXPECT_EQ(saleStamp({5, 3, 0}, prices), "assets/image/scene2/trade/tip/cn_tip2.png");
+  EXPECT_EQ(profitArrows({6, 1, 100}, prices), 0) << "no price";
+  EXPECT_EQ(saleStamp({6, 1, 100}, prices), "assets/image/scene2/trade/tip/cn_tip4.png");
+  EXPECT_EQ(profitArrows({2, 1, 100}, prices), 2);
+  EXPECT_EQ(saleStamp({2, 1, 100}, prices), "assets/image/scene2/trade/tip/cn_tip3.png");
   EXPECT_EQ(percentText(changeOver(100, 100)), "+0.00%");
   EXPECT_DOUBLE_EQ(unitCost({1, 3, 100}), 33.33);
 }
