@@ -46,10 +46,10 @@ struct LayerRow {
         .setPicture(packArt(model.activeID, back))
         .setEdges({30, 30, 30, 30})
         .setSize(width, 110);
-    row.image("_imgTip").setPicture(packArt(model.activeID, "tip1.png")).at(left + 45, 0);
+    row.image("_imgTip").setPicture(packArt(model.activeID, "tip1.png")).at(left + 55, 0);
     row.image("_imgName")
         .setPicture(packArt(model.activeID, concat("layer/", layer, ".png")))
-        .at(left + 45, 0);
+        .at(left + 55, 0);
     if (layer == current) {
       row.image("_imgMarker").setPicture(packArt(model.activeID, "tip2.png")).show();
       pool.row = row, pool.positions = static_cast<int>(model.awardInfo.flags.size());
@@ -59,7 +59,7 @@ struct LayerRow {
     }
     for (int at = 0; at < count; ++at)
       addPrize(row["_gIcons"], layer, at, prizes[static_cast<size_t>(at)])
-          .at(left + rowMargin - 10 + prizeStep * at, 0);
+          .at(left + rowMargin + prizeStep * (at + 0.5), 0);
   }
 
   Node addPrize(Node icons, int layer, int at, const Award& prize) const {
