@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <iostream>
 
 #include "data/runtimeData.hpp"
@@ -9,6 +10,7 @@
 #include "server/peer.hpp"
 #include "server/script.hpp"
 #include "server/tables.hpp"
+#include "tools/timelib.hpp"
 
 namespace drive {
 namespace {
@@ -77,8 +79,20 @@ std::string calendarIn(Arguments& arguments) {
   return calendar;
 }
 
+// "21:59:30": the seconds to the next such time of the server's day, so that a walk of daily hours does not
+// depend on how long the steps before it took.
+double secondsUntil(const std::string& timeOfDay) {
+  int hour = 0, minute = 0, second = 0;
+  if (std::sscanf(timeOfDay.c_str(), "%d:%d:%d", &hour, &minute, &second) < 2 || hour > 23 || minute > 59)
+    throw Failure("a clock is moved by +SECONDS or to HH:MM[:SS]");
+  const int64_t now = timelib::getCurTime();
+  int64_t target = timelib::getZeroTime(now) + hour * 3600 + minute * 60 + second;
+  if (target <= now) target += 24 * 3600;
+  return static_cast<double>(target - now);
+}
+
 void moveClock(Walk&, Arguments& arguments) {
-  const double seconds = arguments.number();
+  const double seconds = arguments.isNumber() ? arguments.number() : secondsUntil(arguments.word());
   if (const std::string calendar = calendarIn(arguments); !calendar.empty()) {
     server::moveCalendar(calendar, static_cast<int64_t>(seconds) - 1);
     letDatesBeSeen();

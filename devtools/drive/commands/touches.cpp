@@ -46,7 +46,8 @@ Point target(Arguments& arguments) {
     const Point before = point;
     return isFound() && point == before;
   };
-  if (!waitUntil(isAtRest, 1s) && !isFound()) throw Failure(name + " " + why);
+  // The home's entries slide in one after another, the last of a full bar some seconds after the first.
+  if (!waitUntil(isAtRest, 5s) && !isFound()) throw Failure(name + " " + why);
   return point;
 }
 

@@ -68,7 +68,7 @@ void Field::seed(int64_t ownArea) {
   Block& opened = dig(5, 4);
   opened.content = 9;
   opened.takerID = firstRival + 91;
-  opened.takerName = playerName(opened.takerID) + "(" + std::to_string(ownArea) + "服)";
+  opened.takerName = playerName(opened.takerID);
   opened.takerArea = ownArea;
   // A chest in sight that another player will open first, and a block that an ally will dig first.
   Block& raced = dig(1, 1);

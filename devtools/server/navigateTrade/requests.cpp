@@ -316,11 +316,11 @@ Value vote(Call& call) {
 }
 
 const Registered<Handler> handlers[] = {
-    {"200500", {awardStates}},   {"250000_GC", {enter}},   {"250001_GC", {mapNotice}},
-    {"250002_GC", {details}},    {"250005_GC", {goCity}},  {"250006_GC", {cityTrade}},
-    {"250007_GC", {buy}},        {"250008_GC", {sell}},    {"250009_GC", {upgrade}},
-    {"250010_GC", {shipInfo}},   {"250011_GC", {speedUp}}, {"250012_GC", {rob}},
-    {"250014_GC", {voteAnswer}}, {"250015_GC", {vote}}};
+    {"200500-419", {awardStates}}, {"250000_GC", {enter}},   {"250001_GC", {mapNotice}},
+    {"250002_GC", {details}},      {"250005_GC", {goCity}},  {"250006_GC", {cityTrade}},
+    {"250007_GC", {buy}},          {"250008_GC", {sell}},    {"250009_GC", {upgrade}},
+    {"250010_GC", {shipInfo}},     {"250011_GC", {speedUp}}, {"250012_GC", {rob}},
+    {"250014_GC", {voteAnswer}},   {"250015_GC", {vote}}};
 const Registered<Activity> activity{calendar,
                                     {9, activeType, "大航海", {{"pStart", openHour}, {"pEnd", closeHour}}}};
 

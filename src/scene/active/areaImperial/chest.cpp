@@ -4,6 +4,7 @@
 #include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/texts/areaNames.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/areaImperial/config.hpp"
@@ -20,7 +21,13 @@ constexpr Millis rayTurn = 10000ms;
 const std::string art = "assets/image/scene/imperial/";
 
 std::string chestArt(int content, bool isOpen) {
-  return art + "award/" + std::to_string(std::max(content - 7, 1)) + (isOpen ? "_over.png" : ".png");
+  return art + "areaAward/" + std::to_string(std::max(content - 7, 1)) + (isOpen ? "_over.png" : ".png");
+}
+
+// Who took the chest, as its block names them: the area in full-width brackets when the block gives one.
+std::string openerLabel(const GridRow& block) {
+  if (block.takerName.empty() || block.takerArea == 0) return block.takerName;
+  return block.takerName + "（" + gFunc::getPlatString(block.takerArea) + "）";
 }
 
 class ChestPopup {
@@ -102,9 +109,9 @@ class ChestPopup {
     mask.setFillColor(Color{0, 0, 0});
     const Prefab panel = group_.add(createPiece("createChestTaken")).as<Prefab>();
     panel["_gChest"].add(newImage(chestArt(block.content, true)));
-    if (!block.takerName.empty()) options_.model->playerInfo = block.takerName;
-    const bool isMine =
-        block.takerID == userModel::data().userID || options_.model->palyerID == userModel::data().userID;
+    if (const std::string label = openerLabel(block); !label.empty()) options_.model->playerInfo = label;
+    // The block's opener alone tells: the last answer may name this player for another chest.
+    const bool isMine = block.takerID == userModel::data().userID;
     panel[isMine ? "_rtxtTaken" : "_txtMine"].hide();
     if (!isMine) panel.fill("_rtxtTaken", options_.model->playerInfo);
     const auto close = [this] {

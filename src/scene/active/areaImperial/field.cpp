@@ -1,6 +1,7 @@
 // The shared field: a window of layers around the chosen one, the digs and their purchase, the guardians and
 // chests, and the watch on the hours.
 #include "cUI/gColor.hpp"
+#include "cUI/tap.hpp"
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/textOption.hpp"
@@ -27,6 +28,19 @@ constexpr double listWidth = 750, listHeight = 674, surfaceHeight = 690, layerHe
 constexpr Millis batchGap = 10ms, digEffect = 700ms, jitterStep = 50ms;
 constexpr int batch = 50;
 const std::string art = "assets/image/scene/imperial/";
+
+constexpr double undugPress = 0.98, dugPress = 0.99;
+
+// A button that gives a little under the finger and lets a drag through to the list.
+void pressTap(Node node, double pressScale, Callback action) {
+  gFunc::setTap(
+      node,
+      [action] {
+        gMusic::playEffect("button");
+        action();
+      },
+      pressScale);
+}
 
 Node shieldOver(Node parent, double alpha) {
   return parent.add(newRect(750, 1334)).setAnchor(0, 0).setAlpha(alpha).swallowTouches();
@@ -79,7 +93,7 @@ class FieldScreen {
     refreshRankData();
     if (model_->isPlayer()) {
       root_["_gCounter"].show();
-      gUI::onClick(root_["_imgShovel"], [this] { offerDig({}); });
+      pressTap(root_["_imgShovel"], undugPress, [this] { offerDig({}); });
       gUI::onClick(root_["_btnSkip"], [this] { openPicker(); });
       changeShoveTxt();
     } else {
@@ -161,7 +175,7 @@ class FieldScreen {
     const std::optional<GridRow> dug = isExistOpen(model_->gridData, x, y);
     if (!dug) {
       cell.add(newImage(art + "button/6.png")).setSize(blockSize - 4, blockSize - 4);
-      gUI::onClick(cell, [this, x, y] { tapUndug(x, y); });
+      pressTap(cell, undugPress, [this, x, y] { tapUndug(x, y); });
       return;
     }
     cell.add(newImage(art + "button/6_over.png")).setSize(blockSize - 4, blockSize - 4);
@@ -177,7 +191,7 @@ class FieldScreen {
             .setSize(blockSize - 24, blockSize - 24);
       }
     }
-    gUI::onClick(cell, [this, x, y] { openGridContent(x, y); });
+    pressTap(cell, dugPress, [this, x, y] { openGridContent(x, y); });
   }
 
   void redraw() { list_.reloadData(); }

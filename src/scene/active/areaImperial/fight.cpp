@@ -6,7 +6,7 @@
 namespace areaImperial {
 namespace {
 
-constexpr int panelIndex = 9, servantsIndex = 10, resultIndex = 13;
+constexpr int panelIndex = 9, servantsIndex = 10, resultIndex = 13, percentGuardianID = 1;
 const std::string art = "assets/image/scene/imperial/";
 
 const std::vector<std::string> taunts{
@@ -16,11 +16,12 @@ const std::vector<std::string> taunts{
 
 boss::EnemyLook lookOf(int npcID) {
   const Content& content = tables().content(npcID);
-  return {.name = content.npcName,
-          .art = art + "areaRole/role" + std::to_string(npcID) + ".png",
-          .taunts = taunts,
-          // The guardian's HP as a share of its full, the marker of this event.
-          .hpText = boss::hpPercentText};
+  boss::EnemyLook look{.name = content.npcName,
+                       .art = art + "areaAward/boss" + std::to_string(npcID) + ".png",
+                       .taunts = taunts};
+  // The first guardian tells its HP as a share of its full; the others the HP left.
+  if (npcID == percentGuardianID) look.hpText = boss::hpPercentText;
+  return look;
 }
 
 }  // namespace

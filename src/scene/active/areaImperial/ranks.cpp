@@ -32,8 +32,9 @@ void buildPreview(ScrollView scroll) {
 boss::RewardsTab killPreviewTab() { return {"击杀预览", buildPreview}; }
 
 boss::RankLook rankLook() {
-  return {.serverStripTab = art + "title/rank1.png",
-          .personalStripTab = art + "title/rank2.png",
+  return {.serverTiersName = "区服排行",
+          .serverStripName = "区服排行",
+          .personalStripName = "个人排行",
           .rewardsIndex = 5,
           .listIndex = 6};
 }

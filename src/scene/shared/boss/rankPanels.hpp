@@ -16,6 +16,9 @@ struct RankLook {
   std::string serverScore = "累计获得活动分数", personalScore = "累计获得分数";  // of the mini strip
   std::string serverStripTab = "assets/image/scene2/summit/title/cn_title5.png";
   std::string personalStripTab = "assets/image/scene/battleRank/title/cn_title5.png";
+  std::string personalTiersName = "个人排名", serverTiersName = "区服排名";  // the rewards' tabs
+  // Written on the mini strip's tabs in place of their pictures, when given.
+  std::string serverStripName, personalStripName;
   // The back-key indices of the rewards and of the rank list over them.
   int rewardsIndex = 5, listIndex = 6;
 };

@@ -15,7 +15,7 @@ class Rewards {
  public:
   Rewards(Popup popup, Prefab root, const RankRewardsOptions& options)
       : popup_(popup), root_(root), options_(options), model_(options_.model) {
-    std::vector<std::string> names{"个人排名", "区服排名"};
+    std::vector<std::string> names{options_.look.personalTiersName, options_.look.serverTiersName};
     for (const RewardsTab& tab : options_.extraTabs) names.push_back(tab.name);
     for (int index = 0; const std::string& name : names) {
       const Node group = root_["_gTabs"].add(createRankPiece("createTab")).at(index * tabStep, 0);

@@ -33,10 +33,15 @@ class Strip {
   Strip(Prefab root, std::shared_ptr<RankModel> model, const RankLook& look, RankKind start)
       : root_(root), model_(std::move(model)), look_(look) {
     const std::string captions[] = {look_.serverStripTab, look_.personalStripTab};
+    const std::string names[] = {look_.serverStripName, look_.personalStripName};
     for (int index = 0; index < 2; ++index) {
       const Prefab group = root_["_gTabs"].add(
           createRankPiece("createStripTab", {{"n", index + 1}, {"caption", captions[index]}}));
       group.at(index * tabStep, 0);
+      if (const std::string& name = names[index]; !name.empty()) {
+        group["btnName"].setText(name);
+        group["imgDefault"].hide();
+      }
       tabs_.push_back(gUI::pakTab(group, {.listener = [this, index] { select(index); }}));
     }
     select(start == RankKind::server ? 0 : 1, false);

@@ -1,0 +1,47 @@
+#include "scene/active/findChouheung/missionPanel.hpp"
+
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/portraits/propIcons.hpp"
+#include "scene/shared/missions/missionPanel.hpp"
+#include "util/stringUtil.hpp"
+
+namespace findChouheung {
+namespace {
+
+void claimMission(Node parent, FindChouheungViewModel& model, const missions::Claim& claim) {
+  const ActiveState state = model.getActiveState();
+  if (state == ActiveState::awarding || state == ActiveState::over) {
+    gUI::toast(claim.isOneKey() ? "活动已经结束，无法领取奖励" : "活动已结束，无法领取奖励");
+    return;
+  }
+  model.reqMissionAward(claim.taskID, parent.whileAlive([=, &model](int64_t gain) {
+    missions::floatGain(parent, claim.at, stringUtil::format("{1}+{2}", model.propName(), gain));
+    claim.done();
+  }));
+}
+
+}  // namespace
+
+void showMissionPanel(Node parent, FindChouheungViewModel& model, Callback onClose) {
+  const int propID = model.config.propID;
+  const auto showAward = [propID](Prefab row, const missions::Level& level) {
+    row["_gAward"].add(propModel::createIconWithNum(propID, level.amount)).setScale(0.5);
+  };
+  const std::string note =
+      model.config.convertID > 0
+          ? stringUtil::format("活动结束后将清除剩余道具，剩余道具将等量折算成抽中【{1}】的奖励通过邮件发放",
+                               levelText(model.config.convertID).label)
+          : "活动结束后将清除剩余道具";
+  missions::showMissionPanel(
+      {.parent = parent,
+       .book = model.missions,
+       .header = [&model] { return stringUtil::format("{1}：{2}", model.propName(), model.curEnergy); },
+       .note = note,
+       .showAward = showAward,
+       .claim = [parent, &model](const missions::Claim& claim) { claimMission(parent, model, claim); },
+       .onClose = onClose});
+}
+
+}  // namespace findChouheung

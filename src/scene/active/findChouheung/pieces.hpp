@@ -1,0 +1,18 @@
+#pragma once
+
+#include "cUI/prefab.hpp"
+#include "util/text.hpp"
+
+namespace findChouheung {
+
+inline Prefab createPiece(std::string_view builder, const Value& with = {}) {
+  return gFabsMgr("active.findChouheungView.findChouheungViewFab").create(builder, with);
+}
+
+// art("role/role", 3, ".png")
+template <class... Pieces>
+std::string art(const Pieces&... pieces) {
+  return concat("assets/image/scene2/chouheung/", pieces...);
+}
+
+}  // namespace findChouheung

@@ -1,0 +1,290 @@
+#include "scene/active/findChouheung/searchBoard.hpp"
+
+#include "cUI/gColor.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "gamelib/portraits/propIcons.hpp"
+#include "gamelib/texts/awardTexts.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/image.hpp"
+#include "platform/time/sequence.hpp"
+#include "scene/active/findChouheung/notices.hpp"
+#include "scene/active/findChouheung/pieces.hpp"
+#include "scene/active/findChouheung/results.hpp"
+#include "scene/active/findChouheung/veil.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+#include "util/rng.hpp"
+#include "util/stringUtil.hpp"
+
+namespace findChouheung {
+namespace {
+
+constexpr int perRow = 5;
+constexpr double rowHeight = 257, slotGap = 125;
+constexpr Millis revealPause = 900ms, othersSpread = 4000ms;
+
+int rowOf(int slot) { return (slot - 1) / perRow + 1; }
+
+}  // namespace
+
+SearchBoard::SearchBoard(Node parent, FindChouheungViewModel& model, BoardHost host, Callback onClose)
+    : model_(model), host_(std::move(host)) {
+  cui::newMaskLayer(parent, 0.4);
+  root_ = parent.add(createPiece("createFindView"));
+  root_["_gActiveTip"].hide();
+  state_ = model_.getActiveState();
+  lastRead_ = timelib::getCurTime();
+  showOverlay();
+  gUI::onClick(root_["_btnAward"], [this] { host_.openGallery({}); });
+  root_["_gProp"].add(propModel::createIcon(model_.config.propID)).setScale(0.4);
+  root_["_txtCount"].setText(concat("×", model_.curEnergy));
+  root_.list("_dTableView")
+      .setFuncAndRow({.rowNum = (model_.config.totalNum + perRow - 1) / perRow,
+                      .rowHeight = rowHeight,
+                      .createItemFunc = [this](Node row, int index) { buildRow(row, index); },
+                      .delayRow = 10});
+  buildNotices();
+  refreshHeader();
+  gUI::onClick(root_["_btnTen"], [this] { revealTen(); });
+  gUI::onClick(root_["_gTop/btnClose"], [parent, onClose] {
+    parent.removeSelf();
+    onClose();
+  });
+  gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
+}
+
+void SearchBoard::showOverlay() {
+  root_["_gTip"].removeChildren();
+  const Participation& limit = model_.trumpetLimit;
+  const bool isRunning = state_ == ActiveState::running;
+  if (isRunning && limit.mayJoin) return root_["_gActiveTip"].hide(), void();
+  cui::newMaskLayer(root_["_gTip"], 0.5);
+  root_["_gActiveTip"].show();
+  root_["_gActiveTip/imgEnd"].setVisible(!isRunning);
+  root_["_gActiveTip/imgLimit"].setVisible(isRunning);
+  root_["_txtLimitTitle"].setVisible(isRunning);
+  if (!isRunning) return root_["_rtxtActiveTime"].setText(stateText(state_)), void();
+  root_["_rtxtActiveTime"].setText(
+      limit.vipLevel > 0
+          ? stringUtil::format("活动图标开启前，达到势力榜前<text color = '6CFF00' >{1}</text>名或VIP<text "
+                               "color = '6CFF00' >{2}</text>及以上的大人方可参与",
+                               limit.rankLimit, limit.vipLevel)
+          : stringUtil::format(
+                "活动图标开启前，达到势力榜前<text color = '6CFF00' >{1}</text>名的大人方可参与",
+                limit.rankLimit));
+}
+
+void SearchBoard::tick(int64_t now) {
+  if (isPaused_) return;
+  const ActiveState before = std::exchange(state_, model_.getActiveState());
+  if (state_ == ActiveState::over) {
+    isPaused_ = true;
+    gUI::showTextOption({.texts = {stateText(state_)},
+                         .okListener = host_.goHome,
+                         .showType = ShowType::okOnly,
+                         .parent = root_});
+    return;
+  }
+  if (state_ != before) {
+    showOverlay();
+    if (state_ > ActiveState::running) refreshSlots(std::nullopt);
+  }
+  if (state_ != ActiveState::running || !model_.trumpetLimit.mayJoin) return refreshHeader();
+  const int64_t roundEnd = model_.board.round.start + model_.config.roundTime;
+  refreshHeader();
+  if (now - lastRead_ > model_.config.refreshTime || roundEnd - now <= 0) {
+    lastRead_ = now;
+    reread([this] { refreshSlots(std::nullopt); });
+  }
+}
+
+void SearchBoard::reread(Callback then) {
+  model_.reqMainView(root_.whileAlive([this, then] {
+    refreshHeader();
+    then();
+  }));
+}
+
+void SearchBoard::refreshHeader() {
+  const int64_t now = timelib::getCurTime();
+  if (state_ > ActiveState::running) {
+    root_["_txtRound"].setText("结束");
+    root_["_rtxtNum"].setText("剩余美女：<text color = 'DF320A'>0</text>");
+    root_["_rtxtTime"].setText("刷新倒计时：<text color = 'DF320A'>00:00:00</text>");
+    return;
+  }
+  Board& board = model_.board;
+  const int64_t roundEnd = board.round.start + model_.config.roundTime;
+  root_["_txtRound"].setText(stringUtil::format("第{1}轮", board.round.number));
+  root_["_rtxtNum"].setText(stringUtil::format("剩余美女：<text color = '6CFF00'>{1}/{2}</text>",
+                                               board.beautiesNum, model_.config.totalNum));
+  root_["_rtxtTime"].setText(
+      stringUtil::format("刷新倒计时：<text color = '6CFF00'>{1}</text>", timelib::format(roundEnd - now)));
+  root_["_txtCount"].setText(concat("×", model_.curEnergy));
+  if (board.oldRound != 0 && board.round.number > board.oldRound) {
+    gMusic::playEffect("refurbish");
+    buildNotices();
+    board.addFindList.clear();
+    root_.list("_dTableView").view().jumpTo({0, 0});
+    const Notice* find = model_.tNotice.empty() ? nullptr : &model_.tNotice.front();
+    if (model_.trumpetLimit.mayJoin && !shownFinds_.contains(board.oldRound) && find &&
+        board.round.number - board.oldRound == 1 && board.round.number - find->round == 1 &&
+        find->userID != userModel::data().userID) {
+      shownFinds_.insert(board.oldRound);
+      return showFoundByOther();
+    }
+  }
+  board.takeRound();
+}
+
+void SearchBoard::showFoundByOther() {
+  isPaused_ = true;
+  showFoundPopup(root_.parent(), model_.tNotice.front(), [this] {
+    isPaused_ = false;
+    refreshHeader();
+  });
+}
+
+void SearchBoard::buildRow(Node row, int index) {
+  row.add(newImage(art(index % 2 == 1 ? "bg6.png" : "bg7.png")));
+  const int last = std::min(index * perRow, model_.config.totalNum);
+  for (int slot = index * perRow - perRow + 1; slot <= last; ++slot) {
+    const Prefab item = row.add(createPiece("createRoleItem"));
+    item.at((slot - (index - 1) * perRow - 3) * slotGap, 0);
+    slots_[slot] = item;
+    refreshSlot(slot, std::nullopt);
+  }
+  row.add(newImage(art("railing.png"))).at(0, 90);
+}
+
+void SearchBoard::refreshSlots(std::optional<Millis> delay) {
+  for (const auto& [slot, item] : slots_) refreshSlot(slot, delay);
+}
+
+Node SearchBoard::veiled(int slot) {
+  const Node picture = slots_[slot]["_gRole"].add(newImage(art("role/role0.png")));
+  return picture;
+}
+
+void SearchBoard::refreshSlot(int slot, std::optional<Millis> delay) {
+  Board& board = model_.board;
+  const Prefab item = slots_[slot];
+  if (!item) return board.addFindList.erase(slot), void();
+  item["_gRole"].removeChildren();
+  item["_gAnimation"].removeChildren();
+  if (state_ > ActiveState::running) return;
+  item["_imgGet"].hide();
+  if (!board.isRevealed(slot)) {
+    gUI::onClick(veiled(slot), [this, slot] { revealOne(slot); });
+    return;
+  }
+  const Entry& entry = *board.entry(slot);
+  const bool isOwn = entry.revealer == userModel::data().userID;
+  const auto othersTap = [] { gUI::toast("当前美女已被他人揭晓"); };
+  if (board.addFindList.erase(slot) + board.addMyFind.erase(slot) > 0) {
+    gUI::onClick(veiled(slot), othersTap);
+    const Millis wait = delay.value_or(Millis(rng::between(0, othersSpread.count())));
+    const bool isSkipped = !delay && recoveryMarks_[rowOf(slot)] == slot;
+    item.after(wait, [item, isSkipped, othersTap, level = entry.level] {
+      if (!isSkipped) liftVeil(item["_gRole"], item["_gAnimation"], level, othersTap);
+    });
+    return;
+  }
+  const Node picture = item["_gRole"].add(newImage(art("role/role", entry.level, ".png")));
+  gUI::onClick(picture, [isOwn] { gUI::toast(isOwn ? "当前美女已揭晓" : "当前美女已被他人揭晓"); });
+  item["_imgGet"].setVisible(isOwn);
+}
+
+bool SearchBoard::refusesReveal() {
+  const auto refuse = [this](const char* text) {
+    gUI::showTextOption(
+        {.texts = {text}, .okListener = host_.goHome, .showType = ShowType::okOnly, .parent = root_});
+    return true;
+  };
+  if (state_ == ActiveState::afterHours) return refuse("活动尚未开始，无法查看美女");
+  if (state_ == ActiveState::awarding) return refuse("活动已结束，无法查看美女");
+  if (model_.curEnergy > 0) return false;
+  gUI::showTextOption(
+      {.texts = {stringUtil::format("道具【{1}】不足", model_.propName()), "是否前往查看活动任务？"},
+       .okListener =
+           [this] {
+             host_.openMissions([this] { root_["_txtCount"].setText(concat("×", model_.curEnergy)); });
+           },
+       .parent = root_});
+  return true;
+}
+
+void SearchBoard::shield() {
+  shield_ = cui::newMaskLayer(root_.parent(), 0.01);
+  isPaused_ = true;
+}
+
+void SearchBoard::unshield() {
+  shield_.removeSelf();
+  isPaused_ = false;
+}
+
+void SearchBoard::floatCost(int count) {
+  animations::zoomObject(root_["_gProp"]);
+  const Node cost =
+      root_["gEnergy"].add(cui::newStrokeText(concat("-", count), {.size = 32, .color = gColor::red}));
+  cost.at(root_["_txtCount"].x() + 70, 0);
+  animations::upToDisappera(cost, {.y = 50});
+}
+
+void SearchBoard::revealOne(int slot) {
+  gMusic::playEffect("button");
+  if (refusesReveal()) return;
+  shield();
+  const auto recover = [this, slot] {
+    unshield();
+    model_.reqMainView(root_.whileAlive([this, slot] {
+      if (const Entry* entry = model_.board.entry(slot)) model_.board.addFindList[slot] = *entry;
+      refreshSlot(slot, 0ms);
+      recoveryMarks_[rowOf(slot)] = slot;
+      refreshHeader();
+    }));
+  };
+  const auto revealed = [this, slot] {
+    floatCost(1);
+    refreshHeader();
+    const Prefab item = slots_[slot];
+    liftVeil(item["_gRole"], item["_gAnimation"], model_.board.entry(slot)->level);
+    root_.after(revealPause, [this, slot] {
+      unshield();
+      showRevealPopup(root_.parent(), model_, slot, {});
+      refreshSlot(slot, std::nullopt);
+    });
+  };
+  model_.reqGet(slot, root_.whileAlive(revealed), root_.whileAlive(recover),
+                root_.whileAlive([this] { unshield(); }));
+}
+
+void SearchBoard::revealTen() {
+  if (refusesReveal()) return;
+  shield();
+  const auto recover = [this] {
+    unshield();
+    reread([this] { refreshSlots(std::nullopt); });
+  };
+  const auto revealed = [this](const Awards& combined) {
+    floatCost(static_cast<int>(model_.tenAward.size()));
+    refreshHeader();
+    refreshSlots(0ms);
+    buildNotices();
+    root_.after(revealPause, [this, combined] {
+      showTenPopup(root_.parent(), model_, combined);
+      unshield();
+      model_.board.addMyFind.clear();
+    });
+  };
+  model_.reqTen(root_.whileAlive(revealed), root_.whileAlive(recover),
+                root_.whileAlive([this] { unshield(); }));
+}
+
+void SearchBoard::buildNotices() { showNoticePanel(root_["_gNotice"], model_); }
+
+}  // namespace findChouheung

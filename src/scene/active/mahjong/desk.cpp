@@ -1,0 +1,89 @@
+#include "scene/active/mahjong/desk.hpp"
+
+#include <array>
+
+namespace mahjong {
+namespace {
+
+constexpr std::array<std::string_view, flowerKind> names{"发", "中", "白板", "东", "南", "西", "北", "花"};
+
+}  // namespace
+
+PhaseState phaseAt(const ActivityTime& time, int64_t now) {
+  if (now >= time.iEnd) return {Phase::past, "活动已结束"};
+  if (now >= time.aEnd) {
+    if (now < time.aEnd + time.computeTime) return {Phase::settling, "活动结算中"};
+    return {Phase::ended, "活动已结束"};
+  }
+  if (time.iStart <= now && now < time.aStart) return {Phase::teaming, "组队中"};
+  return {Phase::running, "进行中"};
+}
+
+DeskRow DeskRow::from(const Value& row) {
+  DeskRow read{row[1].asInt(), row[2].integer(), std::max(0, row[3].asInt()), {}};
+  for (const int64_t seat : row[4].integers()) read.seats.push_back(static_cast<int>(seat));
+  return read;
+}
+
+Desk newDesk() {
+  Desk desk;
+  for (int kind = 1; kind <= deskKinds; ++kind) desk[kind] = {kind, 0, 0, {}};
+  return desk;
+}
+
+void replaceRows(Desk& desk, const std::vector<DeskRow>& rows) {
+  for (const DeskRow& row : rows) desk[row.kind] = row;
+}
+
+void handleMahjongs(Hand& hand, const std::vector<int>& kinds, bool add) {
+  for (const int kind : kinds) {
+    if (kind <= 0) continue;
+    int& count = hand[kind];
+    count = add ? count + 1 : std::max(0, count - 1);
+  }
+}
+
+std::string kindName(int kind) {
+  return kind >= 1 && kind <= flowerKind ? std::string(names[kind - 1]) : std::string();
+}
+
+std::string getMahjongName(const std::vector<int>& kinds) {
+  std::map<int, int> counts;
+  for (const int kind : kinds) {
+    if (kind > 0) ++counts[kind];
+  }
+  std::string text;
+  for (const auto& [kind, count] : counts) {
+    if (!text.empty()) text += "、";
+    text += kindName(kind) + "×" + std::to_string(count);
+  }
+  return text;
+}
+
+void DeskState::applyPlay(int kind, const PlayReply& reply) {
+  if (reply.played) {
+    handleMahjongs(hand, {kind}, false);
+    if (reply.version == deskVer + 1) {
+      const auto row = desk.find(kind);
+      show.oldNum = row == desk.end() ? 0 : row->second.unclaimed;
+      if (row == desk.end()) {
+        desk[kind] = {kind, 0, 0, {mySeatID}};
+        show.playIndex = 1;
+      } else {
+        row->second.seats.push_back(mySeatID);
+        show.playIndex = static_cast<int>(row->second.seats.size());
+        if (row->second.seats.size() == setSize) ++row->second.unclaimed;
+      }
+    } else {
+      replaceRows(desk, reply.rows);
+      const auto reloaded = desk.find(kind);
+      show.playIndex = reloaded == desk.end() ? 0 : static_cast<int>(reloaded->second.seats.size());
+    }
+    show.addScore = reply.addScore;
+  } else if (reply.version > deskVer) {
+    replaceRows(desk, reply.rows);
+  }
+  deskVer = reply.version;
+}
+
+}  // namespace mahjong

@@ -1,0 +1,82 @@
+#include "gamelib/awards/awardIcon.hpp"
+#include "platform/display/image.hpp"
+#include "scene/active/mahjong/panels.hpp"
+#include "scene/shared/details/awardTiers.hpp"
+#include "scene/shared/details/detailDialog.hpp"
+
+namespace mahjong {
+namespace {
+
+constexpr double setRowHeight = 150;
+constexpr int rankAwardKind = 4;
+
+// The two sections of a band are one tier.
+AwardTiers bandsOf(const std::vector<RankReward>& rows) {
+  AwardTiers bands;
+  for (const RankReward& row : rows) {
+    if (bands.empty() || bands.back().min != row.first) bands.push_back({row.first, row.last, {}});
+    bands.back().rewardFormat.insert(bands.back().rewardFormat.end(), row.awards.begin(), row.awards.end());
+  }
+  return bands;
+}
+
+multiTimeUI::StripOptions stripOf(const MahjongViewModel& model) {
+  const auto place = model.standing.place();
+  const Rank rank = place ? Rank(*place) : Rank::outside();
+  return {.activeType = activeType2,
+          .awardType = rankAwardKind,
+          .rankBtnType = multiTimeUI::RankKind::whileRunning,
+          .strRank = "队伍排名：",
+          .btnStr = "队伍榜单",
+          .iRank = rank,
+          .notInRange = "暂无排名",
+          .myRank = rank};
+}
+
+void listSets(ScrollView list, const std::vector<SetReward>& rows) {
+  const double centre = list.contentSize().width / 2;
+  details::listOneATick(list, static_cast<int>(rows.size()), [list, rows, centre](int index, double top) {
+    const SetReward& row = rows[index - 1];
+    const Prefab item = list.add(createPiece("createSetRow")).as<Prefab>();
+    item.at(centre, top + setRowHeight / 2);
+    item["_gTile"].add(newImage(tilePicture(row.kind)));
+    item.fill("_txtScore", row.score);
+    double x = 0;
+    for (const Award& award : row.awards) {
+      item["_gAwards"].add(gUI::createIconWithNum(award)).at(x, 0).setScale(0.8);
+      x += 110;
+    }
+    return setRowHeight;
+  });
+}
+
+}  // namespace
+
+void showDetails(const Screen& screen, Callback onClose) {
+  const std::shared_ptr<MahjongViewModel> model = screen.model;
+  const details::RankAward award{
+      .model = model,
+      .strip = [model] { return stripOf(*model); },
+      .reqRank = [model](Callback done) { model->reqTeamRank(done); },
+      .showRank = [screen] { showTeamRank(screen); },
+      .reqAward = [model](Fn<void(const Awards&)> done) { model->reqGetAward(done); }};
+  details::showDetailPanel(
+      {.parent = screen.view,
+       .theme = "雀神争霸赛",
+       .time = model->activeTimeConfig,
+       .countdown = {.toStart = "组队倒计时"},
+       .areas = model->areaList,
+       .summary =
+           "跨服四人组队，组队期结束后完成任务即可获得次数进行摸牌，队伍同一牌色打出4张即可全员领取奖励和"
+           "队伍分数，最终根据队伍分数排名获得排名奖励。",
+       .tabs = {{"排名奖励",
+                 [model](ScrollView list, const details::Host&) {
+                   details::listAwardTiers(list, bandsOf(model->personAward));
+                 },
+                 award},
+                {"牌型奖励",
+                 [model](ScrollView list, const details::Host&) { listSets(list, model->mahjongAward); }}},
+       .onClose = onClose});
+}
+
+}  // namespace mahjong

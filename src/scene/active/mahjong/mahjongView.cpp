@@ -1,0 +1,353 @@
+#include "cUI/gColor.hpp"
+#include "data/runtimeData.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/image.hpp"
+#include "scene/active/mahjong/panels.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/rankStrip/rankStrip.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+#include "util/context.hpp"
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace mahjong {
+namespace {
+
+constexpr int topSlot = 3;
+constexpr double rowPitch = 89, handPitch = 90, noticeWithTeam = 402, noticeWithout = 200, noticeStart = 275,
+                 noticeMiddle = 0;
+constexpr const char* noticeGap = "        ";
+constexpr const char* ruleSummary =
+    "跨服四人组队，组队期结束后完成任务即可获得次数进行摸牌，队伍同一牌色打出4张即可全员领取奖励和队伍分数，"
+    "最终根据队伍分数排名获得排名奖励。";
+
+std::string areaLabel(int64_t area) { return "(" + gFunc::getPlatString(area) + ")"; }
+
+struct FirstVisit {
+  bool showDetail = true;
+};
+
+class MahjongView : public ModelScene<MahjongViewModel> {
+  void create(const SceneParams& params) override {
+    multiTimeUI::init(model_);
+    multiChatUI::resetKuafu();
+    model_->mappingEnter(params.enterData);
+    userModel::data().isPlay = false;
+    gMusic::rePlayBGM("find");
+    root_ = view().add(createPiece("createMainView"));
+    leaveWith(root_["_gTop/btnClose"]);
+    connectButtons();
+    fillInfo();
+    view().every(1000ms, [this] { refreshTime(); });
+    refreshTime();
+    refreshTeamView();
+    refreshMainRank();
+    refreshNotice();
+    // Only the first visit of a run opens the details by itself.
+    if (std::exchange(state<FirstVisit>().showDetail, false)) showDetails(screen(), {});
+  }
+
+  Screen screen() {
+    return {model_, view(), whileOpen([this] { refreshTeamView(); }),
+            whileOpen([this] { refreshMainRank(); })};
+  }
+
+  void connectButtons() {
+    const auto joining = [this](auto open) {
+      return [this, open] {
+        if (!model_->isCannotJoin()) open(screen().teamHost());
+      };
+    };
+    gUI::onClick(root_["_btnCreate"], joining([](const team::Host& host) { team::showCreatePanel(host); }));
+    gUI::onClick(root_["_btnJoin"], joining([](const team::Host& host) { team::joinAtRandom(host); }));
+    gUI::onClick(root_["_btnSearch"],
+                 joining([](const team::Host& host) { team::showRecommendedTeams(host); }));
+    gUI::onClick(root_["_btnDraw"], [this] { draw(); });
+    gUI::onClick(root_["_btnMission"], [this] {
+      const Phase code = model_->getActiveState().code;
+      if (code == Phase::teaming) return gUI::toast("任务尚未开始"), void();
+      if (isOver(code)) return gUI::toast("活动已结束"), void();
+      showMissions(screen(), whileOpen([this] { refreshTeamView(); }));
+    });
+    gUI::onClick(root_["_btnMyProp"], [this] {
+      if (isOver(model_->getActiveState().code)) return gUI::toast("活动已结束"), void();
+      showProps(screen());
+    });
+    gUI::onClick(root_["_btnDismiss"], [this] { dismiss(); });
+    gUI::onClick(root_["_btnDetail"], [this] { showDetails(screen(), {}); });
+  }
+
+  void fillInfo() const {
+    const ActivityTime& time = model_->activeTimeConfig;
+    root_.fill("_rtxtData", timelib::formatDayHour(time.iStart), timelib::formatDayHour(time.aEnd));
+    root_.fill("_rtxtTeamData", timelib::formatDayHour(time.iStart), timelib::formatDayHour(time.aStart));
+    std::string areas;
+    for (const std::string& label : numlib::quSortConnact(model_->areaList)) {
+      areas += (areas.empty() ? "" : "、") + label;
+    }
+    root_.fill("_rtxtArea", areas);
+    root_["_rtxtRule"].setText(ruleSummary);
+  }
+
+  void refreshTime() {
+    model_->readTimes();
+    const ActivityTime& time = model_->activeTimeConfig;
+    const int64_t now = timelib::getCurTime();
+    std::string text;
+    if (time.iEnd < now || now >= time.aEnd + time.computeTime) {
+      text = "活动时间：<text color = 'DF320A' isFull = 1>活动已结束</text>";
+      if (std::exchange(computerEnd_, false)) refreshMainRank();
+    } else if (now < time.aStart) {
+      text =
+          "组队倒计时：<text color = '6CFF00' isFull = 1>" + timelib::format(time.aStart - now) + "</text>";
+      teamEnd_ = true;
+    } else if (now < time.aEnd) {
+      text = "活动倒计时：<text color = '6CFF00' isFull = 1>" + timelib::format(time.aEnd - now) + "</text>";
+      if (std::exchange(teamEnd_, false)) refreshTeamView();
+      computerBegin_ = true;
+    } else {
+      text = "活动时间：<text color = 'DF320A' isFull = 1>结算中</text>";
+      if (std::exchange(computerBegin_, false)) refreshMainRank();
+      computerEnd_ = true;
+    }
+    root_["_rtxtTime"].setText(text);
+    root_["_rtxtTime1"].setText(text);
+  }
+
+  void refreshTeamView() {
+    isTeaming_ = model_->isCreateTeamTime();
+    const bool hasTeam = model_->hasTeam();
+    root_["_gNoJoin"].setVisible(!hasTeam);
+    root_["_gJoin"].setVisible(hasTeam);
+    root_["_gNotice"].setY(hasTeam ? noticeWithTeam : noticeWithout);
+    if (!hasTeam) return;
+    root_.fill("_rtxtDrawNum", model_->drawMahjongNum);
+    root_["_imgMissionRed"].setVisible(model_->missionRed());
+    root_["_btnDismiss"].setVisible(isTeaming_);
+    root_["_btnMyProp"].setVisible(!isTeaming_);
+    root_["_btnDismiss/tip"].setText(model_->isLeader ? "解散队伍" : "离开队伍");
+    addSeats();
+    addDesk();
+    addHand();
+    refreshMainRank();
+  }
+
+  void addSeats() {
+    const Node own = root_["_gHead_1"];
+    own.removeChildren();
+    const Prefab plate = own.add(createPiece("createOwnSeat"));
+    plate["_gHead"].add(userModel::createHead());
+    plate["_txtName"].setText(userModel::data().nickName + areaLabel(runtimeData::data().areaType));
+    plate["_gSeat"].add(newImage(seatPicture(model_->table.mySeatID)));
+    bool isApplyShown = false;
+    for (int slot = 2; slot <= teamSize; ++slot) {
+      const int seat = (model_->table.mySeatID + slot - 2) % teamSize + 1;
+      const Node group = root_["_gHead_" + std::to_string(slot)];
+      group.removeChildren();
+      const auto held = model_->seats.find(seat);
+      if (held != model_->seats.end()) {
+        addMember(group, held->second, slot == topSlot);
+      } else {
+        const Prefab empty = group.add(createPiece("createNoJoinItem"));
+        empty["_gSeat"].add(newImage(seatPicture(seat)));
+        const bool showsApply = model_->isLeader && !isApplyShown;
+        isApplyShown = isApplyShown || showsApply;
+        empty["_gApply"].setVisible(showsApply);
+        empty["_gInfo"].setVisible(!showsApply);
+        empty["_imgRed"].setVisible(model_->hasApplications);
+        gUI::onClick(empty["_btnApply"], [this] { openApplications(); });
+      }
+    }
+  }
+
+  // The seat across the table has its plate beside it, clear of the desk.
+  void addMember(Node group, const Seat& seat, bool isAcross) {
+    const Value beside{{"px", 150}, {"py", 0}};
+    const Prefab item = group.add(createPiece("createHeadItem", isAcross ? beside : Value{}));
+    item["_gHead"].add(userModel::createHead(seat.member.look));
+    item["_gSeat"].add(newImage(seatPicture(seat.seat)));
+    item["_txtName"].setText(seat.member.name);
+    item["_txtArea"].setText(areaLabel(seat.member.key.area));
+    item["_txtMahjongNum"].setText(std::to_string(seat.tiles) + "张");
+    item["_btnOut"].setVisible(model_->isLeader && isTeaming_);
+    gUI::onClick(item["_btnOut"], [this, key = seat.member.key, name = seat.member.name] {
+      if (!model_->isCreateTeamTime()) return gUI::toast("组队期已结束，无法执行踢出操作"), void();
+      const auto kick = [this, key] { model_->reqKickTeam(key, whileOpen([this] { refreshTeamView(); })); };
+      gUI::showTextOption(
+          {.texts = {stringUtil::format("大人是否要将{1}踢出队伍", name)}, .okListener = kick});
+    });
+  }
+
+  void openApplications() {
+    if (isOver(model_->getActiveState().code)) return gUI::toast("活动已结束"), void();
+    team::showApplications(screen().teamHost());
+  }
+
+  void dismiss() {
+    if (!model_->isCreateTeamTime()) {
+      gUI::toast(model_->isLeader ? "组队已结束，无法解散队伍" : "组队期已结束，无法离开队伍");
+      return;
+    }
+    const auto confirmed = whileOpen([this] {
+      const Callback done = whileOpen([this] { refreshTeamView(); });
+      model_->isLeader ? model_->reqDismissTeam(done) : model_->reqQuitTeam(done);
+    });
+    gUI::showTextOption(
+        {.texts = {model_->isLeader ? "是否解散队伍" : "是否离开队伍"}, .okListener = confirmed});
+  }
+
+  void addDesk() {
+    const ScrollView desk = root_.scroll("_scrollViewDesk");
+    desk.removeChildren();
+    const int kinds = static_cast<int>(model_->mahjongAward.size());
+    for (int kind = 1; kind <= kinds; ++kind) addDeskRow(desk, kind);
+    desk.setScrollHeight(rowPitch * kinds);
+  }
+
+  void addDeskRow(Node content, int kind) {
+    const Prefab row = content.add(createPiece("createMahjongItem"));
+    row.at(178, rowPitch * kind - 45);
+    row["_gMahjong"].add(newImage(tilePicture(kind)));
+    const DeskRow held = model_->rowOf(kind) ? *model_->rowOf(kind) : DeskRow{kind, 0, 0, {}};
+    for (size_t slot = 0; slot < held.seats.size() && slot < setSize; ++slot) {
+      const auto seat = model_->seats.find(held.seats[slot]);
+      const Node place = row["_gSlots"].add(newGroup());
+      place.at(45 * static_cast<double>(slot), 0);
+      if (seat != model_->seats.end())
+        place.add(userModel::createHead(seat->second.member.look)).setScale(0.25);
+      place.add(newImage(seatPicture(held.seats[slot]))).setScale(0.5).at(0, 14);
+    }
+    const bool isOpen = held.unclaimed > 0;
+    row["_imgOpenBox"].setVisible(isOpen);
+    row["_imgLight"].setVisible(isOpen);
+    row["_gRed"].setVisible(isOpen);
+    row["_imgBox"].setVisible(!isOpen);
+    row["_txtAwardNum"].setText(held.unclaimed > 1 ? std::to_string(held.unclaimed) : "");
+    gUI::onClick(row["_imgBox"], [this, kind] { showSetPreview(screen(), kind); });
+    gUI::onClick(row["_imgOpenBox"], [this, kind] { claimSet(screen(), kind); });
+  }
+
+  void addHand() {
+    const Node hand = root_["_gMyMahjong"];
+    hand.removeChildren();
+    const int kinds = static_cast<int>(model_->mahjongAward.size());
+    for (int kind = 1; kind <= kinds; ++kind) {
+      const Prefab tile = hand.add(createPiece("createHandTile"));
+      tile.at(handPitch * kind - 360, kind == selected_ ? -20 : 0);
+      tile["_gTile"].add(newImage(tilePicture(kind)));
+      const auto count = model_->table.hand.find(kind);
+      const int held = count == model_->table.hand.end() ? 0 : count->second;
+      tile["_txtNum"].setText(std::to_string(held));
+      if (held > 0) tile["_txtNum"].setFillColor(gColor::green);
+      gUI::onClick(tile["_gTile"], [this, kind] { tapTile(kind); });
+    }
+  }
+
+  bool refusesPlay() const {
+    const Phase code = model_->getActiveState().code;
+    if (code == Phase::running) return false;
+    gUI::toast(isOver(code) ? "活动已结束" : "活动暂未开始");
+    return true;
+  }
+
+  void tapTile(int kind) {
+    if (refusesPlay()) return;
+    if (kind != selected_) {
+      selected_ = kind;
+      return refreshTeamView();
+    }
+    const auto count = model_->table.hand.find(kind);
+    if (count == model_->table.hand.end() || count->second <= 0) return gUI::toast("麻将张数不足"), void();
+    const DeskRow* row = model_->rowOf(kind);
+    if (row && row->unclaimed > 0) return gUI::toast("请大人先领取奖励"), void();
+    const Popup shield = gUI::openPopup({.parent = view(),
+                                         .maskAlpha = 0.01,
+                                         .backIndex = backIndex::none,
+                                         .motion = PopupOptions::Motion::none});
+    const Callback lift = [shield] { shield.removeSelf(); };
+    model_->reqPlayMahjong(kind, whileOpen([this, lift](bool played) {
+                             if (!played) gUI::toast("当前轮次已满");
+                             gMusic::playEffect("playMahjong");
+                             model_->table.show.playIndex = 0;
+                             refreshTeamView();
+                             refreshMainRank();
+                             refreshNotice();
+                             lift();
+                           }),
+                           lift);
+  }
+
+  void draw() {
+    if (refusesPlay()) return;
+    if (model_->drawMahjongNum <= 0) return gUI::toast("摸牌次数不足"), void();
+    model_->reqDrawMahjong(whileOpen([this] {
+      if (model_->drewFlower) gUI::toast("恭喜大人获得花×1，将重摸两张牌");
+      gUI::toast("获得：" + getMahjongName(model_->drawResult));
+      refreshTeamView();
+      refreshNotice();
+    }));
+  }
+
+  void refreshMainRank() const {
+    std::vector<rankStrip::Line> lines;
+    const bool isSettling = model_->getActiveState().code == Phase::settling;
+    int place = 0;
+    for (const RankRow& row : isSettling ? std::vector<RankRow>{} : model_->mainRank) {
+      ++place;
+      rankStrip::Line line{{std::to_string(place), row.name,
+                            std::to_string(row.leader.userID) + areaLabel(row.leader.area),
+                            std::to_string(row.score)}};
+      if (row.leader == model_->ownTeam.captain) line.color = gColor::green;
+      lines.push_back(line);
+    }
+    root_["_noRankTip"].setText(isSettling ? "活动结算中" : "暂无榜单数据");
+    root_["_noRankTip"].setVisible(lines.empty());
+    rankStrip::fillList(
+        root_.list("_cusScrollViewRank"), lines,
+        {.builder = "createRankLine", .height = 38, .layout = "active.mahjongView.mahjongViewFabs"});
+    const Standing& own = model_->standing;
+    root_["_txtMyRank"].setText(own.place() ? std::to_string(*own.place()) : "暂无排名");
+    root_["_txtMyTeam"].setText(model_->ownTeam.name);
+    root_["_txtMyID"].setText(std::to_string(model_->ownTeam.captain.userID) +
+                              areaLabel(model_->ownTeam.captain.area));
+    root_["_txtMyScore"].setText(std::to_string(own.score));
+  }
+
+  // One line of every notice, that crosses the band and comes round again.
+  void refreshNotice() const {
+    const Node window = root_["_gNoticeWindow"];
+    window.removeChildren();
+    if (model_->tNotice.empty()) return;
+    std::string text;
+    for (const Notice& notice : model_->tNotice) {
+      const std::string who = gFunc::getPlatString(notice.area);
+      if (!text.empty()) text += noticeGap;
+      text += notice.isDraw
+                  ? stringUtil::format("恭喜<text color = '6cff00'>{1}（{2}）</text>摸到了{3}×{4}",
+                                       notice.name, who, kindName(notice.kind), notice.count)
+                  : stringUtil::format("恭喜队伍<text color = '6cff00'>{1}（{2}）</text>成功对碰“{3}”",
+                                       notice.name, who, kindName(notice.kind));
+    }
+    const Node shown = window.add(createPiece("createNotice"))["_txt"];
+    shown.setText(text);
+    shown.at(noticeStart, noticeMiddle);
+    const double way = shown.width() + noticeStart;
+    shown.to(
+        {.time = 10ms * static_cast<int>(way), .x = -way, .isRelative = true, .iterations = Tween::endless});
+  }
+
+  Prefab root_;
+  int selected_ = 0;
+  bool isTeaming_ = false, teamEnd_ = false, computerBegin_ = false, computerEnd_ = false;
+};
+
+const RegisteredScreen<MahjongView, MahjongViewModel> registration{"active.mahjongView"};
+
+}  // namespace
+}  // namespace mahjong

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "gamelib/navigation/viewModel.hpp"
+#include "model/award.hpp"
+#include "model/rank.hpp"
+#include "scene/active/mahjong/desk.hpp"
+#include "scene/shared/missions/missionBook.hpp"
+#include "scene/shared/phaseStrip/phaseStrip.hpp"
+#include "scene/shared/team/teamModel.hpp"
+#include "tools/timelib.hpp"
+#include "util/millis.hpp"
+
+// The cross-server team mahjong contest.
+namespace mahjong {
+
+constexpr int activeType1 = 9;
+constexpr int activeType2 = 426;
+constexpr int teamSize = 4;
+
+// A team's rank is a number or the text "暂无排名".
+struct Standing {
+  Value rank = "暂无排名";
+  int64_t score = 0;
+
+  static Standing from(const Value& pair);
+  std::optional<int> place() const;
+};
+
+struct Seat {
+  int seat = 0;
+  team::Member member;
+  int tiles = 0;
+
+  static Seat from(const Value& row);
+};
+
+struct RankRow {
+  team::PlayerKey leader;
+  std::string name;
+  int64_t score = 0;
+
+  static RankRow from(const Value& row);
+};
+
+struct QueriedTeam {
+  std::string name, leaderName;
+  int memberCount = 0;
+  int64_t score = 0;
+  bool exists = false;
+};
+
+struct Notice {
+  int64_t area = 0;
+  std::string name;
+  int kind = 0, count = 0;
+  bool isDraw = false;
+
+  static Notice from(const Value& row);
+};
+
+struct RankReward {
+  int first = 0, last = 0, section = 1;
+  Awards awards;
+
+  static RankReward from(const Value& row);
+};
+
+struct SetReward {
+  int kind = 0;
+  int64_t score = 0;
+  Awards awards;
+
+  static SetReward from(const Value& row);
+};
+
+struct JoinLimit {
+  int rankLimit = 0;
+  bool isQualified = false;
+};
+
+class MahjongViewModel : public ViewModel, public team::TeamModel, public multiTimeUI::AwardState {
+ public:
+  MahjongViewModel() { limitNum = teamSize; }
+
+  void reqEnter(const SceneParams& params, Reply enter) override;
+  void mappingEnter(const Value& enterData);
+  void mappingTeam(const Value& reply);
+  bool getIsOpen(int which = 0) const override;
+  NoticeGoto getIsNoticeGoto(int tab) const override;
+
+  PhaseState getActiveState() const { return phaseAt(activeTimeConfig, timelib::getCurTime()); }
+  bool isRunning() const { return getActiveState().code == Phase::running; }
+  bool isCreateTeamTime() const;
+  // Follows the dates of the run, which the server may move.
+  void readTimes();
+  // True, after a toast, when the player may neither found nor join a team now.
+  bool isCannotJoin() const;
+  bool hasTeam() const { return !seats.empty() && ownTeam.exists(); }
+  const DeskRow* rowOf(int kind) const;
+
+  int rankState(int = 0, int = 0, const Rank& = {}) const override { return personGet ? 0 : 1; }
+  int checkInRankByRankType(int = 0, int = 0, const Rank& = {}) const override;
+
+  void reqDrawMahjong(Callback done);
+  // `done` has whether the tile was played; `onFailed` lifts the caller's shield.
+  void reqPlayMahjong(int kind, Fn<void(bool)> done, Callback onFailed);
+  void reqMahjongAward(int kind, Fn<void(const Awards&)> done);
+  void reqTeamRank(Callback done);
+  void reqGetAward(Fn<void(const Awards&)> done);
+  void reqMission(Callback done);
+  // `done` has the draw charges gained.
+  void reqMissionAward(int taskID, Fn<void(int64_t)> done);
+  // The dot of the mission button: a claim waits, or the panel has not been opened in this run.
+  bool missionRed() const;
+  // Looks the team up, from a copy of less than ten seconds where there is one.
+  void reqGetTeam(team::PlayerKey leader, Callback done);
+  const QueriedTeam* queried(team::PlayerKey leader) const;
+
+  // team::TeamModel
+  team::Stage stage() const override;
+  std::string joinRefusal() const override;
+  std::string scoreKind() const override { return "分数"; }
+  void reqCreateTeam(const std::string& name, bool allowsRandom, Callback done) override;
+  void reqDismissTeam(Callback done) override;
+  void reqQuitTeam(Callback done) override;
+  void reqKickTeam(team::PlayerKey member, Callback done) override;
+  void reqRandom() override;
+  void inquire(Callback done) override;
+  void reqCaptain(team::PlayerKey captain, Callback done) override;
+  void reqTeamApplytwo(team::PlayerKey captain, const std::string& teamName, Callback done) override;
+  void reqRandomApply(Callback done) override;
+  void reqTeamApply(Callback done) override;
+  void reqY(const team::Member& applicant, Callback done) override;
+  void reqN(team::PlayerKey applicant, Callback done) override;
+
+  ActivityTime activeTimeConfig;
+  int64_t areaID = 0;
+  bool showDetail = true, isFirst = true, isLeader = false;
+  bool personGet = false;
+  int drawMahjongNum = 0;
+  int64_t createTime = 0;
+  Standing standing;  // of the own team
+  std::map<int, Seat> seats;
+  DeskState table;
+  std::vector<int> drawResult;
+  bool drewFlower = false;
+  std::vector<Notice> tNotice;
+  std::vector<RankRow> mainRank, teamRank;
+  RankRow myRankInfo;
+  Standing myRank;
+  JoinLimit joinLimit;
+  std::vector<RankReward> personAward;
+  std::vector<SetReward> mahjongAward;
+  missions::Book missions;
+  int64_t limitNameLen = 0;
+
+ private:
+  RequestScope scope() const override;
+  void setSeats(const Value& rows);
+  void takeJoin(const Value& reply);
+  void mappingEnterUrl();
+  Value missionFields() const;
+  void mappingConfig(const Value& configuration);
+
+  struct Cached {
+    QueriedTeam team;
+    Millis at{};
+  };
+  std::map<team::PlayerKey, Cached> tTeamQueryCache;
+  int64_t randomCoolDown = 0;
+};
+
+}  // namespace mahjong

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/award.hpp"
+
+namespace show {
+
+// Players of different servers are told apart by both.
+struct PlayerKey {
+  int server = 0;
+  int64_t userID = 0;
+  bool operator==(const PlayerKey&) const = default;
+};
+
+// One entrant of a place; the own row of the support search also carries the player's looks.
+struct EntrantRow {
+  int64_t userID = 0;
+  int server = 0;
+  std::string nickname, childName;
+  int64_t attribute = 0, support = 0;
+  int figureID = 0, officeLV = 0, honorID = 0, fashionID = 0;
+
+  static EntrantRow from(const Value& row);
+  PlayerKey key() const { return {server, userID}; }
+};
+
+// A support received: by whom, when and how much.
+struct ReceivedSupport {
+  int64_t userID = 0;
+  int server = 0;
+  std::string nickname;
+  int64_t time = 0, score = 0;
+
+  static ReceivedSupport from(const Value& row);
+  PlayerKey key() const { return {server, userID}; }
+};
+
+struct SupportProp {
+  int propID = 0;
+  int64_t score = 0;
+  std::vector<Awards> groups;
+
+  static SupportProp from(const Value& row);
+};
+
+// A place's award row: how many it chooses, and the sure, drawn and not-chosen awards.
+struct PlaceAward {
+  int placeID = 0;
+  int chosen = 0;
+  Awards sure, drawn, notChosen;
+
+  static PlaceAward from(const Value& row);
+};
+
+struct OpenPlaces {
+  std::vector<PlaceAward> open;  // last configured first
+  std::map<int, int> chooseNum;  // by place id
+  int singleID = 0;              // the only open place, else 0
+};
+
+struct SearchedPlayer {
+  int server = 0;
+  int64_t userID = 0;
+  std::string nickname;
+  bool operator==(const SearchedPlayer&) const = default;
+};
+
+}  // namespace show

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "gamelib/awards/owedAwards.hpp"
+#include "gamelib/navigation/activityTime.hpp"
+#include "gamelib/navigation/viewModel.hpp"
+#include "model/child.hpp"
+#include "scene/active/show/chance.hpp"
+#include "scene/active/show/config.hpp"
+#include "scene/shared/phaseStrip/phaseStrip.hpp"
+
+struct Prop;
+
+namespace show {
+
+constexpr int selectionAward = 2, chanceRankAward = 1;
+
+// The own entry, as the server keeps it, and the outcome kind that the award list tells.
+struct OwnEntry {
+  int placeID = 0, outcome = 0;  // outcome: 0 unsettled, the title's place id, or 6 not chosen
+  int childID = 0;
+  int64_t attribute = 0, totalAttribute = 0, support = 0, totalSupport = 0;
+  int outcomeKind = 0;  // 1 sure slot, 2 drawn, 3 not chosen
+
+  static OwnEntry from(const Value& row);
+};
+
+// A place seen from the player: its size, the own rank and entrant, and its totals.
+struct PlaceSummary {
+  int entrants = 0, ownRank = 0;
+  int64_t attribute = 0, totalAttribute = 0, support = 0, totalSupport = 0;
+
+  static PlaceSummary from(const Value& row);
+};
+
+// The entrant the support card works on.
+struct SupportTarget {
+  EntrantRow entrant;
+  int64_t totalAttribute = 0, totalSupport = 0;
+  int placeID = 0;
+
+  static SupportTarget from(const Value& row);
+};
+
+struct SupportNotice {
+  int64_t userID = 0;
+  std::string nickname;
+  int server = 0;
+  std::string supportedName;
+  int64_t score = 0;
+  int propID = 0;
+
+  static SupportNotice from(const Value& row);
+};
+
+struct ResultRow {
+  int placeID = 0;
+  int64_t totalAttribute = 0, totalSupport = 0;
+  std::vector<EntrantRow> chosen;
+
+  static ResultRow from(const Value& row);
+  Value toValue() const;
+};
+
+struct ChanceRankRow {
+  PlayerKey key;
+  std::string nickname;
+  double chance = 0;
+
+  static ChanceRankRow from(const Value& row);
+};
+
+// The per-user store of one kind; a new event starts it afresh.
+struct ShowStore {
+  int64_t iStart = 0;
+  bool firstAward = false;
+  std::vector<SearchedPlayer> selectSupport;
+  std::vector<ResultRow> resultList;
+
+  static ShowStore from(const Value& stored);
+  Value toValue() const;
+};
+
+struct SupportOrder {
+  bool isMyFlag = false;
+  int princeID = 0;  // the target's place
+  PlayerKey target;
+  std::string targetName;
+  int propID = 0;
+  int64_t number = 1;
+};
+
+class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
+ public:
+  bool getIsOpen(int smallType = 0) const override;
+  NoticeGoto getIsNoticeGoto(int digit) const override;
+  void reqEnter(const SceneParams& params, Reply enter) override;
+  void reqEnter2(Reply done);
+  // The entry data as `reqEnter` hands it on.
+  void mappingEnterData(const Value& enterData);
+  void mappingEnter(const Value& awardStates);
+  void mappingEnter2(const Value& reply);
+  void mappingEnter3(const Value& record);
+
+  void reqEnterPlace(int placeID, Callback done);
+  void reqChooseChiled(int childID, int placeID, Callback done);
+  void reqRankList(int placeID, Callback done);
+  void reqSearchEnter(int placeID, Callback done);
+  void reqSearch(PlayerKey goal, Callback done);
+  void reqSupport(const SupportOrder& order, Fn<void(const Awards&)> done);
+  void reqMessage(Callback done);
+  void reqEnterAwardList(Callback done);
+  void reqAwardList(Callback done);
+  void reqSupportAwardList(Callback done);
+  // The awards are owed until the claim popup pays them.
+  void reqOnceAward(Fn<void(int outcomeKind)> done);
+  void reqSupportAward(Callback done);
+  void reqMyRank(Callback done);
+
+  const ShowKind& kind() const { return kindOf(rankType); }
+  ActivityTime::Phase phase() const { return activeTimeConfig.phase(); }
+  bool isAfterResult() const;
+  std::vector<Child*> getChildInfo() const;
+  std::vector<Prop*> getStoragePorpList() const;
+  int propIndex() const;
+  int rankState(int = 0, int awardType = 0, const Rank& = {}) const override;
+  int checkInRankByRankType(int = 0, int awardType = 0, const Rank& = {}) const override;
+  bool getRed() const;
+  RuleTexts txtCurRule() const;
+  std::string placeName(int placeID) const;
+  std::string princeName(int placeID) const;
+  Percentage ownChance() const;
+
+  // The ceremony's trigger: once per event, after the results are out.
+  void isResAni(Callback onReady);
+  ShowStore store() const;
+  void saveStore(const ShowStore& stored) const;
+  void setSelectSupport(PlayerKey goal);
+  void sortSupport(int placeID);
+  std::string getTalkText(int kind, std::optional<int> pick = {});
+
+  int rankType = daughters.rankType;
+  ActivityTime activeTimeConfig;
+  int64_t activeResTime = 0;
+  Config config;
+  int shiliFlag = 1;
+  bool isAward[3] = {};  // [chanceRankAward], [selectionAward]
+  OwnEntry selectedInfo;
+  std::vector<ReceivedSupport> leaveMsg, myMessage;
+  std::map<int, int> princeNum;
+  std::vector<SupportNotice> tNotice;
+  std::vector<OwnNotice> tNoticeSupport;
+  PlaceSummary showPlaceInfo, myShowRankInfo;
+  std::vector<EntrantRow> showPlaceRank, showRankList, otherList;
+  int64_t otherTotalAttribute = 0, otherTotalSupport = 0;
+  SupportTarget messData;
+  std::vector<ResultRow> resultList;
+  std::vector<ChanceRankRow> rankListInfo;
+  int64_t myChanceRank = 0;
+  double myChance = 0;
+  int64_t myShiliRank = 0;
+  bool isCanJoin = false;
+  int selectPropID = 0;
+  Awards tReward;
+  OwedAwards owed;
+
+ protected:
+  RequestScope scope() const override;
+
+ private:
+  void send(const std::string& code, const Value& fields, Reply onReply);
+  bool isResultListDue_ = true;
+  int lastLine_ = 0;
+};
+
+}  // namespace show

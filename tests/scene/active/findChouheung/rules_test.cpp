@@ -1,0 +1,129 @@
+#include "scene/active/findChouheung/findChouheungViewModel.hpp"
+#include "support/gameTest.hpp"
+#include "util/text.hpp"
+
+namespace findChouheung {
+namespace {
+
+Value json(const char* text) { return Value::fromJson(text); }
+
+std::vector<Awards> pool(const char* text) {
+  std::vector<Awards> groups;
+  for (const Value& group : json(text)) groups.push_back(Award::listFrom(group));
+  return groups;
+}
+
+TEST(FindChouheungRules, AwardTypeFollowsTheShapeOfThePool) {
+  struct Case {
+    const char* pool;
+    AwardDisplay display;
+    size_t singles, skins;
+  };
+  const Case cases[] = {
+      {"[[[2, 1, 0, 1]], [[2, 2, 0, 1]]]", AwardDisplay::singles, 2, 0},
+      {"[[[8, 1, 0, 1]], [[8, 2, 0, 1]], [[2, 1, 0, 1], [2, 2, 0, 1]]]", AwardDisplay::singles, 2, 2},
+      {"[[[2, 1, 0, 1]], [[2, 2, 0, 1], [2, 3, 0, 1]]]", AwardDisplay::groups, 0, 0},
+      {"[[[8, 1, 0, 1]], [[2, 2, 0, 1]], [[2, 3, 0, 1], [8, 3, 0, 1]]]", AwardDisplay::groups, 0, 2},
+      {"[]", AwardDisplay::none, 0, 0},
+  };
+  for (const Case& each : cases) {
+    Awards skins;
+    const AwardKind kind = awardType(pool(each.pool), Award::listFrom(json("[[8, 9, 0, 1]]")), skins);
+    EXPECT_EQ(kind.display, each.display) << each.pool;
+    EXPECT_EQ(kind.singles.size(), each.singles) << each.pool;
+    // The fixed skin counts only beside a pool.
+    EXPECT_EQ(skins.size(), each.display == AwardDisplay::none ? 0 : each.skins + 1) << each.pool;
+  }
+}
+
+TEST(FindChouheungRules, ConfigurationWithoutConvertItem) {
+  const Config config = Config::from(json(R"({"otherConfig": [100, 3, 3210, 5],
+    "beautyConfig": [[1, [[[[8, 1, 0, 1]]], [[8, 2, 0, 1]]]], [2, [[], [[8, 3, 0, 1]]]]]})"));
+  EXPECT_EQ(config.totalNum, 100);
+  EXPECT_EQ(config.roundTime, 10800);
+  EXPECT_EQ(config.convertID, 0);
+  EXPECT_EQ(config.skinAward, Award::listFrom(json("[[8, 1, 0, 1], [8, 2, 0, 1]]")));
+}
+
+TEST(FindChouheungRules, ConvertNeedsABeautyWithAwards) {
+  constexpr const char* levels = R"("beautyConfig": [[1, [[[[2, 1, 0, 1]]], []]], [4, [[], []]]])";
+  for (const auto& [convert, kept] : {std::pair{1, 1}, {4, 0}, {7, 0}}) {
+    const Config config = Config::from(
+        json(concat(R"({"otherConfig": [100, 3, 3210, 5, )", convert, "], ", levels, "}").c_str()));
+    EXPECT_EQ(config.convertID, kept) << convert;
+  }
+}
+
+TEST(FindChouheungRules, TheTargetsSkinChoosesItsLook) {
+  const Awards skins = Award::listFrom(json("[[8, 4, 0, 1], [8, 6, 0, 1], [8, 9, 0, 1]]"));
+  const std::pair<int, int> cases[] = {{4, 1}, {6, 2}, {9, 0}, {0, 0}};
+  for (const auto& [skin, look] : cases) EXPECT_EQ(lookChoice(skin, skins), look) << skin;
+  EXPECT_EQ(lookChoice(4, Award::listFrom(json("[[8, 4, 0, 1], [8, 4, 0, 1]]"))), 2)
+      << "the second test wins";
+  EXPECT_EQ(
+      FindChouheungViewModel::firstSkin(Award::listFrom(json("[[1, 4, 0, 9], [8, 6, 0, 1], [8, 4, 0, 1]]"))),
+      6);
+}
+
+class FindChouheungBoard : public ::testing::Test {
+ protected:
+  void read(int round, const char* rows) {
+    board.read(json(concat("[", round, ", 1000]").c_str()), json(rows), 100, own);
+  }
+  std::vector<int> marked() const {
+    std::vector<int> slots;
+    for (const auto& [slot, entry] : board.addFindList) slots.push_back(slot);
+    return slots;
+  }
+
+  static constexpr int64_t own = 7, rival = 8;
+  Board board;
+};
+
+TEST_F(FindChouheungBoard, AReadBeforeTheHeaderShowedMarksNothing) {
+  read(1, "[[3, 4, 8], [5, 2, 8]]");
+  EXPECT_TRUE(marked().empty());
+  EXPECT_EQ(board.beautiesNum, 98);
+  EXPECT_TRUE(board.isRevealed(3));
+  EXPECT_FALSE(board.isRevealed(4));
+}
+
+TEST_F(FindChouheungBoard, LaterReadsMarkOthersRevealsOnly) {
+  read(1, "[[3, 4, 8]]");
+  EXPECT_TRUE(board.takeRound());
+  EXPECT_FALSE(board.takeRound());
+  board.revealOne(10, 5, own);
+  read(1, "[[3, 4, 8], [10, 5, 7], [11, 3, 8]]");
+  EXPECT_EQ(marked(), (std::vector<int>{11}));
+
+  // A new round: slot 10 was the player's before, slot 3 a rival's.
+  read(2, "[[10, 2, 8], [3, 5, 8], [20, 4, 8]]");
+  EXPECT_EQ(marked(), (std::vector<int>{3, 20}));
+  EXPECT_FALSE(board.isRevealed(11)) << "an earlier round's entry is no longer revealed";
+  EXPECT_EQ(*board.entry(10), (Entry{10, 2, rival, 2}));
+}
+
+TEST_F(FindChouheungBoard, ARevealOfTenPutsTheTargetFirst) {
+  read(4, "[]");
+  const auto rows =
+      board.revealTen({{31, 3, {}}, {32, 1, Award::listFrom(json("[[8, 1, 0, 1]]"))}, {33, 5, {}}}, own);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows.front().slot, 32);
+  EXPECT_EQ(board.beautiesNum, 97);
+  EXPECT_EQ(board.addMyFind, (std::set<int>{31, 32, 33}));
+  EXPECT_EQ(*board.entry(33), (Entry{33, 5, own, 4}));
+}
+
+TEST(FindChouheungRules, StateCodesAndTexts) {
+  const std::pair<ActiveState, int> codes[] = {{ActiveState::preview, 0},    {ActiveState::beforeHours, 1},
+                                               {ActiveState::afterHours, 2}, {ActiveState::running, 3},
+                                               {ActiveState::awarding, 4},   {ActiveState::over, 5}};
+  for (const auto& [state, code] : codes) EXPECT_EQ(stateCode(state), code);
+  EXPECT_EQ(stateText(ActiveState::beforeHours), "活动尚未开始，请等待官方开启");
+  EXPECT_EQ(stateText(ActiveState::afterHours), "活动已结束，秋香已离开");
+  EXPECT_EQ(stateText(ActiveState::over), "活动已结束，秋香已离开");
+  EXPECT_EQ(stateText(ActiveState::running), "进行中");
+}
+
+}  // namespace
+}  // namespace findChouheung

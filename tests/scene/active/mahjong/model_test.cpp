@@ -1,0 +1,78 @@
+#include "data/runtimeData.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/mahjong/mahjongViewModel.hpp"
+#include "support/gameTest.hpp"
+#include "util/numlib.hpp"
+
+namespace {
+
+using namespace mahjong;
+
+class MahjongModel : public GameTest {
+ protected:
+  MahjongModel() {
+    walk("login");
+    runtimeData::data().areaType = 2;
+    userModel::data().userID = 77;
+  }
+  void enter(const char* state, const char* config = "{}") {
+    model.mappingEnter(Value::list({Value::fromJson(R"({"rankInfo": [[426, [0, 0, 0]]]})"),
+                                    Value::fromJson(state), Value::fromJson(config)}));
+  }
+
+  MahjongViewModel model;
+};
+
+TEST_F(MahjongModel, ReadsTheStatePositionByPosition) {
+  const std::string name = Value(numlib::escape("雀友 & <会>")).toJson();
+  enter((R"({"TeamInfo": [)" + name + R"(, 2, 77, [3, 480], 1700, 1],
+            "TeamMemberInfo": [[2, 2, 77, "我", [1, 3, 0, 0], 4], [1, 5, 77, "同号", [2, 1, 0, 0], 6]],
+            "MyMahjongNum": [7, [[1, 2], [5, 3]]],
+            "MyRoundReward": [[1, 4, 1, [1, 2, 1, 2]], [8, 1, 0, []]],
+            "SystemInfo": [100, 1, 12]})")
+            .c_str());
+  EXPECT_EQ(model.ownTeam.name, "雀友 & <会>");
+  EXPECT_TRUE(model.isLeader);
+  EXPECT_EQ(model.standing.place(), 3);
+  EXPECT_EQ(model.createTime, 1700);
+  EXPECT_TRUE(model.hasApplications);
+  // Same user id on another server is another player.
+  EXPECT_EQ(model.table.mySeatID, 2);
+  EXPECT_EQ(model.seats.at(1).tiles, 6);
+  EXPECT_EQ(model.drawMahjongNum, 7);
+  EXPECT_EQ(model.table.hand, (Hand{{1, 2}, {5, 3}}));
+  EXPECT_EQ(model.table.desk.at(1).unclaimed, 1);
+  EXPECT_EQ(model.table.desk.at(2).seats.size(), 0U);
+  EXPECT_EQ(model.table.deskVer, 12);
+  EXPECT_EQ(model.joinLimit.rankLimit, 100);
+}
+
+TEST_F(MahjongModel, TheRankAwardNeedsANumberWithinTheLastTier) {
+  const char* config =
+      R"({"TeamRankReward": [[11, 50, 1, []], [1, 1, 2, []], [1, 1, 1, []], [2, 10, 1, []]]})";
+  enter(R"({"TeamInfo": ["甲", 2, 77, ["暂无排名", 0], 0, 0]})", config);
+  EXPECT_EQ(model.personAward.front().section, 1);
+  EXPECT_EQ(model.personAward.back().last, 50);
+  EXPECT_EQ(model.checkInRankByRankType(), 2);
+  enter(R"({"TeamInfo": ["甲", 2, 77, [50, 10], 0, 0]})", config);
+  EXPECT_EQ(model.checkInRankByRankType(), 1);
+  enter(R"({"TeamInfo": ["甲", 2, 77, [51, 10], 0, 0]})", config);
+  EXPECT_EQ(model.checkInRankByRankType(), 2);
+  enter(R"({"TeamInfo": ["甲", 2, 77, [5, 10], 0, 0]})", config);
+  model.personGet = true;
+  EXPECT_EQ(model.rankState(), 0);
+  EXPECT_EQ(model.checkInRankByRankType(), 2);
+}
+
+TEST_F(MahjongModel, AQualifiedPlayerJoinsWhateverTheOffice) {
+  userModel::data().officeLV = 0;
+  userModel::data().rankLimitVip = 0;
+  enter(R"({"SystemInfo": [100, 0, 0]})");
+  EXPECT_EQ(model.joinRefusal(), "活动图标开启前达到势力榜前100名玩家可参与");
+  userModel::data().rankLimitVip = 6;
+  EXPECT_EQ(model.joinRefusal(), "活动图标开启前达到势力榜前100名或VIP6及以上玩家可参与");
+  enter(R"({"SystemInfo": [100, 1, 0]})");
+  EXPECT_EQ(model.joinRefusal(), "");
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "scene/active/mahjong/desk.hpp"
+
+namespace {
+
+using namespace mahjong;
+
+TEST(MahjongPhase, EachBoundaryStartsItsPhase) {
+  ActivityTime time;
+  time.iStart = 100, time.aStart = 200, time.aEnd = 300, time.computeTime = 50, time.iEnd = 400;
+  const std::tuple<int64_t, Phase, const char*> cases[] = {
+      {99, Phase::running, "进行中"},    {100, Phase::teaming, "组队中"},
+      {200, Phase::running, "进行中"},   {300, Phase::settling, "活动结算中"},
+      {350, Phase::ended, "活动已结束"}, {400, Phase::past, "活动已结束"}};
+  for (const auto& [now, code, label] : cases) {
+    const PhaseState state = phaseAt(time, now);
+    EXPECT_EQ(state.code, code) << now;
+    EXPECT_EQ(state.label, label) << now;
+  }
+  time.computeTime = 0;
+  EXPECT_EQ(phaseAt(time, 300).code, Phase::ended);
+}
+
+TEST(MahjongNames, CountsEachKindAndSkipsNone) {
+  EXPECT_EQ(getMahjongName({1, 1, 3}), "发×2、白板×1");
+  EXPECT_EQ(getMahjongName({0, -1, 8}), "花×1");
+  EXPECT_EQ(getMahjongName({}), "");
+}
+
+TEST(MahjongHand, AddsOnePerEntryAndTakesOne) {
+  Hand hand{{2, 1}};
+  handleMahjongs(hand, {4, 4, 2, 0}, true);
+  EXPECT_EQ(hand, (Hand{{2, 2}, {4, 2}}));
+  handleMahjongs(hand, {4}, false);
+  EXPECT_EQ(hand[4], 1);
+}
+
+class MahjongDesk : public testing::Test {
+ protected:
+  MahjongDesk() {
+    state.deskVer = 5;
+    state.mySeatID = 2;
+    state.hand = {{1, 2}, {3, 1}};
+    state.desk.erase(3);
+    state.desk[1] = {1, 4, 0, {1, 3, 4}};
+  }
+  DeskState state;
+};
+
+TEST_F(MahjongDesk, TheNextVersionPatchesTheOwnRow) {
+  state.applyPlay(1, {.played = true, .version = 6, .addScore = 30});
+  EXPECT_EQ(state.desk[1].seats, (std::vector<int>{1, 3, 4, 2}));
+  EXPECT_EQ(state.desk[1].unclaimed, 1);
+  EXPECT_EQ(state.show.playIndex, 4);
+  EXPECT_EQ(state.show.oldNum, 0);
+  EXPECT_EQ(state.show.addScore, 30);
+  EXPECT_EQ(state.hand[1], 1);
+  EXPECT_EQ(state.deskVer, 6);
+}
+
+TEST_F(MahjongDesk, AKindWithoutARowGetsOne) {
+  state.applyPlay(3, {.played = true, .version = 6});
+  EXPECT_EQ(state.desk[3].seats, std::vector<int>{2});
+  EXPECT_EQ(state.desk[3].round, 0);
+  EXPECT_EQ(state.show.playIndex, 1);
+  EXPECT_EQ(state.hand[3], 0);
+}
+
+TEST_F(MahjongDesk, ALaterVersionReloadsOnlyTheNamedRows) {
+  state.show.oldNum = 7;
+  const DeskRow fresh{1, 5, 1, {2}};
+  state.desk[5] = {5, 1, 0, {4}};
+  state.applyPlay(1, {.played = true, .version = 7, .rows = {fresh}});
+  EXPECT_EQ(state.desk[1].round, 5);
+  EXPECT_EQ(state.desk[1].seats, std::vector<int>{2});
+  EXPECT_EQ(state.desk[5].seats, std::vector<int>{4});
+  EXPECT_EQ(state.show.playIndex, 1);
+  EXPECT_EQ(state.show.oldNum, 7);
+  EXPECT_EQ(state.hand[1], 1);
+  EXPECT_EQ(state.deskVer, 7);
+}
+
+TEST_F(MahjongDesk, AFullRoundKeepsTheHand) {
+  const Desk before = state.desk;
+  state.applyPlay(1, {.played = false, .version = 5, .rows = {{1, 9, 0, {}}}});
+  EXPECT_EQ(state.desk[1].seats, before.at(1).seats);
+  EXPECT_EQ(state.hand[1], 2);
+  state.applyPlay(1, {.played = false, .version = 6, .rows = {{1, 9, 0, {}}}});
+  EXPECT_EQ(state.desk[1].round, 9);
+  EXPECT_EQ(state.hand[1], 2);
+  EXPECT_EQ(state.deskVer, 6);
+}
+
+}  // namespace
