@@ -5,6 +5,7 @@
 #include "platform/time/sequence.hpp"
 #include "scene/active/regression/pages.hpp"
 #include "scene/shared/claimStamp/claimStamp.hpp"
+#include "scene/shared/lightRun/lightRun.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/particleDesigner.hpp"
 
@@ -74,7 +75,7 @@ class RandomBox {
     root_.onRemove([shield] { shield.removeSelf(); });
     gUI::sceneJump(shield, backIndex::next, [] {});
     Sequence run(root_);
-    for (const LightStep& step : lightRun(static_cast<int>(lights_.size()), target_)) {
+    for (const lightRun::Step& step : lightRun::steps(static_cast<int>(lights_.size()), target_, 5)) {
       run.call([this, step] {
            light(step.lit);
            gMusic::playEffect("iconLight");
@@ -105,17 +106,6 @@ class RandomBox {
 };
 
 }  // namespace
-
-std::vector<LightStep> lightRun(int count, int target) {
-  const int sweep = count - 1;
-  std::vector<LightStep> steps;
-  for (int step = 0; step < 4 * sweep + target; ++step) {
-    const int offset = sweep > 0 ? step % (2 * sweep) : 0;
-    steps.push_back({1 + std::min(offset, 2 * sweep - offset), step < 3 * sweep ? 100ms : 200ms});
-  }
-  for (const int lit : {target, 0, target, 0, target}) steps.push_back({lit, 100ms});
-  return steps;
-}
 
 void showRandomBox(Node screen, const RegressionViewModel& model, int drawnBoxID) {
   const Popup popup = gUI::openPopup(

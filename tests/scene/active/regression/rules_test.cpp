@@ -1,5 +1,6 @@
 #include "model/userModel.hpp"
 #include "scene/active/regression/randomBox.hpp"
+#include "scene/shared/lightRun/lightRun.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
 
@@ -11,7 +12,7 @@ using RegressionTest = GameTest;
 TEST(RegressionRules, TheLightSweepsTwiceSlowsAndBlinksOnItsBox) {
   const auto trace = [](int count, int target) {
     std::string text;
-    for (const LightStep& step : lightRun(count, target))
+    for (const lightRun::Step& step : lightRun::steps(count, target, 5))
       text += concat(step.lit, step.time == 200ms ? "-" : "");
     return text;
   };

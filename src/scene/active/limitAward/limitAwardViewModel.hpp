@@ -1,0 +1,81 @@
+#pragma once
+
+#include <map>
+
+#include "gamelib/navigation/activityTime.hpp"
+#include "gamelib/navigation/viewModel.hpp"
+#include "model/award.hpp"
+
+namespace limitAward {
+
+constexpr int bigType = 2, returningPlayer = 36;
+
+struct Tier {
+  int64_t goal = 0;
+  Awards rewardFormat;
+
+  static Tier from(const Value& row) { return {row["goal"].integer(), Award::listFrom(row["rewardFormat"])}; }
+};
+
+// A row of `activeLimit`; the server spells the type's field "acitveType".
+struct GoalEvent {
+  int type = 0;
+  std::string name, content;
+  std::vector<Tier> reward;
+
+  static GoalEvent from(const Value& row);
+};
+
+struct Progress {
+  int type = 0;
+  int64_t value = 0;
+  std::vector<int64_t> claimed;  // goals
+
+  static Progress from(const Value& row);
+  bool isClaimed(int64_t goal) const;
+};
+
+struct RankLine {
+  std::string name;
+  int64_t value = 0;
+
+  static RankLine from(const Value& row) { return {row[1].text(), row[3].integer()}; }
+};
+
+// Like entries with their amounts added, in the order first met.
+Awards mergeAwards(const std::vector<Awards>& lists);
+
+class LimitAwardViewModel : public ViewModel {
+ public:
+  void reqEnter(const SceneParams&, Reply enter) override;
+  bool getIsOpen(int = 0) const override { return !getOpenAcctive().empty(); }
+  // Digit 1 is goal type 11, digit 2 goal type 1.
+  NoticeGoto getIsNoticeGoto(int digit) const override;
+
+  std::vector<ActivityTime> getOpenAcctive() const;
+  std::vector<ActivityTime> getHadOpenLimitTimeActive() const;
+  std::optional<GoalEvent> getLimitActiveConfig(int type) const;
+  static std::string getLimitActiveDate(const ActivityTime& run);
+  bool getRed(int index);
+  // `tier` from 1.
+  bool getIsGetAward(int type, int tier) const;
+  std::vector<int64_t> getCurCanGetLevel(int type) const;
+  // Those with a claimable tier first.
+  std::vector<ActivityTime> openAcctiveupData();
+  Progress& progressOf(int type);
+
+  void mappingEnter(const Value& answer);
+  void reqGetLimitRank(int type, Callback done);
+  void reqGetLimitAward(int type, int64_t goal, Fn<void(const Awards&)> done);
+  void reqOneGetAward(int type, std::vector<int64_t> canGetList, Fn<void(const Awards&)> done);
+
+  std::map<int, Progress> limit;
+  std::vector<RankLine> limitRank;
+  Value limitInfo;
+  std::map<int, bool> limitGetinfo;
+  std::map<int, int> redIndex;
+  int gotoTab = 0;
+  int gotoNumItem = 0;
+};
+
+}  // namespace limitAward

@@ -1,0 +1,96 @@
+#include "scene/active/multiDrawAward/drawPopups.hpp"
+
+#include "gamelib/awards/awardIcon.hpp"
+#include "gamelib/dialogs/frames.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/media/effectSprite.hpp"
+#include "model/userModel.hpp"
+#include "platform/time/sequence.hpp"
+#include "scene/active/multiDrawAward/pool.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+
+namespace multiDraw {
+namespace {
+
+constexpr double restScale = 0.6, restGap = 15;
+
+Node effect(Node parent, const gUI::EffectOptions& options) {
+  return parent.add(gUI::createEffectSprite(options)).setAdditive();
+}
+
+void addRest(Prefab root, const Awards& awards) {
+  const Node icons = root["_gRestIcons"];
+  std::vector<Node> placed;
+  double width = 0;
+  for (size_t at = 1; at < awards.size(); ++at) {
+    placed.push_back(icons.add(gUI::createIconWithNumNotTap(awards[at])).setScale(restScale));
+    width += placed.back().boundsInParent().width() + (at > 1 ? restGap : 0);
+  }
+  double x = -width / 2;
+  for (const Node icon : placed) {
+    const double w = icon.boundsInParent().width();
+    icon.setX(x + w / 2);
+    x += w + restGap;
+  }
+  const Node rest = root["_gRest"];
+  Sequence(rest)
+      .wait(600ms)
+      .call([rest] {
+        rest.show().setAlpha(0);
+        effect(rest, {.name = "awardEffect", .time = 1500ms});
+      })
+      .to(rest, {.time = 500ms, .alpha = 1})
+      .play();
+}
+
+}  // namespace
+
+void showDrawAward(Node parent, const Awards& awards, AwardKind kind) {
+  if (awards.empty()) return;
+  const bool isBig = kind == AwardKind::big;
+  const Popup popup = gUI::openPopup({.parent = parent,
+                                      .maskAlpha = 0.6,
+                                      .motion = PopupOptions::Motion::none,
+                                      .closesOnMaskTap = true,
+                                      .armDelay = 50ms});
+  const Prefab root = popup.add(createPiece(isBig ? "createAward1" : "createAward0"));
+  effect(root["_gRing"], {.name = isBig ? "guangquan" : "guangquan2", .time = 700ms}).setScale(1.3);
+  root["_gGlow"].add(gUI::createEffectSprite(
+      {.name = isBig ? "box_light2" : "box_light", .time = isBig ? 1200ms : 600ms, .loop = 0}));
+  root["_gIcon"].add(gUI::createIconWithNumNotTap(awards.front())).setScale(0.9);
+  popup.content().after(50ms, [] { userModel::data().isPlay = true; });
+  const Node top = root["_gTop"];
+  if (!isBig) {
+    animations::popIn(root, {.time = 300ms});
+    Sequence(top)
+        .wait(500ms)
+        .call([top] {
+          effect(top, {.name = "gongxi2", .time = 1000ms});
+          effect(top, {.name = "huaban", .time = 1200ms, .loop = 0});
+        })
+        .play();
+    return;
+  }
+  gMusic::playEffect("bigAward");
+  effect(top, {.name = "popTop", .time = 2000ms, .loop = 0});
+  root.hide();
+  Sequence(root).wait(150ms).play([root] { animations::popIn(root.show(), {.time = 300ms}); });
+  Sequence(top)
+      .wait(600ms)
+      .await([top](Callback next) { effect(top, {.name = "fireworks", .time = 1500ms, .onComplete = next}); })
+      .call([top] { effect(top, {.name = "gongxi1", .time = 1000ms}); })
+      .play();
+  if (awards.size() > 1) addRest(root, awards);
+}
+
+void showProbability(Node parent, const std::string& text) {
+  const Popup popup = gUI::openPopup({.parent = parent, .maskAlpha = 0.4});
+  const Prefab root = popup.add(createPiece("createProbability"));
+  const OldBox box = gUI::createCommonBox1901(700, 500, root["_gBox"]);
+  popup.closeWith(box.btnClose());
+  const Node body = root.fill("_txtProb", text);
+  root.scroll("_scroll").setScrollHeight(body.boundsInParent().height() + 20);
+}
+
+}  // namespace multiDraw

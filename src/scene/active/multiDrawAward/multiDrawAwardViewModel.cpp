@@ -1,0 +1,92 @@
+#include "scene/active/multiDrawAward/multiDrawAwardViewModel.hpp"
+
+#include <algorithm>
+
+#include "data/serverData.hpp"
+#include "tools/timelib.hpp"
+
+namespace multiDraw {
+namespace {
+
+const RegisteredModel<MultiDrawAwardViewModel> registration{"active.multiDrawAwardView"};
+
+}  // namespace
+
+DrawResult DrawResult::from(const Value& info) {
+  DrawResult result{info[1].integer() == 1, Award::listFrom(info[2])};
+  for (const Value& flag : info[3]) result.flags.push_back(flag.asInt());
+  return result;
+}
+
+bool MultiDrawAwardViewModel::getIsOpen(int id) const {
+  const int64_t now = timelib::getCurTime();
+  return std::ranges::any_of(ActivityTime::all(bigType), [&](const ActivityTime& run) {
+    return run.smallType == id && run.iStart < now && now < run.iEnd;
+  });
+}
+
+std::vector<ActivityTime> MultiDrawAwardViewModel::getAllOpenActive() const {
+  const int64_t now = timelib::getCurTime();
+  std::vector<ActivityTime> open;
+  for (ActivityTime& run : ActivityTime::all(bigType))
+    if (run.iStart <= now && now <= run.iEnd) open.push_back(std::move(run));
+  return open;
+}
+
+std::optional<DrawConfig> MultiDrawAwardViewModel::configOf(int id) const {
+  std::optional<DrawConfig> found;
+  for (const Value& row : serverData::table("multiDrawAward"))
+    if (row["activeID"].integer() == id) found = DrawConfig::from(row);
+  return found;
+}
+
+Value MultiDrawAwardViewModel::getMultiActiveConfig(int id) const {
+  const auto config = configOf(id);
+  if (!config) return {};
+  return {{"activeID", config->activeID},
+          {"activityUrl", config->activityUrl},
+          {"activityVer", config->activityVer}};
+}
+
+std::optional<int> MultiDrawAwardViewModel::getAwardLocation(const std::vector<int>& flags) const {
+  return awardLocation(awardInfo.flags, flags);
+}
+
+std::optional<int> MultiDrawAwardViewModel::getLightLocation(const std::vector<int>& flags) const {
+  return lightLocation(awardInfo.flags, flags);
+}
+
+void MultiDrawAwardViewModel::mappingEnter(const Value& answer) {
+  tAward.clear();
+  for (const Value& layer : answer["reward"]) tAward.push_back(Award::listFrom(layer));
+  tTxtNotice = answer["notice"].rows<Notice>();
+  awardInfo = Cycle::from(answer["info"]);
+  if (auto config = configOf(activeID)) drawConfig = std::move(*config);
+}
+
+void MultiDrawAwardViewModel::reqDrawEnter(int activityID, Fn<void(const Value&)> done, Callback lift) {
+  request("092600", {{"activityID", activityID}},
+          [this, done](const Value& answer) {
+            mappingEnter(answer);
+            done(answer);
+          },
+          {.onFailed = std::move(lift)});
+}
+
+void MultiDrawAwardViewModel::reqDrawAward(const Award& cost, Fn<void(const DrawResult&)> done,
+                                           Callback lift) {
+  const Value fields{
+      {"activityID", activeID}, {"level", awardInfo.layer}, {"propID", cost.id}, {"propNum", cost.amount}};
+  request("092601", fields,
+          [this, done](const Value& answer) {
+            tTxtNotice = answer["notice"].rows<Notice>();
+            done(DrawResult::from(answer["info"]));
+          },
+          {.onFailed = std::move(lift)});
+}
+
+std::optional<ActivityTime> MultiDrawAwardViewModel::timeOf() const {
+  return ActivityTime::first(bigType, activeID);
+}
+
+}  // namespace multiDraw

@@ -1,0 +1,93 @@
+#include "data/serverData.hpp"
+#include "scene/active/limitAward/limitAwardViewModel.hpp"
+#include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
+
+namespace limitAward {
+namespace {
+
+constexpr int64_t now = 1'800'000'000;
+
+class GoalRules : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    timelib::setCurTime(now);
+    const auto run = [](int type, int64_t iStart, int64_t aStart, int64_t aEnd, int64_t iEnd) {
+      return Value{
+          {"smallType", type}, {"iStart", iStart}, {"aStart", aStart}, {"aEnd", aEnd}, {"iEnd", iEnd}};
+    };
+    Value runs = Value::list(
+        {run(1, now - 50, now - 10, now + 10, now + 20), run(36, now - 50, now - 10, now + 10, now + 20),
+         run(11, now - 50, now + 5, now + 10, now + 20), run(7, now - 50, now - 40, now - 30, now),
+         run(9, now - 50, now - 40, now - 30, now - 1)});
+    serverData::setTable("activeTime", Value::record().set(bigType, {{"activeDetail", runs}}));
+    serverData::setTable("activeLimit", Value::fromJson(R"([
+      {"acitveType": 1, "name": "亲密度", "content": "提升亲密度", "reward": [
+        {"goal": 100, "rewardFormat": [[2, 1, 0, 1]]}, {"goal": 200, "rewardFormat": [[2, 2, 0, 1]]},
+        {"goal": 300, "rewardFormat": [[2, 3, 0, 1]]}]},
+      {"acitveType": 7, "name": "势力", "content": "提升势力", "reward": [
+        {"goal": 200, "rewardFormat": [[2, 1, 0, 1]]}, {"goal": 100, "rewardFormat": [[2, 2, 0, 1]]}]}])"));
+  }
+
+  LimitAwardViewModel model;
+};
+
+TEST_F(GoalRules, AnEventIsOpenFromItsRunToTheEndOfItsClaimsAndTheReturningPlayersNever) {
+  const auto types = [](const std::vector<ActivityTime>& runs) {
+    std::vector<int> list;
+    for (const ActivityTime& run : runs) list.push_back(run.smallType);
+    return list;
+  };
+  EXPECT_EQ(types(model.getOpenAcctive()), (std::vector<int>{1, 7}));
+  EXPECT_EQ(types(model.getHadOpenLimitTimeActive()), (std::vector<int>{1, 36, 11, 7}));
+  EXPECT_TRUE(model.getIsOpen());
+  EXPECT_TRUE(model.getIsNoticeGoto(2).isAllowed);
+  EXPECT_FALSE(model.getIsNoticeGoto(1).isAllowed);
+  EXPECT_FALSE(model.getIsNoticeGoto(3).isAllowed);
+}
+
+TEST_F(GoalRules, OnlyTheFirstUnclaimedTierDecidesTheDot) {
+  struct Case {
+    int type;
+    int64_t progress;
+    std::vector<int64_t> claimed;
+    bool isRed;
+    std::vector<int64_t> canGet;
+  };
+  const Case cases[] = {{1, 250, {100}, true, {200}}, {1, 200, {}, true, {100, 200}},
+                        {1, 99, {}, false, {}},       {1, 400, {100, 200, 300}, false, {}},
+                        {7, 250, {200}, true, {100}}, {7, 150, {}, false, {100}}};
+  for (const Case& c : cases) {
+    model.limit[c.type] = {c.type, c.progress, c.claimed};
+    EXPECT_EQ(model.getRed(c.type == 1 ? 0 : 1), c.isRed) << c.type << " " << c.progress;
+    EXPECT_EQ(model.getCurCanGetLevel(c.type), c.canGet) << c.type << " " << c.progress;
+  }
+  model.limit[7] = {7, 250, {200}};
+  EXPECT_TRUE(model.getIsGetAward(7, 1));
+  EXPECT_FALSE(model.getIsGetAward(7, 2));
+}
+
+TEST_F(GoalRules, ClaimableEventsComeFirstAndKeepTheirPlace) {
+  model.mappingEnter(Value::fromJson(R"({"info": [[1, 50, []], [7, 200, []]]})"));
+  const auto order = model.openAcctiveupData();
+  ASSERT_EQ(order.size(), 2u);
+  EXPECT_EQ(order[0].smallType, 7);
+  EXPECT_EQ(order[1].smallType, 1);
+  EXPECT_EQ(model.redIndex[7], 1);
+  EXPECT_TRUE(model.limitGetinfo[7]);
+  EXPECT_FALSE(model.limitGetinfo[1]);
+}
+
+TEST_F(GoalRules, TheDatesLeaveOutTheYearAndOneKeyAwardsMerge) {
+  const ActivityTime run{.aStart = now, .aEnd = now + timelib::day};
+  const std::string start = timelib::formatDate(now), end = timelib::formatDate(now + timelib::day);
+  const size_t year = start.find("年") + std::string("年").size();
+  EXPECT_EQ(LimitAwardViewModel::getLimitActiveDate(run), start.substr(year) + "-" + end.substr(year));
+  const Awards merged =
+      mergeAwards({{Award::prop(1, 2), Award::gold(5)}, {Award::prop(1, 3)}, {Award::prop(2, 1)}});
+  EXPECT_EQ(merged, (Awards{Award::prop(1, 5), Award::gold(5), Award::prop(2, 1)}));
+}
+
+}  // namespace
+}  // namespace limitAward

@@ -1,0 +1,86 @@
+#include "data/serverData.hpp"
+#include "scene/active/multiDrawAward/multiDrawAwardViewModel.hpp"
+#include "scene/shared/lightRun/lightRun.hpp"
+#include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
+
+namespace multiDraw {
+namespace {
+
+using DrawRules = GameTest;
+
+TEST_F(DrawRules, TheWonPrizeIsTheFirstChangedFlagAndItsPlaceAmongTheFree) {
+  struct Case {
+    std::vector<int> before, after;
+    std::optional<int> award, light;
+  };
+  const Case cases[] = {{{0, 1, 0, 0}, {0, 1, 1, 0}, 3, 1},
+                        {{0, 0, 1}, {1, 0, 1}, 1, 0},
+                        {{0, 1, 0}, {0, 1, 0}, std::nullopt, std::nullopt},
+                        {{0, 0, 0, 0}, {0, 0, 0, 1}, 4, 3}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(awardLocation(c.before, c.after), c.award);
+    EXPECT_EQ(lightLocation(c.before, c.after), c.light);
+  }
+}
+
+TEST_F(DrawRules, TheLightSweepsFourTimesThenStopsOnTheWonPrizeAndBlinksThrice) {
+  std::string trace;
+  for (const lightRun::Step& step : lightRun::steps(3, 2, 6))
+    trace += concat(step.lit, step.time == 200ms ? "-" : "");
+  EXPECT_EQ(trace,
+            "123212"
+            "3-2-1-2-"
+            "202020");
+}
+
+TEST_F(DrawRules, TheCostRisesByDrawAndAFixedCostSaysSo) {
+  const Value row = Value::fromJson(R"({"activeID": 7, "costDetail": [[30, 1], [30, 2], [30, 3]]})");
+  const DrawConfig rising = DrawConfig::from(row);
+  EXPECT_FALSE(rising.isUnchanged());
+  EXPECT_EQ(rising.costOf(1), Award::prop(30, 1));
+  EXPECT_EQ(rising.costOf(3), Award::prop(30, 3));
+  EXPECT_EQ(rising.costOf(9), Award::prop(30, 3));
+  const DrawConfig fixed = DrawConfig::from(Value::fromJson(R"({"costDetail": [[30, 2], [31, 2]]})"));
+  EXPECT_TRUE(fixed.isUnchanged());
+  EXPECT_TRUE(DrawConfig{}.isUnchanged());
+  EXPECT_EQ(DrawConfig{}.costOf(1), std::nullopt);
+}
+
+TEST_F(DrawRules, ADrawIsListedAtItsBoundsButOpensOnlyWithin) {
+  walk("login");
+  MultiDrawAwardViewModel model;
+  const auto runs = ActivityTime::all(bigType);
+  ASSERT_FALSE(runs.empty());
+  const ActivityTime run = runs.front();
+  const std::pair<int64_t, bool> bounds[] = {{run.iStart, false}, {run.iEnd, false}, {run.iStart + 1, true}};
+  for (const auto& [time, isOpen] : bounds) {
+    timelib::setCurTime(time);
+    EXPECT_EQ(model.getIsOpen(run.smallType), isOpen) << time;
+    EXPECT_EQ(model.getAllOpenActive().size(), runs.size()) << time;
+  }
+  serverData::setTable("activeTime", Value::record());
+  EXPECT_TRUE(model.getAllOpenActive().empty());
+  EXPECT_FALSE(model.getIsOpen(run.smallType));
+}
+
+TEST_F(DrawRules, TheEntryAnswerFindsTheConfigOnlyOnceTheIdIsSet) {
+  walk("login");
+  MultiDrawAwardViewModel model;
+  const Value answer = Value::fromJson(
+      R"({"reward": [[[2, 1, 0, 1], [2, 2, 0, 1]], [[2, 3, 0, 1]]], "notice": [["张三", [2, 1, 0, 2]]],
+          "info": [2, 2, [0, 1]]})");
+  model.mappingEnter(answer);
+  EXPECT_EQ(model.drawConfig.activeID, 0);
+  model.activeID = ActivityTime::all(bigType).front().smallType;
+  model.mappingEnter(answer);
+  EXPECT_EQ(model.drawConfig.activeID, model.activeID);
+  ASSERT_EQ(model.tAward.size(), 2u);
+  EXPECT_EQ(model.tAward[0].size(), 2u);
+  EXPECT_EQ(model.tTxtNotice.front().name, "张三");
+  EXPECT_EQ(model.awardInfo.layer, 2);
+  EXPECT_EQ(model.awardInfo.flags, (std::vector<int>{0, 1}));
+}
+
+}  // namespace
+}  // namespace multiDraw
