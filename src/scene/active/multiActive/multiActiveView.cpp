@@ -7,6 +7,7 @@
 #include "gamelib/navigation/serverTimer.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/multiActive/multiActiveViewModel.hpp"
+#include "scene/active/multiActive/playView.hpp"
 #include "scene/active/multiActive/scoreExchange.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
@@ -99,7 +100,10 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
     const Node button = root_["_btnEnter"].hide();
     root_.image("_imgEnter").setPicture({folder() + "btn2.png", BaseDir::documents});
     animations::breathingScale(button, {.showScale = 1, .hideScale = 0.95});
-    gFunc::setTap(button, [] { gMusic::playEffect("button"); });
+    gFunc::setTap(button, [this] {
+      gMusic::playEffect("button");
+      activeView(view(), model_);
+    });
   }
 
   void showStartCountdown() {
