@@ -151,8 +151,8 @@ class PlayView {
       page_ = 1;
       slot_.add(newImage("assets/image/props/icon_back/1.png"));
       slot_.add(newImage("assets/image/props/light_mask.png"));
-      slot_.add(newText("点击", {.size = 26})).at(0, -18);
-      slot_.add(newText("购买", {.size = 26})).at(0, 18);
+      slot_.add(cui::newStrokeText("点击", {.size = 26, .edgeColor = Color::black()})).at(0, -18);
+      slot_.add(cui::newStrokeText("购买", {.size = 26, .edgeColor = Color::black()})).at(0, 18);
       isShowCheckBtn(false);
       setUsable(false);
       return;
