@@ -6,6 +6,7 @@
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/multiActive/itemStore.hpp"
 #include "scene/active/multiActive/multiActiveViewModel.hpp"
 #include "scene/active/multiActive/playView.hpp"
 #include "scene/active/multiActive/scoreExchange.hpp"
@@ -91,7 +92,10 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
     animations::breathingScale(button, {.showScale = 1, .hideScale = 0.95});
     model_->setPropRed();
     refreshPropRed();
-    gFunc::setTap(button, [] { gMusic::playEffect("button"); });
+    gFunc::setTap(button, [this] {
+      gMusic::playEffect("button");
+      showItemStore(view(), model_, {.onClose = whileOpen([this] { refreshPropRed(); })});
+    });
   }
 
   void refreshPropRed() { root_["_imgItemRed"].setVisible(model_->getPropRed()); }

@@ -14,6 +14,7 @@
 #include "model/prop.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/multiActive/itemStore.hpp"
 #include "scene/shared/ticker/ticker.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
@@ -57,7 +58,10 @@ class PlayView {
     slot_ = newGroup(group_).at(width / 2, slotY);
     gFunc::setTap(slot_, [this] {
       gMusic::playEffect("button");
-      gUI::toast(page_ == 1 ? "点击购买" : "点击使用");
+      showItemStore(group_.parent(), model_,
+                    {.openIndex = page_ == 1 ? ItemStoreOptions::shop : ItemStoreOptions::warehouse,
+                     .listener = group_.whileAlive([this](int propID) { refresh(propID); }),
+                     .curScene = 5});
     });
     buttonGroup_ = newGroup(group_).at(width / 2, buttonY);
     check_ = group_
