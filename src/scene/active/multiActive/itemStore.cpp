@@ -136,7 +136,7 @@ class ItemStore {
                                      .onRelease = [this, propID] { choose(propID); },
                                      .color = pale,
                                      .btnNewType = 2}))
-        .at(560, 120);
+        .at(570, 60);
   }
 
   void choose(int propID) {

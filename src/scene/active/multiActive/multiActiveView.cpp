@@ -9,6 +9,7 @@
 #include "scene/active/multiActive/itemStore.hpp"
 #include "scene/active/multiActive/multiActiveViewModel.hpp"
 #include "scene/active/multiActive/playView.hpp"
+#include "scene/active/multiActive/rankAwards.hpp"
 #include "scene/active/multiActive/scoreExchange.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
@@ -140,14 +141,17 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
                                                            showScoreExchange(view(), model_);
                                                          },
                                                      .btnNewType = 2}));
-    root_["_gRankAward"].add(gUI::createCommonButton({.text = "排名奖励",
-                                                      .onRelease =
-                                                          [this] {
-                                                            gMusic::playEffect("button");
-                                                            model_->reqMyInfo(
-                                                                whileOpen([this] { showRankRed(); }));
-                                                          },
-                                                      .btnNewType = 2}));
+    root_["_gRankAward"].add(gUI::createCommonButton(
+        {.text = "排名奖励",
+         .onRelease =
+             [this] {
+               gMusic::playEffect("button");
+               model_->reqMyInfo(whileOpen([this] {
+                 showRankRed();
+                 showRankAwards(view(), model_, whileOpen([this] { refreshRedImg(); }));
+               }));
+             },
+         .btnNewType = 2}));
     refreshRedImg();
   }
 
