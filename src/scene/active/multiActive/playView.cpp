@@ -389,14 +389,15 @@ class PlayView {
     };
     show(timelib::getCurTime());
     if (timelib::getCurTime() > settledAt) return;
-    timer_ = group_.every(1000ms, [this, time, settledAt, show] {
-      const int64_t now = timelib::getCurTime();
+    // Crossing the edges, not landing on them: a tick may come late or the clock may jump.
+    timer_ = group_.every(1000ms, [this, time, settledAt, show, last = timelib::getCurTime()]() mutable {
+      const int64_t now = timelib::getCurTime(), before = std::exchange(last, now);
       show(now);
-      if (now == time.aEnd) {
+      if (before < time.aEnd && time.aEnd <= now && now < settledAt) {
         rankArea_.removeChildren();
         refreshStatus();
       }
-      if (now == settledAt) {
+      if (now >= settledAt) {
         buildTabs();
         timer_.cancel();
       }
