@@ -11,6 +11,7 @@
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/noticeGoto.hpp"
 #include "model/prop.hpp"
+#include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/multiActive/playView.hpp"
@@ -62,10 +63,99 @@ class ItemStore {
     tabs_ = newGroup(popup_.content()).at(0, -470);
     page_ = newGroup(popup_.content()).at(-pageWidth / 2, -400);
     popup_.closeWith(box.btnClose());
+    addDialogButtons();
     select(options_.openIndex);
   }
 
  private:
+  void addDialogButtons() {
+    if (model_->getActivePack().empty()) return;
+    const bool hasProb = userModel::data().isShowProb.isOn();
+    const auto button = [this](const char* title, double x, void (ItemStore::*open)()) {
+      popup_.content()
+          .add(gUI::createCommonButton({.text = title,
+                                        .size = 24,
+                                        .onRelease =
+                                            [this, open] {
+                                              gMusic::playEffect("button");
+                                              (this->*open)();
+                                            },
+                                        .btnNewType = 2}))
+          .at(x, 535);
+    };
+    button("道具预览", hasProb ? -150 : 0, &ItemStore::showItemPreview);
+    if (hasProb) button("概率公示", 150, &ItemStore::showProbabilityNotice);
+  }
+
+  // The frame that the preview and the probability notice share; gives the list.
+  ScrollView openDialog(const char* title) const {
+    const Popup dialog = gUI::openPopup({.parent = popup_.content(), .backIndex = 12});
+    const CommonBox box = gNewUI::createCommonBox(4, dialog.content());
+    box.gTop().add(newImage(title));
+    dialog.closeWith(box.btnClose());
+    return dialog.content()
+        .add(newScrollView(
+            {.width = 654, .height = 720, .bottomPadding = 25, .horizontalScrollDisabled = true}))
+        .at(0, 20);
+  }
+
+  void showItemPreview() {
+    const ScrollView list = openDialog("assets/newImage/scene/newMultiActive/title/cn_title1.png");
+    const auto row = model_->theme();
+    double y = 20;
+    for (const Award& award : previewAwards(row ? row->rewardID : Value())) {
+      list.add(gUI::createIconWithNum(award)).setScale(0.9).at(80, y + 50);
+      leftText(list, userModel::getFormatName(award), {.size = 24, .color = gold}, 150, y + 15);
+      const Node effect =
+          list.add(newText(concat("效果：", propModel::getPropEffect(award.id)), {.size = 22, .width = 420}))
+              .setAnchor(0, 0)
+              .at(150, y + 35);
+      y += std::max(110.0, effect.height() + 50);
+      list.add(newImage("assets/newImage/common/line/line1.png")).at(327, y);
+      y += 40;
+    }
+    list.setScrollHeight(y);
+  }
+
+  void showProbabilityNotice() {
+    const ScrollView list = openDialog("assets/newImage/scene/newMultiActive/title/cn_title2.png");
+    model_->reqProbConfig(list.whileAlive([this, list] { fillProbability(list); }));
+  }
+
+  void fillProbability(ScrollView list) const {
+    const auto items = model_->getActivePropConfig();
+    const auto packs = model_->getActivePack();
+    const TextStyle grey{.size = 22, .color = Color::hex(0xeae2d5)};
+    double y = 20;
+    for (size_t k = 0; k < items.size(); ++k) {
+      leftText(list, concat("活动道具：", propModel::getPropName(items[k].propID)),
+               {.size = 24, .color = gold}, 20, y);
+      leftText(list, "获得概率：", grey, 20, y + 40);
+      // A row without a pack at its place shows no icon.
+      if (k < packs.size() && !packs[k].rewardFormat.empty())
+        list.add(gUI::createIconWithNum(packs[k].rewardFormat.front())).setScale(0.9).at(80, y + 120);
+      const Value outcomes = model_->probConfig[static_cast<int>(k) + 1][2];
+      double line = y + 40;
+      for (int i = 1; i <= outcomes.size(); ++i) {
+        const Value& outcome = outcomes[i];
+        // An outcome names one entry or a list of them; its name is that of the first.
+        const Awards awards =
+            outcome[1][1].isTable() ? Award::listFrom(outcome[1]) : Awards{Award::from(outcome[1])};
+        const double x = i % 2 == 1 ? 160 : 400;
+        const std::string name = awards.empty() ? "" : userModel::getFormatName(awards.front());
+        const auto cut = common::uWidth(concat(name, "----------------------"), 140, 20);
+        leftText(list, cut.empty() ? "" : cut.front(), {.size = 20, .color = Color::hex(0xeae2d5)}, x, line);
+        leftText(list, concat(outcome[2].text(), "%"), {.size = 20, .color = Color::hex(0x6cff00)}, x + 144,
+                 line);
+        if (i % 2 == 0) line += 30;
+      }
+      y = std::max(line + 30, y + 190);
+      list.add(newImage("assets/newImage/common/line/line1.png")).at(327, y);
+      y += 20;
+    }
+    list.setScrollHeight(y + 20);
+  }
+
   void select(ItemStoreOptions::Page index) {
     tabs_.removeChildren();
     const auto tab = [this, index](const char* title, ItemStoreOptions::Page page, double x) {
