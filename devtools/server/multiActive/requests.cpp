@@ -60,7 +60,8 @@ http::Response servePack(const http::Request&) {
     return filelib::read(checkout::artPath(name)).value_or("");
   };
   ZipEntries files;
-  for (const char* name : {"ItemBg.jpg", "bg1.jpg", "btn1.png", "btn2.png", "btn2_over.png", "1_effect.png",
+  for (const char* name : {"ItemBg.jpg", "bg1.jpg", "btn1.png", "btn2.png", "btn2_over.png", "bg2.jpg",
+                           "name.png", "role1.png", "role2.png", "role3.png", "role4.png", "1_effect.png",
                            "2_effect.png", "3_effect.png", "4_effect.png"})
     files.emplace_back(name, art(concat("assets/image/standIn/activePack/", name)));
   return {.status = 200, .body = packer::zip(files)};

@@ -6,7 +6,10 @@
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/multiActive/itemStore.hpp"
 #include "scene/active/multiActive/multiActiveViewModel.hpp"
+#include "scene/active/multiActive/playView.hpp"
+#include "scene/active/multiActive/rankAwards.hpp"
 #include "scene/active/multiActive/scoreExchange.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
@@ -90,7 +93,10 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
     animations::breathingScale(button, {.showScale = 1, .hideScale = 0.95});
     model_->setPropRed();
     refreshPropRed();
-    gFunc::setTap(button, [] { gMusic::playEffect("button"); });
+    gFunc::setTap(button, [this] {
+      gMusic::playEffect("button");
+      showItemStore(view(), model_, {.onClose = whileOpen([this] { refreshPropRed(); })});
+    });
   }
 
   void refreshPropRed() { root_["_imgItemRed"].setVisible(model_->getPropRed()); }
@@ -99,7 +105,10 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
     const Node button = root_["_btnEnter"].hide();
     root_.image("_imgEnter").setPicture({folder() + "btn2.png", BaseDir::documents});
     animations::breathingScale(button, {.showScale = 1, .hideScale = 0.95});
-    gFunc::setTap(button, [] { gMusic::playEffect("button"); });
+    gFunc::setTap(button, [this] {
+      gMusic::playEffect("button");
+      activeView(view(), model_);
+    });
   }
 
   void showStartCountdown() {
@@ -132,14 +141,17 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
                                                            showScoreExchange(view(), model_);
                                                          },
                                                      .btnNewType = 2}));
-    root_["_gRankAward"].add(gUI::createCommonButton({.text = "排名奖励",
-                                                      .onRelease =
-                                                          [this] {
-                                                            gMusic::playEffect("button");
-                                                            model_->reqMyInfo(
-                                                                whileOpen([this] { showRankRed(); }));
-                                                          },
-                                                      .btnNewType = 2}));
+    root_["_gRankAward"].add(gUI::createCommonButton(
+        {.text = "排名奖励",
+         .onRelease =
+             [this] {
+               gMusic::playEffect("button");
+               model_->reqMyInfo(whileOpen([this] {
+                 showRankRed();
+                 showRankAwards(view(), model_, whileOpen([this] { refreshRedImg(); }));
+               }));
+             },
+         .btnNewType = 2}));
     refreshRedImg();
   }
 

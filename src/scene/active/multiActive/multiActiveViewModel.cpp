@@ -317,10 +317,12 @@ void MultiActiveViewModel::reqExchangeItem(const ExchangeRow& row, Callback done
 }
 
 void MultiActiveViewModel::getActivePropPath() {
-  const std::string folder =
-      storage::documentsPath(gFileCache::packFolder(gFileCache::LoadType::active, activeID)) + "/";
+  const std::string folder = gFileCache::packFolder(gFileCache::LoadType::active, activeID) + "/";
   const auto items = getActivePropConfig();
-  const auto paths = effectPaths(folder, items, filelib::isFileExist);
+  const auto isFile = [](const std::string& path) {
+    return filelib::isFileExist(storage::documentsPath(path));
+  };
+  const auto paths = effectPaths(folder, items, isFile);
   for (size_t k = 0; k < items.size(); ++k) tPropLightPath[items[k].propID] = paths[k];
 }
 

@@ -123,7 +123,7 @@ class MultiActiveViewModel : public ViewModel, public ThemedEvents, public multi
   Value probConfig;
   int selectPropID = 0;
   bool isOnekey = false;
-  std::map<int, std::string> tPropLightPath;
+  std::map<int, std::string> tPropLightPath;  // in the documents directory
   int isExistRed = 0;
 
  private:

@@ -1,0 +1,468 @@
+#include "scene/active/multiActive/playView.hpp"
+
+#include "cUI/button.hpp"
+#include "cUI/cui.hpp"
+#include "cUI/gColor.hpp"
+#include "cUI/tap.hpp"
+#include "gamelib/awards/awardIcon.hpp"
+#include "gamelib/awards/rewardView.hpp"
+#include "gamelib/dialogs/backKey.hpp"
+#include "gamelib/dialogs/commonButton.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/fileCache/packs.hpp"
+#include "model/prop.hpp"
+#include "model/queries.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/multiActive/itemStore.hpp"
+#include "scene/shared/ticker/ticker.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace multiActive {
+namespace {
+
+constexpr double width = 750, height = 1334, slotY = 780, buttonY = 900, checkY = 975, lift = 300;
+constexpr double rowHeight = 40, rankTop = 1040, rankHeight = 200;
+constexpr size_t rowsShown = 4;
+constexpr int playIndex = 5, popupIndex = 11;
+
+class PlayView {
+ public:
+  PlayView(Node group, std::shared_ptr<MultiActiveViewModel> model, int shopPropID, Callback close)
+      : group_(group), model_(std::move(model)), shopPropID_(shopPropID), close_(std::move(close)) {
+    const auto row = model_->theme();
+    theme_ = row ? *row : ThemeRow{};
+    model_->isOnekey = false;
+    isInHours_ = model_->checkCanDropPropTime();
+    build();
+  }
+
+ private:
+  std::string folder() const {
+    return gFileCache::packFolder(gFileCache::LoadType::active, model_->activeID) + "/";
+  }
+  bool inSettlement() const {
+    const int64_t now = timelib::getCurTime();
+    const ActivityTime& time = model_->timeConfig;
+    return time.aEnd <= now && now < time.aEnd + time.computeTime;
+  }
+
+  void build() {
+    group_.add(newImageRect({folder() + "bg2.jpg", BaseDir::documents}, width, height))
+        .at(width / 2, height / 2);
+    group_.add(newImage({folder() + "name.png", BaseDir::documents})).at(150, 160);
+    target_ = newGroup(group_);
+    slot_ = newGroup(group_).at(width / 2, slotY);
+    gFunc::setTap(slot_, [this] {
+      gMusic::playEffect("button");
+      showItemStore(group_.parent(), model_,
+                    {.openIndex = page_ == 1 ? ItemStoreOptions::shop : ItemStoreOptions::warehouse,
+                     .listener = group_.whileAlive([this](int propID) { refresh(propID); }),
+                     .curScene = 5});
+    });
+    buttonGroup_ = newGroup(group_).at(width / 2, buttonY);
+    check_ = group_
+                 .add(ui::newCheckBox({.normal = "assets/image/checkBox/chk1.png",
+                                       .check = "assets/image/checkBox/chk1_over.png",
+                                       .over = "assets/image/checkBox/chk1_over.png",
+                                       .onRelease =
+                                           [this](bool isChecked) {
+                                             gMusic::playEffect("button");
+                                             model_->isOnekey = isChecked;
+                                             refreshBtn();
+                                           }}))
+                 .at(width - 50, checkY);
+    tip_ = group_.add(newText("", {.size = 24})).setAnchor(1, 0.5).at(width - 85, checkY);
+    banner_ = newGroup(group_).at(width / 2, 520).hide();
+    banner_.add(newImage("assets/image/bg/bg196.png"));
+    banner_.add(newText(theme_.notice(3), {.size = 24, .width = 560, .align = Align::center}));
+    group_.add(newRect(710, rankHeight))
+        .at(width / 2, rankTop + rankHeight / 2 - 20)
+        .setFillColor(Color::black().withAlpha(0.45));
+    rankArea_ = newGroup(group_).at(40, rankTop);
+    countdown_ = group_.add(newText("", {.size = 26})).at(width / 2, buttonY).hide();
+    refreshBtn();
+    if (!userModel::data().isOpenFiveUse.isOn()) hideFive();
+    if (!isInHours_) {
+      hideFive();
+      buttonGroup_.hide();
+    }
+    refreshStatus();
+    buildTabs();
+    refreshBottomFun();
+    tickerWindow_ = newGroup(group_).at(0, height - 40);
+    tickerWindow_.add(newRect(width, 40)).at(width / 2, 20).setFillColor(Color::black().withAlpha(0.5));
+    refreshNotice();
+    buildClose();
+  }
+
+  void hideFive() {
+    isFiveHidden_ = true;
+    check_.hide();
+    tip_.hide();
+  }
+
+  void buildClose() {
+    const std::string path = model_->isAreaFlag ? "assets/image/scene2/newMultiActive/btn_close.png"
+                                                : "assets/image/button/btn67.png";
+    const Node close = group_.add(newImage(path)).at(width - 50, 60);
+    gFunc::setTap(close, [this] { closeView(); });
+  }
+
+  void closeView() const {
+    gMusic::playEffect("button");
+    close_();
+  }
+
+  void drawTarget() {
+    target_.removeChildren();
+    target_.cancelTweens();
+    const Node role =
+        target_.add(newImage({concat(folder(), "role", model_->getImgType(), ".png"), BaseDir::documents}));
+    target_.at(width / 2, 450).show();
+    bob_ = animations::upDownAction(role);
+  }
+
+  void refreshStatus() {
+    const bool isSettling = inSettlement();
+    if (isSettling || bossStatus_ != 0) {
+      if (isSettling) slot_.removeChildren();
+      banner_.show();
+      target_.hide();
+      buttonGroup_.hide();
+      if (isSettling) hideFive();
+      return;
+    }
+    drawTarget();
+    refresh();
+  }
+
+  std::optional<int> pickItem(std::optional<int> item) const {
+    if (item && userModel::propNumber(*item) > 0) return item;
+    if (shopPropID_ && userModel::propNumber(shopPropID_) > 0) return shopPropID_;
+    const auto held = model_->heldItems();
+    if (held.empty()) return std::nullopt;
+    return held.front();
+  }
+
+  void refresh(std::optional<int> item = std::nullopt) {
+    slot_.removeChildren();
+    item_ = pickItem(item);
+    if (!item_) {
+      page_ = 1;
+      slot_.add(newImage("assets/image/props/icon_back/1.png"));
+      slot_.add(newImage("assets/image/props/light_mask.png"));
+      slot_.add(cui::newStrokeText("点击", {.size = 26, .edgeColor = Color::black()})).at(0, -18);
+      slot_.add(cui::newStrokeText("购买", {.size = 26, .edgeColor = Color::black()})).at(0, 18);
+      isShowCheckBtn(false);
+      setUsable(false);
+      return;
+    }
+    page_ = 2;
+    if (userModel::data().isOpenFiveUse.isOn() && isInHours_) isShowCheckBtn(true);
+    setUsable(true);
+    slot_.add(gUI::createIconWithNumNotTap(Award::prop(*item_, userModel::propNumber(*item_))));
+  }
+
+  void setUsable(bool isUsable) {
+    isUsable_ = isUsable;
+    gColor::setGray(buttonGroup_, !isUsable);
+  }
+
+  void isShowCheckBtn(bool isShown) {
+    if (!isFiveHidden_) check_.setVisible(isShown);
+    refreshTip();
+  }
+
+  void refreshTip() {
+    if (isFiveHidden_) return;
+    if (model_->info.blood <= 0) return void(tip_.hide());
+    tip_.show();
+    if (userModel::data().vipLV < model_->limitLv) {
+      check_.hide();
+      return void(tip_.setText(concat("*VIP", model_->limitLv, "解锁一键五连", theme_.buttionTxt)));
+    }
+    tip_.setText(item_ ? concat("*一键五连", theme_.buttionTxt) : "");
+  }
+
+  void refreshBtn() {
+    buttonGroup_.removeChildren();
+    buttonGroup_.add(
+        gUI::createCommonButton({.text = concat(model_->isOnekey ? "五连" : "", theme_.buttionTxt),
+                                 .width = 200,
+                                 .height = 84,
+                                 .size = 28,
+                                 .onRelease = [this] { use(); },
+                                 .btnNewType = 2}));
+    setUsable(isUsable_);
+  }
+
+  void use() {
+    gMusic::playEffect("button");
+    if (!isUsable_ || !item_ || !model_->checkCanDropPropTime()) return;
+    const int item = *item_;
+    const Node busy = newGroup(group_);
+    holdFlag(busy, PlayerFlag::isPlay, false);
+    const auto lift = [busy] { busy.removeSelf(); };
+    if (model_->isOnekey) {
+      const int64_t n = std::min<int64_t>(5, userModel::propNumber(item));
+      return model_->reqFiveUse(
+          item, n, group_.whileAlive([this, item, n, busy](const Value&) { used(item, n, busy); }), lift);
+    }
+    model_->reqPropAck(item, group_.whileAlive([this, item, busy] { used(item, 1, busy); }), lift);
+  }
+
+  void used(int item, int64_t n, Node busy) {
+    if (model_->info.blood <= 0 && !model_->isMykill) {
+      gUI::toast(model_->killText);
+      busy.removeSelf();
+      restore();
+    } else {
+      playAnimation(item, n, busy);
+      refreshNotice();
+    }
+    rebuildRanks();
+  }
+
+  void playAnimation(int item, int64_t n, Node busy) {
+    const Node mask = cui::newMaskLayer(group_);
+    const Node stage = newGroup(group_);
+    const int kind = theme_.animation == 1 || theme_.animation == 2 ? theme_.animation : 3;
+    const bool isSlow = kind == 1;
+    auto finish = std::make_shared<Callback>();
+    *finish = [this, mask, stage, item, n, busy] {
+      if (!stage) return;
+      mask.removeSelf();
+      stage.removeSelf();
+      showPopup(item, n, busy);
+    };
+    buttonGroup_.hide();
+    gMusic::playEffect("drop");
+    mask.after(200ms, [mask, finish] { mask.onTap([finish](const Touch&) { return (*finish)(), true; }); });
+    slot_.to({.time = isSlow ? 200ms : 50ms,
+              .y = -lift,
+              .isRelative = true,
+              .onComplete = stage.whileAlive([=, this] {
+                const Millis hop = isSlow ? 100ms : 50ms;
+                target_.to(
+                    {.time = hop, .y = -50, .isRelative = true, .onComplete = target_.whileAlive([this] {
+                       target_.to({.time = 100ms, .y = 50, .isRelative = true});
+                     })});
+                slot_.hide();
+                showDamage(stage, item, isSlow);
+                refresh(userModel::propNumber(item) > 0 ? std::optional(item) : std::nullopt);
+                slot_.hide();
+                ownPart(stage, kind, item, finish);
+              })});
+  }
+
+  void showDamage(Node stage, int item, bool isSlow) const {
+    const Node number =
+        stage
+            .add(newText(concat("-", model_->getPropHurt(item)), {.size = 40, .color = Color::hex(0xff3b30)}))
+            .at(width / 2, 300);
+    const Millis rise = isSlow ? 1000ms : 100ms;
+    number.to({.time = rise, .y = 0});
+    number.to({.time = rise, .alpha = 0});
+  }
+
+  void ownPart(Node stage, int kind, int item, const std::shared_ptr<Callback>& finish) const {
+    const Resource light{model_->tPropLightPath.contains(item) ? model_->tPropLightPath.at(item) : "",
+                         BaseDir::documents};
+    if (kind == 1) {
+      for (int i = 1; i <= 100; ++i) {
+        const Node drop = stage.add(newImage(light)).at(1 + std::rand() % 700, 0).setAlpha(0);
+        drop.to({.time = Millis(20 * i), .alpha = 1, .onComplete = drop.whileAlive([drop, i, finish, stage] {
+                   drop.to({.time = 500ms, .y = 1000, .isRelative = true, .onComplete = [i, finish, stage] {
+                              if (i == 1) stage.after(200ms, [finish] { (*finish)(); });
+                            }});
+                   drop.to({.time = 200ms, .delay = 300ms, .alpha = 0, .onComplete = [i] {
+                              if (i % 5 == 1) gMusic::playEffect("rain");
+                            }});
+                 })});
+      }
+      return;
+    }
+    const Node image = stage.add(newImage(light)).at(width / 2, height / 2 - 220);
+    animations::popIn(image);
+    if (kind == 2) {
+      gMusic::playEffect("findBeauty");
+      stage.after(200ms, [image, stage, finish] {
+        image.to({.time = 150ms, .scale = 0});
+        stage.after(200ms, [finish] { (*finish)(); });
+      });
+      return;
+    }
+    stage.after(200ms, [image, finish] {
+      gMusic::playEffect("flyup");
+      image.to({.time = 500ms, .y = -100});
+      image.to({.time = 200ms, .delay = 200ms, .alpha = 0, .onComplete = [finish] { (*finish)(); }});
+    });
+  }
+
+  void showPopup(int item, int64_t n, Node busy) {
+    busy.removeSelf();
+    const int64_t points = model_->getPropHurt(item) * n;
+    gMusic::playEffect("up_bgm");
+    gUI::showRewardView(model_->tReward,
+                        {.sCongra = points > 0 ? concat("活动积分 +", points, "       活动分数 +", points)
+                                               : "恭喜大人获得以下道具",
+                         .maskAlpha = 0.7,
+                         .parent = group_,
+                         .backIndex = popupIndex,
+                         .onClose = group_.whileAlive([this] { restore(); })});
+  }
+
+  void restore() {
+    if (bossStatus_ != 0 || inSettlement()) return;
+    slot_.show();
+    if (model_->info.blood > 0) slot_.at(width / 2, slotY);
+    buttonGroup_.setVisible(isInHours_);
+    refresh(item_);
+    drawTarget();
+  }
+
+  void buildTabs() {
+    tabs_.removeSelf();
+    tabs_ = newGroup(group_).at(20, rankTop - 50);
+    const auto tab = [this](const char* title, int index, double x) {
+      const Node button = tabs_.add(gUI::createCommonButton({.text = title,
+                                                             .width = 150,
+                                                             .height = 50,
+                                                             .size = 22,
+                                                             .onRelease =
+                                                                 [this, index] {
+                                                                   gMusic::playEffect("button");
+                                                                   selectTab(index);
+                                                                 },
+                                                             .btnNewType = 4}));
+      button.at(x, 0);
+    };
+    tab("个人排名", 1, 80);
+    tab("联盟排名", 2, 240);
+    selectTab(1);
+  }
+
+  void selectTab(int index) {
+    tab_ = index;
+    rebuildRanks();
+  }
+
+  void rebuildRanks() {
+    rankArea_.removeChildren();
+    if (inSettlement()) return;
+    const bool isPersonal = tab_ == 1;
+    const auto& rows = isPersonal ? model_->rankOneTopTen : model_->allianceRankTopTen;
+    const auto& info = model_->info;
+    const std::optional<int64_t> ownRank = isPersonal ? info.rank : info.allianceRank;
+    const std::string ownName = isPersonal ? userModel::data().nickName : info.allianceName;
+    const int64_t ownScore = isPersonal ? info.score : info.allianceScore;
+    const auto ownIndex = ownRank ? *ownRank : static_cast<int64_t>(rows.size()) + 1;
+    const int shown = static_cast<int>(std::min(rows.size(), rowsShown));
+    for (int i = 1; i <= shown; ++i) {
+      const RankLine& line = rows[static_cast<size_t>(i - 1)];
+      const Color colour = i == ownIndex ? gColor::green : Color::white();
+      addRankLine(i, line.name, line.score, colour, (i - 1) * rowHeight);
+    }
+    if (!rows.empty() && (isPersonal || !ownName.empty()))
+      addRankLine(ownRank ? *ownRank : 0, ownName, ownScore, Color::hex(0x6cff00), shown * rowHeight);
+  }
+
+  void addRankLine(int64_t rank, const std::string& name, int64_t score, Color colour, double y) {
+    const TextStyle style{.size = 22, .color = colour};
+    rankArea_.add(newText(concat(rank > 0 ? concat(rank) : "未上榜", ". ", name), style))
+        .setAnchor(0, 0.5)
+        .at(0, y);
+    rankArea_.add(newText(model_->scoreText(score), style)).setAnchor(1, 0.5).at(670, y);
+  }
+
+  void refreshBottomFun() {
+    const ActivityTime& time = model_->timeConfig;
+    const int64_t settledAt = time.aEnd + time.computeTime;
+    const auto show = [this, time, settledAt](int64_t now) {
+      const bool isShown = time.aEnd <= now && now <= settledAt;
+      countdown_.setVisible(isShown);
+      if (isShown) countdown_.setText(concat("结算倒计时：", timelib::format(settledAt - now)));
+    };
+    show(timelib::getCurTime());
+    if (timelib::getCurTime() > settledAt) return;
+    // Crossing the edges, not landing on them: a tick may come late or the clock may jump.
+    timer_ = group_.every(1000ms, [this, time, settledAt, show, last = timelib::getCurTime()]() mutable {
+      const int64_t now = timelib::getCurTime(), before = std::exchange(last, now);
+      show(now);
+      if (before < time.aEnd && time.aEnd <= now && now < settledAt) {
+        rankArea_.removeChildren();
+        refreshStatus();
+      }
+      if (now >= settledAt) {
+        buildTabs();
+        timer_.cancel();
+      }
+    });
+  }
+
+  std::string sender(const Notice& notice) const {
+    if (!model_->isAreaFlag) return notice.name;
+    return concat(notice.name, "（", notice.areaType, "区）");
+  }
+
+  void refreshNotice() {
+    const auto notices = model_->todoNotice;
+    std::vector<std::string> texts;
+    for (const Notice& notice : notices) {
+      const Award first = notice.reward.empty() ? Award{} : notice.reward.front();
+      texts.push_back(concat(sender(notice), " ", model_->noticeText(notice.propID), " ",
+                             notice.reward.empty() ? "" : userModel::getFormatName(first), "×",
+                             first.amount));
+    }
+    allNotices_.insert(allNotices_.end(), texts.begin(), texts.end());
+    const auto add = [this](Node line, double x, int index) {
+      const Node text = line.add(newText(allNotices_[static_cast<size_t>(index)],
+                                         {.size = 24, .color = Color::hex(0xfffcb2)}))
+                            .setAnchor(0, 0.5)
+                            .at(x, 20);
+      return text.width();
+    };
+    const int count = static_cast<int>(allNotices_.size());
+    if (!ticker_) return void(ticker_ = ticker::runTicker(tickerWindow_, count, add, {.gap = 40}));
+    ticker_->refill(count, add);
+  }
+
+  Node group_;
+  std::shared_ptr<MultiActiveViewModel> model_;
+  int shopPropID_ = 0;
+  Callback close_;
+  ThemeRow theme_;
+  bool isInHours_ = false, isFiveHidden_ = false, isUsable_ = false;
+  int bossStatus_ = model_->getBossStatus();
+  int page_ = 1, tab_ = 1;
+  std::optional<int> item_;
+  Node target_, slot_, buttonGroup_, tip_, banner_, rankArea_, countdown_, tabs_, tickerWindow_;
+  cui::CheckBox check_;
+  Task bob_, timer_;
+  std::optional<ticker::Ticker> ticker_;
+  std::vector<std::string> allNotices_;
+};
+
+}  // namespace
+
+void activeView(Node screen, const std::shared_ptr<MultiActiveViewModel>& model, int shopPropID) {
+  model->reqIntoActive(screen.whileAlive([screen, model, shopPropID] {
+    const Node layer = cui::newMaskLayer(screen, 0.01);
+    const Node group = newGroup(screen);
+    const auto close = [group, layer] {
+      layer.removeSelf();
+      group.removeSelf();
+    };
+    group.own<PlayView>(group, model, shopPropID, close);
+    gUI::sceneJump(group, playIndex, [close] {
+      gMusic::playEffect("button");
+      close();
+    });
+  }));
+}
+
+}  // namespace multiActive
