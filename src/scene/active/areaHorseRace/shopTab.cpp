@@ -102,10 +102,11 @@ class ShopCard {
              .btnNewType = 2});
         break;
       case ShopRow::Way::recharge:
-        gUI::createCommonButton({.text = "前往充值",
-                                 .onRelease = [] { gMusic::playEffect("button"), runtimeData::gotoRechargeScene(); },
-                                 .parent = button,
-                                 .btnNewType = 2});
+        gUI::createCommonButton(
+            {.text = "前往充值",
+             .onRelease = [] { gMusic::playEffect("button"), runtimeData::gotoRechargeScene(); },
+             .parent = button,
+             .btnNewType = 2});
         break;
     }
   }
