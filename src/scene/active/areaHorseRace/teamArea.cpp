@@ -51,7 +51,13 @@ void buildNoTeam(const Screen& screen, Node area) {
   }
   connectJoin(screen, noTeam["_btnCreate"], team::showCreatePanel);
   connectJoin(screen, noTeam["_btnRandom"], team::joinAtRandom);
-  connectJoin(screen, noTeam["_btnSearch"], team::showRecommendedTeams);
+  connectJoin(screen, noTeam["_btnSearch"], [](const team::Host& host) {
+    team::showRecommendedTeams(host, {.areaCaption = "选择区服：",
+                                      .captainCaption = "队长编号：",
+                                      .notNumber = "请输入大于0的数字",
+                                      .listsTeams = false,
+                                      .queriesWhileFormingOnly = false});
+  });
   addChat(screen, noTeam);
 }
 
