@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
+#include "gamelib/portraits/playerRank.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/queries.hpp"
 #include "scene/active/areaHorseRace/screens.hpp"
@@ -115,7 +116,9 @@ class TeamView {
     gFunc::setTap(head, [key = member.key] { gUI::playerInfo({.userID = key.userID, .area = key.area}); });
     const Node name = row.fill("_txtName", place == 0 ? "队长" : "队员", member.name,
                                gFunc::getPlatString(member.key.area));
-    row.fill("_txtOffice", userModel::getOfficeName(member.look.officeLV));
+    const Node office = row["_gOffice"].add(
+        userModel::getOfficeImage({.officeLV = member.look.officeLV, .size = 20, .color = "fff9d7"}));
+    office.setX(-office.boundsInParent().xMin);
     row.fill("_txtSpeed", model_.speedOf(member.look.officeLV));
     row.fill("_txtToday", model_.returnNowNum(member.racesToday), model_.settings.racesPerDay);
     const Node personal = row.fill("_txtPersonal", member.distance);
