@@ -10,6 +10,7 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "scene/active/areaHorseRace/screens.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/packs/serverLine.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
@@ -20,11 +21,8 @@ namespace {
 
 constexpr int ruleStyle = 19;
 
-std::string areaLine(const std::vector<int64_t>& areas) {
-  std::string list;
-  for (const std::string& label : numlib::quSortConnact(areas)) list += (list.empty() ? "" : "、") + label;
-  return list;
-}
+// The servers' own width on the line, leaving room for "参与区服：" before and the link after.
+constexpr double areaLineWidth = 410, areaLinkGap = 12;
 
 class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
   void create(const SceneParams& params) override {
@@ -56,14 +54,12 @@ class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
 
   void buildInformation() {
     const ActivityTime& time = model_->activeTimeConfig;
-    const std::string areas = areaLine(model_->areaListAll);
-    const Node line = root_.fill("_txtAreas", areas + "区");
-    if (line.width() > 660) {
-      root_.fill("_txtAreas", numlib::quSortConnact(model_->areaListAll).front() + "...区");
-      gFunc::setTap(root_["_txtAreaLink"].show(), [areas] {
-        gUI::showTextOption({.texts = {areas + "区"}, .showType = ShowType::okOnly});
-      });
-    }
+    packs::showServerLine(
+        {.screen = screen().view,
+         .write = [root = root_](const std::string& shown) { return root.fill("_txtAreas", shown + "区"); },
+         .link = root_["_txtAreaLink"],
+         .linkGap = areaLinkGap},
+        model_->areaListAll, {.width = areaLineWidth});
     const int64_t formed = time.aStart + model_->settings.formingHours * 3600;
     root_.fill("_txtForm", timelib::formatDayHour(time.aStart), timelib::formatDayHour(formed));
     root_.fill("_txtRaceDate", timelib::formatDayHour(formed), timelib::formatDayHour(time.aEnd));

@@ -154,6 +154,11 @@ const RaceMember* AreaHorseRaceViewModel::ownMember() const {
   return own == tTroopsTeam.end() ? nullptr : &*own;
 }
 
+SpeedProp AreaHorseRaceViewModel::getPropValue(int propID) const {
+  const auto found = std::ranges::find(rideProps, propID, &SpeedProp::propID);
+  return found == rideProps.end() ? SpeedProp{.propID = propID} : *found;
+}
+
 boss::WindowStatus AreaHorseRaceViewModel::getTimeStatus() const {
   const int64_t now = timelib::getCurTime();
   return dailyStatus(activeTimeConfig, now, timelib::get24Sec(now));

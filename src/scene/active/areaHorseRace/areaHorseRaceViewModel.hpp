@@ -127,6 +127,8 @@ class AreaHorseRaceViewModel : public ViewModel,
   std::vector<RaceMember> tTroopsTeam;  // captain first
   TeamCard lookedUpCard;
   std::vector<SpeedProp> rideProps;  // exactly four
+  // The speed and cool-down of a prop; zero for one that no row has.
+  SpeedProp getPropValue(int propID) const;
   std::vector<ShopRow> shopRows;
   std::vector<TierRow> tierRows;  // sorted
   Rank teamRank = Rank::outside();

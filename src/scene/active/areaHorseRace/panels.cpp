@@ -10,13 +10,6 @@ namespace {
 
 constexpr double shelfGap = 170;
 
-const SpeedProp* speedProp(const AreaHorseRaceViewModel& model, int propID) {
-  for (const SpeedProp& prop : model.rideProps) {
-    if (prop.propID == propID) return &prop;
-  }
-  return nullptr;
-}
-
 // The speed props held, each once.
 boss::ShopTab warehouseTab(std::shared_ptr<AreaHorseRaceViewModel> model) {
   return {"仓库", [model](Node content) {
@@ -24,14 +17,14 @@ boss::ShopTab warehouseTab(std::shared_ptr<AreaHorseRaceViewModel> model) {
             int shown = 0;
             for (const Shelf& shelf : model->removeIDTable()) {
               const int64_t held = userModel::propNumber(shelf.propID);
-              const SpeedProp* prop = speedProp(*model, shelf.propID);
-              if (held <= 0 || !prop) continue;
+              if (held <= 0) continue;
+              const SpeedProp prop = model->getPropValue(shelf.propID);
               const Prefab row = content.add(createPiece("createShelf")).at(330, y).as<Prefab>();
               row["_gIcon"].add(gUI::createIcon(propModel::getPropFormat(shelf.propID)));
               row.fill("_txtName", propModel::getPropName(shelf.propID));
               row.fill("_txtHeld", held);
-              row.fill("_txtSpeed", prop->speed);
-              row.fill("_txtCool", prop->cd);
+              row.fill("_txtSpeed", prop.speed);
+              row.fill("_txtCool", prop.cd);
               y += shelfGap;
               ++shown;
             }
@@ -44,7 +37,7 @@ boss::ShopTab warehouseTab(std::shared_ptr<AreaHorseRaceViewModel> model) {
 void showRaceShop(const Screen& screen) {
   const Node effects = screen.view;
   boss::showShopPanel({.parent = screen.view,
-                       .tabs = {boss::packTab(screen.model, effects), warehouseTab(screen.model),
+                       .tabs = {raceShopTab(screen.model, effects), warehouseTab(screen.model),
                                 boss::exchangeTab(screen.model)}});
 }
 

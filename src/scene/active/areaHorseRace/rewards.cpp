@@ -1,5 +1,6 @@
 // The team reward tiers, their phase strip and the claim.
 #include "gamelib/dialogs/popup.hpp"
+#include "gamelib/texts/areaNames.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/areaHorseRace/screens.hpp"
 #include "scene/shared/boss/rankPanels.hpp"
@@ -7,6 +8,24 @@
 
 namespace areaHorseRace {
 namespace {
+
+std::string captainText(const PlayerKey& captain) {
+  return concat(captain.userID, "（", gFunc::getPlatString(captain.area), "）");
+}
+
+boss::RankColumns teamColumns(const OwnTeamRank& own) {
+  const bool isListed = own.captain.userID != 0;
+  return {.titles = {"队名", "队长编号（区服）", "队伍成绩"},
+          .cells = [](const boss::RankRow& row) -> std::array<std::string, 3> {
+            return {row.name, captainText(row.key), std::to_string(row.score)};
+          },
+          .ink = [](int place) -> std::string {
+            static constexpr std::array<const char*, 3> podium{"red", "deepYellow", "green"};
+            return place >= 1 && place <= 3 ? podium[size_t(place - 1)] : "lightWhite";
+          },
+          .own = {isListed ? own.name : "无", isListed ? captainText(own.captain) : "无",
+                  std::to_string(own.distance)}};
+}
 
 constexpr double cardX = 345, cardGap = 20;
 constexpr int stripType = 16, stripButton = 153;
@@ -73,11 +92,12 @@ class TeamRewards {
     const Node view = screen_.view;
     const std::shared_ptr<AreaHorseRaceViewModel> model = screen_.model;
     model->reqRankList(boss::RankKind::personal, root_.whileAlive([view, model](const boss::RankList& list) {
+      const boss::RankLook look{.columns = teamColumns(model->myRankListInfo)};
       // While teams form there is no ranking, whatever the answer holds.
       if (model->getTimeStatus2().status != Forming::forming)
-        return void(boss::showRankList(view, boss::RankKind::personal, list));
+        return void(boss::showRankList(view, boss::RankKind::personal, list, look));
       const Popup popup = boss::showRankList(view, boss::RankKind::personal,
-                                             {.ownRank = list.ownRank, .ownScore = list.ownScore});
+                                             {.ownRank = list.ownRank, .ownScore = list.ownScore}, look);
       popup.add(createPiece("createNoRanking"));
     }));
   }

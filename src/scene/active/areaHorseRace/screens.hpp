@@ -4,6 +4,7 @@
 
 #include "cUI/prefab.hpp"
 #include "scene/active/areaHorseRace/areaHorseRaceViewModel.hpp"
+#include "scene/shared/boss/shopPanel.hpp"
 #include "scene/shared/team/panels.hpp"
 
 namespace areaHorseRace {
@@ -22,6 +23,8 @@ struct Screen {
 // The team area: the team view, or the three ways into a team.
 void buildTeamArea(const Screen& screen, Node area);
 void showRaceShop(const Screen& screen);
+// Speed props and packs for silver or gold; a purchase drops each prop from its icon into `effects`.
+boss::ShopTab raceShopTab(std::shared_ptr<AreaHorseRaceViewModel> model, Node effects);
 // The team reward tiers with their phase strip; `closed` runs when they close.
 void showTeamRewards(const Screen& screen, Callback closed);
 // One race, or the trial, over the main screen. `done` runs when its result closes; a race that cannot count

@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
+#include "gamelib/portraits/playerRank.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/queries.hpp"
 #include "scene/active/areaHorseRace/screens.hpp"
@@ -51,7 +52,13 @@ void buildNoTeam(const Screen& screen, Node area) {
   }
   connectJoin(screen, noTeam["_btnCreate"], team::showCreatePanel);
   connectJoin(screen, noTeam["_btnRandom"], team::joinAtRandom);
-  connectJoin(screen, noTeam["_btnSearch"], team::showRecommendedTeams);
+  connectJoin(screen, noTeam["_btnSearch"], [](const team::Host& host) {
+    team::showRecommendedTeams(host, {.areaCaption = "选择区服：",
+                                      .captainCaption = "队长编号：",
+                                      .notNumber = "请输入大于0的数字",
+                                      .listsTeams = false,
+                                      .queriesWhileFormingOnly = false});
+  });
   addChat(screen, noTeam);
 }
 
@@ -109,7 +116,9 @@ class TeamView {
     gFunc::setTap(head, [key = member.key] { gUI::playerInfo({.userID = key.userID, .area = key.area}); });
     const Node name = row.fill("_txtName", place == 0 ? "队长" : "队员", member.name,
                                gFunc::getPlatString(member.key.area));
-    row.fill("_txtOffice", userModel::getOfficeName(member.look.officeLV));
+    const Node office = row["_gOffice"].add(
+        userModel::getOfficeImage({.officeLV = member.look.officeLV, .size = 20, .color = "fff9d7"}));
+    office.setX(-office.boundsInParent().xMin);
     row.fill("_txtSpeed", model_.speedOf(member.look.officeLV));
     row.fill("_txtToday", model_.returnNowNum(member.racesToday), model_.settings.racesPerDay);
     const Node personal = row.fill("_txtPersonal", member.distance);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr double rowHeight = 70, baseHeight = 850, baseY = 70, areaShift = 110, scoreShift = 40;
 constexpr int rowsAStep = 10, medals = 3;
+constexpr std::array<std::string_view, 3> columnTags{"_txtFirst", "_txtSecond", "_txtThird"};
 
 void showPlace(Node holder, int place) {
   if (place <= medals) return (void)holder.add(newImage(concat("assets/image/other/rank", place, ".png")));
@@ -36,6 +37,26 @@ void fillRow(Node slot, const RankRow& row, int place, RankKind kind) {
   });
 }
 
+void fillColumnsRow(Node slot, const RankRow& row, int place, const RankColumns& columns) {
+  const Prefab item = slot.add(createRankPiece("createColumnsRow", {{"ink", columns.ink(place)}}));
+  showPlace(item["_gPlace"], place);
+  const std::array<std::string, 3> cells = columns.cells(row);
+  for (size_t column = 0; column < cells.size(); ++column) item[columnTags[column]].setText(cells[column]);
+}
+
+void showColumnsList(const Prefab& root, const RankList& list, const RankColumns& columns) {
+  for (size_t column = 0; column < columns.titles.size(); ++column)
+    root[columnTags[column]].setText(columns.titles[column]);
+  root.list("_list").setItems(
+      list.rows, {.rowHeight = rowHeight, .delayRow = rowsAStep},
+      [columns](Node slot, const RankRow& row, int place) { fillColumnsRow(slot, row, place, columns); });
+  const Prefab own = root["_gOwn"].add(createRankPiece("createOwnColumns")).as<Prefab>();
+  own.fill("_rtxtFirst", columns.titles[0], columns.own[0]);
+  own.fill("_rtxtSecond", columns.titles[1], columns.own[1]);
+  own.fill("_rtxtRank", placeText(list.ownRank));
+  own.fill("_rtxtThird", columns.titles[2], columns.own[2]);
+}
+
 }  // namespace
 
 Popup showRankList(Node screen, RankKind kind, const RankList& list, const RankLook& look, Callback onClose) {
@@ -46,6 +67,10 @@ Popup showRankList(Node screen, RankKind kind, const RankList& list, const RankL
                        .popup = {.parent = screen, .backIndex = look.listIndex, .onClose = onClose}});
   dialog.box.imgBase().setY(baseY);
   dialog.box.setBaseHeight(baseHeight);
+  if (look.columns) {
+    showColumnsList(dialog.box.add(createRankPiece("createColumnsList")), list, *look.columns);
+    return dialog.popup;
+  }
   const Prefab root = dialog.box.add(createRankPiece("createRankList"));
   root["_txtName"].setVisible(!isServer);
   if (!isServer) {

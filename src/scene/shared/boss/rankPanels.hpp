@@ -1,12 +1,23 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "gamelib/dialogs/popup.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/shared/boss/rankModel.hpp"
 
 namespace boss {
+
+// A ranking of other rows than servers and players: three titles after "排名", what a row shows under them,
+// and the own line's values under the same titles.
+struct RankColumns {
+  std::array<std::string, 3> titles;
+  Fn<std::array<std::string, 3>(const RankRow& row)> cells;
+  Fn<std::string(int place)> ink;  // the colour of a row's texts
+  std::array<std::string, 3> own;
+};
 
 // What the rank screens show of an event besides the model.
 struct RankLook {
@@ -21,6 +32,7 @@ struct RankLook {
   std::string serverStripName, personalStripName;
   // The back-key indices of the rewards and of the rank list over them.
   int rewardsIndex = 5, listIndex = 6;
+  std::optional<RankColumns> columns;  // in place of the kind's own, in the whole list
 };
 
 // One list of awards on a card, with the art of its label; no label when empty.

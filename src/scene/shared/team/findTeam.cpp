@@ -5,6 +5,7 @@
 #include "platform/input/textField.hpp"
 #include "scene/shared/team/pieces.hpp"
 #include "util/numlib.hpp"
+#include "util/text.hpp"
 
 namespace team {
 namespace {
@@ -13,15 +14,23 @@ constexpr double teamRowHeight = 135, areaRowHeight = 50;
 
 class Finder {
  public:
-  Finder(const Host& host, Popup popup)
-      : host_(host), popup_(popup), root_(popup.add(createPiece("createFinder"))) {
+  Finder(const Host& host, Popup popup, FinderOptions options)
+      : host_(host),
+        popup_(popup),
+        root_(popup.add(createPiece("createFinder"))),
+        options_(std::move(options)) {
+    root_["_txtAreaCaption"].setText(options_.areaCaption);
+    root_["_txtCaptainCaption"].setText(options_.captainCaption);
     popup.mask().onTap([] { return textEntry::end(), true; });
     gUI::onClick(root_["_btnClose"], [popup] {
       textEntry::end();
       popup.removeSelf();
     });
-    gUI::onClick(root_["_btnQuery"].setVisible(host.model->stage() == Stage::forming), [this] { query(); });
+    const bool mayQuery = !options_.queriesWhileFormingOnly || host.model->stage() == Stage::forming;
+    gUI::onClick(root_["_btnQuery"].setVisible(mayQuery), [this] { query(); });
     listAreas();
+    root_["_gBody"].setVisible(options_.listsTeams);
+    if (!options_.listsTeams) return;
     root_["_txtNone"].setVisible(host.model->mRanko.empty());
     root_.list("_list").setItems(
         host.model->mRanko, {.rowHeight = teamRowHeight, .delayRow = 10},
@@ -65,12 +74,14 @@ class Finder {
   void query() const {
     textEntry::end();
     const Value number = root_["_inputCaptain"].text();
+    if (!parseNumber(number.text())) return (void)gUI::toast(options_.notNumber);
     if (!gFunc::isCheck(number)) {
       gUI::toast("队伍不存在");
       return;
     }
     lookUp(host_, {number.integer(), area_}, popup_, [this] {
       root_["_gBody"].removeChildren();
+      root_["_gBody"].show();
       root_["_gBody"].add(createQueryResult(host_, popup_));
     });
   }
@@ -78,15 +89,16 @@ class Finder {
   const Host host_;
   const Popup popup_;
   const Prefab root_;
+  const FinderOptions options_;
   int64_t area_ = 0;
 };
 
 }  // namespace
 
-void showRecommendedTeams(const Host& host) {
-  host.model->inquire(host.view.whileAlive([host] {
+void showRecommendedTeams(const Host& host, const FinderOptions& options) {
+  host.model->inquire(host.view.whileAlive([host, options] {
     const Popup popup = openPanel(host.view, {.motion = PopupOptions::Motion::none});
-    popup.own<Finder>(host, popup);
+    popup.own<Finder>(host, popup, options);
   }));
 }
 

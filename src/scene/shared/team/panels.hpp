@@ -16,7 +16,15 @@ struct Host {
 
 void showCreatePanel(const Host& host);
 void joinAtRandom(const Host& host);
-void showRecommendedTeams(const Host& host);
+// What events differ in, on the search panel.
+struct FinderOptions {
+  std::string areaCaption = "区服：";
+  std::string captainCaption = "队伍查询";
+  std::string notNumber = "队伍不存在";  // for a captain's number that is no number at all
+  bool listsTeams = true;                // the recommended teams under the search
+  bool queriesWhileFormingOnly = true;
+};
+void showRecommendedTeams(const Host& host, const FinderOptions& options = {});
 // Looks the team up and opens its panel in `parent`, which goes too on admission or when it is too late.
 void showTeamInfo(const Host& host, PlayerKey captain, Node parent);
 void showApplications(const Host& host);

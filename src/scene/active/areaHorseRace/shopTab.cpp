@@ -1,0 +1,177 @@
+// The race's own shop tab: speed props and packs of them, for silver or gold, or links elsewhere.
+#include "gamelib/awards/awardIcon.hpp"
+#include "gamelib/config/products.hpp"
+#include "gamelib/dialogs/commonButton.hpp"
+#include "gamelib/dialogs/numberImage.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/media/effectSprite.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "model/prop.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/image.hpp"
+#include "scene/active/areaHorseRace/screens.hpp"
+#include "scene/shared/packs/flyOut.hpp"
+#include "tools/gMusic.hpp"
+
+namespace areaHorseRace {
+namespace {
+
+constexpr double cardHeight = 300, packLineHeight = 110, cardGap = 10, iconStep = 120;
+constexpr int iconsPerLine = 4;
+constexpr int silverID = 2, goldID = 4;
+
+Node glow(Node parent) {
+  return parent.add(gUI::createEffectSprite({.name = "box_light", .time = 600ms, .loop = 0}));
+}
+
+// The lines of "拥有数量" that a purchase rewrites.
+using Refreshes = std::shared_ptr<std::vector<Callback>>;
+
+class ShopCard {
+ public:
+  ShopCard(Prefab card, std::shared_ptr<AreaHorseRaceViewModel> model, ShopRow row, Node effects, Prefab tab,
+           Refreshes refreshes)
+      : card_(card),
+        model_(std::move(model)),
+        row_(std::move(row)),
+        effects_(effects),
+        tab_(tab),
+        refreshes_(std::move(refreshes)) {
+    gUI::createNumImg({.num = row_.id, .imgType = 61, .parent = card_["_gNumber"]});
+    const Award prop = row_.items.empty() ? Award{} : row_.items.front();
+    glows_.push_back(glow(card_["_gIcon"]));
+    icons_.push_back(card_["_gIcon"].add(gUI::createIconWithNumNotTap(prop)));
+    refreshes_->push_back(card_.whileAlive([this, prop] { showHeld(prop.id); }));
+    showHeld(prop.id);
+    const SpeedProp speed = model_->getPropValue(prop.id);
+    card_.fill("_txtSpeed", speed.speed);
+    card_.fill("_txtCool", speed.cd);
+    card_["_bg"].setSize(630, heightOf(row_));
+    buildPack();
+    buildAction();
+    showLeft();
+  }
+
+  static double heightOf(const ShopRow& row) {
+    return cardHeight + double(packLines(row)) * packLineHeight + (packLines(row) > 0 ? 50 : 0);
+  }
+
+ private:
+  static int packLines(const ShopRow& row) {
+    return row.items.size() > 1 ? int((row.items.size() - 2) / iconsPerLine + 1) : 0;
+  }
+
+  void showHeld(int propID) {
+    card_["_txtName"].setText(propModel::getPropName(propID) + "(拥有数量：" +
+                              std::to_string(userModel::propNumber(propID)) + ")");
+  }
+
+  void buildPack() {
+    const int lines = packLines(row_);
+    card_["_gPack"].setVisible(lines > 0);
+    for (int slot = 0; slot < lines * iconsPerLine; ++slot) {
+      const Node place =
+          card_["_gPackIcons"]
+              .add(newGroup())
+              .at(double(slot % iconsPerLine) * iconStep, double(slot / iconsPerLine) * packLineHeight);
+      if (size_t(slot) + 1 < row_.items.size()) {
+        glows_.push_back(glow(place));
+        icons_.push_back(place.add(gUI::createIconWithNum(row_.items[size_t(slot) + 1])));
+      } else {
+        place.add(newImage(Resource("assets/image/props/icon_back/1.png")));
+      }
+    }
+    card_["_gBottom"].at(0, double(lines) * packLineHeight + (lines > 0 ? 50 : 0));
+  }
+
+  void buildAction() {
+    const Node button = card_["_gBuy"];
+    card_["_gPrice"].setVisible(row_.way == ShopRow::Way::here);
+    switch (row_.way) {
+      case ShopRow::Way::here:
+        card_["_gCurrency"].add(gUI::createAwardIcon(row_.price)).setScale(0.6);
+        card_["_txtPrice"].setText(row_.price.amount);
+        gUI::createCommonButton(
+            {.text = "购买", .onRelease = [this] { buy(); }, .parent = button, .btnNewType = 2});
+        break;
+      case ShopRow::Way::shopScene:
+        gUI::createCommonButton(
+            {.text = "前往购买",
+             .onRelease = [] { gMusic::playEffect("button"), gFunc::gotoScene("home.shopView"); },
+             .parent = button,
+             .btnNewType = 2});
+        break;
+      case ShopRow::Way::recharge:
+        gUI::createCommonButton(
+            {.text = "前往充值",
+             .onRelease = [] { gMusic::playEffect("button"), runtimeData::gotoRechargeScene(); },
+             .parent = button,
+             .btnNewType = 2});
+        break;
+    }
+  }
+
+  int64_t left() const { return row_.limit - model_->bought(row_.id); }
+
+  void showLeft() {
+    const bool spent = row_.limit != -1 && left() <= 0;
+    for (Node shine : glows_) shine.setVisible(!spent);
+    card_["_txtLimit"].setVisible(row_.way == ShopRow::Way::here && row_.limit != -1);
+    card_.fill("_txtLimit", std::max<int64_t>(left(), 0));
+  }
+
+  void buy() {
+    gMusic::playEffect("button");
+    const boss::Window status = model_->getTimeStatus().status;
+    if (status != boss::Window::beforeHours && status != boss::Window::open)
+      return (void)gUI::toast("不在活动时间内无法购买");
+    if (row_.limit != -1 && left() <= 0) return (void)gUI::toast("已达到购买上限");
+    if (row_.price.id == silverID && userModel::data().money < row_.price.amount)
+      return (void)gUI::toast("银两不足");
+    if (row_.price.id == goldID && userModel::data().gold < row_.price.amount)
+      return (void)gUI::toast("元宝不足");
+    model_->reqBuy(row_.asPack(), row_.price.amount, card_.whileAlive([this] { bought(); }));
+  }
+
+  void bought() {
+    gMusic::playEffect("get1");
+    for (const Callback& refresh : *refreshes_) refresh();
+    effects_.toFront();
+    for (size_t index = 0; index < row_.items.size() && index < icons_.size(); ++index) {
+      gMusic::playEffect("get1");
+      packs::flyOut(effects_, icons_[index].localToContent(), propModel::getPropFormat(row_.items[index].id),
+                    {.isShifted = true});
+    }
+    showLeft();
+    tab_["_txtGold"].setText(userModel::data().gold);
+  }
+
+  const Prefab card_;
+  const std::shared_ptr<AreaHorseRaceViewModel> model_;
+  const ShopRow row_;
+  const Node effects_;
+  const Prefab tab_;
+  const Refreshes refreshes_;
+  std::vector<Node> glows_, icons_;
+};
+
+}  // namespace
+
+boss::ShopTab raceShopTab(std::shared_ptr<AreaHorseRaceViewModel> model, Node effects) {
+  return {"活动商城", [model, effects](Node content) {
+            const Prefab tab = content.add(createPiece("createShopTab")).as<Prefab>();
+            tab["_txtGold"].setText(userModel::data().gold);
+            const ScrollView scroll = tab.scroll("_scroll");
+            const auto refreshes = std::make_shared<std::vector<Callback>>();
+            double y = 0;
+            for (const ShopRow& row : model->shopRows) {
+              const Prefab card = scroll.add(createPiece("createShopCard")).as<Prefab>();
+              card.at(325, y);
+              card.own<ShopCard>(card, model, row, effects, tab, refreshes);
+              y += ShopCard::heightOf(row) + cardGap;
+            }
+            scroll.setScrollHeight(y);
+          }};
+}
+
+}  // namespace areaHorseRace
