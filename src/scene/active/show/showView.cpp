@@ -23,7 +23,7 @@ namespace show {
 namespace {
 
 constexpr int captionedRuleButton = 21, ruleClientPoint = 12, showActivityType = 9;
-constexpr double serverLineWidth = 850, nameY = 120;
+constexpr double serverLineWidth = 850, nameY = 115;
 constexpr const char* green = "6cff00";
 constexpr const char* red = "ff3c3c";
 constexpr const char* pale = "e6f6ff";
@@ -91,7 +91,9 @@ class ShowView : public ModelScene<ShowViewModel> {
     for (const PlaceAward& place : model_->config.open.open) {
       if (place.placeID == notChosenID) continue;
       const Node building = group[concat("gBuild", place.placeID)].show();
-      building.add(newImage(art(concat("type/build2/", place.placeID, "_", model_->rankType, ".png"))));
+      // The building lies behind its plate and name.
+      building.add(newImage(art(concat("type/build2/", place.placeID, "_", model_->rankType, ".png"))))
+          .toBack();
       const std::string name = concat("type/name2/", place.placeID, "_", model_->rankType);
       building.insertWithTag("imgTip1", newImage(art(name + ".png")).at(0, nameY));
       building.insertWithTag("imgTip2", newImage(art(name + "_over.png")).at(0, nameY).hide());
