@@ -16,6 +16,7 @@
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "scene/shared/contest/contestConfig.hpp"
 #include "scene/shared/packs/serverLine.hpp"
+#include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
 
@@ -126,6 +127,7 @@ class ShowView : public ModelScene<ShowViewModel> {
         gUI::newSkeletalRole({.sprineName = rankType == sons.rankType ? "showTree_man" : "tree"}));
     const Node button = root_["gBtnShow"].show();
     button[concat("imgBtnShow_", rankType)].show();
+    animations::breathingScale(button);
     gUI::onClick(button, [this, id] { openPlace(id); });
   }
 
