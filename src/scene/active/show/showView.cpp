@@ -1,6 +1,7 @@
 // The selection show: the venue with one building per open place, the times, the entry condition and chat.
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
+#include "gamelib/dialogs/boxDialog.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
@@ -144,6 +145,11 @@ class ShowView : public ModelScene<ShowViewModel> {
     const packs::ServerLineText line =
         packs::cutServers(multiUI::areaList(model_->rankType), {.width = serverLineWidth});
     root_["_txtJoinArea"].setText(line.isCut ? line.shown + "...区" : line.shown + "区");
+    root_["_gAreaLink"].setVisible(line.isCut);
+    gUI::onClick(root_["_txtAreaLink"], [this, full = line.full] {
+      gMusic::playEffect("button");
+      gNewUI::createMoreAreaView(root_, full);
+    });
   }
 
   void refreshState() {
