@@ -13,6 +13,7 @@
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/image.hpp"
+#include "scene/active/show/noticeTicker.hpp"
 #include "scene/active/show/showViewModel.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "scene/shared/contest/contestConfig.hpp"
@@ -85,6 +86,7 @@ class ShowView : public ModelScene<ShowViewModel> {
     refreshState();
     root_["_imgRed1"].setVisible(!model_->leaveMsg.empty());
     addChat();
+    if (!model_->tNotice.empty()) createNoticeTicker(root_["_gNotice"], *model_);
     gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
   }
 
