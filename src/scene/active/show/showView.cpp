@@ -13,6 +13,7 @@
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/image.hpp"
+#include "scene/active/show/messages.hpp"
 #include "scene/active/show/noticeTicker.hpp"
 #include "scene/active/show/showViewModel.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
@@ -84,7 +85,8 @@ class ShowView : public ModelScene<ShowViewModel> {
     writeServers();
     root_.fill("_txtCondition", userModel::getOfficeName(model_->config.officeLimit));
     refreshState();
-    root_["_imgRed1"].setVisible(!model_->leaveMsg.empty());
+    refreshMsgRed();
+    gUI::onClick(root_["_btnMessage"], [this] { openMessages(); });
     addChat();
     if (!model_->tNotice.empty()) createNoticeTicker(root_["_gNotice"], *model_);
     gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
@@ -164,6 +166,17 @@ class ShowView : public ModelScene<ShowViewModel> {
     } else {
       gColor::setColorHex(state.setText("大人尚未派遣子嗣参选"), red);
     }
+  }
+
+  void refreshMsgRed() const { root_["_imgRed1"].setVisible(!model_->leaveMsg.empty()); }
+
+  void openMessages() {
+    gMusic::playEffect("button");
+    model_->reqMessage(whileOpen([this] {
+      showMessageList(root_, *model_);
+      model_->leaveMsg.clear();
+      refreshMsgRed();
+    }));
   }
 
   void addChat() {

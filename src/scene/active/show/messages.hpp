@@ -1,0 +1,12 @@
+#pragma once
+
+#include "gamelib/dialogs/popup.hpp"
+
+namespace show {
+
+class ShowViewModel;
+
+// Who supported the own entrant, newest as `reqMessage` ordered them.
+Popup showMessageList(Node parent, const ShowViewModel& model);
+
+}  // namespace show
