@@ -89,6 +89,7 @@ class ShowView : public ModelScene<ShowViewModel> {
     gUI::onClick(root_["_btnMessage"], [this] { openMessages(); });
     addChat();
     if (!model_->tNotice.empty()) createNoticeTicker(root_["_gNotice"], *model_);
+    if (!model_->leaveMsg.empty()) createLeaveMsgView(root_, *model_);
     gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
   }
 
