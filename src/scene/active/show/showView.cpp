@@ -86,6 +86,7 @@ class ShowView : public ModelScene<ShowViewModel> {
     root_.fill("_txtCondition", userModel::getOfficeName(model_->config.officeLimit));
     refreshState();
     refreshMsgRed();
+    refreshRedImg();
     gUI::onClick(root_["_btnMessage"], [this] { openMessages(); });
     addChat();
     if (!model_->tNotice.empty()) createNoticeTicker(root_["_gNotice"], *model_);
@@ -167,6 +168,12 @@ class ShowView : public ModelScene<ShowViewModel> {
     } else {
       gColor::setColorHex(state.setText("大人尚未派遣子嗣参选"), red);
     }
+  }
+
+  // The award list is asked for only once there can be an award.
+  void refreshRedImg() {
+    if (!model_->isAfterResult()) return;
+    model_->reqEnterAwardList(whileOpen([this] { root_["_imgRed2"].setVisible(model_->getRed()); }));
   }
 
   void refreshMsgRed() const { root_["_imgRed1"].setVisible(!model_->leaveMsg.empty()); }
