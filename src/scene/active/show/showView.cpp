@@ -1,4 +1,5 @@
 // The selection show: the venue with one building per open place, the times, the entry condition and chat.
+#include "cUI/button.hpp"
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "gamelib/dialogs/boxDialog.hpp"
@@ -13,6 +14,7 @@
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/image.hpp"
+#include "platform/display/shape.hpp"
 #include "scene/active/show/messages.hpp"
 #include "scene/active/show/noticeTicker.hpp"
 #include "scene/active/show/showViewModel.hpp"
@@ -27,7 +29,8 @@ namespace show {
 namespace {
 
 constexpr int captionedRuleButton = 21, ruleClientPoint = 12, showActivityType = 9;
-constexpr double serverLineWidth = 850, nameY = 115;
+constexpr double serverLineWidth = 850, nameY = 115, pressedAlpha = 0.5;
+constexpr Millis breathTime = 1000ms;
 constexpr const char* green = "6cff00";
 constexpr const char* red = "ff3c3c";
 constexpr const char* pale = "e6f6ff";
@@ -99,15 +102,26 @@ class ShowView : public ModelScene<ShowViewModel> {
     for (const PlaceAward& place : model_->config.open.open) {
       if (place.placeID == notChosenID) continue;
       const Node building = group[concat("gBuild", place.placeID)].show();
-      // The building lies behind its plate and name.
-      building.add(newImage(art(concat("type/build2/", place.placeID, "_", model_->rankType, ".png"))))
-          .toBack();
+      addBuildingButton(building, art(concat("type/build2/", place.placeID, "_", model_->rankType, ".png")),
+                        place.placeID);
       const std::string name = concat("type/name2/", place.placeID, "_", model_->rankType);
       building.insertWithTag("imgTip1", newImage(art(name + ".png")).at(0, nameY));
       building.insertWithTag("imgTip2", newImage(art(name + "_over.png")).at(0, nameY).hide());
-      gUI::onClick(building, [this, id = place.placeID] { openPlace(id); });
     }
     refreshBuild();
+  }
+
+  // The building lies behind its plate and name; pressed, a dark copy of it breathes over it.
+  void addBuildingButton(Node building, const std::string& picture, int placeID) {
+    const Node shade = newImage(picture).setFillColor(Color::black());
+    animations::breathingAlpha(shade, {.showAlpha = pressedAlpha, .hideAlpha = 0, .time = breathTime});
+    const Node face = newImage(picture);
+    const cui::Button button = cui::newButton(
+        {.normal = newRect(face.width(), face.height()).setFillColor(Color::black()).setAlpha(0.01),
+         .over = shade,
+         .onRelease = [this, placeID] { openPlace(placeID); }});
+    building.add(button).toBack();
+    building.add(face).toBack();
   }
 
   void refreshBuild() {
