@@ -56,6 +56,8 @@ struct Countdown {
 class ShowView : public ModelScene<ShowViewModel> {
   void create(const SceneParams& params) override {
     multiTimeUI::init(model_);
+    // The event chat starts from its own history, not another event's.
+    multiChatUI::resetKuafu();
     userModel::data().isPlay = false;
     if (params["rankType"].isNumber()) model_->rankType = params["rankType"].integer();
     model_->mappingEnterData(params.enterData);
