@@ -1,0 +1,59 @@
+#include "scene/active/show/messages.hpp"
+
+#include "cUI/prefab.hpp"
+#include "gamelib/dialogs/frames.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "scene/active/show/showViewModel.hpp"
+#include "tools/timelib.hpp"
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace show {
+namespace {
+
+constexpr int messageBox = 4;
+constexpr double rowHeight = 130;
+
+Prefab createPiece(std::string_view builder) {
+  return gFabsMgr("active.showView.showViewFabs").create(builder);
+}
+
+}  // namespace
+
+// One row per support under the own total; the two dialogs word the thanks apart.
+void fillSupports(Prefab root, const ShowViewModel& model, const std::vector<ReceivedSupport>& supports,
+                  std::string_view thanks) {
+  root.fill("_txtTotal", numlib::YW(static_cast<double>(model.selectedInfo.support)));
+  root["_txtEmpty"].setVisible(supports.empty());
+  const ScrollView list = root.scroll("_scrollList");
+  const std::string_view kin = model.kind().childSex2;
+  double y = 0;
+  for (size_t i = 0; i < supports.size(); ++i) {
+    const ReceivedSupport& support = supports[i];
+    const Prefab row = list.add(createPiece("createMessageRow")).at(list.width() / 2, y);
+    row.fill("_txtName", i + 1, support.nickname, gFunc::getPlatString(support.server));
+    row["_txtTime"].setText(timelib::getTimePass(support.time));
+    row["_txtWords"].setText(stringUtil::format(thanks, kin, kin));
+    row.fill("_txtScore", numlib::YW(static_cast<double>(support.score)));
+    y += rowHeight;
+  }
+  list.setScrollHeight(y);
+}
+
+Popup showMessageList(Node parent, const ShowViewModel& model) {
+  const Popup popup = gUI::openPopup({.parent = parent, .maskAlpha = 0.7});
+  const CommonBox box = gNewUI::createCommonBox(messageBox, popup.content());
+  popup.closeWith(box.btnClose());
+  fillSupports(box.add(createPiece("createMessageList")), model, model.myMessage,
+               "对您参选的{1}声援，为您{2}提升中选概率！");
+  return popup;
+}
+
+Popup createLeaveMsgView(Node parent, const ShowViewModel& model) {
+  const Popup popup = gUI::openPopup({.parent = parent, .maskAlpha = 0.7, .closesOnMaskTap = true});
+  fillSupports(popup.add(createPiece("createLeaveMsgView")), model, model.leaveMsg,
+               "对您的参选{1}声援，为您的{2}提升了中选概率！");
+  return popup;
+}
+
+}  // namespace show

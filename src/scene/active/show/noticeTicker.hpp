@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scene/shared/ticker/ticker.hpp"
+
+namespace show {
+
+class ShowViewModel;
+
+// The event's support notices drifting through a strip in `holder`.
+ticker::Ticker createNoticeTicker(Node holder, const ShowViewModel& model);
+
+}  // namespace show

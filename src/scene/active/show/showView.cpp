@@ -1,0 +1,247 @@
+// The selection show: the venue with one building per open place, the times, the entry condition and chat.
+#include "cUI/button.hpp"
+#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
+#include "gamelib/dialogs/boxDialog.hpp"
+#include "gamelib/dialogs/rules.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/media/skeletalRole.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "gamelib/requests/reports.hpp"
+#include "model/queries.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/image.hpp"
+#include "platform/display/shape.hpp"
+#include "scene/active/show/messages.hpp"
+#include "scene/active/show/noticeTicker.hpp"
+#include "scene/active/show/showViewModel.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/contest/contestConfig.hpp"
+#include "scene/shared/packs/serverLine.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+
+namespace show {
+namespace {
+
+constexpr int captionedRuleButton = 21, ruleClientPoint = 12, showActivityType = 9;
+constexpr double serverLineWidth = 850, nameY = 115, pressedAlpha = 0.5;
+constexpr Millis breathTime = 1000ms;
+constexpr const char* green = "6cff00";
+constexpr const char* red = "ff3c3c";
+constexpr const char* pale = "e6f6ff";
+
+Prefab createPiece(std::string_view builder, const Value& with = {}) {
+  return gFabsMgr("active.showView.showViewFabs").create(builder, with);
+}
+
+std::string art(const std::string& path) { return "assets/image/scene2/show/" + path; }
+
+std::string introText(int rankType) {
+  if (rankType == sons.rankType)
+    return "公主们已到适婚之年，宫中欲为其择选佳婿。\n皇后懿旨：广召各府才俊入宫，择优选为驸马。";
+  return "后宫妃位多有空缺，宫中需选秀以充掖庭。\n太后懿旨：召各府适龄女子入宫参选，择优册封。";
+}
+
+struct Countdown {
+  std::string label;
+  int64_t until = 0;
+  std::string_view colour;
+};
+
+class ShowView : public ModelScene<ShowViewModel> {
+  void create(const SceneParams& params) override {
+    multiTimeUI::init(model_);
+    // The event chat starts from its own history, not another event's.
+    multiChatUI::resetKuafu();
+    userModel::data().isPlay = false;
+    if (params["rankType"].isNumber()) model_->rankType = params["rankType"].integer();
+    model_->mappingEnterData(params.enterData);
+    createMainView();
+  }
+
+  void destroy() override { model_->owed.release(); }
+
+  void createMainView() {
+    root_ = view().add(createPiece("createMainView"));
+    gMusic::rePlayBGM("palace");
+    const int rankType = model_->rankType;
+    root_["_txtTip"].setText(introText(rankType));
+    root_["_gTitle"].add(newImage(art(concat("title/title1_", rankType, ".png"))));
+    if (rankType == sons.rankType) root_.button("_btnAward").setText("驸马奖励");
+    root_.button("_top/btnClose").onRelease([] {
+      gMusic::playEffect("button");
+      gUI::homeORmap();
+    });
+    root_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, model_->txtCurRule(),
+                                           [] { gReq::reqClientPoint(ruleClientPoint); }));
+    if (model_->config.open.singleID > 0) {
+      createSinglePlace();
+    } else {
+      root_["_gBg"].add(newImage(art("bg/bg1.jpg")));
+      createBuildings();
+    }
+    root_["_txtTime"].setText(timelib::formatDayHour(model_->activeTimeConfig.aStart) + "-" +
+                              timelib::formatDayHour(model_->activeTimeConfig.aEnd));
+    writeServers();
+    root_.fill("_txtCondition", userModel::getOfficeName(model_->config.officeLimit));
+    refreshState();
+    refreshMsgRed();
+    refreshRedImg();
+    gUI::onClick(root_["_btnMessage"], [this] { openMessages(); });
+    addChat();
+    if (!model_->tNotice.empty()) createNoticeTicker(root_["_gNotice"], *model_);
+    if (!model_->leaveMsg.empty()) createLeaveMsgView(root_, *model_);
+    gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
+  }
+
+  void createBuildings() {
+    const Node group = root_["gBuild"];
+    for (const PlaceAward& place : model_->config.open.open) {
+      if (place.placeID == notChosenID) continue;
+      const Node building = group[concat("gBuild", place.placeID)].show();
+      addBuildingButton(building, art(concat("type/build2/", place.placeID, "_", model_->rankType, ".png")),
+                        place.placeID);
+      const std::string name = concat("type/name2/", place.placeID, "_", model_->rankType);
+      building.insertWithTag("imgTip1", newImage(art(name + ".png")).at(0, nameY));
+      building.insertWithTag("imgTip2", newImage(art(name + "_over.png")).at(0, nameY).hide());
+    }
+    refreshBuild();
+  }
+
+  // The building lies behind its plate and name; pressed, a dark copy of it breathes over it.
+  void addBuildingButton(Node building, const std::string& picture, int placeID) {
+    const Node shade = newImage(picture).setFillColor(Color::black());
+    animations::breathingAlpha(shade, {.showAlpha = pressedAlpha, .hideAlpha = 0, .time = breathTime});
+    const Node face = newImage(picture);
+    const cui::Button button = cui::newButton(
+        {.normal = newRect(face.width(), face.height()).setFillColor(Color::black()).setAlpha(0.01),
+         .over = shade,
+         .onRelease = [this, placeID] { openPlace(placeID); }});
+    building.add(button).toBack();
+    building.add(face).toBack();
+  }
+
+  void refreshBuild() {
+    for (const PlaceAward& place : model_->config.open.open) {
+      if (place.placeID == notChosenID) continue;
+      const Node building = root_["gBuild"][concat("gBuild", place.placeID)];
+      building["gInfo"].removeChildren();
+      const int chosen = model_->config.open.chooseNum[place.placeID];
+      building["gInfo"]
+          .add(createPiece("createPlaceInfo"))
+          .fill("_rtxtInfo", model_->princeName(place.placeID), chosen, model_->princeNum[place.placeID]);
+      const bool isOwn = model_->selectedInfo.placeID == place.placeID;
+      building["imgTip1"].setVisible(!isOwn);
+      building["imgTip2"].setVisible(isOwn);
+    }
+  }
+
+  void createSinglePlace() {
+    const int id = model_->config.open.singleID, rankType = model_->rankType;
+    root_["_gBg"].add(newImage(art(concat("bg/bg9_", rankType, ".jpg"))));
+    root_["gBuild2"].add(newImage(art(concat("type/build2/", id, "_", rankType, ".png")))).setAnchor(0.5, 1);
+    root_["gBuildTip"].add(newImage(art(concat("type/name2/", id, "_", rankType, ".png"))));
+    root_["_gTree"].add(
+        gUI::newSkeletalRole({.sprineName = rankType == sons.rankType ? "showTree_man" : "tree"}));
+    const Node button = root_["gBtnShow"].show();
+    button[concat("imgBtnShow_", rankType)].show();
+    animations::breathingScale(button);
+    gUI::onClick(button, [this, id] { openPlace(id); });
+  }
+
+  void openPlace(int placeID) {
+    gMusic::playEffect("button");
+    if (model_->phase() == ActivityTime::Phase::settling) {
+      gUI::toast("中选名单统计中……");
+      return;
+    }
+    model_->reqEnterPlace(placeID, whileOpen([this] { refreshBuild(); }));
+  }
+
+  void writeServers() {
+    const packs::ServerLineText line =
+        packs::cutServers(multiUI::areaList(model_->rankType), {.width = serverLineWidth});
+    root_["_txtJoinArea"].setText(line.isCut ? line.shown + "...区" : line.shown + "区");
+    root_["_gAreaLink"].setVisible(line.isCut);
+    gUI::onClick(root_["_txtAreaLink"], [this, full = line.full] {
+      gMusic::playEffect("button");
+      gNewUI::createMoreAreaView(root_, full);
+    });
+  }
+
+  void refreshState() {
+    const bool isQualified = userModel::data().officeLV >= model_->config.officeLimit;
+    const Node state = root_["_txtState"];
+    if (!isQualified) {
+      gColor::setColorHex(state.setText("大人未达到参选条件，无法派遣子嗣参与本次活动"), red);
+    } else if (model_->selectedInfo.placeID != 0) {
+      gColor::setColorHex(state.setText("大人已派遣子嗣参选"), green);
+    } else {
+      gColor::setColorHex(state.setText("大人尚未派遣子嗣参选"), red);
+    }
+  }
+
+  // The award list is asked for only once there can be an award.
+  void refreshRedImg() {
+    if (!model_->isAfterResult()) return;
+    model_->reqEnterAwardList(whileOpen([this] { root_["_imgRed2"].setVisible(model_->getRed()); }));
+  }
+
+  void refreshMsgRed() const { root_["_imgRed1"].setVisible(!model_->leaveMsg.empty()); }
+
+  void openMessages() {
+    gMusic::playEffect("button");
+    model_->reqMessage(whileOpen([this] {
+      showMessageList(root_, *model_);
+      model_->leaveMsg.clear();
+      refreshMsgRed();
+    }));
+  }
+
+  void addChat() {
+    const Node chat = multiChatUI::chat({.g = view(),
+                                         .activityType = showActivityType,
+                                         .activeType = model_->rankType,
+                                         .isJoin = model_->selectedInfo.placeID != 0});
+    root_.add(chat);
+  }
+
+  Countdown countdown(int64_t now) const {
+    const ActivityTime& time = model_->activeTimeConfig;
+    const int64_t result = time.aEnd + time.computeTime;
+    if (now < time.aStart) return {"活动开始倒计时：", time.aStart, red};
+    if (now < time.aEnd) return {"活动倒计时：", time.aEnd, green};
+    if (now < result) return {"结算倒计时：", result, pale};
+    return {"领奖倒计时：", time.iEnd, green};
+  }
+
+  void tick(int64_t now) {
+    if (now >= model_->activeTimeConfig.iEnd) return showEnded();
+    const Countdown shown = countdown(now);
+    model_->isCanJoin = model_->phase() == ActivityTime::Phase::running;
+    root_["_txtRemainTimeInfo"].setText(shown.label);
+    gColor::setColorHex(root_["_txtRemainTime"].setText(timelib::format(shown.until - now)), shown.colour);
+  }
+
+  void showEnded() {
+    if (hasShownEnd_) return;
+    hasShownEnd_ = true;
+    gUI::showMultiTextOption({.texts = {{.text = "活动已结束"}},
+                              .okListener = [] { gUI::homeORmap(); },
+                              .showType = ShowType::okOnly,
+                              .fontSize = 26});
+  }
+
+  Prefab root_;
+  bool hasShownEnd_ = false;
+};
+
+const RegisteredScreen<ShowView, ShowViewModel> registration{"active.showView"};
+
+}  // namespace
+}  // namespace show
