@@ -126,7 +126,9 @@ class ShowView : public ModelScene<ShowViewModel> {
     building.add(face).toBack();
   }
 
+  // The single place has no buildings to mark.
   void refreshBuild() {
+    if (model_->config.open.singleID > 0) return;
     for (const PlaceAward& place : model_->config.open.open) {
       if (place.placeID == notChosenID) continue;
       const Node building = root_["gBuild"][concat("gBuild", place.placeID)];
