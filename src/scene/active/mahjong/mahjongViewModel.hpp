@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/storageData.hpp"
+#include "data/storedSlot.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "model/award.hpp"
 #include "model/rank.hpp"
@@ -16,6 +18,10 @@ namespace mahjong {
 constexpr int activeType1 = 9;
 constexpr int activeType2 = 426;
 constexpr int teamSize = 4;
+
+// The end of the instance whose mission panel the player last opened.
+inline const storageData::Slot<int64_t> missionsSeenFor{storageData::tUserPerData,
+                                                        {"mahjongData", "mission"}};
 
 // A team's rank is a number or the text "暂无排名".
 struct Standing {

@@ -146,6 +146,8 @@ void showMissions(const Screen& screen, Callback onClose) {
                row["_txtAward"].setText(stringUtil::format("奖励：摸牌次数+{1}", level.amount));
              },
          .claim = claim,
+         .seenMark = &missionsSeenFor,
+         .seenFor = screen.model->activeTimeConfig.iEnd,
          .onClose = onClose});
   }));
 }

@@ -17,7 +17,6 @@ namespace {
 using team::Member;
 using team::PlayerKey;
 
-const storageData::Slot<int64_t> missionsSeenFor{storageData::tUserPerData, {"mahjongData", "mission"}};
 constexpr Millis queryLife = 10000ms;
 constexpr int64_t randomCoolDownSeconds = 10;
 
@@ -285,7 +284,6 @@ Value MahjongViewModel::missionFields() const {
 void MahjongViewModel::reqMission(Callback done) {
   request("093700", missionFields(), [this, done](const Value& reply) {
     missions.replaceStates(reply["taskInfo"].rows<missions::State>());
-    missionsSeenFor.set(activeTimeConfig.iEnd);
     done();
   });
 }
