@@ -115,7 +115,7 @@ class MahjongViewModel : public ViewModel, public team::TeamModel, public multiT
   void reqGetAward(Fn<void(const Awards&)> done);
   void reqMission(Callback done);
   // `done` has the draw charges gained.
-  void reqMissionAward(int taskID, Fn<void(int64_t)> done);
+  void reqMissionAward(int taskID, Fn<void(const Awards&)> done);
   // The dot of the mission button: a claim waits, or the panel has not been opened in this run.
   bool missionRed() const;
   // Looks the team up, from a copy of less than ten seconds where there is one.
