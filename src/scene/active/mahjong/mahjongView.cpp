@@ -69,6 +69,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     gUI::onClick(root_["_btnSearch"],
                  joining([](const team::Host& host) { team::showRecommendedTeams(host); }));
     gUI::onClick(root_["_btnDraw"], [this] { draw(); });
+    gUI::onClick(root_["_gRule"], [this] { gUI::systemRules(model_->tRule); });
     gUI::onClick(root_["_btnMission"], [this] {
       const Phase code = model_->getActiveState().code;
       if (code == Phase::teaming) return gUI::toast("任务尚未开始"), void();

@@ -2,6 +2,7 @@
 
 #include "data/storageData.hpp"
 #include "data/storedSlot.hpp"
+#include "gamelib/dialogs/rules.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "model/award.hpp"
 #include "model/rank.hpp"
@@ -158,6 +159,7 @@ class MahjongViewModel : public ViewModel, public team::TeamModel, public multiT
   std::vector<RankReward> personAward;
   std::vector<SetReward> mahjongAward;
   missions::Book missions;
+  RuleTexts tRule;
   int64_t limitNameLen = 0;
 
  private:
