@@ -5,6 +5,7 @@
 #include "platform/input/textField.hpp"
 #include "scene/shared/team/pieces.hpp"
 #include "util/numlib.hpp"
+#include "util/text.hpp"
 
 namespace team {
 namespace {
@@ -66,7 +67,7 @@ class Finder {
     textEntry::end();
     const Value number = root_["_inputCaptain"].text();
     if (!gFunc::isCheck(number)) {
-      gUI::toast("队伍不存在");
+      gUI::toast(parseNumber(number.text()) ? "队伍不存在" : host_.model->notANumber);
       return;
     }
     lookUp(host_, {number.integer(), area_}, popup_, [this] {
