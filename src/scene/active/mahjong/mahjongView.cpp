@@ -127,6 +127,10 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     root_["_gNoJoin"].setVisible(!hasTeam);
     root_["_gJoin"].setVisible(hasTeam);
     root_["_gNotice"].setY(hasTeam ? noticeWithTeam : noticeWithout);
+    if (joinedUntold.get() == 1) {
+      joinedUntold.set(0);
+      team::showJoined(view());
+    }
     if (!hasTeam) return;
     root_.fill("_rtxtDrawNum", model_->drawMahjongNum);
     root_["_imgMissionRed"].setVisible(model_->missionRed());

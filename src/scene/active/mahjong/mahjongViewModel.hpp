@@ -21,6 +21,8 @@ constexpr int activeType2 = 426;
 constexpr int teamSize = 4;
 
 // The end of the instance whose mission panel the player last opened.
+// 1 from entering another's team until the table has told the player.
+inline const storageData::Slot<int> joinedUntold{storageData::tUserPerData, {"mahjongData", "isJoin"}};
 inline const storageData::Slot<int64_t> missionsSeenFor{storageData::tUserPerData,
                                                         {"mahjongData", "mission"}};
 

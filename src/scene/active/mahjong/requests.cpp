@@ -38,6 +38,7 @@ void dropApplicant(std::vector<Member>& list, PlayerKey key) {
 void MahjongViewModel::takeJoin(const Value& reply) {
   mappingTeam(reply);
   if (!ownTeam.exists()) return;
+  joinedUntold.set(1);
   createTime = reply["TeamInfo"][5].integer();
   chat::createTeamTime() = createTime;
   replaceRows(table.desk, reply["MyRoundReward"].rows<DeskRow>());
