@@ -53,6 +53,8 @@ struct Award {
   static Award from(const Value& row);
   // A missing position ends the list.
   static std::vector<Award> listFrom(const Value& rows);
+  // Entries of one kind, id and sub id become one, where the first of them stood.
+  static std::vector<Award> summed(const std::vector<Award>& awards);
   static Award player(int id, int64_t amount) { return {Kind::player, id, 0, amount}; }
   static Award gold(int64_t amount) { return player(playerValue::gold, amount); }
   static Award prop(int propID, int64_t amount = 1) { return {Kind::prop, propID, 0, amount}; }

@@ -85,6 +85,14 @@ TEST_F(AwardTest, NamesEveryKind) {
   for (const auto& [entry, name] : cases) EXPECT_EQ(getFormatName(Award::from(Value::fromJson(entry))), name);
 }
 
+TEST(AwardList, SumsEntriesOfOneKindIdAndSubIdWhereTheFirstStood) {
+  const Awards merged = Award::summed(Award::listFrom(
+      Value::fromJson("[[13, 3, 0, 1], [2, 3198, 0, 2], [13, 3, 0, 2], [2, 3198, 1, 5], [2, 3198, 0, 1]]")));
+  EXPECT_EQ(
+      merged,
+      (Awards{{Award::Kind::cardDraw, 3, 0, 3}, Award::prop(3198, 3), {Award::Kind::prop, 3198, 1, 5}}));
+}
+
 TEST(Rank, IsAPlaceOrAText) {
   EXPECT_EQ(Rank::from("12"), Rank(12));
   EXPECT_TRUE(Rank(3).isWithin(1, 3));

@@ -1,7 +1,9 @@
+#include "data/storageData.hpp"
 #include "scene/shared/details/awardGain.hpp"
 #include "scene/shared/details/awardTiers.hpp"
 #include "scene/shared/details/detailDialog.hpp"
 #include "scene/shared/missions/missionBook.hpp"
+#include "scene/shared/missions/missionPanel.hpp"
 #include "scene/shared/packs/serverLine.hpp"
 #include "scene/shared/rankPopup/rankPopup.hpp"
 #include "scene/shared/rankStrip/rankStrip.hpp"
@@ -26,9 +28,36 @@ TEST_F(ActivityPanels, MissionsSortByStandingAndCreditEveryClaimedLevel) {
   EXPECT_EQ(book.canGetMission(), 1);
   EXPECT_EQ(book.getCurLevel(tasks[2]).need, 9);
 
+  // Only tasks that had a state and whose claimed level moved; never past the last level.
+  EXPECT_EQ(book.claimTotals(states("[[4, 3, 3], [99, 1, 1], [2, 1, 1], [1, 5, 1], [3, 9, 5]]")),
+            (std::vector<missions::TaskTotal>{{4, 6}, {3, 1}}));
   EXPECT_EQ(book.storeClaims(states("[[4, 3, 3], [99, 1, 1]]")), 6);
   EXPECT_EQ(book.getCurLevel(tasks[3]).level, 3);
   EXPECT_EQ(book.canGetMission(), 0);
+}
+
+TEST_F(ActivityPanels, TheMissionPanelMarksItsInstanceSeenAndFloatsAtARow) {
+  walk("login");
+  const storageData::Slot<int64_t> seen{storageData::tUserPerData, {"panelTest", "mission"}};
+  missions::Book book(
+      Value::fromJson("[[1, [[1, 5, 1], [2, 9, 3]]], [2, [[1, 5, 1]]]]").rows<missions::Task>());
+  book.replaceStates(Value::fromJson("[[1, 6, 0]]").rows<missions::State>());
+  std::optional<missions::Claim> pressed;
+  missions::showMissionPanel({.book = book,
+                              .header = [] { return std::string("次数：1"); },
+                              .showAward = [](Prefab, const missions::Level&) {},
+                              .claim = [&pressed](const missions::Claim& claim) { pressed = claim; },
+                              .seenMark = &seen,
+                              .seenFor = 4242});
+  EXPECT_EQ(seen.get(), 4242);
+  walk("wait 300\ntap _btnGet");
+  ASSERT_TRUE(pressed.has_value());
+  EXPECT_EQ(pressed->taskID, 1);
+  pressed->floatAtRow(1, "升堂次数+3");
+  pressed->floatAtRow(7, "无此任务");
+  walk(R"(wait 100
+          expect text "升堂次数+3"
+          expect no text "无此任务")");
 }
 
 TEST_F(ActivityPanels, ACrossServerActivityNamesItsServers) {

@@ -62,12 +62,6 @@ void buildNoTeam(const Screen& screen, Node area) {
   addChat(screen, noTeam);
 }
 
-void showJoined(Node view) {
-  gMusic::playEffect("up_bgm");
-  const Popup popup = gUI::openPopup({.parent = view, .maskAlpha = 0.5, .closesOnMaskTap = true});
-  popup.add(createPiece("createJoined"));
-}
-
 class TeamView {
  public:
   TeamView(const Screen& screen, Node area)
@@ -92,7 +86,7 @@ class TeamView {
   void greet() {
     if (model_.isGreeted()) return;
     model_.setGreeted(true);
-    if (!model_.isCaptain()) showJoined(screen_.view);
+    if (!model_.isCaptain()) team::showJoined(screen_.view);
   }
 
   void addRows() {

@@ -69,6 +69,7 @@ void showDetails(const Screen& screen, Callback onClose) {
        .summary =
            "跨服四人组队，组队期结束后完成任务即可获得次数进行摸牌，队伍同一牌色打出4张即可全员领取奖励和"
            "队伍分数，最终根据队伍分数排名获得排名奖励。",
+       .rules = model->tRule,
        .tabs = {{"排名奖励",
                  [model](ScrollView list, const details::Host&) {
                    details::listAwardTiers(list, bandsOf(model->personAward));

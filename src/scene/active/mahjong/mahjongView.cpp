@@ -1,10 +1,13 @@
 #include "cUI/gColor.hpp"
 #include "data/runtimeData.hpp"
+#include "data/storageData.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/player/redPoint.hpp"
 #include "gamelib/texts/areaNames.hpp"
+#include "model/storeKeys.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/image.hpp"
 #include "scene/active/mahjong/panels.hpp"
@@ -23,6 +26,16 @@ constexpr int topSlot = 3;
 constexpr double rowPitch = 89, handPitch = 90, noticeWithTeam = 402, noticeWithout = 200, noticeStart = 275,
                  noticeMiddle = 0;
 constexpr const char* noticeGap = "        ";
+// The entry bar's dot: lowered on leaving, raised again while a completed set waits for its award.
+void leaveMarks(const MahjongViewModel& model) {
+  const RedPoint dot("mahjongView");
+  dot.setFlag(false);
+  userModel::mahjongTeams.set(std::ssize(model.ownTeam.members));
+  const auto waits = [](const auto& entry) { return entry.second.unclaimed > 0; };
+  if (std::ranges::any_of(model.table.desk, waits)) dot.setFlag(true);
+  storageData::saveUserAreaStroage();
+}
+
 constexpr const char* ruleSummary =
     "跨服四人组队，组队期结束后完成任务即可获得次数进行摸牌，队伍同一牌色打出4张即可全员领取奖励和队伍分数，"
     "最终根据队伍分数排名获得排名奖励。";
@@ -41,7 +54,10 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     userModel::data().isPlay = false;
     gMusic::rePlayBGM("find");
     root_ = view().add(createPiece("createMainView"));
-    leaveWith(root_["_gTop/btnClose"]);
+    leaveWith(root_["_gTop/btnClose"], [this] {
+      leaveMarks(*model_);
+      leave();
+    });
     connectButtons();
     fillInfo();
     view().every(1000ms, [this] { refreshTime(); });
@@ -69,6 +85,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     gUI::onClick(root_["_btnSearch"],
                  joining([](const team::Host& host) { team::showRecommendedTeams(host); }));
     gUI::onClick(root_["_btnDraw"], [this] { draw(); });
+    gUI::onClick(root_["_gRule"], [this] { gUI::systemRules(model_->tRule); });
     gUI::onClick(root_["_btnMission"], [this] {
       const Phase code = model_->getActiveState().code;
       if (code == Phase::teaming) return gUI::toast("任务尚未开始"), void();
@@ -126,6 +143,10 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     root_["_gNoJoin"].setVisible(!hasTeam);
     root_["_gJoin"].setVisible(hasTeam);
     root_["_gNotice"].setY(hasTeam ? noticeWithTeam : noticeWithout);
+    if (joinedUntold.get() == 1) {
+      joinedUntold.set(0);
+      team::showJoined(view());
+    }
     if (!hasTeam) return;
     root_.fill("_rtxtDrawNum", model_->drawMahjongNum);
     root_["_imgMissionRed"].setVisible(model_->missionRed());

@@ -123,8 +123,37 @@ void MahjongViewModel::readTimes() {
   activeTimeConfig = ActivityTime::last(activeType1, activeType2).value_or(activeTimeConfig);
 }
 
+namespace {
+
+// The rules dialog: a heading row has no text; a numbered row is indented by two ideographic spaces.
+RuleTexts contestRules() {
+  const std::string indent = "\u3000\u3000";
+  return {
+      {"组队规则：", ""},
+      {indent,
+       "1."
+       "活动组队期间玩家可自由组队，活动开始后玩家仍可以创建、查询、加入队伍但不能退出、解散队伍或踢出成员"},
+      {"玩法规则：", ""},
+      {indent, "1.玩家通过组队参与活动，队伍最少1人，最多4人"},
+      {indent, "2.活动开始后，完成任务或使用道具获得摸牌次数，摸牌次数将在活动结束后清除"},
+      {indent, "3.玩家通过摸牌或使用道具获得麻将牌，麻将牌将在活动结束后清除"},
+      {indent,
+       "4."
+       "队伍中的玩家通过打出麻将牌（1人可打出多张牌），进行对碰组合，每个牌型集齐4张相同的麻将牌后，即可完成"
+       "对碰，"
+       "全员领取对碰奖励和1次队伍分数奖励"},
+      {indent,
+       "5."
+       "对碰奖励可以累积，当有多轮次奖励累积时，领取奖励每次只领取一轮，领取所有奖励后，该牌组才可继续出牌 "},
+      {indent, "6.集齐牌组之后才进入队伍的玩家无法领取先前集齐的奖励"},
+      {indent, "7.组队日期间活动任务不进行计数，活动开始后将进行活动任务计数"}};
+}
+
+}  // namespace
+
 void MahjongViewModel::mappingConfig(const Value& configuration) {
   readTimes();
+  tRule = contestRules();
   personAward = configuration["TeamRankReward"].rows<RankReward>();
   tablelib::bubbleSort(personAward, [](const RankReward& a, const RankReward& b) {
     return a.first != b.first ? a.first < b.first : a.section < b.section;
@@ -132,6 +161,7 @@ void MahjongViewModel::mappingConfig(const Value& configuration) {
   mahjongAward = configuration["RoundReward"].rows<SetReward>();
   missions = missions::Book(configuration["TaskLevelConfig"].rows<missions::Task>());
   createCost = configuration["Config"][1].integer();
+  notANumber = "请输入大于0的数字";
   limitNameLen = configuration["Config"][2].integer();
 }
 

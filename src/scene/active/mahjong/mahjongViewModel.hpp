@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/storageData.hpp"
+#include "data/storedSlot.hpp"
+#include "gamelib/dialogs/rules.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "model/award.hpp"
 #include "model/rank.hpp"
@@ -16,6 +19,12 @@ namespace mahjong {
 constexpr int activeType1 = 9;
 constexpr int activeType2 = 426;
 constexpr int teamSize = 4;
+
+// The end of the instance whose mission panel the player last opened.
+// 1 from entering another's team until the table has told the player.
+inline const storageData::Slot<int> joinedUntold{storageData::tUserPerData, {"mahjongData", "isJoin"}};
+inline const storageData::Slot<int64_t> missionsSeenFor{storageData::tUserPerData,
+                                                        {"mahjongData", "mission"}};
 
 // A team's rank is a number or the text "暂无排名".
 struct Standing {
@@ -109,7 +118,7 @@ class MahjongViewModel : public ViewModel, public team::TeamModel, public multiT
   void reqGetAward(Fn<void(const Awards&)> done);
   void reqMission(Callback done);
   // `done` has the draw charges gained.
-  void reqMissionAward(int taskID, Fn<void(int64_t)> done);
+  void reqMissionAward(int taskID, Fn<void(const Awards&)> done);
   // The dot of the mission button: a claim waits, or the panel has not been opened in this run.
   bool missionRed() const;
   // Looks the team up, from a copy of less than ten seconds where there is one.
@@ -152,6 +161,7 @@ class MahjongViewModel : public ViewModel, public team::TeamModel, public multiT
   std::vector<RankReward> personAward;
   std::vector<SetReward> mahjongAward;
   missions::Book missions;
+  RuleTexts tRule;
   int64_t limitNameLen = 0;
 
  private:

@@ -1,6 +1,7 @@
 #include "scene/active/mahjong/panels.hpp"
 
 #include "gamelib/awards/awardBox.hpp"
+#include "gamelib/awards/awardEffect.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/awards/multiUse.hpp"
 #include "gamelib/dialogs/boxDialog.hpp"
@@ -125,8 +126,8 @@ void showMissions(const Screen& screen, Callback onClose) {
       gUI::toast(claim.isOneKey() ? "活动已经结束，无法领取奖励" : "活动已结束，无法领取奖励");
       return;
     }
-    screen.model->reqMissionAward(claim.taskID, screen.view.whileAlive([screen, claim](int64_t charges) {
-      missions::floatGain(screen.view, claim.at, "摸牌次数+" + std::to_string(charges));
+    screen.model->reqMissionAward(claim.taskID, screen.view.whileAlive([screen, claim](const Awards& awards) {
+      screen.view.add(gUI::createAwardFullEffectFast(awards)).at(claim.at);
       screen.refreshTeamView();
       claim.done();
     }));
@@ -135,17 +136,16 @@ void showMissions(const Screen& screen, Callback onClose) {
     missions::showMissionPanel(
         {.parent = screen.view,
          .book = screen.model->missions,
-         .header =
-             [model = screen.model] {
-               return stringUtil::format("剩余摸牌次数：<text color = '6CFF00'>{1}</text>",
-                                         model->drawMahjongNum);
-             },
-         .note = "活动结束将清除所有摸牌次数",
+         .header = [model =
+                        screen.model] { return stringUtil::format("摸牌次数：{1}", model->drawMahjongNum); },
+         .note = "活动结束后将清除剩余摸牌次数",
          .showAward =
              [](Prefab row, const missions::Level& level) {
                row["_txtAward"].setText(stringUtil::format("奖励：摸牌次数+{1}", level.amount));
              },
          .claim = claim,
+         .seenMark = &missionsSeenFor,
+         .seenFor = screen.model->activeTimeConfig.iEnd,
          .onClose = onClose});
   }));
 }

@@ -17,7 +17,6 @@ namespace {
 using team::Member;
 using team::PlayerKey;
 
-const storageData::Slot<int64_t> missionsSeenFor{storageData::tUserPerData, {"mahjongData", "mission"}};
 constexpr Millis queryLife = 10000ms;
 constexpr int64_t randomCoolDownSeconds = 10;
 
@@ -39,6 +38,7 @@ void dropApplicant(std::vector<Member>& list, PlayerKey key) {
 void MahjongViewModel::takeJoin(const Value& reply) {
   mappingTeam(reply);
   if (!ownTeam.exists()) return;
+  joinedUntold.set(1);
   createTime = reply["TeamInfo"][5].integer();
   chat::createTeamTime() = createTime;
   replaceRows(table.desk, reply["MyRoundReward"].rows<DeskRow>());
@@ -285,26 +285,24 @@ Value MahjongViewModel::missionFields() const {
 void MahjongViewModel::reqMission(Callback done) {
   request("093700", missionFields(), [this, done](const Value& reply) {
     missions.replaceStates(reply["taskInfo"].rows<missions::State>());
-    missionsSeenFor.set(activeTimeConfig.iEnd);
     done();
   });
 }
 
-// The draw charge is the award of kind 13 and id 3.
-void MahjongViewModel::reqMissionAward(int taskID, Fn<void(int64_t)> done) {
+// The draw charge is the award of kind 13 and id 3; the record keeps the rest.
+void MahjongViewModel::reqMissionAward(int taskID, Fn<void(const Awards&)> done) {
   Value fields = missionFields();
   fields.merge({{"isOneKey", taskID == 0 ? 1 : 0}, {"taskID", taskID}});
   request("093701", fields, [this, done](const Value& reply) {
     missions.storeClaims(reply["taskInfo"][1].rows<missions::State>());
-    int64_t charges = 0;
+    const Awards merged = Award::summed(Award::listFrom(reply["taskInfo"][2]));
     Awards others;
-    for (const Award& award : Award::listFrom(reply["taskInfo"][2])) {
+    for (const Award& award : merged) {
       const bool isCharge = award.kind == Award::Kind::cardDraw && award.id == 3;
-      isCharge ? void(charges += award.amount) : others.push_back(award);
+      isCharge ? void(drawMahjongNum += static_cast<int>(award.amount)) : others.push_back(award);
     }
-    drawMahjongNum += static_cast<int>(charges);
     userModel::award(others);
-    done(charges);
+    done(merged);
   });
 }
 

@@ -37,6 +37,22 @@ int64_t Book::storeClaims(const std::vector<State>& changed) {
   return credit;
 }
 
+std::vector<TaskTotal> Book::claimTotals(const std::vector<State>& changed) const {
+  std::vector<TaskTotal> totals;
+  for (const State& state : changed) {
+    const auto stored = states_.find(state.taskID);
+    const auto task = std::ranges::find(tasks_, state.taskID, &Task::id);
+    if (stored == states_.end() || task == tasks_.end()) continue;
+    const int before = stored->second.claimedLevel;
+    if (before == state.claimedLevel) continue;
+    const int last = std::min(state.claimedLevel, static_cast<int>(task->levels.size()));
+    int64_t total = 0;
+    for (int index = std::max(before, 0); index < last; ++index) total += task->levels[index].amount;
+    totals.push_back({state.taskID, total});
+  }
+  return totals;
+}
+
 State Book::stateOf(const Task& task) const {
   const auto found = states_.find(task.id);
   return found == states_.end() ? State{task.id} : found->second;

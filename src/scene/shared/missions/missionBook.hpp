@@ -36,6 +36,14 @@ struct State {
   static State from(const Value& row) { return {row[1].asInt(), row[2].integer(), row[3].asInt()}; }
 };
 
+// What a one-key claim newly paid one task.
+struct TaskTotal {
+  int taskID = 0;
+  int64_t total = 0;
+
+  bool operator==(const TaskTotal&) const = default;
+};
+
 // In the order in which they are listed.
 enum class Standing { claimable, unreached, finished };
 
@@ -47,6 +55,9 @@ class Book {
   void replaceStates(const std::vector<State>& states);
   // Gives the summed amounts of the levels that these states newly claim.
   int64_t storeClaims(const std::vector<State>& changed);
+  // Per task that already had a state, the first awards' amounts of the levels these states newly claim;
+  // ask before storing them.
+  std::vector<TaskTotal> claimTotals(const std::vector<State>& changed) const;
 
   State stateOf(const Task& task) const;
   Standing standingOf(const Task& task) const;

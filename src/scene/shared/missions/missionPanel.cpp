@@ -1,7 +1,9 @@
 #include "scene/shared/missions/missionPanel.hpp"
 
 #include <algorithm>
+#include <map>
 
+#include "gamelib/dialogs/placing.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/player/gates.hpp"
 #include "platform/time/signal.hpp"
@@ -30,7 +32,11 @@ class Panel {
  private:
   void addRow(Node slot, const Task& task) {
     const Prefab row = slot.add(create("createMissionItem"));
-    claimWith(row["_btnGet"], task.id);
+    const Node button = row["_btnGet"];
+    claimWith(button, task.id);
+    floats_[task.id] = row.whileAlive([parent = options_.parent, button](const std::string& text) {
+      floatGain(parent, button.localToContent(), text);
+    });
     gUI::onClick(row["_btnGo"], [task] {
       if (userModel::isCanGoto(task.id)) gFunc::gotoScene(task.gotoScene);
     });
@@ -54,7 +60,10 @@ class Panel {
 
   void claimWith(Node button, int taskID) {
     const Callback done = root_.whileAlive([this] { refresh(); });
-    gUI::onClick(button, [=, this] { options_.claim({taskID, button.localToContent(), done}); });
+    const auto floatAtRow = root_.whileAlive([this](int id, const std::string& text) {
+      if (const auto found = floats_.find(id); found != floats_.end()) found->second(text);
+    });
+    gUI::onClick(button, [=, this] { options_.claim({taskID, button.localToContent(), done, floatAtRow}); });
   }
 
   void refresh() const {
@@ -66,6 +75,7 @@ class Panel {
   const Prefab root_;
   const PanelOptions options_;
   Signal<> changed_;
+  std::map<int, Fn<void(const std::string&)>> floats_;  // the row last built for each task
 };
 
 }  // namespace
@@ -75,11 +85,12 @@ Popup showMissionPanel(const PanelOptions& options) {
       {.parent = options.parent, .maskAlpha = 0.9, .backIndex = backIndex::none, .onClose = options.onClose});
   const Prefab root = popup.add(create("createMissionPanel"));
   root.own<Panel>(root, options);
+  if (options.seenMark != nullptr) options.seenMark->set(options.seenFor);
   return popup.closeWith(root["_box/btnClose"]);
 }
 
 void floatGain(Node parent, Point at, const std::string& text) {
-  const Prefab gain = parent.add(create("createGain")).at(at);
+  const Prefab gain = gUI::addToGiven(parent, create("createGain")).at(at);
   gain["_txtGain"].setText(text);
   animations::upToDisappera(gain);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cUI/prefab.hpp"
+#include "data/storedSlot.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "scene/shared/missions/missionBook.hpp"
 
@@ -11,6 +12,8 @@ struct Claim {
   int taskID = 0;  // 0 for all
   Point at;        // the button's place on the canvas, for the gain's effect
   Callback done;   // once the book has changed; safe after the panel has gone
+  // Floats a line at a task's own claim button, while its row is built; safe after the panel has gone.
+  Fn<void(int taskID, const std::string& text)> floatAtRow;
 
   bool isOneKey() const { return taskID == 0; }
 };
@@ -23,6 +26,9 @@ struct PanelOptions {
   // Writes the row's "_txtAward", or fills its "_gAward".
   Fn<void(Prefab row, const Level&)> showAward;
   Fn<void(const Claim&)> claim;  // refuses, or sends the request
+  // Where the main screen's red dot learns that the panel was seen in this instance of the activity.
+  const storageData::Slot<int64_t>* seenMark = nullptr;
+  int64_t seenFor = 0;  // the instance's end
   Callback onClose;
 };
 

@@ -42,6 +42,12 @@ void confirmCost(const Host& host, Popup panel, const std::string& name, bool is
 
 }  // namespace
 
+void showJoined(Node view) {
+  gMusic::playEffect("up_bgm");
+  const Popup popup = gUI::openPopup({.parent = view, .maskAlpha = 0.5, .closesOnMaskTap = true});
+  popup.add(createPiece("createJoined"));
+}
+
 void showCreatePanel(const Host& host) {
   if (refusesToJoin(host)) return;
   const Popup popup = openPanel(host.view);

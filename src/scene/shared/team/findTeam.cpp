@@ -76,7 +76,7 @@ class Finder {
     const Value number = root_["_inputCaptain"].text();
     if (!parseNumber(number.text())) return (void)gUI::toast(options_.notNumber);
     if (!gFunc::isCheck(number)) {
-      gUI::toast("队伍不存在");
+      gUI::toast(parseNumber(number.text()) ? "队伍不存在" : host_.model->notANumber);
       return;
     }
     lookUp(host_, {number.integer(), area_}, popup_, [this] {

@@ -28,6 +28,8 @@ void showRecommendedTeams(const Host& host, const FinderOptions& options = {});
 // Looks the team up and opens its panel in `parent`, which goes too on admission or when it is too late.
 void showTeamInfo(const Host& host, PlayerKey captain, Node parent);
 void showApplications(const Host& host);
+// Told once the player has entered another's team.
+void showJoined(Node view);
 
 struct MyTeamOptions {
   std::string gainLabel;
