@@ -82,8 +82,9 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     };
     gUI::onClick(root_["_btnCreate"], joining([](const team::Host& host) { team::showCreatePanel(host); }));
     gUI::onClick(root_["_btnJoin"], joining([](const team::Host& host) { team::joinAtRandom(host); }));
-    gUI::onClick(root_["_btnSearch"],
-                 joining([](const team::Host& host) { team::showRecommendedTeams(host); }));
+    gUI::onClick(root_["_btnSearch"], joining([](const team::Host& host) {
+                   team::showRecommendedTeams(host, {.notNumber = "请输入大于0的数字"});
+                 }));
     gUI::onClick(root_["_btnDraw"], [this] { draw(); });
     gUI::onClick(root_["_gRule"], [this] { gUI::systemRules(model_->tRule); });
     gUI::onClick(root_["_btnMission"], [this] {

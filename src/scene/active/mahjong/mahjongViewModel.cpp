@@ -161,7 +161,6 @@ void MahjongViewModel::mappingConfig(const Value& configuration) {
   mahjongAward = configuration["RoundReward"].rows<SetReward>();
   missions = missions::Book(configuration["TaskLevelConfig"].rows<missions::Task>());
   createCost = configuration["Config"][1].integer();
-  notANumber = "请输入大于0的数字";
   limitNameLen = configuration["Config"][2].integer();
 }
 

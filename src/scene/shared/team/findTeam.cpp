@@ -75,10 +75,7 @@ class Finder {
     textEntry::end();
     const Value number = root_["_inputCaptain"].text();
     if (!parseNumber(number.text())) return (void)gUI::toast(options_.notNumber);
-    if (!gFunc::isCheck(number)) {
-      gUI::toast(parseNumber(number.text()) ? "队伍不存在" : host_.model->notANumber);
-      return;
-    }
+    if (!gFunc::isCheck(number)) return (void)gUI::toast("队伍不存在");
     lookUp(host_, {number.integer(), area_}, popup_, [this] {
       root_["_gBody"].removeChildren();
       root_["_gBody"].show();

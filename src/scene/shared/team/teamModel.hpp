@@ -18,8 +18,6 @@ class TeamModel {
   int limitNum = 0;
   int64_t createCost = 0;  // in gold
   std::vector<int64_t> areaList;
-  // Told when the captain's number is no number at all; other bad numbers find no team.
-  std::string notANumber = "队伍不存在";
 
   Team ownTeam, lookedUp;
   bool isRandom = true;  // anyone may join the own team unasked
