@@ -2,32 +2,13 @@
 #include "scene/shared/boss/shopPanel.hpp"
 
 namespace areaRootDemon {
-namespace {
-
-constexpr int shopIndex = 13;
-
-// The award drops fall in a layer over everything else of the screen, made when first needed.
-Node effectGroupOf(Node screen) {
-  Node layer = screen.f("gEffectGroup");
-  if (!layer) {
-    layer = newGroup();
-    screen.insertWithTag("gEffectGroup", layer);
-  }
-  return layer.toFront();
-}
-
-}  // namespace
 
 void AreaRootDemonViewModel::openShop(Node parent, Callback closed) {
+  constexpr int shopIndex = 13;
   auto self = std::static_pointer_cast<AreaRootDemonViewModel>(
       std::static_pointer_cast<ViewModel>(shared_from_this()));
-  reqActivityShop(parent.whileAlive([self, parent, closed] {
-    const std::shared_ptr<boss::ShopModel> shop = self;
-    boss::showShopPanel({.parent = parent,
-                         .tabs = {boss::packTab(shop, effectGroupOf(parent)), boss::exchangeTab(shop)},
-                         .backIndex = shopIndex,
-                         .onComplete = closed});
-  }));
+  reqActivityShop(
+      parent.whileAlive([self, parent, closed] { boss::showEventShop(parent, self, shopIndex, closed); }));
 }
 
 }  // namespace areaRootDemon

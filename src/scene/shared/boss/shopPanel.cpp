@@ -56,4 +56,16 @@ Popup showShopPanel(const ShopOptions& options) {
   return dialog.popup;
 }
 
+Popup showEventShop(Node screen, std::shared_ptr<ShopModel> model, int backIndex, Callback closed) {
+  Node drops = screen.f("gEffectGroup");
+  if (!drops) {
+    drops = newGroup();
+    screen.insertWithTag("gEffectGroup", drops);
+  }
+  return showShopPanel({.parent = screen,
+                        .tabs = {packTab(model, drops.toFront()), exchangeTab(model)},
+                        .backIndex = backIndex,
+                        .onComplete = std::move(closed)});
+}
+
 }  // namespace boss

@@ -32,5 +32,8 @@ struct ShopOptions {
 };
 
 Popup showShopPanel(const ShopOptions& options);
+// The event shop of packs and exchange over `screen`, its drops falling in a layer in front of everything
+// else there, made when first needed.
+Popup showEventShop(Node screen, std::shared_ptr<ShopModel> model, int backIndex, Callback closed);
 
 }  // namespace boss
