@@ -9,8 +9,10 @@
 #include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
+#include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/fileCache/packs.hpp"
+#include "gamelib/texts/areaNames.hpp"
 #include "model/prop.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
@@ -261,8 +263,8 @@ class PlayView {
 
   void showDamage(Node stage, int item, bool isSlow) const {
     const Node number =
-        stage
-            .add(newText(concat("-", model_->getPropHurt(item)), {.size = 40, .color = Color::hex(0xff3b30)}))
+        stage.add(gUI::createNumImg({.num = concat("-", model_->getPropHurt(item)), .imgType = 12}))
+            .setAnchor(0.5, 0)
             .at(width / 2, 300);
     const Millis rise = isSlow ? 1000ms : 100ms;
     number.to({.time = rise, .y = 0});
@@ -318,8 +320,8 @@ class PlayView {
 
   void restore() {
     if (bossStatus_ != 0 || inSettlement()) return;
-    slot_.show();
-    if (model_->info.blood > 0) slot_.at(width / 2, slotY);
+    // Back in place also after the use that brought the target down, which lifted it too.
+    slot_.show().at(width / 2, slotY);
     buttonGroup_.setVisible(isInHours_);
     refresh(item_);
     drawTarget();
@@ -398,6 +400,7 @@ class PlayView {
         refreshStatus();
       }
       if (now >= settledAt) {
+        countdown_.hide();
         buildTabs();
         timer_.cancel();
       }
@@ -406,7 +409,7 @@ class PlayView {
 
   std::string sender(const Notice& notice) const {
     if (!model_->isAreaFlag) return notice.name;
-    return concat(notice.name, "（", notice.areaType, "区）");
+    return concat(notice.name, "（", gFunc::getPlatString(notice.areaType), "）");
   }
 
   void refreshNotice() {
