@@ -308,7 +308,6 @@ class PlayView {
   void showPopup(int item, int64_t n, Node busy) {
     busy.removeSelf();
     const int64_t points = model_->getPropHurt(item) * n;
-    gMusic::playEffect("up_bgm");
     gUI::showRewardView(model_->tReward,
                         {.sCongra = points > 0 ? concat("活动积分 +", points, "       活动分数 +", points)
                                                : "恭喜大人获得以下道具",
