@@ -232,7 +232,7 @@ class PlayView {
   void playAnimation(int item, int64_t n, Node busy) {
     const Node mask = cui::newMaskLayer(group_);
     const Node stage = newGroup(group_);
-    const int kind = theme_.animation == 1 || theme_.animation == 2 ? theme_.animation : 3;
+    const int kind = theme_.animation;
     const bool isSlow = kind == 1;
     auto finish = std::make_shared<Callback>();
     *finish = [this, mask, stage, item, n, busy] {
