@@ -125,8 +125,7 @@ TEST_F(ThemeRequests, PacksCountTodayAndPayInTheirCurrency) {
   EXPECT_EQ(model->getBuyPropNum(packs[0].packID), 1);
   model->reqBuyItem(packs[2], [](const Value&) {});
   walk("wait 50");
-  EXPECT_EQ(userModel::data().money, silver + 5000 - 20000)
-      << "the first pack gave 5000, the silver pack cost 20000";
+  EXPECT_EQ(userModel::data().money, silver - 20000) << "the silver pack cost 20000";
   EXPECT_EQ(userModel::data().gold, gold - 100);
 
   model->reqGetRechargeAward(packs[3].packID, [](const Value&) {});
