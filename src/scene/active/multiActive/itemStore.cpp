@@ -10,6 +10,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/noticeGoto.hpp"
+#include "gamelib/requests/reports.hpp"
 #include "model/prop.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
@@ -252,11 +253,12 @@ class ItemStore {
         header.add(newText(numlib::Y(static_cast<double>(userModel::data().gold)), {.size = 24})).at(10, 0);
     const ScrollView list = newList();
     double y = 10;
-    for (const PackRow& pack : model_->getActivePack()) y += addCard(list, pack, y) + 10;
+    const auto packs = model_->getActivePack();
+    for (size_t k = 0; k < packs.size(); ++k) y += addCard(list, packs[k], static_cast<int>(k) + 1, y) + 10;
     list.setScrollHeight(y + 20);
   }
 
-  double addCard(ScrollView list, const PackRow& pack, double top) {
+  double addCard(ScrollView list, const PackRow& pack, int position, double top) {
     const Node card = newGroup(list).at(18, top);
     const size_t bonus = pack.rewardFormat.size() > 1 ? pack.rewardFormat.size() - 1 : 0;
     const bool hasBonus = bonus > 0 && (pack.isBought() || pack.packType == PackRow::recharge);
@@ -283,20 +285,24 @@ class ItemStore {
                             .at(80 + 157 * static_cast<double>((k - 1) % 4),
                                 270 + 125 * static_cast<double>((k - 1) / 4)));
     }
-    addAction(card, pack, icons, hasBonus ? base : 210);
+    addAction(card, pack, position, icons, hasBonus ? base : 210);
     return height;
   }
 
-  void addAction(Node card, const PackRow& pack, const std::vector<Node>& icons, double y) {
+  void addAction(Node card, const PackRow& pack, int position, const std::vector<Node>& icons, double y) {
     if (pack.isBought()) return addBuy(card, pack, icons, y);
     if (pack.packType == PackRow::recharge) return addRecharge(card, pack, y);
     const int kind = pack.packType;
+    const bool isCross = model_->isAreaFlag;
     card.add(gUI::createCommonButton({.text = goText(kind),
                                       .width = 168,
                                       .height = 64,
                                       .size = 24,
                                       .onRelease =
-                                          [kind] {
+                                          [kind, isCross, position] {
+                                            if (isCross)
+                                              gReq::reqClientPoint(
+                                                  44, {gReq::vipAttachment(), concat("11:", position)});
                                             gMusic::playEffect("button");
                                             if (kind == 4) return gFunc::gotoScene("home.shopView");
                                             if (kind == 5) return gFunc::gotoScene("home.rechargeView");
