@@ -235,13 +235,14 @@ class ItemStore {
     if (model_->getTimeStatus().status != Day::open) return void(gUI::toast("不在活动时间内"));
     model_->selectPropID = propID;
     const auto listener = options_.listener;
+    const auto onClose = options_.onClose;
     const Node screen = screen_;
     const auto model = model_;
     // Gone at once, without the closing steps; removed after this release has run its course.
     const Popup popup = popup_;
     popup.hide();
     screen.after(0ms, [popup] { popup.removeSelf(); });
-    listener ? listener(propID) : activeView(screen, model, propID);
+    listener ? listener(propID) : activeView(screen, model, onClose, propID);
   }
 
   void buildShop() {

@@ -107,7 +107,7 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
     animations::breathingScale(button, {.showScale = 1, .hideScale = 0.95});
     gFunc::setTap(button, [this] {
       gMusic::playEffect("button");
-      activeView(view(), model_);
+      activeView(view(), model_, whileOpen([this] { refreshPropRed(); }));
     });
   }
 

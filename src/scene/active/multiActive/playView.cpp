@@ -33,8 +33,13 @@ constexpr int playIndex = 5, popupIndex = 11;
 
 class PlayView {
  public:
-  PlayView(Node group, std::shared_ptr<MultiActiveViewModel> model, int shopPropID, Callback close)
-      : group_(group), model_(std::move(model)), shopPropID_(shopPropID), close_(std::move(close)) {
+  PlayView(Node group, std::shared_ptr<MultiActiveViewModel> model, int shopPropID, Callback close,
+           Callback onBoxClosed)
+      : group_(group),
+        model_(std::move(model)),
+        shopPropID_(shopPropID),
+        close_(std::move(close)),
+        onBoxClosed_(std::move(onBoxClosed)) {
     const auto row = model_->theme();
     theme_ = row ? *row : ThemeRow{};
     model_->isOnekey = false;
@@ -63,7 +68,8 @@ class PlayView {
       showItemStore(group_.parent(), model_,
                     {.openIndex = page_ == 1 ? ItemStoreOptions::shop : ItemStoreOptions::warehouse,
                      .listener = group_.whileAlive([this](int propID) { refresh(propID); }),
-                     .curScene = 5});
+                     .curScene = 5,
+                     .onClose = onBoxClosed_});
     });
     buttonGroup_ = newGroup(group_).at(width / 2, buttonY);
     check_ = group_
@@ -436,7 +442,7 @@ class PlayView {
   Node group_;
   std::shared_ptr<MultiActiveViewModel> model_;
   int shopPropID_ = 0;
-  Callback close_;
+  Callback close_, onBoxClosed_;
   ThemeRow theme_;
   bool isInHours_ = false, isFiveHidden_ = false, isUsable_ = false;
   int bossStatus_ = model_->getBossStatus();
@@ -451,15 +457,16 @@ class PlayView {
 
 }  // namespace
 
-void activeView(Node screen, const std::shared_ptr<MultiActiveViewModel>& model, int shopPropID) {
-  model->reqIntoActive(screen.whileAlive([screen, model, shopPropID] {
+void activeView(Node screen, const std::shared_ptr<MultiActiveViewModel>& model, Callback onBoxClosed,
+                int shopPropID) {
+  model->reqIntoActive(screen.whileAlive([screen, model, onBoxClosed, shopPropID] {
     const Node layer = cui::newMaskLayer(screen, 0.01);
     const Node group = newGroup(screen);
     const auto close = [group, layer] {
       layer.removeSelf();
       group.removeSelf();
     };
-    group.own<PlayView>(group, model, shopPropID, close);
+    group.own<PlayView>(group, model, shopPropID, close, onBoxClosed);
     gUI::sceneJump(group, playIndex, [close] {
       gMusic::playEffect("button");
       close();
