@@ -363,22 +363,25 @@ class ItemStore {
     stamp.setVisible(isClaimed);
     if (isClaimed) return;
     const bool isReached = pack.price <= model_->chargeMoney;
-    const Node button = card.add(gUI::createCommonButton(
+    const Node action = newGroup(card).at(510, y);
+    action.add(gUI::createCommonButton(
         {.text = isReached ? "领取奖励" : "前往充值",
          .width = 168,
          .height = 64,
          .size = 24,
          .onRelease =
-             [this, pack, isReached, stamp] {
+             [this, pack, isReached, stamp, action] {
                if (!isReached) {
                  gMusic::playEffect("button");
                  return runtimeData::gotoRechargeScene();
                }
-               model_->reqGetRechargeAward(pack.packID,
-                                           stamp.whileAlive([stamp](const Value&) { stamp.show(); }));
+               // Claimed once: only the stamp stays.
+               model_->reqGetRechargeAward(pack.packID, stamp.whileAlive([stamp, action](const Value&) {
+                 action.hide();
+                 stamp.show();
+               }));
              },
          .btnNewType = isReached ? 2 : 3}));
-    button.at(510, y);
   }
 
   Node screen_;
