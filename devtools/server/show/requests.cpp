@@ -142,7 +142,8 @@ Value enter(Call& call) {
   const Value& own = summary(call, event.placeID);
   Value places = Value::list();
   for (int placeID = 1; placeID <= 5; ++placeID)
-    if (placeRow(kind, placeID).isPresent()) places.push(Value::list({placeID, rivalCount(placeID)}));
+    if (placeRow(kind, placeID).isPresent())
+      places.push(Value::list({placeID, static_cast<int>(entrantsOf(call, placeID).size())}));
   Value messages = Value::list();
   if (event.placeID != 0 && !std::exchange(event.hasSeenMessages, true))
     messages =
