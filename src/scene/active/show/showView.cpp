@@ -31,7 +31,8 @@ namespace show {
 namespace {
 
 constexpr int captionedRuleButton = 21, ruleClientPoint = 12, showActivityType = 9;
-constexpr double serverLineWidth = 850, nameY = 115, pressedAlpha = 0.5, countdownX = -330, streamX = 170,
+// The servers are cut to the room before the "参选区服" link, so the line never wraps under it.
+constexpr double serverLineWidth = 400, nameY = 115, pressedAlpha = 0.5, countdownX = -330, streamX = 170,
                  venueY = 270;
 constexpr Millis breathTime = 1000ms;
 constexpr const char* green = "6cff00";
@@ -181,7 +182,8 @@ class ShowView : public ModelScene<ShowViewModel> {
   void writeServers() {
     const packs::ServerLineText line =
         packs::cutServers(multiUI::areaList(model_->rankType), {.width = serverLineWidth});
-    root_["_txtJoinArea"].setText(line.isCut ? line.shown + "...区" : line.shown + "区");
+    // A cut line already ends in "...".
+    root_["_txtJoinArea"].setText(line.shown + "区");
     root_["_gAreaLink"].setVisible(line.isCut);
     gUI::onClick(root_["_txtAreaLink"], [this, full = line.full] {
       gMusic::playEffect("button");
