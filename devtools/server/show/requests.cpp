@@ -70,8 +70,14 @@ std::vector<Entrant> entrantsOf(Call& call, int placeID) {
   if (event.placeID == placeID)
     rows.push_back({call.account.userID, ownServer, call.account.nickName, event.childName, event.attribute,
                     event.ownSupport});
-  std::ranges::sort(rows, [](const Entrant& a, const Entrant& b) {
-    return a.attribute + a.support * 100 > b.attribute + b.support * 100;
+  // A place ranks by chance: the shares of its attribute and of its support, each counting half.
+  double attributes = 0, supports = 0;
+  for (const Entrant& row : rows) attributes += row.attribute, supports += row.support;
+  const auto chance = [&](const Entrant& row) {
+    return row.attribute / std::max(attributes, 1.0) + row.support / std::max(supports, 1.0);
+  };
+  std::ranges::sort(rows, [&](const Entrant& a, const Entrant& b) {
+    return chance(a) != chance(b) ? chance(a) > chance(b) : a.userID < b.userID;
   });
   return rows;
 }
