@@ -55,7 +55,10 @@ class Finder {
     const std::vector<int64_t>& areas = host_.model->areaList;
     if (!areas.empty()) selectArea(areas.front());
     const Node menu = root_["_gAreas"];
-    const auto toggle = [menu] { menu.setVisible(!menu.isVisible()); };
+    const auto toggle = [menu] {
+      textEntry::end();
+      menu.setVisible(!menu.isVisible());
+    };
     gUI::onClick(root_["_btnAreas"], toggle);
     gUI::onClick(root_["_txtArea"], toggle);
     using Event = cui::InputField::Event;
