@@ -152,6 +152,7 @@ class AreaHorseRaceViewModel : public ViewModel,
   void takeTeam(const Value& teamInfo);
   void takeSpeeds();
   void dropApplicant(PlayerKey applicant);
+  void answerApplicant(const char* code, PlayerKey applicant, Reply agreed, Callback done);
   void leaveTeam();
   void syncPanels();
 

@@ -133,35 +133,37 @@ void AreaHorseRaceViewModel::dropApplicant(PlayerKey applicant) {
   std::erase_if(teamApplyData, [applicant](const team::Member& row) { return row.key == applicant; });
 }
 
-void AreaHorseRaceViewModel::reqY(const team::Member& applicant, Callback done) {
-  const auto dropped = [this, applicant, done] {
-    dropApplicant(applicant.key);
-    done();
-  };
-  request("210006_GC", keyFields("requestUserID", "requestAreaType", applicant.key),
-          [this, applicant, done](const Value& answer) {
-            dropApplicant(applicant.key);
-            if (answer.has("teamInfo")) {
-              takeTeam(answer["teamInfo"]);
-              gUI::toast("接受成功！");
+// An applicant's row goes whether the server agrees or not; a refusal says why, and the row goes again on OK.
+void AreaHorseRaceViewModel::answerApplicant(const char* code, PlayerKey applicant, Reply agreed,
+                                             Callback done) {
+  request(code, keyFields("requestUserID", "requestAreaType", applicant),
+          [this, applicant, agreed, done](const Value& answer) {
+            dropApplicant(applicant);
+            if (answer["stat"].asInt(1) != -7) {
+              agreed(answer);
+              return done();
             }
             done();
-          },
-          {.isReservationRefused = true, .onRefused = dropped});
+            gUI::showTextOption({.texts = {answer["msg"].text()},
+                                 .okListener = keepingAlive([this, applicant, done] {
+                                   dropApplicant(applicant);
+                                   done();
+                                 }),
+                                 .showType = ShowType::okOnly});
+          });
+}
+
+void AreaHorseRaceViewModel::reqY(const team::Member& applicant, Callback done) {
+  const auto accepted = [this](const Value& answer) {
+    if (!answer.has("teamInfo")) return;
+    takeTeam(answer["teamInfo"]);
+    gUI::toast("接受成功！");
+  };
+  answerApplicant("210006_GC", applicant.key, accepted, done);
 }
 
 void AreaHorseRaceViewModel::reqN(PlayerKey applicant, Callback done) {
-  const auto dropped = [this, applicant, done] {
-    dropApplicant(applicant);
-    done();
-  };
-  request("210007_GC", keyFields("requestUserID", "requestAreaType", applicant),
-          [this, applicant, done](const Value&) {
-            dropApplicant(applicant);
-            gUI::toast("拒绝成功！");
-            done();
-          },
-          {.isReservationRefused = true, .onRefused = dropped});
+  answerApplicant("210007_GC", applicant, [](const Value&) { gUI::toast("拒绝成功！"); }, done);
 }
 
 void AreaHorseRaceViewModel::reqRandom() {
