@@ -306,14 +306,19 @@ class PlayView {
   void showPopup(int item, int64_t n, Node busy) {
     busy.removeSelf();
     const int64_t points = model_->getPropHurt(item) * n;
-    gMusic::playEffect("up_bgm");
-    gUI::showRewardView(model_->tReward,
-                        {.sCongra = points > 0 ? concat("活动积分 +", points, "       活动分数 +", points)
-                                               : "恭喜大人获得以下道具",
-                         .maskAlpha = 0.7,
-                         .parent = group_,
-                         .backIndex = popupIndex,
-                         .onClose = group_.whileAlive([this] { restore(); })});
+    gUI::showRewardView(
+        model_->tReward,
+        {.sCongra = points > 0 ? concat("活动积分 +", points, "       活动分数 +", points) : "",
+         .congraColor = Color::hex(0x2BB500),
+         .congraSize = 26,
+         .title = "assets/newImage/common/title/cn_title25.png",
+         .frame = "assets/newImage/common/bg/2.png",
+         .height = gUI::RewardViewOptions::Height::allRows,
+         .maskAlpha = 0.7,
+         .holdsSound = true,
+         .parent = group_,
+         .backIndex = popupIndex,
+         .onClose = group_.whileAlive([this] { restore(); })});
   }
 
   void restore() {

@@ -1,6 +1,7 @@
 #include "scene/active/multiActive/rankAwards.hpp"
 
 #include "cUI/cui.hpp"
+#include "cUI/gColor.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/awards/rewardView.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
@@ -178,6 +179,11 @@ class RankAwards {
       select(type_);
       const std::string rank = own().rank ? concat(*own().rank) : own().rankText;
       gUI::showRewardView(model_->tReward, {.sCongra = concat("恭喜大人夺得排行第", rank, "名"),
+                                            .congraColor = gColor::yellow,
+                                            .congraSize = 26,
+                                            .title = "assets/image/title/title50.png",
+                                            .banner = "assets/image/box/box18.png",
+                                            .rise = 150,
                                             .maskAlpha = 0.7,
                                             .parent = page_.content(),
                                             .backIndex = popupIndex,
