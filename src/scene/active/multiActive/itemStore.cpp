@@ -338,11 +338,9 @@ class ItemStore {
     if (pack.limitTimes != -1 && remaining(pack) <= 0) return void(gUI::toast("已达到购买上限"));
     model_->reqBuyItem(pack, page_.whileAlive([this, pack, icons, showLeft](const Value&) {
       gold_.setText(numlib::Y(static_cast<double>(userModel::data().gold)));
-      for (size_t k = 0; k < pack.rewardFormat.size() && k < icons.size(); ++k) {
-        gMusic::playEffect("get1");
-        packs::flyOut(screen_, icons[k].localToContent(), propModel::getPropFormat(pack.rewardFormat[k].id),
-                      {.isScattered = false});
-      }
+      Awards items;
+      for (const Award& award : pack.rewardFormat) items.push_back(propModel::getPropFormat(award.id));
+      packs::flyOut(screen_, icons, items, {.isScattered = false, .isShifted = true});
       showLeft();
       if (pack.limitTimes != -1 && remaining(pack) <= 0) model_->setPropRed();
     }));
