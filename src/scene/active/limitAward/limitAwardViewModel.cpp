@@ -149,25 +149,30 @@ void LimitAwardViewModel::reqGetLimitRank(int type, Callback done) {
   });
 }
 
-void LimitAwardViewModel::reqGetLimitAward(int type, int64_t goal, Fn<void(const Awards&)> done) {
-  request("090502", {{"limitType", type}, {"goal", goal}}, [this, type, goal, done](const Value& answer) {
-    const Awards reward = Award::listFrom(answer["reward"]);
-    userModel::award(reward);
-    progressOf(type).claimed.push_back(goal);
-    done(reward);
-  });
+void LimitAwardViewModel::reqGetLimitAward(int type, int64_t goal, Fn<void(const Awards&)> done,
+                                           Callback failed) {
+  request("090502", {{"limitType", type}, {"goal", goal}},
+          [this, type, goal, done](const Value& answer) {
+            const Awards reward = Award::listFrom(answer["reward"]);
+            userModel::award(reward);
+            progressOf(type).claimed.push_back(goal);
+            done(reward);
+          },
+          {.onFailed = failed});
 }
 
 void LimitAwardViewModel::reqOneGetAward(int type, std::vector<int64_t> canGetList,
-                                         Fn<void(const Awards&)> done) {
-  request("090503", {{"limitType", type}}, [this, type, canGetList, done](const Value& answer) {
-    std::vector<Awards> lists;
-    for (const Value& list : answer["reward"]) lists.push_back(Award::listFrom(list));
-    for (const Awards& list : lists) userModel::award(list);
-    std::vector<int64_t>& claimed = progressOf(type).claimed;
-    claimed.insert(claimed.end(), canGetList.begin(), canGetList.end());
-    done(lists.size() == 1 ? lists.front() : mergeAwards(lists));
-  });
+                                         Fn<void(const Awards&)> done, Callback failed) {
+  request("090503", {{"limitType", type}},
+          [this, type, canGetList, done](const Value& answer) {
+            std::vector<Awards> lists;
+            for (const Value& list : answer["reward"]) lists.push_back(Award::listFrom(list));
+            for (const Awards& list : lists) userModel::award(list);
+            std::vector<int64_t>& claimed = progressOf(type).claimed;
+            claimed.insert(claimed.end(), canGetList.begin(), canGetList.end());
+            done(lists.size() == 1 ? lists.front() : mergeAwards(lists));
+          },
+          {.onFailed = failed});
 }
 
 }  // namespace limitAward

@@ -66,8 +66,10 @@ class LimitAwardViewModel : public ViewModel {
 
   void mappingEnter(const Value& answer);
   void reqGetLimitRank(int type, Callback done);
-  void reqGetLimitAward(int type, int64_t goal, Fn<void(const Awards&)> done);
-  void reqOneGetAward(int type, std::vector<int64_t> canGetList, Fn<void(const Awards&)> done);
+  // `failed` lifts what the screen put up for the claim.
+  void reqGetLimitAward(int type, int64_t goal, Fn<void(const Awards&)> done, Callback failed = {});
+  void reqOneGetAward(int type, std::vector<int64_t> canGetList, Fn<void(const Awards&)> done,
+                      Callback failed = {});
 
   std::map<int, Progress> limit;
   std::vector<RankLine> limitRank;

@@ -5,9 +5,11 @@
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/config/products.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
+#include "gamelib/dialogs/controls.hpp"
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/media/effectSprite.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/noticeGoto.hpp"
 #include "gamelib/requests/reports.hpp"
@@ -16,6 +18,7 @@
 #include "model/userModel.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/multiActive/playView.hpp"
+#include "scene/shared/claimStamp/claimStamp.hpp"
 #include "scene/shared/packs/flyOut.hpp"
 #include "tools/common.hpp"
 #include "tools/gMusic.hpp"
@@ -270,29 +273,49 @@ class ItemStore {
                                    .height = height}))
         .setAnchor(0, 0);
     leftText(card, pack.name, {.size = 26, .color = Color::hex(0xffc184)}, 30, 30);
-    std::vector<Node> icons;
+    std::vector<Node> icons, lights;
     if (!pack.rewardFormat.empty()) {
       const int propID = pack.rewardFormat.front().id;
       leftText(card, "活动道具：", {.size = 22, .color = Color::hex(0xfee959)}, 30, 70);
       icons.push_back(card.add(gUI::createIconWithNum(pack.rewardFormat.front())).at(80, 140));
+      lights.push_back(addLight(card, {80, 140}));
       leftText(card, propModel::getPropName(propID), {.size = 24, .color = gColor::yellow}, 150, 100);
       leftText(card, concat("分数：", model_->getPropHurt(propID)), {.size = 22}, 150, 135);
       leftText(card, oneLine(propModel::getPropEffect(propID), 420, 24), {.size = 22}, 150, 170);
     }
     if (hasBonus) {
+      card.add(newImageRect("assets/newImage/common/line/line1.png", 614, 4)).at(cardWidth / 2, 190);
       leftText(card, "礼包奖励：", {.size = 22, .color = gColor::deepYellow}, 30, 205);
-      for (size_t k = 1; k < pack.rewardFormat.size(); ++k)
-        icons.push_back(card.add(gUI::createIconWithNum(pack.rewardFormat[k]))
-                            .at(80 + 157 * static_cast<double>((k - 1) % 4),
-                                270 + 125 * static_cast<double>((k - 1) / 4)));
+      // The last row is made up to four with empty slots.
+      for (size_t k = 1; k < pack.rewardFormat.size() + (4 - bonus % 4) % 4; ++k) {
+        const Point at{80 + 157 * static_cast<double>((k - 1) % 4),
+                       270 + 125 * static_cast<double>((k - 1) / 4)};
+        if (k >= pack.rewardFormat.size()) {
+          card.add(newImage("assets/image/props/icon_back/1.png")).at(at);
+          continue;
+        }
+        icons.push_back(card.add(gUI::createIconWithNum(pack.rewardFormat[k])).at(at));
+        lights.push_back(addLight(card, at));
+      }
     }
-    addAction(card, pack, position, icons, hasBonus ? base : 210);
+    const double actionY = hasBonus ? base : 210;
+    addAction(card, pack, position, icons, lights, actionY);
+    if (pack.isBought() && pack.limitTimes != -1 && remaining(pack) <= 0) hideAll(lights);
     return height;
   }
 
-  void addAction(Node card, const PackRow& pack, int position, const std::vector<Node>& icons, double y) {
-    if (pack.isBought()) return addBuy(card, pack, icons, y);
-    if (pack.packType == PackRow::recharge) return addRecharge(card, pack, y);
+  static Node addLight(Node card, Point at) {
+    return card.add(gUI::createEffectSprite({.name = "box_light", .time = 600ms, .loop = 0})).at(at);
+  }
+
+  static void hideAll(const std::vector<Node>& lights) {
+    for (const Node light : lights) light.hide();
+  }
+
+  void addAction(Node card, const PackRow& pack, int position, const std::vector<Node>& icons,
+                 const std::vector<Node>& lights, double y) {
+    if (pack.isBought()) return addBuy(card, pack, icons, lights, y);
+    if (pack.packType == PackRow::recharge) return addRecharge(card, pack, lights, y);
     const int kind = pack.packType;
     const bool isCross = model_->isAreaFlag;
     card.add(gUI::createCommonButton({.text = goText(kind),
@@ -317,7 +340,8 @@ class ItemStore {
     return pack.limitTimes - model_->getBuyPropNum(pack.packID);
   }
 
-  void addBuy(Node card, const PackRow& pack, const std::vector<Node>& icons, double y) {
+  void addBuy(Node card, const PackRow& pack, const std::vector<Node>& icons, const std::vector<Node>& lights,
+              double y) {
     const bool isLimited = pack.limitTimes != -1;
     card.add(newImage("assets/image/res/" + std::string(pack.packType == PackRow::gold ? "4" : "2") + ".png"))
         .setScale(0.6)
@@ -333,55 +357,72 @@ class ItemStore {
                   .width = 168,
                   .height = 64,
                   .size = 24,
-                  .onRelease = [this, pack, icons, showLeft] { buy(pack, icons, showLeft); },
+                  .onRelease = [this, pack, icons, lights, showLeft] { buy(pack, icons, lights, showLeft); },
                   .color = pale,
                   .btnNewType = 2}))
         .at(510, y);
   }
 
-  void buy(const PackRow& pack, const std::vector<Node>& icons, const Callback& showLeft) {
+  void buy(const PackRow& pack, const std::vector<Node>& icons, const std::vector<Node>& lights,
+           const Callback& showLeft) {
     gMusic::playEffect("button");
     if (model_->getTimeStatus().status == Day::over) return void(gUI::toast("活动已结束"));
     if (pack.limitTimes != -1 && remaining(pack) <= 0) return void(gUI::toast("已达到购买上限"));
-    model_->reqBuyItem(pack, page_.whileAlive([this, pack, icons, showLeft](const Value&) {
+    model_->reqBuyItem(pack, page_.whileAlive([this, pack, icons, lights, showLeft](const Value&) {
       gold_.setText(numlib::Y(static_cast<double>(userModel::data().gold)));
-      for (size_t k = 0; k < pack.rewardFormat.size() && k < icons.size(); ++k) {
-        gMusic::playEffect("get1");
-        packs::flyOut(screen_, icons[k].localToContent(), propModel::getPropFormat(pack.rewardFormat[k].id),
-                      {.isScattered = false});
-      }
+      Awards items;
+      for (const Award& award : pack.rewardFormat) items.push_back(propModel::getPropFormat(award.id));
+      packs::flyOut(screen_, icons, items, {.isScattered = false, .isShifted = true});
       showLeft();
-      if (pack.limitTimes != -1 && remaining(pack) <= 0) model_->setPropRed();
+      if (pack.limitTimes == -1 || remaining(pack) > 0) return;
+      hideAll(lights);
+      model_->setPropRed();
     }));
   }
 
-  void addRecharge(Node card, const PackRow& pack, double y) {
-    leftText(card, "充值满额即可领取以上奖励", {.size = 22}, 30, y - 30);
-    leftText(card, concat(model_->chargeMoney, "/", pack.price), {.size = 22}, 30, y + 10);
-    const Node stamp = card.add(newImage("assets/image/tip/tip22.png")).at(510, y);
+  void addRecharge(Node card, const PackRow& pack, const std::vector<Node>& lights, double y) {
+    leftText(card, "充值满额即可领取以上奖励", {.size = 22}, 30, y - 20);
+    card.add(newImageRect("assets/image/progress/progress16_bg.png", 400, 20))
+        .setAnchor(0, 0.5)
+        .at(20, y + 15);
+    const Node bar = card.add(newImageRect("assets/image/progress/progress16.png", 400, 20))
+                         .setAnchor(0, 0.5)
+                         .at(20, y + 15);
+    gUI::pakProgress(bar,
+                     pack.price > 0 ? 100.0 * static_cast<double>(model_->chargeMoney) / pack.price : 100);
+    leftText(card, concat(model_->chargeMoney, "/", pack.price), {.size = 22}, 30, y + 45);
+    const Image stamp = card.add(newImage("assets/image/tip/tip22.png")).at(510, y);
     const bool isClaimed = model_->isHadGet(pack.packID);
     stamp.setVisible(isClaimed);
-    if (isClaimed) return;
+    if (isClaimed) return hideAll(lights);
     const bool isReached = pack.price <= model_->chargeMoney;
-    const Node action = newGroup(card).at(510, y);
-    action.add(gUI::createCommonButton(
+    const Node button = card.add(gUI::createCommonButton(
         {.text = isReached ? "领取奖励" : "前往充值",
          .width = 168,
          .height = 64,
          .size = 24,
          .onRelease =
-             [this, pack, isReached, stamp, action] {
+             [this, pack, isReached, stamp, lights] {
                if (!isReached) {
                  gMusic::playEffect("button");
                  return runtimeData::gotoRechargeScene();
                }
-               // Claimed once: only the stamp stays.
-               model_->reqGetRechargeAward(pack.packID, stamp.whileAlive([stamp, action](const Value&) {
-                 action.hide();
-                 stamp.show();
-               }));
+               model_->reqGetRechargeAward(pack.packID,
+                                           stamp.whileAlive([this, pack, stamp, lights](const Value&) {
+                                             stampClaim(pack, stamp, lights);
+                                           }));
              },
          .btnNewType = isReached ? 2 : 3}));
+    button.at(510, y);
+    buttons_[pack.packID] = button;
+  }
+
+  void stampClaim(const PackRow& pack, Image stamp, const std::vector<Node>& lights) {
+    buttons_[pack.packID].hide();
+    claimStamp::strike(popup_.content(), stamp, [this, pack, stamp, lights] {
+      hideAll(lights);
+      claimStamp::floatAwards(popup_.content(), pack.rewardFormat, stamp.localToContent());
+    });
   }
 
   Node screen_;
@@ -389,6 +430,7 @@ class ItemStore {
   ItemStoreOptions options_;
   Popup popup_;
   Node tabs_, page_, gold_;
+  std::map<int, Node> buttons_;  // the recharge packs' claims, by pack
 };
 
 }  // namespace

@@ -66,6 +66,7 @@ class MultiActiveViewModel : public ViewModel, public ThemedEvents, public multi
 
   // Queries of the screens.
   std::optional<ThemeRow> theme() const { return themeRow(activeID, isCrossServer()); }
+  bool isCrossServer() const;
   void getMultiActiveTimeConfig();
   void getListAwardConfig();
   std::vector<ItemRow> getActivePropConfig() const { return itemRows(activeID, isAreaFlag); }
@@ -127,7 +128,6 @@ class MultiActiveViewModel : public ViewModel, public ThemedEvents, public multi
   int isExistRed = 0;
 
  private:
-  bool isCrossServer() const;
   RequestOptions crossScope(bool isFull, Callback lift = {}) const;
   void mappingPlay(const Value& reply, bool isUse);
   void mappingStanding(const Value& reply);

@@ -3,11 +3,15 @@
 #include "cUI/button.hpp"
 #include "cUI/cui.hpp"
 #include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
+#include "cUI/rowList.hpp"
 #include "cUI/tap.hpp"
+#include "data/runtimeData.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/awards/rewardView.hpp"
 #include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
+#include "gamelib/dialogs/controls.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/dialogs/toast.hpp"
@@ -17,6 +21,7 @@
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/multiActive/itemStore.hpp"
+#include "scene/shared/rankStrip/rankStrip.hpp"
 #include "scene/shared/ticker/ticker.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
@@ -27,8 +32,7 @@ namespace multiActive {
 namespace {
 
 constexpr double width = 750, height = 1334, slotY = 780, buttonY = 900, checkY = 975, lift = 300;
-constexpr double rowHeight = 40, rankTop = 1040, rankHeight = 200;
-constexpr size_t rowsShown = 4;
+constexpr double rowHeight = 40, rankTop = 1040, rankLeft = 40, rankWidth = 710;
 constexpr int playIndex = 5, popupIndex = 11;
 
 class PlayView {
@@ -87,10 +91,12 @@ class PlayView {
     banner_ = newGroup(group_).at(width / 2, 520).hide();
     banner_.add(newImage("assets/image/bg/bg196.png"));
     banner_.add(newText(theme_.notice(3), {.size = 24, .width = 560, .align = Align::center}));
-    group_.add(newRect(710, rankHeight))
-        .at(width / 2, rankTop + rankHeight / 2 - 20)
+    // The list, and the own line under it.
+    const double backing = listHeight() + rowHeight;
+    group_.add(newRect(rankWidth, backing))
+        .at(width / 2, rankTop + backing / 2 - rowHeight / 2)
         .setFillColor(Color::black().withAlpha(0.45));
-    rankArea_ = newGroup(group_).at(40, rankTop);
+    rankArea_ = newGroup(group_).at(rankLeft, rankTop);
     countdown_ = group_.add(newText("", {.size = 26})).at(width / 2, buttonY).hide();
     refreshBtn();
     if (!userModel::data().isOpenFiveUse.isOn()) hideFive();
@@ -314,13 +320,19 @@ class PlayView {
   void showPopup(int item, int64_t n, Node busy) {
     busy.removeSelf();
     const int64_t points = model_->getPropHurt(item) * n;
-    gUI::showRewardView(model_->tReward,
-                        {.sCongra = points > 0 ? concat("活动积分 +", points, "       活动分数 +", points)
-                                               : "恭喜大人获得以下道具",
-                         .maskAlpha = 0.7,
-                         .parent = group_,
-                         .backIndex = popupIndex,
-                         .onClose = group_.whileAlive([this] { restore(); })});
+    gUI::showRewardView(
+        model_->tReward,
+        {.sCongra = points > 0 ? concat("活动积分 +", points, "       活动分数 +", points) : "",
+         .congraColor = Color::hex(0x2BB500),
+         .congraSize = 26,
+         .title = "assets/newImage/common/title/cn_title25.png",
+         .frame = "assets/newImage/common/bg/2.png",
+         .height = gUI::RewardViewOptions::Height::allRows,
+         .maskAlpha = 0.7,
+         .holdsSound = true,
+         .parent = group_,
+         .backIndex = popupIndex,
+         .onClose = group_.whileAlive([this] { restore(); })});
   }
 
   void restore() {
@@ -332,29 +344,31 @@ class PlayView {
     drawTarget();
   }
 
+  double listHeight() const { return model_->isCrossServer() ? 220 : 190; }
+
+  // Pictures on a local theme, words on a cross-server one.
   void buildTabs() {
     tabs_.removeSelf();
     tabs_ = newGroup(group_).at(20, rankTop - 50);
-    const auto tab = [this](const char* title, int index, double x) {
-      const Node button = tabs_.add(gUI::createCommonButton({.text = title,
-                                                             .width = 150,
-                                                             .height = 50,
-                                                             .size = 22,
-                                                             .onRelease =
-                                                                 [this, index] {
-                                                                   gMusic::playEffect("button");
-                                                                   selectTab(index);
-                                                                 },
-                                                             .btnNewType = 4}));
-      button.at(x, 0);
-    };
-    tab("个人排名", 1, 80);
-    tab("联盟排名", 2, 240);
-    selectTab(1);
+    rankTabs_.clear();
+    const bool isCross = model_->isCrossServer();
+    const char* labels[] = {isCross ? "个人排名" : "btn73", isCross ? "联盟排名" : "btn74"};
+    for (int index = 1; index <= 2; ++index) {
+      const Node group = tabs_.add(
+          gFabsMgr("active.multiActiveView.multiActiveViewFabs")
+              .create(isCross ? "createTextTab" : "createPictureTab", {{"label", labels[index - 1]}}));
+      group.at(80 + 160 * (index - 1), 0);
+      rankTabs_.push_back(gUI::pakTab(group, {.listener = [this, index] { selectTab(index); },
+                                              .defaultColor = isCross ? "newTabDefault" : "yellow",
+                                              .overColor = isCross ? "newTabOver" : "yellow"}));
+    }
+    selectTab(1, false);
   }
 
-  void selectTab(int index) {
+  void selectTab(int index, bool isClicked = true) {
+    if (isClicked) gMusic::playEffect("button");
     tab_ = index;
+    for (size_t k = 0; k < rankTabs_.size(); ++k) rankTabs_[k].setChecked(static_cast<int>(k) + 1 == index);
     rebuildRanks();
   }
 
@@ -367,23 +381,33 @@ class PlayView {
     const std::optional<int64_t> ownRank = isPersonal ? info.rank : info.allianceRank;
     const std::string ownName = isPersonal ? userModel::data().nickName : info.allianceName;
     const int64_t ownScore = isPersonal ? info.score : info.allianceScore;
-    const auto ownIndex = ownRank ? *ownRank : static_cast<int64_t>(rows.size()) + 1;
-    const int shown = static_cast<int>(std::min(rows.size(), rowsShown));
-    for (int i = 1; i <= shown; ++i) {
-      const RankLine& line = rows[static_cast<size_t>(i - 1)];
-      const Color colour = i == ownIndex ? gColor::green : Color::white();
-      addRankLine(i, line.name, line.score, colour, (i - 1) * rowHeight);
-    }
-    if (!rows.empty() && (isPersonal || !ownName.empty()))
-      addRankLine(ownRank ? *ownRank : 0, ownName, ownScore, Color::hex(0x6cff00), shown * rowHeight);
+    const int64_t ownIndex = ownRank ? *ownRank : static_cast<int64_t>(rows.size()) + 1;
+    const cui::RowList list =
+        rankArea_.add(cui::newDelayScrollView({.width = rankWidth, .height = listHeight()}))
+            .as<cui::RowList>()
+            .at(width / 2 - rankLeft, listHeight() / 2 - rowHeight / 2);
+    list.setItems(rows, {.rowHeight = rowHeight}, [this, ownIndex](Node row, const RankLine& line, int i) {
+      row.add(newRect(rankWidth, rowHeight)).setAlpha(0.01);
+      addRankLine(row, i, line, i == ownIndex ? gColor::green : Color::white());
+    });
+    if (rows.empty() || (!isPersonal && ownName.empty())) return;
+    const Node own = newGroup(rankArea_).at(width / 2 - rankLeft, listHeight());
+    addRankLine(own, ownRank ? *ownRank : 0, {ownName, ownScore, runtimeData::data().areaType},
+                Color::hex(0x6cff00));
+    const bool isListed = ownIndex >= 1 && ownIndex <= static_cast<int64_t>(rows.size());
+    rankStrip::pinOwnLine(own, list.view(), isListed ? static_cast<int>(ownIndex) : 0,
+                          {.rowHeight = rowHeight});
   }
 
-  void addRankLine(int64_t rank, const std::string& name, int64_t score, Color colour, double y) {
+  // Centred on the row's middle; the place is "未上榜" when there is none.
+  void addRankLine(Node row, int64_t rank, const RankLine& line, Color colour) const {
     const TextStyle style{.size = 22, .color = colour};
-    rankArea_.add(newText(concat(rank > 0 ? concat(rank) : "未上榜", ". ", name), style))
+    const std::string server =
+        model_->isCrossServer() ? concat(" ", gFunc::getPlatString(line.areaType)) : "";
+    row.add(newText(concat(rank > 0 ? concat(rank) : "未上榜", ". ", line.name, server), style))
         .setAnchor(0, 0.5)
-        .at(0, y);
-    rankArea_.add(newText(model_->scoreText(score), style)).setAnchor(1, 0.5).at(670, y);
+        .at(20 - rankWidth / 2, 0);
+    row.add(newText(model_->scoreText(line.score), style)).setAnchor(1, 0.5).at(rankWidth / 2 - 20, 0);
   }
 
   void refreshBottomFun() {
@@ -449,6 +473,7 @@ class PlayView {
   int page_ = 1, tab_ = 1;
   std::optional<int> item_;
   Node target_, slot_, buttonGroup_, tip_, banner_, rankArea_, countdown_, tabs_, tickerWindow_;
+  std::vector<Tab> rankTabs_;
   cui::CheckBox check_;
   Task bob_, timer_;
   std::optional<ticker::Ticker> ticker_;

@@ -1,17 +1,22 @@
 #include "scene/active/multiActive/rankAwards.hpp"
 
 #include "cUI/cui.hpp"
+#include "cUI/gColor.hpp"
+#include "cUI/tap.hpp"
 #include "data/runtimeData.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/awards/rewardView.hpp"
+#include "gamelib/cards/playerCard.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/rowView.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "tools/gMusic.hpp"
+#include "tools/layout.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 
@@ -180,6 +185,11 @@ class RankAwards {
       select(type_);
       const std::string rank = own().rank ? concat(*own().rank) : own().rankText;
       gUI::showRewardView(model_->tReward, {.sCongra = concat("恭喜大人夺得排行第", rank, "名"),
+                                            .congraColor = gColor::yellow,
+                                            .congraSize = 26,
+                                            .title = "assets/image/title/title50.png",
+                                            .banner = "assets/image/box/box18.png",
+                                            .rise = 150,
                                             .maskAlpha = 0.7,
                                             .parent = page_.content(),
                                             .backIndex = popupIndex,
@@ -197,7 +207,7 @@ class RankAwards {
   }
 
   void showList(AwardType type) {
-    const bool isPersonal = type == AwardType::personal;
+    const bool isPersonal = type == AwardType::personal, isCross = model_->isCrossServer();
     const Popup popup = gUI::openPopup({.parent = page_.content(),
                                         .backIndex = listIndex,
                                         .onClose = strip_.whileAlive([this] { buildStrip(); })});
@@ -205,39 +215,74 @@ class RankAwards {
     box.gTop().add(newImage(isPersonal ? "assets/newImage/common/title/cn_title27.png"
                                        : "assets/newImage/common/title/cn_title28.png"));
     const Node body = newGroup(popup.content()).at(-315, -420);
+    body.add(cui::newSprite9Image(
+                 {.path = "assets/newImage/common/image9/img2.png", .width = 630, .height = 50}))
+        .setAlpha(0.7)
+        .at(315, 0);
     const TextStyle head{.size = 26, .color = Color::hex(0xfffcb2)};
-    const bool isCross = model_->isAreaFlag;
-    const double nameX = isCross ? 220 : 280, areaX = 390;
-    body.add(newText("排名", head)).at(60, 0);
-    body.add(newText(isPersonal ? "玩家昵称" : "联盟昵称", head)).at(nameX, 0);
-    if (isCross) body.add(newText("区服", head)).at(areaX, 0);
-    body.add(newText("活动分数", head)).at(540, 0);
+    const std::vector<double> columns =
+        isCross ? std::vector<double>{60, 220, 390, 545} : std::vector<double>{60, 280, 545};
+    body.add(newText("排名", head)).at(columns[0], 0);
+    body.add(newText(isPersonal ? "玩家昵称" : "联盟昵称", head)).at(columns[1], 0);
+    if (isCross) body.add(newText("区服", head)).at(columns[2], 0);
+    body.add(newText("活动分数", head)).at(columns.back(), 0);
     const auto& rows = model_->isAreaFlag ? model_->areaRankList[isPersonal ? 0 : 1] : model_->rankList;
-    const ScrollView list =
-        body.add(newScrollView({.width = 630, .height = 700, .horizontalScrollDisabled = true})).at(315, 400);
-    for (size_t k = 0; k < rows.size(); ++k) {
-      const double y = 35 + 70 * static_cast<double>(k);
-      list.add(newText(concat(k + 1), {.size = 28})).at(60, y);
-      list.add(newText(rows[k].name, {.size = 24})).at(nameX, y);
-      if (isCross) list.add(newText(gFunc::getPlatString(rows[k].areaType), {.size = 24})).at(areaX, y);
-      list.add(newText(concat(rows[k].score), {.size = 24})).at(540, y);
-    }
-    list.setScrollHeight(70 * static_cast<double>(rows.size()) + 20);
+    const Node parent = popup.content();
+    body.add(gUI::createRowView(
+        gUI::rowsOf(rows, {.width = 630, .height = 700, .rowHeight = 70, .x = 315, .y = 400},
+                    [isPersonal, isCross, columns, parent](Node row, const RankLine& line, int place) {
+                      fillListRow(row, line, place, isCross, columns);
+                      if (isPersonal)
+                        gFunc::setTap(row, [line, isCross, parent] {
+                          gUI::playerInfo({.userID = line.userID,
+                                           .area = isCross ? std::optional(line.areaType) : std::nullopt,
+                                           .parent = parent});
+                        });
+                    })));
+    addListFooter(body, isPersonal, isCross);
+    popup.closeWith(box.btnClose());
+  }
+
+  static void fillListRow(Node row, const RankLine& line, int place, bool isCross,
+                          const std::vector<double>& columns) {
+    const auto x = [&columns](size_t column) { return columns[column] - 315; };
+    row.add(newRect(630, 70)).setAlpha(0.01);
+    row.add(newImage(concat(place <= 3 ? "assets/image/other/rank" : "assets/newImage/common/other/rank",
+                            std::min(place, 4), ".png")))
+        .at(x(0), 0);
+    if (place > 3)
+      row
+          .add(newText(
+              concat(place),
+              {.size = 32, .color = Color::hex(0xfffcb2), .strokeColor = Color::black(), .strokeWidth = 2}))
+          .at(x(0), 0);
+    row.add(newText(line.name, {.size = 24})).at(x(1), 0);
+    if (isCross) row.add(newText(gFunc::getPlatString(line.areaType), {.size = 24})).at(x(2), 0);
+    row.add(newText(concat(line.score), {.size = 24})).at(x(columns.size() - 1), 0);
+    const Node divider = row.add(newImage("assets/newImage/common/line/line1.png")).at(0, 34);
+    divider.setWidth(divider.width() * 0.9);
+  }
+
+  void addListFooter(Node body, bool isPersonal, bool isCross) const {
+    body.add(cui::newSprite9Image(
+                 {.path = "assets/newImage/common/image9/img2.png", .width = 630, .height = 110}))
+        .at(315, 810);
     const Standing& mine = isCross ? model_->myInfo[isPersonal ? 0 : 1] : model_->myRankInfo;
     const bool qualifies = !model_->rankLimit || model_->rankLimit->second;
     const std::string rank =
         isPersonal && !qualifies ? "暂无排名" : (mine.rank ? concat(*mine.rank) : mine.rankText);
-    const TextStyle foot{.size = 26, .color = Color::hex(0xfff9d7)};
-    body.add(newText(concat("昵称：", mine.name.empty() ? "无" : mine.name), foot))
-        .setAnchor(0, 0.5)
-        .at(10, 790);
+    const auto line = [body](const char* label, const std::string& value, Color color, Point at) {
+      const TextStyle style{.size = 26, .color = Color::hex(0xfff9d7)};
+      const Node title = body.add(newText(label, style));
+      const Node shown = body.add(newText(value, {.size = 26, .color = color}));
+      layout::rightInX(at.x, {title, shown});
+      layout::setY(at.y, {title, shown});
+    };
+    line("昵称：", mine.name.empty() ? "无" : mine.name, Color::hex(0xfffcb2), {20, 790});
     if (isCross)
-      body.add(newText(concat("区服：", gFunc::getPlatString(runtimeData::data().areaType)), foot))
-          .setAnchor(0, 0.5)
-          .at(330, 790);
-    body.add(newText(concat("排名：", rank), foot)).setAnchor(0, 0.5).at(10, 830);
-    body.add(newText(concat("活动分数：", mine.score), foot)).setAnchor(0, 0.5).at(330, 830);
-    popup.closeWith(box.btnClose());
+      line("区服：", gFunc::getPlatString(runtimeData::data().areaType), Color::hex(0xfffcb2), {330, 790});
+    line("排名：", rank, Color::hex(0x00ff00), {20, 830});
+    line("活动分数：", concat(mine.score), Color::hex(0x00ff00), {330, 830});
   }
 
   Node screen_;

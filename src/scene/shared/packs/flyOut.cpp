@@ -38,7 +38,11 @@ Node dropLayer(Node screen) {
 }  // namespace
 
 void flyOut(Node screen, gUI::AwardGrid grid, const Awards& awards, const FlyOut& options) {
-  const std::vector<gUI::AwardIcon> icons = grid.icons();
+  const std::vector<gUI::AwardIcon> slots = grid.icons();
+  flyOut(screen, std::vector<Node>(slots.begin(), slots.end()), awards, options);
+}
+
+void flyOut(Node screen, const std::vector<Node>& icons, const Awards& awards, const FlyOut& options) {
   Millis lastStart = 0ms;
   for (size_t slot = 0; slot < std::min(icons.size(), awards.size()); ++slot) {
     const Millis delay = options.isScattered ? Millis(rng::between(1, 500)) : 0ms;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "cUI/prefab.hpp"
+#include "scene/active/limitAward/limitAwardViewModel.hpp"
+
+// The panels over the goal list: an event's tiers, its progress ranking, the one-key result.
+namespace limitAward {
+
+Prefab createPiece(std::string_view builder);
+// "第 n 档" in number pictures, centred on the origin.
+Node createTierCaption(int tier);
+
+// `onClose` runs however the panel goes.
+void showGoalDetail(Node screen, LimitAwardViewModel& model, const GoalEvent& event, Callback onClose = {});
+void showProgressRank(Node screen, const LimitAwardViewModel& model, const GoalEvent& event);
+void showOneKeyAwards(Node screen, const Awards& awards, size_t goals, Callback onClose);
+
+}  // namespace limitAward

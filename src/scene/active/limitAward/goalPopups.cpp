@@ -1,0 +1,72 @@
+// The progress ranking, the one-key result and the tier caption.
+#include "cUI/gColor.hpp"
+#include "gamelib/awards/rewardView.hpp"
+#include "gamelib/dialogs/frames.hpp"
+#include "gamelib/dialogs/numberImage.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/limitAward/goalPanels.hpp"
+#include "scene/shared/contest/listLines.hpp"
+#include "tools/layout.hpp"
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace limitAward {
+namespace {
+
+constexpr const char* goalLayout = "active.limitAwardView.limitAwardViewFabs";
+constexpr rankStrip::LineStyle rankLine{"createRankLine", 70, 0, 1, goalLayout};
+constexpr int rankPanelIndex = 6, medals = 3;
+
+void showBadge(Node holder, size_t place) {
+  holder.add(newImage(concat("assets/image/other/rank", std::min<size_t>(place, medals + 1), ".png")));
+  if (place > medals)
+    layout::centerInX(0, {gUI::createNumImg({.num = place, .imgType = 10, .parent = holder})});
+}
+
+}  // namespace
+
+Prefab createPiece(std::string_view builder) { return gFabsMgr(goalLayout).create(builder); }
+
+Node createTierCaption(int tier) {
+  const Node caption = newGroup();
+  const Node first = caption.add(newImage("assets/image/num/55/di.png"));
+  const Node number = gUI::createNumImg({.num = tier, .imgType = 55, .parent = caption});
+  const Node last = caption.add(newImage("assets/image/num/55/dang.png"));
+  layout::centerInX(0, {first, number, last});
+  return caption;
+}
+
+void showProgressRank(Node screen, const LimitAwardViewModel& model, const GoalEvent& event) {
+  const Popup popup = gUI::openPopup({.parent = screen, .backIndex = rankPanelIndex});
+  const OldBox box = gUI::createCommonBox(706, 1060, popup);
+  popup.closeWith(box.btnClose());
+  const Prefab body = box.add(createPiece("createProgressRank"));
+  body["_txtColumn"].setText(event.name);
+  std::vector<rankStrip::Line> lines;
+  for (const RankLine& row : model.limitRank) {
+    lines.push_back({{row.name, numlib::Y(static_cast<double>(row.value))},
+                     multiUI::podiumColor(lines),
+                     {},
+                     [place = lines.size() + 1](Prefab line) { showBadge(line["_gBadge"], place); }});
+  }
+  rankStrip::fillList(body.list("_list"), std::move(lines), rankLine);
+  body.fill("_txtName", userModel::data().nickName);
+  const auto own = model.limit.find(event.type);
+  const int64_t progress = own == model.limit.end() ? 0 : own->second.value;
+  body["_txtProgress"].setText(concat(event.content, "：", numlib::Y(static_cast<double>(progress))));
+  body.fill("_txtRank", model.limitInfo[1].text());
+}
+
+void showOneKeyAwards(Node screen, const Awards& awards, size_t goals, Callback onClose) {
+  gUI::showRewardView(awards, {.sCongra = stringUtil::format("已一键领取{1}档奖励", goals),
+                               .congraColor = gColor::yellow,
+                               .congraSize = 26,
+                               .rise = 150,
+                               .maskAlpha = 0.7,
+                               .holdsSound = true,
+                               .parent = screen,
+                               .backIndex = rankPanelIndex,
+                               .onClose = onClose});
+}
+
+}  // namespace limitAward

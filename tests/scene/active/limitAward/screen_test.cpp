@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "gamelib/awards/rewardView.hpp"
+#include "scene/active/limitAward/goalRules.hpp"
+
+namespace limitAward {
+namespace {
+
+TEST(GoalScreen, TheRowCountsDownToEachPhaseEndAndThenNothing) {
+  const ActivityTime run{.aStart = 100, .aEnd = 200, .iEnd = 260};
+  struct Case {
+    int64_t now;
+    std::optional<std::pair<std::string, int64_t>> shown;
+  };
+  const Case cases[] = {{40, {{"活动开始倒计时：", 60}}}, {100, {{"活动结束倒计时：", 100}}},
+                        {199, {{"活动结束倒计时：", 1}}}, {200, {{"领奖倒计时：", 60}}},
+                        {259, {{"领奖倒计时：", 1}}},     {260, std::nullopt}};
+  for (const Case& c : cases) {
+    const auto countdown = countdownOf(run, c.now);
+    ASSERT_EQ(countdown.has_value(), c.shown.has_value()) << c.now;
+    if (countdown) EXPECT_EQ(std::pair(countdown->label, countdown->seconds), *c.shown) << c.now;
+  }
+}
+
+TEST(GoalScreen, TheOneKeyClaimOpensByOfficeOrByVipWhenAVipLevelIsSet) {
+  struct Case {
+    bool isOn;
+    int vipNeeded, officeLV, vipLV;
+    bool isUnlocked;
+    std::string hint;
+  };
+  const Case cases[] = {
+      {true, 3, 9, 0, true, ""},
+      {true, 3, 2, 3, true, ""},
+      {true, 3, 2, 2, false, "*官品达到知府或VIP≥3解锁一键领取"},
+      {true, 0, 2, 15, false, "*官品达到知府解锁一键领取"},
+      {true, 0, 9, 0, true, ""},
+      {false, 3, 2, 2, false, ""},
+  };
+  for (const Case& c : cases) {
+    const OneKeyAccess access = oneKeyAccess({.isOn = c.isOn,
+                                              .vipNeeded = c.vipNeeded,
+                                              .officeNeeded = 9,
+                                              .officeLV = c.officeLV,
+                                              .vipLV = c.vipLV,
+                                              .officeName = "知府"});
+    EXPECT_EQ(access.isUnlocked, c.isUnlocked) << c.vipNeeded << " " << c.officeLV << " " << c.vipLV;
+    EXPECT_EQ(access.hint, c.hint) << c.vipNeeded << " " << c.officeLV << " " << c.vipLV;
+  }
+}
+
+TEST(GoalScreen, FramesGrowARowAtATime) {
+  using Height = gUI::RewardViewOptions::Height;
+  // A tier: 270 for up to five awards, 135 more for each further five.
+  EXPECT_EQ(tierHeight(1), 270);
+  EXPECT_EQ(tierHeight(5), 270);
+  EXPECT_EQ(tierHeight(6), 405);
+  EXPECT_EQ(tierHeight(11), 540);
+  // The result popup: 320 + 150 x floor((n - 1) / 4); the play view's: 150 x ceil(n / 4) + 300, at least 500.
+  EXPECT_EQ(gUI::rewardViewHeight(1, Height::extraRows), 320);
+  EXPECT_EQ(gUI::rewardViewHeight(4, Height::extraRows), 320);
+  EXPECT_EQ(gUI::rewardViewHeight(5, Height::extraRows), 470);
+  EXPECT_EQ(gUI::rewardViewHeight(9, Height::extraRows), 620);
+  EXPECT_EQ(gUI::rewardViewHeight(1, Height::allRows), 500);
+  EXPECT_EQ(gUI::rewardViewHeight(8, Height::allRows), 600);
+  EXPECT_EQ(gUI::rewardViewHeight(9, Height::allRows), 750);
+}
+
+}  // namespace
+}  // namespace limitAward
