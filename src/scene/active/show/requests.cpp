@@ -103,7 +103,7 @@ void ShowViewModel::reqSearch(PlayerKey goal, Callback done) {
   });
 }
 
-void ShowViewModel::reqSupport(const SupportOrder& order, Fn<void(const Awards&)> done) {
+void ShowViewModel::reqSupport(const SupportOrder& order, Fn<void(const SupportResult&)> done) {
   const Value fields =
       goalFields(order.target).merge({{"propID", order.propID}, {"propCount", order.number}});
   send("130006_GC", fields, [this, order, done](const Value& reply) {
@@ -131,7 +131,7 @@ void ShowViewModel::reqSupport(const SupportOrder& order, Fn<void(const Awards&)
       showPlaceInfo.totalAttribute = seen.totalAttribute;
       showPlaceInfo.totalSupport = seen.totalSupport;
     }
-    done(gained);
+    done({spent, score, gained});
   });
 }
 

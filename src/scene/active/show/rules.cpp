@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "scene/active/show/chance.hpp"
+#include "scene/active/show/config.hpp"
 #include "scene/active/show/kinds.hpp"
 
 namespace show {
@@ -74,6 +75,11 @@ int pickLine(int length, int remembered, int draw, std::optional<int> pick) {
   if (pick && *pick >= 1 && *pick <= length) return *pick;
   if (length > 2 && draw == remembered) return draw == length ? draw - 1 : draw + 1;
   return draw;
+}
+
+int64_t nextSupportScore(int64_t propScore, int64_t held, bool isFiveFold) {
+  if (held <= 0) return 0;
+  return isFiveFold ? propScore * std::min<int64_t>(fiveFold, held) : propScore;
 }
 
 }  // namespace show

@@ -89,6 +89,12 @@ struct SupportOrder {
   int64_t number = 1;
 };
 
+// What a support did: the props the server took, the score they added and the awards they brought.
+struct SupportResult {
+  int64_t spent = 0, score = 0;
+  Awards awards;
+};
+
 class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
  public:
   bool getIsOpen(int smallType = 0) const override;
@@ -106,7 +112,7 @@ class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
   void reqRankList(int placeID, Callback done);
   void reqSearchEnter(int placeID, Callback done);
   void reqSearch(PlayerKey goal, Callback done);
-  void reqSupport(const SupportOrder& order, Fn<void(const Awards&)> done);
+  void reqSupport(const SupportOrder& order, Fn<void(const SupportResult&)> done);
   void reqMessage(Callback done);
   void reqEnterAwardList(Callback done);
   void reqAwardList(Callback done);
