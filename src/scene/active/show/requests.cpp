@@ -72,11 +72,16 @@ void ShowViewModel::reqEnterPlace(int placeID, Callback done) {
 }
 
 void ShowViewModel::reqChooseChiled(int childID, int placeID, Callback done) {
-  send("130002_GC", {{"childID", childID}, {"consortID", placeID}}, [this, done](const Value& reply) {
-    showPlaceInfo = PlaceSummary::from(reply["info"]);
-    showPlaceRank = reply["rank"].rows<EntrantRow>();
-    done();
-  });
+  send("130002_GC", {{"childID", childID}, {"consortID", placeID}},
+       [this, childID, placeID, done](const Value& reply) {
+         showPlaceInfo = PlaceSummary::from(reply["info"]);
+         showPlaceRank = reply["rank"].rows<EntrantRow>();
+         selectedInfo.childID = childID;
+         selectedInfo.placeID = placeID;
+         ++princeNum[placeID];
+         if (Child* child = userModel::child(childID)) child->status = Child::Status::consort;
+         done();
+       });
 }
 
 void ShowViewModel::reqRankList(int placeID, Callback done) {

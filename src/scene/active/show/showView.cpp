@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/media/effectSprite.hpp"
 #include "gamelib/media/skeletalRole.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/modelScene.hpp"
@@ -17,7 +18,9 @@
 #include "platform/display/shape.hpp"
 #include "scene/active/show/messages.hpp"
 #include "scene/active/show/noticeTicker.hpp"
+#include "scene/active/show/placeScreen.hpp"
 #include "scene/active/show/resultPanels.hpp"
+#include "scene/active/show/sceneEffects.hpp"
 #include "scene/active/show/showViewModel.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "scene/shared/contest/contestConfig.hpp"
@@ -30,7 +33,7 @@ namespace show {
 namespace {
 
 constexpr int captionedRuleButton = 21, ruleClientPoint = 12, showActivityType = 9;
-constexpr double serverLineWidth = 850, nameY = 115, pressedAlpha = 0.5;
+constexpr double serverLineWidth = 850, nameY = 115, pressedAlpha = 0.5, flowX = 170, flowY = 60;
 constexpr Millis breathTime = 1000ms;
 constexpr const char* green = "6cff00";
 constexpr const char* red = "ff3c3c";
@@ -69,10 +72,15 @@ class ShowView : public ModelScene<ShowViewModel> {
 
   void createMainView() {
     root_ = view().add(createPiece("createMainView"));
+    place_ = &root_.own<PlaceScreen>(root_, *model_,
+                                     PlaceScreen::MainScreen{.refreshBuild = [this] { refreshBuild(); },
+                                                             .refreshState = [this] { refreshState(); }});
+    isFirstTick_ = true;
     gMusic::rePlayBGM("palace");
     const int rankType = model_->rankType;
     root_["_txtTip"].setText(introText(rankType));
     root_["_gTitle"].add(newImage(art(concat("title/title1_", rankType, ".png"))));
+    root_["_gYun"].add(createClouds());
     if (rankType == sons.rankType) root_.button("_btnAward").setText("驸马奖励");
     root_.button("_top/btnClose").onRelease([] {
       gMusic::playEffect("button");
@@ -84,8 +92,10 @@ class ShowView : public ModelScene<ShowViewModel> {
       createSinglePlace();
     } else {
       root_["_gBg"].add(newImage(art("bg/bg1.jpg")));
+      root_["_gBg"].add(gUI::createEffectSprite({.name = "water", .time = 2000ms, .loop = 0})).at(0, 120);
       createBuildings();
     }
+    root_.add(gUI::createEffectSprite({.name = "niao", .time = 5000ms})).at(375, 500);
     root_["_txtTime"].setText(timelib::formatDayHour(model_->activeTimeConfig.aStart) + "-" +
                               timelib::formatDayHour(model_->activeTimeConfig.aEnd));
     writeServers();
@@ -150,6 +160,11 @@ class ShowView : public ModelScene<ShowViewModel> {
     root_["_gBg"].add(newImage(art(concat("bg/bg9_", rankType, ".jpg"))));
     root_["gBuild2"].add(newImage(art(concat("type/build2/", id, "_", rankType, ".png")))).setAnchor(0.5, 1);
     root_["gBuildTip"].add(newImage(art(concat("type/name2/", id, "_", rankType, ".png"))));
+    for (const double side : {-1.0, 1.0})
+      root_["gBuild2"]
+          .add(gUI::createEffectSprite({.name = "liushui", .time = 1000ms, .loop = 0}))
+          .at(side * flowX, -flowY)
+          .setXScale(-side);
     root_["_gTree"].add(
         gUI::newSkeletalRole({.sprineName = rankType == sons.rankType ? "showTree_man" : "tree"}));
     const Node button = root_["gBtnShow"].show();
@@ -164,7 +179,7 @@ class ShowView : public ModelScene<ShowViewModel> {
       gUI::toast("中选名单统计中……");
       return;
     }
-    model_->reqEnterPlace(placeID, whileOpen([this] { refreshBuild(); }));
+    place_->createShowPlace(placeID);
   }
 
   void writeServers() {
@@ -232,7 +247,12 @@ class ShowView : public ModelScene<ShowViewModel> {
   void tick(int64_t now) {
     if (now >= model_->activeTimeConfig.iEnd) return showEnded();
     const Countdown shown = countdown(now);
+    const bool wasJoinable = model_->isCanJoin;
     model_->isCanJoin = model_->phase() == ActivityTime::Phase::running;
+    // The dispatch and support controls go once play has ended, also under an open place.
+    const bool isPastPlay = now >= model_->activeTimeConfig.aEnd;
+    if ((std::exchange(isFirstTick_, false) && isPastPlay) || (wasJoinable && !model_->isCanJoin))
+      place_->refreshBottomBtn();
     root_["_txtRemainTimeInfo"].setText(shown.label);
     gColor::setColorHex(root_["_txtRemainTime"].setText(timelib::format(shown.until - now)), shown.colour);
   }
@@ -247,7 +267,8 @@ class ShowView : public ModelScene<ShowViewModel> {
   }
 
   Prefab root_;
-  bool hasShownEnd_ = false;
+  PlaceScreen* place_ = nullptr;
+  bool hasShownEnd_ = false, isFirstTick_ = true;
 };
 
 const RegisteredScreen<ShowView, ShowViewModel> registration{"active.showView"};
