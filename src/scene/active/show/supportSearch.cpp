@@ -28,7 +28,8 @@ namespace show {
 namespace {
 
 constexpr int rowsPerStep = 35, buttonType = 153;
-constexpr double rowHeight = 190, headScale = 0.8, recentRow = 70, recentFull = 195, fieldWidth = 180;
+constexpr double rowHeight = 190, headScale = 0.8, textShift = 40, recentRow = 70, recentFull = 195,
+                 fieldWidth = 180;
 constexpr Millis rowStepTime = 5ms;
 
 Prefab createPiece(std::string_view builder, const Value& with = {}) {
@@ -70,8 +71,8 @@ class SupportSearch {
     const Config& config = model_.config;
     const bool isOpen = model_.shiliFlag == 1;
     const char* note = "使用声援道具可获得道具奖励并增加参选子嗣的声援分数，提升子嗣中选概率";
-    root_["_txtNote"].setText(isOpen ? note : concat("*", note));
-    root_["_txtNote"].setAnchor(isOpen ? 0.5 : 1, 0.5).setX(isOpen ? 0 : root_["_gNotes"].width() / 2);
+    root_["_txtNote"].setVisible(isOpen).setText(note);
+    root_["_txtNoteRight"].setVisible(!isOpen).setText(concat("*", note));
     root_["_txtCondition"].setVisible(!isOpen);
     if (model_.shiliFlag == 2)
       root_["_txtCondition"].setText(
@@ -165,7 +166,7 @@ class SupportSearch {
         gUI::playerInfo({.userID = key.userID, .area = key.server, .parent = root_});
       });
     } else {
-      textX = item["_gHead"].x() - 50;
+      textX = item["_gHead"].x() - textShift;
     }
     item["_gTexts"].setX(textX);
     item.fill("_txtName", row.nickname, gFunc::getPlatString(row.server));
