@@ -17,6 +17,9 @@ struct CeremonyHooks {
 // The two award tabs with their phase strips and claims; `onClose` after its back button removed it.
 Node createAwardPanel(Node parent, ShowViewModel& model, const CeremonyHooks& ceremony, Callback onClose);
 
+// The chance rank, once `reqSupportAwardList` has answered; `onClose` after its close button.
+Popup showChanceRankList(Node parent, ShowViewModel& model, Callback onClose);
+
 // The whole rank list of one place, once `reqRankList` for it has answered.
 Popup showPlaceRankList(Node parent, const ShowViewModel& model, int placeID);
 

@@ -19,6 +19,7 @@
 #include "scene/active/show/messages.hpp"
 #include "scene/active/show/noticeTicker.hpp"
 #include "scene/active/show/placeScreen.hpp"
+#include "scene/active/show/resultPanels.hpp"
 #include "scene/active/show/sceneEffects.hpp"
 #include "scene/active/show/showViewModel.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
@@ -103,6 +104,7 @@ class ShowView : public ModelScene<ShowViewModel> {
     refreshMsgRed();
     refreshRedImg();
     gUI::onClick(root_["_btnMessage"], [this] { openMessages(); });
+    gUI::onClick(root_["_btnAward"], [this] { openAwards(); });
     addChat();
     if (!model_->tNotice.empty()) createNoticeTicker(root_["_gNotice"], *model_);
     if (!model_->leaveMsg.empty()) createLeaveMsgView(root_, *model_);
@@ -218,6 +220,11 @@ class ShowView : public ModelScene<ShowViewModel> {
       model_->leaveMsg.clear();
       refreshMsgRed();
     }));
+  }
+
+  void openAwards() {
+    model_->reqEnterAwardList(
+        whileOpen([this] { createAwardPanel(view(), *model_, {}, whileOpen([this] { refreshRedImg(); })); }));
   }
 
   void addChat() {
