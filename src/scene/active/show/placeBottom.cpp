@@ -30,11 +30,13 @@ void PlaceScreen::refreshBottomBtn(CardTarget target) {
   const Node holder = root_["_gBottom"];
   if (!holder.isExist()) return;
   holder.removeChildren();
+  root_["_gRules"].show();
   if (!model_.isCanJoin) return;
   const Prefab bottom = holder.add(createPlacePiece("createBottom"));
   if (takeEntrant(target)) {
     isCardShown_ = true;
     imgHuman_.hide();
+    root_["_gRules"].hide();
     bottom["_imgBar"].show();
     drawCard();
     createSupportControls(bottom["_gSupport"], model_, hooks());

@@ -61,7 +61,7 @@ void PlaceScreen::addFigures() {
   }
   const bool isOwnPlace = model_.selectedInfo.placeID == current_;
   group.show().setScale(groupScale(current_, isOwnPlace));
-  if (current_ == 1 && !isOwnPlace) group.moveBy(0, 60);
+  if (current_ == 1 && !isOwnPlace) group.moveBy(0, 30);
   if (const std::string host = hostOf(current_, isSons); !host.empty())
     addFigure(root_["_gHost"], host, isSons || current_ <= 3 ? 0.92 : 0.9);
 }

@@ -66,7 +66,7 @@ void PlaceScreen::build(int placeID, CardTarget target) {
   refreshAttr(model_.showPlaceInfo.totalSupport);
   addColumns();
   if (placeID == 1 && model_.selectedInfo.placeID != 1) {
-    imgHuman_ = root_.add(newImage(showArt("other/man.png"))).setAnchor(0.5, 1).at(375, 1334);
+    imgHuman_ = root_["_gHuman"].add(newImage(showArt("other/man.png"))).setAnchor(0.5, 1).setScale(0.8);
     imgHuman_.setVisible(timelib::getCurTime() < model_.activeTimeConfig.aEnd);
   }
   refreshBottomBtn(target);
@@ -143,6 +143,8 @@ void PlaceScreen::addRules() {
                       .rankLimit = model_.config.rankLimit,
                       .vipLimit = model_.config.vipLimit});
   const double gap = lines.size() > crowdedRules ? crowdedRuleGap : ruleGap;
+  // The card's bar takes their place.
+  root_["_gRules"].setVisible(!isCardShown_);
   for (size_t i = 0; i < lines.size(); ++i)
     root_["_gRules"]
         .add(newText(lines[i], {.size = 20, .color = Color::hex(0x9C9C9B)}))

@@ -16,6 +16,7 @@
 #include "model/userModel.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shape.hpp"
+#include "scene/active/show/ceremony.hpp"
 #include "scene/active/show/messages.hpp"
 #include "scene/active/show/noticeTicker.hpp"
 #include "scene/active/show/placeScreen.hpp"
@@ -108,6 +109,8 @@ class ShowView : public ModelScene<ShowViewModel> {
     addChat();
     if (!model_->tNotice.empty()) createNoticeTicker(root_["_gNotice"], *model_);
     if (!model_->leaveMsg.empty()) createLeaveMsgView(root_, *model_);
+    if (model_->isAfterResult() && std::exchange(isCeremonyDue_, false))
+      model_->isResAni(whileOpen([this] { playResultCeremony(root_, *model_); }));
     gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
   }
 
@@ -222,9 +225,19 @@ class ShowView : public ModelScene<ShowViewModel> {
     }));
   }
 
+  CeremonyHooks ceremonyHooks() {
+    return {.ownResultClaim =
+                [this](Node parent, Callback done) {
+                  return createOwnResult(*model_,
+                                         {.group = parent, .onComplete = done, .iType = ResultForm::claim});
+                },
+            .showResultList = [this](Node parent) { showResultList(parent, *model_); }};
+  }
+
   void openAwards() {
-    model_->reqEnterAwardList(
-        whileOpen([this] { createAwardPanel(view(), *model_, {}, whileOpen([this] { refreshRedImg(); })); }));
+    model_->reqEnterAwardList(whileOpen([this] {
+      createAwardPanel(view(), *model_, ceremonyHooks(), whileOpen([this] { refreshRedImg(); }));
+    }));
   }
 
   void addChat() {
@@ -253,8 +266,27 @@ class ShowView : public ModelScene<ShowViewModel> {
     const bool isPastPlay = now >= model_->activeTimeConfig.aEnd;
     if ((std::exchange(isFirstTick_, false) && isPastPlay) || (wasJoinable && !model_->isCanJoin))
       place_->refreshBottomBtn();
+    if (now >= model_->activeResTime && std::exchange(isCeremonyDue_, false))
+      model_->isResAni(whileOpen([this] { announceCeremony(); }));
     root_["_txtRemainTimeInfo"].setText(shown.label);
     gColor::setColorHex(root_["_txtRemainTime"].setText(timelib::format(shown.until - now)), shown.colour);
+  }
+
+  // The results came out while the screen was open: the own entry is fetched again before the ceremony.
+  void announceCeremony() {
+    gUI::showMultiTextOption({.texts = {{.text = "赐封大典即将开始"}},
+                              .okListener = whileOpen([this] { createScene(); }),
+                              .showType = ShowType::okOnly,
+                              .fontSize = 26});
+  }
+
+  void createScene() {
+    model_->reqEnter2(whileOpen([this](const Value& entry) {
+      view().removeChildren();
+      model_->mappingEnter2(entry[1]);
+      createMainView();
+      playResultCeremony(root_, *model_);
+    }));
   }
 
   void showEnded() {
@@ -269,6 +301,7 @@ class ShowView : public ModelScene<ShowViewModel> {
   Prefab root_;
   PlaceScreen* place_ = nullptr;
   bool hasShownEnd_ = false, isFirstTick_ = true;
+  bool isCeremonyDue_ = true;  // one ceremony test a visit
 };
 
 const RegisteredScreen<ShowView, ShowViewModel> registration{"active.showView"};
