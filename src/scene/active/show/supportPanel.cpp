@@ -117,13 +117,14 @@ class Controls {
           .targetName = target.entrant.nickname,
           .propID = prop_,
           .number = isFiveFold_ ? fiveFold : 1};
-      model_.reqSupport(
-          order, root_.whileAlive([this, order](const SupportResult& result) { fly(order.propID, result); }));
+      model_.reqSupport(order,
+                        root_.whileAlive([this, order](const SupportResult& result) { fly(order, result); }));
     }
   }
 
   // The prop flies off, a light flashes, then the awards show.
-  void fly(int propID, const SupportResult& result) {
+  void fly(const SupportOrder& order, const SupportResult& result) {
+    const int propID = order.propID;
     const Popup shield = gUI::openPopup(
         {.parent = root_, .maskAlpha = 0.01, .motion = PopupOptions::Motion::none, .isCentred = false});
     const Node icon = shield.add(gUI::createIconWithNumNotTap(Award::prop(propID, 1)).hideAmount())
@@ -132,7 +133,7 @@ class Controls {
         shield.add(newImage("assets/image/scene2/show/other/light.png")).at(_MW, _MH - lightRise);
     light.hide();
     const bool isTop = propID == model_.config.hightPropID;
-    if (isTop) celebrate(static_cast<int>(result.spent));
+    if (isTop) celebrate(static_cast<int>(order.number));
     icon.to({.time = flightTime, .x = flightEndX, .scale = 0.5, .onComplete = [=, this] {
                icon.hide();
                light.show();
