@@ -95,10 +95,14 @@ void PlaceScreen::refreshCard() {
   card.rich("_rtxtSupport")
       .setText(valued("声援分数：", numlib::YW(static_cast<double>(entrant.support), 2)) + "  " +
                valued("提升概率：", keepTwo(supportShare / 2).text));
+  // The frame holds its lines with a margin, centred on them.
   double width = 0;
   for (const char* tag : {"_txtWho", "_txtChild", "_rtxtChance", "_rtxtAttr", "_rtxtSupport"})
     width = std::max(width, card[tag].width());
-  card["_imgFrame"].setSize(width + frameWidth, 5 * 30 + frameHeight - 50);
+  const double top = card["_txtWho"].boundsInParent().yMin,
+               lowest = card["_rtxtSupport"].boundsInParent().yMax;
+  const double height = lowest - top + frameHeight;
+  card["_imgFrame"].setSize(width + frameWidth, height).setY((top + lowest - height) / 2);
 }
 
 void PlaceScreen::addButtons(Prefab bottom) {

@@ -6,6 +6,7 @@
 #include "model/child.hpp"
 #include "scene/active/show/chance.hpp"
 #include "scene/active/show/config.hpp"
+#include "scene/active/show/lines.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 
 struct Prop;
@@ -143,6 +144,8 @@ class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
   void setSelectSupport(PlayerKey goal);
   void sortSupport(int placeID);
   std::string getTalkText(int kind, std::optional<int> pick = {});
+  // A line of the place's dialogue; every caller passes variant 0. Empty past the script's end.
+  ScriptLine getDialog(int placeID, int variant, int index) const;
 
   int rankType = daughters.rankType;
   ActivityTime activeTimeConfig;

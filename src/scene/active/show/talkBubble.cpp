@@ -34,10 +34,9 @@ TalkBubble::TalkBubble(Node group, ShowViewModel& model, BubbleOptions options)
 
 std::string TalkBubble::nextLine() {
   if (options_.isShowText) {
-    const auto script = dialogScript(model_.rankType, options_.princeID);
-    if (options_.index < 1 || options_.index > static_cast<int>(script.size())) return "";
-    person_ = script[options_.index - 1].speaker;
-    return std::string(script[options_.index - 1].text);
+    const ScriptLine line = model_.getDialog(options_.princeID, options_.isJoin, options_.index);
+    person_ = line.speaker;
+    return std::string(line.text);
   }
   if (!options_.iType) return "";
   const int kind = static_cast<int>(*options_.iType);
