@@ -3,6 +3,7 @@
 
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
+#include "server/player/role.hpp"
 #include "server/server.hpp"
 #include "server/tables.hpp"
 #include "util/text.hpp"
@@ -168,6 +169,18 @@ Value enter(Call& call) {
 
 Value enterPlace(Call& call) { return placeAnswer(call, 5); }
 
+Value childRow(Call& call, int childID) {
+  for (const Value& row : roleOf(call.account).home["childs"])
+    if (row[1].asInt() == childID) return row;
+  return {};
+}
+
+int64_t attributeOf(const Value& child) {
+  int64_t total = 0;
+  for (int i = 9; i <= 12; ++i) total += child[i].integer();
+  return total;
+}
+
 Value dispatch(Call& call) {
   Event& event = eventOf(call);
   if (!times(calendar).isRunning()) refuse("不在参选时间内");
@@ -175,7 +188,10 @@ Value dispatch(Call& call) {
   const int placeID = call["consortID"].asInt();
   if (placeRow(kindOf(call), placeID).isAbsent()) refuse("该宫殿未开放");
   const int childID = call["childID"].asInt();
-  event = {.placeID = placeID, .childID = childID, .childName = concat("子嗣", childID), .attribute = 96000};
+  const Value child = childRow(call, childID);
+  if (child.isAbsent()) refuse("该子嗣无法参选");
+  event = {
+      .placeID = placeID, .childID = childID, .childName = child[2].text(), .attribute = attributeOf(child)};
   return placeAnswer(call, 5);
 }
 

@@ -19,6 +19,9 @@ Percentage keepTwo2(double attributeShare, double supportShare);
 double share(int64_t part, int64_t total);
 Percentage chanceOf(int64_t attribute, int64_t totalAttribute, int64_t support, int64_t totalSupport);
 
+// A chance the server worked out, in percent: "<0.01%" for a tiny one.
+std::string chanceRankText(double percent);
+
 // The typed player number of the search.
 bool isInteger(std::string_view text);
 

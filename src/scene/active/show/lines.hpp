@@ -8,7 +8,7 @@ namespace show {
 // Who says a line of the place chatter: the entrants, or the place's host.
 enum class Speaker : int { entrant = 1, host = 3 };
 
-struct DialogLine {
+struct ScriptLine {
   std::string_view text;
   Speaker speaker = Speaker::entrant;
 };
@@ -17,6 +17,6 @@ enum class TalkKind : int { thanks = 1, opening = 2, outcome = 3 };
 
 std::span<const std::string_view> talkLines(int rankType, TalkKind kind);
 // Empty for a place without a script.
-std::span<const DialogLine> dialogScript(int rankType, int placeID);
+std::span<const ScriptLine> dialogScript(int rankType, int placeID);
 
 }  // namespace show

@@ -22,6 +22,9 @@ ReceivedSupport ReceivedSupport::from(const Value& row) {
 SupportProp SupportProp::from(const Value& row) {
   SupportProp prop{row[1].asInt(), row[2].integer(), {}};
   for (const Value& group : row[3]) prop.groups.push_back(Award::listFrom(group));
+  prop.goToCode = row[4][1].text();
+  prop.goToIndex = row[4][2].integer();
+  if (row[5].isPresent()) prop.stockLimit = row[5].integer();
   return prop;
 }
 

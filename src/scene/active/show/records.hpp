@@ -39,10 +39,14 @@ struct ReceivedSupport {
   PlayerKey key() const { return {server, userID}; }
 };
 
+// A support prop: its score, the award groups a support draws from, where to get more, and its stock limit.
 struct SupportProp {
   int propID = 0;
   int64_t score = 0;
   std::vector<Awards> groups;
+  std::string goToCode;  // none: the store offers no way to get it
+  int64_t goToIndex = 0;
+  int64_t stockLimit = -1;  // -1: none
 
   static SupportProp from(const Value& row);
 };

@@ -72,11 +72,16 @@ void ShowViewModel::reqEnterPlace(int placeID, Callback done) {
 }
 
 void ShowViewModel::reqChooseChiled(int childID, int placeID, Callback done) {
-  send("130002_GC", {{"childID", childID}, {"consortID", placeID}}, [this, done](const Value& reply) {
-    showPlaceInfo = PlaceSummary::from(reply["info"]);
-    showPlaceRank = reply["rank"].rows<EntrantRow>();
-    done();
-  });
+  send("130002_GC", {{"childID", childID}, {"consortID", placeID}},
+       [this, childID, placeID, done](const Value& reply) {
+         showPlaceInfo = PlaceSummary::from(reply["info"]);
+         showPlaceRank = reply["rank"].rows<EntrantRow>();
+         selectedInfo.childID = childID;
+         selectedInfo.placeID = placeID;
+         ++princeNum[placeID];
+         if (Child* child = userModel::child(childID)) child->status = Child::Status::consort;
+         done();
+       });
 }
 
 void ShowViewModel::reqRankList(int placeID, Callback done) {
@@ -103,7 +108,7 @@ void ShowViewModel::reqSearch(PlayerKey goal, Callback done) {
   });
 }
 
-void ShowViewModel::reqSupport(const SupportOrder& order, Fn<void(const Awards&)> done) {
+void ShowViewModel::reqSupport(const SupportOrder& order, Fn<void(const SupportResult&)> done) {
   const Value fields =
       goalFields(order.target).merge({{"propID", order.propID}, {"propCount", order.number}});
   send("130006_GC", fields, [this, order, done](const Value& reply) {
@@ -131,7 +136,7 @@ void ShowViewModel::reqSupport(const SupportOrder& order, Fn<void(const Awards&)
       showPlaceInfo.totalAttribute = seen.totalAttribute;
       showPlaceInfo.totalSupport = seen.totalSupport;
     }
-    done(gained);
+    done({spent, score, gained});
   });
 }
 

@@ -1,9 +1,11 @@
 #include "scene/active/show/rules.hpp"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 
 #include "scene/active/show/chance.hpp"
+#include "scene/active/show/config.hpp"
 #include "scene/active/show/kinds.hpp"
 
 namespace show {
@@ -74,6 +76,18 @@ int pickLine(int length, int remembered, int draw, std::optional<int> pick) {
   if (pick && *pick >= 1 && *pick <= length) return *pick;
   if (length > 2 && draw == remembered) return draw == length ? draw - 1 : draw + 1;
   return draw;
+}
+
+int64_t nextSupportScore(int64_t propScore, int64_t held, bool isFiveFold) {
+  if (held <= 0) return 0;
+  return isFiveFold ? propScore * std::min<int64_t>(fiveFold, held) : propScore;
+}
+
+StoreAction storeAction(int64_t held, const std::string& goToCode) {
+  static constexpr std::array<std::string_view, 5> purchaseCodes{"2001", "2002", "6001", "6002", "6003"};
+  if (held > 0 || goToCode.empty()) return StoreAction::pick;
+  return std::ranges::find(purchaseCodes, goToCode) != purchaseCodes.end() ? StoreAction::buy
+                                                                           : StoreAction::obtain;
 }
 
 }  // namespace show

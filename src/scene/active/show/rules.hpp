@@ -12,6 +12,17 @@ int shiliFlag(int rankLimit, int vipLimit, int vipLV);
 // For kinds 1 and 4 no rank is asked.
 constexpr bool needsRank(int flag) { return flag == 2 || flag == 3; }
 
+// A restricted player qualifies only within the rank limit; 0 or less is not ranked.
+constexpr bool canSupport(int flag, int64_t powerRank, int rankLimit) {
+  return !needsRank(flag) || (powerRank >= 1 && powerRank <= rankLimit);
+}
+// What the next support adds: five-fold spends at most five of what is held.
+int64_t nextSupportScore(int64_t propScore, int64_t held, bool isFiveFold);
+
+// A store card picks its prop, unless none is held and there is a page to get more.
+enum class StoreAction { pick, buy, obtain };
+StoreAction storeAction(int64_t held, const std::string& goToCode);
+
 OpenPlaces openPlaces(const std::vector<PlaceAward>& rows);
 
 // The own row first, built when missing and the own entrant stands in the place; then by chance.

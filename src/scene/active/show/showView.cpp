@@ -16,8 +16,12 @@
 #include "model/userModel.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shape.hpp"
+#include "scene/active/show/ceremony.hpp"
 #include "scene/active/show/messages.hpp"
 #include "scene/active/show/noticeTicker.hpp"
+#include "scene/active/show/placeScreen.hpp"
+#include "scene/active/show/resultPanels.hpp"
+#include "scene/active/show/sceneEffects.hpp"
 #include "scene/active/show/showViewModel.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "scene/shared/contest/contestConfig.hpp"
@@ -72,10 +76,15 @@ class ShowView : public ModelScene<ShowViewModel> {
 
   void createMainView() {
     root_ = view().add(createPiece("createMainView"));
+    place_ = &root_.own<PlaceScreen>(root_, *model_,
+                                     PlaceScreen::MainScreen{.refreshBuild = [this] { refreshBuild(); },
+                                                             .refreshState = [this] { refreshState(); }});
+    isFirstTick_ = true;
     gMusic::rePlayBGM("palace");
     const int rankType = model_->rankType;
     root_["_txtTip"].setText(introText(rankType));
     root_["_gTitle"].add(newImage(art(concat("title/title1_", rankType, ".png"))));
+    root_["_gYun"].add(createClouds());
     if (rankType == sons.rankType) root_.button("_btnAward").setText("驸马奖励");
     root_.button("_top/btnClose").onRelease([] {
       gMusic::playEffect("button");
@@ -99,9 +108,12 @@ class ShowView : public ModelScene<ShowViewModel> {
     refreshMsgRed();
     refreshRedImg();
     gUI::onClick(root_["_btnMessage"], [this] { openMessages(); });
+    gUI::onClick(root_["_btnAward"], [this] { openAwards(); });
     addChat();
     if (!model_->tNotice.empty()) createNoticeTicker(root_["_gNotice"], *model_);
     if (!model_->leaveMsg.empty()) createLeaveMsgView(root_, *model_);
+    if (model_->isAfterResult() && std::exchange(isCeremonyDue_, false))
+      model_->isResAni(whileOpen([this] { playResultCeremony(root_, *model_); }));
     gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
   }
 
@@ -176,7 +188,7 @@ class ShowView : public ModelScene<ShowViewModel> {
       gUI::toast("中选名单统计中……");
       return;
     }
-    model_->reqEnterPlace(placeID, whileOpen([this] { refreshBuild(); }));
+    place_->createShowPlace(placeID);
   }
 
   void writeServers() {
@@ -220,6 +232,21 @@ class ShowView : public ModelScene<ShowViewModel> {
     }));
   }
 
+  CeremonyHooks ceremonyHooks() {
+    return {.ownResultClaim =
+                [this](Node parent, Callback done) {
+                  return createOwnResult(*model_,
+                                         {.group = parent, .onComplete = done, .iType = ResultForm::claim});
+                },
+            .showResultList = [this](Node parent) { showResultList(parent, *model_); }};
+  }
+
+  void openAwards() {
+    model_->reqEnterAwardList(whileOpen([this] {
+      createAwardPanel(view(), *model_, ceremonyHooks(), whileOpen([this] { refreshRedImg(); }));
+    }));
+  }
+
   void addChat() {
     const Node chat = multiChatUI::chat({.g = view(),
                                          .activityType = showActivityType,
@@ -240,12 +267,36 @@ class ShowView : public ModelScene<ShowViewModel> {
   void tick(int64_t now) {
     if (now >= model_->activeTimeConfig.iEnd) return showEnded();
     const Countdown shown = countdown(now);
+    const bool wasJoinable = model_->isCanJoin;
     model_->isCanJoin = model_->phase() == ActivityTime::Phase::running;
+    // The dispatch and support controls go once play has ended, also under an open place.
+    const bool isPastPlay = now >= model_->activeTimeConfig.aEnd;
+    if ((std::exchange(isFirstTick_, false) && isPastPlay) || (wasJoinable && !model_->isCanJoin))
+      place_->refreshBottomBtn();
+    if (now >= model_->activeResTime && std::exchange(isCeremonyDue_, false))
+      model_->isResAni(whileOpen([this] { announceCeremony(); }));
     const Node label = root_["_txtRemainTimeInfo"].setText(shown.label);
     const Node value = root_["_txtRemainTime"].setText(timelib::format(shown.until - now));
     gColor::setColorHex(value, shown.colour);
     // The labels differ in length, so the value follows whichever is shown.
     layout::rightInX(countdownX, {label, value});
+  }
+
+  // The results came out while the screen was open: the own entry is fetched again before the ceremony.
+  void announceCeremony() {
+    gUI::showMultiTextOption({.texts = {{.text = "赐封大典即将开始"}},
+                              .okListener = whileOpen([this] { createScene(); }),
+                              .showType = ShowType::okOnly,
+                              .fontSize = 26});
+  }
+
+  void createScene() {
+    model_->reqEnter2(whileOpen([this](const Value& entry) {
+      view().removeChildren();
+      model_->mappingEnter2(entry[1]);
+      createMainView();
+      playResultCeremony(root_, *model_);
+    }));
   }
 
   void showEnded() {
@@ -258,7 +309,9 @@ class ShowView : public ModelScene<ShowViewModel> {
   }
 
   Prefab root_;
-  bool hasShownEnd_ = false;
+  PlaceScreen* place_ = nullptr;
+  bool hasShownEnd_ = false, isFirstTick_ = true;
+  bool isCeremonyDue_ = true;  // one ceremony test a visit
 };
 
 const RegisteredScreen<ShowView, ShowViewModel> registration{"active.showView"};

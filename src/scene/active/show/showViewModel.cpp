@@ -255,4 +255,10 @@ std::string ShowViewModel::getTalkText(int kindOfLine, std::optional<int> pick) 
   return std::string(lines[lastLine_ - 1]);
 }
 
+ScriptLine ShowViewModel::getDialog(int placeID, int, int index) const {
+  const auto script = dialogScript(rankType, placeID);
+  if (index < 1 || index > static_cast<int>(script.size())) return {};
+  return script[index - 1];
+}
+
 }  // namespace show

@@ -6,6 +6,7 @@
 #include "model/child.hpp"
 #include "scene/active/show/chance.hpp"
 #include "scene/active/show/config.hpp"
+#include "scene/active/show/lines.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 
 struct Prop;
@@ -89,6 +90,12 @@ struct SupportOrder {
   int64_t number = 1;
 };
 
+// What a support did: the props the server took, the score they added and the awards they brought.
+struct SupportResult {
+  int64_t spent = 0, score = 0;
+  Awards awards;
+};
+
 class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
  public:
   bool getIsOpen(int smallType = 0) const override;
@@ -106,7 +113,7 @@ class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
   void reqRankList(int placeID, Callback done);
   void reqSearchEnter(int placeID, Callback done);
   void reqSearch(PlayerKey goal, Callback done);
-  void reqSupport(const SupportOrder& order, Fn<void(const Awards&)> done);
+  void reqSupport(const SupportOrder& order, Fn<void(const SupportResult&)> done);
   void reqMessage(Callback done);
   void reqEnterAwardList(Callback done);
   void reqAwardList(Callback done);
@@ -137,6 +144,8 @@ class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
   void setSelectSupport(PlayerKey goal);
   void sortSupport(int placeID);
   std::string getTalkText(int kind, std::optional<int> pick = {});
+  // A line of the place's dialogue; every caller passes variant 0. Empty past the script's end.
+  ScriptLine getDialog(int placeID, int variant, int index) const;
 
   int rankType = daughters.rankType;
   ActivityTime activeTimeConfig;

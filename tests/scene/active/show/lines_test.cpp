@@ -9,7 +9,7 @@ namespace {
 
 std::vector<int> speakers(int rankType, int placeID) {
   std::vector<int> read;
-  for (const DialogLine& line : dialogScript(rankType, placeID))
+  for (const ScriptLine& line : dialogScript(rankType, placeID))
     read.push_back(static_cast<int>(line.speaker));
   return read;
 }

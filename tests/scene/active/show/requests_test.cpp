@@ -53,7 +53,7 @@ TEST_F(ShowRequests, AFiveFoldSupportWithThreePropsNoticesThree) {
   walk("wait 100");
   const int64_t before = model->messData.entrant.support;
   model->reqSupport({.princeID = 2, .target = {6, 41201}, .targetName = "他", .propID = 3303, .number = 5},
-                    [](const Awards&) {});
+                    [](const SupportResult&) {});
   walk("wait 100\nexpect sent 130006_GC {\"propID\": 3303, \"propCount\": 5, \"goalUserID\": 41201}");
   EXPECT_EQ(model->config.hightPropID, 3303);
   ASSERT_EQ(model->tNoticeSupport.size(), 3u);

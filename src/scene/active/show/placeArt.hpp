@@ -1,0 +1,13 @@
+#pragma once
+
+#include "cUI/prefab.hpp"
+
+namespace show {
+
+inline Prefab createPlacePiece(std::string_view builder) {
+  return gFabsMgr("active.showView.showPlaceViewFabs").create(builder);
+}
+
+inline std::string showArt(std::string_view path) { return concat("assets/image/scene2/show/", path); }
+
+}  // namespace show

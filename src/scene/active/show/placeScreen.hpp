@@ -1,0 +1,59 @@
+#pragma once
+
+#include "cUI/prefab.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "scene/active/show/placeHooks.hpp"
+#include "scene/active/show/showViewModel.hpp"
+
+namespace show {
+
+// One place over the main screen: its figures, totals, top entrants, chatter or results, and the card.
+class PlaceScreen {
+ public:
+  struct MainScreen {
+    Callback refreshBuild, refreshState;
+  };
+  PlaceScreen(Node scene, ShowViewModel& model, MainScreen main);
+
+  // Asks for the place; the screen is built, and the place made current, only on the answer.
+  void createShowPlace(int placeID);
+  // Asks again only for a place other than the current one.
+  void refreshShowPlace(int placeID, CardTarget target = CardTarget::own);
+  // Nothing without an open place.
+  void refreshBottomBtn(CardTarget target = CardTarget::own);
+  void refreshAttr(int64_t totalSupport);
+  void refreshTop4Rank();
+  void refreshCard();
+  int currentPlace() const { return current_; }
+  PlaceHooks hooks();
+
+ private:
+  void build(int placeID, CardTarget target);
+  void addColumns();
+  void addRules();
+  void close();
+  // Scenery, before and after the result time.
+  void addFigures();
+  void addChatter();
+  void sayNextLine();
+  void addResults();
+  void showWinner(int index, int direction);
+  // The bottom area.
+  bool takeEntrant(CardTarget target);
+  void drawCard();
+  void addButtons(Prefab bottom);
+  void choose();
+
+  Node scene_;
+  ShowViewModel& model_;
+  MainScreen main_;
+  Popup popup_;
+  Prefab root_;
+  Node imgHuman_;
+  int current_ = 0, line_ = 0, winner_ = 1;
+  bool isCardShown_ = false;
+  ResultRow result_;
+  Task chatter_, autoStep_;
+};
+
+}  // namespace show

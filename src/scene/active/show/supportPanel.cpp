@@ -1,0 +1,204 @@
+// Support under the entrant card: the prop slot, the five-fold switch, the score line and the button.
+#include "scene/active/show/supportPanel.hpp"
+
+#include "cUI/prefab.hpp"
+#include "gamelib/awards/awardIcon.hpp"
+#include "gamelib/dialogs/commonButton.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "model/prop.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/show/noticeTicker.hpp"
+#include "scene/active/show/propStore.hpp"
+#include "scene/active/show/rules.hpp"
+#include "scene/active/show/showViewModel.hpp"
+#include "scene/active/show/supportAward.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace show {
+namespace {
+
+constexpr int supportButtonType = 153;
+constexpr double slotScale = 0.85, flightRise = 300, flightEndX = 150, lightRise = 120;
+constexpr Millis flightTime = 200ms, lightTime = 200ms, afterLight = 400ms;
+
+Prefab createPiece(std::string_view builder) {
+  return gFabsMgr("active.showView.showSupportFabs").create(builder);
+}
+
+int64_t held(int propID) {
+  const Prop* prop = userModel::prop(propID);
+  return prop == nullptr ? 0 : prop->number;
+}
+
+// The picked prop while it is held, else the first held in order of score.
+int currentProp(const ShowViewModel& model) {
+  if (model.selectPropID > 0 && held(model.selectPropID) > 0) return model.selectPropID;
+  return model.propIndex();
+}
+
+class Controls {
+ public:
+  Controls(Prefab root, ShowViewModel& model, const PlaceHooks& hooks)
+      : root_(root), model_(model), hooks_(hooks) {}
+
+  void build() {
+    const bool isQualified = isSupportQualified(model_);
+    root_["_gSupport"].setVisible(isQualified);
+    root_["_txtCondition"].setVisible(!isQualified);
+    if (!isQualified) root_["_txtCondition"].setText(conditionText());
+    button_ = root_["_gButton"].add(gUI::createCommonButton({.text = "声援",
+                                                             .width = 140,
+                                                             .height = 62,
+                                                             .size = 24,
+                                                             .onRelease = [this] { support(); },
+                                                             .btnType = supportButtonType}));
+    gUI::onClick(root_["_gSwitch"], [this] { flip(); });
+    gUI::onClick(root_["_gSlot"],
+                 [this] { showPropStore(root_, model_, root_.whileAlive([this] { refreshProp(); })); });
+    refreshProp();
+  }
+
+ private:
+  std::string conditionText() const {
+    const Config& config = model_.config;
+    if (model_.shiliFlag == 2)
+      return stringUtil::format("本区势力排名{1}名以内方可使用声援道具声援参选子嗣", config.rankLimit);
+    return stringUtil::format("本区势力排名{1}名以内或VIP等级≥{2}时，方可使用声援道具声援参选子嗣",
+                              config.rankLimit, config.vipLimit);
+  }
+
+  void refreshProp() {
+    prop_ = currentProp(model_);
+    const Node slot = root_["_gSlot/gIcon"];
+    slot.removeChildren();
+    root_["_gSlot/gPick"].setVisible(prop_ == 0);
+    if (prop_ != 0)
+      slot.add(gUI::createIconWithNumNotTap(Award::prop(prop_, held(prop_)))).setScale(slotScale);
+    refreshScore();
+  }
+
+  void refreshScore() {
+    const SupportProp* row = model_.config.prop(prop_);
+    const int64_t score = nextSupportScore(row == nullptr ? 0 : row->score, held(prop_), isFiveFold_);
+    root_.fill("_txtScore", score);
+    root_["_gSwitch/imgOn"].setVisible(isFiveFold_);
+    root_["_gSwitch/imgOff"].setVisible(!isFiveFold_);
+    button_.txtLabel().setText(isFiveFold_ ? "五连声援" : "声援");
+  }
+
+  void flip() {
+    if (held(prop_) <= 0) {
+      gUI::toast("道具不足");
+      return;
+    }
+    isFiveFold_ = !isFiveFold_;
+    refreshScore();
+  }
+
+  void support() {
+    gMusic::playEffect("button");
+    if (timelib::getCurTime() > model_.activeTimeConfig.aEnd) {
+      gUI::toast("活动已结束");
+    } else if (!isSupportQualified(model_)) {
+      gUI::toast(concat("大人势力未达到本服前", model_.config.rankLimit, "，无法声援"), 1000ms, 32);
+    } else if (held(prop_) <= 0) {
+      gUI::toast("道具不足");
+    } else {
+      const SupportTarget& target = model_.messData;
+      const PlayerData& player = userModel::data();
+      const SupportOrder order{
+          .isMyFlag = target.entrant.key() == PlayerKey{static_cast<int>(player.areaType), player.userID},
+          .princeID = target.placeID,
+          .target = target.entrant.key(),
+          .targetName = target.entrant.nickname,
+          .propID = prop_,
+          .number = isFiveFold_ ? fiveFold : 1};
+      model_.reqSupport(order,
+                        root_.whileAlive([this, order](const SupportResult& result) { fly(order, result); }));
+    }
+  }
+
+  // The prop flies off, a light flashes, then the awards show.
+  void fly(const SupportOrder& order, const SupportResult& result) {
+    const int propID = order.propID;
+    const Popup shield = gUI::openPopup(
+        {.parent = root_, .maskAlpha = 0.01, .motion = PopupOptions::Motion::none, .isCentred = false});
+    const Node icon = shield.add(gUI::createIconWithNumNotTap(Award::prop(propID, 1)).hideAmount())
+                          .at(_MW, _H - flightRise);
+    const Node light =
+        shield.add(newImage("assets/image/scene2/show/other/light.png")).at(_MW, _MH - lightRise);
+    light.hide();
+    const bool isTop = propID == model_.config.hightPropID;
+    if (isTop) celebrate(static_cast<int>(order.number));
+    icon.to({.time = flightTime, .x = flightEndX, .scale = 0.5, .onComplete = [=, this] {
+               icon.hide();
+               light.show();
+               animations::popIn(light);
+               light.after(lightTime, [=, this] {
+                 animations::popOut(light);
+                 light.after(afterLight, [=, this] {
+                   shield.removeSelf();
+                   createSupportAwardView(root_, result, [this] { afterSupport(); });
+                 });
+               });
+             }});
+  }
+
+  void celebrate(int bursts) {
+    if (hooks_.fireworks) hooks_.fireworks(root_, bursts);
+    if (hooks_.propNotice) showOwnNotices(hooks_.propNotice, model_);
+  }
+
+  void afterSupport() {
+    refreshProp();
+    if (hooks_.refreshAttr) hooks_.refreshAttr(model_.messData.totalSupport);
+    if (hooks_.refreshTop4Rank) hooks_.refreshTop4Rank();
+    if (hooks_.refreshCard) hooks_.refreshCard();
+  }
+
+  Prefab root_;
+  ShowViewModel& model_;
+  PlaceHooks hooks_;
+  CommonButton button_;
+  int prop_ = 0;
+  bool isFiveFold_ = false;
+};
+
+}  // namespace
+
+bool isSupportQualified(const ShowViewModel& model) {
+  return canSupport(model.shiliFlag, model.myShiliRank, model.config.rankLimit);
+}
+
+Node createSupportControls(Node bottom, ShowViewModel& model, const PlaceHooks& hooks) {
+  const Prefab root = bottom.add(createPiece("createSupportControls"));
+  root.own<Controls>(root, model, hooks).build();
+  return root;
+}
+
+void supportOwnEntrant(Node parent, const ShowViewModel& model, int placeID, const PlaceHooks& hooks) {
+  gMusic::playEffect("button");
+  if (!isSupportQualified(model)) {
+    gUI::toast("大人未达到声援条件");
+    return;
+  }
+  const int ownPlace = model.selectedInfo.placeID;
+  if (ownPlace == placeID) {
+    hooks.refreshBottomBtn(CardTarget::own);
+    return;
+  }
+  gUI::showTextOption(
+      {.texts = {"大人是否前往", DialogLine(model.placeName(ownPlace), "orange", 24), "声援自己的子嗣？"},
+       .okListener = [hooks, ownPlace] { hooks.refreshShowPlace(ownPlace, CardTarget::own); },
+       .fontSize = 24,
+       .okText = "前往",
+       .cancelText = "再议",
+       .isChangeLine = true,
+       .parent = parent});
+}
+
+}  // namespace show
