@@ -1,6 +1,7 @@
 #include "cUI/gColor.hpp"
 #include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
+#include "gamelib/cards/playerCard.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
@@ -11,8 +12,11 @@
 #include "model/userModel.hpp"
 #include "platform/display/image.hpp"
 #include "scene/active/mahjong/panels.hpp"
+#include "scene/active/mahjong/shows.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/packs/serverLine.hpp"
 #include "scene/shared/rankStrip/rankStrip.hpp"
+#include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
 #include "util/context.hpp"
@@ -23,8 +27,10 @@ namespace mahjong {
 namespace {
 
 constexpr int topSlot = 3;
-constexpr double rowPitch = 89, handPitch = 90, noticeWithTeam = 402, noticeWithout = 200, noticeStart = 275,
-                 noticeMiddle = 0;
+constexpr int noneWaiting = 999;
+constexpr double areaLineWidth = 280, areaLinkGap = 12;
+constexpr double rowPitch = 89, slotPitch = 45, handPitch = 90, noticeWithTeam = 402, noticeWithout = 200,
+                 noticeStart = 275, noticeMiddle = 0;
 constexpr const char* noticeGap = "        ";
 // The entry bar's dot: lowered on leaving, raised again while a completed set waits for its award.
 void leaveMarks(const MahjongViewModel& model) {
@@ -60,6 +66,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     });
     connectButtons();
     fillInfo();
+    watchDeskShade();
     view().every(1000ms, [this] { refreshTime(); });
     refreshTime();
     refreshTeamView();
@@ -101,15 +108,23 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     gUI::onClick(root_["_btnDetail"], [this] { showDetails(screen(), {}); });
   }
 
+  // The shade over the desk's top edge shows while rows are scrolled under it.
+  void watchDeskShade() const {
+    const ScrollView desk = root_.scroll("_scrollViewDesk");
+    const Node shade = root_["_imgMask"].hide();
+    desk.onScroll([desk, shade](ScrollView::Event) { shade.setVisible(desk.getContentPosition().y < 0); });
+  }
+
   void fillInfo() const {
     const ActivityTime& time = model_->activeTimeConfig;
     root_.fill("_rtxtData", timelib::formatDayHour(time.iStart), timelib::formatDayHour(time.aEnd));
     root_.fill("_rtxtTeamData", timelib::formatDayHour(time.iStart), timelib::formatDayHour(time.aStart));
-    std::string areas;
-    for (const std::string& label : numlib::quSortConnact(model_->areaList)) {
-      areas += (areas.empty() ? "" : "、") + label;
-    }
-    root_.fill("_rtxtArea", areas);
+    packs::showServerLine(
+        {.screen = view(),
+         .write = [root = root_](const std::string& shown) { return root.fill("_rtxtArea", shown); },
+         .link = root_["_gAreaLink"],
+         .linkGap = areaLinkGap},
+        model_->areaList, {.width = areaLineWidth});
     root_["_rtxtRule"].setText(ruleSummary);
   }
 
@@ -197,6 +212,8 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     item["_txtName"].setText(seat.member.name);
     item["_txtArea"].setText(areaLabel(seat.member.key.area));
     item["_txtMahjongNum"].setText(std::to_string(seat.tiles) + "张");
+    gUI::onClick(item["_gHead"],
+                 [key = seat.member.key] { gUI::playerInfo({.userID = key.userID, .area = key.area}); });
     item["_btnOut"].setVisible(model_->isLeader && isTeaming_);
     gUI::onClick(item["_btnOut"], [this, key = seat.member.key, name = seat.member.name] {
       if (!model_->isCreateTeamTime()) return gUI::toast("组队期已结束，无法执行踢出操作"), void();
@@ -227,42 +244,54 @@ class MahjongView : public ModelScene<MahjongViewModel> {
   void addDesk() {
     const ScrollView desk = root_.scroll("_scrollViewDesk");
     desk.removeChildren();
+    deskRows_.clear();
     const int kinds = static_cast<int>(model_->mahjongAward.size());
     for (int kind = 1; kind <= kinds; ++kind) addDeskRow(desk, kind);
     desk.setScrollHeight(rowPitch * kinds);
+    // Once a visit: to the first set that waits for its award.
+    if (std::exchange(model_->isFirst, false) && firstUnclaimed_ < noneWaiting)
+      desk.scrollToPosition({.y = -rowPitch * (firstUnclaimed_ - 1), .time = 200ms});
   }
 
   void addDeskRow(Node content, int kind) {
     const Prefab row = content.add(createPiece("createMahjongItem"));
+    deskRows_[kind] = row;
     row.at(178, rowPitch * kind - 45);
     row["_gMahjong"].add(newImage(tilePicture(kind)));
     const DeskRow held = model_->rowOf(kind) ? *model_->rowOf(kind) : DeskRow{kind, 0, 0, {}};
     for (size_t slot = 0; slot < held.seats.size() && slot < setSize; ++slot) {
       const auto seat = model_->seats.find(held.seats[slot]);
       const Node place = row["_gSlots"].add(newGroup());
-      place.at(45 * static_cast<double>(slot), 0);
+      place.at(slotPitch * static_cast<double>(slot), 0);
       if (seat != model_->seats.end())
         place.add(userModel::createHead(seat->second.member.look)).setScale(0.25);
       place.add(newImage(seatPicture(held.seats[slot]))).setScale(0.5).at(0, 14);
     }
     const bool isOpen = held.unclaimed > 0;
+    if (isOpen) firstUnclaimed_ = std::min(firstUnclaimed_, kind);
     row["_imgOpenBox"].setVisible(isOpen);
     row["_imgLight"].setVisible(isOpen);
     row["_gRed"].setVisible(isOpen);
     row["_imgBox"].setVisible(!isOpen);
     row["_txtAwardNum"].setText(held.unclaimed > 1 ? std::to_string(held.unclaimed) : "");
+    animations::circle(row["_imgLight"], 5000ms);
+    animations::shake(row["_imgOpenBox"]);
     gUI::onClick(row["_imgBox"], [this, kind] { showSetPreview(screen(), kind); });
     gUI::onClick(row["_imgOpenBox"], [this, kind] { claimSet(screen(), kind); });
+    if (kind == selected_ && model_->table.show.playIndex == static_cast<int>(setSize))
+      celebrateSet(screen(), row, kind);
   }
 
   void addHand() {
     const Node hand = root_["_gMyMahjong"];
     hand.removeChildren();
+    handTiles_.clear();
     const int kinds = static_cast<int>(model_->mahjongAward.size());
     for (int kind = 1; kind <= kinds; ++kind) {
       const Prefab tile = hand.add(createPiece("createHandTile"));
       tile.at(handPitch * kind - 360, kind == selected_ ? -20 : 0);
       tile["_gTile"].add(newImage(tilePicture(kind)));
+      handTiles_[kind] = tile["_gTile"];
       const auto count = model_->table.hand.find(kind);
       const int held = count == model_->table.hand.end() ? 0 : count->second;
       tile["_txtNum"].setText(std::to_string(held));
@@ -287,32 +316,60 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     const auto count = model_->table.hand.find(kind);
     if (count == model_->table.hand.end() || count->second <= 0) return gUI::toast("麻将张数不足"), void();
     const DeskRow* row = model_->rowOf(kind);
-    if (row && row->unclaimed > 0) return gUI::toast("请大人先领取奖励"), void();
+    if (row && row->unclaimed > 0) {
+      gUI::toast("请大人先领取奖励");
+      root_.scroll("_scrollViewDesk").scrollToPosition({.y = -rowPitch * (kind - 1), .time = 200ms});
+      return;
+    }
     const Popup shield = gUI::openPopup({.parent = view(),
                                          .maskAlpha = 0.01,
                                          .backIndex = backIndex::none,
                                          .motion = PopupOptions::Motion::none});
     const Callback lift = [shield] { shield.removeSelf(); };
-    model_->reqPlayMahjong(kind, whileOpen([this, lift](bool played) {
-                             if (!played) gUI::toast("当前轮次已满");
-                             gMusic::playEffect("playMahjong");
-                             model_->table.show.playIndex = 0;
-                             refreshTeamView();
-                             refreshMainRank();
-                             refreshNotice();
+    model_->reqPlayMahjong(kind, whileOpen([this, kind, lift](bool played) {
                              lift();
+                             if (!played) {
+                               gUI::toast("当前轮次已满");
+                               return refreshAll();
+                             }
+                             fly(kind);
                            }),
                            lift);
+  }
+
+  void refreshAll() {
+    refreshTeamView();
+    refreshMainRank();
+    refreshNotice();
+  }
+
+  // The flight keeps its own shield; the refresh at its end is where a completed set is celebrated.
+  void fly(int kind) {
+    const int slot = std::clamp(model_->table.show.playIndex, 1, static_cast<int>(setSize));
+    flyTile(
+        {.over = root_,
+         .from = handTiles_[kind],
+         .desk = root_.scroll("_scrollViewDesk"),
+         .target = [this, kind,
+                    slot] { return deskRows_[kind]["_gSlots"].localToContent({slotPitch * (slot - 1), 0}); },
+         .rowTop = -rowPitch * (kind - 1),
+         .picture = tilePicture(kind),
+         .land = whileOpen([this] {
+           refreshAll();
+           model_->table.show.playIndex = 0;
+         })});
   }
 
   void draw() {
     if (refusesPlay()) return;
     if (model_->drawMahjongNum <= 0) return gUI::toast("摸牌次数不足"), void();
     model_->reqDrawMahjong(whileOpen([this] {
-      if (model_->drewFlower) gUI::toast("恭喜大人获得花×1，将重摸两张牌");
-      gUI::toast("获得：" + getMahjongName(model_->drawResult));
-      refreshTeamView();
-      refreshNotice();
+      playDrawShow(view(), false, whileOpen([this] {
+                     showDrawResult(screen(), whileOpen([this] {
+                                      refreshNotice();
+                                      refreshTeamView();
+                                    }));
+                   }));
     }));
   }
 
@@ -365,7 +422,9 @@ class MahjongView : public ModelScene<MahjongViewModel> {
   }
 
   Prefab root_;
-  int selected_ = 0;
+  std::map<int, Prefab> deskRows_;
+  std::map<int, Node> handTiles_;
+  int selected_ = 0, firstUnclaimed_ = noneWaiting;
   bool isTeaming_ = false, teamEnd_ = false, computerBegin_ = false, computerEnd_ = false;
 };
 
