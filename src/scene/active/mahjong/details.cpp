@@ -1,13 +1,17 @@
+#include "gamelib/awards/awardBox.hpp"
 #include "gamelib/awards/awardIcon.hpp"
+#include "gamelib/player/redPoint.hpp"
 #include "platform/display/image.hpp"
 #include "scene/active/mahjong/panels.hpp"
 #include "scene/shared/details/awardTiers.hpp"
 #include "scene/shared/details/detailDialog.hpp"
+#include "tools/timelib.hpp"
+#include "util/stringUtil.hpp"
 
 namespace mahjong {
 namespace {
 
-constexpr double setRowHeight = 150;
+constexpr double setRowHeight = 280;
 constexpr int rankAwardKind = 4;
 
 // The two sections of a band are one tier.
@@ -54,12 +58,21 @@ void listSets(ScrollView list, const std::vector<SetReward>& rows) {
 
 void showDetails(const Screen& screen, Callback onClose) {
   const std::shared_ptr<MahjongViewModel> model = screen.model;
+  model->hasOpenedDetails = true;
+  if (model->rankAwardWaits(timelib::getCurTime())) RedPoint("mahjongView").setFlag(true);
   const details::RankAward award{
       .model = model,
       .strip = [model] { return stripOf(*model); },
       .reqRank = [model](Callback done) { model->reqTeamRank(done); },
       .showRank = [screen] { showTeamRank(screen); },
-      .reqAward = [model](Fn<void(const Awards&)> done) { model->reqGetAward(done); }};
+      .reqAward = [model](Fn<void(const Awards&)> done) { model->reqGetAward(done); },
+      .celebrate =
+          [model](Node over, const Awards& awards) {
+            gNewUI::createGetAwardView(
+                {.gParent = over,
+                 .tAward = awards,
+                 .text = stringUtil::format("恭喜大人队伍获得第{1}名", model->standing.rank.text())});
+          }};
   details::showDetailPanel(
       {.parent = screen.view,
        .theme = "雀神争霸赛",
@@ -75,7 +88,7 @@ void showDetails(const Screen& screen, Callback onClose) {
                    details::listAwardTiers(list, bandsOf(model->personAward));
                  },
                  award},
-                {"牌型奖励",
+                {"奖励预览",
                  [model](ScrollView list, const details::Host&) { listSets(list, model->mahjongAward); }}},
        .onClose = onClose});
 }

@@ -32,12 +32,13 @@ constexpr double areaLineWidth = 280, areaLinkGap = 12;
 constexpr double rowPitch = 89, slotPitch = 45, handPitch = 90, noticeWithTeam = 402, noticeWithout = 200,
                  noticeStart = 275, noticeMiddle = 0;
 constexpr const char* noticeGap = "        ";
-// The entry bar's dot: lowered on leaving, raised again while a completed set waits for its award.
+// The entry bar's dot: lowered on leaving, raised again while a completed set or the rank award waits.
 void leaveMarks(const MahjongViewModel& model) {
   const RedPoint dot("mahjongView");
   dot.setFlag(false);
   userModel::mahjongTeams.set(std::ssize(model.ownTeam.members));
   const auto waits = [](const auto& entry) { return entry.second.unclaimed > 0; };
+  if (model.hasOpenedDetails && model.rankAwardWaits(timelib::getCurTime())) dot.setFlag(true);
   if (std::ranges::any_of(model.table.desk, waits)) dot.setFlag(true);
   storageData::saveUserAreaStroage();
 }
@@ -60,10 +61,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     userModel::data().isPlay = false;
     gMusic::rePlayBGM("find");
     root_ = view().add(createPiece("createMainView"));
-    leaveWith(root_["_gTop/btnClose"], [this] {
-      leaveMarks(*model_);
-      leave();
-    });
+    leaveWith(root_["_gTop/btnClose"], [this] { leaveTable(); });
     connectButtons();
     fillInfo();
     watchDeskShade();
@@ -78,7 +76,12 @@ class MahjongView : public ModelScene<MahjongViewModel> {
 
   Screen screen() {
     return {model_, view(), whileOpen([this] { refreshTeamView(); }),
-            whileOpen([this] { refreshMainRank(); })};
+            whileOpen([this] { refreshMainRank(); }), whileOpen([this] { leaveTable(); })};
+  }
+
+  void leaveTable() {
+    leaveMarks(*model_);
+    leave();
   }
 
   void connectButtons() {
