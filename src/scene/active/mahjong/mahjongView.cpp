@@ -92,8 +92,14 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     };
     gUI::onClick(root_["_btnCreate"], joining([](const team::Host& host) { team::showCreatePanel(host); }));
     gUI::onClick(root_["_btnJoin"], joining([](const team::Host& host) { team::joinAtRandom(host); }));
-    gUI::onClick(root_["_btnSearch"], joining([](const team::Host& host) {
-                   team::showRecommendedTeams(host, {.notNumber = "请输入大于0的数字"});
+    gUI::onClick(root_["_btnSearch"], joining([this](const team::Host& host) {
+                   const auto found = [screen = screen()](team::PlayerKey leader, Node panel) {
+                     return createFoundTeam(screen, leader, panel);
+                   };
+                   team::showRecommendedTeams(host, {.notNumber = "请输入大于0的数字",
+                                                     .createFound = found,
+                                                     .listsTeams = false,
+                                                     .queriesWhileFormingOnly = false});
                  }));
     gUI::onClick(root_["_btnDraw"], [this] { draw(); });
     gUI::onClick(root_["_gRule"], [this] { gUI::systemRules(model_->tRule); });

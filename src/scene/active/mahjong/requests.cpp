@@ -92,7 +92,8 @@ void MahjongViewModel::reqGetTeam(PlayerKey leader, Callback done) {
 void MahjongViewModel::reqCaptain(PlayerKey captain, Callback done) {
   reqGetTeam(captain, [this, captain, done] {
     const QueriedTeam& found = *queried(captain);
-    lookedUp = {captain, found.name, {}};
+    // Only the captain is known of a team found by number.
+    lookedUp = {captain, found.name, {team::Member{.key = captain, .name = found.leaderName}}};
     done();
   });
 }

@@ -79,7 +79,9 @@ class Finder {
     lookUp(host_, {number.integer(), area_}, popup_, [this] {
       root_["_gBody"].removeChildren();
       root_["_gBody"].show();
-      root_["_gBody"].add(createQueryResult(host_, popup_));
+      const PlayerKey captain = host_.model->lookedUp.captain;
+      root_["_gBody"].add(options_.createFound ? options_.createFound(captain, popup_)
+                                               : createQueryResult(host_, popup_));
     });
   }
 

@@ -21,7 +21,9 @@ struct FinderOptions {
   std::string areaCaption = "区服：";
   std::string captainCaption = "队伍查询";
   std::string notNumber = "队伍不存在";  // for a captain's number that is no number at all
-  bool listsTeams = true;                // the recommended teams under the search
+  // The team found by number, where the activity shows it its own way; it goes in `panel`.
+  Fn<Node(PlayerKey captain, Node panel)> createFound;
+  bool listsTeams = true;  // the recommended teams under the search
   bool queriesWhileFormingOnly = true;
 };
 void showRecommendedTeams(const Host& host, const FinderOptions& options = {});
