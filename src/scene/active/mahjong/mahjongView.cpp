@@ -16,8 +16,10 @@
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "scene/shared/packs/serverLine.hpp"
 #include "scene/shared/rankStrip/rankStrip.hpp"
+#include "scene/shared/ticker/ticker.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
+#include "tools/markup.hpp"
 #include "tools/timelib.hpp"
 #include "util/context.hpp"
 #include "util/numlib.hpp"
@@ -30,8 +32,8 @@ constexpr int topSlot = 3;
 constexpr int noneWaiting = 999;
 constexpr double areaLineWidth = 280, areaLinkGap = 12;
 constexpr double rowPitch = 89, slotPitch = 45, handPitch = 90, noticeWithTeam = 402, noticeWithout = 200,
-                 noticeStart = 275, noticeMiddle = 0;
-constexpr const char* noticeGap = "        ";
+                 noticeStart = 750, noticeMiddle = 0;
+constexpr double noticeGap = 60, rankLine = 38;
 // The entry bar's dot: lowered on leaving, raised again while a completed set or the rank award waits.
 void leaveMarks(const MahjongViewModel& model) {
   const RedPoint dot("mahjongView");
@@ -385,20 +387,25 @@ class MahjongView : public ModelScene<MahjongViewModel> {
   void refreshMainRank() const {
     std::vector<rankStrip::Line> lines;
     const bool isSettling = model_->getActiveState().code == Phase::settling;
-    int place = 0;
+    int place = 0, ownPlace = 0;
     for (const RankRow& row : isSettling ? std::vector<RankRow>{} : model_->mainRank) {
       ++place;
       rankStrip::Line line{{std::to_string(place), row.name,
                             std::to_string(row.leader.userID) + areaLabel(row.leader.area),
                             std::to_string(row.score)}};
-      if (row.leader == model_->ownTeam.captain) line.color = gColor::green;
+      if (row.leader == model_->ownTeam.captain) line.color = gColor::green, ownPlace = place;
       lines.push_back(line);
     }
     root_["_noRankTip"].setText(isSettling ? "活动结算中" : "暂无榜单数据");
     root_["_noRankTip"].setVisible(lines.empty());
+    const cui::RowList list = root_.list("_cusScrollViewRank");
     rankStrip::fillList(
-        root_.list("_cusScrollViewRank"), lines,
-        {.builder = "createRankLine", .height = 38, .layout = "active.mahjongView.mahjongViewFabs"});
+        list, lines,
+        {.builder = "createRankLine", .height = rankLine, .layout = "active.mahjongView.mahjongViewFabs"});
+    const Node pinned = root_["_gMyInfo"];
+    if (isSettling) pinned.hide();
+    // Without a line of its own the row keeps what it showed.
+    if (ownPlace > 0) rankStrip::pinOwnLine(pinned, list.view(), ownPlace, {.rowHeight = rankLine});
     const Standing& own = model_->standing;
     root_["_txtMyRank"].setText(own.place() ? std::to_string(*own.place()) : "暂无排名");
     root_["_txtMyTeam"].setText(model_->ownTeam.name);
@@ -407,27 +414,29 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     root_["_txtMyScore"].setText(std::to_string(own.score));
   }
 
-  // One line of every notice, that crosses the band and comes round again.
+  std::string noticeText(const Notice& notice) const {
+    const std::string who = gFunc::getPlatString(notice.area);
+    if (notice.isDraw)
+      return markup::format("恭喜<text color = '6cff00'>{1}（{2}）</text>摸到了{3}×{4}", notice.name, who,
+                            kindName(notice.kind), notice.count);
+    return markup::format("恭喜队伍<text color = '6cff00'>{1}（{2}）</text>成功对碰“{3}”", notice.name, who,
+                          kindName(notice.kind));
+  }
+
+  // The notices drift through the band one after another and come round again.
   void refreshNotice() const {
     const Node window = root_["_gNoticeWindow"];
     window.removeChildren();
     if (model_->tNotice.empty()) return;
-    std::string text;
-    for (const Notice& notice : model_->tNotice) {
-      const std::string who = gFunc::getPlatString(notice.area);
-      if (!text.empty()) text += noticeGap;
-      text += notice.isDraw
-                  ? stringUtil::format("恭喜<text color = '6cff00'>{1}（{2}）</text>摸到了{3}×{4}",
-                                       notice.name, who, kindName(notice.kind), notice.count)
-                  : stringUtil::format("恭喜队伍<text color = '6cff00'>{1}（{2}）</text>成功对碰“{3}”",
-                                       notice.name, who, kindName(notice.kind));
-    }
-    const Node shown = window.add(createPiece("createNotice"))["_txt"];
-    shown.setText(text);
-    shown.at(noticeStart, noticeMiddle);
-    const double way = shown.width() + noticeStart;
-    shown.to(
-        {.time = 10ms * static_cast<int>(way), .x = -way, .isRelative = true, .iterations = Tween::endless});
+    const auto add = [this](Node line, double x, int index) {
+      const Notice& notice = model_->tNotice[static_cast<size_t>(index)];
+      const Node text = line.add(createPiece("createNotice"))["_txt"];
+      text.setText(noticeText(notice));
+      text.at(x, noticeMiddle);
+      return text.width();
+    };
+    ticker::runTicker(window, static_cast<int>(model_->tNotice.size()), add,
+                      {.start = noticeStart, .gap = noticeGap});
   }
 
   Prefab root_;
