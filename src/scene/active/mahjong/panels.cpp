@@ -199,8 +199,9 @@ void showSetPreview(const Screen& screen, int kind) {
   const auto& rows = screen.model->mahjongAward;
   const auto row = std::ranges::find(rows, kind, &SetReward::kind);
   if (row == rows.end()) return;
-  const BoxDialog dialog =
-      gNewUI::openBox({.size = 2, .title = "assets/newImage/common/title/cn_title38.png"});
+  const BoxDialog dialog = gNewUI::openBox({.size = 2,
+                                            .title = "assets/newImage/scene/mission/title/cn_title2.png",
+                                            .popup = {.parent = screen.view, .maskAlpha = 0.4}});
   const Prefab preview = dialog.box.add(createPiece("createAwardPreview"));
   preview.fill("_txtTip", kindName(kind));
   preview.fill("_txtScore", row->score);
