@@ -1,4 +1,5 @@
 #include "gamelib/awards/awardBox.hpp"
+#include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/player/redPoint.hpp"
 #include "platform/display/image.hpp"
@@ -14,14 +15,47 @@ namespace {
 constexpr double setRowHeight = 280;
 constexpr int rankAwardKind = 4;
 
-// The two sections of a band are one tier.
-AwardTiers bandsOf(const std::vector<RankReward>& rows) {
-  AwardTiers bands;
+// A band of places pays two sections, each under its own heading.
+struct Band {
+  int first = 0, last = 0;
+  std::array<Awards, 2> sections;
+};
+
+std::vector<Band> bandsOf(const std::vector<RankReward>& rows) {
+  std::vector<Band> bands;
   for (const RankReward& row : rows) {
-    if (bands.empty() || bands.back().min != row.first) bands.push_back({row.first, row.last, {}});
-    bands.back().rewardFormat.insert(bands.back().rewardFormat.end(), row.awards.begin(), row.awards.end());
+    if (bands.empty() || bands.back().first != row.first) bands.push_back({row.first, row.last, {}});
+    bands.back().sections[row.section == 2 ? 1 : 0] = row.awards;
   }
   return bands;
+}
+
+constexpr double bandBase = 290, iconLine = 115, sectionLine = 120, sectionGap = 40, bandOverlap = 30,
+                 headingY = 78, iconsY = 40;
+
+// Gives the height it takes in the list.
+double addBand(ScrollView list, const Band& band, double top) {
+  const Prefab card = list.add(gFabsMgr("common.activeDetailViewFabs").create("createAwardItem_2"));
+  card.at(list.width() / 2, top);
+  card["_gRank"].add(details::createRankTitle(band.first, band.last, details::RankRule::byExact));
+  double shift = 0;
+  int lines = 0;
+  for (size_t section = 0; section < band.sections.size(); ++section) {
+    const Awards& awards = band.sections[section];
+    const int rows = std::max(gUI::awardRowCount(awards), 1);
+    card.add(newImage(concat("assets/image/scene/horseRace/tip/alliance", section + 1, ".png")))
+        .at(0, headingY + shift);
+    card["_gAward"].add(gUI::createAwardIconTable(awards)).at(0, iconsY + shift);
+    shift += sectionLine * rows + sectionGap;
+    lines += rows;
+  }
+  return card["_imgBg"].setHeight(bandBase + (lines - 1) * iconLine).height() - bandOverlap;
+}
+
+void listBands(ScrollView list, const std::vector<Band>& bands) {
+  details::listOneATick(list, static_cast<int>(bands.size()), [list, bands](int index, double top) {
+    return addBand(list, bands[index - 1], top);
+  });
 }
 
 multiTimeUI::StripOptions stripOf(const MahjongViewModel& model) {
@@ -85,7 +119,7 @@ void showDetails(const Screen& screen, Callback onClose) {
        .rules = model->tRule,
        .tabs = {{"排名奖励",
                  [model](ScrollView list, const details::Host&) {
-                   details::listAwardTiers(list, bandsOf(model->personAward));
+                   listBands(list, bandsOf(model->personAward));
                  },
                  award},
                 {"奖励预览",
