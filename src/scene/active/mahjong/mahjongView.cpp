@@ -33,7 +33,7 @@ constexpr int noneWaiting = 999;
 constexpr double areaLineWidth = 280, areaLinkGap = 12;
 constexpr double rowPitch = 89, slotPitch = 45, handPitch = 90, noticeWithTeam = 402, noticeWithout = 200,
                  noticeStart = 750, noticeMiddle = 0;
-constexpr double noticeGap = 60, rankLine = 38;
+constexpr double noticeGap = 60, rankLine = 38, chatDrop = 127;
 // The entry bar's dot: lowered on leaving, raised again while a completed set or the rank award waits.
 void leaveMarks(const MahjongViewModel& model) {
   const RedPoint dot("mahjongView");
@@ -170,13 +170,14 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     root_["_gNoJoin"].setVisible(!hasTeam);
     root_["_gJoin"].setVisible(hasTeam);
     root_["_gNotice"].setY(hasTeam ? noticeWithTeam : noticeWithout);
+    refreshChat();
     if (joinedUntold.get() == 1) {
       joinedUntold.set(0);
       team::showJoined(view());
     }
     if (!hasTeam) return;
-    root_.fill("_rtxtDrawNum", model_->drawMahjongNum);
-    root_["_imgMissionRed"].setVisible(model_->missionRed());
+    root_.fill("_rtxtDrawNum", model_->drawMahjongNum, model_->drawMahjongNum > 0 ? "6CFF00" : "DF320A");
+    refreshMissionBadge();
     root_["_btnDismiss"].setVisible(isTeaming_);
     root_["_btnMyProp"].setVisible(!isTeaming_);
     root_["_btnDismiss/tip"].setText(model_->isLeader ? "解散队伍" : "离开队伍");
@@ -184,6 +185,30 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     addDesk();
     addHand();
     refreshMainRank();
+  }
+
+  // The dot waits for a claim, or for the first look in this run; only while the contest runs.
+  void refreshMissionBadge() const {
+    root_["_imgMissionRed"].setVisible(model_->getActiveState().code == Phase::running &&
+                                       model_->missionRed());
+  }
+
+  // Built again only when the team changes: a team adds its own channel, and fetches the missions.
+  void refreshChat() {
+    const team::PlayerKey captain = model_->hasTeam() ? model_->ownTeam.captain : team::PlayerKey{};
+    if (chatHolder_ && captain == chatTeam_) return;
+    chatTeam_ = captain;
+    if (!chatHolder_) chatHolder_ = root_.add(newGroup());
+    chatHolder_.removeChildren();
+    const Node box = multiChatUI::chat({.g = view(),
+                                        .activityType = activeType1,
+                                        .activeType = activeType2,
+                                        .teamID = captain.userID,
+                                        .teamAreaType = captain.area,
+                                        .areaID = model_->areaID});
+    // Under the info block of the face without a team, as under the buttons of the table.
+    chatHolder_.add(box).setY(box.y() + chatDrop);
+    if (captain.userID != 0) model_->reqMission(whileOpen([this] { refreshMissionBadge(); }));
   }
 
   void addSeats() {
@@ -440,6 +465,8 @@ class MahjongView : public ModelScene<MahjongViewModel> {
   }
 
   Prefab root_;
+  Node chatHolder_;
+  team::PlayerKey chatTeam_;
   std::map<int, Prefab> deskRows_;
   std::map<int, Node> handTiles_;
   int selected_ = 0, firstUnclaimed_ = noneWaiting;
