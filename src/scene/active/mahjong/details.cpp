@@ -111,7 +111,7 @@ void showDetails(const Screen& screen, Callback onClose) {
       {.parent = screen.view,
        .theme = "雀神争霸赛",
        .time = model->activeTimeConfig,
-       .countdown = {.toStart = "组队倒计时"},
+       .countdown = {.toStart = "组队倒计时", .afterPlay = "活动时间"},
        .areas = model->areaList,
        .summary =
            "跨服四人组队，组队期结束后完成任务即可获得次数进行摸牌，队伍同一牌色打出4张即可全员领取奖励和"
