@@ -17,6 +17,7 @@
 #include "platform/scenes/sceneManager.hpp"
 #include "server/script.hpp"
 #include "util/filelib.hpp"
+#include "util/stringUtil.hpp"
 #include "util/text.hpp"
 
 namespace {
@@ -68,15 +69,19 @@ double medianFrame(int count, Step step) {
   return bench::median(times);
 }
 
-// `answered` is moved on by every answer; a scene that asks for nothing is timed from its opening.
-Visit visit(const std::string& scene, Clock::time_point& answered) {
+// `answered` is moved on by every answer; a scene that asks for nothing is timed from its opening. `steps`
+// run once it is open, before its frames are timed.
+Visit visit(const std::string& scene, Clock::time_point& answered, drive::Walk& walk,
+            const std::vector<std::string>& steps) {
   const graphics::Viewport viewport(_W, _H);
   Visit result;
   answered = Clock::now();
   gFunc::gotoScene(scene);
   drive::settle();
-  const render::DrawList& first = graphics::batchScreen(viewport);
+  graphics::batchScreen(viewport);
   result.openMs = since(answered);
+  for (const std::string& step : steps) walk.run(step);
+  const render::DrawList& first = graphics::batchScreen(viewport);
   display::takeChanged();
   result.idleFrames = countIdleFrames(viewport, first);
   std::vector<double> drawCalls;
@@ -92,6 +97,15 @@ Visit visit(const std::string& scene, Clock::time_point& answered) {
   return result;
 }
 
+// The commands of a walk file, without its comments and blank lines.
+std::vector<std::string> walkLines(const std::string& path) {
+  std::vector<std::string> lines;
+  for (const std::string& line : stringUtil::split(filelib::read(path).value_or(""), "\n")) {
+    if (!line.empty() && !line.starts_with('#')) lines.push_back(line);
+  }
+  return lines;
+}
+
 double worst(const std::map<std::string, Visit>& visits, double Visit::* key) {
   double most = 0;
   for (const auto& [name, visit] : visits) most = std::max(most, visit.*key);
@@ -101,11 +115,16 @@ double worst(const std::map<std::string, Visit>& visits, double Visit::* key) {
 }  // namespace
 
 // Visits every registered scene in one client, as a player would, then runs the engine's own benchmarks.
-// `--scenes REGEX` visits only the scenes it matches.
+// `--scenes REGEX` visits only the scenes it matches; `--steps FILE` runs the walk in FILE in each once it is
+// open, such as to time a game played inside it.
 int main(int argc, char** argv) {
   std::regex chosen(".");
-  if (argc > 2 && std::string_view(argv[1]) == "--scenes") {
-    chosen = std::regex(argv[2]);
+  std::vector<std::string> steps;
+  while (argc > 2 && (std::string_view(argv[1]) == "--scenes" || std::string_view(argv[1]) == "--steps")) {
+    if (std::string_view(argv[1]) == "--scenes")
+      chosen = std::regex(argv[2]);
+    else
+      steps = walkLines(argv[2]);
     argv[2] = argv[0];
     argc -= 2;
     argv += 2;
@@ -127,7 +146,7 @@ int main(int argc, char** argv) {
 
   std::map<std::string, Visit> visits;
   for (const auto& [name, maker] : Registered<SceneMaker>::all()) {
-    if (std::regex_search(name, chosen)) visits[name] = visit(name, answered);
+    if (std::regex_search(name, chosen)) visits[name] = visit(name, answered, walk, steps);
   }
   // The login was the home's first visit; by now its pictures may have made room for others'.
   if (visits.contains(home)) visits[home].openMs = homeOpenMs;

@@ -116,11 +116,16 @@ Value teamInfo(const Race& race) {
                       members});
 }
 
-Team rivalTeam(int64_t captainID) {
+// A captain's number names a team on whichever server is asked; some are full.
+Team rivalTeam(int64_t captainID, std::optional<int64_t> area = {}) {
   Team team{concat(playerName(captainID), "骑队"), dates().aStart + 3600, {rival(captainID, 1)}};
-  team.members.push_back(rival(captainID + 500, 2));
+  if (area) team.members.front().area = *area;
+  for (int at = 1; at <= captainID % maxMember; ++at)
+    team.members.push_back(rival(captainID + 500 * at, at + 1));
   return team;
 }
+
+bool isRival(int64_t captain) { return captain > firstRival && captain <= firstRival + rivalTeams; }
 
 void refuseOver() {
   if (now() >= dates().aEnd) refuse("活动已结束");
@@ -145,20 +150,19 @@ Value create(Call& call) {
 }
 
 Value lookUp(Call& call) {
-  const int64_t captain = call["teamLeader"].integer();
+  const int64_t captainID = call["teamLeader"].integer(), area = call["teamLeaderAreaType"].integer();
   Race& race = raceOf(call);
-  if (race.team && race.team->members.front().userID == captain) {
-    const Team& team = *race.team;
-    return {{"teamInfo", Value::list({team.name, int(team.members.size()), team.members.front().name, 0,
-                                      total(team), team.members.front().area})},
-            {"request", 0}};
-  }
-  if (captain <= firstRival || captain > firstRival + rivalTeams)
-    return {{"teamInfo", Value::list()}, {"request", 0}};
-  const Team team = rivalTeam(captain);
-  return {{"teamInfo", Value::list({team.name, int(team.members.size()), team.members.front().name, 0,
-                                    rivalTotal(int(captain - firstRival)), team.members.front().area})},
-          {"request", 0}};
+  const auto card = [](const Team& team, int64_t score) {
+    const Member& captain = team.members.front();
+    return Value{{"teamInfo",
+                  Value::list({team.name, int(team.members.size()), captain.name, 0, score, captain.area})},
+                 {"request", 0}};
+  };
+  if (race.team && race.team->members.front().userID == captainID && race.team->members.front().area == area)
+    return card(*race.team, total(*race.team));
+  if (!isRival(captainID)) return {{"teamInfo", Value::list()}, {"request", 0}};
+  // No race has been run while the teams form.
+  return card(rivalTeam(captainID, area), isForming() ? 0 : rivalTotal(int(captainID - firstRival)));
 }
 
 Value apply(Call& call) {
@@ -166,11 +170,13 @@ Value apply(Call& call) {
   refuseOver();
   if (race.team) refuse("大人已有队伍");
   const int64_t captain = call["teamLeader"].integer();
-  if (captain <= firstRival || captain > firstRival + rivalTeams) refuse("队伍不存在");
+  if (!isRival(captain)) refuse("队伍不存在");
+  Team team = rivalTeam(captain, call["teamLeaderAreaType"].integer());
+  if (int(team.members.size()) >= maxMember) refuse("队伍人数已满");
   // Odd captains take anyone at once; the others keep the application.
   if (captain % 2 == 0) return {{"teamInfo", Value::list()}};
-  race.team = rivalTeam(captain);
-  race.team->members.push_back(own(call));
+  team.members.push_back(own(call));
+  race.team = team;
   return {{"teamInfo", teamInfo(race)}};
 }
 

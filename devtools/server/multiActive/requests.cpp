@@ -91,11 +91,14 @@ Value topRows(const Call& call, int64_t score, bool isAlliance) {
   return rows;
 }
 
+// The alliance's score is three times the player's; it ranks among alliances as the player does among
+// players.
+int64_t allianceScore(const Theme& own) { return own.score * 3; }
+Value rankCell(int place) { return place ? Value(place) : Value("未上榜"); }
+
 Value playInfo(const Theme& own) {
-  const int place = placeOf(own.score);
-  const Value rank = place ? Value(place) : Value("未上榜");
-  return Value::list(
-      {own.blood, Value::list({rank, own.score}), Value::list({"同心盟", rank, own.score * 3})});
+  return Value::list({own.blood, Value::list({rankCell(placeOf(own.score)), own.score}),
+                      Value::list({"同心盟", rankCell(placeOf(allianceScore(own))), allianceScore(own)})});
 }
 
 Value playAnswer(Call& call, Value info) {
@@ -107,7 +110,7 @@ Value playAnswer(Call& call, Value info) {
     list = Value::fromJson(R"([["沈清秋", 6102, [[2, 1, 0, 2]], 3], ["顾长风", 6101, [[1, 2, 0, 500]], 5]])");
   return {{"info", info.empty() ? playInfo(own) : info},
           {"rank", topRows(call, own.score, false)},
-          {"aRank", topRows(call, own.score * 3, true)},
+          {"aRank", topRows(call, allianceScore(own), true)},
           {"notice", list}};
 }
 
@@ -156,24 +159,23 @@ Value use(Call& call) {
 
 Value standing(Call& call) {
   const Theme& own = theme(call);
-  const int place = placeOf(own.score);
+  const int place = placeOf(own.score), alliancePlace = placeOf(allianceScore(own));
   const bool isClaimTime = times(calendar).isClaiming();
-  const auto state = [&](bool isClaimed) { return !place || !isClaimTime ? 0 : isClaimed ? 3 : 2; };
-  const Value rank = place ? Value(place) : Value("未上榜");
-  if (!isCross(call))
-    return {{"my", Value::list({Value::list({rank, state(own.isPersonalClaimed)}),
-                                Value::list({rank, state(own.isAllianceClaimed)})})}};
-  return {{"info",
-           Value::list({Value::list({rank, state(own.isPersonalClaimed), call.account.nickName, own.score}),
-                        Value::list({rank, state(own.isAllianceClaimed), "同心盟", own.score * 3})})},
+  const auto state = [&](int at, bool isClaimed) { return !at || !isClaimTime ? 0 : isClaimed ? 3 : 2; };
+  Value personal = Value::list({rankCell(place), state(place, own.isPersonalClaimed)});
+  Value alliance = Value::list({rankCell(alliancePlace), state(alliancePlace, own.isAllianceClaimed)});
+  if (!isCross(call)) return {{"my", Value::list({personal, alliance})}};
+  personal.push(call.account.nickName).push(own.score);
+  alliance.push("同心盟").push(allianceScore(own));
+  return {{"info", Value::list({personal, alliance})},
           {"myRank", topRows(call, own.score, false)},
-          {"rank", topRows(call, own.score * 3, true)}};
+          {"rank", topRows(call, allianceScore(own), true)}};
 }
 
 Value rankList(Call& call) {
   const Theme& own = theme(call);
   const bool isAlliance = call["rankType"] == 2;
-  const int64_t score = isAlliance ? own.score * 3 : own.score;
+  const int64_t score = isAlliance ? allianceScore(own) : own.score;
   const int place = placeOf(score);
   Value rows = Value::list();
   for (const Value& row : topRows(call, score, isAlliance))
@@ -185,14 +187,14 @@ Value rankList(Call& call) {
 
 Value chances(Call&) {
   return {{"info", Value::fromJson(R"([
-    [[[2, 1, 0, 1]], [[[2, 1, 0, 1], 40], [[2, 6101, 0, 1], 40], [[2, 2, 0, 1], 20]]],
-    [[[2, 2, 0, 2]], [[[2, 2, 0, 2], 70], [[1, 4, 0, 50], 30]]],
-    [[[2, 6103, 0, 1]], [[[2, 6103, 0, 1], 50], [[1, 4, 0, 200], 50]]]])")}};
+    [[[2, 1, 0, 1]], [[[[2, 1, 0, 1]], 40], [[[2, 6101, 0, 1]], 40], [[[2, 2, 0, 1]], 20]]],
+    [[[2, 2, 0, 2]], [[[[2, 2, 0, 2]], 70], [[[1, 4, 0, 50]], 30]]],
+    [[[2, 6103, 0, 1]], [[[[2, 6103, 0, 1], [1, 2, 0, 500]], 50], [[[1, 4, 0, 200]], 50]]]])")}};
 }
 
 Value rankAward(Call& call, bool isAlliance) {
   Theme& own = theme(call);
-  const int place = placeOf(isAlliance ? own.score * 3 : own.score);
+  const int place = placeOf(isAlliance ? allianceScore(own) : own.score);
   const Value& tiers =
       findRow(isAlliance ? "allianceAward" : "onceAward", "activeID", localTheme)["rankDetail"];
   const Value& tier = tierAt(tiers, place);
@@ -204,14 +206,24 @@ Value rankAward(Call& call, bool isAlliance) {
 Value personalAward(Call& call) { return rankAward(call, false); }
 Value allianceAward(Call& call) { return rankAward(call, true); }
 
-// The client works out the award from the rank and the position.
+// The answer names only the rank and the position, from which the client works out the award; the group's
+// tiers say what is paid.
 Value areaAward(Call& call) {
+  constexpr int position = 1;
   Theme& own = theme(call);
   const bool isAlliance = call["receiveType"] == 1;
-  const int place = placeOf(isAlliance ? own.score * 3 : own.score);
-  bool& isClaimed = isAlliance ? own.isAllianceClaimed : own.isPersonalClaimed;
-  payOnce(call.account, times(calendar), isClaimed, place ? Value::list() : Value());
-  return {{"info", Value::list({place, 1})}};
+  const int place = placeOf(isAlliance ? allianceScore(own) : own.score);
+  Value reward;
+  const Value& tiers = findRow(isAlliance ? "multiTeamPositionRankAward" : "multiPerPositionRankAward",
+                               "areaID", 31)["rankDetail"];
+  for (const Value& tier : tiers)
+    if (place && tier["min"].integer() <= place && place <= tier["max"].integer() &&
+        (!isAlliance || tier["positionId"] == position)) {
+      reward = tier["rewardFormat"];
+      break;
+    }
+  payOnce(call.account, times(calendar), isAlliance ? own.isAllianceClaimed : own.isPersonalClaimed, reward);
+  return {{"info", Value::list({place, position})}};
 }
 
 Value collectionPrize(Call& call) {

@@ -70,8 +70,14 @@ std::vector<Entrant> entrantsOf(Call& call, int placeID) {
   if (event.placeID == placeID)
     rows.push_back({call.account.userID, ownServer, call.account.nickName, event.childName, event.attribute,
                     event.ownSupport});
-  std::ranges::sort(rows, [](const Entrant& a, const Entrant& b) {
-    return a.attribute + a.support * 100 > b.attribute + b.support * 100;
+  // A place ranks by chance: the shares of its attribute and of its support, each counting half.
+  double attributes = 0, supports = 0;
+  for (const Entrant& row : rows) attributes += row.attribute, supports += row.support;
+  const auto chance = [&](const Entrant& row) {
+    return row.attribute / std::max(attributes, 1.0) + row.support / std::max(supports, 1.0);
+  };
+  std::ranges::sort(rows, [&](const Entrant& a, const Entrant& b) {
+    return chance(a) != chance(b) ? chance(a) > chance(b) : a.userID < b.userID;
   });
   return rows;
 }
@@ -119,7 +125,7 @@ int outcomeOf(Call& call) {
   const std::vector<Entrant> rows = entrantsOf(call, event.placeID);
   const auto own = std::ranges::find_if(rows, [&](const Entrant& row) { return isOwn(call, row); });
   const int64_t rank = own - rows.begin() + 1;
-  return rank <= placeRow(kindOf(call), event.placeID)[2].integer() + 1 ? event.placeID : notChosen;
+  return rank <= placeRow(kindOf(call), event.placeID)[2].integer() ? event.placeID : notChosen;
 }
 
 int outcomeKind(Call& call) {
@@ -142,7 +148,8 @@ Value enter(Call& call) {
   const Value& own = summary(call, event.placeID);
   Value places = Value::list();
   for (int placeID = 1; placeID <= 5; ++placeID)
-    if (placeRow(kind, placeID).isPresent()) places.push(Value::list({placeID, rivalCount(placeID)}));
+    if (placeRow(kind, placeID).isPresent())
+      places.push(Value::list({placeID, static_cast<int>(entrantsOf(call, placeID).size())}));
   Value messages = Value::list();
   if (event.placeID != 0 && !std::exchange(event.hasSeenMessages, true))
     messages =
@@ -228,11 +235,16 @@ Value support(Call& call) {
       gains.push_back(award);
   }
   const int placeID = target[9].asInt();
-  const Value seen = summary(call, placeID);
+  const std::vector<Entrant> rows = entrantsOf(call, placeID);
+  const auto supported = std::ranges::find_if(
+      rows, [&](const Entrant& row) { return row.userID == userID && row.server == server; });
+  const int64_t rank = supported - rows.begin() + 1;
   const Value after = targetRow(call, userID, server);
-  return {{"info", Value::list({spent, score, call.account.grant(gains)})},
-          {"rank", rowsOf(entrantsOf(call, placeID), 5)},
-          {"myInfo", Value::list({seen[1], seen[2], after[5], after[7], after[6], after[8]})}};
+  // The place as the supported entrant stands in it.
+  return {
+      {"info", Value::list({spent, score, call.account.grant(gains)})},
+      {"rank", rowsOf(rows, 5)},
+      {"myInfo", Value::list({static_cast<int>(rows.size()), rank, after[5], after[7], after[6], after[8]})}};
 }
 
 Value messages(Call& call) {
@@ -257,7 +269,8 @@ Value awardList(Call& call) {
 Value results(Call& call) {
   const int kind = kindOf(call);
   Value rows = Value::list();
-  if (now() < times(calendar).aEnd) return {{"info", rows}};
+  const Times published = times(calendar);
+  if (now() < published.aEnd + published.computeTime) return {{"info", rows}};
   for (int placeID = 1; placeID <= 5; ++placeID) {
     const Value place = placeRow(kind, placeID);
     if (place.isAbsent()) continue;

@@ -22,7 +22,7 @@ namespace {
 constexpr int ruleStyle = 19;
 
 // The servers' own width on the line, leaving room for "参与区服：" before and the link after.
-constexpr double areaLineWidth = 410, areaLinkGap = 12;
+constexpr double areaLineWidth = 410, areaLinkGap = 12, areaListTop = 30;
 
 class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
   void create(const SceneParams& params) override {
@@ -58,7 +58,8 @@ class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
         {.screen = screen().view,
          .write = [root = root_](const std::string& shown) { return root.fill("_txtAreas", shown + "区"); },
          .link = root_["_txtAreaLink"],
-         .linkGap = areaLinkGap},
+         .linkGap = areaLinkGap,
+         .look = {.top = areaListTop}},
         model_->areaListAll, {.width = areaLineWidth});
     const int64_t formed = time.aStart + model_->settings.formingHours * 3600;
     root_.fill("_txtForm", timelib::formatDayHour(time.aStart), timelib::formatDayHour(formed));

@@ -125,8 +125,7 @@ class AreaHorseRaceViewModel : public ViewModel,
   Settings settings;
   TeamRow tTroops;
   std::vector<RaceMember> tTroopsTeam;  // captain first
-  TeamCard lookedUpCard;
-  std::vector<SpeedProp> rideProps;  // exactly four
+  std::vector<SpeedProp> rideProps;     // exactly four
   // The speed and cool-down of a prop; zero for one that no row has.
   SpeedProp getPropValue(int propID) const;
   std::vector<ShopRow> shopRows;
@@ -153,6 +152,7 @@ class AreaHorseRaceViewModel : public ViewModel,
   void takeTeam(const Value& teamInfo);
   void takeSpeeds();
   void dropApplicant(PlayerKey applicant);
+  void answerApplicant(const char* code, PlayerKey applicant, Reply agreed, Callback done);
   void leaveTeam();
   void syncPanels();
 
@@ -163,7 +163,7 @@ class AreaHorseRaceViewModel : public ViewModel,
   std::vector<boss::ExchangeRow> exchanges_;
   std::map<int, int64_t> buy_, exchange_;
   struct CachedCard {
-    TeamCard card;
+    team::TeamCard card;
     int64_t receivedAt = 0;  // ms of the system timer
   };
   std::map<PlayerKey, CachedCard> teamCache_;

@@ -38,8 +38,13 @@ team::Member applicantFrom(const Value& row) {
           {row[3].asInt(1), row[4].asInt(1), row[5].asInt(), row[6].asInt()}};
 }
 
-TeamCard TeamCard::from(const Value& row) {
-  return {row[1].text(), row[3].text(), row[2].asInt(), row[5].integer(), row[6].integer()};
+team::TeamCard cardFrom(PlayerKey asked, const Value& row) {
+  const int64_t area = row[6].integer();
+  return {{asked.userID, area ? area : asked.area},
+          row[1].text(),
+          row[3].text(),
+          row[2].asInt(),
+          row[5].integer()};
 }
 
 TeamRankRow TeamRankRow::from(const Value& row) {

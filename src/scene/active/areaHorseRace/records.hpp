@@ -50,15 +50,8 @@ struct RaceMember {
 // A player who asked to join.
 team::Member applicantFrom(const Value& row);
 
-// The answer of a team look-up.
-struct TeamCard {
-  std::string name, captainName;
-  int memberCount = 0;
-  int64_t distance = 0;
-  int64_t captainArea = 0;
-
-  static TeamCard from(const Value& row);
-};
+// The answer of a team look-up for the captain's number `asked`; the answer names his server.
+team::TeamCard cardFrom(PlayerKey asked, const Value& row);
 
 struct TeamRankRow {
   std::string name;

@@ -19,12 +19,6 @@ Value keyFields(const char* user, const char* area, PlayerKey key) {
   return {{user, key.userID}, {area, key.area}};
 }
 
-// The card names the captain alone; the team panels list him as its one known row.
-team::Team cardTeam(PlayerKey asked, const TeamCard& card) {
-  const PlayerKey captain{asked.userID, card.captainArea ? card.captainArea : asked.area};
-  return {captain, card.name, {{captain, card.captainName, {}, 0, card.distance}}};
-}
-
 // The outcome goes out through this one place, so that a protection can wrap it later.
 Value protect(const RaceOutcome& outcome) {
   Value props = Value::list();
@@ -81,7 +75,6 @@ void AreaHorseRaceViewModel::reqGetTeam(PlayerKey captain, Callback done) {
   if (const auto cached = teamCache_.find(captain);
       cached != teamCache_.end() && now - cached->second.receivedAt < cacheMillis) {
     lookedUpCard = cached->second.card;
-    lookedUp = cardTeam(captain, lookedUpCard);
     return done();
   }
   const auto found = [this, captain, done](const Value& answer) {
@@ -90,23 +83,16 @@ void AreaHorseRaceViewModel::reqGetTeam(PlayerKey captain, Callback done) {
       gUI::toast("队伍不存在");
       return;
     }
-    lookedUpCard = TeamCard::from(card);
+    lookedUpCard = cardFrom(captain, card);
     teamCache_[captain] = {lookedUpCard, int64_t(appClock::now().count())};
-    lookedUp = cardTeam(captain, lookedUpCard);
     done();
   };
   ask("210002_GC", keyFields("teamLeader", "teamLeaderAreaType", captain), found);
 }
 
 void AreaHorseRaceViewModel::reqTeamApplytwo(PlayerKey captain, const std::string&, Callback done) {
-  if (lookedUp.captain == captain && lookedUpCard.memberCount >= settings.maxMember) {
-    gUI::toast("队伍人数已满，无法申请");
-    return;
-  }
   const auto applied = [this, done](const Value& answer) {
-    if (answer["teamInfo"].empty()) {
-      gUI::toast("已申请，请等候结果");
-    } else {
+    if (!answer["teamInfo"].empty()) {
       takeTeam(answer["teamInfo"]);
       justCreated = false;
     }
@@ -147,35 +133,37 @@ void AreaHorseRaceViewModel::dropApplicant(PlayerKey applicant) {
   std::erase_if(teamApplyData, [applicant](const team::Member& row) { return row.key == applicant; });
 }
 
-void AreaHorseRaceViewModel::reqY(const team::Member& applicant, Callback done) {
-  const auto dropped = [this, applicant, done] {
-    dropApplicant(applicant.key);
-    done();
-  };
-  request("210006_GC", keyFields("requestUserID", "requestAreaType", applicant.key),
-          [this, applicant, done](const Value& answer) {
-            dropApplicant(applicant.key);
-            if (answer.has("teamInfo")) {
-              takeTeam(answer["teamInfo"]);
-              gUI::toast("接受成功！");
+// An applicant's row goes whether the server agrees or not; a refusal says why, and the row goes again on OK.
+void AreaHorseRaceViewModel::answerApplicant(const char* code, PlayerKey applicant, Reply agreed,
+                                             Callback done) {
+  request(code, keyFields("requestUserID", "requestAreaType", applicant),
+          [this, applicant, agreed, done](const Value& answer) {
+            dropApplicant(applicant);
+            if (answer["stat"].asInt(1) != -7) {
+              agreed(answer);
+              return done();
             }
             done();
-          },
-          {.isReservationRefused = true, .onRefused = dropped});
+            gUI::showTextOption({.texts = {answer["msg"].text()},
+                                 .okListener = keepingAlive([this, applicant, done] {
+                                   dropApplicant(applicant);
+                                   done();
+                                 }),
+                                 .showType = ShowType::okOnly});
+          });
+}
+
+void AreaHorseRaceViewModel::reqY(const team::Member& applicant, Callback done) {
+  const auto accepted = [this](const Value& answer) {
+    if (!answer.has("teamInfo")) return;
+    takeTeam(answer["teamInfo"]);
+    gUI::toast("接受成功！");
+  };
+  answerApplicant("210006_GC", applicant.key, accepted, done);
 }
 
 void AreaHorseRaceViewModel::reqN(PlayerKey applicant, Callback done) {
-  const auto dropped = [this, applicant, done] {
-    dropApplicant(applicant);
-    done();
-  };
-  request("210007_GC", keyFields("requestUserID", "requestAreaType", applicant),
-          [this, applicant, done](const Value&) {
-            dropApplicant(applicant);
-            gUI::toast("拒绝成功！");
-            done();
-          },
-          {.isReservationRefused = true, .onRefused = dropped});
+  answerApplicant("210007_GC", applicant, [](const Value&) { gUI::toast("拒绝成功！"); }, done);
 }
 
 void AreaHorseRaceViewModel::reqRandom() {

@@ -19,8 +19,18 @@
 namespace areaHorseRace {
 namespace {
 
-constexpr double firstRowGap = 110, rowGap = 105;
+constexpr double firstRowGap = 110, rowGap = 105, applicantGap = 190;
 constexpr Color ownBlue = gColor::exact(0x467AFE);
+
+// Who asks to join, by the office that sets his horse's speed.
+Prefab createApplicant(const AreaHorseRaceViewModel& model, const team::Member& applicant) {
+  const Prefab row = createPiece("createApplicant");
+  const Node office = row["_gOffice"].add(
+      userModel::getOfficeImage({.officeLV = applicant.look.officeLV, .size = 24, .color = "fff9d7"}));
+  office.setX(-office.boundsInParent().xMin);
+  row.fill("_txtSpeed", model.speedOf(applicant.look.officeLV));
+  return row;
+}
 
 void addChat(const Screen& screen, Node area) {
   const TeamRow& team = screen.model->tTroops;
@@ -56,7 +66,7 @@ void buildNoTeam(const Screen& screen, Node area) {
     team::showRecommendedTeams(host, {.areaCaption = "选择区服：",
                                       .captainCaption = "队长编号：",
                                       .notNumber = "请输入大于0的数字",
-                                      .listsTeams = false,
+                                      .form = team::FinderOptions::Form::card,
                                       .queriesWhileFormingOnly = false});
   });
   addChat(screen, noTeam);
@@ -159,8 +169,11 @@ class TeamView {
 
   void openApplications() {
     if (const std::string over = model_.getNowActivityState(); !over.empty()) return void(gUI::toast(over));
-    const Screen screen = screen_;
-    model_.reqTeamApply(root_.whileAlive([screen] { team::showApplications(screen.teamHost()); }));
+    team::showApplications(
+        screen_.teamHost(),
+        {.rowHeight = applicantGap, .createRow = [model = screen_.model](const team::Member& applicant) {
+           return createApplicant(*model, applicant);
+         }});
   }
 
   void pressMain(bool isCaptain) {

@@ -143,6 +143,7 @@ void BattleRankViewModel::reqY(const Member& applicant, Callback done) {
 void BattleRankViewModel::reqN(PlayerKey applicant, Callback done) {
   const auto drop = [=, this] {
     applicant.userID == 0 ? teamApplyData.clear() : remove(teamApplyData, applicant);
+    gUI::toast("拒绝成功！");
   };
   send("060010_GC", memberFields(ownTeam.captain, applicant), drop, done);
 }

@@ -94,13 +94,10 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     };
     gUI::onClick(root_["_btnCreate"], joining([](const team::Host& host) { team::showCreatePanel(host); }));
     gUI::onClick(root_["_btnJoin"], joining([](const team::Host& host) { team::joinAtRandom(host); }));
-    gUI::onClick(root_["_btnSearch"], joining([this](const team::Host& host) {
-                   const auto found = [screen = screen()](team::PlayerKey leader, Node panel) {
-                     return createFoundTeam(screen, leader, panel);
-                   };
+    gUI::onClick(root_["_btnSearch"], joining([](const team::Host& host) {
                    team::showRecommendedTeams(host, {.notNumber = "请输入大于0的数字",
-                                                     .createFound = found,
-                                                     .listsTeams = false,
+                                                     .form = team::FinderOptions::Form::card,
+                                                     .applyCaption = "申请队伍",
                                                      .queriesWhileFormingOnly = false});
                  }));
     gUI::onClick(root_["_btnDraw"], [this] { draw(); });

@@ -226,26 +226,6 @@ void claimSet(const Screen& screen, int kind) {
   }));
 }
 
-Node createFoundTeam(const Screen& screen, team::PlayerKey leader, Node panel) {
-  const Prefab root = createPiece("createQueryResult");
-  const QueriedTeam* found = screen.model->queried(leader);
-  if (!found) return root;
-  root.fill("_rtxtName", found->name);
-  root.fill("_rtxtNum", found->memberCount);
-  root.fill("_rtxtleader", found->leaderName, gFunc::getPlatString(leader.area));
-  root.fill("_rtxtUserID", leader.userID);
-  root.fill("_rtxtScore", found->score == 0 ? "暂无" : std::to_string(found->score));
-  gUI::onClick(root["_btnApply"], [screen, leader, panel, full = found->memberCount >= teamSize] {
-    if (full) return gUI::toast("队伍人数已满，无法申请"), void();
-    screen.model->reqTeamApplytwo(leader, {}, panel.whileAlive([screen, panel] {
-      if (!screen.model->hasTeam()) return gUI::toast("已申请，请等候结果"), void();
-      panel.removeSelf();
-      screen.refreshTeamView();
-    }));
-  });
-  return root;
-}
-
 void showTeamRank(const Screen& screen) {
   const MahjongViewModel& model = *screen.model;
   const auto rows = std::make_shared<std::vector<RankRow>>(model.teamRank);

@@ -28,8 +28,6 @@ struct Screen {
 };
 
 void showTeamRank(const Screen& screen);
-// The team found by its leader's number, with the application to it; `panel` goes once the player is in.
-Node createFoundTeam(const Screen& screen, team::PlayerKey leader, Node panel);
 void showDetails(const Screen& screen, Callback onClose);
 void showProps(const Screen& screen);
 void showMissions(const Screen& screen, Callback onClose);

@@ -92,8 +92,7 @@ void MahjongViewModel::reqGetTeam(PlayerKey leader, Callback done) {
 void MahjongViewModel::reqCaptain(PlayerKey captain, Callback done) {
   reqGetTeam(captain, [this, captain, done] {
     const QueriedTeam& found = *queried(captain);
-    // Only the captain is known of a team found by number.
-    lookedUp = {captain, found.name, {team::Member{.key = captain, .name = found.leaderName}}};
+    lookedUpCard = {captain, found.name, found.leaderName, found.memberCount, found.score};
     done();
   });
 }

@@ -10,6 +10,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/noticeGoto.hpp"
+#include "gamelib/requests/reports.hpp"
 #include "model/prop.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
@@ -234,13 +235,14 @@ class ItemStore {
     if (model_->getTimeStatus().status != Day::open) return void(gUI::toast("不在活动时间内"));
     model_->selectPropID = propID;
     const auto listener = options_.listener;
+    const auto onClose = options_.onClose;
     const Node screen = screen_;
     const auto model = model_;
     // Gone at once, without the closing steps; removed after this release has run its course.
     const Popup popup = popup_;
     popup.hide();
     screen.after(0ms, [popup] { popup.removeSelf(); });
-    listener ? listener(propID) : activeView(screen, model, propID);
+    listener ? listener(propID) : activeView(screen, model, onClose, propID);
   }
 
   void buildShop() {
@@ -252,11 +254,12 @@ class ItemStore {
         header.add(newText(numlib::Y(static_cast<double>(userModel::data().gold)), {.size = 24})).at(10, 0);
     const ScrollView list = newList();
     double y = 10;
-    for (const PackRow& pack : model_->getActivePack()) y += addCard(list, pack, y) + 10;
+    const auto packs = model_->getActivePack();
+    for (size_t k = 0; k < packs.size(); ++k) y += addCard(list, packs[k], static_cast<int>(k) + 1, y) + 10;
     list.setScrollHeight(y + 20);
   }
 
-  double addCard(ScrollView list, const PackRow& pack, double top) {
+  double addCard(ScrollView list, const PackRow& pack, int position, double top) {
     const Node card = newGroup(list).at(18, top);
     const size_t bonus = pack.rewardFormat.size() > 1 ? pack.rewardFormat.size() - 1 : 0;
     const bool hasBonus = bonus > 0 && (pack.isBought() || pack.packType == PackRow::recharge);
@@ -283,20 +286,24 @@ class ItemStore {
                             .at(80 + 157 * static_cast<double>((k - 1) % 4),
                                 270 + 125 * static_cast<double>((k - 1) / 4)));
     }
-    addAction(card, pack, icons, hasBonus ? base : 210);
+    addAction(card, pack, position, icons, hasBonus ? base : 210);
     return height;
   }
 
-  void addAction(Node card, const PackRow& pack, const std::vector<Node>& icons, double y) {
+  void addAction(Node card, const PackRow& pack, int position, const std::vector<Node>& icons, double y) {
     if (pack.isBought()) return addBuy(card, pack, icons, y);
     if (pack.packType == PackRow::recharge) return addRecharge(card, pack, y);
     const int kind = pack.packType;
+    const bool isCross = model_->isAreaFlag;
     card.add(gUI::createCommonButton({.text = goText(kind),
                                       .width = 168,
                                       .height = 64,
                                       .size = 24,
                                       .onRelease =
-                                          [kind] {
+                                          [kind, isCross, position] {
+                                            if (isCross)
+                                              gReq::reqClientPoint(
+                                                  44, {gReq::vipAttachment(), concat("11:", position)});
                                             gMusic::playEffect("button");
                                             if (kind == 4) return gFunc::gotoScene("home.shopView");
                                             if (kind == 5) return gFunc::gotoScene("home.rechargeView");
@@ -356,22 +363,25 @@ class ItemStore {
     stamp.setVisible(isClaimed);
     if (isClaimed) return;
     const bool isReached = pack.price <= model_->chargeMoney;
-    const Node button = card.add(gUI::createCommonButton(
+    const Node action = newGroup(card).at(510, y);
+    action.add(gUI::createCommonButton(
         {.text = isReached ? "领取奖励" : "前往充值",
          .width = 168,
          .height = 64,
          .size = 24,
          .onRelease =
-             [this, pack, isReached, stamp] {
+             [this, pack, isReached, stamp, action] {
                if (!isReached) {
                  gMusic::playEffect("button");
                  return runtimeData::gotoRechargeScene();
                }
-               model_->reqGetRechargeAward(pack.packID,
-                                           stamp.whileAlive([stamp](const Value&) { stamp.show(); }));
+               // Claimed once: only the stamp stays.
+               model_->reqGetRechargeAward(pack.packID, stamp.whileAlive([stamp, action](const Value&) {
+                 action.hide();
+                 stamp.show();
+               }));
              },
          .btnNewType = isReached ? 2 : 3}));
-    button.at(510, y);
   }
 
   Node screen_;

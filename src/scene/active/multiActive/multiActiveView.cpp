@@ -107,7 +107,7 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
     animations::breathingScale(button, {.showScale = 1, .hideScale = 0.95});
     gFunc::setTap(button, [this] {
       gMusic::playEffect("button");
-      activeView(view(), model_);
+      activeView(view(), model_, whileOpen([this] { refreshPropRed(); }));
     });
   }
 
@@ -115,6 +115,7 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
     const auto [status, seconds] = model_->getTimeStatus();
     const Node text = root_["_txtStart"], band = root_["_imgStartBg"];
     if (status == Day::open) return openEntry();
+    band.show();
     if (status == Day::over) return void(text.setText("活动已结束").setFillColor(Color::hex(0xf6271d)));
     const int64_t opensAt = timelib::getCurTime() + seconds;
     text.setText(concat("活动开始倒计时：", timelib::format(seconds)));
@@ -124,7 +125,6 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
       countdown_.cancel();
       openEntry();
     });
-    band.show();
   }
 
   void openEntry() {

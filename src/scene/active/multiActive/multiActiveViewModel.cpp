@@ -175,7 +175,8 @@ void MultiActiveViewModel::afterUse(const Value& reply, int propID, int64_t dedu
 }
 
 void MultiActiveViewModel::reqPropAck(int propID, Callback done, Callback lift) {
-  const Value fields{{"activityID", activeID}, {"propID", propID}, {"isOneKey", 0}};
+  Value fields{{"activityID", activeID}, {"propID", propID}};
+  if (isAreaFlag) fields.set("isOneKey", 0);
   request(
       isAreaFlag ? "201401" : "091302", fields,
       [this, propID, done](const Value& reply) {
@@ -186,7 +187,8 @@ void MultiActiveViewModel::reqPropAck(int propID, Callback done, Callback lift) 
 }
 
 void MultiActiveViewModel::reqFiveUse(int propID, int64_t propNum, Reply done, Callback lift) {
-  const Value fields{{"activityID", activeID}, {"propID", propID}, {"isOneKey", 1}};
+  Value fields{{"activityID", activeID}, {"propID", propID}};
+  if (isAreaFlag) fields.set("isOneKey", 1);
   request(
       isAreaFlag ? "201401" : "091311", fields,
       [this, propID, propNum, done](const Value& reply) {
@@ -281,7 +283,8 @@ void MultiActiveViewModel::reqAllclothingAward(Callback done) {
 void MultiActiveViewModel::reqBuyItem(const PackRow& pack, Reply done) {
   const Award price =
       Award::player(pack.packType == PackRow::gold ? playerValue::gold : playerValue::money, pack.price);
-  const Value fields{{"activityID", activeID}, {"packageID", pack.packID}, {"giftID", pack.packID}};
+  Value fields{{"activityID", activeID}, {"packageID", pack.packID}};
+  if (isAreaFlag) fields.set("giftID", pack.packID);
   request(
       isAreaFlag ? "201402" : "091308_New", fields,
       [this, pack, price, done](const Value& reply) {
@@ -453,7 +456,7 @@ int MultiActiveViewModel::getRed() {
 
 std::string MultiActiveViewModel::noticeText(int propID) const {
   const auto row = theme();
-  return fillPlaceholder(row ? row->notice(0) : "", propModel::getPropName(propID));
+  return fillPlaceholder(row ? row->notice(0) : "", concat(" ", propModel::getPropName(propID), " "));
 }
 
 std::string MultiActiveViewModel::scoreText(int64_t score) const {

@@ -92,7 +92,7 @@ class MultiActiveViewModel : public ViewModel, public ThemedEvents, public multi
   void setPropRed();
   bool getPropRed() const;
   int getRed();
-  // The notice and score lines of the play view.
+  // The notice's middle part, the item's name set off by spaces, and the score line of the play view.
   std::string noticeText(int propID) const;
   std::string scoreText(int64_t score) const;
 

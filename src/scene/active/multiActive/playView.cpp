@@ -9,8 +9,10 @@
 #include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
+#include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/fileCache/packs.hpp"
+#include "gamelib/texts/areaNames.hpp"
 #include "model/prop.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
@@ -31,8 +33,13 @@ constexpr int playIndex = 5, popupIndex = 11;
 
 class PlayView {
  public:
-  PlayView(Node group, std::shared_ptr<MultiActiveViewModel> model, int shopPropID, Callback close)
-      : group_(group), model_(std::move(model)), shopPropID_(shopPropID), close_(std::move(close)) {
+  PlayView(Node group, std::shared_ptr<MultiActiveViewModel> model, int shopPropID, Callback close,
+           Callback onBoxClosed)
+      : group_(group),
+        model_(std::move(model)),
+        shopPropID_(shopPropID),
+        close_(std::move(close)),
+        onBoxClosed_(std::move(onBoxClosed)) {
     const auto row = model_->theme();
     theme_ = row ? *row : ThemeRow{};
     model_->isOnekey = false;
@@ -61,7 +68,8 @@ class PlayView {
       showItemStore(group_.parent(), model_,
                     {.openIndex = page_ == 1 ? ItemStoreOptions::shop : ItemStoreOptions::warehouse,
                      .listener = group_.whileAlive([this](int propID) { refresh(propID); }),
-                     .curScene = 5});
+                     .curScene = 5,
+                     .onClose = onBoxClosed_});
     });
     buttonGroup_ = newGroup(group_).at(width / 2, buttonY);
     check_ = group_
@@ -230,7 +238,7 @@ class PlayView {
   void playAnimation(int item, int64_t n, Node busy) {
     const Node mask = cui::newMaskLayer(group_);
     const Node stage = newGroup(group_);
-    const int kind = theme_.animation == 1 || theme_.animation == 2 ? theme_.animation : 3;
+    const int kind = theme_.animation;
     const bool isSlow = kind == 1;
     auto finish = std::make_shared<Callback>();
     *finish = [this, mask, stage, item, n, busy] {
@@ -261,8 +269,8 @@ class PlayView {
 
   void showDamage(Node stage, int item, bool isSlow) const {
     const Node number =
-        stage
-            .add(newText(concat("-", model_->getPropHurt(item)), {.size = 40, .color = Color::hex(0xff3b30)}))
+        stage.add(gUI::createNumImg({.num = concat("-", model_->getPropHurt(item)), .imgType = 12}))
+            .setAnchor(0.5, 0)
             .at(width / 2, 300);
     const Millis rise = isSlow ? 1000ms : 100ms;
     number.to({.time = rise, .y = 0});
@@ -306,7 +314,6 @@ class PlayView {
   void showPopup(int item, int64_t n, Node busy) {
     busy.removeSelf();
     const int64_t points = model_->getPropHurt(item) * n;
-    gMusic::playEffect("up_bgm");
     gUI::showRewardView(model_->tReward,
                         {.sCongra = points > 0 ? concat("活动积分 +", points, "       活动分数 +", points)
                                                : "恭喜大人获得以下道具",
@@ -318,8 +325,8 @@ class PlayView {
 
   void restore() {
     if (bossStatus_ != 0 || inSettlement()) return;
-    slot_.show();
-    if (model_->info.blood > 0) slot_.at(width / 2, slotY);
+    // Back in place also after the use that brought the target down, which lifted it too.
+    slot_.show().at(width / 2, slotY);
     buttonGroup_.setVisible(isInHours_);
     refresh(item_);
     drawTarget();
@@ -398,6 +405,7 @@ class PlayView {
         refreshStatus();
       }
       if (now >= settledAt) {
+        countdown_.hide();
         buildTabs();
         timer_.cancel();
       }
@@ -406,7 +414,7 @@ class PlayView {
 
   std::string sender(const Notice& notice) const {
     if (!model_->isAreaFlag) return notice.name;
-    return concat(notice.name, "（", notice.areaType, "区）");
+    return concat(notice.name, "（", gFunc::getPlatString(notice.areaType), "）");
   }
 
   void refreshNotice() {
@@ -434,7 +442,7 @@ class PlayView {
   Node group_;
   std::shared_ptr<MultiActiveViewModel> model_;
   int shopPropID_ = 0;
-  Callback close_;
+  Callback close_, onBoxClosed_;
   ThemeRow theme_;
   bool isInHours_ = false, isFiveHidden_ = false, isUsable_ = false;
   int bossStatus_ = model_->getBossStatus();
@@ -449,15 +457,16 @@ class PlayView {
 
 }  // namespace
 
-void activeView(Node screen, const std::shared_ptr<MultiActiveViewModel>& model, int shopPropID) {
-  model->reqIntoActive(screen.whileAlive([screen, model, shopPropID] {
+void activeView(Node screen, const std::shared_ptr<MultiActiveViewModel>& model, Callback onBoxClosed,
+                int shopPropID) {
+  model->reqIntoActive(screen.whileAlive([screen, model, onBoxClosed, shopPropID] {
     const Node layer = cui::newMaskLayer(screen, 0.01);
     const Node group = newGroup(screen);
     const auto close = [group, layer] {
       layer.removeSelf();
       group.removeSelf();
     };
-    group.own<PlayView>(group, model, shopPropID, close);
+    group.own<PlayView>(group, model, shopPropID, close, onBoxClosed);
     gUI::sceneJump(group, playIndex, [close] {
       gMusic::playEffect("button");
       close();

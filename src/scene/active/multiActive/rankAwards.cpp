@@ -1,12 +1,14 @@
 #include "scene/active/multiActive/rankAwards.hpp"
 
 #include "cUI/cui.hpp"
+#include "data/runtimeData.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/awards/rewardView.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/popup.hpp"
+#include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "tools/gMusic.hpp"
@@ -189,19 +191,26 @@ class RankAwards {
   void openList() {
     gMusic::playEffect("button");
     const AwardType type = type_;
+    // A cross-server standing answer already holds both lists.
+    if (model_->isAreaFlag) return showList(type);
     model_->reqlookRankListDetails(type, strip_.whileAlive([this, type] { showList(type); }));
   }
 
   void showList(AwardType type) {
     const bool isPersonal = type == AwardType::personal;
-    const Popup popup = gUI::openPopup({.parent = page_.content(), .backIndex = listIndex});
+    const Popup popup = gUI::openPopup({.parent = page_.content(),
+                                        .backIndex = listIndex,
+                                        .onClose = strip_.whileAlive([this] { buildStrip(); })});
     const CommonBox box = gNewUI::createCommonBox(5, popup.content());
     box.gTop().add(newImage(isPersonal ? "assets/newImage/common/title/cn_title27.png"
                                        : "assets/newImage/common/title/cn_title28.png"));
     const Node body = newGroup(popup.content()).at(-315, -420);
     const TextStyle head{.size = 26, .color = Color::hex(0xfffcb2)};
+    const bool isCross = model_->isAreaFlag;
+    const double nameX = isCross ? 220 : 280, areaX = 390;
     body.add(newText("排名", head)).at(60, 0);
-    body.add(newText(isPersonal ? "玩家昵称" : "联盟昵称", head)).at(280, 0);
+    body.add(newText(isPersonal ? "玩家昵称" : "联盟昵称", head)).at(nameX, 0);
+    if (isCross) body.add(newText("区服", head)).at(areaX, 0);
     body.add(newText("活动分数", head)).at(540, 0);
     const auto& rows = model_->isAreaFlag ? model_->areaRankList[isPersonal ? 0 : 1] : model_->rankList;
     const ScrollView list =
@@ -209,11 +218,12 @@ class RankAwards {
     for (size_t k = 0; k < rows.size(); ++k) {
       const double y = 35 + 70 * static_cast<double>(k);
       list.add(newText(concat(k + 1), {.size = 28})).at(60, y);
-      list.add(newText(rows[k].name, {.size = 24})).at(280, y);
+      list.add(newText(rows[k].name, {.size = 24})).at(nameX, y);
+      if (isCross) list.add(newText(gFunc::getPlatString(rows[k].areaType), {.size = 24})).at(areaX, y);
       list.add(newText(concat(rows[k].score), {.size = 24})).at(540, y);
     }
     list.setScrollHeight(70 * static_cast<double>(rows.size()) + 20);
-    const Standing& mine = model_->myRankInfo;
+    const Standing& mine = isCross ? model_->myInfo[isPersonal ? 0 : 1] : model_->myRankInfo;
     const bool qualifies = !model_->rankLimit || model_->rankLimit->second;
     const std::string rank =
         isPersonal && !qualifies ? "暂无排名" : (mine.rank ? concat(*mine.rank) : mine.rankText);
@@ -221,6 +231,10 @@ class RankAwards {
     body.add(newText(concat("昵称：", mine.name.empty() ? "无" : mine.name), foot))
         .setAnchor(0, 0.5)
         .at(10, 790);
+    if (isCross)
+      body.add(newText(concat("区服：", gFunc::getPlatString(runtimeData::data().areaType)), foot))
+          .setAnchor(0, 0.5)
+          .at(330, 790);
     body.add(newText(concat("排名：", rank), foot)).setAnchor(0, 0.5).at(10, 830);
     body.add(newText(concat("活动分数：", mine.score), foot)).setAnchor(0, 0.5).at(330, 830);
     popup.closeWith(box.btnClose());

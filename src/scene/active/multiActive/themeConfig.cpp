@@ -12,13 +12,14 @@ Awards slotOf(const Value& slot) { return Award::listFrom(slot[1]); }
 }  // namespace
 
 ThemeRow ThemeRow::from(const Value& row) {
+  const int animation = row["animation"].asInt(3);
   ThemeRow theme{.activeID = row["activeID"].asInt(),
                  .activityUrl = row["activityUrl"].text(),
                  .activityVer = row["activityVer"].integer(),
                  .noticeTxt = row["noticeTxt"].texts(),
                  .maxBlood = row["maxBlood"].integer(),
                  .buttionTxt = row["buttionTxt"].text(),
-                 .animation = std::clamp(row["animation"].asInt(1), 1, 3),
+                 .animation = animation == 1 || animation == 2 ? animation : 3,
                  .rewardID = row["rewardID"]};
   for (const Value& hour : row["timeState"]) theme.timeState.push_back(hour[1].asInt());
   return theme;

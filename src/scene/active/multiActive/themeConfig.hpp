@@ -21,7 +21,7 @@ struct ThemeRow {
   int64_t maxBlood = 0;
   std::vector<int> timeState;  // the hours of the rows
   std::string buttionTxt;
-  int animation = 1;
+  int animation = 1;  // 1 or 2; anything else plays the third
   Value rewardID;
 
   static ThemeRow from(const Value& row);

@@ -1,6 +1,7 @@
 #include "scene/active/show/messages.hpp"
 
 #include "cUI/prefab.hpp"
+#include "cUI/rowList.hpp"
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "scene/active/show/showViewModel.hpp"
@@ -20,24 +21,21 @@ Prefab createPiece(std::string_view builder) {
 
 }  // namespace
 
-// One row per support under the own total; the two dialogs word the thanks apart.
+// One row per support under the own total, built as it comes into sight; the two dialogs word the thanks
+// apart.
 void fillSupports(Prefab root, const ShowViewModel& model, const std::vector<ReceivedSupport>& supports,
                   std::string_view thanks) {
   root.fill("_txtTotal", numlib::YW(static_cast<double>(model.selectedInfo.support)));
   root["_txtEmpty"].setVisible(supports.empty());
-  const ScrollView list = root.scroll("_scrollList");
   const std::string_view kin = model.kind().childSex2;
-  double y = 0;
-  for (size_t i = 0; i < supports.size(); ++i) {
-    const ReceivedSupport& support = supports[i];
-    const Prefab row = list.add(createPiece("createMessageRow")).at(list.width() / 2, y);
-    row.fill("_txtName", i + 1, support.nickname, gFunc::getPlatString(support.server));
+  const auto addRow = [kin, thanks](Node slot, const ReceivedSupport& support, int index) {
+    const Prefab row = slot.add(createPiece("createMessageRow"));
+    row.fill("_txtName", index, support.nickname, gFunc::getPlatString(support.server));
     row["_txtTime"].setText(timelib::getTimePass(support.time));
     row["_txtWords"].setText(stringUtil::format(thanks, kin, kin));
     row.fill("_txtScore", numlib::YW(static_cast<double>(support.score)));
-    y += rowHeight;
-  }
-  list.setScrollHeight(y);
+  };
+  root.list("_list").setItems(supports, {.rowHeight = rowHeight}, addRow);
 }
 
 Popup showMessageList(Node parent, const ShowViewModel& model) {

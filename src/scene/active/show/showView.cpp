@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/media/effectSprite.hpp"
 #include "gamelib/media/skeletalRole.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/modelScene.hpp"
@@ -23,13 +24,16 @@
 #include "scene/shared/packs/serverLine.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
+#include "tools/layout.hpp"
 #include "tools/timelib.hpp"
 
 namespace show {
 namespace {
 
 constexpr int captionedRuleButton = 21, ruleClientPoint = 12, showActivityType = 9;
-constexpr double serverLineWidth = 850, nameY = 115, pressedAlpha = 0.5;
+// The servers are cut to the room before the "参选区服" link, so the line never wraps under it.
+constexpr double serverLineWidth = 400, nameY = 115, pressedAlpha = 0.5, countdownX = -330, streamX = 170,
+                 venueY = 270;
 constexpr Millis breathTime = 1000ms;
 constexpr const char* green = "6cff00";
 constexpr const char* red = "ff3c3c";
@@ -83,8 +87,10 @@ class ShowView : public ModelScene<ShowViewModel> {
       createSinglePlace();
     } else {
       root_["_gBg"].add(newImage(art("bg/bg1.jpg")));
+      root_["_gBg"].add(gUI::createEffectSprite({.name = "water", .time = 2000ms, .loop = 0})).at(0, venueY);
       createBuildings();
     }
+    root_.add(gUI::createEffectSprite({.name = "niao", .time = 5000ms})).at(375, 667);
     root_["_txtTime"].setText(timelib::formatDayHour(model_->activeTimeConfig.aStart) + "-" +
                               timelib::formatDayHour(model_->activeTimeConfig.aEnd));
     writeServers();
@@ -138,6 +144,7 @@ class ShowView : public ModelScene<ShowViewModel> {
           .add(createPiece("createPlaceInfo"))
           .fill("_rtxtInfo", model_->princeName(place.placeID), chosen, model_->princeNum[place.placeID]);
       const bool isOwn = model_->selectedInfo.placeID == place.placeID;
+      building["_imgStatus"].setVisible(isOwn);
       building["imgTip1"].setVisible(!isOwn);
       building["imgTip2"].setVisible(isOwn);
     }
@@ -146,12 +153,19 @@ class ShowView : public ModelScene<ShowViewModel> {
   void createSinglePlace() {
     const int id = model_->config.open.singleID, rankType = model_->rankType;
     root_["_gBg"].add(newImage(art(concat("bg/bg9_", rankType, ".jpg"))));
-    root_["gBuild2"].add(newImage(art(concat("type/build2/", id, "_", rankType, ".png")))).setAnchor(0.5, 1);
+    const Node building = root_["gBuild2"];
+    building.add(newImage(art(concat("type/build2/", id, "_", rankType, ".png")))).setAnchor(0.5, 1);
+    // The streams run off both sides of the hall, so the left one is the right one mirrored.
+    for (const double side : {-1.0, 1.0})
+      building.add(gUI::createEffectSprite({.name = "liushui", .time = 1000ms, .loop = 0}))
+          .at(side * streamX, 0)
+          .setXScale(side);
     root_["gBuildTip"].add(newImage(art(concat("type/name2/", id, "_", rankType, ".png"))));
     root_["_gTree"].add(
         gUI::newSkeletalRole({.sprineName = rankType == sons.rankType ? "showTree_man" : "tree"}));
     const Node button = root_["gBtnShow"].show();
     button[concat("imgBtnShow_", rankType)].show();
+    button[concat("imgBtnTip_", rankType)].show();
     animations::breathingScale(button);
     gUI::onClick(button, [this, id] { openPlace(id); });
   }
@@ -168,7 +182,8 @@ class ShowView : public ModelScene<ShowViewModel> {
   void writeServers() {
     const packs::ServerLineText line =
         packs::cutServers(multiUI::areaList(model_->rankType), {.width = serverLineWidth});
-    root_["_txtJoinArea"].setText(line.isCut ? line.shown + "...区" : line.shown + "区");
+    // A cut line already ends in "...".
+    root_["_txtJoinArea"].setText(line.shown + "区");
     root_["_gAreaLink"].setVisible(line.isCut);
     gUI::onClick(root_["_txtAreaLink"], [this, full = line.full] {
       gMusic::playEffect("button");
@@ -226,8 +241,11 @@ class ShowView : public ModelScene<ShowViewModel> {
     if (now >= model_->activeTimeConfig.iEnd) return showEnded();
     const Countdown shown = countdown(now);
     model_->isCanJoin = model_->phase() == ActivityTime::Phase::running;
-    root_["_txtRemainTimeInfo"].setText(shown.label);
-    gColor::setColorHex(root_["_txtRemainTime"].setText(timelib::format(shown.until - now)), shown.colour);
+    const Node label = root_["_txtRemainTimeInfo"].setText(shown.label);
+    const Node value = root_["_txtRemainTime"].setText(timelib::format(shown.until - now));
+    gColor::setColorHex(value, shown.colour);
+    // The labels differ in length, so the value follows whichever is shown.
+    layout::rightInX(countdownX, {label, value});
   }
 
   void showEnded() {

@@ -115,7 +115,8 @@ void ShowViewModel::mappingEnter(const Value& awardStates) {
   isAward[chanceRankAward] = states[3].integer() == 1;
   isAward[selectionAward] = states[2].integer() == 1;
   const auto& addresses = userModel::data().crossUrl;
-  runtimeData::data().areaRankUrl = addresses.contains(rankType) ? addresses.at(rankType) : "";
+  // Without an address of its own the event leaves the last one standing.
+  if (addresses.contains(rankType)) runtimeData::data().areaRankUrl = addresses.at(rankType);
   activeTimeConfig = runOf(rankType).value_or(ActivityTime{});
   activeResTime = activeTimeConfig.aEnd + activeTimeConfig.computeTime;
   if (store().iStart != activeTimeConfig.iStart) saveStore({.iStart = activeTimeConfig.iStart});

@@ -8,11 +8,10 @@
 namespace team {
 namespace {
 
-constexpr double rowHeight = 140;
-
 class Applications {
  public:
-  Applications(const Host& host, Prefab root) : model_(host.model), root_(root) {
+  Applications(const Host& host, Prefab root, ApplicationsOptions options)
+      : model_(host.model), root_(root), options_(std::move(options)) {
     const auto flipRandom = [this] {
       gMusic::playEffect("button");
       model_->reqRandom();
@@ -29,15 +28,15 @@ class Applications {
   void refreshApply() const {
     root_.fill("_txtCount", model_->teamApplyData.size());
     root_.list("_list").clearGroup().setItems(
-        model_->teamApplyData, {.rowHeight = rowHeight},
+        model_->teamApplyData, {.rowHeight = options_.rowHeight},
         [this](Node slot, const Member& member, int) { addRow(slot, member); });
   }
 
   void addRow(Node slot, const Member& applicant) const {
-    const Prefab row = slot.add(createPiece("createApplicantRow"));
+    const Prefab row =
+        slot.add(options_.createRow ? options_.createRow(applicant) : createPowerRow(applicant));
     showHead(row, applicant);
     row.fill("_txtName", applicant.name, gFunc::getPlatString(applicant.key.area));
-    row.fill("_txtPower", numlib::Y(applicant.power));
     gUI::onClick(row["_btnAccept"], [=, this] { accept(applicant); });
     gUI::onClick(row["_btnRefuse"], [=, this] { refuse(applicant.key); });
   }
@@ -48,24 +47,29 @@ class Applications {
     gUI::toast("当前队伍人数已满");
   }
 
+  // The model tells the player; a refused answer drops the row as well.
   void refuse(PlayerKey applicant) const {
-    model_->reqN(applicant, root_.whileAlive([this] {
-      gUI::toast("拒绝成功！");
-      refreshApply();
-    }));
+    model_->reqN(applicant, root_.whileAlive([this] { refreshApply(); }));
+  }
+
+  static Prefab createPowerRow(const Member& applicant) {
+    const Prefab row = createPiece("createApplicantRow");
+    row.fill("_txtPower", numlib::Y(applicant.power));
+    return row;
   }
 
   const std::shared_ptr<TeamModel> model_;
   const Prefab root_;
+  const ApplicationsOptions options_;
 };
 
 }  // namespace
 
-void showApplications(const Host& host) {
-  host.model->reqTeamApply(host.view.whileAlive([host] {
+void showApplications(const Host& host, const ApplicationsOptions& options) {
+  host.model->reqTeamApply(host.view.whileAlive([host, options] {
     const Popup popup = openPanel(host.view);
     const Prefab root = popup.add(createPiece("createApplications"));
-    root.own<Applications>(host, root);
+    root.own<Applications>(host, root, options);
     popup.closeWith(root["_btnClose"], [host] {
       host.model->hasApplications = !host.model->teamApplyData.empty();
       host.refreshTeam();

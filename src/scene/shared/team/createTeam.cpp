@@ -58,8 +58,10 @@ void showCreatePanel(const Host& host) {
   root.input("_inputName").setHandlerFunction([root](Event event) {
     if (event != Event::edited) root.to({.time = 100ms, .y = event == Event::began ? editingY : _MH});
   });
-  const Toggle random =
-      root["_gSwitch"].add(gUI::createSwitch({.listener = [] { gMusic::playEffect("button"); }}));
+  const Toggle random = root["_gSwitch"].add(gUI::createSwitch({.listener = [] {
+    textEntry::end();
+    gMusic::playEffect("button");
+  }}));
   gUI::onClick(root["_btnOk"], [=] {
     textEntry::end();
     confirmCost(host, popup, root["_inputName"].text(), random.isON());

@@ -17,20 +17,22 @@ class Finder {
   Finder(const Host& host, Popup popup, FinderOptions options)
       : host_(host),
         popup_(popup),
-        root_(popup.add(createPiece("createFinder"))),
-        options_(std::move(options)) {
+        options_(std::move(options)),
+        root_(popup.add(createPiece(isCard() ? "createSearch" : "createFinder"))) {
     root_["_txtAreaCaption"].setText(options_.areaCaption);
     root_["_txtCaptainCaption"].setText(options_.captainCaption);
     popup.mask().onTap([] { return textEntry::end(), true; });
+    const bool mayQuery = !options_.queriesWhileFormingOnly || host.model->stage() == Stage::forming;
+    gUI::onClick(root_["_btnQuery"].setVisible(mayQuery), [this] { query(); });
+    listAreas();
+    if (isCard()) {
+      connectClose({"_btnCancel", "_btnClose"});
+      return;
+    }
     gUI::onClick(root_["_btnClose"], [popup] {
       textEntry::end();
       popup.removeSelf();
     });
-    const bool mayQuery = !options_.queriesWhileFormingOnly || host.model->stage() == Stage::forming;
-    gUI::onClick(root_["_btnQuery"].setVisible(mayQuery), [this] { query(); });
-    listAreas();
-    root_["_gBody"].setVisible(options_.listsTeams);
-    if (!options_.listsTeams) return;
     root_["_txtNone"].setVisible(host.model->mRanko.empty());
     root_.list("_list").setItems(
         host.model->mRanko, {.rowHeight = teamRowHeight, .delayRow = 10},
@@ -38,13 +40,35 @@ class Finder {
   }
 
  private:
+  bool isCard() const { return options_.form == FinderOptions::Form::card; }
+
+  void connectClose(std::initializer_list<const char*> tags) const {
+    for (const char* tag : tags) {
+      root_.button(tag).onRelease([popup = popup_] {
+        textEntry::end();
+        popup.close();
+      });
+    }
+  }
+
   void listAreas() {
     const std::vector<int64_t>& areas = host_.model->areaList;
     if (!areas.empty()) selectArea(areas.front());
-    gUI::onClick(root_["_btnAreas"], [menu = root_["_gAreas"]] { menu.setVisible(!menu.isVisible()); });
+    const Node menu = root_["_gAreas"];
+    const auto toggle = [menu] {
+      textEntry::end();
+      menu.setVisible(!menu.isVisible());
+    };
+    gUI::onClick(root_["_btnAreas"], toggle);
+    gUI::onClick(root_["_txtArea"], toggle);
+    using Event = cui::InputField::Event;
+    root_.input("_inputCaptain").setHandlerFunction([menu](Event event) {
+      if (event == Event::began) menu.hide();
+    });
+    const char* rowBuilder = isCard() ? "createAreaButton" : "createAreaRow";
     root_.list("_listAreas")
-        .setItems(areas, {.rowHeight = areaRowHeight}, [this](Node slot, int64_t area, int) {
-          const Prefab row = slot.add(createPiece("createAreaRow"));
+        .setItems(areas, {.rowHeight = areaRowHeight}, [this, rowBuilder](Node slot, int64_t area, int) {
+          const Prefab row = slot.add(createPiece(rowBuilder));
           row["_txtArea"].setText(gFunc::getPlatString(area));
           gUI::onClick(row, [this, area] { selectArea(area); });
         });
@@ -73,22 +97,27 @@ class Finder {
 
   void query() const {
     textEntry::end();
+    root_["_gAreas"].hide();
     const Value number = root_["_inputCaptain"].text();
     if (!parseNumber(number.text())) return (void)gUI::toast(options_.notNumber);
     if (!gFunc::isCheck(number)) return (void)gUI::toast("队伍不存在");
-    lookUp(host_, {number.integer(), area_}, popup_, [this] {
+    const PlayerKey captain{number.integer(), area_};
+    if (isCard()) {
+      return host_.model->reqCaptain(captain, popup_.whileAlive([this] {
+        if (host_.model->lookedUpCard.exists()) return showTeamCard(host_, popup_, options_.applyCaption);
+        gUI::toast("队伍不存在");
+      }));
+    }
+    lookUp(host_, captain, popup_, [this] {
       root_["_gBody"].removeChildren();
-      root_["_gBody"].show();
-      const PlayerKey captain = host_.model->lookedUp.captain;
-      root_["_gBody"].add(options_.createFound ? options_.createFound(captain, popup_)
-                                               : createQueryResult(host_, popup_));
+      root_["_gBody"].add(createQueryResult(host_, popup_));
     });
   }
 
   const Host host_;
   const Popup popup_;
-  const Prefab root_;
   const FinderOptions options_;
+  const Prefab root_;
   int64_t area_ = 0;
 };
 
@@ -96,7 +125,9 @@ class Finder {
 
 void showRecommendedTeams(const Host& host, const FinderOptions& options) {
   host.model->inquire(host.view.whileAlive([host, options] {
-    const Popup popup = openPanel(host.view, {.motion = PopupOptions::Motion::none});
+    const Popup popup = options.form == FinderOptions::Form::card
+                            ? openPanel(host.view)
+                            : openPanel(host.view, {.motion = PopupOptions::Motion::none});
     popup.own<Finder>(host, popup, options);
   }));
 }

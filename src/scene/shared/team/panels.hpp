@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/display/node.hpp"
+#include "cUI/prefab.hpp"
 #include "scene/shared/team/teamModel.hpp"
 
 // The panels through which players found, find and run a team.
@@ -18,18 +18,27 @@ void showCreatePanel(const Host& host);
 void joinAtRandom(const Host& host);
 // What events differ in, on the search panel.
 struct FinderOptions {
+  enum class Form {
+    list,  // a tall panel of recommended teams, whose place a found team's sheet takes
+    card,  // a small form; a found team opens as a card over it
+  };
   std::string areaCaption = "区服：";
   std::string captainCaption = "队伍查询";
   std::string notNumber = "队伍不存在";  // for a captain's number that is no number at all
-  // The team found by number, where the activity shows it its own way; it goes in `panel`.
-  Fn<Node(PlayerKey captain, Node panel)> createFound;
-  bool listsTeams = true;  // the recommended teams under the search
+  Form form = Form::list;
+  std::string applyCaption;  // on the card of the team found; the layout's when empty
   bool queriesWhileFormingOnly = true;
 };
 void showRecommendedTeams(const Host& host, const FinderOptions& options = {});
 // Looks the team up and opens its panel in `parent`, which goes too on admission or when it is too late.
 void showTeamInfo(const Host& host, PlayerKey captain, Node parent);
-void showApplications(const Host& host);
+struct ApplicationsOptions {
+  double rowHeight = 140;
+  // An applicant's row, with "_gHead", "_txtName", "_btnAccept" and "_btnRefuse"; by default one that
+  // shows his power.
+  Fn<Prefab(const Member& applicant)> createRow;
+};
+void showApplications(const Host& host, const ApplicationsOptions& options = {});
 // Told once the player has entered another's team.
 void showJoined(Node view);
 

@@ -35,6 +35,16 @@ struct Team {
   int64_t total(int64_t Member::* amount) const;
 };
 
+// A team as a look-up by its captain's number tells of it, without its members.
+struct TeamCard {
+  PlayerKey captain;  // the number asked for, on the server that the answer names
+  std::string name, captainName;
+  int memberCount = 0;
+  int64_t score = 0;
+
+  bool exists() const { return captain.userID > 0; }
+};
+
 // A recommended team.
 struct Listing {
   PlayerKey captain;

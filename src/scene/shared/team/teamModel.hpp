@@ -20,7 +20,8 @@ class TeamModel {
   std::vector<int64_t> areaList;
 
   Team ownTeam, lookedUp;
-  bool isRandom = true;  // anyone may join the own team unasked
+  TeamCard lookedUpCard;  // where the search opens a card
+  bool isRandom = true;   // anyone may join the own team unasked
   bool hasApplications = false;
   std::vector<Member> teamApplyData;
   std::vector<Listing> mRanko;
@@ -38,7 +39,7 @@ class TeamModel {
   virtual void reqRandom() = 0;
   // Fills `mRanko`.
   virtual void inquire(Callback done) = 0;
-  // Fills `lookedUp`.
+  // Fills `lookedUp`, or `lookedUpCard` for a search that opens a card.
   virtual void reqCaptain(PlayerKey captain, Callback done) = 0;
   // The own team has members afterwards only when the player was admitted at once.
   virtual void reqTeamApplytwo(PlayerKey captain, const std::string& teamName, Callback done) = 0;

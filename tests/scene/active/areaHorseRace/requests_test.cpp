@@ -55,10 +55,14 @@ TEST_F(HorseRequests, RefusalsChangeNothingButStillDropTheirRow) {
   answer("210007_GC", R"({"stat": -7, "msg": "该玩家已有队伍"})");
   model->reqN({9, 3}, counted);
   settle();
-  walk("tap \"确定\"");
-  ASSERT_EQ(model->teamApplyData.size(), 1u);
+  ASSERT_EQ(model->teamApplyData.size(), 1u) << "gone as the answer comes";
   EXPECT_EQ(model->teamApplyData[0].name, "丙");
   EXPECT_EQ(calls, 1);
+  walk("expect text \"该玩家已有队伍\"");
+  walk("expect no text \"拒绝成功！\"");
+  walk("tap \"确定\"");
+  EXPECT_EQ(model->teamApplyData.size(), 1u);
+  EXPECT_EQ(calls, 2) << "and the rows are rebuilt again on OK";
 }
 
 TEST_F(HorseRequests, LeavingLeavesNoTeam) {

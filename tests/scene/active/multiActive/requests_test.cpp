@@ -56,6 +56,7 @@ TEST_F(ThemeRequests, EnteringMapsPointsCountsTiersAndTheDaysRun) {
   EXPECT_EQ(model->aliAwardConfig[0].slots[0], (Awards{Award::prop(6103, 10)}));
   EXPECT_TRUE(model->getIsOpen(localTheme));
   EXPECT_EQ(model->getMultiActiveConfig(localTheme)["activityVer"], 1);
+  EXPECT_EQ(model->noticeText(incense), "使用了 祈福香 为神树祈福") << "the item's name set off by spaces";
 }
 
 TEST_F(ThemeRequests, CrossServerEntryClearsTheRechargeAndNamesTheGroup) {
@@ -75,6 +76,12 @@ TEST_F(ThemeRequests, CrossServerEntryClearsTheRechargeAndNamesTheGroup) {
   const Value sent = lastSent("240000_GC");
   EXPECT_EQ(sent["areaID"], 31);
   EXPECT_EQ(sent["userID"], userModel::data().userID);
+
+  walk("grant [[2, 6101, 0, 2]]");
+  model->reqFiveUse(incense, 2, [](const Value&) {});
+  walk("wait 50");
+  EXPECT_EQ(lastSent("201401")["isOneKey"], 1);
+  EXPECT_EQ(lastSent("201401")["rankType"], crossTheme);
 }
 
 TEST_F(ThemeRequests, FiveAtOnceDeductsAndLogsWhatWasHeld) {
@@ -84,6 +91,7 @@ TEST_F(ThemeRequests, FiveAtOnceDeductsAndLogsWhatWasHeld) {
   model->reqFiveUse(incense, std::min<int64_t>(5, userModel::propNumber(incense)),
                     [&reply](const Value& answer) { reply = answer; });
   walk("wait 50\nexpect sent 091311 {\"propID\": 6101}");
+  EXPECT_TRUE(lastSent("091311")["isOneKey"].isAbsent()) << "only the cross-server use says how many";
   EXPECT_EQ(userModel::propNumber(incense), 0);
   const Value log = lastPropLog();
   ASSERT_GE(log.size(), 2);
@@ -117,8 +125,7 @@ TEST_F(ThemeRequests, PacksCountTodayAndPayInTheirCurrency) {
   EXPECT_EQ(model->getBuyPropNum(packs[0].packID), 1);
   model->reqBuyItem(packs[2], [](const Value&) {});
   walk("wait 50");
-  EXPECT_EQ(userModel::data().money, silver + 5000 - 20000)
-      << "the first pack gave 5000, the silver pack cost 20000";
+  EXPECT_EQ(userModel::data().money, silver - 20000) << "the silver pack cost 20000";
   EXPECT_EQ(userModel::data().gold, gold - 100);
 
   model->reqGetRechargeAward(packs[3].packID, [](const Value&) {});

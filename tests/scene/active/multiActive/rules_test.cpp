@@ -1,6 +1,7 @@
 #include "scene/active/multiActive/themeRules.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
+#include "util/text.hpp"
 
 namespace multiActive {
 namespace {
@@ -47,6 +48,12 @@ TEST_F(ThemeRules, TargetImageFollowsTheHourRows) {
     EXPECT_EQ(imageType({}, hour), image) << hour;
   EXPECT_EQ(imageType({9, 12, 15}, 16), 2) << "three rows fall back to the standard hours";
   EXPECT_EQ(imageType({6, 8, 10, 20}, 9), 3);
+}
+
+TEST_F(ThemeRules, AnAnimationOtherThanOneOrTwoPlaysTheThird) {
+  for (const auto& [cell, kind] : {std::pair{"1", 1}, {"2", 2}, {"3", 3}, {"7", 3}, {"0", 3}, {"-1", 3}})
+    EXPECT_EQ(ThemeRow::from(Value::fromJson(concat(R"({"animation": )", cell, "}"))).animation, kind)
+        << cell;
 }
 
 TEST_F(ThemeRules, PreviewDropsPlayerValuesIdTwoAndRepeatsSortedById) {
