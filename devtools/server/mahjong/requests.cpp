@@ -5,6 +5,7 @@
 #include "server/server.hpp"
 #include "server/shared/awards.hpp"
 #include "server/shared/missions.hpp"
+#include "server/shared/propUses.hpp"
 #include "server/tables.hpp"
 
 namespace server {
@@ -409,6 +410,20 @@ const Registered<Handler> handlers[] = {
     {"200502", {claimRank}},
 };
 
+// The contest's props add at the table what the client adds to its own copy.
+void addDraws(Call& call, int64_t count) { tableOf(call).draws += static_cast<int>(count); }
+void addFa(Call& call, int64_t count) { tableOf(call).hand[1] += static_cast<int>(count); }
+void addChosen(Call& call, int64_t count) {
+  const Value& options = findRow("chooseAwardConfig", "propID", call["propID"])["detail"];
+  for (const Value& option : options) {
+    if (option[1].asInt() == call["attach"].asInt())
+      return void(tableOf(call).hand[option[2][1][3].asInt()] += count);
+  }
+  refuse("请大人选择获得的奖励");
+}
+
+const Registered<PropUse> propUses[] = {
+    {"3198", {addDraws}}, {"3199", {addChosen}}, {"3200", {addChosen}}, {"3201", {addFa}}};
 const Registered<Missions> missions{"9-426", {tasks, payMission}};
 const Registered<Activity> activity{"mahjong", {9, smallType, "雀神争霸赛"}};
 

@@ -1,4 +1,5 @@
 #include "server/server.hpp"
+#include "server/shared/propUses.hpp"
 #include "server/tables.hpp"
 #include "util/text.hpp"
 
@@ -7,10 +8,14 @@ namespace {
 
 Value acknowledge(Call&) { return {}; }
 
-// Any prop turns into silver here.
+// A prop that no feature claims turns into silver.
 Value useProp(Call& call) {
   const int propID = call["propID"].asInt(), count = call["num"].asInt(1);
   call.account.pay(Award::prop(propID, count));
+  if (const PropUse* own = Registered<PropUse>::find(std::to_string(propID))) {
+    own->use(call, count);
+    return {{"info", Value::list({call.account.props[propID], Value::list()})}};
+  }
   const Value awards = call.account.grant(Awards{Award::player(playerValue::money, int64_t{10000} * count)});
   return {{"info", Value::list({call.account.props[propID], awards})}};
 }

@@ -1,23 +1,61 @@
+#include "gamelib/awards/awardBox.hpp"
+#include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/awards/awardIcon.hpp"
+#include "gamelib/player/redPoint.hpp"
 #include "platform/display/image.hpp"
 #include "scene/active/mahjong/panels.hpp"
 #include "scene/shared/details/awardTiers.hpp"
 #include "scene/shared/details/detailDialog.hpp"
+#include "tools/timelib.hpp"
+#include "util/stringUtil.hpp"
 
 namespace mahjong {
 namespace {
 
-constexpr double setRowHeight = 150;
+constexpr double setRowHeight = 280;
 constexpr int rankAwardKind = 4;
 
-// The two sections of a band are one tier.
-AwardTiers bandsOf(const std::vector<RankReward>& rows) {
-  AwardTiers bands;
+// A band of places pays two sections, each under its own heading.
+struct Band {
+  int first = 0, last = 0;
+  std::array<Awards, 2> sections;
+};
+
+std::vector<Band> bandsOf(const std::vector<RankReward>& rows) {
+  std::vector<Band> bands;
   for (const RankReward& row : rows) {
-    if (bands.empty() || bands.back().min != row.first) bands.push_back({row.first, row.last, {}});
-    bands.back().rewardFormat.insert(bands.back().rewardFormat.end(), row.awards.begin(), row.awards.end());
+    if (bands.empty() || bands.back().first != row.first) bands.push_back({row.first, row.last, {}});
+    bands.back().sections[row.section == 2 ? 1 : 0] = row.awards;
   }
   return bands;
+}
+
+constexpr double bandBase = 290, iconLine = 115, sectionLine = 120, sectionGap = 40, bandOverlap = 30,
+                 headingY = 78, iconsY = 40;
+
+// Gives the height it takes in the list.
+double addBand(ScrollView list, const Band& band, double top) {
+  const Prefab card = list.add(gFabsMgr("common.activeDetailViewFabs").create("createAwardItem_2"));
+  card.at(list.width() / 2, top);
+  card["_gRank"].add(details::createRankTitle(band.first, band.last, details::RankRule::byExact));
+  double shift = 0;
+  int lines = 0;
+  for (size_t section = 0; section < band.sections.size(); ++section) {
+    const Awards& awards = band.sections[section];
+    const int rows = std::max(gUI::awardRowCount(awards), 1);
+    card.add(newImage(concat("assets/image/scene/horseRace/tip/alliance", section + 1, ".png")))
+        .at(0, headingY + shift);
+    card["_gAward"].add(gUI::createAwardIconTable(awards)).at(0, iconsY + shift);
+    shift += sectionLine * rows + sectionGap;
+    lines += rows;
+  }
+  return card["_imgBg"].setHeight(bandBase + (lines - 1) * iconLine).height() - bandOverlap;
+}
+
+void listBands(ScrollView list, const std::vector<Band>& bands) {
+  details::listOneATick(list, static_cast<int>(bands.size()), [list, bands](int index, double top) {
+    return addBand(list, bands[index - 1], top);
+  });
 }
 
 multiTimeUI::StripOptions stripOf(const MahjongViewModel& model) {
@@ -54,17 +92,26 @@ void listSets(ScrollView list, const std::vector<SetReward>& rows) {
 
 void showDetails(const Screen& screen, Callback onClose) {
   const std::shared_ptr<MahjongViewModel> model = screen.model;
+  model->hasOpenedDetails = true;
+  if (model->rankAwardWaits(timelib::getCurTime())) RedPoint("mahjongView").setFlag(true);
   const details::RankAward award{
       .model = model,
       .strip = [model] { return stripOf(*model); },
       .reqRank = [model](Callback done) { model->reqTeamRank(done); },
       .showRank = [screen] { showTeamRank(screen); },
-      .reqAward = [model](Fn<void(const Awards&)> done) { model->reqGetAward(done); }};
+      .reqAward = [model](Fn<void(const Awards&)> done) { model->reqGetAward(done); },
+      .celebrate =
+          [model](Node over, const Awards& awards) {
+            gNewUI::createGetAwardView(
+                {.gParent = over,
+                 .tAward = awards,
+                 .text = stringUtil::format("恭喜大人队伍获得第{1}名", model->standing.rank.text())});
+          }};
   details::showDetailPanel(
       {.parent = screen.view,
        .theme = "雀神争霸赛",
        .time = model->activeTimeConfig,
-       .countdown = {.toStart = "组队倒计时"},
+       .countdown = {.toStart = "组队倒计时", .afterPlay = "活动时间"},
        .areas = model->areaList,
        .summary =
            "跨服四人组队，组队期结束后完成任务即可获得次数进行摸牌，队伍同一牌色打出4张即可全员领取奖励和"
@@ -72,10 +119,10 @@ void showDetails(const Screen& screen, Callback onClose) {
        .rules = model->tRule,
        .tabs = {{"排名奖励",
                  [model](ScrollView list, const details::Host&) {
-                   details::listAwardTiers(list, bandsOf(model->personAward));
+                   listBands(list, bandsOf(model->personAward));
                  },
                  award},
-                {"牌型奖励",
+                {"奖励预览",
                  [model](ScrollView list, const details::Host&) { listSets(list, model->mahjongAward); }}},
        .onClose = onClose});
 }

@@ -1,6 +1,7 @@
 #include "cUI/gColor.hpp"
 #include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
+#include "gamelib/cards/playerCard.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
@@ -11,9 +12,14 @@
 #include "model/userModel.hpp"
 #include "platform/display/image.hpp"
 #include "scene/active/mahjong/panels.hpp"
+#include "scene/active/mahjong/shows.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/packs/serverLine.hpp"
 #include "scene/shared/rankStrip/rankStrip.hpp"
+#include "scene/shared/ticker/ticker.hpp"
+#include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
+#include "tools/markup.hpp"
 #include "tools/timelib.hpp"
 #include "util/context.hpp"
 #include "util/numlib.hpp"
@@ -23,15 +29,18 @@ namespace mahjong {
 namespace {
 
 constexpr int topSlot = 3;
-constexpr double rowPitch = 89, handPitch = 90, noticeWithTeam = 402, noticeWithout = 200, noticeStart = 275,
-                 noticeMiddle = 0;
-constexpr const char* noticeGap = "        ";
-// The entry bar's dot: lowered on leaving, raised again while a completed set waits for its award.
+constexpr int noneWaiting = 999;
+constexpr double areaLineWidth = 280, areaLinkGap = 12;
+constexpr double rowPitch = 89, slotPitch = 45, handPitch = 90, noticeWithTeam = 402, noticeWithout = 200,
+                 noticeStart = 750, noticeMiddle = 0;
+constexpr double noticeGap = 60, rankLine = 38, chatDrop = 127;
+// The entry bar's dot: lowered on leaving, raised again while a completed set or the rank award waits.
 void leaveMarks(const MahjongViewModel& model) {
   const RedPoint dot("mahjongView");
   dot.setFlag(false);
   userModel::mahjongTeams.set(std::ssize(model.ownTeam.members));
   const auto waits = [](const auto& entry) { return entry.second.unclaimed > 0; };
+  if (model.hasOpenedDetails && model.rankAwardWaits(timelib::getCurTime())) dot.setFlag(true);
   if (std::ranges::any_of(model.table.desk, waits)) dot.setFlag(true);
   storageData::saveUserAreaStroage();
 }
@@ -54,12 +63,10 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     userModel::data().isPlay = false;
     gMusic::rePlayBGM("find");
     root_ = view().add(createPiece("createMainView"));
-    leaveWith(root_["_gTop/btnClose"], [this] {
-      leaveMarks(*model_);
-      leave();
-    });
+    leaveWith(root_["_gTop/btnClose"], [this] { leaveTable(); });
     connectButtons();
     fillInfo();
+    watchDeskShade();
     view().every(1000ms, [this] { refreshTime(); });
     refreshTime();
     refreshTeamView();
@@ -71,7 +78,12 @@ class MahjongView : public ModelScene<MahjongViewModel> {
 
   Screen screen() {
     return {model_, view(), whileOpen([this] { refreshTeamView(); }),
-            whileOpen([this] { refreshMainRank(); })};
+            whileOpen([this] { refreshMainRank(); }), whileOpen([this] { leaveTable(); })};
+  }
+
+  void leaveTable() {
+    leaveMarks(*model_);
+    leave();
   }
 
   void connectButtons() {
@@ -83,7 +95,10 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     gUI::onClick(root_["_btnCreate"], joining([](const team::Host& host) { team::showCreatePanel(host); }));
     gUI::onClick(root_["_btnJoin"], joining([](const team::Host& host) { team::joinAtRandom(host); }));
     gUI::onClick(root_["_btnSearch"], joining([](const team::Host& host) {
-                   team::showRecommendedTeams(host, {.notNumber = "请输入大于0的数字"});
+                   team::showRecommendedTeams(host, {.notNumber = "请输入大于0的数字",
+                                                     .form = team::FinderOptions::Form::card,
+                                                     .applyCaption = "申请队伍",
+                                                     .queriesWhileFormingOnly = false});
                  }));
     gUI::onClick(root_["_btnDraw"], [this] { draw(); });
     gUI::onClick(root_["_gRule"], [this] { gUI::systemRules(model_->tRule); });
@@ -101,15 +116,23 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     gUI::onClick(root_["_btnDetail"], [this] { showDetails(screen(), {}); });
   }
 
+  // The shade over the desk's top edge shows while rows are scrolled under it.
+  void watchDeskShade() const {
+    const ScrollView desk = root_.scroll("_scrollViewDesk");
+    const Node shade = root_["_imgMask"].hide();
+    desk.onScroll([desk, shade](ScrollView::Event) { shade.setVisible(desk.getContentPosition().y < 0); });
+  }
+
   void fillInfo() const {
     const ActivityTime& time = model_->activeTimeConfig;
     root_.fill("_rtxtData", timelib::formatDayHour(time.iStart), timelib::formatDayHour(time.aEnd));
     root_.fill("_rtxtTeamData", timelib::formatDayHour(time.iStart), timelib::formatDayHour(time.aStart));
-    std::string areas;
-    for (const std::string& label : numlib::quSortConnact(model_->areaList)) {
-      areas += (areas.empty() ? "" : "、") + label;
-    }
-    root_.fill("_rtxtArea", areas);
+    packs::showServerLine(
+        {.screen = view(),
+         .write = [root = root_](const std::string& shown) { return root.fill("_rtxtArea", shown); },
+         .link = root_["_gAreaLink"],
+         .linkGap = areaLinkGap},
+        model_->areaList, {.width = areaLineWidth});
     root_["_rtxtRule"].setText(ruleSummary);
   }
 
@@ -144,13 +167,14 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     root_["_gNoJoin"].setVisible(!hasTeam);
     root_["_gJoin"].setVisible(hasTeam);
     root_["_gNotice"].setY(hasTeam ? noticeWithTeam : noticeWithout);
+    refreshChat();
     if (joinedUntold.get() == 1) {
       joinedUntold.set(0);
       team::showJoined(view());
     }
     if (!hasTeam) return;
-    root_.fill("_rtxtDrawNum", model_->drawMahjongNum);
-    root_["_imgMissionRed"].setVisible(model_->missionRed());
+    root_.fill("_rtxtDrawNum", model_->drawMahjongNum, model_->drawMahjongNum > 0 ? "6CFF00" : "DF320A");
+    refreshMissionBadge();
     root_["_btnDismiss"].setVisible(isTeaming_);
     root_["_btnMyProp"].setVisible(!isTeaming_);
     root_["_btnDismiss/tip"].setText(model_->isLeader ? "解散队伍" : "离开队伍");
@@ -158,6 +182,30 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     addDesk();
     addHand();
     refreshMainRank();
+  }
+
+  // The dot waits for a claim, or for the first look in this run; only while the contest runs.
+  void refreshMissionBadge() const {
+    root_["_imgMissionRed"].setVisible(model_->getActiveState().code == Phase::running &&
+                                       model_->missionRed());
+  }
+
+  // Built again only when the team changes: a team adds its own channel, and fetches the missions.
+  void refreshChat() {
+    const team::PlayerKey captain = model_->hasTeam() ? model_->ownTeam.captain : team::PlayerKey{};
+    if (chatHolder_ && captain == chatTeam_) return;
+    chatTeam_ = captain;
+    if (!chatHolder_) chatHolder_ = root_.add(newGroup());
+    chatHolder_.removeChildren();
+    const Node box = multiChatUI::chat({.g = view(),
+                                        .activityType = activeType1,
+                                        .activeType = activeType2,
+                                        .teamID = captain.userID,
+                                        .teamAreaType = captain.area,
+                                        .areaID = model_->areaID});
+    // Under the info block of the face without a team, as under the buttons of the table.
+    chatHolder_.add(box).setY(box.y() + chatDrop);
+    if (captain.userID != 0) model_->reqMission(whileOpen([this] { refreshMissionBadge(); }));
   }
 
   void addSeats() {
@@ -197,6 +245,8 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     item["_txtName"].setText(seat.member.name);
     item["_txtArea"].setText(areaLabel(seat.member.key.area));
     item["_txtMahjongNum"].setText(std::to_string(seat.tiles) + "张");
+    gUI::onClick(item["_gHead"],
+                 [key = seat.member.key] { gUI::playerInfo({.userID = key.userID, .area = key.area}); });
     item["_btnOut"].setVisible(model_->isLeader && isTeaming_);
     gUI::onClick(item["_btnOut"], [this, key = seat.member.key, name = seat.member.name] {
       if (!model_->isCreateTeamTime()) return gUI::toast("组队期已结束，无法执行踢出操作"), void();
@@ -227,42 +277,54 @@ class MahjongView : public ModelScene<MahjongViewModel> {
   void addDesk() {
     const ScrollView desk = root_.scroll("_scrollViewDesk");
     desk.removeChildren();
+    deskRows_.clear();
     const int kinds = static_cast<int>(model_->mahjongAward.size());
     for (int kind = 1; kind <= kinds; ++kind) addDeskRow(desk, kind);
     desk.setScrollHeight(rowPitch * kinds);
+    // Once a visit: to the first set that waits for its award.
+    if (std::exchange(model_->isFirst, false) && firstUnclaimed_ < noneWaiting)
+      desk.scrollToPosition({.y = -rowPitch * (firstUnclaimed_ - 1), .time = 200ms});
   }
 
   void addDeskRow(Node content, int kind) {
     const Prefab row = content.add(createPiece("createMahjongItem"));
+    deskRows_[kind] = row;
     row.at(178, rowPitch * kind - 45);
     row["_gMahjong"].add(newImage(tilePicture(kind)));
     const DeskRow held = model_->rowOf(kind) ? *model_->rowOf(kind) : DeskRow{kind, 0, 0, {}};
     for (size_t slot = 0; slot < held.seats.size() && slot < setSize; ++slot) {
       const auto seat = model_->seats.find(held.seats[slot]);
       const Node place = row["_gSlots"].add(newGroup());
-      place.at(45 * static_cast<double>(slot), 0);
+      place.at(slotPitch * static_cast<double>(slot), 0);
       if (seat != model_->seats.end())
         place.add(userModel::createHead(seat->second.member.look)).setScale(0.25);
       place.add(newImage(seatPicture(held.seats[slot]))).setScale(0.5).at(0, 14);
     }
     const bool isOpen = held.unclaimed > 0;
+    if (isOpen) firstUnclaimed_ = std::min(firstUnclaimed_, kind);
     row["_imgOpenBox"].setVisible(isOpen);
     row["_imgLight"].setVisible(isOpen);
     row["_gRed"].setVisible(isOpen);
     row["_imgBox"].setVisible(!isOpen);
     row["_txtAwardNum"].setText(held.unclaimed > 1 ? std::to_string(held.unclaimed) : "");
+    animations::circle(row["_imgLight"], 5000ms);
+    animations::shake(row["_imgOpenBox"]);
     gUI::onClick(row["_imgBox"], [this, kind] { showSetPreview(screen(), kind); });
     gUI::onClick(row["_imgOpenBox"], [this, kind] { claimSet(screen(), kind); });
+    if (kind == selected_ && model_->table.show.playIndex == static_cast<int>(setSize))
+      celebrateSet(screen(), row, kind);
   }
 
   void addHand() {
     const Node hand = root_["_gMyMahjong"];
     hand.removeChildren();
+    handTiles_.clear();
     const int kinds = static_cast<int>(model_->mahjongAward.size());
     for (int kind = 1; kind <= kinds; ++kind) {
       const Prefab tile = hand.add(createPiece("createHandTile"));
       tile.at(handPitch * kind - 360, kind == selected_ ? -20 : 0);
       tile["_gTile"].add(newImage(tilePicture(kind)));
+      handTiles_[kind] = tile["_gTile"];
       const auto count = model_->table.hand.find(kind);
       const int held = count == model_->table.hand.end() ? 0 : count->second;
       tile["_txtNum"].setText(std::to_string(held));
@@ -287,52 +349,85 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     const auto count = model_->table.hand.find(kind);
     if (count == model_->table.hand.end() || count->second <= 0) return gUI::toast("麻将张数不足"), void();
     const DeskRow* row = model_->rowOf(kind);
-    if (row && row->unclaimed > 0) return gUI::toast("请大人先领取奖励"), void();
+    if (row && row->unclaimed > 0) {
+      gUI::toast("请大人先领取奖励");
+      root_.scroll("_scrollViewDesk").scrollToPosition({.y = -rowPitch * (kind - 1), .time = 200ms});
+      return;
+    }
     const Popup shield = gUI::openPopup({.parent = view(),
                                          .maskAlpha = 0.01,
                                          .backIndex = backIndex::none,
                                          .motion = PopupOptions::Motion::none});
     const Callback lift = [shield] { shield.removeSelf(); };
-    model_->reqPlayMahjong(kind, whileOpen([this, lift](bool played) {
-                             if (!played) gUI::toast("当前轮次已满");
-                             gMusic::playEffect("playMahjong");
-                             model_->table.show.playIndex = 0;
-                             refreshTeamView();
-                             refreshMainRank();
-                             refreshNotice();
+    model_->reqPlayMahjong(kind, whileOpen([this, kind, lift](bool played) {
                              lift();
+                             if (!played) {
+                               gUI::toast("当前轮次已满");
+                               return refreshAll();
+                             }
+                             fly(kind);
                            }),
                            lift);
+  }
+
+  void refreshAll() {
+    refreshTeamView();
+    refreshMainRank();
+    refreshNotice();
+  }
+
+  // The flight keeps its own shield; the refresh at its end is where a completed set is celebrated.
+  void fly(int kind) {
+    const int slot = std::clamp(model_->table.show.playIndex, 1, static_cast<int>(setSize));
+    flyTile(
+        {.over = root_,
+         .from = handTiles_[kind],
+         .desk = root_.scroll("_scrollViewDesk"),
+         .target = [this, kind,
+                    slot] { return deskRows_[kind]["_gSlots"].localToContent({slotPitch * (slot - 1), 0}); },
+         .rowTop = -rowPitch * (kind - 1),
+         .picture = tilePicture(kind),
+         .land = whileOpen([this] {
+           refreshAll();
+           model_->table.show.playIndex = 0;
+         })});
   }
 
   void draw() {
     if (refusesPlay()) return;
     if (model_->drawMahjongNum <= 0) return gUI::toast("摸牌次数不足"), void();
     model_->reqDrawMahjong(whileOpen([this] {
-      if (model_->drewFlower) gUI::toast("恭喜大人获得花×1，将重摸两张牌");
-      gUI::toast("获得：" + getMahjongName(model_->drawResult));
-      refreshTeamView();
-      refreshNotice();
+      playDrawShow(view(), false, whileOpen([this] {
+                     showDrawResult(screen(), whileOpen([this] {
+                                      refreshNotice();
+                                      refreshTeamView();
+                                    }));
+                   }));
     }));
   }
 
   void refreshMainRank() const {
     std::vector<rankStrip::Line> lines;
     const bool isSettling = model_->getActiveState().code == Phase::settling;
-    int place = 0;
+    int place = 0, ownPlace = 0;
     for (const RankRow& row : isSettling ? std::vector<RankRow>{} : model_->mainRank) {
       ++place;
       rankStrip::Line line{{std::to_string(place), row.name,
                             std::to_string(row.leader.userID) + areaLabel(row.leader.area),
                             std::to_string(row.score)}};
-      if (row.leader == model_->ownTeam.captain) line.color = gColor::green;
+      if (row.leader == model_->ownTeam.captain) line.color = gColor::green, ownPlace = place;
       lines.push_back(line);
     }
     root_["_noRankTip"].setText(isSettling ? "活动结算中" : "暂无榜单数据");
     root_["_noRankTip"].setVisible(lines.empty());
+    const cui::RowList list = root_.list("_cusScrollViewRank");
     rankStrip::fillList(
-        root_.list("_cusScrollViewRank"), lines,
-        {.builder = "createRankLine", .height = 38, .layout = "active.mahjongView.mahjongViewFabs"});
+        list, lines,
+        {.builder = "createRankLine", .height = rankLine, .layout = "active.mahjongView.mahjongViewFabs"});
+    const Node pinned = root_["_gMyInfo"];
+    if (isSettling) pinned.hide();
+    // Without a line of its own the row keeps what it showed.
+    if (ownPlace > 0) rankStrip::pinOwnLine(pinned, list.view(), ownPlace, {.rowHeight = rankLine});
     const Standing& own = model_->standing;
     root_["_txtMyRank"].setText(own.place() ? std::to_string(*own.place()) : "暂无排名");
     root_["_txtMyTeam"].setText(model_->ownTeam.name);
@@ -341,31 +436,37 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     root_["_txtMyScore"].setText(std::to_string(own.score));
   }
 
-  // One line of every notice, that crosses the band and comes round again.
+  std::string noticeText(const Notice& notice) const {
+    const std::string who = gFunc::getPlatString(notice.area);
+    if (notice.isDraw)
+      return markup::format("恭喜<text color = '6cff00'>{1}（{2}）</text>摸到了{3}×{4}", notice.name, who,
+                            kindName(notice.kind), notice.count);
+    return markup::format("恭喜队伍<text color = '6cff00'>{1}（{2}）</text>成功对碰“{3}”", notice.name, who,
+                          kindName(notice.kind));
+  }
+
+  // The notices drift through the band one after another and come round again.
   void refreshNotice() const {
     const Node window = root_["_gNoticeWindow"];
     window.removeChildren();
     if (model_->tNotice.empty()) return;
-    std::string text;
-    for (const Notice& notice : model_->tNotice) {
-      const std::string who = gFunc::getPlatString(notice.area);
-      if (!text.empty()) text += noticeGap;
-      text += notice.isDraw
-                  ? stringUtil::format("恭喜<text color = '6cff00'>{1}（{2}）</text>摸到了{3}×{4}",
-                                       notice.name, who, kindName(notice.kind), notice.count)
-                  : stringUtil::format("恭喜队伍<text color = '6cff00'>{1}（{2}）</text>成功对碰“{3}”",
-                                       notice.name, who, kindName(notice.kind));
-    }
-    const Node shown = window.add(createPiece("createNotice"))["_txt"];
-    shown.setText(text);
-    shown.at(noticeStart, noticeMiddle);
-    const double way = shown.width() + noticeStart;
-    shown.to(
-        {.time = 10ms * static_cast<int>(way), .x = -way, .isRelative = true, .iterations = Tween::endless});
+    const auto add = [this](Node line, double x, int index) {
+      const Notice& notice = model_->tNotice[static_cast<size_t>(index)];
+      const Node text = line.add(createPiece("createNotice"))["_txt"];
+      text.setText(noticeText(notice));
+      text.at(x, noticeMiddle);
+      return text.width();
+    };
+    ticker::runTicker(window, static_cast<int>(model_->tNotice.size()), add,
+                      {.start = noticeStart, .gap = noticeGap});
   }
 
   Prefab root_;
-  int selected_ = 0;
+  Node chatHolder_;
+  team::PlayerKey chatTeam_;
+  std::map<int, Prefab> deskRows_;
+  std::map<int, Node> handTiles_;
+  int selected_ = 0, firstUnclaimed_ = noneWaiting;
   bool isTeaming_ = false, teamEnd_ = false, computerBegin_ = false, computerEnd_ = false;
 };
 

@@ -225,6 +225,10 @@ int MahjongViewModel::checkInRankByRankType(int, int, const Rank&) const {
   return *place <= personAward.back().last ? 1 : 2;
 }
 
+bool MahjongViewModel::rankAwardWaits(int64_t now) const {
+  return now >= activeTimeConfig.aEnd + activeTimeConfig.computeTime && checkInRankByRankType() == 1;
+}
+
 const QueriedTeam* MahjongViewModel::queried(PlayerKey leader) const {
   const auto held = tTeamQueryCache.find(leader);
   return held == tTeamQueryCache.end() ? nullptr : &held->second.team;

@@ -109,6 +109,8 @@ class MahjongViewModel : public ViewModel, public team::TeamModel, public multiT
 
   int rankState(int = 0, int = 0, const Rank& = {}) const override { return personGet ? 0 : 1; }
   int checkInRankByRankType(int = 0, int = 0, const Rank& = {}) const override;
+  // The team rank award may be claimed: settlement is over and it waits unclaimed within the tiers.
+  bool rankAwardWaits(int64_t now) const;
 
   void reqDrawMahjong(Callback done);
   // `done` has whether the tile was played; `onFailed` lifts the caller's shield.
@@ -145,6 +147,7 @@ class MahjongViewModel : public ViewModel, public team::TeamModel, public multiT
   ActivityTime activeTimeConfig;
   int64_t areaID = 0;
   bool showDetail = true, isFirst = true, isLeader = false;
+  bool hasOpenedDetails = false;  // then leaving also raises the entry's dot for the rank award
   bool personGet = false;
   int drawMahjongNum = 0;
   int64_t createTime = 0;

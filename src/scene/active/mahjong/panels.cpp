@@ -1,5 +1,6 @@
 #include "scene/active/mahjong/panels.hpp"
 
+#include "data/serverData.hpp"
 #include "gamelib/awards/awardBox.hpp"
 #include "gamelib/awards/awardEffect.hpp"
 #include "gamelib/awards/awardIcon.hpp"
@@ -8,10 +9,13 @@
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/requests/propUse.hpp"
+#include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/image.hpp"
+#include "scene/active/mahjong/shows.hpp"
 #include "scene/shared/missions/missionPanel.hpp"
 #include "scene/shared/rankPopup/rankPopup.hpp"
+#include "tools/animations.hpp"
 #include "util/stringUtil.hpp"
 
 namespace mahjong {
@@ -26,39 +30,66 @@ int64_t heldOf(int propID) {
   return held == props.end() ? 0 : held->second.number;
 }
 
-void showTiles(Node parent, int kind, int64_t count) {
-  gNewUI::createGetAwardView({.gParent = parent,
-                              .tAward = {},
-                              .text = "恭喜大人获得" + kindName(kind) + "×" + std::to_string(count)});
-}
-
 void gainTiles(const Screen& screen, int kind, int64_t count) {
   screen.model->table.hand[kind] += static_cast<int>(count);
   screen.refreshTeamView();
-  showTiles(screen.view, kind, count);
+  showTileGain(screen.view, {.kinds = {kind}, .count = count});
 }
 
-// The choice props give tiles of the kinds they name: the first three, or the four winds.
-int firstChoice(int propID) { return propID == 3199 ? 1 : 4; }
-int choiceCount(int propID) { return propID == 3199 ? 3 : 4; }
+struct Choice {
+  int option = 0, kind = 0;
+};
 
-void chooseKind(const Screen& screen, int propID, int64_t count, Callback refreshRow) {
-  const BoxDialog dialog =
-      gNewUI::openBox({.size = 2, .title = "assets/newImage/common/title/cn_title10.png"});
-  for (int choice = 1; choice <= choiceCount(propID); ++choice) {
-    const int kind = firstChoice(propID) + choice - 1;
-    const Prefab tile = dialog.box.add(createPiece("createChoice"));
-    tile.at(150.0 * choice - 75.0 * (choiceCount(propID) + 1), 160);
-    tile["_gTile"].add(newImage(tilePicture(kind)));
-    gUI::onClick(tile["_gTile"], [=] {
-      dialog.popup.close();
-      gReq::onereqUseProp({.propID = propID, .num = count, .attach = std::to_string(choice)},
-                          screen.view.whileAlive([=](const Value&, const Awards&) {
-                            refreshRow();
-                            gainTiles(screen, kind, count);
-                          }));
+// The options of a choice prop; the first award of each carries the tile kind as its sub id.
+std::vector<Choice> choicesOf(int propID) {
+  std::vector<Choice> choices;
+  for (const Value& option : serverData::table("chooseAwardConfig")[propID]["detail"])
+    choices.push_back({option[1].asInt(), option[2][1][3].asInt()});
+  return choices;
+}
+
+constexpr double cellWidth = 170, cellHeight = 210, cellGap = 25, cellMargin = 10;
+constexpr int cellColumns = 3;
+
+void chooseReward(Node view, int propID, int64_t count, Fn<void(const Choice&)> chosen) {
+  const BoxDialog dialog = gNewUI::openBox(
+      {.size = 3, .title = "assets/newImage/scene/prop/title7.png", .popup = {.parent = view}});
+  const Prefab root = dialog.box.add(createPiece("createChooseAward")).as<Prefab>();
+  root.fill("_txtTip", propModel::getPropName(propID), count);
+  const ScrollView list = root.scroll("_scrollChoices");
+  const auto picked = std::make_shared<Choice>();
+  const auto lights = std::make_shared<std::vector<Node>>();
+  const std::vector<Choice> choices = choicesOf(propID);
+  for (size_t index = 0; index < choices.size(); ++index) {
+    const Prefab cell = list.add(createPiece("createChooseCell")).as<Prefab>();
+    const double column = static_cast<double>(index % cellColumns),
+                 line = static_cast<double>(index / cellColumns);
+    cell.at(cellMargin + column * (cellWidth + cellGap) + cellWidth / 2,
+            cellMargin + line * (cellHeight + cellGap) + cellHeight / 2);
+    cell["_gTile"].add(newImage(tilePicture(choices[index].kind)));
+    cell["_txtName"].setText(kindName(choices[index].kind));
+    lights->push_back(cell["_imgLight"]);
+    animations::breathingAlpha(cell["_imgLight"], {.showAlpha = 0.8, .hideAlpha = 0.1});
+    gUI::onClick(cell["_btn"], [picked, lights, index, choice = choices[index]] {
+      *picked = choice;
+      for (size_t other = 0; other < lights->size(); ++other) (*lights)[other].setVisible(other == index);
     });
   }
+  gUI::onClick(root["_btnOk"], [dialog, picked, chosen] {
+    if (picked->option == 0) return gUI::toast("请大人选择获得的奖励"), void();
+    dialog.popup.removeSelf();
+    chosen(*picked);
+  });
+}
+
+void useChoice(const Screen& screen, int propID, int64_t count, Callback refreshRow) {
+  chooseReward(screen.view, propID, count, [=](const Choice& choice) {
+    gReq::onereqUseProp({.propID = propID, .num = count, .attach = std::to_string(choice.option)},
+                        screen.view.whileAlive([=](const Value&, const Awards&) {
+                          refreshRow();
+                          gainTiles(screen, choice.kind, count);
+                        }));
+  });
 }
 
 void useProp(const Screen& screen, int propID, Callback refreshRow) {
@@ -77,7 +108,7 @@ void useProp(const Screen& screen, int propID, Callback refreshRow) {
     return;
   }
   gNewUI::multiUse({.propID = propID, .parent = screen.view, .listener = [=](int64_t count) {
-                      if (propID != drawProp) return chooseKind(screen, propID, count, refreshRow);
+                      if (propID != drawProp) return useChoice(screen, propID, count, refreshRow);
                       gReq::onereqUseProp({.propID = drawProp, .num = count},
                                           [=](const Value&, const Awards&) {
                                             screen.model->drawMahjongNum += static_cast<int>(count);
@@ -100,6 +131,20 @@ void fillPropRow(const Screen& screen, Node slot, int propID) {
   icon.txtNum().hide();
   row["_gProp"].add(icon);
   gUI::onClick(row["_btnUse"], [=] { useProp(screen, propID, write); });
+}
+
+std::string leaderLabel(team::PlayerKey leader) {
+  return stringUtil::format("{1}（{2}）", leader.userID, gFunc::getPlatString(leader.area));
+}
+
+// A player without a team has a leader's area of 0 in the own record.
+void fillOwnTeam(Prefab root, const MahjongViewModel& model) {
+  const RankRow& own = model.myRankInfo;
+  const bool hasTeam = own.leader.area != 0;
+  root.fill("_txtName", hasTeam ? own.name : "暂无队伍");
+  root.fill("_txtEvaluate", hasTeam ? leaderLabel(own.leader) : "暂无队伍");
+  root.fill("_txtRank", hasTeam ? model.myRank.rank.text() : "暂无排名");
+  root.fill("_txtPrestige", hasTeam ? model.myRank.score : 0);
 }
 
 }  // namespace
@@ -154,8 +199,9 @@ void showSetPreview(const Screen& screen, int kind) {
   const auto& rows = screen.model->mahjongAward;
   const auto row = std::ranges::find(rows, kind, &SetReward::kind);
   if (row == rows.end()) return;
-  const BoxDialog dialog =
-      gNewUI::openBox({.size = 2, .title = "assets/newImage/common/title/cn_title38.png"});
+  const BoxDialog dialog = gNewUI::openBox({.size = 2,
+                                            .title = "assets/newImage/scene/mission/title/cn_title2.png",
+                                            .popup = {.parent = screen.view, .maskAlpha = 0.4}});
   const Prefab preview = dialog.box.add(createPiece("createAwardPreview"));
   preview.fill("_txtTip", kindName(kind));
   preview.fill("_txtScore", row->score);
@@ -167,30 +213,42 @@ void showSetPreview(const Screen& screen, int kind) {
 }
 
 void claimSet(const Screen& screen, int kind) {
-  if (screen.model->getActiveState().code == Phase::past)
-    return gUI::toast("活动已结束，无法领取奖励"), void();
+  if (screen.model->getActiveState().code == Phase::past) {
+    gUI::showTextOption({.texts = {"活动已结束"}, .okListener = screen.leave, .showType = ShowType::okOnly});
+    return;
+  }
   screen.model->reqMahjongAward(kind, screen.view.whileAlive([screen, kind](const Awards& awards) {
     screen.refreshTeamView();
-    gNewUI::createGetAwardView({.gParent = screen.view,
-                                .tAward = awards,
-                                .text = stringUtil::format("恭喜大人对碰{1}×4获得以下奖励", kindName(kind))});
+    gNewUI::createGetAwardView(
+        {.gParent = screen.view,
+         .tAward = awards,
+         .text = stringUtil::format("恭喜大人的队伍成功配成4张{1}，获得以下奖励", kindName(kind))});
   }));
 }
 
 void showTeamRank(const Screen& screen) {
-  screen.model->reqTeamRank(screen.view.whileAlive([screen] {
-    const MahjongViewModel& model = *screen.model;
-    std::vector<rankPopup::Row> rows;
-    for (const RankRow& row : model.teamRank)
-      rows.push_back({row.name, row.leader.userID, row.score, row.leader.area});
-    const auto place = model.myRank.place();
-    rankPopup::showPersonalRank({.parent = screen.view,
-                                 .scoreName = "分数",
-                                 .rows = rows,
-                                 .ownRank = place ? Rank(*place) : Rank::outside(),
-                                 .ownScore = model.myRank.score,
-                                 .showsAreas = true});
-  }));
+  const MahjongViewModel& model = *screen.model;
+  const auto rows = std::make_shared<std::vector<RankRow>>(model.teamRank);
+  rankPopup::Table table{.emptyTag = "_txtNoPlayerTip",
+                         .rowBuilder = "createTeamItem",
+                         .count = static_cast<int>(rows->size()),
+                         .valueTags = {"_txtName", "_txtEvaluate", "_txtPrestige"}};
+  table.fill = [rows](Prefab item, int place) {
+    const RankRow& row = (*rows)[place - 1];
+    item["_txtName"].setText(row.name);
+    item["_txtEvaluate"].setText(leaderLabel(row.leader));
+    item["_txtPrestige"].setText(std::to_string(row.score));
+  };
+  rankPopup::showRankPanel({.parent = screen.view,
+                            .module = "active.mahjongView.mahjongViewFabs",
+                            .builder = "createTeamRank",
+                            .closeTag = "_btnClose",
+                            .titles = {{"_txtTopRank", "排名"},
+                                       {"_txtTopName", "队伍名称"},
+                                       {"_txtTopArea", "队长编号（区服）"},
+                                       {"_txtTopScore", "分数"}},
+                            .fillOwn = [&model](Prefab root) { fillOwnTeam(root, model); },
+                            .tables = {table}});
 }
 
 }  // namespace mahjong

@@ -22,6 +22,7 @@ struct Screen {
   std::shared_ptr<MahjongViewModel> model;
   Node view;
   Callback refreshTeamView, refreshMainRank;
+  Callback leave;  // home, with the marks of leaving
 
   team::Host teamHost() const { return {model, view, refreshTeamView}; }
 };

@@ -92,7 +92,7 @@ void MahjongViewModel::reqGetTeam(PlayerKey leader, Callback done) {
 void MahjongViewModel::reqCaptain(PlayerKey captain, Callback done) {
   reqGetTeam(captain, [this, captain, done] {
     const QueriedTeam& found = *queried(captain);
-    lookedUp = {captain, found.name, {}};
+    lookedUpCard = {captain, found.name, found.leaderName, found.memberCount, found.score};
     done();
   });
 }

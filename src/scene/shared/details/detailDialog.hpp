@@ -44,6 +44,7 @@ struct Tab {
 struct CountdownTexts {
   std::string toStart;  // during the preview; when empty it counts to the end then too
   std::string toEnd = "活动倒计时";
+  std::string afterPlay;  // the label once play is over; `toEnd` when empty
   std::string settling = "结算中";
   std::string ended = "活动已结束";
 };

@@ -26,6 +26,7 @@ struct FinderOptions {
   std::string captainCaption = "队伍查询";
   std::string notNumber = "队伍不存在";  // for a captain's number that is no number at all
   Form form = Form::list;
+  std::string applyCaption;  // on the card of the team found; the layout's when empty
   bool queriesWhileFormingOnly = true;
 };
 void showRecommendedTeams(const Host& host, const FinderOptions& options = {});

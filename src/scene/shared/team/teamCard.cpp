@@ -19,7 +19,7 @@ void apply(const Host& host, Popup form, const TeamCard& card) {
 
 }  // namespace
 
-void showTeamCard(const Host& host, Popup form) {
+void showTeamCard(const Host& host, Popup form, const std::string& applyCaption) {
   const TeamCard card = host.model->lookedUpCard;
   const Popup popup = openPanel(form, {.maskAlpha = 0.01});
   popup.closeWith(gUI::createCommonBox1901(635, 380, popup).btnClose());
@@ -29,6 +29,7 @@ void showTeamCard(const Host& host, Popup form) {
   root.fill("_txtCaptain", card.captainName, gFunc::getPlatString(card.captain.area));
   root.fill("_txtNumber", card.captain.userID);
   root.fill("_txtScore", card.score == 0 ? Shown("暂无") : Shown(card.score));
+  if (!applyCaption.empty()) root.button("_btnApply").caption().setText(applyCaption);
   gUI::onClick(root["_btnApply"], [host, form, card] { apply(host, form, card); });
 }
 

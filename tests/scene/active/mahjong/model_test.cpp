@@ -64,6 +64,16 @@ TEST_F(MahjongModel, TheRankAwardNeedsANumberWithinTheLastTier) {
   EXPECT_EQ(model.checkInRankByRankType(), 2);
 }
 
+TEST_F(MahjongModel, TheRankAwardWaitsOnlyOnceTheSettlementIsOver) {
+  enter(R"({"TeamInfo": ["甲", 2, 77, [5, 10], 0, 0]})", R"({"TeamRankReward": [[1, 10, 1, []]]})");
+  model.activeTimeConfig.aEnd = 1000;
+  model.activeTimeConfig.computeTime = 100;
+  EXPECT_FALSE(model.rankAwardWaits(1099));
+  EXPECT_TRUE(model.rankAwardWaits(1100));
+  model.personGet = true;
+  EXPECT_FALSE(model.rankAwardWaits(1100));
+}
+
 TEST_F(MahjongModel, AQualifiedPlayerJoinsWhateverTheOffice) {
   userModel::data().officeLV = 0;
   userModel::data().rankLimitVip = 0;

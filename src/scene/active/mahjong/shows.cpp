@@ -1,0 +1,176 @@
+#include "scene/active/mahjong/shows.hpp"
+
+#include "cUI/richText.hpp"
+#include "gamelib/dialogs/successBox.hpp"
+#include "gamelib/media/effectSprite.hpp"
+#include "gamelib/media/skeletalRole.hpp"
+#include "platform/display/image.hpp"
+#include "platform/time/sequence.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "util/stringUtil.hpp"
+
+namespace mahjong {
+namespace {
+
+constexpr const char* art = "assets/newImage/scene/mahjong/";
+constexpr const char* gainTitle = "assets/newImage/common/title/cn_title18.png";
+constexpr double gainTitleY = -155, gainTextY = -30, gainTilesY = 87, gainGap = 20, lineSize = 24;
+constexpr Millis backShown = 550ms, redrawAt = 2400ms, singleEnd = 2000ms, redrawEnd = 4500ms,
+                 fadeTime = 500ms;
+
+Popup openShield(Node view) {
+  return gUI::openPopup({.parent = view,
+                         .maskAlpha = 0.01,
+                         .backIndex = backIndex::none,
+                         .motion = PopupOptions::Motion::none});
+}
+
+SuccessBox openGainBox(Node view, Callback onClose) {
+  gMusic::playEffect("up_bgm");
+  return gNewUI::createSuccessBoxView({.gParent = view,
+                                       .imgTitlePath = gainTitle,
+                                       .baseTitleY = gainTitleY,
+                                       .onComplete = std::move(onClose)});
+}
+
+void addLine(const SuccessBox& box, const std::string& markup, double y) {
+  box.add(cui::newRichText(markup, {.size = lineSize})).at(0, y);
+}
+
+}  // namespace
+
+void playDrawShow(Node view, bool isRedraw, Callback next) {
+  const Popup popup = gUI::openPopup(
+      {.parent = view, .maskAlpha = 0.4, .backIndex = backIndex::none, .motion = PopupOptions::Motion::none});
+  popup.add(newImage(concat(art, "bg2.jpg")));
+  const Node back = popup.add(newImage(concat(art, "mahjong.png"))).at(20, 13);
+  const Skeleton figure = gUI::newSkeletalRole({.sprineName = "mahjong/draw", .isAutoContrl = false});
+  if (figure) popup.add(figure).at(0, -37);
+  const auto play = [figure] {
+    if (figure) figure.setAnimationByName(0, "idle", false);
+  };
+  // Skipping ends the sequence with its owner, so `next` runs once either way.
+  popup.onMaskTap([popup, next] {
+    popup.removeSelf();
+    next();
+  });
+  gMusic::playEffect("drawMahjong");
+  Sequence show(popup);
+  show.wait(10ms).call(play).wait(backShown - 10ms).call([back] { back.hide(); });
+  if (isRedraw) {
+    const Node tip = popup.add(newImage(concat(art, "cn_tip3.png"))).at(0, -472).hide();
+    animations::seal(tip);
+    show.wait(redrawAt - backShown)
+        .call([back, play] {
+          back.show();
+          gMusic::playEffect("drawMahjong");
+          play();
+        })
+        .wait(backShown)
+        .call([back] { back.hide(); })
+        .wait(redrawEnd - redrawAt - backShown);
+  } else {
+    show.wait(singleEnd - backShown);
+  }
+  show.to(popup, {.time = fadeTime, .alpha = 0}).play([popup, next] {
+    popup.removeSelf();
+    next();
+  });
+}
+
+void showTileGain(Node view, const TileGain& gain) {
+  const SuccessBox box = openGainBox(view, gain.listener);
+  std::vector<int> shown = gain.kinds;
+  std::string got;
+  if (gain.isFlower) {
+    shown = {flowerKind};
+    got = "花×1</text>，将重摸两张牌";
+  } else if (gain.count > 0 && !shown.empty()) {
+    shown.resize(1);
+    got = stringUtil::format("{1}×{2}</text>", kindName(shown[0]), gain.count);
+  } else {
+    got = getMahjongName(shown) + "</text>";
+  }
+  addLine(box, "恭喜大人获得<text color = '6CFF00'>" + got, gainTextY);
+  const Node row = box.add(newGroup()).at(0, gainTilesY);
+  double x = 0;
+  for (const int kind : shown) {
+    const Node tile = row.add(newImage(tilePicture(kind))).setScale(0.7);
+    tile.at(x + tile.width() * 0.35, 0);
+    x += tile.width() * 0.7 + gainGap;
+  }
+  row.setX(-(x - gainGap) / 2);
+}
+
+void showDrawResult(const Screen& screen, Callback refresh) {
+  const std::shared_ptr<MahjongViewModel> model = screen.model;
+  const Node view = screen.view;
+  const std::vector<int> drawn = model->drawResult;
+  if (!model->drewFlower) {
+    showTileGain(view, {.kinds = drawn});
+    return refresh();
+  }
+  showTileGain(view, {.isFlower = true, .listener = view.whileAlive([view, drawn, refresh] {
+                        playDrawShow(view, true, [view, drawn, refresh] {
+                          showTileGain(view, {.kinds = drawn});
+                          refresh();
+                        });
+                      })});
+}
+
+void flyTile(const Flight& flight) {
+  const Popup shield = openShield(flight.over);
+  const Point start = flight.over.contentToLocal(flight.from.localToContent());
+  const Node copy = flight.over.add(newImage(flight.picture)).at(start).setScale(flight.from.xScale());
+  flight.desk.scrollToPosition({.y = flight.rowTop, .time = 200ms});
+  Sequence(shield)
+      .wait(200ms)
+      .await([flight, copy](Callback next) {
+        const Point end = flight.over.contentToLocal(flight.target());
+        copy.to({.time = 1500ms,
+                 .x = end.x,
+                 .y = end.y,
+                 .scale = 0.4,
+                 .ease = Ease::outCirc,
+                 .onComplete = next});
+      })
+      .to(copy, {.time = 150ms, .alpha = 0})
+      .play([copy, shield, land = flight.land] {
+        gMusic::playEffect("playMahjong");
+        copy.removeSelf();
+        shield.removeSelf();
+        land();
+      });
+}
+
+void celebrateSet(const Screen& screen, Prefab row, int kind) {
+  const PlayShow shown = screen.model->table.show;
+  if (shown.oldNum == 0) {
+    for (const char* tag : {"_imgOpenBox", "_imgLight", "_gRed"}) row[tag].hide();
+    row["_imgBox"].show();
+  }
+  const Popup shield = openShield(screen.view);
+  row.add(gUI::createEffectSprite({.name = "mahjong/light", .time = 1500ms})).setAdditive();
+  Sequence show(shield);
+  show.wait(1500ms);
+  if (shown.addScore > 0) {
+    show.call([row] {
+          for (const char* tag : {"_imgOpenBox", "_imgLight", "_gRed"}) row[tag].show();
+          row["_imgBox"].hide();
+        })
+        .wait(100ms)
+        .await([view = screen.view, kind, score = shown.addScore](Callback next) {
+          const SuccessBox box = openGainBox(view, next);
+          box.setImgBgHeight(400);
+          addLine(box,
+                  stringUtil::format("恭喜大人对碰<text color = '6cff00'>{1}×4</text>获得以下奖励",
+                                     kindName(kind)),
+                  -30);
+          addLine(box, stringUtil::format("队伍分数<text color = '6cff00'>+{1}</text>", score), 35);
+        });
+  }
+  show.play([shield] { shield.removeSelf(); });
+}
+
+}  // namespace mahjong
