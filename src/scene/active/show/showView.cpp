@@ -35,7 +35,7 @@ namespace {
 
 constexpr int captionedRuleButton = 21, ruleClientPoint = 12, showActivityType = 9;
 constexpr double serverLineWidth = 850, nameY = 115, pressedAlpha = 0.5, flowX = 170, flowY = 60;
-constexpr Millis breathTime = 1000ms;
+constexpr Millis breathTime = 1000ms, decorationDelay = 100ms;
 constexpr const char* green = "6cff00";
 constexpr const char* red = "ff3c3c";
 constexpr const char* pale = "e6f6ff";
@@ -81,7 +81,6 @@ class ShowView : public ModelScene<ShowViewModel> {
     const int rankType = model_->rankType;
     root_["_txtTip"].setText(introText(rankType));
     root_["_gTitle"].add(newImage(art(concat("title/title1_", rankType, ".png"))));
-    root_["_gYun"].add(createClouds());
     if (rankType == sons.rankType) root_.button("_btnAward").setText("驸马奖励");
     root_.button("_top/btnClose").onRelease([] {
       gMusic::playEffect("button");
@@ -93,10 +92,11 @@ class ShowView : public ModelScene<ShowViewModel> {
       createSinglePlace();
     } else {
       root_["_gBg"].add(newImage(art("bg/bg1.jpg")));
-      root_["_gBg"].add(gUI::createEffectSprite({.name = "water", .time = 2000ms, .loop = 0})).at(0, 120);
       createBuildings();
     }
-    root_.add(gUI::createEffectSprite({.name = "niao", .time = 5000ms})).at(375, 500);
+    // The venue's life comes a moment after the screen, which opens the sooner.
+    const Node birds = root_.add(newGroup());
+    root_.after(decorationDelay, [this, birds] { addDecorations(birds); });
     root_["_txtTime"].setText(timelib::formatDayHour(model_->activeTimeConfig.aStart) + "-" +
                               timelib::formatDayHour(model_->activeTimeConfig.aEnd));
     writeServers();
@@ -112,6 +112,13 @@ class ShowView : public ModelScene<ShowViewModel> {
     if (model_->isAfterResult() && std::exchange(isCeremonyDue_, false))
       model_->isResAni(whileOpen([this] { playResultCeremony(root_, *model_); }));
     gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
+  }
+
+  void addDecorations(Node birds) {
+    root_["_gYun"].add(createClouds());
+    if (model_->config.open.singleID == 0)
+      root_["_gBg"].add(gUI::createEffectSprite({.name = "water", .time = 2000ms, .loop = 0})).at(0, 270);
+    birds.add(gUI::createEffectSprite({.name = "niao", .time = 5000ms})).at(375, 400);
   }
 
   void createBuildings() {
