@@ -20,8 +20,8 @@ namespace {
 constexpr int stripButtonType = 153;
 constexpr double cardGap = 20, stripFont = 26;
 constexpr Point stampAt{565, 1250};
-constexpr const char* green = "6cff00";
-constexpr const char* red = "ff3c3c";
+constexpr const char* green = "green";
+constexpr const char* red = "red";
 
 Prefab createPiece(std::string_view builder) {
   return gFabsMgr("active.showView.showAwardFabs").create(builder);

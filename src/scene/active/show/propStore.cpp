@@ -1,8 +1,6 @@
 // The support props to pick from, and a preview of what supports can bring.
 #include "scene/active/show/propStore.hpp"
 
-#include <array>
-
 #include "cUI/prefab.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/dialogs/boxDialog.hpp"
@@ -23,7 +21,6 @@ namespace {
 constexpr int storeBox = 5, previewBox = 4;
 constexpr double cardStep = 210, effectWidth = 480, previewStep = 130 - 6, previewTop = 10;
 constexpr double previewCut = 900, previewFont = 26;
-constexpr std::array purchaseCodes{"2001", "2002", "6001", "6002", "6003"};
 
 Prefab createPiece(std::string_view builder) {
   return gFabsMgr("active.showView.showSupportFabs").create(builder);
@@ -34,17 +31,12 @@ int64_t held(int propID) {
   return prop == nullptr ? 0 : prop->number;
 }
 
-bool isPurchase(const std::string& code) {
-  return std::ranges::find(purchaseCodes, code) != purchaseCodes.end();
-}
-
 // Where nothing is held and there is a way to get more, the button leads there; otherwise it picks.
 void addCardButton(Prefab card, const SupportProp& prop, Callback pick) {
-  const bool leads = held(prop.propID) <= 0 && !prop.goToCode.empty();
-  const std::string text = !leads ? "选择" : isPurchase(prop.goToCode) ? "前往购买" : "前往获得";
-  Callback action =
-      leads ? Callback([code = prop.goToCode, index = prop.goToIndex] { gUI::gotoOther(Shown(code), index); })
-            : std::move(pick);
+  const StoreAction kind = storeAction(held(prop.propID), prop.goToCode);
+  const char* text = kind == StoreAction::pick ? "选择" : kind == StoreAction::buy ? "前往购买" : "前往获得";
+  const auto goTo = [code = prop.goToCode, index = prop.goToIndex] { gUI::gotoOther(Shown(code), index); };
+  const Callback action = kind == StoreAction::pick ? std::move(pick) : Callback(goTo);
   card["_gButton"]
       .add(gUI::createCommonButton({.text = text, .width = 150, .height = 62, .size = 24}))
       .onRelease([action] {

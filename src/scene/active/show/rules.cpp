@@ -1,6 +1,7 @@
 #include "scene/active/show/rules.hpp"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 
 #include "scene/active/show/chance.hpp"
@@ -80,6 +81,13 @@ int pickLine(int length, int remembered, int draw, std::optional<int> pick) {
 int64_t nextSupportScore(int64_t propScore, int64_t held, bool isFiveFold) {
   if (held <= 0) return 0;
   return isFiveFold ? propScore * std::min<int64_t>(fiveFold, held) : propScore;
+}
+
+StoreAction storeAction(int64_t held, const std::string& goToCode) {
+  static constexpr std::array<std::string_view, 5> purchaseCodes{"2001", "2002", "6001", "6002", "6003"};
+  if (held > 0 || goToCode.empty()) return StoreAction::pick;
+  return std::ranges::find(purchaseCodes, goToCode) != purchaseCodes.end() ? StoreAction::buy
+                                                                           : StoreAction::obtain;
 }
 
 }  // namespace show

@@ -19,6 +19,10 @@ constexpr bool canSupport(int flag, int64_t powerRank, int rankLimit) {
 // What the next support adds: five-fold spends at most five of what is held.
 int64_t nextSupportScore(int64_t propScore, int64_t held, bool isFiveFold);
 
+// A store card picks its prop, unless none is held and there is a page to get more.
+enum class StoreAction { pick, buy, obtain };
+StoreAction storeAction(int64_t held, const std::string& goToCode);
+
 OpenPlaces openPlaces(const std::vector<PlaceAward>& rows);
 
 // The own row first, built when missing and the own entrant stands in the place; then by chance.

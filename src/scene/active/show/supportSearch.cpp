@@ -109,6 +109,7 @@ class SupportSearch {
     gMusic::playEffect("button");
     textEntry::end();
     root_["_gRecent"].hide();
+    root_["_gServerList"].hide();
     const std::string typed = root_.input("_inputNumber").text();
     if (typed.empty()) return void(gUI::toast("玩家编号不能为空！"));
     if (!isInteger(typed) || !gFunc::isCheck(typed)) return void(gUI::toast("请输入正确的玩家编号！"));

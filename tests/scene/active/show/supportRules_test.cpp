@@ -29,6 +29,13 @@ TEST(ShowSupport, TheScoreLineCountsAtMostFiveHeldProps) {
   EXPECT_EQ(nextSupportScore(200, 0, true), 0) << "no prop";
 }
 
+TEST(ShowStore, APropNotHeldLeadsToWhereItIsGot) {
+  EXPECT_EQ(storeAction(0, "6002"), StoreAction::buy);
+  EXPECT_EQ(storeAction(0, "5001"), StoreAction::obtain);
+  EXPECT_EQ(storeAction(0, ""), StoreAction::pick) << "no link: it can still be picked";
+  EXPECT_EQ(storeAction(3, "6002"), StoreAction::pick);
+}
+
 TEST(ShowClaim, TheCaptionFollowsTheOutcomeKindOrTheRank) {
   const struct {
     ClaimCaption caption;
