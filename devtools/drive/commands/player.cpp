@@ -54,7 +54,12 @@ Value describe(const Wife* wife) {
           {"skinID", wife->skinID}};
 }
 
-// "gold", "alliance.wealth", "props.25", "servants.7.lv", "wives.3.favor", "skinProps.2".
+Value describe(const Child* child) {
+  if (!child) return {};
+  return {{"status", static_cast<int>(child->status)}, {"isAdult", int{child->isAdult}}, {"lv", child->lv}};
+}
+
+// "gold", "alliance.wealth", "props.25", "servants.7.lv", "wives.3.favor", "childs.4.status", "skinProps.2".
 Value playerField(const std::string& path) {
   const std::vector<std::string> steps = stringUtil::split(path, ".");
   const std::string& name = steps.front();
@@ -65,6 +70,7 @@ Value playerField(const std::string& path) {
 
   Value found = name == "servants" ? Value::record().set(id, describe(userModel::servant(id)))
                 : name == "wives"  ? Value::record().set(id, describe(userModel::wife(id)))
+                : name == "childs" ? Value::record().set(id, describe(userModel::child(id)))
                                    : userModel::fieldValue(name);
   for (size_t step = 1; step < steps.size(); ++step) found = Value(found[steps[step]]);
   return found;

@@ -11,7 +11,7 @@
 namespace server::show {
 namespace {
 
-constexpr int daughters = 415, sons = 424, notChosen = 6, ownServer = 1, firstRival = 41000;
+constexpr int daughters = 415, sons = 424, notChosen = 6, ownServer = 1, firstRival = 41000, inShow = 8;
 constexpr const char* calendar = "show";
 constexpr const char* childNames[] = {"林婉清", "苏若雪", "沈静姝", "顾锦瑟", "陆清欢", "江映月",
                                       "许念慈", "温如玉", "白芷柔", "秦晚晴", "叶知秋", "宋书瑶"};
@@ -175,6 +175,14 @@ Value childRow(Call& call, int childID) {
   return {};
 }
 
+// A child in the show can be neither married nor sent again.
+void markInShow(Call& call, int childID) {
+  Value& children = roleOf(call.account).home.slot("childs");
+  for (int i = 1; i <= children.size(); ++i)
+    if (children[i][1].asInt() == childID)
+      children.slot(i).set(20, Value::list({inShow, Value::list({0, 0})}));
+}
+
 int64_t attributeOf(const Value& child) {
   int64_t total = 0;
   for (int i = 9; i <= 12; ++i) total += child[i].integer();
@@ -192,6 +200,7 @@ Value dispatch(Call& call) {
   if (child.isAbsent()) refuse("该子嗣无法参选");
   event = {
       .placeID = placeID, .childID = childID, .childName = child[2].text(), .attribute = attributeOf(child)};
+  markInShow(call, childID);
   return placeAnswer(call, 5);
 }
 

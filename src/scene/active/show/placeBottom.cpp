@@ -33,6 +33,7 @@ void PlaceScreen::refreshBottomBtn(CardTarget target) {
   root_["_gRules"].show();
   if (!model_.isCanJoin) return;
   const Prefab bottom = holder.add(createPlacePiece("createBottom"));
+  bottom_ = bottom;
   if (takeEntrant(target)) {
     isCardShown_ = true;
     imgHuman_.hide();
@@ -63,9 +64,8 @@ bool PlaceScreen::takeEntrant(CardTarget target) {
 }
 
 void PlaceScreen::drawCard() {
-  const Node holder = root_["_gBottom"].children().front()["_gCard"];
-  holder.removeChildren();
-  const Prefab card = holder.add(createPlacePiece("createCard"));
+  const Prefab card = bottom_["_gCard"].add(createPlacePiece("createCard"));
+  card_ = card;
   const EntrantRow& entrant = model_.messData.entrant;
   childModel::Look look{.sex = model_.kind().sex == 1 ? Sex::male : Sex::female,
                         .identityID = childModel::calIdentityID(entrant.attribute).value_or(0),
@@ -80,9 +80,7 @@ void PlaceScreen::drawCard() {
 }
 
 void PlaceScreen::refreshCard() {
-  const Node bottom = root_["_gBottom"];
-  if (bottom.numChildren() == 0) return;
-  const Prefab card = bottom.children().front()["_gCard"].children().front().as<Prefab>();
+  const Prefab card = card_;
   if (!card.isExist()) return;
   const SupportTarget& target = model_.messData;
   const EntrantRow& entrant = target.entrant;

@@ -43,10 +43,11 @@ BubbleSpot bubbleSpot(int placeID, Speaker speaker) {
                                       {{180, 510}, {380, 670}, {430, 530}},
                                       {{150, 530}, {380, 670}, {450, 550}},
                                       {{180, 510}, {380, 670}, {510, 570}}};
-  const int who = std::clamp(static_cast<int>(speaker), 1, 3);
-  BubbleSpot spot = spots[std::clamp(placeID, 1, 4) - 1][who - 1];
-  spot.isMirrored = placeID == 1 ? who == 3 : who == 2;
-  return spot;
+  return spots[std::clamp(placeID, 1, 4) - 1][std::clamp(static_cast<int>(speaker), 1, 3) - 1];
+}
+
+bool isBubbleMirrored(int placeID, Speaker speaker) {
+  return placeID == 1 ? speaker == Speaker::host : static_cast<int>(speaker) == 2;
 }
 
 std::vector<std::string> placeRuleLines(const ShowKind& kind, const PlaceRuleContext& context) {

@@ -21,9 +21,10 @@ int shownRank(int position, int ownRank);
 int nextChatterLine(int rankType, int placeID, int index);
 struct BubbleSpot {
   double x = 0, y = 0;
-  bool isMirrored = false;
 };
 BubbleSpot bubbleSpot(int placeID, Speaker speaker);
+// A bubble faces its speaker: the host of place 1, the second speaker elsewhere.
+bool isBubbleMirrored(int placeID, Speaker speaker);
 
 // The rule lines under a place.
 struct PlaceRuleContext {

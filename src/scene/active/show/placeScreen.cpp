@@ -32,10 +32,7 @@ PlaceScreen::PlaceScreen(Node scene, ShowViewModel& model, MainScreen main)
 
 void PlaceScreen::createShowPlace(int placeID) {
   model_.tNoticeSupport.clear();
-  model_.reqEnterPlace(placeID, scene_.whileAlive([this, placeID] {
-    current_ = placeID;
-    build(placeID, CardTarget::own);
-  }));
+  refreshShowPlace(placeID);
 }
 
 void PlaceScreen::refreshShowPlace(int placeID, CardTarget target) {

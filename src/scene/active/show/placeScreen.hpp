@@ -48,7 +48,7 @@ class PlaceScreen {
   ShowViewModel& model_;
   MainScreen main_;
   Popup popup_;
-  Prefab root_;
+  Prefab root_, bottom_, card_;
   Node imgHuman_;
   int current_ = 0, line_ = 0, winner_ = 1;
   bool isCardShown_ = false;

@@ -38,7 +38,7 @@ constexpr int captionedRuleButton = 21, ruleClientPoint = 12, showActivityType =
 // The servers are cut to the room before the "参选区服" link, so the line never wraps under it.
 constexpr double serverLineWidth = 400, nameY = 115, pressedAlpha = 0.5, countdownX = -330, streamX = 170,
                  venueY = 270;
-constexpr Millis breathTime = 1000ms;
+constexpr Millis breathTime = 1000ms, decorationDelay = 100ms;
 constexpr const char* green = "6cff00";
 constexpr const char* red = "ff3c3c";
 constexpr const char* pale = "e6f6ff";
@@ -84,7 +84,6 @@ class ShowView : public ModelScene<ShowViewModel> {
     const int rankType = model_->rankType;
     root_["_txtTip"].setText(introText(rankType));
     root_["_gTitle"].add(newImage(art(concat("title/title1_", rankType, ".png"))));
-    root_["_gYun"].add(createClouds());
     if (rankType == sons.rankType) root_.button("_btnAward").setText("驸马奖励");
     root_.button("_top/btnClose").onRelease([] {
       gMusic::playEffect("button");
@@ -96,10 +95,11 @@ class ShowView : public ModelScene<ShowViewModel> {
       createSinglePlace();
     } else {
       root_["_gBg"].add(newImage(art("bg/bg1.jpg")));
-      root_["_gBg"].add(gUI::createEffectSprite({.name = "water", .time = 2000ms, .loop = 0})).at(0, venueY);
       createBuildings();
     }
-    root_.add(gUI::createEffectSprite({.name = "niao", .time = 5000ms})).at(375, 667);
+    // The venue's life comes a moment after the screen, which opens the sooner.
+    const Node birds = root_.add(newGroup());
+    root_.after(decorationDelay, [this, birds] { addDecorations(birds); });
     root_["_txtTime"].setText(timelib::formatDayHour(model_->activeTimeConfig.aStart) + "-" +
                               timelib::formatDayHour(model_->activeTimeConfig.aEnd));
     writeServers();
@@ -115,6 +115,13 @@ class ShowView : public ModelScene<ShowViewModel> {
     if (model_->isAfterResult() && std::exchange(isCeremonyDue_, false))
       model_->isResAni(whileOpen([this] { playResultCeremony(root_, *model_); }));
     gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
+  }
+
+  void addDecorations(Node birds) {
+    root_["_gYun"].add(createClouds());
+    if (model_->config.open.singleID == 0)
+      root_["_gBg"].add(gUI::createEffectSprite({.name = "water", .time = 2000ms, .loop = 0})).at(0, venueY);
+    birds.add(gUI::createEffectSprite({.name = "niao", .time = 5000ms})).at(375, 667);
   }
 
   void createBuildings() {

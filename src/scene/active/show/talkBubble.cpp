@@ -5,6 +5,7 @@
 #include "platform/display/font.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shape.hpp"
+#include "scene/active/show/placeRules.hpp"
 #include "scene/active/show/showViewModel.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
@@ -57,9 +58,7 @@ void TalkBubble::show(const std::string& line) {
   const Node frame = group_.add(newImage("assets/image/scene2/show/other/chat.png")
                                     .setEdges({frameEdges, frameEdges, frameEdges, frameEdges}));
   frame.setSize(options_.width, height);
-  const bool isMirrored = options_.isShowText && (options_.princeID == 1 ? person_ == Speaker::host
-                                                                         : static_cast<int>(person_) == 2);
-  if (isMirrored) frame.setXScale(-1);
+  if (options_.isShowText && isBubbleMirrored(options_.princeID, person_)) frame.setXScale(-1);
   group_.add(text).setAnchor(0, 0).at(-text.width() / 2, -text.height() / 2);
   animations::popIn(group_);
   if (options_.isTalk) return typeLine(text, line, isWrapped ? wrappedStep : lineStep);

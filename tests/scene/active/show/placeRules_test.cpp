@@ -64,7 +64,7 @@ TEST(ShowPlace, BubblesStandBySpeakerAndFaceThem) {
     const BubbleSpot spot = bubbleSpot(placeID, speaker);
     EXPECT_EQ(spot.x, x) << placeID;
     EXPECT_EQ(spot.y, y) << placeID;
-    EXPECT_EQ(spot.isMirrored, isMirrored) << placeID;
+    EXPECT_EQ(isBubbleMirrored(placeID, speaker), isMirrored) << placeID;
   }
 }
 
