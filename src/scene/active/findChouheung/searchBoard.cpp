@@ -69,6 +69,8 @@ void SearchBoard::showOverlay() {
   root_["_gActiveTip/imgLimit"].setVisible(isRunning);
   root_["_txtLimitTitle"].setVisible(isRunning);
   if (!isRunning) return root_["_rtxtActiveTime"].setText(stateText(state_)), void();
+  // The longer condition with a VIP level takes a wider line.
+  if (limit.vipLevel > 0) root_["_rtxtActiveTime"].setWidth(650);
   root_["_rtxtActiveTime"].setText(
       limit.vipLevel > 0
           ? stringUtil::format("活动图标开启前，达到势力榜前<text color = '6CFF00' >{1}</text>名或VIP<text "
