@@ -86,7 +86,7 @@ void deal(std::shared_ptr<Ten> ten) {
   ten->phase = Phase::dealing;
   if (ten->targetSlot != 0) showPetals(ten->group);
   for (size_t index = 0; index < ten->rows.size(); ++index) {
-    ten->list.after(dealStep * static_cast<int>(index), [ten = ten.get(), index] {
+    ten->list.after(dealStep * static_cast<int>(index), [ten, index] {
       if (ten->phase != Phase::dealing) return;
       ten->place(index, true);
       if (index + 1 == ten->rows.size()) ten->phase = Phase::shown;
