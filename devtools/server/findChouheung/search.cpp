@@ -17,6 +17,15 @@ int64_t rivalPace() { return setting(4) * int64_t{3}; }
 
 std::string findTime(int64_t at) { return timelib::formatStamp(at) + ".000"; }
 
+// What a rival's find paid: the target's first group and its sure awards.
+Value targetAwards() {
+  const Value row = configuration()["beautyConfig"][1][2];
+  Value awards = Value::list();
+  for (const Value& award : row[1][1]) awards.push(award);
+  for (const Value& award : row[2]) awards.push(award);
+  return awards;
+}
+
 }  // namespace
 
 Value configuration() { return fixedAnswer("020102-25-2"); }
@@ -38,9 +47,13 @@ void Search::catchUp() {
   const int target = (round_ * 37) % totalNum() + 1;
   while (lastRival_ + rivalPace() <= now() && std::ssize(revealed_) < totalNum() - 1) {
     lastRival_ += rivalPace();
+    // Rivals come upon the target only once a fifth of the board is open, so that a round lasts a while.
+    const bool mayFind = std::ssize(revealed_) >= totalNum() / 5;
     for (int slot : nextHidden(totalNum())) {
-      if (slot == target) continue;
-      revealed_[slot] = {levelAt(slot), firstRivalID + slot % rivalCount};
+      if (slot == target && !mayFind) continue;
+      const int64_t rival = firstRivalID + slot % rivalCount;
+      if (slot == target) return void(reveal(slot, rival, playerName(rival), targetAwards()));
+      revealed_[slot] = {levelAt(slot), rival};
       break;
     }
   }

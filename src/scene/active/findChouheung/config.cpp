@@ -1,6 +1,7 @@
 #include "scene/active/findChouheung/config.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace findChouheung {
 namespace {
@@ -53,7 +54,7 @@ BeautyLevel BeautyLevel::from(const Value& row) {
 Config Config::from(const Value& record) {
   const Value& other = record["otherConfig"];
   Config config{.totalNum = std::clamp(other[1].asInt(100), 0, maxSlots),
-                .roundTime = other[2].integer(3) * 3600,
+                .roundTime = std::llround(other[2].number(3) * 3600),
                 .propID = other[3].asInt(),
                 .refreshTime = std::max<int64_t>(other[4].integer(5), 1),
                 .convertID = other[5].asInt(0),

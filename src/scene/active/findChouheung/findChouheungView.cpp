@@ -62,11 +62,11 @@ class FindChouheungView : public ModelScene<FindChouheungViewModel> {
     });
   }
 
-  // After the introduction's last line, where it fits.
+  // After the introduction's last line, where the link fits in the line's width; the gap may run past it.
   void placeRuleLink() const {
     const Text rule = root_.label("_txtRule");
     const double last = common::uWidthThird(rule.text(), ruleWidth, ruleFont);
-    if (last + ruleGap + root_["_txtRuleLink"].width() > ruleWidth) return;
+    if (last + root_["_txtRuleLink"].width() > ruleWidth) return;
     root_["_gRule"].at(rule.x() + last + ruleGap, rule.y() + rule.height());
   }
 

@@ -154,14 +154,14 @@ void FindChouheungViewModel::reqMission(Callback done) {
   });
 }
 
-void FindChouheungViewModel::reqMissionAward(int taskID, Fn<void(int64_t)> done) {
+void FindChouheungViewModel::reqMissionAward(int taskID, Fn<void(int64_t, int64_t)> done) {
   const Value fields{{"isOneKey", taskID == 0 ? 1 : 0}, {"taskID", taskID}};
   request("093402", fields, [this, done](const Value& reply) {
     const int64_t before = curEnergy;
-    missions.storeClaims(reply["taskInfo"].rows<missions::State>());
+    const int64_t paid = missions.storeClaims(reply["taskInfo"].rows<missions::State>());
     setEnergy(reply["info"][1].integer());
     missionRed = missions.canGetMission() > 0;
-    done(curEnergy - before);
+    done(paid, curEnergy - before);
   });
 }
 

@@ -54,7 +54,8 @@ class FindChouheungViewModel : public ViewModel {
   void reqTen(Fn<void(const Awards&)> done, Callback reread, Callback lift);
   void reqGetNotice(Callback done);
   void reqMission(Callback done);
-  void reqMissionAward(int taskID, Fn<void(int64_t)> done);
+  // Gives the levels' counts that the claim paid, and the props actually gained.
+  void reqMissionAward(int taskID, Fn<void(int64_t paid, int64_t gain)> done);
 
   bool isGalleryNew() const;
   void markGallerySeen() const;

@@ -96,8 +96,8 @@ void buildLevels(std::shared_ptr<Gallery> gallery, std::optional<int> tapped) {
     const double cardHalf = item["imgBg"].height() / 2;
     item["_gCardBg"].add(newImage(art("roleBg/", number, ".png")));
     item["_conRole"].add(newImage(art("role/role", number, ".png"))).setScale(1.2);
-    item["_txtName"].setText(concat(number, ".", levelText(level.id).label)).moveBy(0, 40);
-    item["_txtInfo"].setText(levelText(level.id).description).moveBy(0, 50);
+    item["_txtName"].setText(concat(number, ".", levelText(number).label)).moveBy(0, 40);
+    item["_txtInfo"].setText(levelText(number).description).moveBy(0, 50);
     const bool isExpanded = level.hasAwards() && gallery->expanded.contains(number);
     const double height = isExpanded ? drawExpansion(item, level) + cardHalf : 2 * cardHalf;
     if (level.hasAwards()) {
@@ -117,6 +117,8 @@ void showLevels(std::shared_ptr<Gallery> gallery) {
   gallery->content.removeChildren();
   gallery->list = ScrollView(gallery->content.add(
       newScrollView({.width = listWidth, .height = listHeight, .horizontalScrollDisabled = true})));
+  // Coming back from the skins starts collapsed, since the seen mark was written at opening.
+  gallery->expanded.clear();
   if (gallery->model.isGalleryNew())
     for (size_t level = 1; level <= gallery->model.config.levels.size(); ++level)
       gallery->expanded.insert(static_cast<int>(level));

@@ -1,9 +1,11 @@
 #include "scene/active/findChouheung/missionPanel.hpp"
 
+#include "gamelib/awards/awardBox.hpp"
+#include "gamelib/awards/awardEffect.hpp"
+#include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
-#include "gamelib/portraits/propIcons.hpp"
 #include "scene/shared/missions/missionPanel.hpp"
 #include "util/stringUtil.hpp"
 
@@ -12,12 +14,25 @@ namespace {
 
 void claimMission(Node parent, FindChouheungViewModel& model, const missions::Claim& claim) {
   const ActiveState state = model.getActiveState();
-  if (state == ActiveState::awarding || state == ActiveState::over) {
-    gUI::toast(claim.isOneKey() ? "活动已经结束，无法领取奖励" : "活动已结束，无法领取奖励");
+  const char* ended = claim.isOneKey() ? "活动已经结束，无法领取奖励" : "活动已结束，无法领取奖励";
+  if (state == ActiveState::over) {
+    gUI::showTextOption({.texts = {ended},
+                         .okListener = [] { gFunc::gotoScene("home.homeView"); },
+                         .showType = ShowType::okOnly,
+                         .parent = parent});
     return;
   }
-  model.reqMissionAward(claim.taskID, parent.whileAlive([=, &model](int64_t gain) {
-    missions::floatGain(parent, claim.at, stringUtil::format("{1}+{2}", model.propName(), gain));
+  if (state == ActiveState::awarding) {
+    gUI::toast(ended);
+    return;
+  }
+  model.reqMissionAward(claim.taskID, parent.whileAlive([=, &model](int64_t paid, int64_t gain) {
+    const int propID = model.config.propID;
+    if (claim.isOneKey()) {
+      gNewUI::createGetAwardView({.gParent = parent, .tAward = {Award::prop(propID, gain)}});
+    } else {
+      parent.add(gUI::createAwardFullEffectFast({Award::prop(propID, paid)})).at(claim.at);
+    }
     claim.done();
   }));
 }
@@ -27,7 +42,8 @@ void claimMission(Node parent, FindChouheungViewModel& model, const missions::Cl
 void showMissionPanel(Node parent, FindChouheungViewModel& model, Callback onClose) {
   const int propID = model.config.propID;
   const auto showAward = [propID](Prefab row, const missions::Level& level) {
-    row["_gAward"].add(propModel::createIconWithNum(propID, level.amount)).setScale(0.5);
+    row["_gAward"].add(gUI::createPropTapNum(Award::prop(propID, level.amount),
+                                             {.scale = 0.5, .size = 24, .color = Color::hex(0xe2dacb)}));
   };
   const std::string note =
       model.config.convertID > 0

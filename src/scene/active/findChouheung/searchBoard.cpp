@@ -16,6 +16,7 @@
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
+#include "util/logging.hpp"
 #include "util/rng.hpp"
 #include "util/stringUtil.hpp"
 
@@ -54,6 +55,7 @@ SearchBoard::SearchBoard(Node parent, FindChouheungViewModel& model, BoardHost h
     onClose();
   });
   gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
+  root_.onRemove([] { logging::info("停止刷新"); });
 }
 
 void SearchBoard::showOverlay() {
@@ -67,6 +69,8 @@ void SearchBoard::showOverlay() {
   root_["_gActiveTip/imgLimit"].setVisible(isRunning);
   root_["_txtLimitTitle"].setVisible(isRunning);
   if (!isRunning) return root_["_rtxtActiveTime"].setText(stateText(state_)), void();
+  // The longer condition with a VIP level takes a wider line.
+  if (limit.vipLevel > 0) root_["_rtxtActiveTime"].setWidth(650);
   root_["_rtxtActiveTime"].setText(
       limit.vipLevel > 0
           ? stringUtil::format("活动图标开启前，达到势力榜前<text color = '6CFF00' >{1}</text>名或VIP<text "
@@ -79,7 +83,7 @@ void SearchBoard::showOverlay() {
 
 void SearchBoard::tick(int64_t now) {
   if (isPaused_) return;
-  const ActiveState before = std::exchange(state_, model_.getActiveState());
+  state_ = model_.getActiveState();
   if (state_ == ActiveState::over) {
     isPaused_ = true;
     gUI::showTextOption({.texts = {stateText(state_)},
@@ -88,11 +92,9 @@ void SearchBoard::tick(int64_t now) {
                          .parent = root_});
     return;
   }
-  if (state_ != before) {
-    showOverlay();
-    if (state_ > ActiveState::running) refreshSlots(std::nullopt);
-  }
-  if (state_ != ActiveState::running || !model_.trumpetLimit.mayJoin) return refreshHeader();
+  // Any other pause leaves the board as it stands; a reveal then says why it cannot be made.
+  if (state_ != ActiveState::running || !model_.trumpetLimit.mayJoin) return;
+  showOverlay();
   const int64_t roundEnd = model_.board.round.start + model_.config.roundTime;
   refreshHeader();
   if (now - lastRead_ > model_.config.refreshTime || roundEnd - now <= 0) {
@@ -187,9 +189,10 @@ void SearchBoard::refreshSlot(int slot, std::optional<Millis> delay) {
   if (board.addFindList.erase(slot) + board.addMyFind.erase(slot) > 0) {
     gUI::onClick(veiled(slot), othersTap);
     const Millis wait = delay.value_or(Millis(rng::between(0, othersSpread.count())));
-    const bool isSkipped = !delay && recoveryMarks_[rowOf(slot)] == slot;
-    item.after(wait, [item, isSkipped, othersTap, level = entry.level] {
-      if (!isSkipped) liftVeil(item["_gRole"], item["_gAnimation"], level, othersTap);
+    // Asked when the wait ends: the recovery may have animated the slot meanwhile.
+    item.after(wait, [this, item, slot, isDelayed = delay.has_value(), othersTap, level = entry.level] {
+      if (isDelayed || recoveryMarks_[rowOf(slot)] != slot)
+        liftVeil(item["_gRole"], item["_gAnimation"], level, othersTap);
     });
     return;
   }
@@ -236,7 +239,6 @@ void SearchBoard::floatCost(int count) {
 }
 
 void SearchBoard::revealOne(int slot) {
-  gMusic::playEffect("button");
   if (refusesReveal()) return;
   shield();
   const auto recover = [this, slot] {

@@ -114,6 +114,29 @@ TEST_F(FindChouheungBoard, ARevealOfTenPutsTheTargetFirst) {
   EXPECT_EQ(*board.entry(33), (Entry{33, 5, own, 4}));
 }
 
+class FindChouheungModel : public GameTest {
+ protected:
+  RuleTexts rulesWith(const char* otherConfig) {
+    const auto model = std::make_shared<FindChouheungViewModel>();
+    model->mappingEnter(
+        json(concat(R"([{"info": [3]}, {"otherConfig": )", otherConfig,
+                    R"(, "beautyConfig": [[1, [[[[2, 1, 0, 1]]], []]], [2, [[[[2, 2, 0, 1]]], []]]]}])")
+                 .c_str()));
+    return model->ruleExtract();
+  }
+};
+
+TEST_F(FindChouheungModel, RulesTellTheRoundHoursAndTheConversion) {
+  walk("login");
+  const RuleTexts plain = rulesWith("[100, 3, 3210, 5]");
+  ASSERT_EQ(plain.size(), 8u);
+  EXPECT_EQ(plain[6].text, "7.每轮寻访持续3小时。");
+  EXPECT_EQ(plain[7].text, "8.活动结束后将清除剩余寻芳帖。");
+  EXPECT_EQ(rulesWith("[100, 1.5, 3210, 5]")[6].text, "7.每轮寻访持续1.5小时。");
+  EXPECT_EQ(rulesWith("[100, 3, 3210, 5, 2]")[7].text,
+            "8.活动结束后将清除剩余寻芳帖，剩余寻芳帖将通过邮件按抽中名魁的奖励折算发放。");
+}
+
 TEST(FindChouheungRules, StateCodesAndTexts) {
   const std::pair<ActiveState, int> codes[] = {{ActiveState::preview, 0},    {ActiveState::beforeHours, 1},
                                                {ActiveState::afterHours, 2}, {ActiveState::running, 3},

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "cUI/prefab.hpp"
+#include "model/award.hpp"
+#include "platform/skeleton/skeleton.hpp"
+
+namespace findChouheung {
+
+// One reveal popup: its curtain, its awards and its closing tap.
+struct OneView {
+  Prefab root;
+  Skeleton curtain;
+  bool isFinished = false;
+  Callback finish;  // ends the animation at once; none while the target's show runs
+};
+
+std::shared_ptr<OneView> openOneView(Node parent, Callback onClose);
+// The award icons, in a list that scrolls once they pass ten.
+void listAwards(Prefab root, const Awards& awards, double height);
+void showAwards(Prefab root);
+// The picture and, over it, its black copy, which is given.
+Node silhouetted(Node holder, const std::string& picture);
+// 1 the target's look A, 2 look B.
+std::string look(int which);
+
+void runTargetShow(std::shared_ptr<OneView> view, int choice);
+
+}  // namespace findChouheung

@@ -1,0 +1,135 @@
+// The reveal of ten deals one card a beauty, and hands a found target over to its show.
+#include "gamelib/awards/awardIcon.hpp"
+#include "gamelib/texts/awardTexts.hpp"
+#include "platform/display/image.hpp"
+#include "scene/active/findChouheung/effects.hpp"
+#include "scene/active/findChouheung/pieces.hpp"
+#include "scene/active/findChouheung/results.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+
+namespace findChouheung {
+namespace {
+
+constexpr double cardTop = 20, cardFoot = 235, labelGap = 50, pictureCardHeight = 320;
+constexpr double cardX[] = {230, 550};
+constexpr Millis dealStep = 200ms;
+
+enum class Phase { waiting, dealing, shown };
+
+double cardHeight(const TenRow& row) {
+  const size_t entries = gFunc::conbineFormat(row.awards).size();
+  return entries == 0 || row.level == targetLevel ? pictureCardHeight
+                                                  : cardFoot + labelGap * static_cast<double>(entries);
+}
+
+// The labels stand left-aligned in one column that is centred on the card.
+void labelCard(Node card, const Awards& merged, double height) {
+  std::vector<Node> labels;
+  double widest = 0;
+  for (const Award& award : merged) {
+    labels.push_back(
+        card.add(gUI::createPropTapNum(award, {.scale = 0.4, .size = 24, .color = Color::hex(0x6cff00)})));
+    widest = std::max(widest, labels.back().width());
+  }
+  double y = cardFoot + labelGap / 2 - height / 2;
+  for (const Node label : labels) {
+    label.at((label.width() - widest) / 2, y);
+    y += labelGap;
+  }
+}
+
+Node createCard(const TenRow& row) {
+  const Awards merged = gFunc::conbineFormat(row.awards);
+  const Node card = newGroup();
+  if (merged.empty()) return card.add(newImage(art("role/role", row.level, "_2.png"))), card;
+  if (row.level == targetLevel) return card.add(newImage(art("role/role1_2.png"))), card;
+  const double height = cardHeight(row);
+  card.add(cui::newSprite9Image(
+      {.path = art("role/role", row.level, "_1.png"), .height = height, .edge = Edges{235, 87, 20, 87}}));
+  labelCard(card, merged, height);
+  return card;
+}
+
+void celebrate(Node card, int level) {
+  animations::popIn(card, {.time = 400ms});
+  if (level != targetLevel) return playEffect(card, "chouheung/light_2", 600ms), void();
+  gMusic::playEffect("chouHeung");
+  playEffect(card, "chouheung/light_1", 600ms);
+  playEffect(card, "chouheung/light_spot", 1000ms, 0);
+}
+
+struct Ten {
+  Phase phase = Phase::waiting;
+  std::vector<TenRow> rows;
+  Node group, list;
+  Prefab root;
+  Skeleton curtain;
+  int targetSlot = 0;
+
+  void place(size_t index, bool isAnimated) const {
+    double y = cardTop;
+    for (size_t row = 0; row + 1 < index - index % 2 + 1; row += 2)
+      y += std::max(cardHeight(rows[row]), row + 1 < rows.size() ? cardHeight(rows[row + 1]) : 0.0);
+    const Node card = list.add(createCard(rows[index]));
+    card.at(cardX[index % 2], y + cardHeight(rows[index]) / 2);
+    if (isAnimated) celebrate(card, rows[index].level);
+  }
+};
+
+void deal(std::shared_ptr<Ten> ten) {
+  if (ten->phase != Phase::waiting) return;
+  ten->root["_imgShadow"].hide();
+  ten->root["_gShow"].setAlpha(1);
+  loopCurtain(ten->curtain);
+  gMusic::playEffect("tenDraw");
+  ten->phase = Phase::dealing;
+  if (ten->targetSlot != 0) showPetals(ten->group);
+  for (size_t index = 0; index < ten->rows.size(); ++index) {
+    ten->list.after(dealStep * static_cast<int>(index), [ten, index] {
+      if (ten->phase != Phase::dealing) return;
+      ten->place(index, true);
+      if (index + 1 == ten->rows.size()) ten->phase = Phase::shown;
+    });
+  }
+  if (ten->rows.empty()) ten->phase = Phase::shown;
+}
+
+}  // namespace
+
+void showTenPopup(Node parent, const FindChouheungViewModel& model, const Awards& combined) {
+  const auto ten = std::make_shared<Ten>();
+  ten->rows = model.tenAward;
+  const auto target = std::ranges::find(ten->rows, targetLevel, &TenRow::level);
+  ten->targetSlot = target == ten->rows.end() ? 0 : target->slot;
+  ten->group = newGroup(parent);
+  const Node dim = cui::newMaskLayer(ten->group, 0.4);
+  ten->root = ten->group.add(createPiece("createTenView"));
+  ten->root["_gTop/btnClose"].hide();
+  ten->root["_gTop/btnTail"].hide();
+  ten->root["_gShow"].setAlpha(0);
+  ten->list = ten->root.scroll("_scrollView");
+  ten->curtain = openCurtain(ten->root["_gAnimation"]);
+  ten->root["_imgShadow"].to(
+      {.time = 500ms, .delay = 1200ms, .alpha = 0, .onComplete = [curtain = ten->curtain] {
+         loopCurtain(curtain);
+       }});
+  ten->root["_gShow"].to({.time = 300ms, .delay = 1700ms, .alpha = 1, .onComplete = [ten] { deal(ten); }});
+  const Awards merged = gFunc::conbineFormat(combined);
+  dim.onTap([ten, parent, merged, &model](const Touch&) {
+    gMusic::playEffect("button");
+    if (ten->phase == Phase::waiting) return deal(ten), true;
+    if (ten->phase == Phase::dealing) {
+      ten->phase = Phase::shown;
+      ten->list.removeChildren();
+      for (size_t index = 0; index < ten->rows.size(); ++index) ten->place(index, false);
+      return true;
+    }
+    ten->group.removeSelf();
+    if (ten->targetSlot != 0) return showRevealPopup(parent, model, ten->targetSlot, {}), true;
+    FindChouheungViewModel::showSkins(merged);
+    return true;
+  });
+}
+
+}  // namespace findChouheung
