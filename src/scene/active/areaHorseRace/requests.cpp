@@ -256,7 +256,7 @@ void AreaHorseRaceViewModel::reqExchange(const boss::ExchangeRow& row, Callback 
 
 void AreaHorseRaceViewModel::reqEnterAwardList(Callback done) {
   ask("210017_GC", {}, [this, done](const Value& answer) {
-    teamRank = Rank::from(answer["info"][1]);
+    teamRank = teamPlace(Rank::from(answer["info"][1]));
     done();
   });
 }

@@ -78,6 +78,19 @@ TEST_F(HorseRequests, LeavingLeavesNoTeam) {
   EXPECT_FALSE(model->hasTeam()) << "an empty row is no team";
 }
 
+TEST_F(HorseRequests, AnUnrankedTeamShowsNoRankRatherThanTheServersMinusOne) {
+  model->mappingEnter2(
+      Value::fromJson(concat(R"({"info": [0, 5, 200, 3, 1, 60, 30, 48, 0], "teamInfo": )", team(), "}")));
+  EXPECT_EQ(model->teamRank.text("暂无排名"), "暂无排名");
+  const std::pair<const char*, std::string> cases[] = {{"-1", "暂无排名"}, {"0", "暂无排名"}, {"4", "4"}};
+  for (const auto& [sent, shown] : cases) {
+    answer("210017_GC", concat(R"({"info": [)", sent, ", 0]}"));
+    model->reqEnterAwardList(counted);
+    settle();
+    EXPECT_EQ(model->teamRank.text("暂无排名"), shown) << sent;
+  }
+}
+
 TEST_F(HorseRequests, TheOutcomeGoesPlainAndARefusedOneKeepsTheTeam) {
   model->mappingEnter2(
       Value::fromJson(concat(R"({"info": [0, 5, 200, 3, 1, 60, 30, 48, 0], "teamInfo": )", team(), "}")));
