@@ -7,9 +7,7 @@
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/guide/pictureGuide.hpp"
 #include "gamelib/media/skeletalRole.hpp"
-#include "model/applyAward.hpp"
 #include "model/prop.hpp"
-#include "model/userModel.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shape.hpp"
 #include "scene/active/areaHorseRace/screens.hpp"
@@ -227,16 +225,13 @@ class RaceLayer {
       return closeWithNotice("活动时间已结束,成绩无效,道具将返还", true);
     }
     RaceOutcome outcome{race.uses(), race.outcomes()};
-    model_.reqGradeSubmit(outcome, layer_.whileAlive([this, outcome](int status, const std::string& message) {
+    model_.reqGradeSubmit(outcome, layer_.whileAlive([this](int status, const std::string& message) {
       if (status == -7) {
         // A refused result keeps the race's own score on the strip.
         root_.fill("_txtScore", int64_t(race_->score()));
         return closeWithNotice(message, true);
       }
       root_.fill("_txtScore", model_.topTitleScore);
-      for (const auto& [propID, uses] : outcome.propDic) {
-        if (uses > 0) userModel::reduce({Award::prop(propID, uses)});
-      }
       showResult(model_.topTitleScore);
     }),
                           layer_.whileAlive([this] { rebuildMain(); }));

@@ -106,5 +106,21 @@ TEST_F(HorseRequests, TheOutcomeGoesPlainAndARefusedOneKeepsTheTeam) {
   EXPECT_EQ(model->tTroops.total, 300);
 }
 
+TEST_F(HorseRequests, AnAcceptedResultSpendsThePropsUsedWhetherOrNotItsScreenIsThere) {
+  walk("grant [[2, 488, 0, 3], [2, 490, 0, 3]]");
+  const int64_t held488 = userModel::propNumber(488), held490 = userModel::propNumber(490);
+  const RaceOutcome outcome{{{{488, 1}, {489, 0}, {490, 2}, {491, 0}}}, {2, 1, 2}};
+  answer("210013_GC", R"({"stat": -7, "msg": "活动已结束"})");
+  model->reqGradeSubmit(outcome, [](int, const std::string&) {}, {});
+  settle();
+  EXPECT_EQ(userModel::propNumber(488), held488) << "a refused result keeps them";
+  answer("210013_GC", R"({"info": [620, 99]})");
+  model->reqGradeSubmit(outcome, [](int, const std::string&) {}, {});
+  settle();
+  EXPECT_EQ(model->topTitleScore, 620);
+  EXPECT_EQ(userModel::propNumber(488), held488 - 1);
+  EXPECT_EQ(userModel::propNumber(490), held490 - 2);
+}
+
 }  // namespace
 }  // namespace areaHorseRace
