@@ -39,7 +39,6 @@ struct Race {
   int64_t restedAt = 0, points = 0, racesDay = 0;
   std::vector<int> barriers;
   std::map<int, int64_t> bought, exchanged;
-  bool isClaimed = false;
   bool seeded = false;
 };
 
@@ -401,7 +400,12 @@ Value claim(Call& call) {
   for (const Value& tier : configuration()["rewardInfo"]) {
     if (place >= tier[1].asInt() && place <= tier[2].asInt() && tier[3].asInt() == 1) reward = tier[4];
   }
-  return {{"reward", payOnce(call.account, dates(), race.isClaimed, reward)}};
+  // Kept where "200200" reads the claim, so that the next visit sees it.
+  std::set<int>& claimed = contest::entryOf(call.account, smallType).claimed;
+  bool isClaimed = claimed.contains(contest::areaAward);
+  const Value paid = payOnce(call.account, dates(), isClaimed, reward);
+  claimed.insert(contest::areaAward);
+  return {{"reward", paid}};
 }
 
 const Registered<Handler> handlers[] = {

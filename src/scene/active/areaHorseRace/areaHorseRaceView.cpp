@@ -8,6 +8,7 @@
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/texts/areaNames.hpp"
+#include "model/userModel.hpp"
 #include "scene/active/areaHorseRace/screens.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "scene/shared/packs/serverLine.hpp"
@@ -29,6 +30,7 @@ class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
     // A fresh scene and model each visit, so the framework is bound here.
     multiTimeUI::init(model_);
     multiChatUI::resetKuafu();
+    gMusic::rePlayBGM("horseRace");
     model_->mappingEnterData(params.enterData);
     onBackKey([] {
       gMusic::playEffect("button");
@@ -39,6 +41,7 @@ class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
     root_["_gRule"].add(gUI::createRuleBtn(ruleStyle, model_->getHorseRule()));
     buildInformation();
     rebuildTeam();
+    userModel::data().isPlay = false;
   }
 
   Screen screen() {

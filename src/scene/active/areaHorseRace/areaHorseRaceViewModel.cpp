@@ -90,7 +90,7 @@ void AreaHorseRaceViewModel::mappingEnter2(const Value& settingsAnswer) {
   createCost = settings.createCost;
   hasApplications = settings.hasApplications;
   takeTeam(settingsAnswer["teamInfo"]);
-  if (tTroops.createdAt) teamRank = tTroops.rank;
+  if (tTroops.createdAt) teamRank = teamPlace(tTroops.rank);
   takeSpeeds();
   if (!isGreeted()) setGreeted(false);
   activeTimeConfig = ActivityTime::first(crossServerType, raceType).value_or(ActivityTime{});

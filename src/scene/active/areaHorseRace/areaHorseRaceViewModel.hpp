@@ -130,7 +130,7 @@ class AreaHorseRaceViewModel : public ViewModel,
   SpeedProp getPropValue(int propID) const;
   std::vector<ShopRow> shopRows;
   std::vector<TierRow> tierRows;  // sorted
-  Rank teamRank = Rank::outside();
+  Rank teamRank;                  // unknown until placed
   bool isClaimed = false;
   int64_t surplusIntegral = 0;
   Awards exchangeAward, tReward;

@@ -1,5 +1,6 @@
 // The race's shop with its warehouse, and the team rewards.
 #include "gamelib/awards/awardIcon.hpp"
+#include "gamelib/media/effectSprite.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/areaHorseRace/screens.hpp"
@@ -20,6 +21,7 @@ boss::ShopTab warehouseTab(std::shared_ptr<AreaHorseRaceViewModel> model) {
               if (held <= 0) continue;
               const SpeedProp prop = model->getPropValue(shelf.propID);
               const Prefab row = content.add(createPiece("createShelf")).at(330, y).as<Prefab>();
+              row["_gIcon"].add(gUI::createEffectSprite({.name = "box_light", .time = 600ms, .loop = 0}));
               row["_gIcon"].add(gUI::createIcon(propModel::getPropFormat(shelf.propID)));
               row.fill("_txtName", propModel::getPropName(shelf.propID));
               row.fill("_txtHeld", held);

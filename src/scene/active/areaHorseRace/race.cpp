@@ -72,7 +72,7 @@ std::vector<RaceEvent> Race::step() {
     moving_ = true;  // also after the end: the last clean-up stops it again
     events.push_back(RaceEvent::pauseOver);
   }
-  if (moving_) move();
+  if (moving_) move(events);
   if (jumpFrame_ >= 0) ++jumpFrame_;
   pending_ = &events;
   world_.moveTo(horseBody_, {horseX, colliderY()});
@@ -97,7 +97,7 @@ std::vector<RaceEvent> Race::step() {
   return events;
 }
 
-void Race::move() {
+void Race::move(std::vector<RaceEvent>& events) {
   for (double& x : trackX_) {
     x -= scroll_;
     if (x + trackWidth < trackWrapAt) x += trackWrapBy;
@@ -108,6 +108,7 @@ void Race::move() {
     counted_ = false;
     world_.remove(obstacleBody_);
     placeObstacle();
+    events.push_back(RaceEvent::obstaclePlaced);
   }
 }
 

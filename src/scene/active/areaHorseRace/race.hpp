@@ -92,7 +92,7 @@ class Race {
   std::array<double, 2> trackX() const { return trackX_; }
 
  private:
-  void move();
+  void move(std::vector<RaceEvent>& events);
   void placeObstacle();
   void tickClock(std::vector<RaceEvent>& events);
   void countDownProps(std::vector<RaceEvent>& events);

@@ -7,9 +7,7 @@
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/guide/pictureGuide.hpp"
 #include "gamelib/media/skeletalRole.hpp"
-#include "model/applyAward.hpp"
 #include "model/prop.hpp"
-#include "model/userModel.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shape.hpp"
 #include "scene/active/areaHorseRace/screens.hpp"
@@ -108,8 +106,8 @@ class RaceLayer {
       case RaceEvent::jumpReady:
       case RaceEvent::pauseOver: play("move", true); break;
       case RaceEvent::speedChanged: drawSpeeds(false); break;
-      case RaceEvent::ended: break;
-      case RaceEvent::finished: finished(); break;
+      case RaceEvent::ended: conclude(); break;
+      case RaceEvent::finished: stop(); break;
       default: break;
     }
   }
@@ -212,22 +210,28 @@ class RaceLayer {
     button["_txtCool"].setText(cool);
   }
 
-  void finished() {
+  // The listeners go 1300 ms after the last second, once any hit pause has put them back.
+  void stop() {
     ticker_.cancel();
     if (swipe_) swipe_.removeSelf();
     play("idle", true);
+  }
+
+  // In the very tick of the last second: the result shows, or goes out, while the track stands.
+  void conclude() {
     const Race& race = *race_;
     if (isTrial_) return showResult(int64_t(race.shownScore()));
     if (timelib::getCurTime() > model_.activeTimeConfig.aEnd) {
       return closeWithNotice("活动时间已结束,成绩无效,道具将返还", true);
     }
     RaceOutcome outcome{race.uses(), race.outcomes()};
-    model_.reqGradeSubmit(outcome, layer_.whileAlive([this, outcome](int status, const std::string& message) {
-      root_.fill("_txtScore", model_.topTitleScore);
-      if (status == -7) return closeWithNotice(message, true);
-      for (const auto& [propID, uses] : outcome.propDic) {
-        if (uses > 0) userModel::reduce({Award::prop(propID, uses)});
+    model_.reqGradeSubmit(outcome, layer_.whileAlive([this](int status, const std::string& message) {
+      if (status == -7) {
+        // A refused result keeps the race's own score on the strip.
+        root_.fill("_txtScore", int64_t(race_->score()));
+        return closeWithNotice(message, true);
       }
+      root_.fill("_txtScore", model_.topTitleScore);
       showResult(model_.topTitleScore);
     }),
                           layer_.whileAlive([this] { rebuildMain(); }));

@@ -210,10 +210,14 @@ void AreaHorseRaceViewModel::reqHorseActivity(Callback done, Callback failed) {
 void AreaHorseRaceViewModel::reqGradeSubmit(const RaceOutcome& outcome, Fn<void(int, std::string)> done,
                                             Callback failed) {
   request("210013_GC", protect(outcome),
-          [this, done](const Value& answer) {
+          [this, done, outcome](const Value& answer) {
             takeSpeeds();
             const int status = answer["stat"].asInt(1);
             if (status != -7) {
+              // Spent here, not by the screen, so that a screen closed meanwhile still spends them.
+              for (const auto& [propID, uses] : outcome.propDic) {
+                if (uses > 0) userModel::reduce({Award::prop(propID, uses)});
+              }
               topTitleScore = answer["info"][1].integer();
               settings.restedAt = answer["info"][2].integer(settings.restedAt);
               if (answer.has("teamInfo")) takeTeam(answer["teamInfo"]);
@@ -256,7 +260,7 @@ void AreaHorseRaceViewModel::reqExchange(const boss::ExchangeRow& row, Callback 
 
 void AreaHorseRaceViewModel::reqEnterAwardList(Callback done) {
   ask("210017_GC", {}, [this, done](const Value& answer) {
-    teamRank = Rank::from(answer["info"][1]);
+    teamRank = teamPlace(Rank::from(answer["info"][1]));
     done();
   });
 }

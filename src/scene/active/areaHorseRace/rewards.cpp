@@ -38,6 +38,7 @@ boss::TierCardOptions cardOf(const TierRow& first, const TierRow& second) {
   return {.place = first.first <= 3 ? first.first : 4,
           .min = first.first,
           .max = first.last,
+          .isMedalByFirst = true,
           .lists = {{"assets/image/scene/horseRace/tip/alliance1.png", Award::listFrom(shownFirst.awards)},
                     {"assets/image/scene/horseRace/tip/alliance2.png", Award::listFrom(shownSecond.awards)}}};
 }

@@ -53,6 +53,8 @@ void sortTiers(std::vector<TierRow>& tiers) {
   });
 }
 
+Rank teamPlace(const Rank& rank) { return rank.isNumber() && !rank.isPlaced() ? Rank{} : rank; }
+
 bool mayClaim(bool isClaimed, const Rank& rank, const std::vector<TierRow>& sortedTiers) {
   // An unranked team reads -1: only a place of 1 or more can be in a tier.
   if (isClaimed || !rank.isPlaced() || sortedTiers.empty()) return false;

@@ -39,6 +39,8 @@ struct TierRow {
   static TierRow from(const Value& row);
 };
 void sortTiers(std::vector<TierRow>& tiers);
+// The server sends -1 (and 0) for a team not yet ranked: that is no rank at all.
+Rank teamPlace(const Rank& rank);
 // The team may claim: unclaimed, placed, and within the last tier.
 bool mayClaim(bool isClaimed, const Rank& rank, const std::vector<TierRow>& sortedTiers);
 

@@ -137,8 +137,8 @@ class ShopCard {
     gMusic::playEffect("get1");
     for (const Callback& refresh : *refreshes_) refresh();
     effects_.toFront();
+    // Each drop sounds its own "get1".
     for (size_t index = 0; index < row_.items.size() && index < icons_.size(); ++index) {
-      gMusic::playEffect("get1");
       packs::flyOut(effects_, icons_[index].localToContent(), propModel::getPropFormat(row_.items[index].id),
                     {.isShifted = true});
     }

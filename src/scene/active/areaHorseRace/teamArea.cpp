@@ -83,7 +83,8 @@ class TeamView {
     const TeamRow& team = model_.tTroops;
     if (!team.rank.isPlaced()) model_.tTroops.rank = Rank::from("暂无排名");
     root_.fill("_txtRank", model_.tTroops.rank.text("暂无排名"));
-    if (model_.justCreated)
+    // Only the view built right after a creation: a later one shows the server's total with its unit.
+    if (std::exchange(model_.justCreated, false))
       root_["_txtTotal"].setText("总成绩：0");
     else
       root_.fill("_txtTotal", team.total);

@@ -44,6 +44,7 @@ struct CardAwards {
 struct TierCardOptions {
   // A tier's card: medal `place` for a tier within the first three places, else the fourth, and "第{1}名".
   int place = 0, min = 0, max = 0;
+  bool isMedalByFirst = false;    // a tier that starts within the first three takes a medal, whatever its end
   std::string titleArt;           // in place of the medal and the title, on a plate
   std::vector<CardAwards> lists;  // one or two, five to a line
 };

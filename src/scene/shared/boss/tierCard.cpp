@@ -28,7 +28,8 @@ std::string placeText(const Rank& rank) { return rank.text(multiTimeUI::tStr::no
 TierCard createTierCard(const TierCardOptions& options) {
   const Prefab card = createRankPiece("createTierCard");
   if (options.titleArt.empty()) {
-    const int medal = options.max <= 3 ? std::clamp(options.place, 1, medals) : medals;
+    const bool isMedalled = (options.isMedalByFirst ? options.min : options.max) <= 3;
+    const int medal = isMedalled ? std::clamp(options.place, 1, medals) : medals;
     card.image("_imgMedal").setPicture(concat("assets/newImage/scene/newMultiActive/image/", medal, ".png"));
     card.fill("_txtTitle", titleOf(options.min, options.max));
   } else {

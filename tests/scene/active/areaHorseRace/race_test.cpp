@@ -81,6 +81,17 @@ TEST(Race, AnObstacleOnTheGroundCostsItsPenaltyOnceAndPausesTheTrack) {
   EXPECT_EQ(race.score(), 10 * 6 - 30);
 }
 
+TEST(Race, AnObstacleThatHasLeftGivesWayToAFreshPictureAtTheStart) {
+  int picks = 0;
+  Race race(setup({1, 5}), [&] { return ++picks; });
+  EXPECT_EQ(race.picture(), 1);
+  runUntil(race, [&] { return race.isObstacleRolling(); });
+  const auto seen = runUntil(race, [&] { return !race.isObstacleRolling(); });
+  EXPECT_TRUE(has(seen, RaceEvent::obstaclePlaced)) << "the screen must learn of the new picture";
+  EXPECT_EQ(race.picture(), 2);
+  EXPECT_EQ(race.obstacleX(), Race::obstacleStartX);
+}
+
 TEST(Race, AJumpClearsTheObstacleAndOpensAgainAfterASecond) {
   Race race(setup({1}));
   runUntil(race, [&] { return race.isObstacleRolling(); });

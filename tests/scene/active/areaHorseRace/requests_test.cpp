@@ -78,6 +78,19 @@ TEST_F(HorseRequests, LeavingLeavesNoTeam) {
   EXPECT_FALSE(model->hasTeam()) << "an empty row is no team";
 }
 
+TEST_F(HorseRequests, AnUnrankedTeamShowsNoRankRatherThanTheServersMinusOne) {
+  model->mappingEnter2(
+      Value::fromJson(concat(R"({"info": [0, 5, 200, 3, 1, 60, 30, 48, 0], "teamInfo": )", team(), "}")));
+  EXPECT_EQ(model->teamRank.text("暂无排名"), "暂无排名");
+  const std::pair<const char*, std::string> cases[] = {{"-1", "暂无排名"}, {"0", "暂无排名"}, {"4", "4"}};
+  for (const auto& [sent, shown] : cases) {
+    answer("210017_GC", concat(R"({"info": [)", sent, ", 0]}"));
+    model->reqEnterAwardList(counted);
+    settle();
+    EXPECT_EQ(model->teamRank.text("暂无排名"), shown) << sent;
+  }
+}
+
 TEST_F(HorseRequests, TheOutcomeGoesPlainAndARefusedOneKeepsTheTeam) {
   model->mappingEnter2(
       Value::fromJson(concat(R"({"info": [0, 5, 200, 3, 1, 60, 30, 48, 0], "teamInfo": )", team(), "}")));
@@ -91,6 +104,22 @@ TEST_F(HorseRequests, TheOutcomeGoesPlainAndARefusedOneKeepsTheTeam) {
   EXPECT_EQ(status, -7);
   EXPECT_EQ(model->topTitleScore, 0);
   EXPECT_EQ(model->tTroops.total, 300);
+}
+
+TEST_F(HorseRequests, AnAcceptedResultSpendsThePropsUsedWhetherOrNotItsScreenIsThere) {
+  walk("grant [[2, 488, 0, 3], [2, 490, 0, 3]]");
+  const int64_t held488 = userModel::propNumber(488), held490 = userModel::propNumber(490);
+  const RaceOutcome outcome{{{{488, 1}, {489, 0}, {490, 2}, {491, 0}}}, {2, 1, 2}};
+  answer("210013_GC", R"({"stat": -7, "msg": "活动已结束"})");
+  model->reqGradeSubmit(outcome, [](int, const std::string&) {}, {});
+  settle();
+  EXPECT_EQ(userModel::propNumber(488), held488) << "a refused result keeps them";
+  answer("210013_GC", R"({"info": [620, 99]})");
+  model->reqGradeSubmit(outcome, [](int, const std::string&) {}, {});
+  settle();
+  EXPECT_EQ(model->topTitleScore, 620);
+  EXPECT_EQ(userModel::propNumber(488), held488 - 1);
+  EXPECT_EQ(userModel::propNumber(490), held490 - 2);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "scene/shared/boss/rankPanels.hpp"
 
 #include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
 #include "drive/screen.hpp"
 #include "gamelib/dialogs/backKey.hpp"
+#include "platform/display/image.hpp"
 #include "scene/shared/boss/fakeModels.hpp"
 #include "support/gameTest.hpp"
 
@@ -61,6 +63,15 @@ TEST_F(RankPanels, TiersTakeMedalsOrPlacesAndTheDotsShowWhatMayBeClaimed) {
   const TierCard card = createTierCard(
       {.place = 4, .min = 4, .max = 10, .lists = {{"", model->personalTiers[3].rewardFormat}}});
   EXPECT_EQ(card.height, 90 + 2 * 120);
+  const auto medal = [](const TierCard& card) {
+    return card.node.as<Prefab>().image("_imgMedal").filePath();
+  };
+  const TierCardOptions fromSecond{.place = 2, .min = 2, .max = 5, .lists = {}};
+  EXPECT_TRUE(medal(createTierCard(fromSecond)).ends_with("/4.png"))
+      << "a tier past the third takes the fourth";
+  TierCardOptions byFirst = fromSecond;
+  byFirst.isMedalByFirst = true;
+  EXPECT_TRUE(medal(createTierCard(byFirst)).ends_with("/2.png")) << "or the medal of its first place";
 }
 
 TEST_F(RankPanels, AClaimStampsCongratulatesAndHoldsTheCeremoniesUntilItCloses) {
