@@ -20,6 +20,7 @@
 #include "model/prop.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
+#include "platform/engine.hpp"
 #include "scene/active/multiActive/itemStore.hpp"
 #include "scene/shared/rankStrip/rankStrip.hpp"
 #include "scene/shared/ticker/ticker.hpp"
@@ -459,7 +460,9 @@ class PlayView {
       return text.width();
     };
     const int count = static_cast<int>(allNotices_.size());
-    if (!ticker_) return void(ticker_ = ticker::runTicker(tickerWindow_, count, add, {.gap = 40}));
+    // A point every 20 ms.
+    const ticker::Options options{.gap = 40, .speed = engine::framePeriod / 20ms};
+    if (!ticker_) return void(ticker_ = ticker::runTicker(tickerWindow_, count, add, options));
     ticker_->refill(count, add);
   }
 
