@@ -62,8 +62,10 @@ class MultiDrawAwardView : public ModelScene<MultiDrawAwardViewModel> {
     };
     const int count = static_cast<int>(notices.size());
     if (ticker_) return ticker_->refill(count, add);
-    // From the left edge at first, then round again from the right; a point every 20 ms.
-    ticker_ = ticker::runTicker(root_["_gTicker"], count, add,
+    // The window's origin is its centre. The line starts at its left edge and comes round again from the
+    // right, a point every 20 ms.
+    const Node line = root_["_gTicker"].add(newGroup()).at(-_W / 2, 0);
+    ticker_ = ticker::runTicker(line, count, add,
                                 {.start = 0, .gap = 50, .speed = engine::framePeriod / 20ms, .restart = _W});
   }
 
