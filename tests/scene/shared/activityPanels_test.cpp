@@ -145,6 +145,12 @@ TEST_F(ActivityPanels, ATickerComesInAgainOnceItsLastNoticeHasPassed) {
   ticker.line().setX(-1069);  // the line is 750 + 2 × 160 long
   walk("wait 100");
   EXPECT_GT(ticker.line().x(), -20);
+  // A line that starts in sight at the left comes round again from the right edge.
+  const ticker::Ticker inSight = ticker::runTicker(window, 2, add, {.start = 0, .gap = 60, .restart = 750});
+  inSight.line().setX(-319);
+  walk("wait 100");
+  EXPECT_GT(inSight.line().x(), 730);
+  EXPECT_LT(inSight.line().x(), 750);
 }
 
 TEST_F(ActivityPanels, AnAwardGainOverADialogClosesOnATap) {

@@ -22,6 +22,7 @@
 #include "scene/shared/packs/flyOut.hpp"
 #include "tools/common.hpp"
 #include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 
 namespace multiActive {
@@ -256,6 +257,7 @@ class ItemStore {
     gold_ =
         header.add(newText(numlib::Y(static_cast<double>(userModel::data().gold)), {.size = 24})).at(10, 0);
     const ScrollView list = newList();
+    buyDots_.clear();
     double y = 10;
     const auto packs = model_->getActivePack();
     for (size_t k = 0; k < packs.size(); ++k) y += addCard(list, packs[k], static_cast<int>(k) + 1, y) + 10;
@@ -348,8 +350,15 @@ class ItemStore {
         .at(50, y);
     leftText(card, concat(pack.price), {.size = 24, .color = gColor::green}, 80, y);
     const Node left = leftText(card, "", {.size = 22}, 220, y);
-    const auto showLeft = [this, left, pack, isLimited] {
-      if (isLimited) left.setText(concat("限购数：", std::max<int64_t>(0, remaining(pack))));
+    const Node dot = buyDots_.emplace_back(newImage("assets/image/other/red.png").at(584, y - 24));
+    card.insertWithTag("_imgBuyRed", dot);
+    // The dot asks for a limited pack that can still be bought while the event runs.
+    const auto showLeft = [this, left, dot, pack, isLimited] {
+      const int64_t count = std::max<int64_t>(0, remaining(pack));
+      const int64_t now = timelib::getCurTime();
+      const ActivityTime& time = model_->timeConfig;
+      if (isLimited) left.setText(concat("限购数：", count));
+      dot.setVisible(isLimited && count > 0 && time.iStart <= now && now < time.aEnd);
     };
     showLeft();
     card.add(gUI::createCommonButton(
@@ -361,12 +370,16 @@ class ItemStore {
                   .color = pale,
                   .btnNewType = 2}))
         .at(510, y);
+    dot.toFront();
   }
 
   void buy(const PackRow& pack, const std::vector<Node>& icons, const std::vector<Node>& lights,
            const Callback& showLeft) {
     gMusic::playEffect("button");
-    if (model_->getTimeStatus().status == Day::over) return void(gUI::toast("活动已结束"));
+    if (model_->getTimeStatus().status == Day::over) {
+      hideAll(buyDots_);
+      return void(gUI::toast("活动已结束"));
+    }
     if (pack.limitTimes != -1 && remaining(pack) <= 0) return void(gUI::toast("已达到购买上限"));
     model_->reqBuyItem(pack, page_.whileAlive([this, pack, icons, lights, showLeft](const Value&) {
       gold_.setText(numlib::Y(static_cast<double>(userModel::data().gold)));
@@ -431,6 +444,7 @@ class ItemStore {
   Popup popup_;
   Node tabs_, page_, gold_;
   std::map<int, Node> buttons_;  // the recharge packs' claims, by pack
+  std::vector<Node> buyDots_;
 };
 
 }  // namespace

@@ -145,7 +145,9 @@ void MultiActiveViewModel::mappingPlay(const Value& reply, bool isUse) {
           .score = numbers[2][2].integer(),
           .allianceName = numbers[3][1].text(),
           .allianceRank = rankOf(numbers[3][2]),
-          .allianceScore = numbers[3][3].integer()};
+          .allianceScore = numbers[3][3].integer(),
+          .rankText = numbers[2][1].text(),
+          .allianceRankText = numbers[3][2].text()};
   rankOneTopTen = reply["rank"].rows<RankLine>();
   allianceRankTopTen = reply["aRank"].rows<RankLine>();
   todoNotice = reply["notice"].rows<Notice>();

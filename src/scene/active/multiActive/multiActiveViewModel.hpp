@@ -39,6 +39,7 @@ struct PlayInfo {
   std::string allianceName;  // empty without an alliance
   std::optional<int64_t> allianceRank;
   int64_t allianceScore = 0;
+  std::string rankText, allianceRankText;  // the server's words where it gives no place
 };
 
 // One theme's state. Several themes may run at once; each screen maps the entry answer into its own instance.

@@ -2,6 +2,7 @@
 #include "cUI/prefab.hpp"
 #include "cUI/tap.hpp"
 #include "data/serverData.hpp"
+#include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/fileCache/packs.hpp"
 #include "gamelib/navigation/modelScene.hpp"
@@ -45,7 +46,9 @@ class NewMultiActiveView : public ModelScene<NewMultiActiveViewModel> {
   void create(const SceneParams&) override {
     model_->mappingEnter();
     root_ = view().add(createPiece("createMainView"));
-    leaveWith(root_["_btnClose"], [] {
+    // The close button sounds by itself; the back key plays the same sound.
+    gUI::onClick(root_["_btnClose"], [] { gUI::homeORmap(); });
+    onBackKey([] {
       gMusic::playEffect("button");
       gUI::homeORmap();
     });

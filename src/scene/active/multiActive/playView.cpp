@@ -20,6 +20,7 @@
 #include "model/prop.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
+#include "platform/engine.hpp"
 #include "scene/active/multiActive/itemStore.hpp"
 #include "scene/shared/rankStrip/rankStrip.hpp"
 #include "scene/shared/ticker/ticker.hpp"
@@ -388,23 +389,24 @@ class PlayView {
             .at(width / 2 - rankLeft, listHeight() / 2 - rowHeight / 2);
     list.setItems(rows, {.rowHeight = rowHeight}, [this, ownIndex](Node row, const RankLine& line, int i) {
       row.add(newRect(rankWidth, rowHeight)).setAlpha(0.01);
-      addRankLine(row, i, line, i == ownIndex ? gColor::green : Color::white());
+      addRankLine(row, concat(i), line, i == ownIndex ? gColor::green : Color::white());
     });
     if (rows.empty() || (!isPersonal && ownName.empty())) return;
     const Node own = newGroup(rankArea_).at(width / 2 - rankLeft, listHeight());
-    addRankLine(own, ownRank ? *ownRank : 0, {ownName, ownScore, runtimeData::data().areaType},
-                Color::hex(0x6cff00));
+    const std::string& ownText = isPersonal ? info.rankText : info.allianceRankText;
+    const std::string place = ownRank ? concat(*ownRank) : ownText.empty() ? "未上榜" : ownText;
+    addRankLine(own, place, {ownName, ownScore, runtimeData::data().areaType}, Color::hex(0x6cff00));
     const bool isListed = ownIndex >= 1 && ownIndex <= static_cast<int64_t>(rows.size());
     rankStrip::pinOwnLine(own, list.view(), isListed ? static_cast<int>(ownIndex) : 0,
                           {.rowHeight = rowHeight});
   }
 
-  // Centred on the row's middle; the place is "未上榜" when there is none.
-  void addRankLine(Node row, int64_t rank, const RankLine& line, Color colour) const {
+  // Centred on the row's middle.
+  void addRankLine(Node row, const std::string& place, const RankLine& line, Color colour) const {
     const TextStyle style{.size = 22, .color = colour};
     const std::string server =
         model_->isCrossServer() ? concat(" ", gFunc::getPlatString(line.areaType)) : "";
-    row.add(newText(concat(rank > 0 ? concat(rank) : "未上榜", ". ", line.name, server), style))
+    row.add(newText(concat(place, ". ", line.name, server), style))
         .setAnchor(0, 0.5)
         .at(20 - rankWidth / 2, 0);
     row.add(newText(model_->scoreText(line.score), style)).setAnchor(1, 0.5).at(rankWidth / 2 - 20, 0);
@@ -459,7 +461,9 @@ class PlayView {
       return text.width();
     };
     const int count = static_cast<int>(allNotices_.size());
-    if (!ticker_) return void(ticker_ = ticker::runTicker(tickerWindow_, count, add, {.gap = 40}));
+    // A point every 20 ms.
+    const ticker::Options options{.gap = 40, .speed = engine::framePeriod / 20ms};
+    if (!ticker_) return void(ticker_ = ticker::runTicker(tickerWindow_, count, add, options));
     ticker_->refill(count, add);
   }
 

@@ -229,7 +229,7 @@ class RankAwards {
     const auto& rows = model_->isAreaFlag ? model_->areaRankList[isPersonal ? 0 : 1] : model_->rankList;
     const Node parent = popup.content();
     body.add(gUI::createRowView(
-        gUI::rowsOf(rows, {.width = 630, .height = 700, .rowHeight = 70, .x = 315, .y = 400},
+        gUI::rowsOf(rows, {.width = 630, .height = 775, .rowHeight = 70, .x = 315, .y = 437.5},
                     [isPersonal, isCross, columns, parent](Node row, const RankLine& line, int place) {
                       fillListRow(row, line, place, isCross, columns);
                       if (isPersonal)
@@ -266,7 +266,7 @@ class RankAwards {
   void addListFooter(Node body, bool isPersonal, bool isCross) const {
     body.add(cui::newSprite9Image(
                  {.path = "assets/newImage/common/image9/img2.png", .width = 630, .height = 110}))
-        .at(315, 810);
+        .at(315, 880);
     const Standing& mine = isCross ? model_->myInfo[isPersonal ? 0 : 1] : model_->myRankInfo;
     const bool qualifies = !model_->rankLimit || model_->rankLimit->second;
     const std::string rank =
@@ -278,11 +278,11 @@ class RankAwards {
       layout::rightInX(at.x, {title, shown});
       layout::setY(at.y, {title, shown});
     };
-    line("昵称：", mine.name.empty() ? "无" : mine.name, Color::hex(0xfffcb2), {20, 790});
+    line("昵称：", mine.name.empty() ? "无" : mine.name, Color::hex(0xfffcb2), {20, 860});
     if (isCross)
-      line("区服：", gFunc::getPlatString(runtimeData::data().areaType), Color::hex(0xfffcb2), {330, 790});
-    line("排名：", rank, Color::hex(0x00ff00), {20, 830});
-    line("活动分数：", concat(mine.score), Color::hex(0x00ff00), {330, 830});
+      line("区服：", gFunc::getPlatString(runtimeData::data().areaType), Color::hex(0xfffcb2), {330, 860});
+    line("排名：", rank, Color::hex(0x00ff00), {20, 900});
+    line("活动分数：", concat(mine.score), Color::hex(0x00ff00), {330, 900});
   }
 
   Node screen_;

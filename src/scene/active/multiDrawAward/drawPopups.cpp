@@ -47,7 +47,8 @@ void addRest(Prefab root, const Awards& awards) {
 }  // namespace
 
 void showDrawAward(Node parent, const Awards& awards, AwardKind kind) {
-  if (awards.empty()) return;
+  // Nothing to show, but the draw is over all the same.
+  if (awards.empty()) return void(userModel::data().isPlay = true);
   const bool isBig = kind == AwardKind::big;
   const Popup popup = gUI::openPopup({.parent = parent,
                                       .maskAlpha = 0.6,

@@ -5,6 +5,7 @@
 #include "gamelib/navigation/modelScene.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
+#include "platform/engine.hpp"
 #include "platform/time/sequence.hpp"
 #include "scene/active/multiDrawAward/drawPopups.hpp"
 #include "scene/active/multiDrawAward/pool.hpp"
@@ -61,7 +62,11 @@ class MultiDrawAwardView : public ModelScene<MultiDrawAwardViewModel> {
     };
     const int count = static_cast<int>(notices.size());
     if (ticker_) return ticker_->refill(count, add);
-    ticker_ = ticker::runTicker(root_["_gTicker"], count, add, {.start = 0, .gap = 50, .speed = 1});
+    // The window's origin is its centre. The line starts at its left edge and comes round again from the
+    // right, a point every 20 ms.
+    const Node line = root_["_gTicker"].add(newGroup()).at(-_W / 2, 0);
+    ticker_ = ticker::runTicker(line, count, add,
+                                {.start = 0, .gap = 50, .speed = engine::framePeriod / 20ms, .restart = _W});
   }
 
   void tapDraw() {
@@ -114,6 +119,8 @@ class MultiDrawAwardView : public ModelScene<MultiDrawAwardViewModel> {
   }
 
   void finale(const Pool& drawn, const Awards& awards) {
+    // A cleared layer that the pool did not show has nothing to light up.
+    if (!drawn.grandPrize) return afterClear(awards);
     Sequence(root_)
         .await([drawn](Callback next) {
           gMusic::playEffect("awardLight");
@@ -128,16 +135,18 @@ class MultiDrawAwardView : public ModelScene<MultiDrawAwardViewModel> {
               gUI::createEffectSprite({.name = concat("draw", width), .time = 1200ms, .onComplete = next}));
           sweep.setAdditive().at(0, drawn.row.y());
         })
-        .play([this, awards] {
-          if (model_->awardInfo.layer <= 0) {
-            model_->reqDrawEnter(model_->activeID, whileOpen([this](const Value&) { refreshAndLift(); }),
-                                 whileOpen([this] { lift(); }));
-          } else {
-            refreshAndLift();
-          }
-          showDrawAward(view(), awards, AwardKind::big);
-          refreshNotice();
-        });
+        .play([this, awards] { afterClear(awards); });
+  }
+
+  void afterClear(const Awards& awards) {
+    if (model_->awardInfo.layer <= 0) {
+      model_->reqDrawEnter(model_->activeID, whileOpen([this](const Value&) { refreshAndLift(); }),
+                           whileOpen([this] { lift(); }));
+    } else {
+      refreshAndLift();
+    }
+    showDrawAward(view(), awards, AwardKind::big);
+    refreshNotice();
   }
 
   void refreshAndLift() {

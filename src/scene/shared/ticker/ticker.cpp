@@ -12,9 +12,10 @@ Ticker::Ticker(Node window, Options options) : state_(std::make_shared<State>())
   state_->options = std::move(options);
   state_->line = newGroup(window);
   state_->line.onFrame([state = state_](Millis) {
-    const double x = state->line.x() - state->options.speed;
-    state->line.setX(x < -state->length ? 0 : x);
-    if (state->options.onMove) state->options.onMove(state->line.x());
+    const Options& options = state->options;
+    const double x = state->line.x() - options.speed;
+    state->line.setX(x < -state->length ? options.restart.value_or(options.start) - options.start : x);
+    if (options.onMove) options.onMove(state->line.x());
   });
 }
 

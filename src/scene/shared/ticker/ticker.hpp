@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/display/node.hpp"
 
 // A line of notices that drifts leftwards through a window, laid out once and then only moved. Once the last
@@ -13,6 +15,8 @@ struct Options {
   double start = 750;  // the first notice's left edge: the window's right edge
   double gap = 60;     // after every notice
   double speed = 1;    // points a frame
+  // The first notice's left edge once the line comes round again; `start` when unset.
+  std::optional<double> restart;
   // The line's position after each move, for what has to happen as a notice comes in.
   Fn<void(double x)> onMove;
 };
