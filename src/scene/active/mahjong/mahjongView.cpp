@@ -18,6 +18,7 @@
 #include "scene/shared/rankStrip/rankStrip.hpp"
 #include "scene/shared/ticker/ticker.hpp"
 #include "tools/animations.hpp"
+#include "tools/common.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
 #include "tools/timelib.hpp"
@@ -34,6 +35,8 @@ constexpr double areaLineWidth = 280, areaLinkGap = 12;
 constexpr double rowPitch = 89, slotPitch = 45, handPitch = 90, noticeWithTeam = 402, noticeWithout = 200,
                  noticeStart = 750, noticeMiddle = 0;
 constexpr double noticeGap = 60, rankLine = 38, chatDrop = 127;
+// The seat across the table has its plate beside it, clear of the desk.
+Value beside() { return {{"px", 150}, {"py", 0}}; }
 // The entry bar's dot: lowered on leaving, raised again while a completed set or the rank award waits.
 void leaveMarks(const MahjongViewModel& model) {
   const RedPoint dot("mahjongView");
@@ -134,6 +137,21 @@ class MahjongView : public ModelScene<MahjongViewModel> {
          .linkGap = areaLinkGap},
         model_->areaList, {.width = areaLineWidth});
     root_["_rtxtRule"].setText(ruleSummary);
+    placeRuleLink();
+  }
+
+  // The link follows the summary's last line where it fits there; the count-down stands under the summary.
+  void placeRuleLink() const {
+    // Measured where the summary really wraps, so the link meets the end of the line shown.
+    constexpr double wraps = 577, width = 570, size = 22, gap = 5, timeGap = 20;
+    const Node rule = root_["_rtxtRule"];
+    const Node link = root_["_gRule"];
+    const common::WrappedText wrapped = common::uWidthTwo(ruleSummary, wraps, size);
+    const Bounds lines = rule.boundsInParent();
+    const double lineHeight = (lines.yMax - lines.yMin) / static_cast<double>(wrapped.lines.size());
+    if (wrapped.lastWidth + link.width() <= width)
+      link.at(rule.x() + wrapped.lastWidth + gap, lines.yMax - lineHeight / 2);
+    root_["_rtxtTime1"].setY(lines.yMax + timeGap);
   }
 
   void refreshTime() {
@@ -224,7 +242,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
       if (held != model_->seats.end()) {
         addMember(group, held->second, slot == topSlot);
       } else {
-        const Prefab empty = group.add(createPiece("createNoJoinItem"));
+        const Prefab empty = group.add(createPiece("createNoJoinItem", slot == topSlot ? beside() : Value{}));
         empty["_gSeat"].add(newImage(seatPicture(seat)));
         const bool showsApply = model_->isLeader && !isApplyShown;
         isApplyShown = isApplyShown || showsApply;
@@ -236,10 +254,8 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     }
   }
 
-  // The seat across the table has its plate beside it, clear of the desk.
   void addMember(Node group, const Seat& seat, bool isAcross) {
-    const Value beside{{"px", 150}, {"py", 0}};
-    const Prefab item = group.add(createPiece("createHeadItem", isAcross ? beside : Value{}));
+    const Prefab item = group.add(createPiece("createHeadItem", isAcross ? beside() : Value{}));
     item["_gHead"].add(userModel::createHead(seat.member.look));
     item["_gSeat"].add(newImage(seatPicture(seat.seat)));
     item["_txtName"].setText(seat.member.name);
