@@ -299,7 +299,13 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     desk.setScrollHeight(rowPitch * kinds);
     // Once a visit: to the first set that waits for its award.
     if (std::exchange(model_->isFirst, false) && firstUnclaimed_ < noneWaiting)
-      desk.scrollToPosition({.y = -rowPitch * (firstUnclaimed_ - 1), .time = 200ms});
+      desk.scrollToPosition({.y = rowAtTop(firstUnclaimed_), .time = 200ms});
+  }
+
+  // The desk's scroll that puts the kind's row at the top, or the last rows in view when it cannot.
+  double rowAtTop(int kind) const {
+    const ScrollView desk = root_.scroll("_scrollViewDesk");
+    return std::max(-rowPitch * (kind - 1), desk.endPosition().y);
   }
 
   void addDeskRow(Node content, int kind) {
@@ -367,7 +373,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     const DeskRow* row = model_->rowOf(kind);
     if (row && row->unclaimed > 0) {
       gUI::toast("请大人先领取奖励");
-      root_.scroll("_scrollViewDesk").scrollToPosition({.y = -rowPitch * (kind - 1), .time = 200ms});
+      root_.scroll("_scrollViewDesk").scrollToPosition({.y = rowAtTop(kind), .time = 200ms});
       return;
     }
     const Popup shield = gUI::openPopup({.parent = view(),
@@ -401,7 +407,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
          .desk = root_.scroll("_scrollViewDesk"),
          .target = [this, kind,
                     slot] { return deskRows_[kind]["_gSlots"].localToContent({slotPitch * (slot - 1), 0}); },
-         .rowTop = -rowPitch * (kind - 1),
+         .rowTop = rowAtTop(kind),
          .picture = tilePicture(kind),
          .land = whileOpen([this] {
            refreshAll();
