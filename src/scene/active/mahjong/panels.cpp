@@ -217,12 +217,13 @@ void claimSet(const Screen& screen, int kind) {
     gUI::showTextOption({.texts = {"活动已结束"}, .okListener = screen.leave, .showType = ShowType::okOnly});
     return;
   }
+  // The chest changes once the awards have been seen.
   screen.model->reqMahjongAward(kind, screen.view.whileAlive([screen, kind](const Awards& awards) {
-    screen.refreshTeamView();
     gNewUI::createGetAwardView(
         {.gParent = screen.view,
          .tAward = awards,
-         .text = stringUtil::format("恭喜大人的队伍成功配成4张{1}，获得以下奖励", kindName(kind))});
+         .text = stringUtil::format("恭喜大人的队伍成功配成4张{1}，获得以下奖励", kindName(kind)),
+         .onComplete = screen.refreshTeamView});
   }));
 }
 
