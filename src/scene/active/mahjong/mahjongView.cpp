@@ -172,7 +172,10 @@ class MahjongView : public ModelScene<MahjongViewModel> {
       computerBegin_ = true;
     } else {
       text = "活动时间：<text color = 'DF320A' isFull = 1>结算中</text>";
-      if (std::exchange(computerBegin_, false)) refreshMainRank();
+      if (std::exchange(computerBegin_, false)) {
+        refreshMainRank();
+        refreshMissionBadge();  // missions are over
+      }
       computerEnd_ = true;
     }
     root_["_rtxtTime"].setText(text);
