@@ -1,4 +1,6 @@
 #include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
+#include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/mahjong/mahjongViewModel.hpp"
 #include "support/gameTest.hpp"
@@ -82,6 +84,13 @@ TEST_F(MahjongModel, AQualifiedPlayerJoinsWhateverTheOffice) {
   userModel::data().rankLimitVip = 6;
   EXPECT_EQ(model.joinRefusal(), "活动图标开启前达到势力榜前100名或VIP6及以上玩家可参与");
   enter(R"({"SystemInfo": [100, 1, 0]})");
+  EXPECT_EQ(model.joinRefusal(), "");
+  // Without a rank limit the office decides.
+  const int needed = serverData::table("sutraConfig")[11][1].asInt(1);
+  userModel::data().officeLV = needed - 1;
+  enter(R"({"SystemInfo": [0, 0, 0]})");
+  EXPECT_EQ(model.joinRefusal(), "参与条件：官品达到" + userModel::getOfficeName(needed));
+  userModel::data().officeLV = needed;
   EXPECT_EQ(model.joinRefusal(), "");
 }
 
