@@ -11,17 +11,19 @@
 namespace server {
 namespace {
 
-constexpr int smallType = 426, kinds = 7, flower = 8, setSize = 4, teamSize = 4;
+constexpr int smallType = 426, kinds = 7, flower = 8, setSize = 4, teamSize = 4, mateKind = 3;
 constexpr int64_t firstRival = 41000, firstApplicant = 42001, firstDraws = 5, createCost = 200;
 constexpr const char* calendar = "mahjong";
 constexpr std::array rivalNames{"清一色",   "杠上开花", "十三幺", "大四喜", "碰碰胡", "七星连珠",
                                 "海底捞月", "天和地和", "一条龙", "混一色", "四暗刻", "门前清"};
 constexpr int rivalCount = rivalNames.size();
 
+// A full round stays shown until the player has claimed every set of the kind.
 struct Row {
   int64_t round = 0;
   int unclaimed = 0;
   std::vector<int> seats;
+  std::vector<int> next;  // teammates' tiles of the round after the one shown
 };
 
 struct Member {
@@ -324,6 +326,23 @@ Value draw(Call& call) {
   return {{"Result", Value::list({isFlower ? flower : 0, gained})}, {"Notice", notices(call)}};
 }
 
+// Before each own tile lands, a teammate plays a 白板: the desk moves on without the player, a round can fill
+// under the player's tile, and sets pile up while one waits to be claimed.
+void teammatePlays(Table& table, int64_t ownID) {
+  const auto mate =
+      std::ranges::find_if(table.members, [ownID](const Member& m) { return m.userID != ownID; });
+  if (mate == table.members.end()) return;
+  Row& row = table.desk[mateKind];
+  std::vector<int>& round = row.unclaimed > 0 ? row.next : row.seats;
+  round.push_back(static_cast<int>(mate - table.members.begin()) + 1);
+  if (std::ssize(round) == setSize) {
+    ++row.unclaimed;
+    table.score += setRow(mateKind)[2].integer();
+    row.next.clear();
+  }
+  ++table.version;
+}
+
 Value play(Call& call) {
   mustRun();
   Table& table = tableOf(call);
@@ -332,6 +351,7 @@ Value play(Call& call) {
   if (table.hand[kind] <= 0) refuse("手牌不足");
   Row& row = table.desk[kind];
   if (row.unclaimed > 0) refuse("请大人先领取奖励");
+  teammatePlays(table, call.account.userID);
   int64_t gainedScore = 0;
   const bool isPlayed = std::ssize(row.seats) < setSize;
   if (isPlayed) {
@@ -363,7 +383,7 @@ Value claimSet(Call& call) {
   const int kind = call["mahjongType"].asInt();
   Row& row = table.desk[kind];
   if (row.unclaimed <= 0) refuse("暂无可领取的奖励");
-  if (--row.unclaimed == 0) row = {row.round + 1, 0, {}};
+  if (--row.unclaimed == 0) row = {row.round + 1, 0, std::move(row.next), {}};
   ++table.version;
   const Value paid = call.account.grant(setRow(kind)[3]);
   return {{"Result", Value::list({table.version, paid})},

@@ -18,6 +18,7 @@
 #include "scene/shared/rankStrip/rankStrip.hpp"
 #include "scene/shared/ticker/ticker.hpp"
 #include "tools/animations.hpp"
+#include "tools/common.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
 #include "tools/timelib.hpp"
@@ -34,6 +35,8 @@ constexpr double areaLineWidth = 280, areaLinkGap = 12;
 constexpr double rowPitch = 89, slotPitch = 45, handPitch = 90, noticeWithTeam = 402, noticeWithout = 200,
                  noticeStart = 750, noticeMiddle = 0;
 constexpr double noticeGap = 60, rankLine = 38, chatDrop = 127;
+// The seat across the table has its plate beside it, clear of the desk.
+Value beside() { return {{"px", 150}, {"py", 0}}; }
 // The entry bar's dot: lowered on leaving, raised again while a completed set or the rank award waits.
 void leaveMarks(const MahjongViewModel& model) {
   const RedPoint dot("mahjongView");
@@ -134,6 +137,21 @@ class MahjongView : public ModelScene<MahjongViewModel> {
          .linkGap = areaLinkGap},
         model_->areaList, {.width = areaLineWidth});
     root_["_rtxtRule"].setText(ruleSummary);
+    placeRuleLink();
+  }
+
+  // The link follows the summary's last line where it fits there; the count-down stands under the summary.
+  void placeRuleLink() const {
+    // Measured where the summary really wraps, so the link meets the end of the line shown.
+    constexpr double wraps = 577, width = 570, size = 22, gap = 5, timeGap = 20;
+    const Node rule = root_["_rtxtRule"];
+    const Node link = root_["_gRule"];
+    const common::WrappedText wrapped = common::uWidthTwo(ruleSummary, wraps, size);
+    const Bounds lines = rule.boundsInParent();
+    const double lineHeight = (lines.yMax - lines.yMin) / static_cast<double>(wrapped.lines.size());
+    if (wrapped.lastWidth + link.width() <= width)
+      link.at(rule.x() + wrapped.lastWidth + gap, lines.yMax - lineHeight / 2);
+    root_["_rtxtTime1"].setY(lines.yMax + timeGap);
   }
 
   void refreshTime() {
@@ -154,7 +172,10 @@ class MahjongView : public ModelScene<MahjongViewModel> {
       computerBegin_ = true;
     } else {
       text = "活动时间：<text color = 'DF320A' isFull = 1>结算中</text>";
-      if (std::exchange(computerBegin_, false)) refreshMainRank();
+      if (std::exchange(computerBegin_, false)) {
+        refreshMainRank();
+        refreshMissionBadge();  // missions are over
+      }
       computerEnd_ = true;
     }
     root_["_rtxtTime"].setText(text);
@@ -224,7 +245,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
       if (held != model_->seats.end()) {
         addMember(group, held->second, slot == topSlot);
       } else {
-        const Prefab empty = group.add(createPiece("createNoJoinItem"));
+        const Prefab empty = group.add(createPiece("createNoJoinItem", slot == topSlot ? beside() : Value{}));
         empty["_gSeat"].add(newImage(seatPicture(seat)));
         const bool showsApply = model_->isLeader && !isApplyShown;
         isApplyShown = isApplyShown || showsApply;
@@ -236,10 +257,8 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     }
   }
 
-  // The seat across the table has its plate beside it, clear of the desk.
   void addMember(Node group, const Seat& seat, bool isAcross) {
-    const Value beside{{"px", 150}, {"py", 0}};
-    const Prefab item = group.add(createPiece("createHeadItem", isAcross ? beside : Value{}));
+    const Prefab item = group.add(createPiece("createHeadItem", isAcross ? beside() : Value{}));
     item["_gHead"].add(userModel::createHead(seat.member.look));
     item["_gSeat"].add(newImage(seatPicture(seat.seat)));
     item["_txtName"].setText(seat.member.name);
@@ -283,7 +302,13 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     desk.setScrollHeight(rowPitch * kinds);
     // Once a visit: to the first set that waits for its award.
     if (std::exchange(model_->isFirst, false) && firstUnclaimed_ < noneWaiting)
-      desk.scrollToPosition({.y = -rowPitch * (firstUnclaimed_ - 1), .time = 200ms});
+      desk.scrollToPosition({.y = rowAtTop(firstUnclaimed_), .time = 200ms});
+  }
+
+  // The desk's scroll that puts the kind's row at the top, or the last rows in view when it cannot.
+  double rowAtTop(int kind) const {
+    const ScrollView desk = root_.scroll("_scrollViewDesk");
+    return std::max(-rowPitch * (kind - 1), desk.endPosition().y);
   }
 
   void addDeskRow(Node content, int kind) {
@@ -351,7 +376,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     const DeskRow* row = model_->rowOf(kind);
     if (row && row->unclaimed > 0) {
       gUI::toast("请大人先领取奖励");
-      root_.scroll("_scrollViewDesk").scrollToPosition({.y = -rowPitch * (kind - 1), .time = 200ms});
+      root_.scroll("_scrollViewDesk").scrollToPosition({.y = rowAtTop(kind), .time = 200ms});
       return;
     }
     const Popup shield = gUI::openPopup({.parent = view(),
@@ -385,7 +410,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
          .desk = root_.scroll("_scrollViewDesk"),
          .target = [this, kind,
                     slot] { return deskRows_[kind]["_gSlots"].localToContent({slotPitch * (slot - 1), 0}); },
-         .rowTop = -rowPitch * (kind - 1),
+         .rowTop = rowAtTop(kind),
          .picture = tilePicture(kind),
          .land = whileOpen([this] {
            refreshAll();

@@ -180,7 +180,6 @@ class MahjongViewModel : public ViewModel, public team::TeamModel, public multiT
     Millis at{};
   };
   std::map<team::PlayerKey, Cached> tTeamQueryCache;
-  int64_t randomCoolDown = 0;
 };
 
 }  // namespace mahjong

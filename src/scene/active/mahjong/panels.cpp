@@ -3,6 +3,7 @@
 #include "data/serverData.hpp"
 #include "gamelib/awards/awardBox.hpp"
 #include "gamelib/awards/awardEffect.hpp"
+#include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/awards/multiUse.hpp"
 #include "gamelib/dialogs/boxDialog.hpp"
@@ -203,13 +204,13 @@ void showSetPreview(const Screen& screen, int kind) {
                                             .title = "assets/newImage/scene/mission/title/cn_title2.png",
                                             .popup = {.parent = screen.view, .maskAlpha = 0.4}});
   const Prefab preview = dialog.box.add(createPiece("createAwardPreview"));
-  preview.fill("_txtTip", kindName(kind));
-  preview.fill("_txtScore", row->score);
-  double x = -75.0 * (static_cast<double>(row->awards.size()) - 1);
-  for (const Award& award : row->awards) {
-    preview["_gAwards"].add(gUI::createIconWithNum(award)).at(x, 0);
-    x += 150;
-  }
+  preview.fill("_rtxtTip", kindName(kind));
+  preview.fill("_rtxtScore", row->score);
+  // The list's first row lies 180 under its origin; the window scrolls through the rows after it.
+  constexpr double listX = 330, listY = -120, firstRow = 60, rowStep = 112;
+  const ScrollView awards = preview.scroll("_scrollProp");
+  awards.add(gUI::createAwardIconList(row->awards)).at(listX, listY);
+  awards.setScrollHeight(firstRow + rowStep * (gUI::awardRowCount(row->awards) - 0.5));
 }
 
 void claimSet(const Screen& screen, int kind) {
@@ -217,12 +218,13 @@ void claimSet(const Screen& screen, int kind) {
     gUI::showTextOption({.texts = {"活动已结束"}, .okListener = screen.leave, .showType = ShowType::okOnly});
     return;
   }
+  // The chest changes once the awards have been seen.
   screen.model->reqMahjongAward(kind, screen.view.whileAlive([screen, kind](const Awards& awards) {
-    screen.refreshTeamView();
     gNewUI::createGetAwardView(
         {.gParent = screen.view,
          .tAward = awards,
-         .text = stringUtil::format("恭喜大人的队伍成功配成4张{1}，获得以下奖励", kindName(kind))});
+         .text = stringUtil::format("恭喜大人的队伍成功配成4张{1}，获得以下奖励", kindName(kind)),
+         .onComplete = screen.refreshTeamView});
   }));
 }
 

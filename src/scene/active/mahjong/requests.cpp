@@ -105,12 +105,13 @@ void MahjongViewModel::reqTeamApplytwo(PlayerKey captain, const std::string&, Ca
 }
 
 void MahjongViewModel::reqRandomApply(Callback done) {
+  // Kept on the player, so that leaving and coming back does not shorten it.
   const auto none = [] { gUI::toast("暂无队伍开启随机加入"); };
-  if (randomCoolDown > timelib::getCurTime()) return none();
+  if (userModel::data().randomAllianceCoolTime > timelib::getCurTime()) return none();
   request("310004_GC", {}, [this, done, none](const Value& reply) {
     takeJoin(reply);
     if (!ownTeam.exists()) {
-      randomCoolDown = timelib::getCurTime() + randomCoolDownSeconds;
+      userModel::data().randomAllianceCoolTime = timelib::getCurTime() + randomCoolDownSeconds;
       return none();
     }
     done();

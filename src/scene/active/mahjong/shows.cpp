@@ -26,12 +26,16 @@ Popup openShield(Node view) {
                          .motion = PopupOptions::Motion::none});
 }
 
+// The shared box closes silently; these two sound like a button when dismissed.
 SuccessBox openGainBox(Node view, Callback onClose) {
   gMusic::playEffect("up_bgm");
   return gNewUI::createSuccessBoxView({.gParent = view,
                                        .imgTitlePath = gainTitle,
                                        .baseTitleY = gainTitleY,
-                                       .onComplete = std::move(onClose)});
+                                       .onComplete = [onClose = std::move(onClose)] {
+                                         gMusic::playEffect("button");
+                                         if (onClose) onClose();
+                                       }});
 }
 
 void addLine(const SuccessBox& box, const std::string& markup, double y) {

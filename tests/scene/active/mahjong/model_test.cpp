@@ -1,4 +1,6 @@
 #include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
+#include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/mahjong/mahjongViewModel.hpp"
 #include "support/gameTest.hpp"
@@ -83,6 +85,42 @@ TEST_F(MahjongModel, AQualifiedPlayerJoinsWhateverTheOffice) {
   EXPECT_EQ(model.joinRefusal(), "活动图标开启前达到势力榜前100名或VIP6及以上玩家可参与");
   enter(R"({"SystemInfo": [100, 1, 0]})");
   EXPECT_EQ(model.joinRefusal(), "");
+  // Without a rank limit the office decides.
+  const int needed = serverData::table("sutraConfig")[11][1].asInt(1);
+  userModel::data().officeLV = needed - 1;
+  enter(R"({"SystemInfo": [0, 0, 0]})");
+  EXPECT_EQ(model.joinRefusal(), "参与条件：官品达到" + userModel::getOfficeName(needed));
+  userModel::data().officeLV = needed;
+  EXPECT_EQ(model.joinRefusal(), "");
+}
+
+// A lookup answered less than ten seconds ago is answered again without asking, also when it found no team.
+TEST_F(MahjongModel, ALookupIsKeptTenSecondsPerLeaderAndArea) {
+  const auto asker = std::make_shared<MahjongViewModel>();
+  int found = 0;
+  const team::PlayerKey leader{41080, 1};
+  asker->reqGetTeam(leader, [&found] { ++found; });
+  walk(R"(wait 100
+          expect sent 310002_GC {"teamLeader": 41080, "teamLeaderAreaType": 1})");
+  asker->reqGetTeam(leader, [&found] { ++found; });
+  walk("wait 100\nexpect not sent 310002_GC");
+  EXPECT_EQ(found, 2);
+  EXPECT_EQ(asker->queried(leader)->name, "天和地和");
+
+  const team::PlayerKey elsewhere{41080, 2};
+  asker->reqGetTeam(elsewhere, [&found] { ++found; });
+  walk(R"(wait 100
+          expect sent 310002_GC {"teamLeader": 41080, "teamLeaderAreaType": 2}
+          expect text "队伍不存在"
+          wait 1500)");
+  asker->reqGetTeam(elsewhere, [&found] { ++found; });
+  walk("wait 50\nexpect text \"队伍不存在\"\nexpect not sent 310002_GC");
+  EXPECT_EQ(found, 2);
+
+  walk("wait 10000");
+  asker->reqGetTeam(leader, [&found] { ++found; });
+  walk("wait 100\nexpect sent 310002_GC {\"teamLeaderAreaType\": 1}");
+  EXPECT_EQ(found, 3);
 }
 
 }  // namespace
