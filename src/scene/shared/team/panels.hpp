@@ -37,6 +37,7 @@ struct ApplicationsOptions {
   // An applicant's row, with "_gHead", "_txtName", "_btnAccept" and "_btnRefuse"; by default one that
   // shows his power.
   Fn<Prefab(const Member& applicant)> createRow;
+  bool closesOnAccept = false;  // the panel goes once an applicant is taken, and the team is redrawn
 };
 void showApplications(const Host& host, const ApplicationsOptions& options = {});
 // Told once the player has entered another's team.
