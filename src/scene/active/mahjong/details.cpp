@@ -14,6 +14,7 @@ namespace {
 
 constexpr double setRowHeight = 280;
 constexpr int rankAwardKind = 4;
+constexpr double areaLineWidth = 280;
 
 // A band of places pays two sections, each under its own heading.
 struct Band {
@@ -109,10 +110,16 @@ void showDetails(const Screen& screen, Callback onClose) {
           }};
   details::showDetailPanel(
       {.parent = screen.view,
+       .maskAlpha = 0.4,
        .theme = "雀神争霸赛",
        .time = model->activeTimeConfig,
+       .dates = timelib::formatDate(model->activeTimeConfig.iStart) + "-" +
+                timelib::formatDate(model->activeTimeConfig.aEnd),
        .countdown = {.toStart = "组队倒计时", .afterPlay = "活动时间"},
        .areas = model->areaList,
+       .areasLabel = "参与区服",
+       .areasUnit = "区",
+       .areaCut = {.width = areaLineWidth},
        .summary =
            "跨服四人组队，组队期结束后完成任务即可获得次数进行摸牌，队伍同一牌色打出4张即可全员领取奖励和"
            "队伍分数，最终根据队伍分数排名获得排名奖励。",
