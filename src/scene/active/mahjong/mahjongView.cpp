@@ -97,6 +97,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     gUI::onClick(root_["_btnSearch"], joining([](const team::Host& host) {
                    team::showRecommendedTeams(host, {.form = team::FinderOptions::Form::card,
                                                      .applyCaption = "申请队伍",
+                                                     .captainLine = "队长昵称：{1}({2})",
                                                      .queriesWhileFormingOnly = false});
                  }));
     gUI::onClick(root_["_btnDraw"], [this] { draw(); });
@@ -262,8 +263,10 @@ class MahjongView : public ModelScene<MahjongViewModel> {
       row.fill("_txtArea", gFunc::getPlatString(applicant.key.area));
       return row;
     };
-    team::showApplications(screen().teamHost(),
-                           {.rowHeight = applicantRow, .createRow = createRow, .closesOnAccept = true});
+    team::showApplications(screen().teamHost(), {.rowHeight = applicantRow,
+                                                 .createRow = createRow,
+                                                 .closesOnAccept = true,
+                                                 .randomCaption = "允许其他玩家随机加入"});
   }
 
   void dismiss() {

@@ -72,7 +72,9 @@ class Applications {
 void showApplications(const Host& host, const ApplicationsOptions& options) {
   host.model->reqTeamApply(host.view.whileAlive([host, options] {
     const Popup popup = openPanel(host.view);
-    const Prefab root = popup.add(createPiece("createApplications"));
+    const Value look =
+        options.randomCaption.empty() ? Value() : Value{{"randomCaption", options.randomCaption}};
+    const Prefab root = popup.add(createPiece("createApplications", look));
     const Callback closed = [host] {
       host.model->hasApplications = !host.model->teamApplyData.empty();
       host.refreshTeam();
