@@ -12,7 +12,8 @@
 namespace mahjong {
 namespace {
 
-constexpr double setRowHeight = 280;
+constexpr double setRowHeight = 280, setStep = 92, setIconScale = 0.75;
+constexpr int setColumns = 5;
 constexpr int rankAwardKind = 4;
 constexpr double areaLineWidth = 280;
 
@@ -80,12 +81,18 @@ void listSets(ScrollView list, const std::vector<SetReward>& rows) {
     item.at(centre, top + setRowHeight / 2);
     item["_gTile"].add(newImage(tilePicture(row.kind)));
     item.fill("_txtScore", row.score);
-    double x = 0;
-    for (const Award& award : row.awards) {
-      item["_gAwards"].add(gUI::createIconWithNum(award)).at(x, 0).setScale(0.8);
-      x += 110;
+    for (size_t slot = 0; slot < row.awards.size(); ++slot) {
+      const double column = static_cast<double>(slot % setColumns),
+                   line = static_cast<double>(slot / setColumns);
+      item["_gAwards"]
+          .add(gUI::createIconWithNum(row.awards[slot]))
+          .at(column * setStep, line * setStep)
+          .setScale(setIconScale);
     }
-    return setRowHeight;
+    // Each further line of awards makes the card taller downwards.
+    const double extra = setStep * std::max(gUI::awardRowCount(row.awards, setColumns) - 1, 0);
+    item["_imgBg"].setHeight(item["_imgBg"].height() + extra);
+    return setRowHeight + extra;
   });
 }
 
