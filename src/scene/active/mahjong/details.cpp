@@ -12,8 +12,10 @@
 namespace mahjong {
 namespace {
 
-constexpr double setRowHeight = 280;
+constexpr double setRowHeight = 280, setStep = 92, setIconScale = 0.75;
+constexpr int setColumns = 5;
 constexpr int rankAwardKind = 4;
+constexpr double areaLineWidth = 280;
 
 // A band of places pays two sections, each under its own heading.
 struct Band {
@@ -79,12 +81,18 @@ void listSets(ScrollView list, const std::vector<SetReward>& rows) {
     item.at(centre, top + setRowHeight / 2);
     item["_gTile"].add(newImage(tilePicture(row.kind)));
     item.fill("_txtScore", row.score);
-    double x = 0;
-    for (const Award& award : row.awards) {
-      item["_gAwards"].add(gUI::createIconWithNum(award)).at(x, 0).setScale(0.8);
-      x += 110;
+    for (size_t slot = 0; slot < row.awards.size(); ++slot) {
+      const double column = static_cast<double>(slot % setColumns),
+                   line = static_cast<double>(slot / setColumns);
+      item["_gAwards"]
+          .add(gUI::createIconWithNum(row.awards[slot]))
+          .at(column * setStep, line * setStep)
+          .setScale(setIconScale);
     }
-    return setRowHeight;
+    // Each further line of awards makes the card taller downwards.
+    const double extra = setStep * std::max(gUI::awardRowCount(row.awards, setColumns) - 1, 0);
+    item["_imgBg"].setHeight(item["_imgBg"].height() + extra);
+    return setRowHeight + extra;
   });
 }
 
@@ -109,10 +117,16 @@ void showDetails(const Screen& screen, Callback onClose) {
           }};
   details::showDetailPanel(
       {.parent = screen.view,
+       .maskAlpha = 0.4,
        .theme = "雀神争霸赛",
        .time = model->activeTimeConfig,
+       .dates = timelib::formatDate(model->activeTimeConfig.iStart) + "-" +
+                timelib::formatDate(model->activeTimeConfig.aEnd),
        .countdown = {.toStart = "组队倒计时", .afterPlay = "活动时间"},
        .areas = model->areaList,
+       .areasLabel = "参与区服",
+       .areasUnit = "区",
+       .areaCut = {.width = areaLineWidth},
        .summary =
            "跨服四人组队，组队期结束后完成任务即可获得次数进行摸牌，队伍同一牌色打出4张即可全员领取奖励和"
            "队伍分数，最终根据队伍分数排名获得排名奖励。",

@@ -34,7 +34,7 @@ constexpr int noneWaiting = 999;
 constexpr double areaLineWidth = 280, areaLinkGap = 12;
 constexpr double rowPitch = 89, slotPitch = 45, handPitch = 90, noticeWithTeam = 402, noticeWithout = 200,
                  noticeStart = 750, noticeMiddle = 0;
-constexpr double noticeGap = 60, rankLine = 38, chatDrop = 127;
+constexpr double noticeGap = 60, rankLine = 38, chatDrop = 127, applicantRow = 185;
 // The seat across the table has its plate beside it, clear of the desk.
 Value beside() { return {{"px", 150}, {"py", 0}}; }
 // The entry bar's dot: lowered on leaving, raised again while a completed set or the rank award waits.
@@ -98,9 +98,9 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     gUI::onClick(root_["_btnCreate"], joining([](const team::Host& host) { team::showCreatePanel(host); }));
     gUI::onClick(root_["_btnJoin"], joining([](const team::Host& host) { team::joinAtRandom(host); }));
     gUI::onClick(root_["_btnSearch"], joining([](const team::Host& host) {
-                   team::showRecommendedTeams(host, {.notNumber = "请输入大于0的数字",
-                                                     .form = team::FinderOptions::Form::card,
+                   team::showRecommendedTeams(host, {.form = team::FinderOptions::Form::card,
                                                      .applyCaption = "申请队伍",
+                                                     .captainLine = "队长昵称：{1}({2})",
                                                      .queriesWhileFormingOnly = false});
                  }));
     gUI::onClick(root_["_btnDraw"], [this] { draw(); });
@@ -277,7 +277,15 @@ class MahjongView : public ModelScene<MahjongViewModel> {
 
   void openApplications() {
     if (isOver(model_->getActiveState().code)) return gUI::toast("活动已结束"), void();
-    team::showApplications(screen().teamHost());
+    const auto createRow = [](const team::Member& applicant) {
+      const Prefab row = createPiece("createMenberItem");
+      row.fill("_txtArea", gFunc::getPlatString(applicant.key.area));
+      return row;
+    };
+    team::showApplications(screen().teamHost(), {.rowHeight = applicantRow,
+                                                 .createRow = createRow,
+                                                 .closesOnAccept = true,
+                                                 .randomCaption = "允许其他玩家随机加入"});
   }
 
   void dismiss() {

@@ -166,7 +166,6 @@ void showProps(const Screen& screen) {
 }
 
 void showMissions(const Screen& screen, Callback onClose) {
-  MahjongViewModel& model = *screen.model;
   const auto claim = [screen](const missions::Claim& claim) {
     if (isOver(screen.model->getActiveState().code)) {
       gUI::toast(claim.isOneKey() ? "活动已经结束，无法领取奖励" : "活动已结束，无法领取奖励");
@@ -178,22 +177,21 @@ void showMissions(const Screen& screen, Callback onClose) {
       claim.done();
     }));
   };
-  model.reqMission(screen.view.whileAlive([screen, onClose, claim] {
-    missions::showMissionPanel(
-        {.parent = screen.view,
-         .book = screen.model->missions,
-         .header = [model =
-                        screen.model] { return stringUtil::format("摸牌次数：{1}", model->drawMahjongNum); },
-         .note = "活动结束后将清除剩余摸牌次数",
-         .showAward =
-             [](Prefab row, const missions::Level& level) {
-               row["_txtAward"].setText(stringUtil::format("奖励：摸牌次数+{1}", level.amount));
-             },
-         .claim = claim,
-         .seenMark = &missionsSeenFor,
-         .seenFor = screen.model->activeTimeConfig.iEnd,
-         .onClose = onClose});
-  }));
+  // Over the states fetched with the team's chat.
+  missions::showMissionPanel(
+      {.parent = screen.view,
+       .book = screen.model->missions,
+       .header = [model =
+                      screen.model] { return stringUtil::format("摸牌次数：{1}", model->drawMahjongNum); },
+       .note = "活动结束后将清除剩余摸牌次数",
+       .showAward =
+           [](Prefab row, const missions::Level& level) {
+             row["_txtAward"].setText(stringUtil::format("奖励：摸牌次数+{1}", level.amount));
+           },
+       .claim = claim,
+       .seenMark = &missionsSeenFor,
+       .seenFor = screen.model->activeTimeConfig.iEnd,
+       .onClose = onClose});
 }
 
 void showSetPreview(const Screen& screen, int kind) {

@@ -64,6 +64,8 @@ struct Options {
   bool showsHours = false;  // the daily ones
   CountdownTexts countdown;
   std::vector<int64_t> areas;  // of a cross-server activity
+  std::string areasLabel = "区服范围";
+  std::string areasUnit;  // after the servers, inside their colour
   packs::ServerCut areaCut{.labels = 4};
   MoreAreasLook areaLook;
   std::string summary;

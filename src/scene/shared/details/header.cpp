@@ -15,8 +15,8 @@ Node write(Prefab dialog, const char* tag, const char* label, const char* color,
 }
 
 Node showAreas(Prefab dialog, const Options& options) {
-  const auto writeAreas = [dialog](const std::string& shown) {
-    return write(dialog, "_rtxtAreas", "区服范围", green, shown);
+  const auto writeAreas = [dialog, &options](const std::string& shown) {
+    return write(dialog, "_rtxtAreas", options.areasLabel.c_str(), green, shown + options.areasUnit);
   };
   return packs::showServerLine({.screen = options.parent,
                                 .write = writeAreas,

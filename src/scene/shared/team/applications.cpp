@@ -10,8 +10,8 @@ namespace {
 
 class Applications {
  public:
-  Applications(const Host& host, Prefab root, ApplicationsOptions options)
-      : model_(host.model), root_(root), options_(std::move(options)) {
+  Applications(const Host& host, Prefab root, ApplicationsOptions options, Callback close)
+      : model_(host.model), root_(root), options_(std::move(options)), close_(std::move(close)) {
     const auto flipRandom = [this] {
       gMusic::playEffect("button");
       model_->reqRandom();
@@ -42,9 +42,12 @@ class Applications {
   }
 
   void accept(const Member& applicant) const {
-    if (std::ssize(model_->ownTeam.members) < model_->limitNum)
-      return model_->reqY(applicant, root_.whileAlive([this] { refreshApply(); }));
-    gUI::toast("当前队伍人数已满");
+    if (std::ssize(model_->ownTeam.members) >= model_->limitNum) return (void)gUI::toast("当前队伍人数已满");
+    model_->reqY(applicant, root_.whileAlive([this] {
+      if (!options_.closesOnAccept) return refreshApply();
+      const Callback close = close_;  // closing takes this panel away
+      close();
+    }));
   }
 
   // The model tells the player; a refused answer drops the row as well.
@@ -61,6 +64,7 @@ class Applications {
   const std::shared_ptr<TeamModel> model_;
   const Prefab root_;
   const ApplicationsOptions options_;
+  const Callback close_;
 };
 
 }  // namespace
@@ -68,12 +72,18 @@ class Applications {
 void showApplications(const Host& host, const ApplicationsOptions& options) {
   host.model->reqTeamApply(host.view.whileAlive([host, options] {
     const Popup popup = openPanel(host.view);
-    const Prefab root = popup.add(createPiece("createApplications"));
-    root.own<Applications>(host, root, options);
-    popup.closeWith(root["_btnClose"], [host] {
+    const Value look =
+        options.randomCaption.empty() ? Value() : Value{{"randomCaption", options.randomCaption}};
+    const Prefab root = popup.add(createPiece("createApplications", look));
+    const Callback closed = [host] {
       host.model->hasApplications = !host.model->teamApplyData.empty();
       host.refreshTeam();
+    };
+    root.own<Applications>(host, root, options, [popup, closed] {
+      popup.removeSelf();
+      closed();
     });
+    popup.closeWith(root["_btnClose"], closed);
   }));
 }
 

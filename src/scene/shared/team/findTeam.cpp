@@ -104,7 +104,7 @@ class Finder {
     const PlayerKey captain{number.integer(), area_};
     if (isCard()) {
       return host_.model->reqCaptain(captain, popup_.whileAlive([this] {
-        if (host_.model->lookedUpCard.exists()) return showTeamCard(host_, popup_, options_.applyCaption);
+        if (host_.model->lookedUpCard.exists()) return showTeamCard(host_, popup_, options_);
         gUI::toast("队伍不存在");
       }));
     }

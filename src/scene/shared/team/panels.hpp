@@ -27,6 +27,7 @@ struct FinderOptions {
   std::string notNumber = "队伍不存在";  // for a captain's number that is no number at all
   Form form = Form::list;
   std::string applyCaption;  // on the card of the team found; the layout's when empty
+  std::string captainLine;   // the card's "{1}" nickname and "{2}" server; the layout's when empty
   bool queriesWhileFormingOnly = true;
 };
 void showRecommendedTeams(const Host& host, const FinderOptions& options = {});
@@ -37,6 +38,8 @@ struct ApplicationsOptions {
   // An applicant's row, with "_gHead", "_txtName", "_btnAccept" and "_btnRefuse"; by default one that
   // shows his power.
   Fn<Prefab(const Member& applicant)> createRow;
+  bool closesOnAccept = false;  // the panel goes once an applicant is taken, and the team is redrawn
+  std::string randomCaption;    // before the switch; the layout's when empty
 };
 void showApplications(const Host& host, const ApplicationsOptions& options = {});
 // Told once the player has entered another's team.

@@ -21,6 +21,6 @@ void lookUp(const Host& host, PlayerKey captain, Node owner, Callback show);
 // The team last looked up, as the answer to a query.
 Prefab createQueryResult(const Host& host, Node panel);
 // The card last looked up, over the search form, which goes on admission.
-void showTeamCard(const Host& host, Popup form, const std::string& applyCaption);
+void showTeamCard(const Host& host, Popup form, const FinderOptions& options);
 
 }  // namespace team

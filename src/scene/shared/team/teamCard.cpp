@@ -19,17 +19,18 @@ void apply(const Host& host, Popup form, const TeamCard& card) {
 
 }  // namespace
 
-void showTeamCard(const Host& host, Popup form, const std::string& applyCaption) {
+void showTeamCard(const Host& host, Popup form, const FinderOptions& options) {
   const TeamCard card = host.model->lookedUpCard;
   const Popup popup = openPanel(form, {.maskAlpha = 0.01});
   popup.closeWith(gUI::createCommonBox1901(635, 380, popup).btnClose());
-  const Prefab root = popup.add(createPiece("createTeamCard"));
+  const Value look = options.captainLine.empty() ? Value() : Value{{"captainLine", options.captainLine}};
+  const Prefab root = popup.add(createPiece("createTeamCard", look));
   root.fill("_txtName", card.name);
   root.fill("_txtCount", card.memberCount, host.model->limitNum);
   root.fill("_txtCaptain", card.captainName, gFunc::getPlatString(card.captain.area));
   root.fill("_txtNumber", card.captain.userID);
   root.fill("_txtScore", card.score == 0 ? Shown("暂无") : Shown(card.score));
-  if (!applyCaption.empty()) root.button("_btnApply").caption().setText(applyCaption);
+  if (!options.applyCaption.empty()) root.button("_btnApply").caption().setText(options.applyCaption);
   gUI::onClick(root["_btnApply"], [host, form, card] { apply(host, form, card); });
 }
 
