@@ -135,7 +135,8 @@ class AllianceWarViewModel : public ViewModel, public multiTimeUI::AwardState, p
   void reqActiveDetails(Callback done);
   void reqAllianceVote(Reply done);
   void reqVote(int64_t mvpUserID, Reply done);
-  void reqGetAlliRankList(Callback done);
+  // `done` gets the rows in rank order.
+  void reqGetAlliRankList(Fn<void(const std::vector<RegionRow>&)> done);
   void reqGetAlliInfo(Callback done);
   // Sends nothing while `flagePop` is false; `done` only when reports came.
   void reqFightPopList(Callback done);

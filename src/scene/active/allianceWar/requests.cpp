@@ -141,13 +141,13 @@ void AllianceWarViewModel::reqVote(int64_t mvpUserID, Reply done) {
            [done](const Value& answer) { done(withOrderedVotes(answer)); });
 }
 
-void AllianceWarViewModel::reqGetAlliRankList(Callback done) {
+void AllianceWarViewModel::reqGetAlliRankList(Fn<void(const std::vector<RegionRow>&)> done) {
   baseCall("280004_GC", {}, [this, done](const Value& answer) {
     data.myAllianceAreaNum = answer["info"][2].asInt();
     setAreaNum(answer["list"], nullptr);
     data.alliRank = answer["info"][1].text();
     data.alliRegions = answer["info"][2].asInt();
-    done();
+    done(answer["list"].rows<RegionRow>());
   });
 }
 

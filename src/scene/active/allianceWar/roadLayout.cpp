@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace allianceWar {
 namespace {
@@ -56,6 +57,31 @@ TroopsLook troopsLook(RoadKind kind, double angle) {
   if (angle < 90) return look("topRight", true, "bottomRight", false);
   if (angle < 180) return look("topRight", false, "bottomRight", true);
   return look("bottomRight", false, "topRight", true);
+}
+
+std::vector<RoadPlan> planRoads(const std::map<int, AllianceInfo>& alliancesByPosition,
+                                const std::map<AllianceKey, int>& sums, const Relations& relations) {
+  const auto declaredAt = [&relations](const AllianceKey& other, RoadKind kind) -> std::optional<int64_t> {
+    for (const Relation& relation : relations[kind == RoadKind::attack ? 0 : 1])
+      if (relation.other == other) return relation.declaredAt;
+    return std::nullopt;
+  };
+  std::vector<RoadPlan> plans;
+  const auto add = [&](int position, const AllianceInfo& info, RoadKind kind, Point shift) {
+    if (const auto at = declaredAt(info.key, kind))
+      plans.push_back({.kind = kind, .otherPosition = position, .shift = shift, .declaredAt = *at});
+  };
+  for (const auto& [position, info] : alliancesByPosition) {
+    const auto sum = sums.find(info.key);
+    if (sum == sums.end()) continue;
+    if (sum->second == 1) add(position, info, RoadKind::attack, {});
+    if (sum->second == 2) add(position, info, RoadKind::defence, {});
+    if (sum->second == 3) {
+      add(position, info, RoadKind::attack, {-12, -12});
+      add(position, info, RoadKind::defence, {12, 12});
+    }
+  }
+  return plans;
 }
 
 }  // namespace allianceWar

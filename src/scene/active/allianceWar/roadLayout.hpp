@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/display/geometry.hpp"
+#include "scene/active/allianceWar/records.hpp"
 
 // A war road between two main cities, as arithmetic: its marks, its arrow and where its troops stand. An
 // attack's troops leave the own city (B) for the other (A); a defence's come from A toward B.
@@ -37,5 +39,19 @@ struct TroopsLook {
   bool operator==(const TroopsLook&) const = default;
 };
 TroopsLook troopsLook(RoadKind kind, double angle);
+
+// One road to draw, between the own main city and another alliance's.
+struct RoadPlan {
+  RoadKind kind = RoadKind::attack;
+  int otherPosition = 0;
+  Point shift;  // two roads between the same cities stand apart
+  int64_t declaredAt = 0;
+  bool operator==(const RoadPlan&) const = default;
+};
+
+// By relation sum: 1 an attack road, 2 a defence road, 3 both. Each road takes its time from its own list,
+// the attack from the own declarations and the defence from those against the own alliance.
+std::vector<RoadPlan> planRoads(const std::map<int, AllianceInfo>& alliancesByPosition,
+                                const std::map<AllianceKey, int>& sums, const Relations& relations);
 
 }  // namespace allianceWar

@@ -86,5 +86,19 @@ TEST(RoadLayout, TroopsFaceWhereTheyWalk) {
   }
 }
 
+TEST(RoadPlans, EachRoadTakesTheTimeOfItsOwnList) {
+  const AllianceKey mutual{2, 20}, attacked{3, 30}, attacker{4, 40}, quiet{5, 50};
+  std::map<int, AllianceInfo> alliances;
+  for (const auto& [position, key] : {std::pair{38, mutual}, {63, attacked}, {88, attacker}, {113, quiet}})
+    alliances[position] = AllianceInfo{.key = key, .mapPosition = position};
+  const Relations relations{{{{mutual, 1000}, {attacked, 1100}}, {{attacker, 1200}, {mutual, 1300}}}};
+  const std::map<AllianceKey, int> sums{{mutual, 3}, {attacked, 1}, {attacker, 2}};
+  EXPECT_EQ(planRoads(alliances, sums, relations),
+            (std::vector<RoadPlan>{{attack, 38, {-12, -12}, 1000},
+                                   {defence, 38, {12, 12}, 1300},
+                                   {attack, 63, {}, 1100},
+                                   {defence, 88, {}, 1200}}));
+}
+
 }  // namespace
 }  // namespace allianceWar
