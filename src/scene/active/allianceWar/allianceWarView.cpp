@@ -156,7 +156,7 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
     if (now >= end) {
       timer_.cancel();
       gUI::showTextOption({.texts = {"领奖时间已结束"},
-                           .okListener = [] { gFunc::homeORmap(); },
+                           .okListener = [] { gUI::homeORmap(); },
                            .showType = ShowType::okOnly});
       return;
     }

@@ -27,7 +27,7 @@ class TerritoryMap {
         pageCount_(pageCount(static_cast<int>(model_.data.tAreaNum.size()))),
         scroll_(pageCount_, n_) {
     controls_.touchArea.clearListeners();
-    placeCities();
+    placeAllCities();
     for (int which = 1; which <= 3; ++which) pages_[which - 1] = newPageGroup(root_, which);
     tileLayer_ = newGroup(root_);
     roads_ = newRoadLayer(root_, pageCount_);
@@ -44,7 +44,7 @@ class TerritoryMap {
   }
 
  private:
-  void placeCities() {
+  void placeAllCities() {
     const AllianceWarData& data = model_.data;
     std::vector<CityAlliance> alliances;
     const AllianceKey own = model_.ownKey();
