@@ -288,7 +288,7 @@ Value sideOf(Call& call, const Fight& fight, int alliance) {
   for (int m = alliance == 0 ? 1 : 0; m < memberCount(alliance); ++m)
     if (isDispatched(fight, alliance, m)) members.push(generatedMember(fight, alliance, m));
   const Value look = Value::list({a.id, a.leader, 1 + alliance % 4, 1 + alliance % 3, 18 - alliance % 6, 0});
-  const int morale = alliance == 0 ? recordOf(call).moraleLv : alliance % 4;
+  const int morale = alliance == 0 ? call.account.of<Record>().moraleLv : alliance % 4;
   return Value::list({a.area, a.id, a.name, a.level, members, look, morale});
 }
 
