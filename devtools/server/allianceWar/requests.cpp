@@ -10,7 +10,6 @@
 namespace server::allianceWar {
 namespace {
 
-constexpr int rankSlot = contest::areaAward;
 const char* const tableVersion = "allianceWar-3";
 
 void needsPart(Call& call) {
@@ -147,6 +146,8 @@ std::map<int, int> usesOn(Call& call, int kind) {
   for (const Fight& fight : recordOf(call).fights) {
     if (fight.kindFor(0) != kind || (fight.attacker != 0 && fight.defender != 0)) continue;
     for (const auto& [seatID, seat] : fight.seats) {
+      // A servant that never fought is given back with its use.
+      if (std::ranges::find(fight.servantsBack, seat.servantID) != fight.servantsBack.end()) continue;
       ++uses[seat.servantID];
       if (seat.planID == 1) ++uses[seat.ambushServantID];
     }
@@ -309,7 +310,6 @@ Value claim(Call& call) {
   for (const Value& row : rewards)
     if (row[1].asInt() <= place && place <= row[2].asInt() && row[3].asInt() == 1) reward = row[4];
   Value answer{{"reward", payOnce(call.account, times(calendar), record.isClaimed, reward)}};
-  contest::entryOf(call.account, type).claimed.insert(rankSlot);
   return answer.merge({{"info", Value::list({place})}});
 }
 

@@ -87,8 +87,19 @@ double moraleBonus(int level) {
   return 0;
 }
 
+// Seats whose servant never fought give it back, with the card played on them.
+void returnUnfought(Fight& fight, const std::set<int>& fought) {
+  for (const auto& [seatID, seat] : fight.seats) {
+    if (fought.contains(seat.servantID)) continue;
+    fight.servantsBack.push_back(seat.servantID);
+    if (seat.planID > 0)
+      fight.cardsBack.push_back(findRow("newPlanDic", "planID", seat.planID)["propID"].asInt());
+  }
+}
+
 void settle(Call& call, Record& record, Fight& fight) {
   if (record.regions[fight.attacker] <= 0) {
+    returnUnfought(fight, {});
     fight.result = 2;
     return;
   }
@@ -97,18 +108,20 @@ void settle(Call& call, Record& record, Fight& fight) {
   const allianceFight::LineUp sides{allianceFight::Side::fromTerritoryWar(first, moraleOf(first)),
                                     allianceFight::Side::fromTerritoryWar(second, moraleOf(second))};
   bool attackerWins = sides[1].members.empty();
+  std::set<int> fought;
   if (!attackerWins && !sides[0].members.empty()) {
     const int combo = base()[9].asInt(1);
-    attackerWins =
-        allianceFight::calculateFightStream(
-            sides,
-            allianceFight::Rules::territoryWar(
-                allianceFight::planConfig(planRows(), combo), combo,
-                [](int level, int position) {
-                  return findRow("newPositionAdditionDic", "lv", level)["positionAdd"][position].number();
-                }))
-            .isLeftWin;
+    const allianceFight::FightResult result = allianceFight::calculateFightStream(
+        sides, allianceFight::Rules::territoryWar(
+                   allianceFight::planConfig(planRows(), combo), combo, [](int level, int position) {
+                     return findRow("newPositionAdditionDic", "lv", level)["positionAdd"][position].number();
+                   }));
+    attackerWins = result.isLeftWin;
+    for (const allianceFight::FightPair& pair : result.tFightStream)
+      for (const auto& fighter : {pair.left, pair.right})
+        if (fighter && fighter->userID == call.account.userID) fought.insert(fighter->servantID);
   }
+  returnUnfought(fight, fought);
   fight.result = attackerWins ? 1 : 0;
   if (!attackerWins || record.regions[fight.defender] <= 0) return;
   --record.regions[fight.defender];
@@ -228,12 +241,8 @@ Value reportRows(Call& call, bool onlyNew) {
     if (fight.result == -1 || (onlyNew && std::exchange(fight.isReported, true))) continue;
     const Alliance &attacker = all[fight.attacker], &defender = all[fight.defender];
     Value servantsBack = Value::list(), cardsBack = Value::list();
-    // A battle lost before it was fought gives back what was sent to it.
-    if (fight.result == 2)
-      for (const auto& [seat, sent] : fight.seats) {
-        servantsBack.push(sent.servantID);
-        if (sent.planID > 0) cardsBack.push(findRow("newPlanDic", "planID", sent.planID)["propID"]);
-      }
+    for (const int id : fight.servantsBack) servantsBack.push(id);
+    for (const int id : fight.cardsBack) cardsBack.push(id);
     rows.push(Value::list({fight.id, attacker.area, attacker.id, defender.area, defender.id, fight.result, 0,
                            servantsBack, cardsBack, timesOf(fight, 1).warStart, fight.wonPosition}));
   }
@@ -288,7 +297,7 @@ Value sideOf(Call& call, const Fight& fight, int alliance) {
   for (int m = alliance == 0 ? 1 : 0; m < memberCount(alliance); ++m)
     if (isDispatched(fight, alliance, m)) members.push(generatedMember(fight, alliance, m));
   const Value look = Value::list({a.id, a.leader, 1 + alliance % 4, 1 + alliance % 3, 18 - alliance % 6, 0});
-  const int morale = alliance == 0 ? recordOf(call).moraleLv : alliance % 4;
+  const int morale = alliance == 0 ? call.account.of<Record>().moraleLv : alliance % 4;
   return Value::list({a.area, a.id, a.name, a.level, members, look, morale});
 }
 

@@ -40,7 +40,8 @@ struct Fight {
   int result = -1;
   int wonPosition = 0;
   bool isReported = false;
-  bool isDefenderEmpty = false;  // nobody of the defender dispatched
+  bool isDefenderEmpty = false;              // nobody of the defender dispatched
+  std::vector<int> servantsBack, cardsBack;  // the player's, from seats that never fought
 
   int kindFor(int alliance) const { return attacker == alliance ? 1 : 2; }
   int opponentOf(int alliance) const { return attacker == alliance ? defender : attacker; }

@@ -83,12 +83,13 @@ class Dispatch {
     if (servantID == 0 && hasPlan_) return void(gUI::toast("大人已经使用锦囊，不能撤下门客"));
     Screen& screen = screen_;
     const DispatchArgs args = args_;
-    model_.reqSendServant(
-        {.fightID = args.fightID, .seatID = args.seatID, .servantID = servantID}, [&screen, args, close] {
-          close();
-          screen.model->reqBattleInfo(args.kind, args.fightID,
-                                      screen.root.whileAlive([&screen] { screen.refreshBattle(); }));
-        });
+    model_.reqSendServant({.fightID = args.fightID, .seatID = args.seatID, .servantID = servantID},
+                          screen.root.whileAlive([&screen, args, close] {
+                            close();
+                            screen.model->reqBattleInfo(
+                                args.kind, args.fightID,
+                                screen.root.whileAlive([&screen] { screen.refreshBattle(); }));
+                          }));
   }
 
   Screen& screen_;
