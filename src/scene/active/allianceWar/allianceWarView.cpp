@@ -37,7 +37,9 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
     multiAllianceFight::init(
         {.model = model_, .gPar = view(), .activeType = multiAllianceFight::Variant::territoryWar});
     model_->createScene = whileOpen([this] { rebuild(); });
-    screen_.openDeclareList = [this](Callback onDeclared) { openDeclareList(screen_, std::move(onDeclared)); };
+    screen_.openDeclareList = [this](Callback onDeclared) {
+      openDeclareList(screen_, std::move(onDeclared));
+    };
     createMainView();
   }
 
@@ -50,11 +52,11 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
 
   void rebuild() {
     model_->reqEnter({}, whileOpen([this](const Value& enter) {
-      mapEntry(enter);
-      model_->data.flagePop = true;
-      view().removeChildren();
-      createMainView();
-    }));
+                       mapEntry(enter);
+                       model_->data.flagePop = true;
+                       view().removeChildren();
+                       createMainView();
+                     }));
   }
 
   void createMainView() {
@@ -85,9 +87,8 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
   }
 
   void reqDetails() {
-    model_->reqActiveDetails(whileOpen([this] {
-      openDetails(screen_, [this] { model_->setMyAlliMember(); }, [this] { showReports(); });
-    }));
+    model_->reqActiveDetails(whileOpen(
+        [this] { openDetails(screen_, [this] { model_->setMyAlliMember(); }, [this] { showReports(); }); }));
   }
 
   void showReports() {

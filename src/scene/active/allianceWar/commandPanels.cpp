@@ -28,13 +28,16 @@ class MemberPopup {
   MemberPopup(Screen& screen, Popup popup, Prefab root, const AllianceLook& look)
       : screen_(screen), model_(*screen.model), popup_(popup), root_(root), look_(look) {
     const AllianceInfo& info = look.info;
-    root_.rich("_txtName").format(
-        "联盟名称:  <text color = 'eeb05a' isFull = 1>{1} (等级：{2})</text>", info.name, info.level);
-    root_.rich("_txtArea").format("联盟区服:  <text color = '6CFF00' isFull = 1>{1}</text>",
-                                  gFunc::getPlatString(look.alliance.area));
-    root_.rich("_txtPower").format("联盟势力: <text color = '6CFF00' isFull = 1>{1}</text>",
-                                   numlib::Y(static_cast<double>(info.power)));
-    root_.rich("_txtMember").format("联盟成员: <text color = 'eeb05a' isFull = 1>{1}</text>", info.memberCount);
+    root_.rich("_txtName")
+        .format("联盟名称:  <text color = 'eeb05a' isFull = 1>{1} (等级：{2})</text>", info.name, info.level);
+    root_.rich("_txtArea")
+        .format("联盟区服:  <text color = '6CFF00' isFull = 1>{1}</text>",
+                gFunc::getPlatString(look.alliance.area));
+    root_.rich("_txtPower")
+        .format("联盟势力: <text color = '6CFF00' isFull = 1>{1}</text>",
+                numlib::Y(static_cast<double>(info.power)));
+    root_.rich("_txtMember")
+        .format("联盟成员: <text color = 'eeb05a' isFull = 1>{1}</text>", info.memberCount);
     listMembers();
     gFabInit::initButtonFab(root_["_gDeclare/btnDeclare"], "宣战");
     gUI::onClick(root_["_gDeclare/btnDeclare"], [this] { declare(); });
@@ -45,23 +48,26 @@ class MemberPopup {
  private:
   void listMembers() const {
     const AllianceKey key = look_.alliance;
-    root_.list("_tableView").setItems(
-        model_.getAlianceMemberInfo(key), {.rowHeight = memberRowHeight, .delayRow = 15},
-        [key](Node row, const MemberRow& member, int) {
-          const Prefab item = row.add(createMapPiece("createAllianceMemberItem")).as<Prefab>();
-          item.label("_txtName").setText(member.name);
-          item.label("_txtPos").setText(gUI::alliancePositionName(member.position));
-          gFunc::setTap(item["rect"], [key, member] {
-            gMusic::playEffect("button");
-            gUI::playerInfo({.userID = member.userID, .area = key.area});
-          }, 0.9);
-        });
+    root_.list("_tableView")
+        .setItems(model_.getAlianceMemberInfo(key), {.rowHeight = memberRowHeight, .delayRow = 15},
+                  [key](Node row, const MemberRow& member, int) {
+                    const Prefab item = row.add(createMapPiece("createAllianceMemberItem")).as<Prefab>();
+                    item.label("_txtName").setText(member.name);
+                    item.label("_txtPos").setText(gUI::alliancePositionName(member.position));
+                    gFunc::setTap(
+                        item["rect"],
+                        [key, member] {
+                          gMusic::playEffect("button");
+                          gUI::playerInfo({.userID = member.userID, .area = key.area});
+                        },
+                        0.9);
+                  });
   }
 
   void refresh() const {
     const AllianceWarData& data = model_.data;
-    root_.rich("_txtRank").format("活动排名: <text color = '6CFF00' isFull = 1>{1}</text>",
-                                  data.tAlliRankInfo.rank);
+    root_.rich("_txtRank")
+        .format("活动排名: <text color = '6CFF00' isFull = 1>{1}</text>", data.tAlliRankInfo.rank);
     root_.rich("_txtNum").format("联盟地区数: <text color = '6CFF00' isFull = 1>{1}</text>",
                                  data.tAlliRankInfo.regions);
     const Prefab strip = root_.piece("_gDeclare");
@@ -125,7 +131,8 @@ void lookAtAlliance(Screen& screen, const AllianceLook& look) {
       .await([&model, look](Callback next) { model.reqGetAlliRankInfo(look.alliance, next); })
       .play([&screen, look] {
         look.onOpen();
-        const Popup popup = gUI::openPopup({.parent = screen.root, .maskAlpha = 0.5, .onClose = look.onClose});
+        const Popup popup =
+            gUI::openPopup({.parent = screen.root, .maskAlpha = 0.5, .onClose = look.onClose});
         const Prefab root = popup.add(createMapPiece("createAllianceMemberList")).at(0, -430);
         root.own<MemberPopup>(screen, popup, root, look);
       });

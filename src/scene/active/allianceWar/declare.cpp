@@ -22,10 +22,9 @@ Node newLines(std::initializer_list<std::string> lines) {
 }
 
 void showDeclared(Screen& screen, const AllianceInfo& info) {
-  const Node box = gNewUI::createSuccessBoxView(
-      {.gParent = screen.root, .imgTitlePath = warArt("tip/14.png"), .onComplete = [] {
-         gMusic::playEffect("button");
-       }});
+  const Node box = gNewUI::createSuccessBoxView({.gParent = screen.root,
+                                                 .imgTitlePath = warArt("tip/14.png"),
+                                                 .onComplete = [] { gMusic::playEffect("button"); }});
   box.add(newLines({"大人已成功向", markup::format(concat(target, "发起宣战！"), info.name,
                                                    gFunc::getPlatString(info.key.area))}))
       .at(_MW, _MH - 30);
@@ -39,11 +38,12 @@ void askToDeclare(Screen& screen, const AllianceInfo& info, Fn<void(const Declar
       {markup::format(concat("是否要对", target, "宣战"), info.name, gFunc::getPlatString(info.key.area)),
        "（宣战成功后将无法撤回）"});
   gUI::showCusOption({.obj = question, .okListener = [&screen, info, done] {
-                        screen.model->reqDeclare(info.key, screen.root.whileAlive([&screen, info, done](
-                                                                                       const DeclareAnswer& answer) {
-                          if (answer.isStanding) showDeclared(screen, info);
-                          done(answer);
-                        }));
+                        screen.model->reqDeclare(
+                            info.key,
+                            screen.root.whileAlive([&screen, info, done](const DeclareAnswer& answer) {
+                              if (answer.isStanding) showDeclared(screen, info);
+                              done(answer);
+                            }));
                       }});
 }
 

@@ -34,8 +34,8 @@ class DeclareList {
     const AllianceWarData& data = model_.data;
     const std::vector<DeclareRow> rows = model_.sortDeclareList();
     const std::set<AllianceKey> declared = model_.getDeclareList();
-    content_.rich("_txtCount").format("当前宣战联盟数：{1}/{2}", data.attackInfo.size(),
-                                      data.baseConfig.maxDeclarations);
+    content_.rich("_txtCount")
+        .format("当前宣战联盟数：{1}/{2}", data.attackInfo.size(), data.baseConfig.maxDeclarations);
     content_.button("_btnSort").setText(data.declareUpDown == 0 ? "地区降序" : "地区升序");
     content_["_txtEmpty"].setVisible(rows.empty());
     content_.list("_list").setItems(rows, {.rowHeight = rowHeight, .delayRow = 40},
@@ -84,8 +84,7 @@ class DeclareList {
       refresh();
       *isDeclare_ = true;
       screen_.onReleaseCity();
-      if (!answer.isStanding)
-        gUI::showTextOption({.texts = {answer.msg}, .showType = ShowType::okOnly});
+      if (!answer.isStanding) gUI::showTextOption({.texts = {answer.msg}, .showType = ShowType::okOnly});
     }));
   }
 
@@ -102,9 +101,10 @@ void openDeclareList(Screen& screen, Callback onDeclared) {
   const Callback onClose = [isDeclare, onDeclared] {
     if (*isDeclare) onDeclared();
   };
-  const BoxDialog dialog = gNewUI::openBox({.size = 5,
-                                            .title = warArt("title/cn_5.png"),
-                                            .popup = {.parent = screen.root, .maskAlpha = 0.7, .onClose = onClose}});
+  const BoxDialog dialog =
+      gNewUI::openBox({.size = 5,
+                       .title = warArt("title/cn_5.png"),
+                       .popup = {.parent = screen.root, .maskAlpha = 0.7, .onClose = onClose}});
   const Prefab content = dialog.box.add(createMapPiece("createDeclareList"));
   content.own<DeclareList>(screen, content, isDeclare);
 }

@@ -9,6 +9,8 @@ inline Prefab createMapPiece(std::string_view builder, const Value& with = {}) {
 }
 
 // warArt("title/cn_1.png")
-inline std::string warArt(std::string_view path) { return concat("assets/newImage/scene/allianceWar/", path); }
+inline std::string warArt(std::string_view path) {
+  return concat("assets/newImage/scene/allianceWar/", path);
+}
 
 }  // namespace allianceWar

@@ -30,16 +30,19 @@ std::string buildingPicture(const City& city) {
 void armInfoTile(Screen& screen, Prefab tile, const AllianceInfo& info) {
   auto& isOpen = tile.own<bool>(false);
   const double scale = tile.xScale();
-  gFunc::setTap(tile["_gRect"], [&screen, tile, info, scale, &isOpen] {
-    if (isOpen) return;
-    gMusic::playEffect("button");
-    tile.setScale(scale * 1.02);
-    tile.after(100ms, [tile, scale] { tile.setScale(scale); });
-    lookAtAlliance(screen, {.alliance = info.key,
-                            .info = info,
-                            .onOpen = tile.whileAlive([&isOpen] { isOpen = true; }),
-                            .onClose = tile.whileAlive([&isOpen] { isOpen = false; })});
-  }, 1);
+  gFunc::setTap(
+      tile["_gRect"],
+      [&screen, tile, info, scale, &isOpen] {
+        if (isOpen) return;
+        gMusic::playEffect("button");
+        tile.setScale(scale * 1.02);
+        tile.after(100ms, [tile, scale] { tile.setScale(scale); });
+        lookAtAlliance(screen, {.alliance = info.key,
+                                .info = info,
+                                .onOpen = tile.whileAlive([&isOpen] { isOpen = true; }),
+                                .onClose = tile.whileAlive([&isOpen] { isOpen = false; })});
+      },
+      1);
 }
 
 Prefab drawInfoTile(Screen& screen, Node parent, Point at, const City& city) {
@@ -54,8 +57,8 @@ Prefab drawInfoTile(Screen& screen, Node parent, Point at, const City& city) {
   if (city.isOwn) {
     gColor::setColor(tile["_txtName"], "yellow");
     gColor::setColor(tile["_txtArea"], "yellow");
-    tile.rich("_txtAreaNum").format(
-        "<text color = 'FFFCB2'>占领地区：</text><text color = '6CFF00'>{1}</text>", city.regions);
+    tile.rich("_txtAreaNum")
+        .format("<text color = 'FFFCB2'>占领地区：</text><text color = '6CFF00'>{1}</text>", city.regions);
   } else {
     tile.fill("_txtAreaNum", city.regions);
   }
@@ -67,8 +70,8 @@ Prefab drawInfoTile(Screen& screen, Node parent, Point at, const City& city) {
 
 TileLayers newTileLayers(Node parent) {
   const Node container = parent.add(newContainer(pageWidth, pageHeight));
-  return {container, newGroup(container), newGroup(container), newGroup(container), newGroup(container),
-          newGroup(container)};
+  return {container,           newGroup(container), newGroup(container),
+          newGroup(container), newGroup(container), newGroup(container)};
 }
 
 PageGroup newPageGroup(Node parent, int which) {
@@ -86,7 +89,8 @@ PageGroup newPageGroup(Node parent, int which) {
 
 Node drawTilePicture(const TileLayers& layers, Point at, bool isOwn) {
   const Node layer = isOwn ? layers.ownTiles : layers.otherTiles;
-  return layer.add(newImageRect(warArt(isOwn ? "other/imgRect2.png" : "other/imgRect1.png"), tileWidth, tileHeight))
+  // The square turned a quarter and flattened, as the grid's outlines are.
+  return layer.add(createMapPiece("createMapTile", {{"art", isOwn ? "other/imgRect2" : "other/imgRect1"}}))
       .at(at);
 }
 

@@ -27,7 +27,8 @@ class MoralePanel {
 
   void fillColumn(const char* column, const char* title, int lv) const {
     const MoraleRow* row = level(lv);
-    content_.rich(concat(column, "/rtxtLv")).format(concat(title, "<text color = '6cff00'>{1}</text> 级"), lv);
+    content_.rich(concat(column, "/rtxtLv"))
+        .format(concat(title, "<text color = '6cff00'>{1}</text> 级"), lv);
     content_.rich(concat(column, "/rtxtEffect"))
         .format("效果：门客战力<text color = '6cff00'>+{1}%</text>", row ? row->bonus : 0);
   }
@@ -38,14 +39,15 @@ class MoralePanel {
     const MoraleRow* next = level(lv + 1);
     const bool isTop = next == nullptr;
     content_["_gLeft"].setX(isTop ? 0 : -160);
-    for (const char* each : {"_gRight", "_imgArrow", "_btnUp", "_rtxtWealth"}) content_[each].setVisible(!isTop);
+    for (const char* each : {"_gRight", "_imgArrow", "_btnUp", "_rtxtWealth"})
+      content_[each].setVisible(!isTop);
     content_["_imgTop"].setVisible(isTop);
     if (isTop) return;
     fillColumn("_gRight", "下一等级：", lv + 1);
     const int64_t wealth = model_.data.allianceWealth;
     content_.rich("_rtxtWealth")
-        .format("联盟财富：<text color = '{1}'>{2}/{3}</text>", wealth >= next->cost ? "6cff00" : "df320a", wealth,
-                next->cost);
+        .format("联盟财富：<text color = '{1}'>{2}/{3}</text>", wealth >= next->cost ? "6cff00" : "df320a",
+                wealth, next->cost);
   }
 
   void upgrade() {

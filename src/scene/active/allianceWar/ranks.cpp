@@ -38,10 +38,13 @@ void fillRow(Screen& screen, Node row, const RegionRow& region, int place) {
   item.label("_txtScore").setText(isOut ? std::string("已淘汰") : concat(region.regions));
   for (const char* each : {"_txtName", "_txtArea", "_txtScore", "_gRank/_txtIndex"})
     gColor::setColor(item[each], colourOf(place, isOut));
-  gFunc::setTap(item["rect"], [&screen, region, info] {
-    gMusic::playEffect("button");
-    lookAtAlliance(screen, {.alliance = region.key, .info = info});
-  }, 0.9);
+  gFunc::setTap(
+      item["rect"],
+      [&screen, region, info] {
+        gMusic::playEffect("button");
+        lookAtAlliance(screen, {.alliance = region.key, .info = info});
+      },
+      0.9);
 }
 
 }  // namespace
@@ -51,7 +54,8 @@ void openAllianceRanks(Screen& screen, const std::vector<RegionRow>& rows) {
   const Popup popup = gUI::openPopup({.parent = screen.root, .maskAlpha = 0.5});
   const Prefab root = popup.add(createMapPiece("createRankPersonal"));
   popup.closeWith(root["_btnClose"]);
-  std::string rank = data.alliRank.empty() ? "暂无排名" : data.alliRank, regions = concat(data.myAllianceAreaNum);
+  std::string rank = data.alliRank.empty() ? "暂无排名" : data.alliRank,
+              regions = concat(data.myAllianceAreaNum);
   if (!data.isPlayer) {
     rank = "暂无排名";
     regions = "暂无地区";
@@ -63,10 +67,10 @@ void openAllianceRanks(Screen& screen, const std::vector<RegionRow>& rows) {
   root.fill("_txtScore", regions);
   root.fill("_txtArea", data.myAllianceName.empty() ? std::string("暂无联盟") : data.myAllianceName);
   root["_txtNoPlayerTip"].setVisible(rows.empty());
-  root.list("_tableView").setItems(rows, {.rowHeight = rowHeight, .delayRow = 15},
-                                   [&screen](Node row, const RegionRow& region, int place) {
-                                     fillRow(screen, row, region, place);
-                                   });
+  root.list("_tableView")
+      .setItems(
+          rows, {.rowHeight = rowHeight, .delayRow = 15},
+          [&screen](Node row, const RegionRow& region, int place) { fillRow(screen, row, region, place); });
 }
 
 }  // namespace allianceWar

@@ -45,7 +45,8 @@ double listReturns(Prefab item, const FightReport& report) {
   std::vector<std::string> servants, cardTexts;
   for (const int servant : report.servantsBack) servants.push_back(servantModel::getName(servant));
   for (const auto& [prop, count] : cards)
-    cardTexts.push_back(markup::format("{1}<text color = '6CFF00'>×{2}</text>", propModel::getPropName(prop), count));
+    cardTexts.push_back(
+        markup::format("{1}<text color = '6CFF00'>×{2}</text>", propModel::getPropName(prop), count));
   place(servants, servantLabel);
   place(cardTexts, cardLabel);
   bottom["imgBottom"].setVisible(line > 0);
@@ -97,9 +98,11 @@ void closeReports(Screen& screen) {
 
 void openFightReports(Screen& screen) {
   screen.model->data.flagePop = false;
-  const Popup popup = gUI::openPopup(
-      {.parent = screen.root, .maskAlpha = 0.7, .motion = PopupOptions::Motion::none, .closesOnMaskTap = true,
-       .onClose = [&screen] { closeReports(screen); }});
+  const Popup popup = gUI::openPopup({.parent = screen.root,
+                                      .maskAlpha = 0.7,
+                                      .motion = PopupOptions::Motion::none,
+                                      .closesOnMaskTap = true,
+                                      .onClose = [&screen] { closeReports(screen); }});
   const Prefab list = popup.add(createMapPiece("createFightPop"));
   const ScrollView scroll = list.scroll("_scrollView_1");
   Tally tally;
@@ -114,10 +117,12 @@ void openFightReports(Screen& screen) {
   list.rich("_txtGroup/richTextWin")
       .format("进攻胜利<text color = '{2}'>×{1}</text>", tally.attackWins, count(tally.attackWins, "6CFF00"));
   list.rich("_txtGroup/richTextLose")
-      .format("防守失败<text color = '{2}'>×{1}</text>", tally.defenceLosses, count(tally.defenceLosses, "DF320A"));
+      .format("防守失败<text color = '{2}'>×{1}</text>", tally.defenceLosses,
+              count(tally.defenceLosses, "DF320A"));
   list.rich("_txtGroup/richTextNum")
-      .setText(concat("联盟地区数：", tally.net >= 0 ? markup::format("<text color = '6CFF00'>+{1}</text>", tally.net)
-                                                  : markup::format("<text color = 'DF320A'>{1}</text>", tally.net)));
+      .setText(concat("联盟地区数：", tally.net >= 0
+                                          ? markup::format("<text color = '6CFF00'>+{1}</text>", tally.net)
+                                          : markup::format("<text color = 'DF320A'>{1}</text>", tally.net)));
   screen.onReleaseCity();
 }
 

@@ -61,7 +61,8 @@ void drawRoads(Screen& screen, const RoadLayer& layer, int tilesPerSeat) {
   const AllianceWarData& data = model.data;
   const Point home = placeOnMap(data.myInPosID, tilesPerSeat);
   const int64_t now = timelib::getCurTime();
-  for (const RoadPlan& plan : planRoads(data.alianceConfigInfoIndex, data.tReleaAllianceIndex, data.tReleation)) {
+  for (const RoadPlan& plan :
+       planRoads(data.alianceConfigInfoIndex, data.tReleaAllianceIndex, data.tReleation)) {
     const Point a = placeOnMap(plan.otherPosition, tilesPerSeat) + plan.shift, b = home + plan.shift;
     const int64_t warStart = model.setStartTime(plan.declaredAt, static_cast<int>(plan.kind)).warStart;
     drawRoad(layer.inner, plan.kind, a, b, marchShare(now, plan.declaredAt, warStart));

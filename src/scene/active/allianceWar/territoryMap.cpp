@@ -123,9 +123,7 @@ class TerritoryMap {
         input::setFocus(controls_.touchArea);
         break;
       case Touch::Phase::moved: scroll_.moved(touch.position); break;
-      default:
-        scroll_.ended(touch.position, ms);
-        input::setFocus({});
+      default: scroll_.ended(touch.position, ms); input::setFocus({});
     }
     return true;
   }

@@ -117,7 +117,9 @@ class Dialog {
     const RankAward::Vote& vote = *tab_->award->vote;
     vote.reqVotes(root_.whileAlive([this, voteFun = vote.voteFun](const multiUI::VoteData& votes) {
       // The page is laid out on the canvas; the dialog's origin is the canvas centre.
-      root_.add(multiUI::allianceMvpVoteView({.timeData = options_.time, .resData = votes, .voteFun = voteFun}))
+      root_
+          .add(
+              multiUI::allianceMvpVoteView({.timeData = options_.time, .resData = votes, .voteFun = voteFun}))
           .at(-_MW, -_MH);
     }));
   }

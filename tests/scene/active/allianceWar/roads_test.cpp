@@ -93,11 +93,10 @@ TEST(RoadPlans, EachRoadTakesTheTimeOfItsOwnList) {
     alliances[position] = AllianceInfo{.key = key, .mapPosition = position};
   const Relations relations{{{{mutual, 1000}, {attacked, 1100}}, {{attacker, 1200}, {mutual, 1300}}}};
   const std::map<AllianceKey, int> sums{{mutual, 3}, {attacked, 1}, {attacker, 2}};
-  EXPECT_EQ(planRoads(alliances, sums, relations),
-            (std::vector<RoadPlan>{{attack, 38, {-12, -12}, 1000},
-                                   {defence, 38, {12, 12}, 1300},
-                                   {attack, 63, {}, 1100},
-                                   {defence, 88, {}, 1200}}));
+  EXPECT_EQ(planRoads(alliances, sums, relations), (std::vector<RoadPlan>{{attack, 38, {-12, -12}, 1000},
+                                                                          {defence, 38, {12, 12}, 1300},
+                                                                          {attack, 63, {}, 1100},
+                                                                          {defence, 88, {}, 1200}}));
 }
 
 }  // namespace
