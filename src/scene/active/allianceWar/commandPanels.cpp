@@ -88,7 +88,6 @@ class MemberPopup {
 
   void declare() {
     gMusic::playEffect("button");
-    if (model_.btnToast()) return;
     if (const auto refusal = model_.declareRefusal(true)) {
       gUI::toast(*refusal);
       return;
