@@ -81,7 +81,7 @@ class TerritoryMap {
 
   void setIndex(int page, const TileLayers& layers) {
     PageGroup& background = pages_[(page - 1) % 3];
-    for (const Node& outline : background.outlines) outline.show();
+    showOutlines(background);
     for (const MapTile& tile : pageTiles(page, n_)) drawTile(page, tile, layers, background);
     for (const MapTile& tile : boundaryTiles(page, pageCount_, n_, model_.data.baseConfig.startRegions))
       drawTile(page, tile, layers, background);
