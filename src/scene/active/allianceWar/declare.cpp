@@ -27,7 +27,7 @@ void showDeclared(Screen& screen, const AllianceInfo& info) {
                                                  .onComplete = [] { gMusic::playEffect("button"); }});
   box.add(newLines({"大人已成功向", markup::format(concat(target, "发起宣战！"), info.name,
                                                    gFunc::getPlatString(info.key.area))}))
-      .at(_MW, _MH - 30);
+      .at(0, -20);
   gMusic::playEffect("drawSpecial");
 }
 

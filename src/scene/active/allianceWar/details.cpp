@@ -30,7 +30,8 @@ void listBands(ScrollView list, const AllianceWarData& data) {
   const std::optional<std::string> claimer =
       isVoteOn() && !data.firstMvp.empty() ? std::optional(data.firstMvp) : std::nullopt;
   const Node bands = multiUI::createAllianceTiers(tiersOf(data.multiAllianceAward), claimer);
-  list.parent().add(bands).at(list.position()).setSize(list.width(), list.height());
+  const Bounds area = list.boundsInParent();
+  list.parent().add(bands).at(area.centre()).setSize(bands.width(), area.height());
   list.hide();
 }
 

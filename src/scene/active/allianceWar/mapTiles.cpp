@@ -1,7 +1,6 @@
 #include "scene/active/allianceWar/mapTiles.hpp"
 
 #include "cUI/gColor.hpp"
-#include "cUI/tap.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "platform/display/image.hpp"
@@ -26,23 +25,22 @@ std::string buildingPicture(const City& city) {
   return concat(cityArt, "city/build", city.isMain() ? 1 : 2, "/", picture, ".png");
 }
 
-// The popup of the alliance; its closing lets the tile open it again.
+// The popup of the alliance; its closing lets the tile open it again. A tap, not a touch, so that a drag
+// that starts on the tile still moves the map.
 void armInfoTile(Screen& screen, Prefab tile, const AllianceInfo& info) {
   auto& isOpen = tile.own<bool>(false);
   const double scale = tile.xScale();
-  gFunc::setTap(
-      tile["_gRect"],
-      [&screen, tile, info, scale, &isOpen] {
-        if (isOpen) return;
-        gMusic::playEffect("button");
-        tile.setScale(scale * 1.02);
-        tile.after(100ms, [tile, scale] { tile.setScale(scale); });
-        lookAtAlliance(screen, {.alliance = info.key,
-                                .info = info,
-                                .onOpen = tile.whileAlive([&isOpen] { isOpen = true; }),
-                                .onClose = tile.whileAlive([&isOpen] { isOpen = false; })});
-      },
-      1);
+  tile["_gRect"].onTap([&screen, tile, info, scale, &isOpen](const Touch&) {
+    if (isOpen) return true;
+    gMusic::playEffect("button");
+    tile.setScale(scale * 1.02);
+    tile.after(100ms, [tile, scale] { tile.setScale(scale); });
+    lookAtAlliance(screen, {.alliance = info.key,
+                            .info = info,
+                            .onOpen = tile.whileAlive([&isOpen] { isOpen = true; }),
+                            .onClose = tile.whileAlive([&isOpen] { isOpen = false; })});
+    return true;
+  });
 }
 
 Prefab drawInfoTile(Screen& screen, Node parent, Point at, const City& city) {
