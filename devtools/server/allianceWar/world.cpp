@@ -29,7 +29,7 @@ constexpr int poolSize = std::size(servantPool);
 // Shares its id with the player's alliance on another server.
 constexpr int twinIndex = 7;
 
-int64_t basePower(int alliance) { return 2'400'000 - 90'000 * alliance; }
+int64_t basePower(int alliance) { return 300'000'000 - 12'000'000 * alliance; }
 int positionOf(int m) { return m == 0 ? 1 : m == 1 ? 2 : m <= 3 ? 3 : 4; }
 int memberCount(int alliance) { return 8 + alliance % 4; }
 int64_t memberID(int alliance, int m) { return firstMember + 100 * alliance + m; }
@@ -41,7 +41,7 @@ int64_t ownPower(Call& call, int servantID) {
   const Value& servant = roleOf(call.account).home["servants"][servantID];
   double books = 0;
   for (const Value& book : servant["books"]) books += book[2].number();
-  return static_cast<int64_t>(servant["lv"].number(1) * std::max(books, 10.0) * 120);
+  return static_cast<int64_t>(servant["lv"].number(1) * std::max(books, 10.0) * 10000);
 }
 
 void settle(Call& call, Record& record, Fight& fight);

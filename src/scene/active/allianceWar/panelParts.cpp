@@ -31,7 +31,7 @@ Popup openFullPopup(Node holder, Callback onClose) {
 Prefab fillFullPanel(const Popup& popup, const char* builder, const std::string& title) {
   const Prefab root = popup.add(fightFabs().create(builder));
   const Node top = root["gTop"].add(gNewUI::createTopView(2));
-  top.add(newImage(title)).at(0, -14);
+  top.add(newImage(title)).at(0, 54);
   popup.closeWith(top.f("btnClose"));
   return root;
 }

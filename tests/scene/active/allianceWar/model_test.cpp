@@ -1,4 +1,5 @@
 #include "data/runtimeData.hpp"
+#include "model/servant.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/allianceWar/allianceWarViewModel.hpp"
 #include "support/gameTest.hpp"
@@ -168,6 +169,28 @@ TEST_F(AllianceWarModel, RelationsCountAtOnceAndLapseAtTheirResultTime) {
   EXPECT_EQ(model->data.tAreaAttackStatIndex.at({area, 7}), DeclareState::declared);
   EXPECT_EQ(model->data.tAreaAttackStatIndex.at({area, 1001}), DeclareState::own);
   EXPECT_EQ(model->data.tAreaAttackStatIndex.at({area + 1, 1001}), DeclareState::open);
+}
+
+TEST_F(AllianceWarModel, ThePickerListsTheSeatsOwnFirstAndTheSpentLast) {
+  model->mappingEnter3(Value());
+  AllianceWarData& data = model->data;
+  data.tServantState = {24, 2};
+  data.tAttackServants = {{1, 1}};
+  const auto order = model->getServantOrder(1, 0, 24);
+  ASSERT_GE(order.size(), 4u);
+  EXPECT_EQ(order.front().servantID, 24);
+  EXPECT_FALSE(order.front().isCanFight) << "standing in this seat";
+  EXPECT_EQ(order[order.size() - 2].servantID, 2) << "standing elsewhere";
+  EXPECT_EQ(order.back().servantID, 1) << "its one attack used";
+  EXPECT_EQ(order.back().fightTimes, 1);
+  for (size_t i = 2; i + 2 < order.size(); ++i)
+    EXPECT_GE(servantModel::getFightValue(order[i - 1].servantID),
+              servantModel::getFightValue(order[i].servantID));
+  const auto defence = model->getServantOrder(2, 1, 0);
+  const auto one = std::ranges::find(defence, 1, &PickerServant::servantID);
+  ASSERT_NE(one, defence.end());
+  EXPECT_TRUE(one->isCanFight) << "the defence counts apart";
+  EXPECT_EQ(defence.back().servantID, 24) << "the standing come last, the strongest last of all";
 }
 
 }  // namespace
