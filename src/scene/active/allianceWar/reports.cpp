@@ -86,7 +86,8 @@ Prefab buildReport(Screen& screen, const FightReport& report, Tally& tally) {
 
 void closeReports(Screen& screen) {
   AllianceWarData& data = screen.model->data;
-  const Callback allow = [&screen] { screen.model->data.flagePop = true; };
+  // The model outlives the screen; what the dialog's button does after the screen has gone is harmless.
+  const Callback allow = [model = screen.model] { model->data.flagePop = true; };
   if (data.myAllianceAreaNum <= 0) {
     gUI::showTextOption({.texts = {"联盟已被淘汰"}, .okListener = allow, .showType = ShowType::okOnly});
     return;
@@ -98,11 +99,12 @@ void closeReports(Screen& screen) {
 
 void openFightReports(Screen& screen) {
   screen.model->data.flagePop = false;
-  const Popup popup = gUI::openPopup({.parent = screen.root,
-                                      .maskAlpha = 0.7,
-                                      .motion = PopupOptions::Motion::none,
-                                      .closesOnMaskTap = true,
-                                      .onClose = [&screen] { closeReports(screen); }});
+  const Popup popup =
+      gUI::openPopup({.parent = screen.root,
+                      .maskAlpha = 0.7,
+                      .motion = PopupOptions::Motion::none,
+                      .closesOnMaskTap = true,
+                      .onClose = screen.root.whileAlive([&screen] { closeReports(screen); })});
   const Prefab list = popup.add(createMapPiece("createFightPop"));
   const ScrollView scroll = list.scroll("_scrollView_1");
   Tally tally;
