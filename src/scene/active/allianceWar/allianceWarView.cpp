@@ -169,7 +169,6 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
       model_->setReleation();
       refreshBtnRed12();
       if (data.flagePop) model_->reqFightPopList(whileOpen([this] { showReports(); }));
-      if (!data.tEndResTime) return;
     }
   }
 

@@ -10,6 +10,7 @@
 #include "gamelib/widgets/fabInit.hpp"
 #include "platform/time/sequence.hpp"
 #include "scene/active/allianceWar/mapPieces.hpp"
+#include "scene/active/allianceWar/panelRules.hpp"
 #include "tools/gMusic.hpp"
 #include "util/numlib.hpp"
 
@@ -73,9 +74,9 @@ class MemberPopup {
     const Prefab strip = root_.piece("_gDeclare");
     for (const char* each : {"btnDeclare", "img1", "img2"}) strip[each].hide();
     const auto found = data.tAreaAttackStatIndex.find(look_.alliance);
-    std::optional<DeclareState> state;
-    if (found != data.tAreaAttackStatIndex.end()) state = found->second;
-    if (state == DeclareState::open && !data.tAlliRankInfo.isAttackable) state = DeclareState::unattackable;
+    const std::optional<DeclareState> state =
+        shownState(found == data.tAreaAttackStatIndex.end() ? std::nullopt : std::optional(found->second),
+                   data.tAlliRankInfo);
     strip["img1"].setVisible(state == DeclareState::declared);
     strip["img2"].setVisible(state == DeclareState::unattackable);
     strip["btnDeclare"].setVisible(state == DeclareState::open);
@@ -88,7 +89,6 @@ class MemberPopup {
 
   void declare() {
     gMusic::playEffect("button");
-    if (model_.btnToast()) return;
     if (const auto refusal = model_.declareRefusal(true)) {
       gUI::toast(*refusal);
       return;

@@ -37,14 +37,14 @@ void askToDeclare(Screen& screen, const AllianceInfo& info, Fn<void(const Declar
   const Node question = newLines(
       {markup::format(concat("是否要对", target, "宣战"), info.name, gFunc::getPlatString(info.key.area)),
        "（宣战成功后将无法撤回）"});
-  gUI::showCusOption({.obj = question, .okListener = [&screen, info, done] {
+  gUI::showCusOption({.obj = question, .okListener = screen.root.whileAlive([&screen, info, done] {
                         screen.model->reqDeclare(
                             info.key,
                             screen.root.whileAlive([&screen, info, done](const DeclareAnswer& answer) {
                               if (answer.isStanding) showDeclared(screen, info);
                               done(answer);
                             }));
-                      }});
+                      })});
 }
 
 }  // namespace allianceWar

@@ -36,40 +36,40 @@ void listBands(ScrollView list, const AllianceWarData& data) {
 }
 
 details::RankAward allianceAward(Screen& screen, const Model& model) {
-  details::RankAward award{.model = model,
-                           .strip =
-                               [model] {
-                                 const AllianceWarData& data = model->data;
-                                 return multiTimeUI::StripOptions{.activeType = activeType,
-                                                                  .awardType = 1,
-                                                                  .strRank = "联盟排名：",
-                                                                  .btnStr = "联盟榜单",
-                                                                  .iRank = Rank::from(Value(data.alliRank)),
-                                                                  .noJoin = !data.isPlayer,
-                                                                  .isMvpGet = data.isMvpGet ? 1 : 0,
-                                                                  .mvpName = data.myMVPName,
-                                                                  .homeEnd = false};
-                               },
-                           .reqAward =
-                               [&screen, model](Fn<void(const Awards&)> done) {
-                                 model->reqGetAward([&screen, done](const Awards& awards) {
-                                   screen.refreshRedImg2();
-                                   done(awards);
-                                 });
-                               },
-                           .celebrate =
-                               [model](Node over, const Awards& awards) {
-                                 const Rank rank = Rank::from(Value(model->data.alliRank));
-                                 details::showAwardGain(over, awards, details::GainKind::alliancePlace,
-                                                        rank.place());
-                               },
-                           .reqSettle =
-                               [&screen, model](Callback done) {
-                                 model->reqActiveDetails([&screen, done] {
-                                   screen.refreshRedImg2();
-                                   done();
-                                 });
-                               }};
+  details::RankAward award{
+      .model = model,
+      .strip =
+          [model] {
+            const AllianceWarData& data = model->data;
+            return multiTimeUI::StripOptions{.activeType = activeType,
+                                             .awardType = 1,
+                                             .strRank = "联盟排名：",
+                                             .btnStr = "联盟榜单",
+                                             .iRank = Rank::from(Value(data.alliRank)),
+                                             .noJoin = !data.isPlayer,
+                                             .isMvpGet = data.isMvpGet ? 1 : 0,
+                                             .mvpName = data.myMVPName,
+                                             .homeEnd = false};
+          },
+      .reqAward =
+          [&screen, model](Fn<void(const Awards&)> done) {
+            model->reqGetAward(screen.root.whileAlive([&screen, done](const Awards& awards) {
+              screen.refreshRedImg2();
+              done(awards);
+            }));
+          },
+      .celebrate =
+          [model](Node over, const Awards& awards) {
+            const Rank rank = Rank::from(Value(model->data.alliRank));
+            details::showAwardGain(over, awards, details::GainKind::alliancePlace, rank.place());
+          },
+      .reqSettle =
+          [&screen, model](Callback done) {
+            model->reqActiveDetails(screen.root.whileAlive([&screen, done] {
+              screen.refreshRedImg2();
+              done();
+            }));
+          }};
   const auto rows = std::make_shared<std::vector<RegionRow>>();
   award.reqRank = [model, rows](Callback done) {
     model->reqGetAlliRankList([rows, done](const std::vector<RegionRow>& list) {

@@ -75,14 +75,20 @@ TileLayers newTileLayers(Node parent) {
 PageGroup newPageGroup(Node parent, int which) {
   PageGroup page{.group = newGroup(parent)};
   page.group.add(newImageRect(warArt(concat("bg/", which, ".jpg")), pageWidth, pageHeight));
-  const Node grid = page.group.add(newContainer(pageWidth, pageHeight));
-  for (int row = 1; row <= gridRows; ++row) {
-    for (int column = 1; column <= gridColumns; ++column)
-      page.outlines.push_back(grid.add(createMapPiece("createMapRect")).at(cellCentre({column, row})));
-  }
+  page.grid = page.group.add(newContainer(pageWidth, pageHeight));
   if (which == 2) loopingEffect(page.group, "allianceWar/smoke", 2000ms, {0, -600});
   if (which != 1) loopingEffect(page.group, "allianceWar/snow", 2000ms, {0, -900});
   return page;
+}
+
+void showOutlines(PageGroup& page) {
+  if (page.outlines.empty()) {
+    for (int row = 1; row <= gridRows; ++row) {
+      for (int column = 1; column <= gridColumns; ++column)
+        page.outlines.push_back(page.grid.add(createMapPiece("createMapRect")).at(cellCentre({column, row})));
+    }
+  }
+  for (const Node& outline : page.outlines) outline.show();
 }
 
 Node drawTilePicture(const TileLayers& layers, Point at, bool isOwn) {

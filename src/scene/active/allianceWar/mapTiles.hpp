@@ -15,10 +15,11 @@ struct TileLayers {
 TileLayers newTileLayers(Node parent);
 // A page's background: its picture, its 260 outlines and its weather.
 struct PageGroup {
-  Node group;
-  std::vector<Node> outlines;  // by grid number
+  Node group, grid;
+  std::vector<Node> outlines;  // by grid number, made when the page is first shown
 };
 PageGroup newPageGroup(Node parent, int which);
+void showOutlines(PageGroup& page);
 
 Node drawTilePicture(const TileLayers& layers, Point at, bool isOwn);
 // The city and, for a main city, its alliance's tile; gives that tile, or a dead handle.

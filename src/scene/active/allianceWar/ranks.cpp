@@ -6,6 +6,7 @@
 #include "platform/display/image.hpp"
 #include "scene/active/allianceWar/commandPanels.hpp"
 #include "scene/active/allianceWar/mapPieces.hpp"
+#include "scene/active/allianceWar/panelRules.hpp"
 #include "scene/active/allianceWar/screenPanels.hpp"
 #include "tools/gMusic.hpp"
 
@@ -13,16 +14,6 @@ namespace allianceWar {
 namespace {
 
 constexpr double rowHeight = 67;
-
-const char* colourOf(int place, bool isOut) {
-  if (isOut) return "gray";
-  switch (place) {
-    case 1: return "red";
-    case 2: return "deepYellow";
-    case 3: return "green";
-    default: return "color1";
-  }
-}
 
 void fillRow(Screen& screen, Node row, const RegionRow& region, int place) {
   const Prefab item = row.add(createMapPiece("createPersonalItem")).as<Prefab>();
@@ -37,7 +28,7 @@ void fillRow(Screen& screen, Node row, const RegionRow& region, int place) {
   item.label("_txtArea").setText(gFunc::getPlatString(region.key.area));
   item.label("_txtScore").setText(isOut ? std::string("已淘汰") : concat(region.regions));
   for (const char* each : {"_txtName", "_txtArea", "_txtScore", "_gRank/_txtIndex"})
-    gColor::setColor(item[each], colourOf(place, isOut));
+    gColor::setColor(item[each], rankColour(place, isOut));
   gFunc::setTap(
       item["rect"],
       [&screen, region, info] {

@@ -8,6 +8,7 @@
 #include "model/servantTexts.hpp"
 #include "platform/display/text.hpp"
 #include "scene/active/allianceWar/mapPieces.hpp"
+#include "scene/active/allianceWar/panelRules.hpp"
 #include "scene/active/allianceWar/screenPanels.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
@@ -18,16 +19,11 @@ namespace {
 constexpr double itemGap = 15, lineHeight = 40, itemWidth = 200;
 constexpr int itemsPerLine = 3;
 
-struct Tally {
-  int attackWins = 0, defenceLosses = 0, net = 0;
-};
-
 // "撤回门客：" and "返还锦囊：" each with their items, three to a line; gives the lines' height.
 double listReturns(Prefab item, const FightReport& report) {
   const Prefab bottom = item.piece("_bottomGroup");
   const Node servantLabel = bottom["txtTipServant"], cardLabel = bottom["txtTipBag"];
-  std::map<int, int> cards;
-  for (const int card : report.cardsBack) ++cards[card];
+  const std::map<int, int> cards = cardCounts(report);
   const double left = servantLabel.x() + 130;
   int line = 0;
   const auto place = [&](const std::vector<std::string>& items, Node label) {
@@ -53,13 +49,11 @@ double listReturns(Prefab item, const FightReport& report) {
   return line * lineHeight;
 }
 
-Prefab buildReport(Screen& screen, const FightReport& report, Tally& tally) {
+Prefab buildReport(Screen& screen, const FightReport& report) {
   const AllianceWarViewModel& model = *screen.model;
-  const bool isAttack = report.attacker == model.ownKey();
+  const bool isAttack = isOwnAttack(report, model.ownKey());
   const int kind = isAttack ? 1 : 2;
   const bool isWon = isOwnWin(kind, report.result);
-  if (isAttack && isWon) ++tally.attackWins, ++tally.net;
-  if (!isAttack && report.result == ResultCode::attackerWon) ++tally.defenceLosses, --tally.net;
 
   const Prefab item = createMapPiece("createFightPopItem");
   item["_AttactGroup1"].setVisible(isAttack);
@@ -86,7 +80,8 @@ Prefab buildReport(Screen& screen, const FightReport& report, Tally& tally) {
 
 void closeReports(Screen& screen) {
   AllianceWarData& data = screen.model->data;
-  const Callback allow = [&screen] { screen.model->data.flagePop = true; };
+  // The model outlives the screen; what the dialog's button does after the screen has gone is harmless.
+  const Callback allow = [model = screen.model] { model->data.flagePop = true; };
   if (data.myAllianceAreaNum <= 0) {
     gUI::showTextOption({.texts = {"联盟已被淘汰"}, .okListener = allow, .showType = ShowType::okOnly});
     return;
@@ -98,17 +93,19 @@ void closeReports(Screen& screen) {
 
 void openFightReports(Screen& screen) {
   screen.model->data.flagePop = false;
-  const Popup popup = gUI::openPopup({.parent = screen.root,
-                                      .maskAlpha = 0.7,
-                                      .motion = PopupOptions::Motion::none,
-                                      .closesOnMaskTap = true,
-                                      .onClose = [&screen] { closeReports(screen); }});
+  const Popup popup =
+      gUI::openPopup({.parent = screen.root,
+                      .maskAlpha = 0.7,
+                      .motion = PopupOptions::Motion::none,
+                      .closesOnMaskTap = true,
+                      .onClose = screen.root.whileAlive([&screen] { closeReports(screen); })});
   const Prefab list = popup.add(createMapPiece("createFightPop"));
   const ScrollView scroll = list.scroll("_scrollView_1");
-  Tally tally;
+  const std::vector<FightReport>& reports = screen.model->data.tMessage;
+  const Tally tally = tallyOf(reports, screen.model->ownKey());
   double top = 0;
-  for (const FightReport& report : screen.model->data.tMessage) {
-    const Prefab item = buildReport(screen, report, tally);
+  for (const FightReport& report : reports) {
+    const Prefab item = buildReport(screen, report);
     scroll.add(item).at(scroll.width() / 2, top - item.localBounds().yMin);
     top += item.height() + itemGap;
   }

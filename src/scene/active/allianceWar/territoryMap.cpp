@@ -34,7 +34,7 @@ class TerritoryMap {
     screen_.imgBtnGoFunc = root_.whileAlive([this] { goHome(); });
     screen_.addAreaAnimation = root_.whileAlive([this](Callback done) { visitGains(std::move(done)); });
     screen_.drawArrow = root_.whileAlive([this] { drawRoads(screen_, roads_, n_); });
-    openWindow({.goToID = model_.data.isPlayer2 ? model_.data.myInPosID : 1});
+    createRoad({.goToID = model_.data.isPlayer2 ? model_.data.myInPosID : 1});
     screen_.drawArrow();
     place();
     root_.after(20ms, [this] {
@@ -62,7 +62,7 @@ class TerritoryMap {
   }
 
   // Rebuilds the window's two pages.
-  void openWindow(const WindowRequest& request) {
+  void createRoad(const WindowRequest& request) {
     goToID_ = request.goToID.value_or(0);
     isTwinkle_ = request.isTwinkle;
     const int start = scroll_.openWindow(request);
@@ -73,15 +73,15 @@ class TerritoryMap {
       const int page = start + i;
       pages_[(page - 1) % 3].group.show();
       windows_[i] = newTileLayers(tileLayer_);
-      fillPage(page, windows_[i]);
+      setIndex(page, windows_[i]);
     }
     goToID_ = 0;
     isTwinkle_ = false;
   }
 
-  void fillPage(int page, const TileLayers& layers) {
+  void setIndex(int page, const TileLayers& layers) {
     PageGroup& background = pages_[(page - 1) % 3];
-    for (const Node& outline : background.outlines) outline.show();
+    showOutlines(background);
     for (const MapTile& tile : pageTiles(page, n_)) drawTile(page, tile, layers, background);
     for (const MapTile& tile : boundaryTiles(page, pageCount_, n_, model_.data.baseConfig.startRegions))
       drawTile(page, tile, layers, background);
@@ -130,7 +130,7 @@ class TerritoryMap {
 
   void frame() {
     const FrameStep step = scroll_.frame();
-    if (step.paging != FrameStep::Paging::none) openWindow({.startPage = scroll_.start()});
+    if (step.paging != FrameStep::Paging::none) createRoad({.startPage = scroll_.start()});
     if (step.showsArrows) {
       controls_.leftArrow.show();
       controls_.rightArrow.show();
@@ -155,7 +155,7 @@ class TerritoryMap {
 
   void goHome() {
     gMusic::playEffect("button");
-    openWindow({.goToID = model_.data.myInPosID, .noMove = true});
+    createRoad({.goToID = model_.data.myInPosID, .noMove = true});
     blinkHome();
   }
 
@@ -169,10 +169,10 @@ class TerritoryMap {
     const Node shield = cui::newMaskLayer(screen_.root, 0.01);
     Sequence visit(root_);
     for (const int tile : gains) {
-      visit.call([this, tile] { openWindow({.goToID = tile, .isTwinkle = true}); }).wait(visitPause);
+      visit.call([this, tile] { createRoad({.goToID = tile, .isTwinkle = true}); }).wait(visitPause);
     }
     visit.call([this, shield] {
-      openWindow({.goToID = model_.data.myInPosID});
+      createRoad({.goToID = model_.data.myInPosID});
       blinkHome();
       shield.removeSelf();
     });
