@@ -140,15 +140,17 @@ class TerritoryMap {
     place();
   }
 
-  // Pages' centres from the canvas's bottom left corner.
+  // Pages' centres from the canvas's bottom left corner. A page out of sight is not drawn, so that its big
+  // picture is not decoded before it is needed.
   void place() const {
     const double left = scroll_.h() + pageWidth / 2, y = scroll_.v() + pageHeight / 2;
     for (int i = 0; i < 2; ++i) {
       const int page = scroll_.start() + i;
       if (page > pageCount_) break;
       const Point at{left + pageWidth * i, y};
-      pages_[(page - 1) % 3].group.at(at);
-      windows_[i].container.at(at);
+      const bool isInSight = at.x - pageWidth / 2 < _W && at.x + pageWidth / 2 > 0;
+      pages_[(page - 1) % 3].group.at(at).setVisible(isInSight);
+      windows_[i].container.at(at).setVisible(isInSight);
     }
     placeRoadLayer(roads_, scroll_.roadX(), y, pageCount_);
   }
