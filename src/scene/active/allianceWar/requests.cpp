@@ -19,6 +19,9 @@ constexpr int rankRewardType = 4;
 // "200500" and "200502" are shared with later events: they carry the type alone.
 RequestOptions sharedCode() { return {.scope = RequestScope{.rankType = activeType}}; }
 
+// An answer without the own lands keeps those known.
+const Value* landsIn(const Value& answer) { return answer.has("myLands") ? &answer["myLands"] : nullptr; }
+
 }  // namespace
 
 void AllianceWarViewModel::baseCall(const std::string& code, const Value& fields, Reply onReply) {
@@ -71,7 +74,7 @@ void AllianceWarViewModel::mappingEnter2(const Value& answer) {
   if (answer.has("reBack")) data.reBack = answer["reBack"][1].asInt() == 1;
   data.myAllianceID = info[1].integer();
   setMessage(answer["fight"]);
-  setAreaNum(answer["land"], &answer["myLands"]);
+  setAreaNum(answer["land"], landsIn(answer));
   setDeclareStat(data.tAreaNum);
   if (data.myAllianceID == 0) {
     data.isPlayer = false;
@@ -146,14 +149,13 @@ void AllianceWarViewModel::reqGetAlliRankList(Fn<void(const std::vector<RegionRo
     data.myAllianceAreaNum = answer["info"][2].asInt();
     setAreaNum(answer["list"], nullptr);
     data.alliRank = answer["info"][1].text();
-    data.alliRegions = answer["info"][2].asInt();
     done(answer["list"].rows<RegionRow>());
   });
 }
 
 void AllianceWarViewModel::reqGetAlliInfo(Callback done) {
   baseCall("280005_GC", {}, [this, done](const Value& answer) {
-    setAreaNum(answer["landNum"], answer.has("myLands") ? &answer["myLands"] : nullptr);
+    setAreaNum(answer["landNum"], landsIn(answer));
     setReleation(answer["info"]);
     setDeclareStat(data.tAreaNum);
     done();
@@ -165,7 +167,7 @@ void AllianceWarViewModel::reqFightPopList(Callback done) {
   baseCall("280006_GC", {}, [this, done](const Value& answer) {
     setMessage(answer["info"]);
     if (data.tMessage.empty()) return;
-    setAreaNum(answer["land"], answer.has("myLands") ? &answer["myLands"] : nullptr);
+    setAreaNum(answer["land"], landsIn(answer));
     setReleation(answer["mainCity"]);
     setDeclareStat(data.tAreaNum);
     done();

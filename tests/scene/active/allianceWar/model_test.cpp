@@ -47,6 +47,9 @@ TEST_F(AllianceWarModel, OwnLandsFollowEveryAnswerThatNamesThem) {
   EXPECT_TRUE(data.myLands.empty());
   EXPECT_EQ(data.myAllianceAreaNum, 24) << "rows without the own alliance keep its count";
   EXPECT_TRUE(data.isPlayer2);
+  model->mappingEnter2(
+      Value::fromJson(R"({"info": [1001, 2, 1], "mainCity": [[], []], "fight": [], "land": []})"));
+  EXPECT_EQ(data.myLandsIndex, (std::set<int>{1, 13})) << "an entry naming no lands keeps them too";
 }
 
 TEST_F(AllianceWarModel, ReportsCreditTheirCardsAndTellTheRegionsWon) {
