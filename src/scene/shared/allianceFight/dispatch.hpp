@@ -118,6 +118,8 @@ Node openServantPicker(PickerOptions options, Fn<std::vector<int>()> reorder);
 struct PlanListOptions {
   Node parent;
   int backIndex = 7;
+  std::string title = "assets/image/scene/war/title/title18.png";
+  std::string layout = "createPlanList";  // its header and notes
   std::vector<PlanOffer> plans;
   // Gets the plan and the panel's close.
   Fn<void(const PlanOffer& plan, Callback close)> onUse;
