@@ -41,7 +41,7 @@ TEST_F(ShowResultScroll, ALongListCreepsUpUntilItsEndIsInSight) {
   walk("wait 400");
   walk(
       "expect text \"孝贤皇后：10 人\"\nexpect text \"韩望舒（3区）\"\nexpect text \"当前中选概率：10.00%\"");
-  EXPECT_EQ(listTop(), 0) << "still unrolling";
+  EXPECT_EQ(listTop(), 0) << "it keeps still while it unrolls";
   walk("wait 1000");
   // At most 0.4 points a tick of 10 ms; a tick that a frame misses is not made up for.
   EXPECT_LT(listTop(), 0);
