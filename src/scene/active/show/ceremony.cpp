@@ -14,7 +14,8 @@ namespace show {
 namespace {
 
 constexpr Millis revealTime = 2000ms, hallAfter = 4000ms, nextAfterTyping = 1600ms;
-constexpr double hostX = 345, hostY = 400, textBelowBanner = 93, bannerWidth = 560;
+// The reveal's mask is as wide as the longest announcement, so that nothing of it stays clipped.
+constexpr double hostX = 345, hostY = 400, textBelowBanner = 93, revealWidth = 720;
 
 std::string suspension(int rankType) {
   return rankType == sons.rankType ? "突发事件暂停招亲，奉太后懿旨，择日再选~"
@@ -34,7 +35,7 @@ class Ceremony {
         .add(newText(hasResults ? "赐封大典即将开始" : suspension(model_.rankType),
                      {.size = 28, .color = Color::hex(0xFFF9D7), .strokeColor = Color::hex(0x5A1A10)}))
         .at(0, textBelowBanner);
-    group.setMask(ceremonyArt("other/revealMask.png")).setMaskPose({.x = -bannerWidth});
+    group.setMask(ceremonyArt("other/revealMask.png")).setMaskPose({.x = -revealWidth});
     group.to({.time = revealTime, .maskX = 0, .ease = Ease::outSine, .onComplete = [this, group, hasResults] {
                 if (!hasResults) {
                   group.to({.time = 1000ms, .alpha = 0});

@@ -46,7 +46,7 @@ void fillLower(Prefab card, const ShowViewModel& model, ResultForm form) {
                       "</text>"));
   card["_txtPalace"].setVisible(form == ResultForm::claim);
   if (form == ResultForm::claim)
-    card["_txtPalace"].setText(model.placeName(own.placeID) + kindSuffix(own.outcomeKind));
+    card["_txtPalace"].setText(model.palaceName(own.placeID) + kindSuffix(own.outcomeKind));
   const bool hasChance = form == ResultForm::ceremony && isChosen;
   card["_gChance"].setVisible(hasChance);
   // A plate with nothing to hold is left out.

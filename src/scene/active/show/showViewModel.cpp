@@ -143,7 +143,7 @@ RuleTexts ShowViewModel::txtCurRule() const {
                             .officeName = userModel::getOfficeName(config.officeLimit)});
 }
 
-std::string ShowViewModel::placeName(int placeID) const {
+std::string ShowViewModel::palaceName(int placeID) const {
   const auto& places = childModel::princeNameConfig(kind().sex == 1 ? Sex::male : Sex::female);
   return placeID >= 1 && placeID <= notChosenID ? std::string(places[placeID - 1].hall) : "";
 }

@@ -192,7 +192,7 @@ void supportOwnEntrant(Node parent, const ShowViewModel& model, int placeID, con
     return;
   }
   gUI::showTextOption(
-      {.texts = {"大人是否前往", DialogLine(model.placeName(ownPlace), "orange", 24), "声援自己的子嗣？"},
+      {.texts = {"大人是否前往", DialogLine(model.palaceName(ownPlace), "orange", 24), "声援自己的子嗣？"},
        .okListener = [hooks, ownPlace] { hooks.refreshShowPlace(ownPlace, CardTarget::own); },
        .fontSize = 24,
        .okText = "前往",
