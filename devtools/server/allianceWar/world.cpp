@@ -107,9 +107,10 @@ void settle(Call& call, Record& record, Fight& fight) {
   const auto moraleOf = [&](const Value& side) { return moraleBonus(side[7].asInt()); };
   const allianceFight::LineUp sides{allianceFight::Side::fromTerritoryWar(first, moraleOf(first)),
                                     allianceFight::Side::fromTerritoryWar(second, moraleOf(second))};
-  bool attackerWins = sides[1].members.empty();
+  // Unfought, the attacker wins only against an empty defence and with members of its own.
+  bool attackerWins = !sides[0].members.empty() && sides[1].members.empty();
   std::set<int> fought;
-  if (!attackerWins && !sides[0].members.empty()) {
+  if (!sides[0].members.empty() && !sides[1].members.empty()) {
     const int combo = base()[9].asInt(1);
     const allianceFight::FightResult result = allianceFight::calculateFightStream(
         sides, allianceFight::Rules::territoryWar(

@@ -1,4 +1,5 @@
 // One declared battle: both alliances' dispatched members, the dispatch count-down and the player's seats.
+#include "cUI/button.hpp"
 #include "cUI/tap.hpp"
 #include "gamelib/dialogs/boxDialog.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
@@ -165,15 +166,13 @@ class BattleInfo {
       row.fill("_gAmbush/_txtAmbushPower", powerText(seat.plan.ambushPower));
       return;
     }
-    const Node plan = row["_gPlan"].add(newImage("assets/newImage/scene/allianceWar/btn/btn8.png"));
-    gFunc::setTap(
-        plan,
-        [this, seatID = seat.seatID] {
-          gMusic::playEffect("button");
-          if (isPastDispatch()) return void(gUI::toast("已开战无法使用锦囊"));
-          openPlanPanel(screen_, args_.kind, args_.fightID, seatID);
-        },
-        0.9);
+    row["_gPlan"].add(cui::newButton({.normal = "assets/newImage/scene/allianceWar/btn/btn8.png",
+                                      .over = "assets/newImage/scene/allianceWar/btn/btn8_over.png",
+                                      .onRelease = [this, seatID = seat.seatID] {
+                                        gMusic::playEffect("button");
+                                        if (isPastDispatch()) return void(gUI::toast("已开战无法使用锦囊"));
+                                        openPlanPanel(screen_, args_.kind, args_.fightID, seatID);
+                                      }}));
   }
 
   Screen& screen_;

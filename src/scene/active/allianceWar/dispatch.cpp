@@ -55,7 +55,7 @@ class Dispatch {
     const auto& ambush = args_.kind == 1 ? data.tAttackAmbush : data.tDefendAmbush;
     if (ambush.contains(servantID)) return {.text = "伏兵"};
     if (servantID == seatServant_) {
-      return {.button = "撤销", .onTap = [this, close] { send(0, close); }};
+      return {.button = "撤销", .onTap = [this, close] { send(0, close); }, .style = 3};
     }
     if (data.tServantState.contains(servantID)) return {.text = "派遣中"};
     if (listed_[servantID].isCanFight) {

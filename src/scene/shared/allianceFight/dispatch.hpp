@@ -99,6 +99,7 @@ struct PickerCell {
   std::string text;
   std::string button;  // a caption; empty for a state
   Callback onTap;
+  int style = 2;  // of the common button: 2 to act, 3 to take back
 };
 
 struct PickerOptions {
