@@ -114,7 +114,7 @@ void openDetails(Screen& screen, Callback onClose, Callback onReports) {
        .theme = "联盟割据",
        .time = data.activeTimeConfig,
        .showsHours = true,
-       .countdown = {.toStart = "活动开始倒计时"},
+       .countdown = {.toStart = "活动开始倒计时", .overLabel = "活动时间"},
        .areas = data.areaList,
        .areaLook = {.title = "assets/newImage/scene/allianceWar/title/cn_11.png", .top = 30, .frame = 2},
        .summary = stringUtil::format(summary, propModel::getPropName(data.propID)),

@@ -54,6 +54,7 @@ struct CountdownTexts {
   std::string toEnd = "活动倒计时";
   std::string settling = "结算中";
   std::string ended = "活动已结束";
+  std::string overLabel;  // before `settling` and `ended`; `toEnd` when empty
 };
 
 enum class Frame {

@@ -71,14 +71,15 @@ void showCountdown(Prefab dialog, const Options& options) {
   const ActivityTime& time = options.time;
   const CountdownTexts& texts = options.countdown;
   const int64_t now = timelib::getCurTime();
+  const std::string& over = texts.overLabel.empty() ? texts.toEnd : texts.overLabel;
   if (now > time.iEnd) {
-    write(dialog, tag, texts.toEnd.c_str(), red, texts.ended);
+    write(dialog, tag, over.c_str(), red, texts.ended);
   } else if (!texts.toStart.empty() && now < time.aStart) {
     write(dialog, tag, texts.toStart.c_str(), green, timelib::format(time.aStart - now));
   } else if (now < time.aEnd) {
     write(dialog, tag, texts.toEnd.c_str(), green, timelib::format(time.aEnd - now));
   } else {
-    write(dialog, tag, texts.toEnd.c_str(), red, now < time.settledAt() ? texts.settling : texts.ended);
+    write(dialog, tag, over.c_str(), red, now < time.settledAt() ? texts.settling : texts.ended);
   }
 }
 
