@@ -121,7 +121,9 @@ void openDetails(Screen& screen, Callback onClose, Callback onReports) {
        .rules = data.tCurRule,
        .tabs = {std::move(alliance)},
        .onOpen = [&screen](const details::Host& host) { screen.refreshRedImg2 = host.refreshDots; },
-       .onClose = close});
+       .onClose = close,
+       // The reports take over from the details at once.
+       .closesAtOnce = [model] { return !model->data.tMessage.empty(); }});
 }
 
 }  // namespace allianceWar
