@@ -33,7 +33,7 @@ Value localConfiguration(Call& call) {
 }
 Value crossConfiguration(Call& call) { return configuration(call.code, call["rankType"], call["smallType"]); }
 
-// The cross-server award states and rank claims, answered by the event of `rankType` as "200500-TYPE".
+// The cross-server award states and rank claims, answered by the event of `rankType` as "CODE-TYPE".
 Value byRankType(Call& call) {
   if (const Handler* handler = Registered<Handler>::find(concat(call.code, "-", call["rankType"])))
     return handler->answer(call);

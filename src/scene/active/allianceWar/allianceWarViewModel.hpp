@@ -34,7 +34,6 @@ struct AllianceWarData {
   bool isPlayer = false;   // holds the voucher and is in an alliance
   bool isPlayer2 = false;  // is in an alliance
   std::string alliRank;    // the activity rank; empty before it is known
-  int alliRegions = 0;
   bool isMvpGet = false;
   std::string firstMvp;  // the name beside the first band
   std::string myMVPName;

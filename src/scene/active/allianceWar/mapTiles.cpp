@@ -94,8 +94,8 @@ void showOutlines(PageGroup& page) {
 
 Node drawTilePicture(const TileLayers& layers, Point at, bool isOwn) {
   const Node layer = isOwn ? layers.ownTiles : layers.otherTiles;
-  // The square turned a quarter and flattened, as the grid's outlines are.
-  return layer.add(createMapPiece("createMapTile", {{"art", isOwn ? "other/imgRect2" : "other/imgRect1"}}))
+  return layer
+      .add(newImageRect(warArt(isOwn ? "other/imgRect2.png" : "other/imgRect1.png"), tileWidth, tileHeight))
       .at(at);
 }
 

@@ -149,7 +149,6 @@ void AllianceWarViewModel::reqGetAlliRankList(Fn<void(const std::vector<RegionRo
     data.myAllianceAreaNum = answer["info"][2].asInt();
     setAreaNum(answer["list"], nullptr);
     data.alliRank = answer["info"][1].text();
-    data.alliRegions = answer["info"][2].asInt();
     done(answer["list"].rows<RegionRow>());
   });
 }
