@@ -41,7 +41,7 @@ class MemberPopup {
         .format("联盟成员: <text color = 'eeb05a' isFull = 1>{1}</text>", info.memberCount);
     listMembers();
     gFabInit::initButtonFab(root_["_gDeclare/btnDeclare"], "宣战");
-    gUI::onClick(root_["_gDeclare/btnDeclare"], [this] { declare(); });
+    gUI::onRelease(root_["_gDeclare/btnDeclare"], [this] { declare(); });
     popup_.closeWith(root_["_btnClose"]);
     refresh();
   }
@@ -130,6 +130,7 @@ void lookAtAlliance(Screen& screen, const AllianceLook& look) {
       .await([&model, look](Callback next) { model.reqGetAlliMemberList(look.alliance, next); })
       .await([&model, look](Callback next) { model.reqGetAlliRankInfo(look.alliance, next); })
       .play([&screen, look] {
+        if (look.mayOpen && !look.mayOpen()) return;
         look.onOpen();
         const Popup popup =
             gUI::openPopup({.parent = screen.root, .maskAlpha = 0.5, .onClose = look.onClose});

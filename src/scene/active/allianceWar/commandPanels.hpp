@@ -9,6 +9,7 @@ namespace allianceWar {
 struct AllianceLook {
   AllianceKey alliance;
   AllianceInfo info;
+  Fn<bool()> mayOpen;  // asked once the answers are in: a second tap meanwhile opens no second popup
   Callback onOpen;
   Callback onClose;     // once the popup has gone
   Callback onDeclared;  // after the answer to a declaration made in it

@@ -114,14 +114,16 @@ void openDetails(Screen& screen, Callback onClose, Callback onReports) {
        .theme = "联盟割据",
        .time = data.activeTimeConfig,
        .showsHours = true,
-       .countdown = {.toStart = "活动开始倒计时"},
+       .countdown = {.toStart = "活动开始倒计时", .afterPlay = "活动时间"},
        .areas = data.areaList,
        .areaLook = {.title = "assets/newImage/scene/allianceWar/title/cn_11.png", .top = 30, .frame = 2},
        .summary = stringUtil::format(summary, propModel::getPropName(data.propID)),
        .rules = data.tCurRule,
        .tabs = {std::move(alliance)},
        .onOpen = [&screen](const details::Host& host) { screen.refreshRedImg2 = host.refreshDots; },
-       .onClose = close});
+       .onClose = close,
+       // The reports take over from the details at once.
+       .closesAtOnce = [model] { return !model->data.tMessage.empty(); }});
 }
 
 }  // namespace allianceWar

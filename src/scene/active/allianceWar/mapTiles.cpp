@@ -37,6 +37,7 @@ void armInfoTile(Screen& screen, Prefab tile, const AllianceInfo& info) {
     tile.after(100ms, [tile, scale] { tile.setScale(scale); });
     lookAtAlliance(screen, {.alliance = info.key,
                             .info = info,
+                            .mayOpen = [tile, &isOpen] { return !tile || !isOpen; },
                             .onOpen = tile.whileAlive([&isOpen] { isOpen = true; }),
                             .onClose = tile.whileAlive([&isOpen] { isOpen = false; })});
     return true;

@@ -15,7 +15,7 @@ class MoralePanel {
  public:
   MoralePanel(Screen& screen, Prefab content)
       : screen_(screen), model_(*screen.model), content_(content), levels_(model_.data.buyBuffIndex) {
-    gUI::onClick(content_["_btnUp"], [this] { upgrade(); });
+    gUI::onRelease(content_["_btnUp"], [this] { upgrade(); });
     refresh();
   }
 

@@ -73,7 +73,7 @@ Prefab buildReport(Screen& screen, const FightReport& report) {
     gMusic::playEffect("button");
     replay(screen, report.fightID, kind, report.result);
   };
-  gUI::onClick(item["_btnView"], watch);
+  gUI::onRelease(item["_btnView"], watch);
   gFunc::setTap(item["_resGroup"], watch, 0.4);
   return item;
 }

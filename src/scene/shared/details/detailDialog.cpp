@@ -158,7 +158,13 @@ Popup showDetailPanel(const Options& options) {
   const Prefab root = popup.add(
       gFabsMgr("common.activeDetailViewFabs").create(isTall ? "createDetailView_1" : "createDetailView_2"));
   root.own<Dialog>(popup, root, options);
-  return popup.closeWith(root[isTall ? "_btnClose" : "_commonBox/btnClose"]);
+  gUI::onRelease(root[isTall ? "_btnClose" : "_commonBox/btnClose"], [popup, options] {
+    if (!options.closesAtOnce || !options.closesAtOnce()) return popup.close();
+    gMusic::playEffect("button");
+    popup.removeSelf();
+    options.onClose();
+  });
+  return popup;
 }
 
 void listOneATick(ScrollView list, int count, Fn<double(int index, double top)> add, Callback onDone) {

@@ -81,6 +81,7 @@ struct Options {
   std::vector<Tab> tabs;
   Fn<void(const Host& host)> onOpen;  // once the first tab is up; the host's calls do nothing after closing
   Callback onClose;                   // once the dialog has popped out
+  Fn<bool()> closesAtOnce;            // asked at the close button: true takes the dialog away without motion
 };
 
 Popup showDetailPanel(const Options& options);
