@@ -34,14 +34,16 @@ struct Status {
 
 Status selectionStatus(const ShowViewModel& model) {
   const OwnEntry& own = model.selectedInfo;
-  if (model.isAfterResult() && own.outcome > 0 && own.outcomeKind > 0) {
+  const bool isOut = model.isAfterResult();
+  if (isOut && own.outcome > 0) {
     const std::string title = model.princeName(own.placeID);
     if (own.outcomeKind == 1) return {stringUtil::format("子嗣中选：{1}(必中)", title), green};
     if (own.outcomeKind == 2) return {stringUtil::format("子嗣中选：{1}(随中)", title), green};
-    return {stringUtil::format("子嗣参选：{1}（未中选）", title), red};
+    if (own.outcomeKind == 3) return {stringUtil::format("子嗣参选：{1}（未中选）", title), red};
   }
   if (own.placeID > 0) return {"大人子嗣已参选", green};
-  if (userModel::data().officeLV < model.config.officeLimit) return {"大人子嗣暂无参选资格", red};
+  // Once the results are out the office no longer matters.
+  if (!isOut && userModel::data().officeLV < model.config.officeLimit) return {"大人子嗣暂无参选资格", red};
   return {"大人子嗣未参选", red};
 }
 
