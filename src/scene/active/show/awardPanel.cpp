@@ -18,7 +18,7 @@ namespace show {
 namespace {
 
 constexpr int stripButtonType = 153;
-constexpr double cardGap = 20, stripFont = 26;
+constexpr double cardGap = 20, stripFont = 26, awardLine = 125;
 constexpr Point stampAt{565, 1250};
 constexpr const char* green = "green";
 constexpr const char* red = "red";
@@ -121,7 +121,11 @@ class AwardPanel {
       const Prefab card = list.add(createPiece("createTierCard")).at(list.width() / 2, y);
       card["_gRank"].add(details::createRankTitle(tier.min, tier.max, details::RankRule::byFirst));
       addGrid(card["_gAward"], tier.rewardFormat);
-      y += card["_imgBg"].height() + cardGap;
+      // The card grows with the award lines beyond the first.
+      const int lines = std::max(1, gUI::awardRowCount(tier.rewardFormat));
+      const Node frame = card["_imgBg"];
+      frame.setSize(frame.width(), frame.height() + awardLine * (lines - 1));
+      y += frame.height() + cardGap;
     }
     list.setScrollHeight(y);
   }
