@@ -49,7 +49,7 @@ class Battle : public ViewModel, public Model {
 
   // The answer mappings, in the server's positions.
   void mappingMyServantModel(const Value& servant);
-  void mappingPreFightData(const Value& answer);
+  virtual void mappingPreFightData(const Value& answer);
   // True when the duel ended the visit.
   bool mappingFightData(const Value& answer);
 
@@ -74,6 +74,14 @@ class Battle : public ViewModel, public Model {
   // The score fields: the player's own and the enemy's.
   virtual void addOwnScore(int64_t change) { data.yamenIntegral += change; }
   virtual void takeEnemyScore(int64_t score) { data.fightInfo.enemyInfo.yamenIntegral = score; }
+  // The enemy servant of a duel, before the replay: where its side's bonuses apply.
+  virtual void adjustEnemy([[maybe_unused]] Fighter& roleTwo) const {}
+  // What a one-key answer carries beyond the shared fields.
+  virtual void mapOneKeyExtras([[maybe_unused]] const Value& answer) {}
+  // Any -7 refusal, before its dialog is answered.
+  virtual void onRefusal() {}
+  // Battle report rows, in the activity's own positions.
+  virtual std::vector<NoticeRow> noticesOf(const Value& rows) const { return rows.rows<NoticeRow>(); }
 
  private:
   void sendReady(const ReadyArgs& args, Callback done);

@@ -61,14 +61,15 @@ bool Battle::mappingFightData(const Value& answer) {
   roleOne.maxHP = mine.maxHP;
   const EnemyServant* fought = tablelib::at(theirs.servants, fight.fightEnemyIndex);
   const Value& enemyServant = answer["enemyServant"];
-  const Fighter roleTwo{.servantID = fought ? fought->servantID : 0,
-                        .lv = fought ? fought->lv : 1,
-                        .skinID = fought ? fought->skinID : 0,
-                        .curHP = enemyServant[1].integer(),
-                        .maxHP = enemyServant[1].integer(),
-                        .totalAttr = enemyServant[2].number(),
-                        .critRatio = getSkilllv(critChanceSkill, enemyServant[3][1].asInt()),
-                        .critAdd = getSkilllv(critDamageSkill, enemyServant[3][2].asInt())};
+  Fighter roleTwo{.servantID = fought ? fought->servantID : 0,
+                  .lv = fought ? fought->lv : 1,
+                  .skinID = fought ? fought->skinID : 0,
+                  .curHP = enemyServant[1].integer(),
+                  .maxHP = enemyServant[1].integer(),
+                  .totalAttr = enemyServant[2].number(),
+                  .critRatio = getSkilllv(critChanceSkill, enemyServant[3][1].asInt()),
+                  .critAdd = getSkilllv(critDamageSkill, enemyServant[3][2].asInt())};
+  adjustEnemy(roleTwo);
   fight.fightData = {roleOne, roleTwo};
 
   const Value& info = answer["info"];
@@ -82,7 +83,7 @@ bool Battle::mappingFightData(const Value& answer) {
   mine.battleIndex = info[8].integer();
   fight.fighgEffectInfo.result = DuelOutcome::from(answer["result"]);
   theirs.servants = answer["servant"].rows<EnemyServant>();
-  data.noticeInfo = answer["notice"].rows<NoticeRow>();
+  data.noticeInfo = noticesOf(answer["notice"]);
   mine.buff = answer["buff"].rows<BuffOffer>();
 
   const DuelOutcome& result = fight.fighgEffectInfo.result;

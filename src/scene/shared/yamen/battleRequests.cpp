@@ -24,8 +24,10 @@ const char* questionOf(FightType type) {
 
 // Every answer -7 is a refusal; after a guarded one the activity recovers.
 void Battle::send(const Code& code, const Value& fields, Reply onReply) {
-  Callback recover;
-  if (code.isGuarded) recover = [this] { refreshMainView_(); };
+  Callback recover = [this, isGuarded = code.isGuarded] {
+    onRefusal();
+    if (isGuarded) refreshMainView_();
+  };
   request(code.cmd, fields, onReply, {.isReservationRefused = true, .onRefused = recover});
 }
 
@@ -144,8 +146,9 @@ void Battle::reqOneKeyFight(const OneKeyArgs& args, Callback done) {
       if (drawn.kind == Award::Kind::prop) ++extraVisits;
     }
     oneKey.reward = {Award::prop(prop::extraVisit, extraVisits)};
-    data.noticeInfo = answer["notice"].rows<NoticeRow>();
+    data.noticeInfo = noticesOf(answer["notice"]);
     data.haveAccept = false;
+    mapOneKeyExtras(answer);
     userModel::award(oneKey.reward);
     userModel::award({{Award::Kind::servant, servantID, servantValue::bookExp, oneKey.bookExp}});
     userModel::award({{Award::Kind::servant, servantID, servantValue::skillExp, oneKey.skillExp}});
@@ -179,7 +182,7 @@ void Battle::reqProtect(const ProtectArgs& args, Callback done) {
 
 void Battle::reqNotice(Callback done) {
   send(codes().notice, {}, [this, done](const Value& answer) {
-    data.noticeInfo = answer["info"].rows<NoticeRow>();
+    data.noticeInfo = noticesOf(answer["info"]);
     data.killInfo = KillInfo::from(answer["canRankList"]);
     done();
   });

@@ -222,6 +222,8 @@ struct NoticeRow {
   int64_t areaType = 0;
   bool isOneKey = false;
   int64_t allianceID = 0;
+  int64_t damage = 0;         // where the activity reports it
+  bool isEliminated = false;  // the beaten player fell with this visit
 
   static NoticeRow from(const Value& row);
 };
