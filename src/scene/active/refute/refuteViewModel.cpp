@@ -65,6 +65,8 @@ void RefuteViewModel::mappingEnter2(const Value& reply) {
   allianceList[0].rank = myRankInfo.won;
   allianceList[0].id = myRankInfo.allianceID;
   allianceList[0].name = myRankInfo.allianceName;
+  // The own alliance stands for the player's server until the battle information names another.
+  allianceList[0].area = areaType_;
 }
 
 void RefuteViewModel::getIsCanJoin(int flag) {

@@ -41,6 +41,7 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   void mappingEnter(const Value& reply);
   void mappingEnter2(const Value& reply);
   void mappingEnter3(const Value& config);
+  void mappingPreFightData(const Value& answer) override;
   void getIsCanJoin(int flag);
 
   // --- Calendar and texts.
@@ -127,7 +128,6 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   void mapOneKeyExtras(const Value& answer) override;
   void onRefusal() override { isCallData.reset(); }
   std::vector<yamen::NoticeRow> noticesOf(const Value& rows) const override;
-  void mappingPreFightData(const Value& answer) override;
 
  private:
   void mappWarList(const Value& reply);
