@@ -1,6 +1,7 @@
 #include "gamelib/player/redPoint.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/refute/refuteViewModel.hpp"
+#include "scene/shared/yamen/duelMath.hpp"
 #include "support/gameTest.hpp"
 
 namespace refute {
@@ -95,16 +96,53 @@ TEST_F(RefuteModel, AnArrestTakesTheCachedRivalAndADuelLowersItsHitPoints) {
       if (member.userID == userID) return member.hp;
     return int64_t{-1};
   };
-  const int64_t before = hpOf(rival);
-  int slot = 0;
-  for (int i = 1; i <= 3 && slot == 0; ++i)
-    if (!data().fightInfo.enemyInfo.servants[static_cast<size_t>(i - 1)].isEmpty()) slot = i;
-  bool isOver = false;
-  model->reqFight(slot, [&](bool over) { isOver = over; });
-  walk("wait 50");
-  EXPECT_EQ(hpOf(rival), data().fightInfo.enemyInfo.yamenIntegral) << "the enemy's bar follows the duel";
-  if (data().fightInfo.myInfo.curHP > 0) EXPECT_LT(hpOf(rival), before);
-  EXPECT_EQ(isOver, !data().haveAccept);
+  // Every duel replays on the client as the server fought it, the enemy's morale included.
+  int duels = 0;
+  while (data().haveAccept && duels < 12) {
+    const yamen::EnemyInfo& enemy = data().fightInfo.enemyInfo;
+    int slot = 0;
+    for (int i = 1; i <= std::ssize(enemy.servants) && slot == 0; ++i)
+      if (!enemy.servants[static_cast<size_t>(i - 1)].isEmpty()) slot = i;
+    ASSERT_GT(slot, 0);
+    const int64_t before = hpOf(rival);
+    std::optional<bool> isOver;
+    model->reqFight(slot, [&](bool over) { isOver = over; });
+    walk("wait 50");
+    ASSERT_TRUE(isOver.has_value());
+    const yamen::FightData& roles = data().fightInfo.fightData;
+    const yamen::MyInfo& mine = data().fightInfo.myInfo;
+    const yamen::duel::Duel fought = yamen::duel::fight(data().fightInfo.fighgEffectInfo.seed, roles.roleOne,
+                                                        roles.roleTwo, {mine.fightAdd, mine.skillAdd});
+    int64_t hp = roles.roleOne.curHP;
+    for (const yamen::duel::Blow& blow : fought.blows) hp = blow.isPlayer ? hp : blow.hpLeft;
+    ++duels;
+    EXPECT_EQ(hp, mine.curHP) << "duel " << duels;
+    EXPECT_EQ(hpOf(rival), data().fightInfo.enemyInfo.yamenIntegral) << "the enemy's bar follows the duel";
+    if (mine.curHP > 0) EXPECT_LT(hpOf(rival), before);
+    EXPECT_EQ(*isOver, !data().haveAccept);
+  }
+  EXPECT_FALSE(data().haveAccept);
+  EXPECT_GT(duels, 0);
+}
+
+TEST_F(RefuteModel, AChallengeSpendsItsTicketOnlyOnceTheServerAgrees) {
+  enterWar();
+  const int64_t tickets = userModel::propNumber(yamen::prop::ticket);
+  const int64_t target = model->war.members[1].back().userID;
+  model->reqReady({.fightType = yamen::FightType::challenge,
+                   .enemyUserID = target,
+                   .servantID = data().myServantID,
+                   .enemyName = "对手"},
+                  [] {});
+  walk(R"(tap _btnOk
+          wait 50
+          expect sent 190011_GC {"fightType": 3})");
+  EXPECT_EQ(userModel::propNumber(yamen::prop::ticket), tickets - 1);
+  EXPECT_EQ(data().hadFightList.back(), data().myServantID);
+  EXPECT_EQ(data().lastChallenge.userID, target);
+  model->reqReady({.fightType = yamen::FightType::challenge, .enemyUserID = target}, [] {});
+  walk(R"(wait 10
+          expect text "已有门客正在战斗中！")");
 }
 
 TEST_F(RefuteModel, ARefusedDuelShowsItsTextDropsTheRivalAndReEntersTheWar) {
