@@ -76,8 +76,8 @@ void RefuteViewModel::getIsCanJoin(int flag) {
 }
 
 void RefuteViewModel::mappingEnter3(const Value& answer) {
-  config = Config::from(answer);
-  roundConfig = buildSchedule(config.rounds, myRankInfo.alliances);
+  refuteViewInfo = Config::from(answer);
+  roundConfig = buildSchedule(refuteViewInfo.rounds, myRankInfo.alliances);
   const RedPoint point = redPoint(activeTimeConfig);
   Value days = Value::list();
   for (const RoundRow& row : roundConfig)
@@ -104,8 +104,10 @@ std::vector<std::pair<std::string, std::string>> RefuteViewModel::getRuleTxt() c
       ".联盟之间以衙门战的方式比拼，盟员与对方联盟的盟员展开论战；",
       ".每位大人的血量由其在发放凭证的活动结束时所任的联盟职位决定；",
       ".血量降为0的大人即被淘汰，本轮无法再参与任何论战；",
-      stringUtil::format(".每位大人同一时间只能被1名对手论战，论战限时{1}分钟；", config.debateMinutes),
-      stringUtil::format(".联盟血量百分比低于{1}%或仅剩盟主存活时才可挑战盟主；", config.leaderThreshold),
+      stringUtil::format(".每位大人同一时间只能被1名对手论战，论战限时{1}分钟；",
+                         refuteViewInfo.debateMinutes),
+      stringUtil::format(".联盟血量百分比低于{1}%或仅剩盟主存活时才可挑战盟主；",
+                         refuteViewInfo.leaderThreshold),
       ".盟主血量降为0，或比赛时间结束时联盟血量百分比较低的一方落败。",
   };
   std::vector<std::pair<std::string, std::string>> rows;

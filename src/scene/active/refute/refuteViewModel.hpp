@@ -16,16 +16,16 @@ namespace refute {
 
 constexpr int defaultVoucher = 2551;
 
-// The war being shown: side 1 is the alliance whose battles are shown, side 2 its opponent.
-struct WarState {
-  int result = 0;  // 0 running, 1 side 1 won, 2 side 2 won
-  std::array<std::vector<Member>, 2> members;
-  std::map<int64_t, Member> ownSide;  // side 1 by user id
-  std::array<SideBlood, 2> blood;
-  std::vector<MoraleStep> morale;  // by kind
+// The alliance's morale: one row a kind, and whether the player may buy more.
+struct BuffData {
+  std::vector<MoraleStep> rows;
   bool canUpgrade = false;
-  std::string leaderKiller;  // who brought the losing leader down, at the end
-  int64_t curBeganFightTime = 0;
+};
+
+// What the last war entry said of the war's end.
+struct WarEnd {
+  int result = 0;            // 0 running, 1 side 1 won, 2 side 2 won
+  std::string leaderKiller;  // who brought the losing leader down
 };
 
 class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public multiTimeUI::AwardState {
@@ -61,8 +61,8 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   const std::vector<DefendMessage>& getDefendListTimes();
   const std::vector<Foe>& getEnemyListTimes();
   int64_t bloodOf(int position) const override;
-  int64_t debateMinutes() const override { return config.debateMinutes; }
-  int64_t curBeganFightTime() const override { return war.curBeganFightTime; }
+  int64_t debateMinutes() const override { return refuteViewInfo.debateMinutes; }
+  int64_t curBeganFightTime() const override { return debateBegan_; }
 
   // --- Requests.
   void reqEnter2(Reply done);
@@ -94,7 +94,7 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   ActivityTime activeTimeConfig;
   Value awardConfig;  // `rankDetail` rows
   std::vector<int> isAward;
-  Config config;
+  Config refuteViewInfo;
   std::vector<RoundRow> roundConfig;  // sorted
   MyRankInfo myRankInfo;
   std::vector<BracketRound> teamInfo;
@@ -103,12 +103,22 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   RoundState curTimeState;
   int curRoundID = 0;
   int64_t curMatchID = 0;
-  WarState war;
+  // The war being shown: side 1 is the alliance whose battles are shown, side 2 its opponent.
+  WarEnd tEndInfo;
+  std::array<std::vector<Member>, 2> tAllianceListInfo;
+  std::map<int64_t, Member> myAllianceMenInfo;  // side 1 by user id
+  std::array<SideBlood, 2> tBloodList;
+  BuffData buffData;
+  // The main screen's memory: tab, list offset, and its own third value.
+  std::array<int, 3> scrollToY{1, 30, 1};
+  bool isFirstEnter = true;
   MemberCard tUserInfo;
   std::vector<DefendMessage> defendInfo;
   std::vector<Foe> enemyInfo;
   std::vector<AllianceRankRow> allianceRank;
-  int64_t myAlliancePower = 0;
+  struct OwnAllianceRank {
+    int64_t power = 0, won = 0;
+  } myAllianceRankInfo;
   int64_t myAllianceRank = 0;  // rounds won
   std::optional<int> isMvpGet;
   Value firstMvp;
@@ -139,6 +149,7 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   std::optional<ActivityTime> currentRun() const;
 
   int64_t areaType_ = 0;
+  int64_t debateBegan_ = 0;
 };
 
 }  // namespace refute

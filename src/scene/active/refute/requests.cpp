@@ -101,7 +101,7 @@ void RefuteViewModel::reqPrepare(Callback done) {
 
 void RefuteViewModel::reqAliBuffEnter(Callback done) {
   send(buffEnter, {{"areaType", allianceList[0].area}}, [this, done](const Value& answer) {
-    war.morale = answer["info"][1].rows<MoraleStep>();
+    buffData.rows = answer["info"][1].rows<MoraleStep>();
     allianceList[0].wealth = answer["info"][2].integer();
     done();
   });
@@ -109,7 +109,7 @@ void RefuteViewModel::reqAliBuffEnter(Callback done) {
 
 void RefuteViewModel::reqAliBuff(int kind, Callback done) {
   send(buffUp, {{"index", kind}, {"areaType", allianceList[0].area}}, [this, done](const Value& answer) {
-    war.morale = answer["info"][1].rows<MoraleStep>();
+    buffData.rows = answer["info"][1].rows<MoraleStep>();
     allianceList[0].wealth = answer["info"][2].integer();
     done();
   });
@@ -122,8 +122,8 @@ void RefuteViewModel::reqWarEnter(Callback done, std::optional<int> roundID) {
                      {"clickAllianceID", allianceList[0].id},
                      {"SchoolFightCount", userModel::getServant60Num()}};
   send(warEnter, fields, [this, done](const Value& answer) {
-    war.result = answer["result"].asInt();
-    if (war.result == 0)
+    tEndInfo.result = answer["result"].asInt();
+    if (tEndInfo.result == 0)
       mappWarList(answer);
     else
       mappWarOver(answer);
@@ -212,8 +212,8 @@ void RefuteViewModel::reqRankAward(Callback done) {
 void RefuteViewModel::reqGetAlliRankList(Callback done) {
   direct("190102_GC", {{"allianceID", myRankInfo.allianceID}}, [this, done](const Value& answer) {
     allianceRank = answer["rankInfo"].rows<AllianceRankRow>();
-    myAlliancePower = answer["myRank"][2].integer();
-    myAllianceRank = answer["myRank"][3].integer();
+    myAllianceRankInfo = {answer["myRank"][2].integer(), answer["myRank"][3].integer()};
+    myAllianceRank = myAllianceRankInfo.won;
     done();
   });
 }

@@ -15,10 +15,10 @@ MoraleStep MoraleStep::from(const Value& row) { return {row[1].asInt(), row[2].n
 
 Config Config::from(const Value& answer) {
   Config config{.verNo = answer["verNo"], .rounds = answer["round"].rows<RoundRow>()};
-  for (const Value& row : answer["blood"]) config.bloodByPost[row[1].asInt()] = row[2].integer();
-  for (const Value& row : answer["buyBuff"]) config.buffPrices[row[1].asInt()] = row[2].integer();
+  for (const Value& row : answer["blood"]) config.bloodConfigIndex[row[1].asInt()] = row[2].integer();
+  for (const Value& row : answer["buyBuff"]) config.buyBuffIndex[row[1].asInt()] = row[2].integer();
   const Value& info = answer["info"];
-  config.buffSteps = info[1].rows<MoraleStep>();
+  config.buffConfig = info[1].rows<MoraleStep>();
   config.leaderThreshold = info[2].number();
   config.debateMinutes = info[3].integer();
   return config;

@@ -27,9 +27,9 @@ struct MoraleStep {
 struct Config {
   Value verNo;
   std::vector<RoundRow> rounds;  // as configured, unsorted
-  std::map<int, int64_t> bloodByPost;
-  std::map<int, int64_t> buffPrices;  // wealth of the n-th purchase, by n
-  std::vector<MoraleStep> buffSteps;
+  std::map<int, int64_t> bloodConfigIndex;
+  std::map<int, int64_t> buyBuffIndex;  // wealth of the n-th purchase, by n
+  std::vector<MoraleStep> buffConfig;
   double leaderThreshold = 0;  // percent
   int64_t debateMinutes = 0;
 

@@ -30,11 +30,11 @@ void orderMembers(std::vector<Member>& members) {
   });
 }
 
-SideBlood sumBlood(const std::vector<Member>& members, const std::map<int, int64_t>& bloodByPost) {
+SideBlood sumBlood(const std::vector<Member>& members, const std::map<int, int64_t>& bloodConfigIndex) {
   SideBlood side;
   for (const Member& member : members) {
-    const auto full = bloodByPost.find(member.post);
-    side.total += full == bloodByPost.end() ? 0 : full->second;
+    const auto full = bloodConfigIndex.find(member.post);
+    side.total += full == bloodConfigIndex.end() ? 0 : full->second;
     side.left += member.hp;
     ++side.members;
     if (member.isAlive()) ++side.alive;

@@ -34,7 +34,7 @@ struct SideBlood {
 };
 
 // Full hit points come from the post's configured value.
-SideBlood sumBlood(const std::vector<Member>& members, const std::map<int, int64_t>& bloodByPost);
+SideBlood sumBlood(const std::vector<Member>& members, const std::map<int, int64_t>& bloodConfigIndex);
 
 struct Percent {
   double percent = 0;  // exact

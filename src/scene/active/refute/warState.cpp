@@ -8,16 +8,16 @@
 namespace refute {
 
 void RefuteViewModel::mappBuff(const Value& buff) {
-  war.morale = buff[1].rows<MoraleStep>();
-  war.canUpgrade = buff[2] == 1 && userModel::data().alliance.allianceID == allianceList[0].id;
+  buffData.rows = buff[1].rows<MoraleStep>();
+  buffData.canUpgrade = buff[2] == 1 && userModel::data().alliance.allianceID == allianceList[0].id;
 }
 
 void RefuteViewModel::mappWarList(const Value& reply) {
   mappBuff(reply["buff"]);
   for (size_t side = 0; side < 2; ++side)
-    war.members[side] = reply["allUser"][static_cast<int>(side + 1)].rows<Member>();
-  war.ownSide.clear();
-  for (const Member& member : war.members[0]) war.ownSide[member.userID] = member;
+    tAllianceListInfo[side] = reply["allUser"][static_cast<int>(side + 1)].rows<Member>();
+  myAllianceMenInfo.clear();
+  for (const Member& member : tAllianceListInfo[0]) myAllianceMenInfo[member.userID] = member;
 
   const Value& school = reply["school"];
   data.myServantID = school[1].asInt(-1);
@@ -34,7 +34,7 @@ void RefuteViewModel::mappWarList(const Value& reply) {
   data.noticeConditions = school[12].asInt();
   data.propTimes = school[13].asInt();
   data.isOpenOnekey = school[14].flag();
-  war.curBeganFightTime = school[16].integer();
+  debateBegan_ = school[16].integer();
 
   data.oneKeyNeedVIP = userModel::data().oneKeyNeedVIP;
   data.noticeInfo = noticesOf(reply["newNotice"]);
@@ -59,15 +59,15 @@ void RefuteViewModel::mappWarOver(const Value& reply) {
     side.blood = total > 0 ? getBloodNum(row[3].number() / total).shown : 0;
     side.leaderBlood = row[5].integer();
   }
-  war.leaderKiller = blood[2].text();
+  tEndInfo.leaderKiller = blood[2].text();
 }
 
 void RefuteViewModel::getBloodState() {
   for (size_t k = 0; k < 2; ++k) {
-    orderMembers(war.members[k]);
-    war.blood[k] = sumBlood(war.members[k], config.bloodByPost);
+    orderMembers(tAllianceListInfo[k]);
+    tBloodList[k] = sumBlood(tAllianceListInfo[k], refuteViewInfo.bloodConfigIndex);
     AllianceRecord& side = allianceList[k];
-    if (const auto& leader = war.blood[k].leader) {
+    if (const auto& leader = tBloodList[k].leader) {
       side.leaderName = leader->name;
       side.leaderID = leader->userID;
       side.figureID = leader->figureID;
@@ -75,24 +75,24 @@ void RefuteViewModel::getBloodState() {
       side.honorID = leader->honorID;
       side.fashionID = leader->fashionID;
     }
-    side.pNum = war.blood[k].members;
-    side.pNumNow = war.blood[k].alive;
+    side.pNum = tBloodList[k].members;
+    side.pNumNow = tBloodList[k].alive;
   }
 }
 
 void RefuteViewModel::refreshBlood(int64_t userID, int64_t hp) {
-  for (Member& member : war.members[1])
+  for (Member& member : tAllianceListInfo[1])
     if (member.userID == userID) member.hp = hp;
 }
 
 bool RefuteViewModel::isMyGameOver() const {
-  const auto own = war.ownSide.find(userModel::data().userID);
-  return own != war.ownSide.end() && !own->second.isAlive();
+  const auto own = myAllianceMenInfo.find(userModel::data().userID);
+  return own != myAllianceMenInfo.end() && !own->second.isAlive();
 }
 
 std::optional<std::string> RefuteViewModel::noAttackLeader(int64_t userID, int fightType) const {
   std::optional<int64_t> targetHP;
-  for (const Member& member : war.members[1])
+  for (const Member& member : tAllianceListInfo[1])
     if (member.userID == userID) targetHP = member.hp;
   return refusalOf({.isRoundFighting = curTimeState.state == RoundStage::fighting,
                     .isWithinHours = getTimeStatus3() == DailyHours::open,
@@ -103,8 +103,8 @@ std::optional<std::string> RefuteViewModel::noAttackLeader(int64_t userID, int f
                     .isVisitRunning = data.haveAccept,
                     .targetID = userID,
                     .fightType = fightType,
-                    .enemy = &war.blood[1],
-                    .threshold = config.leaderThreshold});
+                    .enemy = &tBloodList[1],
+                    .threshold = refuteViewInfo.leaderThreshold});
 }
 
 const std::vector<DefendMessage>& RefuteViewModel::getDefendListTimes() {
@@ -119,8 +119,8 @@ const std::vector<Foe>& RefuteViewModel::getEnemyListTimes() {
 }
 
 int64_t RefuteViewModel::bloodOf(int position) const {
-  const auto found = config.bloodByPost.find(position);
-  return found == config.bloodByPost.end() ? 0 : found->second;
+  const auto found = refuteViewInfo.bloodConfigIndex.find(position);
+  return found == refuteViewInfo.bloodConfigIndex.end() ? 0 : found->second;
 }
 
 }  // namespace refute

@@ -30,7 +30,7 @@ void RefuteViewModel::mappingPreFightData(const Value& answer) {
   enemy.position = attach[1].asInt();
   enemy.curBeganFightTime = attach[2].integer();
   if (attach.has(3)) data.enemyUserID = attach[3].integer();
-  war.curBeganFightTime = enemy.curBeganFightTime;
+  debateBegan_ = enemy.curBeganFightTime;
   refreshBlood(data.enemyUserID, enemy.yamenIntegral);
 }
 

@@ -59,15 +59,15 @@ TEST_F(RefuteModel, TheLeaderIsGuardedUntilTheAllianceFallsBelowTheThreshold) {
   model->getTimeState();
   EXPECT_EQ(model->noAttackLeader(1), "每日14-22点可进行论战") << "still preparing";
   enterWar();
-  ASSERT_EQ(model->war.result, 0);
+  ASSERT_EQ(model->tEndInfo.result, 0);
   const int64_t leader = model->allianceList[1].leaderID;
   ASSERT_NE(leader, 0);
   EXPECT_EQ(model->noAttackLeader(leader), "联盟血量低于30%前无法挑战或追捕盟主");
   EXPECT_EQ(model->noAttackLeader(leader, 2), std::nullopt) << "a revenge may";
-  EXPECT_EQ(model->noAttackLeader(model->war.members[1].back().userID), std::nullopt);
-  model->refreshBlood(model->war.members[1].back().userID, 0);
-  EXPECT_EQ(model->noAttackLeader(model->war.members[1].back().userID), "目标已被淘汰");
-  for (const Member& member : model->war.members[1])
+  EXPECT_EQ(model->noAttackLeader(model->tAllianceListInfo[1].back().userID), std::nullopt);
+  model->refreshBlood(model->tAllianceListInfo[1].back().userID, 0);
+  EXPECT_EQ(model->noAttackLeader(model->tAllianceListInfo[1].back().userID), "目标已被淘汰");
+  for (const Member& member : model->tAllianceListInfo[1])
     if (member.userID != leader) model->refreshBlood(member.userID, 0);
   model->getBloodState();
   EXPECT_EQ(model->noAttackLeader(leader), std::nullopt) << "alone";
@@ -92,7 +92,7 @@ TEST_F(RefuteModel, AnArrestTakesTheCachedRivalAndADuelLowersItsHitPoints) {
   EXPECT_EQ(model->curBeganFightTime(), data().fightInfo.enemyInfo.curBeganFightTime);
   EXPECT_GT(model->bloodOf(data().fightInfo.enemyInfo.position), 0);
   const auto hpOf = [this](int64_t userID) {
-    for (const Member& member : model->war.members[1])
+    for (const Member& member : model->tAllianceListInfo[1])
       if (member.userID == userID) return member.hp;
     return int64_t{-1};
   };
@@ -128,7 +128,7 @@ TEST_F(RefuteModel, AnArrestTakesTheCachedRivalAndADuelLowersItsHitPoints) {
 TEST_F(RefuteModel, AChallengeSpendsItsTicketOnlyOnceTheServerAgrees) {
   enterWar();
   const int64_t tickets = userModel::propNumber(yamen::prop::ticket);
-  const int64_t target = model->war.members[1].back().userID;
+  const int64_t target = model->tAllianceListInfo[1].back().userID;
   model->reqReady({.fightType = yamen::FightType::challenge,
                    .enemyUserID = target,
                    .servantID = data().myServantID,
@@ -174,11 +174,11 @@ TEST_F(RefuteModel, MoraleCostsAllianceWealth) {
   walk("wait 50");
   const int64_t wealth = model->allianceList[0].wealth;
   ASSERT_GT(wealth, 0);
-  const double attack = model->war.morale[0].percent;
+  const double attack = model->buffData.rows[0].percent;
   model->reqAliBuff(1, [] {});
   walk("wait 50");
-  EXPECT_EQ(model->allianceList[0].wealth, wealth - model->config.buffPrices.at(1));
-  EXPECT_DOUBLE_EQ(model->war.morale[0].percent, attack + model->config.buffSteps[0].percent);
+  EXPECT_EQ(model->allianceList[0].wealth, wealth - model->refuteViewInfo.buyBuffIndex.at(1));
+  EXPECT_DOUBLE_EQ(model->buffData.rows[0].percent, attack + model->refuteViewInfo.buffConfig[0].percent);
 }
 
 TEST_F(RefuteModel, TheEnemysMoraleRaisesItsServantsHitPointsRoundedDown) {
