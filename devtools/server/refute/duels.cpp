@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "server/calendar.hpp"
+#include "server/multiNewListRank/contests.hpp"
 #include "server/newAreaYamen/visits.hpp"
 #include "server/refute/war.hpp"
 #include "server/tables.hpp"
@@ -37,7 +38,8 @@ bool isLeaderShielded(const War& war, const Member& target) {
 
 void checkOwnSide(Call& call, const War& war) {
   const Member* own = memberOf(*war.one, call.account.userID);
-  if (!war.isOwn || !own) refuse("大人没有凭证，无法参与该活动");
+  if (!war.isOwn || !own || !contest::holdsVoucher(call.account, type))
+    refuse("大人没有凭证，无法参与该活动");
   if (own->hp <= 0) refuse("大人已被淘汰", softRefusal);
 }
 

@@ -64,6 +64,10 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   int64_t debateMinutes() const override { return refuteViewInfo.debateMinutes; }
   int64_t curBeganFightTime() const override { return debateBegan_; }
 
+  // The match whose war is entered: its opponent becomes side 2, and its reports are the ones
+  // "190008_GC" asks for. Every road into a war sets both ids, the preparation's ready button too.
+  void chooseMatch(const AllianceMatch& row);
+
   // --- Requests.
   void reqEnter2(Reply done);
   void reqClickTab(int warID, Callback done);

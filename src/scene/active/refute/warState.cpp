@@ -118,6 +118,16 @@ const std::vector<Foe>& RefuteViewModel::getEnemyListTimes() {
   return enemyInfo;
 }
 
+void RefuteViewModel::chooseMatch(const AllianceMatch& row) {
+  curRoundID = row.roundID;
+  curMatchID = row.matchID;
+  AllianceRecord& opponent = allianceList[1];
+  opponent = {.id = row.opponent.allianceID, .area = row.opponent.area, .name = row.opponent.name};
+  opponent.lv = row.lv;
+  opponent.power = row.power;
+  data.enemyAreaType = opponent.area;
+}
+
 int64_t RefuteViewModel::bloodOf(int position) const {
   const auto found = refuteViewInfo.bloodConfigIndex.find(position);
   return found == refuteViewInfo.bloodConfigIndex.end() ? 0 : found->second;

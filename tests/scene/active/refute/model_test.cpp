@@ -145,6 +145,28 @@ TEST_F(RefuteModel, AChallengeSpendsItsTicketOnlyOnceTheServerAgrees) {
           expect text "已有门客正在战斗中！")");
 }
 
+TEST_F(RefuteModel, ADebatePastItsTimeLimitComesBackAsAFinishedVisit) {
+  enterWar();
+  model->reqRival([] {});
+  walk("wait 50");
+  model->reqReady({.fightType = yamen::FightType::arrest,
+                   .enemyUserID = data().enemyUserID,
+                   .servantID = data().myServantID},
+                  [] {});
+  walk("wait 50");
+  ASSERT_TRUE(data().haveAccept);
+  model->reqEnterPreFight([] {});
+  walk("wait 50\nexpect sent 190010_GC");
+  EXPECT_TRUE(data().haveAccept) << "the debate still runs";
+  walk("clock +" + std::to_string(model->debateMinutes() * 60 + 1));
+  model->reqEnterPreFight([] {});
+  walk("wait 50\nexpect sent 190010_GC");
+  EXPECT_FALSE(data().haveAccept);
+  EXPECT_EQ(data().fightTimes, 1);
+  EXPECT_GT(data().nextFightTime, 0);
+  EXPECT_GT(data().myServantID, 0);
+}
+
 TEST_F(RefuteModel, ARefusedDuelShowsItsTextDropsTheRivalAndReEntersTheWar) {
   enterWar();
   int reentered = 0;
@@ -167,6 +189,18 @@ TEST_F(RefuteModel, ARefusedDuelShowsItsTextDropsTheRivalAndReEntersTheWar) {
   walk(R"(wait 50
           tap "确定")");
   EXPECT_EQ(reentered, 1) << "the war entry does not re-enter itself";
+}
+
+TEST_F(RefuteModel, TheBattleInformationNamesTheMatchWhoseReportsAreAsked) {
+  model->reqFightInfo(std::nullopt, [] {});
+  walk("wait 50");
+  ASSERT_GE(model->roundInfo.size(), 2u);
+  EXPECT_EQ(model->roundInfo[0].result, 1) << "the first round was won";
+  const AllianceMatch& today = model->roundInfo[1];
+  model->chooseMatch(today);
+  EXPECT_EQ(model->allianceList[1].id, today.opponent.allianceID);
+  model->reqNotice([] {});
+  walk("wait 50\nexpect sent 190008_GC {\"roundID\": 2, \"matchID\": " + std::to_string(today.matchID) + "}");
 }
 
 TEST_F(RefuteModel, MoraleCostsAllianceWealth) {

@@ -82,6 +82,11 @@ TEST_F(RefuteSchedule, OneRoundIsOverCurrentOrNotBegun) {
   EXPECT_EQ(later.state, RoundStage::notBegun);
   EXPECT_EQ(later.dTime, timelib::get24Sec(daily[2].fightEnd));
   EXPECT_EQ(later.dTime2, daily[3].prepareEnd);
+  // A round outside the schedule, as a bracket of one round or none asks, is no state at all.
+  EXPECT_EQ(roundState(daily, current, 0, now).warID, 0);
+  EXPECT_EQ(roundState({}, {}, std::nullopt, now).warID, 0);
+  const std::vector<RoundRow> single = buildSchedule(rounds(1), 2);
+  EXPECT_EQ(roundState(single, currentRound(single, now), std::nullopt, now).warID, 1);
   // Once the final is current, the semifinal's tab shows it.
   const int64_t inFinal = daily[3].prepareEnd + 1;
   EXPECT_EQ(roundState(daily, currentRound(daily, inFinal), 3, inFinal).warID, 4);
