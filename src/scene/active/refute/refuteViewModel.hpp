@@ -90,8 +90,7 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   void reqDamageRank(Fn<void(const DamageRank&)> done);
   void reqGetAlliAward(int rewardType, Fn<void(const Awards&)> done);
 
-  // Re-enters the war from the server after a refusal; the scene sets it.
-  Callback createScene;
+  // After a refusal the scene re-enters the war from the server: it hands that over with `gotoMainView`.
 
   int propID = defaultVoucher;
   int64_t areaID = 0;
