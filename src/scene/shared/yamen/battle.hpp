@@ -30,7 +30,9 @@ class Battle : public ViewModel, public Model {
   void reqOneKeyFight(const OneKeyArgs& args, Callback done) override;
   void reqAward(Callback done) override;
   void reqProtect(const ProtectArgs& args, Callback done) override;
-  void reqNotice(Callback done) override;
+  void reqNotice(Callback done) override { reqNoticeOr(done, {}); }
+  // `onFailed` once the error dialog of a failure is answered.
+  void reqNoticeOr(Callback done, Callback onFailed);
 
   VisitState getState() const override;
   std::string getHaveAccept() const override;
@@ -60,7 +62,7 @@ class Battle : public ViewModel, public Model {
 
  protected:
   // A `stat` -7 answer shows its message and goes no further.
-  void send(const Code& code, const Value& fields, Reply onReply);
+  void send(const Code& code, const Value& fields, Reply onReply, Callback onFailed = {});
 
   virtual const Codes& codes() const = 0;
   // Why a visit or a protection may not start; empty when it may.
@@ -74,6 +76,19 @@ class Battle : public ViewModel, public Model {
   // The score fields: the player's own and the enemy's.
   virtual void addOwnScore(int64_t change) { data.yamenIntegral += change; }
   virtual void takeEnemyScore(int64_t score) { data.fightInfo.enemyInfo.yamenIntegral = score; }
+  // Notice rows in the activity's positions.
+  virtual std::vector<NoticeRow> noticesOf(const Value& rows) const { return rows.rows<NoticeRow>(); }
+  // What an activity forgets on any refusal, before the recovery.
+  virtual void onRefused() {}
+  // The activity's own parts of a pre-fight answer, after the shared ones.
+  virtual void onPreFightMapped([[maybe_unused]] const Value& answer) {}
+  // A duel's outcome, after the score is credited.
+  virtual void onDuelMapped([[maybe_unused]] const DuelOutcome& result) {}
+  // Most activities credit nothing of a one-key fight beyond its awards.
+  virtual void onOneKeyMapped([[maybe_unused]] const Value& answer) {}
+  virtual void onProtectorMapped([[maybe_unused]] const ProtectDuel& row) {}
+  // Most activities protect only players of the player's own server.
+  virtual int64_t protectAreaOf(const ProtectArgs& args) const;
 
  private:
   void sendReady(const ReadyArgs& args, Callback done);

@@ -23,10 +23,13 @@ const char* questionOf(FightType type) {
 }  // namespace
 
 // Every answer -7 is a refusal; after a guarded one the activity recovers.
-void Battle::send(const Code& code, const Value& fields, Reply onReply) {
-  Callback recover;
-  if (code.isGuarded) recover = [this] { refreshMainView_(); };
-  request(code.cmd, fields, onReply, {.isReservationRefused = true, .onRefused = recover});
+void Battle::send(const Code& code, const Value& fields, Reply onReply, Callback onFailed) {
+  const Callback recover = [this, isGuarded = code.isGuarded] {
+    onRefused();
+    if (isGuarded) refreshMainView_();
+  };
+  request(code.cmd, fields, onReply,
+          {.isReservationRefused = true, .onRefused = recover, .onFailed = onFailed});
 }
 
 void Battle::reqReady(const ReadyArgs& args, Callback done) {
@@ -144,8 +147,9 @@ void Battle::reqOneKeyFight(const OneKeyArgs& args, Callback done) {
       if (drawn.kind == Award::Kind::prop) ++extraVisits;
     }
     oneKey.reward = {Award::prop(prop::extraVisit, extraVisits)};
-    data.noticeInfo = answer["notice"].rows<NoticeRow>();
+    data.noticeInfo = noticesOf(answer["notice"]);
     data.haveAccept = false;
+    onOneKeyMapped(answer);
     userModel::award(oneKey.reward);
     userModel::award({{Award::Kind::servant, servantID, servantValue::bookExp, oneKey.bookExp}});
     userModel::award({{Award::Kind::servant, servantID, servantValue::skillExp, oneKey.skillExp}});
@@ -166,10 +170,8 @@ void Battle::reqProtect(const ProtectArgs& args, Callback done) {
     gUI::toast(refusal);
     return;
   }
-  // Only players of the player's own server are protected.
-  const Value fields{{"goalUserID", args.goalUserID},
-                     {"goalAreaType", runtimeData::data().areaType},
-                     {"servantID", args.servantID}};
+  const Value fields{
+      {"goalUserID", args.goalUserID}, {"goalAreaType", protectAreaOf(args)}, {"servantID", args.servantID}};
   send(codes().protect, fields, [this, args, done](const Value&) {
     userModel::reduce({Award::prop(prop::protectCharm)});
     data.protectInfo.push_back({args.servantID, args.goalName, args.goalAreaType});
@@ -177,12 +179,15 @@ void Battle::reqProtect(const ProtectArgs& args, Callback done) {
   });
 }
 
-void Battle::reqNotice(Callback done) {
-  send(codes().notice, {}, [this, done](const Value& answer) {
-    data.noticeInfo = answer["info"].rows<NoticeRow>();
+int64_t Battle::protectAreaOf(const ProtectArgs&) const { return runtimeData::data().areaType; }
+
+void Battle::reqNoticeOr(Callback done, Callback onFailed) {
+  const auto take = [this, done](const Value& answer) {
+    data.noticeInfo = noticesOf(answer["info"]);
     data.killInfo = KillInfo::from(answer["canRankList"]);
     done();
-  });
+  };
+  send(codes().notice, {}, take, onFailed);
 }
 
 }  // namespace yamen
