@@ -58,12 +58,14 @@ TEST_F(Rules, TheRulesTextCutsAndAddsTheCityRows) {
     size_t rows;
   };
   const std::string k = "同一联军的所有边城落败时，皇城可被攻打；皇城落败，该联军战败淘汰";
-  const std::string shield = "2.当城池血量>30%时，无法对该城的城主、副城主发起进攻（含随机战斗、挑战、追捕、复仇）";
+  const std::string shield =
+      "2.当城池血量>30%时，无法对该城的城主、副城主发起进攻（含随机战斗、挑战、追捕、复仇）";
   const std::string note = "注：当城池仅剩城主、副城主时可发起进攻";
   const Case cases[] = {
       {800,
        0,
-       {"1.城池血量为0或城内所有玩家都被淘汰时，该城池落败", "2." + k, "3.城池落败后，所有该城池内的玩家被强制淘汰"},
+       {"1.城池血量为0或城内所有玩家都被淘汰时，该城池落败", "2." + k,
+        "3.城池落败后，所有该城池内的玩家被强制淘汰"},
        17},
       {800,
        30,
@@ -104,8 +106,10 @@ TEST_F(Rules, TheDamageRuleNamesTheOfficesThatAddChaseDamage) {
       {{300, 200}, {200, 200}, ""},
   };
   for (const Case& c : cases) {
-    const std::vector<RuleRow> rows = rulesOf({.prop1 = "甲", .prop2 = "乙", .config = configWith(0, c.lord, c.deputy)});
-    EXPECT_EQ(rows[2].text, "3.玩家每击败对方一名门客输出伤害加100点，对方城池扣除100点血量（追杀翻倍" + c.clause + "）");
+    const std::vector<RuleRow> rows =
+        rulesOf({.prop1 = "甲", .prop2 = "乙", .config = configWith(0, c.lord, c.deputy)});
+    EXPECT_EQ(rows[2].text,
+              "3.玩家每击败对方一名门客输出伤害加100点，对方城池扣除100点血量（追杀翻倍" + c.clause + "）");
   }
   EXPECT_TRUE(rulesOf({.prop1 = "甲", .prop2 = "乙"})[0].text.starts_with("1.玩家通过【甲】/【乙】组成联军"));
 }
@@ -118,7 +122,8 @@ Coalition coalitionOf(std::vector<int64_t> hps) {
 
 TEST_F(Rules, TheImperialCityOpensAndCitiesBurn) {
   EXPECT_FALSE(isCanAttack(coalitionOf({90000, 0, 1, 0})));
-  EXPECT_TRUE(isCanAttack(coalitionOf({90000, 0, 0, 0}))) << "the imperial city's own hit points do not count";
+  EXPECT_TRUE(isCanAttack(coalitionOf({90000, 0, 0, 0})))
+      << "the imperial city's own hit points do not count";
   const BloodConfig blood{90000, 60000};
   EXPECT_TRUE(isCanFire(coalitionOf({30000, 60000}), blood));
   EXPECT_FALSE(isCanFire(coalitionOf({30001, 60000}), blood));
@@ -151,14 +156,18 @@ TEST_F(Rules, AwardStatesByRankAndTier) {
   };
   const Case cases[] = {
       {RankType::personal, {.isPlayer = false, .rank = Rank(1), .tiers = &tiers}, ClaimState::spectator},
-      {RankType::personal, {.isPlayer = true, .isClaimed = true, .rank = Rank(1), .tiers = &tiers},
+      {RankType::personal,
+       {.isPlayer = true, .isClaimed = true, .rank = Rank(1), .tiers = &tiers},
        ClaimState::claimed},
       {RankType::personal, {.isPlayer = true, .rank = Rank(5), .tiers = &tiers}, ClaimState::claimable},
       {RankType::personal, {.isPlayer = true, .rank = Rank(6), .tiers = &tiers}, ClaimState::notEntitled},
-      {RankType::personal, {.isPlayer = true, .rank = Rank::outside(), .tiers = &tiers}, ClaimState::notEntitled},
+      {RankType::personal,
+       {.isPlayer = true, .rank = Rank::outside(), .tiers = &tiers},
+       ClaimState::notEntitled},
       {RankType::coalition, {.isPlayer = true, .rank = Rank(1), .tiers = &none}, ClaimState::notEntitled},
       {RankType::inCoalition, {.isPlayer = true, .rank = Rank(5), .tiers = &tiers}, ClaimState::notEntitled},
-      {RankType::inCoalition, {.isPlayer = true, .rank = Rank(1), .tiers = &tiers, .isOwnMvp = true},
+      {RankType::inCoalition,
+       {.isPlayer = true, .rank = Rank(1), .tiers = &tiers, .isOwnMvp = true},
        ClaimState::claimable},
   };
   for (const Case& c : cases) EXPECT_EQ(awardStateOf(c.type, c.in), c.state) << c.in.rank.text();
@@ -187,7 +196,8 @@ TEST_F(Rules, RankingsBreakTies) {
   for (const Defender& row : defenders) ids.push_back(row.userID);
   EXPECT_EQ(ids, (std::vector<int64_t>{4, 3, 2, 5, 1}));
 
-  const std::vector<HurtRow> hurt = sortedHurtRows({{1, 1, "甲", 100, 3}, {1, 2, "乙", 300, 9}, {1, 3, "丙", 100, 1}});
+  const std::vector<HurtRow> hurt =
+      sortedHurtRows({{1, 1, "甲", 100, 3}, {1, 2, "乙", 300, 9}, {1, 3, "丙", 100, 1}});
   EXPECT_EQ(hurt[0].userID, 2);
   EXPECT_EQ(hurt[1].userID, 3);
 }
