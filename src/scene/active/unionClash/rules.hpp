@@ -45,6 +45,10 @@ struct RuleInputs {
 
 std::vector<RuleRow> rulesOf(const RuleInputs& inputs);
 
+// What the screens answer when the mapping stays broken, and when a name is taken.
+inline constexpr const char* mappingBrokenText = "城池匹配异常，请稍候再试";
+inline constexpr const char* nameTakenText = "该名称已被选定";
+
 // The imperial city opens once every border city has fallen.
 bool isCanAttack(const Coalition& coalition);
 // Some city is down to a third of its maximum.

@@ -3,6 +3,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/unionClash/unionClashViewModel.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 
 namespace unionClash {
 namespace {
@@ -183,6 +184,24 @@ TEST_F(ClashModel, ARefusalDropsTheProtectorsAndRebuilds) {
   EXPECT_EQ(rebuilt, 1);
   EXPECT_TRUE(model->yamenData().enemyProtectInfo.empty());
   EXPECT_EQ(model->yamenData().numProtect, 1);
+}
+
+TEST_F(ClashModel, AttacksNeedTheBattleHoursAndAnOpenCity) {
+  auto model = enter();
+  EXPECT_EQ(model->refusesAttack(), "");
+  model->data.nextFightTime = timelib::getCurTime() + 60;
+  EXPECT_EQ(model->refusesAttack(), "出战冷却中");
+  model->data.nextFightTime = 0;
+  model->data.myServantID = -1;
+  EXPECT_EQ(model->refusesAttack(), "无60级可出战门客");
+  walk("clock 23:30");
+  EXPECT_EQ(model->refusesAttack(), "非对战时间，无法操作");
+
+  // The stand-in's fourth coalition has lost its border cities; the first has not.
+  const int64_t open = model->cityOf({5, 1})->areaType, guarded = model->cityOf({1, 1})->areaType;
+  EXPECT_EQ(model->refusesRevenge(open), "");
+  EXPECT_EQ(model->refusesRevenge(guarded), "目标处于被保护的皇城中，无法复仇");
+  EXPECT_EQ(model->refusesRevenge(model->cityOf({1, 2})->areaType), "");
 }
 
 TEST_F(ClashModel, TheProtectorChainSetsTheServantsHitPoints) {
