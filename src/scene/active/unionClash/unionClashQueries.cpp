@@ -156,6 +156,10 @@ std::pair<std::vector<int64_t>, std::vector<int64_t>> UnionClashViewModel::getCh
   return {others, own};  // the map keeps them ascending
 }
 
+bool UnionClashViewModel::isOwn(int64_t rowArea, int64_t rowUserID) const {
+  return rowArea == areaType && rowUserID == userModel::data().userID;
+}
+
 std::string UnionClashViewModel::getVisitTime(int64_t time) const { return timelib::getTimePass(time); }
 
 std::pair<std::vector<Defender>, int> UnionClashViewModel::getDetailsList() const {

@@ -119,6 +119,8 @@ class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, pu
   // The defenders of the city asked last, and how many still fight.
   std::pair<std::vector<Defender>, int> getDetailsList() const;
   std::vector<HurtRow> getHurtRankList() const;
+  // The player's own row of a ranking: ids repeat across servers, so the server is compared too.
+  bool isOwn(int64_t rowArea, int64_t rowUserID) const;
   const Coalition* coalitionOf(int64_t unionID) const;
   CityRow* cityOf(CityPlace place);
   const CityRow* cityOf(CityPlace place) const;

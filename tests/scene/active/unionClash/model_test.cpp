@@ -232,6 +232,9 @@ TEST_F(ClashModel, RanksAndClaims) {
   EXPECT_EQ(model->clash.cityRankMyInfo.score, 800);
   EXPECT_EQ(model->getAwardStatus(RankType::inCoalition), ClaimState::claimable) << "the player is the MVP";
 
+  EXPECT_TRUE(model->isOwn(ownArea, userModel::data().userID));
+  EXPECT_FALSE(model->isOwn(ownArea + 1, userModel::data().userID)) << "the same id on another server";
+
   walk("phase claiming");
   walk(R"(reply 100005_GC {"info": [1, [[1, 4, 0, 3000], [10, 5, 0, 1]]]})");
   model->reqRankAward(RankType::coalition, {});
