@@ -156,6 +156,10 @@ class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, pu
   const yamen::Codes& codes() const override;
   RequestScope scope() const override;
   const char* propCostWay() const override { return "衙门"; }
+  // The dispatch box confirms a paid dispatch itself.
+  bool asksForProp(yamen::FightType type) const override {
+    return type != yamen::FightType::extraArrest && Battle::asksForProp(type);
+  }
   void onVisitStarted(const yamen::ReadyArgs& args) override;
   void addOwnScore(int64_t change) override { clash.infoProve.output += change; }
   void takeEnemyScore(int64_t suffered) override { data.fightInfo.enemyInfo.sufferDamage = suffered; }

@@ -70,6 +70,8 @@ class Battle : public ViewModel, public Model {
   virtual std::string refusesProtect() const { return {}; }
   // 0 for a visit that costs nothing.
   virtual int propOf(FightType type) const;
+  // Whether the model asks before spending the visit's prop; an activity whose screen asks answers false.
+  virtual bool asksForProp(FightType type) const { return propOf(type) != 0; }
   virtual const char* propCostWay() const = 0;
   // After the visit has been recorded: the activity's own bookkeeping.
   virtual void onVisitStarted([[maybe_unused]] const ReadyArgs& args) {}

@@ -41,8 +41,8 @@ void Battle::reqReady(const ReadyArgs& args, Callback done) {
     gUI::toast(refusal);
     return;
   }
+  if (!asksForProp(args.fightType)) return sendReady(args, done);
   const int propID = propOf(args.fightType);
-  if (propID == 0) return sendReady(args, done);
   gNewUI::createItemFrame({.prop = propID,
                            .text1 = "是否消耗",
                            .text2 = questionOf(args.fightType),

@@ -155,6 +155,30 @@ TEST_F(ClashModel, ADuelTakesHitPointsFromTheTargetCity) {
   EXPECT_EQ(model->clash.infoProve.output, entry["base"][2].integer() + result.score);
 }
 
+TEST_F(ClashModel, APaidDispatchGoesOutAtOnceAndAChallengeAsksFirst) {
+  auto model = enter();
+  const CityPlace target = enemyCity(*model);
+  const int64_t area = model->cityOf(target)->areaType, extra = userModel::propNumber(46);
+  model->data.fightTimes = 4;
+  walk(
+      R"(reply 100010_GC {"servant": [80, 60, 2, [[1, 3], [2, 2]]], "info": [0, 0, 9000, 9000, 101, 0, []], "enemy": ["某人", [], 0, 5, 0, 9], "Attach": [3, 0]})");
+  model->reqReady({.fightType = FightType::extraArrest,
+                   .servantID = model->yamenData().myServantID,
+                   .enemyAreaType = area,
+                   .enemyDynastyID = static_cast<int>(target.unionID),
+                   .enemyCityID = target.cityID},
+                  {});
+  walk("wait 10\nexpect sent 100010_GC {\"fightType\": 4}");
+  EXPECT_EQ(userModel::propNumber(46), extra - 1);
+  EXPECT_EQ(model->yamenData().fightInfo.enemyInfo.enemyCityID, target.cityID)
+      << "the city given, not the area's";
+
+  model->data.haveAccept = false;
+  model->reqReady(
+      {.fightType = FightType::challenge, .enemyUserID = 36001, .servantID = 24, .enemyAreaType = area}, {});
+  walk("wait 10\nexpect not sent 100010_GC\nexpect text \"进行挑战？\"");
+}
+
 TEST_F(ClashModel, AOneKeyFightCreditsDamageAndTheCity) {
   auto model = enter();
   const CityPlace target = enemyCity(*model);
