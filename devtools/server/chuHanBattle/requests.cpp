@@ -15,22 +15,22 @@ Value award(int kind, int id, int64_t amount) { return Value::list({kind, id, 0,
 Value tier(int best, int worst, Value awards) { return Value::list({best, worst, std::move(awards)}); }
 
 Value generalTiers() {
-  return Value::list({tier(1, 1, Value::list({award(2, 3240, 1), award(1, 2, 2000), award(2, 45, 10)})),
-                      tier(2, 3, Value::list({award(1, 2, 1500), award(2, 45, 8), award(2, 115, 3)})),
-                      tier(4, 10, Value::list({award(1, 2, 1000), award(2, 45, 5)})),
-                      tier(11, 20, Value::list({award(1, 2, 600), award(2, 45, 3)}))});
+  return Value::list({tier(1, 1, Value::list({award(2, 3240, 1), award(1, 4, 500), award(2, 45, 10)})),
+                      tier(2, 3, Value::list({award(1, 4, 400), award(2, 45, 8), award(2, 115, 3)})),
+                      tier(4, 10, Value::list({award(1, 4, 300), award(2, 45, 5)})),
+                      tier(11, 20, Value::list({award(1, 4, 200), award(2, 45, 3)}))});
 }
 
 Value personalTiers() {
-  return Value::list({tier(1, 1, Value::list({award(1, 2, 1800), award(2, 115, 5)})),
-                      tier(2, 5, Value::list({award(1, 2, 1200), award(2, 115, 3)})),
-                      tier(6, 20, Value::list({award(1, 2, 800), award(2, 45, 4)})),
-                      tier(21, 100, Value::list({award(1, 2, 400), award(2, 45, 2)}))});
+  return Value::list({tier(1, 1, Value::list({award(1, 4, 450), award(2, 115, 5)})),
+                      tier(2, 5, Value::list({award(1, 4, 350), award(2, 115, 3)})),
+                      tier(6, 20, Value::list({award(1, 4, 250), award(2, 45, 4)})),
+                      tier(21, 100, Value::list({award(1, 4, 150), award(2, 45, 2)}))});
 }
 
 Value campTiers() {
-  return Value::list({tier(1, 1, Value::list({award(1, 2, 1000), award(2, 46, 5)})),
-                      tier(2, 2, Value::list({award(1, 2, 500), award(2, 46, 2)}))});
+  return Value::list({tier(1, 1, Value::list({award(1, 4, 300), award(2, 46, 5)})),
+                      tier(2, 2, Value::list({award(1, 4, 100), award(2, 46, 2)}))});
 }
 
 Value configuration() {
