@@ -90,16 +90,18 @@ void fillDefends(Siege& siege) {
   for (int i = 0; i < 6; ++i) {
     const int64_t attacker = 43100 + 7 * i, area = siege.ownCamp == 1 ? 2 + 2 * (i % 4) : 1 + 2 * (i % 4);
     const int type = i % 3 == 2 ? 5 : 1 + 2 * (i % 2);
-    const int beaten = 1 + i % 4;
-    const int64_t hurt = -(type == 5 ? 2 : 1) * beaten;
+    const bool isOwnWipe = i == 3, isCampWipe = i == 4;
+    const int beaten = 1 + i % 4, campBeaten = isCampWipe ? 5 : beaten;
+    const int64_t hurt = -(type == 5 ? 2 : 1) * beaten, campHurt = -(type == 5 ? 2 : 1) * campBeaten;
     const int64_t time = now() - 1800 * (i + 1);
     if (own && i < 4)
       siege.myDefends.push_back(Value::list({area, attacker, playerName(attacker), 1 + (i * 11) % 60, time,
-                                             beaten, hurt, type, i == 3 ? 1 : 0, 1 + i, i == 1 ? 1 : 0}));
+                                             beaten, hurt, type, isOwnWipe ? 1 : 0, 1 + i, i == 1 ? 1 : 0}));
     const General& defender = *ownCamp[static_cast<size_t>(i) % ownCamp.size()];
-    siege.campDefends.push_back(Value::list({area, attacker + 1, playerName(attacker + 1), 1 + (i * 7) % 60,
-                                             time - 600, defender.name, defender.userID, defender.areaType,
-                                             beaten, hurt, type, i == 4 ? 1 : 0, 2 + i, i == 2 ? 1 : 0}));
+    siege.campDefends.push_back(
+        Value::list({area, attacker + 1, playerName(attacker + 1), 1 + (i * 7) % 60, time - 600,
+                     defender.name, defender.userID, defender.areaType, campBeaten, campHurt, type,
+                     isCampWipe ? 1 : 0, 2 + i, i == 2 ? 1 : 0}));
   }
 }
 
