@@ -11,6 +11,7 @@ namespace yamen {
 struct Code {
   const char* cmd = "";
   bool isGuarded = false;  // a refusal is followed by the recovery
+  bool isOwnArea = false;  // sent for the player's own yamen, where the activity tells the two apart
 };
 
 struct Codes {
@@ -63,6 +64,10 @@ class Battle : public ViewModel, public Model {
   void send(const Code& code, const Value& fields, Reply onReply);
 
   virtual const Codes& codes() const = 0;
+  // The fields of the request scope that one code carries.
+  virtual RequestScope scopeOf([[maybe_unused]] const Code& code) const { return scope(); }
+  // After a refusal of a guarded code, before the recovery.
+  virtual void onRefused() {}
   // Why a visit or a protection may not start; empty when it may.
   virtual std::string refusesVisit() const { return {}; }
   virtual std::string refusesProtect() const { return {}; }
