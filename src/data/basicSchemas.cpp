@@ -36,7 +36,7 @@ const Registered<Schema> schemas[] = {
                  "propVer", "isMultiUse", "channels", "approach", "propType"},
       .indexBy = 1}},
     // The options of a prop that gives what the player picks.
-    {"chooseAwardConfig", {.id = "9886", .fields = {"propID", "detail"}, .indexBy = 1}},
+    {"chooseAwardConfig", {.id = "9888", .fields = {"propID", "detail"}, .indexBy = 1}},
     {"findLuckGold", {.id = "9010", .fields = {"min", "max", "luckGold"}}},
     {"vip",
      {.id = "9011",

@@ -47,6 +47,15 @@ void dot(Brush& brush, const Entry& entry) {
       .stroke(colorNamed("cream"), shortSide(entry) * 0.06);
 }
 
+// A rhombus whose corners touch the middle of each side, as a flattened tile of a staggered map; with
+// `line`, its edge alone.
+void diamond(Brush& brush, const Entry& entry) {
+  const double w = entry.width, h = entry.height, inset = entry.number("line", 1) / 2;
+  brush.polygon({{w / 2, inset}, {w - inset, h / 2}, {w / 2, h - inset}, {inset, h / 2}});
+  const Color color = entry.color("color", "gold");
+  entry.has("line") ? brush.stroke(color, entry.number("line", 2)) : brush.fill(color);
+}
+
 void ring(Brush& brush, const Entry& entry) {
   const double width = entry.number("line", shortSide(entry) * 0.08);
   brush.oval(pointOf(entry, 0.5, 0.5), entry.width / 2 - width, entry.height / 2 - width)
@@ -106,6 +115,7 @@ const Registered<Style> styles[] = {
     {"minus", {[](Brush& brush, const Entry& entry) { cross(brush, entry, 0, false); }}},
     {"tick", {tick}},
     {"dot", {dot}},
+    {"diamond", {diamond}},
     {"ring", {ring}},
     {"spinner", {spinner}},
     {"roller", {roller}},

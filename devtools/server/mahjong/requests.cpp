@@ -427,7 +427,7 @@ const Registered<Handler> handlers[] = {
     {"310010_GC", {kick}},       {"310011_GC", {quit}},
     {"310012_GC", {teamRank}},   {"310013_GC", {draw}},
     {"310014_GC", {play}},       {"310015_GC", {claimSet}},
-    {"200502", {claimRank}},
+    {"200502-426", {claimRank}},
 };
 
 // The contest's props add at the table what the client adds to its own copy.

@@ -38,15 +38,16 @@ Value localConfiguration(Call& call) {
 }
 Value crossConfiguration(Call& call) { return configuration(call.code, call["rankType"], call["smallType"]); }
 
-// The cross-server award states, answered by the event of `rankType` as "200500-TYPE".
-Value awardStates(Call& call) {
+// The cross-server award states and rank claims, answered by the event of `rankType` as "CODE-TYPE".
+Value byRankType(Call& call) {
   if (const Handler* handler = Registered<Handler>::find(concat(call.code, "-", call["rankType"])))
     return handler->answer(call);
   refuse("活动不存在");
 }
 
 const Registered<Handler> handlers[] = {{"020201", {acknowledge}},
-                                        {"200500", {awardStates}},
+                                        {"200500", {byRankType}},
+                                        {"200502", {byRankType}},
                                         {"02301", {acknowledge}},
                                         {"050100", {useProp}},
                                         {"050104", {useProp}},

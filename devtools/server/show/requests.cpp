@@ -146,7 +146,8 @@ Value awardStates(Call& call) {
 Value enter(Call& call) {
   const int kind = kindOf(call);
   Event& event = eventOf(call);
-  const Value& own = summary(call, event.placeID);
+  // Without an entrant the own record is all zeros, totals included.
+  const Value own = event.placeID != 0 ? summary(call, event.placeID) : Value::list({0, 0, 0, 0, 0, 0});
   Value places = Value::list();
   for (int placeID = 1; placeID <= 5; ++placeID)
     if (placeRow(kind, placeID).isPresent())

@@ -18,7 +18,7 @@ namespace show {
 namespace {
 
 constexpr int stripButtonType = 153;
-constexpr double cardGap = 20, stripFont = 26;
+constexpr double cardGap = 20, stripFont = 26, awardLine = 125;
 constexpr Point stampAt{565, 1250};
 constexpr const char* green = "green";
 constexpr const char* red = "red";
@@ -34,14 +34,16 @@ struct Status {
 
 Status selectionStatus(const ShowViewModel& model) {
   const OwnEntry& own = model.selectedInfo;
-  if (model.isAfterResult() && own.outcome > 0 && own.outcomeKind > 0) {
+  const bool isOut = model.isAfterResult();
+  if (isOut && own.outcome > 0) {
     const std::string title = model.princeName(own.placeID);
     if (own.outcomeKind == 1) return {stringUtil::format("子嗣中选：{1}(必中)", title), green};
     if (own.outcomeKind == 2) return {stringUtil::format("子嗣中选：{1}(随中)", title), green};
-    return {stringUtil::format("子嗣参选：{1}（未中选）", title), red};
+    if (own.outcomeKind == 3) return {stringUtil::format("子嗣参选：{1}（未中选）", title), red};
   }
   if (own.placeID > 0) return {"大人子嗣已参选", green};
-  if (userModel::data().officeLV < model.config.officeLimit) return {"大人子嗣暂无参选资格", red};
+  // Once the results are out the office no longer matters.
+  if (!isOut && userModel::data().officeLV < model.config.officeLimit) return {"大人子嗣暂无参选资格", red};
   return {"大人子嗣未参选", red};
 }
 
@@ -119,7 +121,11 @@ class AwardPanel {
       const Prefab card = list.add(createPiece("createTierCard")).at(list.width() / 2, y);
       card["_gRank"].add(details::createRankTitle(tier.min, tier.max, details::RankRule::byFirst));
       addGrid(card["_gAward"], tier.rewardFormat);
-      y += card["_imgBg"].height() + cardGap;
+      // The card grows with the award lines beyond the first.
+      const int lines = std::max(1, gUI::awardRowCount(tier.rewardFormat));
+      const Node frame = card["_imgBg"];
+      frame.setSize(frame.width(), frame.height() + awardLine * (lines - 1));
+      y += frame.height() + cardGap;
     }
     list.setScrollHeight(y);
   }

@@ -36,7 +36,7 @@ Percentage chanceOf(int64_t attribute, int64_t totalAttribute, int64_t support, 
   return keepTwo2(share(attribute, totalAttribute), share(support, totalSupport));
 }
 
-std::string chanceRankText(double percent) { return percentText(percent < 0.01 ? 0 : percent, percent > 0); }
+std::string chanceRankText(double percent) { return percent < 0.01 ? "<0.01%" : percentText(percent, true); }
 
 bool isInteger(std::string_view text) {
   double number = 0;

@@ -19,7 +19,7 @@ Percentage keepTwo2(double attributeShare, double supportShare);
 double share(int64_t part, int64_t total);
 Percentage chanceOf(int64_t attribute, int64_t totalAttribute, int64_t support, int64_t totalSupport);
 
-// A chance the server worked out, in percent: "<0.01%" for a tiny one.
+// A chance the server worked out, in percent: "<0.01%" below a hundredth, none at all included.
 std::string chanceRankText(double percent);
 
 // The typed player number of the search.

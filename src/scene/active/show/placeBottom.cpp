@@ -4,7 +4,7 @@
 #include "gamelib/portraits/childPortraits.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/show/dispatchDialog.hpp"
-#include "scene/active/show/placeArt.hpp"
+#include "scene/active/show/pieces.hpp"
 #include "scene/active/show/placeScreen.hpp"
 #include "scene/active/show/sceneEffects.hpp"
 #include "scene/active/show/supportPanel.hpp"
@@ -129,7 +129,7 @@ void PlaceScreen::addButtons(Prefab bottom) {
 void PlaceScreen::choose() {
   const int sent = model_.selectedInfo.placeID;
   if (sent != 0 && sent != current_) {
-    gUI::toast("大人已派遣子嗣参选" + model_.placeName(sent));
+    gUI::toast("大人已派遣子嗣参选" + model_.palaceName(sent));
     return;
   }
   if (userModel::data().officeLV < model_.config.officeLimit) {

@@ -4,7 +4,7 @@
 #include "model/userModel.hpp"
 #include "platform/display/shape.hpp"
 #include "platform/time/sequence.hpp"
-#include "scene/active/show/placeArt.hpp"
+#include "scene/active/show/pieces.hpp"
 #include "scene/active/show/placeRules.hpp"
 #include "scene/active/show/placeScreen.hpp"
 #include "scene/active/show/showViewModel.hpp"
@@ -75,8 +75,10 @@ void PlaceScreen::addChatter() {
 void PlaceScreen::sayNextLine() {
   line_ = nextChatterLine(model_.rankType, current_, line_);
   if (isCardShown_) return;
+  // The chatter's holder follows the entrants; the standing host of place 1 is placed from the screen's foot.
+  const bool isStanding = current_ == 1 && model_.getDialog(current_, 0, line_).speaker == Speaker::host;
   TalkBubble& bubble = createTalkBubble(
-      root_["_gChat"], model_,
+      root_[isStanding ? "_gHumanChat" : "_gChat"], model_,
       {.princeID = current_, .isShowText = true, .index = line_, .width = bubbleWidth, .isGone = true});
   const BubbleSpot spot = bubbleSpot(current_, bubble.person());
   bubble.group().at(spot.x, spot.y);

@@ -53,7 +53,7 @@ class PlaceScreen {
   int current_ = 0, line_ = 0, winner_ = 1;
   bool isCardShown_ = false;
   ResultRow result_;
-  Task chatter_, autoStep_;
+  Task autoStep_;
 };
 
 }  // namespace show

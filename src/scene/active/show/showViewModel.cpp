@@ -39,7 +39,10 @@ PlaceSummary PlaceSummary::from(const Value& row) {
 }
 
 SupportTarget SupportTarget::from(const Value& row) {
-  return {EntrantRow::from(row), row[7].integer(), row[8].integer(), row[9].asInt()};
+  EntrantRow entrant = EntrantRow::from(row);
+  // Here 7 to 9 are the place's totals and id, not the player's looks.
+  entrant.figureID = entrant.officeLV = entrant.honorID = entrant.fashionID = 0;
+  return {entrant, row[7].integer(), row[8].integer(), row[9].asInt()};
 }
 
 SupportNotice SupportNotice::from(const Value& row) {
@@ -143,7 +146,7 @@ RuleTexts ShowViewModel::txtCurRule() const {
                             .officeName = userModel::getOfficeName(config.officeLimit)});
 }
 
-std::string ShowViewModel::placeName(int placeID) const {
+std::string ShowViewModel::palaceName(int placeID) const {
   const auto& places = childModel::princeNameConfig(kind().sex == 1 ? Sex::male : Sex::female);
   return placeID >= 1 && placeID <= notChosenID ? std::string(places[placeID - 1].hall) : "";
 }

@@ -133,7 +133,7 @@ class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
   int checkInRankByRankType(int = 0, int awardType = 0, const Rank& = {}) const override;
   bool getRed() const;
   RuleTexts txtCurRule() const;
-  std::string placeName(int placeID) const;
+  std::string palaceName(int placeID) const;
   std::string princeName(int placeID) const;
   Percentage ownChance() const;
 

@@ -2,6 +2,7 @@
 #include "scene/active/show/supportPanel.hpp"
 
 #include "cUI/prefab.hpp"
+#include "data/runtimeData.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/textOption.hpp"
@@ -109,14 +110,13 @@ class Controls {
       gUI::toast("道具不足");
     } else {
       const SupportTarget& target = model_.messData;
-      const PlayerData& player = userModel::data();
-      const SupportOrder order{
-          .isMyFlag = target.entrant.key() == PlayerKey{static_cast<int>(player.areaType), player.userID},
-          .princeID = target.placeID,
-          .target = target.entrant.key(),
-          .targetName = target.entrant.nickname,
-          .propID = prop_,
-          .number = isFiveFold_ ? fiveFold : 1};
+      const PlayerKey own{static_cast<int>(runtimeData::data().areaType), userModel::data().userID};
+      const SupportOrder order{.isMyFlag = target.entrant.key() == own,
+                               .princeID = target.placeID,
+                               .target = target.entrant.key(),
+                               .targetName = target.entrant.nickname,
+                               .propID = prop_,
+                               .number = isFiveFold_ ? fiveFold : 1};
       model_.reqSupport(order,
                         root_.whileAlive([this, order](const SupportResult& result) { fly(order, result); }));
     }
@@ -192,7 +192,7 @@ void supportOwnEntrant(Node parent, const ShowViewModel& model, int placeID, con
     return;
   }
   gUI::showTextOption(
-      {.texts = {"大人是否前往", DialogLine(model.placeName(ownPlace), "orange", 24), "声援自己的子嗣？"},
+      {.texts = {"大人是否前往", DialogLine(model.palaceName(ownPlace), "orange", 24), "声援自己的子嗣？"},
        .okListener = [hooks, ownPlace] { hooks.refreshShowPlace(ownPlace, CardTarget::own); },
        .fontSize = 24,
        .okText = "前往",

@@ -130,7 +130,11 @@ class SupportSearch {
     const auto height = [](size_t rows) {
       return rows <= 2 ? recentRow * static_cast<double>(rows) : recentFull;
     };
-    searchDrops::buildSaved(holder, saved, {.width = fieldWidth, .rowHeight = recentRow, .height = height},
+    searchDrops::buildSaved(holder, saved,
+                            {.width = fieldWidth,
+                             .rowHeight = recentRow,
+                             .height = height,
+                             .rowBuilder = "createStackedHistoryRow"},
                             [this](const searchDrops::SavedSearch& entry) {
                               textEntry::end();
                               root_.input("_inputNumber").setText(concat(entry.userID));

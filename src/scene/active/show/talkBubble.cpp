@@ -66,8 +66,12 @@ void TalkBubble::show(const std::string& line) {
 }
 
 void TalkBubble::typeLine(Node text, const std::string& line, Millis step) {
-  const Node layer = group_.add(newRect(750, 1334)).setAnchor(0, 0).setAlpha(0.01);
-  layer.at(group_.contentToLocal({0, 0})).swallowTouches();
+  // On the parent, which stays where it is while the bubble is placed and pops in, so it keeps the whole
+  // screen.
+  const Node parent = group_.parent();
+  const Node layer = parent.add(newRect(750, 1334)).setAnchor(0, 0).setAlpha(0.01);
+  layer.at(parent.contentToLocal({0, 0})).swallowTouches();
+  text.onRemove([layer] { layer.removeSelf(); });
   const typing::Typist typist =
       typing::type(text, line,
                    {.step = step,

@@ -52,10 +52,8 @@ void UnionClashViewModel::onDuelMapped(const yamen::DuelOutcome& result) {
 
 void UnionClashViewModel::onOneKeyMapped(const Value& answer) {
   clash.infoProve.unread = answer["info"][2].asInt();
-  const Value& result = answer["result"];
-  clash.infoProve.output += result[2].integer();
   const yamen::EnemyInfo& enemy = data.fightInfo.enemyInfo;
-  loseHP({enemy.enemyDynastyID, enemy.enemyCityID}, result[5].integer());
+  loseHP({enemy.enemyDynastyID, enemy.enemyCityID}, answer["result"][5].integer());
 }
 
 void UnionClashViewModel::onProtectorMapped(const yamen::ProtectDuel& row) {

@@ -99,6 +99,7 @@ struct PickerCell {
   std::string text;
   std::string button;  // a caption; empty for a state
   Callback onTap;
+  int style = 2;  // of the common button: 2 to act, 3 to take back
 };
 
 struct PickerOptions {
@@ -118,6 +119,8 @@ Node openServantPicker(PickerOptions options, Fn<std::vector<int>()> reorder);
 struct PlanListOptions {
   Node parent;
   int backIndex = 7;
+  std::string title = "assets/image/scene/war/title/title18.png";
+  std::string layout = "createPlanList";  // its header and notes
   std::vector<PlanOffer> plans;
   // Gets the plan and the panel's close.
   Fn<void(const PlanOffer& plan, Callback close)> onUse;

@@ -17,10 +17,10 @@ constexpr double rowHeight = 160;
 Node openPlanList(const PlanListOptions& options) {
   const BoxDialog dialog =
       gNewUI::openBox({.size = 5,
-                       .title = "assets/image/scene/war/title/title18.png",
+                       .title = options.title,
                        .popup = {.parent = options.parent, .backIndex = options.backIndex}});
   const Popup popup = dialog.popup;
-  const Prefab face = popup.add(fabs.create("createPlanList"));
+  const Prefab face = popup.add(fabs.create(options.layout));
   face.at(dialog.box.position());
   const Callback close = [popup] { popup.close(); };
   face.list("_list").setItems(options.plans, {.rowHeight = rowHeight},

@@ -33,7 +33,7 @@ void fillRow(Node row, int servantID, const PickerOptions& options, Callback clo
     cells["_txtState"].setVisible(!cell.text.empty());
     return;
   }
-  gUI::createCommonButton({.text = cell.button, .parent = cells["_gRight"], .btnNewType = 2})
+  gUI::createCommonButton({.text = cell.button, .parent = cells["_gRight"], .btnNewType = cell.style})
       .onRelease([action = cell.onTap] {
         gMusic::playEffect("button");
         action();

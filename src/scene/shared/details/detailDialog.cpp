@@ -4,6 +4,7 @@
 #include "gamelib/awards/awardBox.hpp"
 #include "gamelib/widgets/fabInit.hpp"
 #include "platform/time/sequence.hpp"
+#include "scene/shared/contest/details.hpp"
 #include "scene/shared/details/header.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
@@ -100,6 +101,7 @@ class Dialog {
       const RankAward& award = *tab_->award;
       (award.reqSettle ? award.reqSettle : award.reqRank)(root_.whileAlive([this] { refresh(); }));
     };
+    if (tab_->award->vote) strip.gotoVoteFunc = [this] { openVote(); };
     multiTimeUI::init(tab_->award->model);
     holder.add(multiTimeUI::createDtime(strip));
   }
@@ -108,6 +110,18 @@ class Dialog {
     gMusic::playEffect("button");
     const RankAward& award = *tab_->award;
     Sequence(root_).await(award.reqRank).call([this] { refresh(); }).play(award.showRank);
+  }
+
+  void openVote() {
+    gMusic::playEffect("button");
+    const RankAward::Vote& vote = *tab_->award->vote;
+    vote.reqVotes(root_.whileAlive([this, voteFun = vote.voteFun](const multiUI::VoteData& votes) {
+      // The page is laid out on the canvas; the dialog's origin is the canvas centre.
+      root_
+          .add(
+              multiUI::allianceMvpVoteView({.timeData = options_.time, .resData = votes, .voteFun = voteFun}))
+          .at(-_MW, -_MH);
+    }));
   }
 
   void claim() {
@@ -144,7 +158,13 @@ Popup showDetailPanel(const Options& options) {
   const Prefab root = popup.add(
       gFabsMgr("common.activeDetailViewFabs").create(isTall ? "createDetailView_1" : "createDetailView_2"));
   root.own<Dialog>(popup, root, options);
-  return popup.closeWith(root[isTall ? "_btnClose" : "_commonBox/btnClose"]);
+  gUI::onRelease(root[isTall ? "_btnClose" : "_commonBox/btnClose"], [popup, options] {
+    if (!options.closesAtOnce || !options.closesAtOnce()) return popup.close();
+    gMusic::playEffect("button");
+    popup.removeSelf();
+    options.onClose();
+  });
+  return popup;
 }
 
 void listOneATick(ScrollView list, int count, Fn<double(int index, double top)> add, Callback onDone) {

@@ -4,6 +4,7 @@
 #include "gamelib/dialogs/rules.hpp"
 #include "model/award.hpp"
 #include "platform/scroll/scrollView.hpp"
+#include "scene/shared/contest/contestModel.hpp"
 #include "scene/shared/packs/serverLine.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 
@@ -22,6 +23,13 @@ struct RankAward {
   Fn<void(Node over, const Awards& awards)> celebrate;
   // The reload once the settlement is over; `reqRank` when none is given.
   Fn<void(Callback done)> reqSettle;
+
+  // The MVP vote, where it is on: the strip's vote button fetches the candidates and opens the vote page.
+  struct Vote {
+    Fn<void(multiUI::ContestModel::Voted done)> reqVotes;
+    Fn<void(int64_t candidateID, multiUI::ContestModel::Voted done)> voteFun;
+  };
+  std::optional<Vote> vote;
 };
 
 // What a tab's pieces may ask of the open dialog.
@@ -73,6 +81,7 @@ struct Options {
   std::vector<Tab> tabs;
   Fn<void(const Host& host)> onOpen;  // once the first tab is up; the host's calls do nothing after closing
   Callback onClose;                   // once the dialog has popped out
+  Fn<bool()> closesAtOnce;            // asked at the close button: true takes the dialog away without motion
 };
 
 Popup showDetailPanel(const Options& options);

@@ -11,6 +11,7 @@ namespace yamen {
 struct Code {
   const char* cmd = "";
   bool isGuarded = false;  // a refusal is followed by the recovery
+  bool isOwnArea = false;  // sent for the player's own yamen, where the activity tells the two apart
 };
 
 struct Codes {
@@ -65,6 +66,10 @@ class Battle : public ViewModel, public Model {
   void send(const Code& code, const Value& fields, Reply onReply, Callback onFailed = {});
 
   virtual const Codes& codes() const = 0;
+  // The fields of the request scope that one code carries.
+  virtual RequestScope scopeOf([[maybe_unused]] const Code& code) const { return scope(); }
+  // After a refusal of a guarded code, before the recovery.
+  virtual void onRefused() {}
   // Why a visit or a protection may not start; empty when it may.
   virtual std::string refusesVisit() const { return {}; }
   virtual std::string refusesProtect() const { return {}; }
@@ -80,13 +85,11 @@ class Battle : public ViewModel, public Model {
   virtual void takeEnemyScore(int64_t score) { data.fightInfo.enemyInfo.yamenIntegral = score; }
   // Notice rows in the activity's positions.
   virtual std::vector<NoticeRow> noticesOf(const Value& rows) const { return rows.rows<NoticeRow>(); }
-  // What an activity forgets on any refusal, before the recovery.
-  virtual void onRefused() {}
   // The activity's own parts of a pre-fight answer, after the shared ones.
   virtual void onPreFightMapped([[maybe_unused]] const Value& answer) {}
   // A duel's outcome, after the score is credited.
   virtual void onDuelMapped([[maybe_unused]] const DuelOutcome& result) {}
-  // Most activities credit nothing of a one-key fight beyond its awards.
+  // What a one-key fight changes beyond the score and the awards.
   virtual void onOneKeyMapped([[maybe_unused]] const Value& answer) {}
   virtual void onProtectorMapped([[maybe_unused]] const ProtectDuel& row) {}
   // Most activities protect only players of the player's own server.

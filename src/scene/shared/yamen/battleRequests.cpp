@@ -24,12 +24,14 @@ const char* questionOf(FightType type) {
 
 // Every answer -7 is a refusal; after a guarded one the activity recovers.
 void Battle::send(const Code& code, const Value& fields, Reply onReply, Callback onFailed) {
-  const Callback recover = [this, isGuarded = code.isGuarded] {
-    onRefused();
-    if (isGuarded) refreshMainView_();
-  };
+  Callback recover;
+  if (code.isGuarded)
+    recover = [this] {
+      onRefused();
+      refreshMainView_();
+    };
   request(code.cmd, fields, onReply,
-          {.isReservationRefused = true, .onRefused = recover, .onFailed = onFailed});
+          {.isReservationRefused = true, .onRefused = recover, .onFailed = onFailed, .scope = scopeOf(code)});
 }
 
 void Battle::reqReady(const ReadyArgs& args, Callback done) {
@@ -136,6 +138,7 @@ void Battle::reqOneKeyFight(const OneKeyArgs& args, Callback done) {
               .score = result[2].integer(),
               .waterNum = result[3].integer(),
               .gold = result[4].integer()};
+    addOwnScore(oneKey.score);
     userModel::data().star += oneKey.waterNum;
     userModel::data().gold += oneKey.gold;
     int64_t extraVisits = 0;

@@ -52,6 +52,8 @@ TEST_F(ShowRequests, AFiveFoldSupportWithThreePropsNoticesThree) {
   model->reqSearch({6, 41201}, [] {});
   walk("wait 100");
   const int64_t before = model->messData.entrant.support;
+  EXPECT_GT(model->messData.totalAttribute, 0);
+  EXPECT_EQ(model->messData.entrant.figureID, 0) << "the target's 7th position is its place's total";
   model->reqSupport({.princeID = 2, .target = {6, 41201}, .targetName = "他", .propID = 3303, .number = 5},
                     [](const SupportResult&) {});
   walk("wait 100\nexpect sent 130006_GC {\"propID\": 3303, \"propCount\": 5, \"goalUserID\": 41201}");

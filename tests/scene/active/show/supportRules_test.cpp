@@ -53,7 +53,7 @@ TEST(ShowClaim, TheCaptionFollowsTheOutcomeKindOrTheRank) {
 TEST(ShowClaim, ChanceRankTextsReadTinyChancesAsBelowOneHundredth) {
   EXPECT_EQ(chanceRankText(0.004), "<0.01%");
   EXPECT_EQ(chanceRankText(37.25), "37.25%");
-  EXPECT_EQ(chanceRankText(0), "0.00%");
+  EXPECT_EQ(chanceRankText(0), "<0.01%") << "only a player who sent no child reads 0.00%";
 }
 
 }  // namespace

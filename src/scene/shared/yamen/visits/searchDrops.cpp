@@ -41,10 +41,10 @@ void buildSaved(Node holder, const std::vector<SavedSearch>& saved, const SavedL
   for (size_t i = 0; i < saved.size(); ++i) {
     const SavedSearch entry = saved[i];
     const Prefab row = scroll.add(
-        fabs().create("createHistoryRow", {{"width", width - 8},
-                                           {"rowHeight", look.rowHeight - 4},
-                                           {"name", entry.name},
-                                           {"number", stringUtil::format(look.numberText, entry.userID)}}));
+        fabs().create(look.rowBuilder, {{"width", width - 8},
+                                        {"rowHeight", look.rowHeight - 4},
+                                        {"name", entry.name},
+                                        {"number", stringUtil::format(look.numberText, entry.userID)}}));
     row.at(width / 2, look.rowHeight * (static_cast<double>(i) + 0.5));
     row.button("_btnEntry").onRelease([holder, onPick, entry] {
       gMusic::playEffect("button");

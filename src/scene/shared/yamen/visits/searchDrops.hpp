@@ -29,6 +29,7 @@ struct SavedList {
   double width = 0, rowHeight = 80;
   Fn<double(size_t entries)> height;  // of the whole drop-down
   std::string numberText = "(编号：{1})";
+  std::string rowBuilder = "createHistoryRow";  // "createStackedHistoryRow" puts the number under the name
 };
 
 // Fills `holder` with the saved searches, newest first; a choice hides the holder.

@@ -1,0 +1,50 @@
+#include "cUI/richText.hpp"
+#include "gamelib/dialogs/successBox.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "scene/active/allianceWar/commandPanels.hpp"
+#include "scene/active/allianceWar/mapPieces.hpp"
+#include "tools/gMusic.hpp"
+
+namespace allianceWar {
+namespace {
+
+constexpr const char* target = "<text color = 'DF320A'> {1}（{2}） </text>";
+
+Node newLines(std::initializer_list<std::string> lines) {
+  const Node group = newGroup();
+  double y = -22.0 * static_cast<double>(lines.size() - 1);
+  for (const std::string& line : lines) {
+    group.add(cui::newRichText(line, {.size = 28})).at(0, y);
+    y += 44;
+  }
+  return group;
+}
+
+void showDeclared(Screen& screen, const AllianceInfo& info) {
+  const Node box = gNewUI::createSuccessBoxView({.gParent = screen.root,
+                                                 .imgTitlePath = warArt("tip/14.png"),
+                                                 .onComplete = [] { gMusic::playEffect("button"); }});
+  box.add(newLines({"大人已成功向", markup::format(concat(target, "发起宣战！"), info.name,
+                                                   gFunc::getPlatString(info.key.area))}))
+      .at(0, -20);
+  gMusic::playEffect("drawSpecial");
+}
+
+}  // namespace
+
+void askToDeclare(Screen& screen, const AllianceInfo& info, Fn<void(const DeclareAnswer&)> done) {
+  const Node question = newLines(
+      {markup::format(concat("是否要对", target, "宣战"), info.name, gFunc::getPlatString(info.key.area)),
+       "（宣战成功后将无法撤回）"});
+  gUI::showCusOption({.obj = question, .okListener = screen.root.whileAlive([&screen, info, done] {
+                        screen.model->reqDeclare(
+                            info.key,
+                            screen.root.whileAlive([&screen, info, done](const DeclareAnswer& answer) {
+                              if (answer.isStanding) showDeclared(screen, info);
+                              done(answer);
+                            }));
+                      })});
+}
+
+}  // namespace allianceWar
