@@ -31,7 +31,9 @@ class Battle : public ViewModel, public Model {
   void reqOneKeyFight(const OneKeyArgs& args, Callback done) override;
   void reqAward(Callback done) override;
   void reqProtect(const ProtectArgs& args, Callback done) override;
-  void reqNotice(Callback done) override;
+  void reqNotice(Callback done) override { reqNoticeOr(done, {}); }
+  // `onFailed` once the error dialog of a failure is answered.
+  void reqNoticeOr(Callback done, Callback onFailed);
 
   VisitState getState() const override;
   std::string getHaveAccept() const override;
@@ -61,7 +63,7 @@ class Battle : public ViewModel, public Model {
 
  protected:
   // A `stat` -7 answer shows its message and goes no further.
-  void send(const Code& code, const Value& fields, Reply onReply);
+  void send(const Code& code, const Value& fields, Reply onReply, Callback onFailed = {});
 
   virtual const Codes& codes() const = 0;
   // The fields of the request scope that one code carries.
@@ -73,12 +75,25 @@ class Battle : public ViewModel, public Model {
   virtual std::string refusesProtect() const { return {}; }
   // 0 for a visit that costs nothing.
   virtual int propOf(FightType type) const;
+  // Whether the model asks before spending the visit's prop; an activity whose screen asks answers false.
+  virtual bool asksForProp(FightType type) const { return propOf(type) != 0; }
   virtual const char* propCostWay() const = 0;
   // After the visit has been recorded: the activity's own bookkeeping.
   virtual void onVisitStarted([[maybe_unused]] const ReadyArgs& args) {}
   // The score fields: the player's own and the enemy's.
   virtual void addOwnScore(int64_t change) { data.yamenIntegral += change; }
   virtual void takeEnemyScore(int64_t score) { data.fightInfo.enemyInfo.yamenIntegral = score; }
+  // Notice rows in the activity's positions.
+  virtual std::vector<NoticeRow> noticesOf(const Value& rows) const { return rows.rows<NoticeRow>(); }
+  // The activity's own parts of a pre-fight answer, after the shared ones.
+  virtual void onPreFightMapped([[maybe_unused]] const Value& answer) {}
+  // A duel's outcome, after the score is credited.
+  virtual void onDuelMapped([[maybe_unused]] const DuelOutcome& result) {}
+  // What a one-key fight changes beyond the score and the awards.
+  virtual void onOneKeyMapped([[maybe_unused]] const Value& answer) {}
+  virtual void onProtectorMapped([[maybe_unused]] const ProtectDuel& row) {}
+  // Most activities protect only players of the player's own server.
+  virtual int64_t protectAreaOf(const ProtectArgs& args) const;
 
  private:
   void sendReady(const ReadyArgs& args, Callback done);

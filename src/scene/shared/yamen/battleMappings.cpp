@@ -47,6 +47,7 @@ void Battle::mappingPreFightData(const Value& answer) {
   theirs.yamenIntegral = enemy[5].integer();
   theirs.areaType = enemy[6].integer();
   data.enemyAreaType = theirs.areaType;
+  onPreFightMapped(answer);
 }
 
 bool Battle::mappingFightData(const Value& answer) {
@@ -82,13 +83,14 @@ bool Battle::mappingFightData(const Value& answer) {
   mine.battleIndex = info[8].integer();
   fight.fighgEffectInfo.result = DuelOutcome::from(answer["result"]);
   theirs.servants = answer["servant"].rows<EnemyServant>();
-  data.noticeInfo = answer["notice"].rows<NoticeRow>();
+  data.noticeInfo = noticesOf(answer["notice"]);
   mine.buff = answer["buff"].rows<BuffOffer>();
 
   const DuelOutcome& result = fight.fighgEffectInfo.result;
   if (Servant* servant = userModel::servant(visitingID)) servant->bookExp += result.bookExp;
   addOwnScore(result.score);
   userModel::data().star += result.star;
+  onDuelMapped(result);
 
   if (mine.curHP > 0) ++theirs.deadServantNum;
   if (theirs.deadServantNum != theirs.servantNum && mine.curHP > 0) return false;
@@ -121,6 +123,7 @@ ProtectStep Battle::mappingProtectData() {
                              .totalAttr = row.totalAttr,
                              .critRatio = row.critRatio,
                              .critAdd = row.critAdd};
+  onProtectorMapped(row);
   ++data.numProtect;
   step.isNext = data.numProtect <= std::ssize(rows);
   return step;

@@ -23,7 +23,7 @@ const char* questionOf(FightType type) {
 }  // namespace
 
 // Every answer -7 is a refusal; after a guarded one the activity recovers.
-void Battle::send(const Code& code, const Value& fields, Reply onReply) {
+void Battle::send(const Code& code, const Value& fields, Reply onReply, Callback onFailed) {
   Callback recover;
   if (code.isGuarded)
     recover = [this] {
@@ -31,7 +31,7 @@ void Battle::send(const Code& code, const Value& fields, Reply onReply) {
       refreshMainView_();
     };
   request(code.cmd, fields, onReply,
-          {.isReservationRefused = true, .onRefused = recover, .scope = scopeOf(code)});
+          {.isReservationRefused = true, .onRefused = recover, .onFailed = onFailed, .scope = scopeOf(code)});
 }
 
 void Battle::reqReady(const ReadyArgs& args, Callback done) {
@@ -43,8 +43,8 @@ void Battle::reqReady(const ReadyArgs& args, Callback done) {
     gUI::toast(refusal);
     return;
   }
+  if (!asksForProp(args.fightType)) return sendReady(args, done);
   const int propID = propOf(args.fightType);
-  if (propID == 0) return sendReady(args, done);
   gNewUI::createItemFrame({.prop = propID,
                            .text1 = "是否消耗",
                            .text2 = questionOf(args.fightType),
@@ -150,8 +150,9 @@ void Battle::reqOneKeyFight(const OneKeyArgs& args, Callback done) {
       if (drawn.kind == Award::Kind::prop) ++extraVisits;
     }
     oneKey.reward = {Award::prop(prop::extraVisit, extraVisits)};
-    data.noticeInfo = answer["notice"].rows<NoticeRow>();
+    data.noticeInfo = noticesOf(answer["notice"]);
     data.haveAccept = false;
+    onOneKeyMapped(answer);
     userModel::award(oneKey.reward);
     userModel::award({{Award::Kind::servant, servantID, servantValue::bookExp, oneKey.bookExp}});
     userModel::award({{Award::Kind::servant, servantID, servantValue::skillExp, oneKey.skillExp}});
@@ -172,10 +173,8 @@ void Battle::reqProtect(const ProtectArgs& args, Callback done) {
     gUI::toast(refusal);
     return;
   }
-  // Only players of the player's own server are protected.
-  const Value fields{{"goalUserID", args.goalUserID},
-                     {"goalAreaType", runtimeData::data().areaType},
-                     {"servantID", args.servantID}};
+  const Value fields{
+      {"goalUserID", args.goalUserID}, {"goalAreaType", protectAreaOf(args)}, {"servantID", args.servantID}};
   send(codes().protect, fields, [this, args, done](const Value&) {
     userModel::reduce({Award::prop(prop::protectCharm)});
     data.protectInfo.push_back({args.servantID, args.goalName, args.goalAreaType});
@@ -183,12 +182,15 @@ void Battle::reqProtect(const ProtectArgs& args, Callback done) {
   });
 }
 
-void Battle::reqNotice(Callback done) {
-  send(codes().notice, {}, [this, done](const Value& answer) {
-    data.noticeInfo = answer["info"].rows<NoticeRow>();
+int64_t Battle::protectAreaOf(const ProtectArgs&) const { return runtimeData::data().areaType; }
+
+void Battle::reqNoticeOr(Callback done, Callback onFailed) {
+  const auto take = [this, done](const Value& answer) {
+    data.noticeInfo = noticesOf(answer["info"]);
     data.killInfo = KillInfo::from(answer["canRankList"]);
     done();
-  });
+  };
+  send(codes().notice, {}, take, onFailed);
 }
 
 }  // namespace yamen

@@ -222,8 +222,12 @@ struct NoticeRow {
   int64_t areaType = 0;
   bool isOneKey = false;
   int64_t allianceID = 0;
+  // The city war's: whom the visit beat, and the offices of both sides.
+  int64_t beatenUserID = 0, beatenAreaType = 0;
+  int position = 0, beatenPosition = 0;
 
   static NoticeRow from(const Value& row);
+  static NoticeRow fromCityWar(const Value& row);
 };
 
 // A visit to the player's yamen.
@@ -244,10 +248,14 @@ struct DefendRow {
   int protectServantID = 0;
   bool isTurnedAway = false;
   bool isOneKey = false;
-  std::string memberName;  // the alliance contest's visited member
+  std::string memberName;  // the visited member, in the alliance contest and the city war
   int64_t memberUserID = 0;
+  int64_t memberAreaType = 0;  // the city war's
+  int memberPosition = 0;
 
   static DefendRow from(const Value& row);
+  // `scoreChange` holds the hit points the visited city lost.
+  static DefendRow fromCityWar(const Value& row);
 };
 
 // A player who visited, open to revenge.
@@ -261,6 +269,8 @@ struct EnemyRow {
   std::string allianceName;
 
   static EnemyRow from(const Value& row);
+  // `power` holds the foe's output damage.
+  static EnemyRow fromCityWar(const Value& row);
 };
 
 // A kill-streak step.
