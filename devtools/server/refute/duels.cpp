@@ -86,7 +86,7 @@ int64_t takeDamage(Call& call, const War& war, Member& target, const Blow& blow)
                    war.one->id, isOneKey ? 1 : 0, damage, wiped}));
   if (beaten > knockout.lastKill) {
     knockout.lastKill = beaten;
-    yamen::contestOf(call).killInfo = Value::list(
+    debateOf(call).killInfo = Value::list(
         {beaten, call.account.nickName, target.name, war.one->area, war.two->area, war.one->id, war.two->id});
   }
   return damage;
@@ -135,7 +135,7 @@ void payFor(Call& call, yamen::Contest& contest, FightType kind, int servantID) 
 Value ready(Call& call) {
   const War war = fightingWar(call);
   checkOwnSide(call, war);
-  yamen::Contest& contest = yamen::contestOf(call);
+  yamen::Contest& contest = debateOf(call);
   if (contest.visit) refuse("已有门客正在战斗中！");
   const auto kind = FightType(call["fightType"].asInt());
   Member& target = targetOf(war, call["enemyUserID"].integer());
@@ -160,7 +160,7 @@ Value ready(Call& call) {
 bool isTimedOut(Call& call) { return now() > knockoutOf(call).visitBegan + debateMinutes * timelib::minute; }
 
 Value preFight(Call& call) {
-  yamen::Contest& contest = yamen::contestOf(call);
+  yamen::Contest& contest = debateOf(call);
   if (!contest.visit) refuse("门客已经归来，请重新出使", softRefusal);
   const War war = warOf(call, currentRound());
   Member& target = targetOf(war, knockoutOf(call).visitedID);
@@ -181,7 +181,7 @@ Value preFight(Call& call) {
 }
 
 Value fight(Call& call) {
-  yamen::Contest& contest = yamen::contestOf(call);
+  yamen::Contest& contest = debateOf(call);
   if (contest.visit && isTimedOut(call)) refuse("论战时间已到，本次论战结束", softRefusal);
   const War war = fightingWar(call);
   Member& target = targetOf(war, knockoutOf(call).visitedID);
@@ -204,13 +204,11 @@ Value fight(Call& call) {
   return answer.set("notice", Value::listOf(knockoutOf(call).reports));
 }
 
-Value buff(Call& call) {
-  return {{"info", yamen::buyBuff(call, yamen::contestOf(call), call["index"].asInt())}};
-}
+Value buff(Call& call) { return {{"info", yamen::buyBuff(call, debateOf(call), call["index"].asInt())}}; }
 
 Value oneKey(Call& call) {
   const War war = fightingWar(call);
-  yamen::Contest& contest = yamen::contestOf(call);
+  yamen::Contest& contest = debateOf(call);
   if (!contest.visit) refuse("门客已经归来，请重新出使", softRefusal);
   Member& target = targetOf(war, knockoutOf(call).visitedID);
   Blow blow{.share = shareOf(target, *contest.visit),
@@ -227,7 +225,7 @@ Value oneKey(Call& call) {
 }
 
 Value comboAward(Call& call) {
-  yamen::Contest& contest = yamen::contestOf(call);
+  yamen::Contest& contest = debateOf(call);
   int levelID = 0;
   for (const Value& step : table("yamenCombo"))
     if (step["WinTimes"].integer() == contest.lastCombo) levelID = step["levelID"].asInt();
@@ -257,14 +255,13 @@ Value memberCard(Call& call) {
 }
 
 Value reports(Call& call) {
-  return {{"info", Value::listOf(knockoutOf(call).reports)},
-          {"canRankList", yamen::contestOf(call).killInfo}};
+  return {{"info", Value::listOf(knockoutOf(call).reports)}, {"canRankList", debateOf(call).killInfo}};
 }
 
 Value visits(Call& call) {
   Knockout& knockout = knockoutOf(call);
   seedDefences(call, warOf(call, currentRound()));
-  yamen::contestOf(call).noReadVisitNum = 0;
+  debateOf(call).noReadVisitNum = 0;
   return {{"enemy", Value::listOf(knockout.foes)}, {"defend", Value::listOf(knockout.defends)}};
 }
 

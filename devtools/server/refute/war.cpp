@@ -33,6 +33,11 @@ War warOf(Call& call, int roundID, int64_t area, int64_t allianceID) {
   refuse("联盟已止步，无本轮论战");
 }
 
+yamen::Contest& debateOf(Call& call) {
+  call.fields.set("rankType", type);
+  return yamen::contestOf(call);
+}
+
 War fightingWar(Call& call) {
   const int roundID = currentRound();
   const War war = warOf(call, roundID);
@@ -44,7 +49,7 @@ War fightingWar(Call& call) {
 }
 
 Value schoolOf(Call& call) {
-  yamen::Contest& contest = yamen::contestOf(call);
+  yamen::Contest& contest = debateOf(call);
   Value hadFight = Value::list();
   for (const int id : contest.hadFightList) hadFight.push(id);
   const FightType kind = contest.visit ? contest.visit->type : contest.lastType;
@@ -55,7 +60,7 @@ Value schoolOf(Call& call) {
 }
 
 Value lastChallengeOf(Call& call) {
-  const ::yamen::LastChallenge& last = yamen::contestOf(call).lastChallenge;
+  const ::yamen::LastChallenge& last = debateOf(call).lastChallenge;
   return last.isEmpty() ? Value::list() : Value::list({last.userID, last.name, last.areaType});
 }
 
@@ -79,7 +84,7 @@ void seedDefences(Call& call, const War& war) {
                                             beaten, timelib::formatMDHMTime(at), 0, 0, 1 + i, kind,
                                             war.two->area, 0, war.two->id, i == 2 ? 1 : 0, lost, 0}));
   }
-  yamen::contestOf(call).noReadVisitNum = 4;
+  debateOf(call).noReadVisitNum = 4;
 }
 
 }  // namespace server::refute

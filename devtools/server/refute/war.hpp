@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/newAreaYamen/visits.hpp"
 #include "server/refute/world.hpp"
 
 // One match's war as the asker sees it: side one is the alliance asked for, side two its opponent.
@@ -17,6 +18,8 @@ struct War {
 War warOf(Call& call, int roundID, int64_t area = 0, int64_t allianceID = 0);
 // The player's current war, for the duels; refused outside the fighting hours.
 War fightingWar(Call& call);
+// The player's yamen in this event: the duels' requests do not all name the event.
+yamen::Contest& debateOf(Call& call);
 Value schoolOf(Call& call);
 Value lastChallengeOf(Call& call);
 // The visits that the opponent has made on the alliance, once a war.

@@ -58,11 +58,14 @@ int tileNumber(int position, int tilesPerSeat) {
 }
 
 GridCell seatCentre(int seat) {
+  // A seat before the first (a damaged answer) is drawn at the first.
+  seat = std::max(seat, 1);
   const int page = ceilDiv(seat, seatsPerPage);
   return seatLayouts[(page - 1) % 3][(seat - 1) % seatsPerPage];
 }
 
 MapTile tileAt(int seat, int tile, int tilesPerSeat) {
+  tile = std::clamp(tile, 1, maxTilesPerSeat);
   const GridCell centre = seatCentre(seat);
   const Offset offset = pattern(centre.row % 2 == 0)[tile - 1];
   return {.position = (seat - 1) * tilesPerSeat + tile,

@@ -1,9 +1,9 @@
 // What the cross-server yamen scene asks of its model beside the shared yamen state.
 #include "data/serverData.hpp"
-#include "data/storageData.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/newAreaYamen/newAreaYamenViewModel.hpp"
+#include "scene/shared/yamen/visits/recentTargets.hpp"
 #include "tools/timelib.hpp"
 #include "util/tablelib.hpp"
 #include "util/text.hpp"
@@ -11,9 +11,14 @@
 namespace newAreaYamen {
 namespace {
 
-constexpr int openingServants = 15, recentRows = 10;
+constexpr int openingServants = 15;
 
 const Value& groupRow(int activeType) { return serverData::table("multiAreaConfig")[activeType]; }
+
+const char* sectionOf(int activeType, int kind) {
+  const Contest& contest = contestOf(activeType);
+  return kind == chaseList ? contest.chaseKey : contest.protectKey;
+}
 
 }  // namespace
 
@@ -109,37 +114,13 @@ void NewAreaYamenViewModel::getLastchallengeTime() {
   area.joinTime = now;
 }
 
-namespace {
-
-// The entry of the list, emptied when it belongs to an earlier activity.
-Value& recentEntry(const Contest& contest, int kind, int64_t iEnd) {
-  Value& entry =
-      storageData::tYaMenAndMarriage().slot(kind == chaseList ? contest.chaseKey : contest.protectKey);
-  const bool isCurrent = entry["iEnd"].isPresent() && iEnd <= entry["iEnd"].integer();
-  if (!isCurrent) {
-    entry.set("iEnd", iEnd);
-    entry.set("tList", Value::record());
-  }
-  return entry;
-}
-
-}  // namespace
-
 std::vector<yamen::RecentTarget> NewAreaYamenViewModel::getStorageDataNumber(int kind) {
-  const Value& entry = recentEntry(contestOf(area.activeType), kind, area.activeTimeIEnd);
-  return entry["tList"][concat(userModel::data().userID)].rows<yamen::RecentTarget>();
+  return yamen::recentTargets(sectionOf(area.activeType, kind), area.activeTimeIEnd);
 }
 
 void NewAreaYamenViewModel::savaStorageDataNumber(int64_t userID, const std::string& name, int kind,
                                                   std::optional<int64_t> areaTypeOf) {
-  Value& entry = recentEntry(contestOf(area.activeType), kind, area.activeTimeIEnd);
-  Value& list = entry.slot("tList").slot(concat(userModel::data().userID));
-  Value kept =
-      Value::list({areaTypeOf ? Value::list({userID, name, *areaTypeOf}) : Value::list({userID, name})});
-  for (const Value& row : list) {
-    if (row[1].integer() != userID && kept.size() < recentRows) kept.push(row);
-  }
-  list = kept;
+  yamen::saveRecentTarget(sectionOf(area.activeType, kind), area.activeTimeIEnd, {userID, name, areaTypeOf});
 }
 
 }  // namespace newAreaYamen

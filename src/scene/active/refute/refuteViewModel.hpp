@@ -41,7 +41,6 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   void mappingEnter(const Value& reply);
   void mappingEnter2(const Value& reply);
   void mappingEnter3(const Value& config);
-  void mappingPreFightData(const Value& answer) override;
   void getIsCanJoin(int flag);
 
   // --- Calendar and texts.
@@ -137,9 +136,12 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   void onVisitStarted(const yamen::ReadyArgs& args) override;
   void addOwnScore(int64_t) override {}
   void takeEnemyScore(int64_t score) override;
-  void adjustEnemy(yamen::Fighter& roleTwo) const override;
-  void mapOneKeyExtras(const Value& answer) override;
-  void onRefusal() override { isCallData.reset(); }
+  RequestScope scopeOf(const yamen::Code& code) const override;
+  void onPreFightMapped(const Value& answer) override;
+  // The enemy's morale, on the servant it fields.
+  void onDuelMapped(const yamen::DuelOutcome& result) override;
+  void onOneKeyMapped(const Value& answer) override;
+  void onRefused() override { isCallData.reset(); }
   std::vector<yamen::NoticeRow> noticesOf(const Value& rows) const override;
 
  private:
@@ -149,6 +151,8 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   // Orders the votes, most first, and indexes them by candidate.
   multiUI::VoteData checkVoteData(const Value& reply);
   void direct(const std::string& code, const Value& fields, Reply onReply);
+  // Wrapped, but with no re-entry after a refusal: what the re-entry itself asks.
+  void unguarded(const std::string& code, const Value& fields, Reply onReply);
   std::optional<ActivityTime> currentRun() const;
 
   int64_t areaType_ = 0;

@@ -17,8 +17,6 @@ using yamen::Code;
 const yamen::Codes battleCodes{{"190009_GC", true}, {"190010_GC", true}, {"190011_GC", true},
                                {"190012_GC", true}, {"190013_GC", true}, {"190014_GC", true},
                                {"190008_GC"},       {"190015_GC", true}, {""}};
-// The preparation and the war entry are what the recovery itself asks.
-const Code prepare{"190003_GC"}, warEnter{"190006_GC"};
 const Code buffEnter{"190004_GC", true}, buffUp{"190005_GC", true}, userInfo{"190007_GC", true};
 
 }  // namespace
@@ -27,6 +25,23 @@ const yamen::Codes& RefuteViewModel::codes() const { return battleCodes; }
 
 RequestScope RefuteViewModel::scope() const {
   return {.rankType = activeType, .areaID = areaID, .areaType = areaType_, .isByUserID = true};
+}
+
+// The duel's requests go without the activity's type, except the duel itself.
+RequestScope RefuteViewModel::scopeOf(const yamen::Code& code) const {
+  RequestScope fields = scope();
+  const std::string_view cmd = code.cmd;
+  const bool isCommon =
+      cmd == "190012_GC" || cmd == buffEnter.cmd || cmd == buffUp.cmd || cmd == userInfo.cmd;
+  if (!isCommon) fields.rankType.reset();
+  return fields;
+}
+
+void RefuteViewModel::unguarded(const std::string& code, const Value& fields, Reply onReply) {
+  RequestScope without = scope();
+  without.rankType.reset();
+  request(code, fields, std::move(onReply),
+          {.isReservationRefused = true, .onRefused = [this] { onRefused(); }, .scope = without});
 }
 
 // A -7 answer shows its text and goes no further.
@@ -83,7 +98,7 @@ void RefuteViewModel::reqPrepare(Callback done) {
                      {"roundID", curTimeState.warID},
                      {"areaType", allianceList[0].area},
                      {"allianceID", allianceList[0].id}};
-  send(prepare, fields, [this, done](const Value& answer) {
+  unguarded("190003_GC", fields, [this, done](const Value& answer) {
     mappBuff(answer["buff"]);
     for (size_t side = 0; side < 2; ++side) {
       const Value& row = answer["info"][static_cast<int>(side + 1)];
@@ -121,7 +136,7 @@ void RefuteViewModel::reqWarEnter(Callback done, std::optional<int> roundID) {
                      {"clickAreaType", allianceList[0].area},
                      {"clickAllianceID", allianceList[0].id},
                      {"SchoolFightCount", userModel::getServant60Num()}};
-  send(warEnter, fields, [this, done](const Value& answer) {
+  unguarded("190006_GC", fields, [this, done](const Value& answer) {
     tEndInfo.result = answer["result"].asInt();
     if (tEndInfo.result == 0)
       mappWarList(answer);

@@ -19,8 +19,7 @@ std::vector<yamen::NoticeRow> RefuteViewModel::noticesOf(const Value& rows) cons
   return notices;
 }
 
-void RefuteViewModel::mappingPreFightData(const Value& answer) {
-  Battle::mappingPreFightData(answer);
+void RefuteViewModel::onPreFightMapped(const Value& answer) {
   const Value& morale = answer["enemy"][6];
   for (size_t i = 0; i < inspireBuff.size(); ++i) inspireBuff[i] = morale[static_cast<int>(i + 1)].number();
   yamen::EnemyInfo& enemy = data.fightInfo.enemyInfo;
@@ -34,7 +33,8 @@ void RefuteViewModel::mappingPreFightData(const Value& answer) {
   refreshBlood(data.enemyUserID, enemy.yamenIntegral);
 }
 
-void RefuteViewModel::adjustEnemy(yamen::Fighter& roleTwo) const {
+void RefuteViewModel::onDuelMapped(const yamen::DuelOutcome&) {
+  yamen::Fighter& roleTwo = data.fightInfo.fightData.roleTwo;
   const auto hp =
       static_cast<int64_t>(std::floor(static_cast<double>(roleTwo.maxHP) * (1 + inspireBuff[2] / 100)));
   roleTwo.curHP = roleTwo.maxHP = hp;
@@ -47,7 +47,7 @@ void RefuteViewModel::takeEnemyScore(int64_t score) {
   refreshBlood(data.enemyUserID, score);
 }
 
-void RefuteViewModel::mapOneKeyExtras(const Value& answer) { takeEnemyScore(answer["result"][5].integer()); }
+void RefuteViewModel::onOneKeyMapped(const Value& answer) { takeEnemyScore(answer["result"][5].integer()); }
 
 void RefuteViewModel::onVisitStarted(const yamen::ReadyArgs& args) {
   isCallData.reset();

@@ -4,7 +4,7 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/text.hpp"
-#include "scene/active/show/ceremonyArt.hpp"
+#include "scene/active/show/pieces.hpp"
 #include "scene/active/show/sceneEffects.hpp"
 #include "scene/active/show/showViewModel.hpp"
 #include "scene/active/show/talkBubble.hpp"
@@ -30,12 +30,12 @@ class Ceremony {
     const bool hasResults =
         std::ranges::any_of(model_.resultList, [](const ResultRow& row) { return row.placeID > 0; });
     const Node group = popup_.add(newGroup()).at(375, hasResults ? 200 : 500);
-    group.add(newImage(ceremonyArt(concat("tip/tip6_", model_.rankType, ".png"))));
+    group.add(newImage(showArt(concat("tip/tip6_", model_.rankType, ".png"))));
     group
         .add(newText(hasResults ? "赐封大典即将开始" : suspension(model_.rankType),
                      {.size = 28, .color = Color::hex(0xFFF9D7), .strokeColor = Color::hex(0x5A1A10)}))
         .at(0, textBelowBanner);
-    group.setMask(ceremonyArt("other/revealMask.png")).setMaskPose({.x = -revealWidth});
+    group.setMask(showArt("other/revealMask.png")).setMaskPose({.x = -revealWidth});
     group.to({.time = revealTime, .maskX = 0, .ease = Ease::outSine, .onComplete = [this, group, hasResults] {
                 if (!hasResults) {
                   group.to({.time = 1000ms, .alpha = 0});
@@ -57,7 +57,7 @@ class Ceremony {
   void openHall() {
     const Node hall = popup_.add(newGroup());
     const Node background =
-        hall.add(newImage(ceremonyArt(concat("bg/bg5_", model_.rankType, ".jpg")))).at(375, 667);
+        hall.add(newImage(showArt(concat("bg/bg5_", model_.rankType, ".jpg")))).at(375, 667);
     background.swallowTouches();
     const auto next = [this, hall] {
       if (std::exchange(hasLeftHall_, true)) return;

@@ -3,7 +3,7 @@
 #include "gamelib/dialogs/boxDialog.hpp"
 #include "gamelib/portraits/childPortraits.hpp"
 #include "model/userModel.hpp"
-#include "scene/active/show/placeArt.hpp"
+#include "scene/active/show/pieces.hpp"
 #include "scene/active/show/placeRules.hpp"
 #include "scene/active/show/showViewModel.hpp"
 #include "tools/gMusic.hpp"

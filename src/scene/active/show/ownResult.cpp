@@ -5,7 +5,7 @@
 #include "platform/display/image.hpp"
 #include "platform/display/shape.hpp"
 #include "scene/active/show/ceremony.hpp"
-#include "scene/active/show/ceremonyArt.hpp"
+#include "scene/active/show/pieces.hpp"
 #include "scene/active/show/sceneEffects.hpp"
 #include "scene/active/show/showViewModel.hpp"
 #include "scene/active/show/talkBubble.hpp"
@@ -68,8 +68,7 @@ Node createOwnResult(ShowViewModel& model, const OwnResultOptions& options) {
   card["_imgHall"].setVisible(isCeremony);
   card["_imgOverlay"].setVisible(isCeremony);
   card["_imgDim"].setVisible(!isCeremony);
-  if (isCeremony)
-    card["_imgHall"].as<Image>().setPicture(ceremonyArt(concat("bg/bg5_", model.rankType, ".jpg")));
+  if (isCeremony) card["_imgHall"].as<Image>().setPicture(showArt(concat("bg/bg5_", model.rankType, ".jpg")));
   auto isDone = std::make_shared<bool>(false);
   const auto complete = [isDone, onComplete = options.onComplete] {
     if (!std::exchange(*isDone, true)) onComplete();
@@ -96,7 +95,7 @@ Node createOwnResult(ShowViewModel& model, const OwnResultOptions& options) {
                const std::string light = own.outcome == notChosenID ? "show/light2" : "show/light1";
                upper.add(gUI::createEffectSprite({.name = light, .time = lightTime})).at(0, -lightAbove);
                const Node name = card.add(
-                   newImage(ceremonyArt(concat("type/name4/", own.outcome, "_", model.rankType, ".png"))));
+                   newImage(showArt(concat("type/name4/", own.outcome, "_", model.rankType, ".png"))));
                name.at(upper.x(), upperY + stampBelow).hide();
                animations::sealEffect(
                    {.group = card, .path = name.as<Image>().filePath(), .obj = name, .onListener = [name] {

@@ -4,7 +4,7 @@
 #include "gamelib/portraits/childPortraits.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/show/dispatchDialog.hpp"
-#include "scene/active/show/placeArt.hpp"
+#include "scene/active/show/pieces.hpp"
 #include "scene/active/show/placeScreen.hpp"
 #include "scene/active/show/sceneEffects.hpp"
 #include "scene/active/show/supportPanel.hpp"

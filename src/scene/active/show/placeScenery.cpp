@@ -4,7 +4,7 @@
 #include "model/userModel.hpp"
 #include "platform/display/shape.hpp"
 #include "platform/time/sequence.hpp"
-#include "scene/active/show/placeArt.hpp"
+#include "scene/active/show/pieces.hpp"
 #include "scene/active/show/placeRules.hpp"
 #include "scene/active/show/placeScreen.hpp"
 #include "scene/active/show/showViewModel.hpp"

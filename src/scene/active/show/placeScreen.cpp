@@ -5,7 +5,7 @@
 #include "data/runtimeData.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/image.hpp"
-#include "scene/active/show/placeArt.hpp"
+#include "scene/active/show/pieces.hpp"
 #include "scene/active/show/placeRules.hpp"
 #include "scene/active/show/resultPanels.hpp"
 #include "scene/active/show/rules.hpp"

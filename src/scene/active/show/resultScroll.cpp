@@ -4,7 +4,7 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/show/ceremony.hpp"
-#include "scene/active/show/ceremonyArt.hpp"
+#include "scene/active/show/pieces.hpp"
 #include "scene/active/show/showViewModel.hpp"
 #include "tools/gMusic.hpp"
 
@@ -48,7 +48,7 @@ Node showResultList(Node parent, const ShowViewModel& model) {
   gMusic::playEffect("edictOpen");
   const Popup popup = gUI::openPopup({.parent = parent, .motion = PopupOptions::Motion::popOut});
   const Prefab panel = popup.add(createCeremonyPiece("createResultList"));
-  panel["_gTitle"].add(newImage(ceremonyArt(concat("title/title3_", model.rankType, ".png"))));
+  panel["_gTitle"].add(newImage(showArt(concat("title/title3_", model.rankType, ".png"))));
   const ScrollView list = panel.scroll("_scroll");
   double y = 0;
   for (const ResultRow& row : model.resultList)
@@ -59,7 +59,7 @@ Node showResultList(Node parent, const ShowViewModel& model) {
   const Node roller = panel["_imgRollerBottom"];
   const Node close = panel["_btnClose"].hide();
   popup.closeWith(close);
-  content.setMask(ceremonyArt("other/unrollMask.png")).setMaskPose({.y = -unrollDepth});
+  content.setMask(showArt("other/unrollMask.png")).setMaskPose({.y = -unrollDepth});
   content.to({.time = unrollTime, .maskY = 0, .ease = Ease::outQuad});
   roller.to({.time = unrollTime,
              .y = roller.y() + unrollDepth,

@@ -19,6 +19,7 @@
 #include "scene/active/show/ceremony.hpp"
 #include "scene/active/show/messages.hpp"
 #include "scene/active/show/noticeTicker.hpp"
+#include "scene/active/show/pieces.hpp"
 #include "scene/active/show/placeScreen.hpp"
 #include "scene/active/show/resultPanels.hpp"
 #include "scene/active/show/sceneEffects.hpp"
@@ -46,8 +47,6 @@ constexpr const char* pale = "e6f6ff";
 Prefab createPiece(std::string_view builder, const Value& with = {}) {
   return gFabsMgr("active.showView.showViewFabs").create(builder, with);
 }
-
-std::string art(const std::string& path) { return "assets/image/scene2/show/" + path; }
 
 std::string introText(int rankType) {
   if (rankType == sons.rankType)
@@ -83,7 +82,7 @@ class ShowView : public ModelScene<ShowViewModel> {
     gMusic::rePlayBGM("palace");
     const int rankType = model_->rankType;
     root_["_txtTip"].setText(introText(rankType));
-    root_["_gTitle"].add(newImage(art(concat("title/title1_", rankType, ".png"))));
+    root_["_gTitle"].add(newImage(showArt(concat("title/title1_", rankType, ".png"))));
     if (rankType == sons.rankType) root_.button("_btnAward").setText("驸马奖励");
     root_.button("_top/btnClose").onRelease([] {
       gMusic::playEffect("button");
@@ -94,7 +93,7 @@ class ShowView : public ModelScene<ShowViewModel> {
     if (model_->config.open.singleID > 0) {
       createSinglePlace();
     } else {
-      root_["_gBg"].add(newImage(art("bg/bg1.jpg")));
+      root_["_gBg"].add(newImage(showArt("bg/bg1.jpg")));
       createBuildings();
     }
     // The venue's life comes a moment after the screen, which opens the sooner.
@@ -129,11 +128,12 @@ class ShowView : public ModelScene<ShowViewModel> {
     for (const PlaceAward& place : model_->config.open.open) {
       if (place.placeID == notChosenID) continue;
       const Node building = group[concat("gBuild", place.placeID)].show();
-      addBuildingButton(building, art(concat("type/build2/", place.placeID, "_", model_->rankType, ".png")),
+      addBuildingButton(building,
+                        showArt(concat("type/build2/", place.placeID, "_", model_->rankType, ".png")),
                         place.placeID);
       const std::string name = concat("type/name2/", place.placeID, "_", model_->rankType);
-      building.insertWithTag("imgTip1", newImage(art(name + ".png")).at(0, nameY));
-      building.insertWithTag("imgTip2", newImage(art(name + "_over.png")).at(0, nameY).hide());
+      building.insertWithTag("imgTip1", newImage(showArt(name + ".png")).at(0, nameY));
+      building.insertWithTag("imgTip2", newImage(showArt(name + "_over.png")).at(0, nameY).hide());
     }
     refreshBuild();
   }
@@ -171,15 +171,15 @@ class ShowView : public ModelScene<ShowViewModel> {
 
   void createSinglePlace() {
     const int id = model_->config.open.singleID, rankType = model_->rankType;
-    root_["_gBg"].add(newImage(art(concat("bg/bg9_", rankType, ".jpg"))));
+    root_["_gBg"].add(newImage(showArt(concat("bg/bg9_", rankType, ".jpg"))));
     const Node building = root_["gBuild2"];
-    building.add(newImage(art(concat("type/build2/", id, "_", rankType, ".png")))).setAnchor(0.5, 1);
+    building.add(newImage(showArt(concat("type/build2/", id, "_", rankType, ".png")))).setAnchor(0.5, 1);
     // The streams run off both sides of the hall, so the left one is the right one mirrored.
     for (const double side : {-1.0, 1.0})
       building.add(gUI::createEffectSprite({.name = "liushui", .time = 1000ms, .loop = 0}))
           .at(side * streamX, 0)
           .setXScale(side);
-    root_["gBuildTip"].add(newImage(art(concat("type/name2/", id, "_", rankType, ".png"))));
+    root_["gBuildTip"].add(newImage(showArt(concat("type/name2/", id, "_", rankType, ".png"))));
     root_["_gTree"].add(
         gUI::newSkeletalRole({.sprineName = rankType == sons.rankType ? "showTree_man" : "tree"}));
     const Node button = root_["gBtnShow"].show();

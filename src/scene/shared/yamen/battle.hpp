@@ -11,6 +11,7 @@ namespace yamen {
 struct Code {
   const char* cmd = "";
   bool isGuarded = false;  // a refusal is followed by the recovery
+  bool isOwnArea = false;  // sent for the player's own yamen, where the activity tells the two apart
 };
 
 struct Codes {
@@ -30,7 +31,9 @@ class Battle : public ViewModel, public Model {
   void reqOneKeyFight(const OneKeyArgs& args, Callback done) override;
   void reqAward(Callback done) override;
   void reqProtect(const ProtectArgs& args, Callback done) override;
-  void reqNotice(Callback done) override;
+  void reqNotice(Callback done) override { reqNoticeOr(done, {}); }
+  // `onFailed` once the error dialog of a failure is answered.
+  void reqNoticeOr(Callback done, Callback onFailed);
 
   VisitState getState() const override;
   std::string getHaveAccept() const override;
@@ -49,7 +52,7 @@ class Battle : public ViewModel, public Model {
 
   // The answer mappings, in the server's positions.
   void mappingMyServantModel(const Value& servant);
-  virtual void mappingPreFightData(const Value& answer);
+  void mappingPreFightData(const Value& answer);
   // True when the duel ended the visit.
   bool mappingFightData(const Value& answer);
 
@@ -60,28 +63,37 @@ class Battle : public ViewModel, public Model {
 
  protected:
   // A `stat` -7 answer shows its message and goes no further.
-  void send(const Code& code, const Value& fields, Reply onReply);
+  void send(const Code& code, const Value& fields, Reply onReply, Callback onFailed = {});
 
   virtual const Codes& codes() const = 0;
+  // The fields of the request scope that one code carries.
+  virtual RequestScope scopeOf([[maybe_unused]] const Code& code) const { return scope(); }
+  // After a refusal of a guarded code, before the recovery.
+  virtual void onRefused() {}
   // Why a visit or a protection may not start; empty when it may.
   virtual std::string refusesVisit() const { return {}; }
   virtual std::string refusesProtect() const { return {}; }
   // 0 for a visit that costs nothing.
   virtual int propOf(FightType type) const;
+  // Whether the model asks before spending the visit's prop; an activity whose screen asks answers false.
+  virtual bool asksForProp(FightType type) const { return propOf(type) != 0; }
   virtual const char* propCostWay() const = 0;
   // After the visit has been recorded: the activity's own bookkeeping.
   virtual void onVisitStarted([[maybe_unused]] const ReadyArgs& args) {}
   // The score fields: the player's own and the enemy's.
   virtual void addOwnScore(int64_t change) { data.yamenIntegral += change; }
   virtual void takeEnemyScore(int64_t score) { data.fightInfo.enemyInfo.yamenIntegral = score; }
-  // The enemy servant of a duel, before the replay: where its side's bonuses apply.
-  virtual void adjustEnemy([[maybe_unused]] Fighter& roleTwo) const {}
-  // What a one-key answer carries beyond the shared fields.
-  virtual void mapOneKeyExtras([[maybe_unused]] const Value& answer) {}
-  // Any -7 refusal, before its dialog is answered.
-  virtual void onRefusal() {}
-  // Battle report rows, in the activity's own positions.
+  // Notice rows in the activity's positions.
   virtual std::vector<NoticeRow> noticesOf(const Value& rows) const { return rows.rows<NoticeRow>(); }
+  // The activity's own parts of a pre-fight answer, after the shared ones.
+  virtual void onPreFightMapped([[maybe_unused]] const Value& answer) {}
+  // A duel's outcome, after the score is credited.
+  virtual void onDuelMapped([[maybe_unused]] const DuelOutcome& result) {}
+  // What a one-key fight changes beyond the score and the awards.
+  virtual void onOneKeyMapped([[maybe_unused]] const Value& answer) {}
+  virtual void onProtectorMapped([[maybe_unused]] const ProtectDuel& row) {}
+  // Most activities protect only players of the player's own server.
+  virtual int64_t protectAreaOf(const ProtectArgs& args) const;
 
  private:
   void sendReady(const ReadyArgs& args, Callback done);

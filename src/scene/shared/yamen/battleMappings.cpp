@@ -47,6 +47,7 @@ void Battle::mappingPreFightData(const Value& answer) {
   theirs.yamenIntegral = enemy[5].integer();
   theirs.areaType = enemy[6].integer();
   data.enemyAreaType = theirs.areaType;
+  onPreFightMapped(answer);
 }
 
 bool Battle::mappingFightData(const Value& answer) {
@@ -61,15 +62,14 @@ bool Battle::mappingFightData(const Value& answer) {
   roleOne.maxHP = mine.maxHP;
   const EnemyServant* fought = tablelib::at(theirs.servants, fight.fightEnemyIndex);
   const Value& enemyServant = answer["enemyServant"];
-  Fighter roleTwo{.servantID = fought ? fought->servantID : 0,
-                  .lv = fought ? fought->lv : 1,
-                  .skinID = fought ? fought->skinID : 0,
-                  .curHP = enemyServant[1].integer(),
-                  .maxHP = enemyServant[1].integer(),
-                  .totalAttr = enemyServant[2].number(),
-                  .critRatio = getSkilllv(critChanceSkill, enemyServant[3][1].asInt()),
-                  .critAdd = getSkilllv(critDamageSkill, enemyServant[3][2].asInt())};
-  adjustEnemy(roleTwo);
+  const Fighter roleTwo{.servantID = fought ? fought->servantID : 0,
+                        .lv = fought ? fought->lv : 1,
+                        .skinID = fought ? fought->skinID : 0,
+                        .curHP = enemyServant[1].integer(),
+                        .maxHP = enemyServant[1].integer(),
+                        .totalAttr = enemyServant[2].number(),
+                        .critRatio = getSkilllv(critChanceSkill, enemyServant[3][1].asInt()),
+                        .critAdd = getSkilllv(critDamageSkill, enemyServant[3][2].asInt())};
   fight.fightData = {roleOne, roleTwo};
 
   const Value& info = answer["info"];
@@ -90,6 +90,7 @@ bool Battle::mappingFightData(const Value& answer) {
   if (Servant* servant = userModel::servant(visitingID)) servant->bookExp += result.bookExp;
   addOwnScore(result.score);
   userModel::data().star += result.star;
+  onDuelMapped(result);
 
   if (mine.curHP > 0) ++theirs.deadServantNum;
   if (theirs.deadServantNum != theirs.servantNum && mine.curHP > 0) return false;
@@ -122,6 +123,7 @@ ProtectStep Battle::mappingProtectData() {
                              .totalAttr = row.totalAttr,
                              .critRatio = row.critRatio,
                              .critAdd = row.critAdd};
+  onProtectorMapped(row);
   ++data.numProtect;
   step.isNext = data.numProtect <= std::ssize(rows);
   return step;

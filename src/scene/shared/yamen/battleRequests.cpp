@@ -23,12 +23,15 @@ const char* questionOf(FightType type) {
 }  // namespace
 
 // Every answer -7 is a refusal; after a guarded one the activity recovers.
-void Battle::send(const Code& code, const Value& fields, Reply onReply) {
-  Callback recover = [this, isGuarded = code.isGuarded] {
-    onRefusal();
-    if (isGuarded) refreshMainView_();
-  };
-  request(code.cmd, fields, onReply, {.isReservationRefused = true, .onRefused = recover});
+void Battle::send(const Code& code, const Value& fields, Reply onReply, Callback onFailed) {
+  Callback recover;
+  if (code.isGuarded)
+    recover = [this] {
+      onRefused();
+      refreshMainView_();
+    };
+  request(code.cmd, fields, onReply,
+          {.isReservationRefused = true, .onRefused = recover, .onFailed = onFailed, .scope = scopeOf(code)});
 }
 
 void Battle::reqReady(const ReadyArgs& args, Callback done) {
@@ -40,8 +43,8 @@ void Battle::reqReady(const ReadyArgs& args, Callback done) {
     gUI::toast(refusal);
     return;
   }
+  if (!asksForProp(args.fightType)) return sendReady(args, done);
   const int propID = propOf(args.fightType);
-  if (propID == 0) return sendReady(args, done);
   gNewUI::createItemFrame({.prop = propID,
                            .text1 = "是否消耗",
                            .text2 = questionOf(args.fightType),
@@ -135,6 +138,7 @@ void Battle::reqOneKeyFight(const OneKeyArgs& args, Callback done) {
               .score = result[2].integer(),
               .waterNum = result[3].integer(),
               .gold = result[4].integer()};
+    addOwnScore(oneKey.score);
     userModel::data().star += oneKey.waterNum;
     userModel::data().gold += oneKey.gold;
     int64_t extraVisits = 0;
@@ -148,7 +152,7 @@ void Battle::reqOneKeyFight(const OneKeyArgs& args, Callback done) {
     oneKey.reward = {Award::prop(prop::extraVisit, extraVisits)};
     data.noticeInfo = noticesOf(answer["notice"]);
     data.haveAccept = false;
-    mapOneKeyExtras(answer);
+    onOneKeyMapped(answer);
     userModel::award(oneKey.reward);
     userModel::award({{Award::Kind::servant, servantID, servantValue::bookExp, oneKey.bookExp}});
     userModel::award({{Award::Kind::servant, servantID, servantValue::skillExp, oneKey.skillExp}});
@@ -169,10 +173,8 @@ void Battle::reqProtect(const ProtectArgs& args, Callback done) {
     gUI::toast(refusal);
     return;
   }
-  // Only players of the player's own server are protected.
-  const Value fields{{"goalUserID", args.goalUserID},
-                     {"goalAreaType", runtimeData::data().areaType},
-                     {"servantID", args.servantID}};
+  const Value fields{
+      {"goalUserID", args.goalUserID}, {"goalAreaType", protectAreaOf(args)}, {"servantID", args.servantID}};
   send(codes().protect, fields, [this, args, done](const Value&) {
     userModel::reduce({Award::prop(prop::protectCharm)});
     data.protectInfo.push_back({args.servantID, args.goalName, args.goalAreaType});
@@ -180,12 +182,15 @@ void Battle::reqProtect(const ProtectArgs& args, Callback done) {
   });
 }
 
-void Battle::reqNotice(Callback done) {
-  send(codes().notice, {}, [this, done](const Value& answer) {
+int64_t Battle::protectAreaOf(const ProtectArgs&) const { return runtimeData::data().areaType; }
+
+void Battle::reqNoticeOr(Callback done, Callback onFailed) {
+  const auto take = [this, done](const Value& answer) {
     data.noticeInfo = noticesOf(answer["info"]);
     data.killInfo = KillInfo::from(answer["canRankList"]);
     done();
-  });
+  };
+  send(codes().notice, {}, take, onFailed);
 }
 
 }  // namespace yamen

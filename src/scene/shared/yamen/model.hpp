@@ -50,6 +50,8 @@ struct ReadyArgs {
   std::optional<int64_t> enemyAreaType;  // the proposed rival's when absent
   std::optional<std::string> enemyName;
   std::optional<int> index;  // a notice row's position; no model reads it yet
+  // A city war's target; the city of `enemyAreaType` when absent.
+  std::optional<int> enemyDynastyID, enemyCityID;
 };
 
 struct ProtectArgs {

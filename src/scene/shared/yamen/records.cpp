@@ -91,6 +91,24 @@ NoticeRow NoticeRow::from(const Value& row) {
           .allianceID = row[15].integer()};
 }
 
+NoticeRow NoticeRow::fromCityWar(const Value& row) {
+  return {.userID = row[1].integer(),
+          .name = row[2].text(),
+          .servantID = row[7].asInt(),
+          .beatenName = row[5].text(),
+          .beaten = row[8].asInt(),
+          .timeText = row[9].text(),
+          .isAllBeaten = row[10] == 1,
+          .streak = row[11].asInt(),
+          .fightType = fightTypeOf(row[12]),
+          .areaType = row[3].integer(),
+          .isOneKey = row[15] == 1,
+          .beatenUserID = row[4].integer(),
+          .beatenAreaType = row[6].integer(),
+          .position = row[13].asInt(),
+          .beatenPosition = row[14].asInt()};
+}
+
 DefendRow DefendRow::from(const Value& row) {
   return {.name = row[1].text(),
           .servantID = row[3].asInt(),
@@ -112,6 +130,29 @@ DefendRow DefendRow::from(const Value& row) {
           .memberUserID = row[21].integer()};
 }
 
+DefendRow DefendRow::fromCityWar(const Value& row) {
+  return {.name = row[3].text(),
+          .servantID = row[6].asInt(),
+          .beaten = row[8].asInt(),
+          .time = row[7].integer(),
+          .scoreChange = row[12].integer(),
+          .fightType = fightTypeOf(row[9]),
+          .isAllBeaten = row[10] == 1,
+          .streak = row[11].asInt(),
+          .areaType = row[1].integer(),
+          .userID = row[2].integer(),
+          .protectOutcome = row[14].asInt(),
+          .protectDamage = row[15].integer(),
+          .protectName = row[16].text(),
+          .protectServantID = row[17].asInt(),
+          .isTurnedAway = row[18] == 1,
+          .isOneKey = row[19] == 1,
+          .memberName = row[5].text(),
+          .memberUserID = row[20].integer(),
+          .memberAreaType = row[4].integer(),
+          .memberPosition = row[13].asInt()};
+}
+
 EnemyRow EnemyRow::from(const Value& row) {
   return {.userID = row[1].integer(),
           .name = row[2].text(),
@@ -120,6 +161,14 @@ EnemyRow EnemyRow::from(const Value& row) {
           .time = row[6].integer(),
           .areaType = row[7].integer(),
           .allianceName = row[9].text()};
+}
+
+EnemyRow EnemyRow::fromCityWar(const Value& row) {
+  return {.userID = row[3].integer(),
+          .name = row[2].text(),
+          .power = row[4].integer(),
+          .time = row[6].integer(),
+          .areaType = row[1].integer()};
 }
 
 ComboStep ComboStep::from(const Value& row) { return {row["levelID"].asInt(), row["WinTimes"].integer()}; }

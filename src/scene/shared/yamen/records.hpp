@@ -222,10 +222,15 @@ struct NoticeRow {
   int64_t areaType = 0;
   bool isOneKey = false;
   int64_t allianceID = 0;
-  int64_t damage = 0;         // where the activity reports it
-  bool isEliminated = false;  // the beaten player fell with this visit
+  // The city war's: whom the visit beat, and the offices of both sides.
+  int64_t beatenUserID = 0, beatenAreaType = 0;
+  int position = 0, beatenPosition = 0;
+  // The debate's: the hit points taken, and whether the beaten player fell with this visit.
+  int64_t damage = 0;
+  bool isEliminated = false;
 
   static NoticeRow from(const Value& row);
+  static NoticeRow fromCityWar(const Value& row);
 };
 
 // A visit to the player's yamen.
@@ -246,10 +251,14 @@ struct DefendRow {
   int protectServantID = 0;
   bool isTurnedAway = false;
   bool isOneKey = false;
-  std::string memberName;  // the alliance contest's visited member
+  std::string memberName;  // the visited member, in the alliance contest and the city war
   int64_t memberUserID = 0;
+  int64_t memberAreaType = 0;  // the city war's
+  int memberPosition = 0;
 
   static DefendRow from(const Value& row);
+  // `scoreChange` holds the hit points the visited city lost.
+  static DefendRow fromCityWar(const Value& row);
 };
 
 // A player who visited, open to revenge.
@@ -263,6 +272,8 @@ struct EnemyRow {
   std::string allianceName;
 
   static EnemyRow from(const Value& row);
+  // `power` holds the foe's output damage.
+  static EnemyRow fromCityWar(const Value& row);
 };
 
 // A kill-streak step.

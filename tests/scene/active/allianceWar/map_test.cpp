@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "scene/active/allianceWar/cityPlacement.hpp"
@@ -34,6 +35,10 @@ TEST(MapGeometry, SeatsAndTheirTiles) {
       {7, 13, {163, 7, 13, {2, 7}}}, {13, 13, {313, 13, 13, {3, 6}}}, {20, 4, {479, 20, 4, {5, 12}}}};
   for (const auto& [seat, tile, expected] : cases)
     EXPECT_EQ(tileAt(seat, tile, n), expected) << seat << "/" << tile;
+  // A damaged answer's seat, tile or position before the first is drawn at the first.
+  EXPECT_EQ(tileAt(0, 0, n).cell, tileAt(1, 1, n).cell);
+  EXPECT_EQ(tileAt(-3, 40, n).cell, tileAt(1, 25, n).cell);
+  EXPECT_TRUE(std::isfinite(placeOnMap(-7, n).x));
   EXPECT_EQ(pageTiles(2, n).size(), 150u);
   EXPECT_EQ(pageTiles(2, n).front().position, 151);
 }

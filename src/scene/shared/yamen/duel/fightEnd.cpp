@@ -14,28 +14,13 @@ namespace {
 
 constexpr int streakDigits = 19;
 
-std::string scoreLabel(const FightEndParams& options) {
-  if (const char* fixed = look().resultScoreLabel) return fixed;
-  return options.strScore.value_or(defaultScoreLabel);
-}
-
 Node number(Node holder, int64_t value) {
   return gUI::createNumImg({.num = value, .imgType = streakDigits, .parent = holder});
 }
 
-// The streak progress; true when the award has fallen due.
-bool showStreak(const Prefab& lines, const yamen::Model& model, int64_t kills) {
-  if (!model.isShowHint(kills)) return false;
-  const int64_t need = model.getCurNeedWinNum(kills);
-  lines["_gHint"].show();
-  layout::centerInX(0, 8, {lines["_imgStreak"], number(lines["_gStreakNum"], kills)});
-  if (need == kills) {
-    lines["_imgReached"].show();
-    return true;
-  }
-  lines["_gNeed"].show();
-  layout::centerInX(0, 8, {number(lines["_gNeedNum"], need - kills), lines["_imgNeed"]});
-  return false;
+std::string scoreLabel(const FightEndParams& options) {
+  if (const char* fixed = look().resultScoreLabel) return fixed;
+  return options.strScore.value_or(defaultScoreLabel);
 }
 
 Prefab wonLines(const yamen::Model& model, const std::string& label, bool& isAwardDue) {
@@ -59,6 +44,20 @@ Prefab lostLines(const yamen::Model& model, const std::string& label) {
 }
 
 }  // namespace
+
+bool showStreak(const Prefab& lines, const yamen::Model& model, int64_t kills) {
+  if (!model.isShowHint(kills)) return false;
+  const int64_t need = model.getCurNeedWinNum(kills);
+  lines["_gHint"].show();
+  layout::centerInX(0, 8, {lines["_imgStreak"], number(lines["_gStreakNum"], kills)});
+  if (need == kills) {
+    lines["_imgReached"].show();
+    return true;
+  }
+  lines["_gNeed"].show();
+  layout::centerInX(0, 8, {number(lines["_gNeedNum"], need - kills), lines["_imgNeed"]});
+  return false;
+}
 
 Node createFightEndView(Callback onClose, const FightEndParams& options) {
   const yamen::Model* model = duel::boundModel("result box");

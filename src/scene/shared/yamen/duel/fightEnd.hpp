@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "cUI/prefab.hpp"
 #include "platform/display/node.hpp"
+#include "scene/shared/yamen/model.hpp"
 
 // The views that close a duel: its result box and the kill-streak award.
 namespace multiYamen {
@@ -12,6 +14,10 @@ struct FightEndParams {
   std::optional<std::string> strScore;  // "衙门分数" when absent
   Node gParent;  // for an activity's own end view; the stock one builds in the bound group
 };
+
+// The streak progress into a result's lines (`_gHint`, `_imgStreak`, `_gStreakNum`, `_gNeed`, `_gNeedNum`,
+// `_imgNeed`, `_imgReached`); true when the award has fallen due.
+bool showStreak(const Prefab& lines, const yamen::Model& model, int64_t kills);
 
 // The box after one replayed duel. `onClose` runs once the player has closed it and, when the duel completed
 // a kill streak, the award after it.

@@ -4,6 +4,10 @@
 
 namespace show {
 
+inline Prefab createCeremonyPiece(std::string_view builder) {
+  return gFabsMgr("active.showView.showCeremonyFabs").create(builder);
+}
+
 inline Prefab createPlacePiece(std::string_view builder) {
   return gFabsMgr("active.showView.showPlaceViewFabs").create(builder);
 }

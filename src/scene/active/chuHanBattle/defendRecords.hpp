@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "gamelib/dialogs/popup.hpp"
+#include "scene/active/chuHanBattle/chuHanBattleViewModel.hpp"
+
+namespace chuHanBattle {
+
+// The yamen visits on the player and on his camp's generals, newest first, as `reqCamp` loaded them.
+Popup showDefendRecords(Node layer, std::shared_ptr<ChuHanBattleViewModel> model);
+
+}  // namespace chuHanBattle

@@ -1,0 +1,91 @@
+#include "scene/active/chuHanBattle/rules.hpp"
+
+#include "util/stringUtil.hpp"
+
+namespace chuHanBattle {
+namespace {
+
+const RoundRow* roundAfter(int64_t time, const std::vector<RoundRow>& rounds) {
+  for (const RoundRow& round : rounds) {
+    if (round.outTime > time) return &round;
+  }
+  return nullptr;
+}
+
+PhaseResult untilEnd(int64_t left, int endKind = 0) { return {.left = left, .endKind = endKind}; }
+
+}  // namespace
+
+int roundStateAt(int64_t time, const std::vector<RoundRow>& rounds, const ActivityTime& run) {
+  if (run.iStart < time && time < run.aStart) return 0;
+  if ((!rounds.empty() && rounds.back().outTime <= time) || run.aEnd <= time) return -1;
+  const RoundRow* round = roundAfter(time, rounds);
+  return round ? round->roundID : -1;
+}
+
+std::optional<PhaseResult> phaseAt(int64_t now, const PhaseInput& input) {
+  const ActivityTime& run = input.run;
+  const int64_t end = input.fightingEnd;
+  if (end <= now && now < end + run.computeTime)
+    return PhaseResult{.phase = Phase::settling, .left = end + run.computeTime - now};
+  if (!input.isActiveOver) {
+    if (run.iStart <= now && now < run.aStart)
+      return PhaseResult{.phase = Phase::notStarted, .left = run.aStart - now, .outKind = 3};
+    if (now > end) return untilEnd(run.iEnd - now);
+    if (run.aStart <= now) {
+      if (const RoundRow* round = roundAfter(now, input.rounds))
+        return PhaseResult{.phase = Phase::running,
+                           .left = round->outTime - now,
+                           .outKind = static_cast<int>(round->kind),
+                           .outNum = round->outNum,
+                           .outTime = round->outTime};
+      return untilEnd(run.iEnd - now);
+    }
+    return std::nullopt;
+  }
+  return now <= end ? untilEnd(end - now, 1) : untilEnd(run.iEnd - now, 2);
+}
+
+std::vector<MainEntry> mainList(const std::vector<GeneralRow>& generals, const RoundRow& round,
+                                bool isActiveOver, int64_t now) {
+  std::vector<MainEntry> entries;
+  if (isActiveOver) {
+    for (const GeneralRow& row : generals)
+      entries.push_back({row.isOutAt(now) ? EntryKind::eliminated : EntryKind::safe, row});
+    return entries;
+  }
+  // Below the line from this place on.
+  const int firstAtRisk = round.kind == OutKind::belowLine ? round.outNum + 1 : round.outNum;
+  int place = 1;
+  for (; place < firstAtRisk && place <= std::ssize(generals); ++place)
+    entries.push_back({EntryKind::safe, generals[static_cast<size_t>(place - 1)]});
+  entries.push_back({.kind = EntryKind::line, .lineText = stringUtil::format("{1}名淘汰线", round.outNum)});
+  for (; place <= std::ssize(generals); ++place) {
+    const GeneralRow& row = generals[static_cast<size_t>(place - 1)];
+    entries.push_back({row.isOutAt(now) ? EntryKind::eliminated : EntryKind::atRisk, row});
+  }
+  return entries;
+}
+
+JoinState joinStateOf(const JoinFacts& facts) {
+  if (!facts.isEntitled) return JoinState::none;
+  const auto isRanked = [](const Rank& rank) { return rank.text() != outsideText; };
+  if (isRanked(facts.servantRank) && facts.certificates >= 1) return JoinState::general;
+  if (isRanked(facts.personalRank) && facts.vouchers >= 1) return JoinState::participant;
+  return JoinState::none;
+}
+
+bool isRedDot(const StoredRecord& record, const std::optional<ActivityTime>& run, int64_t now) {
+  ActivityTime time = run.value_or(ActivityTime{});
+  time.aEnd = record.iEndTime;
+  if (record.iCanGetAward) return true;
+  if (record.iStart != time.iStart) return true;
+  if (!record.isCanJoin) return false;
+  const int64_t claimFrom = time.aEnd + time.computeTime;
+  if (now >= claimFrom && record.iExitTime < claimFrom) return true;
+  if (record.iExitTime == 0) return false;
+  return roundStateAt(record.iExitTime, record.tRoundConfig, time) !=
+         roundStateAt(now, record.tRoundConfig, time);
+}
+
+}  // namespace chuHanBattle

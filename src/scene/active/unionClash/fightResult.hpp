@@ -1,0 +1,13 @@
+#pragma once
+
+#include "scene/shared/yamen/duel/fightEnd.hpp"
+
+// The war's own box after a duel, in place of the shared one: it names the city that was hit and what it
+// lost.
+namespace unionClash {
+
+// A `multiYamen::FightEndView`, for the bound coalition war model. `onClose` runs once the box is tapped
+// away, after the streak award when the duel completed a streak.
+Node showFightResult(Callback onClose, const multiYamen::FightEndParams& options = {});
+
+}  // namespace unionClash
