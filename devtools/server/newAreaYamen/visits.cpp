@@ -59,6 +59,16 @@ Fighter fighterOf(const RosterServant& servant) {
           .critAdd = skillEffect(2, servant.critAddLevel)};
 }
 
+Fighter fighterOf(const RosterServant& servant, const Foe& foe) {
+  Fighter fighter = fighterOf(servant);
+  fighter.curHP = fighter.maxHP = floorToInteger(static_cast<double>(servant.hp) * (1 + foe.hpAdd / 100));
+  if (foe.fightAdd != 0 || foe.skillAdd != 0) {
+    fighter.fightAdd = foe.fightAdd;
+    fighter.skillAdd = foe.skillAdd;
+  }
+  return fighter;
+}
+
 // The hit points that the duel leaves the player's fighter.
 int64_t hpAfter(const duel::Duel& fought, int64_t hpBefore) {
   int64_t hp = hpBefore;
@@ -151,8 +161,8 @@ DuelGain fightOnce(Contest& contest, int slot) {
   const int position = visit.shown[static_cast<size_t>(slot)];
   RosterServant& foeServant = visit.foe.roster[static_cast<size_t>(position)];
   DuelGain gain{.seed = nextSeed(contest), .fought = foeServant};
-  const duel::Duel fought =
-      duel::fight(gain.seed, fighterOf(visit), fighterOf(foeServant), {visit.fightAdd, visit.skillAdd});
+  const duel::Duel fought = duel::fight(gain.seed, fighterOf(visit), fighterOf(foeServant, visit.foe),
+                                        {visit.fightAdd, visit.skillAdd});
   visit.hp = hpAfter(fought, visit.hp);
   visit.buyLevel = 0;
   ++visit.battleIndex;

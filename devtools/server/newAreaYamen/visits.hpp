@@ -34,6 +34,8 @@ struct Foe {
   int64_t allianceID = 0;
   int64_t score = 0;
   std::vector<RosterServant> roster;
+  // The morale of the foe's side, in percent, where a contest has one.
+  double fightAdd = 0, skillAdd = 0, hpAdd = 0;
 };
 
 struct Visit {

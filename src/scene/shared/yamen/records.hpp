@@ -225,6 +225,9 @@ struct NoticeRow {
   // The city war's: whom the visit beat, and the offices of both sides.
   int64_t beatenUserID = 0, beatenAreaType = 0;
   int position = 0, beatenPosition = 0;
+  // The debate's: the hit points taken, and whether the beaten player fell with this visit.
+  int64_t damage = 0;
+  bool isEliminated = false;
 
   static NoticeRow from(const Value& row);
   static NoticeRow fromCityWar(const Value& row);

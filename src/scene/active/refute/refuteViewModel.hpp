@@ -1,0 +1,162 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+
+#include "gamelib/navigation/activityTime.hpp"
+#include "scene/active/refute/rows.hpp"
+#include "scene/active/refute/war.hpp"
+#include "scene/shared/contest/contestRows.hpp"
+#include "scene/shared/phaseStrip/phaseStrip.hpp"
+#include "scene/shared/yamen/battle.hpp"
+#include "scene/shared/yamen/variantModels.hpp"
+
+namespace refute {
+
+constexpr int defaultVoucher = 2551;
+
+// The alliance's morale: one row a kind, and whether the player may buy more.
+struct BuffData {
+  std::vector<MoraleStep> rows;
+  bool canUpgrade = false;
+};
+
+// What the last war entry said of the war's end.
+struct WarEnd {
+  int result = 0;            // 0 running, 1 side 1 won, 2 side 2 won
+  std::string leaderKiller;  // who brought the losing leader down
+};
+
+class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public multiTimeUI::AwardState {
+ public:
+  RefuteViewModel();
+
+  bool getIsOpen(int which = 0) const override;
+  NoticeGoto getIsNoticeGoto(int tab) const override;
+
+  // Answers {award states, bracket, configuration}.
+  void reqEnter(const SceneParams& params, Reply enter) override;
+  void mappingEnterUrl();
+  void mappingEnter(const Value& reply);
+  void mappingEnter2(const Value& reply);
+  void mappingEnter3(const Value& config);
+  void getIsCanJoin(int flag);
+
+  // --- Calendar and texts.
+  void getTimeState();
+  RoundState getTimeState2(std::optional<int> roundID = std::nullopt) const;
+  DailyHours getTimeStatus3() const;
+  std::vector<std::pair<std::string, std::string>> getRuleTxt() const;
+  std::string getFightRank(int64_t iRank, int rankType = 2) const;
+  int rankState(int activeType, int awardType, const Rank& = {}) const override;
+  int checkInRankByRankType(int activeType, int awardType, const Rank& = {}) const override;
+
+  // --- The war.
+  void getBloodState();
+  void refreshBlood(int64_t userID, int64_t hp);
+  bool isMyGameOver() const;
+  std::optional<std::string> noAttackLeader(int64_t userID, int fightType = 1) const;
+  const std::vector<DefendMessage>& getDefendListTimes();
+  const std::vector<Foe>& getEnemyListTimes();
+  int64_t bloodOf(int position) const override;
+  int64_t debateMinutes() const override { return refuteViewInfo.debateMinutes; }
+  int64_t curBeganFightTime() const override { return debateBegan_; }
+
+  // The match whose war is entered: its opponent becomes side 2, and its reports are the ones
+  // "190008_GC" asks for. Every road into a war sets both ids, the preparation's ready button too.
+  void chooseMatch(const AllianceMatch& row);
+
+  // --- Requests.
+  void reqEnter2(Reply done);
+  void reqClickTab(int warID, Callback done);
+  void reqFightInfo(std::optional<MatchSide> alliance, Callback done);
+  void reqPrepare(Callback done);
+  void reqAliBuffEnter(Callback done);
+  void reqAliBuff(int kind, Callback done);
+  void reqWarEnter(Callback done, std::optional<int> roundID = std::nullopt);
+  void reqUserInfo(int64_t goalArea, int64_t goalUserID, Callback done);
+  void reqRival(Callback done) override;
+  void reqEnterPreFight(Callback done) override;
+  void reqNotice(Callback done) override;
+  void reqProtect(const yamen::ProtectArgs& args, Callback done) override;
+  void reqVisit(Callback done);
+  void reqRankAward(Callback done);
+  void reqGetAlliRankList(Callback done);
+  using Voted = Fn<void(const multiUI::VoteData&)>;
+  void reqAllianceVote(Voted done);
+  void reqVote(int64_t mvpUserID, Voted done);
+  void reqDamageRank(Fn<void(const DamageRank&)> done);
+  void reqGetAlliAward(int rewardType, Fn<void(const Awards&)> done);
+
+  // After a refusal the scene re-enters the war from the server: it hands that over with `gotoMainView`.
+
+  int propID = defaultVoucher;
+  int64_t areaID = 0;
+  ActivityTime activeTimeConfig;
+  Value awardConfig;  // `rankDetail` rows
+  std::vector<int> isAward;
+  Config refuteViewInfo;
+  std::vector<RoundRow> roundConfig;  // sorted
+  MyRankInfo myRankInfo;
+  std::vector<BracketRound> teamInfo;
+  std::array<AllianceRecord, 2> allianceList;
+  std::vector<AllianceMatch> roundInfo;
+  RoundState curTimeState;
+  int curRoundID = 0;
+  int64_t curMatchID = 0;
+  // The war being shown: side 1 is the alliance whose battles are shown, side 2 its opponent.
+  WarEnd tEndInfo;
+  std::array<std::vector<Member>, 2> tAllianceListInfo;
+  std::map<int64_t, Member> myAllianceMenInfo;  // side 1 by user id
+  std::array<SideBlood, 2> tBloodList;
+  BuffData buffData;
+  // The main screen's memory: tab, list offset, and its own third value.
+  std::array<int, 3> scrollToY{1, 30, 1};
+  bool isFirstEnter = true;
+  MemberCard tUserInfo;
+  std::vector<DefendMessage> defendInfo;
+  std::vector<Foe> enemyInfo;
+  std::vector<AllianceRankRow> allianceRank;
+  struct OwnAllianceRank {
+    int64_t power = 0, won = 0;
+  } myAllianceRankInfo;
+  int64_t myAllianceRank = 0;  // rounds won
+  std::optional<int> isMvpGet;
+  Value firstMvp;
+  std::string myMVPName;
+  std::map<int64_t, multiUI::Vote> mvpVoteData;
+  std::optional<Value> isCallData;      // the cached rival answer
+  std::array<double, 3> inspireBuff{};  // the enemy's morale: attack, critical damage, hit points
+
+ protected:
+  const yamen::Codes& codes() const override;
+  RequestScope scope() const override;
+  const char* propCostWay() const override { return "跨服衙门"; }
+  void onVisitStarted(const yamen::ReadyArgs& args) override;
+  void addOwnScore(int64_t) override {}
+  void takeEnemyScore(int64_t score) override;
+  RequestScope scopeOf(const yamen::Code& code) const override;
+  void onPreFightMapped(const Value& answer) override;
+  // The enemy's morale, on the servant it fields.
+  void onDuelMapped(const yamen::DuelOutcome& result) override;
+  void onOneKeyMapped(const Value& answer) override;
+  void onRefused() override { isCallData.reset(); }
+  std::vector<yamen::NoticeRow> noticesOf(const Value& rows) const override;
+
+ private:
+  void mappWarList(const Value& reply);
+  void mappWarOver(const Value& reply);
+  void mappBuff(const Value& info);
+  // Orders the votes, most first, and indexes them by candidate.
+  multiUI::VoteData checkVoteData(const Value& reply);
+  void direct(const std::string& code, const Value& fields, Reply onReply);
+  // Wrapped, but with no re-entry after a refusal: what the re-entry itself asks.
+  void unguarded(const std::string& code, const Value& fields, Reply onReply);
+  std::optional<ActivityTime> currentRun() const;
+
+  int64_t areaType_ = 0;
+  int64_t debateBegan_ = 0;
+};
+
+}  // namespace refute
