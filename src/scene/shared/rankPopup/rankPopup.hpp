@@ -37,6 +37,7 @@ struct Panel {
   std::vector<std::pair<std::string, std::string>> titles;  // column titles, by tag
   Fn<void(Prefab root)> fillOwn;
   std::vector<Table> tables;
+  Callback onClose;  // once it has closed
 };
 
 Popup showRankPanel(const Panel& panel);

@@ -1,0 +1,199 @@
+// The two-camp siege: the camps face to face, the live list of generals and the countdown of each round.
+#include "cUI/prefab.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/widgets/rename.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/shape.hpp"
+#include "scene/active/chuHanBattle/mainPanel.hpp"
+#include "scene/active/chuHanBattle/phaseText.hpp"
+#include "scene/active/chuHanBattle/roundReport.hpp"
+#include "scene/active/chuHanBattle/siegeDetails.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/rounds/countdown.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+
+namespace chuHanBattle {
+namespace {
+
+constexpr int captionedRuleButton = 21;
+constexpr double chatOffset = -30, blockerAlpha = 0.01;
+
+PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.OtherViewFabs"); }
+
+const char* stateTextOf(Phase phase) {
+  switch (phase) {
+    case Phase::running: return "对战期";
+    case Phase::over: return "领奖期";
+    case Phase::settling: return "结算期";
+    case Phase::notStarted: return nullptr;
+  }
+  return nullptr;
+}
+
+class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
+  void create(const SceneParams& params) override {
+    gMusic::rePlayBGM("raidFight");
+    model_->mappingEnter(params.enterData);
+    hooks_ = std::make_shared<SceneHooks>();
+    hooks_->view = view();
+    multiYamen::init({.model = model_,
+                      .gPar = view(),
+                      .preFightView = whileOpen([this] { SceneHooks::run(hooks_->preFightView); }),
+                      .activeType = multiYamen::Variant::siege});
+    createMainView();
+  }
+
+  void createMainView() {
+    view().add(newRect(_MW * 2, _MH * 2)).setAlpha(blockerAlpha).swallowTouches().at(_MW, _MH);
+    frame_ = view().add(fabs().create("createOutFrameView"));
+    hooks_->gView = frame_["_gView"];
+    hooks_->gNotice = frame_["_gNotice"];
+    hooks_->gReport = frame_["_gReport"];
+    addChat();
+    hooks_->gView.add(createMainPanel(hooks_, model_, [this] { enterBattle(); }));
+    model_->gotoMainView(whileOpen([this] { backToMain(); }));
+    hooks_->refreshDownFun = frame_.whileAlive([this] { refreshDownFun(); });
+    refreshDownFun();
+
+    hooks_->mainLeave = [this] { leaveMain(); };
+    hooks_->setCloseListener = [this](Callback onClose) { closeAction_ = std::move(onClose); };
+    closeAction_ = hooks_->mainLeave;
+    const Node close = frame_["_objTitle/btnClose"];
+    gUI::onRelease(close, [this] { closeAction_(); });
+    onBackKey([this] { closeAction_(); });
+    frame_["_objTitle"].add(newImage("assets/newImage/scene/chuhanBattle/title/cn_title3.png")).setY(-17);
+    frame_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, model_->ruleExtract()));
+
+    showRoundReport(hooks_->gReport, *model_, ReportReason::entry);
+    gUI::onClick(frame_["_btnDetail"], [this] { openDetails({}); });
+    if (!model_->siege.isShowDetail) {
+      model_->siege.isShowDetail = true;
+      openDetails([this] { offerRename(); });
+    }
+  }
+
+  void addChat() {
+    const int camp = model_->siege.tMyData.campID;
+    const multiChatUI::ChatBox chat = multiChatUI::chat({.g = frame_["_gChat"],
+                                                         .cType = 1,
+                                                         .isActive = multiChatUI::Mode::activity,
+                                                         .activityType = activeBigType,
+                                                         .activeType = activeType,
+                                                         .teamID = camp,
+                                                         .teamAreaType = model_->getTeamAreaType(),
+                                                         .areaID = model_->siege.iAreaID,
+                                                         .attachData = std::to_string(camp)});
+    hooks_->gChatView = frame_["_gChat"].setY(chatOffset);
+    (void)chat;
+  }
+
+  void enterBattle() {
+    model_->reqEnterActive(whileOpen([this] {
+      if (createWar()) createWar()(hooks_, model_);
+    }));
+  }
+
+  // After a duel was refused: the battle screen's layers empty, the main screen shows again.
+  void backToMain() {
+    hooks_->gNotice.removeChildren();
+    SceneHooks::run(hooks_->clearBattle);
+    hooks_->gChatView.setY(chatOffset);
+    hooks_->gReport.show();
+    closeAction_ = hooks_->mainLeave;
+  }
+
+  void leaveMain() {
+    gMusic::playEffect("button");
+    StoredRecord record = stored();
+    record.iExitTime = timelib::getCurTime();
+    store(record);
+    leave();
+  }
+
+  void refreshDownFun() {
+    if (!frame_) return;
+    countdown_.removeSelf();
+    countdown_ = newGroup(frame_["_gTop"]);
+    const Prefab top = frame_;
+    const std::optional<PhaseResult> phase = model_->getWeedNumTime();
+    if (!phase) return;
+    const PhaseText text = phaseText(*phase, timelib::getCurTime());
+    top.rich("_gTop/txtTopTip1").setText(text.line);
+    if (const char* state = stateTextOf(phase->phase)) hooks_->txtDownActiveState.setText(state);
+    const auto write = [top](const std::string& counting) { top.rich("_gTop/txtTopTip2").setText(counting); };
+    rounds::runCountdown({.owner = countdown_,
+                          .countdown = {.line = text.line, .counting = text.countdown, .left = phase->left},
+                          .write = write,
+                          .onEnd = frame_.whileAlive([this] { onRoundEnd(); })});
+  }
+
+  void onRoundEnd() {
+    if (timelib::getCurTime() >= model_->siege.tCurActiveConfig.iEnd) {
+      gUI::showTextOption({.texts = {"领奖时间已结束"},
+                           .okListener = whileOpen([this] { leave(); }),
+                           .showType = ShowType::okOnly});
+      return;
+    }
+    model_->reqEnter2(frame_.whileAlive([this](const Value& reply) {
+      model_->mappingEnter2(reply);
+      refreshDownFun();
+      SceneHooks::run(hooks_->refreshMidRank);
+      SceneHooks::run(hooks_->refreshSuccess);
+      showRoundReport(hooks_->gReport, *model_, ReportReason::roundEnd);
+      SceneHooks::run(hooks_->refreshTab);
+      SceneHooks::run(hooks_->refreshWarMid);
+    }));
+  }
+
+  void openDetails(Callback onClose) {
+    gMusic::playEffect("button");
+    model_->reqDetail(whileOpen([this, onClose] { showSiegeDetails(hooks_, model_, frame_, onClose); }));
+  }
+
+  void offerRename() {
+    if (!model_->siege.isShowChangeName) return;
+    const auto named = std::make_shared<Popup>();
+    *named = gNewUI::rename(
+        {.birth = RenameOptions::Mode::camp,
+         .defaultName = model_->ownFieldName(),
+         .len = model_->siege.iFieldNameLimit,
+         .onComplete = whileOpen([this, named](const std::string& name) { confirm(name, *named); }),
+         .parent = view()});
+  }
+
+  void confirm(const std::string& name, Popup renameDialog) {
+    const Node text = newGroup();
+    text.add(cui::newRichText(markup::format("是否以<text color = 'DF320A'>{1}</text>为阵营名称？", name),
+                              {.size = 26}))
+        .at(0, -20);
+    text.add(cui::newRichText("<text color = '6CFF00'>（确认后无法再次修改）</text>", {.size = 24}))
+        .at(0, 20);
+    gUI::showCusOption({.obj = text, .okListener = whileOpen([this, name, renameDialog] {
+                                       model_->reqChangeName(
+                                           name, whileOpen([this, renameDialog] { renamed(renameDialog); }));
+                                     })});
+  }
+
+  void renamed(Popup renameDialog) {
+    renameDialog.removeSelf();
+    model_->siege.isShowChangeName = false;
+    gUI::toast("改名成功！");
+    userModel::data().isPlay = true;
+    SceneHooks::run(hooks_->refreshMidRank);
+    SceneHooks::run(hooks_->refreshSuccess);
+  }
+
+  Hooks hooks_;
+  Prefab frame_;
+  Node countdown_;
+  Callback closeAction_;
+};
+
+const RegisteredScene<ChuHanBattleView> registration{"active.chuHanBattleView"};
+
+}  // namespace
+}  // namespace chuHanBattle
