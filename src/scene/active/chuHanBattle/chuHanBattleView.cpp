@@ -139,7 +139,7 @@ class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
       return;
     }
     model_->reqEnter2(frame_.whileAlive([this](const Value& reply) {
-      model_->mappingEnter2(reply);
+      model_->mappingEnter2(Value::list({reply}));
       refreshDownFun();
       SceneHooks::run(hooks_->refreshMidRank);
       SceneHooks::run(hooks_->refreshSuccess);

@@ -101,7 +101,7 @@ Callback afterGeneralRank(const Hooks& hooks, const Model& model) {
   return [hooks, model] {
     if (timelib::getCurTime() >= model->siege.tCurActiveConfig.iEnd) return;
     model->reqEnter2(hooks->view.whileAlive([hooks, model](const Value& reply) {
-      model->mappingEnter2(reply);
+      model->mappingEnter2(Value::list({reply}));
       SceneHooks::run(hooks->refreshMidRank);
     }));
   };
@@ -144,7 +144,7 @@ void showRounds(Node parent, const ChuHanBattleViewModel& model) {
          .taken = round.kind == OutKind::belowLine ? concat("<", round.outNum) : concat(round.outNum)});
   }
   rounds::showRoundTable({.parent = parent,
-                          .title = "title/cn_title45.png",
+                          .title = "cn_title45.png",
                           .head = {"淘汰轮次", "淘汰时间", "淘汰将军排名"},
                           .rounds = std::move(lines)});
 }
@@ -165,6 +165,7 @@ Popup showSiegeDetails(const Hooks& hooks, const Model& model, Node parent, Call
        .theme = "楚汉之争",
        .time = time,
        .dates = dates,
+       .countdown = {.afterPlay = "活动时间"},
        .summary = summary,
        .rules = model->ruleExtract(),
        .writeAreas = [model, parent](Prefab dialog) { return writeAreas(dialog, model, parent); },
