@@ -43,6 +43,13 @@ const General& targetOf(Siege& siege, int64_t userID) {
   return *general;
 }
 
+// The shared notices name an alliance where the siege names the attacker's camp.
+Value campNotices(const std::vector<Value>& notices) {
+  Value rows = Value::list();
+  for (Value row : notices) rows.push(row.set(15, campOfArea(row[12].integer())));
+  return rows;
+}
+
 Value hadFightRows(const visits::Contest& contest) {
   Value rows = Value::list();
   for (const int id : contest.hadFightList) rows.push(id);
@@ -66,7 +73,7 @@ Value enter(Call& call) {
   const ::yamen::LastChallenge& last = contest.lastChallenge;
   return {
       {"schoolInfo", info},
-      {"firstNotice", Value::listOf(contest.notices)},
+      {"firstNotice", campNotices(contest.notices)},
       {"lastChallenge",
        last.isEmpty() ? Value::list() : Value::list({last.userID, last.name, last.areaType})},
       {"npcRank", generalRows(siege)},
@@ -76,7 +83,7 @@ Value enter(Call& call) {
 
 Value notices(Call& call) {
   const visits::Contest& contest = visits::contestOf(call);
-  return {{"info", Value::listOf(contest.notices)}, {"extraNotice", contest.killInfo}};
+  return {{"info", campNotices(contest.notices)}, {"extraNotice", contest.killInfo}};
 }
 
 // Who came by: an attack on the player, and one on another general of his camp.
@@ -199,6 +206,7 @@ Value fight(Call& call) {
   const int64_t hurt = answer["info"][2].integer() > 0 ? hurtOf(type, 1) : 0;
   answer.slot("info").set(7, addHurt(siege, hurt));
   answer.slot("result").set(2, hurt);
+  answer.set("notice", campNotices(contest.notices));
   return answer;
 }
 
@@ -215,6 +223,7 @@ Value oneKey(Call& call) {
   const int64_t hurt = hurtOf(type, answer["info"][5].integer());
   addHurt(siege, hurt);
   answer.slot("result").set(2, hurt);
+  answer.set("notice", campNotices(contest.notices));
   return answer;
 }
 

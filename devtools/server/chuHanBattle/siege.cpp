@@ -12,6 +12,8 @@ namespace {
 
 constexpr int generalsPerCamp = 10, fighterCount = 40;
 constexpr int64_t firstGeneral = 42700, firstFighter = 43000, ownHurt = 45;
+// Titles that some generals wear.
+constexpr int titles[] = {192, 270, 2381};
 
 // Round by round the line moves up; the fourth round leaves only the player's camp standing.
 constexpr Round plan[rounds] = {{1, 0, 16, 1}, {2, 0, 12, 1}, {3, 0, 6, 1}, {4, 0, 3, 1}, {5, 0, 1, 2}};
@@ -66,6 +68,7 @@ std::vector<General*> living(Siege& siege) {
 void settle(Siege& siege) {
   for (General& general : siege.generals) general.failTime.reset();
   siege.winCamp = siege.winRound = 0;
+  if (siege.generals.empty()) return;
   for (const Round& round : roundsOf(dates())) {
     if (round.outTime > now()) break;
     std::vector<General*> standing = living(siege);
@@ -106,7 +109,8 @@ bool holdsCertificate(Call& call) { return call.account.props[generalCertificate
 
 Siege& siegeOf(Call& call) {
   Siege& siege = call.account.of<Siege>();
-  if (!siege.isMade) make(call, siege);
+  // The camps are drawn once the player's server is known.
+  if (!siege.isMade && call["areaType"].isPresent()) make(call, siege);
   settle(siege);
   return siege;
 }
@@ -151,7 +155,7 @@ Value generalRow(const General& general) {
   const int64_t failTime = general.failTime.value_or(dates().iEnd + 30 * timelib::day);
   const Value look{{"figureID", 1 + general.userID % 6},
                    {"officeLV", 8 + general.userID % 10},
-                   {"honorID", general.userID % 3},
+                   {"honorID", general.userID % 4 == 0 ? titles[general.userID % 3] : 0},
                    {"fashionID", 0}};
   return Value::list({general.camp, general.userID, general.name, general.areaType, general.hurt,
                       general.hits, failTime, look, 2'400'000 + general.userID % 97 * 13'000});

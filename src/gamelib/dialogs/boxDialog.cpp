@@ -24,12 +24,14 @@ BoxDialog gNewUI::openBox(const BoxDialog::Options& options) {
 
 namespace {
 
-void fillServers(Node list, const std::string& servers, double top) {
+void fillServers(Node list, const std::vector<std::string>& texts, double top) {
   constexpr double width = 600, size = 22, middle = 315;
   layout::Nodes column;
-  for (const std::string& line : common::uWidth(servers, width, size)) {
-    column.push_back(list.add(newText(line, {.size = size, .width = width})).setX(middle));
-    column.push_back(list.add(newImage("assets/image/scene/jueDiYaMen/box/linne1.png")).setX(middle));
+  for (const std::string& text : texts) {
+    for (const std::string& line : common::uWidth(text, width, size)) {
+      column.push_back(list.add(newText(line, {.size = size, .width = width})).setX(middle));
+      column.push_back(list.add(newImage("assets/image/scene/jueDiYaMen/box/linne1.png")).setX(middle));
+    }
   }
   layout::bottomInY(top, 20, column);
 }
@@ -37,7 +39,13 @@ void fillServers(Node list, const std::string& servers, double top) {
 }  // namespace
 
 Popup gNewUI::createMoreAreaView(Node parent, const std::string& servers, const MoreAreasLook& look) {
-  constexpr double listWidth = 640, listHeight = 290, listTop = 30;
+  return createMoreAreaView(parent, std::vector<std::string>{servers}, look);
+}
+
+Popup gNewUI::createMoreAreaView(Node parent, const std::vector<std::string>& texts,
+                                 const MoreAreasLook& look) {
+  constexpr double listWidth = 640, listTop = 30;
+  const double listHeight = look.listHeight;
   if (look.frame > 0) {
     const BoxDialog dialog = openBox({.size = look.frame, .title = look.title, .popup = {.parent = parent}});
     const Bounds base = dialog.box.imgBase().boundsInParent();
@@ -46,13 +54,13 @@ Popup gNewUI::createMoreAreaView(Node parent, const std::string& servers, const 
                                                           .bottomPadding = listTop,
                                                           .horizontalScrollDisabled = true}));
     list.at(0, base.yMin + listHeight / 2 + 10);
-    fillServers(list, servers, look.top);
+    fillServers(list, texts, look.top);
     return dialog.popup;
   }
   const Popup popup = gUI::openPopup({.parent = parent});
   const Prefab box = popup.add(gFabsMgr("gamelib.gNewUIFabs").create("createCommonAreaBox"));
   gUI::centreOnCanvas(box);
   if (!look.title.empty()) box.image("gTop/img_25").setPicture(look.title);
-  fillServers(box["_scrollView"], servers, look.top);
+  fillServers(box["_scrollView"], texts, look.top);
   return popup.closeWith(box["btnClose"]);
 }

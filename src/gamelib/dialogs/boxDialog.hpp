@@ -23,9 +23,10 @@ struct BoxDialog {
 
 // How the server-list popup looks where an activity has its own.
 struct MoreAreasLook {
-  std::string title;  // a picture in place of the usual one
-  double top = 20;    // above the first line
-  int frame = 0;      // a common frame of this size, under `title`, in place of the servers box
+  std::string title;        // a picture in place of the usual one
+  double top = 20;          // above the first line
+  int frame = 0;            // a common frame of this size, under `title`, in place of the servers box
+  double listHeight = 290;  // of the list in such a frame
 };
 
 namespace gNewUI {
@@ -33,5 +34,7 @@ namespace gNewUI {
 BoxDialog openBox(const BoxDialog::Options& options);
 // Every server of a cross-server activity, for when one line cannot hold them.
 Popup createMoreAreaView(Node parent, const std::string& servers, const MoreAreasLook& look = {});
+// Several texts one under the other, such as the servers of each camp.
+Popup createMoreAreaView(Node parent, const std::vector<std::string>& texts, const MoreAreasLook& look = {});
 
 }  // namespace gNewUI

@@ -6,13 +6,13 @@
 #include "gamelib/widgets/rename.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/shape.hpp"
+#include "scene/active/chuHanBattle/battleScreen.hpp"
 #include "scene/active/chuHanBattle/mainPanel.hpp"
 #include "scene/active/chuHanBattle/phaseText.hpp"
+#include "scene/active/chuHanBattle/roundCountdown.hpp"
 #include "scene/active/chuHanBattle/roundReport.hpp"
 #include "scene/active/chuHanBattle/siegeDetails.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
-#include "scene/shared/rounds/countdown.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
 
@@ -20,7 +20,7 @@ namespace chuHanBattle {
 namespace {
 
 constexpr int captionedRuleButton = 21;
-constexpr double chatOffset = -30, blockerAlpha = 0.01;
+constexpr double chatOffset = -30, blockerAlpha = 0.01, titleY = -17;
 
 PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.OtherViewFabs"); }
 
@@ -40,35 +40,35 @@ class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
     model_->mappingEnter(params.enterData);
     hooks_ = std::make_shared<SceneHooks>();
     hooks_->view = view();
-    multiYamen::init({.model = model_,
-                      .gPar = view(),
-                      .preFightView = whileOpen([this] { SceneHooks::run(hooks_->preFightView); }),
-                      .activeType = multiYamen::Variant::siege});
     createMainView();
   }
 
   void createMainView() {
-    view().add(newRect(_MW * 2, _MH * 2)).setAlpha(blockerAlpha).swallowTouches().at(_MW, _MH);
+    view().add(newRect(_W, _H)).setAlpha(blockerAlpha).swallowTouches().at(_MW, _MH);
     frame_ = view().add(fabs().create("createOutFrameView"));
-    hooks_->gView = frame_["_gView"];
-    hooks_->gNotice = frame_["_gNotice"];
-    hooks_->gReport = frame_["_gReport"];
-    addChat();
-    hooks_->gView.add(createMainPanel(hooks_, model_, [this] { enterBattle(); }));
+    const Node chat = addChat();
+    mainLeave_ = [this] { leaveMain(); };
+    battle_ = &createBattleScreen({.view = view(),
+                                   .gView = frame_["_gView"],
+                                   .gNotice = frame_["_gNotice"],
+                                   .gReport = frame_["_gReport"],
+                                   .gChatView = chat,
+                                   .setCloseListener = [this](Callback onClose) { closeAction_ = onClose; },
+                                   .restoreLeave = [this] { closeAction_ = mainLeave_; },
+                                   .refreshMidRank = [this] { SceneHooks::run(hooks_->refreshMidRank); }},
+                                  model_);
+    frame_["_gView"].add(createMainPanel(hooks_, model_, [this] { enterBattle(); }));
     model_->gotoMainView(whileOpen([this] { backToMain(); }));
-    hooks_->refreshDownFun = frame_.whileAlive([this] { refreshDownFun(); });
-    refreshDownFun();
+    countdown_ = &startRoundCountdown(frame_, model_, [this](RoundCountdown&) { onRoundEnd(); });
+    writeState();
 
-    hooks_->mainLeave = [this] { leaveMain(); };
-    hooks_->setCloseListener = [this](Callback onClose) { closeAction_ = std::move(onClose); };
-    closeAction_ = hooks_->mainLeave;
-    const Node close = frame_["_objTitle/btnClose"];
-    gUI::onRelease(close, [this] { closeAction_(); });
+    closeAction_ = mainLeave_;
+    gUI::onRelease(frame_["_objTitle/btnClose"], [this] { closeAction_(); });
     onBackKey([this] { closeAction_(); });
-    frame_["_objTitle"].add(newImage("assets/newImage/scene/chuhanBattle/title/cn_title3.png")).setY(-17);
+    frame_["_objTitle"].add(newImage("assets/newImage/scene/chuhanBattle/title/cn_title3.png")).setY(titleY);
     frame_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, model_->ruleExtract()));
 
-    showRoundReport(hooks_->gReport, *model_, ReportReason::entry);
+    showRoundReport(frame_["_gReport"], *model_, ReportReason::entry);
     gUI::onClick(frame_["_btnDetail"], [this] { openDetails({}); });
     if (!model_->siege.isShowDetail) {
       model_->siege.isShowDetail = true;
@@ -76,34 +76,31 @@ class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
     }
   }
 
-  void addChat() {
+  Node addChat() {
     const int camp = model_->siege.tMyData.campID;
-    const multiChatUI::ChatBox chat = multiChatUI::chat({.g = frame_["_gChat"],
-                                                         .cType = 1,
-                                                         .isActive = multiChatUI::Mode::activity,
-                                                         .activityType = activeBigType,
-                                                         .activeType = activeType,
-                                                         .teamID = camp,
-                                                         .teamAreaType = model_->getTeamAreaType(),
-                                                         .areaID = model_->siege.iAreaID,
-                                                         .attachData = std::to_string(camp)});
-    hooks_->gChatView = frame_["_gChat"].setY(chatOffset);
-    (void)chat;
+    multiChatUI::chat({.g = frame_["_gChat"],
+                       .cType = 1,
+                       .isActive = multiChatUI::Mode::activity,
+                       .activityType = activeBigType,
+                       .activeType = activeType,
+                       .teamID = camp,
+                       .teamAreaType = model_->getTeamAreaType(),
+                       .areaID = model_->siege.iAreaID,
+                       .attachData = std::to_string(camp)});
+    return frame_["_gChat"].setY(chatOffset);
   }
 
   void enterBattle() {
-    model_->reqEnterActive(whileOpen([this] {
-      if (createWar()) createWar()(hooks_, model_);
-    }));
+    model_->reqEnterActive(whileOpen([this] { battle_->createWar(); }));
   }
 
-  // After a duel was refused: the battle screen's layers empty, the main screen shows again.
+  // After a duel was refused: the battle screen gives way to the main screen.
   void backToMain() {
-    hooks_->gNotice.removeChildren();
-    SceneHooks::run(hooks_->clearBattle);
-    hooks_->gChatView.setY(chatOffset);
-    hooks_->gReport.show();
-    closeAction_ = hooks_->mainLeave;
+    battle_->clear();
+    frame_["_gNotice"].removeChildren();
+    frame_["_gChat"].setY(chatOffset);
+    frame_["_gReport"].show();
+    closeAction_ = mainLeave_;
   }
 
   void leaveMain() {
@@ -114,21 +111,10 @@ class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
     leave();
   }
 
-  void refreshDownFun() {
-    if (!frame_) return;
-    countdown_.removeSelf();
-    countdown_ = newGroup(frame_["_gTop"]);
-    const Prefab top = frame_;
+  void writeState() const {
     const std::optional<PhaseResult> phase = model_->getWeedNumTime();
-    if (!phase) return;
-    const PhaseText text = phaseText(*phase, timelib::getCurTime());
-    top.rich("_gTop/txtTopTip1").setText(text.line);
-    if (const char* state = stateTextOf(phase->phase)) hooks_->txtDownActiveState.setText(state);
-    const auto write = [top](const std::string& counting) { top.rich("_gTop/txtTopTip2").setText(counting); };
-    rounds::runCountdown({.owner = countdown_,
-                          .countdown = {.line = text.line, .counting = text.countdown, .left = phase->left},
-                          .write = write,
-                          .onEnd = frame_.whileAlive([this] { onRoundEnd(); })});
+    if (const char* state = phase ? stateTextOf(phase->phase) : nullptr)
+      hooks_->txtDownActiveState.setText(state);
   }
 
   void onRoundEnd() {
@@ -140,12 +126,15 @@ class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
     }
     model_->reqEnter2(frame_.whileAlive([this](const Value& reply) {
       model_->mappingEnter2(Value::list({reply}));
-      refreshDownFun();
+      countdown_->restart();
+      writeState();
       SceneHooks::run(hooks_->refreshMidRank);
       SceneHooks::run(hooks_->refreshSuccess);
-      showRoundReport(hooks_->gReport, *model_, ReportReason::roundEnd);
-      SceneHooks::run(hooks_->refreshTab);
-      SceneHooks::run(hooks_->refreshWarMid);
+      showRoundReport(frame_["_gReport"], *model_, ReportReason::roundEnd);
+      if (battle_->refreshTab) {
+        battle_->refreshTab({});
+        battle_->refreshWarMid();
+      }
     }));
   }
 
@@ -189,8 +178,9 @@ class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
 
   Hooks hooks_;
   Prefab frame_;
-  Node countdown_;
-  Callback closeAction_;
+  BattleScreen* battle_ = nullptr;  // lives with the view
+  RoundCountdown* countdown_ = nullptr;
+  Callback closeAction_, mainLeave_;
 };
 
 const RegisteredScene<ChuHanBattleView> registration{"active.chuHanBattleView"};

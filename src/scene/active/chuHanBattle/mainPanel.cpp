@@ -145,7 +145,7 @@ Prefab createRow(const MainEntry& entry, const ChuHanBattleViewModel& model, int
   item["_gOutLine"].setVisible(isLine);
   item["_gInSide"].setVisible(!isLine);
   if (isLine) {
-    item["_txtOutLine"].setText(entry.lineText);
+    item["_gOutLine/_txtOutLine"].setText(entry.lineText);
     return item;
   }
   const GeneralRow& row = entry.row;

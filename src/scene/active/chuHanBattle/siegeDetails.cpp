@@ -1,9 +1,8 @@
 #include "scene/active/chuHanBattle/siegeDetails.hpp"
 
-#include "gamelib/dialogs/boxDialog.hpp"
 #include "platform/display/image.hpp"
 #include "scene/active/chuHanBattle/chuHanBattleViewModel.hpp"
-#include "scene/active/chuHanBattle/mainPanel.hpp"
+#include "scene/active/chuHanBattle/serverList.hpp"
 #include "scene/active/chuHanBattle/siegeRanks.hpp"
 #include "scene/shared/details/awardTiers.hpp"
 #include "scene/shared/details/detailDialog.hpp"
@@ -24,7 +23,7 @@ constexpr double partWidth = 165, partSize = 22;
 constexpr const char* campArt = "assets/newImage/scene/chuhanBattle/other/";
 
 struct Part {
-  std::string shown, full;
+  std::string shown;
   bool isCut = false;
 };
 
@@ -34,8 +33,7 @@ Part partOf(const ChuHanBattleViewModel& model, int camp) {
   const std::string whole = stringUtil::format("{1}({2}区)", name, servers);
   const common::WrappedText wrapped = common::uWidthTwo(whole, partWidth, partSize);
   const bool isCut = wrapped.lines.size() > 1;
-  return {isCut ? wrapped.lines.front() + "...)" : whole, stringUtil::format("{1}：{2}", name, servers),
-          isCut};
+  return {isCut ? wrapped.lines.front() + "...)" : whole, isCut};
 }
 
 Node writeAreas(Prefab dialog, const Model& model, Node parent) {
@@ -45,8 +43,10 @@ Node writeAreas(Prefab dialog, const Model& model, Node parent) {
                         .format("活动区服：<text size = 22 color = '6CFF00' isFull = 1>{1}</text>",
                                 own.shown + "、" + enemy.shown);
   const Node link = dialog["_gAreaLink"].setVisible(own.isCut || enemy.isCut);
-  gUI::onClick(link,
-               [parent, full = own.full + "\n" + enemy.full] { gNewUI::createMoreAreaView(parent, full); });
+  gUI::onClick(link, [parent, model] {
+    showServerList(parent, campServersText(*model, model->siege.tMyData.campID),
+                   campServersText(*model, model->siege.iEnemyFieldID));
+  });
   return line;
 }
 

@@ -4,11 +4,10 @@
 
 #include "platform/display/node.hpp"
 
-// A round's countdown: what the round is, and the time left to its end, written every server second.
+// A round's countdown: the time left to its end, written every server second.
 namespace rounds {
 
 struct Countdown {
-  std::string line;
   std::string counting;  // "{1}" takes the time left
   int64_t left = 0;
 };

@@ -270,6 +270,21 @@ TEST_F(SiegeModel, AnEliminatedGeneralOfTheOwnCampIsReportedOnce) {
   EXPECT_TRUE(model->getReportGeneral().empty());
 }
 
+TEST_F(SiegeModel, TheRulesNameTheCertificateAndTheVoucher) {
+  userModel::data().oneKeyNeedVIP = 6;
+  userModel::data().oneKeyLimitTimeJuedi = 10;
+  const RuleTexts rules = model->ruleExtract();
+  ASSERT_EQ(rules.size(), 15u);
+  EXPECT_TRUE(rules[0].text.starts_with("1.拥有【将军文牒】【楚汉参战令】的玩家方可参与活动"))
+      << rules[0].text;
+  EXPECT_EQ(rules[3].text, "1.前置活动中获得【将军文牒】将作为本区服范围内的将军出战；");
+  EXPECT_EQ(rules[10].text, "1.VIP6解锁一键缉捕功能；");
+  EXPECT_EQ(rules[11].text, "2.一键缉捕在轮次结束前10分钟暂停使用；");
+  const std::vector<std::string> labels{rules[0].label, rules[3].label, rules[7].label, rules[10].label};
+  EXPECT_EQ(labels, (std::vector<std::string>{"玩法规则： ", "淘汰规则： ", "排名规则： ", "一键缉捕： "}));
+  EXPECT_EQ(rules[1].label, "\u3000\u3000\u3000\u3000\u3000 ");
+}
+
 TEST_F(SiegeModel, AwardStatesFollowTheRightAndTheFlags) {
   model->siege.iJoinState = JoinState::none;
   EXPECT_EQ(model->rankState(activeType, 1), 2);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "cUI/prefab.hpp"
+#include "scene/active/chuHanBattle/rankPanel.hpp"
+#include "scene/shared/yamen/records.hpp"
+
+namespace chuHanBattle {
+
+// What the main screen lends the battle screen that lies over it.
+struct BattleHost {
+  Node view;  // the scene's view, which holds every popup
+  Node gView, gNotice, gReport, gChatView;
+  Fn<void(Callback)> setCloseListener;  // replaces the top bar's close action
+  Callback restoreLeave;                // puts the main screen's own leave action back
+  Callback refreshMidRank;
+};
+
+// Where a participant attacks the other camp: the rank panel, his servant and the yamen's speech box, the
+// defence records and the notices, and the pre-fight screen that each visit leads to. It lives as long as the
+// scene's view and makes the battle screen anew for every build.
+class BattleScreen {
+ public:
+  BattleScreen(BattleHost host, std::shared_ptr<ChuHanBattleViewModel> model);
+
+  // Binds the shared yamen screens to the model, in the siege's wording.
+  void bind();
+  // After a fresh battle entry.
+  Node createWar();
+  // False opens the buff list at once.
+  void preFightView(std::optional<bool> showAttrPanel);
+  void refreshMapNotice();
+  void refreshWarMid();
+  // The rank panel's; silent once the battle screen is gone.
+  Fn<void(std::optional<RankTab>)> refreshTab;
+  // Empties the battle screen and the pre-fight screen, as the main screen's return does.
+  void clear();
+
+ private:
+  void showBadge() const;
+  void addServant(Node middle);
+  void visitFromServant();
+  void close();
+  void backToBattle(Callback then = {});
+  void fightEnded(bool isOver, bool timeUp);
+  void showVictory();
+
+  BattleHost host_;
+  std::shared_ptr<ChuHanBattleViewModel> model_;
+  Node popupLayer_, battle_, preFight_, middle_;
+  Prefab root_;
+  yamen::VisitState buildState_ = yamen::VisitState::noServant;
+};
+
+BattleScreen& createBattleScreen(BattleHost host, std::shared_ptr<ChuHanBattleViewModel> model);
+
+}  // namespace chuHanBattle

@@ -1,0 +1,85 @@
+#include "scene/active/chuHanBattle/rankPopup.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
+#include "support/gameTest.hpp"
+
+namespace chuHanBattle {
+namespace {
+
+class ChuHanRankViews : public GameTest {
+ protected:
+  ChuHanRankViews() {
+    walk("login");
+    model->reqEnter({}, [this](const Value& enterData) { model->mappingEnter(enterData); });
+    model->reqEnterActive({});
+    walk("wait 100");
+    multiYamen::init({.model = model, .activeType = multiYamen::Variant::siege});
+  }
+
+  RankPanel openPanel() {
+    return createRankPanel(stage().add(newGroup()).at(375, 150), model, [this](RankTab tab) {
+      opened = tab;
+      showGeneralRank(stage(), model, tab, [this] { ++visits; });
+    });
+  }
+
+  std::shared_ptr<ChuHanBattleViewModel> model = std::make_shared<ChuHanBattleViewModel>();
+  std::optional<RankTab> opened;
+  int visits = 0;
+};
+
+TEST_F(ChuHanRankViews, ThePanelShowsTheTopFiveOfEachTabAndOpensThePopupOnIt) {
+  const RankPanel panel = openPanel();
+  walk(R"(wait 100
+          expect text "被打次数"
+          expect text "挑战/追捕"
+          expect no text "查看更多"
+          shot chuHanRankPanelGenerals.png
+          tap _btnPersonal
+          wait 100
+          expect text "造成伤害"
+          expect text "查看更多"
+          expect no text "挑战/追捕"
+          shot chuHanRankPanelPlayers.png
+          tap "查看更多"
+          wait 200
+          expect sent 320005_GC
+          expect text "活动排名: ")");
+  EXPECT_EQ(opened, RankTab::players);
+  walk("shot chuHanRankPlayers.png");
+}
+
+TEST_F(ChuHanRankViews, AChallengeFromThePopupStartsAVisitOnTheEnemysGeneral) {
+  openPanel();
+  walk(R"(wait 100
+          tap "挑战/追捕"
+          wait 300
+          expect text "淘汰倒计时："
+          shot chuHanRankGenerals.png
+          tap "返回")");
+  // The list opens at the general attacked last.
+  for (const GeneralRow& row : model->siege.tServantPank) {
+    if (row.campID != model->siege.tMyData.campID) {
+      model->siege.tChallenge = row.key();
+      break;
+    }
+  }
+  walk(R"(wait 300
+          tap "挑战/追捕"
+          wait 300
+          shot chuHanRankEnemy.png
+          tap "挑战"
+          wait 300
+          shot chuHanRankPicker.png)");
+  EXPECT_EQ(opened, RankTab::generals);
+  walk(R"(tap "挑战"
+          wait 200
+          tap _btnOk
+          wait 300
+          expect sent 320010_GC {"fightType": 3})");
+  EXPECT_EQ(visits, 1);
+  ASSERT_TRUE(model->siege.tChallenge);
+  EXPECT_EQ(model->data.lastChallenge.userID, model->siege.tChallenge->userID);
+}
+
+}  // namespace
+}  // namespace chuHanBattle
