@@ -31,6 +31,14 @@ PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.OtherViewFabs"); 
 
 std::string joined(const std::vector<std::string>& parts) { return stringUtil::join(parts, "、"); }
 
+// The label and the camp's servers merged into ranges, cut to one line of `width` at `size`.
+std::string areaSummary(const char* label, const std::vector<int64_t>& areas, double width, double size,
+                        const char* cut) {
+  const std::string all = label + joined(numlib::quSortConnact(areas));
+  const common::WrappedText wrapped = common::uWidthTwo(all, width, size);
+  return wrapped.lines.size() > 1 ? wrapped.lines.front() + cut : all;
+}
+
 // One camp's panel; the own camp's list begins with the own server.
 class CampPanel {
  public:
@@ -39,10 +47,11 @@ class CampPanel {
     const int camp = campID();
     const std::vector<int64_t> areas = model.getAreaByFieldID(camp);
     root["_gImgBg"].add(newImage(concat(art, isOwn ? "bg7.png" : "bg6.png")));
-    root["_gImgAreaBg"].add(newImage(concat(art, isOwn ? "bg5.png" : "bg4.png"))).setAnchor(0.5, 0).setY(0);
+    root["_gImgAreaBg"].insertWithTag("imgAreaBg",
+                                      newImage(concat(art, isOwn ? "bg5.png" : "bg4.png")).setAnchor(0.5, 0));
     root["_txtTip"].setText("参赛区服");
     root["_txtAllArea"].setText(fullList(areas));
-    root["_txtArea"].setText(areaSummary(areas, summaryWidth, summarySize, "...") + "区");
+    root["_txtArea"].setText(areaSummary("参与区服：", areas, summaryWidth, summarySize, "...") + "区");
     root["_btnChangeName"].hide();
     root["_imgWin"].hide();
     animations::breathingScale(root["_imgTouch"]);
@@ -199,12 +208,6 @@ std::string joinLine(const ChuHanBattleViewModel& model) {
 }
 
 }  // namespace
-
-std::string areaSummary(const std::vector<int64_t>& areas, double width, double size, const char* cut) {
-  const std::string all = joined(numlib::quSortConnact(areas));
-  const common::WrappedText wrapped = common::uWidthTwo(all, width, size);
-  return wrapped.lines.size() > 1 ? wrapped.lines.front() + cut : all;
-}
 
 Prefab createMainPanel(const Hooks& hooks, const Model& model, Callback enter) {
   const Prefab root = fabs().create("createMainView");
