@@ -139,9 +139,9 @@ class RankPopup {
       card["gInfo/_gTag"].moveBy(0, -150);
     }
 
-    const char* badge = place <= 3 ? nullptr : isOut ? "5" : "4";
-    card["_gIndex"].add(
-        newImage(badge ? concat(art, "other/", badge, ".png") : concat(art, "other/", place, ".png")));
+    // The first three places keep their medals, eliminated or not.
+    const std::string badge = place <= 3 ? concat(place) : isOut ? "5" : "4";
+    card["_gIndex"].add(newImage(concat(art, "other/", badge, ".png")));
     const Node number =
         gUI::createNumImg({.num = place, .imgType = 1, .isNew = true, .parent = card["_gIndex"]});
     number.moveBy(-number.boundsInParent().centre().x, -number.boundsInParent().centre().y);

@@ -2,6 +2,8 @@
 #include "model/userModel.hpp"
 #include "scene/active/chuHanBattle/chuHanBattleViewModel.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
+#include "util/text.hpp"
 
 namespace chuHanBattle {
 namespace {
@@ -157,6 +159,29 @@ TEST_F(SiegeModel, TheCampAwardIsClaimedOnceInTheClaimingPhase) {
   ASSERT_FALSE(granted.empty());
   EXPECT_EQ(userModel::data().gold, gold + 300) << "the winning camp's row";
   EXPECT_TRUE(stored().iCanGetAward) << "the general and personal awards still wait";
+
+  model->siege.tAwardState[0] = false;
+  model->reqGetAward(AwardKind::camp, {});
+  walk(R"(wait 50
+          expect text "奖励已领取")");
+  EXPECT_EQ(userModel::data().gold, gold + 300) << "a claim pays once";
+}
+
+TEST_F(SiegeModel, AWinEndsTheFightingEarlyAndNoClaimIsPaidWhileItSettles) {
+  // The stand-in's fourth round leaves only the player's camp.
+  const int64_t winAt = siege().tRoundConfig[3].outTime;
+  walk(concat("clock +", winAt - timelib::getCurTime() + 1));
+  enter();
+  ASSERT_TRUE(siege().isActiveOver);
+  EXPECT_EQ(siege().iActiveEarlyEndTime, winAt);
+  EXPECT_EQ(siege().tWinFieldData.campID, siege().tMyData.campID);
+  EXPECT_EQ(model->getWeedNumTime()->phase, Phase::settling);
+  const int64_t gold = userModel::data().gold;
+  model->reqGetAward(AwardKind::general, {});
+  walk(R"(wait 50
+          expect text "结算中，请稍后领取")");
+  EXPECT_EQ(model->rankState(activeType, 1), 1);
+  EXPECT_EQ(userModel::data().gold, gold);
 }
 
 TEST_F(SiegeModel, ARivalFoundIsHeldAndNoneFoundIsAskedForAgain) {
