@@ -25,7 +25,9 @@ constexpr const char* art = "assets/newImage/scene/chuhanBattle/image/";
 constexpr double summaryWidth = 400, summarySize = 20, foldTop = 50, headScale = 0.4, listWidth = 289;
 // The mask's lower edge is what moves; it is tall enough to cover the longest list above it.
 constexpr double maskHalf = 600;
-constexpr double rowTop = 50, rowGap = 10, rowHeight = 70, tapScale = 0.98;
+constexpr double rowGap = 10, rowHeight = 70, tapScale = 0.98;
+constexpr int rowsPerStep = 2;
+constexpr Millis headStep = 16ms;
 
 PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.OtherViewFabs"); }
 
@@ -148,7 +150,7 @@ RowLook lookOf(const MainEntry& entry, const ChuHanBattleViewModel& model) {
   }
 }
 
-Prefab createRow(const MainEntry& entry, const ChuHanBattleViewModel& model, int number) {
+Prefab createRow(const MainEntry& entry, const ChuHanBattleViewModel& model, int number, int slotIndex) {
   const Prefab item = fabs().create("createMainItem");
   const bool isLine = entry.kind == EntryKind::line;
   item["_gOutLine"].setVisible(isLine);
@@ -160,7 +162,10 @@ Prefab createRow(const MainEntry& entry, const ChuHanBattleViewModel& model, int
   const GeneralRow& row = entry.row;
   const RowLook look = lookOf(entry, model);
   item["_gBg"].add(newImage(concat(art, look.background)));
-  item["_gHead"].add(userModel::createHead(row.look)).setScale(headScale);
+  // A portrait is a whole figure cut down: one a frame keeps the list's first frame light.
+  const Node head = item["_gHead"];
+  head.after(headStep * slotIndex,
+             [head, look = row.look] { head.add(userModel::createHead(look)).setScale(headScale); });
   item["_txtIndex"].setText(number);
   item["_txtName"].setText(row.name);
   item["_txtArea"].setText(stringUtil::format("({1})", gFunc::getPlatString(row.areaType)));
@@ -182,17 +187,20 @@ Prefab createRow(const MainEntry& entry, const ChuHanBattleViewModel& model, int
   return item;
 }
 
-void fillGeneralList(ScrollView list, const ChuHanBattleViewModel& model) {
-  list.removeChildren();
-  double top = rowTop;
+// Rows are built as they come into sight; the line takes no number.
+void fillGeneralList(cui::RowList list, const Model& model) {
+  std::vector<std::pair<MainEntry, int>> rows;
   int number = 1;
-  for (const MainEntry& entry : model.getMainViewRank()) {
+  for (const MainEntry& entry : model->getMainViewRank()) {
     const bool isLine = entry.kind == EntryKind::line;
-    list.add(createRow(entry, model, isLine ? 0 : number)).at(list.width() / 2, top);
+    rows.emplace_back(entry, isLine ? 0 : number);
     if (!isLine) ++number;
-    top += rowHeight + rowGap;
   }
-  list.setScrollHeight(top);
+  list.clearGroup();
+  list.setItems(rows, {.rowHeight = rowHeight + rowGap, .delayRow = rowsPerStep},
+                [model](Node slot, const std::pair<MainEntry, int>& row, int index) {
+                  slot.add(createRow(row.first, *model, row.second, index));
+                });
 }
 
 std::string joinLine(const ChuHanBattleViewModel& model) {
@@ -241,8 +249,8 @@ Prefab createMainPanel(const Hooks& hooks, const Model& model, Callback enter) {
   enemyPanel.onFold(openBoth, closeBoth);
   if (stored().iExitTime == 0) openBoth();
 
-  const ScrollView list = root.scroll("_cScrollView");
-  hooks->refreshMidRank = root.whileAlive([list, model] { fillGeneralList(list, *model); });
+  const cui::RowList list = root.list("_cScrollView");
+  hooks->refreshMidRank = root.whileAlive([list, model] { fillGeneralList(list, model); });
   hooks->refreshSuccess = root.whileAlive([&ownPanel, &enemyPanel] {
     ownPanel.refresh();
     enemyPanel.refresh();
