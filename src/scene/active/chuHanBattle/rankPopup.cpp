@@ -14,6 +14,7 @@
 #include "model/userModel.hpp"
 #include "platform/scroll/tableView.hpp"
 #include "scene/active/chuHanBattle/roundCountdown.hpp"
+#include "scene/shared/rankPopup/rankPopup.hpp"
 #include "scene/shared/yamen/visits/servantPicker.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
@@ -39,6 +40,14 @@ constexpr CardLook fullCard{550, 160}, shortCard{500, 115};
 constexpr double feetY = 470, figureScale = 1.4;
 
 PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.MainViewFabs"); }
+
+// The medals of the personal ranking, as in the rank popups of the details.
+const rankPopup::Table& personalPlaces() {
+  static const rankPopup::Table places{.valueTags = {"_txtName", "_txtCamp", "_txtDamage"},
+                                       .secondColor = gColor::yellow,
+                                       .laterColor = std::nullopt};
+  return places;
+}
 
 std::string nameColor(EntryKind kind) {
   switch (kind) {
@@ -228,22 +237,13 @@ class RankPopup {
   }
 
   void fillPlayer(Node slot, const PersonalRow& row, int place) const {
-    constexpr const char* medalColors[] = {"red", "yellow", "green"};
     const double top = place == 1 ? personalTop : personalGap;
     const Prefab item = slot.add(fabs().create("createPersonalItem")).at(350, top + personalHeight / 2);
+    rankPopup::showPlace(item, place, personalPlaces());
     item.label("_txtName")
         .setText(stringUtil::format("{1}({2})", row.name, gFunc::getPlatString(row.areaType)));
     item.label("_txtCamp").setText(model_->getFieldNameByFieldID(row.campID));
     item.label("_txtDamage").setText(concat(row.causeHurt));
-    if (place <= 3) {
-      item["_gRank/_txtIndex"].hide();
-      item["_gRank/_imgBg"].hide();
-      item["_gRank"].add(newImage(concat("assets/image/other/rank", place, ".png")));
-      for (const char* tag : {"_txtName", "_txtCamp", "_txtDamage"})
-        gColor::setColor(item[tag], medalColors[place - 1]);
-    } else {
-      item.label("_gRank/_txtIndex").setText(concat(place));
-    }
     gFunc::setTap(item["rect_7"], [row] { openCard(row.userID, row.areaType); }, 1.0);
   }
 

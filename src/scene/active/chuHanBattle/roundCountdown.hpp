@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "platform/time/task.hpp"
 #include "scene/active/chuHanBattle/chuHanBattleViewModel.hpp"
 #include "scene/active/chuHanBattle/phaseText.hpp"
 
@@ -22,7 +21,7 @@ class RoundCountdown {
   Node plate_;
   std::shared_ptr<ChuHanBattleViewModel> model_;
   OnZero onZero_;
-  Task tick_, due_;
+  Node owner_;  // of the running count, made anew on each restart
 };
 
 RoundCountdown& startRoundCountdown(Node plate, std::shared_ptr<ChuHanBattleViewModel> model,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cUI/prefab.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "model/award.hpp"
@@ -78,6 +79,11 @@ struct Options {
   MoreAreasLook areaLook;
   std::string summary;
   RuleTexts rules;
+  // In place of the usual server line: writes its own into the dialog and gives the text.
+  Fn<Node(Prefab dialog)> writeAreas;
+  // In place of the full rules behind the link after the summary.
+  std::string ruleLinkCaption;
+  Callback onRuleLink;
   std::vector<Tab> tabs;
   Fn<void(const Host& host)> onOpen;  // once the first tab is up; the host's calls do nothing after closing
   Callback onClose;                   // once the dialog has popped out

@@ -15,6 +15,7 @@ Node write(Prefab dialog, const char* tag, const char* label, const char* color,
 }
 
 Node showAreas(Prefab dialog, const Options& options) {
+  if (options.writeAreas) return options.writeAreas(dialog);
   const auto writeAreas = [dialog, &options](const std::string& shown) {
     return write(dialog, "_rtxtAreas", options.areasLabel.c_str(), green, shown + options.areasUnit);
   };
@@ -23,7 +24,7 @@ Node showAreas(Prefab dialog, const Options& options) {
                                 .link = dialog["_gAreaLink"],
                                 .look = options.areaLook},
                                options.areas, options.areaCut)
-      .setVisible(!options.areas.empty());
+      .setVisible(options.writeAreas || !options.areas.empty());
 }
 
 // After the summary's last line, or under it where the line leaves no room.
@@ -61,8 +62,10 @@ void showHeader(Prefab dialog, const Options& options) {
   const Bounds areas = dialog["_rtxtAreas"].boundsInParent();
   dialog["_gAreaLink"].at(areas.xMax, areas.centre().y);
 
+  if (!options.ruleLinkCaption.empty()) dialog.rich("_rtxtRule").setText(options.ruleLinkCaption);
   placeRuleLink(dialog, dialog["_rtxtRuleValue"].setText(options.summary).setY(dialog["_rtxtRuleTip"].y()),
                 options.summary);
+  if (options.onRuleLink) return gUI::onClick(dialog["_gRuleLink"], options.onRuleLink);
   gUI::onClick(dialog["_gRuleLink"], [rules = options.rules] { gUI::systemRules(rules); });
 }
 

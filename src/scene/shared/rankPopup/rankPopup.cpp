@@ -14,7 +14,6 @@ namespace rankPopup {
 namespace {
 
 constexpr double pressedScale = 0.9;
-constexpr std::array medalColors{gColor::red, gColor::deepYellow, gColor::green};
 
 void fillTable(Prefab root, const std::string& module, const Table& table) {
   if (!table.emptyTag.empty()) root[table.emptyTag].setVisible(table.count == 0);
@@ -40,19 +39,22 @@ void fillTable(Prefab root, const std::string& module, const Table& table) {
 }  // namespace
 
 void showPlace(Prefab item, int place, const Table& table) {
+  const std::array medalColors{gColor::red, table.secondColor, gColor::green};
   const Color* medalColor = tablelib::at(medalColors, place);
-  const Color color = medalColor ? *medalColor : gColor::color1;
+  const std::optional<Color> color = medalColor ? std::optional(*medalColor) : table.laterColor;
   item["_txtIndex"].setText(place).setVisible(!medalColor).setFillColor(gColor::color1);
   item["_gRank"].setScale(medalColor ? table.medalScale : table.numberScale);
-  for (const std::string& tag : table.valueTags) item[tag].setFillColor(color);
+  for (const std::string& tag : table.valueTags) {
+    if (color) item[tag].setFillColor(*color);
+  }
   if (!medalColor) return;
   item["_imgBg"].hide();
   item["_gRank"].add(newImage(concat("assets/image/other/rank", place, ".png")));
 }
 
 Popup showRankPanel(const Panel& panel) {
-  const Popup popup =
-      gUI::openPopup({.parent = panel.parent, .maskAlpha = 0.5, .backIndex = backIndex::none});
+  const Popup popup = gUI::openPopup(
+      {.parent = panel.parent, .maskAlpha = 0.5, .backIndex = backIndex::none, .onClose = panel.onClose});
   const Prefab root = popup.add(gFabsMgr(panel.module).create(panel.builder));
   for (const auto& [tag, title] : panel.titles) root[tag].setText(title);
   if (panel.fillOwn) panel.fillOwn(root);

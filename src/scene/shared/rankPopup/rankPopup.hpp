@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "model/rank.hpp"
@@ -25,6 +26,8 @@ struct Table {
   int rowsPerStep = 15;
   double medalScale = 1, numberScale = 1;                                   // of "_gRank"
   std::vector<std::string> valueTags{"_txtName", "_txtArea", "_txtScore"};  // coloured by place
+  Color secondColor = gColor::deepYellow;                                   // after red, before green
+  std::optional<Color> laterColor = gColor::color1;                         // none keeps the layout's
   Fn<void(Prefab item, int place)> fill;  // the row's values, after the place is shown
   Fn<void(int place)> onTap;              // none: the rows are not tappable
 };
@@ -37,6 +40,7 @@ struct Panel {
   std::vector<std::pair<std::string, std::string>> titles;  // column titles, by tag
   Fn<void(Prefab root)> fillOwn;
   std::vector<Table> tables;
+  Callback onClose;  // once it has closed
 };
 
 Popup showRankPanel(const Panel& panel);

@@ -1,0 +1,189 @@
+// The two-camp siege: the camps face to face, the live list of generals and the countdown of each round.
+#include "cUI/prefab.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/widgets/rename.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/shape.hpp"
+#include "scene/active/chuHanBattle/battleScreen.hpp"
+#include "scene/active/chuHanBattle/mainPanel.hpp"
+#include "scene/active/chuHanBattle/phaseText.hpp"
+#include "scene/active/chuHanBattle/roundCountdown.hpp"
+#include "scene/active/chuHanBattle/roundReport.hpp"
+#include "scene/active/chuHanBattle/siegeDetails.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+
+namespace chuHanBattle {
+namespace {
+
+constexpr int captionedRuleButton = 21;
+constexpr double chatOffset = -30, blockerAlpha = 0.01, titleY = -17;
+
+PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.OtherViewFabs"); }
+
+const char* stateTextOf(Phase phase) {
+  switch (phase) {
+    case Phase::running: return "对战期";
+    case Phase::over: return "领奖期";
+    case Phase::settling: return "结算期";
+    case Phase::notStarted: return nullptr;
+  }
+  return nullptr;
+}
+
+class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
+  void create(const SceneParams& params) override {
+    gMusic::rePlayBGM("raidFight");
+    model_->mappingEnter(params.enterData);
+    hooks_ = std::make_shared<SceneHooks>();
+    hooks_->view = view();
+    createMainView();
+  }
+
+  void createMainView() {
+    view().add(newRect(_W, _H)).setAlpha(blockerAlpha).swallowTouches().at(_MW, _MH);
+    frame_ = view().add(fabs().create("createOutFrameView"));
+    const Node chat = addChat();
+    mainLeave_ = [this] { leaveMain(); };
+    battle_ = &createBattleScreen({.view = view(),
+                                   .gView = frame_["_gView"],
+                                   .gNotice = frame_["_gNotice"],
+                                   .gReport = frame_["_gReport"],
+                                   .gChatView = chat,
+                                   .setCloseListener = [this](Callback onClose) { closeAction_ = onClose; },
+                                   .restoreLeave = [this] { closeAction_ = mainLeave_; },
+                                   .refreshMidRank = [this] { SceneHooks::run(hooks_->refreshMidRank); }},
+                                  model_);
+    frame_["_gView"].add(createMainPanel(hooks_, model_, [this] { enterBattle(); }));
+    model_->gotoMainView(whileOpen([this] { backToMain(); }));
+    countdown_ = &startRoundCountdown(frame_, model_, [this](RoundCountdown&) { onRoundEnd(); });
+    writeState();
+
+    closeAction_ = mainLeave_;
+    gUI::onRelease(frame_["_objTitle/btnClose"], [this] { closeAction_(); });
+    onBackKey([this] { closeAction_(); });
+    frame_["_objTitle"].add(newImage("assets/newImage/scene/chuhanBattle/title/cn_title3.png")).setY(titleY);
+    frame_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, model_->ruleExtract()));
+
+    showRoundReport(frame_["_gReport"], *model_, ReportReason::entry);
+    gUI::onClick(frame_["_btnDetail"], [this] { openDetails({}); });
+    if (!model_->siege.isShowDetail) {
+      model_->siege.isShowDetail = true;
+      openDetails([this] { offerRename(); });
+    }
+  }
+
+  Node addChat() {
+    const int camp = model_->siege.tMyData.campID;
+    multiChatUI::chat({.g = frame_["_gChat"],
+                       .cType = 1,
+                       .isActive = multiChatUI::Mode::activity,
+                       .activityType = activeBigType,
+                       .activeType = activeType,
+                       .teamID = camp,
+                       .teamAreaType = model_->getTeamAreaType(),
+                       .areaID = model_->siege.iAreaID,
+                       .attachData = std::to_string(camp)});
+    return frame_["_gChat"].setY(chatOffset);
+  }
+
+  void enterBattle() {
+    model_->reqEnterActive(whileOpen([this] { battle_->createWar(); }));
+  }
+
+  // After a duel was refused: the battle screen gives way to the main screen.
+  void backToMain() {
+    battle_->clear();
+    frame_["_gNotice"].removeChildren();
+    frame_["_gChat"].setY(chatOffset);
+    frame_["_gReport"].show();
+    closeAction_ = mainLeave_;
+  }
+
+  void leaveMain() {
+    gMusic::playEffect("button");
+    StoredRecord record = stored();
+    record.iExitTime = timelib::getCurTime();
+    store(record);
+    leave();
+  }
+
+  void writeState() const {
+    const std::optional<PhaseResult> phase = model_->getWeedNumTime();
+    if (const char* state = phase ? stateTextOf(phase->phase) : nullptr)
+      hooks_->txtDownActiveState.setText(state);
+  }
+
+  void onRoundEnd() {
+    if (timelib::getCurTime() >= model_->siege.tCurActiveConfig.iEnd) {
+      gUI::showTextOption({.texts = {"领奖时间已结束"},
+                           .okListener = whileOpen([this] { leave(); }),
+                           .showType = ShowType::okOnly});
+      return;
+    }
+    model_->reqEnter2(frame_.whileAlive([this](const Value& reply) {
+      model_->mappingEnter2(Value::list({reply}));
+      countdown_->restart();
+      writeState();
+      SceneHooks::run(hooks_->refreshMidRank);
+      SceneHooks::run(hooks_->refreshSuccess);
+      showRoundReport(frame_["_gReport"], *model_, ReportReason::roundEnd);
+      if (battle_->refreshTab) {
+        battle_->refreshTab({});
+        battle_->refreshWarMid();
+      }
+    }));
+  }
+
+  void openDetails(Callback onClose) {
+    gMusic::playEffect("button");
+    model_->reqDetail(whileOpen([this, onClose] { showSiegeDetails(hooks_, model_, frame_, onClose); }));
+  }
+
+  void offerRename() {
+    if (!model_->siege.isShowChangeName) return;
+    const auto named = std::make_shared<Popup>();
+    *named = gNewUI::rename(
+        {.birth = RenameOptions::Mode::camp,
+         .defaultName = model_->ownFieldName(),
+         .len = model_->siege.iFieldNameLimit,
+         .onComplete = whileOpen([this, named](const std::string& name) { confirm(name, *named); }),
+         .parent = view()});
+  }
+
+  void confirm(const std::string& name, Popup renameDialog) {
+    const Node text = newGroup();
+    text.add(cui::newRichText(markup::format("是否以<text color = 'DF320A'>{1}</text>为阵营名称？", name),
+                              {.size = 26}))
+        .at(0, -20);
+    text.add(cui::newRichText("<text color = '6CFF00'>（确认后无法再次修改）</text>", {.size = 24}))
+        .at(0, 20);
+    gUI::showCusOption({.obj = text, .okListener = whileOpen([this, name, renameDialog] {
+                                       model_->reqChangeName(
+                                           name, whileOpen([this, renameDialog] { renamed(renameDialog); }));
+                                     })});
+  }
+
+  void renamed(Popup renameDialog) {
+    renameDialog.removeSelf();
+    model_->siege.isShowChangeName = false;
+    gUI::toast("改名成功！");
+    userModel::data().isPlay = true;
+    SceneHooks::run(hooks_->refreshMidRank);
+    SceneHooks::run(hooks_->refreshSuccess);
+  }
+
+  Hooks hooks_;
+  Prefab frame_;
+  BattleScreen* battle_ = nullptr;  // lives with the view
+  RoundCountdown* countdown_ = nullptr;
+  Callback closeAction_, mainLeave_;
+};
+
+const RegisteredScene<ChuHanBattleView> registration{"active.chuHanBattleView"};
+
+}  // namespace
+}  // namespace chuHanBattle
