@@ -49,7 +49,8 @@ struct ReadyArgs {
   int servantID = 0;
   std::optional<int64_t> enemyAreaType;  // the proposed rival's when absent
   std::optional<std::string> enemyName;
-  std::optional<int> index;  // a notice row's position; no model reads it yet
+  std::optional<int> index;    // a notice row's position; no model reads it yet
+  bool isFromNotices = false;  // sends an empty `noticeDate`
 };
 
 struct ProtectArgs {
