@@ -73,6 +73,10 @@ class JueDiYaMenViewModel : public yamen::Battle, public multiTimeUI::AwardState
   int getIsTaoTai(const Who& player) const;
   static std::string getPositionName(Post post);
   const AllianceRow* allianceRow(const Who& alliance) const;
+  // The second release's counts of an alliance: {survivors, members}; nothing for an unlisted one.
+  std::optional<std::pair<int64_t, int64_t>> getAllianceNum(const Who& alliance) const;
+  // Out with state 3 when no member survives; state 1 when all do, else 2.
+  std::pair<bool, RowState> getIsAllianceOUT(const Who& alliance) const;
 
   AwardRed getIsAcceptRed() const;
   int rankState(int activeType, int awardType, const Rank& rank = {}) const override;

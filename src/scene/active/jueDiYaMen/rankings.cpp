@@ -167,6 +167,18 @@ const AllianceRow* JueDiYaMenViewModel::allianceRow(const Who& alliance) const {
   return nullptr;
 }
 
+std::optional<std::pair<int64_t, int64_t>> JueDiYaMenViewModel::getAllianceNum(const Who& alliance) const {
+  const AllianceRow* row = allianceRow(alliance);
+  if (!row || !row->hasCounts) return std::nullopt;
+  return std::pair{row->survivors, row->members};
+}
+
+std::pair<bool, RowState> JueDiYaMenViewModel::getIsAllianceOUT(const Who& alliance) const {
+  const auto counts = getAllianceNum(alliance);
+  if (!counts || counts->first == 0) return {true, RowState::out};
+  return {false, counts->first == counts->second ? RowState::safe : RowState::atRisk};
+}
+
 std::string JueDiYaMenViewModel::getAllianceName(const Who& alliance) const {
   const AllianceRow* row = allianceRow(alliance);
   return row ? row->name : "暂无联盟";

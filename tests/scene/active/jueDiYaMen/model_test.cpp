@@ -246,6 +246,30 @@ TEST_F(JueDiYaMenModel, AOneKeyArrestCountsItsScoreAndSkipsTheDigestCheck) {
   EXPECT_EQ(userModel::propNumber(yamen::prop::extraVisit), extra + 3) << "one piece for each prop row";
 }
 
+TEST_F(JueDiYaMenModel, ARefusedDuelRequestShowsItsMessageAndGoesHome) {
+  answer("090101_RC", R"({"stat": -7, "msg": "本轮淘汰已结束"})");
+  model->reqRival(counted);
+  settle();
+  walk("expect text \"本轮淘汰已结束\"\ntap \"确定\"\nwait 500\nexpect scene home.homeView");
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(userModel::data().isPlay);
+}
+
+TEST_F(JueDiYaMenModel, TheSecondReleaseCountsAnAllianceOnItsOwnServerOnly) {
+  const auto second = std::make_shared<JueDiYaMenViewModel>(secondRelease);
+  second->tAllAlliance = {AllianceRow::from(Value::list({12, "远山盟", 0, 30, 77, 0, 500, "0_6"}), 7),
+                          AllianceRow::from(Value::list({1, "青云盟", 0, 40, 77, 0, 900, "4_6"}), 7),
+                          AllianceRow::from(Value::list({1, "听雪楼", 0, 20, 78, 0, 300, "6_6"}), 7)};
+  EXPECT_EQ(second->tAllAlliance[0].strength, 500) << "strength is field 7 here";
+  EXPECT_EQ(second->getAllianceNum({1, 77}), (std::pair<int64_t, int64_t>{4, 6}))
+      << "not the other server's alliance 77, listed first";
+  EXPECT_EQ(second->getIsAllianceOUT({12, 77}), (std::pair{true, RowState::out}));
+  EXPECT_EQ(second->getIsAllianceOUT({1, 77}), (std::pair{false, RowState::atRisk}));
+  EXPECT_EQ(second->getIsAllianceOUT({1, 78}), (std::pair{false, RowState::safe}));
+  EXPECT_EQ(second->getIsAllianceOUT({3, 3}), (std::pair{true, RowState::out}));
+  EXPECT_NE(second->ruleExtract()[0].second.find("【绝地赛文牒】"), std::string::npos);
+}
+
 TEST_F(JueDiYaMenModel, TheChaseHistoryKeepsTenNewestFirstForOneEdition) {
   model->activeTimeIEnd = 1000;
   for (int64_t id = 1; id <= 11; ++id) model->savaStorageDataNumber(id, "甲" + std::to_string(id));
