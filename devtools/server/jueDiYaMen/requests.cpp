@@ -15,16 +15,16 @@ using ::yamen::FightType;
 constexpr int noticeConditions = 3;
 constexpr int64_t oneKeyClosesBefore = 30 * timelib::minute;
 
-Times dates() { return times(calendar); }
+Times dates() { return times(firstEdition.calendar); }
 
 // The shared yamen keeps a player's duels by the contest's type.
 yamen::Contest& duelsOf(Call& call) {
-  call.fields.set("rankType", activeType);
+  call.fields.set("rankType", firstEdition.activeType);
   return yamen::contestOf(call);
 }
 
 bool isOneKeyOpen() {
-  const Value& schedule = table("jueDiYaMenTaoTaiConfig");
+  const Value& schedule = table(firstEdition.schedule);
   for (const Value& entry : schedule) {
     const int64_t left = entry["outTime"].integer() - now();
     if (left > 0 && left <= oneKeyClosesBefore) return false;
@@ -32,17 +32,11 @@ bool isOneKeyOpen() {
   return dates().isRunning();
 }
 
-Value madeSchedule() {
-  const Times& on = dates();
-  const int64_t span = on.aEnd - on.aStart;
-  return Value::list({{{"outTime", on.aStart + span / 4}, {"outNum", 36}, {"outType", 1}},
-                      {{"outTime", on.aStart + span / 2}, {"outNum", 24}, {"outType", 2}},
-                      {{"outTime", on.aStart + 3 * span / 4}, {"outNum", 12}, {"outType", 1}}});
-}
+Value madeSchedule() { return scheduleOf(firstEdition); }
 
 void checkMayFight(Call& call, Stand& stand, const yamen::Contest& contest) {
   if (!dates().isRunning()) refuse("活动已结束");
-  if (!contest::holdsVoucher(call.account, activeType)) refuse("大人暂无资格参与活动");
+  if (!contest::holdsVoucher(call.account, firstEdition.activeType)) refuse("大人暂无资格参与活动");
   if (!ownMember(call, stand).survives()) refuse("大人已被淘汰，无法继续战斗");
   if (contest.visit) refuse("已有门客正在战斗中！");
 }
@@ -67,7 +61,7 @@ Value preFightPart(Call& call, const yamen::Visit& visit) {
 }
 
 Value enter(Call& call) {
-  Stand& stand = standOf(call);
+  Stand& stand = standOf(call, firstEdition);
   yamen::Contest& contest = duelsOf(call);
   Value hadFight = Value::list();
   for (const int id : contest.hadFightList) hadFight.push(id);
@@ -83,7 +77,7 @@ Value enter(Call& call) {
 }
 
 Value rival(Call& call) {
-  Stand& stand = standOf(call);
+  Stand& stand = standOf(call, firstEdition);
   yamen::Contest& contest = duelsOf(call);
   checkMayFight(call, stand, contest);
   const Member& own = ownMember(call, stand);
@@ -105,7 +99,7 @@ void payTicket(Call& call, yamen::Contest& contest, int servantID, int propID) {
 }
 
 Value ready(Call& call) {
-  Stand& stand = standOf(call);
+  Stand& stand = standOf(call, firstEdition);
   yamen::Contest& contest = duelsOf(call);
   checkMayFight(call, stand, contest);
   const auto type = FightType(call["fightType"].asInt());
@@ -138,7 +132,7 @@ Value ready(Call& call) {
 }
 
 Value preFight(Call& call) {
-  Stand& stand = standOf(call);
+  Stand& stand = standOf(call, firstEdition);
   const yamen::Contest& contest = duelsOf(call);
   if (!contest.visit) refuse("门客已经归来，请重新出使");
   return withState(stand, preFightPart(call, *contest.visit));
@@ -151,7 +145,7 @@ void score(Stand& stand, Call& call, const yamen::Foe& foe, int64_t gained) {
 }
 
 Value fight(Call& call) {
-  Stand& stand = standOf(call);
+  Stand& stand = standOf(call, firstEdition);
   yamen::Contest& contest = duelsOf(call);
   if (!contest.visit) refuse("门客已经归来，请重新出使");
   const yamen::Foe foe = contest.visit->foe;
@@ -172,12 +166,12 @@ Value fight(Call& call) {
 }
 
 Value buff(Call& call) {
-  Stand& stand = standOf(call);
+  Stand& stand = standOf(call, firstEdition);
   return withState(stand, {{"info", yamen::buyBuff(call, duelsOf(call), call["index"].asInt())}});
 }
 
 Value comboAward(Call& call) {
-  Stand& stand = standOf(call);
+  Stand& stand = standOf(call, firstEdition);
   yamen::Contest& contest = duelsOf(call);
   int levelID = 0;
   for (const Value& step : table("yamenCombo")) {
@@ -191,7 +185,7 @@ Value comboAward(Call& call) {
 }
 
 Value visits(Call& call) {
-  Stand& stand = standOf(call);
+  Stand& stand = standOf(call, firstEdition);
   yamen::Contest& contest = duelsOf(call);
   contest.noReadVisitNum = 0;
   return withState(stand,
@@ -199,7 +193,7 @@ Value visits(Call& call) {
 }
 
 Value notices(Call& call) {
-  Stand& stand = standOf(call);
+  Stand& stand = standOf(call, firstEdition);
   const yamen::Contest& contest = duelsOf(call);
   const Value& visitor = contest.enemies.empty() ? Value() : contest.enemies.front();
   const Value last =
@@ -210,12 +204,12 @@ Value notices(Call& call) {
 }
 
 Value rank(Call& call) {
-  Stand& stand = standOf(call);
+  Stand& stand = standOf(call, firstEdition);
   return withState(stand, {{"rank", rankPart(stand)}, {"allianceRank", allianceRankPart(stand)}});
 }
 
 Value search(Call& call) {
-  Stand& stand = standOf(call);
+  Stand& stand = standOf(call, firstEdition);
   const int64_t userID = call["goalUserID"].integer();
   const Member* found = nullptr;
   for (const Member& member : stand.members) {
@@ -237,7 +231,7 @@ Value search(Call& call) {
 }
 
 Value weedOut(Call& call) {
-  Stand& stand = standOf(call);
+  Stand& stand = standOf(call, firstEdition);
   return withState(stand, outLists(stand));
 }
 
@@ -249,19 +243,19 @@ int64_t ownPlace(Call& call, Stand& stand) {
 }
 
 Value claimPerson(Call& call) {
-  Stand& stand = standOf(call);
-  if (!contest::holdsVoucher(call.account, activeType)) refuse("大人未拥有凭证");
-  const Value& tiers =
-      findRow("multiPerRankAward", "areaID", contest::configOf(activeType)["areaID"])["rankDetail"];
+  Stand& stand = standOf(call, firstEdition);
+  if (!contest::holdsVoucher(call.account, firstEdition.activeType)) refuse("大人未拥有凭证");
+  const Value& tiers = findRow("multiPerRankAward", "areaID",
+                               contest::configOf(firstEdition.activeType)["areaID"])["rankDetail"];
   const Value reward = tierAt(tiers, int(ownPlace(call, stand)))["rewardFormat"];
   Value paid = payOnce(call.account, dates(), stand.isPersonClaimed, reward);
-  contest::entryOf(call.account, activeType).claimed.insert(contest::personalAward);
+  contest::entryOf(call.account, firstEdition.activeType).claimed.insert(contest::personalAward);
   return {{"reward", paid}};
 }
 
 Value claimAlliance(Call& call) {
-  Stand& stand = standOf(call);
-  if (!contest::holdsVoucher(call.account, activeType)) refuse("大人未拥有凭证");
+  Stand& stand = standOf(call, firstEdition);
+  if (!contest::holdsVoucher(call.account, firstEdition.activeType)) refuse("大人未拥有凭证");
   const Member& own = ownMember(call, stand);
   const Alliance& alliance = stand.alliances.front();
   int64_t place = alliance.outRank;
@@ -270,16 +264,16 @@ Value claimAlliance(Call& call) {
     place = std::ranges::find(alive, &alliance) - alive.begin() + 1;
   }
   Value reward;
-  for (const Value& entry : tierAt(table("jueDiYaMenAllianceAward"), int(place))["getAllianceRankreward"]) {
+  for (const Value& entry : tierAt(table(firstEdition.allianceAward), int(place))["getAllianceRankreward"]) {
     if (entry["position"] == own.post) reward = entry["rewardFormat"];
   }
   Value paid = payOnce(call.account, dates(), stand.isAllianceClaimed, reward);
-  contest::entryOf(call.account, activeType).claimed.insert(contest::areaAward);
+  contest::entryOf(call.account, firstEdition.activeType).claimed.insert(contest::areaAward);
   return {{"reward", paid}};
 }
 
 Value oneKey(Call& call) {
-  Stand& stand = standOf(call);
+  Stand& stand = standOf(call, firstEdition);
   yamen::Contest& contest = duelsOf(call);
   if (!isOneKeyOpen()) refuse("淘汰即将开始，一键功能无法使用");
   if (!ownMember(call, stand).survives()) refuse("大人已被淘汰，无法继续战斗");
@@ -308,7 +302,8 @@ const Registered<Handler> handlers[] = {
 
 const Registered<TableMaker> maker{"jueDiYaMenTaoTaiConfig", {madeSchedule}};
 const Registered<Activity> activity{
-    calendar, {contest::crossServerType, activeType, "绝地赛", Value{{"pStart", 10}, {"pEnd", 22}}}};
+    firstEdition.calendar,
+    {contest::crossServerType, firstEdition.activeType, "绝地赛", Value{{"pStart", 10}, {"pEnd", 22}}}};
 
 }  // namespace
 }  // namespace server::jueDiYaMen

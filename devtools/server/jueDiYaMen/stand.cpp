@@ -1,6 +1,7 @@
 #include "server/jueDiYaMen/stand.hpp"
 
 #include <algorithm>
+#include <map>
 
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
@@ -16,14 +17,18 @@ constexpr int64_t firstMember = 40000, firstAlliance = 6101;
 constexpr const char* allianceNames[allianceCount] = {"青云盟", "远山盟", "听雪楼", "金戈堂",
                                                       "沧澜阁", "凌霄殿", "长风会", "紫宸府"};
 
-std::vector<int64_t> areasOf() {
-  std::vector<int64_t> areas = findRow("multiAreaConfig", "smallType", activeType)["areaList"].integers();
+struct Stands {
+  std::map<int, Stand> byType;
+};
+
+std::vector<int64_t> areasOf(int type) {
+  std::vector<int64_t> areas = findRow("multiAreaConfig", "smallType", type)["areaList"].integers();
   return areas.empty() ? std::vector<int64_t>{1} : areas;
 }
 
 void seed(Call& call, Stand& stand) {
   stand.isSeeded = true;
-  const std::vector<int64_t> areas = areasOf();
+  const std::vector<int64_t> areas = areasOf(stand.edition->activeType);
   const int64_t ownArea = call["areaType"].integer();
   for (int a = 0; a < allianceCount; ++a) {
     const bool isOwn = a == 0;
@@ -70,12 +75,31 @@ int64_t bestScore(const Stand& stand, const Alliance& alliance) {
   return best;
 }
 
+int64_t countIn(const Stand& stand, const Alliance& alliance, bool survivorsOnly) {
+  return std::ranges::count_if(stand.members, [&](const Member& member) {
+    return member.allianceID == alliance.allianceID && member.areaType == alliance.areaType &&
+           (!survivorsOnly || member.survives());
+  });
+}
+
 }  // namespace
 
-Stand& standOf(Call& call) {
-  Stand& stand = call.account.of<Stand>();
+const Edition firstEdition{403, "jueDiYaMen", "jueDiYaMenTaoTaiConfig", "jueDiYaMenAllianceAward"};
+const Edition secondEdition{408, "newJueDiYaMen", "newJueDiYaMenTaoTaiConfig", "newJueDiYaMenAllianceAward"};
+
+Value scheduleOf(const Edition& edition) {
+  const Times& on = times(edition.calendar);
+  const int64_t span = on.aEnd - on.aStart;
+  return Value::list({{{"outTime", on.aStart + span / 4}, {"outNum", 36}, {"outType", 1}},
+                      {{"outTime", on.aStart + span / 2}, {"outNum", 24}, {"outType", 2}},
+                      {{"outTime", on.aStart + 3 * span / 4}, {"outNum", 12}, {"outType", 1}}});
+}
+
+Stand& standOf(Call& call, const Edition& edition) {
+  Stand& stand = call.account.of<Stands>().byType[edition.activeType];
+  stand.edition = &edition;
   if (!stand.isSeeded) seed(call, stand);
-  const Value& schedule = table("jueDiYaMenTaoTaiConfig");
+  const Value& schedule = table(edition.schedule);
   while (stand.eliminations < size_t(schedule.size()) && !isDecided(stand) &&
          now() >= schedule[int(stand.eliminations) + 1]["outTime"].integer()) {
     eliminate(stand, schedule[int(stand.eliminations) + 1]);
@@ -129,12 +153,15 @@ Value personRow(const Member& member, int64_t place) {
 
 Value allianceRow(const Stand& stand, const Alliance& alliance, int64_t place) {
   return Value::list({alliance.areaType, alliance.name, place, bestScore(stand, alliance),
-                      alliance.allianceID, alliance.strength});
+                      alliance.allianceID, alliance.strength, alliance.strength,
+                      concat(countIn(stand, alliance, true), "_", countIn(stand, alliance, false))});
 }
 
-Value rankPart(const Stand& stand) {
+Value rankPart(const Stand& stand, size_t first, size_t count) {
+  const std::vector<const Member*> alive = survivors(stand);
   Value rows = Value::list();
-  for (const Member* member : survivors(stand)) rows.push(personRow(*member, 0));
+  for (size_t i = first; i < alive.size() && i - first < count; ++i)
+    rows.push(personRow(*alive[i], int64_t(i) + 1));
   return rows;
 }
 

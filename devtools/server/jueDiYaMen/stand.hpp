@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,15 @@
 // eliminations that the schedule has run.
 namespace server::jueDiYaMen {
 
-constexpr int activeType = 403;
-constexpr const char* calendar = "jueDiYaMen";
+// What tells the two releases apart here.
+struct Edition {
+  int activeType;
+  const char* calendar;
+  const char* schedule;
+  const char* allianceAward;
+};
+
+extern const Edition firstEdition, secondEdition;
 
 struct Member {
   int64_t areaType = 0, userID = 0;
@@ -31,6 +39,7 @@ struct Alliance {
 };
 
 struct Stand {
+  const Edition* edition = nullptr;
   bool isSeeded = false;
   std::vector<Member> members;
   std::vector<Alliance> alliances;
@@ -38,8 +47,11 @@ struct Stand {
   bool isPersonClaimed = false, isAllianceClaimed = false;
 };
 
+// Three eliminations spread over the days of play.
+Value scheduleOf(const Edition& edition);
+
 // The asker's world, with every elimination that is due run.
-Stand& standOf(Call& call);
+Stand& standOf(Call& call, const Edition& edition);
 Member* memberOf(Stand& stand, int64_t areaType, int64_t userID);
 Member& ownMember(Call& call, Stand& stand);
 // Survivors by score, best first.
@@ -49,8 +61,10 @@ std::vector<const Alliance*> livingAlliances(const Stand& stand);
 bool isDecided(const Stand& stand);
 
 Value personRow(const Member& member, int64_t place);
+// Both releases' layouts: strength in fields 6 and 7, the member counts in 8.
 Value allianceRow(const Stand& stand, const Alliance& alliance, int64_t place);
-Value rankPart(const Stand& stand);
+// Survivors, numbered from 1.
+Value rankPart(const Stand& stand, size_t first = 0, size_t count = SIZE_MAX);
 Value allianceRankPart(const Stand& stand);
 Value outLists(const Stand& stand);
 // `gameOver` and `md5`, which every wrapped answer carries.

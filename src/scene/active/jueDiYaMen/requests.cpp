@@ -1,5 +1,5 @@
 // What the last stand asks of the server, and what each answer changes.
-#include "gamelib/dialogs/toast.hpp"
+#include "data/storageData.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "model/applyAward.hpp"
 #include "model/queries.hpp"
@@ -19,7 +19,9 @@ void goHome() {
 }  // namespace
 
 void JueDiYaMenViewModel::takeGameOver(const Value& answer) {
-  if (answer.has("gameOver")) isDecided = answer["gameOver"][1].integer() == 1;
+  if (!answer.has("gameOver")) return;
+  isDecided = answer["gameOver"][1].integer() == 1;
+  if (!isDecided) storageData::juediData().set("jueDiYaMenIsGameOver", 0);
 }
 
 // A -7 answer ends the visit: its message, then home. Every other answer first brings the elimination
