@@ -235,43 +235,6 @@ Value weedOut(Call& call) {
   return withState(stand, outLists(stand));
 }
 
-int64_t ownPlace(Call& call, Stand& stand) {
-  const Member& own = ownMember(call, stand);
-  if (!own.survives()) return own.outRank;
-  const std::vector<const Member*> alive = survivors(stand);
-  return std::ranges::find(alive, &own) - alive.begin() + 1;
-}
-
-Value claimPerson(Call& call) {
-  Stand& stand = standOf(call, firstEdition);
-  if (!contest::holdsVoucher(call.account, firstEdition.activeType)) refuse("大人未拥有凭证");
-  const Value& tiers = findRow("multiPerRankAward", "areaID",
-                               contest::configOf(firstEdition.activeType)["areaID"])["rankDetail"];
-  const Value reward = tierAt(tiers, int(ownPlace(call, stand)))["rewardFormat"];
-  Value paid = payOnce(call.account, dates(), stand.isPersonClaimed, reward);
-  contest::entryOf(call.account, firstEdition.activeType).claimed.insert(contest::personalAward);
-  return {{"reward", paid}};
-}
-
-Value claimAlliance(Call& call) {
-  Stand& stand = standOf(call, firstEdition);
-  if (!contest::holdsVoucher(call.account, firstEdition.activeType)) refuse("大人未拥有凭证");
-  const Member& own = ownMember(call, stand);
-  const Alliance& alliance = stand.alliances.front();
-  int64_t place = alliance.outRank;
-  if (place == 0) {
-    const std::vector<const Alliance*> alive = livingAlliances(stand);
-    place = std::ranges::find(alive, &alliance) - alive.begin() + 1;
-  }
-  Value reward;
-  for (const Value& entry : tierAt(table(firstEdition.allianceAward), int(place))["getAllianceRankreward"]) {
-    if (entry["position"] == own.post) reward = entry["rewardFormat"];
-  }
-  Value paid = payOnce(call.account, dates(), stand.isAllianceClaimed, reward);
-  contest::entryOf(call.account, firstEdition.activeType).claimed.insert(contest::areaAward);
-  return {{"reward", paid}};
-}
-
 Value oneKey(Call& call) {
   Stand& stand = standOf(call, firstEdition);
   yamen::Contest& contest = duelsOf(call);
@@ -293,11 +256,21 @@ Value oneKey(Call& call) {
 }
 
 const Registered<Handler> handlers[] = {
-    {"090100_RC", {enter}},       {"090101_RC", {rival}},         {"090102_RC", {preFight}},
-    {"090103_RC", {ready}},       {"090104_RC", {fight}},         {"090105_RC", {buff}},
-    {"090106_RC", {comboAward}},  {"090107_RC", {visits}},        {"090108_RC", {notices}},
-    {"090109_RC", {rank}},        {"090110_RC", {search}},        {"090112_RC", {weedOut}},
-    {"090113_RC", {claimPerson}}, {"090114_RC", {claimAlliance}}, {"090115_RC", {oneKey}},
+    {"090100_RC", {enter}},
+    {"090101_RC", {rival}},
+    {"090102_RC", {preFight}},
+    {"090103_RC", {ready}},
+    {"090104_RC", {fight}},
+    {"090105_RC", {buff}},
+    {"090106_RC", {comboAward}},
+    {"090107_RC", {visits}},
+    {"090108_RC", {notices}},
+    {"090109_RC", {rank}},
+    {"090110_RC", {search}},
+    {"090112_RC", {weedOut}},
+    {"090113_RC", {[](Call& call) { return claimPerson(call, firstEdition); }}},
+    {"090114_RC", {[](Call& call) { return claimAlliance(call, firstEdition); }}},
+    {"090115_RC", {oneKey}},
 };
 
 const Registered<TableMaker> maker{"jueDiYaMenTaoTaiConfig", {madeSchedule}};

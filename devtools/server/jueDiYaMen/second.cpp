@@ -14,12 +14,6 @@ constexpr int numShowRank = 200;
 
 Stand& second(Call& call) { return standOf(call, secondEdition); }
 
-int64_t placeOf(const Stand& stand, const Member& member) {
-  if (!member.survives()) return member.outRank;
-  const std::vector<const Member*> alive = survivors(stand);
-  return std::ranges::find(alive, &member) - alive.begin() + 1;
-}
-
 Value myRank(Call& call, Stand& stand) {
   const Member& own = ownMember(call, stand);
   if (!own.survives()) return Value::list({"10000+", own.score});
@@ -82,35 +76,6 @@ Value weedOut(Call& call) {
   return withState(stand, outLists(stand));
 }
 
-Value claimPerson(Call& call) {
-  Stand& stand = second(call);
-  if (!contest::holdsVoucher(call.account, secondEdition.activeType)) refuse("大人未拥有文牒");
-  const Value& tiers = findRow("multiPerRankAward", "areaID",
-                               contest::configOf(secondEdition.activeType)["areaID"])["rankDetail"];
-  const Value reward = tierAt(tiers, int(placeOf(stand, ownMember(call, stand))))["rewardFormat"];
-  Value paid = payOnce(call.account, times(secondEdition.calendar), stand.isPersonClaimed, reward);
-  contest::entryOf(call.account, secondEdition.activeType).claimed.insert(contest::personalAward);
-  return {{"reward", paid}};
-}
-
-Value claimAlliance(Call& call) {
-  Stand& stand = second(call);
-  if (!contest::holdsVoucher(call.account, secondEdition.activeType)) refuse("大人未拥有文牒");
-  const Alliance& alliance = stand.alliances.front();
-  int64_t place = alliance.outRank;
-  if (place == 0) {
-    const std::vector<const Alliance*> alive = livingAlliances(stand);
-    place = std::ranges::find(alive, &alliance) - alive.begin() + 1;
-  }
-  Value reward;
-  for (const Value& entry : tierAt(table(secondEdition.allianceAward), int(place))["getAllianceRankreward"]) {
-    if (entry["position"] == ownMember(call, stand).post) reward = entry["rewardFormat"];
-  }
-  Value paid = payOnce(call.account, times(secondEdition.calendar), stand.isAllianceClaimed, reward);
-  contest::entryOf(call.account, secondEdition.activeType).claimed.insert(contest::areaAward);
-  return {{"reward", paid}};
-}
-
 const Registered<Handler> handlers[] = {
     {"080000_GC", {enter}},
     {"080001_GC", {[](Call& call) { return delegated(call, "090001_GC"); }}},
@@ -126,8 +91,8 @@ const Registered<Handler> handlers[] = {
     {"080011_GC", {members}},
     {"080012_GC", {weedOut}},
     {"080013_GC", {[](Call& call) { return delegated(call, "090010_GC"); }}},
-    {"200600", {claimPerson}},
-    {"200601", {claimAlliance}},
+    {"200600", {[](Call& call) { return claimPerson(call, secondEdition); }}},
+    {"200601", {[](Call& call) { return claimAlliance(call, secondEdition); }}},
 };
 
 const Registered<TableMaker> maker{"newJueDiYaMenTaoTaiConfig", {[] { return scheduleOf(secondEdition); }}};

@@ -59,6 +59,12 @@ std::vector<const Member*> survivors(const Stand& stand);
 // Alliances with survivors, by their best member's score.
 std::vector<const Alliance*> livingAlliances(const Stand& stand);
 bool isDecided(const Stand& stand);
+// At elimination, or among the survivors.
+int64_t placeOf(const Stand& stand, const Member& member);
+
+// The end awards: by the own place, and by the own alliance's place and the player's post.
+Value claimPerson(Call& call, const Edition& edition);
+Value claimAlliance(Call& call, const Edition& edition);
 
 Value personRow(const Member& member, int64_t place);
 // Both releases' layouts: strength in fields 6 and 7, the member counts in 8.
