@@ -60,6 +60,18 @@ yamen::Fighter JueDiYaMenViewModel::enemyFighter(const Value& enemyServant,
           .critAdd = enemyServant[2][1].number()};
 }
 
+// The second release writes the alliance before the one-key mark.
+std::vector<yamen::NoticeRow> JueDiYaMenViewModel::noticesOf(const Value& rows) const {
+  if (!release_.isRankWindowed) return Battle::noticesOf(rows);
+  std::vector<yamen::NoticeRow> read;
+  for (Value row : rows) {
+    const Value alliance = row[14];
+    row.set(14, row[15]);
+    read.push_back(yamen::NoticeRow::from(row.set(15, alliance)));
+  }
+  return read;
+}
+
 void JueDiYaMenViewModel::onVisitStarted(const yamen::ReadyArgs& args) {
   if (release_.isRankWindowed) return;
   // The first release keeps showing who challenged the player, not whom the player challenged, and its

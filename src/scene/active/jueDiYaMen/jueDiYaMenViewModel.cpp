@@ -77,7 +77,7 @@ void JueDiYaMenViewModel::mappingEnter2(const Value& answer) {
   data.haveReceive = info[8].flag();
   data.hadFightList.clear();
   for (const int64_t id : info[9].integers()) data.hadFightList.push_back(int(id));
-  data.noticeInfo = info[10].rows<yamen::NoticeRow>();
+  data.noticeInfo = noticesOf(info[10]);
   data.lastCombo = info[11].integer();
   data.noticeConditions = info[12].asInt();
   data.propTimes = info[13].asInt();

@@ -150,6 +150,7 @@ class JueDiYaMenViewModel : public yamen::Battle, public multiTimeUI::AwardState
   void send(const yamen::Code& code, const Value& fields, Reply onReply) override;
   void mappingMyServantModel(const Value& servant) override;
   void mappingPreFightData(const Value& answer) override;
+  std::vector<yamen::NoticeRow> noticesOf(const Value& rows) const override;
   yamen::Fighter enemyFighter(const Value& enemyServant, const yamen::EnemyServant* fought) const override;
 
  private:

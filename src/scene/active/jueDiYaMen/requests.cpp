@@ -125,7 +125,7 @@ const std::vector<yamen::DefendRow>& JueDiYaMenViewModel::getDefendListTimes() {
 
 void JueDiYaMenViewModel::reqNotice(Callback done) {
   ask(notice, {}, [this, done](const Value& answer) {
-    data.noticeInfo = answer["info"].rows<yamen::NoticeRow>();
+    data.noticeInfo = noticesOf(answer["info"]);
     data.killInfo = yamen::KillInfo::from(answer["canRankList"]);
     if (!release_.isRankWindowed)
       data.lastChallenge = challenger_ = yamen::LastChallenge::from(answer["lastChallenge"]);

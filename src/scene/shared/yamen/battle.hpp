@@ -61,6 +61,8 @@ class Battle : public ViewModel, public Model {
  protected:
   // A `stat` -7 answer shows its message and goes no further.
   virtual void send(const Code& code, const Value& fields, Reply onReply);
+  // The notice rows of an answer, where an activity lays them out in its own way.
+  virtual std::vector<NoticeRow> noticesOf(const Value& rows) const { return rows.rows<NoticeRow>(); }
   // The enemy's side of a duel, from the answer's `enemyServant` and the roster card fought.
   virtual Fighter enemyFighter(const Value& enemyServant, const EnemyServant* fought) const;
 

@@ -84,7 +84,7 @@ bool Battle::mappingFightData(const Value& answer) {
   mine.battleIndex = info[8].integer();
   fight.fighgEffectInfo.result = DuelOutcome::from(answer["result"]);
   theirs.servants = answer["servant"].rows<EnemyServant>();
-  data.noticeInfo = answer["notice"].rows<NoticeRow>();
+  data.noticeInfo = noticesOf(answer["notice"]);
   mine.buff = answer["buff"].rows<BuffOffer>();
 
   const DuelOutcome& result = fight.fighgEffectInfo.result;

@@ -145,7 +145,7 @@ void Battle::reqOneKeyFight(const OneKeyArgs& args, Callback done) {
       if (drawn.kind == Award::Kind::prop) ++extraVisits;
     }
     oneKey.reward = {Award::prop(prop::extraVisit, extraVisits)};
-    data.noticeInfo = answer["notice"].rows<NoticeRow>();
+    data.noticeInfo = noticesOf(answer["notice"]);
     data.haveAccept = false;
     userModel::award(oneKey.reward);
     userModel::award({{Award::Kind::servant, servantID, servantValue::bookExp, oneKey.bookExp}});
@@ -180,7 +180,7 @@ void Battle::reqProtect(const ProtectArgs& args, Callback done) {
 
 void Battle::reqNotice(Callback done) {
   send(codes().notice, {}, [this, done](const Value& answer) {
-    data.noticeInfo = answer["info"].rows<NoticeRow>();
+    data.noticeInfo = noticesOf(answer["info"]);
     data.killInfo = KillInfo::from(answer["canRankList"]);
     done();
   });

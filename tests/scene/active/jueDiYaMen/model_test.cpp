@@ -268,6 +268,17 @@ TEST_F(JueDiYaMenModel, TheSecondReleaseCountsAnAllianceOnItsOwnServerOnly) {
   EXPECT_EQ(second->getIsAllianceOUT({1, 78}), (std::pair{false, RowState::safe}));
   EXPECT_EQ(second->getIsAllianceOUT({3, 3}), (std::pair{true, RowState::out}));
   EXPECT_NE(second->ruleExtract()[0].second.find("【绝地赛文牒】"), std::string::npos);
+  const char* const notices =
+      R"({"md5": ["p", "a"], "info": [[901, "白若尘", 3, 0, "顾长风", 4, "03月06日 09:04", 0, 0, 4, 1, 5, 0, 6120, 1]]})";
+  answer("080008_GC", notices);
+  second->reqNotice(counted);
+  answer("090108_RC", notices);
+  model->reqNotice(counted);
+  settle();
+  ASSERT_EQ(calls, 2);
+  EXPECT_EQ(second->data.noticeInfo[0].allianceID, 6120) << "the alliance stands at [14] here";
+  EXPECT_TRUE(second->data.noticeInfo[0].isOneKey);
+  EXPECT_EQ(model->data.noticeInfo[0].allianceID, 1) << "and at [15] in the first release";
 }
 
 TEST_F(JueDiYaMenModel, TheChaseHistoryKeepsTenNewestFirstForOneEdition) {
