@@ -92,6 +92,15 @@ void JueDiYaMenViewModel::reqRival(Callback done) {
   });
 }
 
+// The daily hours are asked before the running visit.
+void JueDiYaMenViewModel::reqReady(const yamen::ReadyArgs& args, Callback done) {
+  if (const std::string refusal = refusesVisit(); !refusal.empty()) {
+    gUI::toast(refusal);
+    return;
+  }
+  Battle::reqReady(args, done);
+}
+
 // The score of a one-key arrest counts at once, as a duel's does.
 void JueDiYaMenViewModel::reqOneKeyFight(const yamen::OneKeyArgs& args, Callback done) {
   Battle::reqOneKeyFight(args, [this, done] {

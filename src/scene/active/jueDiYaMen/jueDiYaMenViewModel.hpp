@@ -92,6 +92,7 @@ class JueDiYaMenViewModel : public yamen::Battle, public multiTimeUI::AwardState
   void savaStorageDataNumber(int64_t userID, const std::string& name);
 
   void reqRival(Callback done) override;
+  void reqReady(const yamen::ReadyArgs& args, Callback done) override;
   void reqNotice(Callback done) override;
   void reqOneKeyFight(const yamen::OneKeyArgs& args, Callback done) override;
   void reqRank(Callback done);

@@ -18,6 +18,7 @@ class JueDiYaMenModel : public GameTest {
     runtimeData::data().areaType = 1;
     userModel::data().userID = 23;
     now = timelib::getCurTime();
+    baseTimes = serverData::table("activeTime");
     Value times = serverData::table("activeTime");
     times.slot(9)
         .slot("activeDetail")
@@ -37,6 +38,20 @@ class JueDiYaMenModel : public GameTest {
     storeOutLists("p", "a", Value::list(), Value::list());
   }
 
+  void setHours(int pStart, int pEnd) {
+    Value times = baseTimes;
+    times.slot(9)
+        .slot("activeDetail")
+        .push({{"smallType", 403},
+               {"iStart", now - 3 * timelib::day},
+               {"aStart", now - 2 * timelib::day},
+               {"aEnd", now + timelib::day},
+               {"computeTime", 600},
+               {"iEnd", now + 3 * timelib::day},
+               {"pStart", pStart},
+               {"pEnd", pEnd}});
+    serverData::setTable("activeTime", times);
+  }
   static void storeOutLists(const char* person, const char* alliance, const Value& persons,
                             const Value& alliances) {
     outLists::replace({person, alliance}, persons, alliances);
@@ -53,6 +68,7 @@ class JueDiYaMenModel : public GameTest {
   }
 
   int64_t now = 0;
+  Value baseTimes;
   std::shared_ptr<JueDiYaMenViewModel> model = std::make_shared<JueDiYaMenViewModel>(firstRelease);
   int calls = 0;
   Callback counted = [this] { ++calls; };
@@ -244,6 +260,16 @@ TEST_F(JueDiYaMenModel, AOneKeyArrestCountsItsScoreAndSkipsTheDigestCheck) {
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(model->data.yamenIntegral, 16);
   EXPECT_EQ(userModel::propNumber(yamen::prop::extraVisit), extra + 3) << "one piece for each prop row";
+}
+
+TEST_F(JueDiYaMenModel, OutsideTheDailyHoursAVisitIsRefusedBeforeAnythingElse) {
+  const int hour = timelib::formatHourNum(now);
+  setHours(hour + 1, hour + 1);
+  model->data.haveAccept = true;
+  model->reqReady({.fightType = yamen::FightType::revenge, .enemyUserID = 901, .servantID = 7}, counted);
+  settle();
+  walk("expect text \"活动时间为\"\nexpect no text \"已有门客正在战斗中！\"\nexpect not sent 090103_RC");
+  EXPECT_EQ(calls, 0);
 }
 
 TEST_F(JueDiYaMenModel, ARefusedDuelRequestShowsItsMessageAndGoesHome) {
