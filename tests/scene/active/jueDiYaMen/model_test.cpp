@@ -307,6 +307,25 @@ TEST_F(JueDiYaMenModel, TheSecondReleaseCountsAnAllianceOnItsOwnServerOnly) {
   EXPECT_EQ(model->data.noticeInfo[0].allianceID, 1) << "and at [15] in the first release";
 }
 
+TEST_F(JueDiYaMenModel, VisitRecordsComeNewestFirstWithTheVisitorsScoreAndAlliance) {
+  model->data.noReadVisitNum = 3;
+  answer("090107_RC", R"({"md5": ["p", "a"],
+      "enemy": [[901, "白若尘", -3, 0, 0, 1000, 4, 6104], [902, "顾长风", 12, 0, 0, 3000, 5, 6105],
+                [903, "林素衣", 7, 0, 0, 2000, 6, 6106]],
+      "defend": [["沈青岚", 0, 3, 2, 500], ["陆明远", 0, 4, 1, 900]]})");
+  model->reqVisit(counted);
+  settle();
+  EXPECT_EQ(model->data.noReadVisitNum, 0);
+  const std::vector<yamen::EnemyRow>& enemies = model->getEnemyListTimes();
+  ASSERT_EQ(enemies.size(), 3u);
+  EXPECT_EQ(enemies[0].userID, 902);
+  EXPECT_EQ(enemies[0].score, 12);
+  EXPECT_EQ(enemies[0].allianceID, 6105);
+  EXPECT_EQ(enemies[0].areaType, 5);
+  EXPECT_EQ(enemies[2].score, -3);
+  EXPECT_EQ(model->getDefendListTimes().front().name, "陆明远");
+}
+
 TEST_F(JueDiYaMenModel, TheChaseHistoryKeepsTenNewestFirstForOneEdition) {
   model->activeTimeIEnd = 1000;
   for (int64_t id = 1; id <= 11; ++id) model->savaStorageDataNumber(id, "甲" + std::to_string(id));
