@@ -1,6 +1,8 @@
 // What the last stand asks of the server, and what each answer changes.
 #include "data/storageData.hpp"
+#include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/net/gNet.hpp"
 #include "model/applyAward.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
@@ -11,10 +13,19 @@
 namespace jueDiYaMen {
 namespace {
 
-void goHome() {
-  userModel::data().isPlay = true;
-  gFunc::gotoScene("home.homeView");
+// Play pauses while the refusal shows, and resumes at home.
+void refuseHome(const Value& answer) {
+  userModel::data().isPlay = false;
+  gUI::showTextOption({.texts = {answer["msg"].text()},
+                       .okListener =
+                           [] {
+                             userModel::data().isPlay = true;
+                             gFunc::gotoScene("home.homeView");
+                           },
+                       .showType = ShowType::okOnly});
 }
+
+bool isRefused(const Value& answer) { return answer["stat"] == gNet::status::okWithReservation; }
 
 }  // namespace
 
@@ -32,12 +43,11 @@ void JueDiYaMenViewModel::send(const yamen::Code& code, const Value& fields, Rep
     request(code.cmd, fields, onReply, {.isReservationRefused = true});
     return;
   }
-  request(code.cmd, fields,
-          [this, onReply](const Value& answer) {
-            takeGameOver(answer);
-            afterDigests(answer, onReply);
-          },
-          {.isReservationRefused = true, .onRefused = [] { goHome(); }});
+  request(code.cmd, fields, [this, onReply](const Value& answer) {
+    takeGameOver(answer);
+    if (isRefused(answer)) return refuseHome(answer);
+    afterDigests(answer, onReply);
+  });
 }
 
 void JueDiYaMenViewModel::ask(Op operation, const Value& fields, Reply onReply) {
@@ -57,14 +67,13 @@ void JueDiYaMenViewModel::afterDigests(const Value& answer, Reply onReply) {
 // The lists stand under the pair that came with them, so a failed fetch leaves the old pair and lists
 // together, and the next answer asks again.
 void JueDiYaMenViewModel::fetchOutLists(const outLists::Digests& asked, Callback then) {
-  request(release_.code(weedOut), {},
-          [this, asked, then](const Value& lists) {
-            takeGameOver(lists);
-            outLists::replace(lists.has("md5") ? outLists::Digests::of(lists) : asked, lists["outRank"],
-                              lists["outRankA"]);
-            then();
-          },
-          {.isReservationRefused = true, .onRefused = [] { goHome(); }});
+  request(release_.code(weedOut), {}, [this, asked, then](const Value& lists) {
+    takeGameOver(lists);
+    if (isRefused(lists)) return refuseHome(lists);
+    outLists::replace(lists.has("md5") ? outLists::Digests::of(lists) : asked, lists["outRank"],
+                      lists["outRankA"]);
+    then();
+  });
 }
 
 void JueDiYaMenViewModel::reqEnter(const SceneParams&, Reply enter) {

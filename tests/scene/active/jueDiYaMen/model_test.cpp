@@ -273,9 +273,11 @@ TEST_F(JueDiYaMenModel, OutsideTheDailyHoursAVisitIsRefusedBeforeAnythingElse) {
 }
 
 TEST_F(JueDiYaMenModel, ARefusedDuelRequestShowsItsMessageAndGoesHome) {
-  answer("090101_RC", R"({"stat": -7, "msg": "本轮淘汰已结束"})");
+  answer("090101_RC", R"({"stat": -7, "msg": "本轮淘汰已结束", "gameOver": [1]})");
   model->reqRival(counted);
   settle();
+  EXPECT_FALSE(userModel::data().isPlay) << "while the message shows";
+  EXPECT_TRUE(model->isDecided) << "the refusal's own contest mark is kept";
   walk("expect text \"本轮淘汰已结束\"\ntap \"确定\"\nwait 500\nexpect scene home.homeView");
   EXPECT_EQ(calls, 0);
   EXPECT_TRUE(userModel::data().isPlay);
