@@ -302,7 +302,7 @@ int64_t proposedServant(Call& call, const Contest& contest) {
   return best;
 }
 
-Value startVisit(Call& call, Contest& contest, FightType type, int servantID, Foe foe) {
+Value startVisit(Call& call, Contest& contest, FightType type, int servantID, Foe foe, bool hasProtectors) {
   const Value& servant = ownServant(call, servantID);
   if (servant["lv"].asInt() < 60) refuse("门客等级不足60级");
   const int lv = servant["lv"].asInt();
@@ -321,8 +321,8 @@ Value startVisit(Call& call, Contest& contest, FightType type, int servantID, Fo
                         .foe = std::move(foe)};
   for (int slot = 0; slot < onShow; ++slot) refill(*contest.visit, slot);
   contest.lastType = type;
-  const bool isGuarded =
-      type == FightType::revenge || type == FightType::challenge || type == FightType::chase;
+  const bool isGuarded = hasProtectors && (type == FightType::revenge || type == FightType::challenge ||
+                                           type == FightType::chase);
   const Visit shown = *contest.visit;
   Value answer{{"servant", servantPart(shown)}};
   if (isGuarded) {

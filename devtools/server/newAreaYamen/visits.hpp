@@ -84,8 +84,9 @@ Foe foeOf(int64_t userID, int64_t areaType);
 Foe rivalOf(Call& call, Contest& contest);
 bool isOwnArea(Call& call, int64_t areaType);
 
-// Starts the visit and fights the protectors of its foe; gives their rows.
-Value startVisit(Call& call, Contest& contest, FightType type, int servantID, Foe foe);
+// Starts the visit and, where a contest has them, fights the protectors of its foe; gives their rows.
+Value startVisit(Call& call, Contest& contest, FightType type, int servantID, Foe foe,
+                 bool hasProtectors = true);
 // Fights the servant on show in a slot; gives the duel answer.
 Value fightSlot(Call& call, Contest& contest, int slot);
 // Fights the rest of the visit, buying the buff level on the way where it can.

@@ -50,9 +50,9 @@ class Battle : public ViewModel, public Model {
   std::optional<int> getNoticeInfoIndex(int64_t userID) const override;
   ProtectStep mappingProtectData() override;
 
-  // The answer mappings, in the server's positions.
-  void mappingMyServantModel(const Value& servant);
-  void mappingPreFightData(const Value& answer);
+  // The answer mappings, in the server's positions; an activity with rows of its own overrides them.
+  virtual void mappingMyServantModel(const Value& servant);
+  virtual void mappingPreFightData(const Value& answer);
   // True when the duel ended the visit.
   bool mappingFightData(const Value& answer);
 
@@ -63,7 +63,9 @@ class Battle : public ViewModel, public Model {
 
  protected:
   // A `stat` -7 answer shows its message and goes no further.
-  void send(const Code& code, const Value& fields, Reply onReply, Callback onFailed = {});
+  virtual void send(const Code& code, const Value& fields, Reply onReply, Callback onFailed = {});
+  // The enemy's side of a duel, from the answer's `enemyServant` and the roster card fought.
+  virtual Fighter enemyFighter(const Value& enemyServant, const EnemyServant* fought) const;
 
   virtual const Codes& codes() const = 0;
   // The fields of the request scope that one code carries.

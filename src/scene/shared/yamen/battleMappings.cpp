@@ -50,6 +50,17 @@ void Battle::mappingPreFightData(const Value& answer) {
   onPreFightMapped(answer);
 }
 
+Fighter Battle::enemyFighter(const Value& enemyServant, const EnemyServant* fought) const {
+  return {.servantID = fought ? fought->servantID : 0,
+          .lv = fought ? fought->lv : 1,
+          .skinID = fought ? fought->skinID : 0,
+          .curHP = enemyServant[1].integer(),
+          .maxHP = enemyServant[1].integer(),
+          .totalAttr = enemyServant[2].number(),
+          .critRatio = getSkilllv(critChanceSkill, enemyServant[3][1].asInt()),
+          .critAdd = getSkilllv(critDamageSkill, enemyServant[3][2].asInt())};
+}
+
 bool Battle::mappingFightData(const Value& answer) {
   FightInfo& fight = data.fightInfo;
   MyInfo& mine = fight.myInfo;
@@ -61,16 +72,7 @@ bool Battle::mappingFightData(const Value& answer) {
   roleOne.curHP = mine.curHP;
   roleOne.maxHP = mine.maxHP;
   const EnemyServant* fought = tablelib::at(theirs.servants, fight.fightEnemyIndex);
-  const Value& enemyServant = answer["enemyServant"];
-  const Fighter roleTwo{.servantID = fought ? fought->servantID : 0,
-                        .lv = fought ? fought->lv : 1,
-                        .skinID = fought ? fought->skinID : 0,
-                        .curHP = enemyServant[1].integer(),
-                        .maxHP = enemyServant[1].integer(),
-                        .totalAttr = enemyServant[2].number(),
-                        .critRatio = getSkilllv(critChanceSkill, enemyServant[3][1].asInt()),
-                        .critAdd = getSkilllv(critDamageSkill, enemyServant[3][2].asInt())};
-  fight.fightData = {roleOne, roleTwo};
+  fight.fightData = {roleOne, enemyFighter(answer["enemyServant"], fought)};
 
   const Value& info = answer["info"];
   data.myServantID = info[1].asInt();

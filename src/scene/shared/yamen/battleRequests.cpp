@@ -58,10 +58,11 @@ void Battle::reqReady(const ReadyArgs& args, Callback done) {
 }
 
 void Battle::sendReady(const ReadyArgs& args, Callback done) {
-  const Value fields{{"enemyAreaType", args.enemyAreaType.value_or(data.enemyAreaType.value_or(0))},
-                     {"fightType", args.fightType},
-                     {"enemyUserID", args.enemyUserID},
-                     {"servantID", args.servantID}};
+  Value fields{{"enemyAreaType", args.enemyAreaType.value_or(data.enemyAreaType.value_or(0))},
+               {"fightType", args.fightType},
+               {"enemyUserID", args.enemyUserID},
+               {"servantID", args.servantID}};
+  if (args.isFromNotices) fields.set("noticeDate", "");
   send(codes().ready, fields, [this, args, done](const Value& answer) {
     data.myServantID = args.servantID;
     mappingMyServantModel(answer["servant"]);

@@ -52,6 +52,7 @@ struct ReadyArgs {
   std::optional<int> index;  // a notice row's position; no model reads it yet
   // A city war's target; the city of `enemyAreaType` when absent.
   std::optional<int> enemyDynastyID, enemyCityID;
+  bool isFromNotices = false;  // sends an empty `noticeDate`
 };
 
 struct ProtectArgs {

@@ -156,6 +156,8 @@ DefendRow DefendRow::fromCityWar(const Value& row) {
 EnemyRow EnemyRow::from(const Value& row) {
   return {.userID = row[1].integer(),
           .name = row[2].text(),
+          .score = row[3].integer(),
+          .allianceID = row[8].integer(),
           .officeLv = row[4].asInt(),
           .power = row[5].integer(),
           .time = row[6].integer(),

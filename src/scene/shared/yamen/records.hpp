@@ -265,6 +265,8 @@ struct DefendRow {
 struct EnemyRow {
   int64_t userID = 0;
   std::string name;
+  int64_t score = 0;       // the last stand's
+  int64_t allianceID = 0;  // the last stand's
   int officeLv = 0;
   int64_t power = 0;
   int64_t time = 0;

@@ -1,0 +1,282 @@
+#include "server/calendar.hpp"
+#include "server/jueDiYaMen/stand.hpp"
+#include "server/multiNewListRank/contests.hpp"
+#include "server/newAreaYamen/visits.hpp"
+#include "server/shared/awards.hpp"
+#include "server/tables.hpp"
+#include "tools/timelib.hpp"
+
+namespace server::jueDiYaMen {
+namespace {
+
+namespace yamen = server::yamen;
+using ::yamen::FightType;
+
+constexpr int noticeConditions = 3;
+constexpr int64_t oneKeyClosesBefore = 30 * timelib::minute;
+
+Times dates() { return times(firstEdition.calendar); }
+
+// The shared yamen keeps a player's duels by the contest's type.
+yamen::Contest& duelsOf(Call& call) {
+  call.fields.set("rankType", firstEdition.activeType);
+  return yamen::contestOf(call);
+}
+
+bool isOneKeyOpen() {
+  const Value& schedule = table(firstEdition.schedule);
+  for (const Value& entry : schedule) {
+    const int64_t left = entry["outTime"].integer() - now();
+    if (left > 0 && left <= oneKeyClosesBefore) return false;
+  }
+  return dates().isRunning();
+}
+
+Value madeSchedule() { return scheduleOf(firstEdition); }
+
+void checkMayFight(Call& call, Stand& stand, const yamen::Contest& contest) {
+  if (!dates().isRunning()) refuse("活动已结束");
+  if (!contest::holdsVoucher(call.account, firstEdition.activeType)) refuse("大人暂无资格参与活动");
+  if (!ownMember(call, stand).survives()) refuse("大人已被淘汰，无法继续战斗");
+  if (contest.visit) refuse("已有门客正在战斗中！");
+}
+
+// The first release's servant row: level, props, attributes, honour, skill rows.
+Value servantRow(const yamen::Visit& visit) {
+  return Value::list(
+      {visit.lv, 0, Value::list({visit.totalAttr}), visit.honorID,
+       Value::list({Value::list({1, visit.critLevel}), Value::list({2, visit.critAddLevel})})});
+}
+
+Value preFightPart(Call& call, const yamen::Visit& visit) {
+  Value info = yamen::infoPart(visit);
+  info.set(5, yamen::starOf(call.account));
+  Value enemy = yamen::enemyPart(visit);
+  enemy.erase(6);
+  Value skins = Value::list();
+  for (const yamen::RosterServant& servant : visit.foe.roster) {
+    if (servant.servantID % 9 == 0) skins.push(Value::list({servant.servantID, 9000 + servant.servantID, 0}));
+  }
+  return {{"servant", servantRow(visit)}, {"info", info}, {"enemy", enemy}, {"skin", skins}};
+}
+
+Value enter(Call& call) {
+  Stand& stand = standOf(call, firstEdition);
+  yamen::Contest& contest = duelsOf(call);
+  Value hadFight = Value::list();
+  for (const int id : contest.hadFightList) hadFight.push(id);
+  const FightType type = contest.visit ? contest.visit->type : contest.lastType;
+  const Member& own = ownMember(call, stand);
+  const Value info = Value::list(
+      {own.survives() ? yamen::proposedServant(call, contest) : -1, contest.noReadVisitNum,
+       contest.fightTimes, contest.nextFightTime, contest.visit ? 1 : 0, own.score, static_cast<int>(type),
+       contest.haveReceive ? 1 : 0, hadFight, Value::listOf(contest.notices), contest.lastCombo,
+       noticeConditions, yamen::extraTimes, isOneKeyOpen() ? 1 : 0, 0, own.allianceID});
+  return withState(stand,
+                   {{"info", info}, {"rank", rankPart(stand)}, {"allianceRank", allianceRankPart(stand)}});
+}
+
+Value rival(Call& call) {
+  Stand& stand = standOf(call, firstEdition);
+  yamen::Contest& contest = duelsOf(call);
+  checkMayFight(call, stand, contest);
+  const Member& own = ownMember(call, stand);
+  std::vector<const Member*> foes;
+  for (const Member* member : survivors(stand)) {
+    if (member->allianceID != own.allianceID || member->areaType != own.areaType) foes.push_back(member);
+  }
+  if (foes.empty() || contest.fightTimes >= yamen::normalTimes + yamen::extraTimes)
+    return withState(stand, {{"enemy", Value::list({0, "", 0})}});
+  const Member& foe = *foes[size_t(contest.chance.between(0, std::ssize(foes) - 1))];
+  return withState(stand, {{"enemy", Value::list({foe.userID, foe.name, foe.areaType})}});
+}
+
+void payTicket(Call& call, yamen::Contest& contest, int servantID, int propID) {
+  if (std::ranges::find(contest.hadFightList, servantID) != contest.hadFightList.end())
+    refuse("该门客今日已出使");
+  call.account.pay(Award::prop(propID));
+  contest.hadFightList.push_back(servantID);
+}
+
+Value ready(Call& call) {
+  Stand& stand = standOf(call, firstEdition);
+  yamen::Contest& contest = duelsOf(call);
+  checkMayFight(call, stand, contest);
+  const auto type = FightType(call["fightType"].asInt());
+  const int servantID = call["servantID"].asInt();
+  const int64_t foeID = call["enemyUserID"].integer(), foeArea = call["enemyAreaType"].integer();
+  const Member* foe = memberOf(stand, foeArea, foeID);
+  if (!foe || !foe->survives()) refuse("对方已被淘汰");
+  switch (type) {
+    case FightType::arrest:
+      if (contest.fightTimes >= yamen::normalTimes) refuse("今日出使次数已用完");
+      if (now() <= contest.nextFightTime) refuse("出战冷却中");
+      ++contest.fightTimes;
+      break;
+    case FightType::extraArrest:
+      if (contest.fightTimes < yamen::normalTimes) refuse("暂不可额外出使");
+      call.account.pay(Award::prop(::yamen::prop::extraVisit));
+      ++contest.fightTimes;
+      break;
+    case FightType::revenge:
+    case FightType::challenge: payTicket(call, contest, servantID, ::yamen::prop::ticket); break;
+    case FightType::chase: payTicket(call, contest, servantID, ::yamen::prop::chaseTicket); break;
+    default: refuse("出使类型有误");
+  }
+  yamen::Foe rivalFoe = yamen::foeOf(foeID, foeArea);
+  rivalFoe.name = foe->name;
+  rivalFoe.score = foe->score;
+  rivalFoe.allianceID = foe->allianceID;
+  yamen::startVisit(call, contest, type, servantID, std::move(rivalFoe), false);
+  return withState(stand, preFightPart(call, *contest.visit));
+}
+
+Value preFight(Call& call) {
+  Stand& stand = standOf(call, firstEdition);
+  const yamen::Contest& contest = duelsOf(call);
+  if (!contest.visit) refuse("门客已经归来，请重新出使");
+  return withState(stand, preFightPart(call, *contest.visit));
+}
+
+// The duel's score moves the round's ranking: the visitor gains, the visited loses.
+void score(Stand& stand, Call& call, const yamen::Foe& foe, int64_t gained) {
+  ownMember(call, stand).score += gained;
+  if (Member* visited = memberOf(stand, foe.areaType, foe.userID)) visited->score -= gained / 2;
+}
+
+Value fight(Call& call) {
+  Stand& stand = standOf(call, firstEdition);
+  yamen::Contest& contest = duelsOf(call);
+  if (!contest.visit) refuse("门客已经归来，请重新出使");
+  const yamen::Foe foe = contest.visit->foe;
+  call.fields.set("fightNo", contest.visit->battleIndex);
+  Value answer = yamen::fightSlot(call, contest, call["index"].asInt());
+  score(stand, call, foe, answer["result"][2].integer());
+  Value info = Value::list();
+  for (int i = 1; i <= 7; ++i) info.push(answer["info"][i]);
+  const Value& fought = answer["enemyServant"];
+  const double critChance =
+      fought[3][1].integer() * findRow("servantSkill", "skillID", 1)["initial"].number();
+  const double critDamage =
+      fought[3][2].integer() * findRow("servantSkill", "skillID", 2)["initial"].number();
+  answer.set("info", info);
+  answer.set("enemyServant",
+             Value::list({fought[1], Value::list({critDamage, critChance}), Value::list({fought[2]})}));
+  return withState(stand, answer);
+}
+
+Value buff(Call& call) {
+  Stand& stand = standOf(call, firstEdition);
+  return withState(stand, {{"info", yamen::buyBuff(call, duelsOf(call), call["index"].asInt())}});
+}
+
+Value comboAward(Call& call) {
+  Stand& stand = standOf(call, firstEdition);
+  yamen::Contest& contest = duelsOf(call);
+  int levelID = 0;
+  for (const Value& step : table("yamenCombo")) {
+    if (step["WinTimes"].integer() == contest.lastCombo) levelID = step["levelID"].asInt();
+  }
+  if (contest.haveReceive || levelID == 0) refuse("暂无可领取的连杀奖励");
+  const Value& pool = findRow("yamenCombo_reward", "levelID", levelID)["reward"];
+  const Value& drawn = pool[contest.chance.between(1, std::max(pool.size(), 1))];
+  contest.haveReceive = true;
+  return withState(stand, {{"reward", call.account.grant(Value::list({drawn}))[1]}});
+}
+
+Value visits(Call& call) {
+  Stand& stand = standOf(call, firstEdition);
+  yamen::Contest& contest = duelsOf(call);
+  contest.noReadVisitNum = 0;
+  return withState(stand,
+                   {{"enemy", Value::listOf(contest.enemies)}, {"defend", Value::listOf(contest.defends)}});
+}
+
+Value notices(Call& call) {
+  Stand& stand = standOf(call, firstEdition);
+  const yamen::Contest& contest = duelsOf(call);
+  const Value& visitor = contest.enemies.empty() ? Value() : contest.enemies.front();
+  const Value last =
+      visitor.isPresent() ? Value::list({visitor[1], visitor[2], visitor[7]}) : Value::list({0});
+  return withState(
+      stand,
+      {{"info", Value::listOf(contest.notices)}, {"canRankList", contest.killInfo}, {"lastChallenge", last}});
+}
+
+Value rank(Call& call) {
+  Stand& stand = standOf(call, firstEdition);
+  return withState(stand, {{"rank", rankPart(stand)}, {"allianceRank", allianceRankPart(stand)}});
+}
+
+Value search(Call& call) {
+  Stand& stand = standOf(call, firstEdition);
+  const int64_t userID = call["goalUserID"].integer();
+  const Member* found = nullptr;
+  for (const Member& member : stand.members) {
+    if (member.userID == userID) found = &member;
+  }
+  if (!found) refuse("玩家编号不存在");
+  if (!found->survives()) refuse("查找人已被淘汰");
+  const yamen::Foe foe = yamen::foeOf(found->userID, found->areaType);
+  std::string allianceName;
+  for (const Alliance& alliance : stand.alliances) {
+    if (alliance.allianceID == found->allianceID && alliance.areaType == found->areaType)
+      allianceName = alliance.name;
+  }
+  return withState(
+      stand,
+      {{"enemy", Value::list({found->name, found->userID % 5, 1 + found->userID % 12, 3 + found->userID % 6,
+                              180000 + found->userID % 997 * 211, std::ssize(foe.roster), found->score, 0,
+                              found->areaType, 0, 0, allianceName})}});
+}
+
+Value weedOut(Call& call) {
+  Stand& stand = standOf(call, firstEdition);
+  return withState(stand, outLists(stand));
+}
+
+Value oneKey(Call& call) {
+  Stand& stand = standOf(call, firstEdition);
+  yamen::Contest& contest = duelsOf(call);
+  if (!isOneKeyOpen()) refuse("淘汰即将开始，一键功能无法使用");
+  if (!ownMember(call, stand).survives()) refuse("大人已被淘汰，无法继续战斗");
+  if (!contest.visit) {
+    if (contest.fightTimes >= yamen::normalTimes) refuse("今日出使次数已用完");
+    Value picked = rival(call)["enemy"];
+    if (picked[1].integer() == 0) refuse("暂时未获取对手，请稍后再试！");
+    ++contest.fightTimes;
+    yamen::startVisit(call, contest, FightType::arrest, call["servantID"].asInt(),
+                      yamen::foeOf(picked[1].integer(), picked[3].integer()), false);
+  }
+  const yamen::Foe foe = contest.visit->foe;
+  call.fields.set("fightNo", contest.visit->battleIndex);
+  Value answer = yamen::fightAll(call, contest, call["autoBuyBuff"].asInt());
+  score(stand, call, foe, answer["result"][2].integer());
+  return answer;
+}
+
+const Registered<Handler> handlers[] = {
+    {"090100_RC", {enter}},
+    {"090101_RC", {rival}},
+    {"090102_RC", {preFight}},
+    {"090103_RC", {ready}},
+    {"090104_RC", {fight}},
+    {"090105_RC", {buff}},
+    {"090106_RC", {comboAward}},
+    {"090107_RC", {visits}},
+    {"090108_RC", {notices}},
+    {"090109_RC", {rank}},
+    {"090110_RC", {search}},
+    {"090112_RC", {weedOut}},
+    {"090113_RC", {[](Call& call) { return claimPerson(call, firstEdition); }}},
+    {"090114_RC", {[](Call& call) { return claimAlliance(call, firstEdition); }}},
+    {"090115_RC", {oneKey}},
+};
+
+const Registered<TableMaker> maker{"jueDiYaMenTaoTaiConfig", {madeSchedule}};
+const Registered<Activity> activity{
+    firstEdition.calendar,
+    {contest::crossServerType, firstEdition.activeType, "绝地赛", Value{{"pStart", 10}, {"pEnd", 22}}}};
+
+}  // namespace
+}  // namespace server::jueDiYaMen

@@ -1,0 +1,104 @@
+// The second release: its own ranking in head, window and tail, member lists, claims, and the shared
+// yamen's duels under its own codes.
+#include "server/calendar.hpp"
+#include "server/jueDiYaMen/stand.hpp"
+#include "server/multiNewListRank/contests.hpp"
+#include "server/shared/awards.hpp"
+#include "server/tables.hpp"
+
+namespace server::jueDiYaMen {
+namespace {
+
+constexpr size_t headRows = 10, windowEach = 20, tailRows = 5;
+constexpr int numShowRank = 200;
+
+Stand& second(Call& call) { return standOf(call, secondEdition); }
+
+Value myRank(Call& call, Stand& stand) {
+  const Member& own = ownMember(call, stand);
+  if (!own.survives()) return Value::list({"10000+", own.score});
+  return Value::list({placeOf(stand, own), own.score});
+}
+
+// The shared yamen answers the duels, as the contest of this type.
+Value delegated(Call& call, const char* code) {
+  Stand& stand = second(call);
+  if (!ownMember(call, stand).survives() && call.code != "080007_GC" && call.code != "080008_GC")
+    refuse("大人已被淘汰，无法继续战斗");
+  call.fields.set("rankType", secondEdition.activeType);
+  return withState(stand, Registered<Handler>::find(code)->answer(call));
+}
+
+Value enter(Call& call) {
+  Stand& stand = second(call);
+  call.fields.set("rankType", secondEdition.activeType);
+  Value answer = Registered<Handler>::find("090000_GC")->answer(call);
+  Value info = answer["info"];
+  info.set(6, ownMember(call, stand).score);
+  info.set(16, ownMember(call, stand).allianceID);
+  info.set(17, numShowRank);
+  return withState(stand, {{"info", info},
+                           {"rank", rankPart(stand, 0, headRows)},
+                           {"allianceRank", allianceRankPart(stand)},
+                           {"rankInfo", Value::list({std::ssize(survivors(stand))})},
+                           {"lastChallenge", answer["lastChallenge"]},
+                           {"myrank", myRank(call, stand)}});
+}
+
+Value rank(Call& call) {
+  Stand& stand = second(call);
+  const size_t alive = survivors(stand).size();
+  const Member& own = ownMember(call, stand);
+  const size_t at = own.survives() ? size_t(placeOf(stand, own) - 1) : 0;
+  const size_t from = std::max(headRows, at > windowEach ? at - windowEach : 0);
+  const size_t to = std::min(alive > tailRows ? alive - tailRows : 0, at + windowEach + 1);
+  const size_t tailFrom = std::max(alive > tailRows ? alive - tailRows : 0, std::max(headRows, to));
+  return withState(stand, {{"info", rankPart(stand, 0, headRows)},
+                           {"aLiveRank", allianceRankPart(stand)},
+                           {"outlinerank", to > from ? rankPart(stand, from, to - from) : Value::list()},
+                           {"outEndRank", rankPart(stand, tailFrom)},
+                           {"myrank", myRank(call, stand)}});
+}
+
+Value members(Call& call) {
+  Stand& stand = second(call);
+  const int64_t area = call["allianceAreaType"].integer(), allianceID = call["allianceID"].integer();
+  Value rows = Value::list();
+  for (const Member& member : stand.members) {
+    if (member.survives() && member.areaType == area && member.allianceID == allianceID)
+      rows.push(personRow(member, placeOf(stand, member)));
+  }
+  return withState(stand, {{"info", rows}});
+}
+
+Value weedOut(Call& call) {
+  Stand& stand = second(call);
+  return withState(stand, outLists(stand));
+}
+
+const Registered<Handler> handlers[] = {
+    {"080000_GC", {enter}},
+    {"080001_GC", {[](Call& call) { return delegated(call, "090001_GC"); }}},
+    {"080002_GC", {[](Call& call) { return delegated(call, "090002_GC"); }}},
+    {"080003_GC", {[](Call& call) { return delegated(call, "090003_GC"); }}},
+    {"080004_GC", {[](Call& call) { return delegated(call, "090004_GC"); }}},
+    {"080005_GC", {[](Call& call) { return delegated(call, "090005_GC"); }}},
+    {"080006_GC", {[](Call& call) { return delegated(call, "090006_GC"); }}},
+    {"080007_GC", {[](Call& call) { return delegated(call, "090007_GC"); }}},
+    {"080008_GC", {[](Call& call) { return delegated(call, "090008_GC"); }}},
+    {"080009_GC", {[](Call& call) { return delegated(call, "090011_GC"); }}},
+    {"080010_GC", {rank}},
+    {"080011_GC", {members}},
+    {"080012_GC", {weedOut}},
+    {"080013_GC", {[](Call& call) { return delegated(call, "090010_GC"); }}},
+    {"200600", {[](Call& call) { return claimPerson(call, secondEdition); }}},
+    {"200601", {[](Call& call) { return claimAlliance(call, secondEdition); }}},
+};
+
+const Registered<TableMaker> maker{"newJueDiYaMenTaoTaiConfig", {[] { return scheduleOf(secondEdition); }}};
+const Registered<Activity> activity{
+    secondEdition.calendar,
+    {contest::crossServerType, secondEdition.activeType, "绝地赛", Value{{"pStart", 10}, {"pEnd", 22}}}};
+
+}  // namespace
+}  // namespace server::jueDiYaMen

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+// What tells the last stand's two releases apart; one model serves both.
+namespace jueDiYaMen {
+
+// The operations, numbered by their codes' last two digits.
+enum Op {
+  enter2 = 0,
+  rival = 1,
+  preFight = 2,
+  ready = 3,
+  fight = 4,
+  buff = 5,
+  award = 6,
+  visit = 7,
+  notice = 8,
+  rank = 9,
+  memberInfo = 10,
+  search = 11,
+  weedOut = 12,
+  oneKey = 13,
+  perAward = 14,
+  allianceAward = 15,
+  opCount = 16
+};
+
+struct Release {
+  int activeType = 0;
+  const char* scene = "";
+  std::array<const char*, opCount> codes{};  // empty where a release has no such request
+  const char* scheduleTable = "";
+  const char* allianceAwardTable = "";
+  const char* voucherName = "";  // when the voucher prop has no name
+  int strengthField = 6;         // of an alliance row
+  // The survivors' ranking comes as head, window and tail, with the own place in `myrank`.
+  bool isRankWindowed = false;
+  // Every request names the player by `userID`.
+  bool isByUserID = false;
+  const char* chaseKey = "";  // of the recent chase list
+
+  std::string code(Op operation) const { return codes[size_t(operation)]; }
+};
+
+extern const Release firstRelease, secondRelease;
+
+}  // namespace jueDiYaMen

@@ -1,0 +1,194 @@
+// What the last stand asks of the server, and what each answer changes.
+#include "data/storageData.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/net/gNet.hpp"
+#include "model/applyAward.hpp"
+#include "model/queries.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/jueDiYaMen/jueDiYaMenViewModel.hpp"
+#include "scene/active/jueDiYaMen/outLists.hpp"
+#include "util/tablelib.hpp"
+
+namespace jueDiYaMen {
+namespace {
+
+// Play pauses while the refusal shows, and resumes at home.
+void refuseHome(const Value& answer) {
+  userModel::data().isPlay = false;
+  gUI::showTextOption({.texts = {answer["msg"].text()},
+                       .okListener =
+                           [] {
+                             userModel::data().isPlay = true;
+                             gFunc::gotoScene("home.homeView");
+                           },
+                       .showType = ShowType::okOnly});
+}
+
+bool isRefused(const Value& answer) { return answer["stat"] == gNet::status::okWithReservation; }
+
+}  // namespace
+
+void JueDiYaMenViewModel::takeGameOver(const Value& answer) {
+  if (!answer.has("gameOver")) return;
+  isDecided = answer["gameOver"][1].integer() == 1;
+  if (!isDecided) storageData::juediData().set("jueDiYaMenIsGameOver", 0);
+}
+
+// A -7 answer ends the visit: its message, then home. Every other answer first brings the elimination
+// lists in line with its digests.
+void JueDiYaMenViewModel::send(const yamen::Code& code, const Value& fields, Reply onReply,
+                               Callback onFailed) {
+  if (!code.isGuarded) {
+    // The plain requests show the refusal and change nothing.
+    request(code.cmd, fields, onReply, {.isReservationRefused = true, .onFailed = onFailed});
+    return;
+  }
+  request(code.cmd, fields,
+          [this, onReply](const Value& answer) {
+            takeGameOver(answer);
+            if (isRefused(answer)) return refuseHome(answer);
+            afterDigests(answer, onReply);
+          },
+          {.onFailed = onFailed});
+}
+
+void JueDiYaMenViewModel::ask(Op operation, const Value& fields, Reply onReply) {
+  send({release_.codes[operation], true}, fields, onReply);
+}
+
+void JueDiYaMenViewModel::askPlain(Op operation, const Value& fields, Reply onReply) {
+  send({release_.codes[operation], false}, fields, onReply);
+}
+
+void JueDiYaMenViewModel::afterDigests(const Value& answer, Reply onReply) {
+  const outLists::Digests digests = outLists::Digests::of(answer);
+  if (outLists::isCurrent(digests)) return onReply(answer);
+  fetchOutLists(digests, [answer, onReply] { onReply(answer); });
+}
+
+// The lists stand under the pair that came with them, so a failed fetch leaves the old pair and lists
+// together, and the next answer asks again.
+void JueDiYaMenViewModel::fetchOutLists(const outLists::Digests& asked, Callback then) {
+  request(release_.code(weedOut), {}, [this, asked, then](const Value& lists) {
+    takeGameOver(lists);
+    if (isRefused(lists)) return refuseHome(lists);
+    outLists::replace(lists.has("md5") ? outLists::Digests::of(lists) : asked, lists["outRank"],
+                      lists["outRankA"]);
+    then();
+  });
+}
+
+void JueDiYaMenViewModel::reqEnter(const SceneParams&, Reply enter) {
+  request("200200", {},
+          [this, enter](const Value& entry) {
+            mappingEnter(entry);
+            Value fields = release_.isRankWindowed
+                               ? Value{{"SchoolFightCount", userModel::getServant60Num()}}
+                               : Value{{"isPlayer", 0}, {"userID", userModel::data().userID}};
+            ask(enter2, fields, [enter, entry](const Value& main) { enter(Value::list({entry, main})); });
+          },
+          {.isReservationRefused = true, .scope = RequestScope{}});
+}
+
+void JueDiYaMenViewModel::reqWeedOutRank(Callback done) { fetchOutLists({"0", "0"}, done); }
+
+void JueDiYaMenViewModel::takeRanks(const Value& answer) {
+  if (release_.isRankWindowed) {
+    tSurvivalPserSon = survivorsOf(answer["info"], true);
+    tSurvivalAlliance = alliancesOf(answer["aLiveRank"], release_.strengthField);
+    tOutLineRank = survivorsOf(answer["outlinerank"], false);
+    tEndPerson = survivorsOf(answer["outEndRank"], false);
+  } else {
+    tSurvivalPserSon = survivorsOf(answer["rank"], true);
+    tSurvivalAlliance = alliancesOf(answer["allianceRank"], release_.strengthField);
+  }
+  getMyInfoFill();
+  if (release_.isRankWindowed) takeOwnRank(answer["myrank"]);
+}
+
+void JueDiYaMenViewModel::reqRank(Callback done) {
+  ask(rank, {}, [this, done](const Value& answer) {
+    takeRanks(answer);
+    done();
+  });
+}
+
+void JueDiYaMenViewModel::reqVisit(Callback done) {
+  ask(visit, {}, [this, done](const Value& answer) {
+    data.noReadVisitNum = 0;
+    enemyInfo = tablelib::reverse(answer["enemy"].rows<yamen::EnemyRow>());
+    defendInfo = tablelib::reverse(answer["defend"].rows<yamen::DefendRow>());
+    done();
+  });
+}
+
+const std::vector<yamen::EnemyRow>& JueDiYaMenViewModel::getEnemyListTimes() {
+  tablelib::bubbleSort(enemyInfo,
+                       [](const yamen::EnemyRow& a, const yamen::EnemyRow& b) { return a.time > b.time; });
+  return enemyInfo;
+}
+
+const std::vector<yamen::DefendRow>& JueDiYaMenViewModel::getDefendListTimes() {
+  tablelib::bubbleSort(defendInfo,
+                       [](const yamen::DefendRow& a, const yamen::DefendRow& b) { return a.time > b.time; });
+  return defendInfo;
+}
+
+void JueDiYaMenViewModel::reqNotice(Callback done) {
+  ask(notice, {}, [this, done](const Value& answer) {
+    data.noticeInfo = noticesOf(answer["info"]);
+    data.killInfo = yamen::KillInfo::from(answer["canRankList"]);
+    if (!release_.isRankWindowed)
+      data.lastChallenge = challenger_ = yamen::LastChallenge::from(answer["lastChallenge"]);
+    done();
+  });
+}
+
+void JueDiYaMenViewModel::reqEnemy(int64_t goalUserID, Callback done) {
+  ask(search, {{"goalUserID", goalUserID}}, [this, done](const Value& answer) {
+    chaseInfo = yamen::SearchTarget::from(answer["enemy"]);
+    done();
+  });
+}
+
+void JueDiYaMenViewModel::reqGetMemberInfo(const Who& alliance, Callback done) {
+  const Value fields{{"allianceAreaType", alliance.areaType}, {"allianceID", alliance.id}};
+  ask(memberInfo, fields, [this, alliance, done](const Value& answer) {
+    tAllianceInfo = survivorsOf(answer["info"], false);
+    numAllianceAlive = int(tAllianceInfo.size());
+    const WeedTime weed = getWeedNumTime();
+    for (PersonRow& row : tAllianceInfo) row.state = stateOf(weed.outType, row.rank);
+    for (const PersonRow& row : outLists::persons()) {
+      if (row.alliance() == alliance) tAllianceInfo.push_back(row);
+    }
+    for (const PersonRow& row : tAllianceInfo) {
+      if (row.who() != ownWho()) continue;
+      myPerRankInfo = row;
+      if (row.survives()) {
+        rankData.myRank = Rank(int(row.rank));
+        rankData.iScore = row.score;
+      }
+    }
+    tablelib::bubbleSort(tAllianceInfo,
+                         [](const PersonRow& a, const PersonRow& b) { return a.rank < b.rank; });
+    done();
+  });
+}
+
+void JueDiYaMenViewModel::claim(Op operation, bool isPerson, Callback done) {
+  const Value fields{{"userID", userModel::data().userID}};
+  askPlain(operation, fields, [this, isPerson, done](const Value& answer) {
+    tReward = Award::listFrom(answer["reward"]);
+    userModel::data().isPlay = false;
+    (isPerson ? awardState.isPersonClaimed : awardState.isAllianceClaimed) = true;
+    userModel::award(tReward);
+    done();
+  });
+}
+
+void JueDiYaMenViewModel::reqPerAward(Callback done) { claim(Op::perAward, true, done); }
+
+void JueDiYaMenViewModel::reqAllianceAward(Callback done) { claim(Op::allianceAward, false, done); }
+
+}  // namespace jueDiYaMen

@@ -1,0 +1,72 @@
+#include "model/userModel.hpp"
+#include "scene/active/jueDiYaMen/jueDiYaMenViewModel.hpp"
+#include "scene/active/jueDiYaMen/outLists.hpp"
+#include "support/gameTest.hpp"
+
+namespace jueDiYaMen {
+namespace {
+
+// The second release against the stand-in server, a day after its first elimination: 36 of 48 survive.
+class JueDiYaMenSecondRelease : public GameTest {
+ protected:
+  JueDiYaMenSecondRelease() {
+    walk("login");
+    const auto entry = std::make_shared<JueDiYaMenViewModel>(secondRelease);
+    entry->reqEnter({}, [this](const Value& pair) { entered = pair; });
+    settle();
+    model->mappingEnter(entered[1]);
+    model->mappingEnter2(entered[2]);
+  }
+  void settle() { walk("wait 50"); }
+
+  Value entered;
+  std::shared_ptr<JueDiYaMenViewModel> model = std::make_shared<JueDiYaMenViewModel>(secondRelease);
+};
+
+TEST_F(JueDiYaMenSecondRelease, TheRankingComesAsHeadWindowAndTailBesideTheListedEliminated) {
+  walk("expect sent 080000_GC {\"areaID\": 55}");
+  walk("expect sent 080012_GC");
+  EXPECT_EQ(model->curSurvivalNum, 36);
+  EXPECT_EQ(model->numShowRank, 200);
+  ASSERT_TRUE(model->rankData.myRank.isPlaced());
+  model->reqRank([] {});
+  settle();
+  const int own = model->rankData.myRank.place();
+  std::vector<int64_t> places;
+  for (const PersonRow& row : model->tAllPerson) {
+    if (row.state != RowState::out) places.push_back(row.rank);
+  }
+  ASSERT_GE(places.size(), 15u);
+  EXPECT_EQ(places.front(), 1);
+  EXPECT_EQ(places[9], 10) << "the head";
+  EXPECT_EQ(places.back(), 36) << "the tail";
+  EXPECT_NE(std::ranges::find(places, own), places.end()) << "the window holds the own place";
+  EXPECT_EQ(model->tAllPerson.size(), places.size() + 12);
+  EXPECT_EQ(model->myRankColorState, RowState::safe) << "place " << own << " above the line of 24";
+
+  const Who alliance{ownWho().areaType, model->rankData.allianceID};
+  const std::optional<std::pair<int64_t, int64_t>> counts = model->getAllianceNum(alliance);
+  ASSERT_TRUE(counts.has_value());
+  EXPECT_EQ(counts->second, 6);
+  model->reqGetMemberInfo(alliance, [] {});
+  settle();
+  walk("expect sent 080011_GC");
+  EXPECT_EQ(model->tAllianceInfo.size(), 6u) << "the survivors fetched and the eliminated kept";
+  EXPECT_EQ(model->numAllianceAlive, counts->first);
+  EXPECT_TRUE(std::ranges::is_sorted(model->tAllianceInfo, {}, &PersonRow::rank));
+}
+
+TEST_F(JueDiYaMenSecondRelease, ClaimsUseTheSharedCodesAndCloseTheirAward) {
+  walk("phase claiming newJueDiYaMen");
+  model->reqRank([] {});
+  settle();
+  ASSERT_EQ(model->rankState(408, 1), 1);
+  model->reqPerAward([] {});
+  settle();
+  walk("expect sent 200600");
+  EXPECT_EQ(model->rankState(408, 1), 0);
+  EXPECT_FALSE(userModel::data().isPlay);
+}
+
+}  // namespace
+}  // namespace jueDiYaMen
