@@ -95,6 +95,7 @@ void DeadRisingViewModel::mappingEnterData(const Value& enterData) {
 }
 
 std::string DeadRisingViewModel::mappingEnterUrl() {
+  areaType = runtimeData::data().areaType;
   const auto& addresses = userModel::data().crossUrl;
   const std::string address = addresses.contains(activeType) ? addresses.at(activeType) : "";
   const Value& group = serverData::table("multiAreaConfig")[activeType];
