@@ -228,6 +228,7 @@ March DeadRisingViewModel::march() const {
 }
 
 BuffTable DeadRisingViewModel::getGroupBuff(PlayerKey camp) const {
+  if (isServerCamps) camp.userID = 0;
   const auto found = tGroupBuff.find(camp);
   return found == tGroupBuff.end() ? BuffTable{} : found->second;
 }
