@@ -22,8 +22,6 @@ constexpr int stripRows = 5;
 const storageData::Slot<SiegeMemory> allianceMemory{storageData::tUserPerData, {"deadRisingInfo"}};
 const storageData::Slot<SiegeMemory> serverMemory{storageData::tUserPerData, {"deadRisingInfoArea"}};
 
-Rank rankFrom(const Value& cell) { return cell.integer() == -1 ? Rank::from("暂无排名") : Rank::from(cell); }
-
 }  // namespace
 
 SiegeMemory SiegeMemory::from(const Value& stored) {
@@ -124,8 +122,8 @@ void DeadRisingViewModel::mappingEnter2(const Value& reply) {
   activeTimeConfig = ActivityTime::last(crossServerType, activeType).value_or(ActivityTime{});
   const Value& info = reply["info"];
   getIsCanJoin(info[1].asInt());
-  myInfo.personal = rankFrom(reply["myRank"][1]);
-  myInfo.camp = rankFrom(reply["myRank"][2]);
+  myInfo.personal = siegeRank(reply["myRank"][1]);
+  myInfo.camp = siegeRank(reply["myRank"][2]);
   myInfo.earlyEnd = info[2].asInt();
   myInfo.gateHP = info[5].integer();
   allianceName = info[3].text();
@@ -276,12 +274,11 @@ std::vector<boss::ServantTurn> DeadRisingViewModel::getServantOrder(std::optiona
 }
 
 void DeadRisingViewModel::checkVoteData(const Value& tallyRows) {
-  std::vector<Value> rows(tallyRows.begin(), tallyRows.end());
-  tablelib::bubbleSort(rows, [](const Value& a, const Value& b) {
-    if (a[2].integer() != b[2].integer()) return a[2].integer() > b[2].integer();
-    return a[3].integer() < b[3].integer();
+  std::vector<VoteTally> rows = tallyRows.rows<VoteTally>();
+  tablelib::bubbleSort(rows, [](const VoteTally& a, const VoteTally& b) {
+    return a.votes != b.votes ? a.votes > b.votes : a.order < b.order;
   });
-  for (const Value& row : rows) mvpVoteData[row[1].integer()] = row;
+  for (const VoteTally& row : rows) mvpVoteData[row.userID] = row;
 }
 
 }  // namespace deadRising

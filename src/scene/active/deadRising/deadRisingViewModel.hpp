@@ -173,9 +173,9 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   int tabIndex = 1;
   int64_t qiangHuaTimes = 0, surplusIntegral = 0;
   std::map<int, int64_t> buy, exchange;
-  std::map<int64_t, Value> mvpVoteData;
+  std::map<int64_t, VoteTally> mvpVoteData;
   int isMvpGet = 0;
-  Value firstMvp;
+  std::optional<std::string> firstMvp;  // the nickname of the MVP who claimed the first camp award
   std::string myAllMvp;
   bool upDown = false;
   ZombieFight fight;

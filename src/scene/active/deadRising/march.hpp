@@ -92,6 +92,8 @@ class March {
   Counts count(const Zombies& zombies) const;
   // Drawing and list orders; `hpBuff` is the own map's, for the HP share.
   enum class Order { arrival = 1, hpShare = 2, kind = 3, farthest = 4, nearest = 5 };
+  // The choices of the incoming-zombie list, orders 1 to 3.
+  static constexpr std::array<const char*, 3> listOrders{"抵达时间", "僵尸血量", "僵尸类型"};
   Zombies sorted(const Zombies& zombies, Order order, double hpBuff) const;
   double hpShare(const Zombie& zombie, double hpBuff) const;
   // Of the map's length; 0 at the far end.

@@ -27,6 +27,8 @@ bool isSameCamp(PlayerKey a, PlayerKey b, bool isArea) {
 
 }  // namespace
 
+Rank siegeRank(const Value& cell) { return cell.integer() == -1 ? Rank::from("暂无排名") : Rank::from(cell); }
+
 SiegeRankRow SiegeRankRow::playerFrom(const Value& row) {
   return {row[1].text(), {row[2].integer(), row[3].integer()}, row[4].integer(), Rank::from(row[5])};
 }

@@ -8,6 +8,16 @@ namespace deadRising {
 
 using team::PlayerKey;
 
+// -1 is the server's "no rank".
+Rank siegeRank(const Value& cell);
+
+// A member's votes for MVP; the lower order wins a tie.
+struct VoteTally {
+  int64_t userID = 0, votes = 0, order = 0;
+
+  static VoteTally from(const Value& row) { return {row[1].integer(), row[2].integer(), row[3].integer()}; }
+};
+
 // A player's line, or a camp's: for a camp `key` is {alliance id, server}, the id 0 for server camps.
 struct SiegeRankRow {
   std::string name;

@@ -10,8 +10,6 @@
 namespace deadRising {
 namespace {
 
-Rank rankFrom(const Value& cell) { return cell.integer() == -1 ? Rank::from("暂无排名") : Rank::from(cell); }
-
 std::vector<SiegeRankRow> rankRows(const Value& rows, bool isCamps) {
   std::vector<SiegeRankRow> read;
   for (const Value& row : rows)
@@ -47,12 +45,15 @@ void DeadRisingViewModel::reqEnterRanking(Callback done, Callback failed) {
   ask(
       "330001_GC", {},
       [this, done](const Value& answer) {
-        myInfo.personal = rankFrom(answer["myRank"][1]);
-        myInfo.camp = rankFrom(answer["myRank"][2]);
+        myInfo.personal = siegeRank(answer["myRank"][1]);
+        myInfo.camp = siegeRank(answer["myRank"][2]);
         myInfo.rankInfo = answer["info"][1].integer();
         myInfo.earlyEnd = answer["info"][2].asInt();
         if (answer.has("canReceive")) isMvpGet = answer["canReceive"][1].asInt();
-        if (answer.has("firstMvp")) firstMvp = answer["firstMvp"];
+        if (answer.has("firstMvp")) {
+          const Value& first = answer["firstMvp"];
+          firstMvp = first.has(1) ? std::optional(first[3].text()) : std::nullopt;
+        }
         if (answer.has("mvpName")) myAllMvp = answer["mvpName"][1].text();
         done();
       },
@@ -84,8 +85,8 @@ void DeadRisingViewModel::reqRankList(int listType, Callback done, Callback fail
       "330004_GC", {{"groupID", allianceID}, {"listType", listType}},
       [this, listType, done](const Value& answer) {
         const Value& mine = answer["myRank"];
-        myInfo.personal = rankFrom(mine[1]);
-        myInfo.camp = rankFrom(mine[2]);
+        myInfo.personal = siegeRank(mine[1]);
+        myInfo.camp = siegeRank(mine[2]);
         myInfo.allianceName = mine[3].text();
         myInfo.score = mine[4].integer();
         takeGate(Side::defend, mine[5].integer());
@@ -106,8 +107,8 @@ void DeadRisingViewModel::reqCrashDoor(const Zombies& crashed, Side side, Fn<voi
         const std::vector<int64_t> confirmed = answer["attackResult"].integers();
         takeGate(side, answer["blood"][1].integer());
         if (side == Side::defend) {
-          myInfo.camp = rankFrom(answer["myRank"][2]);
-          myInfo.personal = rankFrom(answer["myRank"][1]);
+          myInfo.camp = siegeRank(answer["myRank"][2]);
+          myInfo.personal = siegeRank(answer["myRank"][1]);
         }
         const bool isConfirmed = std::ranges::all_of(crashed, [&](const Zombie& zombie) {
           return std::ranges::find(confirmed, zombie.id) != confirmed.end();

@@ -277,3 +277,55 @@ TEST_F(DeadRisingRequests, TheRulesCarryTheConfiguredCaps) {
 
 }  // namespace
 }  // namespace deadRising
+
+namespace deadRising {
+namespace {
+
+TEST_F(DeadRisingRequests, AllianceCampsVoteThroughTheContestsMvpAndTalliesAreKeptByMember) {
+  enter(allianceCamps);
+  Value members;
+  model->reqAllianceVote([&](const Value& answer) { members = answer["groupInfo"]; });
+  settle();
+  EXPECT_FALSE(members.empty());
+
+  answer("330003_GC",
+         R"({"voteInfo": [0, [[31, 2, 9], [32, 5, 1], [33, 2, 3]]], "groupInfo": [], "notice": []})");
+  model->reqVote(32, [](const Value&) {});
+  settle();
+  walk(R"(expect sent 330003_GC {"mvpUserID": 32})");
+  ASSERT_EQ(model->mvpVoteData.size(), 3u);
+  EXPECT_EQ(model->mvpVoteData.at(32).votes, 5);
+  EXPECT_EQ(model->mvpVoteData.at(33).order, 3);
+}
+
+}  // namespace
+}  // namespace deadRising
+
+namespace deadRising {
+namespace {
+
+TEST_F(DeadRisingRequests, AMapPushChangesOnlyTheMapOfItsOwnCamp) {
+  enter(serverCamps);
+  const int64_t area = model->areaType, now = timelib::getCurTime();
+  model->defendMap = {.zombies = {{1, 1, now + 600, 50}}};
+  model->attackView = {.camp = {0, area + 1}};
+  const auto push = [&](int64_t pushArea, int status) {
+    return Value{
+        {"NpcStatus", status},
+        {"BuffDic", Value{{"2", 20}}},
+        {"NpcDataList", Value::list({Value{{"NpcID", 8}, {"NpcType", 2}, {"ArrivalTime", now + 900}}})},
+        {"GroupAreaType", pushArea},
+        {"GroupID", 0}};
+  };
+  EXPECT_FALSE(model->LongConnectHandleZombie(push(area + 2, 1), Side::attack)) << "another camp's push";
+  EXPECT_FALSE(model->LongConnectHandleZombie(push(area, 5), Side::defend)) << "a gate event";
+  const std::optional<Diff> diff = model->LongConnectHandleZombie(push(area, 1), Side::defend);
+  ASSERT_TRUE(diff);
+  EXPECT_EQ(diff->added.size(), 1u);
+  EXPECT_EQ(model->defendMap.zombies.size(), 2u);
+  EXPECT_EQ(model->defendMap.counts.kinds[1], 1);
+  EXPECT_TRUE(model->attackView.map.zombies.empty());
+}
+
+}  // namespace
+}  // namespace deadRising
