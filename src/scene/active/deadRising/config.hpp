@@ -13,6 +13,8 @@ namespace deadRising {
 constexpr int crossServerType = 9;
 constexpr int allianceCamps = 428, serverCamps = 429;
 constexpr int kindCount = 5, buffCount = 3;
+// The length of a map's zombie track in points.
+constexpr double trackPoints = 3450;
 
 // The three camp buffs, numbered as on the wire.
 enum class Buff { none = 0, hp = 1, speed = 2, damage = 3 };
@@ -82,6 +84,8 @@ struct Config {
   // An empty kind for one outside 1 to 5.
   const ZombieKind& kind(int kind) const;
   int64_t lowestRewarded(bool isCamp) const;
+  // Track points a unit of distance.
+  double pointsPerDistance() const { return other.mapLength > 0 ? trackPoints / other.mapLength : 0; }
 };
 
 const std::array<const char*, kindCount>& kindNames();

@@ -24,6 +24,7 @@ TEST(DeadRisingRules, TheConfigurationTurnsWalkMinutesIntoSecondsAndSpeeds) {
   EXPECT_EQ(servers.kind(3).speedWord, "中");
   EXPECT_DOUBLE_EQ(alliances.buffAdd[0], 15) << "a later kind of the same buff wins";
   EXPECT_TRUE(alliances.other.isPushMode());
+  EXPECT_DOUBLE_EQ(alliances.pointsPerDistance(), 5.75);
   EXPECT_EQ(alliances.groupReward[1].listCode, 4);
   EXPECT_EQ(alliances.lowestRewarded(true), 20);
   EXPECT_EQ(servers.groupReward[1].listCode, 1) << "server camps' tiers are flat";
