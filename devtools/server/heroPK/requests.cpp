@@ -370,12 +370,12 @@ Value configuration() {
 }
 
 const Registered<Handler> handlers[] = {
-    {"300000_GC", {enter}},     {"300001_GC", {awardView}},  {"300002_GC", {rankList}},
-    {"300003_GC", {claimList}}, {"300004_GC", {enlist}},     {"300005_GC", {worshipList}},
-    {"300006_GC", {worship}},   {"300007_GC", {situation}},  {"300008_GC", {claimPoints}},
-    {"300009_GC", {bracket}},   {"300010_GC", {ownMatches}}, {"300011_GC", {sendServants}},
-    {"300012_GC", {restore}},   {"300013_GC", {review}},     {"201701", {exchangeView}},
-    {"201702", {exchangeItem}}, {"090002", {powerRank}}};
+    {"300000_GC", {enter}},         {"300001_GC", {awardView}},  {"300002_GC", {rankList}},
+    {"300003_GC", {claimList}},     {"300004_GC", {enlist}},     {"300005_GC", {worshipList}},
+    {"300006_GC", {worship}},       {"300007_GC", {situation}},  {"300008_GC", {claimPoints}},
+    {"300009_GC", {bracket}},       {"300010_GC", {ownMatches}}, {"300011_GC", {sendServants}},
+    {"300012_GC", {restore}},       {"300013_GC", {review}},     {"201701-425", {exchangeView}},
+    {"201702-425", {exchangeItem}}, {"090002", {powerRank}}};
 const Registered<Activity> activity{"heroPK", {9, 425, "枭雄争霸"}};
 const Registered<TableMaker> maker{"000001_GC-425-1", {[] { return configuration(); }}};
 

@@ -38,7 +38,8 @@ Value localConfiguration(Call& call) {
 }
 Value crossConfiguration(Call& call) { return configuration(call.code, call["rankType"], call["smallType"]); }
 
-// The cross-server award states and rank claims, answered by the event of `rankType` as "CODE-TYPE".
+// The cross-server award states, rank claims and point shops, answered by the event of `rankType` as
+// "CODE-TYPE".
 Value byRankType(Call& call) {
   if (const Handler* handler = Registered<Handler>::find(concat(call.code, "-", call["rankType"])))
     return handler->answer(call);
@@ -48,6 +49,8 @@ Value byRankType(Call& call) {
 const Registered<Handler> handlers[] = {{"020201", {acknowledge}},
                                         {"200500", {byRankType}},
                                         {"200502", {byRankType}},
+                                        {"201701", {byRankType}},
+                                        {"201702", {byRankType}},
                                         {"02301", {acknowledge}},
                                         {"050100", {useProp}},
                                         {"050104", {useProp}},

@@ -16,7 +16,7 @@ int64_t todayAt(int64_t midnight, int hourOfDay) { return midnight - (24 - hourO
 }  // namespace
 
 boss::WindowStatus dailyStatus(const ActivityTime& time, int64_t now, int64_t midnight) {
-  return boss::windowStatus(now, midnight, time.aEnd - 1, time.pStart, time.pEnd, true);
+  return boss::windowStatus(now, midnight, time.aEnd - 1, time.pStart, time.pEnd, {.end = true});
 }
 
 Timed<Forming> formingStatus(const ActivityTime& time, int64_t createTime, int64_t now, int64_t midnight) {

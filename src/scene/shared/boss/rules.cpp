@@ -11,17 +11,17 @@
 namespace boss {
 
 WindowStatus windowStatus(int64_t now, int64_t midnight, int64_t overAfter, int pStart, int pEnd,
-                          bool isEndShut) {
+                          ShutEdges shut) {
   const int64_t opens = midnight - (24 - pStart) * 3600, closes = midnight - (24 - pEnd) * 3600;
   if (now > overAfter) return {Window::over, 0};
-  if (now < opens) return {Window::beforeHours, opens - now};
-  if (now > closes || (isEndShut && now == closes)) return {Window::afterHours, 0};
+  if (now < opens || (shut.start && now == opens)) return {Window::beforeHours, opens - now};
+  if (now > closes || (shut.end && now == closes)) return {Window::afterHours, 0};
   return {Window::open, midnight - now};
 }
 
-WindowStatus windowStatus(const ActivityTime& time, int64_t overAfter) {
+WindowStatus windowStatus(const ActivityTime& time, int64_t overAfter, ShutEdges shut) {
   const int64_t now = timelib::getCurTime();
-  return windowStatus(now, timelib::get24Sec(now), overAfter, time.pStart, time.pEnd);
+  return windowStatus(now, timelib::get24Sec(now), overAfter, time.pStart, time.pEnd, shut);
 }
 
 ServantDay ServantDay::from(const Value& row) {
@@ -74,6 +74,22 @@ Millis PollPace::next(int64_t shownHP, double intervalSeconds) {
   }
   lastHP_ = shownHP;
   return delay_;
+}
+
+PriceBand PriceBand::from(const Value& row) { return {row[1].integer(), row[2].integer(), row[3].number()}; }
+
+int64_t bandedPrice(int64_t base, int64_t exchanged, const std::vector<PriceBand>& bands) {
+  const int64_t n = exchanged + 1;
+  if (bands.empty() || n < bands.front().first) return base;
+  double price = double(base);
+  for (size_t at = 0; at < bands.size(); ++at) {
+    const PriceBand& band = bands[at];
+    if (band.first > n) break;
+    const int64_t steps = std::min(n, band.last) - band.first + (at == 0 ? 0 : 1);
+    price *= std::pow(1 + band.percent / 100, double(steps));
+  }
+  if (n > bands.back().last) price *= std::pow(1 + bands.back().percent / 100, double(n - bands.back().last));
+  return floorToInteger(price);
 }
 
 int64_t exchangePrice(int64_t base, int64_t exchanged) {

@@ -19,12 +19,17 @@ struct WindowStatus {
   int64_t seconds = 0;  // to the opening before the hours; to midnight within them; else 0
 };
 
+// Which second of the hours' ends is still outside them.
+struct ShutEdges {
+  bool start = false, end = false;
+};
+
 // `overAfter` is the last second of the run: `aEnd` + `computeTime` for the boss and the dig, `aEnd` for the
-// race. Both ends of the hours are inside them, unless `isEndShut`; `midnight` is the coming one.
+// race. Both ends of the hours are inside them, unless shut; `midnight` is the coming one.
 WindowStatus windowStatus(int64_t now, int64_t midnight, int64_t overAfter, int pStart, int pEnd,
-                          bool isEndShut = false);
+                          ShutEdges shut = {});
 // By the server clock.
-WindowStatus windowStatus(const ActivityTime& time, int64_t overAfter);
+WindowStatus windowStatus(const ActivityTime& time, int64_t overAfter, ShutEdges shut = {});
 
 // A servant's standing for today's fights.
 enum class ServantState { free = 0, restorable = 1, usedUp = 2 };
@@ -77,6 +82,19 @@ class PollPace {
   int64_t lastHP_ = 0;
   Millis delay_ = 0ms;
 };
+
+// A stretch of exchanges, by number from 1 (both ends included), each dearer than the last by `percent`.
+struct PriceBand {
+  int64_t first = 0, last = 0;
+  double percent = 0;
+
+  static PriceBand from(const Value& row);
+};
+
+// The price of the next exchange over the bands, rounded down. The first band's first exchange costs the
+// base; every later exchange inside a band adds a step, as does the first of each later band; beyond the last
+// band the last step goes on.
+int64_t bandedPrice(int64_t base, int64_t exchanged, const std::vector<PriceBand>& bands);
 
 // ceil(base × 1.05^k) for the k-th exchange after the first.
 int64_t exchangePrice(int64_t base, int64_t exchanged);

@@ -26,6 +26,7 @@ TEST_F(EntryDots, EachSourceLightsItsEntry) {
   storageData::data().slot("limitWelfareTabRed").set(playerKey(), Value::list({now() + 99, now() + 99}));
   player.newRedInfo = {{9, {{426, 1}, {428, 1}}}};
   schedule(9, runOf(428, now() + 600));
+  RedPoint("deadRisingView").clear();  // the home screen of the login saw the stand-in's own run
   create();
 
   const std::pair<const char*, Callback> sources[] = {

@@ -122,3 +122,45 @@ TEST(BossRules, RowsKnowPlayersByServerAndTheCharmByItsAward) {
 
 }  // namespace
 }  // namespace boss
+
+namespace boss {
+namespace {
+
+TEST(BossRules, ABandedPriceStepsWithinABandAndFromTheFirstOfEachLaterOne) {
+  const std::vector<PriceBand> sample{{1, 10, 10}, {11, 20, 20}, {21, 30, 20}, {31, 50, 30}, {51, 999, 30}};
+  const std::vector<PriceBand> two{{1, 10, 10}, {11, 20, 20}};
+  struct Case {
+    int64_t base, exchanged, price;
+    const std::vector<PriceBand>* bands;
+  };
+  for (const Case& c : {Case{400, 0, 400, &sample},
+                        {400, 1, 440, &sample},
+                        {400, 9, 943, &sample},
+                        {400, 10, 1131, &sample},
+                        {400, 11, 1358, &sample},
+                        {100, 0, 100, &two},
+                        {100, 1, 110, &two},
+                        {100, 9, 235, &two},
+                        {100, 10, 282, &two}}) {
+    EXPECT_EQ(bandedPrice(c.base, c.exchanged, *c.bands), c.price) << c.base << " " << c.exchanged;
+  }
+  // Beyond the last band its step goes on: 100 × 1.1^9 × 1.2^10 × 1.2^2.
+  EXPECT_EQ(bandedPrice(100, 21, two), 2102);
+  EXPECT_EQ(bandedPrice(100, 0, {{3, 5, 50}}), 100) << "before the first band";
+  EXPECT_EQ(bandedPrice(100, 5, {}), 100);
+}
+
+TEST(BossRules, ShutEdgesLeaveTheWindowsFirstOrLastSecondOutside) {
+  constexpr int64_t midnight = 1'000'000 * 86400LL, opens = midnight - 14 * 3600,
+                    closes = midnight - 2 * 3600;
+  const ShutEdges both{.start = true, .end = true};
+  for (const auto& [now, status] : {std::pair{opens, Window::beforeHours},
+                                    {opens + 1, Window::open},
+                                    {closes - 1, Window::open},
+                                    {closes, Window::afterHours}}) {
+    EXPECT_EQ(windowStatus(now, midnight, midnight, 10, 22, both).status, status) << now - opens;
+  }
+}
+
+}  // namespace
+}  // namespace boss

@@ -1,0 +1,331 @@
+#include "data/runtimeData.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/deadRising/deadRisingViewModel.hpp"
+#include "server/analytics.hpp"
+#include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
+
+namespace deadRising {
+namespace {
+
+// The model against the stand-in, or against the answers a test scripts.
+class DeadRisingRequests : public GameTest {
+ protected:
+  DeadRisingRequests() { walk("login"); }
+
+  void answer(const std::string& code, const std::string& json) { walk("reply " + code + " " + json); }
+  void settle() { walk("wait 50"); }
+
+  // Runs the entry chain for the type and maps its triple, as the scene does.
+  void enter(int type) {
+    SceneParams params;
+    params.values.set("openType", type);
+    Value triple;
+    model->reqEnter(params, [&](const Value& entered) { triple = entered; });
+    settle();
+    ASSERT_EQ(triple.size(), 3);
+    model->mappingEnterData(triple);
+  }
+
+  std::shared_ptr<DeadRisingViewModel> model = std::make_shared<DeadRisingViewModel>();
+  int calls = 0;
+  Callback counted = [this] { ++calls; };
+};
+
+TEST_F(DeadRisingRequests, TheEntryChainMapsBothCampTypesOnOneInstance) {
+  enter(serverCamps);
+  walk(R"(expect sent 200500 {"rankType": 429})");
+  walk(R"(expect sent 330000_GC {"hasVoucher": 1, "rankType": 429})");
+  walk(R"(expect sent 000001_GC {"rankType": 429})");
+  EXPECT_TRUE(model->isServerCamps);
+  EXPECT_EQ(model->getZombieNameByType(1), "怒 ·小僵尸");
+  EXPECT_EQ(model->areaID, 72);
+  EXPECT_EQ(userModel::data().isPlayer, 1);
+
+  enter(allianceCamps);
+  walk(R"(expect sent 000001_GC {"rankType": 428})");
+  EXPECT_FALSE(model->isServerCamps);
+  EXPECT_EQ(model->getZombieNameByType(5), "鬼王");
+  EXPECT_EQ(model->deadViewInfo.kind(1).walkSeconds, 1200);
+  EXPECT_EQ(model->activeTimeConfig.smallType, allianceCamps);
+  EXPECT_EQ(dispatchPropID(1, model->isServerCamps), 3370);
+
+  enter(allianceCamps);
+  walk("expect not sent 000001_GC");  // the cached configuration has that version
+  EXPECT_EQ(model->deadViewInfo.kind(1).walkSeconds, 1200) << "the cached record is not rewritten twice";
+}
+
+TEST_F(DeadRisingRequests, TheDefendMapFightsAndDispatchesAgainstTheStandIn) {
+  enter(allianceCamps);
+  walk("clock 12:30");
+  model->reqEnterdefendMap(counted);
+  settle();
+  ASSERT_EQ(calls, 1);
+  ASSERT_FALSE(model->defendMap.zombies.empty()) << "the morning's waves are on the map";
+  EXPECT_FALSE(model->tOtherRank.empty());
+
+  const Zombie target = model->defendMap.zombies.front();
+  model->reqFightView(target.id, counted);
+  settle();
+  EXPECT_GT(model->fight.hpFull, 0);
+  const int servantID = model->getServantOrder().front().servantID;
+  bool changedWelfare = true;
+  model->reqStartFight(target.id, target.kind, servantID,
+                       [&](bool welfare, DispatchGain) { changedWelfare = welfare; }, {});
+  settle();
+  EXPECT_FALSE(changedWelfare);
+  EXPECT_GT(model->fight.damage, 0);
+  EXPECT_EQ(model->isCanFight(servantID), boss::ServantState::restorable);
+  const int64_t tokens = userModel::propNumber(71);
+  model->reqRestoreServant(servantID, counted);
+  settle();
+  EXPECT_EQ(userModel::propNumber(71), tokens - 1);
+  EXPECT_EQ(model->isCanFight(servantID), boss::ServantState::free);
+
+  model->reqEnterDeployView(counted);
+  settle();
+  const std::vector<CampRow> others = model->getNoSelfAllianceOrAreaMsg();
+  ASSERT_FALSE(others.empty());
+  model->reqEnterAttackMap(others.front(), counted);
+  settle();
+  const size_t before = model->attackView.map.zombies.size();
+  const int64_t props = userModel::propNumber(3370);
+  std::optional<Diff> dispatched;
+  model->reqThrowZombie(1, 1, 2, [&](std::optional<Diff> diff) { dispatched = diff; });
+  settle();
+  ASSERT_TRUE(dispatched.has_value()) << "alliance camps poll: the new zombie comes back at once";
+  EXPECT_EQ(dispatched->added.size(), 1u);
+  EXPECT_EQ(model->attackView.map.zombies.size(), before + 1);
+  EXPECT_EQ(userModel::propNumber(3370), props - 1);
+  EXPECT_EQ(model->defendMap.counts, model->march().count(model->defendMap.zombies))
+      << "an enemy map's counts never stand in for the own map's";
+
+  std::optional<Diff> synced = Diff{};
+  model->reqRefreshZombie(Side::attack, [&](std::optional<Diff> diff) { synced = diff; });
+  settle();
+  EXPECT_FALSE(synced.has_value()) << "the dispatch answer gave the map's md5";
+}
+
+TEST_F(DeadRisingRequests, AnUnchangedSyncChangesNothingAndAPartialGateReportAsksForOne) {
+  enter(allianceCamps);
+  model->defendMap = {.zombies = {{7, 1, 100, 50}, {9, 1, 100, 50}}, .md5 = "abc", .gateHP = 900};
+  answer("330007_GC", R"({"md5": "abc", "blood": [5], "npcInfo": [], "buffInfo": [[1, 50]]})");
+  std::optional<Diff> synced = Diff{};
+  model->reqRefreshZombie(Side::defend, [&](std::optional<Diff> diff) { synced = diff; });
+  settle();
+  EXPECT_FALSE(synced.has_value());
+  EXPECT_EQ(model->defendMap.gateHP, 900);
+  EXPECT_EQ(model->defendMap.zombies.size(), 2u);
+  EXPECT_DOUBLE_EQ(model->defendMap.buffs[0], 0);
+
+  answer("330005_GC", R"({"attackResult": [7], "blood": [400], "myRank": [-1, 3]})");
+  GateReport report;
+  model->reqCrashDoor(model->defendMap.zombies, Side::defend, [&](const GateReport& got) { report = got; });
+  settle();
+  EXPECT_TRUE(report.isMismatch);
+  EXPECT_EQ(report.hits, 1);
+  EXPECT_TRUE(report.diff.removed.empty());
+  EXPECT_EQ(model->defendMap.gateHP, 400) << "the gate is updated nevertheless";
+  EXPECT_EQ(model->defendMap.zombies.size(), 2u);
+  EXPECT_EQ(model->myInfo.personal.text(), "暂无排名");
+  EXPECT_EQ(model->myInfo.camp, Rank(3));
+}
+
+TEST_F(DeadRisingRequests, AKillByThePlayerFillsTheFreeDispatchesAndAnotherPlayersKillPaysOnlyTheHit) {
+  enter(allianceCamps);
+  const int64_t me = userModel::data().userID, area = runtimeData::data().areaType;
+  const std::string mine = concat(R"({"info": [[], 30, 20, 5000], "npc": [0, 9000, )", me, ", ", area,
+                                  R"(, "", "我", 1], "servant": [], "damageRank": []})");
+  struct Case {
+    int64_t held;
+    DispatchGain gain;
+    int64_t after;
+  };
+  for (const Case& c : {Case{97, DispatchGain::gained, 98},
+                        {98, DispatchGain::capReached, 99},
+                        {99, DispatchGain::atCap, 99}}) {
+    model->tHaveZombieProps[0] = c.held;
+    const int64_t score = model->myInfo.score;
+    answer("330014_GC", mine);
+    DispatchGain gain = DispatchGain::none;
+    model->reqStartFight(5, 1, 1, [&](bool, DispatchGain got) { gain = got; }, {});
+    settle();
+    EXPECT_EQ(gain, c.gain) << c.held;
+    EXPECT_EQ(model->tHaveZombieProps[0], c.after);
+    EXPECT_TRUE(model->isMyKill);
+    EXPECT_EQ(model->myInfo.score, score + 30 + model->deadViewInfo.kind(1).killScore);
+  }
+
+  const int64_t score = model->myInfo.score, points = model->surplusIntegral;
+  answer("330014_GC",
+         R"({"info": [[], 30, 20, 5000], "npc": [0, 9000, 4, 2, "", "别人", 1], "servant": []})");
+  DispatchGain gain = DispatchGain::gained;
+  model->reqStartFight(5, 1, 1, [&](bool, DispatchGain got) { gain = got; }, {});
+  settle();
+  EXPECT_EQ(gain, DispatchGain::none);
+  EXPECT_FALSE(model->isMyKill);
+  EXPECT_EQ(model->myInfo.score, score + 30);
+  EXPECT_EQ(model->surplusIntegral, points + 20);
+}
+
+TEST_F(DeadRisingRequests, ARefusedFightShowsItsMessageAndClosesTheFight) {
+  enter(allianceCamps);
+  answer("330014_GC", R"({"stat": -7, "msg": "该僵尸已被击杀"})");
+  bool closed = false, fought = false;
+  const int64_t score = model->myInfo.score;
+  model->reqStartFight(5, 1, 1, [&](bool, DispatchGain) { fought = true; }, [&] { closed = true; });
+  walk("wait 50\nexpect text \"该僵尸已被击杀\"\ntap \"确定\"");
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(fought);
+  EXPECT_EQ(model->myInfo.score, score);
+}
+
+TEST_F(DeadRisingRequests, PurchasesCountFromTheFirstAndClaimsSendTheirRewardType) {
+  enter(allianceCamps);
+  answer("330016_GC", R"({"info": [777, [[2, 3370, 0, 1]], 0]})");
+  model->reqShopBuy(3, 80, counted);
+  settle();
+  EXPECT_EQ(model->getBuyPropNum(3), 1);
+  EXPECT_EQ(userModel::data().gold, 777);
+  answer("330016_GC", R"({"info": [700, [], 0]})");
+  model->reqShopBuy(3, 80, counted);
+  settle();
+  EXPECT_EQ(model->getBuyPropNum(3), 2);
+
+  struct Case {
+    bool isArea;
+    int rankType, rewardType;
+  };
+  for (const Case& c : {Case{false, 2, 4}, {true, 2, 1}, {false, 1, 2}, {true, 1, 2}}) {
+    model->isServerCamps = c.isArea;
+    answer("200502", R"({"reward": [], "info": [4]})");
+    model->reqGetAward(c.rankType, [](const Awards&) {});
+    settle();
+    walk(concat(R"(expect sent 200502 {"rewardType": )", c.rewardType, "}"));
+    EXPECT_EQ(model->rankState(0, c.rankType), 0);
+  }
+}
+
+TEST_F(DeadRisingRequests, TheStripShowsFiveRowsWithTheOwnOneAndServerCampsAlwaysShowTheirs) {
+  enter(allianceCamps);
+  model->myInfo.camp = Rank(7);
+  model->tOtherRank.clear();
+  EXPECT_TRUE(model->getMainRankData(1).empty()) << "alliance camps with an empty list";
+  for (int at = 1; at <= 7; ++at)
+    model->tOtherRank.push_back({"盟", {at == 7 ? model->allianceID : 100 + at, model->areaType}, 1000 - at});
+  std::vector<SiegeRankRow> rows = model->getMainRankData(1);
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows.back().key, model->ownCamp());
+  EXPECT_EQ(rows.back().place, Rank(7));
+
+  model->isArea(serverCamps);
+  model->tOtherRank.clear();
+  model->myInfo.camp = Rank::from("暂无排名");
+  rows = model->getMainRankData(1);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows.front().place.text(), "10000+");
+}
+
+TEST_F(DeadRisingRequests, AnAwardNeedsANumericRankWithinTheLastTier) {
+  enter(allianceCamps);
+  const int lowest = int(model->deadViewInfo.lowestRewarded(false));
+  model->tAwardState = {0, 0};
+  for (const auto& [rank, answer] :
+       {std::pair{Rank(lowest), 1}, {Rank(lowest + 1), 2}, {Rank::from("暂无排名"), 2}}) {
+    model->myInfo.personal = rank;
+    EXPECT_EQ(model->checkInRankByRankType(0, 1), answer) << rank.text();
+  }
+  model->myInfo.personal = Rank(1);
+  model->tAwardState = {0, 1};
+  EXPECT_EQ(model->rankState(0, 1), 0);
+  EXPECT_EQ(model->checkInRankByRankType(0, 1), 2);
+}
+
+TEST_F(DeadRisingRequests, AnEarlyEndIsOverAtOnceWithAShortSettlement) {
+  enter(allianceCamps);
+  model->mappingEnter2(Value::fromJson(R"({"info": [1, 1, "风雨楼", 9001, 500], "myRank": [3, 2]})"));
+  model->activeTimeConfig.computeTime = 300;
+  EXPECT_EQ(model->iActiveEarlyEndTime, timelib::getCurTime() - 310);
+  EXPECT_EQ(model->getTimeStatus().status, boss::Window::over);
+}
+
+TEST_F(DeadRisingRequests, TheStoredCountsStayWithinARunAndResetForANewOne) {
+  enter(allianceCamps);
+  model->defendMap.counts.kinds = {1, 2, 3, 4, 5};
+  model->storeZombieNum();
+  enter(allianceCamps);
+  EXPECT_EQ(model->memory().tZombieNum, (std::array<int64_t, 5>{1, 2, 3, 4, 5}));
+  model->activeTimeConfig.iStart += 86400;
+  model->mappingEnter3(Value::record());
+  EXPECT_EQ(model->memory().tZombieNum, (std::array<int64_t, 5>{}));
+}
+
+TEST_F(DeadRisingRequests, TheRulesCarryTheConfiguredCaps) {
+  enter(allianceCamps);
+  const RuleTexts rules = model->ruleExtract();
+  ASSERT_EQ(rules.size(), 12u);
+  EXPECT_EQ(rules[0].label, "活动说明： ");
+  EXPECT_NE(rules[0].text.find("联盟"), std::string::npos);
+  EXPECT_NE(rules[0].text.find("守城令"), std::string::npos);
+  EXPECT_EQ(rules[11].text, "5.当敌方地图僵尸数量达到300只上限时，无法对其进行僵尸派遣。");
+  EXPECT_EQ(model->getZombieEffectByType(3), "全体僵尸血量+10%");
+  EXPECT_EQ(model->getZombiePropEffectByType(1), "移速快");
+  EXPECT_EQ(model->getDoorImgPathBgHp(1, Side::attack).path,
+            "assets/newImage/scene/deadRising/bg/imghouse_fire2.png");
+  EXPECT_EQ(model->getDoorImgPathBgHp(0, Side::defend).state, 3);
+}
+
+}  // namespace
+}  // namespace deadRising
+
+namespace deadRising {
+namespace {
+
+TEST_F(DeadRisingRequests, AllianceCampsVoteThroughTheContestsMvpAndTalliesAreKeptByMember) {
+  enter(allianceCamps);
+  Value members;
+  model->reqAllianceVote([&](const Value& answer) { members = answer["groupInfo"]; });
+  settle();
+  EXPECT_FALSE(members.empty());
+
+  answer("330003_GC",
+         R"({"voteInfo": [0, [[31, 2, 9], [32, 5, 1], [33, 2, 3]]], "groupInfo": [], "notice": []})");
+  model->reqVote(32, [](const Value&) {});
+  settle();
+  walk(R"(expect sent 330003_GC {"mvpUserID": 32})");
+  ASSERT_EQ(model->mvpVoteData.size(), 3u);
+  EXPECT_EQ(model->mvpVoteData.at(32).votes, 5);
+  EXPECT_EQ(model->mvpVoteData.at(33).order, 3);
+}
+
+}  // namespace
+}  // namespace deadRising
+
+namespace deadRising {
+namespace {
+
+TEST_F(DeadRisingRequests, AMapPushChangesOnlyTheMapOfItsOwnCamp) {
+  enter(serverCamps);
+  const int64_t area = model->areaType, now = timelib::getCurTime();
+  model->defendMap = {.zombies = {{1, 1, now + 600, 50}}};
+  model->attackView = {.camp = {0, area + 1}};
+  const auto push = [&](int64_t pushArea, int status) {
+    return Value{
+        {"NpcStatus", status},
+        {"BuffDic", Value{{"2", 20}}},
+        {"NpcDataList", Value::list({Value{{"NpcID", 8}, {"NpcType", 2}, {"ArrivalTime", now + 900}}})},
+        {"GroupAreaType", pushArea},
+        {"GroupID", 0}};
+  };
+  EXPECT_FALSE(model->LongConnectHandleZombie(push(area + 2, 1), Side::attack)) << "another camp's push";
+  EXPECT_FALSE(model->LongConnectHandleZombie(push(area, 5), Side::defend)) << "a gate event";
+  const std::optional<Diff> diff = model->LongConnectHandleZombie(push(area, 1), Side::defend);
+  ASSERT_TRUE(diff);
+  EXPECT_EQ(diff->added.size(), 1u);
+  EXPECT_EQ(model->defendMap.zombies.size(), 2u);
+  EXPECT_EQ(model->defendMap.counts.kinds[1], 1);
+  EXPECT_TRUE(model->attackView.map.zombies.empty());
+}
+
+}  // namespace
+}  // namespace deadRising
