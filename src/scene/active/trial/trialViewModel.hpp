@@ -1,0 +1,108 @@
+#pragma once
+
+#include "gamelib/dialogs/rules.hpp"
+#include "gamelib/navigation/viewModel.hpp"
+#include "scene/active/trial/case.hpp"
+#include "scene/active/trial/config.hpp"
+#include "scene/active/trial/standing.hpp"
+#include "scene/active/trial/variant.hpp"
+#include "scene/shared/missions/missionBook.hpp"
+#include "scene/shared/phaseStrip/phaseStrip.hpp"
+#include "scene/shared/team/rows.hpp"
+
+// The court case: hearings play cases whose answers move the reputation that ranks the players.
+namespace trial {
+
+struct RankRow {
+  team::PlayerKey player;
+  std::string name;
+  int64_t reputation = 0;
+
+  static RankRow from(const Value& row);
+};
+
+struct Notice {
+  std::string name, evaluation;
+
+  static Notice from(const Value& row) { return {row[1].text(), row[2].text()}; }
+};
+
+// What an answer's reply did.
+struct Verdict {
+  int64_t change = 0;  // of the reputation over the whole case
+  Awards reward;       // as the server listed it, for the float
+  Case next;
+};
+
+class TrialViewModel : public ViewModel, public multiTimeUI::AwardState {
+ public:
+  bool getIsOpen(int activeType = localType) const override;
+  NoticeGoto getIsNoticeGoto(int digit) const override;
+  void reqEnter(const SceneParams& params, Reply enter) override;
+
+  void isArea(int activeType) { variant = Variant::of(activeType); }
+  // The three parts of the entry data, in order.
+  void mappingEnter(const Value& first);
+  void mappingEnter2(const Value& enter);
+  void mappingEnter3(const Value& configuration);
+  void mappingEnterData(const Value& enterData);
+
+  Window isTimeActive() const;
+  std::string getEvalution(int64_t reputation) const { return evaluationOf(config.comment, reputation); }
+  std::string evaluation() const { return getEvalution(myInfo.reputation); }
+  // Empty for narration or an id without a speaker row.
+  std::string getNpcName(int speaker) const;
+  bool isParticipant() const;
+  int rankState(int = 0, int = 0, const Rank& = {}) const override { return isRankClaimed ? 0 : 1; }
+  int checkInRankByRankType(int = 0, int = 0, const Rank& = {}) const override;
+  bool isGetPerAward() const;
+  int getToY() const;
+  bool getIconRed(int activeType) const;
+  bool hasMissionNews() const { return missionRed; }
+  const RuleTexts& rules() const { return tCurRule; }
+
+  void reqActiveDetails(Callback done);
+  void reqGetPerRankList(Callback done);
+  void reqGetAward(Fn<void(const Awards&)> done);
+  void reqGetPerAward(int64_t grade, Fn<void(const Awards&)> done);
+  // `done` has the case that the hearing opens.
+  void reqPromote(Fn<void(const Case&)> done);
+  // `onFailed` lifts the caller's shield.
+  void reqChoose(int answerID, Fn<void(const Verdict&)> done, Callback onFailed);
+  void reqRecoverProm(int64_t count, Callback done);
+  void reqMission(Callback done);
+  // `done` has the charges that each task's claim gave.
+  void reqMissionAward(int taskID, Fn<void(const std::vector<missions::TaskTotal>&)> done);
+
+  Variant variant;
+  int propID = defaultVoucherID;
+  int64_t areaID = 0;
+  std::vector<int64_t> tJoinArea;
+  ActivityTime activeTimeConfig;
+  Config config;
+  int isPlayer = 0;  // the voucher test sent with the enter request
+  Standing myInfo;
+  std::vector<Notice> tNotice;
+  std::vector<RankRow> tPerRank, tRankInfo;
+  std::vector<int64_t> isGetGrade;
+  bool isRankClaimed = false;
+  Case tStory;
+  bool isPromoting = false, isActiveDetial = false;
+  missions::Book missions;
+  bool missionRed = false;
+  int oneKeyNums = 0;
+
+ private:
+  RequestScope scope() const override;
+  void call(int number, const Value& fields, Reply onReply, RequestOptions options = {});
+  void reqEnter2(Reply done);
+  Value missionFields() const;
+  void takeMissions(const Value& states);
+  void rememberCharges() const;
+  std::string mappingEnterUrl(int activeType) const;
+  void readArea();
+
+  RuleTexts tCurRule;
+};
+
+}  // namespace trial
