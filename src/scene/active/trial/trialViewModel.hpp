@@ -34,6 +34,16 @@ struct Verdict {
   Case next;
 };
 
+// The rows of the bottom strip: the player's own row takes the current reputation, joins a list that lacks
+// it, and all are sorted by reputation, equal rows keeping their order.
+std::vector<RankRow> withOwnRow(std::vector<RankRow> rows, const RankRow& own, bool isParticipant);
+// Whether the pinned own row shows: while the list's row at `place` (from 1, 40 a row) is out of sight.
+bool ownRowPinned(double offsetY, double height, int place);
+
+struct RedDots {
+  bool details = false, tasks = false;
+};
+
 class TrialViewModel : public ViewModel, public multiTimeUI::AwardState {
  public:
   bool getIsOpen(int activeType = localType) const override;
@@ -59,6 +69,13 @@ class TrialViewModel : public ViewModel, public multiTimeUI::AwardState {
   int getToY() const;
   bool getIconRed(int activeType) const;
   bool hasMissionNews() const { return missionRed; }
+  RedDots redDots() const;
+  // Stores the dots' flag in the variant's red-point entry.
+  void storeRedFlag(const RedDots& dots) const;
+  // True once per event and variant: the prologue is due, and now counts as shown.
+  bool takePrologue() const;
+  RankRow ownRow() const;
+  std::vector<RankRow> bottomRank() const { return withOwnRow(tRankInfo, ownRow(), isParticipant()); }
   const RuleTexts& rules() const { return tCurRule; }
 
   void reqActiveDetails(Callback done);

@@ -106,6 +106,17 @@ TEST_F(TrialModel, TheCrossServerEntryTestsTheVoucherTwice) {
   EXPECT_FALSE(model->isGetPerAward());
 }
 
+TEST_F(TrialModel, ThePrologueShowsOncePerEventAndVariant) {
+  enter(localType);
+  EXPECT_TRUE(model->takePrologue());
+  EXPECT_FALSE(model->takePrologue());
+  model->activeTimeConfig.aStart += 86400 * 7;
+  EXPECT_TRUE(model->takePrologue()) << "a later event";
+  model->isArea(areaType);
+  EXPECT_TRUE(model->takePrologue());
+  EXPECT_FALSE(model->takePrologue());
+}
+
 TEST_F(TrialModel, MissionClaimsPayHearingCharges) {
   enter(localType);
   const int waiting = model->missions.canGetMission();

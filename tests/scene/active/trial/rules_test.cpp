@@ -1,6 +1,7 @@
 #include "scene/active/trial/case.hpp"
 #include "scene/active/trial/config.hpp"
 #include "scene/active/trial/standing.hpp"
+#include "scene/active/trial/trialViewModel.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
 
@@ -89,6 +90,27 @@ TEST(TrialRules, ACaseReadsItsLinesAndTagsItsAnswers) {
   for (const Answer& answer : read.answers) tags.push_back(answerTag(answer));
   EXPECT_EQ(tags, (std::vector<std::string>{"民望", "次数", "道具", ""}));
   EXPECT_EQ(read.answers[0].id, 11);
+}
+
+TEST(TrialRules, TheOwnRowJoinsTheStripInReputationOrder) {
+  const auto names = [](const std::vector<RankRow>& rows) {
+    std::string joined;
+    for (const RankRow& row : rows) joined += row.name;
+    return joined;
+  };
+  const std::vector<RankRow> rows = {{{1, 2}, "甲", 90}, {{7, 3}, "乙", 50}, {{7, 2}, "丙", 50}};
+  // Id 7 on server 3 is another player than the own id 7 on server 2.
+  EXPECT_EQ(names(withOwnRow(rows, {{7, 2}, "丙", 95}, true)), "丙甲乙");
+  EXPECT_EQ(names(withOwnRow(rows, {{8, 2}, "丁", 50}, true)), "甲乙丙丁") << "equal rows keep their order";
+  EXPECT_EQ(names(withOwnRow(rows, {{8, 2}, "丁", 60}, false)), "甲乙丙");
+  EXPECT_TRUE(withOwnRow({}, {{8, 2}, "丁", 60}, true).empty());
+}
+
+TEST(TrialRules, ThePinnedOwnRowShowsWhileItsListRowIsOutOfSight) {
+  const std::tuple<double, int, bool> cases[] = {{0, 1, false},  {0, 4, true},    {0, 3, false},
+                                                 {-41, 1, true}, {-40, 1, false}, {12, 3, true}};
+  for (const auto& [offset, place, pinned] : cases)
+    EXPECT_EQ(ownRowPinned(offset, 132, place), pinned) << offset << " " << place;
 }
 
 class TrialWindow : public GameTest {
