@@ -1,5 +1,6 @@
 #include "data/runtimeData.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/trial/missionPanel.hpp"
 #include "scene/active/trial/trialViewModel.hpp"
 #include "support/gameTest.hpp"
 
@@ -130,6 +131,32 @@ TEST_F(TrialModel, MissionClaimsPayHearingCharges) {
   EXPECT_EQ(model->myInfo.charges, 3 + sum);
   EXPECT_EQ(model->missions.canGetMission(), 0);
   EXPECT_FALSE(model->missionRed);
+}
+
+TEST_F(TrialModel, TheMissionPanelCountsChargesAndRefusesOutsideTheWindow) {
+  enter(localType);
+  model->myInfo.charges = 0;
+  showMissionPanel({}, *model, {});
+  walk(R"(wait 300
+          expect text "升堂次数：0"
+          expect text "奖励：升堂次数+1"
+          expect text "*任务充值范围仅限充值活动、年月卡。不包含RMB礼包、开服基金、四十二章经大学士等活动"
+          shot trial-missions.png
+          tap _btnGet
+          wait 100
+          expect text "升堂次数+1")");
+  EXPECT_EQ(model->myInfo.charges, 1);
+  walk(R"(expect text "升堂次数：1"
+          clock +2592000
+          tap "一键领取"
+          expect text "活动已经结束，无法领取奖励")");
+  EXPECT_EQ(model->myInfo.charges, 1);
+}
+
+TEST(TrialFloat, NamesChargesAndReputationAndSignsTheAmount) {
+  EXPECT_EQ(floatText(Award::player(53, 2)), "升堂次数+2");
+  EXPECT_EQ(floatText(Award::player(47, -20)), "民望-20");
+  EXPECT_EQ(floatText(Award::from(Value::fromJson("[14, 1, 0, 0]"))), "民望+0");
 }
 
 }  // namespace
