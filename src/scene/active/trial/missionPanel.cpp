@@ -30,6 +30,11 @@ std::string floatText(const Award& award) {
   return stringUtil::format(award.amount >= 0 ? "{1}+{2}" : "{1}{2}", name, award.amount);
 }
 
+std::string floatMarkup(const Award& award) {
+  return stringUtil::format("<text color = '{1}'>{2}</text>", award.amount >= 0 ? "6cff00" : "DF320A",
+                            floatText(award));
+}
+
 Popup showMissionPanel(Node parent, TrialViewModel& model, Callback onClose) {
   const auto header = [&model] {
     const int64_t charges = model.myInfo.charges;

@@ -10,5 +10,7 @@ Popup showMissionPanel(Node parent, TrialViewModel& model, Callback onClose);
 
 // One line of the award float: charges and reputation by name, the rest as the award's own.
 std::string floatText(const Award& award);
+// The same as markup: green from 0 up, red below.
+std::string floatMarkup(const Award& award);
 
 }  // namespace trial

@@ -11,8 +11,6 @@
 namespace trial {
 namespace {
 
-constexpr double rowPitch = 40;
-
 // {shown, the event's aStart}, by variant: 1 on one server, 2 across them.
 struct Prologue {
   bool isShown = false;
@@ -35,11 +33,6 @@ std::vector<RankRow> withOwnRow(std::vector<RankRow> rows, const RankRow& own, b
   }
   tablelib::bubbleSort(rows, [](const RankRow& a, const RankRow& b) { return a.reputation > b.reputation; });
   return rows;
-}
-
-bool ownRowPinned(double offsetY, double height, int place) {
-  const double depth = place * rowPitch;
-  return offsetY >= height - depth || offsetY < -depth;
 }
 
 RankRow TrialViewModel::ownRow() const {

@@ -118,6 +118,7 @@ void TrialViewModel::mappingEnter2(const Value& enter) {
   isGetGrade = enter["receiveLevelList"].integers();
   tStory = Case::from(enter);
   tRankInfo = enter["rankList"].rows<RankRow>();
+  tRankNum = static_cast<int>(tRankInfo.size());
   myInfo.rank = Rank::from(enter["rankInfo"][2]);
   reqMission([] {});
   if (variant.isArea()) {

@@ -37,8 +37,6 @@ struct Verdict {
 // The rows of the bottom strip: the player's own row takes the current reputation, joins a list that lacks
 // it, and all are sorted by reputation, equal rows keeping their order.
 std::vector<RankRow> withOwnRow(std::vector<RankRow> rows, const RankRow& own, bool isParticipant);
-// Whether the pinned own row shows: while the list's row at `place` (from 1, 40 a row) is out of sight.
-bool ownRowPinned(double offsetY, double height, int place);
 
 struct RedDots {
   bool details = false, tasks = false;
@@ -78,6 +76,10 @@ class TrialViewModel : public ViewModel, public multiTimeUI::AwardState {
   std::vector<RankRow> bottomRank() const { return withOwnRow(tRankInfo, ownRow(), isParticipant()); }
   const RuleTexts& rules() const { return tCurRule; }
 
+  // Sends the enter request again once a case has ended; the reply is not read.
+  void reenter() {
+    reqEnter2([](const Value&) {});
+  }
   void reqActiveDetails(Callback done);
   void reqGetPerRankList(Callback done);
   void reqGetAward(Fn<void(const Awards&)> done);
@@ -101,6 +103,7 @@ class TrialViewModel : public ViewModel, public multiTimeUI::AwardState {
   Standing myInfo;
   std::vector<Notice> tNotice;
   std::vector<RankRow> tPerRank, tRankInfo;
+  int tRankNum = 0;  // the rows that the enter reply carried
   std::vector<int64_t> isGetGrade;
   bool isRankClaimed = false;
   Case tStory;

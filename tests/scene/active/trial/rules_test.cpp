@@ -106,13 +106,6 @@ TEST(TrialRules, TheOwnRowJoinsTheStripInReputationOrder) {
   EXPECT_TRUE(withOwnRow({}, {{8, 2}, "丁", 60}, true).empty());
 }
 
-TEST(TrialRules, ThePinnedOwnRowShowsWhileItsListRowIsOutOfSight) {
-  const std::tuple<double, int, bool> cases[] = {{0, 1, false},  {0, 4, true},    {0, 3, false},
-                                                 {-41, 1, true}, {-40, 1, false}, {12, 3, true}};
-  for (const auto& [offset, place, pinned] : cases)
-    EXPECT_EQ(ownRowPinned(offset, 132, place), pinned) << offset << " " << place;
-}
-
 class TrialWindow : public GameTest {
  protected:
   TrialWindow() { walk("login"); }
