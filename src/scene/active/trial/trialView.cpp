@@ -80,6 +80,7 @@ class TrialView : public ModelScene<TrialViewModel> {
   }
 
   void tick(int64_t now) {
+    model_->readTimes();
     if (now > model_->activeTimeConfig.iEnd) {
       if (std::exchange(isOver_, true)) return;
       gUI::showTextOption({.texts = {"领奖时间已结束"},

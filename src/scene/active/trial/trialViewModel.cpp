@@ -110,7 +110,7 @@ void TrialViewModel::mappingEnter(const Value& first) {
 }
 
 void TrialViewModel::mappingEnter2(const Value& enter) {
-  activeTimeConfig = runOf(variant).value_or(activeTimeConfig);
+  readTimes();
   myInfo.reputation = enter["score"][1].integer();
   myInfo.charges = enter["info"][1].integer();
   myInfo.chargedAt = enter["info"][2].integer();

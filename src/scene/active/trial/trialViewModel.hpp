@@ -55,6 +55,10 @@ class TrialViewModel : public ViewModel, public multiTimeUI::AwardState {
   void mappingEnter3(const Value& configuration);
   void mappingEnterData(const Value& enterData);
 
+  // Follows the dates of the run, which the server may move.
+  void readTimes() {
+    activeTimeConfig = ActivityTime::last(variant.bigType, variant.activeType).value_or(activeTimeConfig);
+  }
   Window isTimeActive() const;
   std::string getEvalution(int64_t reputation) const { return evaluationOf(config.comment, reputation); }
   std::string evaluation() const { return getEvalution(myInfo.reputation); }
