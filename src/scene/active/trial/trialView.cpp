@@ -9,6 +9,7 @@
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
 #include "platform/time/sequence.hpp"
+#include "scene/active/trial/details.hpp"
 #include "scene/active/trial/hearing.hpp"
 #include "scene/active/trial/missionPanel.hpp"
 #include "scene/active/trial/prologue.hpp"
@@ -224,8 +225,11 @@ class TrialView : public ModelScene<TrialViewModel> {
 
   void openDetails() {
     model_->reqActiveDetails(whileOpen([this] {
-      refreshRedDots();
-      refreshInfo();
+      const auto closed = whileOpen([this] {
+        refreshRedDots();
+        refreshInfo();
+      });
+      showDetails(view(), model_, whileOpen([this] { refreshRedDots(); }), closed);
       refreshBottomRank();
     }));
   }

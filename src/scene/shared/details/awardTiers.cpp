@@ -15,10 +15,10 @@ constexpr double iconRowHeight = 110, cardFrameHeight = 120;
 bool isMedal(int place) { return place >= 1 && place <= std::ssize(medals); }
 
 // Gives its height.
-double addCard(ScrollView list, const AwardTier& tier, double top) {
+double addCard(ScrollView list, const AwardTier& tier, double top, RankRule rule) {
   const Prefab card = list.add(gFabsMgr("common.activeDetailViewFabs").create("createAwardItem_2"));
   card.at(list.width() / 2, top);
-  card["_gRank"].add(createRankTitle(tier.min, tier.max, RankRule::byLast));
+  card["_gRank"].add(createRankTitle(tier.min, tier.max, rule));
   card["_gAward"].add(gUI::createAwardIconTable(tier.rewardFormat));
   return card["_imgBg"]
       .setHeight(gUI::awardRowCount(tier.rewardFormat) * iconRowHeight + cardFrameHeight)
@@ -55,9 +55,10 @@ Node createRankTitle(int first, int last, RankRule rule, const TitleArt& art) {
   return title;
 }
 
-void listAwardTiers(ScrollView list, const AwardTiers& tiers) {
-  listOneATick(list, static_cast<int>(tiers.size()),
-               [list, tiers](int index, double top) { return addCard(list, tiers[index - 1], top); });
+void listAwardTiers(ScrollView list, const AwardTiers& tiers, RankRule rule) {
+  listOneATick(list, static_cast<int>(tiers.size()), [list, tiers, rule](int index, double top) {
+    return addCard(list, tiers[index - 1], top, rule);
+  });
 }
 
 }  // namespace details

@@ -31,7 +31,7 @@ int medalOf(int first, int last, RankRule rule);
 // "第4~10名" in pictures, centred on its origin, or a medal by the rule.
 Node createRankTitle(int first, int last, RankRule rule, const TitleArt& art = {});
 
-// One card under another, a card a tick; titles by the last place.
-void listAwardTiers(ScrollView list, const AwardTiers& tiers);
+// One card under another, a card a tick; titles by the last place unless the rule says otherwise.
+void listAwardTiers(ScrollView list, const AwardTiers& tiers, RankRule rule = RankRule::byLast);
 
 }  // namespace details
