@@ -59,7 +59,7 @@ bool TrialViewModel::getIconRed(int activeType) const {
 }
 
 void TrialViewModel::reqActiveDetails(Callback done) {
-  call(1, {{"userID", userModel::data().userID}}, [this, done](const Value& reply) {
+  call(&Codes::details, {{"userID", userModel::data().userID}}, [this, done](const Value& reply) {
     const Value& info = reply["info"];
     myInfo.rank = Rank::from(info[1]);
     myInfo.reputation = info[2].integer();
@@ -70,7 +70,7 @@ void TrialViewModel::reqActiveDetails(Callback done) {
 }
 
 void TrialViewModel::reqGetPerRankList(Callback done) {
-  call(2, {{"userID", userModel::data().userID}}, [this, done](const Value& reply) {
+  call(&Codes::rankList, {{"userID", userModel::data().userID}}, [this, done](const Value& reply) {
     myInfo.reputation = reply["rankInfo"][1].integer();
     myInfo.rank = Rank::from(reply["rankInfo"][2]);
     tPerRank = reply["rankList"].rows<RankRow>();
@@ -79,7 +79,7 @@ void TrialViewModel::reqGetPerRankList(Callback done) {
 }
 
 void TrialViewModel::reqGetAward(Fn<void(const Awards&)> done) {
-  call(3, {}, [this, done](const Value& reply) {
+  call(&Codes::rankAward, {}, [this, done](const Value& reply) {
     const Awards reward = Award::listFrom(reply["reward"]);
     userModel::award(reward);
     myInfo.rank = Rank::from(reply["myRank"][1]);
@@ -89,7 +89,7 @@ void TrialViewModel::reqGetAward(Fn<void(const Awards&)> done) {
 }
 
 void TrialViewModel::reqGetPerAward(int64_t grade, Fn<void(const Awards&)> done) {
-  call(4, {{"grade", grade}}, [this, grade, done](const Value& reply) {
+  call(&Codes::gradeAward, {{"grade", grade}}, [this, grade, done](const Value& reply) {
     const Awards reward = Award::listFrom(reply["reward"]);
     userModel::award(reward);
     isGetGrade.push_back(grade);
@@ -98,7 +98,7 @@ void TrialViewModel::reqGetPerAward(int64_t grade, Fn<void(const Awards&)> done)
 }
 
 void TrialViewModel::reqPromote(Fn<void(const Case&)> done) {
-  call(5, {}, [this, done](const Value& reply) {
+  call(&Codes::promote, {}, [this, done](const Value& reply) {
     myInfo.charges = reply["info"][1].integer();
     myInfo.chargedAt = reply["info"][2].integer();
     rememberCharges();
@@ -107,7 +107,7 @@ void TrialViewModel::reqPromote(Fn<void(const Case&)> done) {
 }
 
 void TrialViewModel::reqChoose(int answerID, Fn<void(const Verdict&)> done, Callback onFailed) {
-  call(6, {{"trialID", answerID}},
+  call(&Codes::choose, {{"trialID", answerID}},
        [this, answerID, done](const Value& reply) {
          myInfo.reputation = reply["info"][1].integer();
          gReq::reqClientPoint(46, {concat("13:", answerID)});
@@ -121,7 +121,7 @@ void TrialViewModel::reqChoose(int answerID, Fn<void(const Verdict&)> done, Call
 }
 
 void TrialViewModel::reqRecoverProm(int64_t count, Callback done) {
-  call(7, {{"num", count}}, [this, count, done](const Value& reply) {
+  call(&Codes::recover, {{"num", count}}, [this, count, done](const Value& reply) {
     userModel::reduce({Award::prop(chargePropID, count)});
     myInfo.charges = reply["info"][1].integer();
     done();

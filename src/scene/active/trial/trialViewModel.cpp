@@ -39,8 +39,9 @@ RequestScope TrialViewModel::scope() const {
   return {.areaID = areaID, .areaType = runtimeData::data().areaType, .isByUserID = true};
 }
 
-void TrialViewModel::call(int number, const Value& fields, Reply onReply, RequestOptions options) {
-  request(variant.code(number), fields, std::move(onReply), std::move(options));
+void TrialViewModel::call(const char* Codes::* code, const Value& fields, Reply onReply,
+                          RequestOptions options) {
+  request(variant.codes().*code, fields, std::move(onReply), std::move(options));
 }
 
 bool TrialViewModel::getIsOpen(int activeType) const {
@@ -90,10 +91,10 @@ void TrialViewModel::reqEnter(const SceneParams& params, Reply enter) {
 
 void TrialViewModel::reqEnter2(Reply done) {
   if (const std::string url = mappingEnterUrl(areaType); !url.empty()) runtimeData::data().areaRankUrl = url;
-  if (!variant.isArea()) return call(0, {}, std::move(done));
+  if (!variant.isArea()) return call(&Codes::enter, {}, std::move(done));
   isPlayer = userModel::propNumber(propID) > 0 ? 1 : 0;
   readArea();
-  call(0, {{"hasVoucher", isPlayer}}, std::move(done));
+  call(&Codes::enter, {{"hasVoucher", isPlayer}}, std::move(done));
 }
 
 void TrialViewModel::mappingEnterData(const Value& enterData) {

@@ -118,7 +118,7 @@ class TrialViewModel : public ViewModel, public multiTimeUI::AwardState {
 
  private:
   RequestScope scope() const override;
-  void call(int number, const Value& fields, Reply onReply, RequestOptions options = {});
+  void call(const char* Codes::* code, const Value& fields, Reply onReply, RequestOptions options = {});
   void reqEnter2(Reply done);
   Value missionFields() const;
   void takeMissions(const Value& states);

@@ -11,6 +11,11 @@ constexpr int localType = 14, areaType = 423;
 constexpr int chargePropID = 2986;
 constexpr int defaultVoucherID = 2984;
 
+// The event's requests, one set a variant.
+struct Codes {
+  const char *enter, *details, *rankList, *rankAward, *gradeAward, *promote, *choose, *recover;
+};
+
 struct Variant {
   int activeType = localType;
   int bigType = 1;  // of the activity time list
@@ -20,8 +25,7 @@ struct Variant {
 
   static Variant of(int activeType);
   bool isArea() const { return activeType == areaType; }
-  // The event's request of that number, 0 the enter request to 7 the charge recovery.
-  std::string code(int number) const;
+  const Codes& codes() const;
 };
 
 }  // namespace trial
