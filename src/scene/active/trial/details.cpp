@@ -61,7 +61,7 @@ double addGrade(ScrollView list, std::shared_ptr<TrialViewModel> model, const de
   card["_gAward"].add(gUI::createAwardIconTable(tier.awards));
   const int rows = gUI::awardRowCount(tier.awards);
   const double height = card["_imgBg"].setHeight(rows * iconRowHeight + gradeFrameHeight).height();
-  const int64_t reached = model->isParticipant() ? model->myInfo.highest : 0;
+  const int64_t reached = model->isParticipant() ? model->tMyInfo.highest : 0;
   const Prefab line = gFabsMgr("active.trialView.trialViewFabs").create("createGradeLine");
   card.add(line).at(0, height - 50);
   line.fill("_rTxtProgress", reached >= tier.grade ? "6cff00" : "DF320A", reached, tier.grade);
@@ -77,7 +77,7 @@ double addGrade(ScrollView list, std::shared_ptr<TrialViewModel> model, const de
 }
 
 void listGrades(ScrollView list, std::shared_ptr<TrialViewModel> model, const details::Host& host) {
-  const std::vector<GradeTier> tiers = model->config.personReward;
+  const std::vector<GradeTier> tiers = model->trialViewInfo.personReward;
   auto tops = std::make_shared<std::vector<double>>();
   details::listOneATick(
       list, static_cast<int>(tiers.size()),
@@ -99,7 +99,7 @@ multiTimeUI::StripOptions stripOf(const TrialViewModel& model) {
           .awardType = 1,
           .strRank = "当前排名：",
           .btnStr = "活动排名",
-          .iRank = model.myInfo.rank,
+          .iRank = model.tMyInfo.rank,
           .noJoin = model.variant.isArea() && !model.isParticipant(),
           .homeEnd = false,
           .fontSize = 22,
@@ -137,7 +137,7 @@ Popup showDetails(Node parent, std::shared_ptr<TrialViewModel> model, Callback r
        .rules = model->rules(),
        .tabs = {{"排名奖励",
                  [model](ScrollView list, const details::Host&) {
-                   details::listAwardTiers(list, rankTiers(model->config), details::RankRule::byUpper);
+                   details::listAwardTiers(list, rankTiers(model->trialViewInfo), details::RankRule::byUpper);
                  },
                  award},
                 {"评价奖励",
@@ -173,7 +173,7 @@ Popup showRankList(Node parent, const TrialViewModel& model) {
     const RankRow& row = rows[static_cast<size_t>(place - 1)];
     gUI::playerInfo({.userID = row.player.userID, .area = row.player.area, .parent = parent});
   };
-  const Standing& own = model.myInfo;
+  const Standing& own = model.tMyInfo;
   const std::string ownColumn =
       isArea ? gFunc::getPlatString(runtimeData::data().areaType) : model.evaluation();
   return rankPopup::showRankPanel({.parent = parent,

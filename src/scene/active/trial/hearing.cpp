@@ -128,7 +128,7 @@ void choose(std::shared_ptr<Playback> playback, const Answer& answer, Point at, 
     for (const Award& award : verdict.reward)
       if (isReputation(award)) gMusic::playEffect(award.amount >= 0 ? "up_success" : "up_fail");
     playback->court.refreshInfo();
-    const int64_t reputation = model.myInfo.reputation;
+    const int64_t reputation = model.tMyInfo.reputation;
     floatAwards(playback->court.view, at, verdict.reward, [=, &model] {
       shield.removeSelf();
       const Court court = playback->court;

@@ -41,7 +41,7 @@ ChargeSlots chargeSlots(const Variant& variant) {
 void TrialViewModel::rememberCharges() const {
   const ChargeSlots slots = chargeSlots(variant);
   slots.start.set(activeTimeConfig.iStart);
-  slots.charges.set({myInfo.charges, myInfo.chargedAt, true});
+  slots.charges.set({tMyInfo.charges, tMyInfo.chargedAt, true});
   storageData::saveUserAreaStroage();
 }
 
@@ -61,18 +61,18 @@ bool TrialViewModel::getIconRed(int activeType) const {
 void TrialViewModel::reqActiveDetails(Callback done) {
   call(&Codes::details, {{"userID", userModel::data().userID}}, [this, done](const Value& reply) {
     const Value& info = reply["info"];
-    myInfo.rank = Rank::from(info[1]);
-    myInfo.reputation = info[2].integer();
-    myInfo.cases = info[3].integer();
-    myInfo.highest = info[4].integer();
+    tMyInfo.rank = Rank::from(info[1]);
+    tMyInfo.reputation = info[2].integer();
+    tMyInfo.cases = info[3].integer();
+    tMyInfo.highest = info[4].integer();
     done();
   });
 }
 
 void TrialViewModel::reqGetPerRankList(Callback done) {
   call(&Codes::rankList, {{"userID", userModel::data().userID}}, [this, done](const Value& reply) {
-    myInfo.reputation = reply["rankInfo"][1].integer();
-    myInfo.rank = Rank::from(reply["rankInfo"][2]);
+    tMyInfo.reputation = reply["rankInfo"][1].integer();
+    tMyInfo.rank = Rank::from(reply["rankInfo"][2]);
     tPerRank = reply["rankList"].rows<RankRow>();
     done();
   });
@@ -82,8 +82,8 @@ void TrialViewModel::reqGetAward(Fn<void(const Awards&)> done) {
   call(&Codes::rankAward, {}, [this, done](const Value& reply) {
     const Awards reward = Award::listFrom(reply["reward"]);
     userModel::award(reward);
-    myInfo.rank = Rank::from(reply["myRank"][1]);
-    isRankClaimed = true;
+    tMyInfo.rank = Rank::from(reply["myRank"][1]);
+    (variant.isArea() ? isAreaAward : isAward) = true;
     done(reward);
   });
 }
@@ -99,8 +99,8 @@ void TrialViewModel::reqGetPerAward(int64_t grade, Fn<void(const Awards&)> done)
 
 void TrialViewModel::reqPromote(Fn<void(const Case&)> done) {
   call(&Codes::promote, {}, [this, done](const Value& reply) {
-    myInfo.charges = reply["info"][1].integer();
-    myInfo.chargedAt = reply["info"][2].integer();
+    tMyInfo.charges = reply["info"][1].integer();
+    tMyInfo.chargedAt = reply["info"][2].integer();
     rememberCharges();
     done(Case::from(reply));
   });
@@ -109,11 +109,11 @@ void TrialViewModel::reqPromote(Fn<void(const Case&)> done) {
 void TrialViewModel::reqChoose(int answerID, Fn<void(const Verdict&)> done, Callback onFailed) {
   call(&Codes::choose, {{"trialID", answerID}},
        [this, answerID, done](const Value& reply) {
-         myInfo.reputation = reply["info"][1].integer();
+         tMyInfo.reputation = reply["info"][1].integer();
          gReq::reqClientPoint(46, {concat("13:", answerID)});
          const Awards reward = Award::listFrom(reply["reward"]);
          const AnswerAwards split = splitAnswerAwards(reward);
-         myInfo.charges += split.charges;
+         tMyInfo.charges += split.charges;
          userModel::award(split.others);
          done({reply["info"][2].integer(), reward, Case::from(reply)});
        },
@@ -123,7 +123,7 @@ void TrialViewModel::reqChoose(int answerID, Fn<void(const Verdict&)> done, Call
 void TrialViewModel::reqRecoverProm(int64_t count, Callback done) {
   call(&Codes::recover, {{"num", count}}, [this, count, done](const Value& reply) {
     userModel::reduce({Award::prop(chargePropID, count)});
-    myInfo.charges = reply["info"][1].integer();
+    tMyInfo.charges = reply["info"][1].integer();
     done();
   });
 }
@@ -153,9 +153,9 @@ void TrialViewModel::reqMissionAward(int taskID, Fn<void(const std::vector<missi
   request("093701", fields,
           [this, done](const Value& reply) {
             const auto changed = reply["taskInfo"][1].rows<missions::State>();
-            const auto totals = missions.claimTotals(changed);
+            const auto totals = getTotalNums(changed);
             missions.storeClaims(changed);
-            for (const missions::TaskTotal& total : totals) myInfo.charges += total.total;
+            for (const missions::TaskTotal& total : totals) tMyInfo.charges += total.total;
             oneKeyNums = missions.canGetMission();
             missionRed = oneKeyNums > 0;
             done(totals);

@@ -37,7 +37,7 @@ std::vector<RankRow> withOwnRow(std::vector<RankRow> rows, const RankRow& own, b
 
 RankRow TrialViewModel::ownRow() const {
   const PlayerData& player = userModel::data();
-  return {team::PlayerKey::own(), player.nickName, myInfo.reputation};
+  return {team::PlayerKey::own(), player.nickName, tMyInfo.reputation};
 }
 
 RedDots TrialViewModel::redDots() const {

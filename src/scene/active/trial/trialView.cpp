@@ -95,13 +95,13 @@ class TrialView : public ModelScene<TrialViewModel> {
   }
 
   void refreshInfo() const {
-    root_.fill("_rTxtNum", model_->myInfo.reputation);
+    root_.fill("_rTxtNum", model_->tMyInfo.reputation);
     root_.fill("_rTxtEvaluate", model_->evaluation());
   }
 
   void refreshCharges() const {
     const bool isParticipant = model_->isParticipant();
-    const int64_t charges = model_->myInfo.charges;
+    const int64_t charges = model_->tMyInfo.charges;
     root_.fill("_rTxtProNums", charges, colouredCount(charges));
     root_["_gTip"].setVisible(isParticipant && charges <= 0);
   }
@@ -133,10 +133,10 @@ class TrialView : public ModelScene<TrialViewModel> {
     root_["_gStory"].removeChildren();
     const auto build = [this, cover] {
       const Prefab end = cover.add(trial::create("createActiveEndView")).as<Prefab>();
-      end.fill("_rTxtValue", model_->myInfo.reputation);
+      end.fill("_rTxtValue", model_->tMyInfo.reputation);
       end.fill("_rTxtEvaluation", model_->evaluation());
-      end.fill("_rTxtTimes", model_->myInfo.cases);
-      end.fill("_rTxtRank", model_->myInfo.rank.text("未上榜"));
+      end.fill("_rTxtTimes", model_->tMyInfo.cases);
+      end.fill("_rTxtRank", model_->tMyInfo.rank.text("未上榜"));
     };
     if (std::exchange(model_->isActiveDetial, true)) return build();
     model_->reqActiveDetails(cover.whileAlive(build));
@@ -165,7 +165,7 @@ class TrialView : public ModelScene<TrialViewModel> {
     for (size_t index = 0; index < shown; ++index)
       if (rows[index].player.area == own.player.area && rows[index].name == own.name)
         ownPlace = static_cast<int>(index) + 1;
-    const Rank place = ownPlace > 0 ? Rank(ownPlace) : model_->myInfo.rank;
+    const Rank place = ownPlace > 0 ? Rank(ownPlace) : model_->tMyInfo.rank;
     mine.fill("_textMyIndex", place.text("未上榜"));
     const std::vector<RankRow> drawn(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(shown));
     const cui::RowList list = root_.list("_scrollView");
@@ -208,7 +208,7 @@ class TrialView : public ModelScene<TrialViewModel> {
     gMusic::playEffect("weiwu");
     if (!model_->isTimeActive().isOpen) return refuse("当前时间未在活动时段中");
     if (!model_->isParticipant()) return refuse("大人暂无资格，无法升堂");
-    if (model_->myInfo.charges > 0) return startHearing(court(), *model_);
+    if (model_->tMyInfo.charges > 0) return startHearing(court(), *model_);
     if (userModel::propNumber(chargePropID) <= 0)
       return refuse(concat(propModel::getPropName(chargePropID), "道具不足！"));
     gNewUI::multiUse({.propID = chargePropID, .parent = view(), .listener = [this](int64_t count) {

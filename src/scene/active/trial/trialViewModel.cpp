@@ -106,21 +106,21 @@ void TrialViewModel::mappingEnterData(const Value& enterData) {
 void TrialViewModel::mappingEnter(const Value& first) {
   const Value& info = first["info"];
   if (!info.isTable() || info.empty()) return;
-  isRankClaimed = info[1][2].asInt() == 1;
+  isAreaAward = info[1][2].asInt() == 1;
   propID = info[2][1].asInt();
 }
 
 void TrialViewModel::mappingEnter2(const Value& enter) {
   readTimes();
-  myInfo.reputation = enter["score"][1].integer();
-  myInfo.charges = enter["info"][1].integer();
-  myInfo.chargedAt = enter["info"][2].integer();
+  tMyInfo.reputation = enter["score"][1].integer();
+  tMyInfo.charges = enter["info"][1].integer();
+  tMyInfo.chargedAt = enter["info"][2].integer();
   tNotice = enter["notice"].rows<Notice>();
   isGetGrade = enter["receiveLevelList"].integers();
   tStory = Case::from(enter);
   tRankInfo = enter["rankList"].rows<RankRow>();
   tRankNum = static_cast<int>(tRankInfo.size());
-  myInfo.rank = Rank::from(enter["rankInfo"][2]);
+  tMyInfo.rank = Rank::from(enter["rankInfo"][2]);
   reqMission([] {});
   if (variant.isArea()) {
     PlayerData& player = userModel::data();
@@ -133,15 +133,15 @@ void TrialViewModel::mappingEnter2(const Value& enter) {
     runtimeData::data().areaRankUrl = mappingEnterUrl(variant.activeType);
     readArea();
   } else {
-    isRankClaimed = enter["received"][1].asInt() == 1;
+    isAward = enter["received"][1].asInt() == 1;
     userModel::data().isPlayer = 1;
   }
   rememberCharges();
 }
 
 void TrialViewModel::mappingEnter3(const Value& configuration) {
-  config = Config::from(configuration);
-  missions = missions::Book(config.tasks);
+  trialViewInfo = Config::from(configuration);
+  missions = missions::Book(trialViewInfo.tasks);
   tCurRule = ruleRows;
 }
 
@@ -149,20 +149,20 @@ Window TrialViewModel::isTimeActive() const { return dailyWindow(activeTimeConfi
 
 std::string TrialViewModel::getNpcName(int speaker) const {
   if (speaker <= playerSpeaker) return userModel::data().nickName;
-  const auto found = std::ranges::find(config.npc, speaker, &Speaker::id);
-  return found == config.npc.end() ? "" : found->name;
+  const auto found = std::ranges::find(trialViewInfo.npc, speaker, &Speaker::id);
+  return found == trialViewInfo.npc.end() ? "" : found->name;
 }
 
 bool TrialViewModel::isParticipant() const { return userModel::data().isPlayer == 1; }
 
 int TrialViewModel::checkInRankByRankType(int, int, const Rank&) const {
-  return mayClaimRank(isParticipant(), isRankClaimed, myInfo.rank, config) ? 1 : 2;
+  return mayClaimRank(isParticipant(), isRankClaimed(), tMyInfo.rank, trialViewInfo) ? 1 : 2;
 }
 
 bool TrialViewModel::isGetPerAward() const {
-  return hasGradeToClaim(isParticipant(), config, myInfo.highest, isGetGrade);
+  return hasGradeToClaim(isParticipant(), trialViewInfo, tMyInfo.highest, isGetGrade);
 }
 
-int TrialViewModel::getToY() const { return firstUnclaimedTier(config, isGetGrade); }
+int TrialViewModel::getToY() const { return firstUnclaimedTier(trialViewInfo, isGetGrade); }
 
 }  // namespace trial

@@ -60,12 +60,15 @@ class TrialViewModel : public ViewModel, public multiTimeUI::AwardState {
     activeTimeConfig = ActivityTime::last(variant.bigType, variant.activeType).value_or(activeTimeConfig);
   }
   Window isTimeActive() const;
-  std::string getEvalution(int64_t reputation) const { return evaluationOf(config.comment, reputation); }
-  std::string evaluation() const { return getEvalution(myInfo.reputation); }
+  std::string getEvalution(int64_t reputation) const {
+    return evaluationOf(trialViewInfo.comment, reputation);
+  }
+  std::string evaluation() const { return getEvalution(tMyInfo.reputation); }
   // Empty for narration or an id without a speaker row.
   std::string getNpcName(int speaker) const;
   bool isParticipant() const;
-  int rankState(int = 0, int = 0, const Rank& = {}) const override { return isRankClaimed ? 0 : 1; }
+  int rankState(int = 0, int = 0, const Rank& = {}) const override { return isRankClaimed() ? 0 : 1; }
+  bool isRankClaimed() const { return variant.isArea() ? isAreaAward : isAward; }
   int checkInRankByRankType(int = 0, int = 0, const Rank& = {}) const override;
   bool isGetPerAward() const;
   int getToY() const;
@@ -96,20 +99,24 @@ class TrialViewModel : public ViewModel, public multiTimeUI::AwardState {
   void reqMission(Callback done);
   // `done` has the charges that each task's claim gave.
   void reqMissionAward(int taskID, Fn<void(const std::vector<missions::TaskTotal>&)> done);
+  // The charges a claim's states newly paid each task; ask before they are stored.
+  std::vector<missions::TaskTotal> getTotalNums(const std::vector<missions::State>& rows) const {
+    return missions.claimTotals(rows);
+  }
 
   Variant variant;
   int propID = defaultVoucherID;
   int64_t areaID = 0;
   std::vector<int64_t> tJoinArea;
   ActivityTime activeTimeConfig;
-  Config config;
+  Config trialViewInfo;
   int isPlayer = 0;  // the voucher test sent with the enter request
-  Standing myInfo;
+  Standing tMyInfo;
   std::vector<Notice> tNotice;
   std::vector<RankRow> tPerRank, tRankInfo;
   int tRankNum = 0;  // the rows that the enter reply carried
   std::vector<int64_t> isGetGrade;
-  bool isRankClaimed = false;
+  bool isAward = false, isAreaAward = false;  // the rank award is claimed, by variant
   Case tStory;
   bool isPromoting = false, isActiveDetial = false;
   missions::Book missions;

@@ -18,7 +18,7 @@ class TrialModel : public GameTest {
     model->reqEnter({.values = {{"openType", openType}}},
                     [this](const Value& data) { model->mappingEnterData(data); });
     walk("wait 10");
-    ASSERT_FALSE(model->config.personReward.empty()) << "the entry came in";
+    ASSERT_FALSE(model->trialViewInfo.personReward.empty()) << "the entry came in";
   }
   // Answers with the first answer of each stage until the case ends; gives the reputation it moved.
   int64_t hearCase() {
@@ -43,22 +43,22 @@ TEST_F(TrialModel, AHearingSpendsAChargeAndItsAnswersMoveTheReputation) {
   enter(localType);
   EXPECT_EQ(model->variant.activeType, localType);
   EXPECT_EQ(userModel::data().isPlayer, 1);
-  EXPECT_EQ(model->myInfo.charges, 3);
-  EXPECT_FALSE(model->myInfo.rank.isNumber()) << "unranked before any case";
-  EXPECT_EQ(model->getEvalution(model->myInfo.reputation), "初出茅庐");
+  EXPECT_EQ(model->tMyInfo.charges, 3);
+  EXPECT_FALSE(model->tMyInfo.rank.isNumber()) << "unranked before any case";
+  EXPECT_EQ(model->getEvalution(model->tMyInfo.reputation), "初出茅庐");
   walk(R"(expect sent 093700 {"activityType": 1, "rankType": 14})");
   const int64_t props = userModel::propNumber(chargePropID);
   const int64_t change = hearCase();
   EXPECT_EQ(change, 100) << "the first case's first answers: 40 and 60";
-  EXPECT_EQ(model->myInfo.reputation, 100);
-  EXPECT_EQ(model->myInfo.charges, 2);
+  EXPECT_EQ(model->tMyInfo.reputation, 100);
+  EXPECT_EQ(model->tMyInfo.charges, 2);
   EXPECT_EQ(userModel::propNumber(chargePropID), props + 1) << "a prop of the answer reaches the record";
   walk(R"(expect sent 093606 {"trialID": 104})");
   model->reqActiveDetails([] {});
   walk("wait 10");
-  EXPECT_EQ(model->myInfo.highest, 100);
-  EXPECT_EQ(model->myInfo.cases, 1);
-  EXPECT_TRUE(model->myInfo.rank.isNumber());
+  EXPECT_EQ(model->tMyInfo.highest, 100);
+  EXPECT_EQ(model->tMyInfo.cases, 1);
+  EXPECT_TRUE(model->tMyInfo.rank.isNumber());
 }
 
 TEST_F(TrialModel, AnAnswersChargesRaiseTheCountAndAPropRestoresOne) {
@@ -67,18 +67,18 @@ TEST_F(TrialModel, AnAnswersChargesRaiseTheCountAndAPropRestoresOne) {
   Case open;
   model->reqPromote([&](const Case& heard) { open = heard; });
   walk("wait 10");
-  ASSERT_EQ(model->myInfo.charges, 1);
+  ASSERT_EQ(model->tMyInfo.charges, 1);
   model->reqChoose(203, [](const Verdict&) {}, {});
   walk("wait 10");
-  EXPECT_EQ(model->myInfo.charges, 1) << "203 is not an answer of the stage before it";
+  EXPECT_EQ(model->tMyInfo.charges, 1) << "203 is not an answer of the stage before it";
   model->reqChoose(201, [](const Verdict&) {}, {});
   model->reqChoose(203, [](const Verdict&) {}, {});
   walk("wait 10");
-  EXPECT_EQ(model->myInfo.charges, 2) << "kind 1 id 50 gives a charge";
+  EXPECT_EQ(model->tMyInfo.charges, 2) << "kind 1 id 50 gives a charge";
   const int64_t props = userModel::propNumber(chargePropID);
   model->reqRecoverProm(1, [] {});
   walk("wait 10");
-  EXPECT_EQ(model->myInfo.charges, 3);
+  EXPECT_EQ(model->tMyInfo.charges, 3);
   EXPECT_EQ(userModel::propNumber(chargePropID), props - 1);
 }
 
@@ -89,7 +89,7 @@ TEST_F(TrialModel, ARefusedHearingChangesNothing) {
   model->reqPromote([&](const Case&) { isHeard = true; });
   walk("wait 10");
   EXPECT_FALSE(isHeard);
-  EXPECT_EQ(model->myInfo.charges, 3);
+  EXPECT_EQ(model->tMyInfo.charges, 3);
 }
 
 TEST_F(TrialModel, TheCrossServerEntryTestsTheVoucherTwice) {
@@ -128,14 +128,14 @@ TEST_F(TrialModel, MissionClaimsPayHearingCharges) {
   int64_t sum = 0;
   for (const missions::TaskTotal& total : totals) sum += total.total;
   EXPECT_GT(sum, 0);
-  EXPECT_EQ(model->myInfo.charges, 3 + sum);
+  EXPECT_EQ(model->tMyInfo.charges, 3 + sum);
   EXPECT_EQ(model->missions.canGetMission(), 0);
   EXPECT_FALSE(model->missionRed);
 }
 
 TEST_F(TrialModel, TheMissionPanelCountsChargesAndRefusesOutsideTheWindow) {
   enter(localType);
-  model->myInfo.charges = 0;
+  model->tMyInfo.charges = 0;
   showMissionPanel({}, *model, {});
   walk(R"(wait 300
           expect text "升堂次数：0"
@@ -145,12 +145,12 @@ TEST_F(TrialModel, TheMissionPanelCountsChargesAndRefusesOutsideTheWindow) {
           tap _btnGet
           wait 100
           expect text "升堂次数+1")");
-  EXPECT_EQ(model->myInfo.charges, 1);
+  EXPECT_EQ(model->tMyInfo.charges, 1);
   walk(R"(expect text "升堂次数：1"
           clock +2592000
           tap "一键领取"
           expect text "活动已经结束，无法领取奖励")");
-  EXPECT_EQ(model->myInfo.charges, 1);
+  EXPECT_EQ(model->tMyInfo.charges, 1);
 }
 
 TEST(TrialFloat, NamesChargesAndReputationAndSignsTheAmount) {
