@@ -230,6 +230,7 @@ class TrialView : public ModelScene<TrialViewModel> {
         refreshInfo();
       });
       showDetails(view(), model_, whileOpen([this] { refreshRedDots(); }), closed);
+      refreshRedDots();
       refreshBottomRank();
     }));
   }

@@ -1,5 +1,6 @@
 #include "data/runtimeData.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/trial/hearing.hpp"
 #include "scene/active/trial/missionPanel.hpp"
 #include "scene/active/trial/trialViewModel.hpp"
 #include "support/gameTest.hpp"
@@ -154,9 +155,22 @@ TEST_F(TrialModel, TheMissionPanelCountsChargesAndRefusesOutsideTheWindow) {
 }
 
 TEST(TrialFloat, NamesChargesAndReputationAndSignsTheAmount) {
+  EXPECT_EQ(floatMarkup(Award::player(47, -20)), "<text color = 'DF320A'>民望-20</text>");
+  EXPECT_EQ(floatMarkup(Award::player(50, 1)), "<text color = '6cff00'>升堂次数+1</text>");
   EXPECT_EQ(floatText(Award::player(53, 2)), "升堂次数+2");
   EXPECT_EQ(floatText(Award::player(47, -20)), "民望-20");
   EXPECT_EQ(floatText(Award::from(Value::fromJson("[14, 1, 0, 0]"))), "民望+0");
+}
+
+TEST(TrialResult, ALossTurnsTheTotalRed) {
+  EXPECT_EQ(resultText(100, "明察秋毫"),
+            "大人在处理本次事件中明察秋毫、秉公执法。\n总计：<text color = "
+            "'6cff00'>民望+100</text>，目前评价为：<text "
+            "color = '6cff00'>明察秋毫</text>");
+  EXPECT_EQ(resultText(-20, "初出茅庐"),
+            "大人在处理本次事件中明察秋毫、秉公执法。\n总计：<text color = "
+            "'DF320A'>民望-20</text>，目前评价为：<text "
+            "color = '6cff00'>初出茅庐</text>");
 }
 
 }  // namespace
