@@ -118,8 +118,9 @@ class TrialView : public ModelScene<TrialViewModel> {
           .fill("_txtTip", propModel::getPropName(model_->propID));
     } else if (window.reason == Closed::notStarted || window.reason == Closed::outsideHours) {
       const Prefab closed = cover.add(trial::create("createNoActiveTime")).as<Prefab>();
-      closed["_txtTip"].setText(window.reason == Closed::notStarted ? "今日活动暂未开放"
-                                                                    : "今日升堂时间已过");
+      const bool isLater = window.reason == Closed::outsideHours &&
+                           timelib::getCurTime() >= timelib::getTimeByDian(model_->activeTimeConfig.pEnd);
+      closed["_txtTip"].setText(isLater ? "今日升堂时间已过" : "今日活动暂未开放");
       closed["_txtTime"].setText(concat("(活动开放时间为", model_->activeTimeConfig.pStart, "点-",
                                         model_->activeTimeConfig.pEnd, "点)"));
     } else if (window.reason == Closed::ended && !model_->isPromoting) {
