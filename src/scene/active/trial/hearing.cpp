@@ -53,8 +53,9 @@ Node background(const TrialViewModel& model, int id) {
 
 Node figureOf(const TrialViewModel& model, int speaker) {
   if (speaker == playerSpeaker) {
+    // The mask, turned on its side, hides the lower body behind the text box.
     const Node body = userModel::createBody().setScale(1.7);
-    body.setMask({"assets/image/other/mask.jpg"});
+    body.setMask({"assets/image/other/mask.jpg"}).setMaskPose({.y = 60, .rotation = -90});
     return body;
   }
   return gFileCache::creatDefaultImg({.loadType = gFileCache::LoadType::story,
