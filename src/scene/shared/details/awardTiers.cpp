@@ -15,10 +15,10 @@ constexpr double iconRowHeight = 110, cardFrameHeight = 120;
 bool isMedal(int place) { return place >= 1 && place <= std::ssize(medals); }
 
 // Gives its height.
-double addCard(ScrollView list, const AwardTier& tier, double top, Node title) {
+double addCard(ScrollView list, const AwardTier& tier, double top, Node title, RankRule rule) {
   const Prefab card = list.add(gFabsMgr("common.activeDetailViewFabs").create("createAwardItem_2"));
   card.at(list.width() / 2, top);
-  card["_gRank"].add(title ? title : createRankTitle(tier.min, tier.max, RankRule::byLast));
+  card["_gRank"].add(title ? title : createRankTitle(tier.min, tier.max, rule));
   card["_gAward"].add(gUI::createAwardIconTable(tier.rewardFormat));
   return card["_imgBg"]
       .setHeight(gUI::awardRowCount(tier.rewardFormat) * iconRowHeight + cardFrameHeight)
@@ -55,9 +55,13 @@ Node createRankTitle(int first, int last, RankRule rule, const TitleArt& art) {
   return title;
 }
 
-void listAwardTiers(ScrollView list, const AwardTiers& tiers, Fn<Node(int index)> title) {
-  listOneATick(list, static_cast<int>(tiers.size()), [list, tiers, title](int index, double top) {
-    return addCard(list, tiers[index - 1], top, title ? title(index) : Node());
+void listAwardTiers(ScrollView list, const AwardTiers& tiers, RankRule rule) {
+  listAwardTiers(list, tiers, {}, rule);
+}
+
+void listAwardTiers(ScrollView list, const AwardTiers& tiers, Fn<Node(int index)> title, RankRule rule) {
+  listOneATick(list, static_cast<int>(tiers.size()), [list, tiers, title, rule](int index, double top) {
+    return addCard(list, tiers[index - 1], top, title ? title(index) : Node(), rule);
   });
 }
 

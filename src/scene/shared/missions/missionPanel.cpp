@@ -17,6 +17,11 @@ constexpr double rowHeight = 150;
 
 Prefab create(std::string_view builder) { return gFabsMgr("shared.missionFabs").create(builder); }
 
+const char* noteTag(bool hasRecharge, bool isRechargeNoteBelow) {
+  if (!hasRecharge) return "_txtNote";
+  return isRechargeNoteBelow ? "_txtRechargeNoteBelow" : "_txtRechargeNote";
+}
+
 class Panel {
  public:
   Panel(Prefab root, const PanelOptions& options) : root_(root), options_(options) {
@@ -24,14 +29,15 @@ class Panel {
     root.list("_list").setItems(tasks, {.rowHeight = rowHeight, .delayRow = 1},
                                 [this](Node slot, const Task& task, int) { addRow(slot, task); });
     const bool hasRecharge = std::ranges::any_of(tasks, &Task::isRecharge);
-    root.fill(hasRecharge ? "_txtRechargeNote" : "_txtNote", options.note).show();
+    root.fill(noteTag(hasRecharge, options.isRechargeNoteBelow), options.note).show();
+    root["_imgBand"].setVisible(options.showsBand);
     claimWith(root["_btnOneKey"], 0);
     refresh();
   }
 
  private:
   void addRow(Node slot, const Task& task) {
-    const Prefab row = slot.add(create("createMissionItem"));
+    const Prefab row = slot.add(options_.createRow ? options_.createRow() : create("createMissionItem"));
     const Node button = row["_btnGet"];
     claimWith(button, task.id);
     floats_[task.id] = row.whileAlive([parent = options_.parent, button](const std::string& text) {

@@ -22,7 +22,12 @@ struct PanelOptions {
   Node parent;
   const Book& book;          // lives as long as the parent
   Fn<std::string()> header;  // markup: the charge that the tasks pay
+  bool showsBand = true;     // under the header
+  // A row of the activity's own, with the shared row's tags; the shared row when empty.
+  Fn<Prefab()> createRow;
   std::string note;
+  // Beside a recharge task the note keeps its place, and the recharge line follows it.
+  bool isRechargeNoteBelow = false;
   // Writes the row's "_txtAward", or fills its "_gAward".
   Fn<void(Prefab row, const Level&)> showAward;
   Fn<void(const Claim&)> claim;  // refuses, or sends the request

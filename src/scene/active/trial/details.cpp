@@ -1,0 +1,193 @@
+#include "scene/active/trial/details.hpp"
+
+#include "cUI/prefab.hpp"
+#include "data/runtimeData.hpp"
+#include "gamelib/awards/awardBox.hpp"
+#include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/cards/playerCard.hpp"
+#include "gamelib/dialogs/commonButton.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/prop.hpp"
+#include "model/userModel.hpp"
+#include "scene/shared/details/awardTiers.hpp"
+#include "scene/shared/details/detailDialog.hpp"
+#include "scene/shared/rankPopup/rankPopup.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace trial {
+namespace {
+
+constexpr double iconRowHeight = 110, gradeFrameHeight = 180, lastRowDrop = 260;
+constexpr int claimButtonType = 153;
+
+std::string summaryOf(const TrialViewModel& model) {
+  constexpr const char* rest =
+      "通过了解案情去挖掘事情的真相，提升民望；每一次不同的选择都会影响你的民望更有可能影响案情走向";
+  if (!model.variant.isArea()) return concat("本服活动所有玩家均可参与，", rest);
+  return concat("跨服活动，拥有【", propModel::getPropName(model.propID), "】的玩家方可参与，", rest);
+}
+
+AwardTiers rankTiers(const Config& config) {
+  AwardTiers tiers;
+  for (const RankTier& tier : config.reward) tiers.push_back({tier.first, tier.last, tier.awards});
+  return tiers;
+}
+
+void claimGrade(std::shared_ptr<TrialViewModel> model, const details::Host& host, CommonButton button,
+                Image stamp, int64_t grade, int64_t reached) {
+  gMusic::playEffect("button");
+  if (!model->isParticipant() || reached < grade) {
+    gUI::toast("未达到领奖资格");
+    return;
+  }
+  model->reqGetPerAward(grade, button.whileAlive([=](const Awards& reward) {
+    button.hide();
+    host.refreshDots();
+    animations::seal(stamp, {.onComplete = [host, reward] {
+                       gNewUI::createGetAwardView({.gParent = host.root, .tAward = reward});
+                     }});
+  }));
+}
+
+double addGrade(ScrollView list, std::shared_ptr<TrialViewModel> model, const details::Host& host,
+                const GradeTier& tier, double top) {
+  const Prefab card = gFabsMgr("common.activeDetailViewFabs").create("createAwardItem_2");
+  list.add(card).at(list.width() / 2, top);
+  card["_gRank"].add(newText(model->getEvalution(tier.grade), {.size = 24, .color = Color::hex(0xf4d18e)}));
+  card["_gAward"].add(gUI::createAwardIconTable(tier.awards));
+  const int rows = gUI::awardRowCount(tier.awards);
+  const double height = card["_imgBg"].setHeight(rows * iconRowHeight + gradeFrameHeight).height();
+  const int64_t reached = model->isParticipant() ? model->tMyInfo.highest : 0;
+  const Prefab line = gFabsMgr("active.trialView.trialViewFabs").create("createGradeLine");
+  card.add(line).at(0, height - 50);
+  line.fill("_rTxtProgress", reached >= tier.grade ? "6cff00" : "DF320A", reached, tier.grade);
+  const bool isClaimed = std::ranges::find(model->isGetGrade, tier.grade) != model->isGetGrade.end();
+  const Image stamp = line.image("_imgStamp").setVisible(isClaimed).as<Image>();
+  const CommonButton button =
+      gUI::createCommonButton({.text = "领取奖励", .size = 24, .btnType = claimButtonType});
+  line["_gClaim"].add(button);
+  // Grey, yet a tap still says why it cannot be claimed.
+  button.setGrey(model->isParticipant() && reached >= tier.grade ? 0 : 1).setVisible(!isClaimed);
+  button.onRelease([=] { claimGrade(model, host, button, stamp, tier.grade, reached); });
+  return height;
+}
+
+void listGrades(ScrollView list, std::shared_ptr<TrialViewModel> model, const details::Host& host) {
+  const std::vector<GradeTier> tiers = model->trialViewInfo.personReward;
+  auto tops = std::make_shared<std::vector<double>>();
+  details::listOneATick(
+      list, static_cast<int>(tiers.size()),
+      [=](int index, double top) {
+        tops->push_back(top);
+        return addGrade(list, model, host, tiers[static_cast<size_t>(index - 1)], top);
+      },
+      [=] {
+        const int target = model->getToY();
+        if (target < 1 || static_cast<size_t>(target) > tops->size()) return;
+        const bool isLast = static_cast<size_t>(target) == tops->size() && target > 1;
+        const double y = (*tops)[static_cast<size_t>(target - 1)] - (isLast ? lastRowDrop : 0);
+        list.scrollToPosition({.y = -std::max(y, 0.0), .time = 200ms});
+      });
+}
+
+multiTimeUI::StripOptions stripOf(const TrialViewModel& model) {
+  return {.activeType = model.variant.activeType,
+          .awardType = 1,
+          .strRank = "当前排名：",
+          .btnStr = "活动排名",
+          .iRank = model.tMyInfo.rank,
+          .noJoin = model.variant.isArea() && !model.isParticipant(),
+          .homeEnd = false,
+          .fontSize = 22,
+          .btnType = claimButtonType,
+          .imgHaveGetXY = {565, -10}};
+}
+
+}  // namespace
+
+Popup showDetails(Node parent, std::shared_ptr<TrialViewModel> model, Callback refreshDots,
+                  Callback onClose) {
+  const details::RankAward award{.model = model,
+                                 .strip = [model] { return stripOf(*model); },
+                                 .reqRank = [model](Callback done) { model->reqGetPerRankList(done); },
+                                 .showRank = [parent, model] { showRankList(parent, *model); },
+                                 .reqAward =
+                                     [model, refreshDots](Fn<void(const Awards&)> done) {
+                                       model->reqGetAward([refreshDots, done](const Awards& reward) {
+                                         refreshDots();
+                                         done(reward);
+                                       });
+                                     },
+                                 .reqSettle = [model](Callback done) { model->reqActiveDetails(done); }};
+  const ActivityTime& time = model->activeTimeConfig;
+  return details::showDetailPanel(
+      {.parent = parent,
+       .maskAlpha = 0.7,
+       .theme = model->variant.isArea() ? "青天再世" : "青天犹在",
+       .time = time,
+       .dates = concat(timelib::formatDayHour(time.iStart), "~", timelib::formatDayHour(time.aEnd)),
+       .countdown = {.toStart = "活动开始倒计时", .afterPlay = "活动时间"},
+       .areas = model->variant.isArea() ? model->tJoinArea : std::vector<int64_t>{},
+       .areasUnit = "区",
+       .summary = summaryOf(*model),
+       .rules = model->rules(),
+       .tabs = {{"排名奖励",
+                 [model](ScrollView list, const details::Host&) {
+                   details::listAwardTiers(list, rankTiers(model->trialViewInfo), details::RankRule::byUpper);
+                 },
+                 award},
+                {"评价奖励",
+                 [model, refreshDots](ScrollView list, const details::Host& host) {
+                   details::Host withMain = host;
+                   withMain.refreshDots = [host, refreshDots] {
+                     host.refreshDots();
+                     refreshDots();
+                   };
+                   listGrades(list, model, withMain);
+                 },
+                 std::nullopt,
+                 {},
+                 [model] { return model->isGetPerAward(); }}},
+       .onClose = std::move(onClose)});
+}
+
+Popup showRankList(Node parent, const TrialViewModel& model) {
+  const bool isArea = model.variant.isArea();
+  const std::vector<RankRow> rows = model.tPerRank;
+  rankPopup::Table table{.emptyTag = "_txtNoPlayerTip",
+                         .rowBuilder = "createPersonalItem",
+                         .count = static_cast<int>(rows.size()),
+                         .valueTags = {"_txtName", "_txtEvaluation", "_txtScore"}};
+  const auto evaluate = [&model](int64_t reputation) { return model.getEvalution(reputation); };
+  table.fill = [rows, isArea, evaluate](Prefab item, int place) {
+    const RankRow& row = rows[static_cast<size_t>(place - 1)];
+    item["_txtName"].setText(row.name);
+    item["_txtEvaluation"].setText(isArea ? gFunc::getPlatString(row.player.area) : evaluate(row.reputation));
+    item["_txtScore"].setText(row.reputation);
+  };
+  table.onTap = [rows, parent](int place) {
+    const RankRow& row = rows[static_cast<size_t>(place - 1)];
+    gUI::playerInfo({.userID = row.player.userID, .area = row.player.area, .parent = parent});
+  };
+  const Standing& own = model.tMyInfo;
+  const std::string ownColumn =
+      isArea ? gFunc::getPlatString(runtimeData::data().areaType) : model.evaluation();
+  return rankPopup::showRankPanel({.parent = parent,
+                                   .module = "active.trialView.trialViewFabs",
+                                   .builder = "createRankPersonal",
+                                   .titles = {{"_txtTopEvaluation", isArea ? "区服" : "评价"}},
+                                   .fillOwn =
+                                       [own, ownColumn, isArea](Prefab root) {
+                                         root.fill("_txtName", userModel::data().nickName);
+                                         root.fill("_txtRank", own.rank.text());
+                                         root.fill("_txtScore", own.reputation);
+                                         root.fill("_txtEvaluation", isArea ? "区服" : "评价", ownColumn);
+                                       },
+                                   .tables = {table}});
+}
+
+}  // namespace trial

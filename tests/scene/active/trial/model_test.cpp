@@ -1,0 +1,177 @@
+#include "data/runtimeData.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/trial/hearing.hpp"
+#include "scene/active/trial/missionPanel.hpp"
+#include "scene/active/trial/trialViewModel.hpp"
+#include "support/gameTest.hpp"
+
+namespace trial {
+namespace {
+
+class TrialModel : public GameTest {
+ protected:
+  TrialModel() {
+    walk("login");
+    runtimeData::data().areaType = 2;
+  }
+  void enter(int openType) {
+    model = std::make_shared<TrialViewModel>();
+    model->reqEnter({.values = {{"openType", openType}}},
+                    [this](const Value& data) { model->mappingEnterData(data); });
+    walk("wait 10");
+    ASSERT_FALSE(model->trialViewInfo.personReward.empty()) << "the entry came in";
+  }
+  // Answers with the first answer of each stage until the case ends; gives the reputation it moved.
+  int64_t hearCase() {
+    bool isHeard = false;
+    Case open;
+    model->reqPromote([&](const Case& heard) { open = heard, isHeard = true; });
+    walk("wait 10");
+    EXPECT_TRUE(isHeard);
+    int64_t change = 0;
+    while (!open.answers.empty()) {
+      model->reqChoose(open.answers.front().id,
+                       [&](const Verdict& verdict) { open = verdict.next, change = verdict.change; }, {});
+      walk("wait 10");
+    }
+    return change;
+  }
+
+  std::shared_ptr<TrialViewModel> model;
+};
+
+TEST_F(TrialModel, AHearingSpendsAChargeAndItsAnswersMoveTheReputation) {
+  enter(localType);
+  EXPECT_EQ(model->variant.activeType, localType);
+  EXPECT_EQ(userModel::data().isPlayer, 1);
+  EXPECT_EQ(model->tMyInfo.charges, 3);
+  EXPECT_FALSE(model->tMyInfo.rank.isNumber()) << "unranked before any case";
+  EXPECT_EQ(model->getEvalution(model->tMyInfo.reputation), "初出茅庐");
+  walk(R"(expect sent 093700 {"activityType": 1, "rankType": 14})");
+  const int64_t props = userModel::propNumber(chargePropID);
+  const int64_t change = hearCase();
+  EXPECT_EQ(change, 100) << "the first case's first answers: 40 and 60";
+  EXPECT_EQ(model->tMyInfo.reputation, 100);
+  EXPECT_EQ(model->tMyInfo.charges, 2);
+  EXPECT_EQ(userModel::propNumber(chargePropID), props + 1) << "a prop of the answer reaches the record";
+  walk(R"(expect sent 093606 {"trialID": 104})");
+  model->reqActiveDetails([] {});
+  walk("wait 10");
+  EXPECT_EQ(model->tMyInfo.highest, 100);
+  EXPECT_EQ(model->tMyInfo.cases, 1);
+  EXPECT_TRUE(model->tMyInfo.rank.isNumber());
+}
+
+TEST_F(TrialModel, AnAnswersChargesRaiseTheCountAndAPropRestoresOne) {
+  enter(localType);
+  hearCase();
+  Case open;
+  model->reqPromote([&](const Case& heard) { open = heard; });
+  walk("wait 10");
+  ASSERT_EQ(model->tMyInfo.charges, 1);
+  model->reqChoose(203, [](const Verdict&) {}, {});
+  walk("wait 10");
+  EXPECT_EQ(model->tMyInfo.charges, 1) << "203 is not an answer of the stage before it";
+  model->reqChoose(201, [](const Verdict&) {}, {});
+  model->reqChoose(203, [](const Verdict&) {}, {});
+  walk("wait 10");
+  EXPECT_EQ(model->tMyInfo.charges, 2) << "kind 1 id 50 gives a charge";
+  const int64_t props = userModel::propNumber(chargePropID);
+  model->reqRecoverProm(1, [] {});
+  walk("wait 10");
+  EXPECT_EQ(model->tMyInfo.charges, 3);
+  EXPECT_EQ(userModel::propNumber(chargePropID), props - 1);
+}
+
+TEST_F(TrialModel, ARefusedHearingChangesNothing) {
+  enter(localType);
+  bool isHeard = false;
+  walk(R"(reply 093605 {"stat": 0, "msg": "升堂次数不足"})");
+  model->reqPromote([&](const Case&) { isHeard = true; });
+  walk("wait 10");
+  EXPECT_FALSE(isHeard);
+  EXPECT_EQ(model->tMyInfo.charges, 3);
+}
+
+TEST_F(TrialModel, TheCrossServerEntryTestsTheVoucherTwice) {
+  enter(areaType);
+  walk(R"(expect sent 200500 {"rankType": 423})");
+  walk(R"(expect sent 290000_GC {"hasVoucher": 1, "areaID": 423, "areaType": 2})");
+  EXPECT_EQ(model->propID, 2984);
+  EXPECT_EQ(userModel::data().isPlayer, 1);
+  EXPECT_EQ(model->tJoinArea.size(), 8U);
+  userModel::prop(2984)->number = 0;
+  enter(areaType);
+  walk(R"(expect sent 290000_GC {"hasVoucher": 0})");
+  EXPECT_EQ(userModel::data().isPlayer, 2);
+  EXPECT_EQ(model->checkInRankByRankType(), 2);
+  EXPECT_FALSE(model->isGetPerAward());
+}
+
+TEST_F(TrialModel, ThePrologueShowsOncePerEventAndVariant) {
+  enter(localType);
+  EXPECT_TRUE(model->takePrologue());
+  EXPECT_FALSE(model->takePrologue());
+  model->activeTimeConfig.aStart += 86400 * 7;
+  EXPECT_TRUE(model->takePrologue()) << "a later event";
+  model->isArea(areaType);
+  EXPECT_TRUE(model->takePrologue());
+  EXPECT_FALSE(model->takePrologue());
+}
+
+TEST_F(TrialModel, MissionClaimsPayHearingCharges) {
+  enter(localType);
+  const int waiting = model->missions.canGetMission();
+  ASSERT_GT(waiting, 0);
+  std::vector<missions::TaskTotal> totals;
+  model->reqMissionAward(0, [&](const auto& paid) { totals = paid; });
+  walk("wait 10");
+  int64_t sum = 0;
+  for (const missions::TaskTotal& total : totals) sum += total.total;
+  EXPECT_GT(sum, 0);
+  EXPECT_EQ(model->tMyInfo.charges, 3 + sum);
+  EXPECT_EQ(model->missions.canGetMission(), 0);
+  EXPECT_FALSE(model->missionRed);
+}
+
+TEST_F(TrialModel, TheMissionPanelCountsChargesAndRefusesOutsideTheWindow) {
+  enter(localType);
+  model->tMyInfo.charges = 0;
+  showMissionPanel({}, *model, {});
+  walk(R"(wait 300
+          expect text "升堂次数：0"
+          expect text "奖励：升堂次数+1"
+          expect text "*任务充值范围仅限充值活动、年月卡。不包含RMB礼包、开服基金、四十二章经大学士等活动"
+          shot trial-missions.png
+          tap _btnGet
+          wait 100
+          expect text "升堂次数+1")");
+  EXPECT_EQ(model->tMyInfo.charges, 1);
+  walk(R"(expect text "升堂次数：1"
+          clock +2592000
+          tap "一键领取"
+          expect text "活动已经结束，无法领取奖励")");
+  EXPECT_EQ(model->tMyInfo.charges, 1);
+}
+
+TEST(TrialFloat, NamesChargesAndReputationAndSignsTheAmount) {
+  EXPECT_EQ(floatMarkup(Award::player(47, -20)), "<text color = 'DF320A'>民望-20</text>");
+  EXPECT_EQ(floatMarkup(Award::player(50, 1)), "<text color = '6cff00'>升堂次数+1</text>");
+  EXPECT_EQ(floatText(Award::player(53, 2)), "升堂次数+2");
+  EXPECT_EQ(floatText(Award::player(47, -20)), "民望-20");
+  EXPECT_EQ(floatText(Award::from(Value::fromJson("[14, 1, 0, 0]"))), "民望+0");
+}
+
+TEST(TrialResult, ALossTurnsTheTotalRed) {
+  EXPECT_EQ(resultText(100, "明察秋毫"),
+            "大人在处理本次事件中明察秋毫、秉公执法。\n总计：<text color = "
+            "'6cff00'>民望+100</text>，目前评价为：<text "
+            "color = '6cff00'>明察秋毫</text>");
+  EXPECT_EQ(resultText(-20, "初出茅庐"),
+            "大人在处理本次事件中明察秋毫、秉公执法。\n总计：<text color = "
+            "'DF320A'>民望-20</text>，目前评价为：<text "
+            "color = '6cff00'>初出茅庐</text>");
+}
+
+}  // namespace
+}  // namespace trial
