@@ -2,6 +2,7 @@
 #include "data/storageData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/unionClash/unionClashViewModel.hpp"
+#include "server/cards/players.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
 
@@ -282,6 +283,21 @@ TEST_F(ClashModel, CityDetailsMarkTheEliminated) {
   walk("wait 10");
   EXPECT_EQ(model->cityOf({3, 2})->hp, 1100);
   EXPECT_EQ(model->isGameOver(36001, area), "对方已被淘汰，无法进行挑战") << "an empty list keeps the marks";
+}
+
+TEST_F(ClashModel, ASearchReadsTheWarsOwnPositions) {
+  auto model = enter();
+  constexpr int64_t foe = 36307, foeArea = 3;
+  model->reqEnemy(foe, foeArea, true, {});
+  walk("wait 10\nexpect sent 100013_GC {\"goalUserID\": 36307, \"goalAreaType\": 3, \"isChase\": 1}");
+  ASSERT_TRUE(model->clash.chaseInfo);
+  // {name, figure, office, honour, influence, ...}: not the yamen search's order.
+  const Value card = server::playerCard(foe);
+  EXPECT_EQ(model->clash.chaseInfo->name, card[2].text());
+  EXPECT_EQ(model->clash.chaseInfo->figureID, card[13].asInt());
+  EXPECT_EQ(model->clash.chaseInfo->officeLv, card[3].asInt());
+  EXPECT_EQ(model->clash.chaseInfo->honorID, card[14].asInt());
+  EXPECT_EQ(model->clash.chaseInfo->power, card[5].integer());
 }
 
 TEST_F(ClashModel, RecentTargetsKeepTenNewestOnce) {
