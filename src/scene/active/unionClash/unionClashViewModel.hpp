@@ -76,6 +76,7 @@ struct RankList {
   std::vector<RankRow> rows;
   OwnRank own;
   int64_t unionID = 0;
+  std::vector<CoalitionRank> coalitions;  // the coalition ranking's rows, in place of `rows`
 };
 
 class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, public multiTimeUI::AwardState {

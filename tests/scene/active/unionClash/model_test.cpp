@@ -257,6 +257,15 @@ TEST_F(ClashModel, RanksAndClaims) {
   EXPECT_EQ(model->clash.cityRankMyInfo.score, 800);
   EXPECT_EQ(model->getAwardStatus(RankType::inCoalition), ClaimState::claimable) << "the player is the MVP";
 
+  // The coalition tab lists the model's own ranking; the answer is not read.
+  std::optional<RankList> coalitions;
+  model->reqRankList(RankType::coalition, [&coalitions](const RankList& list) { coalitions = list; });
+  walk("wait 10\nexpect sent 100015_GC {\"UnionRankType\": 2, \"UnionID\": 2}");
+  ASSERT_TRUE(coalitions);
+  ASSERT_EQ(coalitions->coalitions.size(), order.size());
+  EXPECT_EQ(coalitions->coalitions.front().unionID, 2);
+  EXPECT_EQ(coalitions->own.rank, "1");
+
   EXPECT_TRUE(model->isOwn(ownArea, userModel::data().userID));
   EXPECT_FALSE(model->isOwn(ownArea + 1, userModel::data().userID)) << "the same id on another server";
 
