@@ -55,6 +55,10 @@ TEST_F(ClashModel, AWantingMappingIsFetchedAndPlacesEveryArea) {
   EXPECT_TRUE(model->isShowJoin());
   model->markJoinShown();
   EXPECT_FALSE(model->isShowJoin());
+  storageData::tUserPerData().slot("myUnionInfo").set(1, 1);
+  model->mappingEnter(entry);
+  EXPECT_TRUE(model->isShowJoin()) << "the marks of an earlier event";
+  EXPECT_EQ(storageData::tUserPerData()["myUnionInfo"][3], 0);
 
   // A mapping of an earlier event counts for nothing, and one city twice is a broken one.
   Value& stored = storageData::tUserAreaData().slot("unionClashInfo");
