@@ -126,7 +126,8 @@ Value claim(Call& call) {
   const int place = rankType == 1   ? ownRank
                     : rankType == 2 ? coalitionRank(clash, unionOf(clash, placeOf(ownArea(call)).group))
                                     : 0;
-  const Value& tiers = findRow(tables[rewardType - 1], "areaID", activeType)["rankDetail"];
+  // The award tables are keyed by the cross-area group the client sends.
+  const Value& tiers = findRow(tables[rewardType - 1], "areaID", call["areaID"])["rankDetail"];
   const Value& tier = tierAt(tiers, place);
   const Value granted = payOnce(call.account, times(calendar), clash.claimed[rankType], tier["rewardFormat"]);
   return {{"info", Value::list({place, granted})}};
@@ -323,8 +324,9 @@ Value search(Call& call) {
   const Value card = playerCard(userID);
   const yamen::Foe foe = yamen::foeOf(userID, area);
   const int64_t output = 800 * (userID % 40);
-  return {{"enemy", Value::list({card[2], card[14], card[13], card[3], card[5], std::ssize(foe.roster),
-                                 output, 300 * (userID % 25), 0, positionOf(userID), card[17]})}};
+  // {name, figure, office, honour, influence, servants, output, suffered, out, position, fashion}
+  return {{"enemy", Value::list({card[2], card[13], card[3], card[14], card[5], std::ssize(foe.roster),
+                                 output, 300 * (userID % 25), 0, positionOf(userID), 0})}};
 }
 
 Value rank(Call& call) {

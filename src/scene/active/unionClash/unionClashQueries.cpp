@@ -1,5 +1,4 @@
 // What the coalition screens ask of the model between requests.
-#include "data/storageData.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/unionClash/unionClashViewModel.hpp"
@@ -7,12 +6,6 @@
 #include "util/tablelib.hpp"
 
 namespace unionClash {
-namespace {
-
-Value& storedNotices() { return storageData::tUserPerData().slot("myUnionInfo"); }
-
-}  // namespace
-
 PhaseAt UnionClashViewModel::activeState() const {
   if (!clash.activeTimeConfig) return {};
   return phaseAt(*clash.activeTimeConfig, timelib::getCurTime());
@@ -58,21 +51,25 @@ std::string UnionClashViewModel::isGameOver(int64_t userID, int64_t targetArea) 
 
 bool UnionClashViewModel::isShowGameover() const {
   if (activeState().phase <= Phase::naming || !clash.isPlayer) return false;
-  const Value& marks = storedNotices();
-  const bool isShown = clash.activeTimeConfig && marks[1] == clash.activeTimeConfig->iStart && marks[2] == 1;
-  return !isShown && isMyGameOver();
+  return !storedMarks().isGameOverShown && isMyGameOver();
 }
 
 bool UnionClashViewModel::isShowJoin() const {
   if (activeState().phase <= Phase::naming || !clash.isPlayer) return false;
-  const Value& marks = storedNotices();
-  const bool isShown = clash.activeTimeConfig && marks[1] == clash.activeTimeConfig->iStart && marks[3] == 1;
-  return !isShown && clash.myCity.unionID > 0;
+  return !storedMarks().isJoinShown && clash.myCity.unionID > 0;
 }
 
-void UnionClashViewModel::markGameoverShown() { storedNotices().set(2, 1); }
+void UnionClashViewModel::markGameoverShown() {
+  NoticeMarks marks = storedMarks();
+  marks.isGameOverShown = true;
+  storeMarks(marks);
+}
 
-void UnionClashViewModel::markJoinShown() { storedNotices().set(3, 1); }
+void UnionClashViewModel::markJoinShown() {
+  NoticeMarks marks = storedMarks();
+  marks.isJoinShown = true;
+  storeMarks(marks);
+}
 
 std::vector<const Coalition*> UnionClashViewModel::filterCity() const {
   std::vector<const Coalition*> standing, fallen;

@@ -173,7 +173,7 @@ void UnionClashViewModel::reqRankList(RankType type, Fn<void(const RankList&)> d
   const Value fields{{"UnionRankType", static_cast<int>(type)}, {"UnionID", unionID}};
   send({"100015_GC", true}, fields, [this, type, unionID, done](const Value& answer) {
     // The coalition ranking is the model's own, from the ranks request.
-    if (type == RankType::coalition) return done({{}, clash.cityRankMyInfo, unionID});
+    if (type == RankType::coalition) return done({{}, clash.cityRankMyInfo, unionID, clash.cityRankInfo});
     const Value& own = answer["info"];
     done({answer["rank"].rows<RankRow>(), {Rank::from(own[1]).text("10000+"), own[2].integer()}, unionID});
   });

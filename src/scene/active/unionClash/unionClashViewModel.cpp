@@ -29,6 +29,8 @@ const Value& groupRow() { return serverData::table("multiAreaConfig")[activeType
 
 Value& storedNotices() { return storageData::tUserPerData().slot("myUnionInfo"); }
 
+int64_t iStartOf(const std::optional<ActivityTime>& time) { return time ? time->iStart : 0; }
+
 const char* sectionOf(TargetList kind) { return kind == TargetList::chase ? "unionChase" : "unionProtect"; }
 
 }  // namespace
@@ -47,6 +49,12 @@ Value WarRecord::toValue() const {
           {"cityBloodConfig", blood.toValue()}};
 }
 
+NoticeMarks NoticeMarks::from(const Value& row) { return {row[1].integer(), row[2] == 1, row[3] == 1}; }
+
+Value NoticeMarks::toValue() const {
+  return Value::list({iStart, isGameOverShown ? 1 : 0, isJoinShown ? 1 : 0});
+}
+
 UnionClashViewModel::UnionClashViewModel()
     : areaType(userModel::data().myArea.value_or(runtimeData::data().areaType)) {}
 
@@ -63,6 +71,14 @@ WarRecord UnionClashViewModel::storedRecord() const {
 void UnionClashViewModel::storeRecord(const WarRecord& record) const {
   storageData::tUserAreaData().set("unionClashInfo", record.toValue());
 }
+
+NoticeMarks UnionClashViewModel::storedMarks() const {
+  const NoticeMarks marks = NoticeMarks::from(storedNotices());
+  const int64_t iStart = iStartOf(clash.activeTimeConfig);
+  return marks.iStart == iStart ? marks : NoticeMarks{.iStart = iStart};
+}
+
+void UnionClashViewModel::storeMarks(const NoticeMarks& marks) const { storedNotices() = marks.toValue(); }
 
 void UnionClashViewModel::takeActivityTime() {
   clash.activeTimeConfig = ActivityTime::last(bigType, activeType);
@@ -90,10 +106,10 @@ void UnionClashViewModel::reqEnter(const SceneParams&, Reply enter) {
 void UnionClashViewModel::mappingEnter(const Value& answer) {
   setCrossUrl();
   takeActivityTime();
-  const int64_t iStart = clash.activeTimeConfig ? clash.activeTimeConfig->iStart : 0;
+  const int64_t iStart = iStartOf(clash.activeTimeConfig);
   handUnionInfo();
   if (storedRecord().iStart != iStart) storeRecord({.iStart = iStart});
-  if (storedNotices()[1].integer() != iStart) storedNotices() = Value::list({iStart, 0, 0});
+  if (NoticeMarks::from(storedNotices()).iStart != iStart) storeMarks({.iStart = iStart});
   takeGroup();
 
   if (!answer["lastChallenge"].empty()) {

@@ -30,6 +30,9 @@ struct WarRecord {
 struct NoticeMarks {
   int64_t iStart = 0;
   bool isGameOverShown = false, isJoinShown = false;
+
+  static NoticeMarks from(const Value& row);
+  Value toValue() const;
 };
 
 struct ClashData {
@@ -76,6 +79,7 @@ struct RankList {
   std::vector<RankRow> rows;
   OwnRank own;
   int64_t unionID = 0;
+  std::vector<CoalitionRank> coalitions;  // the coalition ranking's rows, in place of `rows`
 };
 
 class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, public multiTimeUI::AwardState {
@@ -178,6 +182,9 @@ class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, pu
   void loseHP(CityPlace place, int64_t hp);
   WarRecord storedRecord() const;
   void storeRecord(const WarRecord& record) const;
+  // Of the current event; none shown yet when the store holds another event's.
+  NoticeMarks storedMarks() const;
+  void storeMarks(const NoticeMarks& marks) const;
   const AwardTiers& tiersOf(RankType type) const;
 
   std::optional<CityPlace> pendingTarget_;

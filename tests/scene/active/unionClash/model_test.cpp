@@ -2,6 +2,7 @@
 #include "data/storageData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/unionClash/unionClashViewModel.hpp"
+#include "server/cards/players.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
 
@@ -54,6 +55,10 @@ TEST_F(ClashModel, AWantingMappingIsFetchedAndPlacesEveryArea) {
   EXPECT_TRUE(model->isShowJoin());
   model->markJoinShown();
   EXPECT_FALSE(model->isShowJoin());
+  storageData::tUserPerData().slot("myUnionInfo").set(1, 1);
+  model->mappingEnter(entry);
+  EXPECT_TRUE(model->isShowJoin()) << "the marks of an earlier event";
+  EXPECT_EQ(storageData::tUserPerData()["myUnionInfo"][3], 0);
 
   // A mapping of an earlier event counts for nothing, and one city twice is a broken one.
   Value& stored = storageData::tUserAreaData().slot("unionClashInfo");
@@ -256,6 +261,15 @@ TEST_F(ClashModel, RanksAndClaims) {
   EXPECT_EQ(model->clash.cityRankMyInfo.score, 800);
   EXPECT_EQ(model->getAwardStatus(RankType::inCoalition), ClaimState::claimable) << "the player is the MVP";
 
+  // The coalition tab lists the model's own ranking; the answer is not read.
+  std::optional<RankList> coalitions;
+  model->reqRankList(RankType::coalition, [&coalitions](const RankList& list) { coalitions = list; });
+  walk("wait 10\nexpect sent 100015_GC {\"UnionRankType\": 2, \"UnionID\": 2}");
+  ASSERT_TRUE(coalitions);
+  ASSERT_EQ(coalitions->coalitions.size(), order.size());
+  EXPECT_EQ(coalitions->coalitions.front().unionID, 2);
+  EXPECT_EQ(coalitions->own.rank, "1");
+
   EXPECT_TRUE(model->isOwn(ownArea, userModel::data().userID));
   EXPECT_FALSE(model->isOwn(ownArea + 1, userModel::data().userID)) << "the same id on another server";
 
@@ -282,6 +296,21 @@ TEST_F(ClashModel, CityDetailsMarkTheEliminated) {
   walk("wait 10");
   EXPECT_EQ(model->cityOf({3, 2})->hp, 1100);
   EXPECT_EQ(model->isGameOver(36001, area), "对方已被淘汰，无法进行挑战") << "an empty list keeps the marks";
+}
+
+TEST_F(ClashModel, ASearchReadsTheWarsOwnPositions) {
+  auto model = enter();
+  constexpr int64_t foe = 36307, foeArea = 3;
+  model->reqEnemy(foe, foeArea, true, {});
+  walk("wait 10\nexpect sent 100013_GC {\"goalUserID\": 36307, \"goalAreaType\": 3, \"isChase\": 1}");
+  ASSERT_TRUE(model->clash.chaseInfo);
+  // {name, figure, office, honour, influence, ...}: not the yamen search's order.
+  const Value card = server::playerCard(foe);
+  EXPECT_EQ(model->clash.chaseInfo->name, card[2].text());
+  EXPECT_EQ(model->clash.chaseInfo->figureID, card[13].asInt());
+  EXPECT_EQ(model->clash.chaseInfo->officeLv, card[3].asInt());
+  EXPECT_EQ(model->clash.chaseInfo->honorID, card[14].asInt());
+  EXPECT_EQ(model->clash.chaseInfo->power, card[5].integer());
 }
 
 TEST_F(ClashModel, RecentTargetsKeepTenNewestOnce) {
