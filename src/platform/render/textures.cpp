@@ -79,7 +79,11 @@ void Textures::uploadPending() {
   for (size_t index = 0; index < pending_.size(); ++index) {
     const Pending& pending = pending_[index];
     if (!decoded[index].isDecoded) logging::error("Failed to decode image '", pending.picture->name, "'");
-    renderer_.upload(pending.texture, pending.x, pending.y, decoded[index].bitmap);
+    if (pending.isOwn) {
+      renderer_.replace(pending.texture, decoded[index].bitmap);
+    } else {
+      renderer_.upload(pending.texture, pending.x, pending.y, decoded[index].bitmap);
+    }
   }
   pending_.clear();
   pendingPixels_ = 0;
@@ -115,14 +119,13 @@ const Region& Textures::own(const display::Picture* picture) {
   const auto [entry, isNew] = own_.try_emplace(picture);
   if (const auto size = isNew ? deferredSize(picture) : std::nullopt) {
     const auto [width, height] = *size;
-    const TextureId texture = renderer_.createTexture(width, height);
+    const TextureId texture = renderer_.createTexture(0, 0);
     entry->second = {{texture, {0, 0, 1, 1}}, static_cast<size_t>(width) * height * sizeof(Pixel)};
     defer({picture, texture, 0, 0, width, height, true});
   } else if (isNew) {
     const Bitmap bitmap = decode(picture);
-    entry->second = {{renderer_.createTexture(bitmap.width, bitmap.height), {0, 0, 1, 1}},
-                     bitmap.pixels.size() * sizeof(Pixel)};
-    renderer_.upload(entry->second.region.texture, 0, 0, bitmap);
+    entry->second = {{renderer_.createTexture(0, 0), {0, 0, 1, 1}}, bitmap.pixels.size() * sizeof(Pixel)};
+    renderer_.replace(entry->second.region.texture, bitmap);
   }
   entry->second.lastFrame = frame_;
   return entry->second.region;
