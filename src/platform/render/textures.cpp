@@ -75,7 +75,7 @@ void Textures::defer(const Pending& pending) {
 
 void Textures::uploadPending() {
   if (pending_.empty()) return;
-  const std::vector<Decoded> decoded = pool_->finish();
+  std::vector<Decoded> decoded = pool_->finish();
   for (size_t index = 0; index < pending_.size(); ++index) {
     const Pending& pending = pending_[index];
     if (!decoded[index].isDecoded) logging::error("Failed to decode image '", pending.picture->name, "'");
@@ -84,6 +84,7 @@ void Textures::uploadPending() {
     } else {
       renderer_.upload(pending.texture, pending.x, pending.y, decoded[index].bitmap);
     }
+    decoded[index].bitmap = {};  // so that they are not all held at once
   }
   pending_.clear();
   pendingPixels_ = 0;
