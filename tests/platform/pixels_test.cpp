@@ -145,7 +145,7 @@ TEST_F(Pixels, WhatAnOlderPageHoldsJoinsTheNewestOnItsNextDrawing) {
 }
 
 // All drawn for the first time in one frame: small ones on a page, large ones alone, one whose file grew
-// after its header was read, and one that no longer decodes and leaves what lies below it to show.
+// after its header was read, and some that no longer decode and leave what lies below them to show.
 TEST_F(Pixels, PicturesFirstDrawnTogetherEachTakeTheirPlace) {
   newImage(square(0, {0, 0, 255, 255}, 700)).at(_MW, 700);
   for (int index = 1; index <= 12; ++index) {
@@ -154,10 +154,13 @@ TEST_F(Pixels, PicturesFirstDrawnTogetherEachTakeTheirPlace) {
   }
   newImage(square(20, {0, 255, 0, 255}, 40)).at(200, 600);
   square(20, {255, 255, 0, 255}, 80);
-  newImage(square(21, {255, 0, 255, 255}, 40)).at(500, 600);
-  filelib::write(storage::temporaryPath("square21.png"), "no longer a picture");
+  // Several, so that some fail on the decoding threads too.
+  for (int index = 31; index <= 36; ++index) {
+    newImage(square(index, {255, 0, 255, 255}, 40)).at(500, 500 + 20 * (index - 31));
+    filelib::write(storage::temporaryPath(concat("square", index, ".png")), "no longer a picture");
+  }
   expectScreen({{60, 400, 0x140000}, {720, 400, 0xF00000}, {200, 600, 0xFFFF00}, {500, 600, 0x0000FF}});
-  EXPECT_TRUE(drive::takeError("square21.png"));
+  for (int index = 31; index <= 36; ++index) EXPECT_TRUE(drive::takeError(concat("square", index, ".png")));
 }
 
 // More than a frame keeps in memory at once: they go up in parts, and what comes after them too.
