@@ -3,6 +3,7 @@
 #include "platform/display/text.hpp"
 #include "platform/render/graphics.hpp"
 #include "support/gameTest.hpp"
+#include "util/filelib.hpp"
 
 namespace {
 
@@ -141,6 +142,57 @@ TEST_F(Pixels, WhatAnOlderPageHoldsJoinsTheNewestOnItsNextDrawing) {
   }
   expectScreen({{100, 100, 0xFF0000}, {500, 100, 0x00FF00}, {100, 800, 0xFF0000}, {500, 800, 0x00FF00}});
   EXPECT_EQ(graphics::stats().drawCalls, 1);
+}
+
+// All drawn for the first time in one frame: small ones on a page, large ones alone, one whose file grew
+// after its header was read, and some that no longer decode and leave what lies below them to show.
+TEST_F(Pixels, PicturesFirstDrawnTogetherEachTakeTheirPlace) {
+  newImage(square(0, {0, 0, 255, 255}, 700)).at(_MW, 700);
+  for (int index = 1; index <= 12; ++index) {
+    const uint8_t level = static_cast<uint8_t>(index * 20);
+    newImage(square(index, {level, 0, 0, 255}, 40)).at(60 * index, 400);
+  }
+  newImage(square(20, {0, 255, 0, 255}, 40)).at(200, 600);
+  square(20, {255, 255, 0, 255}, 80);
+  // Several, so that some fail on the decoding threads too.
+  for (int index = 31; index <= 36; ++index) {
+    newImage(square(index, {255, 0, 255, 255}, 40)).at(500, 500 + 20 * (index - 31));
+    filelib::write(storage::temporaryPath(concat("square", index, ".png")), "no longer a picture");
+  }
+  expectScreen({{60, 400, 0x140000}, {720, 400, 0xF00000}, {200, 600, 0xFFFF00}, {500, 600, 0x0000FF}});
+  for (int index = 31; index <= 36; ++index) EXPECT_TRUE(drive::takeError(concat("square", index, ".png")));
+}
+
+// More than a frame keeps in memory at once: they go up in parts, and what comes after them too.
+TEST_F(Pixels, AFrameOfManyLargePicturesShowsThemAll) {
+  for (int index = 1; index <= 5; ++index) {
+    const uint8_t level = static_cast<uint8_t>(index * 40);
+    newImage(square(index, {0, level, 0, 255}, 1400)).setScale(0.1).at(100 + 120 * index, 700);
+  }
+  newImage(square(0, {255, 0, 0, 255}, 40)).at(40, 40);
+  expectScreen({{40, 40, 0xFF0000}, {220, 700, 0x002800}, {700, 700, 0x00C800}});
+}
+
+// Straight alpha in the file, premultiplied in memory; a round trip through a file keeps every level.
+TEST_F(Pixels, PremultipliedLevelsSurviveAFile) {
+  render::Bitmap bitmap(256, 4);
+  const uint8_t alphas[] = {1, 128, 254, 255};
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 256; ++x) {
+      const auto level = static_cast<uint8_t>(x * alphas[y] / 255);
+      bitmap.at(x, y) = {level, static_cast<uint8_t>(alphas[y] - level), 0, alphas[y]};
+    }
+  }
+  const std::string path = storage::temporaryPath("levels.png");
+  ASSERT_TRUE(bitmap.save(path));
+  const render::Bitmap loaded = render::Bitmap::load(path);
+  ASSERT_EQ(loaded.pixels.size(), bitmap.pixels.size());
+  for (size_t at = 0; at < bitmap.pixels.size(); ++at) {
+    SCOPED_TRACE(concat("pixel ", at));
+    EXPECT_EQ(loaded.pixels[at].r, bitmap.pixels[at].r);
+    EXPECT_EQ(loaded.pixels[at].g, bitmap.pixels[at].g);
+    EXPECT_EQ(loaded.pixels[at].a, bitmap.pixels[at].a);
+  }
 }
 
 TEST_F(Pixels, AGroupIsSavedWholeEvenOffTheScreen) {

@@ -20,9 +20,35 @@ Pixel scaled(Pixel pixel, int by, int over) {
   return {channel(pixel.r), channel(pixel.g), channel(pixel.b), pixel.a};
 }
 
+void fillOpaqueRow(const uint8_t* from, uint8_t* to, int width) {
+  for (int x = 0; x < width; ++x) {
+    to[4 * x] = from[3 * x];
+    to[4 * x + 1] = from[3 * x + 1];
+    to[4 * x + 2] = from[3 * x + 2];
+    to[4 * x + 3] = 255;
+  }
+}
+
+// round(level * alpha / 255) without a division, exact for every pair of bytes.
+uint8_t times(unsigned level, unsigned alpha) {
+  const unsigned product = level * alpha + 128;
+  return static_cast<uint8_t>((product + (product >> 8)) >> 8);
+}
+
+void premultiplyRow(const uint8_t* from, uint8_t* to, int width) {
+  for (int x = 0; x < 4 * width; x += 4) {
+    const unsigned alpha = from[x + 3];
+    to[x] = times(from[x], alpha);
+    to[x + 1] = times(from[x + 1], alpha);
+    to[x + 2] = times(from[x + 2], alpha);
+    to[x + 3] = static_cast<uint8_t>(alpha);
+  }
+}
+
 }  // namespace
 
-// Files are read straight into premultiplied pixels: a large sheet is copied once, not three times.
+// Files are read straight into premultiplied pixels: a large sheet is copied once, not three times. The rows
+// are converted byte by byte, which the compiler vectorises; a page of a map is two million pixels.
 Bitmap Bitmap::load(const std::string& path) {
   Surface file(IMG_Load(path.c_str()), SDL_FreeSurface);
   if (!file) return {};
@@ -35,17 +61,37 @@ Bitmap Bitmap::load(const std::string& path) {
   Bitmap bitmap(file->w, file->h);
   for (int y = 0; y < bitmap.height; ++y) {
     const auto* from = static_cast<const uint8_t*>(file->pixels) + static_cast<ptrdiff_t>(y) * file->pitch;
-    Pixel* to = &bitmap.at(0, y);
+    auto* to = reinterpret_cast<uint8_t*>(&bitmap.at(0, y));
     if (isOpaque) {
-      for (int x = 0; x < bitmap.width; ++x, from += 3) to[x] = {from[0], from[1], from[2], 255};
-      continue;
-    }
-    std::memcpy(to, from, bitmap.width * sizeof(Pixel));
-    for (int x = 0; x < bitmap.width; ++x) {
-      if (to[x].a != 255) to[x] = scaled(to[x], to[x].a, 255);
+      fillOpaqueRow(from, to, bitmap.width);
+    } else {
+      premultiplyRow(from, to, bitmap.width);
     }
   }
   return bitmap;
+}
+
+Bitmap withBorder(const Bitmap& bitmap, bool isEdgeRepeated) {
+  Bitmap bordered(bitmap.width + 2, bitmap.height + 2);
+  for (int y = -1; y <= bitmap.height; ++y) {
+    const int row = std::clamp(y, 0, bitmap.height - 1);
+    if (row != y && !isEdgeRepeated) continue;
+    std::copy_n(&bitmap.at(0, row), bitmap.width, &bordered.at(1, y + 1));
+    if (!isEdgeRepeated) continue;
+    bordered.at(0, y + 1) = bitmap.at(0, row);
+    bordered.at(bitmap.width + 1, y + 1) = bitmap.at(bitmap.width - 1, row);
+  }
+  return bordered;
+}
+
+Bitmap fitted(Bitmap bitmap, int width, int height) {
+  if (bitmap.width == width && bitmap.height == height) return bitmap;
+  Bitmap fit(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x)
+      fit.at(x, y) = bitmap.at(x * bitmap.width / width, y * bitmap.height / height);
+  }
+  return fit;
 }
 
 bool Bitmap::save(const std::string& path) const {

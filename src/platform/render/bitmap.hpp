@@ -27,4 +27,9 @@ struct Bitmap {
   std::vector<Pixel> pixels;
 };
 
+// With a border of one pixel, which filtering reads past the edge: the edge repeated, or clear.
+Bitmap withBorder(const Bitmap& bitmap, bool isEdgeRepeated);
+// Stretched to that size, as a texture would be over a place of that size.
+Bitmap fitted(Bitmap bitmap, int width, int height);
+
 }  // namespace render

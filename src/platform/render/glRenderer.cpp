@@ -121,6 +121,12 @@ class GlRenderer final : public Renderer {
                     bitmap.pixels.data());
   }
 
+  void replace(TextureId texture, const Bitmap& bitmap) override {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+  }
+
   void copy(TextureId from, int x, int y, int width, int height, TextureId to, int toX, int toY) override {
     if (!copyFramebuffer_) glGenFramebuffers(1, &copyFramebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, copyFramebuffer_);

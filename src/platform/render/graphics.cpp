@@ -36,8 +36,10 @@ render::DrawList& batch(const display::Object& object, int width, int height, co
   list.isOpaque = &object == &display::root();
   list.vertices.clear();
   list.batches.clear();
-  device().textures->beginFrame();
-  render::Canvas(*device().textures, list).drawTree(object, view, clip);
+  render::Textures& textures = *device().textures;
+  textures.beginFrame();
+  render::Canvas(textures, list).drawTree(object, view, clip);
+  textures.endFrame();
   return list;
 }
 

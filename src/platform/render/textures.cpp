@@ -17,6 +17,8 @@ constexpr size_t pageBytes = size_t{pageSide} * pageSide * sizeof(Pixel);
 constexpr size_t maxPages = 2;
 constexpr double maxPackedSide = 1020, maxPackedArea = 400 * 400;
 constexpr size_t ownBytesBudget = size_t{24} << 20;
+// Decoded pictures wait in memory for the end of the frame; past this many pixels (32 MB) they go up sooner.
+constexpr double pendingPixelsBudget = 8 << 20;
 
 Bitmap decode(const display::Picture* picture) {
   Bitmap bitmap = picture ? Bitmap::load(picture->path) : Bitmap();
@@ -27,23 +29,10 @@ Bitmap decode(const display::Picture* picture) {
   return bitmap;
 }
 
-// Filtering reads one pixel past the edge.
-Bitmap withBorder(const Bitmap& bitmap, bool isEdgeRepeated) {
-  Bitmap bordered(bitmap.width + 2, bitmap.height + 2);
-  for (int y = -1; y <= bitmap.height; ++y) {
-    const int row = std::clamp(y, 0, bitmap.height - 1);
-    if (row != y && !isEdgeRepeated) continue;
-    std::copy_n(&bitmap.at(0, row), bitmap.width, &bordered.at(1, y + 1));
-    if (!isEdgeRepeated) continue;
-    bordered.at(0, y + 1) = bitmap.at(0, row);
-    bordered.at(bitmap.width + 1, y + 1) = bitmap.at(bitmap.width - 1, row);
-  }
-  return bordered;
-}
-
 }  // namespace
 
 void Textures::beginFrame() {
+  isInFrame_ = true;
   if (pages_.size() > maxPages) retireOldestPage();
   while (ownBytes() > ownBytesBudget) {
     const auto stalest =
@@ -55,14 +44,64 @@ void Textures::beginFrame() {
   ++frame_;
 }
 
+void Textures::endFrame() {
+  uploadPending();
+  isInFrame_ = false;
+}
+
+std::optional<std::pair<int, int>> Textures::deferredSize(const display::Picture* picture) const {
+  if (!isInFrame_ || !picture) return std::nullopt;
+  const auto [width, height] = picture->size;
+  if (width < 1 || height < 1 || width != std::floor(width) || height != std::floor(height))
+    return std::nullopt;
+  return std::pair{static_cast<int>(width), static_cast<int>(height)};
+}
+
+Region Textures::reserve(const display::Picture& picture, int width, int height) {
+  Shelf& shelf = *shelfFor(width + 2, height + 2, true);
+  const int x = std::exchange(shelf.used, shelf.used + width + 2);
+  defer({&picture, pages_.back().texture, x, shelf.y, width, height, false});
+  return {pages_.back().texture,
+          Bounds::at((x + 1) * unit, (shelf.y + 1) * unit, width * unit, height * unit)};
+}
+
+void Textures::defer(const Pending& pending) {
+  if (!pool_) pool_ = std::make_unique<DecodePool>();
+  pool_->add({pending.picture->path, pending.width, pending.height, !pending.isOwn});
+  pending_.push_back(pending);
+  pendingPixels_ += static_cast<double>(pending.width) * pending.height;
+  if (pendingPixels_ > pendingPixelsBudget) uploadPending();
+}
+
+void Textures::uploadPending() {
+  if (pending_.empty()) return;
+  std::vector<Decoded> decoded = pool_->finish();
+  for (size_t index = 0; index < pending_.size(); ++index) {
+    const Pending& pending = pending_[index];
+    if (!decoded[index].isDecoded) logging::error("Failed to decode image '", pending.picture->name, "'");
+    if (pending.isOwn) {
+      renderer_.replace(pending.texture, decoded[index].bitmap);
+    } else {
+      renderer_.upload(pending.texture, pending.x, pending.y, decoded[index].bitmap);
+    }
+    decoded[index].bitmap = {};  // so that they are not all held at once
+  }
+  pending_.clear();
+  pendingPixels_ = 0;
+}
+
 const Region& Textures::picture(const display::Picture& picture) {
   const auto [width, height] = picture.size;
   if (std::max(width, height) > maxPackedSide || width * height > maxPackedArea) return own(&picture);
   const auto [entry, isNew] = packed_.try_emplace(&picture);
   if (!isNew) {
-    gather(entry->second);
+    // Its place holds nothing yet, and so has nothing to copy.
+    const auto isPending = [&picture](const Pending& pending) { return pending.picture == &picture; };
+    if (std::ranges::none_of(pending_, isPending)) gather(entry->second);
     return entry->second;
   }
+  if (const auto size = deferredSize(&picture))
+    return entry->second = reserve(picture, size->first, size->second);
   const Bitmap bitmap = decode(&picture);
   // The file may have changed since its header was read.
   return entry->second =
@@ -79,11 +118,15 @@ TextureId Textures::mask(const display::Picture* picture) { return own(picture).
 
 const Region& Textures::own(const display::Picture* picture) {
   const auto [entry, isNew] = own_.try_emplace(picture);
-  if (isNew) {
+  if (const auto size = isNew ? deferredSize(picture) : std::nullopt) {
+    const auto [width, height] = *size;
+    const TextureId texture = renderer_.createTexture(0, 0);
+    entry->second = {{texture, {0, 0, 1, 1}}, static_cast<size_t>(width) * height * sizeof(Pixel)};
+    defer({picture, texture, 0, 0, width, height, true});
+  } else if (isNew) {
     const Bitmap bitmap = decode(picture);
-    entry->second = {{renderer_.createTexture(bitmap.width, bitmap.height), {0, 0, 1, 1}},
-                     bitmap.pixels.size() * sizeof(Pixel)};
-    renderer_.upload(entry->second.region.texture, 0, 0, bitmap);
+    entry->second = {{renderer_.createTexture(0, 0), {0, 0, 1, 1}}, bitmap.pixels.size() * sizeof(Pixel)};
+    renderer_.replace(entry->second.region.texture, bitmap);
   }
   entry->second.lastFrame = frame_;
   return entry->second.region;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/display/picture.hpp"
+#include "platform/render/decodePool.hpp"
 #include "platform/render/renderer.hpp"
 
 namespace render {
@@ -21,12 +24,15 @@ struct GlyphRegion {
 // Decodes on first use. Glyphs and small pictures share atlas pages, so that a screen takes few draw calls;
 // what is drawn from an older page is copied to the newest while it has room, and when the pages are full
 // the oldest is emptied. A large picture has a texture of its own, which is given up
-// when it has not been drawn lately.
+// when it has not been drawn lately. Between `beginFrame` and `endFrame` a picture drawn for the first time
+// takes its place from its header at once, and is decoded with the others of the frame, on other threads; it
+// is on the graphics card when `endFrame` returns.
 class Textures {
  public:
   explicit Textures(Renderer& renderer) : renderer_(renderer) {}
 
   void beginFrame();
+  void endFrame();
   const Region& picture(const display::Picture& picture);
   // A large picture decoded ahead of its showing is given up after the others until it is drawn.
   void decodeNow(const display::Picture& shown);
@@ -53,8 +59,20 @@ class Textures {
     size_t bytes = 0;
     uint64_t lastFrame = 0;
   };
+  // Where a picture being decoded goes: the corner of its bordered place on a page, or its own texture.
+  struct Pending {
+    const display::Picture* picture;
+    TextureId texture;
+    int x, y, width, height;
+    bool isOwn;
+  };
 
   const Region& own(const display::Picture* picture);
+  // The picture's size in whole pixels, when it may be decoded later.
+  std::optional<std::pair<int, int>> deferredSize(const display::Picture* picture) const;
+  Region reserve(const display::Picture& picture, int width, int height);
+  void defer(const Pending& pending);
+  void uploadPending();
   Region pack(const Bitmap& bitmap, bool isEdgeRepeated);
   void gather(Region& region);
   Shelf* shelfFor(int width, int height, bool mayOpenPage);
@@ -70,6 +88,10 @@ class Textures {
   std::unordered_map<const display::Picture*, Region> packed_;
   std::unordered_map<const display::Picture*, OwnTexture> own_;
   std::unordered_map<uint64_t, GlyphRegion> glyphs_;
+  bool isInFrame_ = false;
+  std::unique_ptr<DecodePool> pool_;  // made when first needed
+  std::vector<Pending> pending_;
+  double pendingPixels_ = 0;
 };
 
 }  // namespace render
