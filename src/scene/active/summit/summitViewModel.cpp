@@ -1,6 +1,7 @@
 #include "scene/active/summit/summitViewModel.hpp"
 
 #include "data/runtimeData.hpp"
+#include "data/schema.hpp"
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
 #include "model/prop.hpp"
@@ -14,6 +15,10 @@
 
 namespace summit {
 namespace {
+
+const Registered<serverData::Schema> schema{
+    "peakGiftConfig",
+    {"9408", {"smallType", {"detail", {"giftID", "name", "giftFormat", "buyLimit", "vipLimit", "gold"}}}, 1}};
 
 bool isContestType(int smallType) { return smallType >= firstContest && smallType <= lastContest; }
 
