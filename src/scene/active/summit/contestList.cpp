@@ -50,8 +50,8 @@ class Card {
         fabs().create("createContestCard", {{"type", run.smallType}, {"n", n}, {"button", 4 + n}}));
     card_.fill("txtTime", timelib::formatDayHour(run.aStart), timelib::formatDayHour(run.aEnd));
     const Node playing = card_["gPlaying"];
-    playing.add(effect("summit/bg"));
-    playing.add(effect("summit/ball"));
+    playing.add(effect("summit/bg")).setAlpha(0.45).setScale(0.6);
+    playing.add(effect("summit/ball")).setScale(0.6);
     animations::angleRock(card_["gPlaying/imgPlaying"]);
     gUI::onClick(card_["btnEnter"], [this] { enter(); });
     evaluateDot(timelib::getCurTime());

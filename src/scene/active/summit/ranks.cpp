@@ -20,7 +20,7 @@ namespace summit {
 namespace {
 
 constexpr int iconsPerRow = 5;
-constexpr double iconStep = 128, cardGap = 20, stripY = 1250;
+constexpr double iconStep = 128, cardGap = 20, stripY = 1200;
 constexpr Point stampAt{565, 1260};
 
 PrefabModule fabs() { return gFabsMgr("active.summitView.summitViewFabs"); }
@@ -70,7 +70,7 @@ class RankScreen {
               card["gIcons"].add(gUI::createIconWithNum(tier.rewardFormat[index])).at(at.x, at.y);
           icon.add(gUI::createEffectSprite({.name = "box_light", .time = 600ms, .loop = 0}));
         } else {
-          card["gIcons"].add(newImage("assets/image/image9/image28.png")).at(at.x, at.y);
+          card["gIcons"].add(newImageRect("assets/image/image9/image28.png", 100, 100)).at(at.x, at.y);
         }
       }
       y += height + cardGap;
@@ -100,7 +100,7 @@ class RankScreen {
         .awardFunc = [this] { claim(); },
         .settleFunc = [this] { settle(); },
     });
-    parent.add(strip).at(375, stripY);
+    parent.add(strip).setY(stripY);
   }
 
   void refreshDots() const {
@@ -141,7 +141,7 @@ class RankScreen {
 
   void openList(int kind) const {
     SummitViewModel& model = model_;
-    const Node parent = screens_.view;
+    const Node parent = root_;
     model.reqRankList(kind, parent.whileAlive([&model, parent, kind] {
       const bool isPersonal = kind == awardKind::personal;
       std::vector<rankPopup::Row> rows;

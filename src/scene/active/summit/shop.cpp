@@ -96,7 +96,7 @@ class Shop {
   }
 
   void refreshGold() const {
-    root_.fill("_gGold/_txtGold", numberText(static_cast<double>(userModel::data().gold)));
+    root_["_gGold/_txtGold"].setText(numberText(static_cast<double>(userModel::data().gold)));
   }
 
   void select(int kind) {
