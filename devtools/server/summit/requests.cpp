@@ -137,14 +137,14 @@ const Value& packOf(int smallType, int packageID) {
 }
 
 Value shop(Call& call) {
-  if (!times(calendar).isRunning()) refuse("活动尚未开始，请稍后~");
+  if (now() > times(calendar).aEnd) refuse("本轮活动商城已结束");
   Value rows = Value::list();
   for (const auto& [id, count] : recordOf(call).bought) rows.push(Value::list({id, count}));
   return {{"buy", rows}};
 }
 
 Value buy(Call& call) {
-  if (!times(calendar).isRunning()) refuse("特惠礼包已过期！");
+  if (now() > times(calendar).aEnd) refuse("特惠礼包已过期！");
   const int packageID = call["PackageID"].asInt();
   const Value& pack = packOf(call["SmallType"].asInt(), packageID);
   int& count = recordOf(call).bought[packageID];
