@@ -127,7 +127,7 @@ class Card {
     const Prefab plate = area.add(fabs().create("createChampion"));
     const PlayerLook look{champion.figureID, champion.officeLV, champion.honorID, champion.fashionID};
     const bool isTall = userModel::getHonorType(champion.honorID).honorClass >= tallHonorClass;
-    plate["gBody"].add(userModel::createBody(look)).at(174, isTall ? 356 : 316);
+    plate["gBody"].add(userModel::createBody(look)).at(0, isTall ? 196 : 156);
     plate["gEffect"].add(effect("summit/champion"));
     plate["txtName"].setText(champion.name);
     plate["txtArea"].setText(gFunc::getPlatString(champion.area));
