@@ -96,10 +96,7 @@ class SummitView : public ModelScene<SummitViewModel> {
     const std::string state = model_->isContest ? "大人已拥有【" + voucher + "】成功参与本次活动"
                                                 : "大人未拥有【" + voucher + "】无法参与本次活动";
     root_["_txtIsPlayer"].setText(state).setFillColor(model_->isContest ? gColor::green : gColor::red);
-    root_["_txtRule"].setText(
-        "活动规则：活动期间，拥有【" + voucher +
-        "】的玩家依次参加各类型巅峰战，并根据排名获得活动分数。活动结束后，将根据个人和区服的"
-        "活动分数排名获得对应丰厚奖励。区服奖励是全区玩家均可领取哦~");
+    root_.fill("_txtRule", voucher);
   }
 
   void worship() {
