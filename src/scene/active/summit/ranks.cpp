@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "model/awardTier.hpp"
+#include "model/userModel.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/summit/screens.hpp"
 #include "scene/shared/details/awardTiers.hpp"
@@ -129,7 +130,8 @@ class RankScreen {
                                          .congraColor = Color::hex(0xFFFCB2),
                                          .title = "assets/image/title/title50.png",
                                          .maskAlpha = 0.7,
-                                         .parent = screens_.view});
+                                         .parent = screens_.view,
+                                         .onClose = [] { userModel::data().isPlay = true; }});
   }
 
   void settle() {
