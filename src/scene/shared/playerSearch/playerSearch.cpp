@@ -66,7 +66,7 @@ Node createSearchBar(const BarOptions& options) {
 
 Node createFoundFigure(const PlayerLook& look) {
   const Prefab figure = fabs().create("createFoundFigure");
-  figure["_gBody"].add(userModel::createBody(look)).at(334, 700);
+  figure["_gBody"].add(userModel::createBody(look)).at(0, 80);
   const bool hasTitle = tablelib::contains(userModel::getAllHonorProps(), look.honorID);
   if (hasTitle) {
     figure["_gTitle"].add(newImage(concat("assets/image/user/palace/title/", look.honorID, ".png")));
