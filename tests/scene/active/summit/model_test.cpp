@@ -1,6 +1,7 @@
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
+#include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/summit/summitViewModel.hpp"
 #include "support/gameTest.hpp"
@@ -173,6 +174,21 @@ TEST_F(SummitModel, ABadgeOfTheClaimKeepsTheSummitsEnd) {
   EXPECT_EQ(model->rankState(505, awardKind::personal), 0);
   EXPECT_EQ(model->myRankInfo.rank, Rank(4));
   walk(R"(expect sent 200501 {"rewardType": 2, "rankType": 505})");
+}
+
+TEST_F(SummitModel, TheWorshipRuleNamesOnlyTheConditionsThatAreSet) {
+  model->settings = {.worshipsPerDay = 3, .pointsPerWorship = 50};
+  EXPECT_EQ(
+      model->getActiveDetailsText()[3].text,
+      "活动期间内，参赛区服中的玩家每日拥有3次膜拜参赛者的机会，每次膜拜奖励50点政绩，每日0点重置膜拜次数；");
+  model->settings.vipNeeded = 2;
+  EXPECT_EQ(model->getActiveDetailsText()[3].text,
+            "活动期间内，参赛区服中VIP等级≥2的玩家每日拥有3次膜拜参赛者的机会，每次膜拜奖励50点政绩，每日0点"
+            "重置膜拜次数；");
+  model->settings.officeNeeded = 4;
+  EXPECT_EQ(model->getActiveDetailsText()[3].text,
+            "活动期间内，参赛区服中官品达到" + userModel::getOfficeName(4) +
+                "、VIP等级≥2的玩家每日拥有3次膜拜参赛者的机会，每次膜拜奖励50点政绩，每日0点重置膜拜次数；");
 }
 
 }  // namespace
