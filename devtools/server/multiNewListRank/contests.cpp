@@ -12,6 +12,7 @@ namespace {
 
 constexpr int listedPlayers = 50;
 constexpr int64_t firstRival = 30000;
+constexpr int summitType = 505;
 
 struct Entries {
   std::map<int, Entry> byType;
@@ -78,9 +79,11 @@ Value areaPlayers(Call& call) {
   return {{"info", rows}};
 }
 
-Value claim(Call& call) {
+int areaPlaceOf(int type) { return configOf(type)["areaList"].size() > 2 ? 2 : 1; }
+
+Value payClaim(Call& call) {
   const int type = call["rankType"].asInt(), slot = call["rewardType"].asInt();
-  const int areaPlace = configOf(type)["areaList"].size() > 2 ? 2 : 1;
+  const int areaPlace = areaPlaceOf(type);
   if (slot == areaAward) {
     const char* tiers = isAllianceContest(type) ? "multiPerPositionRankAward" : "multiAreaRankAward";
     return payOut(call, slot, rewardOf(tiers, type, areaPlace));
@@ -89,6 +92,15 @@ Value claim(Call& call) {
   if (slot != personalAward) return payOut(call, joinAward, rewardOf("multiJoinRankAward", type, areaPlace));
   if (isAllianceContest(type)) return claimAllianceAward(call);
   return payOut(call, slot, rewardOf("multiPerRankAward", type, ownPlace));
+}
+
+// The summit's claim also names the place it paid for.
+Value claim(Call& call) {
+  Value paid = payClaim(call);
+  const int type = call["rankType"].asInt();
+  if (type != summitType) return paid;
+  const int place = call["rewardType"] == areaAward ? areaPlaceOf(type) : ownPlace;
+  return paid.merge({{"info", Value::list({place})}});
 }
 
 const Registered<Handler> handlers[] = {

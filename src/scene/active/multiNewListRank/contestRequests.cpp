@@ -99,7 +99,7 @@ void MultiNewListRankViewModel::reqEnterContest(int activeType, Callback done) {
           });
 }
 
-void MultiNewListRankViewModel::reqEnterMultiRank(int activeType, Callback done) {
+void MultiNewListRankViewModel::reqEnterMultiRank(int activeType, Callback done, Callback onFailed) {
   const auto take = [this, activeType, done](const Value& reply) {
     takeStandings(reply);
     const Value& info = reply["info"];
@@ -110,7 +110,8 @@ void MultiNewListRankViewModel::reqEnterMultiRank(int activeType, Callback done)
     if (reply.has("voteInfo")) checkVoteData(activeType, reply["voteInfo"].rows<Vote>());
     done();
   };
-  request(codesOf(activeType).enter, groupField(activeType), take, {.scope = contestScope(activeType)});
+  request(codesOf(activeType).enter, groupField(activeType), take,
+          {.onFailed = std::move(onFailed), .scope = contestScope(activeType)});
 }
 
 void MultiNewListRankViewModel::reqAreaRank(int activeType, Callback done) {

@@ -37,7 +37,7 @@ class MultiNewListRankViewModel : public ViewModel, public multiUI::ContestModel
   void mappingEnter(const Value& reply) override;
   // The request that comes before a contest's screen: the first two-server races have their own.
   void reqEnterContest(int activeType, Callback done);
-  void reqEnterMultiRank(int activeType, Callback done) override;
+  void reqEnterMultiRank(int activeType, Callback done, Callback onFailed = {}) override;
   void reqAreaRank(int activeType, Callback done);
   void reqRankList(int activeType, Callback done) override;
   void reqMultiDetailRank(int activeType, int64_t area, Callback done) override;

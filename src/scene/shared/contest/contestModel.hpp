@@ -88,7 +88,8 @@ class ContestModel : public multiTimeUI::AwardState {
 
   // Takes the answer that lists every cross-server event with its award states and voucher.
   virtual void mappingEnter(const Value& reply) = 0;
-  virtual void reqEnterMultiRank(int activeType, Callback done) = 0;
+  // `onFailed` runs once the error of a failed request has been shown.
+  virtual void reqEnterMultiRank(int activeType, Callback done, Callback onFailed = {}) = 0;
   // Fills `tMyData` and `tPlayerData`.
   virtual void reqRankList(int activeType, Callback done) = 0;
   // Fills `detailScore` with the players of that server.

@@ -80,14 +80,18 @@ Table playerTable(std::string rowBuilder, std::vector<Row> rows, Node cardParent
 
 Popup showPersonalRank(const Options& options) {
   const char* area = options.showsAreas ? "WithArea" : "";
-  Table table = playerTable(concat("createPersonalItem", area), options.rows);
+  Table table = options.isAreaList ? playerTable("createAreaItem", options.rows)
+                                   : playerTable(concat("createPersonalItem", area), options.rows);
+  if (options.isAreaList) table.onTap = {};
   table.emptyTag = "_txtNoPlayerTip";
+  const std::string ownArea = gFunc::getPlatString(runtimeData::data().areaType);
   return showRankPanel({.parent = options.parent,
-                        .builder = concat("createRankPersonal", area),
+                        .builder = options.isAreaList ? "createRankArea" : concat("createRankPersonal", area),
                         .titles = {{"_txtTopScore", options.scoreName}},
                         .fillOwn =
-                            [&options](Prefab root) {
-                              root.fill("_txtName", userModel::data().nickName);
+                            [&options, ownArea](Prefab root) {
+                              root.fill("_txtName",
+                                        options.isAreaList ? ownArea : userModel::data().nickName);
                               root.fill("_txtRank", options.ownRank.text("暂无排名"));
                               root.fill("_txtScore", options.scoreName, numlib::Y(options.ownScore));
                               root.fill("_txtArea", gFunc::getPlatString(runtimeData::data().areaType));

@@ -58,6 +58,8 @@ struct Options {
   Rank ownRank;
   int64_t ownScore = 0;
   bool showsAreas = false;
+  // Rows of servers: their names are not shown, and the own line names the own server.
+  bool isAreaList = false;
 };
 
 // The list of an activity's players by one score, with the player's own line below it.

@@ -1,0 +1,181 @@
+// The four contests of the summit, each a card that leads into it.
+#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
+#include "data/serverData.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/media/effectSprite.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "gamelib/player/redPoint.hpp"
+#include "gamelib/portraits/playerFigure.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/honors.hpp"
+#include "model/userModel.hpp"
+#include "platform/scroll/scrollView.hpp"
+#include "scene/active/summit/screens.hpp"
+#include "scene/shared/contest/contestConfig.hpp"
+#include "tools/animations.hpp"
+#include "tools/timelib.hpp"
+#include "util/text.hpp"
+
+namespace summit {
+namespace {
+
+using multiUI::Phase;
+
+constexpr int redPointBase = 9000, tallHonorClass = 6;
+constexpr double cardPitch = 360;
+
+PrefabModule fabs() { return gFabsMgr("active.summitView.summitViewFabs"); }
+
+RedPoint redPointOf(const ActivityTime& run) {
+  return gUI::getRedDate({.sName = concat(redPointBase + run.smallType), .tTimeData = run});
+}
+
+bool showsRedDot(const ActivityTime& run, int64_t now) {
+  if (now < run.aStart || now > run.iEnd || (now >= run.aEnd && now < run.settledAt())) return false;
+  return redPointOf(run).isRaised();
+}
+
+Node effect(const std::string& name) {
+  return gUI::createEffectSprite({.name = name, .time = 1500ms, .loop = 0}).setAdditive();
+}
+
+class Card {
+ public:
+  Card(Screens& screens, Node list, Node parent, const ActivityTime& run)
+      : screens_(screens), list_(list), run_(run) {
+    const int n = run.smallType - firstContest + 1;
+    card_ = parent.add(
+        fabs().create("createContestCard", {{"type", run.smallType}, {"n", n}, {"button", 4 + n}}));
+    card_.fill("txtTime", timelib::formatDayHour(run.aStart), timelib::formatDayHour(run.aEnd));
+    const Node playing = card_["gPlaying"];
+    playing.add(effect("summit/bg")).setAlpha(0.45).setScale(0.6);
+    playing.add(effect("summit/ball")).setScale(0.6);
+    animations::angleRock(card_["gPlaying/imgPlaying"]);
+    gUI::onClick(card_["btnEnter"], [this] { enter(); });
+    evaluateDot(timelib::getCurTime());
+    tick(timelib::getCurTime());
+  }
+
+  Node node() const { return card_; }
+
+  void tick(int64_t now) {
+    card_["gPlaying"].hide();
+    const Phase phase = multiUI::checkTime(now, run_);
+    const Node status = card_["txtStatus"];
+    bool isOpen = true, isGreen = false;
+    switch (phase) {
+      case Phase::before:
+      case Phase::preview:
+        status.setText(run_.smallType == screens_.model->nextContest
+                           ? "活动开始倒计时：" + timelib::format(run_.aStart - now)
+                           : "活动即将开始");
+        isOpen = false;
+        break;
+      case Phase::running:
+        status.setText("活动进行中：" + timelib::format(run_.aEnd - now));
+        card_["gPlaying"].show();
+        isGreen = true;
+        if (now == run_.aEnd) evaluateDot(now);
+        break;
+      case Phase::settling:
+        status.setText("结算倒计时：" + timelib::format(run_.settledAt() - now));
+        if (now == run_.settledAt()) evaluateDot(now);
+        break;
+      case Phase::claiming:
+        status.setText("领奖结束倒计时：" + timelib::format(run_.iEnd - now));
+        isGreen = true;
+        fetchChampion();
+        break;
+      case Phase::over:
+        status.setText("活动已结束");
+        isOpen = false;
+        screens_.model->getIsAwardTime();
+        refreshChampion();
+        break;
+    }
+    status.setFillColor(isGreen ? gColor::green : gColor::red);
+    card_.button("btnEnter").setEnabled(isOpen);
+    gColor::setGray(card_["btnEnter"], !isOpen);
+  }
+
+ private:
+  void evaluateDot(int64_t now) {
+    dotTime_ = now;
+    card_["imgRed"].setVisible(showsRedDot(run_, now));
+  }
+
+  void fetchChampion() {
+    if (screens_.isInContest || hasFetched_) return;
+    hasFetched_ = true;
+    screens_.model->getIsAwardTime();
+    if (screens_.model->championInfo.contains(run_.smallType)) return refreshChampion();
+    screens_.model->reqChampion(card_.whileAlive([this](const Value&) { refreshChampion(); }));
+  }
+
+  void refreshChampion() {
+    const auto& champions = screens_.model->championInfo;
+    const auto found = champions.find(run_.smallType);
+    const bool shows = screens_.model->settled.contains(run_.smallType) && found != champions.end();
+    card_["imgLogo"].setVisible(!shows);
+    const Node area = card_["gChampion"].setVisible(shows);
+    if (!shows || shownChampion_ == found->second.name) return;
+    shownChampion_ = found->second.name;
+    area.removeChildren();
+    const Champion& champion = found->second;
+    const Prefab plate = area.add(fabs().create("createChampion"));
+    const PlayerLook look{champion.figureID, champion.officeLV, champion.honorID, champion.fashionID};
+    const bool isTall = userModel::getHonorType(champion.honorID).honorClass >= tallHonorClass;
+    plate["gBody"].add(userModel::createBody(look)).at(0, isTall ? 196 : 156);
+    plate["gEffect"].add(effect("summit/champion"));
+    plate["txtName"].setText(champion.name);
+    plate["txtArea"].setText(gFunc::getPlatString(champion.area));
+  }
+
+  void enter() {
+    userModel::data().rankingID = 0;
+    const int64_t now = timelib::getCurTime();
+    if (now < run_.aStart) return void(gUI::toast("活动尚未开始"));
+    const bool isDotTime = dotTime_ < run_.aEnd || dotTime_ > run_.settledAt();
+    if (isDotTime && redPointOf(run_).isRaised()) redPointOf(run_).clear();
+    card_["imgRed"].hide();
+    enterContest(screens_, run_, list_);
+  }
+
+  Screens& screens_;
+  Node list_;
+  ActivityTime run_;
+  Prefab card_;
+  int64_t dotTime_ = 0;
+  bool hasFetched_ = false;
+  std::string shownChampion_;
+};
+
+}  // namespace
+
+void openContestList(Screens& screens) {
+  const Popup popup = gUI::openPopup(
+      {.parent = screens.view, .maskAlpha = 1, .motion = PopupOptions::Motion::none, .isCentred = false});
+  const Prefab root = popup.add(fabs().create("createRankListView"));
+  const Prefab title = root.add(gFabsMgr("common.activeTitle").create("createTitle"));
+  title.at(375, 0);
+  title["_txtTitle"].setText("");
+  title.add(newImage("assets/image/scene2/summit/title/cn_title2.png")).at(0, 33);
+  popup.closeWith(title["_btnClose"]);
+
+  const ScrollView scroll = root.scroll("_activeScroll");
+  const std::vector<ActivityTime> runs = screens.model->getOpenActive();
+  auto& cards = root.own<std::vector<Card*>>();
+  for (size_t index = 0; index < runs.size(); ++index) {
+    Card& card = root.own<Card>(screens, root, scroll, runs[index]);
+    card.node().at(375, cardPitch / 2 + cardPitch * static_cast<double>(index));
+    cards.push_back(&card);
+  }
+  scroll.setScrollHeight(cardPitch * static_cast<double>(runs.size()) + 40);
+  gFunc::everySecond(root, [&cards](int64_t now) {
+    for (Card* card : cards) card->tick(now);
+  });
+}
+
+}  // namespace summit

@@ -1,0 +1,184 @@
+// The summit's rank rewards: the tiers of each ranking, its phase strip, the claim and the lists.
+#include "cUI/prefab.hpp"
+#include "data/serverData.hpp"
+#include "gamelib/awards/awardIcon.hpp"
+#include "gamelib/awards/rewardView.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/media/effectSprite.hpp"
+#include "model/awardTier.hpp"
+#include "model/userModel.hpp"
+#include "platform/scroll/scrollView.hpp"
+#include "scene/active/summit/screens.hpp"
+#include "scene/shared/details/awardTiers.hpp"
+#include "scene/shared/phaseStrip/phaseStrip.hpp"
+#include "scene/shared/rankPopup/rankPopup.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+#include "util/text.hpp"
+
+namespace summit {
+namespace {
+
+constexpr int iconsPerRow = 5;
+constexpr double iconStep = 128, cardGap = 20, stripY = 1200;
+constexpr Point stampAt{565, 1260};
+
+PrefabModule fabs() { return gFabsMgr("active.summitView.summitViewFabs"); }
+
+AwardTiers tiersOf(const SummitViewModel& model, int kind) {
+  const char* table = kind == awardKind::personal ? "multiPerRankAward" : "multiAreaRankAward";
+  return serverData::table(table)[model.areaID]["rankDetail"].rows<AwardTier>();
+}
+
+class RankScreen {
+ public:
+  RankScreen(Screens& screens, Popup popup) : screens_(screens), model_(*screens.model), popup_(popup) {
+    root_ = popup.add(fabs().create("createRankView"));
+    gUI::onClick(root_["_btnPersonalRank"], [this] { select(awardKind::personal); });
+    gUI::onClick(root_["_btnAreaRank"], [this] { select(awardKind::area); });
+    popup.closeWith(root_["_btnClose"]);
+    select(awardKind::personal);
+  }
+
+ private:
+  void select(int kind) {
+    kind_ = kind;
+    root_["_btnPersonalRank"].setGrey(kind == awardKind::personal ? 0 : 0.6);
+    root_["_btnAreaRank"].setGrey(kind == awardKind::area ? 0 : 0.6);
+    listTiers();
+    model_.resetStripFlags();
+    buildStrip();
+    refreshDots();
+  }
+
+  void listTiers() const {
+    const ScrollView scroll = root_.scroll("_tierScroll");
+    scroll.removeChildren();
+    double y = 0;
+    for (const AwardTier& tier : tiersOf(model_, kind_)) {
+      const int rows =
+          std::max<int>(1, (static_cast<int>(tier.rewardFormat.size()) + iconsPerRow - 1) / iconsPerRow);
+      const double height = 90 + iconStep * rows;
+      const Prefab card = scroll.add(fabs().create("createTierCard", {{"height", height}}));
+      card.at(360, y);
+      card["gTitle"].add(details::createRankTitle(tier.min, tier.max, details::RankRule::byFirst));
+      const int slots = rows * iconsPerRow;
+      for (int index = 0; index < slots; ++index) {
+        const Point at{(index % iconsPerRow - 2) * iconStep, (index / iconsPerRow) * iconStep + 40};
+        if (index < std::ssize(tier.rewardFormat)) {
+          const Node icon =
+              card["gIcons"].add(gUI::createIconWithNum(tier.rewardFormat[index])).at(at.x, at.y);
+          icon.add(gUI::createEffectSprite({.name = "box_light", .time = 600ms, .loop = 0}));
+        } else {
+          card["gIcons"].add(newImageRect("assets/image/image9/image28.png", 100, 100)).at(at.x, at.y);
+        }
+      }
+      y += height + cardGap;
+    }
+    scroll.setScrollHeight(y);
+  }
+
+  void buildStrip() {
+    const Node parent = root_["_gStrip"];
+    parent.removeChildren();
+    const bool isPersonal = kind_ == awardKind::personal;
+    const OwnRow& own = isPersonal ? model_.myRankInfo : model_.myAreaInfo;
+    const Node strip = multiTimeUI::createDtime({
+        .activeType = umbrellaType,
+        .awardType = kind_,
+        .timeConfig = model_.umbrella,
+        .strRank = isPersonal ? "个人排名：" : "区服排名：",
+        .btnStr = isPersonal ? "个人榜单" : "区服榜单",
+        .iRank = own.rank,
+        .noJoin = isPersonal && !model_.isContest,
+        .corlorHexRank = Color::hex(0xFEE959),
+        .fontSize = 26,
+        .btnType = 153,
+        .gParent = parent,
+        .imgHaveGetXY = stampAt,
+        .rankFunc = [this] { openList(kind_); },
+        .awardFunc = [this] { claim(); },
+        .settleFunc = [this] { settle(); },
+    });
+    parent.add(strip).setY(stripY);
+  }
+
+  void refreshDots() const {
+    const bool isSettled = timelib::getCurTime() >= model_.umbrella.settledAt();
+    root_["_imgRed1"].setVisible(isSettled &&
+                                 model_.checkInRankByRankType(umbrellaType, awardKind::personal) == 1);
+    root_["_imgRed2"].setVisible(isSettled &&
+                                 model_.checkInRankByRankType(umbrellaType, awardKind::area) == 1);
+  }
+
+  void claim() {
+    const int kind = kind_;
+    model_.reqAward(kind, root_.whileAlive([this, kind](const Awards&) {
+      gMusic::playEffect("up_bgm");
+      model_.flageHaveGet = false;
+      buildStrip();
+      refreshDots();
+      const Node stamp = root_["_gStrip"].add(multiTimeUI::createStamp()).at(stampAt.x, stampAt.y).hide();
+      animations::seal(stamp, {.onComplete = [this, kind] { congratulate(kind); }});
+    }));
+  }
+
+  void congratulate(int kind) const {
+    const Rank& rank = kind == awardKind::personal ? model_.myRankInfo.rank : model_.myAreaInfo.rank;
+    gUI::showRewardView(model_.tReward, {.sCongra = "恭喜大人夺得排行第" + rank.text() + "名",
+                                         .congraColor = Color::hex(0xFFFCB2),
+                                         .title = "assets/image/title/title50.png",
+                                         .maskAlpha = 0.7,
+                                         .parent = screens_.view,
+                                         .onClose = [] { userModel::data().isPlay = true; }});
+  }
+
+  void settle() {
+    model_.reqEnterAwardList(root_.whileAlive([this] {
+      buildStrip();
+      refreshDots();
+    }));
+  }
+
+  void openList(int kind) const {
+    SummitViewModel& model = model_;
+    const Node parent = root_;
+    model.reqRankList(kind, parent.whileAlive([&model, parent, kind] {
+      const bool isPersonal = kind == awardKind::personal;
+      std::vector<rankPopup::Row> rows;
+      if (isPersonal) {
+        for (const PersonalRow& row : model.personalRankInfo)
+          rows.push_back({row.name, row.key.userID, row.points, row.key.area});
+      } else {
+        for (const AreaRow& row : model.areaRankInfo) rows.push_back({"", 0, row.points, row.area});
+      }
+      const OwnRow& own = isPersonal ? model.myRankInfo : model.myAreaInfo;
+      rankPopup::showPersonalRank({.parent = parent,
+                                   .scoreName = "分数",
+                                   .rows = rows,
+                                   .ownRank = own.rank,
+                                   .ownScore = Value(own.points).integer(),
+                                   .showsAreas = true,
+                                   .isAreaList = !isPersonal});
+    }));
+  }
+
+  Screens& screens_;
+  SummitViewModel& model_;
+  Popup popup_;
+  Prefab root_;
+  int kind_ = awardKind::personal;
+};
+
+}  // namespace
+
+void openSummitRanks(Screens& screens, Callback onClose) {
+  const Popup popup = gUI::openPopup({.parent = screens.view,
+                                      .motion = PopupOptions::Motion::none,
+                                      .isCentred = false,
+                                      .onClose = std::move(onClose)});
+  popup.content().own<RankScreen>(screens, popup);
+}
+
+}  // namespace summit

@@ -1,0 +1,200 @@
+// The summit's shop: gold packs and money packs of the contest that is open.
+#include "cUI/prefab.hpp"
+#include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
+#include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "gamelib/purchase/giftPack.hpp"
+#include "gamelib/purchase/purchase.hpp"
+#include "model/userModel.hpp"
+#include "platform/scroll/scrollView.hpp"
+#include "scene/active/summit/screens.hpp"
+#include "scene/shared/packs/flyOut.hpp"
+#include "tools/layout.hpp"
+#include "tools/timelib.hpp"
+#include "util/text.hpp"
+
+namespace summit {
+namespace {
+
+constexpr int goldKind = 1, moneyKind = 2, noLimit = -1;
+constexpr double cardGap = 20, rowStep = 125, baseHeight = 250;
+
+PrefabModule fabs() { return gFabsMgr("active.summitView.summitViewFabs"); }
+
+// A gold pack of `peakGiftConfig` or a money pack of `rmbGift`, as one card shows it.
+struct Pack {
+  int kind = goldKind;
+  int giftID = 0, payID = 0;
+  std::string name;
+  Awards giftFormat;
+  int buyLimit = 0, vipLimit = 0;
+  int64_t gold = 0, endTime = 0;
+
+  static Pack from(const Value& row) {
+    return {goldKind,
+            row["giftID"].asInt(),
+            0,
+            row["name"].text(),
+            Award::listFrom(row["giftFormat"]),
+            row["buyLimit"].asInt(),
+            row["vipLimit"].asInt(),
+            row["gold"].integer()};
+  }
+  static Pack from(const GiftPack& pack) {
+    return {moneyKind,     pack.giftID,   pack.payID, pack.name,   pack.giftFormat,
+            pack.buyLimit, pack.vipLimit, 0,          pack.endTime};
+  }
+};
+
+std::vector<Pack> goldPacks(int smallType) {
+  for (const Value& row : serverData::table("peakGiftConfig")) {
+    if (row["smallType"] == smallType) return row["detail"].rows<Pack>();
+  }
+  return {};
+}
+
+// A pack without a product entry has no price to show, and is left out.
+std::vector<Pack> moneyPacks(int giftType, int smallType) {
+  std::vector<Pack> packs;
+  for (const GiftPack& pack : GiftPack::ofType(giftType, smallType)) {
+    if (runtimeData::data().productList.contains(pack.payID)) packs.push_back(Pack::from(pack));
+  }
+  return packs;
+}
+
+class Shop {
+ public:
+  Shop(Screens& screens, Popup popup) : model_(*screens.model), view_(screens.view) {
+    periodEnd_ = model_.shopRuns.empty() ? 0 : model_.shopRuns.front().aEnd;
+    root_ = popup.add(fabs().create("createShopView"));
+    popup.closeWith(root_["_btnClose"]);
+    const bool hasMoneyTab = !userModel::data().isRmbSummitGift.isOff();
+    root_["_btnTab2"].setVisible(hasMoneyTab);
+    gUI::onClick(root_["_btnTab1"], [this] { select(goldKind); });
+    gUI::onClick(root_["_btnTab2"], [this] { select(moneyKind); });
+    refreshGold();
+    tick(timelib::getCurTime());
+    gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
+    select(goldKind);
+  }
+
+ private:
+  void tick(int64_t now) {
+    if (!isOpen_) return;
+    const int64_t remaining = periodEnd_ - now;
+    const Node label = root_["_gPeriod/_txtPeriod"], countdown = root_["_gPeriod/_txtCountdown"];
+    if (remaining < 0) {
+      label.setText("本轮活动商城已结束").setAnchor(0.5, 0.5);
+      countdown.hide();
+      isOpen_ = false;
+      return;
+    }
+    countdown.setText(timelib::format(remaining));
+  }
+
+  void refreshGold() const {
+    root_["_gGold/_txtGold"].setText(numberText(static_cast<double>(userModel::data().gold)));
+  }
+
+  void select(int kind) {
+    root_["_btnTab1"].setGrey(kind == goldKind ? 0 : 0.6);
+    root_["_btnTab2"].setGrey(kind == moneyKind ? 0 : 0.6);
+    root_["_gGold"].setVisible(kind == goldKind);
+    root_["_gNotes"].setVisible(kind == moneyKind);
+    const std::vector<Pack> packs =
+        kind == goldKind ? goldPacks(model_.shopContest) : moneyPacks(8, model_.shopContest);
+    root_["_txtEmpty"].setVisible(packs.empty());
+    const ScrollView scroll = root_.scroll("_scroll");
+    scroll.removeChildren();
+    double y = 0;
+    for (const Pack& pack : packs) {
+      const Node card = buildCard(scroll, pack);
+      card.at(360, y);
+      y += card.height() + cardGap;
+    }
+    scroll.setScrollHeight(y);
+  }
+
+  int64_t endOf(const Pack& pack) const { return pack.kind == goldKind ? periodEnd_ : pack.endTime; }
+  int bought(const Pack& pack) const { return model_.getHaveBuy(pack.kind, pack.giftID); }
+
+  Node buildCard(Node parent, const Pack& pack) {
+    const int rows = std::max(1, gUI::awardRowCount(pack.giftFormat, 4));
+    const bool hasLimit = pack.buyLimit >= 0;
+    const double height = baseHeight + rowStep * (rows - 1);
+    const Prefab card = parent.add(fabs().create(
+        "createPackCard",
+        {{"height", height}, {"priceY", hasLimit ? 90 : 130}, {"limitY", 130}, {"buttonY", 190}}));
+    card["txtName"].setText(pack.name);
+    const gUI::AwardGrid grid =
+        card["gIcons"].add(gUI::createAwardIconTable(pack.giftFormat, {.spacing = 120, .columns = 4}));
+    if (pack.kind == goldKind) {
+      card["gPrice/txtPrice"].setText(numberText(static_cast<double>(pack.gold)));
+    } else {
+      card["gPrice/imgGold"].hide();
+      card["gPrice/txtPrice"].setText(purchase::productPriceText(pack.payID)).at(0, 0).setAnchor(0.5, 0.5);
+    }
+    card["gLimit"].setVisible(hasLimit);
+    const Callback refreshLimit = card.whileAlive([this, card, pack] { writeLimit(card, pack); });
+    refreshLimit();
+    card["gVip"].setVisible(pack.vipLimit > 0);
+    if (pack.vipLimit > 0)
+      card.image("gVip/imgVip").setPicture(concat("assets/image/num/36/", pack.vipLimit, ".png"));
+    gUI::onClick(card["btnBuy"], [this, pack, grid, refreshLimit] { buy(pack, grid, refreshLimit); });
+    return card;
+  }
+
+  void writeLimit(Prefab card, const Pack& pack) const {
+    const bool isOver = endOf(pack) < timelib::getCurTime();
+    card["gLimit/txtLimit"].setText(isOver ? "已结束"
+                                           : "限购数：" + numberText(pack.buyLimit - bought(pack)));
+  }
+
+  bool refuses(const Pack& pack) const {
+    const char* refusal = !isOpen_                                   ? "礼包已过期，请关注活动时间。"
+                          : endOf(pack) - timelib::getCurTime() <= 0 ? "特惠礼包已过期！"
+                          : pack.buyLimit != noLimit && bought(pack) >= pack.buyLimit
+                              ? "该礼包购买次数已达上限！"
+                          : pack.vipLimit > userModel::data().vipLV ? "未达到购买要求！"
+                                                                    : nullptr;
+    if (refusal) gUI::toast(refusal);
+    return refusal != nullptr;
+  }
+
+  void buy(const Pack& pack, gUI::AwardGrid grid, Callback refreshLimit) {
+    if (refuses(pack)) return;
+    const Callback fly =
+        root_.whileAlive([this, grid, pack] { packs::flyOut(view_, grid, pack.giftFormat); });
+    if (pack.kind == goldKind) {
+      return model_.reqBuyGift(pack.giftID, pack.gold, root_.whileAlive([this, fly, refreshLimit] {
+        fly();
+        refreshLimit();
+        refreshGold();
+      }));
+    }
+    purchase::buy({.payID = pack.payID,
+                   .giftID = pack.giftID,
+                   .awards = pack.giftFormat,
+                   .onCountChanged = refreshLimit,
+                   .onBought = [fly](const gReq::Verified&) { fly(); }});
+  }
+
+  SummitViewModel& model_;
+  Node view_;
+  Prefab root_;
+  int64_t periodEnd_ = 0;
+  bool isOpen_ = true;
+};
+
+}  // namespace
+
+void openSummitShop(Screens& screens) {
+  const Popup popup =
+      gUI::openPopup({.parent = screens.view, .motion = PopupOptions::Motion::none, .isCentred = false});
+  popup.content().own<Shop>(screens, popup);
+}
+
+}  // namespace summit
