@@ -15,6 +15,8 @@
 namespace raiseArmy {
 namespace {
 
+const RegisteredModel<RaiseArmyViewModel> registration{"active.raiseArmyView"};
+
 const storageData::Slot<RecentQueries> recentQueries{storageData::tYaMenAndMarriage, {"raiseArmy"}};
 
 bool isOpenAt(const ActivityTime& time, int64_t now) { return time.iStart <= now && now <= time.iEnd; }
@@ -58,7 +60,7 @@ bool RaiseArmyViewModel::isShowSingleRed(int smallType) {
       .isRaised();
 }
 
-bool RaiseArmyViewModel::isShowOutSideRed() {
+bool RaiseArmyViewModel::isShowOutSideRed(int) const {
   bool isRaised = false;
   // Every theme is asked, so that each record is brought up to date.
   for (const ActivityTime& time : getAllOpenActive()) isRaised = isShowSingleRed(time.smallType) || isRaised;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "gamelib/navigation/activityTime.hpp"
+#include "gamelib/navigation/entryQueries.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "gamelib/purchase/giftPack.hpp"
 #include "model/awardTier.hpp"
@@ -24,14 +25,18 @@ struct Mvp {
   std::string name;
 };
 
-class RaiseArmyViewModel : public ViewModel, public multiTimeUI::AwardState {
+class RaiseArmyViewModel : public ViewModel,
+                           public multiTimeUI::AwardState,
+                           public entryBar::OpenRuns,
+                           public entryBar::OwnDot {
  public:
   // Configuration and the clock only: the entry bar asks a fresh instance.
   static std::vector<ActivityTime> getAllOpenActive();
+  std::vector<ActivityTime> getOpenActive() const override { return getAllOpenActive(); }
   bool getIsOpen(int tab = 0) const override;
   NoticeGoto getIsNoticeGoto(int tab) const override { return getIsOpen(tab); }
   static bool isShowSingleRed(int smallType);
-  static bool isShowOutSideRed();
+  bool isShowOutSideRed(int = 0) const override;
 
   void initListData();
   void initBaseConfig(int smallType);
