@@ -200,6 +200,7 @@ Value attack(Call& call) {
   Race& race = world.race;
   requireVoucher(call, world);
   Fighter& target = targetOf(call, world);
+  if (target.area == world.ownArea) refuse("无法攻击本服玩家");
   const bool isFive = call["isOneKey"].asInt() == 1, isSpecial = call["fightType"].asInt() == 1;
   if (isFive && isNearTheEnd(5)) refuse("活动即将结束，无法五连攻击");
   if (now() < race.nextShot) refuse("炮台冷却中，请稍后再试");

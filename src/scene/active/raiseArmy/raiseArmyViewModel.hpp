@@ -80,12 +80,12 @@ class RaiseArmyViewModel : public ViewModel,
   };
   void reqAttack(const AttackOrder& order, Fn<void(const AttackResult&)> done);
   void reqGetDefendMsg(Callback done);
-  // Then the award states.
+  // Then the award states. `failed` runs when either fails, once its error is answered.
   void reqEnterRankDetail(Callback done, Callback failed = {});
   void reqRankAward(AwardKind kind, Fn<void(const Awards&)> done);
   void getNoticeMsg(Fn<void(const std::vector<NoticeRow>&, const std::optional<NoticeRow>&)> done);
   void reqEnterAreaRankDetail(int64_t area, Fn<void(const std::vector<PersonalRankRow>&)> done);
-  void reqGetAwardState(Callback done);
+  void reqGetAwardState(Callback done, Callback failed = {});
 
   int iSpecialPaoPropID = specialPaoPropID;
   int iActiveType = 0;

@@ -199,12 +199,12 @@ void RaiseArmyViewModel::reqEnterRankDetail(Callback done, Callback failed) {
             takeAreaRanks(answer["areaRank"]);
             ownRank = Rank::from(answer["myRank"][1]);
             iMyArmyPower = answer["myRank"][2].integer();
-            reqGetAwardState(done);
+            reqGetAwardState(done, failed);
           },
           {.onFailed = failed});
 }
 
-void RaiseArmyViewModel::reqGetAwardState(Callback done) {
+void RaiseArmyViewModel::reqGetAwardState(Callback done, Callback failed) {
   request("200200", {},
           [this, done](const Value& answer) {
             for (const Value& row : answer["rankInfo"]) {
@@ -216,7 +216,7 @@ void RaiseArmyViewModel::reqGetAwardState(Callback done) {
             }
             done();
           },
-          {.scope = RequestScope{}});
+          {.onFailed = failed, .scope = RequestScope{}});
 }
 
 void RaiseArmyViewModel::reqRankAward(AwardKind kind, Fn<void(const Awards&)> done) {

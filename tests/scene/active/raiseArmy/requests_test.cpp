@@ -137,6 +137,19 @@ TEST_F(RaiseArmyRequests, ClaimsNumberTheFirstTwoAwardsCrosswiseAndLowerTheDotWh
   EXPECT_FALSE(RedPoint("raiseArmy_240").isRaised()) << "nothing is left to claim";
 }
 
+TEST_F(RaiseArmyRequests, ARefusedRankDetailChangesNothingAndLiftsTheCoverEitherWay) {
+  const auto model = enter(1);
+  int done = 0, failed = 0;
+  for (const char* code : {"200009_GC", "200200"}) {
+    walk(concat("reply ", code, R"( {"stat": 0, "msg": "排行榜结算中"})"));
+    model->reqEnterRankDetail([&done] { ++done; }, [&failed] { ++failed; });
+    walk("wait 100\nexpect text \"排行榜结算中\"\ntap \"确定\"\nwait 100");
+  }
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(failed, 2);
+  EXPECT_EQ(model->tAwardState, (std::array<bool, 3>{}));
+}
+
 TEST_F(RaiseArmyRequests, OneServersPlayersAreAskedForWithThatServer) {
   const auto model = enter(1);
   std::vector<PersonalRankRow> rows;
