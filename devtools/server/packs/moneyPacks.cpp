@@ -23,7 +23,11 @@ Value moneyPacks() {
       {Value{{"giftType", 1},
              {"smallTypeDetail", Value::list({kind(1, "timedPacks"), kind(4, "hiddenPacks")})}},
        Value{{"giftType", 11},
-             {"smallTypeDetail", Value::list({kind(1, "luckyPacks"), kind(2, "groupPacks")})}}});
+             {"smallTypeDetail", Value::list({kind(1, "luckyPacks"), kind(2, "groupPacks")})}},
+       Value{{"giftType", 10},
+             {"smallTypeDetail",
+              Value::list({kind(240, "raiseArmyPacks240"), kind(241, "raiseArmyPacks241"),
+                           kind(242, "raiseArmyPacks242"), kind(243, "raiseArmyPacks243")})}}});
 }
 
 const Registered<TableMaker> maker{"rmbGift", {moneyPacks}};

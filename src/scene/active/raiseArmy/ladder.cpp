@@ -1,0 +1,66 @@
+#include "scene/active/raiseArmy/ladder.hpp"
+
+#include <algorithm>
+
+namespace raiseArmy {
+
+void Ladder::addStages(const Value& areaDetail) {
+  int64_t base = 0;
+  for (const Value& row : areaDetail) {
+    MissionStage stage{row["missionDC"].asInt(),    base,
+                       row["missionMinID"].asInt(), row["missionBigID"].asInt(),
+                       row["increase"].integer(),   row["rewardScore"].integer()};
+    stages_[stage.stage] = stage;
+    base += (int64_t(stage.lastID) - stage.firstID + 1) * stage.increase;
+  }
+}
+
+int64_t Ladder::getMissionIncrease(int stage, int missionID) const {
+  const auto found = stages_.find(stage);
+  if (found == stages_.end()) return 0;
+  const MissionStage& s = found->second;
+  return s.base + s.increase * (int64_t(missionID) - s.firstID + 1);
+}
+
+std::optional<int> Ladder::getDc(int missionID) const {
+  for (const auto& [number, stage] : stages_) {
+    if (stage.firstID <= missionID && (stage.lastID == -1 || stage.lastID >= missionID)) return number;
+  }
+  return std::nullopt;
+}
+
+std::optional<MissionRow> Ladder::rowOf(int missionID, int currentID, int64_t increase) const {
+  const std::optional<int> stage = getDc(missionID);
+  if (!stage) return std::nullopt;
+  MissionRow row{missionID, getMissionIncrease(*stage, missionID), stages_.at(*stage).rewardScore};
+  if (missionID < currentID) {
+    row.state = MissionState::claimed;
+  } else if (missionID == currentID) {
+    row.state = row.needed <= increase ? MissionState::ready : MissionState::inProgress;
+  }
+  return row;
+}
+
+std::vector<MissionRow> Ladder::getEndMission(int missionID, int count, bool isInclusive, int currentID,
+                                              int64_t increase) const {
+  std::vector<MissionRow> rows;
+  const int first = isInclusive ? missionID : missionID + 1;
+  for (int id = first; id <= first + count; ++id) {
+    const std::optional<MissionRow> row = rowOf(id, currentID, increase);
+    if (!row) break;
+    rows.push_back(*row);
+  }
+  return rows;
+}
+
+std::vector<MissionRow> Ladder::getPreMission(int missionID, int count, int currentID,
+                                              int64_t increase) const {
+  std::vector<MissionRow> rows;
+  const int capped = std::min(count, missionID - 1);
+  for (int id = missionID - 1; id >= missionID - capped; --id) {
+    if (const std::optional<MissionRow> row = rowOf(id, currentID, increase)) rows.push_back(*row);
+  }
+  return rows;
+}
+
+}  // namespace raiseArmy

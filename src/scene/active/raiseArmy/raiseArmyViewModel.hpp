@@ -1,0 +1,134 @@
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "gamelib/navigation/activityTime.hpp"
+#include "gamelib/navigation/entryQueries.hpp"
+#include "gamelib/navigation/viewModel.hpp"
+#include "gamelib/purchase/giftPack.hpp"
+#include "model/awardTier.hpp"
+#include "scene/active/raiseArmy/ladder.hpp"
+#include "scene/active/raiseArmy/recentQueries.hpp"
+#include "scene/active/raiseArmy/rules.hpp"
+#include "scene/active/raiseArmy/themes.hpp"
+#include "scene/shared/phaseStrip/phaseStrip.hpp"
+
+// The cross-server race of four themes: pay from growth, random generals, cannons at other servers' players.
+namespace raiseArmy {
+
+// In the model's numbering; the claim request numbers the first two the other way round.
+enum class AwardKind { personal = 1, area = 2, join = 3 };
+
+struct Mvp {
+  int64_t area = 0, userID = 0;
+  std::string name;
+};
+
+class RaiseArmyViewModel : public ViewModel,
+                           public multiTimeUI::AwardState,
+                           public entryBar::OpenRuns,
+                           public entryBar::OwnDot {
+ public:
+  // Configuration and the clock only: the entry bar asks a fresh instance.
+  static std::vector<ActivityTime> getAllOpenActive();
+  std::vector<ActivityTime> getOpenActive() const override { return getAllOpenActive(); }
+  bool getIsOpen(int tab = 0) const override;
+  NoticeGoto getIsNoticeGoto(int tab) const override { return getIsOpen(tab); }
+  static bool isShowSingleRed(int smallType);
+  bool isShowOutSideRed(int = 0) const override;
+
+  void initListData();
+  void initBaseConfig(int smallType);
+  void isHaveJoinProp();
+  std::vector<RuleRow> ruleExtract() const;
+  Reach isCanAttack(const Rank& target) const;
+  std::vector<PersonalRankRow> getMainPersonalRows();
+  std::vector<AreaRankRow> getMainAreaRows();
+  int64_t getWinAreaType() const;
+  std::pair<std::string, std::string> getTextHint(int kind) const;
+  int64_t getArmyPower(const std::vector<GeneralCount>& rows) const;
+  int rankState(int, int kind, const Rank& = {}) const override;
+  int checkInRankByRankType(int, int kind, const Rank& = {}) const override;
+  void sortGiftInfo();
+  void addAward(const Awards& awards);
+  static int getLimitNum(int giftID);
+  std::vector<RecentQuery> getSaveData() const;
+  void savaStorageDataNumber(const std::string& number, const std::string& name, int64_t area) const;
+  std::vector<MissionRow> getEndMission(int missionID, int count, bool isInclusive = false) const;
+  std::vector<MissionRow> getPreMission(int missionID, int count) const;
+  bool isParticipant() const { return iHaveJoinProp; }
+
+  // Requests. A refused one calls nothing and changes nothing.
+  // Enter data {iActiveID, data}; iActiveID -999 for the theme list.
+  void reqEnter(const SceneParams& params, Reply enter) override;
+  void reqEnterDetail(Reply done);
+  void mapInit(const Value& answer);
+  void reqEnterCommander(Callback done);
+  void reqGetMissionAward(Callback done);
+  void reqRecruit(bool isFifty, Fn<void(const std::vector<GeneralCount>&)> done);
+  void reqGetQuaryList(Fn<void(const std::vector<TargetRow>&)> done);
+  // Toasts and sends nothing for a number that cannot be a player's or is the player's own.
+  void reqQuary(int64_t targetAreaType, const std::string& targetUserID, Fn<void(const QueryInfo&)> done);
+  void reqEnterAttackView(PlayerKey target,
+                          Fn<void(const std::vector<GeneralCount>&, const EnemyInfo&)> done);
+  struct AttackOrder {
+    PlayerKey target;
+    Reach reach = Reach::within;
+    bool isFiveShots = false;
+    bool isSpecial = false;
+  };
+  void reqAttack(const AttackOrder& order, Fn<void(const AttackResult&)> done);
+  void reqGetDefendMsg(Callback done);
+  // Then the award states. `failed` runs when either fails, once its error is answered.
+  void reqEnterRankDetail(Callback done, Callback failed = {});
+  void reqRankAward(AwardKind kind, Fn<void(const Awards&)> done);
+  void getNoticeMsg(Fn<void(const std::vector<NoticeRow>&, const std::optional<NoticeRow>&)> done);
+  void reqEnterAreaRankDetail(int64_t area, Fn<void(const std::vector<PersonalRankRow>&)> done);
+  void reqGetAwardState(Callback done, Callback failed = {});
+
+  int iSpecialPaoPropID = specialPaoPropID;
+  int iActiveType = 0;
+  int64_t iAreaID = 0;
+  std::vector<int64_t> tJoinArea;
+  std::vector<ActivityTime> tActiveConfig;
+  ActivityTime tCurActiveConfig;
+  int iJoinPropID = 0;
+  bool iHaveJoinProp = false;
+  std::array<bool, 3> tAwardState{};  // claimed, by AwardKind
+  int64_t iMyArmyPower = 0, iMyAreaPower = 0;
+  Rank ownRank = Rank::from("10000+"), areaRank = Rank::from("100+");
+  int64_t iIncrease = 0, iCurRates = 0;
+  bool iShowMsgRed = false;
+  std::map<int, General> tArmy;
+  std::string sActiveName;
+  bool isCompleteTask = false;
+  Ladder iMissionConfig;
+  int iMissionID = 1, iMissionDC = 1;
+  int64_t iNextRecruitTime = 0, iRecruitCost = 0, iOneRecruitCD = 0, iMultiRecruitCD = 0;
+  int64_t iStopMultiRecruitTime = 0, iOneKeyPaoStopTime = 0;  // minutes before the end
+  int64_t iCondition = 500;
+  std::vector<DefendRow> tDefend;
+  std::vector<EnemyRow> tEnemy;
+  std::map<int, bool> tShowXQ;  // absent: the detail window still opens by itself
+  std::vector<PersonalRankRow> tRankPersonal;
+  std::vector<AreaRankRow> tRankArea;
+  AwardTiers multiPerRankAward, multiAreaRankAward, tJoinConfig;
+  std::vector<GiftPack> tShopGiftConfig;
+  std::vector<NoticeRow> firstGGMsg;
+  Mvp mvp;
+  int64_t overRates = 0;
+  int attackRank = 25;
+  int64_t iTuiJianCD = 60000;  // ms
+  int iRankLength = 0;
+  int64_t iNextPaoTime = 0;
+
+ protected:
+  RequestScope scope() const override;
+
+ private:
+  void takeOwnRanks(const Value& answer);
+  void takeAreaRanks(const Value& rows);
+};
+
+}  // namespace raiseArmy

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+// The race runs in four themes, one per player value; they differ only in data.
+namespace raiseArmy {
+
+constexpr int activeBigType = 9;
+constexpr int specialPaoPropID = 2781;
+constexpr int cannonID = 7, generalCount = 7;
+
+struct Theme {
+  int smallType = 0;
+  const char* statName = "";
+  int tab = 0;
+};
+
+constexpr std::array<Theme, 4> themes{
+    {{240, "势力", 1}, {241, "亲密", 2}, {242, "资质", 3}, {243, "魅力", 4}}};
+
+std::optional<Theme> themeOf(int smallType);
+std::optional<Theme> themeOfTab(int tab);
+// The seven chess pieces; "" for another id.
+std::string pieceName(int generalID);
+
+}  // namespace raiseArmy
