@@ -1,6 +1,7 @@
 // The court case: one screen for both variants.
 #include "cUI/cui.hpp"
 #include "gamelib/awards/multiUse.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/modelScene.hpp"
@@ -35,6 +36,7 @@ class TrialView : public ModelScene<TrialViewModel> {
   void create(const SceneParams& params) override {
     // The top bar's close button is the way out.
     onBackKey({});
+    holdFlag(view(), PlayerFlag::isPlay, false);
     model_->mappingEnterData(params.enterData);
     gMusic::playBGM("story_begin", true);
     if (!model_->takePrologue()) return createMainView();
