@@ -29,7 +29,7 @@ Prefab create(std::string_view builder) { return gFabsMgr("active.trialView.tria
 struct Playback {
   Court court;
   TrialViewModel& model;
-  story::Player player;
+  story::Player& player;
   Callback done;
 };
 
@@ -199,7 +199,7 @@ std::string resultText(int64_t change, const std::string& evaluation) {
 
 void playCase(const Court& court, TrialViewModel& model, const Case& heard, Callback done) {
   const Node group = court.root["_gStory"];
-  auto playback = std::make_shared<Playback>(Playback{court, model, story::Player(group, court.view), {}});
+  auto playback = std::make_shared<Playback>(Playback{court, model, *court.story, {}});
   playback->done = [group, done] {
     group.removeChildren();
     done();

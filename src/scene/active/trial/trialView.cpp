@@ -44,11 +44,12 @@ class TrialView : public ModelScene<TrialViewModel> {
   }
 
   Court court() const {
-    return {view(), root_, [this] { refreshInfo(); }, [this] { refreshBottomRank(); }};
+    return {view(), root_, [this] { refreshInfo(); }, [this] { refreshBottomRank(); }, story_};
   }
 
   void createMainView() {
     root_ = view().add(trial::create("createMainView")).as<Prefab>();
+    story_ = std::make_shared<story::Player>(root_["_gStory"], view());
     const bool isArea = model_->variant.isArea();
     root_["_gDaren"].add(newImage(concat("assets/newImage/scene/trial/image/", isArea ? 2 : 4, ".png")));
     root_["_gDesk"].add(newImage(concat("assets/newImage/scene/trial/bg/", isArea ? 4 : 2, ".png")));
@@ -239,6 +240,7 @@ class TrialView : public ModelScene<TrialViewModel> {
   }
 
   Prefab root_;
+  std::shared_ptr<story::Player> story_;
   bool isOver_ = false;
 };
 
