@@ -20,7 +20,7 @@ namespace trial {
 namespace {
 
 constexpr double nearlyClear = 0.01, answerGap = 13, itemHeight = 82, floatRise = 100, tipMargin = 20;
-constexpr Millis floatStep = 800ms;
+constexpr Millis floatStep = 800ms, floatLife = 1500ms;
 constexpr std::array figureX{230.0, 375.0, 510.0};
 
 Prefab create(std::string_view builder) { return gFabsMgr("active.trialView.trialViewFabs").create(builder); }
@@ -29,7 +29,7 @@ Prefab create(std::string_view builder) { return gFabsMgr("active.trialView.tria
 struct Playback {
   Court court;
   TrialViewModel& model;
-  story::Player player;
+  story::Player& player;
   Callback done;
 };
 
@@ -108,14 +108,15 @@ void floatAwards(Node view, Point at, const Awards& awards, Callback done) {
       const Node item = isOwn ? Node(cui::newRichText(floatMarkup(award), {.size = 26, .width = 450}))
                               : gUI::createAwardEffect(award, 26);
       group.add(item);
-      item.to({.time = 1500ms, .y = -floatRise, .onComplete = [item] { item.removeSelf(); }});
+      item.to({.time = floatLife, .y = -floatRise, .onComplete = [item] { item.removeSelf(); }});
       item.to({.time = 500ms, .delay = 1000ms, .alpha = 0});
     });
     steps.wait(floatStep);
   }
   steps.play([group, done] {
-    group.removeSelf();
     done();
+    // The last line is still rising; the group goes once it has.
+    Sequence(group).wait(floatLife - floatStep).play([group] { group.removeSelf(); });
   });
 }
 
@@ -198,7 +199,7 @@ std::string resultText(int64_t change, const std::string& evaluation) {
 
 void playCase(const Court& court, TrialViewModel& model, const Case& heard, Callback done) {
   const Node group = court.root["_gStory"];
-  auto playback = std::make_shared<Playback>(Playback{court, model, story::Player(group, court.view), {}});
+  auto playback = std::make_shared<Playback>(Playback{court, model, *court.story, {}});
   playback->done = [group, done] {
     group.removeChildren();
     done();

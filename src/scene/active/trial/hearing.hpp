@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "cUI/prefab.hpp"
 #include "scene/active/trial/trialViewModel.hpp"
+#include "scene/shared/story/storyPage.hpp"
 
 namespace trial {
 
@@ -10,6 +13,8 @@ struct Court {
   Node view;    // the main view, over which the layers and floats go
   Prefab root;  // the main layout
   Callback refreshInfo, refreshBottomRank;
+  // One for the visit: the last background and speaker carry over from case to case.
+  std::shared_ptr<story::Player> story;
 };
 
 // From the hearing request to the case-result panel.

@@ -1,6 +1,7 @@
 // The court case: one screen for both variants.
 #include "cUI/cui.hpp"
 #include "gamelib/awards/multiUse.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/modelScene.hpp"
@@ -35,6 +36,7 @@ class TrialView : public ModelScene<TrialViewModel> {
   void create(const SceneParams& params) override {
     // The top bar's close button is the way out.
     onBackKey({});
+    holdFlag(view(), PlayerFlag::isPlay, false);
     model_->mappingEnterData(params.enterData);
     gMusic::playBGM("story_begin", true);
     if (!model_->takePrologue()) return createMainView();
@@ -42,11 +44,12 @@ class TrialView : public ModelScene<TrialViewModel> {
   }
 
   Court court() const {
-    return {view(), root_, [this] { refreshInfo(); }, [this] { refreshBottomRank(); }};
+    return {view(), root_, [this] { refreshInfo(); }, [this] { refreshBottomRank(); }, story_};
   }
 
   void createMainView() {
     root_ = view().add(trial::create("createMainView")).as<Prefab>();
+    story_ = std::make_shared<story::Player>(root_["_gStory"], view());
     const bool isArea = model_->variant.isArea();
     root_["_gDaren"].add(newImage(concat("assets/newImage/scene/trial/image/", isArea ? 2 : 4, ".png")));
     root_["_gDesk"].add(newImage(concat("assets/newImage/scene/trial/bg/", isArea ? 4 : 2, ".png")));
@@ -237,6 +240,7 @@ class TrialView : public ModelScene<TrialViewModel> {
   }
 
   Prefab root_;
+  std::shared_ptr<story::Player> story_;
   bool isOver_ = false;
 };
 
