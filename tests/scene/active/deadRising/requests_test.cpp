@@ -329,3 +329,29 @@ TEST_F(DeadRisingRequests, AMapPushChangesOnlyTheMapOfItsOwnCamp) {
 
 }  // namespace
 }  // namespace deadRising
+
+namespace deadRising {
+namespace {
+
+TEST_F(DeadRisingRequests, ADispatchMessageFollowsItsZombieToTheGate) {
+  enter(allianceCamps);
+  walk("clock 12:30");
+  model->reqEnterDeployView(counted);
+  settle();
+  model->reqEnterAttackMap(model->getNoSelfAllianceOrAreaMsg().front(), counted);
+  settle();
+  model->reqThrowZombie(1, 1, 2, [](std::optional<Diff>) {});
+  model->reqGetDeployMsg(counted);
+  settle();
+  ASSERT_EQ(model->tDeployMsg.size(), 1u);
+  EXPECT_EQ(model->tDeployMsg[0].status, DeployStatus::onTheWay);
+
+  walk("clock 13:00");  // a small zombie walks for twenty minutes
+  model->reqGetDeployMsg(counted);
+  settle();
+  ASSERT_EQ(model->tDeployMsg.size(), 1u);
+  EXPECT_EQ(model->tDeployMsg[0].status, DeployStatus::arrived);
+}
+
+}  // namespace
+}  // namespace deadRising
