@@ -116,16 +116,16 @@ Value defendMap(Call& call) {
     puts.push(Value::list({kind, siege.freePuts[size_t(kind) - 1]}));
   }
   const Value offline = std::exchange(siege.offlinePlayers, Value::list());
-  return {
-      {"info", Value::list({own.isOut() ? 1 : 0, 0, own.map.gateHP, siege.defenceMsgs.size(), siege.score})},
-      {"buffInfo", buffRows(own)},
-      {"userRank", playerRank(call, siege)},
-      {"groupRank", campRank(siege)},
-      {"npcInfo", zombieRows(own)},
-      {"offlineMsgSys", waves},
-      {"offlineMsgPlayers", offline},
-      {"myNpcPutTimes", puts},
-      {"md5", concat(siege.type, "-", own.key.area, "-", own.version)}};
+  return {{"info", Value::list({own.isOut() ? 1 : 0, 0, own.map.gateHP,
+                                siege.defenceMsgs.size() - siege.defenceSeen, siege.score})},
+          {"buffInfo", buffRows(own)},
+          {"userRank", playerRank(call, siege)},
+          {"groupRank", campRank(siege)},
+          {"npcInfo", zombieRows(own)},
+          {"offlineMsgSys", waves},
+          {"offlineMsgPlayers", offline},
+          {"myNpcPutTimes", puts},
+          {"md5", concat(siege.type, "-", own.key.area, "-", own.version)}};
 }
 
 Value refreshMap(Call& call) {
@@ -137,7 +137,12 @@ Value refreshMap(Call& call) {
           {"md5", concat(siege.type, "-", camp.key.area, "-", camp.version)}};
 }
 
-Value defenceNotices(Call& call) { return {{"noticeInfo", siegeOf(call).defenceMsgs}}; }
+Value defenceNotices(Call& call) {
+  Siege& siege = siegeOf(call);
+  siege.defenceSeen = siege.defenceMsgs.size();
+  return {{"noticeInfo", siege.defenceMsgs}};
+}
+
 // A dispatch message follows its zombie: walking, at the gate, gone with its camp or to a rival.
 Value followedDeploy(Siege& siege, Value row, int64_t zombieID) {
   if (row[1].asInt() != 1) return row;

@@ -355,3 +355,21 @@ TEST_F(DeadRisingRequests, ADispatchMessageFollowsItsZombieToTheGate) {
 
 }  // namespace
 }  // namespace deadRising
+
+namespace deadRising {
+namespace {
+
+TEST_F(DeadRisingRequests, OnlyDefenceMessagesNotYetListedCountAsNew) {
+  enter(allianceCamps);
+  walk("clock 12:30");
+  model->reqEnterdefendMap(counted);
+  settle();
+  EXPECT_GT(model->isShowDefendViewRed, 0) << "the morning's waves";
+  model->reqDefendMsg(counted);
+  model->reqEnterdefendMap(counted);
+  settle();
+  EXPECT_EQ(model->isShowDefendViewRed, 0);
+}
+
+}  // namespace
+}  // namespace deadRising
