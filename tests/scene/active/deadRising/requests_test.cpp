@@ -373,3 +373,18 @@ TEST_F(DeadRisingRequests, OnlyDefenceMessagesNotYetListedCountAsNew) {
 
 }  // namespace
 }  // namespace deadRising
+
+namespace deadRising {
+namespace {
+
+TEST_F(DeadRisingRequests, TheFightPollWaitsByTheHPLeftAndLongestWhenNoRowMatches) {
+  model->deadViewInfo.refreshConfig =
+      Value::fromJson("[[0, 10, 5], [10, 50, 10], [50, 100, 15]]").rows<boss::RefreshRow>();
+  for (const auto& [percent, seconds] : {std::pair{10.0, 5.0}, {10.5, 10.0}, {100.0, 15.0}, {0.0, 5000.0}})
+    EXPECT_DOUBLE_EQ(model->getRefreshTime(percent), seconds) << percent;
+  model->deadViewInfo.refreshConfig.clear();
+  EXPECT_DOUBLE_EQ(model->getRefreshTime(30), 5000);
+}
+
+}  // namespace
+}  // namespace deadRising
