@@ -119,7 +119,7 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   void reqFightView(int64_t zombieID, Callback done, Callback failed = {});
   // `done(welfareChanged, outcome)`; a -7 refusal shows its message and then runs `closed`.
   void reqStartFight(int64_t zombieID, int kind, int servantID, Fn<void(bool, DispatchGain)> done,
-                     Callback closed);
+                     Callback closed, Callback failed = {});
   void reqRestoreServant(int servantID, Callback done, Callback failed = {});
   void reqGetAward(int rankType, Fn<void(const Awards&)> done, Callback failed = {});
   void reqActivityShop(Callback done, Callback failed = {});

@@ -178,6 +178,16 @@ TEST_F(DeadRisingRequests, ARefusedFightShowsItsMessageAndClosesTheFight) {
   EXPECT_TRUE(closed);
   EXPECT_FALSE(fought);
   EXPECT_EQ(model->myInfo.score, score);
+
+  // Any other failure hands the fight view back its touch, and keeps the fight open.
+  closed = false;
+  answer("330014_GC", R"({"stat": 0, "msg": "请求失败"})");
+  model->reqStartFight(5, 1, 1, [&](bool, DispatchGain) { fought = true; }, [&] { closed = true; }, counted);
+  walk("wait 50\nexpect text \"请求失败\"\ntap \"确定\"\nwait 300");
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(closed);
+  EXPECT_FALSE(fought);
+  EXPECT_EQ(model->myInfo.score, score);
 }
 
 TEST_F(DeadRisingRequests, PurchasesCountFromTheFirstAndClaimsSendTheirRewardType) {
