@@ -116,16 +116,16 @@ Value defendMap(Call& call) {
     puts.push(Value::list({kind, siege.freePuts[size_t(kind) - 1]}));
   }
   const Value offline = std::exchange(siege.offlinePlayers, Value::list());
-  return {
-      {"info", Value::list({own.isOut() ? 1 : 0, 0, own.map.gateHP, siege.defenceMsgs.size(), siege.score})},
-      {"buffInfo", buffRows(own)},
-      {"userRank", playerRank(call, siege)},
-      {"groupRank", campRank(siege)},
-      {"npcInfo", zombieRows(own)},
-      {"offlineMsgSys", waves},
-      {"offlineMsgPlayers", offline},
-      {"myNpcPutTimes", puts},
-      {"md5", concat(siege.type, "-", own.key.area, "-", own.version)}};
+  return {{"info", Value::list({own.isOut() ? 1 : 0, 0, own.map.gateHP,
+                                siege.defenceMsgs.size() - siege.defenceSeen, siege.score})},
+          {"buffInfo", buffRows(own)},
+          {"userRank", playerRank(call, siege)},
+          {"groupRank", campRank(siege)},
+          {"npcInfo", zombieRows(own)},
+          {"offlineMsgSys", waves},
+          {"offlineMsgPlayers", offline},
+          {"myNpcPutTimes", puts},
+          {"md5", concat(siege.type, "-", own.key.area, "-", own.version)}};
 }
 
 Value refreshMap(Call& call) {
@@ -137,8 +137,32 @@ Value refreshMap(Call& call) {
           {"md5", concat(siege.type, "-", camp.key.area, "-", camp.version)}};
 }
 
-Value defenceNotices(Call& call) { return {{"noticeInfo", siegeOf(call).defenceMsgs}}; }
-Value deployNotices(Call& call) { return {{"putNpcNotice", siegeOf(call).deployMsgs}}; }
+Value defenceNotices(Call& call) {
+  Siege& siege = siegeOf(call);
+  siege.defenceSeen = siege.defenceMsgs.size();
+  return {{"noticeInfo", siege.defenceMsgs}};
+}
+
+// A dispatch message follows its zombie: walking, at the gate, gone with its camp or to a rival.
+Value followedDeploy(Siege& siege, Value row, int64_t zombieID) {
+  if (row[1].asInt() != 1) return row;
+  Camp* target = findCamp(siege, {row[12].integer(), row[7].integer()});
+  if (const Zombie* zombie = target ? findZombie(target->map.zombies, zombieID) : nullptr)
+    return row.set(10, zombie->arrival).set(11, zombie->hp);
+  if (row[10].integer() <= now()) return row.set(1, 3);
+  if (target && target->isOut()) return row.set(1, 4);
+  return row.set(1, 2).set(8, playerName(firstRival + 7));
+}
+
+Value deployNotices(Call& call) {
+  Siege& siege = siegeOf(call);
+  for (size_t at = 0; at < siege.deployZombies.size(); ++at) {
+    const int position = int(at) + 1;
+    siege.deployMsgs.set(position,
+                         followedDeploy(siege, siege.deployMsgs[position], siege.deployZombies[at]));
+  }
+  return {{"putNpcNotice", siege.deployMsgs}};
+}
 
 Value camps(Call& call) {
   Siege& siege = siegeOf(call);
@@ -193,6 +217,7 @@ Value dispatch(Call& call) {
     siege.deployMsgs.push(
         Value::list({1, kind, self.name, self.key.userID, self.key.area, target.name, target.key.area, "",
                      now(), zombie.arrival, zombie.hp, target.key.userID, zombie.hp, row.gateDamage}));
+    siege.deployZombies.push_back(zombie.id);
     siege.score += row.dispatchScore;
     siege.points += row.dispatchPoints;
   }

@@ -42,6 +42,8 @@ struct Siege {
   std::map<int, ServantDay> servants;
   std::map<int64_t, std::vector<Value>> damage;  // rank rows by zombie id
   Value deployMsgs = Value::list(), defenceMsgs = Value::list();
+  int64_t defenceSeen = 0;             // defence messages the player has listed
+  std::vector<int64_t> deployZombies;  // the zombie of each dispatch message
   Value offlinePlayers = Value::list();
   std::array<bool, 2> claimed{};  // camp, personal
   int kills = 0;

@@ -119,7 +119,7 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   void reqFightView(int64_t zombieID, Callback done, Callback failed = {});
   // `done(welfareChanged, outcome)`; a -7 refusal shows its message and then runs `closed`.
   void reqStartFight(int64_t zombieID, int kind, int servantID, Fn<void(bool, DispatchGain)> done,
-                     Callback closed);
+                     Callback closed, Callback failed = {});
   void reqRestoreServant(int servantID, Callback done, Callback failed = {});
   void reqGetAward(int rankType, Fn<void(const Awards&)> done, Callback failed = {});
   void reqActivityShop(Callback done, Callback failed = {});
@@ -130,6 +130,10 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   std::optional<Diff> LongConnectHandleZombie(const Value& push, Side side);
 
   int64_t getNeedInt(int exchangeID, int64_t exchanged) const;
+  // Seconds to the next fight poll; the siege waits 5000 s, not 5, when no row matches.
+  double getRefreshTime(double hpPercent) const {
+    return boss::pollSeconds(deadViewInfo.refreshConfig, hpPercent, 5000);
+  }
   int64_t getExchangeNum(int exchangeID) const;
   int64_t getBuyPropNum(int packID) const;
   int64_t getGiftBuyTimes(int packID) const { return getBuyPropNum(packID); }
@@ -137,9 +141,6 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   const ShopRow* getQianghuaGift() const;
   boss::ServantState isCanFight(int servantID) const { return boss::stateOf(fight.servants, servantID); }
   std::vector<boss::ServantTurn> getServantOrder(std::optional<bool> ascending = {}) const;
-  double getRefreshTime(double hpPercent) const {
-    return boss::pollSeconds(deadViewInfo.refreshConfig, hpPercent);
-  }
   // By votes, then by the tie order.
   void checkVoteData(const Value& tallyRows);
 

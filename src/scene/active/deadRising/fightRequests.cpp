@@ -28,7 +28,7 @@ void DeadRisingViewModel::reqFightView(int64_t zombieID, Callback done, Callback
 }
 
 void DeadRisingViewModel::reqStartFight(int64_t zombieID, int kind, int servantID,
-                                        Fn<void(bool, DispatchGain)> done, Callback closed) {
+                                        Fn<void(bool, DispatchGain)> done, Callback closed, Callback failed) {
   const Value fields{{"npcID", zombieID > 0 ? zombieID : 1},
                      {"servantID", servantID},
                      {"servantPower", servantModel::getFightValue(servantID)}};
@@ -59,7 +59,8 @@ void DeadRisingViewModel::reqStartFight(int64_t zombieID, int kind, int servantI
     }
     done(false, gain);
   };
-  request("330014_GC", fields, fought, {.isReservationRefused = true, .onRefused = closed});
+  request("330014_GC", fields, fought,
+          {.isReservationRefused = true, .onRefused = closed, .onFailed = failed});
 }
 
 void DeadRisingViewModel::reqRestoreServant(int servantID, Callback done, Callback failed) {

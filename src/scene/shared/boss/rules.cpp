@@ -57,8 +57,8 @@ std::vector<ServantTurn> servantOrder(const std::vector<ServantPower>& servants,
 
 RefreshRow RefreshRow::from(const Value& row) { return {row[1].number(), row[2].number(), row[3].number()}; }
 
-double pollSeconds(const std::vector<RefreshRow>& rows, double hpPercent) {
-  double seconds = 5;
+double pollSeconds(const std::vector<RefreshRow>& rows, double hpPercent, double unmatched) {
+  double seconds = unmatched;
   for (const RefreshRow& row : rows) {
     if (row.lower < hpPercent && hpPercent <= row.upper) seconds = row.seconds;
   }

@@ -70,7 +70,7 @@ struct RefreshRow {
 };
 
 // The last matching row wins; 5 seconds without one.
-double pollSeconds(const std::vector<RefreshRow>& rows, double hpPercent);
+double pollSeconds(const std::vector<RefreshRow>& rows, double hpPercent, double unmatched = 5);
 
 // The pace of a fight panel's poll: a second longer for each answer that brought the same HP, up to 10 s.
 class PollPace {

@@ -178,6 +178,16 @@ TEST_F(DeadRisingRequests, ARefusedFightShowsItsMessageAndClosesTheFight) {
   EXPECT_TRUE(closed);
   EXPECT_FALSE(fought);
   EXPECT_EQ(model->myInfo.score, score);
+
+  // Any other failure hands the fight view back its touch, and keeps the fight open.
+  closed = false;
+  answer("330014_GC", R"({"stat": 0, "msg": "请求失败"})");
+  model->reqStartFight(5, 1, 1, [&](bool, DispatchGain) { fought = true; }, [&] { closed = true; }, counted);
+  walk("wait 50\nexpect text \"请求失败\"\ntap \"确定\"\nwait 300");
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(closed);
+  EXPECT_FALSE(fought);
+  EXPECT_EQ(model->myInfo.score, score);
 }
 
 TEST_F(DeadRisingRequests, PurchasesCountFromTheFirstAndClaimsSendTheirRewardType) {
@@ -325,6 +335,65 @@ TEST_F(DeadRisingRequests, AMapPushChangesOnlyTheMapOfItsOwnCamp) {
   EXPECT_EQ(model->defendMap.zombies.size(), 2u);
   EXPECT_EQ(model->defendMap.counts.kinds[1], 1);
   EXPECT_TRUE(model->attackView.map.zombies.empty());
+}
+
+}  // namespace
+}  // namespace deadRising
+
+namespace deadRising {
+namespace {
+
+TEST_F(DeadRisingRequests, ADispatchMessageFollowsItsZombieToTheGate) {
+  enter(allianceCamps);
+  walk("clock 12:30");
+  model->reqEnterDeployView(counted);
+  settle();
+  model->reqEnterAttackMap(model->getNoSelfAllianceOrAreaMsg().front(), counted);
+  settle();
+  model->reqThrowZombie(1, 1, 2, [](std::optional<Diff>) {});
+  model->reqGetDeployMsg(counted);
+  settle();
+  ASSERT_EQ(model->tDeployMsg.size(), 1u);
+  EXPECT_EQ(model->tDeployMsg[0].status, DeployStatus::onTheWay);
+
+  walk("clock 13:00");  // a small zombie walks for twenty minutes
+  model->reqGetDeployMsg(counted);
+  settle();
+  ASSERT_EQ(model->tDeployMsg.size(), 1u);
+  EXPECT_EQ(model->tDeployMsg[0].status, DeployStatus::arrived);
+}
+
+}  // namespace
+}  // namespace deadRising
+
+namespace deadRising {
+namespace {
+
+TEST_F(DeadRisingRequests, OnlyDefenceMessagesNotYetListedCountAsNew) {
+  enter(allianceCamps);
+  walk("clock 12:30");
+  model->reqEnterdefendMap(counted);
+  settle();
+  EXPECT_GT(model->isShowDefendViewRed, 0) << "the morning's waves";
+  model->reqDefendMsg(counted);
+  model->reqEnterdefendMap(counted);
+  settle();
+  EXPECT_EQ(model->isShowDefendViewRed, 0);
+}
+
+}  // namespace
+}  // namespace deadRising
+
+namespace deadRising {
+namespace {
+
+TEST_F(DeadRisingRequests, TheFightPollWaitsByTheHPLeftAndLongestWhenNoRowMatches) {
+  model->deadViewInfo.refreshConfig =
+      Value::fromJson("[[0, 10, 5], [10, 50, 10], [50, 100, 15]]").rows<boss::RefreshRow>();
+  for (const auto& [percent, seconds] : {std::pair{10.0, 5.0}, {10.5, 10.0}, {100.0, 15.0}, {0.0, 5000.0}})
+    EXPECT_DOUBLE_EQ(model->getRefreshTime(percent), seconds) << percent;
+  model->deadViewInfo.refreshConfig.clear();
+  EXPECT_DOUBLE_EQ(model->getRefreshTime(30), 5000);
 }
 
 }  // namespace
