@@ -173,15 +173,7 @@ Value buff(Call& call) {
 Value comboAward(Call& call) {
   Stand& stand = standOf(call, firstEdition);
   yamen::Contest& contest = duelsOf(call);
-  int levelID = 0;
-  for (const Value& step : table("yamenCombo")) {
-    if (step["WinTimes"].integer() == contest.lastCombo) levelID = step["levelID"].asInt();
-  }
-  if (contest.haveReceive || levelID == 0) refuse("暂无可领取的连杀奖励");
-  const Value& pool = findRow("yamenCombo_reward", "levelID", levelID)["reward"];
-  const Value& drawn = pool[contest.chance.between(1, std::max(pool.size(), 1))];
-  contest.haveReceive = true;
-  return withState(stand, {{"reward", call.account.grant(Value::list({drawn}))[1]}});
+  return withState(stand, yamen::comboAward(call, contest));
 }
 
 Value visits(Call& call) {

@@ -375,6 +375,17 @@ Value fightSlot(Call& call, Contest& contest, int slot) {
           {"result", Value::list({gain.bookExp, gain.score, gain.star})}};
 }
 
+Value comboAward(Call& call, Contest& contest) {
+  int levelID = 0;
+  for (const Value& step : table("yamenCombo"))
+    if (step["WinTimes"].integer() == contest.lastCombo) levelID = step["levelID"].asInt();
+  if (contest.haveReceive || levelID == 0) refuse("暂无可领取的连杀奖励");
+  const Value& pool = findRow("yamenCombo_reward", "levelID", levelID)["reward"];
+  const Value& drawn = pool[contest.chance.between(1, std::max(pool.size(), 1))];
+  contest.haveReceive = true;
+  return {{"reward", call.account.grant(Value::list({drawn}))[1]}};
+}
+
 Value buyBuff(Call& call, Contest& contest, int level) {
   Visit& visit = runningVisit(contest);
   if (visit.buyLevel != 0) refuse("本场已购买临时加成");

@@ -92,6 +92,8 @@ Value fightSlot(Call& call, Contest& contest, int slot);
 // Fights the rest of the visit, buying the buff level on the way where it can.
 Value fightAll(Call& call, Contest& contest, int autoBuyLevel);
 Value buyBuff(Call& call, Contest& contest, int level);
+// The award of the kill streak reached, drawn once a streak.
+Value comboAward(Call& call, Contest& contest);
 
 // The answer parts of a running visit.
 Value servantPart(const Visit& visit);

@@ -226,14 +226,7 @@ Value oneKey(Call& call) {
 
 Value comboAward(Call& call) {
   yamen::Contest& contest = debateOf(call);
-  int levelID = 0;
-  for (const Value& step : table("yamenCombo"))
-    if (step["WinTimes"].integer() == contest.lastCombo) levelID = step["levelID"].asInt();
-  if (contest.haveReceive || levelID == 0) refuse("暂无可领取的连杀奖励");
-  const Value& pool = findRow("yamenCombo_reward", "levelID", levelID)["reward"];
-  const Value& drawn = pool[contest.chance.between(1, std::max(pool.size(), 1))];
-  contest.haveReceive = true;
-  return {{"reward", call.account.grant(Value::list({drawn}))[1]}};
+  return yamen::comboAward(call, contest);
 }
 
 Value memberCard(Call& call) {
