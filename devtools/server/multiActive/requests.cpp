@@ -55,7 +55,7 @@ Value themeRow(int id, const char* name) {
 Value localThemes() { return Value::list({themeRow(localTheme, "春日祈福")}); }
 Value crossThemes() { return Value::list({themeRow(crossTheme, "跨服祈福")}); }
 
-http::Response servePack(const http::Request&) {
+std::string packedArt() {
   const auto art = [](const std::string& name) {
     return filelib::read(checkout::artPath(name)).value_or("");
   };
@@ -64,7 +64,14 @@ http::Response servePack(const http::Request&) {
                            "name.png", "role1.png", "role2.png", "role3.png", "role4.png", "1_effect.png",
                            "2_effect.png", "3_effect.png", "4_effect.png"})
     files.emplace_back(name, art(concat("assets/image/standIn/activePack/", name)));
-  return {.status = 200, .body = packer::zip(files)};
+  return packer::zip(files);
+}
+
+// Packed once, as a real server serves a stored file: packing on every download made the scene that fetches
+// it look slow.
+http::Response servePack(const http::Request&) {
+  static const std::string body = packedArt();
+  return {.status = 200, .body = body};
 }
 
 const Value& itemOf(int id, int propID) {
