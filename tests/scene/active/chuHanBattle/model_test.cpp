@@ -202,6 +202,29 @@ TEST_F(SiegeModel, ARivalFoundIsHeldAndNoneFoundIsAskedForAgain) {
   EXPECT_EQ(model->data.enemyUserID, rival);
 }
 
+// Once the day's free visits are used, an extra arrest names no one and the server proposes the rival.
+TEST_F(SiegeModel, AnExtraArrestIsFoughtAgainstARivalTheServerProposes) {
+  for (int visit = 0; visit < model->data.normalTimes; ++visit) {
+    startArrest();
+    for (int duels = 0; model->data.haveAccept && duels < 12; ++duels) {
+      model->reqFight(firstShownSlot(), {});
+      walk("wait 50");
+    }
+    walk("clock +1300");
+  }
+  model->reqEnterActive({});
+  walk("wait 50");
+  ASSERT_EQ(model->getState(), yamen::VisitState::extraOnly);
+  model->reqReady(
+      {.fightType = FightType::extraArrest, .enemyUserID = 0, .servantID = model->data.myServantID}, {});
+  walk(R"(wait 50
+          tap "确定"
+          wait 50
+          expect sent 320010_GC {"fightType": 4, "enemyUserID": 0})");
+  EXPECT_TRUE(model->data.haveAccept);
+  EXPECT_FALSE(model->data.fightInfo.enemyInfo.name.empty());
+}
+
 TEST_F(SiegeModel, AVisitRaisesTheDamageCausedAndTheEnemyGeneralsDamageTaken) {
   startArrest();
   walk(R"(expect sent 320010_GC {"fightType": 1, "rankType": 427})");
