@@ -92,7 +92,9 @@ class RankPopup {
     if (entries.empty()) return void(page["_txtTip"].show());
     const TableView list = page.list("_cusScrollView").view().as<TableView>();
     list.onRowRender([this, entries](Node slot, int index) { fillEntry(slot, entries, index); });
-    for (const MainEntry& entry : entries) list.insertRows(1, heightOf(entry) + listGap);
+    // The first slot also holds the space above the list.
+    for (const MainEntry& entry : entries)
+      list.insertRows(1, heightOf(entry) + listGap + (list.getNumRows() == 0 ? listTop : 0));
     list.scrollToIndex(model_->getLastChallengeIndex(entries), 50ms);
   }
 
