@@ -345,6 +345,8 @@ TEST_F(SiegeModel, AwardStatesFollowTheRightAndTheFlags) {
   EXPECT_EQ(model->checkInRankByRankType(activeType, 1), 1) << "the last tier ends at 20";
   model->siege.tMyData.servantRank = Rank(21);
   EXPECT_EQ(model->checkInRankByRankType(activeType, 1), 2);
+  model->siege.tMyData.servantRank = Rank(-1);
+  EXPECT_EQ(model->checkInRankByRankType(activeType, 1), 2) << "-1 is no rank";
   EXPECT_EQ(model->getFashionID(), 3240);
 }
 

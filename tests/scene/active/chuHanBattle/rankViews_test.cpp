@@ -28,9 +28,12 @@ class ChuHanRankViews : public GameTest {
 };
 
 TEST_F(ChuHanRankViews, ThePanelShowsTheTopFiveOfEachTabAndOpensThePopupOnIt) {
+  ASSERT_EQ(model->siege.iJoinState, JoinState::general);
+  model->siege.tMyData.servantRank = Rank(-1);
   const RankPanel panel = openPanel();
   walk(R"(wait 100
           expect text "被打次数"
+          expect text "暂无排名"
           expect text "挑战/追捕"
           expect no text "查看更多"
           shot chuHanRankPanelGenerals.png
