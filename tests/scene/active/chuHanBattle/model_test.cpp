@@ -202,6 +202,18 @@ TEST_F(SiegeModel, ARivalFoundIsHeldAndNoneFoundIsAskedForAgain) {
   EXPECT_EQ(model->data.enemyUserID, rival);
 }
 
+// The server's area goes with the entry, the rival and the pre-fight state; the player's own with the visit.
+TEST_F(SiegeModel, TheVisitRequestsCarryThePlayersOwnArea) {
+  const int64_t server = runtimeData::data().areaType, own = server + 10;
+  userModel::data().myArea = own;
+  enter();
+  startArrest();
+  walk(concat("expect sent 320004_GC {\"areaType\": ", server, "}\nexpect sent 320008_GC {\"areaType\": ",
+              server, "}\nexpect sent 320010_GC {\"areaType\": ", own, "}"));
+  model->reqFight(firstShownSlot(), {});
+  walk(concat("wait 50\nexpect sent 320011_GC {\"areaType\": ", own, "}"));
+}
+
 // Once the day's free visits are used, an extra arrest names no one and the server proposes the rival.
 TEST_F(SiegeModel, AnExtraArrestIsFoughtAgainstARivalTheServerProposes) {
   for (int visit = 0; visit < model->data.normalTimes; ++visit) {
