@@ -1,6 +1,7 @@
 #include "scene/active/chuHanBattle/rankPopup.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 
 namespace chuHanBattle {
 namespace {
@@ -82,6 +83,17 @@ TEST_F(ChuHanRankViews, AChallengeFromThePopupStartsAVisitOnTheEnemysGeneral) {
   EXPECT_EQ(visits, 1);
   ASSERT_TRUE(model->siege.tChallenge);
   EXPECT_EQ(model->data.lastChallenge.userID, model->siege.tChallenge->userID);
+}
+
+// A general whose elimination second has come is out on his card, even above the line.
+TEST_F(ChuHanRankViews, AGeneralCardGoesByTheServerClock) {
+  model->siege.tChallenge.reset();
+  showGeneralRank(stage(), model, RankTab::generals, {});
+  walk("wait 300\nexpect no tag _imgFail");
+  model->siege.tServantPank.front().failTime = timelib::getCurTime();
+  ASSERT_EQ(model->getMainViewRank().front().kind, EntryKind::safe);
+  showGeneralRank(stage(), model, RankTab::generals, {});
+  walk("wait 300\nexpect tag _imgFail");
 }
 
 }  // namespace
