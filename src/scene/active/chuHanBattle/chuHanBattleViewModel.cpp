@@ -18,6 +18,8 @@ template <class Row>
 std::vector<Row> topFiveWith(const std::vector<Row>& rows, const std::optional<Row>& own,
                              const ChuHanBattleViewModel& model) {
   std::vector<Row> top(rows.begin(), rows.begin() + std::min<std::ptrdiff_t>(std::ssize(rows), 5));
+  // An empty ranking stays empty: the panel says so instead.
+  if (top.empty()) return top;
   for (const Row& row : top) {
     if (model.isOwnRow(row.userID, row.areaType)) return top;
   }

@@ -316,6 +316,8 @@ TEST_F(SiegeModel, TheTopFiveKeepsARowForThePlayer) {
   // The same id from another server is someone else.
   model->siege.tPersonalRank = {{.userID = player.userID, .areaType = area + 1}};
   ASSERT_EQ(model->getPersonalTopFive().size(), 2u);
+  model->siege.tPersonalRank.clear();
+  EXPECT_TRUE(model->getPersonalTopFive().empty()) << "no ranking, no own row";
 }
 
 TEST_F(SiegeModel, AnEliminatedGeneralOfTheOwnCampIsReportedOnce) {
