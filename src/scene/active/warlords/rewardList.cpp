@@ -119,6 +119,7 @@ void RewardList::showNextTier(Prefab item) {
   item.add(newRect(check.width(), 2).setFillColor(gColor::red))
       .at(check.x(), check.y() + check.height() / 2 + 1);
   gUI::onClick(item["_btnCheck"], [this] { checkMembers(); });
+  gUI::onClick(check, [this] { checkMembers(); });
 }
 
 void RewardList::checkMembers() {

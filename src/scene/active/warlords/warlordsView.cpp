@@ -91,7 +91,7 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
     fillNamePanel();
 
     const Node fire = root_.add(gUI::createEffectSprite({.name = "sutra/fire", .time = 1500ms, .loop = 0}));
-    fire.at(100, 250).setScale(0.5);
+    fire.at(205, 32).setScale(0.5);
     rewards_ = &root_.own<RewardList>(*model_, root_, view(), [this] { fillNamePanel(); });
     rewards_->refresh();
     if (model_->message.isLeft())
