@@ -34,7 +34,7 @@ void buildMember(Node slot, const WarlordsViewModel& model, const Member& row) {
   item.fill("_txtInfluence", row.influence);
   const Node office = item["_txtOffice"].add(userModel::getOfficeImage(
       {.officeType = userModel::OfficeType::text, .officeLV = row.look.officeLV, .size = 24}));
-  office.at(72, 0);
+  office.setAnchor(0, 0.5).at(72, 0);
   gColor::setColor(office.f("txtOfficeName"), "green");
   item.fill("_txtContri", row.contribution, row.contributionAll);
   item.fill("_txtDate", timelib::allianceParseToCn(timelib::getCurTime() - row.lastLogin));
@@ -87,7 +87,7 @@ void showMessageEditor(Node parent, WarlordsViewModel& model) {
 }
 
 void showMemberList(Node parent, const WarlordsViewModel& model, Callback onClose) {
-  const Popup popup = gUI::openPopup({.parent = parent, .onClose = onClose});
+  const Popup popup = gUI::openPopup({.parent = parent, .isCentred = false, .onClose = onClose});
   const Prefab root = popup.add(fabs().create("createMemberView"));
   popup.closeWith(root["_btnClose"]);
   root.fill("_txtCurNum", model.curPeople, model.memberData.size());
