@@ -68,7 +68,6 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
     root_.rich("_txtDate")
         .format("活动日期：<text color = '6CFF00'>{1}-{2}</text>", timelib::formatDayHour(run.iStart),
                 timelib::formatDayHour(run.iEnd));
-    refreshCountdown(timelib::getCurTime());
 
     root_.input("_gChangeName/_inputName").setHandlerFunction([this](cui::InputField::Event) {
       showCount(root_["_gChangeName/_txtNameLen"], common::ulen(nameField().text()), nameCounterLimit);
@@ -99,21 +98,19 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
     else
       rewards_->scrollToFirstClaimable();
 
-    gFunc::everySecond(root_, [this](int64_t now) { refreshCountdown(now); });
+    countdown_ = gFunc::everySecond(root_, [this](int64_t now) { refreshCountdown(now); });
+    refreshCountdown(timelib::getCurTime());
     root_["_gRule"].add(gUI::createRuleBtn(ruleStyle, model_->rules(), [] { textEntry::end(); }));
   }
 
   void refreshCountdown(int64_t now) {
     const int64_t remaining = model_->activeTimeConfig ? model_->activeTimeConfig->iEnd - now : -1;
-    if (remaining < 0) {
-      if (!isOver_)
-        gUI::showTextOption(
-            {.texts = {"活动已结束"}, .okListener = [] { gUI::homeORmap(); }, .showType = ShowType::okOnly});
-      isOver_ = true;
-      return;
-    }
-    root_.rich("_txtTime")
-        .format("活动倒计时：<text color = '6CFF00'>{1}</text>", timelib::format(remaining));
+    if (remaining >= 0)
+      return void(root_.rich("_txtTime")
+                      .format("活动倒计时：<text color = '6CFF00'>{1}</text>", timelib::format(remaining)));
+    countdown_.cancel();
+    gUI::showTextOption(
+        {.texts = {"活动已结束"}, .okListener = [] { gUI::homeORmap(); }, .showType = ShowType::okOnly});
   }
 
   void refill() {
@@ -216,7 +213,7 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
 
   Prefab root_;
   RewardList* rewards_ = nullptr;
-  bool isOver_ = false;
+  Task countdown_;
 };
 
 const RegisteredScreen<WarlordsView, WarlordsViewModel> registration{"active.warlordsView"};
