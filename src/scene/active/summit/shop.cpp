@@ -175,6 +175,7 @@ class Shop {
         refreshGold();
       }));
     }
+    if (runtimeData::isRechargeClosed()) return void(gUI::toast("测试版本不支持付费"));
     purchase::buy({.payID = pack.payID,
                    .giftID = pack.giftID,
                    .awards = pack.giftFormat,
