@@ -35,5 +35,17 @@ TEST_F(SummitHandOff, ARefusedEntryPointsBackAtTheSummit) {
   EXPECT_FALSE(screens.isInContest);
 }
 
+TEST_F(SummitHandOff, AListClosedWhileTheContestIsAskedPointsBackAtTheSummit) {
+  const int64_t now = timelib::getCurTime();
+  const ActivityTime run{
+      .smallType = 221, .iStart = now - 10, .aStart = now - 10, .aEnd = now + 100, .iEnd = now + 200};
+  const Node list = stage().add(newGroup());
+  enterContest(screens, run, list);
+  list.removeSelf();
+  walk("wait 10");
+  EXPECT_EQ(runtimeData::data().areaRankUrl, "http://summit");
+  EXPECT_FALSE(screens.isInContest);
+}
+
 }  // namespace
 }  // namespace summit
