@@ -22,10 +22,9 @@ namespace {
 constexpr const char* fabs = "active.yingtianAcView.yingtianRankFabs";
 constexpr double iconRowHeight = 110, evaluationFrame = 180, rowGap = 30, identityGap = 5;
 constexpr int claimButtonType = 153, confirmButton = 2;
-constexpr const char* summary =
-    "玩家通过管理书院，升级书院中的建筑，处理书院中发生的各种事件，提高学生的学识，增加书院的名誉。最后通过书"
-    "院名誉"
-    "进行排名，获得奖励。";
+// clang-format off
+constexpr const char* summary = "玩家通过管理书院，升级书院中的建筑，处理书院中发生的各种事件，提高学生的学识，增加书院的名誉。最后通过书院名誉进行排名，获得奖励。";
+// clang-format on
 
 using Model = std::shared_ptr<YingtianAcViewModel>;
 
