@@ -22,17 +22,14 @@ constexpr double answerHeight = 82, answerGap = 10, panelRowHeight = 100, lineGa
 constexpr double boxHeight = 400;
 constexpr std::array figureX{200.0, 375.0, 530.0};
 
-Node packImage(int id, int imgType) {
-  return gFileCache::creatDefaultImg({.loadType = gFileCache::LoadType::story,
-                                      .zipID = storyPack,
-                                      .imgType = imgType,
-                                      .npcOrBgID = id})
-      .node;
+gFileCache::PackImage packImage(int id, int imgType) {
+  return gFileCache::creatDefaultImg(
+      {.loadType = gFileCache::LoadType::story, .zipID = storyPack, .imgType = imgType, .npcOrBgID = id});
 }
 
 Node background(int id) {
   if (id == ownBackground) return newImageRect("assets/newImage/scene/yingtian/bg/bg1.jpg", 750, 1334);
-  return packImage(id, backgroundImage);
+  return packImage(id, backgroundImage).node;
 }
 
 Node studentFigure(const Student& student) {
@@ -55,8 +52,9 @@ Node figureOf(const Cast& cast, const SpeakerKey& key) {
     return body;
   }
   if (key.id <= 0) return {};
-  const Node picture = packImage(key.id, figureImage).setScale(1.5);
-  return picture.setAnchor(0.5, 1).at(0, 1120);
+  // The pack's figures are drawn small; the placeholder that stands in until it arrives is not.
+  const gFileCache::PackImage picture = packImage(key.id, figureImage);
+  return picture.node.setScale(picture.isPlaceholder ? 1 : 1.5).setAnchor(0.5, 1).at(0, 1120);
 }
 
 Node figuresOf(const Cast& cast, const StoryLine& line) {
@@ -105,7 +103,9 @@ class EventDialog {
  private:
   void showLine(size_t index) {
     if (index >= lines_.size()) return finishPages();
-    player_.show(pageOf(*academy_.model, cast_, lines_[index]), {}, [this, index] { showLine(index + 1); });
+    player_.show(
+        pageOf(*academy_.model, cast_, lines_[index]), [] { return true; },
+        [this, index] { showLine(index + 1); });
   }
 
   void finishPages() {
@@ -213,7 +213,8 @@ void showEventOver(const Academy& academy) {
     over["_gLines"].add(cui::newRichText(line.text, {.size = 24, .color = gColor::lightWhite})).at(0, y);
     y += lineGap;
   }
-  if (!icons.empty()) over["_gLines"].add(gUI::createAwardIconList(icons)).at(0, y - 180);
+  // The grid's first row stands 180 below its origin.
+  if (!icons.empty()) over["_gLines"].add(gUI::createAwardIconList(icons)).at(0, y + iconRowHeight / 2 - 180);
   box.setImgBgHeight(boxHeight + static_cast<double>(gUI::awardRowCount(icons)) * iconRowHeight);
 }
 
