@@ -8,6 +8,18 @@
 #include "util/stringUtil.hpp"
 
 namespace yingtianAc {
+namespace {
+
+// Action points are the academy's own and have no name of an award.
+std::string awardLine(const Awards& awards) {
+  std::vector<std::string> items;
+  for (const Award& award : awards)
+    items.push_back(effectOf(award) == Effect::action ? concat("行动力+", award.amount)
+                                                      : gFunc::getAwardToStr({award}));
+  return stringUtil::join(items, "、");
+}
+
+}  // namespace
 
 void showMissionPanel(const Academy& academy, Callback onClose) {
   const auto claim = [academy](const missions::Claim& claim) {
@@ -29,7 +41,7 @@ void showMissionPanel(const Academy& academy, Callback onClose) {
        .note = "活动结束后将清除剩余行动力",
        .showAward =
            [](Prefab row, const missions::Level& level) {
-             row["_txtAward"].setText(concat("奖励：", gFunc::getAwardToStr(level.awards)));
+             row["_txtAward"].setText(concat("奖励：", awardLine(level.awards)));
            },
        .claim = claim,
        .seenMark = &store::mission,
