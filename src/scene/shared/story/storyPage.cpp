@@ -41,7 +41,7 @@ void Player::build(const Page& page, Fn<bool()> onTap, Callback onRead) {
   const Prefab root = group_.add(create(look_)).as<Prefab>();
   if (page.makeBackground) root["_gBg"].add(page.makeBackground());
   root["_txtName"].setVisible(!page.name.empty()).setText(page.name);
-  const Node line = root["_txtLine"];
+  const Node line = root[page.isMarkup ? "_rtxtLine" : "_txtLine"];
   if (page.name.empty()) line.at(line.x(), root["_txtName"].y());
   animations::breathingScale(root["_txtContinue"]);
 

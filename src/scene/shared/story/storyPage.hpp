@@ -14,7 +14,8 @@ struct Page {
   Fn<Node()> makeFigure;  // none for narration
   Point figureAt;
   std::string name;  // none for narration
-  std::string text;  // plain; typed
+  std::string text;  // typed
+  bool isMarkup = false;
 };
 
 struct Look {
