@@ -170,7 +170,9 @@ std::string datesOf(const ActivityTime& time) {
 
 }  // namespace
 
-Popup showDetails(Node parent, Model model, Callback onClose) {
+Popup showDetailPanel(const Academy& academy, Callback onClose) {
+  const Node parent = academy.view;
+  const Model model = academy.model;
   const ActivityTime& time = model->activeTimeConfig;
   const auto isDue = std::make_shared<bool>(timelib::getCurTime() <= time.aEnd + time.computeTime);
   model->storeAwardFlag();
