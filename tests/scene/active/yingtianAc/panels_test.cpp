@@ -49,7 +49,7 @@ TEST_F(AcademyPanels, TheDetailsShowTheirThreeTabsAndCloseAtTheTap) {
           wait 200
           expect text "根据学生学识获得对应身份，并获得身份名誉"
           expect text "状元"
-          expect text "学识达到2800"
+          expect text "学识达到2200"
           expect text "身份提升名誉1000"
           shot academy-details-identity.png
           drag 375 330 375 200
