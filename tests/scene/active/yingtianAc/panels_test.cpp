@@ -90,6 +90,26 @@ TEST_F(AcademyPanels, AnEvaluationOutOfReachIsRefusedHereAndOneInReachIsClaimedO
   EXPECT_EQ(store::award.get(), 0) << "nothing else waits";
 }
 
+TEST_F(AcademyPanels, EvaluationsLeftOpenThroughTheSettlementAreAskedForOnceMore) {
+  walk("phase settling");
+  details();
+  walk(R"(expect sent 093505
+          tap "评价奖励"
+          wait 1200
+          expect not sent 093505
+          phase claiming
+          wait 1200
+          expect sent 093505
+          expect text "初具规模"
+          wait 3000
+          expect not sent 093505)");
+  walk(R"(tap "排名奖励"
+          wait 300
+          tap "评价奖励"
+          wait 1200
+          expect not sent 093505)");
+}
+
 TEST_F(AcademyPanels, TheRankListShowsEveryRowAndTheOwnLine) {
   model->reqPersonalRank([] {});
   walk("wait 10");
