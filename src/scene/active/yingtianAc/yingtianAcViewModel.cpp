@@ -107,6 +107,15 @@ bool YingtianAcViewModel::isEvaluateGet() const {
   });
 }
 
+bool YingtianAcViewModel::isRankClaimable() const {
+  const int64_t settledAt = activeTimeConfig.aEnd + activeTimeConfig.computeTime;
+  return timelib::getCurTime() >= settledAt && checkInRankByRankType() == 1;
+}
+
+void YingtianAcViewModel::storeAwardFlag() const {
+  store::award.set(isRankClaimable() || isEvaluateGet() ? 1 : 0);
+}
+
 EndValue YingtianAcViewModel::computeEndValue() const {
   EndValue end;
   for (const IdentityRow& row : config.extraAddConfig) end.groups[row.identityID];

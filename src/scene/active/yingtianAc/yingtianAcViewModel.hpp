@@ -140,6 +140,10 @@ class YingtianAcViewModel : public ViewModel, public multiTimeUI::AwardState, pu
   int rankState(int = 0, int = 0, const Rank& = {}) const override { return personGet ? 0 : 1; }
   int checkInRankByRankType(int = 0, int = 0, const Rank& = {}) const override;
   bool isEvaluateGet() const;
+  // Settled, in the award ranks and not claimed.
+  bool isRankClaimable() const;
+  // The entry bar's dot: 1 while a rank or evaluation award waits.
+  void storeAwardFlag() const;
   std::string getEvaluaName(int64_t prestige) const { return config.getEvaluaName(prestige); }
   EndValue computeEndValue() const;
   // False the first time in a run, true after.
