@@ -7,10 +7,11 @@
 #include "gamelib/dialogs/successBox.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/shape.hpp"
-#include "scene/active/yingtianAc/tour.hpp"
+#include "scene/active/yingtianAc/academy.hpp"
 #include "scene/shared/story/storyPage.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
+#include "tools/timelib.hpp"
 
 namespace yingtianAc {
 namespace {
@@ -48,8 +49,8 @@ const ScriptPage openingPages[] = {
      "！"},
 };
 
-std::span<const ScriptPage> pagesOf(StoryScript script) {
-  return script == StoryScript::closing ? std::span(closingPages) : std::span(openingPages);
+std::span<const ScriptPage> pagesOf(Script script) {
+  return script == Script::closing ? std::span(closingPages) : std::span(openingPages);
 }
 
 story::Page pageOf(const ScriptPage& page, int index) {
@@ -127,8 +128,40 @@ std::string placardMessage(const YingtianAcViewModel& model, const EndValue& end
           end.countOf(5), end.countOf(4), end.countOf(3), end.countOf(2), end.bonus, model.curPrestige));
 }
 
-void playStory(const Academy& academy, StoryScript script, Callback done) {
-  const Node story = gUI::addToGiven(academy.view, newGroup());
+std::string edictMessage(const YingtianAcViewModel& model, const EndValue& end, const std::string& nickName) {
+  const std::string evaluation = model.getEvaluaName(model.curPrestige);
+  if (!end.isAny) {
+    return concat(indent,
+                  markup::format("<text color = 'DF320A'>{1}</text>大人在本次应天书院活动中，共培养"
+                                 "<text color = '6CFF00'>{2}</text>名学生，总名誉达到"
+                                 "<text color = '6CFF00'>{3}</text>，被评为<text color = 'DF320A'>{4}</text>"
+                                 "的书院。",
+                                 nickName, model.studentCount(), model.curPrestige, evaluation));
+  }
+  return concat(
+      indent,
+      markup::format(
+          "<text color = 'DF320A'>{1}</text>大人在本次应天书院活动中，共培养<text color = "
+          "'6CFF00'>{2}</text>名学生，"
+          "其中，状元<text color = '6CFF00'>{3}</text>名，榜眼<text color = '6CFF00'>{4}</text>名，探花"
+          "<text color = '6CFF00'>{5}</text>名，进士<text color = '6CFF00'>{6}</text>名，举人"
+          "<text color = '6CFF00'>{7}</text>名，秀才<text color = '6CFF00'>{8}</text>名，学生身份提升名誉"
+          "<text color = '6CFF00'>{9}</text>，总名誉达到<text color = '6CFF00'>{10}</text>，被评为"
+          "<text color = 'DF320A'>{11}</text>的书院。",
+          nickName, model.studentCount(), end.countOf(7), end.countOf(6), end.countOf(5), end.countOf(4),
+          end.countOf(3), end.countOf(2), end.bonus, model.curPrestige, evaluation));
+}
+
+Node createImperialList(const YingtianAcViewModel& model) {
+  const Prefab edict = gFabsMgr(fabs).create("createImperiallistView");
+  edict.rich("_rtxtMsg").setText(edictMessage(model, model.computeEndValue(), userModel::data().nickName));
+  edict["_txtTime"].setText(timelib::formatDate(model.activeTimeConfig.aEnd));
+  return edict;
+}
+
+void playStory(Node view, std::shared_ptr<YingtianAcViewModel> model, Script script, Fn<void(Callback)> tour,
+               Callback done) {
+  const Node story = gUI::addToGiven(view, newGroup());
   const Node dark = cui::newMaskLayer(story, 0.4);
   const Node pages = newGroup(story);
   auto& player = story.own<story::Player>(pages, story,
@@ -142,11 +175,11 @@ void playStory(const Academy& academy, StoryScript script, Callback done) {
                          [next, index] { (*next)(index + 1); });
     }
     pages.removeSelf();
-    if (script == StoryScript::opening) {
+    if (script == Script::opening) {
       story.removeSelf();
-      return runTour(academy, done);
+      return tour(done);
     }
-    showPlacard(story, *academy.model, done);
+    showPlacard(story, *model, done);
     gUI::onClick(dark, [story, done] { closeStory(story, done); });
   };
   story.own<std::shared_ptr<Fn<void(size_t)>>>(showPage);

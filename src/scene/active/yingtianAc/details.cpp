@@ -170,9 +170,7 @@ std::string datesOf(const ActivityTime& time) {
 
 }  // namespace
 
-Popup showDetailPanel(const Academy& academy, Callback onClose) {
-  const Node parent = academy.view;
-  const Model model = academy.model;
+Popup showDetails(Node parent, Model model, Callback onClose) {
   const ActivityTime& time = model->activeTimeConfig;
   const auto isDue = std::make_shared<bool>(timelib::getCurTime() <= time.aEnd + time.computeTime);
   model->storeAwardFlag();

@@ -90,7 +90,7 @@ class EventDialog {
       : academy_(academy),
         group_(group),
         pages_(newGroup(group)),
-        player_(pages_, group),
+        player_(pages_, group, {.module = "active.yingtianAcView.eventFabs"}),
         onEnd_(std::move(onEnd)) {}
 
   void play() {

@@ -12,7 +12,6 @@
 #include "scene/active/yingtianAc/buildings.hpp"
 #include "scene/active/yingtianAc/closing.hpp"
 #include "scene/active/yingtianAc/details.hpp"
-#include "scene/active/yingtianAc/ending.hpp"
 #include "scene/active/yingtianAc/eventDialog.hpp"
 #include "scene/active/yingtianAc/lessons.hpp"
 #include "scene/active/yingtianAc/mainRank.hpp"
@@ -141,6 +140,7 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     }
     if (phase_.code == Phase::open || phase_.code == Phase::beforeHours || phase_.code == Phase::afterHours)
       refresh();
+    refreshMissionDot();
     checkPhaseTip();
   }
 
@@ -180,7 +180,7 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
 
   void layImperialSummary() const {
     root_["_gEnd"].removeChildren();
-    root_["_gEnd"].add(createImperialSummary(*model_));
+    root_["_gEnd"].add(createImperialList(*model_));
   }
 
   void enter() {
@@ -214,18 +214,22 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
 
   void openDetails() {
     model_->reqActiveDetails(whileOpen([this] {
-      showDetailPanel(academy(), [model = model_] { model->clearShowDetail(); });
+      hasDetails_ = true;
+      showDetails(view(), model_, [model = model_] { model->clearShowDetail(); });
       academy().rankView();
     }));
   }
 
-  void playOpening(Callback done) { playStory(academy(), StoryScript::opening, std::move(done)); }
-  void playClosing(Callback done) { playStory(academy(), StoryScript::closing, std::move(done)); }
+  void playOpening(Callback done) {
+    const auto tour = [this](Callback toured) { runTour(academy(), std::move(toured)); };
+    playStory(view(), model_, Script::opening, tour, std::move(done));
+  }
+  void playClosing(Callback done) { playStory(view(), model_, Script::closing, {}, std::move(done)); }
 
   void close() {
     store::iStart.set(model_->activeTimeConfig.iStart);
     store::event.set(model_->curEvent);
-    refreshAwardDots(academy());
+    if (hasDetails_) model_->storeAwardFlag();
     gUI::homeORmap();
   }
 
@@ -233,7 +237,7 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
   std::vector<Prefab> spots_;
   PhaseState phase_;
   bool dayBegin_ = true, dayEnd_ = true, computeEnd_ = true, showImperial_ = false;
-  bool isPaused_ = false, isOver_ = false;
+  bool isPaused_ = false, isOver_ = false, hasDetails_ = false;
 };
 
 const RegisteredScene<YingtianAcView> registration{"active.yingtianAcView"};

@@ -1,7 +1,6 @@
 #include "model/userModel.hpp"
 #include "scene/active/yingtianAc/closing.hpp"
 #include "scene/active/yingtianAc/details.hpp"
-#include "scene/active/yingtianAc/ending.hpp"
 #include "scene/active/yingtianAc/store.hpp"
 #include "support/gameTest.hpp"
 
@@ -21,12 +20,9 @@ class AcademyPanels : public GameTest {
   void details() {
     model->reqActiveDetails([] {});
     walk("wait 10");
-    showDetailPanel(academy(), [this] { ++closed; });
+    showDetails({}, model, [this] { ++closed; });
     walk("wait 600");
   }
-
-  // Over the home scene.
-  Academy academy() const { return {{}, model, {}, {}}; }
 
   std::shared_ptr<YingtianAcViewModel> model;
   int closed = 0;
@@ -133,7 +129,7 @@ TEST_F(AcademyPanels, TheClosingStoryEndsInTheGoldPlacard) {
     walk("wait 10");
   }
   int done = 0;
-  playStory(academy(), StoryScript::closing, [&] { ++done; });
+  playStory({}, model, Script::closing, {}, [&] { ++done; });
   walk(R"(wait 400
           expect text "太监"
           shot academy-closing-1.png
@@ -155,7 +151,7 @@ TEST_F(AcademyPanels, AnAcademyWithoutStudentsEndsInTheVerse) {
   model->mappingEnter(json(R"({"info": [1, 1, 0, 0, 0, 0, 0, 0, 0, 0], "stdInfo": []})"),
                       json(R"({"identityReward": [[1, 100, 0]]})"));
   int done = 0;
-  playStory(academy(), StoryScript::closing, [&] { ++done; });
+  playStory({}, model, Script::closing, {}, [&] { ++done; });
   walk(R"(wait 300
           tap 375 900
           wait 800
@@ -174,7 +170,7 @@ TEST_F(AcademyPanels, TheEdictSumsUpWithThePlayersNameAsPlainText) {
       json(R"({"info": [1, 1, 900, 0], "stdInfo": [[1, "甲", 300, 1], [2, "乙", 120, 1]]})"),
       json(
           R"({"identityReward": [[1, 100, 0], [2, 250, 50]], "achieveReward": [[1, "初具规模", 300, []]]})"));
-  const std::string message = imperialMessage(*model, name);
+  const std::string message = edictMessage(*model, model->computeEndValue(), name);
   EXPECT_NE(message.find("共培养<text color = '6CFF00'>2</text>名学生"), std::string::npos) << message;
   EXPECT_NE(message.find("秀才<text color = '6CFF00'>1</text>名"), std::string::npos);
   EXPECT_NE(message.find("学生身份提升名誉<text color = '6CFF00'>50</text>"), std::string::npos);
@@ -182,7 +178,8 @@ TEST_F(AcademyPanels, TheEdictSumsUpWithThePlayersNameAsPlainText) {
   EXPECT_EQ(message.find("<text color = 'FF0000'>"), std::string::npos) << "the name is escaped";
   model->mappingEnter(json(R"({"info": [1, 1, 0, 0], "stdInfo": [[1, "甲", 120, 1]]})"),
                       json(R"({"identityReward": [[1, 100, 0], [2, 250, 50]]})"));
-  EXPECT_NE(imperialMessage(*model, name).find("名学生，总名誉达到"), std::string::npos);
+  EXPECT_NE(edictMessage(*model, model->computeEndValue(), name).find("名学生，总名誉达到"),
+            std::string::npos);
   EXPECT_NE(placardMessage(*model, model->computeEndValue()).find("考取状元"), std::string::npos);
 }
 
