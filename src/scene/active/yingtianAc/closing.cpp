@@ -5,9 +5,9 @@
 #include "gamelib/dialogs/placing.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/successBox.hpp"
-#include "model/child.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/shape.hpp"
+#include "scene/active/yingtianAc/academy.hpp"
 #include "scene/shared/story/storyPage.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
@@ -75,13 +75,9 @@ story::Page pageOf(const ScriptPage& page, int index) {
 
 Node createStudentCard(const YingtianAcViewModel& model, const Student& student) {
   const Prefab card = gFabsMgr(fabs).create("createStudentItem");
-  const Node head =
-      newImage(concat("assets/image/wives/child/minor/boy/", getChildImage(student.id), ".png"));
-  card["_gHead"].add(head.setScale(0.5));
-  head.setMask({"assets/image/other/mask5.jpg"}).setMaskPose({.y = -55, .xScale = 1.55, .yScale = 1.6});
+  card["_gHead"].add(studentHead(student.id, 0.5));
   card["_txtName"].setText(student.name);
-  const std::string identity = childModel::getIdentityName(student.identity);
-  card.fill("_txtIdentity", identity.empty() ? "无" : identity);
+  card.fill("_txtIdentity", identityName(student.identity));
   card.fill("_txtAdd", model.config.bonusOf(student.identity));
   return card;
 }
@@ -132,8 +128,7 @@ std::string placardMessage(const YingtianAcViewModel& model, const EndValue& end
           end.countOf(5), end.countOf(4), end.countOf(3), end.countOf(2), end.bonus, model.curPrestige));
 }
 
-std::string edictMessage(const YingtianAcViewModel& model, const EndValue& end) {
-  const std::string& name = userModel::data().nickName;
+std::string edictMessage(const YingtianAcViewModel& model, const EndValue& end, const std::string& nickName) {
   const std::string evaluation = model.getEvaluaName(model.curPrestige);
   if (!end.isAny) {
     return concat(indent,
@@ -141,7 +136,7 @@ std::string edictMessage(const YingtianAcViewModel& model, const EndValue& end) 
                                  "<text color = '6CFF00'>{2}</text>名学生，总名誉达到"
                                  "<text color = '6CFF00'>{3}</text>，被评为<text color = 'DF320A'>{4}</text>"
                                  "的书院。",
-                                 name, model.studentCount(), model.curPrestige, evaluation));
+                                 nickName, model.studentCount(), model.curPrestige, evaluation));
   }
   return concat(
       indent,
@@ -153,13 +148,13 @@ std::string edictMessage(const YingtianAcViewModel& model, const EndValue& end) 
           "<text color = '6CFF00'>{7}</text>名，秀才<text color = '6CFF00'>{8}</text>名，学生身份提升名誉"
           "<text color = '6CFF00'>{9}</text>，总名誉达到<text color = '6CFF00'>{10}</text>，被评为"
           "<text color = 'DF320A'>{11}</text>的书院。",
-          name, model.studentCount(), end.countOf(7), end.countOf(6), end.countOf(5), end.countOf(4),
+          nickName, model.studentCount(), end.countOf(7), end.countOf(6), end.countOf(5), end.countOf(4),
           end.countOf(3), end.countOf(2), end.bonus, model.curPrestige, evaluation));
 }
 
 Node createImperialList(const YingtianAcViewModel& model) {
   const Prefab edict = gFabsMgr(fabs).create("createImperiallistView");
-  edict.rich("_rtxtMsg").setText(edictMessage(model, model.computeEndValue()));
+  edict.rich("_rtxtMsg").setText(edictMessage(model, model.computeEndValue(), userModel::data().nickName));
   edict["_txtTime"].setText(timelib::formatDate(model.activeTimeConfig.aEnd));
   return edict;
 }

@@ -17,8 +17,8 @@ void playStory(Node view, std::shared_ptr<YingtianAcViewModel> model, Script scr
 // The edict that sums the event up, for the end layer of the main screen.
 Node createImperialList(const YingtianAcViewModel& model);
 
-// The placard's message and the edict's, from the end values.
+// The placard's message and the edict's, from the end values; `nickName` is shown as it stands.
 std::string placardMessage(const YingtianAcViewModel& model, const EndValue& end);
-std::string edictMessage(const YingtianAcViewModel& model, const EndValue& end);
+std::string edictMessage(const YingtianAcViewModel& model, const EndValue& end, const std::string& nickName);
 
 }  // namespace yingtianAc

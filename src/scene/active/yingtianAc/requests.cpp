@@ -201,7 +201,8 @@ void YingtianAcViewModel::reqAnswer(int answerID, Callback errListener, Callback
             setStoryData(reply);
             applyStudentAward();
             const Value& info = reply["info"];
-            takePrestige(info[1].integer());
+            curPrestige = info[1].integer();
+            maxPrestige = std::max(maxPrestige, curPrestige);
             storyAward.clear();
             for (const auto& [row, isGrouped] : outcomeRows(info[2])) storyAward.push_back(row);
             userModel::award(getStoryAward(info[2]).others);

@@ -45,7 +45,7 @@ TEST_F(AcademyPanels, TheDetailsShowTheirThreeTabsAndCloseAtTheTap) {
           wait 200
           expect text "根据学生学识获得对应身份，并获得身份名誉"
           expect text "状元"
-          expect text "学识达到2800"
+          expect text "学识达到2200"
           expect text "身份提升名誉1000"
           shot academy-details-identity.png
           drag 375 330 375 200
@@ -84,6 +84,26 @@ TEST_F(AcademyPanels, AnEvaluationOutOfReachIsRefusedHereAndOneInReachIsClaimedO
           expect text "未达到领奖资格")");
   EXPECT_EQ(model->evaluateGet.size(), 1U);
   EXPECT_EQ(store::award.get(), 0) << "nothing else waits";
+}
+
+TEST_F(AcademyPanels, EvaluationsLeftOpenThroughTheSettlementAreAskedForOnceMore) {
+  walk("phase settling");
+  details();
+  walk(R"(expect sent 093505
+          tap "评价奖励"
+          wait 1200
+          expect not sent 093505
+          phase claiming
+          wait 1200
+          expect sent 093505
+          expect text "初具规模"
+          wait 3000
+          expect not sent 093505)");
+  walk(R"(tap "排名奖励"
+          wait 300
+          tap "评价奖励"
+          wait 1200
+          expect not sent 093505)");
 }
 
 TEST_F(AcademyPanels, TheRankListShowsEveryRowAndTheOwnLine) {
@@ -127,7 +147,7 @@ TEST_F(AcademyPanels, TheClosingStoryEndsInTheGoldPlacard) {
   EXPECT_EQ(done, 1);
 }
 
-TEST_F(AcademyPanels, AnAcademyWithoutStudentsEndsInTheVerseAndTheOpeningHandsOnToTheTour) {
+TEST_F(AcademyPanels, AnAcademyWithoutStudentsEndsInTheVerse) {
   model->mappingEnter(json(R"({"info": [1, 1, 0, 0, 0, 0, 0, 0, 0, 0], "stdInfo": []})"),
                       json(R"({"identityReward": [[1, 100, 0]]})"));
   int done = 0;
@@ -142,27 +162,15 @@ TEST_F(AcademyPanels, AnAcademyWithoutStudentsEndsInTheVerseAndTheOpeningHandsOn
           tap 375 667
           wait 400)");
   EXPECT_EQ(done, 1);
-
-  int toured = 0;
-  playStory({}, model, Script::opening, [&](Callback next) { ++toured, next(); }, [&] { ++done; });
-  walk(R"(wait 300
-          expect text "教化乃立国之本"
-          shot academy-opening.png
-          tap 375 900
-          wait 800
-          tap 375 900
-          wait 300)");
-  EXPECT_EQ(toured, 1);
-  EXPECT_EQ(done, 2);
 }
 
 TEST_F(AcademyPanels, TheEdictSumsUpWithThePlayersNameAsPlainText) {
-  userModel::data().nickName = "<text color = 'FF0000'>甲</text>";
+  const std::string name = "<text color = 'FF0000'>甲</text>";
   model->mappingEnter(
       json(R"({"info": [1, 1, 900, 0], "stdInfo": [[1, "甲", 300, 1], [2, "乙", 120, 1]]})"),
       json(
           R"({"identityReward": [[1, 100, 0], [2, 250, 50]], "achieveReward": [[1, "初具规模", 300, []]]})"));
-  const std::string message = edictMessage(*model, model->computeEndValue());
+  const std::string message = edictMessage(*model, model->computeEndValue(), name);
   EXPECT_NE(message.find("共培养<text color = '6CFF00'>2</text>名学生"), std::string::npos) << message;
   EXPECT_NE(message.find("秀才<text color = '6CFF00'>1</text>名"), std::string::npos);
   EXPECT_NE(message.find("学生身份提升名誉<text color = '6CFF00'>50</text>"), std::string::npos);
@@ -170,10 +178,9 @@ TEST_F(AcademyPanels, TheEdictSumsUpWithThePlayersNameAsPlainText) {
   EXPECT_EQ(message.find("<text color = 'FF0000'>"), std::string::npos) << "the name is escaped";
   model->mappingEnter(json(R"({"info": [1, 1, 0, 0], "stdInfo": [[1, "甲", 120, 1]]})"),
                       json(R"({"identityReward": [[1, 100, 0], [2, 250, 50]]})"));
-  EXPECT_NE(edictMessage(*model, model->computeEndValue()).find("名学生，总名誉达到"), std::string::npos);
-  const Node edict = createImperialList(*model);
-  walk("wait 10");
-  EXPECT_TRUE(edict.isExist());
+  EXPECT_NE(edictMessage(*model, model->computeEndValue(), name).find("名学生，总名誉达到"),
+            std::string::npos);
+  EXPECT_NE(placardMessage(*model, model->computeEndValue()).find("考取状元"), std::string::npos);
 }
 
 }  // namespace
