@@ -9,14 +9,27 @@
 namespace yingtianAc {
 namespace {
 
-const char* nameOf(Lesson lesson) { return lesson == Lesson::outing ? "出游" : "开课"; }
+struct LessonTexts {
+  const char* noneOfBoth;
+  const char* noCharges;
+  const char* chargesLeft;  // {1}/{2}
+  const char* countDown;
+};
+
+LessonTexts textsOf(Lesson lesson) {
+  if (lesson == Lesson::outing)
+    return {"行动力及出游次数不足", "出游次数不足", "剩余出游数：<text color = '6CFF00'>{1}/{2}</text>",
+            "出游倒计时：<text color = 'DF320A'>{1}</text>"};
+  return {"行动力及开课次数不足", "开课次数不足", "剩余开课数：<text color = '6CFF00'>{1}/{2}</text>",
+          "开课倒计时：<text color = 'DF320A'>{1}</text>"};
+}
 
 }  // namespace
 
 std::optional<Refusal> lessonRefusal(Lesson lesson, int64_t charges, int64_t actionPoints) {
-  const std::string name = nameOf(lesson);
-  if (charges <= 0 && actionPoints <= 0) return Refusal{concat("行动力及", name, "次数不足")};
-  if (charges <= 0) return Refusal{concat(name, "次数不足")};
+  const LessonTexts texts = textsOf(lesson);
+  if (charges <= 0 && actionPoints <= 0) return Refusal{texts.noneOfBoth};
+  if (charges <= 0) return Refusal{texts.noCharges};
   if (actionPoints <= 0) return Refusal{"行动力不足", true};
   return std::nullopt;
 }
@@ -27,11 +40,9 @@ std::string actionPointsLine(int64_t actionPoints) {
 }
 
 std::string chargeLine(Lesson lesson, int64_t charges, int64_t cap, std::optional<int64_t> untilNext) {
-  const std::string name = nameOf(lesson);
-  if (charges > 0)
-    return stringUtil::format("剩余{1}数：<text color = '6CFF00'>{2}/{3}</text>", name, charges, cap);
-  const std::string left = untilNext ? timelib::format(*untilNext) : "--:--:--";
-  return stringUtil::format("{1}倒计时：<text color = 'DF320A'>{2}</text>", name, left);
+  const LessonTexts texts = textsOf(lesson);
+  if (charges > 0) return stringUtil::format(texts.chargesLeft, charges, cap);
+  return stringUtil::format(texts.countDown, untilNext ? timelib::format(*untilNext) : "--:--:--");
 }
 
 Choice::Tap Choice::toggle(int studentID) {
