@@ -90,33 +90,34 @@ struct Hall {
     const int seats = screen.model->enteredSeats();
     auto& place = desks.own<Point>(Point{leftX, firstY});
     auto& floorHeight = desks.own<double>(height);
-    gFunc::delayToFunc({.group = desks,
-                        .delayFunc =
-                            [this, &place, &floorHeight](int seat) {
-                              desks.add(createDesk(screen, seat)).at(place);
-                              place.x += rightX - leftX;
-                              if (seat % dancerEvery == 0) {
-                                desks
-                                    .add(gUI::createEffectSprite({.name = "dance",
-                                                                  .time = 2000ms,
-                                                                  .loop = 0,
-                                                                  .loopDirection = gUI::LoopDirection::bounce}))
-                                    .at(375, place.y);
-                              }
-                              if (seat % 2 == 0) {
-                                place.x = leftX;
-                                place.y += rowStep;
-                              }
-                              if (place.y > floorHeight) {
-                                const Image more = desks.add(newImage(concat(artDir, "bg/4.jpg")));
-                                more.setAnchor(0.5, 0).at(375, floorHeight);
-                                floorHeight += more.height();
-                              }
-                            },
-                        .totalTimes = seats,
-                        .doTimes = desksPerTick,
-                        .time = 10ms,
-                        .onComplete = [scroll, &floorHeight] { scroll.setScrollHeight(floorHeight); }});
+    gFunc::delayToFunc(
+        {.group = desks,
+         .delayFunc =
+             [this, &place, &floorHeight](int seat) {
+               desks.add(createDesk(screen, seat)).at(place);
+               place.x += rightX - leftX;
+               if (seat % dancerEvery == 0) {
+                 desks
+                     .add(gUI::createEffectSprite({.name = "dance",
+                                                   .time = 2000ms,
+                                                   .loop = 0,
+                                                   .loopDirection = gUI::LoopDirection::bounce}))
+                     .at(375, place.y);
+               }
+               if (seat % 2 == 0) {
+                 place.x = leftX;
+                 place.y += rowStep;
+               }
+               if (place.y > floorHeight) {
+                 const Image more = desks.add(newImage(concat(artDir, "bg/4.jpg")));
+                 more.setAnchor(0.5, 0).at(375, floorHeight);
+                 floorHeight += more.height();
+               }
+             },
+         .totalTimes = seats,
+         .doTimes = desksPerTick,
+         .time = 10ms,
+         .onComplete = [scroll, &floorHeight] { scroll.setScrollHeight(floorHeight); }});
     scroll.add(desks);
   }
 
