@@ -61,9 +61,7 @@ struct Finder {
     position = at;
     result.show();
     result["_container_1"].removeChildren();
-    result["_gHonor"].removeChildren();
-    result["_container_1"].add(userModel::createBody(row.look)).setScale(1.3).at(-20, 220);
-    result["_gHonor"].add(userModel::createOfficeOrTitel(row.look.officeLV, row.look.honorID)).setScale(0.8);
+    result["_container_1"].add(playerSearch::createFoundFigure(row.look));
     result.rich("_gText/richText1").setText(markup::escape(row.name));
     if (row.allianceMark == -1) result["_gText/richText1"].setFillColor(gColor::blue);
     result.rich("_gText/richText2")

@@ -99,7 +99,7 @@ void openGateView(Screen& screen, Callback onEnter) {
   Gate& gate =
       page.own<Gate>(Gate{screen, page, page.add(fabs().create("createBanquetOutView")), onEnter,
                           userModel::data().partyID.value_or(0), screen.model->banquetEnterInfo.nextApply});
-  createBanner(screen, page, {.color = "95fc4d", .size = 26});
+  createBanner(screen, page, {.color = "95fc4d", .size = 26, .width = 0});
   createPageBar(screen, page, {});
 
   const Node steward = gate.out["_gHuaAn"];

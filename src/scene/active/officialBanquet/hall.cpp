@@ -140,7 +140,7 @@ void openHallView(Screen& screen, Callback onClose) {
   const Node page = screen.view.add(newGroup());
   page.add(newRect(750, 1334)).setFillColor(Color{0, 0, 0, shadeAlpha}).at(375, 667).swallowTouches();
   const Prefab inside = page.add(fabs().create("createBanquetInView"));
-  const Prefab banner = createBanner(screen, page, {.color = "95fc4d", .size = 24});
+  const Prefab banner = createBanner(screen, page, {.color = "95fc4d", .size = 24, .width = 0});
   createPageBar(screen, page, [onClose] {
     gMusic::rePlayBGM("feast");
     onClose();

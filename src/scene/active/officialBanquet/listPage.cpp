@@ -242,7 +242,7 @@ Node createAwardLabel(const Awards& awards, const AwardLabel& label) {
     amount.setAnchor(0, 0.5).setX(-width / 2 + iconWidth);
   } else {
     TextStyle wrapped = style;
-    wrapped.width = 110;
+    wrapped.width = label.width;
     wrapped.align = Align::center;
     group.add(newText(gFunc::getAwardToStr(awards, "×"), wrapped));
   }

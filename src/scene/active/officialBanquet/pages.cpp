@@ -127,7 +127,10 @@ Prefab createBanner(Screen& screen, Node page, const AwardLabel& award) {
   banner.label("_gText/txtName")
       .setText(model.nameWithArea(info.hostName, model.isCross ? info.hostArea : std::nullopt));
   const Kind* kind = model.enteredKind();
-  banner["_gText/_gAward"].add(createAwardLabel(kind ? kind->entryReward : Awards{}, award));
+  // The label is centred on its origin; here it follows the caption.
+  const Node label =
+      banner["_gText/_gAward"].add(createAwardLabel(kind ? kind->entryReward : Awards{}, award));
+  label.setX(label.width() / 2);
   fillSeats(screen, banner);
   runCountdown(screen, page, banner);
   return banner;

@@ -28,6 +28,7 @@ void showOpenedBox(Screen& screen, int kindID, int64_t partyID);
 struct AwardLabel {
   std::string color = "000000";
   double size = 20, scale = 1;
+  double width = 110;  // of the award text
 };
 // Gold or one prop with its count, else the award text; centred on x 0.
 Node createAwardLabel(const Awards& awards, const AwardLabel& label = {});

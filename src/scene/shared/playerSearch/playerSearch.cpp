@@ -86,6 +86,7 @@ SearchBar createSearchBar(const BarOptions& options) {
   for (const char* tag : {"_txtAreaLabel", "_imgAreaBox", "_txtArea", "_btnDrop", "_input"})
     bar[tag].setVisible(options.hasAreas);
   bar["_inputWide"].setVisible(!options.hasAreas);
+  if (!options.hasAreas) bar["_txtSearchLabel"].setX(bar["_txtAreaLabel"].x());
   const Node table = bar["_gAreas"];
   const ScrollView areas = bar.scroll("_gAreas/_areaScroll");
   for (size_t index = 0; index < options.areas.size(); ++index) {
