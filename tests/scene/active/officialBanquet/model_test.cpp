@@ -152,6 +152,7 @@ TEST_F(BanquetModel, WritesTheIntervalIntoAFifthRule) {
 }
 
 TEST_F(BanquetModel, ClearsTheAddressWithoutARowForItsType) {
+  serverData::setTable("systemAreaConfig", Value::record());
   runtimeData::data().areaRankUrl = "http://old";
   userModel::data().crossUrl = {{221, "http://contest"}};
   EXPECT_EQ(model->mappingEnterUrl(), std::nullopt);
@@ -159,6 +160,10 @@ TEST_F(BanquetModel, ClearsTheAddressWithoutARowForItsType) {
   userModel::data().crossUrl[508] = "http://banquet";
   EXPECT_EQ(model->mappingEnterUrl(), "http://banquet");
   EXPECT_EQ(model->tJoinArea, (std::vector<int64_t>{own}));
+  serverData::setTable("systemAreaConfig", {{"6", {{"areaID", 61}, {"areaList", Value::list({2, 5})}}}});
+  model->mappingEnterUrl();
+  EXPECT_EQ(model->areaID, 61);
+  EXPECT_EQ(model->tJoinArea, (std::vector<int64_t>{2, 5}));
 }
 
 TEST_F(BanquetModel, EntersAsHostOrGuestByServer) {
