@@ -20,6 +20,10 @@ const storageData::Slot<bool, std::string> openedBoxShown{storageData::tUserPerD
 
 int64_t ownArea() { return runtimeData::data().areaType; }
 
+constexpr Codes enterCodes{"290101", "270000_GC"}, applyInfoCodes{"290103", "270002_GC"},
+    applyCodes{"290104", "270003_GC"}, manageCodes{"290105", "270004_GC"},
+    autoJoinCodes{"290106", "270005_GC"};
+
 void showExpulsion(const Value& noticeData, bool isAreaFlag) {
   PlayerData& player = userModel::data();
   if (noticeData.isPresent()) {
@@ -64,12 +68,13 @@ void baseCall(gNet::Request request, bool isAreaFlag) {
   gNet::call(std::move(request));
 }
 
-void OfficialBanquetViewModel::call(const char* ownCode, const char* crossCode, Value fields, Reply onReply,
+void OfficialBanquetViewModel::call(const Codes& codes, Value fields, Reply onReply,
                                     std::optional<bool> asCross) {
   const bool cross = asCross.value_or(isCross);
   if (cross)
     fields.merge({{"areaID", areaID}, {"areaType", ownArea()}, {"userID", userModel::data().userID}});
-  baseCall({.cmd = cross ? crossCode : ownCode, .data = fields, .ackFunc = keepingAlive(onReply)}, isCross);
+  baseCall({.cmd = cross ? codes.cross : codes.own, .data = fields, .ackFunc = keepingAlive(onReply)},
+           isCross);
 }
 
 void OfficialBanquetViewModel::reqEnter(const SceneParams& params, Reply enter) {
@@ -93,7 +98,7 @@ void OfficialBanquetViewModel::reqEnterBanquet(bool isCrossKind, int64_t partyID
   Value fields{{"partyID", partyID}};
   if (noticeData.isPresent()) fields.set("noticeData", noticeData);
   call(
-      "290101", "270000_GC", fields,
+      enterCodes, fields,
       [isCrossKind, partyID, done](const Value& reply) {
         Value answer = reply;
         answer.set("isAreaFlag", isCrossKind).set("partyID", partyID);
@@ -103,7 +108,7 @@ void OfficialBanquetViewModel::reqEnterBanquet(bool isCrossKind, int64_t partyID
 }
 
 void OfficialBanquetViewModel::reqApplyBanquet(Reply onApplied, Callback onSeated, Callback onOther) {
-  call("290104", "270003_GC", {{"partyID", userModel::data().partyID.value_or(0)}},
+  call(applyCodes, {{"partyID", userModel::data().partyID.value_or(0)}},
        [this, onApplied, onSeated, onOther](const Value& reply) {
          switch (reply["info"][1].asInt(-1)) {
            case 0: onChat(); return onApplied(reply);
@@ -115,7 +120,7 @@ void OfficialBanquetViewModel::reqApplyBanquet(Reply onApplied, Callback onSeate
 }
 
 void OfficialBanquetViewModel::reqApplyInfo(Reply done) {
-  call("290103", "270002_GC", {{"partyID", userModel::data().partyID.value_or(0)}},
+  call(applyInfoCodes, {{"partyID", userModel::data().partyID.value_or(0)}},
        [this, done](const Value& reply) {
          if (reply["switch"].isPresent()) isRandom = reply["switch"][1].asInt() != 0;
          sortApplyList(reply["info"].rows<Applicant>());
@@ -136,7 +141,7 @@ void OfficialBanquetViewModel::reqApplyManage(const ManageArgs& args, Reply done
                      {"dealType", static_cast<int>(args.dealType)},
                      {"targetAreaType", area},
                      {"targetUserID", args.targetUserID}};
-  call("290105", "270004_GC", fields, [this, args, area, done](const Value& reply) {
+  call(manageCodes, fields, [this, args, area, done](const Value& reply) {
     const int64_t now = timelib::getCurTime();
     if (args.dealType == Deal::refuse) {
       if (args.targetUserID == 0)
@@ -183,7 +188,7 @@ void OfficialBanquetViewModel::reqApplyManage(const chat::Message& application, 
 
 void OfficialBanquetViewModel::reqAutoJoin(bool isOn, Callback done) {
   const Value fields{{"partyID", userModel::data().partyID.value_or(0)}, {"dealType", isOn ? 1 : 0}};
-  call("290106", "270005_GC", fields, [this, done](const Value& reply) {
+  call(autoJoinCodes, fields, [this, done](const Value& reply) {
     joinStr = reply["joinStr"].rows<Seat>();
     sortApplyList(reply["info"].rows<Applicant>());
     done();

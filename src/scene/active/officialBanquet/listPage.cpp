@@ -212,7 +212,7 @@ void showOpenedBox(Screen& screen, int kindID, int64_t partyID) {
   box.setY(500);
   gMusic::playEffect("miracle");
   const bool hasAward = screen.model->isOpenYouhua;
-  const double top = hasAward ? -90 : -30;
+  const double top = hasAward ? -40 : 0;
   const std::string kindText = concat(screen.model->isCross ? "跨服" : "本服", kind->name);
   box.add(newText(concat("恭喜大人成功举办", kind->seats, "个席位的", kindText), {.size = 28})).at(0, top);
   box.add(newText("快叫上官场好友来参加吧", {.size = 26})).at(0, top + 44);
@@ -220,7 +220,7 @@ void showOpenedBox(Screen& screen, int kindID, int64_t partyID) {
   if (!hasAward) return;
   box.add(newText("(本次开宴获得以下奖励)", {.size = 24, .color = gColor::green})).at(0, top + 88);
   userModel::award(kind->openAward);
-  box.add(gUI::createAwardIconList(kind->openAward)).at(0, top + 170);
+  box.add(gUI::createAwardIconList(kind->openAward)).at(0, top + 110);
 }
 
 Node createAwardLabel(const Awards& awards, const AwardLabel& label) {

@@ -28,6 +28,11 @@ void markExpulsionShown(int64_t partyID);
 bool isOpenedBoxShown(int64_t partyID);
 void markOpenedBoxShown(int64_t partyID);
 
+// The codes of one request, by the kind of banquet it is for.
+struct Codes {
+  const char *own, *cross;
+};
+
 // A host's decision on one player.
 enum class Deal { agree = 1, refuse = 2, expel = 3 };
 
@@ -100,8 +105,7 @@ class OfficialBanquetViewModel : public ViewModel, public multiChatUI::Host {
 
  private:
   // The cross-server code and fields when the banquet entered, or `asCross`, is one.
-  void call(const char* ownCode, const char* crossCode, Value fields, Reply onReply,
-            std::optional<bool> asCross = std::nullopt);
+  void call(const Codes& codes, Value fields, Reply onReply, std::optional<bool> asCross = std::nullopt);
   bool isOwnArea(std::optional<int64_t> area) const;
   void removeApplicant(int64_t userID, int64_t area);
 };
