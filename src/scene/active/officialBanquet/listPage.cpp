@@ -101,7 +101,10 @@ void fillCountdown(Screen& screen, Prefab item, int64_t partyID) {
   const ListEntry* entry = entryOf(screen, partyID);
   if (!entry) return;
   const int64_t end = screen.model->endOf(entry->row.kind, entry->row.start);
-  item.rich("_gText/txtRemainingTime").setText(countdownText(end, timelib::getCurTime()));
+  const cui::RichText time = item.rich("_gText/txtRemainingTime");
+  // A text set again unchanged would still cost a frame.
+  if (const std::string text = countdownText(end, timelib::getCurTime()); text != time.source())
+    time.setText(text);
 }
 
 void buildRow(Screen& screen, Node slot, int index) {
@@ -116,7 +119,9 @@ void buildRow(Screen& screen, Node slot, int index) {
   const Node role = item["_containerRole"];
   role.setMask(
       concat(artDir, entry.kindLevel == 2 || entry.kindLevel == 4 ? "other/mask3.jpg" : "other/mask2.jpg"));
-  role.add(userModel::createBody(row.hostLook)).setScale(0.7).at(0, 160);
+  // A whole figure costs more than the rest of the row: the row shows first, the host a frame later.
+  role.after(1ms,
+             [role, look = row.hostLook] { role.add(userModel::createBody(look)).setScale(0.7).at(0, 160); });
 
   const Color nameColor = entry.stateRank == 4      ? gColor::yellow
                           : entry.allianceMark == 1 ? gColor::blue
@@ -136,7 +141,6 @@ void buildRow(Screen& screen, Node slot, int index) {
   item["_imgIn"].setVisible(row.isSeated);
   item["_btnGo"].setVisible(!row.isExpelled);
   item["_imgExpel"].setVisible(row.isExpelled);
-  if (row.isExpelled) showExpelledOnce(screen, row);
   item["_imgMy"].setVisible(isOwn(screen, row));
   gUI::onClick(item["_btnGo"], [&screen, item, partyID] { enterFromRow(screen, item, partyID); });
 }
@@ -193,6 +197,10 @@ void createMainView(Screen& screen) {
                         .rowHeight = rowHeight,
                         .createItemFunc = [&screen](Node slot, int index) { buildRow(screen, slot, index); },
                         .delayRow = 1});
+    // Told on the list's build, not when the row scrolls into sight.
+    for (const ListEntry& entry : screen.model->banquetList) {
+      if (entry.row.isExpelled) showExpelledOnce(screen, entry.row);
+    }
     return false;
   };
   screen.refreshItem();
