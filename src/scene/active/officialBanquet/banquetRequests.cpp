@@ -4,6 +4,7 @@
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/requests/lookUps.hpp"
 #include "gamelib/texts/areaNames.hpp"
+#include "model/applyAward.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/officialBanquet/officialBanquetViewModel.hpp"
 #include "tools/markup.hpp"
@@ -100,6 +101,9 @@ void OfficialBanquetViewModel::reqEnterBanquet(bool isCrossKind, int64_t partyID
   call(
       enterCodes, fields,
       [isCrossKind, partyID, done](const Value& reply) {
+        // The entry reward is the player's however soon the screen closes.
+        if (const Awards reward = Award::listFrom(reply["joinReward"]); !reward.empty())
+          userModel::award(reward);
         Value answer = reply;
         answer.set("isAreaFlag", isCrossKind).set("partyID", partyID);
         done(answer);

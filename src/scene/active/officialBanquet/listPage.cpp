@@ -69,7 +69,7 @@ void enterFromRow(Screen& screen, Prefab item, int64_t partyID) {
   player.partyID = row.partyID;
   const Kind* kind = model.kindOf(row.kind);
   model.reqEnterBanquet(kind && kind->isCross, row.partyID, {},
-                        item.whileAlive([&screen, item, partyID](const Value& answer) {
+                        screen.view.whileAlive([&screen, item, partyID](const Value& answer) {
                           OfficialBanquetViewModel& model = *screen.model;
                           model.mappingEnter2(answer);
                           if (ListEntry* entered = entryOf(screen, partyID))

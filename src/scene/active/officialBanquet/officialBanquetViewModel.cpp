@@ -169,7 +169,6 @@ void OfficialBanquetViewModel::mappingEnter2(const Value& reply) {
   joinReward = Award::listFrom(reply["joinReward"]);
   joinStr = reply["joinStr"].rows<Seat>();
   forbbidenStr = reply["forbbidenStr"].rows<Expelled>();
-  if (!joinReward.empty()) userModel::award(joinReward);
   player.nameBoss = banquetEnterInfo.hostName;
   player.areaBoss = static_cast<int>(banquetEnterInfo.hostArea.value_or(ownArea()));
   isHost = banquetEnterInfo.hostID == player.userID && isOwnArea(banquetEnterInfo.hostArea);

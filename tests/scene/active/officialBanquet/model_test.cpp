@@ -252,6 +252,19 @@ TEST_F(BanquetModel, CallsOnlyTheOutcomeThatTheAnswerNames) {
   }
 }
 
+TEST_F(BanquetModel, GrantsTheEntryRewardOnceOnTheAnswer) {
+  const int64_t gold = userModel::data().gold;
+  Value entered;
+  walk(R"(reply 290101 {"info": [50, "主", 1, 10], "joinReward": [[1, 4, 0, 300]]})");
+  model->reqEnterBanquet(false, 9, {}, [&](const Value& answer) { entered = answer; });
+  walk("wait 10");
+  EXPECT_EQ(userModel::data().gold, gold + 300);
+  model->mappingEnter2(entered);
+  EXPECT_EQ(userModel::data().gold, gold + 300);
+  EXPECT_EQ(model->joinReward.size(), 1u);
+  EXPECT_EQ(entered["partyID"], 9);
+}
+
 TEST_F(BanquetModel, ExpulsionNamesTheHostOfTheNoticeAndMarksItsBanquet) {
   userModel::data().partyID = 42;
   userModel::data().nameBoss = "旧主";
