@@ -62,7 +62,7 @@ struct ApplyList {
                if (!keepsScroll) return;
                const double lowest =
                    std::min(0.0, view.height() - rowHeight * static_cast<double>(shown.size()));
-               view.setViewPosition(0, std::max(remembered, lowest));
+               view.jumpTo({0, std::max(remembered, lowest)});
              }});
   }
 
