@@ -48,6 +48,7 @@ struct ManageArgs {
 class OfficialBanquetViewModel : public ViewModel, public multiChatUI::Host {
  public:
   bool getIsOpen(int = 0) const override;
+  bool isPop(const SceneParams& params) const override { return params["isPop"].flag(); }
 
   void setConfigData();
   std::optional<std::string> mappingEnterUrl();
