@@ -108,6 +108,8 @@ void openFindApplicant(Screen& screen, Callback refresh) {
       {.areas = model.tJoinArea,
        .area = runtimeData::data().areaType,
        .hasAreas = model.isCross,
+       .areaRowHeight = 58,
+       .areaListHeight = 319,
        .onSearch = [&finder](int64_t area, int64_t userID) { finder.search(area, userID); }}));
   finder.bar.setScale(0.95);
   finder.bar.setRecent(recentOf(model));

@@ -18,7 +18,7 @@
 namespace playerSearch {
 namespace {
 
-constexpr double areaRowHeight = 50, recentRowHeight = 62, recentMaxHeight = 217;
+constexpr double recentRowHeight = 62, recentMaxHeight = 217;
 constexpr int stampScaledBelow = 19;
 
 PrefabModule fabs() { return gFabsMgr("shared.playerSearchFabs"); }
@@ -92,14 +92,20 @@ SearchBar createSearchBar(const BarOptions& options) {
   for (size_t index = 0; index < options.areas.size(); ++index) {
     const int64_t area = options.areas[index];
     const Prefab row = areas.add(fabs().create("createAreaRow", {{"label", gFunc::getPlatString(area)}}));
-    row.at(70, areaRowHeight / 2 + areaRowHeight * static_cast<double>(index));
+    row.at(70, options.areaRowHeight / 2 + options.areaRowHeight * static_cast<double>(index));
     gUI::onClick(row["btn"], [bar, table, area] {
       textEntry::end();
       table.hide();
       choose(bar, area);
     });
   }
-  areas.setScrollHeight(areaRowHeight * static_cast<double>(options.areas.size()));
+  const double listed = options.areaRowHeight * static_cast<double>(options.areas.size());
+  areas.setScrollHeight(listed);
+  if (options.areaListHeight > 0) {
+    const double height = std::min(listed, options.areaListHeight);
+    areas.setSize(areas.width(), height).setY(height / 2);
+    table["imgFrame"].setSize(table["imgFrame"].width(), height);
+  }
   gUI::onClick(bar["_btnDrop"], [bar, table] {
     bar["_gRecent"].hide();
     table.setVisible(!table.isVisible());

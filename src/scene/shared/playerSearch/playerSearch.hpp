@@ -22,6 +22,8 @@ struct BarOptions {
   std::vector<int64_t> areas;  // to choose from
   int64_t area = 0;            // chosen first
   bool hasAreas = true;        // without, the number field takes the place of the server picker
+  double areaRowHeight = 50;
+  double areaListHeight = 0;  // the most the server list shrinks to fit; 0 keeps the layout's
   std::string emptyText = "玩家编号不能为空！";
   std::string wrongText = "请输入正确的玩家编号！";
   Fn<void(int64_t area, int64_t userID)> onSearch;
