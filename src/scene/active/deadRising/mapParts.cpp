@@ -4,6 +4,7 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/requests/zombieSiege.hpp"
+#include "platform/display/image.hpp"
 #include "platform/input/input.hpp"
 #include "platform/time/sequence.hpp"
 #include "proto/longConnect.hpp"
@@ -83,7 +84,9 @@ void ZombieMap::refreshBuffPanel() {
     if (count <= 0) continue;
     counter.f("txt").setText(concat(count));
     counter.setX(buffCounterX[size_t(shown++)]);
-    const int kind = buffKinds[size_t(slot) - 1];
+    const int kind = buffKind(model().deadViewInfo, Buff(slot));
+    counter.f("img").as<Image>().setPicture(
+        concat("assets/newImage/scene/deadRising/zombie/circleIcon/", kind, ".png"));
     gFunc::setTap(counter, [this, kind] { jumpToKind(kind); }, 1, 1);
   }
   root["_gBuff"].setVisible(shown > 0);

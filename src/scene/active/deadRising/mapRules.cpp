@@ -93,6 +93,15 @@ std::string buffLine(Buff buff, double percent, double cap) {
   return markup::format("{1}<text color = '{2}'>+{3}%</text>", captions[size_t(buff) - 1], color, percent);
 }
 
+int buffKind(const Config& config, Buff buff) {
+  static constexpr std::array<int, buffCount> layoutKinds{5, 3, 4};
+  int found = layoutKinds[size_t(buff) - 1];
+  for (const ZombieKind& kind : config.kinds) {
+    if (kind.buff == buff) found = kind.kind;
+  }
+  return found;
+}
+
 double buffStripX(int shown) {
   static constexpr std::array<double, buffCount> places{682, 618, 536};
   return places[size_t(std::clamp(shown, 1, buffCount)) - 1];

@@ -76,7 +76,8 @@ std::string buffLine(Buff buff, double percent, double cap);
 // Where the buff-zombie strip stands for one to three counters shown.
 double buffStripX(int shown);
 constexpr std::array<double, buffCount> buffCounterX{34, 99.5, 166};
-// The zombie kinds whose survival raises each buff: HP, speed, damage.
-constexpr std::array<int, buffCount> buffKinds{5, 3, 4};
+// The zombie kind whose survival raises a buff, as the configuration has it; a later kind of the same buff
+// wins, as for the buff it adds. Without one, the layout's kinds 5, 3 and 4 for HP, speed and damage.
+int buffKind(const Config& config, Buff buff);
 
 }  // namespace deadRising

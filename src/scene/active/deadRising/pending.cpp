@@ -19,11 +19,12 @@ void openAttackMap(Siege& siege, const BoxDialog& list, const CampRow& camp) {
   siege.model->reqEnterAttackMap(camp, list.popup.whileAlive([&siege, list] {
     siege.clearDefendMap();
     siege.deleteDefendChat();
-    list.popup.add(createAttackMapScreen(siege, [&siege] {
+    const Node map = createAttackMapScreen(siege, [&siege] {
       siege.reloadRankStrip();
       siege.createDefendChat();
       siege.returnDefMap({});
-    }));
+    });
+    list.popup.add(map).at(-_W / 2, -_H / 2);
   }));
 }
 
