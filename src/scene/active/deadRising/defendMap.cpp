@@ -47,6 +47,7 @@ class DefendMap {
     siege_.createDefendChat();
     if (map_.state().gateHP > 0) return open();
     map_.refreshGateView();
+    map_.refreshBuffPanel();
     map_.checkGateFallen([this] { endDefendMap(); });
   }
 

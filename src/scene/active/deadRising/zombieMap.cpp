@@ -126,7 +126,8 @@ bool ZombieMap::checkGateFallen(const Callback& stop) {
   stop();
   const Node holder = root["_gFinish"];
   holder.removeChildren();
-  cui::newMaskLayer(holder, 0.4);
+  // Dims without taking touches: the prop slots still answer that the camp is out.
+  holder.add(newRect(_W, _H)).at(_W / 2, _H / 2).setFillColor(gColor::black).setAlpha(0.4);
   const Prefab panel = holder.add(mapFabs().create("createFinishView")).at(_W / 2, _H / 2);
   if (side_ == Side::defend) {
     panel["_txtRes"].setText("守城失败");
@@ -139,8 +140,8 @@ bool ZombieMap::checkGateFallen(const Callback& stop) {
   } else {
     for (const char* tag : {"_imgLeft", "_imgRight", "_txtRank"}) panel[tag].hide();
     panel["_imgBg"].setY(0);
-    panel["_txtRes"].setText("该阵营城门倒塌，已被淘汰").setY(-15);
-    panel["_txtTip"].setText("无法进行僵尸派遣").setY(15);
+    panel["_txtRes"].setText("该阵营城门倒塌，已被淘汰").setY(-24);
+    panel["_txtTip"].setText("无法进行僵尸派遣").setY(22);
   }
   animations::popIn(panel);
   return true;
