@@ -43,11 +43,11 @@ class AttackMap {
     root()["_txtEnemyName"].setText(model().attackView.sEnemyName);
     map_.drawDistanceMarkers();
     dressTopBar(siege_, root()["_objTitle"]);
-    map_.onCountsChanged = [this] { refreshCount(); };
+    map_.onCountsChanged = [this] { refreshAttackZombieCount(); };
     longConnect::reconnect_reqFunc(group_, [this] {
-      sync([this] {
+      syncAttackMap([this] {
         joinLink();
-        marchStep();
+        attackMarchStep();
       });
     });
     for (int kind = 1; kind <= kindCount; ++kind) buildSlot(kind);
@@ -63,16 +63,16 @@ class AttackMap {
   void open() {
     const Node block = blockTouches(siege_);
     map_.placeZombieSprites();
-    refreshCount();
+    refreshAttackZombieCount();
     map_.markCountdownZombies();
     joinLink();
-    startTick();
+    startAttackMarchTick();
     map_.refreshGateView();
     map_.slideTo(attackMapHeight, 1000ms, [block] { block.removeSelf(); });
     map_.attachDrag(root()["_touchMask"]);
   }
 
-  void refreshCount() {
+  void refreshAttackZombieCount() {
     root().rich("_rtxtZombieNum").setText(zombieCountLine(onMap(), model().deadViewInfo.other.mapCap));
     map_.refreshBuffPanel();
   }
@@ -153,13 +153,13 @@ class AttackMap {
     refreshSlots();
     if (diff) {
       map_.applyMapSync(diff, [this] { endAttackMap(); });
-      refreshCount();
+      refreshAttackZombieCount();
     }
     if (std::exchange(isAtRoadStart_, false)) map_.slideTo(_H, 400ms);
     siege_.refreshThrowZombieList();
   }
 
-  void startTick() {
+  void startAttackMarchTick() {
     tick_.cancel();
     if (enemy().gateHP <= 0) return;
     tick_ = group_.every(1s, [this] { tick(); });
@@ -167,38 +167,42 @@ class AttackMap {
 
   void tick() {
     if (!model().isOpenNow()) return endOfDay();
-    if (!model().deadViewInfo.other.isPushMode() && countdown_.tick()) return sync([this] { marchStep(); });
-    marchStep();
+    if (!model().deadViewInfo.other.isPushMode() && countdown_.tick()) return syncAttackMap([this] { attackMarchStep(); });
+    attackMarchStep();
   }
 
-  void marchStep() {
+  void attackMarchStep() {
     const Zombies arrived = map_.marchZombieSprites();
     if (arrived.empty()) return;
     tick_.cancel();
     model().reqCrashDoor(arrived, Side::attack, group_.whileAlive([this](const GateReport& report) {
       if (report.hits > 0) {
         map_.playGateCrashEffect();
-        refreshCount();
+        refreshAttackZombieCount();
       }
       if (!report.isMismatch) {
         map_.applyMapSync(report.diff, [this] { endAttackMap(); });
-        return startTick();
+        return startAttackMarchTick();
       }
       map_.refreshGateView();
-      if (!map_.checkGateFallen([this] { endAttackMap(); })) sync([this] { startTick(); });
+      if (!map_.checkGateFallen([this] { endAttackMap(); })) syncAttackMap([this] { startAttackMarchTick(); });
     }));
   }
 
-  void sync(Callback then) {
+  void syncAttackMap(Callback then) {
     model().reqRefreshZombie(Side::attack, group_.whileAlive([this, then](const std::optional<Diff>& diff) {
       map_.applyMapSync(diff, [this] { endAttackMap(); });
-      refreshCount();
+      refreshAttackZombieCount();
       then();
     }));
   }
 
   void joinLink() {
-    map_.joinMapLink([this](const Value& push) { map_.applyMapPush(push, [this] { endAttackMap(); }); });
+    map_.joinMapLink([this](const Value& push) { zombieMapPushHandler(push); });
+  }
+
+  void zombieMapPushHandler(const Value& push) {
+    map_.applyMapPush(push, [this] { endAttackMap(); });
   }
 
   void endOfDay() {

@@ -74,8 +74,8 @@ class DefendMap {
     map_.markCountdownZombies();
     map_.refreshBuffPanel();
     refreshNextWave(timelib::getCurTime());
-    startTick();
-    openLink();
+    startDefendMarchTick();
+    openDefendMapLink();
     map_.refreshGateView();
     map_.slideTo(_H, 1000ms, [this, block] {
       block.removeSelf();
@@ -87,7 +87,7 @@ class DefendMap {
 
   void refreshRed() const { root()["_imgRed"].setVisible(model().isShowDefendViewRed > 0); }
 
-  void startTick() {
+  void startDefendMarchTick() {
     tick_.cancel();
     if (model().defendMap.gateHP <= 0) return;
     tick_ = group_.every(1s, [this] { tick(); });
@@ -96,14 +96,14 @@ class DefendMap {
   void tick() {
     if (!model().isOpenNow()) return endOfDay();
     if (isPushMode()) {
-      marchStep();
+      defendMarchStep();
       return registerReconnect();
     }
-    if (countdown_.tick()) return sync([this] { marchStep(); });
-    marchStep();
+    if (countdown_.tick()) return syncDefendMap([this] { defendMarchStep(); });
+    defendMarchStep();
   }
 
-  void marchStep() {
+  void defendMarchStep() {
     if (!model().isOpenNow()) return endOfDay();
     const Zombies arrived = map_.marchZombieSprites();
     if (!arrived.empty()) report(arrived);
@@ -111,7 +111,7 @@ class DefendMap {
     if (nextWave_ && *nextWave_ <= now) {
       nextWave_ = model().march().nextWave();
       tick_.cancel();
-      sync([this] { startTick(); });
+      syncDefendMap([this] { startDefendMarchTick(); });
     }
     refreshNextWave(now);
     siege_.refreshZombieListByTime();
@@ -127,15 +127,15 @@ class DefendMap {
       }
       map_.refreshGateView();
       if (map_.checkGateFallen([this] { endDefendMap(); })) return;
-      if (report.isMismatch) return sync([this] { startTick(); });
+      if (report.isMismatch) return syncDefendMap([this] { startDefendMarchTick(); });
       map_.applyZombieDiff(report.diff);
       map_.refreshBuffPanel();
       map_.markCountdownZombies();
-      startTick();
+      startDefendMarchTick();
     }));
   }
 
-  void sync(Callback then) {
+  void syncDefendMap(Callback then) {
     const int64_t gateBefore = model().defendMap.gateHP;
     if (!model().isOpenNow()) return endOfDay();
     model().reqRefreshZombie(Side::defend,
@@ -152,15 +152,17 @@ class DefendMap {
     if (nextWave_) root()["_txtNextTime"].setText("下一波：" + timelib::format(*nextWave_ - now));
   }
 
-  void openLink() {
-    map_.joinMapLink([this](const Value& push) { map_.applyMapPush(push, [this] { endDefendMap(); }); });
+  void openDefendMapLink() {
+    map_.joinMapLink([this](const Value& push) { zombieMapPushHandler(push); });
   }
+
+  void zombieMapPushHandler(const Value& push) { map_.applyMapPush(push, [this] { endDefendMap(); }); }
 
   void registerReconnect() {
     longConnect::reconnect_reqFunc(group_, [this] {
-      sync([this] {
-        openLink();
-        marchStep();
+      syncDefendMap([this] {
+        openDefendMapLink();
+        defendMarchStep();
       });
     });
   }
@@ -185,9 +187,9 @@ class DefendMap {
                            .parent = siege_.view});
       return;
     }
-    sync([this, then] {
-      openLink();
-      startTick();
+    syncDefendMap([this, then] {
+      openDefendMapLink();
+      startDefendMarchTick();
       then();
     });
     registerReconnect();

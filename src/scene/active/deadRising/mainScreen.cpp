@@ -77,8 +77,8 @@ class MainScreen {
     siege_.createMainChat();
     animations::breathingScale(root_["_btnEnter"]);
     gUI::onClick(root_["_btnEnter"], [this] { enter(); });
-    tick(timelib::getCurTime());
-    everySecond_ = gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
+    refreshMainCountdown(timelib::getCurTime());
+    everySecond_ = gFunc::everySecond(root_, [this](int64_t now) { refreshMainCountdown(now); });
     root_.label("_btnShop/tip").setText("活动商店");
     root_.label("_btnRank/tip").setText("排名奖励");
     gUI::onClick(root_["_btnShop"], [this] {
@@ -126,10 +126,12 @@ class MainScreen {
     std::string all;
     for (const std::string& servers : numlib::quSortConnact(model().tJoinArea))
       all += (all.empty() ? "" : "、") + servers;
-    gUI::onClick(link, [this, all = all + "区"] {
-      gNewUI::createMoreAreaView(siege_.view, all,
-                                 {.title = "assets/image/title/title222.png", .frame = 3, .listHeight = 475});
-    });
+    gUI::onClick(link, [this, all = all + "区"] { createJoinedAreaPopup(all); });
+  }
+
+  Popup createJoinedAreaPopup(const std::string& servers) const {
+    return gNewUI::createMoreAreaView(siege_.view, servers,
+                                      {.title = "assets/image/title/title222.png", .frame = 3, .listHeight = 475});
   }
 
   void enter() {
@@ -139,7 +141,7 @@ class MainScreen {
     model().reqEnterdefendMap(root_.whileAlive([this] { createDefendMapScreen(siege_); }));
   }
 
-  void tick(int64_t now) {
+  void refreshMainCountdown(int64_t now) {
     const MainTimes dates = times();
     if (const auto line = countdownLine(dates, now)) root_.rich("_rTxtDownTime").setText(*line);
     if (now == dates.aEnd && model().isActiveEnd == 0) {

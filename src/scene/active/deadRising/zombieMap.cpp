@@ -128,23 +128,26 @@ bool ZombieMap::checkGateFallen(const Callback& stop) {
   holder.removeChildren();
   // Dims without taking touches: the prop slots still answer that the camp is out.
   holder.add(newRect(_W, _H)).at(_W / 2, _H / 2).setFillColor(gColor::black).setAlpha(0.4);
-  const Prefab panel = holder.add(mapFabs().create("createFinishView")).at(_W / 2, _H / 2);
+  animations::popIn(holder.add(createGateFallenPanel()).at(_W / 2, _H / 2));
+  return true;
+}
+
+Node ZombieMap::createGateFallenPanel() const {
+  const Prefab panel = mapFabs().create("createFinishView");
   if (side_ == Side::defend) {
     panel["_txtRes"].setText("守城失败");
     layout::centerInX(0, 10, {panel["_imgLeft"], panel["_txtRes"], panel["_imgRight"]});
     panel["_txtTip"].setText("阵营城门倒塌，大量僵尸涌入城内");
     const DeadRisingViewModel& data = model();
-    panel["_txtRank"].setText(
-        concat(data.isServerCamps ? "区服排名：" : "联盟排名：", data.myInfo.camp.text()));
+    panel["_txtRank"].setText(concat(data.isServerCamps ? "区服排名：" : "联盟排名：", data.myInfo.camp.text()));
     panel["_txtRank"].setFillColor(gColor::green);
-  } else {
-    for (const char* tag : {"_imgLeft", "_imgRight", "_txtRank"}) panel[tag].hide();
-    panel["_imgBg"].setY(0);
-    panel["_txtRes"].setText("该阵营城门倒塌，已被淘汰").setY(-24);
-    panel["_txtTip"].setText("无法进行僵尸派遣").setY(22);
+    return panel;
   }
-  animations::popIn(panel);
-  return true;
+  for (const char* tag : {"_imgLeft", "_imgRight", "_txtRank"}) panel[tag].hide();
+  panel["_imgBg"].setY(0);
+  panel["_txtRes"].setText("该阵营城门倒塌，已被淘汰").setY(-24);
+  panel["_txtTip"].setText("无法进行僵尸派遣").setY(22);
+  return panel;
 }
 
 void ZombieMap::applyMapSync(const std::optional<Diff>& diff, const Callback& gameOver) {

@@ -54,6 +54,7 @@ class ZombieMap {
  private:
   PlayerKey camp() const;
   void addSprite(const Zombie& row, bool isNew);
+  Node createGateFallenPanel() const;
   void jumpToKind(int kind);
   void hookBuffArrows() const;
   bool onTouch(const Touch& touch);
