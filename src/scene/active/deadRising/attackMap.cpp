@@ -61,14 +61,13 @@ class AttackMap {
   }
 
   void open() {
-    const Node block = blockTouches(siege_);
     map_.placeZombieSprites();
     refreshAttackZombieCount();
     map_.markCountdownZombies();
     joinLink();
     startAttackMarchTick();
     map_.refreshGateView();
-    map_.slideTo(attackMapHeight, 1000ms, [block] { block.removeSelf(); });
+    map_.slideTo(attackMapHeight, 1000ms);
     map_.attachDrag(root()["_touchMask"]);
   }
 
@@ -167,7 +166,8 @@ class AttackMap {
 
   void tick() {
     if (!model().isOpenNow()) return endOfDay();
-    if (!model().deadViewInfo.other.isPushMode() && countdown_.tick()) return syncAttackMap([this] { attackMarchStep(); });
+    if (!model().deadViewInfo.other.isPushMode() && countdown_.tick())
+      return syncAttackMap([this] { attackMarchStep(); });
     attackMarchStep();
   }
 
@@ -185,7 +185,8 @@ class AttackMap {
         return startAttackMarchTick();
       }
       map_.refreshGateView();
-      if (!map_.checkGateFallen([this] { endAttackMap(); })) syncAttackMap([this] { startAttackMarchTick(); });
+      if (!map_.checkGateFallen([this] { endAttackMap(); }))
+        syncAttackMap([this] { startAttackMarchTick(); });
     }));
   }
 

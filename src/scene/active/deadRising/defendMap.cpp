@@ -68,7 +68,6 @@ class DefendMap {
   }
 
   void open() {
-    const Node block = blockTouches(siege_);
     refreshRed();
     map_.placeZombieSprites();
     map_.markCountdownZombies();
@@ -77,8 +76,7 @@ class DefendMap {
     startDefendMarchTick();
     openDefendMapLink();
     map_.refreshGateView();
-    map_.slideTo(_H, 1000ms, [this, block] {
-      block.removeSelf();
+    map_.slideTo(_H, 1000ms, [this] {
       const Offline& away = model().tLeaveMsg;
       if (!away.waves.empty() || !away.players.empty()) showOfflineSummary(siege_);
     });
@@ -156,7 +154,9 @@ class DefendMap {
     map_.joinMapLink([this](const Value& push) { zombieMapPushHandler(push); });
   }
 
-  void zombieMapPushHandler(const Value& push) { map_.applyMapPush(push, [this] { endDefendMap(); }); }
+  void zombieMapPushHandler(const Value& push) {
+    map_.applyMapPush(push, [this] { endDefendMap(); });
+  }
 
   void registerReconnect() {
     longConnect::reconnect_reqFunc(group_, [this] {

@@ -130,8 +130,8 @@ class MainScreen {
   }
 
   Popup createJoinedAreaPopup(const std::string& servers) const {
-    return gNewUI::createMoreAreaView(siege_.view, servers,
-                                      {.title = "assets/image/title/title222.png", .frame = 3, .listHeight = 475});
+    return gNewUI::createMoreAreaView(
+        siege_.view, servers, {.title = "assets/image/title/title222.png", .frame = 3, .listHeight = 475});
   }
 
   void enter() {

@@ -5,6 +5,7 @@
 #include "cUI/tap.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
 #include "tools/layout.hpp"
 #include "tools/timelib.hpp"
 #include "util/text.hpp"
@@ -23,8 +24,6 @@ Node effect(const char* name, double scale, bool isAdditive, int loop) {
 }
 
 }  // namespace
-
-Node blockTouches(const Siege& siege) { return cui::newMaskLayer(siege.view, 0.01); }
 
 ZombieMap::ZombieMap(Siege& siege, Side side, Prefab root)
     : root(root), siege_(siege), side_(side), mapView_(root["_gMapView"]), track_(root["_gZombie"]) {
@@ -45,6 +44,7 @@ void ZombieMap::addSprite(const Zombie& row, bool isNew) {
     if (side_ == Side::defend) {
       const int64_t id = row.id;
       gFunc::setTap(sprite.root["_gImgZombie"], [this, id] {
+        gMusic::playEffect("button");
         const auto found = sprites_.find(id);
         if (found != sprites_.end()) onZombieTap(found->second.data);
       });
@@ -139,7 +139,8 @@ Node ZombieMap::createGateFallenPanel() const {
     layout::centerInX(0, 10, {panel["_imgLeft"], panel["_txtRes"], panel["_imgRight"]});
     panel["_txtTip"].setText("阵营城门倒塌，大量僵尸涌入城内");
     const DeadRisingViewModel& data = model();
-    panel["_txtRank"].setText(concat(data.isServerCamps ? "区服排名：" : "联盟排名：", data.myInfo.camp.text()));
+    panel["_txtRank"].setText(
+        concat(data.isServerCamps ? "区服排名：" : "联盟排名：", data.myInfo.camp.text()));
     panel["_txtRank"].setFillColor(gColor::green);
     return panel;
   }
@@ -167,7 +168,8 @@ void ZombieMap::playGateCrashEffect() const {
 }
 
 void ZombieMap::slideTo(double offset, Millis time, Callback done) {
-  const Node block = blockTouches(siege_);
+  // Inside the map, so that a map closed mid-slide takes its block with it.
+  const Node block = cui::newMaskLayer(root, 0.01);
   drag_.stop();
   mapView_.to({.time = time, .y = offset, .onComplete = [block, done] {
                  block.removeSelf();

@@ -36,7 +36,7 @@ class ZombieMap {
   // The counters of buff zombies and the three buff lines.
   void refreshBuffPanel();
 
-  // Scrolling: a drag on `surface`, flings every frame, and slides that block touches meanwhile.
+  // Scrolling: a drag on `surface`, flings every frame, and slides that take no touches meanwhile.
   void attachDrag(Node surface);
   void slideTo(double offset, Millis time, Callback done = {});
   double offset() const { return mapView_.y(); }
@@ -67,8 +67,6 @@ class ZombieMap {
   MapDrag drag_;
 };
 
-// A layer that swallows touches over the scene, for the caller to remove.
-Node blockTouches(const Siege& siege);
 // Five crows that circle over a gate for ever.
 Node createCrowFlock();
 
