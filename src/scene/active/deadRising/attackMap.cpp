@@ -1,13 +1,10 @@
 #include "scene/active/deadRising/attackMap.hpp"
 
 #include "cUI/cui.hpp"
-#include "gamelib/awards/multiUse.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
-#include "gamelib/dialogs/toast.hpp"
-#include "model/userModel.hpp"
 #include "proto/longConnect.hpp"
-#include "scene/active/deadRising/panels.hpp"
+#include "scene/active/deadRising/propBar.hpp"
 #include "scene/active/deadRising/zombieMap.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
@@ -50,7 +47,7 @@ class AttackMap {
         attackMarchStep();
       });
     });
-    for (int kind = 1; kind <= kindCount; ++kind) buildSlot(kind);
+    group_.own<PropBar>(siege_, group_, root(), [this](const std::optional<Diff>& diff) { onThrown(diff); });
     if (enemy().gateHP > 0) {
       open();
     } else {
@@ -76,80 +73,8 @@ class AttackMap {
     map_.refreshBuffPanel();
   }
 
-  Node slot(int kind) const { return root()[concat("_gUseProp/g", kind)]; }
-
-  void buildSlot(int kind) {
-    const Node at = slot(kind);
-    root().rich(concat("_gUseProp/g", kind, "/txtEffect")).setText(model().getZombiePropEffectByType(kind));
-    const char* prefix = model().isServerCamps ? "area_" : "";
-    at.add(newImage(concat("assets/newImage/scene/deadRising/zombie/propIcon/", prefix, kind, ".png")))
-        .toBack();
-    refreshSlot(kind);
-    gUI::onClick(at, [this, kind] { onSlotTap(kind); });
-  }
-
-  int64_t freeCount(int kind) const { return model().tHaveZombieProps[size_t(kind) - 1]; }
-
-  void refreshSlot(int kind) const {
-    const Node at = slot(kind);
-    const int64_t free = freeCount(kind);
-    at.f("txtPropNum").setVisible(free > 0).setText(concat(free));
-    at.f("imgProp").setVisible(free <= 0);
-    const bool holdsProp = userModel::propNumber(dispatchPropID(kind, model().isServerCamps)) >= 1;
-    at.f("imgRed").setVisible(holdsProp && free <= 0);
-  }
-
-  void refreshSlots() const {
-    for (int kind = 1; kind <= kindCount; ++kind) refreshSlot(kind);
-  }
-
-  void onSlotTap(int kind) {
-    const OtherConfig& other = model().deadViewInfo.other;
-    switch (dispatchCheck(enemy().gateHP, model().isOpenNow(), other.mapCap, onMap(), isWarned_)) {
-      case DispatchCheck::eliminated: gUI::toast("该阵营已被淘汰"); return;
-      case DispatchCheck::dayOver: gUI::toast("今日活动已结束"); return;
-      case DispatchCheck::capReached: gUI::toast("僵尸派遣已达上限"); return;
-      case DispatchCheck::warnLowGate:
-        isWarned_ = true;
-        gUI::showTextOption(
-            {.texts = {"敌方阵营被淘汰，存活的派遣僵无法抵达城门时 ",
-                       concat("仅可获得", numberText(other.eliminatedPercent), "%的派遣奖励，是否确定派遣")},
-             .okListener = group_.whileAlive([this, kind] { dispatchZombies(kind); }),
-             .parent = group_});
-        return;
-      case DispatchCheck::dispatch: dispatchZombies(kind);
-    }
-  }
-
-  void dispatchZombies(int kind) {
-    const auto thrown = group_.whileAlive([this](const std::optional<Diff>& diff) { onThrown(diff); });
-    if (freeCount(kind) > 0) return model().reqThrowZombie(kind, 1, 1, thrown);
-    const int propID = dispatchPropID(kind, model().isServerCamps);
-    const int64_t held = userModel::propNumber(propID);
-    const auto use = [this, kind, thrown](int64_t count) {
-      if (count <= 0) return gUI::toast("僵尸派遣已达上限"), void();
-      model().reqThrowZombie(kind, int(count), 2, thrown);
-    };
-    gNewUI::multiUse({.propID = propID,
-                      .parent = group_,
-                      .maxValue = dispatchMax(model().deadViewInfo.other.mapCap, onMap(), held),
-                      .listener = use,
-                      .listenerNoProps = [this] { offerShop(); }});
-  }
-
-  void offerShop() {
-    gUI::showTextOption({.texts = {"道具不足，是否前往活动商店购买"},
-                         .okListener = group_.whileAlive([this] {
-                           model().reqActivityShop(group_.whileAlive([this] {
-                             openShop(siege_, group_, group_.whileAlive([this] { refreshSlots(); }));
-                           }));
-                         }),
-                         .parent = group_});
-  }
-
   void onThrown(const std::optional<Diff>& diff) {
     gMusic::playEffect("edictOpen");
-    refreshSlots();
     if (diff) {
       map_.applyMapSync(diff, [this] { endAttackMap(); });
       refreshAttackZombieCount();
@@ -239,7 +164,7 @@ class AttackMap {
   SyncCountdown countdown_;
   Callback onComplete_;
   Task tick_;
-  bool isAtRoadStart_ = true, isWarned_ = false;
+  bool isAtRoadStart_ = true;
 };
 
 }  // namespace
