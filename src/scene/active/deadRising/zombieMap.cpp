@@ -63,9 +63,7 @@ void ZombieMap::placeZombieSprites() {
 
 void ZombieMap::markCountdownZombies() {
   for (auto& [id, sprite] : sprites_) sprite.isShowTime = false;
-  const March march = model().march();
-  const Zombies byArrival = march.sorted(state().zombies, March::Order::nearest, 0);
-  for (const int64_t id : march.leaders(byArrival)) {
+  for (const int64_t id : model().march().leaders(state().zombies)) {
     const auto found = sprites_.find(id);
     if (found != sprites_.end()) found->second.isShowTime = true;
   }
