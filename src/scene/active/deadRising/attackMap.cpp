@@ -1,6 +1,7 @@
 #include "scene/active/deadRising/attackMap.hpp"
 
 #include "cUI/cui.hpp"
+#include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "proto/longConnect.hpp"
@@ -37,6 +38,8 @@ class AttackMap {
     root()["_txtTip"].setText("*可使用道具直接派遣僵尸");
     root()["_txtTip2"].setText("*活动结束前未抵达城门的僵尸，无法获得派遣奖励");
     gUI::onClick(root()["_objTitle/btnClose"], [this] { close(); });
+    // The back key closes the map as its button does, so that the defend map resumes.
+    gUI::sceneJump(group_, backIndex::next, [this] { close(); });
     root()["_txtEnemyName"].setText(model().attackView.sEnemyName);
     map_.drawDistanceMarkers();
     dressTopBar(siege_, root()["_objTitle"]);

@@ -1,6 +1,7 @@
 #include "scene/active/deadRising/defendMap.hpp"
 
 #include "cUI/cui.hpp"
+#include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "proto/longConnect.hpp"
@@ -38,6 +39,7 @@ class DefendMap {
     nextWave_ = model().march().nextWave();
     dressTopBar(siege_, root()["_objTitle"]);
     gUI::onClick(root()["_objTitle/btnClose"], [this] { close(); });
+    gUI::sceneJump(group_, backIndex::next, [this] { close(); });
     gUI::onClick(root()["_btnThrowZombie"],
                  [this] { model().reqEnterDeployView(group_.whileAlive([this] { openCampList(siege_); })); });
     gUI::onClick(root()["_btnZombieList"], [this] { openZombieList(siege_); });
