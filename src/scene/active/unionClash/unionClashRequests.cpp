@@ -107,7 +107,7 @@ void UnionClashViewModel::reqAreaCityMapping(Callback done) {
   });
 }
 
-void UnionClashViewModel::reqRankAward(RankType type, Callback done) {
+void UnionClashViewModel::reqRankAward(RankType type, Fn<void(const std::string&, const Awards&)> done) {
   send({"100005_GC", true}, {{"rewardType", rewardTypeOf(type)}}, [this, type, done](const Value& answer) {
     Awards awards = Award::listFrom(answer["info"][2]);
     const int64_t aEnd = clash.activeTimeConfig ? clash.activeTimeConfig->aEnd : 0;
@@ -118,7 +118,7 @@ void UnionClashViewModel::reqRankAward(RankType type, Callback done) {
     }
     userModel::award(awards);
     clash.receiveInfo[static_cast<int>(type)] = true;
-    done();
+    done(answer["info"][1].text(), awards);
   });
 }
 

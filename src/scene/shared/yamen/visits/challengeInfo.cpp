@@ -78,7 +78,7 @@ class ChallengePanel::Strip {
     if (!model) return;
     const yamen::YamenData& data = model->yamenData();
     if (kind == 1) {
-      if (data.noticeConditions == 0) return;
+      if (data.noticeConditions == 0 && !options_.showsZeroCondition) return;
       content.add(fabs().create("createCondition")).as<Prefab>().fill("_txtCondition", data.noticeConditions);
       content.toFront();
       return;
@@ -148,6 +148,7 @@ class ChallengePanel::Strip {
   }
 
   void fillHeader(Prefab list, const yamen::YamenData& data) const {
+    if (options_.lastChallengeName) return fillNamedHeader(list, data.lastChallenge);
     const Switch& allowed = userModel::data().isOpenAreaYaMen;
     const bool hasRival = !data.lastChallenge.isEmpty() && !data.isActiveOver;
     if (allowed.isOff()) {
@@ -173,6 +174,22 @@ class ChallengePanel::Strip {
       const yamen::LastChallenge& last = model->yamenData().lastChallenge;
       if (last.userID == 0) return void(gUI::toast("没有可以上次挑战的对手"));
       challengePlayer(root_, last, options_.ends);
+    });
+  }
+
+  // Without a last opponent the row says so and the list grows into the room of its pictures.
+  void fillNamedHeader(Prefab list, const yamen::LastChallenge& last) const {
+    if (last.isEmpty()) {
+      list["_txtLast"].setText("无");
+      list["_list"].setSize(740, 920);
+      list["_list"].setY(-470);
+      return;
+    }
+    list["_txtLast"].setText(options_.lastChallengeName(last)).setFillColor(gColor::orange);
+    list["_btnLast"].show();
+    list.button("_btnLast").onRelease([this, last] {
+      gMusic::playEffect("button");
+      if (!options_.mayChallenge || options_.mayChallenge(last)) challengePlayer(root_, last, options_.ends);
     });
   }
 

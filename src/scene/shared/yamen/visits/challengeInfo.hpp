@@ -25,9 +25,15 @@ using KillColours = Fn<std::pair<std::string, std::string>(const yamen::KillInfo
 struct ChallengeOptions {
   int uiType = 1;  // the skin, 1 or 2
   ItemView itemView;
-  KillColours funKill;         // needed whenever there is a kill streak
-  VisitEnds ends;              // of a challenge started here
-  Callback refreshNoticeFunc;  // the reloaded list is empty
+  KillColours funKill;              // needed whenever there is a kill streak
+  VisitEnds ends;                   // of a challenge started here
+  Callback refreshNoticeFunc;       // the reloaded list is empty
+  bool showsZeroCondition = false;  // the list's condition reads even when it is 0
+  // How the last challenged player is named. With it the last challenge needs no switch, and shows "无"
+  // when there is none.
+  Fn<std::string(const yamen::LastChallenge&)> lastChallengeName;
+  // Asked before the servant picker opens for the last challenged player; it toasts why not.
+  Fn<bool(const yamen::LastChallenge&)> mayChallenge;
 };
 
 class ChallengePanel : public Node {
