@@ -18,7 +18,7 @@ namespace {
 // clang-format off
 constexpr const char* summary = "活动期间，拥有逐鹿中原凭证的玩家以联军形式参与活动，以衙门论战方式战斗。最终，以输出伤害进行排名，活动结束后玩家可领取相应奖励。";
 // clang-format on
-constexpr int stripButton = 153;
+constexpr int stripButton = 153, detailsIndex = 5;
 
 struct TabLook {
   RankType type;
@@ -132,7 +132,7 @@ void createDetailsView(const Hooks& hooks, const Model& model, Callback onClose)
   }
   RuleTexts rules;
   for (const auto& row : model->getCurRule()) rules.push_back({.label = row.title, .text = row.text});
-  details::showDetailPanel(
+  const Popup popup = details::showDetailPanel(
       {.parent = hooks->view,
        .maskAlpha = 0.7,
        .theme = "逐鹿中原",
@@ -140,13 +140,13 @@ void createDetailsView(const Hooks& hooks, const Model& model, Callback onClose)
        .dates = timelib::formatDate(time.iStart) + "~" + timelib::formatDate(time.aEnd),
        .areas = model->clash.areaList,
        .areasLabel = "活动区服",
-       .areasUnit = "区",
        .summary = summary,
        .rules = rules,
        .ruleLinkCaption = "活动规则",
        .tabs = std::move(tabs),
        .onOpen = [hooks](const details::Host& host) { hooks->refreshRed = host.refreshDots; },
        .onClose = onClose});
+  gUI::sceneJump(popup, detailsIndex, [popup] { popup.close(); });
 }
 
 }  // namespace unionClash

@@ -1,6 +1,7 @@
 #include "scene/active/unionClash/dispatchBox.hpp"
 
 #include "cUI/gColor.hpp"
+#include "cUI/progress.hpp"
 #include "cUI/tap.hpp"
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/dialogs/popup.hpp"
@@ -100,6 +101,12 @@ void Dispatch::addBorder(const Prefab& block, const Coalition& coalition) {
     holder.add(newImage(dir + "other/plate3.png")).at(48, 0);
     holder.add(newText(name.city, {.size = 20, .width = 22, .align = Align::center})).at(48, 0);
     if (isStanding) {
+      const cui::Progress bar = cui::newProgress({.sBgPath = dir + "progress/pro3_bg.png",
+                                                  .iBgWidth = 110,
+                                                  .sProgressPath = dir + "progress/pro3.png",
+                                                  .iProgressWidth = 104});
+      holder.add(bar).at(0, 48);
+      bar.setRatio(static_cast<double>(city.hp), static_cast<double>(name.maxHP));
       const int64_t unionID = coalition.unionID;
       const int cityID = city.cityID;
       gFunc::setTap(holder, [this, unionID, cityID] { tapCity(unionID, cityID); }, 1.05, 1);
