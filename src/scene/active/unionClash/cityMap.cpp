@@ -215,7 +215,7 @@ void CityPage::addCity(Node group, int k, int cityID, bool isKnown) {
   const CityPlace& own = model->clash.myCity;
   if (isKnown && !hasShownArrow && own.unionID == unionID && own.cityID == cityID) {
     bobAndFade(group.add(newImage(dir + "other/cn_arrow2.png"))
-                   .at(pageOffsets[k - 1].x, pageOffsets[k - 1].y - 130));
+                   .at(pageOffsets[k - 1].x, pageOffsets[k - 1].y - 100));
   }
 }
 
@@ -228,7 +228,7 @@ void CityPage::layout() {
   }
   const double timeY = model->clash.isPlayer ? 40 : 0;
   if (unionID > 0)
-    layer.add(newImage(concat(dir, "city/cn_flag/", unionID, ".png"))).setScale(0.6).at(640, 210 + timeY);
+    layer.add(newImage(concat(dir, "city/cn_flag/", unionID, ".png"))).setScale(0.6).at(650, 330 + timeY);
   const Node group = layer.add(newGroup()).at(375, 667 - 80);
   const Coalition* coalition = model->coalitionOf(unionID);
   if (coalition && !coalition->cities.empty()) {

@@ -53,7 +53,8 @@ Detail detailOf(const UnionClashViewModel& model, CityPlace place) {
   return detail;
 }
 
-void fillHeader(const Prefab& box, const UnionClashViewModel& model, const Detail& detail) {
+void fillHeader(const Prefab& root, const UnionClashViewModel& model, const Detail& detail) {
+  const Prefab box = root.piece("_gHeader");
   const std::string owner = detail.isFallen ? std::string("city") : concat(detail.place.unionID);
   box.image("_imgCity").setPicture(concat(dir, "city/build", detail.isImperial ? 1 : 2, "/", owner, ".png"));
   box.fill("_txtTitle", detail.city.unionName, detail.city.cityName,

@@ -117,13 +117,13 @@ void drawCardCities(Node holder, const UnionClashViewModel& model, int64_t union
   holder
       .add(createCityIcon(
           model, {.unionID = unionID, .cityID = imperialCity, .variant = IconVariant::naming, .scale = 0.7}))
-      .at(0, -20);
+      .at(90, -10);
   for (int k = 2; k <= std::min(count, 10); ++k) {
     const int column = (k - 2) % 3, row = (k - 2) / 3;
     holder
         .add(createCityIcon(model,
                             {.unionID = unionID, .cityID = k, .variant = IconVariant::naming, .scale = 0.9}))
-        .at(-200 + 200.0 * column, 210 + 170.0 * row);
+        .at(-210 + 210.0 * column, 230 + 170.0 * row);
   }
 }
 
