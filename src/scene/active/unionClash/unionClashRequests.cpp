@@ -87,6 +87,7 @@ void UnionClashViewModel::reqSetName(int64_t unionID, Fn<void(bool isOwn)> done)
       }
     }
     named.cities = cities;
+    rememberPlaces(named);
     const auto held = std::ranges::find(clash.cityInfo, named.unionID, &Coalition::unionID);
     if (held != clash.cityInfo.end())
       *held = named;
@@ -94,6 +95,17 @@ void UnionClashViewModel::reqSetName(int64_t unionID, Fn<void(bool isOwn)> done)
       clash.cityInfo.push_back(named);
     done(isOwn);
   });
+}
+
+// Before the war no mapping is asked for: the stored one is what the next entry finds.
+void UnionClashViewModel::rememberPlaces(const Coalition& named) const {
+  WarRecord record = storedRecord();
+  const int64_t iEnd = clash.activeTimeConfig ? clash.activeTimeConfig->iEnd : 0;
+  for (const CityRow& city : named.cities) {
+    std::erase_if(record.mapping, [&city](const MappingRow& row) { return row.areaType == city.areaType; });
+    record.mapping.push_back({city.areaType, {named.unionID, city.cityID}, iEnd});
+  }
+  storeRecord(record);
 }
 
 void UnionClashViewModel::reqAreaCityMapping(Callback done) {

@@ -185,6 +185,7 @@ class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, pu
   void loseHP(CityPlace place, int64_t hp);
   WarRecord storedRecord() const;
   void storeRecord(const WarRecord& record) const;
+  void rememberPlaces(const Coalition& named) const;
   // Of the current event; none shown yet when the store holds another event's.
   NoticeMarks storedMarks() const;
   void storeMarks(const NoticeMarks& marks) const;
