@@ -15,6 +15,8 @@
 namespace unionClash {
 namespace {
 
+// The imperial city of a coalition's popup, sized for the stand-in art's 340 points.
+constexpr double imperialScale = 0.8;
 constexpr int ownDetailIndex = 10, otherDetailIndex = 11, hurtIndex = 12, coalitionIndex = 7;
 const std::string dir = "assets/image/scene2/unionclash/";
 
@@ -207,8 +209,10 @@ Node createCoalitionCitiesView(const Hooks& hooks, const Model& model, int64_t u
   const Popup popup = gUI::openPopup({.parent = hooks->view, .maskAlpha = 0.7, .backIndex = coalitionIndex});
   const Prefab box = popup.add(fabs().create("createCoalitionCities", {{"id", unionID}}));
   popup.closeWith(box["_btnClose"]);
-  box["_gImperial"].add(createCityIcon(
-      *model, {.unionID = unionID, .cityID = imperialCity, .variant = IconVariant::coalition, .scale = 1.5}));
+  box["_gImperial"].add(createCityIcon(*model, {.unionID = unionID,
+                                                .cityID = imperialCity,
+                                                .variant = IconVariant::coalition,
+                                                .scale = imperialScale}));
   const ScrollView scroll = box.scroll("_scroll");
   const Coalition* coalition = model->coalitionOf(unionID);
   const size_t count = coalition ? coalition->cities.size() : 0;

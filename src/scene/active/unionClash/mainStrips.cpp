@@ -51,7 +51,7 @@ void runCountdown(const Prefab& main, const Model& model) {
   if (!model->clash.activeTimeConfig) return;
   const Text label = main.label("_txtTimeLabel"), value = main.label("_txtTimeValue");
   auto shown = std::make_shared<PhaseAt>(PhaseAt{Phase::notShown, -1});
-  gFunc::everySecond(main, [main, model, label, value, shown](int64_t now) {
+  gFunc::everySecond(main, [model, label, value, shown](int64_t now) {
     const PhaseAt at = model->activeState();
     const ActivityTime& time = *model->clash.activeTimeConfig;
     if (at.phase == Phase::over) {
@@ -59,7 +59,8 @@ void runCountdown(const Prefab& main, const Model& model) {
       gUI::showTextOption({.texts = {"领奖时间已结束"},
                            .okListener = [] { gUI::homeORmap(); },
                            .showType = ShowType::okOnly,
-                           .parent = main});
+                           // Above the details that open at entry: nothing is left to do here.
+                           .parent = frontLayer()});
       return;
     }
     shown->phase = at.phase;

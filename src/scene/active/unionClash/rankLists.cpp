@@ -12,7 +12,7 @@
 namespace unionClash {
 namespace {
 
-constexpr int rowsPerStep = 10;
+constexpr int rowsPerStep = 10, listIndex = 6;
 
 struct Look {
   const char* title;
@@ -131,14 +131,16 @@ void showList(const Hooks& hooks, const Model& model, RankType type, const RankL
     for (size_t i = 0; i < values.size(); ++i)
       root[concat("_txtOwn", i + 1)].setText(cell(look.labels[i], values[i]));
   };
-  rankPopup::showRankPanel({.parent = hooks->view,
-                            .module = "active.unionClashView.rankFabs",
-                            .builder = "createRankList",
-                            .closeTag = "_btnClose",
-                            .titles = look.columns,
-                            .fillOwn = fillOwn,
-                            .tables = {type == RankType::coalition ? coalitionRows(hooks, model, list)
-                                                                   : playerRows(hooks, model, type, list)}});
+  const Popup popup = rankPopup::showRankPanel(
+      {.parent = hooks->view,
+       .module = "active.unionClashView.rankFabs",
+       .builder = "createRankList",
+       .closeTag = "_btnClose",
+       .titles = look.columns,
+       .fillOwn = fillOwn,
+       .tables = {type == RankType::coalition ? coalitionRows(hooks, model, list)
+                                              : playerRows(hooks, model, type, list)}});
+  gUI::sceneJump(popup, listIndex, [popup] { popup.close(); });
 }
 
 }  // namespace
