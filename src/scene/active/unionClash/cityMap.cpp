@@ -12,6 +12,7 @@
 #include "scene/active/unionClash/cityIcon.hpp"
 #include "scene/active/unionClash/cityPopups.hpp"
 #include "scene/active/unionClash/naming.hpp"
+#include "scene/active/unionClash/opponentLists.hpp"
 #include "scene/active/unionClash/unionClashViewModel.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
@@ -254,6 +255,29 @@ void CityPage::close() const {
   root.removeSelf();
 }
 
+// The own coalition's page during the war leads to the defence log.
+void addDefenceButton(CityPage& page) {
+  const Model& model = page.model;
+  const CityPlace& own = model->clash.myCity;
+  const bool isOwnAtWar = !page.isPreview && own.isPlaced() && page.unionID == own.unionID;
+  page.root["_gDefence"].setVisible(isOwnAtWar);
+  if (!isOwnAtWar) return;
+  const Prefab root = page.root;
+  const auto showBadge = [root, model] {
+    const int unread = model->clash.infoProve.unread;
+    root["_gBadge"].setVisible(unread != 0);
+    root["_txtBadge"].setText(concat(unread));
+  };
+  showBadge();
+  gUI::onClick(root["_btnDefence"], [&page, showBadge] {
+    page.model->reqVisit(page.root.whileAlive([&page, showBadge] {
+      page.model->clash.infoProve.unread = 0;
+      showBadge();
+      createOpponentLists(page.hooks, page.model);
+    }));
+  });
+}
+
 }  // namespace
 
 Node createCityPage(const Hooks& hooks, const Model& model, int64_t unionID, bool isPreview) {
@@ -268,6 +292,7 @@ Node createCityPage(const Hooks& hooks, const Model& model, int64_t unionID, boo
   root["_gRule"].add(gUI::createRuleBtn(19, rules));
   gUI::onRelease(root["_btnClose"], [&page] { page.close(); });
   gUI::sceneJump(root, pageIndex, [&page] { page.close(); });
+  addDefenceButton(page);
   hooks->refreshMycity = root.whileAlive([&page] { page.layout(); });
   if (isPreview) {
     const Node banner = root["_gBanner"];
