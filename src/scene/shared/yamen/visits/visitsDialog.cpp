@@ -70,7 +70,7 @@ class Visits {
     content.removeChildren();
     root_["_txtEmpty"].hide();
     root_["_imgPanel"].setHeight(index == 2 ? chaseHeight : listHeight);
-    root_["_txtFoot"].setText(index == 1 ? "" : look_.footLine);
+    root_["_txtFoot"].setText(index == 0 ? look_.footLine : "");
     if (index == 0) showDefence(content);
     if (index == 1) showEnemies(content);
     if (index == 2) buildChaseTab(content, popup_, book_, ends_);
