@@ -13,7 +13,8 @@
 namespace unionClash {
 namespace {
 
-constexpr double stripWidth = 440, listTextWidth = 680;
+// The list's sentence leaves room for the challenge button beside it.
+constexpr double stripWidth = 440, listTextWidth = 500;
 
 CityPlace placeOf(const UnionClashViewModel& model, int64_t area) {
   const auto found = model.clash.areaCityMapping.find(area);

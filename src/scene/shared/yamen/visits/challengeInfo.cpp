@@ -177,14 +177,9 @@ class ChallengePanel::Strip {
     });
   }
 
-  // Without a last opponent the row says so and the list grows into the room of its pictures.
+  // Without a last opponent the row says so, and keeps its room so that the list does not cover it.
   void fillNamedHeader(Prefab list, const yamen::LastChallenge& last) const {
-    if (last.isEmpty()) {
-      list["_txtLast"].setText("无");
-      list["_list"].setSize(740, 920);
-      list["_list"].setY(-470);
-      return;
-    }
+    if (last.isEmpty()) return void(list["_txtLast"].setText("无"));
     list["_txtLast"].setText(options_.lastChallengeName(last)).setFillColor(gColor::orange);
     list["_btnLast"].show();
     list.button("_btnLast").onRelease([this, last] {
