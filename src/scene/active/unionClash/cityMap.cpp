@@ -281,8 +281,7 @@ void addDefenceButton(CityPage& page) {
 }  // namespace
 
 Node createCityPage(const Hooks& hooks, const Model& model, int64_t unionID, bool isPreview) {
-  const std::optional<ActivityTime>& time = model->clash.activeTimeConfig;
-  const bool isNamed = time && timelib::getCurTime() >= time->aStart;
+  const bool isNamed = timelib::getCurTime() >= model->clash.nameTime;
   const Prefab root = hooks->pageLayer.add(mapFabs().create("createCityPage", {{"bg", isNamed ? 7 : 6}}));
   auto& page = root.own<CityPage>();
   page = {hooks, model, unionID, isPreview, false, root};

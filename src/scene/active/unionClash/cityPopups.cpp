@@ -105,7 +105,7 @@ void addHurtButton(const Prefab& box, const Hooks& hooks, const Model& model, Ci
   });
 }
 
-Node openOtherDetail(const Hooks& hooks, const Model& model, const Detail& detail) {
+Node createOtherCityDetail(const Hooks& hooks, const Model& model, const Detail& detail) {
   const Popup popup =
       gUI::openPopup({.parent = hooks->view, .maskAlpha = 0.6, .backIndex = otherDetailIndex});
   const Prefab box = popup.add(fabs().create("createOtherDetail"));
@@ -117,7 +117,7 @@ Node openOtherDetail(const Hooks& hooks, const Model& model, const Detail& detai
   return popup;
 }
 
-Node openOwnDetail(const Hooks& hooks, const Model& model, const Detail& detail) {
+Node createOwnCityDetail(const Hooks& hooks, const Model& model, const Detail& detail) {
   const Popup popup = gUI::openPopup({.parent = hooks->view,
                                       .maskAlpha = 0.6,
                                       .backIndex = ownDetailIndex,
@@ -181,7 +181,7 @@ std::vector<std::string> cityRuleLines(const RuleInputsOfCity& inputs) {
 Node openCityDetail(const Hooks& hooks, const Model& model, CityPlace place) {
   const Detail detail = detailOf(*model, place);
   const bool isOwn = model->clash.myCity.isPlaced() && place.unionID == model->clash.myCity.unionID;
-  return isOwn ? openOwnDetail(hooks, model, detail) : openOtherDetail(hooks, model, detail);
+  return isOwn ? createOwnCityDetail(hooks, model, detail) : createOtherCityDetail(hooks, model, detail);
 }
 
 Node createHurtRankView(const Hooks& hooks, const Model& model) {

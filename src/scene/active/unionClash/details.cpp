@@ -53,11 +53,12 @@ std::string mvpLine(const UnionClashViewModel& model) {
                 "获得MVP奖励");
 }
 
-void fillTiers(ScrollView list, const Model& model, RankType type) {
+void fillTiers(ScrollView list, const Hooks& hooks, const Model& model, RankType type) {
   const AwardTiers& tiers = tiersOf(*model, type);
   if (type != RankType::inCoalition) return details::listAwardTiers(list, tiers, details::RankRule::byFirst);
-  const Node line = list.parent().add(cui::newRichText(mvpLine(*model), {.size = 22, .width = 600}));
+  const cui::RichText line = list.parent().add(cui::newRichText(mvpLine(*model), {.size = 22, .width = 600}));
   line.setAnchor(0.5, 0.5).at(list.x(), list.y() - list.height() / 2 - 18);
+  hooks->refreshMvp = line.whileAlive([line, model] { line.setText(mvpLine(*model)); });
   details::listAwardTiers(
       list, tiers, [](int) { return Node(newImage("assets/image/scene2/unionclash/other/cn_mvp.png")); });
 }
@@ -122,7 +123,8 @@ void createDetailsView(const Hooks& hooks, const Model& model, Callback onClose)
     const RankType type = look.type;
     tabs.push_back(
         {.name = look.name,
-         .fill = [model, type](ScrollView list, const details::Host&) { fillTiers(list, model, type); },
+         .fill = [hooks, model, type](ScrollView list,
+                                      const details::Host&) { fillTiers(list, hooks, model, type); },
          .award = awardOf(hooks, model, look),
          .isRed =
              [model, type] {

@@ -107,10 +107,9 @@ std::string lampText(const UnionClashViewModel& model, const LampRow& row) {
                        row.citiesLeft - 1, "个边城！");
 }
 
-void showKillTicker(Node holder, const Model& model) {
+void createKillTicker(Node holder, const Model& model) {
   const ClashData& clash = model->clash;
-  const std::optional<ActivityTime>& time = clash.activeTimeConfig;
-  if (!time || timelib::getCurTime() <= time->aStart || clash.tLampInfo.empty()) return;
+  if (timelib::getCurTime() <= clash.nameTime || clash.tLampInfo.empty()) return;
   const Prefab ticker = holder.add(mainFabs().create("createTicker"));
   const Node row = ticker["_gView"].add(newGroup()).at(tickerRestart, 0);
   double x = 0, widths = 0;

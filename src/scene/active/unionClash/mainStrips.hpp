@@ -12,7 +12,7 @@ double showDamageStrip(const Prefab& main, const Hooks& hooks, const Model& mode
 void runCountdown(const Prefab& main, const Model& model);
 void showEliminationLine(const Prefab& main, const Model& model);
 // The kill broadcasts, for `proveConfig`[2] seconds.
-void showKillTicker(Node holder, const Model& model);
+void createKillTicker(Node holder, const Model& model);
 // Installs `refreshBtnState` and runs it.
 void installActionButton(Node layer, const Hooks& hooks, const Model& model);
 // Then `next`: in the phases before and after the day's battle hours only.

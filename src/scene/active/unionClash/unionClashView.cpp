@@ -98,7 +98,7 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     main_["_gOut"].setY(y);
     if (main_["_gOut"].isVisible()) y += stripGap;
     main_["_gTicker"].setY(y);
-    showKillTicker(main_["_gTicker"], model_);
+    createKillTicker(main_["_gTicker"], model_);
     addChat();
     installActionButton(main_["_gButton"], hooks_, model_);
     const Node notices = main_["_gNotice"];

@@ -39,6 +39,7 @@ struct ClashData {
   int64_t areaID = 0;
   std::vector<int64_t> areaList;
   std::optional<ActivityTime> activeTimeConfig;
+  int64_t nameTime = 0;  // the war's start, when the naming ends
   AwardTiers coalitionAwards, personalAwards, mvpAwards;
   int prop1 = 0, prop2 = 0;  // the vouchers
   bool isPlayer = false;
