@@ -243,8 +243,8 @@ void CityPage::layout() {
   const Node fire = root["_gFire"];
   fire.removeChildren();
   if (unionID > 0 && model->isCanFire(unionID)) {
-    fire.add(particleDesigner::newEmitter("assets/particle/unionclash/mars.json")).at(200, 1250);
-    fire.add(particleDesigner::newEmitter("assets/particle/unionclash/mars2.json")).at(550, 1250);
+    fire.add(particleDesigner::newEmitter("assets/particle/unionclash/mars.json")).at(200, 1100);
+    fire.add(particleDesigner::newEmitter("assets/particle/unionclash/mars2.json")).at(550, 1100);
   }
 }
 
