@@ -15,6 +15,7 @@ namespace {
 
 // The list's sentence leaves room for the challenge button beside it.
 constexpr double stripWidth = 440, listTextWidth = 500;
+constexpr int warNotes = 2;  // the servant picker speaks of damage
 
 CityPlace placeOf(const UnionClashViewModel& model, int64_t area) {
   const auto found = model.clash.areaCityMapping.find(area);
@@ -92,7 +93,8 @@ Node createNoticeBar(const Hooks& hooks, const Model& model) {
                                                          .pathOver = "assets/image/button/btn36_over.png"});
     button.onRelease([hooks, model, panel, target] {
       gMusic::playEffect("button");
-      if (mayChallenge(*model, target)) multiYamen::challengePlayer(panel, target, hooks->visitEnds);
+      if (mayChallenge(*model, target))
+        multiYamen::challengePlayer(panel, target, hooks->visitEnds, warNotes);
     });
     item["_gChallenge"].show().add(button);
     shown.btnChallenge = button;
@@ -111,7 +113,8 @@ Node createNoticeBar(const Hooks& hooks, const Model& model) {
              return concat(last.name, "（", cityTitleOf(*bound, last.areaType),
                            suffixOf(*bound, bound->clash.lastChallengePosition, last.areaType), "）");
            },
-       .mayChallenge = [bound](const yamen::LastChallenge& last) { return mayChallenge(*bound, last); }});
+       .mayChallenge = [bound](const yamen::LastChallenge& last) { return mayChallenge(*bound, last); },
+       .pickerTextType = warNotes});
 }
 
 }  // namespace unionClash

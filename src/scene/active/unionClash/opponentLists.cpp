@@ -23,7 +23,7 @@ namespace {
 using yamen::DefendRow, yamen::EnemyRow, yamen::SearchMode;
 
 constexpr double defendHeight = 220, enemyHeight = 200;
-constexpr int shownStreak = 2, smallOffice = 19;
+constexpr int shownStreak = 2, smallOffice = 19, damageNotes = 2;
 const std::string dir = "assets/image/scene2/unionclash/";
 
 PrefabModule fabs() { return gFabsMgr("active.unionClashView.opponentFabs"); }
@@ -193,6 +193,7 @@ yamen::VisitLook WarVisitBook::look() const {
   const int64_t limit = model->clash.proveConfig.bloodLimit;
   return {
       .tabs = tabsOf(),
+      .pickerTextType = damageNotes,
       .footLine = limit == 0 ? "" : concat("当城池血量≤", limit, "%时方可攻打城主/副城主"),
       .defendHeight = [](const DefendRow&) { return defendHeight; },
       .defendRow = [model](const DefendRow& row) { return defendRow(*model, row); },

@@ -173,7 +173,7 @@ class ChallengePanel::Strip {
       if (!model) return;
       const yamen::LastChallenge& last = model->yamenData().lastChallenge;
       if (last.userID == 0) return void(gUI::toast("没有可以上次挑战的对手"));
-      challengePlayer(root_, last, options_.ends);
+      challengePlayer(root_, last, options_.ends, options_.pickerTextType);
     });
   }
 
@@ -184,7 +184,8 @@ class ChallengePanel::Strip {
     list["_btnLast"].show();
     list.button("_btnLast").onRelease([this, last] {
       gMusic::playEffect("button");
-      if (!options_.mayChallenge || options_.mayChallenge(last)) challengePlayer(root_, last, options_.ends);
+      if (!options_.mayChallenge || options_.mayChallenge(last))
+        challengePlayer(root_, last, options_.ends, options_.pickerTextType);
     });
   }
 
@@ -240,11 +241,14 @@ ChallengePanel challengeInfo(const ChallengeOptions& options) {
   return {root, strip};
 }
 
-void challengePlayer(Node panel, const yamen::LastChallenge& target, const VisitEnds& ends) {
+void challengePlayer(Node panel, const yamen::LastChallenge& target, const VisitEnds& ends,
+                     int pickerTextType) {
   const yamen::Model* model = multiYamen::model();
   if (!model || !isFree(*model)) return;
-  const PickerOptions picker{
-      .challengeType = PickKind::challenge, .curSceneLv2 = pickerBackIndex, .parent = panel};
+  const PickerOptions picker{.challengeType = PickKind::challenge,
+                             .txtType = pickerTextType,
+                             .curSceneLv2 = pickerBackIndex,
+                             .parent = panel};
   optionalBox(picker, [panel, target, ends](int servantID, const Callback&) {
     yamen::Model* bound = multiYamen::model();
     if (!bound) return;

@@ -34,6 +34,7 @@ struct ChallengeOptions {
   Fn<std::string(const yamen::LastChallenge&)> lastChallengeName;
   // Asked before the servant picker opens for the last challenged player; it toasts why not.
   Fn<bool(const yamen::LastChallenge&)> mayChallenge;
+  int pickerTextType = 1;  // the servant picker's notes: 1 the yamen's, 2 the damage's
 };
 
 class ChallengePanel : public Node {
@@ -53,6 +54,7 @@ class ChallengePanel : public Node {
 ChallengePanel challengeInfo(const ChallengeOptions& options);
 
 // Picks a servant and challenges the player; the panel gives way to the visit once it is accepted.
-void challengePlayer(Node panel, const yamen::LastChallenge& target, const VisitEnds& ends);
+void challengePlayer(Node panel, const yamen::LastChallenge& target, const VisitEnds& ends,
+                     int pickerTextType = 1);
 
 }  // namespace multiYamen

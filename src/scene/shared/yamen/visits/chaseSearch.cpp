@@ -237,6 +237,7 @@ class Search {
                  .enemyName = found->name,
                  .enemyID = target,
                  .enemyAreaType = area,
+                 .txtType = look_.pickerTextType,
                  .curSceneLv2 = pickerBackIndex,
                  .parent = dialog},
                 [dialog, ends, target, area, name = found->name](int servantID, const Callback&) {

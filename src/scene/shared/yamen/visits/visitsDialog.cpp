@@ -171,18 +171,20 @@ class Visits {
     if (model->yamenData().haveAccept) return void(gUI::toast("已有门客正在战斗中！"));
     const Popup dialog = popup_;
     const VisitEnds ends = ends_;
-    optionalBox(
-        {.challengeType = PickKind::revenge, .curSceneLv2 = pickerBackIndex, .parent = popup_.content()},
-        [dialog, ends, row](int servantID, const Callback&) {
-          yamen::Model* bound = multiYamen::model();
-          if (!bound) return;
-          bound->reqReady({.fightType = yamen::FightType::revenge,
-                           .enemyUserID = row.userID,
-                           .servantID = servantID,
-                           .enemyAreaType = row.areaType,
-                           .enemyName = row.name},
-                          dialog.whileAlive([dialog, ends] { startVisit(dialog, ends); }));
-        });
+    optionalBox({.challengeType = PickKind::revenge,
+                 .txtType = look_.pickerTextType,
+                 .curSceneLv2 = pickerBackIndex,
+                 .parent = popup_.content()},
+                [dialog, ends, row](int servantID, const Callback&) {
+                  yamen::Model* bound = multiYamen::model();
+                  if (!bound) return;
+                  bound->reqReady({.fightType = yamen::FightType::revenge,
+                                   .enemyUserID = row.userID,
+                                   .servantID = servantID,
+                                   .enemyAreaType = row.areaType,
+                                   .enemyName = row.name},
+                                  dialog.whileAlive([dialog, ends] { startVisit(dialog, ends); }));
+                });
   }
 
   Popup popup_;
