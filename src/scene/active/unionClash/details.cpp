@@ -71,6 +71,7 @@ void showRankAward(Node over, RankType type, const std::string& rank, const Awar
 
 details::RankAward awardOf(const Hooks& hooks, const Model& model, const TabLook& look) {
   const RankType type = look.type;
+  auto rank = std::make_shared<std::string>();  // the place the claim was for, until its ceremony
   return {.model = model,
           .strip =
               [model, look] {
@@ -95,21 +96,23 @@ details::RankAward awardOf(const Hooks& hooks, const Model& model, const TabLook
           .reqRank = [model](Callback done) { model->reqRank(done); },
           .showRank = [hooks, model, type] { openRankList(hooks, model, type); },
           .reqAward =
-              [hooks, model, type](Fn<void(const Awards&)> done) {
-                model->reqRankAward(type, [hooks, type, done](const std::string& rank, const Awards& awards) {
+              [hooks, model, type, rank](Fn<void(const Awards&)> done) {
+                model->reqRankAward(type, hooks->view.whileAlive([hooks, done, rank](const std::string& place,
+                                                                                     const Awards& awards) {
+                  *rank = place;
                   SceneHooks::run(hooks->refreshRed);
                   done(awards);
-                  showRankAward(hooks->view, type, rank, awards);
-                });
+                }));
               },
-          .celebrate = [](Node, const Awards&) {},
+          .celebrate = [type, rank](Node over,
+                                    const Awards& awards) { showRankAward(over, type, *rank, awards); },
           .reqSettle =
               [hooks, model](Callback done) {
-                model->reqRank([hooks, done] {
+                model->reqRank(hooks->view.whileAlive([hooks, done] {
                   SceneHooks::run(hooks->refreshRed);
                   SceneHooks::run(hooks->refreshMvp);
                   done();
-                });
+                }));
               }};
 }
 
