@@ -1,8 +1,14 @@
+#include "model/userModel.hpp"
 #include "scene/active/unionClash/cityMap.hpp"
 #include "scene/active/unionClash/cityPopups.hpp"
+#include "scene/active/unionClash/mainStrips.hpp"
 #include "scene/active/unionClash/naming.hpp"
+#include "scene/active/unionClash/noticeStrip.hpp"
+#include "scene/active/unionClash/opponentLists.hpp"
+#include "scene/active/unionClash/unionClashViewModel.hpp"
 #include "support/gameTest.hpp"
 #include "tools/markup.hpp"
+#include "util/text.hpp"
 
 namespace unionClash {
 namespace {
@@ -75,6 +81,108 @@ TEST(NamingLine, SaysWhereTheNamingStands) {
   // A commander's name is a player's: it is never read as markup.
   EXPECT_EQ(markups(bannerLines(BannerMode::preview, "", false, "<b>"))[1],
             "统帅" + green + markup::escape("<b>") + "</text>尚未授名");
+}
+
+}  // namespace
+}  // namespace unionClash
+
+namespace unionClash {
+namespace {
+
+bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The texts of the screens, on the stand-in's war: area 1 holds 白虎军-许昌, area 12 青龙军-咸阳.
+class ScreenTexts : public GameTest {
+ protected:
+  ScreenTexts() {
+    walk("login\nclock 12:00");
+    auto chain = std::make_shared<UnionClashViewModel>();
+    Value entry;
+    chain->reqEnter({}, [&entry](const Value& reply) { entry = reply; });
+    walk("wait 20");
+    model = std::make_shared<UnionClashViewModel>();  // after the login, which names the own server
+    model->mappingEnter(entry);
+  }
+
+  std::shared_ptr<UnionClashViewModel> model;
+};
+
+TEST_F(ScreenTexts, AKillBroadcastEndsByTheCitiesLeft) {
+  const LampRow lamp{
+      .attackerUnion = 1, .attackerCity = 2, .attackerName = "萧明轩", .defenderUnion = 2, .fallenCity = 4};
+  const std::string head = "青龙军联军 萧明轩 对白虎军-南阳造成致命一击，";
+  struct Case {
+    int left;
+    std::string text;
+  };
+  const Case cases[] = {{0, head + "白虎军联军已被淘汰！"},
+                        {1, head + "白虎军联军所有边城皆已落败，皇城岌岌可危！"},
+                        {3, head + "白虎军-南阳已落败，白虎军联军仅剩2个边城！"},
+                        {-1, ""}};
+  for (const Case& c : cases) {
+    LampRow row = lamp;
+    row.citiesLeft = c.left;
+    EXPECT_EQ(lampText(*model, row), c.text) << c.left;
+  }
+  // A coalition without a name reads as none.
+  EXPECT_EQ(lampText(*model, {.attackerUnion = 9,
+                              .attackerCity = 1,
+                              .attackerName = "甲",
+                              .defenderUnion = 2,
+                              .fallenCity = 4,
+                              .citiesLeft = 0}),
+            "暂无联军联军 甲 对白虎军-南阳造成致命一击，白虎军联军已被淘汰！");
+}
+
+TEST_F(ScreenTexts, ANoticeNamesBothSidesWithTheirOffices) {
+  yamen::NoticeRow row{.userID = 37202,
+                       .name = "顾明轩",
+                       .servantID = 22,
+                       .beatenName = "沈云舟",
+                       .beaten = 3,
+                       .isAllBeaten = true,
+                       .fightType = yamen::FightType::chase,
+                       .areaType = 12,
+                       .beatenAreaType = 1,
+                       .position = 1,
+                       .beatenPosition = 2};
+  EXPECT_EQ(attackerLine(*model, row), "顾明轩（青龙军-咸阳-城主，12区，37202）");
+  EXPECT_TRUE(holds(actionSentence(*model, row), "追捕全歼"));
+  EXPECT_TRUE(holds(actionSentence(*model, row), "沈云舟（白虎军-许昌-副城主）"));
+  row.isOneKey = true;
+  EXPECT_TRUE(holds(actionSentence(*model, row), "一键追捕全歼"));
+  row = {.name = "甲", .beatenName = "乙", .beaten = 1, .areaType = 12, .beatenAreaType = 1, .position = 3};
+  EXPECT_EQ(attackerLine(*model, row), "甲（青龙军-咸阳，12区，0）");
+  EXPECT_TRUE(holds(actionSentence(*model, row), " 击败 "));
+}
+
+TEST_F(ScreenTexts, TheDefenceFootSaysHowAChaseCounted) {
+  yamen::DefendRow row{
+      .scoreChange = -300, .fightType = yamen::FightType::chase, .memberAreaType = 1, .memberPosition = 1};
+  const int64_t lordChase = model->clash.proveConfig.lord.chase;
+  EXPECT_EQ(defenceFoot(*model, row), concat("对战信息：许昌血量 -300（追捕城主伤害×", lordChase, "）"));
+  row.memberPosition = 3;
+  EXPECT_EQ(defenceFoot(*model, row), "对战信息：许昌血量 -300（扣分翻倍）");
+  row.scoreChange = 0;
+  EXPECT_EQ(defenceFoot(*model, row), "对战信息：许昌血量 -0");
+  row.scoreChange = 100;
+  row.fightType = yamen::FightType::revenge;
+  EXPECT_EQ(defenceFoot(*model, row), "对战信息：许昌血量 -100");
+}
+
+TEST_F(ScreenTexts, TheVisitedIsHighlightedOnlyWhenItIsThePlayerOnHisServer) {
+  yamen::DefendRow row{.beaten = 2,
+                       .fightType = yamen::FightType::challenge,
+                       .memberName = "沈云舟",
+                       .memberUserID = userModel::data().userID,
+                       .memberAreaType = 1};
+  EXPECT_TRUE(holds(defenceSentence(*model, row), "fee95a"));
+  row.memberAreaType = 12;  // the same number on another server
+  EXPECT_FALSE(holds(defenceSentence(*model, row), "fee95a"));
+  row.protectOutcome = 1;
+  row.isTurnedAway = true;
+  row.protectName = "丙";
+  EXPECT_TRUE(holds(defenceSentence(*model, row), "拒之门外"));
 }
 
 }  // namespace
