@@ -69,7 +69,7 @@ Node createNameBanner(const Hooks& hooks, const Model& model, BannerMode mode) {
   const std::vector<BannerLine> lines =
       bannerLines(mode, name, isCommander(*model), model->clash.tChiefInfo.name);
   const bool isNamedLook = mode == BannerMode::naming || isNamed;
-  const Prefab banner = mapFabs().create("createBanner", {{"bg", isNamedLook ? "namebar1" : "namebar2"}});
+  const Prefab banner = mapFabs().create("createBanner", {{"bar", isNamedLook ? "namebar1" : "namebar2"}});
   double y = -lineGap * (static_cast<double>(lines.size()) - 1) / 2;
   for (const BannerLine& line : lines) {
     const cui::RichText text = banner.add(cui::newRichText(line.markup, {.size = 24})).as<cui::RichText>();
