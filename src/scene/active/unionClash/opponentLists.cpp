@@ -208,7 +208,8 @@ yamen::VisitLook WarVisitBook::look() const {
           },
       .chaseRule = "被追捕的玩家将承受双倍伤害",
       .card = [model](const yamen::SearchTarget& found) { return card(*model, found); },
-      .mayAct = [model](const yamen::SearchTarget* found) { return mayAct(*model, found); }};
+      .mayAct = [model](const yamen::SearchTarget* found) { return mayAct(*model, found); },
+      .isFoundOut = [model] { return model->clash.chaseInfo && model->clash.chaseInfo->isOut; }};
 }
 
 }  // namespace

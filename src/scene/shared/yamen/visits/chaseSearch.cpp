@@ -180,6 +180,7 @@ class Search {
       const std::optional<SearchTarget> found = book_->chaseInfo();
       if (!found) return;
       showCard(*found);
+      root_["_btnAction"].setGrey(look_.isFoundOut && look_.isFoundOut() ? 1 : 0);
       queried_ = number;
       book_->savaStorageDataNumber({number, found->name, server}, mode);
       history_ = book_->getStorageDataNumber(mode);

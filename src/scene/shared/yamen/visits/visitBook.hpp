@@ -28,6 +28,7 @@ struct VisitLook {
   std::string chaseRule;
   Fn<Prefab(const SearchTarget&)> card;
   Fn<bool(const SearchTarget* found)> mayAct;  // asked before the picker; it toasts why not
+  Fn<bool()> isFoundOut;                       // greys the action once such a player is found
 };
 
 class VisitBook {
