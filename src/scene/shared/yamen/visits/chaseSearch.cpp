@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "data/runtimeData.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
@@ -12,6 +13,7 @@
 #include "gamelib/texts/gameTexts.hpp"
 #include "model/honors.hpp"
 #include "model/userModel.hpp"
+#include "platform/display/text.hpp"
 #include "platform/input/textField.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
 #include "scene/shared/yamen/visits/searchDrops.hpp"
@@ -25,7 +27,7 @@ namespace {
 using yamen::SearchMode, yamen::SearchTarget, yamen::RecentTarget;
 
 constexpr int pickerBackIndex = 20, listedServers = 6, smallOffice = 19;
-constexpr double serverRow = 50, historyRow = 80;
+constexpr double serverRow = 50, historyRow = 80, footY = 450;
 
 PrefabModule fabs() { return gFabsMgr("shared.yamen.visits.searchFabs"); }
 
@@ -45,18 +47,27 @@ std::string areaBadge(int64_t area) {
 class Search {
  public:
   Search(Node content, Node dialog, std::shared_ptr<yamen::VisitBook> book, VisitEnds ends)
-      : content_(content), dialog_(dialog), book_(std::move(book)), ends_(std::move(ends)) {}
+      : content_(content),
+        dialog_(dialog),
+        book_(std::move(book)),
+        ends_(std::move(ends)),
+        look_(book_->look()) {}
+
+  SearchMode firstMode() const { return look_.modes.empty() ? SearchMode::chase : look_.modes.front(); }
 
   void build(SearchMode mode) {
     mode_ = mode;
     queried_ = 0;
     content_.removeChildren();
     history_ = book_->getStorageDataNumber(mode);
-    const std::vector<int64_t> areas = book_->areaList();
-    server_ = mode == SearchMode::chase && !areas.empty() ? areas.front() : runtimeData::data().areaType;
-    if (!history_.empty() && mode == SearchMode::chase && history_.front().areaType)
+    const bool isChase = mode == SearchMode::chase;
+    // An activity that offers servers in both modes picks from them in both.
+    const bool isListed = static_cast<bool>(look_.servers);
+    const std::vector<int64_t> areas = isListed ? look_.servers(mode) : book_->areaList();
+    server_ = isChase && !areas.empty() ? areas.front() : runtimeData::data().areaType;
+    if (!history_.empty() && (isChase || isListed) && history_.front().areaType)
       server_ = *history_.front().areaType;
-    const bool hasPicker = mode == SearchMode::chase && book_->showsServerPicker() && areas.size() > 1;
+    const bool hasPicker = (isChase || isListed) && book_->showsServerPicker() && areas.size() > 1;
     const double inputWidth = hasPicker ? 210 : 400, inputX = hasPicker ? 20 : -60;
     root_ =
         content_.add(fabs().create("createTab", {{"inputWidth", inputWidth},
@@ -64,7 +75,9 @@ class Search {
                                                  {"inputX", inputX},
                                                  {"historyX", inputX + (hasPicker ? 125 : 245)},
                                                  {"action", mode == SearchMode::chase ? "追捕" : "保护"}}));
-    root_["_txtRule"].setText(ruleOf(mode));
+    root_["_txtRule"].setText(isChase && !look_.chaseRule.empty() ? look_.chaseRule : ruleOf(mode));
+    if (isChase && !look_.footLine.empty())
+      content_.add(newText(look_.footLine, {.size = 22, .color = gColor::red})).at(0, footY);
     buildModes();
     root_["_gServer"].setVisible(hasPicker);
     showServer();
@@ -83,9 +96,15 @@ class Search {
   }
 
  private:
+  bool offers(SearchMode mode) const {
+    if (!look_.modes.empty()) return std::ranges::find(look_.modes, mode) != look_.modes.end();
+    return mode == SearchMode::chase || userModel::data().isOpenProtect.isOn();
+  }
+
   void buildModes() {
-    const bool allowsProtect = userModel::data().isOpenProtect.isOn();
+    const bool allowsProtect = offers(SearchMode::protect);
     root_["_gProtectMode"].setVisible(allowsProtect);
+    root_["_gChaseMode"].setVisible(offers(SearchMode::chase));
     const auto pick = [this](cui::CheckBox box, SearchMode mode) {
       box.setChecked(mode == mode_);
       box.onRelease([this, box, mode](bool) {
@@ -95,7 +114,7 @@ class Search {
         if (mode != mode_) content_.after(0ms, [this, mode] { build(mode); });
       });
     };
-    pick(root_.checkBox("_chkChase"), SearchMode::chase);
+    if (offers(SearchMode::chase)) pick(root_.checkBox("_chkChase"), SearchMode::chase);
     if (allowsProtect) pick(root_.checkBox("_chkProtect"), SearchMode::protect);
   }
 
@@ -161,6 +180,7 @@ class Search {
       const std::optional<SearchTarget> found = book_->chaseInfo();
       if (!found) return;
       showCard(*found);
+      root_["_btnAction"].setGrey(look_.isFoundOut && look_.isFoundOut() ? 1 : 0);
       queried_ = number;
       book_->savaStorageDataNumber({number, found->name, server}, mode);
       history_ = book_->getStorageDataNumber(mode);
@@ -171,6 +191,7 @@ class Search {
   void showCard(const SearchTarget& target) const {
     const Node holder = root_["_gTarget"];
     holder.removeChildren();
+    if (look_.card) return void(holder.add(look_.card(target)));
     const bool isAlliance = book_->isAllianceYamen();
     const Value labels =
         isAlliance
@@ -206,7 +227,9 @@ class Search {
     gMusic::playEffect("button");
     textEntry::end();
     const std::optional<SearchTarget> found = book_->chaseInfo();
-    if (queried_ == 0 || !found) return void(gUI::toast("请输入玩家编号"));
+    const SearchTarget* shown = queried_ != 0 && found ? &*found : nullptr;
+    if (look_.mayAct && !look_.mayAct(shown)) return;
+    if (!shown) return void(gUI::toast("请输入玩家编号"));
     const bool isChase = mode_ == SearchMode::chase;
     const int64_t target = queried_, area = found->areaType;
     const Node dialog = dialog_;
@@ -215,15 +238,17 @@ class Search {
                  .enemyName = found->name,
                  .enemyID = target,
                  .enemyAreaType = area,
+                 .txtType = look_.pickerTextType,
                  .curSceneLv2 = pickerBackIndex,
                  .parent = dialog},
-                [dialog, ends, target, area](int servantID, const Callback&) {
+                [dialog, ends, target, area, name = found->name](int servantID, const Callback&) {
                   yamen::Model* model = multiYamen::model();
                   if (!model) return;
                   model->reqReady({.fightType = yamen::FightType::chase,
                                    .enemyUserID = target,
                                    .servantID = servantID,
-                                   .enemyAreaType = area},
+                                   .enemyAreaType = area,
+                                   .enemyName = name},
                                   dialog.whileAlive([dialog, ends] { startVisit(dialog, ends); }));
                 });
   }
@@ -231,6 +256,7 @@ class Search {
   Node content_, dialog_;
   std::shared_ptr<yamen::VisitBook> book_;
   VisitEnds ends_;
+  yamen::VisitLook look_;
   Prefab root_;
   SearchMode mode_ = SearchMode::chase;
   int64_t server_ = 0, queried_ = 0;
@@ -241,7 +267,8 @@ class Search {
 
 void buildChaseTab(Node content, Node dialog, std::shared_ptr<yamen::VisitBook> book, const VisitEnds& ends) {
   const Node tab = content.add(newGroup());
-  tab.own<Search>(tab, dialog, std::move(book), ends).build(SearchMode::chase);
+  Search& search = tab.own<Search>(tab, dialog, std::move(book), ends);
+  search.build(search.firstMode());
 }
 
 }  // namespace multiYamen

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "cUI/prefab.hpp"
 #include "scene/shared/yamen/records.hpp"
 #include "util/fn.hpp"
 
@@ -9,6 +10,26 @@
 namespace yamen {
 
 enum class SearchMode { chase = 1, protect = 2 };
+
+// What an activity words and places otherwise than the yamen; a field left empty keeps the yamen's own.
+struct VisitLook {
+  std::vector<std::string> tabs;  // a third tab opens the search
+  int pickerTextType = 1;         // the servant picker's notes: 1 the yamen's, 2 the damage's
+  std::string footLine;           // under the defence list and a chase search
+  Fn<double(const DefendRow&)> defendHeight;
+  Fn<Prefab(const DefendRow&)> defendRow;  // the row's own texts, under the dialog's badge
+  double enemyHeight = 0;
+  Fn<Prefab(const EnemyRow&, Callback revenge)> enemyRow;
+  Fn<bool(const EnemyRow&)> mayRevenge;  // asked before the picker; it toasts why not
+  // The search: the modes offered, the first one open; the servers of a mode, the first one chosen unless
+  // the mode searches the own server first.
+  std::vector<SearchMode> modes;
+  Fn<std::vector<int64_t>(SearchMode)> servers;
+  std::string chaseRule;
+  Fn<Prefab(const SearchTarget&)> card;
+  Fn<bool(const SearchTarget* found)> mayAct;  // asked before the picker; it toasts why not
+  Fn<bool()> isFoundOut;                       // greys the action once such a player is found
+};
 
 class VisitBook {
  public:
@@ -30,6 +51,7 @@ class VisitBook {
   // Newest first.
   virtual std::vector<RecentTarget> getStorageDataNumber(SearchMode mode) = 0;
   virtual void savaStorageDataNumber(const RecentTarget& target, SearchMode mode) = 0;
+  virtual VisitLook look() const { return {}; }
 };
 
 }  // namespace yamen
