@@ -74,7 +74,7 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
       const Sprite sweep =
           gUI::createEffectSprite({.name = "battlefield/blueSweep1", .time = 1500ms, .loop = 0});
       scene.add(sweep).at(at).setScale(scale);
-      sweep.setFrame(rng::between(1, std::max(1, sweep.frame())));
+      sweep.setFrame(rng::between(1, std::max(1, sweep.frameCount())));
     }
   }
 
