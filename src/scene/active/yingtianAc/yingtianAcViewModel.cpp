@@ -6,7 +6,7 @@
 #include "scene/shared/phaseStrip/entryLock.hpp"
 #include "tools/timelib.hpp"
 #include "util/context.hpp"
-#include "util/fightRandom.hpp"
+#include "util/rng.hpp"
 
 namespace yingtianAc {
 namespace {
@@ -75,7 +75,7 @@ void YingtianAcViewModel::getPlaceID() {
   if (const int stored = store::point.get(); stored != 0) {
     eventPlaceID = stored;
   } else {
-    eventPlaceID = static_cast<int>(fightRandom::randomNext(eventPlaces));
+    eventPlaceID = static_cast<int>(rng::between(1, eventPlaces));
     store::point.set(eventPlaceID);
   }
   settlement.isEventPending = false;
