@@ -18,7 +18,7 @@
 namespace refute {
 namespace {
 
-constexpr double cardHeight = 480, chaseScale = 1.2, barY = -560, chaseDown = 30;
+constexpr double cardHeight = 480, hintHeight = 600, chaseScale = 1.2, barY = -560, chaseDown = 30;
 
 Prefab piece(std::string_view builder) {
   return gFabsMgr("active.refuteView.refuteViewMapFabs").create(builder);
@@ -72,20 +72,20 @@ Node resultCard(const ScenePtr& scene, Callback onClose, const multiYamen::Fight
     if (onClose) onClose();
     if (isLeaderDown(*scene->model)) createScene(scene);
   };
-  const SuccessBox box = gNewUI::createSuccessBoxView(
-      {.gParent = options.gParent ? options.gParent : multiYamen::parent(),
-       .imgBgType = isWon ? 1 : 2,
-       .imgTitlePath = isWon ? "assets/image/tip/tip25.png" : "assets/image/tip/tip24.png",
-       .maskAlpha = 0.6,
-       .onComplete = [isAwardDue, kills, next, parent = options.gParent] {
-         if (*isAwardDue) return void(multiYamen::winAward(kills, next, parent));
-         next();
-       }});
+  const SuccessBox box =
+      gNewUI::createSuccessBoxView({.gParent = options.gParent ? options.gParent : multiYamen::parent(),
+                                    .imgBgType = isWon ? 1 : 2,
+                                    .maskAlpha = 0.6,
+                                    .onComplete = [isAwardDue, kills, next, parent = options.gParent] {
+                                      if (*isAwardDue) return void(multiYamen::winAward(kills, next, parent));
+                                      next();
+                                    }});
   holdFlag(box, PlayerFlag::isPlay, false);
   box.add(topBar(model)).setY(barY);
   const Prefab lines = isWon ? wonLines(model, *isAwardDue) : piece("createResultLost");
   box.add(lines).setY(isChase ? chaseDown : 0);
-  if (isChase) box.setImgBgHeight(cardHeight * chaseScale);
+  const double height = isWon && lines["_gHint"].isVisible() ? hintHeight : cardHeight;
+  if (isChase || height != cardHeight) box.setImgBgHeight(isChase ? height * chaseScale : height);
   if (isWon) box.add(particleDesigner::newEmitter("assets/particle/4.json")).setY(-120);
   return box;
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr Point leaderAt[] = {{170, 650}, {570, 350}};
 constexpr Point blockAt[] = {{340, 666}, {220, 295}};
-constexpr double lift[] = {0, 30, 50}, endShift = 40, nameDrop = 47, figureScale = 0.9;
+constexpr double lift[] = {0, 30, 50}, endShift = 40, nameDrop = 47, figureScale = 0.9, figureDown = 110;
 
 void addSide(const Prefab& root, const RefuteViewModel& model, FaceOff type, int side,
              std::array<Node, 2> backdrops) {
@@ -31,7 +31,8 @@ void addSide(const Prefab& root, const RefuteViewModel& model, FaceOff type, int
           .as<Prefab>();
   const Node body = figure["_gBody"].add(
       userModel::createBody({record.figureID, record.officeLV, record.honorID, record.fashionID}));
-  body.setScale(figureScale);
+  // Head and robe down to the plate: the mask, centred on the leader, cuts the rest.
+  body.setScale(figureScale).setY(figureDown);
   figure["_gBody"].setMask("assets/image/scene2/refute/other/mask1.png");
   figure["_gFlag"].setX(-120 * mirror);
   gColor::setTextGradient(figure["_txtFlag"],
@@ -57,7 +58,10 @@ void addSide(const Prefab& root, const RefuteViewModel& model, FaceOff type, int
     if (side == 1) lines[0].moveBy(0, nameDrop);
     const char* mark =
         isLoser ? "assets/image/scene/war/other/lose.png" : "assets/image/scene/war/other/win.png";
-    root.add(newImage(mark)).at(blockAt[side - 1].x, blockAt[side - 1].y + (side == 1 ? nameDrop : 0));
+    // Ends where the moved block begins, so that it stands before the name.
+    root.add(newImage(mark))
+        .setAnchor(1, 0.5)
+        .at(blockAt[side - 1].x + endShift, blockAt[side - 1].y + (side == 1 ? nameDrop : 0));
   } else {
     lines[1].format("联盟等级：<text color = '06FF00'>{1}</text>", record.lv);
     lines[2].format("联盟势力：<text color = '06FF00'>{1}</text>",

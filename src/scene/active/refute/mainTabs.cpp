@@ -145,7 +145,8 @@ void MainTabs::refreshBanner() {
     default: write("", "本轮战斗已结束"); break;
   }
   hasLabel_ = !label.text().empty();
-  bannerTask_ = gFunc::everySecond(banner_, [this](int64_t tick) { tickBanner(tick); });
+  // Not at once: a past round's target has gone by, and the tick would evaluate the banner again at once.
+  bannerTask_ = banner_.every(1000ms, [this] { tickBanner(timelib::getCurTime()); });
 }
 
 void MainTabs::tickBanner(int64_t now) {

@@ -40,12 +40,12 @@ void moveOn(const ScenePtr& scene, Node host, int roundID) {
 
 }  // namespace
 
-Node createRoundHeader(const ScenePtr& scene, Node host, int roundID, bool noTimer) {
+Node createRoundHeader(const ScenePtr& scene, Node host, Node parent, int roundID, bool noTimer) {
   RefuteViewModel& model = *scene->model;
   model.getTimeState();
   const RoundState state = model.getTimeState2(roundID);
   const Prefab header =
-      host.add(gFabsMgr("active.refuteView.refuteViewFabs").create("createBanner")).at(_MW, headerY);
+      parent.add(gFabsMgr("active.refuteView.refuteViewFabs").create("createBanner")).at(_MW, headerY);
   const RoundRow* row = roundID >= 1 && roundID <= std::ssize(model.roundConfig)
                             ? &model.roundConfig[static_cast<size_t>(roundID - 1)]
                             : nullptr;

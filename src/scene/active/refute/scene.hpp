@@ -48,9 +48,9 @@ void enterMatch(const ScenePtr& scene, const AllianceMatch& match);
 // The war map of a round, the current one by default.
 void createWar(const ScenePtr& scene, std::optional<int> roundID = std::nullopt);
 void createEndWar(const ScenePtr& scene, std::optional<int> roundID = std::nullopt);
-// The title and count-down over a round's screens; `noTimer` for a decided war. Removes `host` and says so
-// while the round is being counted.
-Node createRoundHeader(const ScenePtr& scene, Node host, int roundID, bool noTimer);
+// The title and count-down over a round's screens, drawn in `parent`; `noTimer` for a decided war. Removes
+// `host` and says so while the round is being counted; a dead handle then.
+Node createRoundHeader(const ScenePtr& scene, Node host, Node parent, int roundID, bool noTimer);
 
 // Opens the shared pre-fight screen for the current visit.
 void preFightView(const ScenePtr& scene, std::optional<bool> showAttrPanel);

@@ -55,7 +55,7 @@ class WarMap {
       war_.removeSelf();
     });
     screen_.add(gUI::createRuleBtn(ruleStyle, ruleRows(model))).at(50, 35);
-    if (!createRoundHeader(scene_, war_, roundID, false)) return;
+    if (!createRoundHeader(scene_, war_, screen_, roundID, false)) return;
 
     animations::upDownAction(root_["_gNum"], {.distance = 5, .time = 1000ms});
     gUI::onClick(root_["_btnVisit"], [this] {
@@ -191,7 +191,7 @@ class WarMap {
       static const Color colours[] = {Color::white(), Color::hex(0x6CFF00), Color::hex(0xF373FF),
                                       Color::hex(0x96D9A2)};
       const bool hasBadge = member.post >= 1 && member.post <= 3;
-      item["_txtBadge"].setVisible(hasBadge);
+      item["_gBadge"].setVisible(hasBadge);
       if (hasBadge) item["_txtBadge"].setText(badges[member.post]).setFillColor(colours[member.post]);
     }
     if (!member.isAlive()) gColor::setGray(item);
@@ -257,8 +257,9 @@ class WarMap {
       button["_imgTitle"].hide();
       countdown.show();
       countdown.setFillColor(Color::hex(0x6CFF00));
-      gFunc::everySecond(countdown, [this, countdown](int64_t now) {
-        const int64_t left = scene_->model->data.nextFightTime - now;
+      countdown.setText(timelib::format(scene_->model->data.nextFightTime - timelib::getCurTime()));
+      countdown.every(1000ms, [this, countdown] {
+        const int64_t left = scene_->model->data.nextFightTime - timelib::getCurTime();
         countdown.setText(timelib::format(left));
         if (left < 0) refreshBtnState();
       });
