@@ -64,7 +64,12 @@ class Bracket {
       const Node point = points.f(tag);
       at.push_back(point.parent().position() + point.position());
     }
-    return row.add(newLine(at)).as<Shape>().setStroke(lineWidth, plain);
+    return behind(row, newLine(at));
+  }
+  // Under the slots and plates, which cover the connectors' ends.
+  static Node behind(Node row, Shape connector) {
+    row.insert(0, connector);
+    return connector.setStroke(lineWidth, plain);
   }
   static void light(Node connector) { connector.as<Shape>().setStroke(lineWidth, cyan); }
 
@@ -170,7 +175,7 @@ class Bracket {
     const auto joint = [&](const Prefab& half, const char* tag) {
       std::vector<Point> at{points.f("g_4").position(),
                             half.f(tag).parent().position() + half.f(tag).position()};
-      return root.add(newLine(at)).as<Shape>().setStroke(lineWidth, plain);
+      return behind(root, newLine(at));
     };
     const std::array<Node, 3> semiOne{line(root, left, {"g_5", "g_6", "g_7"}),
                                       line(root, left, {"g_9", "g_8", "g_7"}), joint(left, "g_7")};

@@ -129,7 +129,7 @@ class MainScreen {
 
 RuleTexts ruleRows(const RefuteViewModel& model) {
   RuleTexts rows;
-  for (const auto& [label, text] : model.getRuleTxt()) rows.push_back({.label = label + "、", .text = text});
+  for (const auto& [label, text] : model.getRuleTxt()) rows.push_back({.label = label, .text = text});
   return rows;
 }
 

@@ -42,8 +42,9 @@ void addFigure(const Prefab& card, const Member& member) {
   const Node holder = card["_containerRole"];
   const double down =
       userModel::getHonorType(member.fashionID).honorClass >= tallHonour ? tallBodyDown : bodyDown;
-  const Node body =
-      holder.add(userModel::createBody(look)).setScale(bodyScale).at(0, down - holder.height() / 2);
+  const Node body = holder.add(userModel::createBody(look)).setScale(bodyScale);
+  // The figure's top stands so far below the container's, whose origin is its centre; it cuts the rest.
+  body.setY(down - holder.height() / 2 - body.boundsInParent().yMin);
   const Point title = body.position() + Point{210, -310};
   if (tablelib::contains(userModel::getAllHonorProps(), member.honorID)) {
     holder.add(newImage(concat("assets/image/user/palace/title/", member.honorID, ".png"))).at(title);
