@@ -39,8 +39,8 @@ class Bracket {
   int64_t matchCount() const { return std::ssize(matches_); }
 
   void buildRow(Node row, int index, bool hasFinal) {
-    if (hasFinal && index == 1) return buildFinal(row);
-    buildPair(row, index);
+    if (hasFinal && index == 1) return createFinalRow(row);
+    createBracketRow(row, index);
   }
 
  private:
@@ -98,7 +98,7 @@ class Bracket {
     tapOpens(root[half.two], match->two);
   }
 
-  void buildPair(Node row, int index) {
+  void createBracketRow(Node row, int index) {
     const Prefab root = row.add(fabs().create("createItemView"));
     root["_txtRankName1"].setText(topAlliances(round_.goingOn));
     root["_txtRankName2"].setText(topAlliances(round_.goingOn));
@@ -160,7 +160,7 @@ class Bracket {
     tapOpens(root[concat("_btn", two)], match->two);
   }
 
-  void buildFinal(Node row) {
+  void createFinalRow(Node row) {
     const Prefab root = row.add(fabs().create("createFinalBattleView"));
     root["_richTxtChampionArea"].hide();
     for (const char* slot : {"FourLeft1", "FourLeft2", "FourRight1", "FourRight2"})

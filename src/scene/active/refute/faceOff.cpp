@@ -16,7 +16,7 @@ constexpr Point blockAt[] = {{340, 666}, {220, 295}};
 constexpr double lift[] = {0, 30, 50}, endShift = 40, nameDrop = 47, figureScale = 0.9, figureDown = 110;
 
 void addSide(const Prefab& root, const RefuteViewModel& model, FaceOff type, int side,
-             std::array<Node, 2> backdrops) {
+             std::array<Node, 2> tRoleBg) {
   const AllianceRecord& record = model.allianceList[static_cast<size_t>(side - 1)];
   const bool isEnd = type == FaceOff::endOfWar;
   const bool isLoser = isEnd && model.tEndInfo.result != side;
@@ -72,15 +72,15 @@ void addSide(const Prefab& root, const RefuteViewModel& model, FaceOff type, int
   light.hide();
   gColor::setGray(figure);
   gColor::setGray(text["_txtName"]);
-  gColor::setGray(backdrops[static_cast<size_t>(2 - side)]);
+  gColor::setGray(tRoleBg[static_cast<size_t>(2 - side)]);
 }
 
 }  // namespace
 
-Node createFaceOff(const RefuteViewModel& model, FaceOff type, std::array<Node, 2> backdrops) {
+Node createFaceOff(const RefuteViewModel& model, FaceOff type, std::array<Node, 2> tRoleBg) {
   const Prefab root = newGroup().as<Prefab>();
   root.add(newImage("assets/image/scene2/refute/other/VS.png")).setScale(0.9).at(335, 530);
-  for (int side = 1; side <= 2; ++side) addSide(root, model, type, side, backdrops);
+  for (int side = 1; side <= 2; ++side) addSide(root, model, type, side, tRoleBg);
   root.setY(-lift[static_cast<int>(type)]);
   return root;
 }

@@ -92,7 +92,7 @@ void MainTabs::selectTab(int tab) {
 }
 
 void MainTabs::showTab(int tab) {
-  refreshBanner();
+  refreshRoundBanner();
   RefuteViewModel& model = *scene_->model;
   drawBracket(scene_, root_["_dTableView"].as<cui::RowList>(), tab);
   const int own = tabOf(ownRoundOf(model), static_cast<int>(model.roundConfig.size()));
@@ -110,10 +110,10 @@ void MainTabs::refreshTab() {
   if (model.roundConfig.size() < 2)
     tabs_.back().group().f("btnName").setText(
         topText(model.roundConfig.empty() ? 0 : model.roundConfig[0].goingOn));
-  if (isFinal) refreshBanner();
+  if (isFinal) refreshRoundBanner();
 }
 
-void MainTabs::refreshBanner() {
+void MainTabs::refreshRoundBanner() {
   bannerTask_.cancel();
   RefuteViewModel& model = *scene_->model;
   model.getTimeState();
@@ -165,7 +165,7 @@ void MainTabs::tickBanner(int64_t now) {
   }
   if (target_ - now >= 0) return;
   scene_->model->scrollToY[1] = 30;
-  refreshBanner();
+  refreshRoundBanner();
   if (onRoundEnd) onRoundEnd();
 }
 

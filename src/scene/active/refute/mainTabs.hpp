@@ -27,7 +27,7 @@ class MainTabs {
  private:
   int tabCount() const;
   void showTab(int tab);
-  void refreshBanner();
+  void refreshRoundBanner();
   void tickBanner(int64_t now);
   void refreshArrows() const;
 
