@@ -1,11 +1,13 @@
 // The end of a war: both alliances with the winner marked, their hit points, survivors and placings.
 #include "cUI/cui.hpp"
 #include "cUI/prefab.hpp"
+#include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "scene/active/refute/faceOff.hpp"
 #include "scene/active/refute/mainTabs.hpp"
 #include "scene/active/refute/scene.hpp"
+#include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
 #include "util/stringUtil.hpp"
 
@@ -52,9 +54,14 @@ void createEndWar(const ScenePtr& scene, std::optional<int> roundID) {
   const Node group = scene->view.add(newGroup());
   cui::newMaskLayer(group, 0.7);
   const Prefab root = group.add(gFabsMgr("active.refuteView.refuteViewMapFabs").create("createWarEndView"));
-  gUI::onClick(root["_btnClose"], [scene, group] {
+  const auto close = [scene, group] {
     Screens::run(scene->refreshInfo);
     group.removeSelf();
+  };
+  gUI::onClick(root["_btnClose"], close);
+  gUI::sceneJump(group, backIndex::next, [close] {
+    gMusic::playEffect("button");
+    close();
   });
   root.add(gUI::createRuleBtn(ruleStyle, ruleRows(model))).at(50, 35);
   createRoundHeader(scene, group, root, round, true);

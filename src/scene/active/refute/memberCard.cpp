@@ -2,6 +2,7 @@
 #include "cUI/cui.hpp"
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
+#include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
@@ -84,9 +85,14 @@ class Card {
     if (!row) return group.removeSelf();
     row->hp = model.tUserInfo.hp;
     const Member member = *row;
-    gUI::onClick(card["_btnClose"], [group, onClose] {
+    const auto close = [group, onClose] {
       if (onClose) onClose();
       group.removeSelf();
+    };
+    gUI::onClick(card["_btnClose"], close);
+    gUI::sceneJump(group, backIndex::next, [close] {
+      gMusic::playEffect("button");
+      close();
     });
     if (tile_.side == 1) {
       card["_Btn_1"].hide();

@@ -7,6 +7,7 @@
 #include "cUI/tap.hpp"
 #include "data/runtimeData.hpp"
 #include "gamelib/cards/allianceCard.hpp"
+#include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/toast.hpp"
@@ -50,9 +51,14 @@ class WarMap {
 
   void build(int roundID) {
     RefuteViewModel& model = *scene_->model;
-    gUI::onClick(root_["_btnClose"], [this] {
+    const auto close = [this] {
       Screens::run(scene_->refreshInfo);
       war_.removeSelf();
+    };
+    gUI::onClick(root_["_btnClose"], close);
+    gUI::sceneJump(war_, backIndex::next, [close] {
+      gMusic::playEffect("button");
+      close();
     });
     screen_.add(gUI::createRuleBtn(ruleStyle, ruleRows(model))).at(50, 35);
     if (!createRoundHeader(scene_, war_, screen_, roundID, false)) return;
