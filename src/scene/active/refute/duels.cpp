@@ -6,6 +6,7 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/refute/scene.hpp"
+#include "scene/active/refute/warMap.hpp"
 #include "scene/shared/yamen/duel/fightEnd.hpp"
 #include "scene/shared/yamen/duel/preFight.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
@@ -24,11 +25,6 @@ Prefab piece(std::string_view builder) {
   return gFabsMgr("active.refuteView.refuteViewMapFabs").create(builder);
 }
 
-int64_t fullOf(const RefuteViewModel& model, int post) {
-  const auto found = model.refuteViewInfo.bloodConfigIndex.find(post);
-  return found != model.refuteViewInfo.bloodConfigIndex.end() ? found->second : 0;
-}
-
 bool isLeaderDown(const RefuteViewModel& model) {
   const yamen::EnemyInfo& enemy = model.data.fightInfo.enemyInfo;
   return enemy.position == 1 && enemy.yamenIntegral <= 0;
@@ -39,7 +35,7 @@ Prefab topBar(const RefuteViewModel& model) {
   const yamen::EnemyInfo& enemy = model.data.fightInfo.enemyInfo;
   const Prefab bar = piece("createResultBar");
   bar.fill("_txtName", enemy.name, gFunc::getPlatString(enemy.areaType));
-  const int64_t full = fullOf(model, enemy.position);
+  const int64_t full = fullBloodOf(model, enemy.position);
   bar.progress("_barHP").setRatio(static_cast<double>(enemy.yamenIntegral), static_cast<double>(full));
   bar.fill("_txtHP", enemy.yamenIntegral, full);
   animations::upToDisappera(bar.fill("_txtLost", model.data.fightInfo.fighgEffectInfo.result.extra),

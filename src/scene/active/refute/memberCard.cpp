@@ -26,18 +26,6 @@ constexpr int stampScaledBelow = 19, tallHonour = 6;
 
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewMapFabs"); }
 
-std::string vertical(const std::string& text) {
-  std::string lines;
-  for (size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const size_t width = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (!lines.empty()) lines += '\n';
-    lines += text.substr(i, width);
-    i += width;
-  }
-  return lines;
-}
-
 void addFigure(const Prefab& card, const Member& member) {
   const PlayerLook look{member.figureID, member.officeLV, member.honorID, member.fashionID};
   const Node holder = card["_containerRole"];
@@ -111,11 +99,8 @@ class Card {
     card["_txtName"].setText(member.name).setFillColor(isSelf ? gColor::blue : Color::hex(0xFCE85A));
     card.image("_imgPost")
         .setPicture(sideArt(tile_.side) + (member.post == 1 ? "leaderbg.png" : "posbg.png"));
-    card["_txtPost"].setText(vertical(postName(member.post)));
-    const int64_t full = [&] {
-      const auto found = model.refuteViewInfo.bloodConfigIndex.find(member.post);
-      return found != model.refuteViewInfo.bloodConfigIndex.end() ? found->second : int64_t{0};
-    }();
+    card["_txtPost"].setText(verticalText(postName(member.post)));
+    const int64_t full = fullBloodOf(model, member.post);
     card.progress("_barHP").setRatio(static_cast<double>(member.hp), static_cast<double>(full));
     card.fill("_txtHP", member.hp, full);
     const MemberCard& info = model.tUserInfo;

@@ -35,11 +35,6 @@ constexpr double sectionHeight = 60, headScale = 0.7, buffGap = 20, chatDown = 3
 
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewMapFabs"); }
 
-int64_t fullOf(const RefuteViewModel& model, int post) {
-  const auto found = model.refuteViewInfo.bloodConfigIndex.find(post);
-  return found != model.refuteViewInfo.bloodConfigIndex.end() ? found->second : 0;
-}
-
 double shareOf(int64_t hp, int64_t full) {
   return full > 0 ? 100.0 * static_cast<double>(hp) / static_cast<double>(full) : 0;
 }
@@ -187,11 +182,11 @@ class WarMap {
     const bool isSelf = tile.side == 1 && member.userID == userModel::data().userID;
     item["_txtName"].setText(member.name);
     item["_txtName"].setFillColor(isSelf ? gColor::blue : Color::hex(0xFCE85A));
-    const int64_t full = fullOf(model, member.post);
+    const int64_t full = fullBloodOf(model, member.post);
     item.progress("_bar").setValue(shareOf(member.hp, full));
     item.fill("_txtHP", member.hp, full);
     if (tile.isPinned) {
-      item["_txtPost"].setText(verticalOf(postName(member.post)));
+      item["_txtPost"].setText(verticalText(postName(member.post)));
     } else {
       static constexpr const char* badges[] = {"", "盟主", "副", "精"};
       static const Color colours[] = {Color::white(), Color::hex(0x6CFF00), Color::hex(0xF373FF),
@@ -203,18 +198,6 @@ class WarMap {
     if (!member.isAlive()) gColor::setGray(item);
     gFunc::setTap(item["_gHead"], [this, tile] { openCard(tile); });
     return item;
-  }
-
-  static std::string verticalOf(const std::string& text) {
-    std::string lines;
-    for (size_t i = 0; i < text.size();) {
-      const auto lead = static_cast<unsigned char>(text[i]);
-      const size_t width = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-      if (!lines.empty()) lines += '\n';
-      lines += text.substr(i, width);
-      i += width;
-    }
-    return lines;
   }
 
   void openCard(const TileParams& tile) {
@@ -359,6 +342,23 @@ Member* memberOf(RefuteViewModel& model, const TileParams& tile) {
   for (Member& member : model.tAllianceListInfo[static_cast<size_t>(tile.side - 1)])
     if (member.userID == tile.userID) return &member;
   return nullptr;
+}
+
+int64_t fullBloodOf(const RefuteViewModel& model, int post) {
+  const auto found = model.refuteViewInfo.bloodConfigIndex.find(post);
+  return found != model.refuteViewInfo.bloodConfigIndex.end() ? found->second : 0;
+}
+
+std::string verticalText(const std::string& text) {
+  std::string lines;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t width = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (!lines.empty()) lines += '\n';
+    lines += text.substr(i, width);
+    i += width;
+  }
+  return lines;
 }
 
 std::string sideArt(int side) { return stringUtil::format("assets/image/scene2/refute/type/ali{1}/", side); }

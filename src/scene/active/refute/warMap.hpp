@@ -18,6 +18,10 @@ Member* memberOf(RefuteViewModel& model, const TileParams& tile);
 std::string sideArt(int side);
 // The name of a post, from the alliance table.
 std::string postName(int post);
+// Full hit points of a post; 0 for a post the configuration lacks.
+int64_t fullBloodOf(const RefuteViewModel& model, int post);
+// One character a line, for the upright post plates.
+std::string verticalText(const std::string& text);
 // The name of a morale kind.
 std::string moraleName(int kind);
 

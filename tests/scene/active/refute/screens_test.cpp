@@ -1,5 +1,6 @@
 #include "scene/active/refute/bracket.hpp"
 #include "scene/active/refute/warLayout.hpp"
+#include "scene/active/refute/warMap.hpp"
 #include "scene/active/refute/warNotices.hpp"
 #include "support/gameTest.hpp"
 
@@ -154,6 +155,12 @@ TEST_F(RefuteMap, AKillerOfTheOwnSideAndServerIsBlue) {
   EXPECT_EQ(killColours(own, 7, 1), (std::pair<std::string, std::string>{"7EBAE8", "DF320A"}));
   const yamen::KillInfo sameIdElsewhere{.killerArea = 2, .killerAlliance = 7};
   EXPECT_EQ(killColours(sameIdElsewhere, 7, 1), (std::pair<std::string, std::string>{"DF320A", "7EBAE8"}));
+}
+
+TEST_F(RefuteMap, PostPlatesAreWrittenOneCharacterALine) {
+  EXPECT_EQ(verticalText("副盟主"), "副\n盟\n主");
+  EXPECT_EQ(verticalText("A盟"), "A\n盟");
+  EXPECT_EQ(verticalText(""), "");
 }
 
 }  // namespace
