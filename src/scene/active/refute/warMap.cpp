@@ -31,7 +31,7 @@ namespace {
 using yamen::VisitState;
 
 constexpr int ruleStyle = 19;
-constexpr double sectionHeight = 60, headScale = 0.7, buffGap = 20, chatDown = 30;
+constexpr double sectionHeight = 60, headScale = 0.7, buffGap = 20, chatDown = 30, coolingFont = 26;
 
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewMapFabs"); }
 
@@ -245,6 +245,7 @@ class WarMap {
       gColor::setGray(button["_btnFight"]);
       button["_imgTitle"].hide();
       countdown.show();
+      countdown.as<Text>().setFontSize(coolingFont);
       countdown.setFillColor(Color::hex(0x6CFF00));
       countdown.setText(timelib::format(scene_->model->data.nextFightTime - timelib::getCurTime()));
       countdown.every(1000ms, [this, countdown] {
