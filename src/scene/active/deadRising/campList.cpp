@@ -64,8 +64,10 @@ class CampList {
                    })});
   }
 
+  // Once: the march tick may ask again before the dialog is answered.
   bool closedOnFall() {
     if (model().defendMap.gateHP != 0) return false;
+    if (std::exchange(isFallen_, true)) return true;
     gUI::showTextOption({.texts = {"我方阵营已被淘汰"},
                          .okListener = root_.whileAlive([this] { popup_.removeSelf(); }),
                          .showType = ShowType::okOnly,
@@ -223,6 +225,7 @@ class CampList {
   cui::RowList list_;
   size_t rowCount_ = 0;
   double scrollY_ = 0;
+  bool isFallen_ = false;
   std::map<int, Countdown> countdowns_;
 };
 

@@ -17,7 +17,7 @@
 namespace deadRising {
 namespace {
 
-constexpr double stripRowHeight = 28, stripBgHeight = 250;
+constexpr double stripRowHeight = 27, stripBgHeight = 250;
 constexpr double lineGap = 20;
 const Color own = gColor::hex("6CFF00"), fallen = gColor::hex("9C9C9B");
 
@@ -30,21 +30,20 @@ std::vector<rankPopup::Row> rowsOf(const std::vector<SiegeRankRow>& rows) {
 void showRankList(Siege& siege, int rankType, Fn<void(int)> onClose) {
   const DeadRisingViewModel& model = *siege.model;
   const bool isPlayers = rankType == 1, isAreas = !isPlayers && model.isServerCamps;
+  const std::vector<SiegeRankRow>& ranked = isPlayers ? model.tPersonRank : model.tOtherRank;
   rankPopup::Table table =
-      rankPopup::playerTable(isAreas ? "createRankAreaRow" : "createRankRow",
-                             rowsOf(isPlayers ? model.tPersonRank : model.tOtherRank), siege.view);
+      rankPopup::playerTable(isAreas ? "createRankAreaRow" : "createRankRow", rowsOf(ranked), siege.view);
   table.emptyTag = "_txtNoPlayerTip";
   table.rowHeight = 70;
-  if (!isPlayers) {
-    table.onTap = {};
-    const auto fill = table.fill;
-    const auto rows = std::make_shared<std::vector<SiegeRankRow>>(model.tOtherRank);
-    table.fill = [fill, rows](Prefab item, int place) {
-      fill(item, place);
-      item["_txtScore"].setText((*rows)[size_t(place) - 1].score);
-      if ((*rows)[size_t(place) - 1].score <= 0) gColor::setColorT(item, fallen);
-    };
-  }
+  if (!isPlayers) table.onTap = {};
+  // Values read as plain numbers; a fallen camp is grey.
+  const auto rows = std::make_shared<std::vector<SiegeRankRow>>(ranked);
+  table.fill = [fill = table.fill, rows, isPlayers](Prefab item, int place) {
+    fill(item, place);
+    const SiegeRankRow& row = (*rows)[size_t(place) - 1];
+    item["_txtScore"].setText(row.score);
+    if (!isPlayers && row.score <= 0) gColor::setColorT(item, fallen);
+  };
   const std::string builder = isPlayers ? "createRankPlayers"
                               : isAreas ? "createRankAreas"
                                         : "createRankAlliances";

@@ -67,8 +67,10 @@ class ZombieList {
 
   void refreshRed() const { root_["_gTab/_imgRed"].setVisible(model().isShowDefendViewRed > 0); }
 
+  // Once: the march tick may ask again before the dialog is answered.
   bool closedOnFall() {
     if (model().defendMap.gateHP > 0) return false;
+    if (std::exchange(isFallen_, true)) return true;
     gUI::showTextOption({.texts = {"我方阵营已被淘汰"},
                          .okListener = root_.whileAlive([this] { popup_.removeSelf(); }),
                          .showType = ShowType::okOnly,
@@ -287,6 +289,7 @@ class ZombieList {
   cui::RowList list_;
   size_t rowCount_ = 0;
   double scrollY_ = 0;
+  bool isFallen_ = false;
   BuffTable buffs_{};
   std::map<int64_t, Countdown> countdowns_;
 };
