@@ -22,10 +22,6 @@ namespace {
 constexpr double listWidth = 658, listHeight = 980, campRowHeight = 195, cardHeight = 360;
 enum Tab { camps = 1, messages = 2, enemies = 3 };
 
-std::string zombiePicture(int kind, bool isArea) {
-  return concat("assets/newImage/scene/deadRising/zombie/battleRole/", isArea ? "area_" : "", kind, ".png");
-}
-
 class CampList {
  public:
   CampList(Siege& siege, Popup popup, Prefab root) : siege_(siege), popup_(popup), root_(root) {}
@@ -144,8 +140,8 @@ class CampList {
     const DeployCard card =
         deployCard(message, kind, buffs, model().deadViewInfo.other.eliminatedPercent, timelib::getCurTime());
     row["_txtName"].setText(kind.name);
-    const Node picture = row["_gImgZombie"].add(newImage(zombiePicture(message.kind, isArea())));
-    if (message.kind <= 2) picture.setY(-50);
+    if (const auto picture = battlePicture(message.kind, isArea()))
+      row["_gImgZombie"].add(newImage(*picture)).setY(message.kind <= 2 ? -50 : 0);
     row.rich("_txtSpeed")
         .setText(markup::format("移动速度：<text color = 'e2dacb' >{1}</text>", kind.speedWord));
     const bool isMine = message.putBy == PlayerKey{userModel::data().userID, model().areaType};

@@ -9,6 +9,11 @@
 
 namespace deadRising {
 
+std::optional<std::string> battlePicture(int kind, bool isArea) {
+  if (kind < 1 || kind > kindCount) return std::nullopt;
+  return concat("assets/newImage/scene/deadRising/zombie/battleRole/", isArea ? "area_" : "", kind, ".png");
+}
+
 int64_t buffed(int64_t base, double percent) {
   // The slack keeps 1000 at +10% from rounding up to 1101 by the fraction's error.
   return static_cast<int64_t>(std::ceil(static_cast<double>(base) * (100 + percent) / 100 - 1e-9));

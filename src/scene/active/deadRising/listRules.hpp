@@ -10,6 +10,9 @@
 // The words of the camp list, the zombie list, the rank views and the offline summary. Nothing here draws.
 namespace deadRising {
 
+// A kind's picture on the lists and the fight view; none outside kinds 1 to 5.
+std::optional<std::string> battlePicture(int kind, bool isArea);
+
 // A base value raised by a buff percent, rounded up.
 int64_t buffed(int64_t base, double percent);
 

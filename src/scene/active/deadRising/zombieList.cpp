@@ -25,9 +25,8 @@ enum Tab { incoming = 1, messages = 2, codex = 3 };
 constexpr std::array<Point, kindCount> cardPictureOffsets{
     Point{-20, -80}, {-10, -50}, {-15, -25}, {-5, -13}, {0, 0}};
 
-Node addZombiePicture(Node host, int kind, bool isArea) {
-  return host.add(newImage(
-      concat("assets/newImage/scene/deadRising/zombie/battleRole/", isArea ? "area_" : "", kind, ".png")));
+void addZombiePicture(Node host, int kind, bool isArea, Point at) {
+  if (const auto picture = battlePicture(kind, isArea)) host.add(newImage(*picture)).at(at);
 }
 
 Awards sureAwards(int64_t points, int64_t score) {
@@ -119,8 +118,7 @@ class ZombieList {
   void fillIncomingRow(Node slot, const Zombie& zombie) {
     const Prefab row = slot.add(mapFabs().create("createZbListItem1"));
     const ZombieKind& kind = model().deadViewInfo.kind(zombie.kind);
-    const Node picture = addZombiePicture(row["_gImgZombie"], zombie.kind, isArea());
-    if (zombie.kind <= 2) picture.setY(-50);
+    addZombiePicture(row["_gImgZombie"], zombie.kind, isArea(), {0, zombie.kind <= 2 ? -50.0 : 0});
     row["_txtName"].setText(kind.name);
     row.rich("_txtID").setText(markup::format("僵尸编号：<text color = 'e2dacb' >{1}</text>", zombie.id));
     row.rich("_txtSpeed")
@@ -251,7 +249,7 @@ class ZombieList {
     card["_gTip2"].f("txtTip1").setText(
         concat("*被派遣的阵营淘汰时，仅有", model().deadViewInfo.other.eliminatedPercent, "%的派遣奖励"));
     const Point offset = cardPictureOffsets[size_t(std::clamp(kind.kind, 1, kindCount)) - 1];
-    addZombiePicture(card["_gImgZombie"], kind.kind, isArea()).at(offset);
+    addZombiePicture(card["_gImgZombie"], kind.kind, isArea(), offset);
     card["_txtName"].setText(kind.name);
     card.rich("_txtAtk").setText(
         markup::format("城门伤害：<text color = 'FFFFFF' >{1}</text>", kind.gateDamage));
