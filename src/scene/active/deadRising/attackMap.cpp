@@ -83,7 +83,6 @@ class AttackMap {
       refreshAttackZombieCount();
     }
     if (std::exchange(isAtRoadStart_, false)) map_.slideTo(_H, 400ms);
-    siege_.refreshThrowZombieList();
   }
 
   void startAttackMarchTick() {
