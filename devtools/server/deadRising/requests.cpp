@@ -210,7 +210,8 @@ Value dispatch(Call& call) {
     ids.push(siege.nextID++);
   }
   const Camp& own = ownCamp(siege);
-  const Dispatcher self{call.account.nickName, own.name, {call.account.userID, ownArea(call)}};
+  const Dispatcher self{
+      call.account.nickName, isArea(siege) ? "" : own.name, {call.account.userID, ownArea(call)}};
   const Diff diff = marchAt(siege, now()).localHandle(target.map, added, {}, self);
   for (const Zombie& zombie : diff.added) {
     const ZombieKind& row = siege.config.kind(kind);
