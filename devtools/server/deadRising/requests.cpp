@@ -88,6 +88,7 @@ Value rankList(Call& call) {
 Value crashDoor(Call& call) {
   Siege& siege = siegeOf(call);
   Camp& camp = targetCamp(call, siege, "groupID", "groupAreaType");
+  const bool wasOut = camp.isOut();
   Zombies hits;
   Value confirmed = Value::list();
   for (const std::string& id : stringUtil::split(call["npcIDs"].text(), ",")) {
@@ -101,7 +102,7 @@ Value crashDoor(Call& call) {
   }
   if (!hits.empty())
     changed(call, siege, camp, marchAt(siege, now()).localHandle(camp.map, {}, hits, {}), PushKind::gone);
-  if (camp.isOut()) camp.map.zombies.clear();
+  if (!wasOut && camp.isOut()) fallen(call, siege, camp);
   return {{"attackResult", confirmed},
           {"blood", Value::list({camp.map.gateHP})},
           {"myRank", myRank(call, siege)}};
