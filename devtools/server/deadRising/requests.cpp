@@ -88,6 +88,7 @@ Value rankList(Call& call) {
 Value crashDoor(Call& call) {
   Siege& siege = siegeOf(call);
   Camp& camp = targetCamp(call, siege, "groupID", "groupAreaType");
+  const bool wasOut = camp.isOut();
   Zombies hits;
   Value confirmed = Value::list();
   for (const std::string& id : stringUtil::split(call["npcIDs"].text(), ",")) {
@@ -101,7 +102,7 @@ Value crashDoor(Call& call) {
   }
   if (!hits.empty())
     changed(call, siege, camp, marchAt(siege, now()).localHandle(camp.map, {}, hits, {}), PushKind::gone);
-  if (camp.isOut()) camp.map.zombies.clear();
+  if (!wasOut && camp.isOut()) fallen(call, siege, camp);
   return {{"attackResult", confirmed},
           {"blood", Value::list({camp.map.gateHP})},
           {"myRank", myRank(call, siege)}};
@@ -210,7 +211,8 @@ Value dispatch(Call& call) {
     ids.push(siege.nextID++);
   }
   const Camp& own = ownCamp(siege);
-  const Dispatcher self{call.account.nickName, own.name, {call.account.userID, ownArea(call)}};
+  const Dispatcher self{
+      call.account.nickName, isArea(siege) ? "" : own.name, {call.account.userID, ownArea(call)}};
   const Diff diff = marchAt(siege, now()).localHandle(target.map, added, {}, self);
   for (const Zombie& zombie : diff.added) {
     const ZombieKind& row = siege.config.kind(kind);

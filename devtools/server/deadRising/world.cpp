@@ -171,7 +171,7 @@ void arrive(Call& call, Siege& siege, Camp& camp) {
     camp.map.gateHP = std::max<int64_t>(0, camp.map.gateHP - int64_t(damage));
   }
   changed(call, siege, camp, marchAt(siege, now()).localHandle(camp.map, {}, arrived, {}), PushKind::gone);
-  if (camp.isOut()) camp.map.zombies.clear();
+  if (camp.isOut()) fallen(call, siege, camp);
 }
 
 }  // namespace
@@ -202,6 +202,25 @@ void advance(Call& call, Siege& siege) {
   }
 }
 
+namespace {
+
+// The push's own word for the gate's events.
+constexpr int gateEvent = 5;
+
+void pushMap(Call& call, const Camp& camp, int status, const Value& rows) {
+  const Value buffs{{"1", camp.map.buffs[0]}, {"2", camp.map.buffs[1]}, {"3", camp.map.buffs[2]}};
+  const Value message{{"NpcStatus", status},
+                      {"BuffDic", buffs.toJson()},
+                      {"NpcDataList", rows},
+                      {"GroupAreaType", camp.key.area},
+                      {"GroupID", camp.key.userID}};
+  for (const auto& peer : peers()) {
+    if (peer->account == &call.account) peer->push("G2C_DeadRising_NpcDataResponse", message);
+  }
+}
+
+}  // namespace
+
 void changed(Call& call, Siege& siege, Camp& camp, const Diff& diff, PushKind kind) {
   ++camp.version;
   if (!siege.config.other.isPushMode()) return;
@@ -220,16 +239,13 @@ void changed(Call& call, Siege& siege, Camp& camp, const Diff& diff, PushKind ki
                {"PutUserID", zombie.putBy.userID},
                {"PutGroupName", zombie.putAlliance}});
   }
-  const int status = kind == PushKind::added ? 1 : kind == PushKind::gone ? 4 : 3;
-  const Value buffs{{"1", camp.map.buffs[0]}, {"2", camp.map.buffs[1]}, {"3", camp.map.buffs[2]}};
-  const Value message{{"NpcStatus", status},
-                      {"BuffDic", buffs.toJson()},
-                      {"NpcDataList", list},
-                      {"GroupAreaType", camp.key.area},
-                      {"GroupID", camp.key.userID}};
-  for (const auto& peer : peers()) {
-    if (peer->account == &call.account) peer->push("G2C_DeadRising_NpcDataResponse", message);
-  }
+  pushMap(call, camp, kind == PushKind::added ? 1 : kind == PushKind::gone ? 4 : 3, list);
+}
+
+void fallen(Call& call, Siege& siege, Camp& camp) {
+  camp.map.zombies.clear();
+  ++camp.version;
+  if (siege.config.other.isPushMode()) pushMap(call, camp, gateEvent, Value::list());
 }
 
 Value zombieRows(const Camp& camp) {

@@ -60,6 +60,8 @@ Camp* findCamp(Siege& siege, PlayerKey key);
 Camp& ownCamp(Siege& siege);
 // Takes the zombie off its map and tells whoever watches.
 void changed(Call& call, Siege& siege, Camp& camp, const Diff& diff, PushKind kind);
+// The camp's gate is down: its map empties, and a watcher hears of the gate.
+void fallen(Call& call, Siege& siege, Camp& camp);
 Value zombieRows(const Camp& camp);
 Value buffRows(const Camp& camp);
 Value campRank(Siege& siege);

@@ -54,6 +54,8 @@ class AttackMap {
     if (enemy().gateHP > 0) {
       open();
     } else {
+      // The count line and the buff area as the empty map has them, so that no bare strip is left.
+      refreshAttackZombieCount();
       map_.refreshGateView();
       map_.checkGateFallen([this] { endAttackMap(); });
     }
@@ -83,7 +85,6 @@ class AttackMap {
       refreshAttackZombieCount();
     }
     if (std::exchange(isAtRoadStart_, false)) map_.slideTo(_H, 400ms);
-    siege_.refreshThrowZombieList();
   }
 
   void startAttackMarchTick() {

@@ -131,7 +131,8 @@ class MainScreen {
 
   Popup createJoinedAreaPopup(const std::string& servers) const {
     return gNewUI::createMoreAreaView(
-        siege_.view, servers, {.title = "assets/image/title/title222.png", .frame = 3, .listHeight = 475});
+        siege_.view, servers,
+        {.title = "assets/image/title/title222.png", .top = 30, .frame = 3, .listHeight = 475});
   }
 
   void enter() {

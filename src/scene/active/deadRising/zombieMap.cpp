@@ -124,8 +124,13 @@ bool ZombieMap::checkGateFallen(const Callback& stop) {
   stop();
   const Node holder = root["_gFinish"];
   holder.removeChildren();
-  // Dims without taking touches: the prop slots still answer that the camp is out.
-  holder.add(newRect(_W, _H)).at(_W / 2, _H / 2).setFillColor(gColor::black).setAlpha(0.4);
+  // An enemy's dim lets taps through, so that the prop slots still answer that the camp is out; the own
+  // map's takes them, for nothing under it works for a camp that is out.
+  if (side_ == Side::defend) {
+    cui::newMaskLayer(holder, 0.4);
+  } else {
+    holder.add(newRect(_W, _H)).at(_W / 2, _H / 2).setFillColor(gColor::black).setAlpha(0.4);
+  }
   animations::popIn(holder.add(createGateFallenPanel()).at(_W / 2, _H / 2));
   return true;
 }

@@ -4,6 +4,7 @@
 #include "server/analytics.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
+#include "util/text.hpp"
 
 namespace deadRising {
 namespace {
@@ -129,6 +130,23 @@ TEST_F(DeadRisingRequests, AnUnchangedSyncChangesNothingAndAPartialGateReportAsk
   EXPECT_EQ(model->defendMap.zombies.size(), 2u);
   EXPECT_EQ(model->myInfo.personal.text(), "暂无排名");
   EXPECT_EQ(model->myInfo.camp, Rank(3));
+}
+
+TEST_F(DeadRisingRequests, AnEnemyMapsSyncLeavesTheOwnCountsThatLeavingStores) {
+  enter(allianceCamps);
+  const int64_t now = timelib::getCurTime();
+  model->defendMap = {.zombies = {{1, 1, now + 600, 50}, {2, 2, now + 600, 50}}, .md5 = "own"};
+  model->defendMap.counts = model->march().count(model->defendMap.zombies);
+  model->attackView = {.map = {.md5 = "old"}, .camp = {9100, 1}};
+  answer("330007_GC",
+         concat(R"({"md5": "new", "blood": [800], "buffInfo": [], "npcInfo": [)", R"([5, 5, )", now + 900,
+                R"(, 10], [6, 5, )", now + 900, R"(, 10], [7, 5, )", now + 900, R"(, 10]]})"));
+  model->reqRefreshZombie(Side::attack, [](std::optional<Diff>) {});
+  settle();
+  EXPECT_EQ(model->attackView.map.counts.kinds, (std::array<int, 5>{0, 0, 0, 0, 3}));
+  EXPECT_EQ(model->defendMap.counts.kinds, (std::array<int, 5>{1, 1, 0, 0, 0}));
+  model->storeZombieNum();
+  EXPECT_EQ(model->memory().tZombieNum, (std::array<int64_t, 5>{1, 1, 0, 0, 0}));
 }
 
 TEST_F(DeadRisingRequests, AKillByThePlayerFillsTheFreeDispatchesAndAnotherPlayersKillPaysOnlyTheHit) {
