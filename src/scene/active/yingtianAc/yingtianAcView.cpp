@@ -56,9 +56,10 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     placeSpots();
     wireBuildings();
     refresh();
-    gFunc::everySecond(root_, [this](int64_t) { tick(); });
     gUI::onClick(root_["_btnDetail"], [this] { openDetails(); });
     enter();
+    // Its first run is at once: after the entry, lest the closing story start under the opening one.
+    gFunc::everySecond(root_, [this](int64_t) { tick(); });
     gUI::onClick(root_["_gTop/btnClose"], [this] { close(); });
   }
 
