@@ -2,6 +2,7 @@
 #include "data/serverData.hpp"
 #include "gamelib/media/downloadProgress.hpp"
 #include "gamelib/media/skeletalRole.hpp"
+#include "gamelib/portraits/assembly.hpp"
 #include "gamelib/portraits/badgeView.hpp"
 #include "gamelib/portraits/bookIcons.hpp"
 #include "gamelib/portraits/childPortraits.hpp"
@@ -14,6 +15,7 @@
 #include "model/servantTexts.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/shape.hpp"
+#include "platform/render/graphics.hpp"
 #include "server/tables.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
@@ -74,6 +76,39 @@ TEST_F(Portraits, ABodyWearsItsFashionOrTitleOrElseItsRobe) {
              emperor = userModel::createHead({1001, 1, 3390})["picture"];
   EXPECT_EQ(std::pair(lady.y(), lady.xScale()), std::pair(217.0, 0.9));
   EXPECT_EQ(std::pair(emperor.y(), emperor.xScale()), std::pair(250.0, 1.0));
+}
+
+// A head is cut from the sheet of the robes' tops; it must look as one cut from the whole robe does.
+TEST_F(Portraits, AHeadFromTheRobesTopsMatchesOneCutFromTheWholeRobe) {
+  struct Case {
+    PlayerLook look;
+    double scale;
+    Point figure, mask;
+  };
+  for (const auto& [look, scale, figure, mask] :
+       {Case{{2, 9, 3240}, 1, {-7, 232}, {10, -234}}, Case{{1001, 9, 634}, 0.9, {-9, 240}, {10, -258}},
+        Case{{1002, 9, 0, 192}, 0.9, {-7, 217}, {10, -234}}}) {
+    SCOPED_TRACE(look.clothID());
+    const Node tops = userModel::createHead(look);
+    const Node whole =
+        portraits::cutOut(userModel::createBody(look),
+                          {Size{150, 150}, figure, scale, scale, "other/mask7.jpg", {mask.x, mask.y, 1.05}});
+    ASSERT_NE(fileOf(tops["picture"]["cloth"]), fileOf(whole["picture"]["cloth"]));
+    tops.at(200, 300);
+    whole.at(200, 300).hide();
+    const render::Bitmap shown = graphics::captureScreen();
+    tops.hide();
+    whole.show();
+    const render::Bitmap cut = graphics::captureScreen();
+    int differing = 0;
+    for (size_t at = 0; at < shown.pixels.size(); ++at) {
+      const render::Pixel a = shown.pixels[at], b = cut.pixels[at];
+      differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6;
+    }
+    EXPECT_EQ(differing, 0);
+    tops.removeSelf();
+    whole.removeSelf();
+  }
 }
 
 TEST_F(Portraits, RankPicturesFollowOfficeTitleAndVip) {

@@ -26,10 +26,13 @@ void sheet(const Entry& entry, const std::string& path, bool isAnimation) {
   const size_t rows = (names.size() + columns - 1) / columns;
   const Size cell{entry.width + gap, entry.height + gap}, whole{cell.width * columns, cell.height * rows};
   const double passLength = entry.number("frames", names.size());
+  // A frame may be the top of a taller picture, painted whole and cut: a sheet's tops without its bulk.
+  const double paintedHeight = entry.number("topOf", 0);
   Brush brush(whole.width, whole.height);
   Value frames, frameIndex;
   for (size_t at = 0; at < names.size(); ++at) {
     Entry frame = inStyle(entry, "glow");
+    if (paintedHeight > 0) frame.height = paintedHeight;
     if (isAnimation) {
       frame.phase = std::fmod(at, passLength) / passLength;
     } else {
@@ -41,7 +44,8 @@ void sheet(const Entry& entry, const std::string& path, bool isAnimation) {
     brush.transformed(Matrix::placing(corner),
                       [&] { brush.box(areaOf(entry)).clipped([&] { paint(brush, frame); }); });
     Value packed{{"x", corner.x}, {"y", corner.y}, {"width", entry.width}, {"height", entry.height}};
-    if (entry.has("untrimmed")) packed.set("sourceHeight", entry.number("untrimmed", 0));
+    if (entry.has("untrimmed") || paintedHeight > 0)
+      packed.set("sourceHeight", paintedHeight > 0 ? paintedHeight : entry.number("untrimmed", 0));
     frames.push(packed);
     frameIndex.set(names[at].text, at + 1);
   }

@@ -123,18 +123,23 @@ Value defends(Call& call) {
           {"teamDefend", Value::listOf(siege.campDefends)}};
 }
 
-Value rival(Call& call) {
-  Siege& siege = siegeOf(call);
-  visits::Contest& contest = visits::contestOf(call);
-  checkMayVisit(call, siege, contest);
+// A living general of the other camp, at random; none once the day's visits are used up.
+const General* proposedRival(const Siege& siege, visits::Contest& contest) {
   std::vector<const General*> targets;
   for (const General& general : siege.generals) {
     if (general.camp != siege.ownCamp && !isOut(general)) targets.push_back(&general);
   }
-  if (targets.empty() || contest.fightTimes >= visits::normalTimes + visits::extraTimes)
-    return {{"info", Value::list({0, 0, "", 0})}};
-  const General& picked = *targets[static_cast<size_t>(contest.chance.between(0, std::ssize(targets) - 1))];
-  return {{"info", Value::list({picked.camp, picked.userID, picked.name, picked.areaType})}};
+  if (targets.empty() || contest.fightTimes >= visits::normalTimes + visits::extraTimes) return nullptr;
+  return targets[static_cast<size_t>(contest.chance.between(0, std::ssize(targets) - 1))];
+}
+
+Value rival(Call& call) {
+  Siege& siege = siegeOf(call);
+  visits::Contest& contest = visits::contestOf(call);
+  checkMayVisit(call, siege, contest);
+  const General* picked = proposedRival(siege, contest);
+  if (!picked) return {{"info", Value::list({0, 0, "", 0})}};
+  return {{"info", Value::list({picked->camp, picked->userID, picked->name, picked->areaType})}};
 }
 
 Value preFight(Call& call) {
@@ -158,7 +163,13 @@ Value ready(Call& call) {
   checkMayVisit(call, siege, contest);
   const auto type = FightType(call["fightType"].asInt());
   const int servantID = call["servantID"].asInt();
-  const General& target = targetOf(siege, call["enemyUserID"].integer());
+  // An extra arrest names no one: the server proposes the rival, as for the rival request.
+  const General* proposed = nullptr;
+  if (type == FightType::extraArrest && call["enemyUserID"].integer() == 0) {
+    proposed = proposedRival(siege, contest);
+    if (!proposed) refuse("暂时未获取对手，请稍后再试！");
+  }
+  const General& target = proposed ? *proposed : targetOf(siege, call["enemyUserID"].integer());
   switch (type) {
     case FightType::arrest:
       if (contest.fightTimes >= visits::normalTimes) refuse("今日出使次数已用完");

@@ -16,7 +16,8 @@ Value tier(int best, int worst, Value awards) { return Value::list({best, worst,
 
 Value generalTiers() {
   return Value::list({tier(1, 1, Value::list({award(2, 3240, 1), award(1, 4, 500), award(2, 45, 10)})),
-                      tier(2, 3, Value::list({award(1, 4, 400), award(2, 45, 8), award(2, 115, 3)})),
+                      tier(2, 2, Value::list({award(1, 4, 400), award(2, 45, 8), award(2, 115, 3)})),
+                      tier(3, 3, Value::list({award(1, 4, 350), award(2, 45, 7), award(2, 115, 2)})),
                       tier(4, 10, Value::list({award(1, 4, 300), award(2, 45, 5)})),
                       tier(11, 20, Value::list({award(1, 4, 200), award(2, 45, 3)}))});
 }

@@ -2,11 +2,17 @@
 
 #include "gamelib/media/shippedSheet.hpp"
 #include "platform/render/graphics.hpp"
+#include "platform/storage/resources.hpp"
 
 namespace gUI {
 namespace {
 
 const Sheet& atlas(std::string_view key) { return shippedSheet(concat("assets/sheet/user_figure/", key)); }
+
+std::optional<std::string> folderOf(std::string_view key) {
+  const auto path = storage::locate(Resource(concat("assets/sheet/user_figure/", key, ".png")));
+  return path ? std::optional(path->substr(0, path->rfind('/'))) : std::nullopt;
+}
 
 }  // namespace
 
@@ -25,6 +31,14 @@ std::optional<int> hasImage(std::string_view atlasKey, std::string_view frameNam
 
 void decodeAtlas(std::string_view atlasKey) {
   if (const auto* picture = atlas(atlasKey).picture()) graphics::decodeNow(*picture);
+}
+
+// Only from the whole sheet's own folder: another sheet's tops would not match its robes.
+std::optional<std::string> topAtlasKey(std::string_view atlasKey, std::string_view frameName) {
+  std::string key = concat(atlasKey, "_head");
+  if (!hasImage(key, frameName)) return std::nullopt;
+  const auto folder = folderOf(key);
+  return folder && folder == folderOf(atlasKey) ? std::optional(std::move(key)) : std::nullopt;
 }
 
 std::string_view clothAtlasKey(int propID) {

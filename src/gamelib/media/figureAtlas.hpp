@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/display/image.hpp"
@@ -20,6 +21,9 @@ std::optional<int> hasImage(std::string_view atlasKey, std::string_view frameNam
 
 // The atlas that holds a title's or fashion's robe.
 std::string_view clothAtlasKey(int propID);
+// The atlas of the robes' tops that lies beside `atlasKey`, when it holds the frame: a head cut from a robe
+// needs no more, and the whole sheet is many times larger.
+std::optional<std::string> topAtlasKey(std::string_view atlasKey, std::string_view frameName);
 void decodeAtlas(std::string_view atlasKey);
 
 }  // namespace gUI

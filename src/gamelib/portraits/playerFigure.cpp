@@ -58,12 +58,15 @@ Node touchableCut(Node picture, const portraits::Cut& cut) {
   return group;
 }
 
-}  // namespace
-
-Body createBody(const PlayerLook& look) {
+// With `isTopOnly` a shipped robe may come from the sheet of its tops, as much as a head shows.
+Body dressedBody(const PlayerLook& look, bool isTopOnly) {
   const Node body = newGroup();
   const int clothID = look.clothID();
-  if (clothID > 0) {
+  const auto tops = isTopOnly && clothID > 0 ? gUI::topAtlasKey(gUI::clothAtlasKey(clothID), concat(clothID))
+                                             : std::nullopt;
+  if (tops) {
+    body.insertWithTag("cloth", gUI::newImage(*tops, concat(clothID)));
+  } else if (clothID > 0) {
     const auto cloth = gFileCache::creatDefaultImg(
         {.loadType = LoadType::cloth, .zipID = clothID, .path = std::string(gUI::clothAtlasKey(clothID))});
     body.insertWithTag(cloth.isPlaceholder ? "robe" : "cloth", cloth.node);
@@ -74,9 +77,13 @@ Body createBody(const PlayerLook& look) {
   return body.as<Body>();
 }
 
+}  // namespace
+
+Body createBody(const PlayerLook& look) { return dressedBody(look, false); }
+
 Node createHead(const PlayerLook& look) {
   const auto [scale, figure, mask] = headFit(look);
-  return touchableCut(createBody(look),
+  return touchableCut(dressedBody(look, true),
                       {headBox, figure, scale, scale, "other/mask7.jpg", {mask.x, mask.y, 1.05}});
 }
 

@@ -18,6 +18,8 @@ template <class Row>
 std::vector<Row> topFiveWith(const std::vector<Row>& rows, const std::optional<Row>& own,
                              const ChuHanBattleViewModel& model) {
   std::vector<Row> top(rows.begin(), rows.begin() + std::min<std::ptrdiff_t>(std::ssize(rows), 5));
+  // An empty ranking stays empty: the panel says so instead.
+  if (top.empty()) return top;
   for (const Row& row : top) {
     if (model.isOwnRow(row.userID, row.areaType)) return top;
   }
@@ -282,8 +284,9 @@ int ChuHanBattleViewModel::rankState(int, int awardType, const Rank&) const {
 
 int ChuHanBattleViewModel::checkInRankByRankType(int type, int awardType, const Rank&) const {
   if (rankState(type, awardType) != 1) return 2;
+  // The battle entry leaves the server's -1 for no rank as it came.
   const auto within = [](const std::vector<AwardTier>& tiers, const Rank& rank) {
-    return !tiers.empty() && rank.isNumber() && rank.place() <= tiers.back().worst;
+    return !tiers.empty() && rank.isPlaced() && rank.place() <= tiers.back().worst;
   };
   switch (AwardKind(awardType)) {
     case AwardKind::general: return within(siege.tGeneralAward, siege.tMyData.servantRank) ? 1 : 2;

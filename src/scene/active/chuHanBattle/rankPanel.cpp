@@ -23,6 +23,11 @@ constexpr TabLook generalsLook{260, 5, "暂无武将排名信息"}, playersLook{
 
 PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.MainViewFabs"); }
 
+// The battle entry leaves the server's -1 for no rank as it came.
+std::string placeOf(const Rank& rank) {
+  return rank.isNumber() && !rank.isPlaced() ? unrankedText : rank.text();
+}
+
 std::string nameOf(const std::string& name, int64_t areaType) {
   return stringUtil::format("{1}({2})", name, gFunc::getPlatString(areaType));
 }
@@ -79,7 +84,7 @@ class Panel {
       ++place;
       const Prefab item = items.add(fabs().create("createMainViewServantItem")).at(0, y);
       const bool isOwn = model_->isOwnRow(row.userID, row.areaType), isOut = row.isOutAt(now);
-      item.label("_txtIndex").setText(isOwn ? model_->siege.tMyData.servantRank.text() : concat(place));
+      item.label("_txtIndex").setText(isOwn ? placeOf(model_->siege.tMyData.servantRank) : concat(place));
       item.label("_txtName").setText(nameOf(row.name, row.areaType));
       item.label("_txtCamp").setText(model_->getFieldNameByFieldID(row.campID));
       item.label("_txtRates").setText(concat(row.takeHit));
@@ -104,7 +109,7 @@ class Panel {
       const bool isOwn = model_->isOwnRow(row.userID, row.areaType);
       // An own row without a place stands in the last slot, however few rows come before it.
       item.at(0, isOwn && !ownRank.isNumber() ? rowStep * (ownSlot - 1) : y);
-      item.label("_txtIndex").setText(isOwn ? ownRank.text() : concat(place));
+      item.label("_txtIndex").setText(isOwn ? placeOf(ownRank) : concat(place));
       item.label("_txtName").setText(nameOf(row.name, row.areaType));
       item.label("_txtCamp").setText(model_->getFieldNameByFieldID(row.campID));
       item.label("_txtScore").setText(concat(row.causeHurt));

@@ -92,7 +92,9 @@ class RankPopup {
     if (entries.empty()) return void(page["_txtTip"].show());
     const TableView list = page.list("_cusScrollView").view().as<TableView>();
     list.onRowRender([this, entries](Node slot, int index) { fillEntry(slot, entries, index); });
-    for (const MainEntry& entry : entries) list.insertRows(1, heightOf(entry) + listGap);
+    // The first slot also holds the space above the list.
+    for (const MainEntry& entry : entries)
+      list.insertRows(1, heightOf(entry) + listGap + (list.getNumRows() == 0 ? listTop : 0));
     list.scrollToIndex(model_->getLastChallengeIndex(entries), 50ms);
   }
 
@@ -103,7 +105,12 @@ class RankPopup {
 
   CardLook lookOf(const MainEntry& entry) const {
     const bool isOwnCamp = entry.row.campID == model_->siege.tMyData.campID;
-    return entry.kind != EntryKind::eliminated && isOwnCamp ? shortCard : fullCard;
+    return !isOut(entry) && isOwnCamp ? shortCard : fullCard;
+  }
+
+  // The list does not test the rows above its line; the card goes by the server clock.
+  static bool isOut(const MainEntry& entry) {
+    return entry.kind == EntryKind::eliminated || entry.row.isOutAt(timelib::getCurTime());
   }
 
   // Lines do not count among the places.
@@ -128,7 +135,7 @@ class RankPopup {
 
   void fillCard(Prefab card, const MainEntry& entry, int place) {
     const GeneralRow& row = entry.row;
-    const bool isOut = entry.kind == EntryKind::eliminated;
+    const bool isOut = RankPopup::isOut(entry);
     const bool isOwnCamp = row.campID == model_->siege.tMyData.campID;
     const CardLook look = lookOf(entry);
     const std::string side = isOwnCamp ? "mine" : "enemy";

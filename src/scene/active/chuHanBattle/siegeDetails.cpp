@@ -20,6 +20,7 @@ namespace {
 constexpr const char* summary = "活动期间，大人将以衙门的战斗方式论战敌方阵营的守城将军，根据击败敌对将军的门客数量来对其造成相应的伤害，同时可进行挑战/追捕，双方守城将军会以承受伤害进行排名，淘汰倒计时结束将淘汰承受伤害最高的将军，当存活武将均为同一阵营时，该阵营获胜。";
 // clang-format on
 constexpr double partWidth = 165, partSize = 22;
+constexpr int detailsBackIndex = 6;
 constexpr const char* campArt = "assets/newImage/scene/chuhanBattle/other/";
 
 struct Part {
@@ -162,6 +163,7 @@ Popup showSiegeDetails(const Hooks& hooks, const Model& model, Node parent, Call
                                  tabOf(hooks, model, AwardKind::camp, "阵营奖励")};
   return details::showDetailPanel(
       {.parent = parent,
+       .backIndex = detailsBackIndex,
        .theme = "楚汉之争",
        .time = time,
        .dates = dates,

@@ -152,7 +152,7 @@ class Dialog {
 Popup showDetailPanel(const Options& options) {
   const Popup popup = gUI::openPopup({.parent = options.parent,
                                       .maskAlpha = options.maskAlpha,
-                                      .backIndex = backIndex::none,
+                                      .backIndex = options.backIndex,
                                       .onClose = options.isCloseCalledAtTap ? Callback() : options.onClose});
   const bool isTall = options.frame == Frame::tall;
   const Prefab root = popup.add(

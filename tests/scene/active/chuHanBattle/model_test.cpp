@@ -202,6 +202,41 @@ TEST_F(SiegeModel, ARivalFoundIsHeldAndNoneFoundIsAskedForAgain) {
   EXPECT_EQ(model->data.enemyUserID, rival);
 }
 
+// The server's area goes with the entry, the rival and the pre-fight state; the player's own with the visit.
+TEST_F(SiegeModel, TheVisitRequestsCarryThePlayersOwnArea) {
+  const int64_t server = runtimeData::data().areaType, own = server + 10;
+  userModel::data().myArea = own;
+  enter();
+  startArrest();
+  walk(concat("expect sent 320004_GC {\"areaType\": ", server, "}\nexpect sent 320008_GC {\"areaType\": ",
+              server, "}\nexpect sent 320010_GC {\"areaType\": ", own, "}"));
+  model->reqFight(firstShownSlot(), {});
+  walk(concat("wait 50\nexpect sent 320011_GC {\"areaType\": ", own, "}"));
+}
+
+// Once the day's free visits are used, an extra arrest names no one and the server proposes the rival.
+TEST_F(SiegeModel, AnExtraArrestIsFoughtAgainstARivalTheServerProposes) {
+  for (int visit = 0; visit < model->data.normalTimes; ++visit) {
+    startArrest();
+    for (int duels = 0; model->data.haveAccept && duels < 12; ++duels) {
+      model->reqFight(firstShownSlot(), {});
+      walk("wait 50");
+    }
+    walk("clock +1300");
+  }
+  model->reqEnterActive({});
+  walk("wait 50");
+  ASSERT_EQ(model->getState(), yamen::VisitState::extraOnly);
+  model->reqReady(
+      {.fightType = FightType::extraArrest, .enemyUserID = 0, .servantID = model->data.myServantID}, {});
+  walk(R"(wait 50
+          tap "确定"
+          wait 50
+          expect sent 320010_GC {"fightType": 4, "enemyUserID": 0})");
+  EXPECT_TRUE(model->data.haveAccept);
+  EXPECT_FALSE(model->data.fightInfo.enemyInfo.name.empty());
+}
+
 TEST_F(SiegeModel, AVisitRaisesTheDamageCausedAndTheEnemyGeneralsDamageTaken) {
   startArrest();
   walk(R"(expect sent 320010_GC {"fightType": 1, "rankType": 427})");
@@ -281,6 +316,8 @@ TEST_F(SiegeModel, TheTopFiveKeepsARowForThePlayer) {
   // The same id from another server is someone else.
   model->siege.tPersonalRank = {{.userID = player.userID, .areaType = area + 1}};
   ASSERT_EQ(model->getPersonalTopFive().size(), 2u);
+  model->siege.tPersonalRank.clear();
+  EXPECT_TRUE(model->getPersonalTopFive().empty()) << "no ranking, no own row";
 }
 
 TEST_F(SiegeModel, AnEliminatedGeneralOfTheOwnCampIsReportedOnce) {
@@ -322,6 +359,8 @@ TEST_F(SiegeModel, AwardStatesFollowTheRightAndTheFlags) {
   EXPECT_EQ(model->checkInRankByRankType(activeType, 1), 1) << "the last tier ends at 20";
   model->siege.tMyData.servantRank = Rank(21);
   EXPECT_EQ(model->checkInRankByRankType(activeType, 1), 2);
+  model->siege.tMyData.servantRank = Rank(-1);
+  EXPECT_EQ(model->checkInRankByRankType(activeType, 1), 2) << "-1 is no rank";
   EXPECT_EQ(model->getFashionID(), 3240);
 }
 

@@ -1,6 +1,7 @@
 #include "scene/active/chuHanBattle/rankPopup.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 
 namespace chuHanBattle {
 namespace {
@@ -28,9 +29,12 @@ class ChuHanRankViews : public GameTest {
 };
 
 TEST_F(ChuHanRankViews, ThePanelShowsTheTopFiveOfEachTabAndOpensThePopupOnIt) {
+  ASSERT_EQ(model->siege.iJoinState, JoinState::general);
+  model->siege.tMyData.servantRank = Rank(-1);
   const RankPanel panel = openPanel();
   walk(R"(wait 100
           expect text "被打次数"
+          expect text "暂无排名"
           expect text "挑战/追捕"
           expect no text "查看更多"
           shot chuHanRankPanelGenerals.png
@@ -79,6 +83,17 @@ TEST_F(ChuHanRankViews, AChallengeFromThePopupStartsAVisitOnTheEnemysGeneral) {
   EXPECT_EQ(visits, 1);
   ASSERT_TRUE(model->siege.tChallenge);
   EXPECT_EQ(model->data.lastChallenge.userID, model->siege.tChallenge->userID);
+}
+
+// A general whose elimination second has come is out on his card, even above the line.
+TEST_F(ChuHanRankViews, AGeneralCardGoesByTheServerClock) {
+  model->siege.tChallenge.reset();
+  showGeneralRank(stage(), model, RankTab::generals, {});
+  walk("wait 300\nexpect no tag _imgFail");
+  model->siege.tServantPank.front().failTime = timelib::getCurTime();
+  ASSERT_EQ(model->getMainViewRank().front().kind, EntryKind::safe);
+  showGeneralRank(stage(), model, RankTab::generals, {});
+  walk("wait 300\nexpect tag _imgFail");
 }
 
 }  // namespace
