@@ -56,9 +56,10 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     placeSpots();
     wireBuildings();
     refresh();
-    gFunc::everySecond(root_, [this](int64_t) { tick(); });
     gUI::onClick(root_["_btnDetail"], [this] { openDetails(); });
     enter();
+    // The tick's first run is at once: after the entry, so that it never plays a story beside the entry's.
+    gFunc::everySecond(root_, [this](int64_t) { tick(); });
     gUI::onClick(root_["_gTop/btnClose"], [this] { close(); });
   }
 
