@@ -226,16 +226,9 @@ void YingtianAcViewModel::reqMissionAward(int taskID, Fn<void(const Awards&)> do
   request("093701", fields, [this, done](const Value& reply) {
     mission.storeClaims(reply["taskInfo"][1].rows<missions::State>());
     const Awards merged = Award::summed(Award::listFrom(reply["taskInfo"][2]));
-    // Only action points are the academy's; a task's other rows all belong to the player record.
-    Awards others;
-    for (const Award& award : merged) {
-      if (effectOf(award) == Effect::action) {
-        curStrength += award.amount;
-      } else {
-        others.push_back(award);
-      }
-    }
-    userModel::award(others);
+    Value rows = Value::list();
+    for (const Award& award : merged) rows.push(award.toValue());
+    userModel::award(getStoryAward(rows).others);
     done(merged);
   });
 }

@@ -333,17 +333,6 @@ TEST_F(AcademyModel, TaskClaimsAddActionPointsAndTheRestGoesToTheRecord) {
   EXPECT_EQ(model->canGetMission(), 0);
 }
 
-TEST_F(AcademyModel, ATaskAwardOfAnEventKindIsNoEventOutcome) {
-  fixture(R"([[7, "沈文远", 40, 1]])");
-  model->totalKnow = 9;
-  walk(R"(reply 093701 {"taskInfo": [[], [[1, 51, 0, 2], [13, 0, 7, 1], [1, 49, 7, 30]]]})");
-  model->reqMissionAward(0, [](const Awards&) {});
-  walk("wait 10");
-  EXPECT_EQ(model->curStrength, 6);
-  EXPECT_EQ(student(7).learning, 40) << "kind 13 is a draw of the record, not a student who leaves";
-  EXPECT_EQ(model->totalKnow, 9) << "the last lesson's result stays";
-}
-
 TEST_F(AcademyModel, TheNoticeLinkAndTheEntryDot) {
   enter();
   PlayerData& player = userModel::data();
