@@ -292,7 +292,8 @@ Value dispatch(Call& call) {
   if (answer.isAbsent()) refuse("事件已结束");
   if (answer[3].asInt() == 1 || answer[3].asInt() == 3) refuse("此选项无需派遣学生");
   const std::vector<int> ids = chosen(call, academy);
-  if (std::ssize(ids) != answer[4].integer(base()[9].integer())) refuse("派遣的学生人数不符");
+  // Fewer than asked may go, once the player has agreed to it.
+  if (ids.empty() || std::ssize(ids) > answer[4].integer(base()[9].integer())) refuse("派遣的学生人数不符");
   Value grouped = Value::list(), outcome = Value::list();
   for (const Value& row : answer[5]) {
     if (row[2].asInt() != learningRow) {

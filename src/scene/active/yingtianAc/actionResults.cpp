@@ -23,7 +23,7 @@ struct InterludeLook {
 InterludeLook lookOf(Interlude kind) {
   switch (kind) {
     case Interlude::outing:
-      return {"bg/bg4.jpg", "少年辛苦终身事，莫向光阴惰寸功。\n黑发不知勤学早，白首方悔读书迟。"};
+      return {"bg/bg4.jpg", "三更灯火五更鸡，正是男儿读书时。\n黑发不知勤学早，白首方悔读书迟。"};
     case Interlude::lecture: return {"bg/bg9.jpg", "上课中"};
     case Interlude::recruitment: break;
   }

@@ -83,6 +83,9 @@ story::Page pageOf(const YingtianAcViewModel& model, const Cast& cast, const Sto
           .isMarkup = true};
 }
 
+// Only a change of background within a part fades through black.
+const story::Look look{.module = "active.yingtianAcView.eventFabs", .fadesFirst = false};
+
 // Owned by the dialog's group; a new part of the story plays in the same dialog.
 class EventDialog {
  public:
@@ -90,7 +93,7 @@ class EventDialog {
       : academy_(academy),
         group_(group),
         pages_(newGroup(group)),
-        player_(pages_, group, {.module = "active.yingtianAcView.eventFabs"}),
+        player_(pages_, group, look),
         onEnd_(std::move(onEnd)) {}
 
   void play() {
@@ -151,7 +154,9 @@ class EventDialog {
       shield.removeSelf();
       academy_.rankView();
       if (!academy_.model->story.eventDetail.empty()) {
+        // The next part starts afresh, without a fade.
         player_.clear();
+        player_ = story::Player(pages_, group_, look);
         return play();
       }
       const Academy academy = academy_;

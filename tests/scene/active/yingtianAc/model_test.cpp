@@ -242,6 +242,27 @@ TEST_F(AcademyModel, AStoryRunsThroughADispatchAndItsFollowUpWithoutLosingGains)
   EXPECT_EQ(model->eventPlaceID, 0);
 }
 
+TEST_F(AcademyModel, ADispatchMaySendFewerStudentsThanItAsksFor) {
+  enter();
+  for (int drawn = 0; drawn < 2; ++drawn) {
+    model->reqEvent([] {});
+    walk("wait 10");
+    model->reqAnswer(model->story.answer.at(0).answerID, {}, [] {});
+    walk("wait 10");
+  }
+  walk("clock +1800");
+  model->reqEvent([] {});
+  walk("wait 10");
+  ASSERT_EQ(model->story.answer.at(0).students, 2);
+  StoryAward outcome;
+  bool isSent = false;
+  model->reqDispatch(model->story.answer[0].answerID, {model->sortStudent(true)[0].id},
+                     [&](const StoryAward& got) { outcome = got, isSent = true; });
+  walk("wait 10");
+  EXPECT_TRUE(isSent) << "the picker lets the player send fewer once asked";
+  EXPECT_EQ(outcome.sum, 45);
+}
+
 TEST_F(AcademyModel, ARefusedAnswerRunsItsListenerAndChangesNothing) {
   enter();
   model->reqEvent([] {});

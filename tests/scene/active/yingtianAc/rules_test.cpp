@@ -200,6 +200,11 @@ TEST_F(AcademyRules, AStoryPartReadsItsLinesAnswersAndCast) {
   EXPECT_EQ(getNpcName(cast, {"", playerSpeaker}, config.trialNpc), "我");
   EXPECT_EQ(getNpcName(cast, {"", 5}, config.trialNpc), "钱掌柜");
   EXPECT_EQ(getNpcName(cast, {"", narration}, config.trialNpc), "");
+
+  const StoryPart later = StoryPart::from(json(R"({"text": [[1, [0, 1], "{1}请{2}与{3}入内"]],
+    "param": [[1, 2], [3, 1]], "paramData": [[1, 5], [3, 9]]})"));
+  EXPECT_EQ(setPlaceholder(later, roster).fill(later.eventDetail[0].text), "{1}请{2}与沈文远入内")
+      << "a student placeholder after one of another kind is still filled";
 }
 
 }  // namespace
