@@ -155,19 +155,9 @@ void openBattleInfo(const ScenePtr& scene, const MatchSide& alliance) {
   shown.area = alliance.area;
   shown.id = alliance.allianceID;
   shown.name = alliance.name;
-  const Callback rebuild = scene->view.whileAlive([scene] {
-    createMainView(scene);
-    Screens::run(scene->refreshChat1);
-  });
-  if (scene->createBattleInfo) {
-    scene->content.removeChildren();
-    return scene->createBattleInfo(alliance, rebuild);
-  }
-  model.reqFightInfo(alliance, scene->view.whileAlive([scene] {
-    const RefuteViewModel& loaded = *scene->model;
-    if (loaded.roundInfo.empty()) return;
-    enterMatch(scene, loaded.roundInfo.back());
-  }));
+  const Callback rebuild = scene->view.whileAlive([scene] { createMainView(scene); });
+  scene->content.removeChildren();
+  createBattleInfo(scene, rebuild);
 }
 
 }  // namespace refute

@@ -109,9 +109,8 @@ class WarMap {
     root_["_btnInspire"].setVisible(may);
     root_["_rectInspire"].setVisible(may);
     const auto open = [this] {
-      scene_->model->reqAliBuffEnter(war_.whileAlive([this] {
-        if (scene_->openMorale) scene_->openMorale(screen_, war_.whileAlive([this] { refreshBuff(); }));
-      }));
+      scene_->model->reqAliBuffEnter(war_.whileAlive(
+          [this] { openMorale(scene_, screen_, war_.whileAlive([this] { refreshBuff(); })); }));
     };
     gUI::onClick(root_["_btnInspire"], open);
     gUI::onClick(root_["_rectInspire"], open);
