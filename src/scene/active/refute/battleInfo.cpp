@@ -23,7 +23,7 @@ namespace refute {
 namespace {
 
 constexpr double listWidth = 750, listHeight = 1160, listDown = 40, cardHeight = 240, currentHeight = 270;
-constexpr double chatY = 130, rankButtonX = 70, rankButtonY = 1180;
+constexpr double chatY = 130, rankButtonX = 70, rankButtonY = 1180, countDownY = 78;
 
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewFabs"); }
 
@@ -165,8 +165,10 @@ class BattleInfo {
 
   void addLive(const Prefab& frame, const AllianceMatch& match, CardLook look) {
     const int64_t target = scene_->model->curTimeState.dTime;
-    const Text countDown =
-        frame["_gResult"].add(newText("", {.size = 19, .color = Color::hex(0x6CFF00)})).setY(100).as<Text>();
+    const Text countDown = frame["_gResult"]
+                               .add(newText("", {.size = 19, .color = Color::hex(0x6CFF00)}))
+                               .setY(countDownY)
+                               .as<Text>();
     auto task = std::make_shared<Task>();
     *task = gFunc::everySecond(countDown, [this, countDown, target, task](int64_t now) {
       countDown.setText(timelib::format(std::max<int64_t>(target - now, 0)));

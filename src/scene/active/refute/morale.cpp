@@ -15,8 +15,8 @@
 namespace refute {
 namespace {
 
-constexpr double rowTop = 30, rowHeight = 150, rowGap = 20, levelX = -215, levelStep = 210,
-                 levelY = 420 - 410;
+// The current levels stand in a row under "当前状态".
+constexpr double rowTop = 30, rowHeight = 150, rowGap = 20, levelX = -200, levelStep = 210, levelY = 375;
 
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewMapFabs"); }
 
