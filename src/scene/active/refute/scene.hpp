@@ -22,8 +22,7 @@ struct Screens {
   // Published by the screens that are open.
   Callback refreshRed, refreshChat1, refreshInfo, refreshChat2;
   Callback refreshMap, refreshMapNotice, refreshBtnState;
-  // The screens over the war and the main screen that are not there yet.
-  Fn<void(Node host)> openVisitRecords;
+  // The rank and award view, once it is there.
   Fn<void(Node host)> openRankView;
 
   static void run(const Callback& hook) {

@@ -15,6 +15,7 @@
 #include "gamelib/portraits/playerFigure.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/refute/mainTabs.hpp"
+#include "scene/active/refute/visitRecords.hpp"
 #include "scene/active/refute/warLayout.hpp"
 #include "scene/active/refute/warNotices.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
@@ -62,7 +63,7 @@ class WarMap {
     gUI::onClick(root_["_btnVisit"], [this] {
       scene_->model->reqVisit(war_.whileAlive([this] {
         showBadge();
-        if (scene_->openVisitRecords) scene_->openVisitRecords(screen_);
+        openVisitRecords(scene_);
       }));
     });
     refreshMapNotice();
