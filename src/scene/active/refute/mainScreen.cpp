@@ -67,9 +67,8 @@ class MainScreen {
     scene_->refreshRed = root_.whileAlive([this] { refreshRed(); });
     refreshRed();
     gUI::onClick(root_["_btnRank"], [this] {
-      scene_->model->reqRankAward(root_.whileAlive([this] {
-        if (scene_->openRankView) scene_->openRankView(scene_->view);
-      }));
+      scene_->model->reqRankAward(
+          root_.whileAlive([this] { openRankView(scene_, root_.whileAlive([this] { refreshRed(); })); }));
     });
     root_.add(gUI::createRuleBtn(ruleStyle, ruleRows(model))).at(50, 35);
     scene_->refreshChat1 = root_.whileAlive([this] { refreshChat1(); });

@@ -22,8 +22,6 @@ struct Screens {
   // Published by the screens that are open.
   Callback refreshRed, refreshChat1, refreshInfo, refreshChat2;
   Callback refreshMap, refreshMapNotice, refreshBtnState;
-  // The rank and award view, once it is there.
-  Fn<void(Node host)> openRankView;
 
   static void run(const Callback& hook) {
     if (hook) hook();
@@ -44,6 +42,8 @@ void createPrepare(const ScenePtr& scene, std::optional<int> roundID = std::null
 void openDamageRank(Node host, const DamageRank& rank);
 // The alliance's morale kinds, with the upgrade; `onClose` once it has closed.
 void openMorale(const ScenePtr& scene, Node host, Callback onClose);
+// What each placing is worth, with the claim, the MVP vote and the alliance list; after "190101_GC".
+void openRankView(const ScenePtr& scene, Callback onClose);
 // Enters the war of one match: the war map while it runs, else the end of the war.
 void enterMatch(const ScenePtr& scene, const AllianceMatch& match);
 

@@ -1,10 +1,10 @@
-#include "scene/active/refute/battleInfoRules.hpp"
+#include "scene/active/refute/viewRules.hpp"
 #include "support/gameTest.hpp"
 
 namespace refute {
 namespace {
 
-class RefuteBattleInfo : public GameTest {};
+class RefuteViews : public GameTest {};
 
 // Three rounds, 8 alliances: the last fight ends at 3000, and is settled 600 later.
 const std::vector<RoundRow> schedule{{1, 500, 1000, 8, 4}, {2, 1500, 2000, 4, 2}, {3, 2500, 3000, 2, 1}};
@@ -12,7 +12,7 @@ constexpr int64_t computeTime = 600;
 
 CardClock at(int warID, RoundStage state, int64_t now) { return {{warID, state, 0}, now, computeTime}; }
 
-TEST_F(RefuteBattleInfo, ACardFollowsItsResultAndTheLastRoundsTally) {
+TEST_F(RefuteViews, ACardFollowsItsResultAndTheLastRoundsTally) {
   struct Case {
     int result, roundID;
     CardClock clock;
@@ -36,7 +36,7 @@ TEST_F(RefuteBattleInfo, ACardFollowsItsResultAndTheLastRoundsTally) {
   }
 }
 
-TEST_F(RefuteBattleInfo, TheChampionReadsAsRunnerUpUntilTheLastRoundIsSettled) {
+TEST_F(RefuteViews, TheChampionReadsAsRunnerUpUntilTheLastRoundIsSettled) {
   EXPECT_EQ(shownPlacing(3, schedule, at(3, RoundStage::fought, 3599)), "亚军");
   EXPECT_EQ(shownPlacing(3, schedule, at(3, RoundStage::fought, 3600)), "冠军");
   EXPECT_EQ(shownPlacing(2, schedule, at(3, RoundStage::fought, 3599)), "亚军");
@@ -44,14 +44,14 @@ TEST_F(RefuteBattleInfo, TheChampionReadsAsRunnerUpUntilTheLastRoundIsSettled) {
   EXPECT_EQ(shownPlacing(0, schedule, at(1, RoundStage::fighting, 600)), "暂无排名");
 }
 
-TEST_F(RefuteBattleInfo, FiveCardsOpenTheListAtItsEndFewerAtTheTop) {
+TEST_F(RefuteViews, FiveCardsOpenTheListAtItsEndFewerAtTheTop) {
   EXPECT_EQ(cardListOffset({240, 240, 240, 270}, true, 1160), 0);
   // 1160 - (4 * 240 + 270) = -70, and 20 further when the last match is decided.
   EXPECT_EQ(cardListOffset({240, 240, 240, 240, 270}, false, 1160), -70);
   EXPECT_EQ(cardListOffset({240, 240, 240, 240, 270}, true, 1160), -90);
 }
 
-TEST_F(RefuteBattleInfo, AMoraleKindIsPricedByItsNextPurchase) {
+TEST_F(RefuteViews, AMoraleKindIsPricedByItsNextPurchase) {
   const std::map<int, int64_t> ladder{{1, 1000}, {2, 2000}, {3, 4000}};
   struct Case {
     double percent;
@@ -66,6 +66,19 @@ TEST_F(RefuteBattleInfo, AMoraleKindIsPricedByItsNextPurchase) {
     EXPECT_EQ(offer.purchases, c.purchases) << c.percent;
     EXPECT_EQ(offer.price, c.price) << c.percent;
     EXPECT_EQ(offer.isAffordable, c.isAffordable) << c.percent;
+  }
+}
+
+TEST_F(RefuteViews, TheRankListNamesAndColoursEachPlacing) {
+  struct Case {
+    int64_t won;
+    std::string text, colour;
+  };
+  for (const Case& c : {Case{3, "冠军", "df320a"}, Case{2, "亚军", "ffa000"}, Case{1, "4强", "9c9c9a"},
+                        Case{0, "无", "9c9c9a"}, Case{-1, "无", "9c9c9a"}}) {
+    const ListPlacing placing = listPlacing(c.won, schedule);
+    EXPECT_EQ(placing.text, c.text) << c.won;
+    EXPECT_EQ(placing.colour, c.colour) << c.won;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "scene/active/refute/battleInfoRules.hpp"
+#include "scene/active/refute/viewRules.hpp"
 
 #include <cmath>
 #include <numeric>
@@ -52,6 +52,18 @@ MoraleOffer moraleOffer(double percent, double step, const std::map<int, int64_t
   offer.price = next->second;
   offer.isAffordable = next->second <= wealth;
   return offer;
+}
+
+}  // namespace refute
+
+namespace refute {
+
+ListPlacing listPlacing(int64_t won, const std::vector<RoundRow>& schedule) {
+  const auto rounds = std::ssize(schedule);
+  if (won <= 0) return {"无", "9c9c9a"};
+  if (won == rounds) return {"冠军", "df320a"};
+  if (won == rounds - 1) return {"亚军", "ffa000"};
+  return {placingByWins(won, schedule), "9c9c9a"};
 }
 
 }  // namespace refute

@@ -8,7 +8,8 @@
 
 #include "scene/active/refute/schedule.hpp"
 
-// What a match card of the battle information shows. Pure, so a table tests it.
+// What the knockout's views show: the battle information's cards, the morale's prices, the rank list's
+// placings. Pure, so a table tests it.
 namespace refute {
 
 enum class CardLook {
@@ -45,5 +46,17 @@ struct MoraleOffer {
 };
 
 MoraleOffer moraleOffer(double percent, double step, const std::map<int, int64_t>& ladder, int64_t wealth);
+
+}  // namespace refute
+
+namespace refute {
+
+// A row of the alliance rank list: its placing and the colour of the whole row.
+struct ListPlacing {
+  std::string text;
+  const char* colour;
+};
+
+ListPlacing listPlacing(int64_t won, const std::vector<RoundRow>& schedule);
 
 }  // namespace refute
