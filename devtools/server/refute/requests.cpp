@@ -1,6 +1,7 @@
 // The bracket, the war entry, the morale and the ranks of the knockout. The duels are in duels.cpp.
 #include "server/calendar.hpp"
 #include "server/multiNewListRank/contests.hpp"
+#include "server/player/role.hpp"
 #include "server/refute/war.hpp"
 #include "server/shared/awards.hpp"
 #include "server/tables.hpp"
@@ -91,9 +92,15 @@ Value leaderCard(const Alliance& alliance) {
                       leader ? leader->officeLV : 1, 1, 0});
 }
 
+// The leader and the deputies raise the morale; an account whose post is not set leads.
+bool mayRaiseMorale(Call& call) {
+  const int post = roleOf(call.account).login["role"]["alliance"]["position"].asInt();
+  return post == 0 || post == 1 || post == 2;
+}
+
 Value prepare(Call& call) {
   const War war = warOf(call, call["roundID"].asInt(currentRound()));
-  return {{"buff", Value::list({moraleRows(*war.one), war.isOwn ? 1 : 0})},
+  return {{"buff", Value::list({moraleRows(*war.one), war.isOwn && mayRaiseMorale(call) ? 1 : 0})},
           {"info", Value::list({leaderCard(*war.one), leaderCard(*war.two)})}};
 }
 
@@ -113,6 +120,7 @@ Value moraleUp(Call& call) {
   Alliance& alliance = ownAlliance(call);
   const int kind = call["index"].asInt();
   if (kind < 1 || kind > 3) refuse("士气类型有误");
+  if (!mayRaiseMorale(call)) refuse("只有盟主与副盟主可以鼓舞士气");
   int& bought = alliance.morale[static_cast<size_t>(kind - 1)];
   if (bought >= maxMorale) refuse("士气已升至满级");
   int64_t& wealth = knockoutOf(call).wealth[alliance.id];
@@ -153,7 +161,7 @@ Value warEnter(Call& call) {
                                    knockoutOf(call).leaderKiller})}};
   return {{"result", 0},
           {"allUser", Value::list({memberRows(*war.one), memberRows(*war.two)})},
-          {"buff", Value::list({moraleRows(*war.one), war.isOwn ? 1 : 0})},
+          {"buff", Value::list({moraleRows(*war.one), war.isOwn && mayRaiseMorale(call) ? 1 : 0})},
           {"school", schoolOf(call)},
           {"newNotice", Value::listOf(knockoutOf(call).reports)},
           {"lastChallenge", lastChallengeOf(call)}};

@@ -67,9 +67,8 @@ class MainScreen {
     scene_->refreshRed = root_.whileAlive([this] { refreshRed(); });
     refreshRed();
     gUI::onClick(root_["_btnRank"], [this] {
-      scene_->model->reqRankAward(root_.whileAlive([this] {
-        if (scene_->openRankView) scene_->openRankView(scene_->view);
-      }));
+      scene_->model->reqRankAward(
+          root_.whileAlive([this] { openRankView(scene_, root_.whileAlive([this] { refreshRed(); })); }));
     });
     root_.add(gUI::createRuleBtn(ruleStyle, ruleRows(model))).at(50, 35);
     scene_->refreshChat1 = root_.whileAlive([this] { refreshChat1(); });
@@ -155,19 +154,9 @@ void openBattleInfo(const ScenePtr& scene, const MatchSide& alliance) {
   shown.area = alliance.area;
   shown.id = alliance.allianceID;
   shown.name = alliance.name;
-  const Callback rebuild = scene->view.whileAlive([scene] {
-    createMainView(scene);
-    Screens::run(scene->refreshChat1);
-  });
-  if (scene->createBattleInfo) {
-    scene->content.removeChildren();
-    return scene->createBattleInfo(alliance, rebuild);
-  }
-  model.reqFightInfo(alliance, scene->view.whileAlive([scene] {
-    const RefuteViewModel& loaded = *scene->model;
-    if (loaded.roundInfo.empty()) return;
-    enterMatch(scene, loaded.roundInfo.back());
-  }));
+  const Callback rebuild = scene->view.whileAlive([scene] { createMainView(scene); });
+  scene->content.removeChildren();
+  createBattleInfo(scene, rebuild);
 }
 
 }  // namespace refute

@@ -125,6 +125,7 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   std::optional<int> isMvpGet;
   Value firstMvp;
   std::string myMVPName;
+  bool isRefresh = false;  // the rank view has asked again once after the settlement
   std::map<int64_t, multiUI::Vote> mvpVoteData;
   std::optional<Value> isCallData;      // the cached rival answer
   std::array<double, 3> inspireBuff{};  // the enemy's morale: attack, critical damage, hit points

@@ -23,14 +23,6 @@ struct Screens {
   Callback refreshRed, refreshChat1, refreshInfo, refreshChat2;
   Callback refreshMap, refreshMapNotice, refreshBtnState;
 
-  // The battle information view of one alliance; `onClose` rebuilds the main screen. Until that view is
-  // there, the war of the alliance's latest match is entered directly.
-  Fn<void(const MatchSide& alliance, Callback onClose)> createBattleInfo;
-  // The screens over the war that later views add.
-  Fn<void(Node host)> openVisitRecords;
-  Fn<void(Node host, Callback onClose)> openMorale;
-  Fn<void(Node host)> openRankView;
-
   static void run(const Callback& hook) {
     if (hook) hook();
   }
@@ -42,6 +34,16 @@ using ScenePtr = std::shared_ptr<Screens>;
 void createMainView(const ScenePtr& scene);
 // The battle information of one alliance, from the fight buttons and the bracket's slots.
 void openBattleInfo(const ScenePtr& scene, const MatchSide& alliance);
+// The knockout road of the alliance in `allianceList[0]`; `onClose` rebuilds the main screen beneath.
+void createBattleInfo(const ScenePtr& scene, Callback onClose);
+// The preparation of a round, the current one by default.
+void createPrepare(const ScenePtr& scene, std::optional<int> roundID = std::nullopt);
+// The alliance's members by the damage they dealt.
+void openDamageRank(Node host, const DamageRank& rank);
+// The alliance's morale kinds, with the upgrade; `onClose` once it has closed.
+void openMorale(const ScenePtr& scene, Node host, Callback onClose);
+// What each placing is worth, with the claim, the MVP vote and the alliance list; after "190101_GC".
+void openRankView(const ScenePtr& scene, Callback onClose);
 // Enters the war of one match: the war map while it runs, else the end of the war.
 void enterMatch(const ScenePtr& scene, const AllianceMatch& match);
 

@@ -18,6 +18,7 @@
 #include "gamelib/portraits/playerFigure.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/refute/mainTabs.hpp"
+#include "scene/active/refute/visitRecords.hpp"
 #include "scene/active/refute/warLayout.hpp"
 #include "scene/active/refute/warNotices.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
@@ -73,7 +74,7 @@ class WarMap {
     gUI::onClick(root_["_btnVisit"], [this] {
       scene_->model->reqVisit(war_.whileAlive([this] {
         showBadge();
-        if (scene_->openVisitRecords) scene_->openVisitRecords(screen_);
+        openVisitRecords(scene_);
       }));
     });
     refreshMapNotice();
@@ -120,9 +121,8 @@ class WarMap {
     root_["_btnInspire"].setVisible(may);
     root_["_rectInspire"].setVisible(may);
     const auto open = [this] {
-      scene_->model->reqAliBuffEnter(war_.whileAlive([this] {
-        if (scene_->openMorale) scene_->openMorale(screen_, war_.whileAlive([this] { refreshBuff(); }));
-      }));
+      scene_->model->reqAliBuffEnter(war_.whileAlive(
+          [this] { openMorale(scene_, screen_, war_.whileAlive([this] { refreshBuff(); })); }));
     };
     gUI::onClick(root_["_btnInspire"], open);
     gUI::onClick(root_["_rectInspire"], open);

@@ -42,16 +42,15 @@ void addPart(TierPanel panel, int part, const Awards& awards, double headerY) {
 }
 
 TierPanel createPairPanel(const AwardTier& row, const AwardTier& partner,
-                          const std::optional<std::string>& claimer) {
+                          const std::optional<std::string>& claimer, Node label) {
   constexpr double firstHeaderY = 86;
   const Awards& first = (row.positionId == 1 ? row : partner).rewardFormat;
   const Awards& second = (row.positionId == 1 ? partner : row).rewardFormat;
   const int firstRows = gUI::awardRowCount(first);
   const double extra = claimer ? 40 : 0;
   const double secondHeaderY = firstHeaderY + firstRows * 120 + 40 + extra;
-  const TierPanel panel =
-      createTierFrame(createRankLabel(row.min, row.max, TierLook::alliance),
-                      290 + extra + (firstRows + gUI::awardRowCount(second) - 1) * 115, {TierLook::alliance});
+  const TierPanel panel = createTierFrame(
+      label, 290 + extra + (firstRows + gUI::awardRowCount(second) - 1) * 115, {TierLook::alliance});
   addPart(panel, 1, first, firstHeaderY);
   addPart(panel, 2, second, secondHeaderY);
   if (claimer) panel.add(create("createClaimerLine")).at(0, secondHeaderY - 50).fill("_txtClaimer", *claimer);
@@ -94,12 +93,17 @@ Node createJoinTiers(const AwardTiers& tiers, const std::optional<std::string>& 
   return root;
 }
 
-Node createAllianceTiers(const AwardTiers& tiers, const std::optional<std::string>& firstMvp) {
+Node createAllianceTiers(const AwardTiers& tiers, const std::optional<std::string>& firstMvp,
+                         const AllianceTierOptions& options) {
   const bool hasMvp = userModel::data().isOpenMvpVote.isOn();
   std::vector<TierPanel> panels;
-  for (size_t i = 0; i + 1 < tiers.size(); i += 2)
-    panels.push_back(createPairPanel(tiers[i], tiers[i + 1], i == 0 && hasMvp ? firstMvp : std::nullopt));
-  return placeList(panels, {.width = 690, .gap = 20, .bottomPadding = 0});
+  for (size_t i = 0; i + 1 < tiers.size(); i += 2) {
+    const Node label = options.label ? options.label(tiers[i])
+                                     : createRankLabel(tiers[i].min, tiers[i].max, TierLook::alliance);
+    panels.push_back(
+        createPairPanel(tiers[i], tiers[i + 1], i == 0 && hasMvp ? firstMvp : std::nullopt, label));
+  }
+  return placeList(panels, options.list, options.top);
 }
 
 AwardTiers withSummitAwards(AwardTiers tiers, const AwardTiers& summit) {

@@ -255,6 +255,7 @@ struct DefendRow {
   int64_t memberUserID = 0;
   int64_t memberAreaType = 0;  // the city war's
   int memberPosition = 0;
+  int visitorPosition = 0;  // the visitor's alliance post, in the debate
 
   static DefendRow from(const Value& row);
   // `scoreChange` holds the hit points the visited city lost.
@@ -272,6 +273,7 @@ struct EnemyRow {
   int64_t time = 0;
   int64_t areaType = 0;
   std::string allianceName;
+  int position = 0;  // the foe's alliance post, in the debate
 
   static EnemyRow from(const Value& row);
   // `power` holds the foe's output damage.
