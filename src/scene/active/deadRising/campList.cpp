@@ -197,8 +197,10 @@ class CampList {
     const Callback lift = shield.whileAlive([shield] { shield.removeSelf(); });
     model().reqRankList(3 - siege_.refreshMainTopRankIndex, root_.whileAlive([this, lift] {
       siege_.refreshMainTopRank();
-      siege_.returnDefMap(root_.whileAlive(
-          [this, lift] { refresh(root_.whileAlive([this, lift] { restoreScroll(lift); }), lift); }));
+      siege_.returnDefMap(root_.whileAlive([this, lift] {
+        refresh(root_.whileAlive([this, lift] { restoreScroll(lift); }), lift);
+      }),
+                          lift);
     }),
                         lift);
   }

@@ -178,7 +178,7 @@ class ZombieList {
     const Callback lift = shield.whileAlive([shield] { shield.removeSelf(); });
     model().reqRankList(3 - siege_.refreshMainTopRankIndex, root_.whileAlive([this, lift] {
       siege_.refreshMainTopRank();
-      siege_.returnDefMap(root_.whileAlive([this, lift] { rebuildIncoming(lift); }));
+      siege_.returnDefMap(root_.whileAlive([this, lift] { rebuildIncoming(lift); }), lift);
     }),
                         lift);
   }
