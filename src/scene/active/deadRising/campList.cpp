@@ -84,7 +84,10 @@ class CampList {
                                                : "暂无仇人信息");
     if (tab == messages) {
       root_["_txtTip"].hide();
-      return model().reqGetDeployMsg(root_.whileAlive([this] { fillMessages(); }));
+      // The player may have moved on to another tab before the answer.
+      return model().reqGetDeployMsg(root_.whileAlive([this] {
+        if (tab_ == messages) fillMessages();
+      }));
     }
     fillCamps();
   }
@@ -145,9 +148,8 @@ class CampList {
     row.rich("_txtSpeed")
         .setText(markup::format("移动速度：<text color = 'e2dacb' >{1}</text>", kind.speedWord));
     const bool isMine = message.putBy == PlayerKey{userModel::data().userID, model().areaType};
-    row.rich("_txtThrowName")
-        .setText(concat("派遣者：", isMine ? markup::colored("6CFF00", message.putName)
-                                           : markup::escape(message.putName)));
+    const std::string thrower = concat("派遣者：", message.putName);
+    row.rich("_txtThrowName").setText(isMine ? markup::colored("6CFF00", thrower) : markup::escape(thrower));
     const std::string area = gFunc::getPlatString(message.target.area);
     row.rich("_txtAtkName")
         .setText(isArea() ? markup::format("被派遣者：<text color = 'e2dacb'>{1}</text>", area)
