@@ -94,11 +94,12 @@ class CampList {
 
   // Rebuilds the open tab from the server, on the same list.
   void refresh(Callback done, Callback failed = {}) {
-    const auto then = root_.whileAlive([this, done] {
-      tab_ == messages ? fillMessages() : fillCamps();
+    const int asked = tab_;
+    const auto then = root_.whileAlive([this, asked, done] {
+      if (tab_ == asked) tab_ == messages ? fillMessages() : fillCamps();
       if (done) done();
     });
-    tab_ == messages ? model().reqGetDeployMsg(then, failed) : model().reqEnterDeployView(then, failed);
+    asked == messages ? model().reqGetDeployMsg(then, failed) : model().reqEnterDeployView(then, failed);
   }
 
   void fillCamps() {
