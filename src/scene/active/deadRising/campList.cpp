@@ -35,17 +35,17 @@ class CampList {
     buttons[0].caption().setText(isArea() ? "参赛区服" : "参赛联盟");
     buttons[1].caption().setText("派遣消息");
     buttons[2].caption().setText("仇人");
-    if (!isArea()) buildServerFilter();
+    if (!isArea()) createServerFilter();
     popup_.closeWith(root_["_box/btnClose"]);
     gFabInit::initTabGroup(
-        {.tTabs = {buttons.begin(), buttons.end()}, .onTabClick = [this](int tab) { show(tab); }});
+        {.tTabs = {buttons.begin(), buttons.end()}, .onTabClick = [this](int tab) { showCampListTab(tab); }});
   }
 
  private:
   DeadRisingViewModel& model() const { return *siege_.model; }
   bool isArea() const { return model().isServerCamps; }
 
-  void buildServerFilter() {
+  void createServerFilter() {
     std::vector<std::string> choices{"所有"};
     for (int64_t area : model().tJoinArea) choices.push_back(gFunc::getPlatString(area));
     const std::optional<int64_t> chosen = model().iSortArea;
@@ -56,7 +56,7 @@ class CampList {
                    .onChoose = root_.whileAlive([this](int index) {
                      model().iSortArea =
                          index == 0 ? std::nullopt : std::optional(model().tJoinArea[size_t(index) - 1]);
-                     show(camps);
+                     showCampListTab(camps);
                    })});
   }
 
@@ -71,7 +71,7 @@ class CampList {
     return true;
   }
 
-  void show(int tab) {
+  void showCampListTab(int tab) {
     tab_ = tab;
     if (closedOnFall()) return;
     root_["_gDataView"].removeChildren();
@@ -115,9 +115,10 @@ class CampList {
     const std::vector<DeployMsg> rows = model().getDeployMsgByType(1);
     root_["_txtTip"].setVisible(rows.empty());
     rowCount_ = rows.size();
-    list_.setItems(
-        rows, {.rowHeight = cardHeight, .delayRow = 5},
-        [this](Node slot, const DeployMsg& message, int index) { fillCard(slot, message, index); });
+    list_.setItems(rows, {.rowHeight = cardHeight, .delayRow = 5},
+                   [this](Node slot, const DeployMsg& message, int index) {
+                     fillDispatchMessageRow(slot, message, index);
+                   });
   }
 
   void fillCampRow(Node slot, const CampRow& camp, int index) {
@@ -136,7 +137,7 @@ class CampList {
     gUI::onClick(row["_btn"], [this, camp] { dispatchTo(camp); });
   }
 
-  void fillCard(Node slot, const DeployMsg& message, int index) {
+  void fillDispatchMessageRow(Node slot, const DeployMsg& message, int index) {
     const Prefab row = slot.add(mapFabs().create("createDeployListItem2"));
     const ZombieKind& kind = model().deadViewInfo.kind(message.kind);
     const BuffTable buffs =
