@@ -40,7 +40,13 @@ Value playerRank(Call& call, Siege& siege) {
   const int place = personalPlace(call, siege);
   for (const auto& [at, userID, isOwn] :
        ladder(listedPlayers, std::max(place, 0), call.account.userID, firstRival)) {
-    const int64_t score = isOwn ? siege.score : std::max<int64_t>(siege.score + 1, 120000 - at * 1500);
+    // Rivals above the player score more than the player, those below less.
+    const int64_t base = 120000 - at * 1500;
+    int64_t score = siege.score;
+    if (!isOwn && place > 0 && at > place)
+      score = std::max<int64_t>(0, std::min(base, siege.score - (at - place)));
+    else if (!isOwn)
+      score = std::max(base, siege.score + 1 + std::max(place - at, 0));
     rows.push(Value::list({isOwn ? call.account.nickName : playerName(userID), userID,
                            isOwn ? ownArea(call) : 1 + userID % 6, score, 0}));
   }
