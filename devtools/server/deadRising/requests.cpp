@@ -27,6 +27,12 @@ int personalPlace(Call& call, const Siege& siege) {
   return holdsVoucher(call) && siege.score > 0 ? ownPlace : -1;
 }
 
+// What a zombie of that kind takes off the camp's gate, its damage buff included.
+int64_t gateDamageOn(const Siege& siege, const Camp& camp, int kind) {
+  return int64_t(double(siege.config.kind(kind).gateDamage) *
+                 (1 + buffOf(camp.map.buffs, Buff::damage) / 100));
+}
+
 Value myRank(Call& call, Siege& siege) { return Value::list({personalPlace(call, siege), campPlace(siege)}); }
 
 Value playerRank(Call& call, Siege& siege) {
@@ -34,7 +40,13 @@ Value playerRank(Call& call, Siege& siege) {
   const int place = personalPlace(call, siege);
   for (const auto& [at, userID, isOwn] :
        ladder(listedPlayers, std::max(place, 0), call.account.userID, firstRival)) {
-    const int64_t score = isOwn ? siege.score : std::max<int64_t>(siege.score + 1, 120000 - at * 1500);
+    // Rivals above the player score more than the player, those below less.
+    const int64_t base = 120000 - at * 1500;
+    int64_t score = siege.score;
+    if (!isOwn && place > 0 && at > place)
+      score = std::max<int64_t>(0, std::min(base, siege.score - (at - place)));
+    else if (!isOwn)
+      score = std::max(base, siege.score + 1 + std::max(place - at, 0));
     rows.push(Value::list({isOwn ? call.account.nickName : playerName(userID), userID,
                            isOwn ? ownArea(call) : 1 + userID % 6, score, 0}));
   }
@@ -96,9 +108,7 @@ Value crashDoor(Call& call) {
     if (!zombie || zombie->arrival > now() + 2) continue;
     hits.push_back(*zombie);
     confirmed.push(zombie->id);
-    const double damage =
-        double(siege.config.kind(zombie->kind).gateDamage) * (1 + buffOf(camp.map.buffs, Buff::damage) / 100);
-    camp.map.gateHP = std::max<int64_t>(0, camp.map.gateHP - int64_t(damage));
+    camp.map.gateHP = std::max<int64_t>(0, camp.map.gateHP - gateDamageOn(siege, camp, zombie->kind));
   }
   if (!hits.empty())
     changed(call, siege, camp, marchAt(siege, now()).localHandle(camp.map, {}, hits, {}), PushKind::gone);
@@ -150,7 +160,8 @@ Value followedDeploy(Siege& siege, Value row, int64_t zombieID) {
   Camp* target = findCamp(siege, {row[12].integer(), row[7].integer()});
   if (const Zombie* zombie = target ? findZombie(target->map.zombies, zombieID) : nullptr)
     return row.set(10, zombie->arrival).set(11, zombie->hp);
-  if (row[10].integer() <= now()) return row.set(1, 3);
+  if (row[10].integer() <= now())
+    return target ? row.set(1, 3).set(14, gateDamageOn(siege, *target, row[2].asInt())) : row.set(1, 3);
   if (target && target->isOut()) return row.set(1, 4);
   return row.set(1, 2).set(8, playerName(firstRival + 7));
 }

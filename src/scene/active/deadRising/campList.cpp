@@ -35,17 +35,17 @@ class CampList {
     buttons[0].caption().setText(isArea() ? "参赛区服" : "参赛联盟");
     buttons[1].caption().setText("派遣消息");
     buttons[2].caption().setText("仇人");
-    if (!isArea()) buildServerFilter();
+    if (!isArea()) createServerFilter();
     popup_.closeWith(root_["_box/btnClose"]);
     gFabInit::initTabGroup(
-        {.tTabs = {buttons.begin(), buttons.end()}, .onTabClick = [this](int tab) { show(tab); }});
+        {.tTabs = {buttons.begin(), buttons.end()}, .onTabClick = [this](int tab) { showCampListTab(tab); }});
   }
 
  private:
   DeadRisingViewModel& model() const { return *siege_.model; }
   bool isArea() const { return model().isServerCamps; }
 
-  void buildServerFilter() {
+  void createServerFilter() {
     std::vector<std::string> choices{"所有"};
     for (int64_t area : model().tJoinArea) choices.push_back(gFunc::getPlatString(area));
     const std::optional<int64_t> chosen = model().iSortArea;
@@ -56,7 +56,7 @@ class CampList {
                    .onChoose = root_.whileAlive([this](int index) {
                      model().iSortArea =
                          index == 0 ? std::nullopt : std::optional(model().tJoinArea[size_t(index) - 1]);
-                     show(camps);
+                     showCampListTab(camps);
                    })});
   }
 
@@ -71,7 +71,7 @@ class CampList {
     return true;
   }
 
-  void show(int tab) {
+  void showCampListTab(int tab) {
     tab_ = tab;
     if (closedOnFall()) return;
     root_["_gDataView"].removeChildren();
@@ -84,18 +84,22 @@ class CampList {
                                                : "暂无仇人信息");
     if (tab == messages) {
       root_["_txtTip"].hide();
-      return model().reqGetDeployMsg(root_.whileAlive([this] { fillMessages(); }));
+      // The player may have moved on to another tab before the answer.
+      return model().reqGetDeployMsg(root_.whileAlive([this] {
+        if (tab_ == messages) fillMessages();
+      }));
     }
     fillCamps();
   }
 
   // Rebuilds the open tab from the server, on the same list.
   void refresh(Callback done, Callback failed = {}) {
-    const auto then = root_.whileAlive([this, done] {
-      tab_ == messages ? fillMessages() : fillCamps();
+    const int asked = tab_;
+    const auto then = root_.whileAlive([this, asked, done] {
+      if (tab_ == asked) tab_ == messages ? fillMessages() : fillCamps();
       if (done) done();
     });
-    tab_ == messages ? model().reqGetDeployMsg(then, failed) : model().reqEnterDeployView(then, failed);
+    asked == messages ? model().reqGetDeployMsg(then, failed) : model().reqEnterDeployView(then, failed);
   }
 
   void fillCamps() {
@@ -111,9 +115,10 @@ class CampList {
     const std::vector<DeployMsg> rows = model().getDeployMsgByType(1);
     root_["_txtTip"].setVisible(rows.empty());
     rowCount_ = rows.size();
-    list_.setItems(
-        rows, {.rowHeight = cardHeight, .delayRow = 5},
-        [this](Node slot, const DeployMsg& message, int index) { fillCard(slot, message, index); });
+    list_.setItems(rows, {.rowHeight = cardHeight, .delayRow = 5},
+                   [this](Node slot, const DeployMsg& message, int index) {
+                     fillDispatchMessageRow(slot, message, index);
+                   });
   }
 
   void fillCampRow(Node slot, const CampRow& camp, int index) {
@@ -132,7 +137,7 @@ class CampList {
     gUI::onClick(row["_btn"], [this, camp] { dispatchTo(camp); });
   }
 
-  void fillCard(Node slot, const DeployMsg& message, int index) {
+  void fillDispatchMessageRow(Node slot, const DeployMsg& message, int index) {
     const Prefab row = slot.add(mapFabs().create("createDeployListItem2"));
     const ZombieKind& kind = model().deadViewInfo.kind(message.kind);
     const BuffTable buffs =
@@ -145,9 +150,8 @@ class CampList {
     row.rich("_txtSpeed")
         .setText(markup::format("移动速度：<text color = 'e2dacb' >{1}</text>", kind.speedWord));
     const bool isMine = message.putBy == PlayerKey{userModel::data().userID, model().areaType};
-    row.rich("_txtThrowName")
-        .setText(concat("派遣者：", isMine ? markup::colored("6CFF00", message.putName)
-                                           : markup::escape(message.putName)));
+    const std::string thrower = concat("派遣者：", message.putName);
+    row.rich("_txtThrowName").setText(isMine ? markup::colored("6CFF00", thrower) : markup::escape(thrower));
     const std::string area = gFunc::getPlatString(message.target.area);
     row.rich("_txtAtkName")
         .setText(isArea() ? markup::format("被派遣者：<text color = 'e2dacb'>{1}</text>", area)
@@ -197,8 +201,10 @@ class CampList {
     const Callback lift = shield.whileAlive([shield] { shield.removeSelf(); });
     model().reqRankList(3 - siege_.refreshMainTopRankIndex, root_.whileAlive([this, lift] {
       siege_.refreshMainTopRank();
-      siege_.returnDefMap(root_.whileAlive(
-          [this, lift] { refresh(root_.whileAlive([this, lift] { restoreScroll(lift); }), lift); }));
+      siege_.returnDefMap(root_.whileAlive([this, lift] {
+        refresh(root_.whileAlive([this, lift] { restoreScroll(lift); }), lift);
+      }),
+                          lift);
     }),
                         lift);
   }

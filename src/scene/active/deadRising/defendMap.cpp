@@ -66,7 +66,8 @@ class DefendMap {
       map_.leaveMapLink();
     });
     siege_.refreshDefendViewRed = group_.whileAlive([this] { refreshRed(); });
-    siege_.returnDefMap = group_.whileAlive([this](Callback then) { returnDefMap(then); });
+    siege_.returnDefMap =
+        group_.whileAlive([this](Callback then, Callback failed) { returnDefMap(then, failed); });
   }
 
   void open() {
@@ -135,7 +136,7 @@ class DefendMap {
     }));
   }
 
-  void syncDefendMap(Callback then) {
+  void syncDefendMap(Callback then, Callback failed = {}) {
     const int64_t gateBefore = model().defendMap.gateHP;
     if (!model().isOpenNow()) return endOfDay();
     model().reqRefreshZombie(Side::defend,
@@ -143,7 +144,8 @@ class DefendMap {
                                if (model().defendMap.gateHP != gateBefore) siege_.refreshMainTopRank();
                                map_.applyMapSync(diff, [this] { endDefendMap(); });
                                then();
-                             }));
+                             }),
+                             failed);
   }
 
   void refreshNextWave(int64_t now) const {
@@ -179,7 +181,7 @@ class DefendMap {
     }));
   }
 
-  void returnDefMap(Callback then) {
+  void returnDefMap(Callback then, Callback failed = {}) {
     tick_.cancel();
     countdown_.reset();
     if (model().defendMap.gateHP <= 0) {
@@ -189,11 +191,12 @@ class DefendMap {
                            .parent = siege_.view});
       return;
     }
-    syncDefendMap([this, then] {
+    const auto resume = [this](Callback next) {
       openDefendMapLink();
       startDefendMarchTick();
-      then();
-    });
+      if (next) next();
+    };
+    syncDefendMap([resume, then] { resume(then); }, group_.whileAlive([resume, failed] { resume(failed); }));
     registerReconnect();
   }
 

@@ -120,12 +120,12 @@ class RankStrip {
     double y = 0;
     for (const SiegeRankRow& row : rows) {
       const Prefab item = items.add(mapFabs().create("createMainViewRankItem")).at(0, y);
-      isCamps ? fillCampRow(item, row) : fillPlayerRow(item, row);
+      isCamps ? fillTopCampRow(item, row) : fillTopPlayerRow(item, row);
       y += stripRowHeight;
     }
   }
 
-  void fillCampRow(Prefab item, const SiegeRankRow& row) const {
+  void fillTopCampRow(Prefab item, const SiegeRankRow& row) const {
     const DeadRisingViewModel& model = *siege_.model;
     item["_txt1"].setText(row.place.text());
     item["_txt3"].setText(gFunc::getPlatString(row.key.area));
@@ -141,7 +141,7 @@ class RankStrip {
     if (row.score == 0) gColor::setColorT(item, fallen);
   }
 
-  void fillPlayerRow(Prefab item, const SiegeRankRow& row) const {
+  void fillTopPlayerRow(Prefab item, const SiegeRankRow& row) const {
     item["_txt1"].setText(row.place.text());
     item["_txt2"].setText(row.name);
     item["_txt3"].setText(gFunc::getPlatString(row.key.area));

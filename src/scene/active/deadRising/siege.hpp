@@ -20,7 +20,8 @@ struct Siege {
   // The defend map.
   Node defendMapGroup, defendtouchMask;
   Callback createDefendChat, deleteDefendChat, clearDefendMap, refreshDefendViewRed;
-  Fn<void(Callback)> returnDefMap;
+  // `failed`: the sync was refused; the map goes on as it was.
+  Fn<void(Callback then, Callback failed)> returnDefMap;
 
   // The rank strip on the defend map; its selected tab, 1 camps and 2 players.
   Callback refreshMainTopRank;

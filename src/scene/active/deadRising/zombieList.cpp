@@ -54,10 +54,10 @@ class ZombieList {
                    .rowHeight = 53,
                    .onChoose = root_.whileAlive([this](int index) {
                      model().iSortTypeZombie = index + 1;
-                     show(incoming);
+                     openZombieListTab(incoming);
                    })});
     popup_.closeWith(root_["_box/btnClose"]);
-    gFabInit::initTabGroup({.tTabs = buttons, .onTabClick = [this](int tab) { show(tab); }});
+    gFabInit::initTabGroup({.tTabs = buttons, .onTabClick = [this](int tab) { openZombieListTab(tab); }});
   }
 
  private:
@@ -77,7 +77,7 @@ class ZombieList {
     return true;
   }
 
-  void show(int tab) {
+  void openZombieListTab(int tab) {
     tab_ = tab;
     countdowns_.clear();
     root_["_gDataView"].removeChildren();
@@ -112,10 +112,10 @@ class ZombieList {
     root_.rich("_rtxtZombieNum")
         .setText(incomingCountLine(int64_t(rows.size()), model().deadViewInfo.other.mapCap));
     list_.setItems(rows, {.rowHeight = incomingRow, .delayRow = 5},
-                   [this](Node slot, const Zombie& zombie, int) { fillIncomingRow(slot, zombie); });
+                   [this](Node slot, const Zombie& zombie, int) { createIncomingZombieRow(slot, zombie); });
   }
 
-  void fillIncomingRow(Node slot, const Zombie& zombie) {
+  void createIncomingZombieRow(Node slot, const Zombie& zombie) {
     const Prefab row = slot.add(mapFabs().create("createZbListItem1"));
     const ZombieKind& kind = model().deadViewInfo.kind(zombie.kind);
     addZombiePicture(row["_gImgZombie"], zombie.kind, isArea(), {0, zombie.kind <= 2 ? -50.0 : 0});
@@ -178,7 +178,7 @@ class ZombieList {
     const Callback lift = shield.whileAlive([shield] { shield.removeSelf(); });
     model().reqRankList(3 - siege_.refreshMainTopRankIndex, root_.whileAlive([this, lift] {
       siege_.refreshMainTopRank();
-      siege_.returnDefMap(root_.whileAlive([this, lift] { rebuildIncoming(lift); }));
+      siege_.returnDefMap(root_.whileAlive([this, lift] { rebuildIncoming(lift); }), lift);
     }),
                         lift);
   }
@@ -206,13 +206,14 @@ class ZombieList {
       if (tab_ != messages) return;
       const std::vector<DefenceMsg>& rows = model().tDefendMsg;
       root_["_txtTip"].setVisible(rows.empty());
-      list_.setItems(
-          rows, {.rowHeight = messageRow, .delayRow = 10},
-          [this](Node slot, const DefenceMsg& message, int index) { fillMessage(slot, message, index); });
+      list_.setItems(rows, {.rowHeight = messageRow, .delayRow = 10},
+                     [this](Node slot, const DefenceMsg& message, int index) {
+                       createDefendMsgRow(slot, message, index);
+                     });
     }));
   }
 
-  void fillMessage(Node slot, const DefenceMsg& message, int index) const {
+  void createDefendMsgRow(Node slot, const DefenceMsg& message, int index) const {
     const Prefab row = slot.add(mapFabs().create("createZbListItem2"));
     const DefenceText text = defenceText(message, model().getZombieNameByType(message.zombieKind),
                                          gFunc::getPlatString(message.area), isArea());
@@ -233,13 +234,13 @@ class ZombieList {
     int index = 0;
     for (auto kind = kinds.rbegin(); kind != kinds.rend(); ++kind) {
       const Prefab card = view.add(mapFabs().create("createZbListItem3")).at(listWidth / 2, y);
-      y += fillKindCard(card, *kind, ++index) + cardGap;
+      y += createKindCard(card, *kind, ++index) + cardGap;
     }
     view.setScrollHeight(y);
   }
 
   // The card's height.
-  double fillKindCard(Prefab card, const ZombieKind& kind, int index) const {
+  double createKindCard(Prefab card, const ZombieKind& kind, int index) const {
     card["_txtIndex"].setText(index);
     card["_txtRightTip1"].setText("必定获得");
     card["_txtRightTip2"].setText("有几率获得");

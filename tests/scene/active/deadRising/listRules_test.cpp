@@ -71,6 +71,10 @@ TEST(DeadRisingListRules, ADispatchCardReadsByItsState) {
       EXPECT_EQ(card.time2, c.time2);
     EXPECT_EQ(card.isCounting, c.isCounting);
   }
+  const ZombieKind odd{.kind = 2, .dispatchScore = 25, .dispatchPoints = 3};
+  EXPECT_EQ(deployCard({.status = DeployStatus::targetOut, .kind = 2}, odd, buffs, 50, now).time2,
+            "<text color = '6CFF00'>（活动分数+12.5，活动积分+1.5）</text>")
+      << "a fallen target's share keeps its fraction";
 }
 
 TEST(DeadRisingListRules, OfflineTotalsCompareWithTheStoredCounts) {

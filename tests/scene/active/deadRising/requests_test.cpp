@@ -416,3 +416,29 @@ TEST_F(DeadRisingRequests, TheFightPollWaitsByTheHPLeftAndLongestWhenNoRowMatche
 
 }  // namespace
 }  // namespace deadRising
+
+namespace deadRising {
+namespace {
+
+TEST_F(DeadRisingRequests, ThePlayersRankListFallsFromTheTopThroughTheOwnLine) {
+  enter(allianceCamps);
+  walk("clock 12:30");
+  model->reqEnterDeployView(counted);
+  settle();
+  model->reqEnterAttackMap(model->getNoSelfAllianceOrAreaMsg().front(), counted);
+  settle();
+  model->reqThrowZombie(1, 1, 2, [](std::optional<Diff>) {});
+  model->reqRankList(1, counted);
+  settle();
+  const std::vector<SiegeRankRow>& rows = model->tPersonRank;
+  ASSERT_GT(rows.size(), 8u);
+  const auto own =
+      std::ranges::find(rows, PlayerKey{userModel::data().userID, model->areaType}, &SiegeRankRow::key);
+  ASSERT_NE(own, rows.end()) << "a scoring player is listed";
+  EXPECT_GT(own->score, 0);
+  for (size_t at = 1; at < rows.size(); ++at)
+    EXPECT_GE(rows[at - 1].score, rows[at].score) << "place " << at + 1;
+}
+
+}  // namespace
+}  // namespace deadRising
