@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamelib/dialogs/rules.hpp"
 #include "scene/active/jueDiYaMen/outLists.hpp"
 #include "scene/active/jueDiYaMen/release.hpp"
 #include "scene/active/jueDiYaMen/rules.hpp"
@@ -86,7 +87,7 @@ class JueDiYaMenViewModel : public yamen::Battle, public multiTimeUI::AwardState
   bool holdsVoucher() const { return isExistPlay; }
   std::string voucherName() const;
   std::pair<std::string, std::vector<std::string>> getActiveDetailsText() const;
-  std::vector<std::pair<std::string, std::string>> ruleExtract() const;
+  RuleTexts ruleExtract() const;
 
   std::vector<yamen::RecentTarget> getStorageDataNumber();
   void savaStorageDataNumber(int64_t userID, const std::string& name);

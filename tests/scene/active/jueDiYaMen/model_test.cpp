@@ -295,7 +295,7 @@ TEST_F(JueDiYaMenModel, TheSecondReleaseCountsAnAllianceOnItsOwnServerOnly) {
   EXPECT_EQ(second->getIsAllianceOUT({1, 77}), (std::pair{false, RowState::atRisk}));
   EXPECT_EQ(second->getIsAllianceOUT({1, 78}), (std::pair{false, RowState::safe}));
   EXPECT_EQ(second->getIsAllianceOUT({3, 3}), (std::pair{true, RowState::out}));
-  EXPECT_NE(second->ruleExtract()[0].second.find("【绝地赛文牒】"), std::string::npos);
+  EXPECT_NE(second->ruleExtract()[0].text.find("【绝地赛文牒】"), std::string::npos);
   const char* const notices =
       R"({"md5": ["p", "a"], "info": [[901, "白若尘", 3, 0, "顾长风", 4, "03月06日 09:04", 0, 0, 4, 1, 5, 0, 6120, 1]]})";
   answer("080008_GC", notices);

@@ -28,6 +28,8 @@ struct ChallengeOptions {
   KillColours funKill;         // needed whenever there is a kill streak
   VisitEnds ends;              // of a challenge started here
   Callback refreshNoticeFunc;  // the reloaded list is empty
+  Fn<bool()> isQuiet;          // the toggle does nothing while it holds
+  Fn<bool()> showsLast;        // whether the last challenger is offered; by default while anyone is named
 };
 
 class ChallengePanel : public Node {

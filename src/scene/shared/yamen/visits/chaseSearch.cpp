@@ -148,6 +148,8 @@ class Search {
     const int64_t number = std::atoll(typed.c_str());
     if (number == userModel::data().userID && server_ == runtimeData::data().areaType)
       return void(gUI::toast("查询对象不能为自己"));
+    if (const std::string refusal = book_->refusesSearch(number); !refusal.empty())
+      return void(gUI::toast(refusal));
     if (!gFunc::isCheck(typed)) {
       gUI::toast("玩家编号不存在");
       root_["_gTarget"].removeChildren();
@@ -205,6 +207,7 @@ class Search {
   void act() {
     gMusic::playEffect("button");
     textEntry::end();
+    if (const std::string refusal = book_->refusesChase(); !refusal.empty()) return void(gUI::toast(refusal));
     const std::optional<SearchTarget> found = book_->chaseInfo();
     if (queried_ == 0 || !found) return void(gUI::toast("请输入玩家编号"));
     const bool isChase = mode_ == SearchMode::chase;

@@ -30,6 +30,11 @@ class VisitBook {
   // Newest first.
   virtual std::vector<RecentTarget> getStorageDataNumber(SearchMode mode) = 0;
   virtual void savaStorageDataNumber(const RecentTarget& target, SearchMode mode) = 0;
+
+  // Where a contest has rules of its own: a refusal's text, empty to go on.
+  virtual std::string refusesSearch(int64_t /*goalUserID*/) const { return {}; }
+  virtual std::string refusesChase() const { return {}; }
+  virtual bool canRevenge(const EnemyRow& /*row*/) const { return true; }
 };
 
 }  // namespace yamen

@@ -131,7 +131,7 @@ class Visits {
     addBadge(item, index);
     const yamen::Model* model = multiYamen::model();
     const cui::Button revenge = item.button("_btnRevenge");
-    revenge.setVisible(model && !model->yamenData().isActiveOver);
+    revenge.setVisible(model && !model->yamenData().isActiveOver && book_->canRevenge(row));
     revenge.onRelease([this, row] { takeRevenge(row); });
   }
 
