@@ -135,9 +135,9 @@ void challenge(const Hooks& hooks, const Model& model, const PersonRow& member, 
 void openSurvivors(const Hooks& hooks, const Model& model, const Who& alliance, Popup outer) {
   const Popup popup =
       gUI::openPopup({.parent = outer.content(), .maskAlpha = 0.01, .backIndex = index::survivors});
-  gUI::createCommonBox1901(700, 980, popup.content());
+  const OldBox box = gUI::createCommonBox1901(700, 980, popup.content());
   const Prefab root = popup.add(fabs().create("createSurvivors"));
-  popup.closeWith(root["_btnClose"]);
+  popup.closeWith(box.btnClose());
   root.list("_list").setItems(model->getSurvival(alliance), {.rowHeight = survivorRow, .delayRow = rowsAStep},
                               [hooks, model, outer](Node holder, const PersonRow& member, int) {
                                 const Prefab row = holder.add(fabs().create("createSurvivorRow"));
@@ -167,9 +167,9 @@ void openOwnAlliance(const Hooks& hooks, const Model& model) {
 
 void openAlliancePopup(const Hooks& hooks, const Model& model, const AllianceCard& card) {
   const Popup popup = gUI::openPopup({.parent = hooks->view, .backIndex = index::alliancePopup});
-  gUI::createCommonBox1901(700, 980, popup.content());
+  const OldBox box = gUI::createCommonBox1901(700, 980, popup.content());
   const Prefab root = popup.add(fabs().create("createAlliancePopup"));
-  popup.closeWith(root["_btnClose"]);
+  popup.closeWith(box.btnClose());
   root.fill("_txtName", card.name);
   root.fill("_txtServer", card.serverLabel);
   root.fill("_txtSurvivors", card.survivors, card.total);

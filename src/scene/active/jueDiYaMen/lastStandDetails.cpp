@@ -100,7 +100,8 @@ void showSchedule(Node parent, const JueDiYaMenViewModel& model) {
   rounds::showRoundTable({.parent = parent,
                           .title = "cn_title45.png",
                           .head = {"淘汰轮次", "淘汰时间", "淘汰个人排名"},
-                          .rounds = std::move(lines)});
+                          .rounds = std::move(lines),
+                          .backIndex = index::schedule});
 }
 
 }  // namespace

@@ -46,9 +46,9 @@ void showMembers(Node parent, const JueDiYaMenViewModel& model, const std::strin
                  const Who& alliance) {
   const AllianceState state = model.getThisAllianceState(alliance);
   const Popup popup = gUI::openPopup({.parent = parent, .backIndex = index::members});
-  gUI::createCommonBox1901(700, 980, popup.content());
+  const OldBox box = gUI::createCommonBox1901(700, 980, popup.content());
   const Prefab root = popup.add(fabs().create("createMembers"));
-  popup.closeWith(root["_btnClose"]);
+  popup.closeWith(box.btnClose());
   root.fill("_txtName", name);
   root.fill("_txtServer", gFunc::getPlatString(state.rows.empty() ? 1 : state.rows.front().areaType));
   root.fill("_txtSurvivors", state.surviving, state.listed);
@@ -81,9 +81,10 @@ class RankPopup {
   void build() {
     content_.removeSelf();
     content_ = popup_.content().add(newGroup());
-    gUI::createCommonBox1901(700, 1020, content_);
-    const Prefab root = content_.add(fabs().create(isAlliance_ ? "createAllianceRank" : "createPersonRank"));
-    gUI::onRelease(root["_btnClose"], [popup = popup_] { popup.close(); });
+    const OldBox box = gUI::createCommonBox1901(700, 1020, content_);
+    const Prefab root =
+        content_.add(fabs().create(isAlliance_ ? "createAllianceRank" : "createPersonRank")).piece("_gFrame");
+    gUI::onRelease(box.btnClose(), [popup = popup_] { popup.close(); });
     createBanner(root["_gBanner"], hooks_, model_,
                  [this] { model_->reqRank(content_.whileAlive([this] { build(); })); });
     isAlliance_ ? fillAlliances(root) : fillPersons(root);

@@ -33,6 +33,14 @@ class SceneVisitBook : public yamen::VisitBook {
   std::string refusesSearch(int64_t goalUserID) const override;
   std::string refusesChase() const override;
   bool canRevenge(const yamen::EnemyRow& row) const override;
+  yamen::VisitWording wording() const override {
+    return {.hasProtect = false,
+            .isByNumber = true,
+            .defenceNote = "*来访消息为全联盟成员共享",
+            .chaseNote = "*被追捕者将被扣除双倍分数",
+            .gainKey = "createVisit_4",
+            .lossKey = "createVisit_5"};
+  }
 
  private:
   Model model_;

@@ -64,7 +64,8 @@ class Search {
                                                  {"inputX", inputX},
                                                  {"historyX", inputX + (hasPicker ? 125 : 245)},
                                                  {"action", mode == SearchMode::chase ? "追捕" : "保护"}}));
-    root_["_txtRule"].setText(ruleOf(mode));
+    const std::string note = book_->wording().chaseNote;
+    root_["_txtRule"].setText(mode == SearchMode::chase && !note.empty() ? note : std::string(ruleOf(mode)));
     buildModes();
     root_["_gServer"].setVisible(hasPicker);
     showServer();
@@ -84,7 +85,7 @@ class Search {
 
  private:
   void buildModes() {
-    const bool allowsProtect = userModel::data().isOpenProtect.isOn();
+    const bool allowsProtect = book_->wording().hasProtect && userModel::data().isOpenProtect.isOn();
     root_["_gProtectMode"].setVisible(allowsProtect);
     const auto pick = [this](cui::CheckBox box, SearchMode mode) {
       box.setChecked(mode == mode_);

@@ -10,6 +10,16 @@ namespace yamen {
 
 enum class SearchMode { chase = 1, protect = 2 };
 
+// How a contest words the visits dialog; the cross-server yamen's by default.
+struct VisitWording {
+  bool hasProtect = true;   // while the switch allows it
+  bool isByNumber = false;  // names with the player number alone, and enemies by alliance and score
+  std::string defenceNote;  // under the defence messages
+  std::string chaseNote;    // over the chase search
+  const char* gainKey = "createVisit_1";
+  const char* lossKey = "createVisit_2";
+};
+
 class VisitBook {
  public:
   virtual ~VisitBook() = default;
@@ -35,6 +45,7 @@ class VisitBook {
   virtual std::string refusesSearch(int64_t /*goalUserID*/) const { return {}; }
   virtual std::string refusesChase() const { return {}; }
   virtual bool canRevenge(const EnemyRow& /*row*/) const { return true; }
+  virtual VisitWording wording() const { return {}; }
 };
 
 }  // namespace yamen

@@ -46,12 +46,17 @@ void addBadge(Prefab row, int index) {
 class Visits {
  public:
   Visits(Popup popup, Prefab root, std::shared_ptr<yamen::VisitBook> book, VisitEnds ends)
-      : popup_(popup), root_(root), book_(std::move(book)), ends_(std::move(ends)) {}
+      : popup_(popup),
+        root_(root),
+        book_(std::move(book)),
+        ends_(std::move(ends)),
+        wording_(book_->wording()) {}
 
   void build() {
     const PlayerData& player = userModel::data();
     std::vector<std::string> names{"防守消息", "仇人"};
-    if (!player.isOpenYamenChase.isOff()) names.push_back(player.isOpenProtect.isOn() ? "追捕/保护" : "追捕");
+    const bool hasProtect = wording_.hasProtect && player.isOpenProtect.isOn();
+    if (!player.isOpenYamenChase.isOff()) names.push_back(hasProtect ? "追捕/保护" : "追捕");
     const double left = -tabStep * static_cast<double>(names.size() - 1) / 2;
     for (size_t i = 0; i < names.size(); ++i) {
       const Node group = root_["_gTabs"].add(fabs().create("createTab", {{"name", names[i]}}));
@@ -82,6 +87,8 @@ class Visits {
 
   void showDefence(Node content) const {
     const std::vector<DefendRow> rows = book_->getDefendListTimes();
+    if (!wording_.defenceNote.empty())
+      content.add(fabs().create("createNote")).as<Prefab>().fill("_txtNote", wording_.defenceNote);
     if (rows.empty()) return showEmpty("暂无防守信息");
     const TableView list = newList(content);
     list.onRowRender([this, rows](Node slot, int index) { fillDefence(slot, rows[index - 1], index); });
@@ -94,7 +101,9 @@ class Visits {
     const Prefab item =
         slot.add(fabs().create("createDefendRow", {{"height", height}, {"scoreY", height - 45}}));
     item["_txtHeader"].setText(
-        stringUtil::format(tStr("brackets_12"), gFunc::getPlatString(row.areaType), row.name, row.userID));
+        wording_.isByNumber ? stringUtil::format(tStr("userid_7"), row.name, row.userID)
+                            : stringUtil::format(tStr("brackets_12"), gFunc::getPlatString(row.areaType),
+                                                 row.name, row.userID));
     item["_txtTime"].setText(book_->getVisitTime(row.time));
     item.rich("_rtxtVisit")
         .setText(visitText(
@@ -103,7 +112,7 @@ class Visits {
     if (row.streak > shownStreak)
       item.rich("_rtxtStreak")
           .setText(markup::colored("DF320A", formatStr("challengeInfo_9", {concat(row.streak)})));
-    item.rich("_rtxtScore").setText(scoreText(row));
+    item.rich("_rtxtScore").setText(scoreText(row, wording_.gainKey, wording_.lossKey));
     addBadge(item, index);
   }
 
@@ -117,6 +126,7 @@ class Visits {
   }
 
   void fillEnemy(Node slot, const EnemyRow& row, int index) {
+    if (wording_.isByNumber) return fillRanked(slot, row, index);
     const bool isAlliance = book_->isAllianceYamen();
     const double height = isAlliance ? allianceEnemyHeight : enemyHeight;
     const Prefab item =
@@ -129,6 +139,21 @@ class Visits {
     if (isAlliance) item.fill("_txtAlliance", row.allianceName).show();
     item.fill("_txtPower", row.power);
     addBadge(item, index);
+    addRevenge(item, row);
+  }
+
+  // A contest's enemy: his alliance and score in place of his office and power.
+  void fillRanked(Node slot, const EnemyRow& row, int index) {
+    const Prefab item = slot.add(fabs().create("createRankedEnemyRow"));
+    item.fill("_txtName", row.name, row.userID);
+    item["_txtTime"].setText(book_->getVisitTime(row.time));
+    item.fill("_txtAlliance", row.allianceName.empty() ? std::string("暂无联盟") : row.allianceName);
+    item.fill("_txtScore", row.score);
+    addBadge(item, index);
+    addRevenge(item, row);
+  }
+
+  void addRevenge(const Prefab& item, const EnemyRow& row) {
     const yamen::Model* model = multiYamen::model();
     const cui::Button revenge = item.button("_btnRevenge");
     revenge.setVisible(model && !model->yamenData().isActiveOver && book_->canRevenge(row));
@@ -159,6 +184,7 @@ class Visits {
   Prefab root_;
   std::shared_ptr<yamen::VisitBook> book_;
   VisitEnds ends_;
+  yamen::VisitWording wording_;
   std::vector<Tab> tabs_;
 };
 
