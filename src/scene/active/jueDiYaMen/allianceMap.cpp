@@ -248,18 +248,17 @@ class AllianceMap {
     }
   }
 
-  void showCurtain() const {
-    const Prefab curtain = hooks_->view.add(fabs().create("createCurtain")).as<Prefab>();
+  // A curtain still up gives way to the next; the player's `isPlay` comes back with the last.
+  void showCurtain() {
+    curtain_.removeSelf();
+    curtain_ = gUI::openPopup({.parent = hooks_->view,
+                               .maskAlpha = 0,
+                               .backIndex = backIndex::none,
+                               .motion = PopupOptions::Motion::none,
+                               .isPlay = 0});
+    const Prefab curtain = curtain_.add(fabs().create("createCurtain"));
     curtain["_txtCurtain"].setText(hasShownClosed_ ? "活动开始" : "本轮淘汰已结束");
-    bool& isPlay = userModel::data().isPlay;
-    const bool wasPlay = std::exchange(isPlay, false);
-    gFunc::setTap(
-        curtain,
-        [curtain, wasPlay] {
-          userModel::data().isPlay = wasPlay;
-          curtain.removeSelf();
-        },
-        1, 1);
+    curtain_.closeWith(curtain["_txtCurtain"]);
   }
 
   Prefab root_;
@@ -267,6 +266,7 @@ class AllianceMap {
   Model model_;
   ScrollView scroll_;
   Node pages_, notice_;
+  Popup curtain_;
   Task pageTask_;
   std::vector<AllianceRow> alliances_;
   int ownIndex_ = 1;

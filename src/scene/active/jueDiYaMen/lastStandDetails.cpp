@@ -18,7 +18,7 @@ namespace jueDiYaMen {
 namespace {
 
 constexpr int personal = 1, alliance = 2;
-constexpr double cardGap = 30, cardHeight = 340, rowHeight = 145, blockGap = 50, cardWidth = 680;
+constexpr double cardGap = 30, cardHeight = 340, rowHeight = 145, blockGap = 50, cardWidth = 640, cardX = 335;
 constexpr const char* art = "assets/image/scene/jueDiYaMen/";
 
 multiTimeUI::StripOptions stripOf(const JueDiYaMenViewModel& model, int kind) {
@@ -45,15 +45,18 @@ double addAllianceCard(ScrollView list, const AllianceTier& tier, double top) {
   const Awards leader = awardsOf(Post::leader), member = awardsOf(Post::member);
   const int leaderRows = std::max(1, gUI::awardRowCount(leader)),
             memberRows = std::max(1, gUI::awardRowCount(member));
-  const double height = cardHeight + rowHeight * (leaderRows + memberRows - 2);
-  const Node card = list.add(newGroup()).at(cardWidth / 2, top);
-  card.add(newImageRect(concat(art, "box/box16.png"), cardWidth - 20, height)).setAnchor(0.5, 0);
+  const double height = cardHeight + rowHeight * (leaderRows + memberRows - 1);
+  const Node card = list.add(newGroup()).at(cardX, top);
+  card.add(newImage(concat(art, "box/box16.png")))
+      .setEdges({20, 20, 20, 20})
+      .setSize(cardWidth, height - cardGap)
+      .setAnchor(0.5, 0);
   card.add(details::createRankTitle(tier.min, tier.max, details::RankRule::byFirst)).at(0, 40);
   const gUI::AwardRowsOptions look{.fillsLastRow = true, .hasGlow = true};
   card.add(newImage(concat(art, "title/title13.png"))).at(0, 95);
   card.add(gUI::createAwardRows(leader, look)).at(0, 175);
   const double memberTop = 175 + rowHeight * leaderRows + blockGap;
-  card.add(newImage(concat(art, "title/title14.png"))).at(0, memberTop - 80);
+  card.add(newImage(concat(art, "title/title14.png"))).at(0, memberTop - 75);
   card.add(gUI::createAwardRows(member, look)).at(0, memberTop);
   return height + cardGap;
 }
