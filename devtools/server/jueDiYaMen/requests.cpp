@@ -176,10 +176,37 @@ Value comboAward(Call& call) {
   return withState(stand, yamen::comboAward(call, contest));
 }
 
+std::string allianceNameOf(const Stand& stand, const Member& member) {
+  for (const Alliance& alliance : stand.alliances) {
+    if (alliance.areaType == member.areaType && alliance.allianceID == member.allianceID)
+      return alliance.name;
+  }
+  return "";
+}
+
+// The players who came to the yamen are rivals of the contest, so that a revenge finds them.
+void keepRivalEnemies(Call& call, Stand& stand, yamen::Contest& contest) {
+  const Value& first = contest.enemies.empty() ? Value() : contest.enemies.front();
+  if (first.isPresent() && memberOf(stand, first[7].integer(), first[1].integer())) return;
+  contest.enemies.clear();
+  const Member& own = ownMember(call, stand);
+  constexpr int kept = 5;
+  int64_t index = 0;
+  for (const Member* rival : survivors(stand)) {
+    if (rival->allianceID == own.allianceID && rival->areaType == own.areaType) continue;
+    if (index == kept) break;
+    ++index;
+    contest.enemies.push_back(Value::list(
+        {rival->userID, rival->name, rival->score, 20 - index, 30000000 + 1000 * rival->userID,
+         now() - 1800 * index, rival->areaType, rival->allianceID, allianceNameOf(stand, *rival)}));
+  }
+}
+
 Value visits(Call& call) {
   Stand& stand = standOf(call, firstEdition);
   yamen::Contest& contest = duelsOf(call);
   contest.noReadVisitNum = 0;
+  keepRivalEnemies(call, stand, contest);
   return withState(stand,
                    {{"enemy", Value::listOf(contest.enemies)}, {"defend", Value::listOf(contest.defends)}});
 }
@@ -215,11 +242,16 @@ Value search(Call& call) {
     if (alliance.allianceID == found->allianceID && alliance.areaType == found->areaType)
       allianceName = alliance.name;
   }
+  int64_t place = 0;
+  for (const Member* survivor : survivors(stand)) {
+    ++place;
+    if (survivor == found) break;
+  }
   return withState(
       stand,
       {{"enemy", Value::list({found->name, found->userID % 5, 1 + found->userID % 12, 3 + found->userID % 6,
-                              180000 + found->userID % 997 * 211, std::ssize(foe.roster), found->score, 0,
-                              found->areaType, 0, 0, allianceName})}});
+                              180000 + found->userID % 997 * 211, std::ssize(foe.roster), found->score, place,
+                              found->areaType, found->allianceID, 0, allianceName})}});
 }
 
 Value weedOut(Call& call) {

@@ -175,9 +175,13 @@ class Search {
     const Node holder = root_["_gTarget"];
     holder.removeChildren();
     const bool isAlliance = book_->isAllianceYamen();
+    const bool isRanked = book_->wording().isByNumber;
     const Value labels =
         isAlliance
-            ? Value{{"l1", "势力："}, {"l2", "门客数量："}, {"l3", "联盟："}, {"l4", "衙门涨幅："}}
+            ? Value{{"l1", "势力："},
+                    {"l2", "门客数量："},
+                    {"l3", "联盟："},
+                    {"l4", isRanked ? "分数排名：" : "衙门涨幅："}}
             : Value{{"l1", "势力："}, {"l2", "门客数量："}, {"l3", "衙门分数："}, {"l4", "分数排行："}};
     const Prefab card = holder.add(fabs().create("createCard", labels));
     card["_gBody"].add(userModel::createBody({.figureID = target.figureID,
@@ -198,7 +202,7 @@ class Search {
     card.fill("_txtValue2", target.servantCount);
     if (isAlliance) {
       card.fill("_txtValue3", target.allianceName);
-      card.fill("_txtValue4", target.score);
+      card.fill("_txtValue4", isRanked ? target.place.numberOr("10000+") : concat(target.score));
     } else {
       card.fill("_txtValue3", target.score);
       card.fill("_txtValue4", target.place.numberOr("10000+"));
