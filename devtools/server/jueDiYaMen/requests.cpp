@@ -17,10 +17,58 @@ constexpr int64_t oneKeyClosesBefore = 30 * timelib::minute;
 
 Times dates() { return times(firstEdition.calendar); }
 
+std::string allianceNameOf(const Stand& stand, const Member& member) {
+  for (const Alliance& alliance : stand.alliances) {
+    if (alliance.areaType == member.areaType && alliance.allianceID == member.allianceID)
+      return alliance.name;
+  }
+  return "";
+}
+
+std::vector<const Member*> rivalsOf(Call& call, Stand& stand) {
+  const Member& own = ownMember(call, stand);
+  std::vector<const Member*> rivals;
+  for (const Member* member : survivors(stand)) {
+    if (member->allianceID != own.allianceID || member->areaType != own.areaType) rivals.push_back(member);
+  }
+  return rivals;
+}
+
+// Who came to the yamen and who made the notices are rivals of the contest, so that a revenge or a
+// challenge finds them.
+void keepRivalWorld(Call& call, Stand& stand, yamen::Contest& contest) {
+  const Value& first = contest.enemies.empty() ? Value() : contest.enemies.front();
+  if (first.isPresent() && memberOf(stand, first[7].integer(), first[1].integer())) return;
+  const std::vector<const Member*> rivals = rivalsOf(call, stand);
+  constexpr size_t enemies = 5, notices = 8;
+  contest.enemies.clear();
+  contest.notices.clear();
+  for (size_t i = 0; i < rivals.size() && i < notices; ++i) {
+    const Member& rival = *rivals[i];
+    const auto index = int64_t(i) + 1;
+    if (i < enemies)
+      contest.enemies.push_back(Value::list(
+          {rival.userID, rival.name, rival.score, 20 - index, 30000000 + 1000 * rival.userID,
+           now() - 1800 * index, rival.areaType, rival.allianceID, allianceNameOf(stand, rival)}));
+    const Member& victim = *rivals[(i + 1) % rivals.size()];
+    const bool isAll = i % 3 == 0;
+    contest.notices.push_back(Value::list(
+        {rival.userID, rival.name, 1 + (index * 13) % 60, 0, victim.name, isAll ? 8 : 3 + index % 4,
+         timelib::formatMDHMTime(now() - 900 * index), isAll ? 1 : 0, 0, 2 + index % 4,
+         i % 5 == 4 ? 5 : 1 + index % 3, rival.areaType, 0, 0, rival.allianceID}));
+  }
+  if (contest.notices.empty()) return;
+  const Value& top = contest.notices.front();
+  contest.killInfo =
+      Value::list({6, top[2], top[5], top[12], top[12], top[15], 2000 + top[1].integer() % 14});
+}
+
 // The shared yamen keeps a player's duels by the contest's type.
 yamen::Contest& duelsOf(Call& call) {
   call.fields.set("rankType", firstEdition.activeType);
-  return yamen::contestOf(call);
+  yamen::Contest& contest = yamen::contestOf(call);
+  keepRivalWorld(call, standOf(call, firstEdition), contest);
+  return contest;
 }
 
 bool isOneKeyOpen() {
@@ -176,37 +224,10 @@ Value comboAward(Call& call) {
   return withState(stand, yamen::comboAward(call, contest));
 }
 
-std::string allianceNameOf(const Stand& stand, const Member& member) {
-  for (const Alliance& alliance : stand.alliances) {
-    if (alliance.areaType == member.areaType && alliance.allianceID == member.allianceID)
-      return alliance.name;
-  }
-  return "";
-}
-
-// The players who came to the yamen are rivals of the contest, so that a revenge finds them.
-void keepRivalEnemies(Call& call, Stand& stand, yamen::Contest& contest) {
-  const Value& first = contest.enemies.empty() ? Value() : contest.enemies.front();
-  if (first.isPresent() && memberOf(stand, first[7].integer(), first[1].integer())) return;
-  contest.enemies.clear();
-  const Member& own = ownMember(call, stand);
-  constexpr int kept = 5;
-  int64_t index = 0;
-  for (const Member* rival : survivors(stand)) {
-    if (rival->allianceID == own.allianceID && rival->areaType == own.areaType) continue;
-    if (index == kept) break;
-    ++index;
-    contest.enemies.push_back(Value::list(
-        {rival->userID, rival->name, rival->score, 20 - index, 30000000 + 1000 * rival->userID,
-         now() - 1800 * index, rival->areaType, rival->allianceID, allianceNameOf(stand, *rival)}));
-  }
-}
-
 Value visits(Call& call) {
   Stand& stand = standOf(call, firstEdition);
   yamen::Contest& contest = duelsOf(call);
   contest.noReadVisitNum = 0;
-  keepRivalEnemies(call, stand, contest);
   return withState(stand,
                    {{"enemy", Value::listOf(contest.enemies)}, {"defend", Value::listOf(contest.defends)}});
 }
