@@ -19,6 +19,7 @@
 #include "scene/active/jueDiYaMen/lastStandDetails.hpp"
 #include "scene/active/jueDiYaMen/mapRules.hpp"
 #include "scene/active/jueDiYaMen/noticeStrip.hpp"
+#include "scene/active/jueDiYaMen/standing.hpp"
 #include "scene/active/jueDiYaMen/standingPanels.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "tools/animations.hpp"
@@ -42,16 +43,6 @@ constexpr const char* art = "assets/image/scene/jueDiYaMen/";
 PrefabModule fabs() { return gFabsMgr("active.jueDiYaMenView.mapFabs"); }
 
 Color colorOf(const char* hex) { return *markup::parseColor(hex); }
-
-bool isSettling(const JueDiYaMenViewModel& model) {
-  const std::optional<ActivityTime>& time = model.activeTimeConfig;
-  const int64_t now = timelib::getCurTime();
-  return time && time->aEnd <= now && now <= time->aEnd + time->computeTime;
-}
-
-bool isOwnOut(const JueDiYaMenViewModel& model) {
-  return model.myPerRankInfo && model.myPerRankInfo->state == RowState::out;
-}
 
 class AllianceMap {
  public:
@@ -183,7 +174,7 @@ class AllianceMap {
 
   void openAlliance(const AllianceRow& row, int64_t survivors, int64_t total) {
     gMusic::playEffect("button");
-    if (isSettling(*model_)) return (void)gUI::toast("结算中，请稍后再试");
+    if (isSettlingEnd(*model_)) return (void)gUI::toast("结算中，请稍后再试");
     const std::optional<PersonRow>& mine = model_->myPerRankInfo;
     if (mine && row.who() == mine->alliance()) {
       if (model_->tThisAllianceInfo.empty()) return (void)gUI::toast("大人暂未加入联盟");

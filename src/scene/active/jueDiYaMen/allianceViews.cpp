@@ -11,6 +11,7 @@
 #include "scene/active/jueDiYaMen/banner.hpp"
 #include "scene/active/jueDiYaMen/jueDiYaMenViewModel.hpp"
 #include "scene/active/jueDiYaMen/noticeStrip.hpp"
+#include "scene/active/jueDiYaMen/standing.hpp"
 #include "scene/active/jueDiYaMen/standingPanels.hpp"
 #include "scene/active/jueDiYaMen/visitBook.hpp"
 #include "scene/shared/yamen/visits/servantPicker.hpp"
@@ -28,10 +29,6 @@ constexpr double memberRow = 60, survivorRow = 250, tallList = 735;
 constexpr int rowsAStep = 7;
 
 PrefabModule fabs() { return gFabsMgr("active.jueDiYaMenView.allianceFabs"); }
-
-bool isOwnOut(const JueDiYaMenViewModel& model) {
-  return model.myPerRankInfo && model.myPerRankInfo->state == RowState::out;
-}
 
 void openCard(const PersonRow& row) {
   gMusic::playEffect("button");

@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "platform/display/image.hpp"
 #include "scene/active/jueDiYaMen/jueDiYaMenViewModel.hpp"
+#include "scene/active/jueDiYaMen/standing.hpp"
 #include "scene/shared/yamen/visits/reportDialog.hpp"
 #include "tools/timelib.hpp"
 #include "util/text.hpp"
@@ -24,12 +25,6 @@ int captionOf(VisitState state) {
     case VisitState::extraOnly: return 12;
     default: return 7;
   }
-}
-
-bool isQuiet(JueDiYaMenViewModel& model) {
-  const Daily daily = model.getTimeStatus2().state;
-  return model.getWeedNumTime().phase == Phase::settling || daily == Daily::before ||
-         daily == Daily::closed || daily == Daily::notStarted;
 }
 
 void openPreFight(const Hooks& hooks) {
@@ -54,10 +49,7 @@ void askRival(const Hooks& hooks, const Model& model) {
 }
 
 void startDuel(const Hooks& hooks, const Model& model) {
-  const std::optional<ActivityTime>& time = model->activeTimeConfig;
-  const int64_t now = timelib::getCurTime();
-  if (time && time->aEnd <= now && now <= time->aEnd + time->computeTime)
-    return (void)gUI::toast("结算中，请稍后再试");
+  if (isSettlingEnd(*model)) return (void)gUI::toast("结算中，请稍后再试");
   if (isQuiet(*model)) return;
   const auto toPreFight = hooks->view.whileAlive([hooks] { openPreFight(hooks); });
   switch (model->getState()) {

@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "model/servantTexts.hpp"
 #include "scene/active/jueDiYaMen/jueDiYaMenViewModel.hpp"
+#include "scene/active/jueDiYaMen/standing.hpp"
 #include "scene/shared/yamen/noticeTexts.hpp"
 #include "scene/shared/yamen/visits/challengeInfo.hpp"
 #include "tools/gMusic.hpp"
@@ -15,16 +16,6 @@ namespace jueDiYaMen {
 namespace {
 
 constexpr double stripWidth = 440, listTextWidth = 490;
-
-bool isOwnOut(const JueDiYaMenViewModel& model) {
-  return model.myPerRankInfo && model.myPerRankInfo->state == RowState::out;
-}
-
-bool isQuiet(JueDiYaMenViewModel& model) {
-  const Daily daily = model.getTimeStatus2().state;
-  return model.getWeedNumTime().phase == Phase::settling || daily == Daily::before ||
-         daily == Daily::closed || daily == Daily::notStarted;
-}
 
 multiYamen::NoticeItem itemOf(const Model& model, const yamen::NoticeRow& row, double width, Node panel,
                               const multiYamen::VisitEnds& ends) {

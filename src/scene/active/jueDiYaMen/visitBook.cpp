@@ -1,17 +1,10 @@
 #include "scene/active/jueDiYaMen/visitBook.hpp"
 
 #include "data/runtimeData.hpp"
+#include "scene/active/jueDiYaMen/standing.hpp"
 #include "tools/timelib.hpp"
 
 namespace jueDiYaMen {
-namespace {
-
-bool isOwnOut(const JueDiYaMenViewModel& model) {
-  return model.myPerRankInfo && model.myPerRankInfo->state == RowState::out;
-}
-
-}  // namespace
-
 std::string SceneVisitBook::getVisitTime(int64_t time) const { return timelib::getTimePass(time); }
 
 std::vector<int64_t> SceneVisitBook::areaList() const { return {runtimeData::data().areaType}; }
