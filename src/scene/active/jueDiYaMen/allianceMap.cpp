@@ -94,11 +94,10 @@ class AllianceMap {
 
   // --- Pages.
 
+  // Every build takes the last closed hint away, so that hints never pile up.
   void buildPages(bool withCurtain) {
-    if (withCurtain) {
-      SceneHooks::run(hooks_->cleanHint);
-      showCurtain();
-    }
+    SceneHooks::run(hooks_->cleanHint);
+    if (withCurtain) showCurtain();
     pageTask_.cancel();
     pages_.removeSelf();
     pages_ = scroll_.add(newGroup());
