@@ -33,8 +33,10 @@ Value skinRank(Call& call) {
 
 Value memberRow(int64_t userID, int position, int64_t invitedAt) {
   const Value card = playerCard(userID);
-  return Value::list({userID, card[2], card[5], card[3], card[14], position, 0, 0, 0, 0, card[13], 0, 0, 0,
-                      invitedAt, card[26]});
+  const int64_t contribution = 200 + 37 * variantOf(userID, 29),
+                lastLogin = now() - 1800 * variantOf(userID, 41);
+  return Value::list({userID, card[2], card[5], card[3], card[14], position, 0, contribution,
+                      contribution * 6, lastLogin, card[13], 0, 0, 0, invitedAt, card[26]});
 }
 
 // The first few have asked today to be coached.

@@ -31,6 +31,19 @@ void start(Call& call, Clash& clash) {
     clash.lamps.push_back(
         Value::list({unionOf(clash, from.group), from.city, playerName(userID), 5, 2 + i % 3, 3 - i % 3}));
   }
+  // Rivals have already struck the player's coalition, so the notices hold someone to challenge.
+  const int ownGroup = placeOf(own).group;
+  for (int i = 0; i < 3; ++i) {
+    const int64_t area = 1 + (own + 5 + i * 4) % 16;
+    if (placeOf(area).group == ownGroup) continue;
+    const int64_t attacker = 36000 + area * 100 + 50 + i,
+                  defended = areaAt({ownGroup, 1 + i % citiesPerGroup});
+    const int64_t defender = 36000 + defended * 100 + 60 + i;
+    clash.notices.push_back(
+        Value::list({attacker, playerName(attacker), area, defender, playerName(defender), defended, 20 + i,
+                     2 + i, timelib::formatMDHMTime(now() - 600 * (i + 1)), i == 1 ? 1 : 0, i == 1 ? 4 : 2,
+                     i == 2 ? 5 : 3, 3, 1 + i, 0}));
+  }
 }
 
 }  // namespace

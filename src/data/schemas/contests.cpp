@@ -9,6 +9,8 @@ serverData::Schema tiersByGroup(const char* id) {
 
 const Registered<serverData::Schema> schemas[] = {
     {"multiAreaConfig", {"9400", {"smallType", "areaID", "areaList", "outNumber", "protectType"}, 1}},
+    // By kind of activity: 1 the fiefs, 6 the cross-server banquet.
+    {"systemAreaConfig", {"9410", {"kind", "areaID", "areaList"}, 1}},
     {"multiAreaRankAward", tiersByGroup("9401")},
     {"multiPerRankAward", tiersByGroup("9402")},
     {"multiJoinRankAward", tiersByGroup("9403")},

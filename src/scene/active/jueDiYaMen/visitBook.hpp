@@ -30,17 +30,7 @@ class SceneVisitBook : public yamen::VisitBook {
   void savaStorageDataNumber(const yamen::RecentTarget& target, yamen::SearchMode) override {
     model_->savaStorageDataNumber(target.userID, target.name);
   }
-  std::string refusesSearch(int64_t goalUserID) const override;
-  std::string refusesChase() const override;
-  bool canRevenge(const yamen::EnemyRow& row) const override;
-  yamen::VisitWording wording() const override {
-    return {.hasProtect = false,
-            .isByNumber = true,
-            .defenceNote = "*来访消息为全联盟成员共享",
-            .chaseNote = "*被追捕者将被扣除双倍分数",
-            .gainKey = "createVisit_4",
-            .lossKey = "createVisit_5"};
-  }
+  yamen::VisitLook look() const override;
 
  private:
   Model model_;

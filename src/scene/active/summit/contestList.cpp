@@ -68,7 +68,7 @@ class Card {
     switch (phase) {
       case Phase::before:
       case Phase::preview:
-        status.setText(run_.smallType == screens_.model->nextContest
+        status.setText(run_.smallType == screens_.model->DistrictID2
                            ? "活动开始倒计时：" + timelib::format(run_.aStart - now)
                            : "活动即将开始");
         isOpen = false;
@@ -117,7 +117,7 @@ class Card {
   void refreshChampion() {
     const auto& champions = screens_.model->championInfo;
     const auto found = champions.find(run_.smallType);
-    const bool shows = screens_.model->settled.contains(run_.smallType) && found != champions.end();
+    const bool shows = screens_.model->tAwardTimeRank.contains(run_.smallType) && found != champions.end();
     card_["imgLogo"].setVisible(!shows);
     const Node area = card_["gChampion"].setVisible(shows);
     if (!shows || shownChampion_ == found->second.name) return;

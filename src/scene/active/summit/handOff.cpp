@@ -21,7 +21,8 @@ void enterContest(Screens& screens, const ActivityTime& run, Node over) {
   pointAt(type);
   if (type == yamenContest) screens.contest->getIsCanJoin(type);
   Screens* const shared = &screens;
-  const Callback entered = over.whileAlive([shared, type, over] {
+  const Callback entered = screens.view.whileAlive([shared, type, over] {
+    if (!over) return returnSummit(*shared);  // the list was closed while the contest was asked
     userModel::data().isPlay = true;
     if (type == yamenContest)
       return gFunc::gotoScene("active.newAreaYamenView", {.values = {{"activeType", type}}});

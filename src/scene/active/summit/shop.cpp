@@ -105,7 +105,7 @@ class Shop {
     root_["_gGold"].setVisible(kind == goldKind);
     root_["_gNotes"].setVisible(kind == moneyKind);
     const std::vector<Pack> packs =
-        kind == goldKind ? goldPacks(model_.shopContest) : moneyPacks(8, model_.shopContest);
+        kind == goldKind ? goldPacks(model_.DistrictID) : moneyPacks(8, model_.DistrictID);
     root_["_txtEmpty"].setVisible(packs.empty());
     const ScrollView scroll = root_.scroll("_scroll");
     scroll.removeChildren();
@@ -175,6 +175,7 @@ class Shop {
         refreshGold();
       }));
     }
+    if (runtimeData::isRechargeClosed()) return void(gUI::toast("测试版本不支持付费"));
     purchase::buy({.payID = pack.payID,
                    .giftID = pack.giftID,
                    .awards = pack.giftFormat,

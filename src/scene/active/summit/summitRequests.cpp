@@ -141,11 +141,11 @@ void SummitViewModel::reqWorship(const PlayerKey& player, Fn<void(const Award&)>
 }
 
 void SummitViewModel::reqShop(Callback done) {
-  if (shopContest == 0) {
+  if (DistrictID == 0) {
     gUI::toast("活动尚未开始，请稍后~");
     return;
   }
-  const Value fields{{"activityType", bigType}, {"ActivityID", shopContest}, {"seasonID", seasonID}};
+  const Value fields{{"activityType", bigType}, {"ActivityID", DistrictID}, {"seasonID", seasonID}};
   request("240002", fields, [this, done](const Value& reply) {
     goldGiftNum = reply["buy"].rows<Bought>();
     done();
@@ -153,10 +153,8 @@ void SummitViewModel::reqShop(Callback done) {
 }
 
 void SummitViewModel::reqBuyGift(int packageID, int64_t useGold, Callback done) {
-  const Value fields{{"seasonID", seasonID},
-                     {"PackageID", packageID},
-                     {"ActivityType", bigType},
-                     {"SmallType", shopContest}};
+  const Value fields{
+      {"seasonID", seasonID}, {"PackageID", packageID}, {"ActivityType", bigType}, {"SmallType", DistrictID}};
   request("240000", fields, [this, packageID, useGold, done](const Value& reply) {
     userModel::data().gold = reply["info"][1].integer();
     userModel::award(Award::listFrom(reply["info"][2]));

@@ -95,7 +95,7 @@ class SummitView : public ModelScene<SummitViewModel> {
                timelib::formatDayHour(model_->umbrella.aEnd));
     const std::string state = model_->isContest ? "大人已拥有【" + voucher + "】成功参与本次活动"
                                                 : "大人未拥有【" + voucher + "】无法参与本次活动";
-    root_["_txtIsPlayer"].setText(state).setFillColor(model_->isContest ? gColor::green : gColor::red);
+    root_["_txtIsPlayer"].setText(state).setFillColor(model_->isContest ? gColor::green1 : gColor::red);
     root_.fill("_txtRule", voucher);
   }
 

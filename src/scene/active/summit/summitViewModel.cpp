@@ -115,7 +115,7 @@ std::vector<ActivityTime> SummitViewModel::getOpenActive() const {
   std::vector<ActivityTime> ordered = displayOrder(getSummitRuns(), now);
   for (const ActivityTime& run : ordered) {
     if (now < run.aStart) {
-      nextContest = run.smallType;
+      DistrictID2 = run.smallType;
       break;
     }
   }
@@ -127,16 +127,16 @@ void SummitViewModel::getOpenShop() {
   shopRuns = contestRuns();
   std::erase_if(shopRuns, [now](const ActivityTime& run) { return run.iStart > now || now > run.aEnd; });
   sortRuns(shopRuns);
-  if (!shopRuns.empty()) shopContest = shopRuns.front().smallType;
+  if (!shopRuns.empty()) DistrictID = shopRuns.front().smallType;
 }
 
 bool SummitViewModel::getIsAwardTime() {
   const int64_t now = timelib::getCurTime();
-  settled.clear();
+  tAwardTimeRank.clear();
   for (const ActivityTime& run : getSummitRuns()) {
-    if (run.aEnd + run.computeTime < now) settled.insert(run.smallType);
+    if (run.aEnd + run.computeTime < now) tAwardTimeRank.insert(run.smallType);
   }
-  return !settled.empty();
+  return !tAwardTimeRank.empty();
 }
 
 int SummitViewModel::getHaveBuy(int kind, int giftID) const {

@@ -36,11 +36,11 @@ class SummitViewModel : public ViewModel,
   std::optional<ActivityTime> activeTimeConfig() const override;
   std::string getSummitActive(int form) const override;
   std::vector<ActivityTime> getSummitRuns() const;
-  // Sets `nextContest`.
+  // Sets `DistrictID2`.
   std::vector<ActivityTime> getOpenActive() const override;
-  // Sets `shopContest` when a contest is open for the shop.
+  // Sets `DistrictID` when a contest is open for the shop.
   void getOpenShop();
-  // Refills `settled`.
+  // Refills `tAwardTimeRank`.
   bool getIsAwardTime();
   // Kind 1: a gold pack of this shop; 2: a paid pack.
   int getHaveBuy(int kind, int giftID) const;
@@ -76,9 +76,9 @@ class SummitViewModel : public ViewModel,
   int64_t areaID = 0;
   Settings settings;
   std::vector<ActivityTime> shopRuns;
-  mutable int nextContest = 0;
-  int shopContest = 0;
-  std::set<int> settled;
+  mutable int DistrictID2 = 0;
+  int DistrictID = 0;
+  std::set<int> tAwardTimeRank;  // the contests whose settlement is over
   std::map<int, Champion> championInfo;
   int seasonID = 0;
   std::vector<Bought> goldGiftNum;

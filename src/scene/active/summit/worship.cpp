@@ -142,7 +142,7 @@ class Worship {
   void worship(const PlayerKey& player, Callback done) {
     textEntry::end();
     if (!mayWorship(model_.settings)) return;
-    if (!timelib::checkStrIsToday(timelib::formatDebugDate(timelib::getCurTime()))) return gUI::homeORmap();
+    if (!timelib::checkStrIsToday(timelib::formatDebugDate(openedAt_))) return gUI::homeORmap();
     model_.reqWorship(player, [done](const Award&) { done(); });
   }
 
@@ -200,6 +200,7 @@ class Worship {
   Prefab root_;
   std::vector<PersonalRow> rows_;
   std::vector<Node> buttons_;
+  int64_t openedAt_ = timelib::getCurTime();  // when the day's counts were fetched
 };
 
 }  // namespace

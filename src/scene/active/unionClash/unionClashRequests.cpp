@@ -87,6 +87,7 @@ void UnionClashViewModel::reqSetName(int64_t unionID, Fn<void(bool isOwn)> done)
       }
     }
     named.cities = cities;
+    rememberPlaces(named);
     const auto held = std::ranges::find(clash.cityInfo, named.unionID, &Coalition::unionID);
     if (held != clash.cityInfo.end())
       *held = named;
@@ -94,6 +95,17 @@ void UnionClashViewModel::reqSetName(int64_t unionID, Fn<void(bool isOwn)> done)
       clash.cityInfo.push_back(named);
     done(isOwn);
   });
+}
+
+// Before the war no mapping is asked for: the stored one is what the next entry finds.
+void UnionClashViewModel::rememberPlaces(const Coalition& named) const {
+  WarRecord record = storedRecord();
+  const int64_t iEnd = clash.activeTimeConfig ? clash.activeTimeConfig->iEnd : 0;
+  for (const CityRow& city : named.cities) {
+    std::erase_if(record.mapping, [&city](const MappingRow& row) { return row.areaType == city.areaType; });
+    record.mapping.push_back({city.areaType, {named.unionID, city.cityID}, iEnd});
+  }
+  storeRecord(record);
 }
 
 void UnionClashViewModel::reqAreaCityMapping(Callback done) {
@@ -107,7 +119,7 @@ void UnionClashViewModel::reqAreaCityMapping(Callback done) {
   });
 }
 
-void UnionClashViewModel::reqRankAward(RankType type, Callback done) {
+void UnionClashViewModel::reqRankAward(RankType type, Fn<void(const std::string&, const Awards&)> done) {
   send({"100005_GC", true}, {{"rewardType", rewardTypeOf(type)}}, [this, type, done](const Value& answer) {
     Awards awards = Award::listFrom(answer["info"][2]);
     const int64_t aEnd = clash.activeTimeConfig ? clash.activeTimeConfig->aEnd : 0;
@@ -118,7 +130,7 @@ void UnionClashViewModel::reqRankAward(RankType type, Callback done) {
     }
     userModel::award(awards);
     clash.receiveInfo[static_cast<int>(type)] = true;
-    done();
+    done(answer["info"][1].text(), awards);
   });
 }
 

@@ -82,6 +82,7 @@ void UnionClashViewModel::storeMarks(const NoticeMarks& marks) const { storedNot
 
 void UnionClashViewModel::takeActivityTime() {
   clash.activeTimeConfig = ActivityTime::last(bigType, activeType);
+  clash.nameTime = clash.activeTimeConfig ? clash.activeTimeConfig->aStart : 0;
 }
 
 void UnionClashViewModel::takeGroup() {

@@ -39,6 +39,7 @@ struct ClashData {
   int64_t areaID = 0;
   std::vector<int64_t> areaList;
   std::optional<ActivityTime> activeTimeConfig;
+  int64_t nameTime = 0;  // the war's start, when the naming ends
   AwardTiers coalitionAwards, personalAwards, mvpAwards;
   int prop1 = 0, prop2 = 0;  // the vouchers
   bool isPlayer = false;
@@ -59,6 +60,8 @@ struct ClashData {
   std::vector<LampRow> tLampInfo;
   int lastChallengePosition = 0;
   bool isShowDetails = true, isMoveMyunion = true;
+  double timeY = 0;    // under the damage strip, when it shows
+  int curSceneLv = 4;  // the back-key index that fights return to: the main screen, or a coalition page
   std::vector<yamen::DefendRow> defendInfo;
   std::vector<yamen::EnemyRow> enemyInfo;
   std::optional<ChaseTarget> chaseInfo;
@@ -134,7 +137,8 @@ class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, pu
   void reqChiefInfo(Callback done);
   void reqSetName(int64_t unionID, Fn<void(bool isOwn)> done);
   void reqAreaCityMapping(Callback done);
-  void reqRankAward(RankType type, Callback done);
+  // Gives the rank the award was for, and the awards.
+  void reqRankAward(RankType type, Fn<void(const std::string& rank, const Awards& awards)> done);
   void reqVisit(Callback done);
   void reqEnemy(int64_t goalUserID, int64_t goalAreaType, bool isChase, Callback done);
   void reqRank(Callback done);
@@ -182,6 +186,7 @@ class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, pu
   void loseHP(CityPlace place, int64_t hp);
   WarRecord storedRecord() const;
   void storeRecord(const WarRecord& record) const;
+  void rememberPlaces(const Coalition& named) const;
   // Of the current event; none shown yet when the store holds another event's.
   NoticeMarks storedMarks() const;
   void storeMarks(const NoticeMarks& marks) const;

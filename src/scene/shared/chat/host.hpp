@@ -25,8 +25,8 @@ class Host {
   // Accepts the sender of an application; `done` runs on success.
   virtual void reqApplyManage(const chat::Message& /*application*/, Callback /*done*/) {}
   virtual void refreshDesks() {}
-  // Opens the guest card.
-  virtual void createPlayerInfo(const PlayerProfile& /*guest*/) {}
+  // Opens the guest card of a player of that server.
+  virtual void createPlayerInfo(const PlayerProfile& /*guest*/, int64_t /*area*/) {}
   // A chat screen has closed.
   virtual void refreshChat() {}
 };

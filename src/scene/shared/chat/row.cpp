@@ -105,8 +105,9 @@ Callback cardOpener(Node row, const chat::Message& message, const RowLook& look,
   return [row, card, message, transport = session.transport, isBanquet = session.isBanquet] {
     gMusic::playEffect("button");
     if (!isBanquet) return void(gUI::playerInfo(card));
-    transport.reqProfile(message,
-                         row.whileAlive([](const PlayerProfile& guest) { host()->createPlayerInfo(guest); }));
+    transport.reqProfile(message, row.whileAlive([area = message.areaType](const PlayerProfile& guest) {
+      host()->createPlayerInfo(guest, area);
+    }));
   };
 }
 

@@ -55,14 +55,18 @@ Node createRankTitle(int first, int last, RankRule rule, const TitleArt& art) {
   return title;
 }
 
-void listAwardTiers(ScrollView list, const AwardTiers& tiers, RankRule rule) {
-  listAwardTiers(list, tiers, {}, rule);
+void listAwardTiers(ScrollView list, const AwardTiers& tiers, RankRule rule, double gap) {
+  listAwardTiers(list, tiers, {}, rule, gap);
 }
 
-void listAwardTiers(ScrollView list, const AwardTiers& tiers, Fn<Node(int index)> title, RankRule rule) {
-  listOneATick(list, static_cast<int>(tiers.size()), [list, tiers, title, rule](int index, double top) {
-    return addCard(list, tiers[index - 1], top, title ? title(index) : Node(), rule);
-  });
+void listAwardTiers(ScrollView list, const AwardTiers& tiers, Fn<Node(int index)> title, RankRule rule,
+                    double gap) {
+  listOneATick(
+      list, static_cast<int>(tiers.size()),
+      [list, tiers, title, rule](int index, double top) {
+        return addCard(list, tiers[index - 1], top, title ? title(index) : Node(), rule);
+      },
+      {}, gap);
 }
 
 }  // namespace details

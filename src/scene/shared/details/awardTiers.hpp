@@ -31,10 +31,11 @@ int medalOf(int first, int last, RankRule rule);
 // "第4~10名" in pictures, centred on its origin, or a medal by the rule.
 Node createRankTitle(int first, int last, RankRule rule, const TitleArt& art = {});
 
-// One card under another, a card a tick; titles by the rule (the last place unless said) or, where `title`
-// makes them, the tier's own (from 1).
-void listAwardTiers(ScrollView list, const AwardTiers& tiers, RankRule rule = RankRule::byLast);
+// One card under another, a card a tick and `gap` apart; titles by the rule (the last place unless said) or,
+// where `title` makes them, the tier's own (from 1).
+void listAwardTiers(ScrollView list, const AwardTiers& tiers, RankRule rule = RankRule::byLast,
+                    double gap = 15);
 void listAwardTiers(ScrollView list, const AwardTiers& tiers, Fn<Node(int index)> title,
-                    RankRule rule = RankRule::byLast);
+                    RankRule rule = RankRule::byLast, double gap = 15);
 
 }  // namespace details

@@ -153,23 +153,26 @@ Popup showDetailPanel(const Options& options) {
   const Popup popup = gUI::openPopup({.parent = options.parent,
                                       .maskAlpha = options.maskAlpha,
                                       .backIndex = options.backIndex,
-                                      .onClose = options.onClose});
+                                      .onClose = options.isCloseCalledAtTap ? Callback() : options.onClose});
   const bool isTall = options.frame == Frame::tall;
   const Prefab root = popup.add(
       gFabsMgr("common.activeDetailViewFabs").create(isTall ? "createDetailView_1" : "createDetailView_2"));
   root.own<Dialog>(popup, root, options);
   gUI::onRelease(root[isTall ? "_btnClose" : "_commonBox/btnClose"], [popup, options] {
+    if (options.isCloseCalledAtTap) options.onClose();
     if (!options.closesAtOnce || !options.closesAtOnce()) return popup.close();
     gMusic::playEffect("button");
     popup.removeSelf();
-    options.onClose();
+    if (!options.isCloseCalledAtTap) options.onClose();
   });
   return popup;
 }
 
-void listOneATick(ScrollView list, int count, Fn<double(int index, double top)> add, Callback onDone) {
-  constexpr double gap = 15;
-  const auto addNext = [add = std::move(add), top = 0.0](int index) mutable { top += add(index, top) + gap; };
+void listOneATick(ScrollView list, int count, Fn<double(int index, double top)> add, Callback onDone,
+                  double gap) {
+  const auto addNext = [add = std::move(add), top = 0.0, gap](int index) mutable {
+    top += add(index, top) + gap;
+  };
   gFunc::delayToFunc({.group = list,
                       .delayFunc = addNext,
                       .totalTimes = count,

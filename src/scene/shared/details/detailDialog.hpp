@@ -87,14 +87,16 @@ struct Options {
   Callback onRuleLink;
   std::vector<Tab> tabs;
   Fn<void(const Host& host)> onOpen;  // once the first tab is up; the host's calls do nothing after closing
-  Callback onClose;                   // once the dialog has popped out
-  Fn<bool()> closesAtOnce;            // asked at the close button: true takes the dialog away without motion
+  Callback onClose;                   // once the dialog has popped out, or as its close button is tapped
+  bool isCloseCalledAtTap = false;
+  Fn<bool()> closesAtOnce;  // asked at the close button: true takes the dialog away without motion
 };
 
 Popup showDetailPanel(const Options& options);
 
 // The award list a tick at a time. `add` puts item `index` (from 1) at `top` and gives its height; `onDone`
-// follows the last.
-void listOneATick(ScrollView list, int count, Fn<double(int index, double top)> add, Callback onDone = {});
+// follows the last. `gap` lies between two items.
+void listOneATick(ScrollView list, int count, Fn<double(int index, double top)> add, Callback onDone = {},
+                  double gap = 15);
 
 }  // namespace details

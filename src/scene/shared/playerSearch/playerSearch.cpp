@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "cUI/attached.hpp"
 #include "cUI/prefab.hpp"
+#include "cUI/tap.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/portraits/playerRank.hpp"
@@ -16,10 +18,29 @@
 namespace playerSearch {
 namespace {
 
-constexpr double areaRowHeight = 50;
+constexpr double recentRowHeight = 62, recentMaxHeight = 217;
 constexpr int stampScaledBelow = 19;
 
 PrefabModule fabs() { return gFabsMgr("shared.playerSearchFabs"); }
+
+struct Chosen {
+  int64_t area = 0;
+  bool hasAreas = true;
+};
+
+cui::InputField numberField(Prefab bar) {
+  return bar.input(Attached<Chosen>::of(bar)->hasAreas ? "_input" : "_inputWide");
+}
+
+void choose(Prefab bar, int64_t area) {
+  Attached<Chosen>::of(bar)->area = area;
+  bar.fill("_txtArea", gFunc::getPlatString(area));
+}
+
+void closeDropDowns(Prefab bar) {
+  bar["_gAreas"].hide();
+  bar["_gRecent"].hide();
+}
 
 }  // namespace
 
@@ -31,37 +52,82 @@ std::optional<int64_t> playerNumber(std::string_view text) {
   return number;
 }
 
-Node createSearchBar(const BarOptions& options) {
+void SearchBar::setRecent(const std::vector<Recent>& recent) const {
+  const Prefab bar = as<Prefab>();
+  bar["_gRecent"].hide();
+  bar["_btnRecent"].setVisible(!recent.empty());
+  const ScrollView list = bar.scroll("_gRecent/_recentScroll");
+  list.removeChildren();
+  const double height = std::min(recentRowHeight * static_cast<double>(recent.size()), recentMaxHeight);
+  list.setSize(list.width(), height).setY(height / 2);
+  bar["_gRecent/imgFrame"].setSize(bar["_gRecent/imgFrame"].width(), height);
+  for (size_t index = 0; index < recent.size(); ++index) {
+    const Recent& each = recent[index];
+    const Prefab row = list.add(fabs().create("createRecentRow"));
+    row.at(list.width() / 2, recentRowHeight / 2 + recentRowHeight * static_cast<double>(index));
+    row.label("_txtName").setText(each.name);
+    row.fill("_txtNum", each.userID);
+    gFunc::setTap(
+        row,
+        [bar, each] {
+          choose(bar, each.area);
+          numberField(bar).setText(concat(each.userID));
+          bar["_gRecent"].hide();
+        },
+        0.98);
+  }
+  list.setScrollHeight(recentRowHeight * static_cast<double>(recent.size()));
+}
+
+SearchBar createSearchBar(const BarOptions& options) {
   const Prefab bar = fabs().create("createSearchBar");
-  auto& chosen = bar.own<int64_t>(options.area);
-  bar.fill("_txtArea", gFunc::getPlatString(chosen));
+  Attached<Chosen>::of(bar)->hasAreas = options.hasAreas;
+  choose(bar, options.area);
+  for (const char* tag : {"_txtAreaLabel", "_imgAreaBox", "_txtArea", "_btnDrop", "_input"})
+    bar[tag].setVisible(options.hasAreas);
+  bar["_inputWide"].setVisible(!options.hasAreas);
+  if (!options.hasAreas) bar["_txtSearchLabel"].setX(bar["_txtAreaLabel"].x());
   const Node table = bar["_gAreas"];
   const ScrollView areas = bar.scroll("_gAreas/_areaScroll");
   for (size_t index = 0; index < options.areas.size(); ++index) {
     const int64_t area = options.areas[index];
     const Prefab row = areas.add(fabs().create("createAreaRow", {{"label", gFunc::getPlatString(area)}}));
-    row.at(70, areaRowHeight / 2 + areaRowHeight * static_cast<double>(index));
-    gUI::onClick(row["btn"], [bar, table, area, &chosen] {
+    row.at(70, options.areaRowHeight / 2 + options.areaRowHeight * static_cast<double>(index));
+    gUI::onClick(row["btn"], [bar, table, area] {
       textEntry::end();
       table.hide();
-      chosen = area;
-      bar.fill("_txtArea", gFunc::getPlatString(area));
+      choose(bar, area);
     });
   }
-  areas.setScrollHeight(areaRowHeight * static_cast<double>(options.areas.size()));
-  gUI::onClick(bar["_btnDrop"], [table] { table.setVisible(!table.isVisible()); });
-  bar.input("_input").setHandlerFunction([table](cui::InputField::Event event) {
-    if (event == cui::InputField::Event::began) table.hide();
+  const double listed = options.areaRowHeight * static_cast<double>(options.areas.size());
+  areas.setScrollHeight(listed);
+  if (options.areaListHeight > 0) {
+    const double height = std::min(listed, options.areaListHeight);
+    areas.setSize(areas.width(), height).setY(height / 2);
+    table["imgFrame"].setSize(table["imgFrame"].width(), height);
+  }
+  gUI::onClick(bar["_btnDrop"], [bar, table] {
+    bar["_gRecent"].hide();
+    table.setVisible(!table.isVisible());
   });
-  gUI::onClick(bar["_btnSearch"], [bar, &chosen, options] {
+  gUI::onClick(bar["_btnRecent"], [bar] {
     textEntry::end();
-    const std::string text = bar["_input"].text();
+    bar["_gAreas"].hide();
+    bar["_gRecent"].setVisible(!bar["_gRecent"].isVisible());
+  });
+  for (const char* field : {"_input", "_inputWide"})
+    bar.input(field).setHandlerFunction([bar](cui::InputField::Event) { closeDropDowns(bar); });
+  gUI::onClick(bar["_btnSearch"], [bar, options] {
+    textEntry::end();
+    closeDropDowns(bar);
+    const std::string text = numberField(bar).text();
     if (text.empty()) return void(gUI::toast(options.emptyText));
     const std::optional<int64_t> number = playerNumber(text);
     if (!number) return void(gUI::toast(options.wrongText));
-    options.onSearch(chosen, *number);
+    options.onSearch(Attached<Chosen>::of(bar)->area, *number);
   });
-  return bar;
+  bar.as<SearchBar>().setRecent({});
+  return bar.as<SearchBar>();
 }
 
 Node createFoundFigure(const PlayerLook& look) {

@@ -12,16 +12,31 @@ namespace playerSearch {
 // A whole number from 1 and below the player-number bound; none for anything else, "12.5" and "0" included.
 std::optional<int64_t> playerNumber(std::string_view text);
 
+// A player looked up before, offered again under the number field.
+struct Recent {
+  int64_t area = 0, userID = 0;
+  std::string name;
+};
+
 struct BarOptions {
   std::vector<int64_t> areas;  // to choose from
   int64_t area = 0;            // chosen first
+  bool hasAreas = true;        // without, the number field takes the place of the server picker
+  double areaRowHeight = 50;
+  double areaListHeight = 0;  // the most the server list shrinks to fit; 0 keeps the layout's
   std::string emptyText = "玩家编号不能为空！";
   std::string wrongText = "请输入正确的玩家编号！";
   Fn<void(int64_t area, int64_t userID)> onSearch;
 };
 
+class SearchBar : public Handle<SearchBar> {
+ public:
+  // Newest first; none hides their drop-down.
+  void setRecent(const std::vector<Recent>& recent) const;
+};
+
 // "区服：" with a drop-down of the servers, the number field and "查询"; centred on its origin.
-Node createSearchBar(const BarOptions& options);
+SearchBar createSearchBar(const BarOptions& options);
 
 // The found player's whole figure in a 668 x 750 window, with the worn title or the office stamp over it.
 Node createFoundFigure(const PlayerLook& look);

@@ -10,8 +10,9 @@ namespace story {
 namespace {
 
 constexpr double nearlyClear = 0.01;
+constexpr int noBackground = -1;
 
-Prefab create() { return gFabsMgr("shared.storyFabs").create("createStoryPage"); }
+Prefab create(const Look& look) { return gFabsMgr(look.module).create("createStoryPage"); }
 
 }  // namespace
 
@@ -21,8 +22,9 @@ Player::Player(Node group, Node fadeParent, Look look)
 void Player::clear() const { group_.removeChildren(); }
 
 void Player::show(const Page& page, Fn<bool()> onTap, Callback onRead) {
-  if (page.background == lastBackground_) return build(page, std::move(onTap), std::move(onRead));
-  lastBackground_ = page.background;
+  const bool isFirst = lastBackground_ == noBackground;
+  if (page.background == std::exchange(lastBackground_, page.background) || (isFirst && !look_.fadesFirst))
+    return build(page, std::move(onTap), std::move(onRead));
   const Node black = cui::newMaskLayer(fadeParent_, 0).setFillColor(Color::hex(0x000000));
   black.swallowTouches();
   black.to({.time = look_.blackFade, .alpha = 1, .onComplete = [=, this] {
@@ -36,10 +38,10 @@ void Player::show(const Page& page, Fn<bool()> onTap, Callback onRead) {
 
 void Player::build(const Page& page, Fn<bool()> onTap, Callback onRead) {
   clear();
-  const Prefab root = group_.add(create()).as<Prefab>();
+  const Prefab root = group_.add(create(look_)).as<Prefab>();
   if (page.makeBackground) root["_gBg"].add(page.makeBackground());
   root["_txtName"].setVisible(!page.name.empty()).setText(page.name);
-  const Node line = root["_txtLine"];
+  const Node line = root[page.isMarkup ? "_rtxtLine" : "_txtLine"];
   if (page.name.empty()) line.at(line.x(), root["_txtName"].y());
   animations::breathingScale(root["_txtContinue"]);
 
@@ -52,6 +54,15 @@ void Player::build(const Page& page, Fn<bool()> onTap, Callback onRead) {
     }
   }
   lastSpeaker_ = page.speaker;
+  if (!look_.isTyped) {
+    line.setText(page.text);
+    root["_dim"].onTap([=](const Touch&) {
+      gMusic::playEffect("button");
+      if (!onTap || onTap()) onRead();
+      return true;
+    });
+    return;
+  }
   const typing::Typist typist = typing::type(
       line, page.text, {.step = look_.keystroke, .delay = delay, .write = [line](const std::string& shown) {
                           line.setText(shown);

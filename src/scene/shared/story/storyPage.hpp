@@ -14,10 +14,14 @@ struct Page {
   Fn<Node()> makeFigure;  // none for narration
   Point figureAt;
   std::string name;  // none for narration
-  std::string text;  // plain; typed
+  std::string text;  // typed
+  bool isMarkup = false;
 };
 
 struct Look {
+  std::string module = "shared.storyFabs";  // whose "createStoryPage" lays the page out
+  bool isTyped = true;                      // else each line shows whole
+  bool fadesFirst = true;                   // the first page comes out of black
   Millis keystroke = 50ms;
   Millis figureFade = 200ms;
   Millis blackFade = 300ms;
@@ -39,7 +43,7 @@ class Player {
 
   Node group_, fadeParent_;
   Look look_;
-  int lastBackground_ = -1;
+  int lastBackground_ = -1;  // none yet
   std::optional<int> lastSpeaker_;
 };
 

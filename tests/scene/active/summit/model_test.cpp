@@ -141,7 +141,7 @@ TEST_F(SummitModel, AWorshipCountsForTodayOnlyAndReachesTheStore) {
 }
 
 TEST_F(SummitModel, BuyingAGoldPackTwiceCountsTwoAndChargesWhatTheServerSays) {
-  model->shopContest = 221;
+  model->DistrictID = 221;
   walk(R"(reply 240000 {"info": [500, [[2, 1101, 0, 1]]]})");
   model->reqBuyGift(5, 100, {});
   walk(R"(wait 10

@@ -95,7 +95,7 @@ TEST_F(Bar, EveryEntryHasItsArtAndTakesItsOwnTap) {
     walk(concat("tap ", slot.x, " ", slot.y, "\nwait 600"));
     if (!activities.opened.empty()) asked.insert(activities.opened + activities.params.values.toJson());
   }
-  EXPECT_EQ(asked.size(), 61u - 3) << "three wait for a story pack";
+  EXPECT_EQ(asked.size(), 61u) << "the story packs arrive while the bar is built";
 
   for (activities.vipIcon = 2; activities.vipIcon <= 20; ++activities.vipIcon) isRed("VIP福利");
 }

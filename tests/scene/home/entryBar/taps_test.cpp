@@ -96,8 +96,7 @@ TEST_F(EntryTaps, ARankBoundOverridesTheOffice) {
     expectRefusal(label, index % 2 ? "势力榜前100名或VIP6及以上玩家可参与" : "势力榜前100名玩家可参与");
     player.rankLimit[index].isMet = true;
     EXPECT_TRUE(isRed(label)) << label;
-    if (index >= 5) expectRefusal(label, "资源加载中");
-    if (index < 5) EXPECT_NE(tap(label), "") << label;
+    EXPECT_NE(tap(label), "") << label;
   }
 }
 

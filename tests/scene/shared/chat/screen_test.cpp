@@ -301,7 +301,7 @@ TEST_P(ChatScreen, ABanquetsHostAgreesToAnApplication) {
       done();
     }
     void refreshDesks() override { ++deskRefreshes; }
-    void createPlayerInfo(const PlayerProfile& guest) override { shownGuest = guest.userID; }
+    void createPlayerInfo(const PlayerProfile& guest, int64_t) override { shownGuest = guest.userID; }
     void refreshChat() override { box.chatScreen2(); }
 
     ChatBox box;

@@ -79,7 +79,7 @@ class ChallengePanel::Strip {
     if (!model) return;
     const yamen::YamenData& data = model->yamenData();
     if (kind == 1) {
-      if (data.noticeConditions == 0) return;
+      if (data.noticeConditions == 0 && !options_.showsZeroCondition) return;
       content.add(fabs().create("createCondition")).as<Prefab>().fill("_txtCondition", data.noticeConditions);
       content.toFront();
       return;
@@ -149,6 +149,7 @@ class ChallengePanel::Strip {
   }
 
   void fillHeader(Prefab list, const yamen::YamenData& data) const {
+    if (options_.lastChallengeName) return fillNamedHeader(list, data.lastChallenge);
     const Switch& allowed = userModel::data().isOpenAreaYaMen;
     const bool hasRival =
         options_.showsLast ? options_.showsLast() : !data.lastChallenge.isEmpty() && !data.isActiveOver;
@@ -174,7 +175,19 @@ class ChallengePanel::Strip {
       if (!model) return;
       const yamen::LastChallenge& last = model->yamenData().lastChallenge;
       if (last.userID == 0) return void(gUI::toast("没有可以上次挑战的对手"));
-      challengePlayer(root_, last, options_.ends);
+      challengePlayer(root_, last, options_.ends, options_.pickerTextType);
+    });
+  }
+
+  // Without a last opponent the row says so, and keeps its room so that the list does not cover it.
+  void fillNamedHeader(Prefab list, const yamen::LastChallenge& last) const {
+    if (last.isEmpty()) return void(list["_txtLast"].setText("无"));
+    list["_txtLast"].setText(options_.lastChallengeName(last)).setFillColor(gColor::orange);
+    list["_btnLast"].show();
+    list.button("_btnLast").onRelease([this, last] {
+      gMusic::playEffect("button");
+      if (!options_.mayChallenge || options_.mayChallenge(last))
+        challengePlayer(root_, last, options_.ends, options_.pickerTextType);
     });
   }
 
@@ -230,11 +243,14 @@ ChallengePanel challengeInfo(const ChallengeOptions& options) {
   return {root, strip};
 }
 
-void challengePlayer(Node panel, const yamen::LastChallenge& target, const VisitEnds& ends) {
+void challengePlayer(Node panel, const yamen::LastChallenge& target, const VisitEnds& ends,
+                     int pickerTextType) {
   const yamen::Model* model = multiYamen::model();
   if (!model || !isFree(*model)) return;
-  const PickerOptions picker{
-      .challengeType = PickKind::challenge, .curSceneLv2 = pickerBackIndex, .parent = panel};
+  const PickerOptions picker{.challengeType = PickKind::challenge,
+                             .txtType = pickerTextType,
+                             .curSceneLv2 = pickerBackIndex,
+                             .parent = panel};
   optionalBox(picker, [panel, target, ends](int servantID, const Callback&) {
     yamen::Model* bound = multiYamen::model();
     if (!bound) return;

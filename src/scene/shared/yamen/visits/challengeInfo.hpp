@@ -25,11 +25,18 @@ using KillColours = Fn<std::pair<std::string, std::string>(const yamen::KillInfo
 struct ChallengeOptions {
   int uiType = 1;  // the skin, 1 or 2
   ItemView itemView;
-  KillColours funKill;         // needed whenever there is a kill streak
-  VisitEnds ends;              // of a challenge started here
-  Callback refreshNoticeFunc;  // the reloaded list is empty
-  Fn<bool()> isQuiet;          // the toggle does nothing while it holds
-  Fn<bool()> showsLast;        // whether the last challenger is offered; by default while anyone is named
+  KillColours funKill;              // needed whenever there is a kill streak
+  VisitEnds ends;                   // of a challenge started here
+  Callback refreshNoticeFunc;       // the reloaded list is empty
+  bool showsZeroCondition = false;  // the list's condition reads even when it is 0
+  // How the last challenged player is named. With it the last challenge needs no switch, and shows "无"
+  // when there is none.
+  Fn<std::string(const yamen::LastChallenge&)> lastChallengeName;
+  // Asked before the servant picker opens for the last challenged player; it toasts why not.
+  Fn<bool(const yamen::LastChallenge&)> mayChallenge;
+  int pickerTextType = 1;  // the servant picker's notes: 1 the yamen's, 2 the damage's
+  Fn<bool()> isQuiet;      // the toggle does nothing while it holds
+  Fn<bool()> showsLast;    // whether the last challenger is offered; by default while anyone is named
 };
 
 class ChallengePanel : public Node {
@@ -49,6 +56,7 @@ class ChallengePanel : public Node {
 ChallengePanel challengeInfo(const ChallengeOptions& options);
 
 // Picks a servant and challenges the player; the panel gives way to the visit once it is accepted.
-void challengePlayer(Node panel, const yamen::LastChallenge& target, const VisitEnds& ends);
+void challengePlayer(Node panel, const yamen::LastChallenge& target, const VisitEnds& ends,
+                     int pickerTextType = 1);
 
 }  // namespace multiYamen

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "data/runtimeData.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
@@ -12,6 +13,7 @@
 #include "gamelib/texts/gameTexts.hpp"
 #include "model/honors.hpp"
 #include "model/userModel.hpp"
+#include "platform/display/text.hpp"
 #include "platform/input/textField.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
 #include "scene/shared/yamen/visits/searchDrops.hpp"
@@ -25,7 +27,7 @@ namespace {
 using yamen::SearchMode, yamen::SearchTarget, yamen::RecentTarget;
 
 constexpr int pickerBackIndex = 20, listedServers = 6, smallOffice = 19;
-constexpr double serverRow = 50, historyRow = 80;
+constexpr double serverRow = 50, historyRow = 80, footY = 450;
 
 PrefabModule fabs() { return gFabsMgr("shared.yamen.visits.searchFabs"); }
 
@@ -45,18 +47,27 @@ std::string areaBadge(int64_t area) {
 class Search {
  public:
   Search(Node content, Node dialog, std::shared_ptr<yamen::VisitBook> book, VisitEnds ends)
-      : content_(content), dialog_(dialog), book_(std::move(book)), ends_(std::move(ends)) {}
+      : content_(content),
+        dialog_(dialog),
+        book_(std::move(book)),
+        ends_(std::move(ends)),
+        look_(book_->look()) {}
+
+  SearchMode firstMode() const { return look_.modes.empty() ? SearchMode::chase : look_.modes.front(); }
 
   void build(SearchMode mode) {
     mode_ = mode;
     queried_ = 0;
     content_.removeChildren();
     history_ = book_->getStorageDataNumber(mode);
-    const std::vector<int64_t> areas = book_->areaList();
-    server_ = mode == SearchMode::chase && !areas.empty() ? areas.front() : runtimeData::data().areaType;
-    if (!history_.empty() && mode == SearchMode::chase && history_.front().areaType)
+    const bool isChase = mode == SearchMode::chase;
+    // An activity that offers servers in both modes picks from them in both.
+    const bool isListed = static_cast<bool>(look_.servers);
+    const std::vector<int64_t> areas = isListed ? look_.servers(mode) : book_->areaList();
+    server_ = isChase && !areas.empty() ? areas.front() : runtimeData::data().areaType;
+    if (!history_.empty() && (isChase || isListed) && history_.front().areaType)
       server_ = *history_.front().areaType;
-    const bool hasPicker = mode == SearchMode::chase && book_->showsServerPicker() && areas.size() > 1;
+    const bool hasPicker = (isChase || isListed) && book_->showsServerPicker() && areas.size() > 1;
     const double inputWidth = hasPicker ? 210 : 400, inputX = hasPicker ? 20 : -60;
     root_ =
         content_.add(fabs().create("createTab", {{"inputWidth", inputWidth},
@@ -64,8 +75,10 @@ class Search {
                                                  {"inputX", inputX},
                                                  {"historyX", inputX + (hasPicker ? 125 : 245)},
                                                  {"action", mode == SearchMode::chase ? "追捕" : "保护"}}));
-    const std::string note = book_->wording().chaseNote;
-    root_["_txtRule"].setText(mode == SearchMode::chase && !note.empty() ? note : std::string(ruleOf(mode)));
+    root_["_txtRule"].setText(isChase && !look_.chaseRule.empty() ? look_.chaseRule : ruleOf(mode));
+    const std::string foot = look_.searchFootLine.value_or(look_.footLine);
+    if (isChase && !foot.empty())
+      content_.add(newText(foot, {.size = 22, .color = gColor::red})).at(0, footY);
     buildModes();
     root_["_gServer"].setVisible(hasPicker);
     showServer();
@@ -84,9 +97,15 @@ class Search {
   }
 
  private:
+  bool offers(SearchMode mode) const {
+    if (!look_.modes.empty()) return std::ranges::find(look_.modes, mode) != look_.modes.end();
+    return mode == SearchMode::chase || userModel::data().isOpenProtect.isOn();
+  }
+
   void buildModes() {
-    const bool allowsProtect = book_->wording().hasProtect && userModel::data().isOpenProtect.isOn();
+    const bool allowsProtect = offers(SearchMode::protect);
     root_["_gProtectMode"].setVisible(allowsProtect);
+    root_["_gChaseMode"].setVisible(offers(SearchMode::chase));
     const auto pick = [this](cui::CheckBox box, SearchMode mode) {
       box.setChecked(mode == mode_);
       box.onRelease([this, box, mode](bool) {
@@ -96,7 +115,7 @@ class Search {
         if (mode != mode_) content_.after(0ms, [this, mode] { build(mode); });
       });
     };
-    pick(root_.checkBox("_chkChase"), SearchMode::chase);
+    if (offers(SearchMode::chase)) pick(root_.checkBox("_chkChase"), SearchMode::chase);
     if (allowsProtect) pick(root_.checkBox("_chkProtect"), SearchMode::protect);
   }
 
@@ -149,8 +168,7 @@ class Search {
     const int64_t number = std::atoll(typed.c_str());
     if (number == userModel::data().userID && server_ == runtimeData::data().areaType)
       return void(gUI::toast("查询对象不能为自己"));
-    if (const std::string refusal = book_->refusesSearch(number); !refusal.empty())
-      return void(gUI::toast(refusal));
+    if (look_.maySearch && !look_.maySearch(number)) return;
     if (!gFunc::isCheck(typed)) {
       gUI::toast("玩家编号不存在");
       root_["_gTarget"].removeChildren();
@@ -164,6 +182,7 @@ class Search {
       const std::optional<SearchTarget> found = book_->chaseInfo();
       if (!found) return;
       showCard(*found);
+      root_["_btnAction"].setGrey(look_.isFoundOut && look_.isFoundOut() ? 1 : 0);
       queried_ = number;
       book_->savaStorageDataNumber({number, found->name, server}, mode);
       history_ = book_->getStorageDataNumber(mode);
@@ -174,14 +193,11 @@ class Search {
   void showCard(const SearchTarget& target) const {
     const Node holder = root_["_gTarget"];
     holder.removeChildren();
+    if (look_.card) return void(holder.add(look_.card(target)));
     const bool isAlliance = book_->isAllianceYamen();
-    const bool isRanked = book_->wording().isByNumber;
     const Value labels =
         isAlliance
-            ? Value{{"l1", "势力："},
-                    {"l2", "门客数量："},
-                    {"l3", "联盟："},
-                    {"l4", isRanked ? "分数排名：" : "衙门涨幅："}}
+            ? Value{{"l1", "势力："}, {"l2", "门客数量："}, {"l3", "联盟："}, {"l4", "衙门涨幅："}}
             : Value{{"l1", "势力："}, {"l2", "门客数量："}, {"l3", "衙门分数："}, {"l4", "分数排行："}};
     const Prefab card = holder.add(fabs().create("createCard", labels));
     card["_gBody"].add(userModel::createBody({.figureID = target.figureID,
@@ -202,7 +218,7 @@ class Search {
     card.fill("_txtValue2", target.servantCount);
     if (isAlliance) {
       card.fill("_txtValue3", target.allianceName);
-      card.fill("_txtValue4", isRanked ? target.place.numberOr("10000+") : concat(target.score));
+      card.fill("_txtValue4", target.score);
     } else {
       card.fill("_txtValue3", target.score);
       card.fill("_txtValue4", target.place.numberOr("10000+"));
@@ -212,9 +228,10 @@ class Search {
   void act() {
     gMusic::playEffect("button");
     textEntry::end();
-    if (const std::string refusal = book_->refusesChase(); !refusal.empty()) return void(gUI::toast(refusal));
     const std::optional<SearchTarget> found = book_->chaseInfo();
-    if (queried_ == 0 || !found) return void(gUI::toast("请输入玩家编号"));
+    const SearchTarget* shown = queried_ != 0 && found ? &*found : nullptr;
+    if (look_.mayAct && !look_.mayAct(shown)) return;
+    if (!shown) return void(gUI::toast("请输入玩家编号"));
     const bool isChase = mode_ == SearchMode::chase;
     const int64_t target = queried_, area = found->areaType;
     const Node dialog = dialog_;
@@ -223,15 +240,17 @@ class Search {
                  .enemyName = found->name,
                  .enemyID = target,
                  .enemyAreaType = area,
+                 .txtType = look_.pickerTextType,
                  .curSceneLv2 = pickerBackIndex,
                  .parent = dialog},
-                [dialog, ends, target, area](int servantID, const Callback&) {
+                [dialog, ends, target, area, name = found->name](int servantID, const Callback&) {
                   yamen::Model* model = multiYamen::model();
                   if (!model) return;
                   model->reqReady({.fightType = yamen::FightType::chase,
                                    .enemyUserID = target,
                                    .servantID = servantID,
-                                   .enemyAreaType = area},
+                                   .enemyAreaType = area,
+                                   .enemyName = name},
                                   dialog.whileAlive([dialog, ends] { startVisit(dialog, ends); }));
                 });
   }
@@ -239,6 +258,7 @@ class Search {
   Node content_, dialog_;
   std::shared_ptr<yamen::VisitBook> book_;
   VisitEnds ends_;
+  yamen::VisitLook look_;
   Prefab root_;
   SearchMode mode_ = SearchMode::chase;
   int64_t server_ = 0, queried_ = 0;
@@ -249,7 +269,8 @@ class Search {
 
 void buildChaseTab(Node content, Node dialog, std::shared_ptr<yamen::VisitBook> book, const VisitEnds& ends) {
   const Node tab = content.add(newGroup());
-  tab.own<Search>(tab, dialog, std::move(book), ends).build(SearchMode::chase);
+  Search& search = tab.own<Search>(tab, dialog, std::move(book), ends);
+  search.build(search.firstMode());
 }
 
 }  // namespace multiYamen

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "cUI/prefab.hpp"
 #include "scene/shared/yamen/records.hpp"
 #include "util/fn.hpp"
 
@@ -10,14 +11,26 @@ namespace yamen {
 
 enum class SearchMode { chase = 1, protect = 2 };
 
-// How a contest words the visits dialog; the cross-server yamen's by default.
-struct VisitWording {
-  bool hasProtect = true;   // while the switch allows it
-  bool isByNumber = false;  // names with the player number alone, and enemies by alliance and score
-  std::string defenceNote;  // under the defence messages
-  std::string chaseNote;    // over the chase search
-  const char* gainKey = "createVisit_1";
-  const char* lossKey = "createVisit_2";
+// What an activity words and places otherwise than the yamen; a field left empty keeps the yamen's own.
+struct VisitLook {
+  std::vector<std::string> tabs;  // a third tab opens the search
+  int pickerTextType = 1;         // the servant picker's notes: 1 the yamen's, 2 the damage's
+  std::string footLine;           // under the defence list and a chase search
+  Fn<double(const DefendRow&)> defendHeight;
+  Fn<Prefab(const DefendRow&)> defendRow;  // the row's own texts, under the dialog's badge
+  double enemyHeight = 0;
+  Fn<Prefab(const EnemyRow&, Callback revenge)> enemyRow;
+  Fn<bool(const EnemyRow&)> mayRevenge;  // asked before the picker; it toasts why not
+  // The search: the modes offered, the first one open; the servers of a mode, the first one chosen unless
+  // the mode searches the own server first.
+  std::vector<SearchMode> modes;
+  Fn<std::vector<int64_t>(SearchMode)> servers;
+  std::string chaseRule;
+  std::optional<std::string> searchFootLine;  // under a chase search; the foot line when absent
+  Fn<bool(int64_t goalUserID)> maySearch;     // asked before a search is sent; it toasts why not
+  Fn<Prefab(const SearchTarget&)> card;
+  Fn<bool(const SearchTarget* found)> mayAct;  // asked before the picker; it toasts why not
+  Fn<bool()> isFoundOut;                       // greys the action once such a player is found
 };
 
 class VisitBook {
@@ -40,12 +53,7 @@ class VisitBook {
   // Newest first.
   virtual std::vector<RecentTarget> getStorageDataNumber(SearchMode mode) = 0;
   virtual void savaStorageDataNumber(const RecentTarget& target, SearchMode mode) = 0;
-
-  // Where a contest has rules of its own: a refusal's text, empty to go on.
-  virtual std::string refusesSearch(int64_t /*goalUserID*/) const { return {}; }
-  virtual std::string refusesChase() const { return {}; }
-  virtual bool canRevenge(const EnemyRow& /*row*/) const { return true; }
-  virtual VisitWording wording() const { return {}; }
+  virtual VisitLook look() const { return {}; }
 };
 
 }  // namespace yamen

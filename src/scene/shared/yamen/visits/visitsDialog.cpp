@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "cUI/prefab.hpp"
+#include "cUI/timing.hpp"
 #include "gamelib/dialogs/controls.hpp"
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
@@ -30,7 +31,7 @@ namespace {
 
 using yamen::DefendRow, yamen::EnemyRow;
 
-constexpr int dialogBackIndex = 19, pickerBackIndex = 16, shownStreak = 2;
+constexpr int dialogBackIndex = 19, pickerBackIndex = 16, shownStreak = 2, rowsPerStep = 50;
 constexpr double tabStep = 180, listHeight = 850, chaseHeight = 800;
 constexpr double defendHeight = 180, streakHeight = 220, enemyHeight = 150, allianceEnemyHeight = 200;
 
@@ -46,17 +47,13 @@ void addBadge(Prefab row, int index) {
 class Visits {
  public:
   Visits(Popup popup, Prefab root, std::shared_ptr<yamen::VisitBook> book, VisitEnds ends)
-      : popup_(popup),
-        root_(root),
-        book_(std::move(book)),
-        ends_(std::move(ends)),
-        wording_(book_->wording()) {}
+      : popup_(popup), root_(root), book_(std::move(book)), ends_(std::move(ends)), look_(book_->look()) {}
 
   void build() {
     const PlayerData& player = userModel::data();
     std::vector<std::string> names{"防守消息", "仇人"};
-    const bool hasProtect = wording_.hasProtect && player.isOpenProtect.isOn();
-    if (!player.isOpenYamenChase.isOff()) names.push_back(hasProtect ? "追捕/保护" : "追捕");
+    if (!player.isOpenYamenChase.isOff()) names.push_back(player.isOpenProtect.isOn() ? "追捕/保护" : "追捕");
+    if (!look_.tabs.empty()) names = look_.tabs;
     const double left = -tabStep * static_cast<double>(names.size() - 1) / 2;
     for (size_t i = 0; i < names.size(); ++i) {
       const Node group = root_["_gTabs"].add(fabs().create("createTab", {{"name", names[i]}}));
@@ -73,6 +70,7 @@ class Visits {
     content.removeChildren();
     root_["_txtEmpty"].hide();
     root_["_imgPanel"].setHeight(index == 2 ? chaseHeight : listHeight);
+    root_["_txtFoot"].setText(index == 0 ? look_.footLine : "");
     if (index == 0) showDefence(content);
     if (index == 1) showEnemies(content);
     if (index == 2) buildChaseTab(content, popup_, book_, ends_);
@@ -85,25 +83,38 @@ class Visits {
 
   void showEmpty(const char* text) const { root_["_txtEmpty"].setText(text).show(); }
 
+  double heightOf(const DefendRow& row) const {
+    if (look_.defendHeight) return look_.defendHeight(row);
+    return row.streak > shownStreak ? streakHeight : defendHeight;
+  }
+
   void showDefence(Node content) const {
     const std::vector<DefendRow> rows = book_->getDefendListTimes();
-    if (!wording_.defenceNote.empty())
-      content.add(fabs().create("createNote")).as<Prefab>().fill("_txtNote", wording_.defenceNote);
     if (rows.empty()) return showEmpty("暂无防守信息");
     const TableView list = newList(content);
     list.onRowRender([this, rows](Node slot, int index) { fillDefence(slot, rows[index - 1], index); });
-    for (const DefendRow& row : rows)
-      list.insertRows(1, row.streak > shownStreak ? streakHeight : defendHeight);
+    gFunc::delayToFunc({.group = list,
+                        .delayFunc =
+                            [this, list, rows](int step) {
+                              const size_t first = static_cast<size_t>(step - 1) * rowsPerStep;
+                              for (size_t i = first; i < rows.size() && i < first + rowsPerStep; ++i)
+                                list.insertRows(1, heightOf(rows[i]));
+                            },
+                        .totalTimes = static_cast<int>((rows.size() + rowsPerStep - 1) / rowsPerStep),
+                        .time = 10ms});
   }
 
   void fillDefence(Node slot, const DefendRow& row, int index) const {
-    const double height = row.streak > shownStreak ? streakHeight : defendHeight;
+    const double height = heightOf(row);
+    if (look_.defendRow) {
+      const Prefab item = slot.add(fabs().create("createRowFrame", {{"height", height}})).as<Prefab>();
+      item["_gRow"].add(look_.defendRow(row));
+      return addBadge(item, index);
+    }
     const Prefab item =
         slot.add(fabs().create("createDefendRow", {{"height", height}, {"scoreY", height - 45}}));
     item["_txtHeader"].setText(
-        wording_.isByNumber ? stringUtil::format(tStr("userid_7"), row.name, row.userID)
-                            : stringUtil::format(tStr("brackets_12"), gFunc::getPlatString(row.areaType),
-                                                 row.name, row.userID));
+        stringUtil::format(tStr("brackets_12"), gFunc::getPlatString(row.areaType), row.name, row.userID));
     item["_txtTime"].setText(book_->getVisitTime(row.time));
     item.rich("_rtxtVisit")
         .setText(visitText(
@@ -112,7 +123,7 @@ class Visits {
     if (row.streak > shownStreak)
       item.rich("_rtxtStreak")
           .setText(markup::colored("DF320A", formatStr("challengeInfo_9", {concat(row.streak)})));
-    item.rich("_rtxtScore").setText(scoreText(row, wording_.gainKey, wording_.lossKey));
+    item.rich("_rtxtScore").setText(scoreText(row));
     addBadge(item, index);
   }
 
@@ -120,13 +131,20 @@ class Visits {
     const std::vector<EnemyRow> rows = book_->getEnemyListTimes();
     if (rows.empty()) return showEmpty("暂无仇人信息");
     const TableView list = newList(content);
-    const double height = book_->isAllianceYamen() ? allianceEnemyHeight : enemyHeight;
+    const double height = look_.enemyRow             ? look_.enemyHeight
+                          : book_->isAllianceYamen() ? allianceEnemyHeight
+                                                     : enemyHeight;
     list.onRowRender([this, rows](Node slot, int index) { fillEnemy(slot, rows[index - 1], index); });
     list.insertRows(static_cast<int>(rows.size()), height);
   }
 
   void fillEnemy(Node slot, const EnemyRow& row, int index) {
-    if (wording_.isByNumber) return fillRanked(slot, row, index);
+    if (look_.enemyRow) {
+      const Prefab item =
+          slot.add(fabs().create("createRowFrame", {{"height", look_.enemyHeight}})).as<Prefab>();
+      item["_gRow"].add(look_.enemyRow(row, [this, row] { takeRevenge(row); }));
+      return addBadge(item, index);
+    }
     const bool isAlliance = book_->isAllianceYamen();
     const double height = isAlliance ? allianceEnemyHeight : enemyHeight;
     const Prefab item =
@@ -139,24 +157,9 @@ class Visits {
     if (isAlliance) item.fill("_txtAlliance", row.allianceName).show();
     item.fill("_txtPower", row.power);
     addBadge(item, index);
-    addRevenge(item, row);
-  }
-
-  // A contest's enemy: his alliance and score in place of his office and power.
-  void fillRanked(Node slot, const EnemyRow& row, int index) {
-    const Prefab item = slot.add(fabs().create("createRankedEnemyRow"));
-    item.fill("_txtName", row.name, row.userID);
-    item["_txtTime"].setText(book_->getVisitTime(row.time));
-    item.fill("_txtAlliance", row.allianceName.empty() ? std::string("暂无联盟") : row.allianceName);
-    item.fill("_txtScore", row.score);
-    addBadge(item, index);
-    addRevenge(item, row);
-  }
-
-  void addRevenge(const Prefab& item, const EnemyRow& row) {
     const yamen::Model* model = multiYamen::model();
     const cui::Button revenge = item.button("_btnRevenge");
-    revenge.setVisible(model && !model->yamenData().isActiveOver && book_->canRevenge(row));
+    revenge.setVisible(model && !model->yamenData().isActiveOver);
     revenge.onRelease([this, row] { takeRevenge(row); });
   }
 
@@ -164,27 +167,31 @@ class Visits {
     gMusic::playEffect("button");
     const yamen::Model* model = multiYamen::model();
     if (!model) return;
+    if (look_.mayRevenge && !look_.mayRevenge(row)) return;
     if (model->yamenData().haveAccept) return void(gUI::toast("已有门客正在战斗中！"));
     const Popup dialog = popup_;
     const VisitEnds ends = ends_;
-    optionalBox(
-        {.challengeType = PickKind::revenge, .curSceneLv2 = pickerBackIndex, .parent = popup_.content()},
-        [dialog, ends, row](int servantID, const Callback&) {
-          yamen::Model* bound = multiYamen::model();
-          if (!bound) return;
-          bound->reqReady({.fightType = yamen::FightType::revenge,
-                           .enemyUserID = row.userID,
-                           .servantID = servantID,
-                           .enemyAreaType = row.areaType},
-                          dialog.whileAlive([dialog, ends] { startVisit(dialog, ends); }));
-        });
+    optionalBox({.challengeType = PickKind::revenge,
+                 .txtType = look_.pickerTextType,
+                 .curSceneLv2 = pickerBackIndex,
+                 .parent = popup_.content()},
+                [dialog, ends, row](int servantID, const Callback&) {
+                  yamen::Model* bound = multiYamen::model();
+                  if (!bound) return;
+                  bound->reqReady({.fightType = yamen::FightType::revenge,
+                                   .enemyUserID = row.userID,
+                                   .servantID = servantID,
+                                   .enemyAreaType = row.areaType,
+                                   .enemyName = row.name},
+                                  dialog.whileAlive([dialog, ends] { startVisit(dialog, ends); }));
+                });
   }
 
   Popup popup_;
   Prefab root_;
   std::shared_ptr<yamen::VisitBook> book_;
   VisitEnds ends_;
-  yamen::VisitWording wording_;
+  yamen::VisitLook look_;
   std::vector<Tab> tabs_;
 };
 

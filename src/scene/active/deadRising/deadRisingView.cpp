@@ -1,0 +1,25 @@
+// The zombie siege's one scene, for alliance camps and server camps alike.
+#include "gamelib/navigation/modelScene.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/deadRising/mainScreen.hpp"
+#include "tools/gMusic.hpp"
+
+namespace deadRising {
+namespace {
+
+class DeadRisingView : public ModelScene<DeadRisingViewModel> {
+  void create(const SceneParams& params) override {
+    gMusic::rePlayBGM("whiteLotus2");
+    userModel::data().isPlay = false;
+    model_->isArea(params.values["openType"].asInt(allianceCamps));
+    model_->mappingEnterData(params.enterData);
+    multiTimeUI::init(model_);
+    Siege& siege = view().own<Siege>(Siege{.model = model_, .view = view()});
+    createMainView(siege);
+  }
+};
+
+const RegisteredScene<DeadRisingView> registration{"active.deadRisingView"};
+
+}  // namespace
+}  // namespace deadRising

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "scene/active/deadRising/siege.hpp"
+
+// The screens that open on the main screen and the maps. Each answers its own request first where the
+// Parts say so; the caller has sent the one that opens it.
+namespace deadRising {
+
+// After "201701". `closed` runs when the shop goes.
+void openShop(Siege& siege, Node parent, Callback closed);
+// After "330001_GC".
+void openRankView(Siege& siege, Callback closed);
+// After "330010_GC", over the defend map.
+void openCampList(Siege& siege);
+void openZombieList(Siege& siege);
+// After "330013_GC"; `done` once the fight view has gone.
+void openFightView(Siege& siege, const Zombie& zombie, Callback done);
+// The rank strip of the defend map, in its host.
+void buildRankStrip(Siege& siege, Node host);
+// Who sent zombies while the player was away.
+void showOfflineSummary(Siege& siege);
+
+}  // namespace deadRising

@@ -1,0 +1,124 @@
+// The gate of a banquet where the visitor has no seat: the steward, the apply button and the murmurs.
+#include "cUI/gColor.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/requests/reports.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/shape.hpp"
+#include "scene/active/officialBanquet/screen.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+
+namespace officialBanquet {
+namespace {
+
+constexpr int applyPoint = 47;
+constexpr double shadeAlpha = 0.5;
+
+struct Gate {
+  Screen& screen;
+  Node page;
+  Prefab out;
+  Callback onEnter;
+  int64_t partyID = 0;
+  int64_t nextApply = 0;
+
+  bool isFull() const {
+    return static_cast<int>(screen.model->joinStr.size()) >= screen.model->enteredSeats();
+  }
+
+  void showApplied() const {
+    const bool isWaiting = screen.model->banquetEnterInfo.isApplied || timelib::getCurTime() < nextApply;
+    out["_imgHas"].setVisible(isWaiting);
+    out["_btnJoin"].setVisible(!isWaiting);
+  }
+
+  void apply() {
+    if (isFull()) return void(gUI::toast("席位已满，无法申请入席"));
+    const int64_t now = timelib::getCurTime();
+    if (now < nextApply) return void(gUI::toast("请求频繁，请稍后再试"));
+    nextApply = now + screen.model->applyInterval;
+    gReq::reqClientPoint(applyPoint, {concat("12:", partyID)});
+    screen.model->reqApplyBanquet(page.whileAlive([this](const Value&) {
+      screen.model->banquetEnterInfo.isApplied = true;
+      showApplied();
+      gUI::toast("已申请入席");
+    }),
+                                  page.whileAlive([this] {
+                                    gUI::showTextOption({.texts = {"大人已入席该宴会"},
+                                                         .okListener = page.whileAlive([this] { enter(); }),
+                                                         .showType = ShowType::okOnly});
+                                  }),
+                                  page.whileAlive([this] { enter(); }));
+  }
+
+  void enter() {
+    Screen& shown = screen;
+    const Callback then = onEnter;
+    shown.model->reqEnterBanquet(
+        shown.model->isCross, partyID, {}, page.whileAlive([&shown, then, gone = page](const Value& answer) {
+          gone.removeSelf();
+          shown.model->mappingEnter2(answer);
+          if (!shown.model->isInRoom) return openGateView(shown);
+          then();
+          playArrival(shown, shown.view.whileAlive([&shown] { openHallView(shown); }));
+        }));
+  }
+
+  void startMurmurs() {
+    if (!userModel::data().isOpenAreaChat.isOn()) return;
+    page.after(2s, [this] {
+      if (isFull()) return;
+      const SpeechBubble first = createSpeechBubble(screen, {.iType = 3, .scaleX = -1});
+      const SpeechBubble second = createSpeechBubble(screen, {.iType = 3, .scaleX = -1});
+      page.add(first).at(250, 740);
+      page.add(second).at(550, 790).hide();
+      auto& count = page.own<int>(1);
+      auto& task = page.own<Task>();
+      task = page.every(4s, [first, second, &count, &task] {
+        if (!first || first.indexLen3() < 1) return task.cancel();
+        if (first.indexLen3() == 1) return first.refreshText(count);
+        ++count;
+        if (count % 2 == 0) {
+          second.show();
+          second.refreshText(count);
+        } else {
+          first.refreshText(count);
+        }
+      });
+    });
+  }
+};
+
+}  // namespace
+
+void openGateView(Screen& screen, Callback onEnter) {
+  screen.isPageOpen = true;
+  const Node page = screen.view.add(newGroup());
+  page.add(newRect(750, 1334)).setFillColor(Color{0, 0, 0, shadeAlpha}).at(375, 667).swallowTouches();
+  Gate& gate =
+      page.own<Gate>(Gate{screen, page, page.add(fabs().create("createBanquetOutView")), onEnter,
+                          userModel::data().partyID.value_or(0), screen.model->banquetEnterInfo.nextApply});
+  createBanner(screen, page, {.color = "95fc4d", .size = 26, .width = 0});
+  createPageBar(screen, page, {});
+
+  const Node steward = gate.out["_gHuaAn"];
+  steward.add(createSteward(screen.model->banquetEnterInfo));
+  const SpeechBubble invitation = createSpeechBubble(screen, {.iType = 1, .scaleX = -1});
+  steward.add(invitation).at(150, -280);
+  auto& task = page.own<Task>();
+  task = page.every(3s, [invitation, &task] {
+    if (!invitation) return task.cancel();
+    invitation.refreshText();
+  });
+
+  gColor::setGray(gate.out["_imgHas"]);
+  gate.out["_imgHas"].swallowTouches();
+  gate.showApplied();
+  gUI::onClick(gate.out["_btnJoin"], [&gate] { gate.apply(); });
+  createRoomChatBox(screen, page);
+  gate.startMurmurs();
+  if (!screen.model->joinReward.empty()) showJoinRewardBox(screen);
+}
+
+}  // namespace officialBanquet

@@ -1,0 +1,123 @@
+// One player in the light of the banquet entered: his seat, and for the host the buttons to expel or invite.
+#include "data/runtimeData.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/portraits/playerRank.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "gamelib/widgets/fabInit.hpp"
+#include "model/honors.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/image.hpp"
+#include "scene/active/officialBanquet/screen.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+#include "tools/markup.hpp"
+
+namespace officialBanquet {
+namespace {
+
+using multiChatUI::SeatStat;
+
+constexpr double lineHeight = 30;
+
+void showSeatState(Prefab card, bool isHostViewing, bool isHostShown, SeatStat seat) {
+  const Node badges = card["_gImgStat"];
+  if (isHostViewing) {
+    card["_btn1"].setVisible(!isHostShown && seat != SeatStat::barred);
+    card["_btn2"].setVisible(!isHostShown && seat == SeatStat::open);
+    badges.setVisible(!isHostShown && seat != SeatStat::open);
+    badges["imgStat1"].setVisible(seat == SeatStat::accepted);
+    badges["imgStat2"].setVisible(seat == SeatStat::barred);
+    return;
+  }
+  card["_btn1"].hide();
+  card["_btn2"].hide();
+  badges.setVisible(seat != SeatStat::open);
+  badges["imgStat1"].setVisible(seat == SeatStat::accepted);
+  badges["imgStat2"].setVisible(seat == SeatStat::barred);
+  // A guest sees the seated badge where the expelled one stands.
+  badges["imgStat1"].setY(badges["imgStat2"].y());
+}
+
+void decide(Screen& screen, Popup card, const Guest& guest, Deal deal, SeatStat seat,
+            std::optional<size_t> index, Callback onComplete) {
+  screen.model->reqApplyManage({.dealType = deal,
+                                .targetAreaType = guest.area,
+                                .targetUserID = guest.userID,
+                                .index = index,
+                                .indexData = guest,
+                                .stat = seat},
+                               card.whileAlive([deal, card, onComplete, &screen](const Value&) {
+                                 gUI::toast(dealToast(deal));
+                                 screen.model->refreshDesks();
+                                 multiChatUI::refreshScrollGroup();
+                                 onComplete();
+                                 card.removeSelf();
+                               }));
+}
+
+}  // namespace
+
+void fillGuestLines(Screen& screen, Prefab lines, const Guest& guest) {
+  lines.label("txtName").setText(guest.name);
+  const Image title = userModel::createHonorImg(guest.look.honorID);
+  if (title) {
+    lines["gHonor"].add(title).setScale(userModel::getHonorType(guest.look.honorID).scale);
+  }
+  lines.label("txtAlliance").setText(concat("联盟：", guest.alliance.empty() ? "暂无联盟" : guest.alliance));
+  const Node office = lines["txtOffice"].add(
+      userModel::getOfficeImage({.officeLV = guest.look.officeLV, .size = 24, .color = "lightWhite"}));
+  office.at(lines["txtOffice"].width(), 0);
+
+  const bool isCross = screen.model->isCross;
+  lines.label("txtArea").setText(isCross ? concat("区服：", gFunc::getPlatString(guest.area)) : "");
+  std::vector<Node> shown{lines["txtName"]};
+  if (isCross) shown.push_back(lines["txtArea"]);
+  shown.push_back(lines["txtAlliance"]);
+  shown.push_back(lines["txtOffice"]);
+  const double gap = isCross ? 15 : 20, count = static_cast<double>(shown.size());
+  const double top = 20 - (count * lineHeight + (count - 1) * gap) / 2 + lineHeight / 2;
+  for (size_t at = 0; at < shown.size(); ++at)
+    shown[at].setY(top + static_cast<double>(at) * (lineHeight + gap));
+  lines["gHonor"].at(lines["txtName"].width() + 10 + title.width() / 2, shown.front().y());
+}
+
+Node openGuestCard(Screen& screen, const Guest& guest, std::optional<size_t> index, Callback onComplete) {
+  const Popup popup = gUI::openPopup({.parent = screen.view, .maskAlpha = 0.5});
+  const Prefab card = popup.add(fabs().create("createPlayerView"));
+  popup.closeWith(card["_btnClose"]);
+
+  OfficialBanquetViewModel& model = *screen.model;
+  const SeatStat seat = model.setSeatStat(guest.userID, guest.area);
+  const PlayerData& player = userModel::data();
+  const bool isHostShown = guest.userID == player.userID && guest.area == runtimeData::data().areaType;
+  showSeatState(card, model.isHost, isHostShown, seat);
+  card.rich("_richTextSeatNum")
+      .setText(concat("剩余席位：<text color = 'f2b660'>",
+                      model.enteredSeats() - static_cast<int>(model.joinStr.size()), "</text>"));
+  const Node head = card["_gApplyItem/gHead"];
+  head.add(newImage("assets/image/headBg/headBg1.png"));
+  head.add(userModel::createHead(guest.look)).setScale(0.8);
+  fillGuestLines(screen, card.piece("_gApplyItem/_gText"), guest);
+
+  gFabInit::initButtonFab(card["_btn1"], "驱逐离开");
+  gFabInit::initButtonFab(card["_btn2"], "邀请入席");
+  gUI::onClick(card["_btn1"], [&screen, popup, guest, seat, index, onComplete] {
+    const std::string name =
+        screen.model->isCross ? screen.model->nameWithArea(guest.name, guest.area) : guest.name;
+    gUI::showTextOption({.texts = {markup::format("是否将<text color = 'DF320A'>{1}</text>驱逐离开？", name),
+                                   "<text color = '6cff00'>（被驱逐的玩家将无法前往本次宴会）</text>"},
+                         .okListener = popup.whileAlive([&screen, popup, guest, seat, index, onComplete] {
+                           decide(screen, popup, guest, Deal::expel, seat, index, onComplete);
+                         }),
+                         .fontSize = 26,
+                         .isRichText = true,
+                         .parent = screen.view});
+  });
+  gUI::onClick(card["_btn2"], [&screen, popup, guest, seat, index, onComplete] {
+    decide(screen, popup, guest, Deal::agree, seat, index, onComplete);
+  });
+  return popup;
+}
+
+}  // namespace officialBanquet

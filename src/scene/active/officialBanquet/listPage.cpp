@@ -1,0 +1,260 @@
+#include "cUI/gColor.hpp"
+#include "cUI/rowList.hpp"
+#include "data/runtimeData.hpp"
+#include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/awards/awardIcon.hpp"
+#include "gamelib/dialogs/rules.hpp"
+#include "gamelib/dialogs/successBox.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/portraits/playerFigure.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "gamelib/texts/awardTexts.hpp"
+#include "model/applyAward.hpp"
+#include "model/queries.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/image.hpp"
+#include "platform/display/text.hpp"
+#include "scene/active/officialBanquet/screen.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/markup.hpp"
+#include "tools/timelib.hpp"
+
+namespace officialBanquet {
+namespace {
+
+constexpr double rowHeight = 270, awardLabelRoom = 50;
+constexpr int ruleStyle = 21;
+
+int64_t ownArea() { return runtimeData::data().areaType; }
+
+ListEntry* entryOf(Screen& screen, int64_t partyID) {
+  auto& list = screen.model->banquetList;
+  const auto found = std::ranges::find(list, partyID, [](const ListEntry& each) { return each.row.partyID; });
+  return found == list.end() ? nullptr : &*found;
+}
+
+bool isOwn(const Screen& screen, const BanquetRow& row) {
+  const Kind* kind = screen.model->kindOf(row.kind);
+  const bool isCross = kind && kind->isCross;
+  return row.hostID == userModel::data().userID && (!isCross || row.hostArea == ownArea());
+}
+
+std::string countdownText(int64_t end, int64_t now) {
+  if (now >= end) return "<text color = 'DF320A'>宴会已结束</text>";
+  return concat("倒计时：<text color = '088057'>", timelib::format(end - now), "</text>");
+}
+
+void showExpelledOnce(Screen& screen, const BanquetRow& row) {
+  if (isExpulsionShown(row.partyID)) return;
+  markExpulsionShown(row.partyID);
+  gUI::showTextOption({.texts = {expelledLine(screen.model->nameWithArea(row.hostName, row.hostArea)),
+                                 "<text color = '6cff00'>（被驱逐后无法再前往本次宴会）</text>"},
+                       .showType = ShowType::okOnly,
+                       .fontSize = 26,
+                       .isRichText = true});
+}
+
+void enterFromRow(Screen& screen, Prefab item, int64_t partyID) {
+  OfficialBanquetViewModel& model = *screen.model;
+  ListEntry* entry = entryOf(screen, partyID);
+  if (!entry || entry->isEnded) return void(gUI::toast("该宴会已结束"));
+  const BanquetRow& row = entry->row;
+  if (!isOwn(screen, row) && userModel::data().officeLV < model.officeNeeded)
+    return void(gUI::toast(concat("官品未达到", userModel::getOfficeName(model.officeNeeded), "，无法前往")));
+  PlayerData& player = userModel::data();
+  player.nameBoss = row.hostName;
+  player.areaBoss = static_cast<int>(row.hostArea.value_or(ownArea()));
+  player.partyID = row.partyID;
+  const Kind* kind = model.kindOf(row.kind);
+  model.reqEnterBanquet(kind && kind->isCross, row.partyID, {},
+                        screen.view.whileAlive([&screen, item, partyID](const Value& answer) {
+                          OfficialBanquetViewModel& model = *screen.model;
+                          model.mappingEnter2(answer);
+                          if (ListEntry* entered = entryOf(screen, partyID))
+                            entered->row.seatsTaken = static_cast<int>(model.joinStr.size());
+                          if (!model.isInRoom) {
+                            return openGateView(screen, [&screen, item, partyID] {
+                              if (ListEntry* entered = entryOf(screen, partyID))
+                                entered->row.isSeated = !screen.model->isHost;
+                              item["_imgIn"].setVisible(!screen.model->isHost);
+                              screen.refreshItem();
+                            });
+                          }
+                          playArrival(screen, screen.view.whileAlive([&screen, partyID] {
+                            if (ListEntry* entered = entryOf(screen, partyID)) {
+                              entered->row.isRed = false;
+                              entered->row.isSeated = !screen.model->isHost;
+                            }
+                            openHallView(screen, [&screen, partyID] {
+                              ListEntry* entered = entryOf(screen, partyID);
+                              if (entered && screen.model->isHost)
+                                entered->row.seatsTaken = static_cast<int>(screen.model->joinStr.size());
+                              screen.refreshItem();
+                            });
+                          }));
+                        }));
+}
+
+void fillCountdown(Screen& screen, Prefab item, int64_t partyID) {
+  const ListEntry* entry = entryOf(screen, partyID);
+  if (!entry) return;
+  const int64_t end = screen.model->endOf(entry->row.kind, entry->row.start);
+  const cui::RichText time = item.rich("_gText/txtRemainingTime");
+  // A text set again unchanged would still cost a frame.
+  if (const std::string text = countdownText(end, timelib::getCurTime()); text != time.source())
+    time.setText(text);
+}
+
+void buildRow(Screen& screen, Node slot, int index) {
+  const ListEntry& entry = screen.model->banquetList.at(static_cast<size_t>(index - 1));
+  const BanquetRow& row = entry.row;
+  const Kind* kind = screen.model->kindOf(row.kind);
+  const Prefab item = slot.add(fabs().create("createItemView"));
+  item.label("_txtIndex").setText(concat(index));
+  item["_gImgBg"].add(newImage(concat(artDir, "type/bg1/bg", entry.kindLevel, ".png")));
+  item["_flagArea"].setVisible(entry.kindLevel >= 3);
+
+  const Node role = item["_containerRole"];
+  role.setMask(
+      concat(artDir, entry.kindLevel == 2 || entry.kindLevel == 4 ? "other/mask3.jpg" : "other/mask2.jpg"));
+  // A whole figure costs more than the rest of the row: the row shows first, the host a frame later.
+  role.after(1ms,
+             [role, look = row.hostLook] { role.add(userModel::createBody(look)).setScale(0.7).at(0, 160); });
+
+  const Color nameColor = entry.stateRank == 4      ? gColor::yellow
+                          : entry.allianceMark == 1 ? gColor::blue
+                                                    : gColor::black;
+  item.label("_gText/_txtName")
+      .setText(screen.model->nameWithArea(row.hostName, row.hostArea))
+      .setFillColor(nameColor);
+  const Node award = item["_gText/_gAward"].add(createAwardLabel(kind ? kind->entryReward : Awards{}));
+  if (award.height() > awardLabelRoom) award.moveBy(0, award.height() - awardLabelRoom);
+  item.fill("_gText/txtSeatNum", row.seatsTaken, kind ? kind->seats : 0);
+
+  const int64_t partyID = row.partyID;
+  fillCountdown(screen, item, partyID);
+  item.every(1s, [&screen, item, partyID] { fillCountdown(screen, item, partyID); });
+
+  item["_imgRed"].setVisible(row.isRed && !row.isExpelled);
+  item["_imgIn"].setVisible(row.isSeated);
+  item["_btnGo"].setVisible(!row.isExpelled);
+  item["_imgExpel"].setVisible(row.isExpelled);
+  item["_imgMy"].setVisible(isOwn(screen, row));
+  gUI::onClick(item["_btnGo"], [&screen, item, partyID] { enterFromRow(screen, item, partyID); });
+}
+
+// Marks what has ended since the last tick; rebuilds once when something did.
+void tick(Screen& screen) {
+  const int64_t now = timelib::getCurTime();
+  bool hasEnded = false;
+  for (ListEntry& entry : screen.model->banquetList) {
+    if (entry.isEnded || now < screen.model->endOf(entry.row.kind, entry.row.start)) continue;
+    entry.isEnded = true;
+    hasEnded = true;
+  }
+  if (hasEnded && !screen.isPageOpen) screen.refreshItem();
+}
+
+}  // namespace
+
+PrefabModule fabs() { return gFabsMgr("active.officalBanquetView.officalBanquetViewFabs"); }
+
+std::string dealToast(Deal deal) {
+  switch (deal) {
+    case Deal::agree: return "同意成功";
+    case Deal::refuse: return "拒绝成功";
+    case Deal::expel: return "驱逐成功";
+  }
+  return "";
+}
+
+void createMainView(Screen& screen) {
+  screen.isPageOpen = false;
+  gMusic::rePlayBGM("feast");
+  const Prefab root = screen.view.add(fabs().create("createMainView"));
+  const Prefab bar = root.add(fabs().create("createTopView"));
+  bar["_gTitle"].add(newImage(concat(artDir, "title/cn_1.png")));
+  bar["_gRule"].add(gUI::createRuleBtn(ruleStyle, screen.model->tCurRule));
+  bar["_imgArea"].hide();
+  gUI::onClick(bar["_btnClose"], [] { gUI::homeORmap(); });
+
+  const cui::RowList list = root.list("_scrollView");
+  screen.refreshItem = [&screen, list]() -> bool {
+    if (!list) return false;
+    const int64_t now = timelib::getCurTime();
+    std::erase_if(screen.model->banquetList, [&](const ListEntry& entry) {
+      return now >= screen.model->endOf(entry.row.kind, entry.row.start);
+    });
+    if (screen.model->banquetList.empty()) {
+      gUI::showTextOption(
+          {.texts = {"宴会已结束！"}, .okListener = [] { gUI::homeORmap(); }, .showType = ShowType::okOnly});
+      return true;
+    }
+    if (screen.isPageOpen) return false;
+    list.setFuncAndRow({.rowNum = static_cast<int>(screen.model->banquetList.size()),
+                        .rowHeight = rowHeight,
+                        .createItemFunc = [&screen](Node slot, int index) { buildRow(screen, slot, index); },
+                        .delayRow = 1});
+    // Told on the list's build, not when the row scrolls into sight.
+    for (const ListEntry& entry : screen.model->banquetList) {
+      if (entry.row.isExpelled) showExpelledOnce(screen, entry.row);
+    }
+    return false;
+  };
+  screen.refreshItem();
+  list.every(1s, [&screen] { tick(screen); });
+}
+
+void showOpenedBox(Screen& screen, int kindID, int64_t partyID) {
+  // The opening award is the host's once, however often the screen is opened for it.
+  if (isOpenedBoxShown(partyID)) return;
+  const Kind* kind = screen.model->kindOf(kindID);
+  if (!kind) return;
+  const SuccessBox box = gNewUI::createSuccessBoxView({.gParent = screen.view,
+                                                       .imgTitlePath = concat(artDir, "title/cn_6.png"),
+                                                       .baseTitleY = -130,
+                                                       .isParticle = true,
+                                                       .isLightTitle = true});
+  box.setY(500);
+  gMusic::playEffect("miracle");
+  const bool hasAward = screen.model->isOpenYouhua;
+  const double top = hasAward ? -40 : 0;
+  const std::string kindText = concat(screen.model->isCross ? "跨服" : "本服", kind->name);
+  box.add(newText(concat("恭喜大人成功举办", kind->seats, "个席位的", kindText), {.size = 28})).at(0, top);
+  box.add(newText("快叫上官场好友来参加吧", {.size = 26})).at(0, top + 44);
+  markOpenedBoxShown(partyID);
+  if (!hasAward) return;
+  box.add(newText("(本次开宴获得以下奖励)", {.size = 24, .color = gColor::green})).at(0, top + 88);
+  userModel::award(kind->openAward);
+  box.add(gUI::createAwardIconList(kind->openAward)).at(0, top + 110);
+}
+
+Node createAwardLabel(const Awards& awards, const AwardLabel& label) {
+  const Node group = newGroup();
+  const TextStyle style{.size = label.size,
+                        .color = markup::parseColor(label.color).value_or(Color::black())};
+  const bool isSingle = awards.size() == 1;
+  if (isSingle && awards[0].kind == Award::Kind::player && awards[0].id == playerValue::gold) {
+    const Node icon = group.add(newImage("assets/image/res/4.png")).setScale(0.8 * label.scale);
+    const Text amount = group.add(newText(concat("×", awards[0].amount), style));
+    const double width = icon.width() * 0.8 * label.scale + amount.width();
+    icon.setX(-width / 2 + icon.width() * 0.4 * label.scale);
+    amount.setAnchor(0, 0.5).setX(-width / 2 + icon.width() * 0.8 * label.scale);
+  } else if (isSingle && awards[0].kind == Award::Kind::prop) {
+    const Node icon = group.add(gUI::createIconWithNum(awards[0]).hideAmount()).setScale(0.5 * label.scale);
+    const Text amount = group.add(newText(concat("×", awards[0].amount), style));
+    const double iconWidth = icon.width() * 0.5 * label.scale, width = iconWidth + amount.width();
+    icon.setX(-width / 2 + iconWidth / 2);
+    amount.setAnchor(0, 0.5).setX(-width / 2 + iconWidth);
+  } else {
+    TextStyle wrapped = style;
+    wrapped.width = label.width;
+    wrapped.align = Align::center;
+    group.add(newText(gFunc::getAwardToStr(awards, "×"), wrapped));
+  }
+  return group;
+}
+
+}  // namespace officialBanquet

@@ -1,0 +1,58 @@
+// The banquet hall: officials hold banquets, guests apply for a seat and the host decides.
+#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/requests/chat/shortChat.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/officialBanquet/screen.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+
+namespace officialBanquet {
+namespace {
+
+class OfficialBanquetView : public ModelScene<OfficialBanquetViewModel> {
+  void create(const SceneParams& params) override {
+    screen_ = {.model = model_, .view = view()};
+    bind();
+    userModel::data().isPlay = false;
+    model_->mappingEnter(params.enterData[1]);
+    model_->mappingEnter2(params.enterData[2]);
+    createMainView(screen_);
+
+    if (params["partyID"].isPresent()) {
+      if (model_->isInRoom) {
+        playArrival(screen_, whileOpen([this] { openHallView(screen_); }));
+      } else {
+        openGateView(screen_);
+      }
+    }
+    if (params["isCreate"].flag())
+      showOpenedBox(screen_, params["partyType"].asInt(), params["partyID"].integer());
+  }
+
+  // On every opening, with this opening's model: another screen may have bound the chat since.
+  void bind() {
+    multiChatUI::init(model_);
+    gReq::chatHooks().banquetCall = [](gNet::Request request) { baseCall(std::move(request), false); };
+    hooks().rebuild = whileOpen([this] { rebuild(); });
+    model_->onGuestCard = whileOpen([this](const Guest& guest, std::optional<size_t> index, Callback done) {
+      openGuestCard(screen_, guest, index, done);
+    });
+  }
+
+  void rebuild() {
+    model_->reqEnter({}, whileOpen([this](const Value& answer) {
+                       model_->mappingEnter(answer[1]);
+                       model_->mappingEnter2(answer[2]);
+                       view().removeChildren();
+                       screen_.isPageOpen = false;
+                       createMainView(screen_);
+                     }));
+  }
+
+  Screen screen_;
+};
+
+const RegisteredScreen<OfficialBanquetView, OfficialBanquetViewModel> registration{
+    "active.officialBanquetView"};
+
+}  // namespace
+}  // namespace officialBanquet

@@ -1,0 +1,76 @@
+// The bar at the foot of a banquet page: the room's chat and the switch that hides applications.
+#include "cUI/tap.hpp"
+#include "data/runtimeData.hpp"
+#include "data/storageData.hpp"
+#include "data/storedSlot.hpp"
+#include "gamelib/requests/chat/longChat.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/officialBanquet/screen.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+#include "tools/gMusic.hpp"
+
+namespace officialBanquet {
+namespace {
+
+const storageData::Slot<bool> filterSwitch{storageData::tUserPerData, {"oBanquetStorageInfo", "isOpenGuolv"}};
+
+void showSwitch(Prefab bar) { bar["_checkGroup/imgOver"].setVisible(filterSwitch.get()); }
+
+}  // namespace
+
+Node createRoomChatBox(Screen& screen, Node parent) {
+  const Prefab bar = parent.add(fabs().create("createBanquetBottomView"));
+  OfficialBanquetViewModel& model = *screen.model;
+  if (!userModel::data().isOpenAreaChat.isOn()) {
+    bar["_checkGroup"].hide();
+    bar["_bgGroup/txtTip"].setX(0).setAnchor(0.5, 0.5).setY(0);
+    return bar;
+  }
+  showSwitch(bar);
+  gFunc::setTap(
+      bar["_checkGroup"],
+      [bar] {
+        gMusic::playEffect("button");
+        filterSwitch.set(!filterSwitch.get());
+        storageData::saveUserAreaStroage();
+        showSwitch(bar);
+        multiChatUI::refreshScrollGroup2();
+      },
+      1);
+
+  const int64_t partyID = userModel::data().partyID.value_or(0);
+  const std::optional<int64_t> hostArea = model.banquetEnterInfo.hostArea;
+  multiChatUI::ChatOptions options{.g = bar, .cType = 1, .teamID = partyID};
+  if (model.isCross) {
+    options.activityType = crossActivity;
+    options.activeType = crossAreaType;
+    options.areaID = model.areaID;
+    options.teamAreaType = hostArea;
+    gReqLong::reqJoinGroup({.groupType = gReqLong::GroupType::team,
+                            .ActivityType = crossActivity,
+                            .SmallType = crossAreaType,
+                            .AreaID = model.areaID,
+                            .TeamAreaType = hostArea.value_or(runtimeData::data().areaType),
+                            .TeamID = partyID});
+  } else {
+    options.activityType = ownActivity;
+    options.activeType = ownAreaType;
+    gReqLong::reqJoinGroup({.groupType = gReqLong::GroupType::team,
+                            .ActivityType = ownActivity,
+                            .SmallType = ownAreaType,
+                            .TeamAreaType = runtimeData::data().areaType,
+                            .TeamID = partyID});
+  }
+  multiChatUI::resetKuafu();
+  const Node holder = bar.add(newGroup());
+  const multiChatUI::ChatBox box = holder.add(multiChatUI::chat(options));
+  box.hide();
+  model.onChat = holder.whileAlive([box, bar] {
+    box.chatScreen2();
+    showSwitch(bar);
+  });
+  model.onChat();
+  return bar;
+}
+
+}  // namespace officialBanquet

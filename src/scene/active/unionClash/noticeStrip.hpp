@@ -1,0 +1,16 @@
+#pragma once
+
+#include "scene/active/unionClash/sceneHooks.hpp"
+#include "scene/shared/yamen/records.hpp"
+
+// The latest visit of the war at the foot of the screen, which opens into every notice and a challenge.
+namespace unionClash {
+
+Node createNoticeBar(const Hooks& hooks, const Model& model);
+
+// The attacker of a notice: name, city, office, server and number.
+std::string attackerLine(const UnionClashViewModel& model, const yamen::NoticeRow& row);
+// What the attacker's servant did, as rich text.
+std::string actionSentence(const UnionClashViewModel& model, const yamen::NoticeRow& row);
+
+}  // namespace unionClash

@@ -1,0 +1,154 @@
+#include "scene/active/unionClash/rankLists.hpp"
+
+#include "cUI/gColor.hpp"
+#include "gamelib/cards/playerCard.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/unionClash/cityPopups.hpp"
+#include "scene/active/unionClash/unionClashViewModel.hpp"
+#include "scene/shared/rankPopup/rankPopup.hpp"
+#include "util/text.hpp"
+
+namespace unionClash {
+namespace {
+
+constexpr int rowsPerStep = 10, listIndex = 6;
+
+struct Look {
+  const char* title;
+  std::vector<std::pair<std::string, std::string>> columns;
+  // The own block's four cells, in reading order: labels, and which value each shows.
+  std::array<const char*, 4> labels;
+};
+
+const Look& lookOf(RankType type) {
+  static const Look personal{"个人榜单",
+                             {{"_txtColRank", "排名"},
+                              {"_txtColName", "玩家昵称"},
+                              {"_txtColSide", "联军"},
+                              {"_txtColScore", "输出伤害"}},
+                             {"我的昵称", "联军", "输出伤害", "排名"}};
+  static const Look coalition{"联军榜单",
+                              {{"_txtColRank", "排名"},
+                               {"_txtColName", "联军名称"},
+                               {"_txtColSide", ""},
+                               {"_txtColScore", "联军剩余血量"}},
+                              {"我的联军", "", "联军剩余血量", "排名"}};
+  static const Look inCoalition{"联军个人榜",
+                                {{"_txtColRank", "排名"},
+                                 {"_txtColName", "玩家昵称"},
+                                 {"_txtColSide", "城池"},
+                                 {"_txtColScore", "输出伤害"}},
+                                {"玩家昵称", "城池", "输出伤害", "排名"}};
+  switch (type) {
+    case RankType::personal: return personal;
+    case RankType::coalition: return coalition;
+    default: return inCoalition;
+  }
+}
+
+std::string cell(const char* label, const std::string& value) {
+  return *label == 0 ? std::string() : concat(label, "：", value);
+}
+
+struct Own {
+  std::string name, side, score, rank;
+};
+
+Own ownOf(const UnionClashViewModel& model, RankType type, const RankList& list) {
+  const CityView city = model.getUnionInfo(model.clash.myCity.unionID, model.clash.myCity.cityID);
+  Own own{userModel::data().nickName, type == RankType::inCoalition ? city.cityName : city.unionName,
+          concat(list.own.score), list.own.rank};
+  if (type == RankType::coalition) own = {city.unionName, "", concat(list.own.score), list.own.rank};
+  if (own.name.empty()) own.name = "暂无联军";
+  // The own row among the first made wins over the own entry.
+  for (size_t i = 0; i < list.rows.size() && i < rowsPerStep; ++i) {
+    if (!model.isOwn(list.rows[i].areaType, list.rows[i].userID)) continue;
+    own.score = concat(list.rows[i].damage);
+    own.rank = concat(i + 1);
+  }
+  return own;
+}
+
+rankPopup::Table playerRows(const Hooks& hooks, const Model& model, RankType type, const RankList& list) {
+  const auto rows = std::make_shared<std::vector<RankRow>>(list.rows);
+  rankPopup::Table table{.emptyTag = "_txtEmpty",
+                         .rowBuilder = "createRankRow",
+                         .count = static_cast<int>(rows->size()),
+                         .rowHeight = 70,
+                         .rowsPerStep = rowsPerStep,
+                         .valueTags = {"_txtName", "_txtSide", "_txtScore"}};
+  table.fill = [rows, model, type](Prefab item, int place) {
+    const RankRow& row = (*rows)[place - 1];
+    const CityView city = model->getUnionInfo(row.unionID, row.cityID);
+    item["_txtName"].setText(row.name);
+    item["_txtSide"].setText(type == RankType::inCoalition ? city.cityName : city.unionName);
+    item["_txtScore"].setText(concat(row.damage));
+  };
+  table.onTap = [rows, hooks](int place) {
+    const RankRow& row = (*rows)[place - 1];
+    gUI::playerInfo({.userID = row.userID, .area = row.areaType, .parent = hooks->view});
+  };
+  return table;
+}
+
+rankPopup::Table coalitionRows(const Hooks& hooks, const Model& model, const RankList& list) {
+  const auto rows = std::make_shared<std::vector<CoalitionRank>>(list.coalitions);
+  rankPopup::Table table{.emptyTag = "_txtEmpty",
+                         .rowBuilder = "createRankRow",
+                         .count = static_cast<int>(rows->size()),
+                         .rowHeight = 70,
+                         .rowsPerStep = rowsPerStep,
+                         .valueTags = {"_txtName", "_txtScore"}};
+  table.fill = [rows, model](Prefab item, int place) {
+    const CoalitionRank& row = (*rows)[place - 1];
+    const CityView imperial = model->getUnionInfo(row.unionID, imperialCity);
+    std::string name = imperial.unionName;
+    if (imperial.areaType && *imperial.areaType != 0)
+      name += concat("（皇城：", gFunc::getPlatString(*imperial.areaType), "）");
+    item["_txtName"].setText(name);
+    item["_txtScore"].setText(concat(row.hp));
+  };
+  table.onTap = [rows, hooks, model](int place) {
+    createCoalitionCitiesView(hooks, model, (*rows)[place - 1].unionID);
+  };
+  return table;
+}
+
+void showList(const Hooks& hooks, const Model& model, RankType type, const RankList& list) {
+  const Look& look = lookOf(type);
+  const Own own = ownOf(*model, type, list);
+  const bool isPlayer = model->clash.isPlayer;
+  const std::string unionName = model->getUnionInfo(list.unionID, imperialCity).unionName;
+  const auto fillOwn = [look, own, isPlayer, type, unionName](Prefab root) {
+    root["_txtTitle"].setText(look.title);
+    if (type == RankType::inCoalition) root["_txtUnion"].setText("联军：" + unionName);
+    if (!isPlayer) {
+      root["_txtNoJoin"].show();
+      return;
+    }
+    const std::array<std::string, 4> values{own.name, own.side, own.score, own.rank};
+    for (size_t i = 0; i < values.size(); ++i)
+      root[concat("_txtOwn", i + 1)].setText(cell(look.labels[i], values[i]));
+  };
+  const Popup popup = rankPopup::showRankPanel(
+      {.parent = hooks->view,
+       .module = "active.unionClashView.rankFabs",
+       .builder = "createRankList",
+       .closeTag = "_btnClose",
+       .titles = look.columns,
+       .fillOwn = fillOwn,
+       .tables = {type == RankType::coalition ? coalitionRows(hooks, model, list)
+                                              : playerRows(hooks, model, type, list)}});
+  gUI::sceneJump(popup, listIndex, [popup] { popup.close(); });
+}
+
+}  // namespace
+
+void openRankList(const Hooks& hooks, const Model& model, RankType type) {
+  model->reqRankList(type, hooks->view.whileAlive([hooks, model, type](const RankList& list) {
+    showList(hooks, model, type, list);
+  }));
+}
+
+}  // namespace unionClash

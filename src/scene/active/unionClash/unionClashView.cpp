@@ -1,0 +1,246 @@
+// The coalition city war: the map of every coalition's cities, the strips above it and the fights from it.
+#include "cUI/cui.hpp"
+#include "gamelib/dialogs/rules.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/unionClash/cityMap.hpp"
+#include "scene/active/unionClash/details.hpp"
+#include "scene/active/unionClash/dispatchBox.hpp"
+#include "scene/active/unionClash/entryNotices.hpp"
+#include "scene/active/unionClash/fightResult.hpp"
+#include "scene/active/unionClash/mainStrips.hpp"
+#include "scene/active/unionClash/noticeStrip.hpp"
+#include "scene/active/unionClash/unionClashViewModel.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/yamen/duel/fightEnd.hpp"
+#include "scene/shared/yamen/duel/preFight.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/visits/reportDialog.hpp"
+#include "scene/shared/yamen/visits/visitStart.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+
+namespace unionClash {
+
+PrefabModule mainFabs() { return gFabsMgr("active.unionClashView.mainFabs"); }
+PrefabModule mapFabs() { return gFabsMgr("active.unionClashView.mapFabs"); }
+
+namespace {
+
+constexpr int preFightIndex = 15, reportIndex = 23;
+constexpr double stripGap = 60, chatDrop = 33;
+
+class UnionClashView : public ModelScene<UnionClashViewModel> {
+  void create(const SceneParams& params) override {
+    gMusic::rePlayBGM("raid");
+    model_->mappingEnter(params.enterData);
+    if (model_->isReqMapping()) {
+      gUI::showTextOption({.texts = {mappingBrokenText},
+                           .okListener = [] { gFunc::gotoScene(sceneName::home); },
+                           .showType = ShowType::okOnly,
+                           .parent = view()});
+      return;
+    }
+    hooks_ = &view().own<SceneHooks>();
+    hooks_->view = view();
+    hooks_->reloadMainView = whileOpen([this](Callback step) { reloadMainView(step); });
+    hooks_->openDispatch = whileOpen([this](int kind) {
+      createDispatchView(hooks_, model_,
+                         kind == 4 ? yamen::FightType::extraArrest : yamen::FightType::arrest);
+    });
+    hooks_->startFight = whileOpen([this](Node box, bool isDispatch) { startFight(box, isDispatch); });
+    hooks_->visitEnds = {.protectEndListener = whileOpen([this] { reloadMainView({}); }),
+                         .createFightEndListener = whileOpen([this](bool isOver) { fightEnded(isOver); })};
+    multiTimeUI::init(model_);
+    multiYamen::init({.model = model_,
+                      .gPar = view(),
+                      .preFightView = whileOpen([this] { preFightView(true); }),
+                      .activeType = multiYamen::Variant::cityWar});
+    model_->gotoMainView(whileOpen([this] { createScene(); }));
+    createMainView();
+    model_->clash.isMoveMyunion = false;
+    offerCarriedAward();
+    startCityRefresh();
+  }
+
+  // --- Building and rebuilding.
+
+  void createMainView() {
+    userModel::data().rankingID = 0;
+    main_ = view().add(mainFabs().create("createMainView"));
+    hooks_->pageLayer = main_["_gPage"];
+    const Phase phase = model_->activeState().phase;
+    if (phase < Phase::beforeBattle) {
+      model_->reqChiefInfo(main_.whileAlive([this] { createCityPage(hooks_, model_, 0, true); }));
+    } else {
+      main_["_gContent"].add(createCityMap(hooks_, model_));
+    }
+    RuleTexts rules;
+    for (const auto& row : model_->getCurRule()) rules.push_back({.label = row.title, .text = row.text});
+    main_["_gRule"].add(gUI::createRuleBtn(19, rules));
+    leaveWith(main_["_btnClose"], [] { gUI::homeORmap(); });
+    gUI::onClick(main_["_btnRank"], [this] {
+      model_->reqRank(main_.whileAlive([this] { createDetailsView(hooks_, model_, {}); }));
+    });
+    runEntrySequence();
+    buildStrips();
+  }
+
+  void buildStrips() {
+    const double timeY = showDamageStrip(main_, hooks_, model_);
+    model_->clash.timeY = timeY;
+    hooks_->refreshBlood();
+    main_["_gTime"].setY(100 + timeY);
+    runCountdown(main_, model_);
+    showEliminationLine(main_, model_);
+    double y = 100 + timeY + stripGap;
+    main_["_gOut"].setY(y);
+    if (main_["_gOut"].isVisible()) y += stripGap;
+    main_["_gTicker"].setY(y);
+    createKillTicker(main_["_gTicker"], model_);
+    addChat();
+    installActionButton(main_["_gButton"], hooks_, model_);
+    const Node notices = main_["_gNotice"];
+    hooks_->refreshMapNotice = main_.whileAlive([this, notices] {
+      notices.removeChildren();
+      notices.add(createNoticeBar(hooks_, model_));
+    });
+    hooks_->refreshMapNotice();
+  }
+
+  void runEntrySequence() {
+    if (!model_->clash.isShowDetails) return runNoticeChain(hooks_, model_);
+    model_->clash.isShowDetails = false;
+    model_->reqRank(main_.whileAlive([this] {
+      createDetailsView(hooks_, model_, main_.whileAlive([this] {
+        SceneHooks::run(hooks_->onScrollComplete);
+        runNoticeChain(hooks_, model_);
+      }));
+    }));
+  }
+
+  void addChat() const {
+    const CityPlace own = model_->clash.myCity;
+    const yamen::CityName name = model_->getCityName(static_cast<int>(own.unionID), own.cityID);
+    const yamen::CityName imperial = model_->getCityName(static_cast<int>(own.unionID), imperialCity);
+    multiChatUI::unionChat({.g = main_["_gChat"],
+                            .cType = 2,
+                            .areaID = model_->clash.areaID,
+                            .unionID = own.unionID,
+                            .unionName = own.isPlaced() ? name.coalition + "·" + name.city : "0",
+                            .rankType = activeType,
+                            .activityType = 9,
+                            .mainUnionAreaType = own.isPlaced() ? imperial.areaType : 0});
+    main_["_gChat"].setY(chatDrop);
+  }
+
+  // After a refusal: a new entry, and the map on the own coalition again.
+  void createScene() {
+    model_->reqEnter({}, whileOpen([this](const Value&) {
+                       view().removeChildren();
+                       model_->clash.isMoveMyunion = true;
+                       createMainView();
+                       model_->clash.isMoveMyunion = false;
+                     }));
+  }
+
+  void reloadMainView(const Callback& step) {
+    if (step) step();
+    model_->reqEnter({}, whileOpen([this](const Value&) {
+                       userModel::data().isPlay = true;
+                       view().removeChildren();
+                       createMainView();
+                     }));
+  }
+
+  void offerCarriedAward() const {
+    const yamen::YamenData& data = model_->data;
+    if (model_->activeState().phase >= Phase::settling) return;
+    if (data.lastCombo != 0 && data.lastCombo == model_->getCurNeedWinNum(data.lastCombo) &&
+        !data.haveReceive)
+      multiYamen::winAward(data.lastCombo);
+  }
+
+  void startCityRefresh() {
+    const int64_t period = model_->clash.proveConfig.refreshSeconds;
+    if (period <= 0 || model_->activeState().phase < Phase::beforeBattle) return;
+    auto last = std::make_shared<int64_t>(timelib::getCurTime());
+    auto task = std::make_shared<Task>();
+    *task = view().every(std::chrono::seconds(period), [this, period, last, task] {
+      if (model_->activeState().phase >= Phase::settling) return task->cancel();
+      const int64_t now = timelib::getCurTime();
+      if (now - *last < period) return;
+      *last = now;
+      model_->reqRefreshCity();
+    });
+  }
+
+  // --- Around a duel.
+
+  void startFight(Node box, bool isDispatch) {
+    if (!isDispatch) return multiYamen::startVisit(box, hooks_->visitEnds);
+    box.removeSelf();
+    preFightView(true);
+  }
+
+  void preFightView(bool showAttrPanel) {
+    gMusic::rePlayBGM("yamenFight");
+    preFight_.removeSelf();
+    preFight_ = view().add(newGroup());
+    cui::newMaskLayer(preFight_, 1);
+    const Hooks hooks = hooks_;
+    multiYamen::preFightView(
+        {.gParent = preFight_,
+         .showAttrPanel = showAttrPanel,
+         .onCompleteBack = whileOpen([this] {
+           preFight_.removeSelf();
+           gMusic::rePlayBGM("raid");
+           hooks_->refreshAfterFight();
+         }),
+         .protectEndListener = whileOpen([this] { reloadMainView({}); }),
+         .createFightEndView =
+             [hooks](Callback onClose, const multiYamen::FightEndParams& options) {
+               return showFightResult(
+                   [hooks, onClose] {
+                     if (onClose) onClose();
+                     hooks->refreshAfterFight();
+                   },
+                   options);
+             },
+         .createFightEndListener = whileOpen([this](bool isOver, bool) { fightEnded(isOver); }),
+         .oneKeySwitch = userModel::data().isUnionOnekey.isOn() ? 1 : 0,
+         .maskRewardFunc = whileOpen([this] {
+           preFight_.removeSelf();
+           userModel::data().isPlay = true;
+           hooks_->refreshAfterFight();
+         }),
+         .curSceneLv = preFightIndex});
+  }
+
+  void fightEnded(bool isOver) {
+    userModel::data().isPlay = true;
+    if (!isOver) return preFightView(model_->data.isYaMenShow);
+    preFight_.removeSelf();
+    gMusic::rePlayBGM("raid");
+    const Hooks hooks = hooks_;
+    multiYamen::createSelect({.index = model_->data.fightInfo.fightData.roleOne.servantID,
+                              .isFightEnd = true,
+                              .btnListener2 = whileOpen([hooks] {
+                                SceneHooks::run(hooks->refreshBlood);
+                                SceneHooks::run(hooks->refreshMycity);
+                              }),
+                              .txtType = 2,
+                              .imgBgType = 2,
+                              .curSceneLv2 = reportIndex});
+  }
+
+  Hooks hooks_ = nullptr;
+  Prefab main_;
+  Node preFight_;
+};
+
+const RegisteredScene<UnionClashView> registration{"active.unionClashView"};
+
+}  // namespace
+}  // namespace unionClash

@@ -1,0 +1,124 @@
+// The warlords' pop-ups: the leader's message, its editor, the member list and the claim result.
+#include "scene/active/warlords/popups.hpp"
+
+#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
+#include "gamelib/awards/awardIcon.hpp"
+#include "gamelib/cards/allianceCard.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/portraits/playerRank.hpp"
+#include "gamelib/widgets/fabInit.hpp"
+#include "model/userModel.hpp"
+#include "platform/input/textField.hpp"
+#include "platform/time/sequence.hpp"
+#include "tools/animations.hpp"
+#include "tools/common.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/layout.hpp"
+#include "tools/timelib.hpp"
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace warlords {
+namespace {
+
+constexpr double messageHeight = 135;  // of the text the frame holds without growing
+constexpr double memberRowHeight = 255;
+constexpr int membersPerStep = 4;
+
+void buildMember(Node slot, const WarlordsViewModel& model, const Member& row) {
+  const Prefab item = slot.add(fabs().create("createMenberItem")).at(332, memberRowHeight / 2);
+  item["_gHead"].add(userModel::createHead(row.look)).setScale(0.8);
+  item.fill("_txtName", row.name, gUI::alliancePositionName(row.position));
+  item.fill("_txtInfluence", row.influence);
+  const Node office = item["_txtOffice"].add(userModel::getOfficeImage(
+      {.officeType = userModel::OfficeType::text, .officeLV = row.look.officeLV, .size = 24}));
+  office.setAnchor(0, 0.5).at(72, 0);
+  gColor::setColor(office.f("txtOfficeName"), "green");
+  item.fill("_txtContri", row.contribution, row.contributionAll);
+  item.fill("_txtDate", timelib::allianceParseToCn(timelib::getCurTime() - row.lastLogin));
+  item["_imgChange"].setVisible(model.hasRenamed(row.userID));
+}
+
+}  // namespace
+
+PrefabModule fabs() { return gFabsMgr("active.warlordsView.warlordsViewFabs"); }
+
+void showLeaderMessage(Node parent, const LeaderMessage& message, Callback onClose) {
+  const Popup popup = gUI::openPopup({.parent = parent, .closesOnMaskTap = true, .onClose = onClose});
+  const Prefab root = popup.add(fabs().create("createMessageView"));
+  root["_gHead"].add(userModel::createHead(message.look));
+  root["_txtName"].setText(message.name);
+  const Node text = root["_txtMessage"].setText(message.text);
+  if (const double excess = text.height() - messageHeight; excess > 0) {
+    const Node frame = root["_imgBg"];
+    frame.setHeight(frame.height() + excess);
+  }
+}
+
+void showMessageEditor(Node parent, WarlordsViewModel& model) {
+  const Popup popup = gUI::openPopup({.parent = parent});
+  const Prefab root = popup.add(fabs().create("createLeaveMsgView"));
+  popup.onMaskTap([] { textEntry::end(); }, false);
+  popup.closeWith(root["_btnClose"], [] { textEntry::end(); });
+  const int64_t limit = model.lenLimit.message;
+  const cui::InputField field = root.input("_inputMsg");
+  field.setHolder(stringUtil::format("点击编辑文本，{1}字以内", limit));
+  field.setText(model.message.text);
+  const auto count = [root, field, limit] {
+    const int length = common::ulen(field.text());
+    gColor::setColor(root["_txtWordNum"].setText(concat(length, "/", limit)),
+                     length > limit ? "red" : "white");
+  };
+  count();
+  field.setHandlerFunction([count](cui::InputField::Event) { count(); });
+  gFabInit::initButtonFab(root["_btnIssue"], "留言");
+  gUI::onClick(root["_btnIssue"], [&model, popup, field, limit] {
+    textEntry::end();
+    const auto accepted =
+        numlib::inputLimit({.str = field.text(), .inType = numlib::InputType::message, .len = limit});
+    if (!accepted || *accepted == model.message.text) return;
+    model.reqMessage(numlib::escape(*accepted), popup.whileAlive([popup] {
+      gUI::toast("留言成功！");
+      popup.close();
+    }));
+  });
+}
+
+void showMemberList(Node parent, const WarlordsViewModel& model, Callback onClose) {
+  const Popup popup = gUI::openPopup({.parent = parent, .isCentred = false, .onClose = onClose});
+  const Prefab root = popup.add(fabs().create("createMemberView"));
+  popup.closeWith(root["_btnClose"]);
+  root.fill("_txtCurNum", model.curPeople, model.memberData.size());
+  root.list("_scrollMember")
+      .setItems(model.memberData, {.rowHeight = memberRowHeight, .delayRow = membersPerStep},
+                [&model](Node slot, const Member& row, int) { buildMember(slot, model, row); });
+}
+
+void showClaimResult(Node parent, const Awards& awards, Callback onClose) {
+  static constexpr Millis sealTime = 800ms, slideTime = 300ms;
+  gMusic::playEffect("up_bgm");
+  const Popup popup = gUI::openPopup({.parent = parent,
+                                      .motion = PopupOptions::Motion::none,
+                                      .closesOnMaskTap = true,
+                                      .armDelay = sealTime + slideTime,
+                                      .onClose = onClose});
+  const Prefab root = popup.add(fabs().create("createAwardView"));
+  root["_imgTitle"].hide();
+  animations::seal(root["_imgTitle"],
+                   {.time = sealTime, .onComplete = root.whileAlive([root, awards] {
+                      root["_imgBg"].show();
+                      animations::slideIn(
+                          root["_imgTipBg"],
+                          {.time = slideTime, .onComplete = root.whileAlive([root, awards] {
+                             root["_txtTip"].show();
+                             layout::Nodes icons;
+                             for (const Award& award : awards)
+                               icons.push_back(root["_gIcon"].add(gUI::createIconWithNum(award)));
+                             layout::centerInX(0, 15, icons);
+                           })});
+                    })});
+}
+
+}  // namespace warlords

@@ -1,0 +1,222 @@
+// The warlords: the leader releases an alliance nickname, members take it on, and tiers of rewards unlock.
+#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
+#include "data/serverData.hpp"
+#include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/config/products.hpp"
+#include "gamelib/config/reloadPanel.hpp"
+#include "gamelib/dialogs/rules.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/media/effectSprite.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "gamelib/widgets/fabInit.hpp"
+#include "model/prop.hpp"
+#include "model/queries.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/shape.hpp"
+#include "platform/input/textField.hpp"
+#include "scene/active/warlords/popups.hpp"
+#include "scene/active/warlords/rewardList.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+#include "tools/common.hpp"
+#include "tools/timelib.hpp"
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+#include "util/text.hpp"
+
+namespace warlords {
+namespace {
+
+constexpr int nameCounterLimit = 8;  // the nickname check's own limit
+constexpr int allianceOffice = 6;
+constexpr int ruleStyle = 21;
+const char* const allianceTables[] = {"allianceRecharge", "alliance", "allianceBuild", "allianceBoss",
+                                      "allianceExchange"};
+
+void showCount(Node label, int length, int64_t limit) {
+  gColor::setColor(label.setText(concat(length, "/", limit)), length > limit ? "red" : "green");
+}
+
+void gotoAlliance() {
+  if (userModel::data().officeLV < allianceOffice)
+    return void(gUI::toast(
+        stringUtil::format("官品达{1}方可解锁联盟系统", userModel::getOfficeName(allianceOffice))));
+  const auto open = [] { gFunc::gotoScene("map.allianceView"); };
+  const bool isLoaded =
+      std::ranges::all_of(allianceTables, [](const char* name) { return serverData::has(name); });
+  if (isLoaded) return open();
+  gUI::checkServerData(open);
+}
+
+class WarlordsView : public ModelScene<WarlordsViewModel> {
+  void create(const SceneParams& params) override {
+    model_->mappingEnter(params.enterData);
+    model_->reentered = whileOpen([this] { refill(); });
+    createMainView();
+  }
+
+  void createMainView() {
+    root_ = view().add(fabs().create("createMainView"));
+    gUI::onRelease(root_, [] { textEntry::end(); });
+    leaveWith(root_["_gTopTitle/btnClose"], [] {
+      textEntry::end();
+      gUI::homeORmap();
+    });
+    const ActivityTime run = model_->activeTimeConfig.value_or(ActivityTime{});
+    root_.rich("_txtDate")
+        .format("活动日期：<text color = '6CFF00'>{1}-{2}</text>", timelib::formatDayHour(run.iStart),
+                timelib::formatDayHour(run.iEnd));
+
+    root_.input("_gChangeName/_inputName").setHandlerFunction([this](cui::InputField::Event) {
+      showCount(root_["_gChangeName/_txtNameLen"], common::ulen(nameField().text()), nameCounterLimit);
+    });
+    root_.input("_gPrefixName/_inputPrefix").setHandlerFunction([this](cui::InputField::Event) {
+      showCount(root_["_gPrefixName/_txtPrefixLen"], common::ulen(prefixField().text()),
+                model_->lenLimit.prefix);
+    });
+    root_.fill("_gChangeName/_txtProp", propModel::getPropName(renameCardID));
+    gFabInit::initButtonFab(root_["_gChangeName/_btnChange"], "修改");
+    gFabInit::initButtonFab(root_["_gPrefixName/_btnPrefix"], "发布");
+    gUI::onClick(root_["_gChangeName/_btnChange"], [this] { rename(); });
+    gUI::onClick(root_["_gPrefixName/_btnPrefix"], [this] { release(); });
+    gUI::onClick(root_["_gNoAlli/_txtGoto"], gotoAlliance);
+    gUI::onClick(root_["_btnLeaveMsg"], [this] {
+      textEntry::end();
+      showMessageEditor(view(), *model_);
+    });
+    underline(root_["_gNoAlli/_txtGoto"]);
+    fillNamePanel();
+
+    const Node fire = root_.add(gUI::createEffectSprite({.name = "sutra/fire", .time = 1500ms, .loop = 0}));
+    fire.at(205, 32).setScale(0.5);
+    rewards_ = &root_.own<RewardList>(*model_, root_, view(), [this] { fillNamePanel(); });
+    rewards_->refresh();
+    if (model_->message.isLeft())
+      showLeaderMessage(view(), model_->message, whileOpen([this] { rewards_->scrollToFirstClaimable(); }));
+    else
+      rewards_->scrollToFirstClaimable();
+
+    countdown_ = gFunc::everySecond(root_, [this](int64_t now) { refreshCountdown(now); });
+    refreshCountdown(timelib::getCurTime());
+    root_["_gRule"].add(gUI::createRuleBtn(ruleStyle, model_->rules(), [] { textEntry::end(); }));
+  }
+
+  void refreshCountdown(int64_t now) {
+    const int64_t remaining = model_->activeTimeConfig ? model_->activeTimeConfig->iEnd - now : -1;
+    if (remaining >= 0)
+      return void(root_.rich("_txtTime")
+                      .format("活动倒计时：<text color = '6CFF00'>{1}</text>", timelib::format(remaining)));
+    countdown_.cancel();
+    gUI::showTextOption(
+        {.texts = {"活动已结束"}, .okListener = [] { gUI::homeORmap(); }, .showType = ShowType::okOnly});
+  }
+
+  void refill() {
+    fillNamePanel();
+    rewards_->refresh();
+  }
+
+  cui::InputField nameField() const { return root_.input("_gChangeName/_inputName"); }
+  cui::InputField prefixField() const { return root_.input("_gPrefixName/_inputPrefix"); }
+
+  void fillNamePanel() {
+    const Prefab change = root_.piece("_gChangeName");
+    root_["_gChat"].removeChildren();
+    root_["_btnLeaveMsg"].setVisible(model_->isLeader());
+    const bool isInAlliance = model_->isInAlliance();
+    root_["_gNoAlli"].setVisible(!isInAlliance);
+    root_["_gPrefixName"].setVisible(isInAlliance && !model_->isReleased() && model_->isLeader());
+    change.setVisible(isInAlliance && !root_["_gPrefixName"].isVisible());
+    if (!isInAlliance) return;
+    const Node chat = multiChatUI::chat({.g = view(), .cType = 2, .isActive = multiChatUI::Mode::general});
+    root_["_gChat"].add(chat).setAnchor(0.5, 0.5);
+    if (model_->isReleased()) {
+      change.rich("_txtNameTip")
+          .format("联盟专属昵称：<text color = '615438'>{1}</text>", model_->prefixName);
+      nameField().setText(model_->prefixName).setEnable(true);
+      change["_imgIsChange"].hide();
+      change.button("_btnChange").setEnabled(true);
+      gColor::setGray(change["_btnChange"].show(), false);
+      if (model_->isChange) lockRenamed(userModel::data().nickName);
+      showCount(change["_txtNameLen"], common::ulen(nameField().text()), nameCounterLimit);
+    } else if (model_->isLeader()) {
+      showCount(root_["_gPrefixName/_txtPrefixLen"], 0, model_->lenLimit.prefix);
+    } else {
+      change.rich("_txtNameTip").setText("盟主暂未发布专属昵称");
+      nameField().setText("").setEnable(false);
+      change["_imgIsChange"].hide();
+      gColor::setGray(change["_btnChange"].show());
+      change.button("_btnChange").setEnabled(false);
+    }
+  }
+
+  void lockRenamed(const std::string& name) {
+    nameField().setText(name).setEnable(false);
+    root_["_gPrefixName"].hide();
+    root_["_gChangeName/_btnChange"].hide();
+    root_["_gChangeName/_imgIsChange"].show();
+  }
+
+  void release() {
+    textEntry::end();
+    const auto accepted = numlib::inputLimit({.str = prefixField().text(), .len = model_->lenLimit.prefix});
+    if (!accepted) return;
+    gUI::showTextOption({.texts = {"是否设置联盟专属昵称为",
+                                   {*accepted, "green", 30, true},
+                                   {"确定后，无法再次更改", "red", 24}},
+                         .okListener = whileOpen([this, name = *accepted] {
+                           model_->reqPrefix(name, whileOpen([this] { fillNamePanel(); }));
+                         })});
+  }
+
+  void rename() {
+    textEntry::end();
+    if (userModel::propNumber(renameCardID) <= 0) return offerCard();
+    const auto accepted = numlib::inputLimit({.str = nameField().text()});
+    if (!accepted) return;
+    if (!common::matchStr(*accepted, model_->prefixName))
+      return void(gUI::toast("所修改昵称必须包含联盟专属字符"));
+    gUI::showTextOption({.texts = {"是否修改昵称为", {*accepted, "green"}},
+                         .okListener = whileOpen([this, name = *accepted] {
+                           model_->reqChange(name, whileOpen([this, name] { afterRename(name); }));
+                         })});
+  }
+
+  void afterRename(const std::string& name) {
+    if (!model_->isInAlliance()) {
+      gUI::toast("您已不在该联盟");
+      return refill();
+    }
+    if (model_->isChange) lockRenamed(name);
+    rewards_->refresh();
+  }
+
+  void offerCard() {
+    const std::string card = propModel::getPropName(renameCardID);
+    gNewUI::createItemFrame({.format = Award::gold(userModel::data().gold),
+                             .num = model_->changePropPrice,
+                             .text1 = "道具不足，是否消耗",
+                             .text2 = "元宝购买" + card + "×1",
+                             .okListener = whileOpen([this] {
+                               if (model_->changePropPrice > userModel::data().gold)
+                                 return void(gUI::gotoRecharge());
+                               model_->reqChangeProp(whileOpen([] { gUI::toast("购买成功！"); }));
+                             })});
+  }
+
+  static void underline(Node label) {
+    const Node line = label.parent().add(newRect(label.width(), 2).setFillColor(gColor::red));
+    line.at(label.x(), label.y() + label.height() / 2 + 2);
+  }
+
+  Prefab root_;
+  RewardList* rewards_ = nullptr;
+  Task countdown_;
+};
+
+const RegisteredScreen<WarlordsView, WarlordsViewModel> registration{"active.warlordsView"};
+
+}  // namespace
+}  // namespace warlords

@@ -1,0 +1,286 @@
+#include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
+#include "data/storageData.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/officialBanquet/officialBanquetViewModel.hpp"
+#include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
+
+namespace {
+
+using namespace officialBanquet;
+using multiChatUI::SeatStat;
+
+constexpr int64_t own = 3, other = 8;
+
+// Kinds 1 and 2 of the own server, 3 and 4 open to others; kind 5 has no row.
+Value config(int64_t interval) {
+  const auto kind = [](int id, int cross, int grade, int seats) {
+    return Value::list({id, 0, concat("宴", id), 30, seats, cross, grade,
+                        Value::list({Value::list({1, 4, 0, 50})}),
+                        Value::list({Value::list({2, 1101, 0, 1})})});
+  };
+  return Value::list({10, interval,
+                      Value::list({kind(1, 0, 1, 4), kind(2, 0, 2, 8), kind(3, 1, 1, 4), kind(4, 1, 3, 6)}),
+                      1});
+}
+
+// [id, red, seated, expelled, host, name, kind, start, seats taken, look x4, area].
+Value banquet(int64_t id, int red, int seated, int expelled, int64_t host, int kind, int64_t start,
+              std::optional<int64_t> area = std::nullopt) {
+  Value row = Value::list({id, red, seated, expelled, host, concat("主", id), kind, start, 0, 1, 5, 0, 0});
+  if (area) row.push(*area);
+  return row;
+}
+
+Applicant applicant(int64_t userID, std::optional<int64_t> area = std::nullopt) {
+  return {.userID = userID, .name = concat("客", userID), .area = area};
+}
+
+class BanquetModel : public GameTest {
+ protected:
+  BanquetModel() {
+    walk("login");
+    runtimeData::data().areaType = own;
+    userModel::data().userID = 100;
+    userModel::data().memberData = {{7, Value::list({7})}, {9, Value::list({9})}};
+    serverData::setTable("officalBanquetConfig", config(90));
+    model = std::make_shared<OfficialBanquetViewModel>();
+    model->setConfigData();
+  }
+
+  std::vector<int64_t> listedIDs() const {
+    std::vector<int64_t> ids;
+    for (const ListEntry& entry : model->banquetList) ids.push_back(entry.row.partyID);
+    return ids;
+  }
+  std::vector<int64_t> applicantIDs() const {
+    std::vector<int64_t> ids;
+    for (const Applicant& row : model->tApplyInfo) ids.push_back(row.userID);
+    return ids;
+  }
+
+  std::shared_ptr<OfficialBanquetViewModel> model;
+};
+
+TEST_F(BanquetModel, RanksKindsByServerAndGrade) {
+  for (const auto& [kindID, level] : {std::pair{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 0}}) {
+    model->sortEnterList(Value::list({banquet(1, 0, 0, 0, 50, kindID, 10)}));
+    EXPECT_EQ(model->banquetList.at(0).kindLevel, level) << kindID;
+  }
+}
+
+TEST_F(BanquetModel, ListsRedThenOwnThenOthersThenSeatedThenExpelled) {
+  model->sortEnterList(Value::list({
+      banquet(1, 0, 0, 1, 50, 1, 10),          // expelled
+      banquet(2, 0, 1, 0, 50, 1, 10),          // seated
+      banquet(3, 0, 0, 0, 50, 1, 10),          // another's, older
+      banquet(4, 0, 0, 0, 50, 1, 20),          // another's, newer
+      banquet(5, 0, 0, 0, 100, 1, 10),         // own
+      banquet(6, 1, 0, 0, 50, 1, 10),          // red dot
+      banquet(7, 0, 0, 0, 100, 3, 10, other),  // same id on another server: not own
+      banquet(8, 0, 0, 0, 7, 1, 10),           // an ally's
+      banquet(9, 0, 0, 0, 7, 1, 10, other),    // an ally's id on another server
+  }));
+  EXPECT_EQ(listedIDs(), (std::vector<int64_t>{6, 5, 7, 8, 4, 3, 9, 2, 1}));
+  EXPECT_EQ(model->banquetList[3].allianceMark, 1);
+  EXPECT_EQ(model->banquetList[6].allianceMark, 0);
+}
+
+TEST_F(BanquetModel, PutsAlliesFirstAndKeepsTheAnswersOrderWithin) {
+  model->sortApplyList({applicant(1), applicant(7), applicant(2), applicant(9), applicant(9, other)});
+  EXPECT_EQ(applicantIDs(), (std::vector<int64_t>{7, 9, 1, 2, 9}));
+  EXPECT_EQ(model->tApplyInfo.back().allianceMark, 0);
+  EXPECT_EQ(model->tApplyInfo.front().arrival, 4);
+}
+
+TEST_F(BanquetModel, TellsSeatsFromSeatsAndExpulsions) {
+  model->joinStr = {
+      {.userID = 1, .area = own}, {.userID = 2, .isExpelled = true, .area = own}, {.userID = 3, .area = own}};
+  model->forbbidenStr = {{own, 3}, {other, 4}};
+  struct Case {
+    bool isCross;
+    int64_t userID, area;
+    SeatStat stat;
+  };
+  for (const Case& each : std::vector<Case>{{false, 1, own, SeatStat::accepted},
+                                            {false, 1, other, SeatStat::accepted},  // seats ignore the server
+                                            {true, 1, other, SeatStat::open},
+                                            {false, 2, own, SeatStat::barred},
+                                            {false, 3, own, SeatStat::barred},  // expelled beats seated
+                                            {false, 4, own, SeatStat::open},    // expulsions keep theirs
+                                            {false, 4, other, SeatStat::barred},
+                                            {false, 5, own, SeatStat::open}}) {
+    model->isCross = each.isCross;
+    EXPECT_EQ(model->setSeatStat(each.userID, each.area), each.stat) << each.userID << " " << each.area;
+  }
+}
+
+TEST_F(BanquetModel, KeepsTenSearchesNewestFirst) {
+  for (int64_t id = 1; id <= 11; ++id) model->setselectStorage({own, id, concat("客", id)});
+  model->setselectStorage({own, 5, "客5"});
+  const std::vector<Searched> list = model->selectStorage();
+  ASSERT_EQ(list.size(), 10u);
+  EXPECT_EQ(list[0].userID, 5);
+  EXPECT_EQ(list[1].userID, 11);
+  EXPECT_EQ(list.back().userID, 2);
+  model->isCross = true;
+  EXPECT_TRUE(model->selectStorage().empty());
+}
+
+TEST_F(BanquetModel, OpensOnlyWithASwitchAndABanquetToVisit) {
+  PlayerData& player = userModel::data();
+  for (const auto& [parties, isOn, isOpen] : {std::tuple{Value(), true, false},
+                                              {Value::list(), true, false},
+                                              {Value::list({1}), true, true},
+                                              {Value::list({1}), false, false}}) {
+    player.bigParty = parties;
+    player.isOpenOfficalBanquet = isOn ? Switch::on : Switch::off;
+    player.isOpenOfficalBanquetArea = Switch::off;
+    EXPECT_EQ(model->getIsOpen(), isOpen);
+  }
+}
+
+TEST_F(BanquetModel, WritesTheIntervalIntoAFifthRule) {
+  for (const auto& [interval, fifth] :
+       {std::pair<int64_t, std::string>{90, "2分钟"}, {59, "59秒"}, {60, "1分钟"}, {0, ""}}) {
+    serverData::setTable("officalBanquetConfig", config(interval));
+    model->mappingEnter({{"info", Value::list()}});
+    ASSERT_EQ(model->tCurRule.size(), fifth.empty() ? 4u : 5u) << interval;
+    if (!fifth.empty()) EXPECT_NE(model->tCurRule[4].text.find("大于" + fifth + "后"), std::string::npos);
+  }
+}
+
+TEST_F(BanquetModel, ClearsTheAddressWithoutARowForItsType) {
+  serverData::setTable("systemAreaConfig", Value::record());
+  runtimeData::data().areaRankUrl = "http://old";
+  userModel::data().crossUrl = {{221, "http://contest"}};
+  EXPECT_EQ(model->mappingEnterUrl(), std::nullopt);
+  EXPECT_EQ(runtimeData::data().areaRankUrl, "");
+  userModel::data().crossUrl[508] = "http://banquet";
+  EXPECT_EQ(model->mappingEnterUrl(), "http://banquet");
+  EXPECT_EQ(model->tJoinArea, (std::vector<int64_t>{own}));
+  serverData::setTable("systemAreaConfig", {{"6", {{"areaID", 61}, {"areaList", Value::list({2, 5})}}}});
+  model->mappingEnterUrl();
+  EXPECT_EQ(model->areaID, 61);
+  EXPECT_EQ(model->tJoinArea, (std::vector<int64_t>{2, 5}));
+}
+
+TEST_F(BanquetModel, EntersAsHostOrGuestByServer) {
+  const auto enter = [&](int64_t host, std::optional<int64_t> hostArea, Value seats) {
+    Value info = Value::list({host, "主", 1, 10, 1, 5, 0, 0, 0, 0, 2});
+    if (hostArea) info.set(12, *hostArea);
+    model->mappingEnter2(
+        {{"isAreaFlag", hostArea.has_value()}, {"partyID", 42}, {"info", info}, {"joinStr", seats}});
+  };
+  enter(100, std::nullopt, Value::list());
+  EXPECT_TRUE(model->isHost && model->isInRoom);
+  enter(100, other, Value::list({Value::list({100, "我", 1, 1, 1, 5, 0, 0, other})}));
+  EXPECT_FALSE(model->isHost);
+  EXPECT_FALSE(model->isInRoom);  // the seat is another server's player of the same id
+  enter(50, other, Value::list({Value::list({100, "我", 1, 1, 1, 5, 0, 0, own})}));
+  EXPECT_TRUE(model->isInRoom);  // an expelled mark still counts as in the room
+  EXPECT_EQ(userModel::data().areaBoss, other);
+  EXPECT_EQ(userModel::data().partyID, 42);
+
+  model->mappingEnter2(Value());
+  EXPECT_TRUE(model->isInRoom);
+  EXPECT_EQ(model->banquetEnterInfo.hostID, 50);
+}
+
+TEST_F(BanquetModel, AppliesTheDecisionsOfTheHost) {
+  userModel::data().partyID = 42;
+  model->joinStr = {{.userID = 1, .area = own}};
+  model->sortApplyList({applicant(20), applicant(21, other), applicant(22)});
+  walk(R"(reply 290105 {"info": [2]})");
+  model->reqApplyManage({.dealType = Deal::agree, .targetAreaType = other, .targetUserID = 21, .index = 1},
+                        {});
+  walk("wait 10");
+  EXPECT_EQ(applicantIDs(), (std::vector<int64_t>{20, 22}));
+  ASSERT_EQ(model->joinStr.size(), 2u);
+  EXPECT_EQ(model->joinStr[1].userID, 21);
+  EXPECT_EQ(model->joinStr[1].area, other);
+  EXPECT_EQ(model->banquetEnterInfo.pending, 2);
+  walk(R"(expect sent 290105 {"partyID": 42, "dealType": 1, "targetAreaType": 8, "targetUserID": 21})");
+
+  // From a chat notice: seated, and the applicant stays until the list is fetched again.
+  walk(R"(reply 290105 {"info": [0]})");
+  model->reqApplyManage(
+      {.dealType = Deal::agree, .targetUserID = 20, .indexData = Guest{.userID = 20, .name = "客20"}}, {});
+  walk("wait 10");
+  EXPECT_EQ(model->joinStr.size(), 3u);
+  EXPECT_EQ(applicantIDs(), (std::vector<int64_t>{20, 22}));
+
+  // Expelling a seated guest keeps the seat, marked; an open one leaves the seats alone.
+  for (const auto& [userID, stat] : {std::pair{1, SeatStat::accepted}, {22, SeatStat::open}}) {
+    walk(R"(reply 290105 {"info": [0]})");
+    model->reqApplyManage({.dealType = Deal::expel, .targetUserID = userID, .stat = stat}, {});
+    walk("wait 10");
+  }
+  EXPECT_EQ(model->joinStr.size(), 3u);
+  EXPECT_TRUE(model->joinStr[0].isExpelled);
+  EXPECT_EQ(model->forbbidenStr.size(), 2u);
+  EXPECT_EQ(applicantIDs(), (std::vector<int64_t>{20}));
+
+  walk(R"(reply 290105 {"info": [0]})");
+  model->reqApplyManage({.dealType = Deal::refuse, .targetAreaType = other, .targetUserID = 0}, {});
+  walk("wait 10");
+  EXPECT_TRUE(model->tApplyInfo.empty());
+}
+
+TEST_F(BanquetModel, SendsCrossServerCodesWithTheGroup) {
+  userModel::data().partyID = 42;
+  model->isCross = true;
+  model->areaID = 6;
+  walk(R"(reply 270002_GC {"info": [[20, "客20", "", 1, 5, 0, 0, 8]], "switch": [1]})");
+  model->reqApplyInfo({});
+  walk("wait 10");
+  walk(R"(expect sent 270002_GC {"partyID": 42, "areaID": 6, "areaType": 3, "userID": 100})");
+  EXPECT_TRUE(model->isRandom);
+  EXPECT_EQ(applicantIDs(), (std::vector<int64_t>{20}));
+}
+
+TEST_F(BanquetModel, CallsOnlyTheOutcomeThatTheAnswerNames) {
+  userModel::data().partyID = 42;
+  for (const auto& [info, outcome] : {std::pair{0, "applied"}, {1, "seated"}, {2, "other"}, {3, ""}}) {
+    std::string called;
+    walk(concat("reply 290104 {\"info\": [", info, "]}"));
+    model->reqApplyBanquet([&](const Value&) { called = "applied"; }, [&] { called = "seated"; },
+                           [&] { called = "other"; });
+    walk("wait 10");
+    EXPECT_EQ(called, outcome) << info;
+  }
+}
+
+TEST_F(BanquetModel, GrantsTheEntryRewardOnceOnTheAnswer) {
+  const int64_t gold = userModel::data().gold;
+  Value entered;
+  walk(R"(reply 290101 {"info": [50, "主", 1, 10], "joinReward": [[1, 4, 0, 300]]})");
+  model->reqEnterBanquet(false, 9, {}, [&](const Value& answer) { entered = answer; });
+  walk("wait 10");
+  EXPECT_EQ(userModel::data().gold, gold + 300);
+  model->mappingEnter2(entered);
+  EXPECT_EQ(userModel::data().gold, gold + 300);
+  EXPECT_EQ(model->joinReward.size(), 1u);
+  EXPECT_EQ(entered["partyID"], 9);
+}
+
+TEST_F(BanquetModel, ExpulsionNamesTheHostOfTheNoticeAndMarksItsBanquet) {
+  userModel::data().partyID = 42;
+  userModel::data().nameBoss = "旧主";
+  int rebuilt = 0, acknowledged = 0;
+  hooks().rebuild = [&] { ++rebuilt; };
+  walk(R"(reply 290101 {"stat": -7})");
+  model->reqEnterBanquet(false, 77, Value::list({77, "李大人", 0, other}),
+                         [&](const Value&) { ++acknowledged; });
+  walk("wait 10");
+  EXPECT_EQ(userModel::data().nameBoss, "李大人");
+  EXPECT_EQ(userModel::data().partyID, 77);
+  EXPECT_TRUE(isExpulsionShown(77));
+  EXPECT_FALSE(isExpulsionShown(42));
+  walk("expect text \"李大人\"\ntap \"确定\"");
+  EXPECT_EQ(acknowledged, 0);
+  EXPECT_EQ(rebuilt, 1);
+}
+
+}  // namespace
