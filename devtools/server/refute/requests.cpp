@@ -31,6 +31,14 @@ Value roundRows(Call& call, int roundID) {
   return Value::list({roundID, rows});
 }
 
+// A tab's rounds: its own, and on the last tab the final once it is drawn.
+Value tabRows(Call& call, int roundID) {
+  const int tab = std::clamp(roundID >= rounds ? rounds - 1 : roundID, 1, rounds - 1);
+  Value rows = Value::list({roundRows(call, tab)});
+  if (tab == rounds - 1 && currentRound() >= rounds) rows.push(roundRows(call, rounds));
+  return rows;
+}
+
 Value awardStates(Call& call) {
   return {{"info", Value::list({Value::list({knockoutOf(call).claimed[1] ? 1 : 0}),
                                 Value::list({contest::configOf(type)["voucherID"].asInt()})})}};
@@ -40,18 +48,17 @@ Value bracket(Call& call) {
   const int current = currentRound();
   const std::optional<Match> own = ownMatch(call, current);
   const bool takesPart = contest::holdsVoucher(call.account, type) && call.account.allianceID != 0;
-  Value shown = Value::list();
-  for (int roundID = 1; roundID <= current; ++roundID) shown.push(roundRows(call, roundID));
+  const int ownRound = own ? current : std::max(current - 1, 1);
   const Alliance& mine = knockoutOf(call).alliances[0];
   return {{"verNo", times(calendar).iStart},
           {"info", Value::list({own ? current : current - 1, takesPart ? 1 : 0, roundsWon(call, 0), mine.id,
                                 mine.name, alliances})},
-          {"roundInfo", shown}};
+          {"roundInfo", tabRows(call, ownRound)}};
 }
 
 Value clickTab(Call& call) {
   const int roundID = std::clamp(call["roundID"].asInt(1), 1, rounds);
-  return {{"info", Value::list({roundRows(call, roundID)})}};
+  return {{"info", tabRows(call, roundID)}};
 }
 
 Value fightInfo(Call& call) {

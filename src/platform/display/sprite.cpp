@@ -38,8 +38,9 @@ class SpriteObject final : public display::ImageObject {
   double timeScale = 1;
   std::vector<Fn<void(Sprite::Event)>> listeners;
 
- private:
   int frameCount() const { return std::max<int>(sequence().frames.size(), 1); }
+
+ private:
   int stepCount() const { return sequence().isBouncing ? std::max(2 * frameCount() - 2, 1) : frameCount(); }
   bool hasEnded() const { return sequence().loopCount > 0 && passes_ + 1e-6 >= sequence().loopCount; }
 
@@ -112,6 +113,7 @@ Sprite Sprite::onEvent(Fn<void(Event)> listener) const {
 }
 
 int Sprite::frame() const { return spriteOf(*this) ? spriteOf(*this)->frame : 0; }
+int Sprite::frameCount() const { return spriteOf(*this) ? spriteOf(*this)->frameCount() : 0; }
 std::string Sprite::sequence() const { return spriteOf(*this) ? spriteOf(*this)->sequence().name : ""; }
 bool Sprite::isPlaying() const { return spriteOf(*this) && spriteOf(*this)->playback.isActive(); }
 

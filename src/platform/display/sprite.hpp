@@ -21,6 +21,7 @@ class Sprite : public Handle<Sprite, Image> {
   // Counted from 1 within the sequence.
   Sprite setFrame(int frame) const;
   int frame() const;
+  int frameCount() const;  // of the sequence
   Sprite setTimeScale(double scale) const;
   std::string sequence() const;
   bool isPlaying() const;

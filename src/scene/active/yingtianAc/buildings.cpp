@@ -4,6 +4,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "platform/display/image.hpp"
+#include "platform/display/shape.hpp"
 #include "scene/active/yingtianAc/actionResults.hpp"
 #include "scene/active/yingtianAc/lessonRules.hpp"
 #include "tools/animations.hpp"
@@ -13,7 +14,9 @@
 namespace yingtianAc {
 namespace {
 
-constexpr double columnX = 190, cellLeft = -160, cellRight = 155, cellHeight = 150, wideEffect = 650;
+constexpr double wideLeft = -280, topStudentsY = 150, topNumberY = -215, topLineY = -195;
+constexpr double columnX = 190, cellLeft = -160, cellRight = 155, cellHeight = 150, rowWidth = 634,
+                 wideEffect = 650;
 
 Prefab openView(const Academy& academy, std::string_view builder, Callback onClose = {}) {
   const Prefab root = academy.view.add(createPiece("building", builder)).as<Prefab>();
@@ -50,7 +53,7 @@ Prefab levelColumn(const TeacherLevel& row, int level, bool isNext, bool isTop) 
       options.width = wideEffect;
       text.as<cui::RichText>().setOptions(options);
     }
-    first.at(-wideEffect / 2, first.y());
+    first.at(wideLeft, first.y());
     first.setText(concat("1.开课提升学生学识", lecture));
     second.setText(concat("2.出游提升学生学识", outing));
   } else {
@@ -107,6 +110,8 @@ void fillStudents(cui::RowList list, const YingtianAcViewModel& model) {
        .rowHeight = cellHeight,
        .createItemFunc =
            [&model, students](Node row, int index) {
+             // The backing keeps a lone last cell on the left.
+             row.add(newRect(rowWidth, cellHeight)).setAlpha(0);
              const size_t first = static_cast<size_t>(index - 1) * 2;
              fillCell(newGroup(row).at(cellLeft, 0), model, students[first], true);
              if (first + 1 < students.size())
@@ -126,8 +131,11 @@ void drawCottage(const Academy& academy, Prefab root) {
   root["_tableView1"].setVisible(isTop);
   root["_txtTop"].setVisible(isTop);
   if (isTop) {
-    root["_gStudent"].setY(80);
+    // The list of the highest level is the taller one, and the panel above it goes.
+    root["_gStudent"].setY(topStudentsY);
     root["_stuBg"].setSize(668, 480);
+    root["_txtStudentNum"].setY(topNumberY);
+    root["_gStudent/gLine"].setY(topLineY);
     return fillStudents(root.list("_tableView1"), model);
   }
   root["_txtCur"].setText(stringUtil::format("当前等级：{1}", level));

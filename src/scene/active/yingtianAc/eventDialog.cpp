@@ -144,7 +144,8 @@ class EventDialog {
       return;
     }
     if (!answer.isDirect()) return dispatch(answer);
-    const Node shield = cui::newMaskLayer(academy_.view);
+    // In the dialog, so that it never outlives it.
+    const Node shield = cui::newMaskLayer(group_);
     const Callback lift = [shield] { shield.removeSelf(); };
     academy_.model->reqAnswer(answer.answerID, lift, group_.whileAlive([this, shield] {
       shield.removeSelf();

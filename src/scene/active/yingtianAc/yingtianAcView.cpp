@@ -74,7 +74,7 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
       const Sprite sweep =
           gUI::createEffectSprite({.name = "battlefield/blueSweep1", .time = 1500ms, .loop = 0});
       scene.add(sweep).at(at).setScale(scale);
-      sweep.setFrame(rng::between(1, std::max(1, sweep.frame())));
+      sweep.setFrame(rng::between(1, std::max(1, sweep.frameCount())));
     }
   }
 
@@ -221,7 +221,12 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
   }
 
   void playOpening(Callback done) {
-    const auto tour = [this](Callback toured) { runTour(academy(), std::move(toured)); };
+    // The story covers the whole screen: the academy beneath waits to be drawn, and decoded, until the tour.
+    root_.parent().hide();
+    const auto tour = [this](Callback toured) {
+      root_.parent().show();
+      runTour(academy(), std::move(toured));
+    };
     playStory(view(), model_, Script::opening, tour, std::move(done));
   }
   void playClosing(Callback done) { playStory(view(), model_, Script::closing, {}, std::move(done)); }

@@ -1,0 +1,44 @@
+// The alliance debate knockout: the bracket of the rounds, and the wars fought in yamen duels.
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/refute/scene.hpp"
+#include "scene/shared/phaseStrip/phaseStrip.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
+#include "tools/gMusic.hpp"
+
+namespace refute {
+namespace {
+
+class RefuteView : public ModelScene<RefuteViewModel> {
+  void create(const SceneParams& params) override {
+    gMusic::rePlayBGM("raid");
+    userModel::data().isPlay = false;
+    const Value& entry = params.enterData;
+    model_->mappingEnter(entry[1]);
+    model_->mappingEnter2(entry[2]);
+    model_->mappingEnter3(entry[3]);
+    // Bound at every opening, so that the strip never asks the model of an activity seen before.
+    multiTimeUI::init(model_);
+
+    scene_ = std::make_shared<Screens>();
+    scene_->model = model_;
+    scene_->view = view();
+    scene_->content = view().add(newGroup());
+    multiYamen::init({.model = model_,
+                      .gPar = view(),
+                      .preFightView = whileOpen([this] { preFightView(scene_, {}); }),
+                      .activeType = multiYamen::Variant::debate});
+    // After a refused duel request the war is entered anew.
+    model_->gotoMainView(whileOpen([this] { createScene(scene_); }));
+    onBackKey([] { gUI::homeORmap(); });
+    createMainView(scene_);
+  }
+
+  ScenePtr scene_;
+};
+
+const RegisteredScene<RefuteView> registration{"active.refuteView"};
+
+}  // namespace
+}  // namespace refute
