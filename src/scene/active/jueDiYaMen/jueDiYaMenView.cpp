@@ -101,7 +101,7 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
   Node preFight_;
 };
 
-const RegisteredScene<JueDiYaMenView> registration{firstRelease.scene};
+const RegisteredScene<JueDiYaMenView> firstScene{firstRelease.scene}, secondScene{secondRelease.scene};
 
 }  // namespace
 }  // namespace jueDiYaMen
