@@ -177,14 +177,20 @@ class AllianceMap {
     const std::optional<PersonRow>& mine = model_->myPerRankInfo;
     if (mine && row.who() == mine->alliance()) {
       if (model_->tThisAllianceInfo.empty()) return (void)gUI::toast("大人暂未加入联盟");
-      return model_->reqRank(root_.whileAlive([this] { openOwnAlliance(hooks_, model_); }));
+      return refreshFor(row, root_.whileAlive([this] { openOwnAlliance(hooks_, model_); }));
     }
     const AllianceCard card{.name = row.name,
                             .alliance = row.who(),
                             .total = total,
                             .survivors = survivors,
                             .serverLabel = model_->getAllianceQuFu(row.who())};
-    model_->reqRank(root_.whileAlive([this, card] { openAlliancePopup(hooks_, model_, card); }));
+    refreshFor(row, root_.whileAlive([this, card] { openAlliancePopup(hooks_, model_, card); }));
+  }
+
+  // The second release asks for the alliance's members, the first for the whole ranking.
+  void refreshFor(const AllianceRow& row, Callback open) const {
+    if (model_->release().isRankWindowed) return model_->reqGetMemberInfo(row.who(), std::move(open));
+    model_->reqRank(std::move(open));
   }
 
   void pagesBuilt() {

@@ -23,8 +23,11 @@ RowState ownState(const JueDiYaMenViewModel& model) {
   return state == RowState::none ? RowState::safe : state;
 }
 
+// The player's alliance is of the player's own server.
+Who ownAlliance(const JueDiYaMenViewModel& model) { return {ownWho().areaType, model.rankData.allianceID}; }
+
 RowState allianceState(const JueDiYaMenViewModel& model) {
-  return model.getThisAllianceState({model.rankData.areaType, model.rankData.allianceID}).state;
+  return model.getThisAllianceState(ownAlliance(model)).state;
 }
 
 std::string placeLine(std::string_view before, const Shown& place, RowState state, std::string_view after) {
@@ -86,17 +89,26 @@ Node allianceInfoPanel(Node parent, const JueDiYaMenViewModel& model) {
   panel["_txtAllianceRank"]
       .setText(concat(own.allianceRank, "/", model.tAllAlliance.size()))
       .setFillColor(*markup::parseColor(stateColor(allianceState(model))));
-  panel["_txtSurvivors"].setText(concat(own.allianceCurNum, "/", own.allianceTotalNum));
+  // The second release counts from the alliance row and ranks by the members' own places, as its
+  // merged ranking holds only part of the field.
+  const bool isWindowed = model.release().isRankWindowed;
+  const AllianceState counts = model.getThisAllianceState(ownAlliance(model));
+  panel["_txtSurvivors"].setText(isWindowed ? concat(counts.surviving, "/", counts.listed)
+                                            : concat(own.allianceCurNum, "/", own.allianceTotalNum));
+  const auto rankOf = [&model, isWindowed](const PersonRow& row) {
+    return isWindowed ? concat(row.rank) : model.getPersonRank(row.who());
+  };
   panel.list("_list").setItems(
-      model.tThisAllianceInfo, {.rowHeight = rowHeight, .delayRow = rowsAStep},
-      [&model](Node holder, const PersonRow& row, int) {
+      isWindowed ? model.tAllianceInfo : model.tThisAllianceInfo,
+      {.rowHeight = rowHeight, .delayRow = rowsAStep}, [rankOf](Node holder, const PersonRow& row, int) {
         const Prefab line = holder.add(fabs().create("createMemberRow")).as<Prefab>();
-        fillMember(line, model.getPersonRank(row.who()), row.name, row.post, row.score, row.state);
+        fillMember(line, rankOf(row), row.name, row.post, row.score, row.state);
       });
   const Prefab ownRow = panel.piece("_gOwnRow");
   const std::optional<PersonRow>& mine = model.myPerRankInfo;
-  fillMember(ownRow, model.getPersonRank(ownWho()), userModel::data().nickName,
-             mine ? mine->post : Post::none, mine ? mine->score : 0, ownState(model));
+  fillMember(ownRow, isWindowed ? model.rankData.myRank.text("0") : model.getPersonRank(ownWho()),
+             userModel::data().nickName, mine ? mine->post : Post::none, mine ? mine->score : 0,
+             ownState(model));
   panel["_gRule"].add(gUI::createRuleBtn(ruleStyle, model.ruleExtract()));
   return panel;
 }
