@@ -228,7 +228,8 @@ class AllianceMap {
         daily.state == Daily::before || daily.state == Daily::closed || daily.state == Daily::notStarted;
     if (isClosedDay || weed.phase == Phase::settling) {
       if (isGameOver_) return;
-      hasShownClosed_ = true;
+      // A settling round is no wait for the start: its curtain still says the round is over.
+      hasShownClosed_ = hasShownClosed_ || weed.phase != Phase::settling;
       const Node hint = root_["_gHint"].add(
           closedHint(weed.phase == Phase::settling ? "本轮战斗结束，数据统计中" : daily.text));
       hooks_->cleanHint = hint.whileAlive([hint] { hint.removeSelf(); });
