@@ -14,9 +14,9 @@ constexpr int numShowRank = 200;
 
 Stand& second(Call& call) { return standOf(call, secondEdition); }
 
+// An eliminated player keeps the place of the elimination.
 Value myRank(Call& call, Stand& stand) {
   const Member& own = ownMember(call, stand);
-  if (!own.survives()) return Value::list({"10000+", own.score});
   return Value::list({placeOf(stand, own), own.score});
 }
 
