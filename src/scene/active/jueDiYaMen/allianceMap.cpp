@@ -55,7 +55,7 @@ class AllianceMap {
     animations::upDownAction(root_["_imgRight"], {.distance = 8, .time = 1000ms});
     root_["_gRule"].add(gUI::createRuleBtn(ruleStyle, model_->ruleExtract()));
     gUI::onClick(root_["_btnDetails"], [this] {
-      model_->reqRank(root_.whileAlive([this] { showLastStandDetails(hooks_, model_); }));
+      model_->reqRank(root_.whileAlive([this] { createLastStandDetailsView(hooks_, model_); }));
     });
     addChat();
     if (isParticipant_) {
@@ -70,8 +70,9 @@ class AllianceMap {
     hooks_->refreshMap = root_.whileAlive([this] { buildPages(false); });
     hooks_->refreshMapAnimation = root_.whileAlive([this] { buildPages(true); });
     hooks_->refreshMap();
-    createBanner(root_["_gBanner"], hooks_, model_,
-                 [this] { model_->reqRank(root_.whileAlive([this] { hooks_->refreshMapAnimation(); })); });
+    createWeedOutBanner(root_["_gBanner"], hooks_, model_, [this] {
+      model_->reqRank(root_.whileAlive([this] { hooks_->refreshMapAnimation(); }));
+    });
     hooks_->refreshMapNotice = root_.whileAlive([this] {
       notice_.removeSelf();
       notice_ = createNoticeStrip(root_["_gNotice"], hooks_, model_, NoticeOrigin::map);
@@ -79,7 +80,7 @@ class AllianceMap {
     hooks_->refreshMapNotice();
     gUI::sceneJump(root_, index::map, [] { gUI::homeORmap(); });
     gUI::onClick(root_["_btnClose"], [] { gUI::homeORmap(); });
-    if (std::exchange(model_->isShowXQ, false)) showLastStandDetails(hooks_, model_);
+    if (std::exchange(model_->isShowXQ, false)) createLastStandDetailsView(hooks_, model_);
   }
 
  private:
@@ -177,14 +178,14 @@ class AllianceMap {
     const std::optional<PersonRow>& mine = model_->myPerRankInfo;
     if (mine && row.who() == mine->alliance()) {
       if (model_->tThisAllianceInfo.empty()) return (void)gUI::toast("大人暂未加入联盟");
-      return refreshFor(row, root_.whileAlive([this] { openOwnAlliance(hooks_, model_); }));
+      return refreshFor(row, root_.whileAlive([this] { createBattleHall(hooks_, model_); }));
     }
     const AllianceCard card{.name = row.name,
                             .alliance = row.who(),
                             .total = total,
                             .survivors = survivors,
                             .serverLabel = model_->getAllianceQuFu(row.who())};
-    refreshFor(row, root_.whileAlive([this, card] { openAlliancePopup(hooks_, model_, card); }));
+    refreshFor(row, root_.whileAlive([this, card] { createAllianceCardView(hooks_, model_, card); }));
   }
 
   // The second release asks for the alliance's members, the first for the whole ranking.
@@ -231,7 +232,7 @@ class AllianceMap {
       // A settling round is no wait for the start: its curtain still says the round is over.
       hasShownClosed_ = hasShownClosed_ || weed.phase != Phase::settling;
       const Node hint = root_["_gHint"].add(
-          closedHint(weed.phase == Phase::settling ? "本轮战斗结束，数据统计中" : daily.text));
+          createWaitPopup(weed.phase == Phase::settling ? "本轮战斗结束，数据统计中" : daily.text));
       hooks_->cleanHint = hint.whileAlive([hint] { hint.removeSelf(); });
       return;
     }
@@ -239,9 +240,9 @@ class AllianceMap {
     if (isGameOver_ || !(kind == 3 || kind == 5) || !model_->myPerRankInfo) return;
     if (model_->rankData.myRank.isPlaced() && model_->isShowXQ && !isOwnOut(*model_) && isParticipant_ &&
         model_->isFirstTaoTai != FirstLook::seenNow) {
-      roundResultPanel(hooks_->view, *model_);
+      createRankStatePopup(hooks_->view, *model_);
     } else if (model_->isFirstTaoTai == FirstLook::seenNow) {
-      eliminatedPanel(hooks_->view, *model_);
+      createOutStatePopup(hooks_->view, *model_);
     }
   }
 
@@ -272,7 +273,7 @@ class AllianceMap {
 
 }  // namespace
 
-void createMainView(const Hooks& hooks, const Model& model) {
+void createAllianceMapView(const Hooks& hooks, const Model& model) {
   const Prefab root = hooks->view.add(fabs().create("createMainView"));
   root.own<AllianceMap>(root, hooks, model).build();
 }

@@ -11,6 +11,6 @@ struct MapLook {
 
 // The alliance map: a building an alliance, ten a page, with the banner, the fight button, the notices and
 // the ways into every other screen of the scene. Sets the map's hooks.
-void createMainView(const Hooks& hooks, const Model& model);
+void createAllianceMapView(const Hooks& hooks, const Model& model);
 
 }  // namespace jueDiYaMen

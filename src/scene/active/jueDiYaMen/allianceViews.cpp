@@ -45,8 +45,8 @@ class OwnAllianceView {
   void build() {
     kind_ = model_->isHavePzActivity();
     isOut_ = isOwnOut(*model_);
-    createBanner(root_["_gBanner"], hooks_, model_,
-                 [this] { model_->reqRank(root_.whileAlive([this] { refreshStateActivity(); })); });
+    createWeedOutBanner(root_["_gBanner"], hooks_, model_,
+                        [this] { model_->reqRank(root_.whileAlive([this] { refreshStateActivity(); })); });
     const bool hasVisits = model_->holdsVoucher() && !isOut_ && kind_ != 5;
     root_["_gVisits"].setVisible(hasVisits);
     showVisitCount();
@@ -69,10 +69,10 @@ class OwnAllianceView {
  private:
   void refreshStateActivity() const {
     const Node area = root_["_gState"];
-    allianceInfoPanel(area, *model_);
+    createAllianceStatePanel(area, *model_);
     if (!model_->holdsVoucher()) return;
-    if (kind_ == 3) statePanel(area, *model_);
-    if (kind_ == 5) endPanel(area, *model_);
+    if (kind_ == 3) createPersonStatePanel(area, *model_);
+    if (kind_ == 5) createFinalRankPanel(area, *model_);
   }
 
   void showVisitCount() const {
@@ -129,7 +129,7 @@ void challenge(const Hooks& hooks, const Model& model, const PersonRow& member, 
       });
 }
 
-void openSurvivors(const Hooks& hooks, const Model& model, const Who& alliance, Popup outer) {
+void createSurvivorListView(const Hooks& hooks, const Model& model, const Who& alliance, Popup outer) {
   const Popup popup =
       gUI::openPopup({.parent = outer.content(), .maskAlpha = 0.01, .backIndex = index::survivors});
   const OldBox box = gUI::createCommonBox1901(700, 980, popup.content());
@@ -156,13 +156,13 @@ void openSurvivors(const Hooks& hooks, const Model& model, const Who& alliance, 
 
 }  // namespace
 
-void openOwnAlliance(const Hooks& hooks, const Model& model) {
+void createBattleHall(const Hooks& hooks, const Model& model) {
   const Prefab root = hooks->view.add(fabs().create("createOwnAlliance"));
   hooks->ownAlliance = root;
   root.own<OwnAllianceView>(root, hooks, model).build();
 }
 
-void openAlliancePopup(const Hooks& hooks, const Model& model, const AllianceCard& card) {
+void createAllianceCardView(const Hooks& hooks, const Model& model, const AllianceCard& card) {
   const Popup popup = gUI::openPopup({.parent = hooks->view, .backIndex = index::alliancePopup});
   const OldBox box = gUI::createCommonBox1901(700, 980, popup.content());
   const Prefab root = popup.add(fabs().create("createAlliancePopup"));
@@ -187,7 +187,7 @@ void openAlliancePopup(const Hooks& hooks, const Model& model, const AllianceCar
         });
   }
   gUI::onClick(root["_btnChallenge"], [hooks, model, alliance = card.alliance, popup] {
-    openSurvivors(hooks, model, alliance, popup);
+    createSurvivorListView(hooks, model, alliance, popup);
   });
 }
 

@@ -15,7 +15,7 @@ struct AllianceCard {
   std::string serverLabel;
 };
 
-void openOwnAlliance(const Hooks& hooks, const Model& model);
-void openAlliancePopup(const Hooks& hooks, const Model& model, const AllianceCard& card);
+void createBattleHall(const Hooks& hooks, const Model& model);
+void createAllianceCardView(const Hooks& hooks, const Model& model, const AllianceCard& card);
 
 }  // namespace jueDiYaMen

@@ -58,7 +58,7 @@ class Banner {
 
 }  // namespace
 
-void createBanner(Node parent, const Hooks& hooks, const Model& model, Callback onExpire) {
+void createWeedOutBanner(Node parent, const Hooks& hooks, const Model& model, Callback onExpire) {
   const Node holder = newGroup(parent);
   holder.own<Banner>(holder, hooks, model, std::move(onExpire)).build();
 }

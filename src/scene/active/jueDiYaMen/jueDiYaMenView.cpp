@@ -31,7 +31,7 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
     multiYamen::init({.model = model_, .gPar = view(), .preFightView = whileOpen([this] {
                                                          preFightView(true, !hooks_->ownAlliance);
                                                        })});
-    createMainView(hooks_, model_);
+    createAllianceMapView(hooks_, model_);
     offerCarriedAward();
   }
 

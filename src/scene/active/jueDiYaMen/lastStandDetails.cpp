@@ -109,7 +109,7 @@ void showSchedule(Node parent, const JueDiYaMenViewModel& model) {
 
 }  // namespace
 
-void showLastStandDetails(const Hooks& hooks, const Model& model, Callback onClose) {
+void createLastStandDetailsView(const Hooks& hooks, const Model& model, Callback onClose) {
   const std::optional<ActivityTime> time = model->getRankActiveConfig();
   if (!time) return;
   const int activeType = model->release().activeType;

@@ -5,6 +5,6 @@
 namespace jueDiYaMen {
 
 // The contest's dates, servers and rules, the schedule of eliminations, and the two award tabs with claims.
-void showLastStandDetails(const Hooks& hooks, const Model& model, Callback onClose = {});
+void createLastStandDetailsView(const Hooks& hooks, const Model& model, Callback onClose = {});
 
 }  // namespace jueDiYaMen

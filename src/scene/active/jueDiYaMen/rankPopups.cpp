@@ -95,8 +95,8 @@ class RankPopup {
     const Prefab root =
         content_.add(fabs().create(isAlliance_ ? "createAllianceRank" : "createPersonRank")).piece("_gFrame");
     gUI::onRelease(box.btnClose(), [popup = popup_] { popup.close(); });
-    createBanner(root["_gBanner"], hooks_, model_,
-                 [this] { model_->reqRank(content_.whileAlive([this] { build(); })); });
+    createWeedOutBanner(root["_gBanner"], hooks_, model_,
+                        [this] { model_->reqRank(content_.whileAlive([this] { build(); })); });
     root["_txtNick"].setText(userModel::data().nickName);
     isAlliance_ ? fillAlliances(root) : fillPersons(root);
   }

@@ -55,13 +55,13 @@ const char* stateColor(RowState state) {
   }
 }
 
-Node closedHint(const std::string& showToast) {
+Node createWaitPopup(const std::string& showToast) {
   const Prefab hint = fabs().create("createClosedHint");
   hint.fill("_txtHint", showToast);
   return hint;
 }
 
-Node roundResultPanel(Node parent, JueDiYaMenViewModel& model) {
+Node createRankStatePopup(Node parent, JueDiYaMenViewModel& model) {
   const Popup popup =
       gUI::openPopup({.parent = parent, .backIndex = backIndex::none, .closesOnMaskTap = true});
   const Prefab panel = popup.add(fabs().create("createRoundResult")).as<Prefab>();
@@ -72,7 +72,7 @@ Node roundResultPanel(Node parent, JueDiYaMenViewModel& model) {
   return popup;
 }
 
-Node eliminatedPanel(Node parent, const JueDiYaMenViewModel& model) {
+Node createOutStatePopup(Node parent, const JueDiYaMenViewModel& model) {
   const Popup popup =
       gUI::openPopup({.parent = parent, .backIndex = backIndex::none, .closesOnMaskTap = true});
   popup.add(fabs().create("createEliminated"))
@@ -81,7 +81,7 @@ Node eliminatedPanel(Node parent, const JueDiYaMenViewModel& model) {
   return popup;
 }
 
-Node allianceInfoPanel(Node parent, const JueDiYaMenViewModel& model) {
+Node createAllianceStatePanel(Node parent, const JueDiYaMenViewModel& model) {
   parent.removeChildren();
   const Prefab panel = parent.add(fabs().create("createAllianceInfo")).as<Prefab>();
   const RankData& own = model.rankData;
@@ -113,7 +113,7 @@ Node allianceInfoPanel(Node parent, const JueDiYaMenViewModel& model) {
   return panel;
 }
 
-void statePanel(Node parent, const JueDiYaMenViewModel& model) {
+void createPersonStatePanel(Node parent, const JueDiYaMenViewModel& model) {
   const Prefab panel = parent.add(fabs().create("createStatePanel")).as<Prefab>();
   const RowState own = ownState(model), alliance = allianceState(model);
   const bool isOwnOut = own == RowState::out, isAllianceOut = alliance == RowState::out;
@@ -132,7 +132,7 @@ void statePanel(Node parent, const JueDiYaMenViewModel& model) {
   }
 }
 
-Node endPanel(Node parent, const JueDiYaMenViewModel& model) {
+Node createFinalRankPanel(Node parent, const JueDiYaMenViewModel& model) {
   const Prefab panel = parent.add(fabs().create("createEndPanel")).as<Prefab>();
   panel.rich("_rtxtOwn")
       .setText(placeLine("恭喜大人获得个人排名", model.rankData.myRank.text("0"), ownState(model), " 名"));

@@ -10,16 +10,16 @@ namespace jueDiYaMen {
 const char* stateColor(RowState state);
 
 // The hint over the map while nothing can be fought; not yet inserted.
-Node closedHint(const std::string& showToast);
+Node createWaitPopup(const std::string& showToast);
 // The own rank and score with the coming elimination; a tap on the mask takes it away.
-Node roundResultPanel(Node parent, JueDiYaMenViewModel& model);
-Node eliminatedPanel(Node parent, const JueDiYaMenViewModel& model);
+Node createRankStatePopup(Node parent, JueDiYaMenViewModel& model);
+Node createOutStatePopup(Node parent, const JueDiYaMenViewModel& model);
 
 // The own alliance's rank, survivors and members, with the own row under them. Empties `parent` first.
-Node allianceInfoPanel(Node parent, const JueDiYaMenViewModel& model);
+Node createAllianceStatePanel(Node parent, const JueDiYaMenViewModel& model);
 // How the player and the alliance stand while the rounds run.
-void statePanel(Node parent, const JueDiYaMenViewModel& model);
+void createPersonStatePanel(Node parent, const JueDiYaMenViewModel& model);
 // The final places once the contest is decided.
-Node endPanel(Node parent, const JueDiYaMenViewModel& model);
+Node createFinalRankPanel(Node parent, const JueDiYaMenViewModel& model);
 
 }  // namespace jueDiYaMen
