@@ -139,7 +139,7 @@ void createSurvivorListView(const Hooks& hooks, const Model& model, const Who& a
                               [hooks, model, outer](Node holder, const PersonRow& member, int) {
                                 const Prefab row = holder.add(fabs().create("createSurvivorRow"));
                                 row["_txtName"].setText(member.name);
-                                row.fill("_txtRank", model->getPersonRank(member.who()));
+                                row.fill("_txtRank", model->placeOf(member));
                                 row.fill("_txtScore", member.score);
                                 row["_gHead"].add(userModel::createHead({.figureID = member.figureID,
                                                                          .officeLV = member.officeLv,
@@ -182,7 +182,7 @@ void createAllianceCardView(const Hooks& hooks, const Model& model, const Allian
         [model, isDecided](Node holder, const PersonRow& member, int) {
           const Prefab row = holder.add(fabs().create("createMemberRow"));
           const RowState shown = isDecided && member.state != RowState::out ? RowState::safe : member.state;
-          fillMember(row, model->getPersonRank(member.who()), member, shown);
+          fillMember(row, model->placeOf(member), member, shown);
           gFunc::setTap(row["_gTap"], [member] { openCard(member); }, 1, 1);
         });
   }

@@ -68,6 +68,8 @@ class JueDiYaMenViewModel : public yamen::Battle, public multiTimeUI::AwardState
   std::string getAllianceQuFu(const Who& alliance) const;
   // The position in the merged ranking, or "未参赛".
   std::string getPersonRank(const Who& player) const;
+  // A listed member's place: the second release's rows carry their own, its merged ranking being partial.
+  std::string placeOf(const PersonRow& member) const;
   std::optional<int> getAllianceRank(const Who& alliance) const;
   std::string getPersonName(const Who& player) const;
   // 0 eliminated, 1 surviving, 2 not listed.

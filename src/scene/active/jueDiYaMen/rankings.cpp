@@ -204,6 +204,10 @@ std::string JueDiYaMenViewModel::getAllianceQuFu(const Who& alliance) const {
   return "未找到区服";
 }
 
+std::string JueDiYaMenViewModel::placeOf(const PersonRow& member) const {
+  return release_.isRankWindowed ? concat(member.rank) : getPersonRank(member.who());
+}
+
 std::string JueDiYaMenViewModel::getPersonRank(const Who& player) const {
   for (size_t i = 0; i < tAllPerson.size(); ++i) {
     if (tAllPerson[i].who() == player) return concat(i + 1);

@@ -95,14 +95,11 @@ Node createAllianceStatePanel(Node parent, const JueDiYaMenViewModel& model) {
   const AllianceState counts = model.getThisAllianceState(ownAlliance(model));
   panel["_txtSurvivors"].setText(isWindowed ? concat(counts.surviving, "/", counts.listed)
                                             : concat(own.allianceCurNum, "/", own.allianceTotalNum));
-  const auto rankOf = [&model, isWindowed](const PersonRow& row) {
-    return isWindowed ? concat(row.rank) : model.getPersonRank(row.who());
-  };
   panel.list("_list").setItems(
       isWindowed ? model.tAllianceInfo : model.tThisAllianceInfo,
-      {.rowHeight = rowHeight, .delayRow = rowsAStep}, [rankOf](Node holder, const PersonRow& row, int) {
+      {.rowHeight = rowHeight, .delayRow = rowsAStep}, [&model](Node holder, const PersonRow& row, int) {
         const Prefab line = holder.add(fabs().create("createMemberRow")).as<Prefab>();
-        fillMember(line, rankOf(row), row.name, row.post, row.score, row.state);
+        fillMember(line, model.placeOf(row), row.name, row.post, row.score, row.state);
       });
   const Prefab ownRow = panel.piece("_gOwnRow");
   const std::optional<PersonRow>& mine = model.myPerRankInfo;

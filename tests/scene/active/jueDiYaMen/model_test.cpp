@@ -304,6 +304,7 @@ TEST_F(JueDiYaMenModel, TheSecondReleaseCountsAnAllianceOnItsOwnServerOnly) {
   ASSERT_EQ(second->getSurvival({1, 77}).size(), 1u);
   EXPECT_EQ(second->getSurvival({1, 77})[0].name, "沈云舟");
   EXPECT_TRUE(second->getSurvival({12, 77}).empty()) << "another server's alliance of that id";
+  EXPECT_EQ(second->placeOf(second->tAllianceInfo[0]), "10") << "its own place, though the ranking omits it";
   EXPECT_NE(second->ruleExtract()[0].text.find("【绝地赛文牒】"), std::string::npos);
   const char* const notices =
       R"({"md5": ["p", "a"], "info": [[901, "白若尘", 3, 0, "顾长风", 4, "03月06日 09:04", 0, 0, 4, 1, 5, 0, 6120, 1]]})";
