@@ -2,6 +2,7 @@
 
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
+#include "server/player/role.hpp"
 #include "server/server.hpp"
 #include "server/tables.hpp"
 
@@ -190,12 +191,14 @@ Value seatRows(Call& call, const Banquet& banquet) {
   return rows;
 }
 
+// The asker's allies stand in his own alliance.
 Value applicantRows(Call& call, const Banquet& banquet) {
+  const Value ownAlliance = roleOf(call.account).login["role"]["alliance"]["allianceName"].text();
   Value rows = Value::list();
   for (const auto& [area, userID] : banquet.applicants) {
     const Value card = playerCard(userID);
-    Value row =
-        Value::list({userID, card[2], userID >= firstAlly && userID < firstStranger ? Value("") : card[17]});
+    const bool isAlly = userID >= firstAlly && userID < firstStranger && areaOf(call, area) == ownArea(call);
+    Value row = Value::list({userID, card[2], isAlly ? ownAlliance : card[17]});
     for (const Value& cell : looks(userID)) row.push(cell);
     rows.push(row.push(areaOf(call, area)));
   }

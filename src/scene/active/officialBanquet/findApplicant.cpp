@@ -34,7 +34,6 @@ struct Finder {
   size_t position = 0;
 
   void search(int64_t area, int64_t userID) {
-    result.hide();
     OfficialBanquetViewModel& model = *screen.model;
     if (area == runtimeData::data().areaType && userID == userModel::data().userID)
       return void(gUI::toast("不能查询自己！"));
@@ -110,6 +109,8 @@ void openFindApplicant(Screen& screen, Callback refresh) {
        .hasAreas = model.isCross,
        .areaRowHeight = 58,
        .areaListHeight = 319,
+       .holder = "输入玩家编号",
+       .onQuery = [result] { result.hide(); },
        .onSearch = [&finder](int64_t area, int64_t userID) { finder.search(area, userID); }}));
   finder.bar.setScale(0.95);
   finder.bar.setRecent(recentOf(model));

@@ -228,7 +228,8 @@ void showOpenedBox(Screen& screen, int kindID, int64_t partyID) {
   if (!hasAward) return;
   box.add(newText("(本次开宴获得以下奖励)", {.size = 24, .color = gColor::green})).at(0, top + 88);
   userModel::award(kind->openAward);
-  box.add(gUI::createAwardIconList(kind->openAward)).at(0, top + 110);
+  // The list puts its first row 180 below its origin; the row goes under the green line.
+  box.add(gUI::createAwardIconList(kind->openAward)).at(0, top + 175 - 180);
 }
 
 Node createAwardLabel(const Awards& awards, const AwardLabel& label) {

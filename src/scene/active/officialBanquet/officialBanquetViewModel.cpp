@@ -79,6 +79,8 @@ std::optional<std::string> OfficialBanquetViewModel::mappingEnterUrl() {
 void OfficialBanquetViewModel::mappingEnter(const Value& reply) {
   setConfigData();
   sortEnterList(reply["info"]);
+  // Without its kind's row a banquet has no seats, reward or end to show.
+  std::erase_if(banquetList, [this](const ListEntry& entry) { return !kindOf(entry.row.kind); });
   mappingEnterUrl();
   tCurRule = rulesFor(applyInterval);
 }

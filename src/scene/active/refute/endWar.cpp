@@ -64,7 +64,7 @@ void createEndWar(const ScenePtr& scene, std::optional<int> roundID) {
     close();
   });
   root.add(gUI::createRuleBtn(ruleStyle, ruleRows(model))).at(50, 35);
-  createRoundHeader(scene, group, root, round, true);
+  if (!createRoundHeader(scene, group, root, round, true)) return;
   root["_gFace"].add(createFaceOff(model, FaceOff::endOfWar, {root["_GroupMy"], root["_GroupEnemy"]}));
   root.rich("_richTextBottom").setText("");
   const RoundRow shown = round >= 1 && round <= std::ssize(model.roundConfig)

@@ -151,7 +151,8 @@ void MainTabs::refreshRoundBanner() {
 
 void MainTabs::tickBanner(int64_t now) {
   const RefuteViewModel& model = *scene_->model;
-  if (shownState_ == RoundStage::fought) target_ = timelib::get24Sec(target_);
+  // A day's end is its closing midnight, which belongs to that day: taken again it stays where it is.
+  if (shownState_ == RoundStage::fought) target_ = timelib::get24Sec(target_ - 1);
   const Prefab banner = banner_.as<Prefab>();
   if (hasLabel_) {
     banner["_txtValue"].setText(timelib::format(target_ - now));

@@ -71,6 +71,8 @@ class Card {
     RefuteViewModel& model = *scene_->model;
     Member* row = memberOf(model, tile_);
     if (!row) return group.removeSelf();
+    // The buttons grey by the hit points the map showed; the card then shows the fresh ones.
+    const bool wasDown = !row->isAlive();
     row->hp = model.tUserInfo.hp;
     const Member member = *row;
     const auto close = [group, onClose] {
@@ -86,7 +88,7 @@ class Card {
       card["_Btn_1"].hide();
       card["_Btn_2"].hide();
       card["_GroupText"].moveBy(0, infoDown);
-    } else if (!member.isAlive()) {
+    } else if (wasDown) {
       gColor::setGray(card["_Btn_1"]);
       gColor::setGray(card["_Btn_2"]);
     }

@@ -150,7 +150,8 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   void mappBuff(const Value& info);
   // Orders the votes, most first, and indexes them by candidate.
   multiUI::VoteData checkVoteData(const Value& reply);
-  void direct(const std::string& code, const Value& fields, Reply onReply);
+  // `hasType` false: the activity's type is left out, as the visit records and the placing ask.
+  void direct(const std::string& code, const Value& fields, Reply onReply, bool hasType = true);
   // Wrapped, but with no re-entry after a refusal: what the re-entry itself asks.
   void unguarded(const std::string& code, const Value& fields, Reply onReply);
   std::optional<ActivityTime> currentRun() const;

@@ -45,8 +45,10 @@ void RefuteViewModel::unguarded(const std::string& code, const Value& fields, Re
 }
 
 // A -7 answer shows its text and goes no further.
-void RefuteViewModel::direct(const std::string& code, const Value& fields, Reply onReply) {
-  request(code, fields, std::move(onReply), {.isReservationRefused = true});
+void RefuteViewModel::direct(const std::string& code, const Value& fields, Reply onReply, bool hasType) {
+  RequestScope fieldsOf = scope();
+  if (!hasType) fieldsOf.rankType.reset();
+  request(code, fields, std::move(onReply), {.isReservationRefused = true, .scope = fieldsOf});
 }
 
 void RefuteViewModel::reqEnter(const SceneParams&, Reply enter) {
@@ -206,22 +208,28 @@ void RefuteViewModel::reqNotice(Callback done) {
 void RefuteViewModel::reqProtect(const yamen::ProtectArgs&, Callback) {}
 
 void RefuteViewModel::reqVisit(Callback done) {
-  direct("190016_GC", {}, [this, done](const Value& answer) {
-    data.noReadVisitNum = 0;
-    enemyInfo = answer["enemy"].rows<Foe>();
-    defendInfo = answer["defend"].rows<DefendMessage>();
-    done();
-  });
+  direct(
+      "190016_GC", {},
+      [this, done](const Value& answer) {
+        data.noReadVisitNum = 0;
+        enemyInfo = answer["enemy"].rows<Foe>();
+        defendInfo = answer["defend"].rows<DefendMessage>();
+        done();
+      },
+      false);
 }
 
 void RefuteViewModel::reqRankAward(Callback done) {
-  direct("190101_GC", {}, [this, done](const Value& answer) {
-    myAllianceRank = answer["myRank"][1].integer();
-    if (answer["canReceive"].has(1)) isMvpGet = answer["canReceive"][1].asInt();
-    if (answer.has("firstMvp")) firstMvp = answer["firstMvp"];
-    myMVPName = answer["myMVPName"][1].text();
-    done();
-  });
+  direct(
+      "190101_GC", {},
+      [this, done](const Value& answer) {
+        myAllianceRank = answer["myRank"][1].integer();
+        if (answer["canReceive"].has(1)) isMvpGet = answer["canReceive"][1].asInt();
+        if (answer.has("firstMvp")) firstMvp = answer["firstMvp"];
+        myMVPName = answer["myMVPName"][1].text();
+        done();
+      },
+      false);
 }
 
 void RefuteViewModel::reqGetAlliRankList(Callback done) {

@@ -1,6 +1,9 @@
 // The war map: both alliances' members as tiles, their hit points, morale, the fight button and the notices.
 #include "scene/active/refute/warMap.hpp"
 
+#include <cmath>
+#include <numbers>
+
 #include "cUI/cui.hpp"
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
@@ -20,7 +23,6 @@
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "scene/shared/yamen/duel/fightEnd.hpp"
 #include "scene/shared/yamen/visits/reportDialog.hpp"
-#include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
 #include "util/stringUtil.hpp"
@@ -31,9 +33,18 @@ namespace {
 using yamen::VisitState;
 
 constexpr int ruleStyle = 19;
-constexpr double sectionHeight = 60, headScale = 0.7, buffGap = 20, chatDown = 30;
+constexpr double sectionHeight = 60, headScale = 0.7, buffGap = 20, chatDown = 30, coolingFont = 26,
+                 badgeBob = 5;
 
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewMapFabs"); }
+
+// Down first, then between 5 below and 5 above its place, half a second each way.
+void bobBadge(Node badge) {
+  const double rest = badge.y();
+  badge.to({.time = 1000ms, .iterations = Tween::endless, .onUpdate = [badge, rest](double share) {
+              badge.setY(rest + badgeBob * std::sin(2 * std::numbers::pi * share));
+            }});
+}
 
 double shareOf(int64_t hp, int64_t full) {
   return full > 0 ? 100.0 * static_cast<double>(hp) / static_cast<double>(full) : 0;
@@ -58,7 +69,7 @@ class WarMap {
     screen_.add(gUI::createRuleBtn(ruleStyle, ruleRows(model))).at(50, 35);
     if (!createRoundHeader(scene_, war_, screen_, roundID, false)) return;
 
-    animations::upDownAction(root_["_gNum"], {.distance = 5, .time = 1000ms});
+    bobBadge(root_["_gNum"]);
     gUI::onClick(root_["_btnVisit"], [this] {
       scene_->model->reqVisit(war_.whileAlive([this] {
         showBadge();
@@ -245,6 +256,7 @@ class WarMap {
       gColor::setGray(button["_btnFight"]);
       button["_imgTitle"].hide();
       countdown.show();
+      countdown.as<Text>().setFontSize(coolingFont);
       countdown.setFillColor(Color::hex(0x6CFF00));
       countdown.setText(timelib::format(scene_->model->data.nextFightTime - timelib::getCurTime()));
       countdown.every(1000ms, [this, countdown] {

@@ -227,9 +227,11 @@ void CityPage::layout() {
     const auto found = model->clash.areaCityMapping.find(model->areaType);
     unionID = found == model->clash.areaCityMapping.end() ? 0 : found->second.unionID;
   }
-  const double timeY = model->clash.isPlayer ? 40 : 0;
-  if (unionID > 0)
-    layer.add(newImage(concat(dir, "city/cn_flag/", unionID, ".png"))).setScale(0.6).at(650, 330 + timeY);
+  if (unionID > 0) {
+    layer.add(newImage(concat(dir, "city/cn_flag/", unionID, ".png")))
+        .setScale(0.6)
+        .at(650, 330 + model->clash.timeY);
+  }
   const Node group = layer.add(newGroup()).at(375, 667 - 80);
   const Coalition* coalition = model->coalitionOf(unionID);
   if (coalition && !coalition->cities.empty()) {

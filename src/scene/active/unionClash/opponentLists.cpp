@@ -11,6 +11,7 @@
 #include "model/servantTexts.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/image.hpp"
+#include "scene/active/unionClash/cityPopups.hpp"
 #include "scene/active/unionClash/unionClashViewModel.hpp"
 #include "scene/shared/yamen/noticeTexts.hpp"
 #include "scene/shared/yamen/visits/visitsDialog.hpp"
@@ -99,7 +100,8 @@ Prefab enemyRow(const UnionClashViewModel& model, const EnemyRow& row, const Cal
 Node badgeOf(const UnionClashViewModel& model, const ChaseTarget& target, int64_t area) {
   const int position = static_cast<int>(target.position);
   if (position == 1 || position == 2) {
-    const int picture = model.getPosInfo(position, placeOf(model, area).cityID).pictureIndex;
+    // Three pictures: the commander, a border city's lord, a deputy.
+    const int picture = unionClash::badgeOf(target.position, placeOf(model, area).cityID == imperialCity);
     const Node plate = newGroup();
     plate.add(newImage(dir + "other/cn_rank.png")).setScale(1.6);
     plate.add(newImage(concat(dir, "other/cn_z", picture, ".png")));

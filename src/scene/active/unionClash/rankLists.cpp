@@ -56,11 +56,13 @@ struct Own {
 };
 
 Own ownOf(const UnionClashViewModel& model, RankType type, const RankList& list) {
-  const CityView city = model.getUnionInfo(model.clash.myCity.unionID, model.clash.myCity.cityID);
-  Own own{userModel::data().nickName, type == RankType::inCoalition ? city.cityName : city.unionName,
+  // A server without a city reads the model's default name.
+  const yamen::CityName city =
+      model.getCityName(static_cast<int>(model.clash.myCity.unionID), model.clash.myCity.cityID);
+  Own own{userModel::data().nickName, type == RankType::inCoalition ? city.city : city.coalition,
           concat(list.own.score), list.own.rank};
-  if (type == RankType::coalition) own = {city.unionName, "", concat(list.own.score), list.own.rank};
-  if (own.name.empty()) own.name = "暂无联军";
+  // The coalition ranking's rows are coalitions: its own entry stands.
+  if (type == RankType::coalition) return {city.coalition, "", concat(list.own.score), list.own.rank};
   // The own row among the first made wins over the own entry.
   for (size_t i = 0; i < list.rows.size() && i < rowsPerStep; ++i) {
     if (!model.isOwn(list.rows[i].areaType, list.rows[i].userID)) continue;
@@ -80,9 +82,9 @@ rankPopup::Table playerRows(const Hooks& hooks, const Model& model, RankType typ
                          .valueTags = {"_txtName", "_txtSide", "_txtScore"}};
   table.fill = [rows, model, type](Prefab item, int place) {
     const RankRow& row = (*rows)[place - 1];
-    const CityView city = model->getUnionInfo(row.unionID, row.cityID);
+    const yamen::CityName city = model->getCityName(static_cast<int>(row.unionID), row.cityID);
     item["_txtName"].setText(row.name);
-    item["_txtSide"].setText(type == RankType::inCoalition ? city.cityName : city.unionName);
+    item["_txtSide"].setText(type == RankType::inCoalition ? city.city : city.coalition);
     item["_txtScore"].setText(concat(row.damage));
   };
   table.onTap = [rows, hooks](int place) {
@@ -102,10 +104,9 @@ rankPopup::Table coalitionRows(const Hooks& hooks, const Model& model, const Ran
                          .valueTags = {"_txtName", "_txtScore"}};
   table.fill = [rows, model](Prefab item, int place) {
     const CoalitionRank& row = (*rows)[place - 1];
-    const CityView imperial = model->getUnionInfo(row.unionID, imperialCity);
-    std::string name = imperial.unionName;
-    if (imperial.areaType && *imperial.areaType != 0)
-      name += concat("（皇城：", gFunc::getPlatString(*imperial.areaType), "）");
+    const yamen::CityName imperial = model->getCityName(static_cast<int>(row.unionID), imperialCity);
+    std::string name = imperial.coalition;
+    if (imperial.areaType != 0) name += concat("（皇城：", gFunc::getPlatString(imperial.areaType), "）");
     item["_txtName"].setText(name);
     item["_txtScore"].setText(concat(row.hp));
   };
@@ -117,19 +118,17 @@ rankPopup::Table coalitionRows(const Hooks& hooks, const Model& model, const Ran
 
 void showList(const Hooks& hooks, const Model& model, RankType type, const RankList& list) {
   const Look& look = lookOf(type);
-  const Own own = ownOf(*model, type, list);
+  const std::array<std::string, 4> cells = ownCells(*model, type, list);
   const bool isPlayer = model->clash.isPlayer;
-  const std::string unionName = model->getUnionInfo(list.unionID, imperialCity).unionName;
-  const auto fillOwn = [look, own, isPlayer, type, unionName](Prefab root) {
+  const std::string unionName = model->getCityName(static_cast<int>(list.unionID), imperialCity).coalition;
+  const auto fillOwn = [look, cells, isPlayer, type, unionName](Prefab root) {
     root["_txtTitle"].setText(look.title);
     if (type == RankType::inCoalition) root["_txtUnion"].setText("联军：" + unionName);
     if (!isPlayer) {
       root["_txtNoJoin"].show();
       return;
     }
-    const std::array<std::string, 4> values{own.name, own.side, own.score, own.rank};
-    for (size_t i = 0; i < values.size(); ++i)
-      root[concat("_txtOwn", i + 1)].setText(cell(look.labels[i], values[i]));
+    for (size_t i = 0; i < cells.size(); ++i) root[concat("_txtOwn", i + 1)].setText(cells[i]);
   };
   const Popup popup = rankPopup::showRankPanel(
       {.parent = hooks->view,
@@ -144,6 +143,14 @@ void showList(const Hooks& hooks, const Model& model, RankType type, const RankL
 }
 
 }  // namespace
+
+std::array<std::string, 4> ownCells(const UnionClashViewModel& model, RankType type, const RankList& list) {
+  const Own own = ownOf(model, type, list);
+  const std::array<std::string, 4> values{own.name, own.side, own.score, own.rank};
+  std::array<std::string, 4> cells;
+  for (size_t i = 0; i < values.size(); ++i) cells[i] = cell(lookOf(type).labels[i], values[i]);
+  return cells;
+}
 
 void openRankList(const Hooks& hooks, const Model& model, RankType type) {
   model->reqRankList(type, hooks->view.whileAlive([hooks, model, type](const RankList& list) {

@@ -53,6 +53,8 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     hooks_->visitEnds = {.protectEndListener = whileOpen([this] { reloadMainView({}); }),
                          .createFightEndListener = whileOpen([this](bool isOver) { fightEnded(isOver); })};
     multiTimeUI::init(model_);
+    // The coalition chat must not show another activity's cross-server lines.
+    multiChatUI::resetKuafu();
     multiYamen::init({.model = model_,
                       .gPar = view(),
                       .preFightView = whileOpen([this] { preFightView(true); }),

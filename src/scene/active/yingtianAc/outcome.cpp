@@ -1,6 +1,7 @@
 #include "scene/active/yingtianAc/outcome.hpp"
 
 #include "model/queries.hpp"
+#include "tools/markup.hpp"
 #include "util/stringUtil.hpp"
 
 namespace yingtianAc {
@@ -68,10 +69,10 @@ EffectLine getAwardEffect(const Award& row, const std::string& name) {
   switch (effectOf(row)) {
     case Effect::prestige: return {format("名誉<text color = '{2}'>{1}</text>", amount, color)};
     case Effect::learning:
-      return {
-          format("<text color = 'FFA000'>{1}</text>学识<text color = '{3}'>{2}</text>", name, amount, color)};
+      return {format("<text color = 'FFA000'>{1}</text>学识<text color = '{3}'>{2}</text>",
+                     markup::escape(name), amount, color)};
     case Effect::action: return {format("行动力<text color = '{2}'>{1}</text>", amount, color)};
-    case Effect::leaves: return {format("<text color = 'DF320A'>{1}离开</text>", name)};
+    case Effect::leaves: return {format("<text color = 'DF320A'>{1}离开</text>", markup::escape(name))};
     default: break;
   }
   return {format("{1}<text color = '{3}'>{2}</text>", userModel::getFormatName(row), amount, color), true};

@@ -115,11 +115,15 @@ SearchBar createSearchBar(const BarOptions& options) {
     bar["_gAreas"].hide();
     bar["_gRecent"].setVisible(!bar["_gRecent"].isVisible());
   });
-  for (const char* field : {"_input", "_inputWide"})
-    bar.input(field).setHandlerFunction([bar](cui::InputField::Event) { closeDropDowns(bar); });
+  for (const char* field : {"_input", "_inputWide"}) {
+    bar.input(field).setHolder(options.holder).setHandlerFunction([bar](cui::InputField::Event) {
+      closeDropDowns(bar);
+    });
+  }
   gUI::onClick(bar["_btnSearch"], [bar, options] {
     textEntry::end();
     closeDropDowns(bar);
+    options.onQuery();
     const std::string text = numberField(bar).text();
     if (text.empty()) return void(gUI::toast(options.emptyText));
     const std::optional<int64_t> number = playerNumber(text);

@@ -70,6 +70,12 @@ TEST_F(BanquetModel, RanksKindsByServerAndGrade) {
   }
 }
 
+TEST_F(BanquetModel, ListsNoBanquetOfAKindWithoutARow) {
+  model->mappingEnter(
+      {{"info", Value::list({banquet(1, 1, 0, 0, 50, 5, 10), banquet(2, 0, 0, 0, 50, 1, 10)})}});
+  EXPECT_EQ(listedIDs(), (std::vector<int64_t>{2}));
+}
+
 TEST_F(BanquetModel, ListsRedThenOwnThenOthersThenSeatedThenExpelled) {
   model->sortEnterList(Value::list({
       banquet(1, 0, 0, 1, 50, 1, 10),          // expelled

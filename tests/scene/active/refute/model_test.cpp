@@ -2,6 +2,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/refute/refuteViewModel.hpp"
 #include "scene/shared/yamen/duelMath.hpp"
+#include "server/script.hpp"
 #include "support/gameTest.hpp"
 
 namespace refute {
@@ -201,6 +202,38 @@ TEST_F(RefuteModel, TheBattleInformationNamesTheMatchWhoseReportsAreAsked) {
   EXPECT_EQ(model->allianceList[1].id, today.opponent.allianceID);
   model->reqNotice([] {});
   walk("wait 50\nexpect sent 190008_GC {\"roundID\": 2, \"matchID\": " + std::to_string(today.matchID) + "}");
+}
+
+// Which requests carry the activity's type, as the request table lists them.
+TEST_F(RefuteModel, OnlyTheCommonRequestsCarryTheActivitysType) {
+  const auto lastSent = [](const std::string& code) {
+    const auto& received = server::script().received;
+    for (auto request = received.rbegin(); request != received.rend(); ++request)
+      if ((*request)["cmd"] == code) return *request;
+    return Value{};
+  };
+  struct Case {
+    const char* code;
+    std::function<void()> send;
+    bool hasRankType;
+  };
+  const Case cases[] = {
+      {"190001_GC", [&] { model->reqClickTab(1, [] {}); }, true},
+      {"190002_GC", [&] { model->reqFightInfo(std::nullopt, [] {}); }, false},
+      {"190004_GC", [&] { model->reqAliBuffEnter([] {}); }, true},
+      {"190008_GC", [&] { model->reqNotice([] {}); }, false},
+      {"190016_GC", [&] { model->reqVisit([] {}); }, false},
+      {"190101_GC", [&] { model->reqRankAward([] {}); }, false},
+      {"190102_GC", [&] { model->reqGetAlliRankList([] {}); }, true},
+  };
+  for (const Case& each : cases) {
+    each.send();
+    walk("wait 50");
+    const Value sent = lastSent(each.code);
+    ASSERT_FALSE(sent.empty()) << each.code;
+    EXPECT_EQ(sent["userID"], userModel::data().userID) << each.code;
+    EXPECT_EQ(sent.has("rankType"), each.hasRankType) << each.code;
+  }
 }
 
 TEST_F(RefuteModel, MoraleCostsAllianceWealth) {

@@ -1,4 +1,7 @@
+#include "platform/display/image.hpp"
+#include "platform/display/object.hpp"
 #include "scene/active/refute/bracket.hpp"
+#include "scene/active/refute/faceOff.hpp"
 #include "scene/active/refute/warLayout.hpp"
 #include "scene/active/refute/warMap.hpp"
 #include "scene/active/refute/warNotices.hpp"
@@ -161,6 +164,23 @@ TEST_F(RefuteMap, PostPlatesAreWrittenOneCharacterALine) {
   EXPECT_EQ(verticalText("副盟主"), "副\n盟\n主");
   EXPECT_EQ(verticalText("A盟"), "A\n盟");
   EXPECT_EQ(verticalText(""), "");
+}
+
+// At the end of a war the loser greys with its own backdrop: the pair holds side 2's first.
+TEST_F(RefuteMap, TheLosingSideGreysWithItsOwnBackdrop) {
+  const auto isGray = [](Node node) { return node.object()->grey > 0; };
+  for (const int winner : {1, 2}) {
+    RefuteViewModel model;
+    model.allianceList[0].name = "青云阁";
+    model.allianceList[1].name = "青鸾台";
+    model.tEndInfo.result = winner;
+    const Node sideTwo = newImage("assets/image/scene2/refute/type/ali2/image.png");
+    const Node sideOne = newImage("assets/image/scene2/refute/type/ali1/image.png");
+    const Node face = createFaceOff(model, FaceOff::endOfWar, {sideTwo, sideOne});
+    EXPECT_EQ(isGray(sideOne), winner == 2) << winner;
+    EXPECT_EQ(isGray(sideTwo), winner == 1) << winner;
+    face.removeSelf();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "scene/active/unionClash/naming.hpp"
 #include "scene/active/unionClash/noticeStrip.hpp"
 #include "scene/active/unionClash/opponentLists.hpp"
+#include "scene/active/unionClash/rankLists.hpp"
 #include "scene/active/unionClash/unionClashViewModel.hpp"
 #include "support/gameTest.hpp"
 #include "tools/markup.hpp"
@@ -183,6 +184,29 @@ TEST_F(ScreenTexts, TheVisitedIsHighlightedOnlyWhenItIsThePlayerOnHisServer) {
   row.isTurnedAway = true;
   row.protectName = "丙";
   EXPECT_TRUE(holds(defenceSentence(*model, row), "拒之门外"));
+}
+
+TEST_F(ScreenTexts, TheOwnRankPanelTakesItsRowFromTheFirstTenAndNamesACitylessServerAsNone) {
+  const int64_t own = userModel::data().userID;
+  const std::string nick = "我的昵称：" + userModel::data().nickName;
+  RankList list{.own = {"15", 500}};
+  for (int i = 1; i <= 11; ++i)
+    list.rows.push_back({.areaType = 12, .damage = 1000 - i, .userID = 40000 + i});
+  list.rows[1].userID = own;  // the same number on another server is not the player
+  list.rows[2] = {.areaType = model->areaType, .damage = 777, .userID = own};
+  using Cells = std::array<std::string, 4>;
+  EXPECT_EQ(ownCells(*model, RankType::personal, list),
+            (Cells{nick, "联军：白虎军", "输出伤害：777", "排名：3"}));
+  EXPECT_EQ(ownCells(*model, RankType::inCoalition, list)[1], "城池：许昌");
+  EXPECT_EQ(ownCells(*model, RankType::coalition, list),
+            (Cells{"我的联军：白虎军", "", "联军剩余血量：500", "排名：15"}));
+  // Made after the first ten, the own row leaves the own entry standing.
+  std::swap(list.rows[2], list.rows[10]);
+  EXPECT_EQ(ownCells(*model, RankType::personal, list)[2], "输出伤害：500");
+  EXPECT_EQ(ownCells(*model, RankType::personal, list)[3], "排名：15");
+  model->clash.myCity = {};
+  EXPECT_EQ(ownCells(*model, RankType::personal, list)[1], "联军：暂无联军");
+  EXPECT_EQ(ownCells(*model, RankType::inCoalition, list)[1], "城池：暂无联军");
 }
 
 }  // namespace

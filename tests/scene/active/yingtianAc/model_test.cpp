@@ -98,6 +98,13 @@ TEST_F(AcademyModel, AClassQueuesItsGainsUntilTheyAreAppliedOnce) {
   EXPECT_EQ(model->curTravel.count, 2);
 }
 
+TEST_F(AcademyModel, AStudentsNameIsShownAsTextNotMarkup) {
+  fixture(R"([[7, "<text color = '00ff00'>文远", 40, 1]])");
+  const std::string line = model->getAwardEffect(Award::from(json("[1, 49, 7, 2]"))).text;
+  EXPECT_EQ(line.find("<text color = '00ff00'>"), std::string::npos) << line;
+  EXPECT_NE(line.find("文远</text>学识"), std::string::npos) << line;
+}
+
 TEST_F(AcademyModel, TheOutcomeWalkTellsTheGroupedFormFromThePlain) {
   fixture(R"([[7, "沈文远", 40, 1], [8, "顾子衿", 60, 1]])");
   const int64_t props = userModel::propNumber(3025);

@@ -1,0 +1,304 @@
+// The zombie list over the defend map: the incoming zombies, the defend messages and the codex.
+#include "cUI/gColor.hpp"
+#include "cUI/rowList.hpp"
+#include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "gamelib/widgets/fabInit.hpp"
+#include "platform/display/image.hpp"
+#include "platform/scroll/scrollView.hpp"
+#include "scene/active/deadRising/dropDown.hpp"
+#include "scene/active/deadRising/listRules.hpp"
+#include "scene/active/deadRising/panels.hpp"
+#include "tools/markup.hpp"
+#include "tools/timelib.hpp"
+#include "util/numlib.hpp"
+
+namespace deadRising {
+namespace {
+
+constexpr double listWidth = 658, incomingHeight = 869, incomingTop = 124, incomingRow = 320;
+constexpr double longHeight = 989, messageRow = 139, cardGap = 10;
+constexpr double awardSpacing = 118, awardRow = 112;
+enum Tab { incoming = 1, messages = 2, codex = 3 };
+constexpr std::array<Point, kindCount> cardPictureOffsets{
+    Point{-20, -80}, {-10, -50}, {-15, -25}, {-5, -13}, {0, 0}};
+
+void addZombiePicture(Node host, int kind, bool isArea, Point at) {
+  if (const auto picture = battlePicture(kind, isArea)) host.add(newImage(*picture)).at(at);
+}
+
+Awards sureAwards(int64_t points, int64_t score) {
+  return {Award{Award::Kind::player, 19, 27, points}, Award{Award::Kind::player, 20, 27, score}};
+}
+
+class ZombieList {
+ public:
+  ZombieList(Siege& siege, Popup popup, Prefab root) : siege_(siege), popup_(popup), root_(root) {}
+
+  void build() {
+    siege_.refreshZombieListByTime = root_.whileAlive([this] { tick(); });
+    siege_.refreshZombieList = root_.whileAlive([this] { rebuildIncoming({}); });
+    refreshRed();
+    const Node tabs = root_["_gTab"];
+    std::vector<cui::Button> buttons;
+    for (const char* caption : {"来犯僵尸", "守城消息", "僵尸图鉴"}) {
+      buttons.push_back(tabs.f(concat("btn", buttons.size() + 1)).as<cui::Button>());
+      buttons.back().caption().setText(caption);
+    }
+    buildDropDown({.host = root_["_gSort"],
+                   .maskHost = root_["_gSortMask"],
+                   .label = March::listOrders[size_t(model().iSortTypeZombie) - 1],
+                   .choices = {March::listOrders.begin(), March::listOrders.end()},
+                   .rowHeight = 53,
+                   .onChoose = root_.whileAlive([this](int index) {
+                     model().iSortTypeZombie = index + 1;
+                     show(incoming);
+                   })});
+    popup_.closeWith(root_["_box/btnClose"]);
+    gFabInit::initTabGroup({.tTabs = buttons, .onTabClick = [this](int tab) { show(tab); }});
+  }
+
+ private:
+  DeadRisingViewModel& model() const { return *siege_.model; }
+  bool isArea() const { return model().isServerCamps; }
+
+  void refreshRed() const { root_["_gTab/_imgRed"].setVisible(model().isShowDefendViewRed > 0); }
+
+  // Once: the march tick may ask again before the dialog is answered.
+  bool closedOnFall() {
+    if (model().defendMap.gateHP > 0) return false;
+    if (std::exchange(isFallen_, true)) return true;
+    gUI::showTextOption({.texts = {"我方阵营已被淘汰"},
+                         .okListener = root_.whileAlive([this] { popup_.removeSelf(); }),
+                         .showType = ShowType::okOnly,
+                         .parent = siege_.view});
+    return true;
+  }
+
+  void show(int tab) {
+    tab_ = tab;
+    countdowns_.clear();
+    root_["_gDataView"].removeChildren();
+    root_["_imgBg1"].setVisible(tab != codex);
+    for (const char* tag : {"_imgBg2", "_gBuff", "gZombieSort", "_rtxtZombieNum"})
+      root_[tag].setVisible(tab == incoming);
+    root_["_txtTip"]
+        .setText(tab == incoming   ? "暂无来犯僵尸"
+                 : tab == messages ? "暂无守城消息"
+                                   : "暂无僵尸信息")
+        .hide();
+    if (tab == incoming) return showIncoming();
+    if (tab == messages) return showMessages();
+    showCodex();
+  }
+
+  void showIncoming() {
+    list_ = root_["_gDataView"].add(cui::newDelayTableView({.width = listWidth, .height = incomingHeight}));
+    list_.at(0, incomingTop + incomingHeight / 2);
+    fillIncoming();
+  }
+
+  void fillIncoming() {
+    buffs_ = model().defendMap.buffs;
+    root_["_gBuff/gHp/_txtBuffHp"].setText(concat("血量+", buffOf(buffs_, Buff::hp), "%"));
+    root_["_gBuff/gSp/_txtBuffSp"].setText(concat("移速+", buffOf(buffs_, Buff::speed), "%"));
+    root_["_gBuff/gAtk/_txtBuffAtk"].setText(concat("伤害+", buffOf(buffs_, Buff::damage), "%"));
+    const Zombies rows = model().march().sorted(
+        model().defendMap.zombies, March::Order(model().iSortTypeZombie), buffOf(buffs_, Buff::hp));
+    rowCount_ = rows.size();
+    root_["_txtTip"].setVisible(rows.empty());
+    root_.rich("_rtxtZombieNum")
+        .setText(incomingCountLine(int64_t(rows.size()), model().deadViewInfo.other.mapCap));
+    list_.setItems(rows, {.rowHeight = incomingRow, .delayRow = 5},
+                   [this](Node slot, const Zombie& zombie, int) { fillIncomingRow(slot, zombie); });
+  }
+
+  void fillIncomingRow(Node slot, const Zombie& zombie) {
+    const Prefab row = slot.add(mapFabs().create("createZbListItem1"));
+    const ZombieKind& kind = model().deadViewInfo.kind(zombie.kind);
+    addZombiePicture(row["_gImgZombie"], zombie.kind, isArea(), {0, zombie.kind <= 2 ? -50.0 : 0});
+    row["_txtName"].setText(kind.name);
+    row.rich("_txtID").setText(markup::format("僵尸编号：<text color = 'e2dacb' >{1}</text>", zombie.id));
+    row.rich("_txtSpeed")
+        .setText(markup::format("移动速度：<text color = 'e2dacb' >{1}</text>", kind.speedWord));
+    row.rich("_txtEffect")
+        .setText(markup::format("存活效果：<text color = 'e2dacb' >{1}</text>",
+                                model().getZombieEffectByType(zombie.kind)));
+    if (zombie.putName.empty()) {
+      row["_gThrowName"].hide();
+    } else {
+      const std::string area = gFunc::getPlatString(zombie.putBy.area);
+      row["_txtThrowName"].setText(concat("派遣者：", zombie.putName));
+      row["_txtThrowArea"].setText(isArea() ? concat("（", area, "）")
+                                            : concat("（", area, "，", zombie.putAlliance, "）"));
+    }
+    row.rich("_txtAtk").setText(
+        gateDamageLine(kind.gateDamage, buffed(kind.gateDamage, buffOf(buffs_, Buff::damage))));
+    const int64_t full = buffed(kind.baseHP, buffOf(buffs_, Buff::hp));
+    row["_txtCurTHp"].setText(hpPair(zombie.hp, double(full)));
+    row.progress("_prgHp").setValue(full > 0 ? zombie.hp / double(full) * 100 : 0);
+    row.button("_btn").caption().setText("御敌");
+    gUI::onClick(row["_btn"], [this, zombie] { fight(zombie); });
+    countdowns_[zombie.id] = {row, zombie.arrival};
+    refreshCountdown(zombie.id, timelib::getCurTime());
+  }
+
+  // False once the zombie has arrived: the row leaves the register.
+  bool refreshCountdown(int64_t id, int64_t now) {
+    const auto& [row, arrival] = countdowns_[id];
+    if (!row) return false;
+    const std::optional<std::string> text = incomingCountdown(arrival, now);
+    row.rich("_txtTime").setText(text.value_or("抵达倒计时：<text color = 'df320a' >已抵达</text>"));
+    row["_btn"].setVisible(text.has_value());
+    if (!text) countdowns_.erase(id);
+    return text.has_value();
+  }
+
+  void tick() {
+    if (closedOnFall() || tab_ != incoming) return;
+    const int64_t now = timelib::getCurTime();
+    std::vector<int64_t> ids;
+    for (const auto& [id, countdown] : countdowns_) ids.push_back(id);
+    for (int64_t id : ids) refreshCountdown(id, now);
+  }
+
+  void fight(const Zombie& zombie) {
+    model().reqFightView(zombie.id, root_.whileAlive([this, zombie] {
+      siege_.clearDefendMap();
+      scrollY_ = list_.view().getContentPosition().y;
+      openFightView(siege_, zombie, root_.whileAlive([this] { comeBack(); }));
+    }));
+  }
+
+  // The shield goes on every road out, a refusal's too, so the list never stays dead to touch.
+  void comeBack() {
+    const Node shield = cui::newMaskLayer(popup_.content(), 0.01);
+    const Callback lift = shield.whileAlive([shield] { shield.removeSelf(); });
+    model().reqRankList(3 - siege_.refreshMainTopRankIndex, root_.whileAlive([this, lift] {
+      siege_.refreshMainTopRank();
+      siege_.returnDefMap(root_.whileAlive([this, lift] { rebuildIncoming(lift); }));
+    }),
+                        lift);
+  }
+
+  void rebuildIncoming(Callback lift) {
+    if (closedOnFall() || tab_ != incoming) {
+      if (lift) lift();
+      return;
+    }
+    countdowns_.clear();
+    fillIncoming();
+    const double extent = double(rowCount_) * incomingRow - incomingHeight;
+    const double y = extent > 0 && scrollY_ < -extent ? -extent : scrollY_;
+    list_.view().scrollToPosition({.y = y, .onComplete = lift});
+  }
+
+  void showMessages() {
+    model().isShowDefendViewRed = 0;
+    refreshRed();
+    siege_.refreshDefendViewRed();
+    if (closedOnFall()) return;
+    list_ = root_["_gDataView"].add(cui::newDelayTableView({.width = listWidth, .height = longHeight}));
+    list_.at(0, longHeight / 2);
+    model().reqDefendMsg(root_.whileAlive([this] {
+      if (tab_ != messages) return;
+      const std::vector<DefenceMsg>& rows = model().tDefendMsg;
+      root_["_txtTip"].setVisible(rows.empty());
+      list_.setItems(
+          rows, {.rowHeight = messageRow, .delayRow = 10},
+          [this](Node slot, const DefenceMsg& message, int index) { fillMessage(slot, message, index); });
+    }));
+  }
+
+  void fillMessage(Node slot, const DefenceMsg& message, int index) const {
+    const Prefab row = slot.add(mapFabs().create("createZbListItem2"));
+    const DefenceText text = defenceText(message, model().getZombieNameByType(message.zombieKind),
+                                         gFunc::getPlatString(message.area), isArea());
+    row["_txtIndex"].setText(index);
+    row["_txtTime"].setText(timelib::getTimePass(message.time));
+    row["_txtName"].setText(text.title);
+    row.rich("_rtxt1").setText(text.body);
+    row.rich("_rtxt2").setText(text.battle).setVisible(!text.battle.empty());
+  }
+
+  void showCodex() {
+    const ScrollView view = root_["_gDataView"].add(
+        newScrollView({.width = listWidth, .height = longHeight, .horizontalScrollDisabled = true}));
+    view.at(0, longHeight / 2);
+    const std::vector<ZombieKind>& kinds = model().deadViewInfo.kinds;
+    root_["_txtTip"].setVisible(kinds.empty());
+    double y = 0;
+    int index = 0;
+    for (auto kind = kinds.rbegin(); kind != kinds.rend(); ++kind) {
+      const Prefab card = view.add(mapFabs().create("createZbListItem3")).at(listWidth / 2, y);
+      y += fillKindCard(card, *kind, ++index) + cardGap;
+    }
+    view.setScrollHeight(y);
+  }
+
+  // The card's height.
+  double fillKindCard(Prefab card, const ZombieKind& kind, int index) const {
+    card["_txtIndex"].setText(index);
+    card["_txtRightTip1"].setText("必定获得");
+    card["_txtRightTip2"].setText("有几率获得");
+    card["_txtRightTip3"].setText("派遣僵尸成功抵达城门后获得");
+    card["_txtAtkAwardTip1"].setText("击杀奖励");
+    card["_txtAtkAwardTip2"].setText("派遣奖励");
+    card["_gTip2"].f("txtTip1").setText(
+        concat("*被派遣的阵营淘汰时，仅有", model().deadViewInfo.other.eliminatedPercent, "%的派遣奖励"));
+    const Point offset = cardPictureOffsets[size_t(std::clamp(kind.kind, 1, kindCount)) - 1];
+    addZombiePicture(card["_gImgZombie"], kind.kind, isArea(), offset);
+    card["_txtName"].setText(kind.name);
+    card.rich("_txtAtk").setText(
+        markup::format("城门伤害：<text color = 'FFFFFF' >{1}</text>", kind.gateDamage));
+    card.rich("_txtHp").setText(
+        markup::format("僵尸血量：<text color = 'FFFFFF' >{1}</text>", numlib::YW(double(kind.baseHP), 3)));
+    card.rich("_txtSpeed")
+        .setText(markup::format("移动速度：<text color = 'FFFFFF' >{1}</text>", kind.speedWord));
+    card.rich("_txtEffect")
+        .setText(markup::format("存活效果：<text color = 'FFFFFF' >{1}</text>",
+                                model().getZombieEffectByType(kind.kind)));
+    Awards chance{Award{Award::Kind::zombie, kind.kind, model().activeType, 1}};
+    for (const Awards& list : kind.chanceAwards) chance.insert(chance.end(), list.begin(), list.end());
+    const Node down = card["_gDown"];
+    const gUI::AwardTableOptions options{.spacing = awardSpacing, .stopAtEnd = true};
+    down.add(gUI::createAwardIconTable(sureAwards(kind.killPoints, kind.killScore), options)).at(-350, -65);
+    down.add(gUI::createAwardIconTable(chance, options)).at(-350, 85);
+    const Node tip2 = card["_gTip2"].setY(85 + gUI::awardRowCount(chance) * awardRow + 125);
+    down.add(gUI::createAwardIconTable(sureAwards(kind.dispatchPoints, kind.dispatchScore), options))
+        .at(-350, tip2.y() - 45);
+    const double height = down.y() + tip2.y() + 230;
+    card["_imgBg"].setHeight(height);
+    card["_imgBg1"].setHeight(height + 20);
+    return height + 20;
+  }
+
+  struct Countdown {
+    Prefab row;
+    int64_t arrival = 0;
+  };
+
+  Siege& siege_;
+  Popup popup_;
+  Prefab root_;
+  int tab_ = incoming;
+  cui::RowList list_;
+  size_t rowCount_ = 0;
+  double scrollY_ = 0;
+  bool isFallen_ = false;
+  BuffTable buffs_{};
+  std::map<int64_t, Countdown> countdowns_;
+};
+
+}  // namespace
+
+void openZombieList(Siege& siege) {
+  const Popup popup = gUI::openPopup({.parent = siege.defendMapGroup, .maskAlpha = 0.2});
+  const Prefab root = popup.add(mapFabs().create("createZbListView"));
+  root.at(0, -50);
+  root.own<ZombieList>(siege, popup, root).build();
+}
+
+}  // namespace deadRising
