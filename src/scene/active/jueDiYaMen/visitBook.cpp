@@ -41,7 +41,9 @@ Prefab defendRow(const SceneVisitBook& book, const DefendRow& row) {
   if (row.streak > shownStreak)
     item.rich("_rtxtStreak")
         .setText(markup::colored("DF320A", multiYamen::formatStr("challengeInfo_9", {concat(row.streak)})));
-  item.rich("_rtxtScore").setText(multiYamen::scoreText(row, "createVisit_4", "createVisit_5"));
+  // A change of 0 keeps the loss wording, in the colour of a gain.
+  item.rich("_rtxtScore")
+      .setText(multiYamen::scoreText(row, "createVisit_4", "createVisit_5", "createVisit_5"));
   return item;
 }
 
