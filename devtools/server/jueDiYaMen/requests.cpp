@@ -15,28 +15,76 @@ using ::yamen::FightType;
 constexpr int noticeConditions = 3;
 constexpr int64_t oneKeyClosesBefore = 30 * timelib::minute;
 
-Times dates() { return times(firstEdition.calendar); }
+Times dates(const Edition& edition) { return times(edition.calendar); }
 
-// The shared yamen keeps a player's duels by the contest's type.
-yamen::Contest& duelsOf(Call& call) {
-  call.fields.set("rankType", firstEdition.activeType);
-  return yamen::contestOf(call);
+std::string allianceNameOf(const Stand& stand, const Member& member) {
+  for (const Alliance& alliance : stand.alliances) {
+    if (alliance.areaType == member.areaType && alliance.allianceID == member.allianceID)
+      return alliance.name;
+  }
+  return "";
 }
 
-bool isOneKeyOpen() {
-  const Value& schedule = table(firstEdition.schedule);
+std::vector<const Member*> rivalsOf(Call& call, Stand& stand) {
+  const Member& own = ownMember(call, stand);
+  std::vector<const Member*> rivals;
+  for (const Member* member : survivors(stand)) {
+    if (member->allianceID != own.allianceID || member->areaType != own.areaType) rivals.push_back(member);
+  }
+  return rivals;
+}
+
+// Who came to the yamen and who made the notices are rivals of the contest, so that a revenge or a
+// challenge finds them.
+void keepRivalWorld(Call& call, Stand& stand, yamen::Contest& contest) {
+  const Value& first = contest.enemies.empty() ? Value() : contest.enemies.front();
+  if (first.isPresent() && memberOf(stand, first[7].integer(), first[1].integer())) return;
+  const std::vector<const Member*> rivals = rivalsOf(call, stand);
+  const bool hasOwnShapes = stand.edition->hasOwnShapes;
+  constexpr size_t enemies = 5, notices = 8;
+  contest.enemies.clear();
+  contest.notices.clear();
+  for (size_t i = 0; i < rivals.size() && i < notices; ++i) {
+    const Member& rival = *rivals[i];
+    const auto index = int64_t(i) + 1;
+    if (i < enemies)
+      contest.enemies.push_back(Value::list(
+          {rival.userID, rival.name, rival.score, 20 - index, 30000000 + 1000 * rival.userID,
+           now() - 1800 * index, rival.areaType, rival.allianceID, allianceNameOf(stand, rival)}));
+    const Member& victim = *rivals[(i + 1) % rivals.size()];
+    const bool isAll = i % 3 == 0;
+    contest.notices.push_back(
+        Value::list({rival.userID, rival.name, 1 + (index * 13) % 60, 0, victim.name,
+                     isAll ? 8 : 3 + index % 4, timelib::formatMDHMTime(now() - 900 * index), isAll ? 1 : 0,
+                     0, 2 + index % 4, i % 5 == 4 ? 5 : 1 + index % 3, rival.areaType, 0,
+                     hasOwnShapes ? 0 : rival.allianceID, hasOwnShapes ? rival.allianceID : 0}));
+  }
+  if (contest.notices.empty()) return;
+  const Value& top = contest.notices.front();
+  contest.killInfo =
+      Value::list({6, top[2], top[5], top[12], top[12], top[15], 2000 + top[1].integer() % 14});
+}
+
+// The shared yamen keeps a player's duels by the contest's type.
+yamen::Contest& duelsOf(Call& call, const Edition& edition) {
+  call.fields.set("rankType", edition.activeType);
+  yamen::Contest& contest = yamen::contestOf(call);
+  keepRivalWorld(call, standOf(call, edition), contest);
+  return contest;
+}
+
+bool isOneKeyOpen(const Edition& edition) {
+  const Value& schedule = table(edition.schedule);
   for (const Value& entry : schedule) {
     const int64_t left = entry["outTime"].integer() - now();
     if (left > 0 && left <= oneKeyClosesBefore) return false;
   }
-  return dates().isRunning();
+  return dates(edition).isRunning();
 }
 
-Value madeSchedule() { return scheduleOf(firstEdition); }
-
 void checkMayFight(Call& call, Stand& stand, const yamen::Contest& contest) {
-  if (!dates().isRunning()) refuse("活动已结束");
-  if (!contest::holdsVoucher(call.account, firstEdition.activeType)) refuse("大人暂无资格参与活动");
+  if (!dates(*stand.edition).isRunning()) refuse("活动已结束");
+  if (!contest::holdsVoucher(call.account, stand.edition->activeType)) refuse("大人暂无资格参与活动");
   if (!ownMember(call, stand).survives()) refuse("大人已被淘汰，无法继续战斗");
   if (contest.visit) refuse("已有门客正在战斗中！");
 }
@@ -48,7 +96,11 @@ Value servantRow(const yamen::Visit& visit) {
        Value::list({Value::list({1, visit.critLevel}), Value::list({2, visit.critAddLevel})})});
 }
 
-Value preFightPart(Call& call, const yamen::Visit& visit) {
+Value preFightPart(Call& call, const Edition& edition, const yamen::Visit& visit) {
+  if (!edition.hasOwnShapes)
+    return {{"servant", yamen::servantPart(visit)},
+            {"info", yamen::infoPart(visit)},
+            {"enemy", yamen::enemyPart(visit)}};
   Value info = yamen::infoPart(visit);
   info.set(5, yamen::starOf(call.account));
   Value enemy = yamen::enemyPart(visit);
@@ -60,25 +112,39 @@ Value preFightPart(Call& call, const yamen::Visit& visit) {
   return {{"servant", servantRow(visit)}, {"info", info}, {"enemy", enemy}, {"skin", skins}};
 }
 
-Value enter(Call& call) {
-  Stand& stand = standOf(call, firstEdition);
-  yamen::Contest& contest = duelsOf(call);
+}  // namespace
+
+Value duelInfo(Call& call, const Edition& edition) {
+  Stand& stand = standOf(call, edition);
+  yamen::Contest& contest = duelsOf(call, edition);
   Value hadFight = Value::list();
   for (const int id : contest.hadFightList) hadFight.push(id);
   const FightType type = contest.visit ? contest.visit->type : contest.lastType;
   const Member& own = ownMember(call, stand);
-  const Value info = Value::list(
-      {own.survives() ? yamen::proposedServant(call, contest) : -1, contest.noReadVisitNum,
-       contest.fightTimes, contest.nextFightTime, contest.visit ? 1 : 0, own.score, static_cast<int>(type),
-       contest.haveReceive ? 1 : 0, hadFight, Value::listOf(contest.notices), contest.lastCombo,
-       noticeConditions, yamen::extraTimes, isOneKeyOpen() ? 1 : 0, 0, own.allianceID});
-  return withState(stand,
-                   {{"info", info}, {"rank", rankPart(stand)}, {"allianceRank", allianceRankPart(stand)}});
+  return Value::list({own.survives() ? yamen::proposedServant(call, contest) : -1, contest.noReadVisitNum,
+                      contest.fightTimes, contest.nextFightTime, contest.visit ? 1 : 0, own.score,
+                      static_cast<int>(type), contest.haveReceive ? 1 : 0, hadFight,
+                      Value::listOf(contest.notices), contest.lastCombo, noticeConditions, yamen::extraTimes,
+                      isOneKeyOpen(edition) ? 1 : 0, 0, own.allianceID});
 }
 
-Value rival(Call& call) {
+Value lastChallengeOf(Call& call, const Edition& edition) {
+  const ::yamen::LastChallenge& last = duelsOf(call, edition).lastChallenge;
+  return last.isEmpty() ? Value::list() : Value::list({last.userID, last.name, last.areaType});
+}
+
+namespace {
+
+Value enter(Call& call) {
   Stand& stand = standOf(call, firstEdition);
-  yamen::Contest& contest = duelsOf(call);
+  return withState(stand, {{"info", duelInfo(call, firstEdition)},
+                           {"rank", rankPart(stand)},
+                           {"allianceRank", allianceRankPart(stand)}});
+}
+
+Value rival(Call& call, const Edition& edition) {
+  Stand& stand = standOf(call, edition);
+  yamen::Contest& contest = duelsOf(call, edition);
   checkMayFight(call, stand, contest);
   const Member& own = ownMember(call, stand);
   std::vector<const Member*> foes;
@@ -98,9 +164,9 @@ void payTicket(Call& call, yamen::Contest& contest, int servantID, int propID) {
   contest.hadFightList.push_back(servantID);
 }
 
-Value ready(Call& call) {
-  Stand& stand = standOf(call, firstEdition);
-  yamen::Contest& contest = duelsOf(call);
+Value ready(Call& call, const Edition& edition) {
+  Stand& stand = standOf(call, edition);
+  yamen::Contest& contest = duelsOf(call, edition);
   checkMayFight(call, stand, contest);
   const auto type = FightType(call["fightType"].asInt());
   const int servantID = call["servantID"].asInt();
@@ -119,7 +185,10 @@ Value ready(Call& call) {
       ++contest.fightTimes;
       break;
     case FightType::revenge:
-    case FightType::challenge: payTicket(call, contest, servantID, ::yamen::prop::ticket); break;
+    case FightType::challenge:
+      payTicket(call, contest, servantID, ::yamen::prop::ticket);
+      contest.lastChallenge = {foeID, foe->name, foeArea};
+      break;
     case FightType::chase: payTicket(call, contest, servantID, ::yamen::prop::chaseTicket); break;
     default: refuse("出使类型有误");
   }
@@ -128,14 +197,14 @@ Value ready(Call& call) {
   rivalFoe.score = foe->score;
   rivalFoe.allianceID = foe->allianceID;
   yamen::startVisit(call, contest, type, servantID, std::move(rivalFoe), false);
-  return withState(stand, preFightPart(call, *contest.visit));
+  return withState(stand, preFightPart(call, edition, *contest.visit));
 }
 
-Value preFight(Call& call) {
-  Stand& stand = standOf(call, firstEdition);
-  const yamen::Contest& contest = duelsOf(call);
+Value preFight(Call& call, const Edition& edition) {
+  Stand& stand = standOf(call, edition);
+  const yamen::Contest& contest = duelsOf(call, edition);
   if (!contest.visit) refuse("门客已经归来，请重新出使");
-  return withState(stand, preFightPart(call, *contest.visit));
+  return withState(stand, preFightPart(call, edition, *contest.visit));
 }
 
 // The duel's score moves the round's ranking: the visitor gains, the visited loses.
@@ -144,14 +213,15 @@ void score(Stand& stand, Call& call, const yamen::Foe& foe, int64_t gained) {
   if (Member* visited = memberOf(stand, foe.areaType, foe.userID)) visited->score -= gained / 2;
 }
 
-Value fight(Call& call) {
-  Stand& stand = standOf(call, firstEdition);
-  yamen::Contest& contest = duelsOf(call);
+Value fight(Call& call, const Edition& edition) {
+  Stand& stand = standOf(call, edition);
+  yamen::Contest& contest = duelsOf(call, edition);
   if (!contest.visit) refuse("门客已经归来，请重新出使");
   const yamen::Foe foe = contest.visit->foe;
   call.fields.set("fightNo", contest.visit->battleIndex);
   Value answer = yamen::fightSlot(call, contest, call["index"].asInt());
   score(stand, call, foe, answer["result"][2].integer());
+  if (!edition.hasOwnShapes) return withState(stand, answer);
   Value info = Value::list();
   for (int i = 1; i <= 7; ++i) info.push(answer["info"][i]);
   const Value& fought = answer["enemyServant"];
@@ -165,28 +235,28 @@ Value fight(Call& call) {
   return withState(stand, answer);
 }
 
-Value buff(Call& call) {
-  Stand& stand = standOf(call, firstEdition);
-  return withState(stand, {{"info", yamen::buyBuff(call, duelsOf(call), call["index"].asInt())}});
+Value buff(Call& call, const Edition& edition) {
+  Stand& stand = standOf(call, edition);
+  return withState(stand, {{"info", yamen::buyBuff(call, duelsOf(call, edition), call["index"].asInt())}});
 }
 
-Value comboAward(Call& call) {
-  Stand& stand = standOf(call, firstEdition);
-  yamen::Contest& contest = duelsOf(call);
+Value comboAward(Call& call, const Edition& edition) {
+  Stand& stand = standOf(call, edition);
+  yamen::Contest& contest = duelsOf(call, edition);
   return withState(stand, yamen::comboAward(call, contest));
 }
 
-Value visits(Call& call) {
-  Stand& stand = standOf(call, firstEdition);
-  yamen::Contest& contest = duelsOf(call);
+Value visits(Call& call, const Edition& edition) {
+  Stand& stand = standOf(call, edition);
+  yamen::Contest& contest = duelsOf(call, edition);
   contest.noReadVisitNum = 0;
   return withState(stand,
                    {{"enemy", Value::listOf(contest.enemies)}, {"defend", Value::listOf(contest.defends)}});
 }
 
-Value notices(Call& call) {
-  Stand& stand = standOf(call, firstEdition);
-  const yamen::Contest& contest = duelsOf(call);
+Value notices(Call& call, const Edition& edition) {
+  Stand& stand = standOf(call, edition);
+  const yamen::Contest& contest = duelsOf(call, edition);
   const Value& visitor = contest.enemies.empty() ? Value() : contest.enemies.front();
   const Value last =
       visitor.isPresent() ? Value::list({visitor[1], visitor[2], visitor[7]}) : Value::list({0});
@@ -195,13 +265,13 @@ Value notices(Call& call) {
       {{"info", Value::listOf(contest.notices)}, {"canRankList", contest.killInfo}, {"lastChallenge", last}});
 }
 
-Value rank(Call& call) {
-  Stand& stand = standOf(call, firstEdition);
+Value rank(Call& call, const Edition& edition) {
+  Stand& stand = standOf(call, edition);
   return withState(stand, {{"rank", rankPart(stand)}, {"allianceRank", allianceRankPart(stand)}});
 }
 
-Value search(Call& call) {
-  Stand& stand = standOf(call, firstEdition);
+Value search(Call& call, const Edition& edition) {
+  Stand& stand = standOf(call, edition);
   const int64_t userID = call["goalUserID"].integer();
   const Member* found = nullptr;
   for (const Member& member : stand.members) {
@@ -215,26 +285,31 @@ Value search(Call& call) {
     if (alliance.allianceID == found->allianceID && alliance.areaType == found->areaType)
       allianceName = alliance.name;
   }
+  int64_t place = 0;
+  for (const Member* survivor : survivors(stand)) {
+    ++place;
+    if (survivor == found) break;
+  }
   return withState(
       stand,
       {{"enemy", Value::list({found->name, found->userID % 5, 1 + found->userID % 12, 3 + found->userID % 6,
-                              180000 + found->userID % 997 * 211, std::ssize(foe.roster), found->score, 0,
-                              found->areaType, 0, 0, allianceName})}});
+                              180000 + found->userID % 997 * 211, std::ssize(foe.roster), found->score, place,
+                              found->areaType, found->allianceID, 0, allianceName})}});
 }
 
-Value weedOut(Call& call) {
-  Stand& stand = standOf(call, firstEdition);
+Value weedOut(Call& call, const Edition& edition) {
+  Stand& stand = standOf(call, edition);
   return withState(stand, outLists(stand));
 }
 
-Value oneKey(Call& call) {
-  Stand& stand = standOf(call, firstEdition);
-  yamen::Contest& contest = duelsOf(call);
-  if (!isOneKeyOpen()) refuse("淘汰即将开始，一键功能无法使用");
+Value oneKey(Call& call, const Edition& edition) {
+  Stand& stand = standOf(call, edition);
+  yamen::Contest& contest = duelsOf(call, edition);
+  if (!isOneKeyOpen(edition)) refuse("淘汰即将开始，一键功能无法使用");
   if (!ownMember(call, stand).survives()) refuse("大人已被淘汰，无法继续战斗");
   if (!contest.visit) {
     if (contest.fightTimes >= yamen::normalTimes) refuse("今日出使次数已用完");
-    Value picked = rival(call)["enemy"];
+    Value picked = rival(call, edition)["enemy"];
     if (picked[1].integer() == 0) refuse("暂时未获取对手，请稍后再试！");
     ++contest.fightTimes;
     yamen::startVisit(call, contest, FightType::arrest, call["servantID"].asInt(),
@@ -247,25 +322,41 @@ Value oneKey(Call& call) {
   return answer;
 }
 
+template <Value (*handler)(Call&, const Edition&), const Edition& edition>
+Value as(Call& call) {
+  return handler(call, edition);
+}
+
 const Registered<Handler> handlers[] = {
     {"090100_RC", {enter}},
-    {"090101_RC", {rival}},
-    {"090102_RC", {preFight}},
-    {"090103_RC", {ready}},
-    {"090104_RC", {fight}},
-    {"090105_RC", {buff}},
-    {"090106_RC", {comboAward}},
-    {"090107_RC", {visits}},
-    {"090108_RC", {notices}},
-    {"090109_RC", {rank}},
-    {"090110_RC", {search}},
-    {"090112_RC", {weedOut}},
+    {"090101_RC", {as<rival, firstEdition>}},
+    {"090102_RC", {as<preFight, firstEdition>}},
+    {"090103_RC", {as<ready, firstEdition>}},
+    {"090104_RC", {as<fight, firstEdition>}},
+    {"090105_RC", {as<buff, firstEdition>}},
+    {"090106_RC", {as<comboAward, firstEdition>}},
+    {"090107_RC", {as<visits, firstEdition>}},
+    {"090108_RC", {as<notices, firstEdition>}},
+    {"090109_RC", {as<rank, firstEdition>}},
+    {"090110_RC", {as<search, firstEdition>}},
+    {"090112_RC", {as<weedOut, firstEdition>}},
     {"090113_RC", {[](Call& call) { return claimPerson(call, firstEdition); }}},
     {"090114_RC", {[](Call& call) { return claimAlliance(call, firstEdition); }}},
-    {"090115_RC", {oneKey}},
+    {"090115_RC", {as<oneKey, firstEdition>}},
+    // The second release's duels and searches; its entry, ranking and lists are its own.
+    {"080001_GC", {as<rival, secondEdition>}},
+    {"080002_GC", {as<preFight, secondEdition>}},
+    {"080003_GC", {as<ready, secondEdition>}},
+    {"080004_GC", {as<fight, secondEdition>}},
+    {"080005_GC", {as<buff, secondEdition>}},
+    {"080006_GC", {as<comboAward, secondEdition>}},
+    {"080007_GC", {as<visits, secondEdition>}},
+    {"080008_GC", {as<notices, secondEdition>}},
+    {"080009_GC", {as<oneKey, secondEdition>}},
+    {"080013_GC", {as<search, secondEdition>}},
 };
 
-const Registered<TableMaker> maker{"jueDiYaMenTaoTaiConfig", {madeSchedule}};
+const Registered<TableMaker> maker{"jueDiYaMenTaoTaiConfig", {[] { return scheduleOf(firstEdition); }}};
 const Registered<Activity> activity{
     firstEdition.calendar,
     {contest::crossServerType, firstEdition.activeType, "绝地赛", Value{{"pStart", 10}, {"pEnd", 22}}}};

@@ -1,5 +1,5 @@
-// The second release: its own ranking in head, window and tail, member lists, claims, and the shared
-// yamen's duels under its own codes.
+// The second release: its own entry, ranking in head, window and tail, member lists and claims; the duels
+// are the stand's, as in the first.
 #include "server/calendar.hpp"
 #include "server/jueDiYaMen/stand.hpp"
 #include "server/multiNewListRank/contests.hpp"
@@ -14,34 +14,21 @@ constexpr int numShowRank = 200;
 
 Stand& second(Call& call) { return standOf(call, secondEdition); }
 
+// An eliminated player keeps the place of the elimination.
 Value myRank(Call& call, Stand& stand) {
   const Member& own = ownMember(call, stand);
-  if (!own.survives()) return Value::list({"10000+", own.score});
   return Value::list({placeOf(stand, own), own.score});
-}
-
-// The shared yamen answers the duels, as the contest of this type.
-Value delegated(Call& call, const char* code) {
-  Stand& stand = second(call);
-  if (!ownMember(call, stand).survives() && call.code != "080007_GC" && call.code != "080008_GC")
-    refuse("大人已被淘汰，无法继续战斗");
-  call.fields.set("rankType", secondEdition.activeType);
-  return withState(stand, Registered<Handler>::find(code)->answer(call));
 }
 
 Value enter(Call& call) {
   Stand& stand = second(call);
-  call.fields.set("rankType", secondEdition.activeType);
-  Value answer = Registered<Handler>::find("090000_GC")->answer(call);
-  Value info = answer["info"];
-  info.set(6, ownMember(call, stand).score);
-  info.set(16, ownMember(call, stand).allianceID);
+  Value info = duelInfo(call, secondEdition);
   info.set(17, numShowRank);
   return withState(stand, {{"info", info},
                            {"rank", rankPart(stand, 0, headRows)},
                            {"allianceRank", allianceRankPart(stand)},
                            {"rankInfo", Value::list({std::ssize(survivors(stand))})},
-                           {"lastChallenge", answer["lastChallenge"]},
+                           {"lastChallenge", lastChallengeOf(call, secondEdition)},
                            {"myrank", myRank(call, stand)}});
 }
 
@@ -78,19 +65,9 @@ Value weedOut(Call& call) {
 
 const Registered<Handler> handlers[] = {
     {"080000_GC", {enter}},
-    {"080001_GC", {[](Call& call) { return delegated(call, "090001_GC"); }}},
-    {"080002_GC", {[](Call& call) { return delegated(call, "090002_GC"); }}},
-    {"080003_GC", {[](Call& call) { return delegated(call, "090003_GC"); }}},
-    {"080004_GC", {[](Call& call) { return delegated(call, "090004_GC"); }}},
-    {"080005_GC", {[](Call& call) { return delegated(call, "090005_GC"); }}},
-    {"080006_GC", {[](Call& call) { return delegated(call, "090006_GC"); }}},
-    {"080007_GC", {[](Call& call) { return delegated(call, "090007_GC"); }}},
-    {"080008_GC", {[](Call& call) { return delegated(call, "090008_GC"); }}},
-    {"080009_GC", {[](Call& call) { return delegated(call, "090011_GC"); }}},
     {"080010_GC", {rank}},
     {"080011_GC", {members}},
     {"080012_GC", {weedOut}},
-    {"080013_GC", {[](Call& call) { return delegated(call, "090010_GC"); }}},
     {"200600", {[](Call& call) { return claimPerson(call, secondEdition); }}},
     {"200601", {[](Call& call) { return claimAlliance(call, secondEdition); }}},
 };

@@ -84,7 +84,7 @@ int64_t countIn(const Stand& stand, const Alliance& alliance, bool survivorsOnly
 
 }  // namespace
 
-const Edition firstEdition{403, "jueDiYaMen", "jueDiYaMenTaoTaiConfig", "jueDiYaMenAllianceAward"};
+const Edition firstEdition{403, "jueDiYaMen", "jueDiYaMenTaoTaiConfig", "jueDiYaMenAllianceAward", true};
 const Edition secondEdition{408, "newJueDiYaMen", "newJueDiYaMenTaoTaiConfig", "newJueDiYaMenAllianceAward"};
 
 Value scheduleOf(const Edition& edition) {

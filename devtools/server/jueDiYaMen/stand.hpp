@@ -16,6 +16,8 @@ struct Edition {
   const char* calendar;
   const char* schedule;
   const char* allianceAward;
+  // The first release's own reply shapes for the servant on duty, the foe's servants and the notices.
+  bool hasOwnShapes = false;
 };
 
 extern const Edition firstEdition, secondEdition;
@@ -73,6 +75,9 @@ Value allianceRow(const Stand& stand, const Alliance& alliance, int64_t place);
 Value rankPart(const Stand& stand, size_t first = 0, size_t count = SIZE_MAX);
 Value allianceRankPart(const Stand& stand);
 Value outLists(const Stand& stand);
+// The entry's `info` row of the player's duels, and whom the player last challenged.
+Value duelInfo(Call& call, const Edition& edition);
+Value lastChallengeOf(Call& call, const Edition& edition);
 // `gameOver` and `md5`, which every wrapped answer carries.
 Value withState(const Stand& stand, Value answer);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamelib/dialogs/rules.hpp"
 #include "scene/active/jueDiYaMen/outLists.hpp"
 #include "scene/active/jueDiYaMen/release.hpp"
 #include "scene/active/jueDiYaMen/rules.hpp"
@@ -67,6 +68,8 @@ class JueDiYaMenViewModel : public yamen::Battle, public multiTimeUI::AwardState
   std::string getAllianceQuFu(const Who& alliance) const;
   // The position in the merged ranking, or "未参赛".
   std::string getPersonRank(const Who& player) const;
+  // A listed member's place: the second release's rows carry their own, its merged ranking being partial.
+  std::string placeOf(const PersonRow& member) const;
   std::optional<int> getAllianceRank(const Who& alliance) const;
   std::string getPersonName(const Who& player) const;
   // 0 eliminated, 1 surviving, 2 not listed.
@@ -86,7 +89,7 @@ class JueDiYaMenViewModel : public yamen::Battle, public multiTimeUI::AwardState
   bool holdsVoucher() const { return isExistPlay; }
   std::string voucherName() const;
   std::pair<std::string, std::vector<std::string>> getActiveDetailsText() const;
-  std::vector<std::pair<std::string, std::string>> ruleExtract() const;
+  RuleTexts ruleExtract() const;
 
   std::vector<yamen::RecentTarget> getStorageDataNumber();
   void savaStorageDataNumber(int64_t userID, const std::string& name);

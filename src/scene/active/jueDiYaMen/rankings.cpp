@@ -140,6 +140,19 @@ void JueDiYaMenViewModel::getRankColorState(const Rank& rank) {
 
 AllianceState JueDiYaMenViewModel::getThisAllianceState(const Who& alliance) const {
   AllianceState state;
+  // The second release lists only part of the ranking: the alliance row counts its members, and the
+  // last member list fetched names them.
+  if (release_.isRankWindowed) {
+    const auto counts = getAllianceNum(alliance).value_or(std::pair<int64_t, int64_t>{0, 0});
+    state.surviving = int(counts.first);
+    state.listed = int(counts.second);
+    state.out = state.listed - state.surviving;
+    state.state = getIsAllianceOUT(alliance).second;
+    for (const PersonRow& row : tAllianceInfo) {
+      if (row.alliance() == alliance) state.rows.push_back(row);
+    }
+    return state;
+  }
   for (const PersonRow& row : tAllPerson) {
     if (row.alliance() != alliance) continue;
     state.rows.push_back(row);
@@ -154,7 +167,7 @@ AllianceState JueDiYaMenViewModel::getThisAllianceState(const Who& alliance) con
 
 std::vector<PersonRow> JueDiYaMenViewModel::getSurvival(const Who& alliance) const {
   std::vector<PersonRow> rows;
-  for (const PersonRow& row : tAllPerson) {
+  for (const PersonRow& row : release_.isRankWindowed ? tAllianceInfo : tAllPerson) {
     if (row.alliance() == alliance && row.state != RowState::out) rows.push_back(row);
   }
   return rows;
@@ -189,6 +202,10 @@ std::string JueDiYaMenViewModel::getAllianceQuFu(const Who& alliance) const {
     if (row.alliance() == alliance) return gFunc::getPlatString(row.areaType);
   }
   return "未找到区服";
+}
+
+std::string JueDiYaMenViewModel::placeOf(const PersonRow& member) const {
+  return release_.isRankWindowed ? concat(member.rank) : getPersonRank(member.who());
 }
 
 std::string JueDiYaMenViewModel::getPersonRank(const Who& player) const {

@@ -37,8 +37,11 @@ void JueDiYaMenViewModel::takeGameOver(const Value& answer) {
 
 // A -7 answer ends the visit: its message, then home. Every other answer first brings the elimination
 // lists in line with its digests.
-void JueDiYaMenViewModel::send(const yamen::Code& code, const Value& fields, Reply onReply,
+void JueDiYaMenViewModel::send(const yamen::Code& code, const Value& given, Reply onReply,
                                Callback onFailed) {
+  // The first release's server numbers no bouts.
+  Value fields = given;
+  if (!release_.isRankWindowed) fields.erase("fightNo");
   if (!code.isGuarded) {
     // The plain requests show the refusal and change nothing.
     request(code.cmd, fields, onReply, {.isReservationRefused = true, .onFailed = onFailed});

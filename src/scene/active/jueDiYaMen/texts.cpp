@@ -18,7 +18,7 @@ std::pair<std::string, std::vector<std::string>> JueDiYaMenViewModel::getActiveD
           {"大人未拥有【" + name + "】", "无法参加本次活动"}};
 }
 
-std::vector<std::pair<std::string, std::string>> JueDiYaMenViewModel::ruleExtract() const {
+RuleTexts JueDiYaMenViewModel::ruleExtract() const {
   const std::string voucher = release_.voucherName;
   return {
       {"玩法规则：",

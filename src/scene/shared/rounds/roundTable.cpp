@@ -17,7 +17,7 @@ PrefabModule fabs() { return gFabsMgr("shared.roundsFabs"); }
 
 Popup showRoundTable(const TableOptions& options) {
   const Popup popup =
-      gUI::openPopup({.parent = options.parent, .backIndex = backIndex::none, .onClose = options.onClose});
+      gUI::openPopup({.parent = options.parent, .backIndex = options.backIndex, .onClose = options.onClose});
   const CommonBox box = gNewUI::createCommonBox(boxSize, popup.content());
   box.imgBase().setY(baseY);
   popup.closeWith(box.btnClose());

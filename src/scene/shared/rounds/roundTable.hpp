@@ -16,6 +16,7 @@ struct TableOptions {
   std::array<std::string, 3> head;  // round, time, places
   std::vector<RoundLine> rounds;
   Callback onClose;
+  int backIndex = backIndex::none;  // with one of its own the back key closes it
 };
 
 Popup showRoundTable(const TableOptions& options);

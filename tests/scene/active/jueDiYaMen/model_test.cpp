@@ -295,7 +295,17 @@ TEST_F(JueDiYaMenModel, TheSecondReleaseCountsAnAllianceOnItsOwnServerOnly) {
   EXPECT_EQ(second->getIsAllianceOUT({1, 77}), (std::pair{false, RowState::atRisk}));
   EXPECT_EQ(second->getIsAllianceOUT({1, 78}), (std::pair{false, RowState::safe}));
   EXPECT_EQ(second->getIsAllianceOUT({3, 3}), (std::pair{true, RowState::out}));
-  EXPECT_NE(second->ruleExtract()[0].second.find("【绝地赛文牒】"), std::string::npos);
+  // The merged ranking holds only part of the field: the map and cards count from the row, and the
+  // survivors are those of the member list last fetched.
+  second->tAllianceInfo = {PersonRow::from(Value::list({1, "沈云舟", "3_1", 39, 100001, "0_3_0", 10, 77, 1})),
+                           PersonRow::from(Value::list({1, "苏逸尘", "1_1", 12, 4002, "0_1_0", 40, 77, 3}))};
+  const AllianceState shown = second->getThisAllianceState({1, 77});
+  EXPECT_EQ(std::tuple(shown.surviving, shown.listed, shown.state), std::tuple(4, 6, RowState::atRisk));
+  ASSERT_EQ(second->getSurvival({1, 77}).size(), 1u);
+  EXPECT_EQ(second->getSurvival({1, 77})[0].name, "沈云舟");
+  EXPECT_TRUE(second->getSurvival({12, 77}).empty()) << "another server's alliance of that id";
+  EXPECT_EQ(second->placeOf(second->tAllianceInfo[0]), "10") << "its own place, though the ranking omits it";
+  EXPECT_NE(second->ruleExtract()[0].text.find("【绝地赛文牒】"), std::string::npos);
   const char* const notices =
       R"({"md5": ["p", "a"], "info": [[901, "白若尘", 3, 0, "顾长风", 4, "03月06日 09:04", 0, 0, 4, 1, 5, 0, 6120, 1]]})";
   answer("080008_GC", notices);

@@ -77,8 +77,9 @@ void OwnPanel::addOneKey(const Prefab& panel) const {
     return;
   }
   gUI::onClick(button, [screen = screen_, servantID = data.fightInfo.myInfo.sModel.servantID,
-                        done = options_.maskRewardFunc] {
-    createOneKeyFight({.gParent = screen, .servantID = servantID, .maskRewardFunc = done});
+                        done = options_.maskRewardFunc, strScore = options_.strScore] {
+    createOneKeyFight(
+        {.gParent = screen, .servantID = servantID, .maskRewardFunc = done, .strScore = strScore});
   });
 }
 

@@ -75,15 +75,17 @@ class PreFight {
     const Node holder = gParent();
     multiYamen::model()->reqFight(
         slot, [holder, end = options_.createFightEndView, listener = options_.createFightEndListener,
-               protectEnd = options_.protectEndListener](bool isOver) {
+               protectEnd = options_.protectEndListener, strScore = options_.strScore](bool isOver) {
           if (!holder) return;
           holder.removeChildren();
           holder.insert(fightAnimations({.isOver = isOver,
                                          .protectEndListener = protectEnd,
                                          .createFightEndView = end,
-                                         .createFightEndListener = [listener](bool over, bool timedOut) {
-                                           if (listener) listener(over, timedOut);
-                                         }}));
+                                         .createFightEndListener =
+                                             [listener](bool over, bool timedOut) {
+                                               if (listener) listener(over, timedOut);
+                                             },
+                                         .createFightEndParams = {.strScore = strScore}}));
         });
   }
 

@@ -16,7 +16,8 @@ struct PreFightOptions {
   Callback protectEndListener;
   FightEndView createFightEndView;
   Fn<void(bool isOver, bool timedOut)> createFightEndListener;
-  int oneKeySwitch = 0;  // 1 shows the one-key button
+  int oneKeySwitch = 0;                 // 1 shows the one-key button
+  std::optional<std::string> strScore;  // the score's name in the result boxes; "衙门分数" when absent
   Callback maskRewardFunc;
   // The back key belongs to the screen only while no ceremony holds the player's `isPlay`.
   int curSceneLv = backIndex::next;

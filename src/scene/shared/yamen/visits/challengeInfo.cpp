@@ -67,6 +67,7 @@ class ChallengePanel::Strip {
     animations::upDownAction(arrow_, {.distance = 5, .time = 1000ms});
     toggle.button("_btnToggle").onRelease([this] {
       gMusic::playEffect("button");
+      if (options_.isQuiet && options_.isQuiet()) return;
       isOpen_ ? close() : open();
     });
   }
@@ -150,7 +151,8 @@ class ChallengePanel::Strip {
   void fillHeader(Prefab list, const yamen::YamenData& data) const {
     if (options_.lastChallengeName) return fillNamedHeader(list, data.lastChallenge);
     const Switch& allowed = userModel::data().isOpenAreaYaMen;
-    const bool hasRival = !data.lastChallenge.isEmpty() && !data.isActiveOver;
+    const bool hasRival =
+        options_.showsLast ? options_.showsLast() : !data.lastChallenge.isEmpty() && !data.isActiveOver;
     if (allowed.isOff()) {
       list["_gHeader"].hide();
       list["_imgBg"].setHeight(850).moveBy(0, 50);

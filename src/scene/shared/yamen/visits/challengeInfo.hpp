@@ -35,6 +35,8 @@ struct ChallengeOptions {
   // Asked before the servant picker opens for the last challenged player; it toasts why not.
   Fn<bool(const yamen::LastChallenge&)> mayChallenge;
   int pickerTextType = 1;  // the servant picker's notes: 1 the yamen's, 2 the damage's
+  Fn<bool()> isQuiet;      // the toggle does nothing while it holds
+  Fn<bool()> showsLast;    // whether the last challenger is offered; by default while anyone is named
 };
 
 class ChallengePanel : public Node {

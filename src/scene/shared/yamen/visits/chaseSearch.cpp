@@ -76,8 +76,9 @@ class Search {
                                                  {"historyX", inputX + (hasPicker ? 125 : 245)},
                                                  {"action", mode == SearchMode::chase ? "追捕" : "保护"}}));
     root_["_txtRule"].setText(isChase && !look_.chaseRule.empty() ? look_.chaseRule : ruleOf(mode));
-    if (isChase && !look_.footLine.empty())
-      content_.add(newText(look_.footLine, {.size = 22, .color = gColor::red})).at(0, footY);
+    const std::string foot = look_.searchFootLine.value_or(look_.footLine);
+    if (isChase && !foot.empty())
+      content_.add(newText(foot, {.size = 22, .color = gColor::red})).at(0, footY);
     buildModes();
     root_["_gServer"].setVisible(hasPicker);
     showServer();
@@ -167,6 +168,7 @@ class Search {
     const int64_t number = std::atoll(typed.c_str());
     if (number == userModel::data().userID && server_ == runtimeData::data().areaType)
       return void(gUI::toast("查询对象不能为自己"));
+    if (look_.maySearch && !look_.maySearch(number)) return;
     if (!gFunc::isCheck(typed)) {
       gUI::toast("玩家编号不存在");
       root_["_gTarget"].removeChildren();

@@ -26,6 +26,8 @@ struct VisitLook {
   std::vector<SearchMode> modes;
   Fn<std::vector<int64_t>(SearchMode)> servers;
   std::string chaseRule;
+  std::optional<std::string> searchFootLine;  // under a chase search; the foot line when absent
+  Fn<bool(int64_t goalUserID)> maySearch;     // asked before a search is sent; it toasts why not
   Fn<Prefab(const SearchTarget&)> card;
   Fn<bool(const SearchTarget* found)> mayAct;  // asked before the picker; it toasts why not
   Fn<bool()> isFoundOut;                       // greys the action once such a player is found

@@ -43,11 +43,11 @@ std::string visitText(const DefendRow& row, const DefendNames& names, int64_t ow
 }
 
 // A protector's duel counts for us when the visitor was turned away, whatever the score says.
-std::string scoreText(const DefendRow& row) {
+std::string scoreText(const DefendRow& row, const char* gainKey, const char* lossKey, const char* zeroKey) {
   bool isGain = row.scoreChange >= 0;
   if (row.protectOutcome != 0) isGain = row.isTurnedAway;
-  std::string line =
-      formatStr(isGain ? "createVisit_1" : "createVisit_2", {concat(std::llabs(row.scoreChange))});
+  const char* key = row.scoreChange == 0 && zeroKey ? zeroKey : isGain ? gainKey : lossKey;
+  std::string line = formatStr(key, {concat(std::llabs(row.scoreChange))});
   if (row.scoreChange < 0 && row.fightType == yamen::FightType::chase)
     line = formatStr("createVisit_3", {markup::Rich{line}});
   return colored(isGain ? "6CFF00" : "DF320A", line);

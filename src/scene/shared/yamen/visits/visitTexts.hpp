@@ -14,6 +14,8 @@ struct DefendNames {
 
 // Rich text, in which every name shows as written.
 std::string visitText(const yamen::DefendRow& row, const DefendNames& names, int64_t ownUserID);
-std::string scoreText(const yamen::DefendRow& row);
+// `zeroKey`, where given, words a change of 0.
+std::string scoreText(const yamen::DefendRow& row, const char* gainKey = "createVisit_1",
+                      const char* lossKey = "createVisit_2", const char* zeroKey = nullptr);
 
 }  // namespace multiYamen

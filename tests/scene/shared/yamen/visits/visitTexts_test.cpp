@@ -92,6 +92,14 @@ TEST_F(VisitTexts, AProtectorsDuelDecidesTheSignOfTheScore) {
     EXPECT_EQ(line.text, text);
     EXPECT_EQ(line.colourOf("对战信息"), colour) << text;
   }
+  // The last stand words a gain with its own key and keeps the loss wording for 0, still green.
+  const auto lastStand = [](int64_t change) {
+    return read(scoreText({.scoreChange = change}, "createVisit_4", "createVisit_5", "createVisit_5"));
+  };
+  EXPECT_EQ(lastStand(3).text, "对战信息：活动分数 +3");
+  EXPECT_EQ(lastStand(-3).text, "对战信息：活动分数 -3");
+  EXPECT_EQ(lastStand(0).text, "对战信息：活动分数 -0");
+  EXPECT_EQ(lastStand(0).colourOf("对战信息"), green);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "scene/active/jueDiYaMen/sceneHooks.hpp"
+
+namespace jueDiYaMen {
+
+struct MapLook {
+  int chatActiveType = 0;
+  bool hasOneKeySwitch = false;
+};
+
+// The alliance map: a building an alliance, ten a page, with the banner, the fight button, the notices and
+// the ways into every other screen of the scene. Sets the map's hooks.
+void createAllianceMapView(const Hooks& hooks, const Model& model);
+
+}  // namespace jueDiYaMen

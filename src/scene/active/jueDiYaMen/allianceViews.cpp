@@ -1,0 +1,194 @@
+#include "scene/active/jueDiYaMen/allianceViews.hpp"
+
+#include "cUI/cui.hpp"
+#include "cUI/prefab.hpp"
+#include "cUI/tap.hpp"
+#include "gamelib/cards/playerCard.hpp"
+#include "gamelib/dialogs/frames.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/portraits/playerFigure.hpp"
+#include "scene/active/jueDiYaMen/banner.hpp"
+#include "scene/active/jueDiYaMen/jueDiYaMenViewModel.hpp"
+#include "scene/active/jueDiYaMen/noticeStrip.hpp"
+#include "scene/active/jueDiYaMen/standing.hpp"
+#include "scene/active/jueDiYaMen/standingPanels.hpp"
+#include "scene/active/jueDiYaMen/visitBook.hpp"
+#include "scene/shared/yamen/visits/servantPicker.hpp"
+#include "scene/shared/yamen/visits/visitsDialog.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/markup.hpp"
+#include "util/text.hpp"
+
+namespace jueDiYaMen {
+namespace {
+
+using yamen::FightType;
+
+constexpr double memberRow = 60, survivorRow = 250, tallList = 735;
+constexpr int rowsAStep = 7;
+
+PrefabModule fabs() { return gFabsMgr("active.jueDiYaMenView.allianceFabs"); }
+
+void openCard(const PersonRow& row) {
+  gMusic::playEffect("button");
+  gUI::playerInfo({.userID = row.userID, .area = row.areaType});
+}
+
+// --- The own alliance's view.
+
+class OwnAllianceView {
+ public:
+  OwnAllianceView(Prefab root, Hooks hooks, Model model)
+      : root_(root), hooks_(std::move(hooks)), model_(std::move(model)) {}
+
+  void build() {
+    kind_ = model_->isHavePzActivity();
+    isOut_ = isOwnOut(*model_);
+    createWeedOutBanner(root_["_gBanner"], hooks_, model_,
+                        [this] { model_->reqRank(root_.whileAlive([this] { refreshStateActivity(); })); });
+    const bool hasVisits = model_->holdsVoucher() && !isOut_ && kind_ != 5;
+    root_["_gVisits"].setVisible(hasVisits);
+    showVisitCount();
+    gUI::onClick(root_["_btnVisit"], [this] {
+      model_->reqVisit(root_.whileAlive([this] {
+        showVisitCount();
+        multiYamen::openVisits(std::make_shared<SceneVisitBook>(model_), {});
+      }));
+    });
+    refreshStateActivity();
+    hooks_->refreshPersonNotice = root_.whileAlive([this] {
+      notice_.removeSelf();
+      notice_ = createNoticeStrip(root_["_gNotice"], hooks_, model_, NoticeOrigin::ownAlliance);
+    });
+    hooks_->refreshPersonNotice();
+    gUI::sceneJump(root_, index::ownAlliance, [this] { root_.removeSelf(); });
+    gUI::onClick(root_["_btnClose"], [this] { root_.removeSelf(); });
+  }
+
+ private:
+  void refreshStateActivity() const {
+    const Node area = root_["_gState"];
+    createAllianceStatePanel(area, *model_);
+    if (!model_->holdsVoucher()) return;
+    if (kind_ == 3) createPersonStatePanel(area, *model_);
+    if (kind_ == 5) createFinalRankPanel(area, *model_);
+  }
+
+  void showVisitCount() const {
+    const int unread = model_->data.noReadVisitNum;
+    root_["_gDot"].setVisible(unread != 0);
+    root_["_txtDot"].setText(concat(unread));
+    const Node bubble = hooks_->bubble;
+    if (!bubble) return;
+    if (unread == 0) return (void)bubble.hide();
+    if (!isOut_ && model_->holdsVoucher()) {
+      bubble.show();
+      bubble.as<Prefab>()["_txtBubble"].setText(concat(unread));
+    }
+  }
+
+  Prefab root_;
+  Hooks hooks_;
+  Model model_;
+  Node notice_;
+  std::optional<int> kind_;
+  bool isOut_ = false;
+};
+
+// --- Another alliance, and its survivors.
+
+void fillMember(const Prefab& row, const std::string& place, const PersonRow& member, RowState state) {
+  const Color color = *markup::parseColor(stateColor(state));
+  row["_txtRank"].setText(place).setFillColor(color);
+  row["_txtName"].setText(member.name).setFillColor(color);
+  row["_txtScore"]
+      .setText(state == RowState::out ? std::string("已淘汰") : concat(member.score))
+      .setFillColor(color);
+}
+
+void challenge(const Hooks& hooks, const Model& model, const PersonRow& member, bool isChase, Popup outer) {
+  gMusic::playEffect("button");
+  if (model->data.haveAccept) return (void)gUI::toast("已有门客正在战斗中！");
+  multiYamen::optionalBox(
+      {.challengeType = isChase ? multiYamen::PickKind::chase : multiYamen::PickKind::challenge,
+       .enemyName = member.name,
+       .curSceneLv2 = index::picker,
+       .parent = hooks->view},
+      [hooks, model, member, isChase, outer](int servantID, const Callback& close) {
+        model->reqReady({.fightType = isChase ? FightType::chase : FightType::challenge,
+                         .enemyUserID = member.userID,
+                         .servantID = servantID,
+                         .enemyAreaType = member.areaType,
+                         .enemyName = member.name},
+                        hooks->view.whileAlive([hooks, close, outer] {
+                          if (hooks->preFightView) hooks->preFightView(true, true);
+                          close();
+                          outer.removeSelf();
+                        }));
+      });
+}
+
+void createSurvivorListView(const Hooks& hooks, const Model& model, const Who& alliance, Popup outer) {
+  const Popup popup =
+      gUI::openPopup({.parent = outer.content(), .maskAlpha = 0.01, .backIndex = index::survivors});
+  const OldBox box = gUI::createCommonBox1901(700, 980, popup.content());
+  const Prefab root = popup.add(fabs().create("createSurvivors"));
+  popup.closeWith(box.btnClose());
+  root.list("_list").setItems(model->getSurvival(alliance), {.rowHeight = survivorRow, .delayRow = rowsAStep},
+                              [hooks, model, outer](Node holder, const PersonRow& member, int) {
+                                const Prefab row = holder.add(fabs().create("createSurvivorRow"));
+                                row["_txtName"].setText(member.name);
+                                row.fill("_txtRank", model->placeOf(member));
+                                row.fill("_txtScore", member.score);
+                                row["_gHead"].add(userModel::createHead({.figureID = member.figureID,
+                                                                         .officeLV = member.officeLv,
+                                                                         .honorID = member.honorID,
+                                                                         .fashionID = member.fashionID}));
+                                gUI::onRelease(row["_btnChallenge"], [hooks, model, member, outer] {
+                                  challenge(hooks, model, member, false, outer);
+                                });
+                                gUI::onRelease(row["_btnChase"], [hooks, model, member, outer] {
+                                  challenge(hooks, model, member, true, outer);
+                                });
+                              });
+}
+
+}  // namespace
+
+void createBattleHall(const Hooks& hooks, const Model& model) {
+  const Prefab root = hooks->view.add(fabs().create("createOwnAlliance"));
+  hooks->ownAlliance = root;
+  root.own<OwnAllianceView>(root, hooks, model).build();
+}
+
+void createAllianceCardView(const Hooks& hooks, const Model& model, const AllianceCard& card) {
+  const Popup popup = gUI::openPopup({.parent = hooks->view, .backIndex = index::alliancePopup});
+  const OldBox box = gUI::createCommonBox1901(700, 980, popup.content());
+  const Prefab root = popup.add(fabs().create("createAlliancePopup"));
+  popup.closeWith(box.btnClose());
+  root.fill("_txtName", card.name);
+  root.fill("_txtServer", card.serverLabel);
+  root.fill("_txtSurvivors", card.survivors, card.total);
+  const AllianceState state = model->getThisAllianceState(card.alliance);
+  const bool isDecided = model->isDecided;
+  const bool canChallenge = model->holdsVoucher() && !isOwnOut(*model) && card.survivors > 0 &&
+                            model->getWeedNumTime().phase != Phase::over;
+  root["_btnChallenge"].setVisible(canChallenge);
+  if (!canChallenge) root.list("_list").setSize(root["_list"].width(), tallList);
+  if (!state.rows.empty()) {
+    root.list("_list").setItems(
+        state.rows, {.rowHeight = memberRow, .delayRow = rowsAStep},
+        [model, isDecided](Node holder, const PersonRow& member, int) {
+          const Prefab row = holder.add(fabs().create("createMemberRow"));
+          const RowState shown = isDecided && member.state != RowState::out ? RowState::safe : member.state;
+          fillMember(row, model->placeOf(member), member, shown);
+          gFunc::setTap(row["_gTap"], [member] { openCard(member); }, 1, 1);
+        });
+  }
+  gUI::onClick(root["_btnChallenge"], [hooks, model, alliance = card.alliance, popup] {
+    createSurvivorListView(hooks, model, alliance, popup);
+  });
+}
+
+}  // namespace jueDiYaMen

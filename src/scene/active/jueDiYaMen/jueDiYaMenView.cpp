@@ -1,0 +1,107 @@
+// The yamen last stand: the alliance map, its duels, rankings and claims. Each release registers it with its
+// own model.
+#include "cUI/cui.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/jueDiYaMen/allianceMap.hpp"
+#include "scene/active/jueDiYaMen/jueDiYaMenViewModel.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/yamen/duel/fightEnd.hpp"
+#include "scene/shared/yamen/duel/preFight.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/visits/reportDialog.hpp"
+#include "tools/gMusic.hpp"
+
+namespace jueDiYaMen {
+namespace {
+
+constexpr const char* scoreName = "活动分数";
+
+class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
+  void create(const SceneParams& params) override {
+    gMusic::rePlayBGM("raid");
+    multiTimeUI::init(model_);
+    multiChatUI::resetKuafu();
+    model_->mappingEnter(params.enterData[1]);
+    model_->mappingEnter2(params.enterData[2]);
+    hooks_ = std::make_shared<SceneHooks>();
+    hooks_->view = view();
+    hooks_->preFightView =
+        whileOpen([this](bool showAttrPanel, bool fromMap) { preFightView(showAttrPanel, fromMap); });
+    multiYamen::init({.model = model_, .gPar = view(), .preFightView = whileOpen([this] {
+                                                         preFightView(true, !hooks_->ownAlliance);
+                                                       })});
+    createAllianceMapView(hooks_, model_);
+    offerCarriedAward();
+  }
+
+  void offerCarriedAward() const {
+    const yamen::YamenData& data = model_->data;
+    if (data.lastCombo != 0 && data.lastCombo == model_->getCurNeedWinNum(data.lastCombo) &&
+        !data.haveReceive)
+      multiYamen::winAward(data.lastCombo);
+  }
+
+  bool hasOneKey() const {
+    const Switch& on = model_->release().isRankWindowed ? userModel::data().isNewJuediOnekey
+                                                        : userModel::data().isJuediOnekey;
+    return on.isOn();
+  }
+
+  void refreshNotice(bool fromMap) const {
+    SceneHooks::run(fromMap ? hooks_->refreshMapNotice : hooks_->refreshPersonNotice);
+  }
+
+  void preFightView(bool showAttrPanel, bool fromMap) {
+    gMusic::rePlayBGM("yamenFight");
+    preFight_.removeSelf();
+    preFight_ = view().add(newGroup());
+    cui::newMaskLayer(preFight_, 1);
+    multiYamen::preFightView({.gParent = preFight_,
+                              .showAttrPanel = showAttrPanel,
+                              .onCompleteBack = whileOpen([this] { closePreFight(); }),
+                              .createFightEndListener = whileOpen(
+                                  [this, fromMap](bool isOver, bool) { boutEnded(isOver, fromMap); }),
+                              .oneKeySwitch = hasOneKey() ? 1 : 0,
+                              .strScore = scoreName,
+                              .maskRewardFunc = whileOpen([this, fromMap] { oneKeyClosed(fromMap); }),
+                              .curSceneLv = index::preFight});
+  }
+
+  void closePreFight() {
+    preFight_.removeSelf();
+    gMusic::rePlayBGM("yamen");
+    SceneHooks::run(hooks_->refreshBtnState);
+  }
+
+  void oneKeyClosed(bool fromMap) {
+    userModel::data().isPlay = true;
+    preFight_.removeSelf();
+    SceneHooks::run(hooks_->refreshBtnState);
+    refreshNotice(fromMap);
+  }
+
+  void boutEnded(bool isOver, bool fromMap) {
+    userModel::data().isPlay = true;
+    if (isOver) {
+      preFight_.removeSelf();
+      gMusic::rePlayBGM("yamen");
+      multiYamen::createSelect({.index = model_->data.fightInfo.fightData.roleOne.servantID,
+                                .isFightEnd = true,
+                                .imgBgType = 2,
+                                .curSceneLv2 = index::report});
+    } else {
+      preFightView(model_->data.isYaMenShow, fromMap);
+    }
+    SceneHooks::run(hooks_->refreshBtnState);
+    refreshNotice(fromMap);
+  }
+
+  Hooks hooks_;
+  Node preFight_;
+};
+
+const RegisteredScene<JueDiYaMenView> firstScene{firstRelease.scene}, secondScene{secondRelease.scene};
+
+}  // namespace
+}  // namespace jueDiYaMen

@@ -1,0 +1,35 @@
+#include "scene/active/jueDiYaMen/mapRules.hpp"
+
+namespace jueDiYaMen::allianceMap {
+namespace {
+
+constexpr int64_t smallHall = 5000000000, greatHall = 10000000000;
+constexpr double halfScreen = pageWidth / 2;
+
+}  // namespace
+
+int pageCount(int alliances) { return (alliances + perPage - 1) / perPage; }
+
+int slotOf(int index) {
+  const int slot = index % perPage;
+  return slot == 0 ? perPage : slot;
+}
+
+int buildingClass(int64_t strength, int64_t survivors) {
+  if (survivors <= 0) return 0;
+  if (strength <= smallHall) return 1;
+  return strength > greatHall ? 3 : 2;
+}
+
+double centringOffset(int index) {
+  return pageWidth * ((index - 1) / perPage) + slots[size_t(slotOf(index) - 1)].x - halfScreen;
+}
+
+double targetOffset(int index, int alliances) {
+  const double target = -centringOffset(index);
+  const double rightEnd = pageWidth - pageWidth * pageCount(alliances);
+  if (target >= -halfScreen) return 0;
+  return target <= rightEnd ? rightEnd : target;
+}
+
+}  // namespace jueDiYaMen::allianceMap

@@ -1,0 +1,80 @@
+#include "scene/active/jueDiYaMen/noticeStrip.hpp"
+
+#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
+#include "gamelib/dialogs/commonButton.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "model/servantTexts.hpp"
+#include "scene/active/jueDiYaMen/jueDiYaMenViewModel.hpp"
+#include "scene/active/jueDiYaMen/standing.hpp"
+#include "scene/shared/yamen/noticeTexts.hpp"
+#include "scene/shared/yamen/visits/challengeInfo.hpp"
+#include "tools/gMusic.hpp"
+#include "util/stringUtil.hpp"
+
+namespace jueDiYaMen {
+namespace {
+
+constexpr double stripWidth = 440, listTextWidth = 490;
+
+multiYamen::NoticeItem itemOf(const Model& model, const yamen::NoticeRow& row, double width, Node panel,
+                              const multiYamen::VisitEnds& ends) {
+  const bool isStrip = width <= stripWidth;
+  const Prefab item = gFabsMgr("active.jueDiYaMenView.noticeFabs")
+                          .create("createNoticeItem", {{"width", isStrip ? stripWidth : listTextWidth}});
+  item["_txtName"]
+      .setText(stringUtil::format(multiYamen::tStr("userid_5"), row.name, row.userID))
+      .setFillColor(gColor::orange);
+  const cui::RichText info = item.rich("_rtxtInfo");
+  info.setText(multiYamen::noticeText(row, servantModel::getName(row.servantID)));
+  item.fill("_txtTime", row.timeText);
+  multiYamen::NoticeItem shown{item, info, item["_txtTime"], {}};
+  if (isStrip || !isChallengeable(*model, row)) return shown;
+  const yamen::LastChallenge target{row.userID, row.name, row.areaType};
+  const CommonButton button = gUI::createCommonButton({.text = "挑战",
+                                                       .width = 130,
+                                                       .height = 58,
+                                                       .path = "assets/image/button/btn36.png",
+                                                       .pathOver = "assets/image/button/btn36_over.png"});
+  button.onRelease([model, panel, target, ends] {
+    gMusic::playEffect("button");
+    if (model->data.haveAccept) return (void)gUI::toast("已有门客正在战斗中！");
+    multiYamen::challengePlayer(panel, target, ends);
+  });
+  item["_gChallenge"].show().add(button);
+  shown.btnChallenge = button;
+  return shown;
+}
+
+}  // namespace
+
+bool isChallengeable(const JueDiYaMenViewModel& model, const yamen::NoticeRow& row) {
+  const Who listed{row.areaType, row.userID};
+  return model.myPerRankInfo && listed != ownWho() && model.holdsVoucher() && !isOwnOut(model) &&
+         model.getIsTaoTai(listed) == 1;
+}
+
+Node createNoticeStrip(Node holder, const Hooks& hooks, const Model& model, NoticeOrigin origin) {
+  const multiYamen::VisitEnds ends{};
+  const auto refresh = [hooks, origin] {
+    SceneHooks::run(origin == NoticeOrigin::map ? hooks->refreshMapNotice : hooks->refreshPersonNotice);
+  };
+  const multiYamen::ChallengePanel panel = multiYamen::challengeInfo(
+      {.itemView = [model, ends](const yamen::NoticeRow& row, double width,
+                                 Node panel) { return itemOf(model, row, width, panel, ends); },
+       .funKill =
+           [](const yamen::KillInfo&) { return std::pair<std::string, std::string>{"01A000", "6cff00"}; },
+       .ends = ends,
+       .refreshNoticeFunc = refresh,
+       .isQuiet = [model] { return isQuiet(*model); },
+       .showsLast =
+           [model] {
+             const yamen::LastChallenge& last = model->data.lastChallenge;
+             return last.userID != 0 && Who{last.areaType, last.userID} != ownWho() &&
+                    model->holdsVoucher() && !isOwnOut(*model);
+           }});
+  holder.insert(panel);
+  return panel;
+}
+
+}  // namespace jueDiYaMen

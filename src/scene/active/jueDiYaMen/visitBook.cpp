@@ -1,0 +1,130 @@
+#include "scene/active/jueDiYaMen/visitBook.hpp"
+
+#include <algorithm>
+
+#include "data/runtimeData.hpp"
+#include "gamelib/dialogs/numberImage.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/portraits/playerFigure.hpp"
+#include "gamelib/portraits/playerRank.hpp"
+#include "model/honors.hpp"
+#include "model/servantTexts.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/jueDiYaMen/standing.hpp"
+#include "scene/shared/yamen/noticeTexts.hpp"
+#include "scene/shared/yamen/visits/visitTexts.hpp"
+#include "tools/markup.hpp"
+#include "tools/timelib.hpp"
+#include "util/text.hpp"
+
+namespace jueDiYaMen {
+namespace {
+
+using yamen::DefendRow, yamen::EnemyRow, yamen::SearchMode, yamen::SearchTarget;
+
+constexpr double defendHeight = 180, streakHeight = 220, enemyHeight = 150;
+constexpr int shownStreak = 2, smallOffice = 19;
+
+PrefabModule fabs() { return gFabsMgr("active.jueDiYaMenView.visitFabs"); }
+
+double heightOf(const DefendRow& row) { return row.streak > shownStreak ? streakHeight : defendHeight; }
+
+Prefab defendRow(const SceneVisitBook& book, const DefendRow& row) {
+  const double height = heightOf(row);
+  const Prefab item = fabs().create("createDefendRow", {{"scoreY", height - 45}});
+  item.fill("_txtHeader", row.name, row.userID);
+  item["_txtTime"].setText(book.getVisitTime(row.time));
+  item.rich("_rtxtVisit")
+      .setText(multiYamen::visitText(
+          row, {servantModel::getName(row.servantID), servantModel::getName(row.protectServantID)},
+          userModel::data().userID));
+  if (row.streak > shownStreak)
+    item.rich("_rtxtStreak")
+        .setText(markup::colored("DF320A", multiYamen::formatStr("challengeInfo_9", {concat(row.streak)})));
+  // A change of 0 keeps the loss wording, in the colour of a gain.
+  item.rich("_rtxtScore")
+      .setText(multiYamen::scoreText(row, "createVisit_4", "createVisit_5", "createVisit_5"));
+  return item;
+}
+
+bool canRevenge(JueDiYaMenViewModel& model, const EnemyRow& row) {
+  return !isOwnOut(model) && model.getWeedNumTime().phase != Phase::over &&
+         model.getIsTaoTai({row.areaType, row.userID}) != 0;
+}
+
+Prefab enemyRow(const SceneVisitBook& book, const Model& model, const EnemyRow& row, Callback revenge) {
+  const Prefab item = fabs().create("createEnemyRow");
+  item.fill("_txtName", row.name, row.userID);
+  item["_txtTime"].setText(book.getVisitTime(row.time));
+  const std::string alliance = model->getAllianceName({row.areaType, row.allianceID});
+  item.fill("_txtAlliance", alliance);
+  item.fill("_txtScore", row.score);
+  const cui::Button button = item.button("_btnRevenge");
+  button.setVisible(canRevenge(*model, row));
+  button.onRelease(std::move(revenge));
+  return item;
+}
+
+Prefab card(const SearchTarget& target) {
+  const Value labels{{"l1", "势力："}, {"l2", "门客数量："}, {"l3", "联盟："}, {"l4", "分数排名："}};
+  const Prefab card = gFabsMgr("shared.yamen.visits.searchFabs").create("createCard", labels);
+  card["_gBody"].add(userModel::createBody({.figureID = target.figureID,
+                                            .officeLV = target.officeLv,
+                                            .honorID = target.honorID,
+                                            .fashionID = target.fashionID}));
+  const std::vector<int> titles = userModel::getAllHonorProps();
+  if (std::ranges::find(titles, target.honorID) != titles.end()) {
+    card["_gMark"].add(newImage(concat("assets/image/user/palace/title/", target.honorID, ".png")));
+  } else {
+    card["_gMark"]
+        .add(userModel::createOfficeStamp(target.officeLv))
+        .setScale(target.officeLv < smallOffice ? 1.1 : 1);
+  }
+  gUI::createNumImg({.num = concat(target.areaType, "区"), .imgType = 43, .parent = card["_gAreaNum"]});
+  card["_txtName"].setText(target.name);
+  card.fill("_txtValue1", target.power);
+  card.fill("_txtValue2", target.servantCount);
+  card.fill("_txtValue3", target.allianceName.empty() ? std::string("暂无联盟") : target.allianceName);
+  card.fill("_txtValue4", target.place.numberOr("0"));
+  return card;
+}
+
+bool mayChase(JueDiYaMenViewModel& model) {
+  if (model.getWeedNumTime().phase == Phase::over) return (gUI::toast("活动时间已结束"), false);
+  if (isOwnOut(model)) return (gUI::toast("大人已在比赛中被淘汰"), false);
+  return true;
+}
+
+}  // namespace
+
+std::string SceneVisitBook::getVisitTime(int64_t time) const { return timelib::getTimePass(time); }
+
+std::vector<int64_t> SceneVisitBook::areaList() const { return {runtimeData::data().areaType}; }
+
+yamen::VisitLook SceneVisitBook::look() const {
+  const Model model = model_;
+  std::vector<std::string> tabs{"防守消息", "仇人"};
+  if (!userModel::data().isOpenYamenChase.isOff()) tabs.emplace_back("追捕");
+  return {
+      .tabs = tabs,
+      .footLine = "*来访消息为全联盟成员共享",
+      .defendHeight = heightOf,
+      .defendRow = [this](const DefendRow& row) { return defendRow(*this, row); },
+      .enemyHeight = enemyHeight,
+      .enemyRow = [this, model](const EnemyRow& row,
+                                Callback revenge) { return enemyRow(*this, model, row, std::move(revenge)); },
+      .modes = {SearchMode::chase},
+      .servers = [](SearchMode) { return std::vector<int64_t>{runtimeData::data().areaType}; },
+      .chaseRule = "*被追捕者将被扣除双倍分数",
+      .searchFootLine = "",
+      .maySearch =
+          [model](int64_t goalUserID) {
+            if (model->getIsTaoTai({runtimeData::data().areaType, goalUserID}) != 0) return true;
+            gUI::toast("查找人已被淘汰");
+            return false;
+          },
+      .card = card,
+      .mayAct = [model](const SearchTarget*) { return mayChase(*model); }};
+}
+
+}  // namespace jueDiYaMen

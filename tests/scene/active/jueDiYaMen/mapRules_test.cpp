@@ -1,0 +1,53 @@
+#include "scene/active/jueDiYaMen/mapRules.hpp"
+
+#include <gtest/gtest.h>
+
+namespace jueDiYaMen::allianceMap {
+namespace {
+
+TEST(JueDiYaMenMap, TenAlliancesToAPageAndTheSlotCountsOnFromEachPage) {
+  EXPECT_EQ(pageCount(0), 0);
+  EXPECT_EQ(pageCount(10), 1);
+  EXPECT_EQ(pageCount(11), 2);
+  EXPECT_EQ(slotOf(1), 1);
+  EXPECT_EQ(slotOf(10), 10);
+  EXPECT_EQ(slotOf(11), 1);
+  EXPECT_EQ(slotOf(28), 8);
+}
+
+TEST(JueDiYaMenMap, TheBuildingGrowsWithStrengthAndLiesInRuinsWithoutSurvivors) {
+  struct Case {
+    int64_t strength, survivors;
+    int building;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {5000000000, 1, 1},
+           {5000000001, 1, 2},
+           {10000000000, 1, 2},
+           {10000000001, 1, 3},
+           {0, 3, 1},  // a strength that is no number reads as 0
+           {20000000000, 0, 0},
+       }) {
+    EXPECT_EQ(buildingClass(c.strength, c.survivors), c.building) << c.strength << " with " << c.survivors;
+  }
+}
+
+TEST(JueDiYaMenMap, TheMapCentresTheOwnBuildingWithinItsEnds) {
+  struct Case {
+    int index, alliances;
+    double centring, target;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {8, 10, 250, 0},        // slot 8 of the first page: within half a screen of the left end
+           {4, 10, 0, 0},          // the middle of the first page
+           {11, 11, 500, -500},    // slot 1 of page 2
+           {21, 30, 1250, -1250},  // slot 1 of page 3
+           {30, 30, 1750, -1500},  // slot 10 of the last page clamps to the right end
+       }) {
+    EXPECT_EQ(centringOffset(c.index), c.centring) << c.index;
+    EXPECT_EQ(targetOffset(c.index, c.alliances), c.target) << c.index << " of " << c.alliances;
+  }
+}
+
+}  // namespace
+}  // namespace jueDiYaMen::allianceMap
