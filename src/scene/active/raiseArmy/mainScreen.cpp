@@ -11,6 +11,7 @@
 #include "gamelib/widgets/noticePanel.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shape.hpp"
+#include "scene/active/raiseArmy/attackEntry.hpp"
 #include "scene/active/raiseArmy/commanderScreen.hpp"
 #include "scene/active/raiseArmy/laterScreens.hpp"
 #include "scene/active/raiseArmy/mainArmyPanel.hpp"
@@ -99,22 +100,25 @@ class MainView {
          .checkMoreFunc = fetch,
          .tActiveConfig = model_.tCurActiveConfig,
          .isJoin = model_.isParticipant(),
-         .funFight =
-             group_.whileAlive([this](const AttackTarget& target, const Rank&) { boardAttack(target); }),
+         .funFight = group_.whileAlive(
+             [this](const AttackTarget& target, const Rank& rank) { boardAttack(target, rank); }),
          .isCanAttack = [this](const Rank& rank) { return model_.isCanAttack(rank) == Reach::within; }});
     group_.insert(board_);
     board_.at(_MW, _H);
   }
 
-  // The weapon checks are the attack screen's, as for its other callers.
-  void boardAttack(const AttackTarget& target) {
+  // A board row brings the attacker's rank; a remembered target comes without one and counts as in range.
+  void boardAttack(const AttackTarget& target, const Rank& rank) {
     const PlayerKey key{target.userID, target.area};
-    model_.reqEnterAttackView(
-        key, group_.whileAlive([this, key](const std::vector<GeneralCount>& army, const EnemyInfo& enemy) {
-          if (model_.getArmyPower(army) <= 0) return (void)gUI::toast("对方未拥有可攻击将领，无法进攻");
-          board_.checkMore();
-          showAttackView(links_, group_, key, army, enemy, [this] { reload(); });
-        }));
+    const Reach reach = rank.isKnown() ? model_.isCanAttack(rank) : Reach::within;
+    const auto open = [this, key, reach](const std::vector<GeneralCount>& army, const EnemyInfo& enemy) {
+      if (model_.getArmyPower(army) <= 0) return (void)gUI::toast("对方未拥有可攻击将领，无法进攻");
+      const NoticePanel board = board_;
+      if (!checkWeapon(links_, reach, [board] { board.checkMore(); })) return;
+      board_.checkMore();
+      showAttackView(links_, group_, key, army, enemy, [this] { reload(); });
+    };
+    model_.reqEnterAttackView(key, group_.whileAlive(open));
   }
 
   void reload() {
