@@ -141,9 +141,9 @@ RankPanel createRankPanel(const Links& links, Node parent, Callback onCompelet) 
   gFabInit::initTabGroup({.tTabs = {root.button("_btnArea"), root.button("_btnPersonal")},
                           .iOpenIndex = isParticipant ? 1 : 2,
                           .onTabClick = [panel](int tab) { panel.refreshTab(tab); }});
-  gUI::onClick(root["_gShowDetail"], [links, &state] {
+  gUI::onClick(root["_gShowDetail"], [root, links, &state] {
     links->model->reqEnterRankDetail(
-        links->view.whileAlive([links, &state] { showRankListView(links, state.tabIndex); }));
+        root.whileAlive([links, &state] { showRankListView(links, state.tabIndex); }));
   });
   const Node line = root["_txtLine"];
   if (line.width() > 0) line.setXScale((root["_txtTip"].width() + 2) / line.width());
