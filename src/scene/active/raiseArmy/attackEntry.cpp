@@ -1,0 +1,43 @@
+#include "scene/active/raiseArmy/attackEntry.hpp"
+
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "model/prop.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/raiseArmy/commanderScreen.hpp"
+#include "util/stringUtil.hpp"
+
+namespace raiseArmy {
+
+bool checkWeapon(const Links& links, Reach reach, Callback closeAsker) {
+  const RaiseArmyViewModel& model = *links->model;
+  const bool hasSpecial = userModel::propNumber(model.iSpecialPaoPropID) > 0;
+  const auto cannon = model.tArmy.find(cannonID);
+  const bool hasCannon = cannon != model.tArmy.end() && cannon->second.count > 0;
+  if (reach == Reach::within && !hasCannon && !hasSpecial) {
+    showNoCannonDialog(links, closeAsker);
+    return false;
+  }
+  if (reach == Reach::outside && !hasSpecial) {
+    gUI::toast(
+        stringUtil::format("道具【{1}】不足，无法攻击！", propModel::getPropName(model.iSpecialPaoPropID)));
+    return false;
+  }
+  return true;
+}
+
+void showNoCannonDialog(const Links& links, Callback closeAsker) {
+  const auto recruit = [links, closeAsker] {
+    links->model->reqEnterCommander(links->view.whileAlive([links, closeAsker] {
+      showCommanderView(links, {.iOpenIndex = 2, .onComplete = links->refreshMainView});
+      if (closeAsker) closeAsker();
+    }));
+  };
+  gUI::showTextOption({.texts = {{"当前", "white", 30},
+                                 {" 炮 ", "orange", 30, true},
+                                 {"数量不足无法进攻，是否前往招募？", "white", 30, true}},
+                       .okListener = recruit,
+                       .cancelText = "再议"});
+}
+
+}  // namespace raiseArmy

@@ -1,0 +1,72 @@
+// The one scene of the race: the theme list when several themes run, else the theme's hub.
+#include "data/storageData.hpp"
+#include "data/storedSlot.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/shape.hpp"
+#include "scene/active/raiseArmy/laterScreens.hpp"
+#include "scene/active/raiseArmy/mainScreen.hpp"
+#include "scene/active/raiseArmy/plotMark.hpp"
+#include "scene/active/raiseArmy/themeList.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/phaseStrip/phaseStrip.hpp"
+
+namespace raiseArmy {
+
+bool takePlot(PlotMark& mark, int64_t aStart, bool isParticipant) {
+  if (mark.start < aStart) mark = {aStart, false};
+  if (mark.isShown || !isParticipant) return false;
+  mark.isShown = true;
+  return true;
+}
+
+namespace {
+
+constexpr int listTheme = -999;
+const storageData::Slot<PlotMark, std::string> plotMarks{storageData::tUserPerData,
+                                                         {"ariseArmyPlotTime", storageData::given}};
+
+class RaiseArmyView : public ModelScene<RaiseArmyViewModel> {
+  void create(const SceneParams& params) override {
+    userModel::data().isPlay = false;
+    links_ = std::make_shared<SceneLinks>(SceneLinks{.view = view(), .model = model_});
+    multiTimeUI::init(model_);
+    multiChatUI::resetKuafu();
+    const Value& enter = params.enterData;
+    const int theme = enter["iActiveID"].asInt(listTheme);
+    if (theme == listTheme) {
+      model_->initListData();
+      return createListView(
+          links_, [this](int smallType, Callback onLeave) { enterFromList(smallType, onLeave); },
+          [this] { leave(); });
+    }
+    model_->initBaseConfig(theme);
+    model_->mapInit(enter["data"]);
+    enterTheme({.iActiveID = theme, .onComplete = [this] { leave(); }});
+  }
+
+  void enterFromList(int smallType, Callback onLeave) {
+    model_->initBaseConfig(smallType);
+    model_->reqEnterDetail(whileOpen([this, smallType, onLeave](const Value& answer) {
+      model_->mapInit(answer);
+      enterTheme({.iActiveID = smallType, .isReturnListView = true, .onComplete = onLeave});
+    }));
+  }
+
+  void enterTheme(const MainViewOptions& options) {
+    const std::string key = std::to_string(options.iActiveID);
+    PlotMark mark = plotMarks.get(key);
+    const bool isDue = takePlot(mark, model_->tCurActiveConfig.aStart, model_->isParticipant());
+    plotMarks.set(key, mark);
+    storageData::saveUserAreaStroage();
+    if (!isDue) return showMainView(links_, options);
+    showPlotView(links_, whileOpen([this, options] { showMainView(links_, options); }));
+  }
+
+  Links links_;
+};
+
+const RegisteredScene<RaiseArmyView> registration{"active.raiseArmyView"};
+
+}  // namespace
+}  // namespace raiseArmy

@@ -1,0 +1,82 @@
+#include "scene/active/raiseArmy/mainScreen.hpp"
+#include "scene/active/raiseArmy/missionWindow.hpp"
+#include "scene/active/raiseArmy/plotMark.hpp"
+#include "scene/active/raiseArmy/rankPanel.hpp"
+#include "scene/active/raiseArmy/recruitPage.hpp"
+#include "scene/active/raiseArmy/themeList.hpp"
+#include "support/gameTest.hpp"
+
+namespace raiseArmy {
+namespace {
+
+ActivityTime run() {
+  ActivityTime time;
+  time.aStart = 1000, time.aEnd = 5000, time.computeTime = 600, time.iEnd = 9000;
+  return time;
+}
+
+TEST(RaiseArmyScreens, ThemeRowCountsDownToEachPhaseEndAndThenSaysItIsOver) {
+  const ActivityTime time = run();
+  EXPECT_EQ(remainingText(time, 1400), "活动倒计时:01:00:00");
+  EXPECT_EQ(remainingText(time, 5000), "活动倒计时:00:00:00");
+  EXPECT_EQ(remainingText(time, 5001), "结算倒计时:00:09:59");
+  EXPECT_EQ(remainingText(time, 5600), "结算倒计时:00:00:00");
+  EXPECT_EQ(remainingText(time, 5601), "领奖倒计时:00:56:39");
+  EXPECT_EQ(remainingText(time, 9001), "活动已结束");
+}
+
+TEST(RaiseArmyScreens, RankBoardShowsRowsThenTheCountdownThenReloadsOnce) {
+  const ActivityTime time = run();
+  EXPECT_EQ(settlementStep(time, 5000, false), 1);
+  EXPECT_EQ(settlementStep(time, 5001, false), 2);
+  EXPECT_EQ(settlementStep(time, 5600, false), 2);
+  EXPECT_EQ(settlementStep(time, 5601, false), 3);
+  EXPECT_EQ(settlementStep(time, 5601, true), 0);
+  EXPECT_EQ(settlementStep(time, 9001, false), 0);
+  EXPECT_EQ(rankRowLimit(true), 3);
+  EXPECT_EQ(rankRowLimit(false), 5);
+}
+
+TEST(RaiseArmyScreens, BackgroundFollowsArmyPowerAndWivesThemesSayHongYan) {
+  EXPECT_EQ(armyBackground(0), 1);
+  EXPECT_EQ(armyBackground(1), 2);
+  EXPECT_EQ(armyBackground(2999), 2);
+  EXPECT_EQ(armyBackground(3000), 3);
+  EXPECT_EQ(statLabel(241, "亲密"), "红颜亲密");
+  EXPECT_EQ(statLabel(243, "魅力"), "红颜魅力");
+  EXPECT_EQ(statLabel(242, "资质"), "资质");
+  EXPECT_EQ(statLabel(240, "势力"), "势力");
+}
+
+TEST(RaiseArmyScreens, StoryPlaysOncePerRunAndOnlyForParticipants) {
+  PlotMark mark;
+  EXPECT_TRUE(takePlot(mark, 1000, true));
+  EXPECT_FALSE(takePlot(mark, 1000, true));
+  EXPECT_TRUE(takePlot(mark, 2000, true)) << "a new run of the theme";
+  PlotMark watcher;
+  EXPECT_FALSE(takePlot(watcher, 1000, false));
+  EXPECT_EQ(watcher.start, 1000) << "the mark follows the run all the same";
+  EXPECT_TRUE(takePlot(watcher, 1000, true)) << "a spectator who gains the voucher sees it";
+  EXPECT_EQ(PlotMark::from(PlotMark{1000, true}.toValue()).isShown, true);
+}
+
+TEST(RaiseArmyScreens, CoolDownCountsThreeTwoOneOverThreeEvenSteps) {
+  EXPECT_EQ(coolDownDigit(0), 3);
+  EXPECT_EQ(coolDownDigit(1), 2);
+  EXPECT_EQ(coolDownDigit(2), 1);
+  EXPECT_EQ(coolDownDigit(3), 0);
+}
+
+TEST(RaiseArmyScreens, MissionGoalIsGreenOnceReachedAndPlainOnceClaimed) {
+  const MissionRow open{.id = 4, .needed = 3000, .pay = 200, .state = MissionState::notReached};
+  EXPECT_EQ(increaseLine("红颜魅力", 2999, open),
+            "红颜魅力涨幅达到<text size = 26 color = '9f2516'>(2999/3000)</text>");
+  EXPECT_EQ(increaseLine("势力", 3000, open),
+            "势力涨幅达到<text size = 26 color = '1f9200'>(3000/3000)</text>");
+  MissionRow claimed = open;
+  claimed.state = MissionState::claimed;
+  EXPECT_EQ(increaseLine("势力", 5000, claimed), "势力涨幅达到(5000/3000)");
+}
+
+}  // namespace
+}  // namespace raiseArmy
