@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "drive/screen.hpp"
 #include "drive/walk.hpp"
 #include "gamelib/dialogs/backKey.hpp"
@@ -105,6 +107,19 @@ void tapWayOut() {
   tapAt({_W / 2, _H * 3 / 4});
 }
 
+// A pop-up over home that passes the back key by, as a ceremony does, still gives way to a tap.
+void tapAwayOverHome() {
+  const auto isCovered = [] {
+    return std::ranges::any_of(
+        sights(), [](const Sight& s) { return s.tag == "_btnWay" && !whyUntouchable(s).empty(); });
+  };
+  for (int touches = 0; frontScene() == sceneName::home && isCovered(); ++touches) {
+    if (touches == 8) throw Failure("a touch does not clear what lies over home");
+    tapWayOut();
+    settle();
+  }
+}
+
 // As a lost player would. Dialogs and panels take a press each, and an animation may hold the key for a
 // while, but every screen must give way.
 void backHome(Walk&, Arguments&) {
@@ -127,6 +142,7 @@ void backHome(Walk&, Arguments&) {
     inPlace = hasMoved ? 0 : inPlace + 1;
     moves += hasMoved;
   }
+  tapAwayOverHome();
 }
 
 const Registered<Command> commands[] = {
