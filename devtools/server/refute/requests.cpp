@@ -243,7 +243,9 @@ Value claim(Call& call) {
   if (call["rewardType"].asInt(1) != 1) refuse("没有该奖励");
   if (!contest::holdsVoucher(call.account, type)) refuse("大人未拥有凭证");
   Knockout& knockout = knockoutOf(call);
-  if (knockout.votedFor == 0) refuse("MVP产生后方可领取奖励");
+  // Only a vote that is on holds the claim back until the MVP is chosen.
+  const bool isVoteOn = roleOf(call.account).login["switches"]["isOpenMvpVote"] == 1;
+  if (isVoteOn && knockout.votedFor == 0) refuse("MVP产生后方可领取奖励");
   const int64_t won = roundsWon(call, 0);
   const Value& tiers =
       findRow("multiTeamPositionRankAward", "areaID", contest::configOf(type)["areaID"])["rankDetail"];
