@@ -7,6 +7,7 @@
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
 #include "util/tablelib.hpp"
+#include "util/text.hpp"
 
 namespace server::refute {
 namespace {
@@ -224,20 +225,27 @@ Value damageRank(Call& call) {
   tablelib::bubbleSort(members, [&](const Member& a, const Member& b) {
     return knockout.damage[a.userID] > knockout.damage[b.userID];
   });
+  // Damage goes as text; an account outside the alliance has no rank and post 0.
   Value rows = Value::list();
   int64_t ownRank = 0;
+  int ownPost = 0;
   for (const Member& member : members) {
-    rows.push(Value::list({member.name, member.post, knockout.damage[member.userID]}));
-    if (member.userID == call.account.userID) ownRank = rows.size();
+    rows.push(Value::list({member.name, member.post, concat(knockout.damage[member.userID])}));
+    if (member.userID != call.account.userID) continue;
+    ownRank = rows.size();
+    ownPost = member.post;
   }
-  return {{"myRank", Value::list({ownRank, 1, knockout.damage[call.account.userID]})}, {"rankInfo", rows}};
+  return {{"myRank", Value::list({ownRank, ownPost, concat(knockout.damage[call.account.userID])})},
+          {"rankInfo", rows}};
 }
 
 Value claim(Call& call) {
   if (call["rewardType"].asInt(1) != 1) refuse("没有该奖励");
   if (!contest::holdsVoucher(call.account, type)) refuse("大人未拥有凭证");
   Knockout& knockout = knockoutOf(call);
-  if (knockout.votedFor == 0) refuse("MVP产生后方可领取奖励");
+  // Only a vote that is on holds the claim back until the MVP is chosen.
+  const bool isVoteOn = roleOf(call.account).login["switches"]["isOpenMvpVote"] == 1;
+  if (isVoteOn && knockout.votedFor == 0) refuse("MVP产生后方可领取奖励");
   const int64_t won = roundsWon(call, 0);
   const Value& tiers =
       findRow("multiTeamPositionRankAward", "areaID", contest::configOf(type)["areaID"])["rankDetail"];

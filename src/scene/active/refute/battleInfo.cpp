@@ -27,10 +27,6 @@ constexpr double chatY = 130, rankButtonX = 70, rankButtonY = 1180, countDownY =
 
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewFabs"); }
 
-bool isOwnAlliance(const RefuteViewModel& model) {
-  return model.allianceList[0].id == model.myRankInfo.allianceID;
-}
-
 std::string levelLine(int lv) { return stringUtil::format("联盟等级:<text color = '6CFF00'>{1}</text>", lv); }
 std::string powerLine(int64_t power) {
   return stringUtil::format("联盟势力:<text color = '6CFF00'>{1}</text>",
@@ -198,13 +194,13 @@ class BattleInfo {
   void fight(const AllianceMatch& match) {
     const RefuteViewModel& model = *scene_->model;
     if (userModel::data().isPlayer != 1) return (void)gUI::toast("论战尚未分出胜负");
-    if (!isOwnAlliance(model)) return (void)gUI::toast("无法进行观战");
+    if (!model.isOwnSide()) return (void)gUI::toast("无法进行观战");
     enterMatch(scene_, match);
   }
 
   void ready(const AllianceMatch& match) {
     RefuteViewModel& model = *scene_->model;
-    if (!isOwnAlliance(model)) return (void)gUI::toast("无法进行观战");
+    if (!model.isOwnSide()) return (void)gUI::toast("无法进行观战");
     // The war that this preparation leads into is this row's match.
     model.chooseMatch(match);
     model.reqPrepare(

@@ -108,7 +108,8 @@ void openDamageRank(Node host, const DamageRank& rank) {
              root.rich("_richTxtPos").format("职位：{1}", ownPost);
              root.rich("_richTxtPower").format("累计伤害：{1}", numlib::Y(static_cast<double>(rank.damage)));
            },
-       .tables = {table}});
+       .tables = {table},
+       .maskAlpha = 0.8});
 }
 
 }  // namespace refute

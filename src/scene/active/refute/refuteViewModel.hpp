@@ -66,6 +66,8 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   // The match whose war is entered: its opponent becomes side 2, and its reports are the ones
   // "190008_GC" asks for. Every road into a war sets both ids, the preparation's ready button too.
   void chooseMatch(const AllianceMatch& row);
+  // Side 1 is the player's own alliance: alliance ids repeat across servers, so the server counts too.
+  bool isOwnSide() const;
 
   // --- Requests.
   void reqEnter2(Reply done);

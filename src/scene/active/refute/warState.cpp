@@ -9,7 +9,11 @@ namespace refute {
 
 void RefuteViewModel::mappBuff(const Value& buff) {
   buffData.rows = buff[1].rows<MoraleStep>();
-  buffData.canUpgrade = buff[2] == 1 && userModel::data().alliance.allianceID == allianceList[0].id;
+  buffData.canUpgrade = buff[2] == 1 && isOwnSide();
+}
+
+bool RefuteViewModel::isOwnSide() const {
+  return allianceList[0].area == areaType_ && allianceList[0].id == myRankInfo.allianceID;
 }
 
 void RefuteViewModel::mappWarList(const Value& reply) {

@@ -53,8 +53,10 @@ void showPlace(Prefab item, int place, const Table& table) {
 }
 
 Popup showRankPanel(const Panel& panel) {
-  const Popup popup = gUI::openPopup(
-      {.parent = panel.parent, .maskAlpha = 0.5, .backIndex = backIndex::none, .onClose = panel.onClose});
+  const Popup popup = gUI::openPopup({.parent = panel.parent,
+                                      .maskAlpha = panel.maskAlpha,
+                                      .backIndex = backIndex::none,
+                                      .onClose = panel.onClose});
   const Prefab root = popup.add(gFabsMgr(panel.module).create(panel.builder));
   for (const auto& [tag, title] : panel.titles) root[tag].setText(title);
   if (panel.fillOwn) panel.fillOwn(root);

@@ -41,6 +41,7 @@ struct Panel {
   Fn<void(Prefab root)> fillOwn;
   std::vector<Table> tables;
   Callback onClose;  // once it has closed
+  double maskAlpha = 0.5;
 };
 
 Popup showRankPanel(const Panel& panel);

@@ -204,6 +204,23 @@ TEST_F(RefuteModel, TheBattleInformationNamesTheMatchWhoseReportsAreAsked) {
   walk("wait 50\nexpect sent 190008_GC {\"roundID\": 2, \"matchID\": " + std::to_string(today.matchID) + "}");
 }
 
+// Alliance ids repeat across servers: the same id on another server is a stranger's alliance.
+TEST_F(RefuteModel, OnlyTheOwnAllianceOnTheOwnServerMayRaiseMorale) {
+  const auto prepareFor = [this](int64_t area) {
+    model->allianceList[0].area = area;
+    walk(R"(reply 190003_GC {"buff": [[[1, 5], [2, 0], [3, 0]], 1], "info": [[12, "盟主"], [10, "敌主"]]})");
+    model->reqPrepare([] {});
+    walk("wait 50");
+    return model->buffData.canUpgrade;
+  };
+  const int64_t ownArea = model->allianceList[0].area;
+  ASSERT_EQ(model->allianceList[0].id, model->myRankInfo.allianceID);
+  EXPECT_TRUE(prepareFor(ownArea));
+  EXPECT_TRUE(model->isOwnSide());
+  EXPECT_FALSE(prepareFor(ownArea + 1));
+  EXPECT_FALSE(model->isOwnSide());
+}
+
 // Which requests carry the activity's type, as the request table lists them.
 TEST_F(RefuteModel, OnlyTheCommonRequestsCarryTheActivitysType) {
   const auto lastSent = [](const std::string& code) {
