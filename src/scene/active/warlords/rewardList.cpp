@@ -1,5 +1,7 @@
 #include "scene/active/warlords/rewardList.hpp"
 
+#include <algorithm>
+
 #include "cUI/gColor.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/dialogs/toast.hpp"
@@ -58,8 +60,11 @@ void RewardList::refresh() {
 
 void RewardList::scrollToFirstClaimable() const {
   if (!firstClaimable_) return;
-  root_.scroll("_scrollReward")
-      .scrollToPosition({.y = -(*firstClaimable_ - 1) * tierPitch, .time = 800ms, .ease = Ease::outQuad});
+  // A tier near the end is brought up only as far as the list goes.
+  const ScrollView scroll = root_.scroll("_scrollReward");
+  const double end = std::min(scroll.endPosition().y, 0.0);
+  scroll.scrollToPosition(
+      {.y = std::clamp(-(*firstClaimable_ - 1) * tierPitch, end, 0.0), .time = 800ms, .ease = Ease::outQuad});
 }
 
 void RewardList::buildTier(Node content, const Tier& tier, size_t index) {
@@ -141,20 +146,19 @@ void RewardList::claim(const Tier& tier, Side side, const TierLook& look, Prefab
   gMusic::playEffect("button");
   if (const std::string refusal = claimRefusal(model_, look); !refusal.empty())
     return void(gUI::toast(refusal));
-  model_.reqAward(tier.number, side,
-                  root_.whileAlive([this, number = tier.number, item, side](const Value& reply) {
-                    afterClaim(number, reply, item, side);
-                  }));
+  model_.reqAward(tier.number, side, root_.whileAlive([this, tier, item, side](const Value& reply) {
+    afterClaim(tier, reply, item, side);
+  }));
 }
 
-void RewardList::afterClaim(int tier, const Value& reply, Prefab item, Side side) {
+void RewardList::afterClaim(const Tier& tier, const Value& reply, Prefab item, Side side) {
   if (!model_.isInAlliance() || !reply.has("rewardInfo")) {
     refillNamePanel_();
     return refresh();
   }
   const Awards awards = Award::listFrom(reply["rewardInfo"]);
   if (awards.empty()) {
-    const TierLook look = lookOf(model_, model_.rewardConfig[static_cast<size_t>(tier - 1)]);
+    const TierLook look = lookOf(model_, tier);
     if (!model_.isLeader() && look.claims >= look.cap) gUI::toast("该档次奖励领取人数已达上限");
     refillNamePanel_();
     return refresh();

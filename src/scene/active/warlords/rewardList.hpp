@@ -22,7 +22,7 @@ class RewardList {
   void showNextTier(Prefab item);
   void checkMembers();
   void claim(const Tier& tier, Side side, const TierLook& look, Prefab item);
-  void afterClaim(int tier, const Value& reply, Prefab item, Side side);
+  void afterClaim(const Tier& tier, const Value& reply, Prefab item, Side side);
 
   WarlordsViewModel& model_;
   Prefab root_;
