@@ -1,4 +1,5 @@
 // What the last stand asks of the server, and what each answer changes.
+#include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
@@ -181,13 +182,17 @@ void JueDiYaMenViewModel::reqGetMemberInfo(const Who& alliance, Callback done) {
 
 void JueDiYaMenViewModel::claim(Op operation, bool isPerson, Callback done) {
   const Value fields{{"userID", userModel::data().userID}};
-  askPlain(operation, fields, [this, isPerson, done](const Value& answer) {
+  const Reply claimed = [this, isPerson, done](const Value& answer) {
     tReward = Award::listFrom(answer["reward"]);
     userModel::data().isPlay = false;
     (isPerson ? awardState.isPersonClaimed : awardState.isAllianceClaimed) = true;
     userModel::award(tReward);
     done();
-  });
+  };
+  if (!release_.isRankWindowed) return askPlain(operation, fields, claimed);
+  // The second release claims on the shared codes, which know no group of servers.
+  request(release_.code(operation), fields, claimed,
+          {.isReservationRefused = true, .scope = RequestScope{.areaType = runtimeData::data().areaType}});
 }
 
 void JueDiYaMenViewModel::reqPerAward(Callback done) { claim(Op::perAward, true, done); }

@@ -1,6 +1,8 @@
+#include "data/runtimeData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/jueDiYaMen/jueDiYaMenViewModel.hpp"
 #include "scene/active/jueDiYaMen/outLists.hpp"
+#include "server/script.hpp"
 #include "support/gameTest.hpp"
 
 namespace jueDiYaMen {
@@ -18,6 +20,12 @@ class JueDiYaMenSecondRelease : public GameTest {
     model->mappingEnter2(entered[2]);
   }
   void settle() { walk("wait 50"); }
+  static Value lastSent(const std::string& code) {
+    const auto& received = server::script().received;
+    for (auto request = received.rbegin(); request != received.rend(); ++request)
+      if ((*request)["cmd"] == code) return *request;
+    return {};
+  }
 
   Value entered;
   std::shared_ptr<JueDiYaMenViewModel> model = std::make_shared<JueDiYaMenViewModel>(secondRelease);
@@ -63,7 +71,10 @@ TEST_F(JueDiYaMenSecondRelease, ClaimsUseTheSharedCodesAndCloseTheirAward) {
   ASSERT_EQ(model->rankState(408, 1), 1);
   model->reqPerAward([] {});
   settle();
-  walk("expect sent 200600");
+  const Value sent = lastSent("200600");
+  EXPECT_EQ(sent["areaType"], runtimeData::data().areaType);
+  EXPECT_EQ(sent["userID"], userModel::data().userID);
+  EXPECT_FALSE(sent.has("areaID")) << "the shared claim codes name no group of servers";
   EXPECT_EQ(model->rankState(408, 1), 0);
   EXPECT_FALSE(userModel::data().isPlay);
 }
