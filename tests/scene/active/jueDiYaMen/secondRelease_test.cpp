@@ -64,6 +64,15 @@ TEST_F(JueDiYaMenSecondRelease, TheRankingComesAsHeadWindowAndTailBesideTheListe
   EXPECT_TRUE(std::ranges::is_sorted(model->tAllianceInfo, {}, &PersonRow::rank));
 }
 
+TEST_F(JueDiYaMenSecondRelease, OnlyTheOutListTellsWhoIsEliminated) {
+  const std::vector<PersonRow> out = outLists::persons();
+  ASSERT_FALSE(out.empty());
+  const Who eliminated = out.front().who();
+  EXPECT_EQ(model->getIsTaoTai(eliminated), 0);
+  EXPECT_EQ(model->getIsTaoTai({eliminated.areaType + 100, eliminated.id}), 1) << "another server's player";
+  EXPECT_EQ(model->getIsTaoTai({eliminated.areaType, 987654321}), 1) << "a survivor outside the rank window";
+}
+
 TEST_F(JueDiYaMenSecondRelease, ClaimsUseTheSharedCodesAndCloseTheirAward) {
   walk("phase claiming newJueDiYaMen");
   model->reqRank([] {});
