@@ -28,6 +28,21 @@ void refuseHome(const Value& answer) {
 
 bool isRefused(const Value& answer) { return answer["stat"] == gNet::status::okWithReservation; }
 
+// The last stand knows no protection: where the shared yamen keeps it, its rows name the visited member
+// and the one-key mark.
+yamen::DefendRow defenceOf(const Value& row) {
+  yamen::DefendRow read = yamen::DefendRow::from(row);
+  read.protectOutcome = 0;
+  read.protectDamage = 0;
+  read.protectName.clear();
+  read.protectServantID = 0;
+  read.isTurnedAway = false;
+  read.memberUserID = row[12].integer();
+  read.memberName = row[13].text();
+  read.isOneKey = row[14] == 1;
+  return read;
+}
+
 }  // namespace
 
 void JueDiYaMenViewModel::takeGameOver(const Value& answer) {
@@ -122,7 +137,9 @@ void JueDiYaMenViewModel::reqVisit(Callback done) {
   ask(visit, {}, [this, done](const Value& answer) {
     data.noReadVisitNum = 0;
     enemyInfo = tablelib::reverse(answer["enemy"].rows<yamen::EnemyRow>());
-    defendInfo = tablelib::reverse(answer["defend"].rows<yamen::DefendRow>());
+    defendInfo.clear();
+    for (const Value& row : answer["defend"]) defendInfo.push_back(defenceOf(row));
+    defendInfo = tablelib::reverse(defendInfo);
     done();
   });
 }
