@@ -152,8 +152,10 @@ Value personRow(const Member& member, int64_t place) {
 }
 
 Value allianceRow(const Stand& stand, const Alliance& alliance, int64_t place) {
+  // The second release reads no field 6, so it carries nothing that a misreading could pass on.
+  const int64_t firstStrength = stand.edition->hasOwnShapes ? alliance.strength : 0;
   return Value::list({alliance.areaType, alliance.name, place, bestScore(stand, alliance),
-                      alliance.allianceID, alliance.strength, alliance.strength,
+                      alliance.allianceID, firstStrength, alliance.strength,
                       concat(countIn(stand, alliance, true), "_", countIn(stand, alliance, false))});
 }
 
