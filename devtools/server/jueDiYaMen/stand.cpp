@@ -34,7 +34,8 @@ void seed(Call& call, Stand& stand) {
     const bool isOwn = a == 0;
     const int64_t area = isOwn ? ownArea : areas[size_t(a) % areas.size()];
     const int64_t allianceID = isOwn && call.account.allianceID ? call.account.allianceID : firstAlliance + a;
-    stand.alliances.push_back({area, allianceID, allianceNames[a], 4'200'000 - 310'000 * a, 0});
+    stand.alliances.push_back(
+        {area, allianceID, allianceNames[a], 12'000'000'000 - int64_t{1'500'000'000} * a, 0});
     for (int m = 0; m < membersEach; ++m) {
       const bool isPlayer = isOwn && m == 2;
       const int64_t userID = isPlayer ? call.account.userID : firstMember + 100 * a + m;
