@@ -128,9 +128,14 @@ Value duelInfo(Call& call, const Edition& edition) {
                       isOneKeyOpen(edition) ? 1 : 0, 0, own.allianceID});
 }
 
+// The second release also names the alliance of the one challenged.
 Value lastChallengeOf(Call& call, const Edition& edition) {
   const ::yamen::LastChallenge& last = duelsOf(call, edition).lastChallenge;
-  return last.isEmpty() ? Value::list() : Value::list({last.userID, last.name, last.areaType});
+  if (last.isEmpty()) return Value::list();
+  Value row = Value::list({last.userID, last.name, last.areaType});
+  const Member* challenged = memberOf(standOf(call, edition), last.areaType, last.userID);
+  if (!edition.hasOwnShapes) row.push(challenged ? challenged->allianceID : 0);
+  return row;
 }
 
 namespace {
