@@ -128,9 +128,14 @@ Value duelInfo(Call& call, const Edition& edition) {
                       isOneKeyOpen(edition) ? 1 : 0, 0, own.allianceID});
 }
 
+// The second release also names the alliance of the one challenged.
 Value lastChallengeOf(Call& call, const Edition& edition) {
   const ::yamen::LastChallenge& last = duelsOf(call, edition).lastChallenge;
-  return last.isEmpty() ? Value::list() : Value::list({last.userID, last.name, last.areaType});
+  if (last.isEmpty()) return Value::list();
+  Value row = Value::list({last.userID, last.name, last.areaType});
+  const Member* challenged = memberOf(standOf(call, edition), last.areaType, last.userID);
+  if (!edition.hasOwnShapes) row.push(challenged ? challenged->allianceID : 0);
+  return row;
 }
 
 namespace {
@@ -246,12 +251,36 @@ Value comboAward(Call& call, const Edition& edition) {
   return withState(stand, yamen::comboAward(call, contest));
 }
 
+// The alliance's visits, every other one to the player: the shared visit up to the visitor's number, then
+// the member visited and, in the second release, the name and the one-key mark.
+Value defencesOf(Call& call, Stand& stand, const yamen::Contest& contest) {
+  const Member& own = ownMember(call, stand);
+  std::vector<const Member*> allies{&own};
+  for (const Member& member : stand.members) {
+    if (&member != &own && member.areaType == own.areaType && member.allianceID == own.allianceID)
+      allies.push_back(&member);
+  }
+  constexpr int sharedFields = 11, oneKeyField = 17;
+  Value rows = Value::list();
+  for (size_t i = 0; i < contest.defends.size(); ++i) {
+    const Value& shared = contest.defends[i];
+    const bool isOwn = i % 2 == 0 || allies.size() == 1;
+    const Member& visited = *allies[isOwn ? 0 : 1 + i / 2 % (allies.size() - 1)];
+    Value row = Value::list();
+    for (int field = 1; field <= sharedFields; ++field) row.push(shared[field]);
+    row.push(visited.userID);
+    if (!stand.edition->hasOwnShapes) row.push(visited.name).push(shared[oneKeyField].integer());
+    rows.push(row);
+  }
+  return rows;
+}
+
 Value visits(Call& call, const Edition& edition) {
   Stand& stand = standOf(call, edition);
   yamen::Contest& contest = duelsOf(call, edition);
   contest.noReadVisitNum = 0;
   return withState(stand,
-                   {{"enemy", Value::listOf(contest.enemies)}, {"defend", Value::listOf(contest.defends)}});
+                   {{"enemy", Value::listOf(contest.enemies)}, {"defend", defencesOf(call, stand, contest)}});
 }
 
 Value notices(Call& call, const Edition& edition) {

@@ -34,7 +34,8 @@ void seed(Call& call, Stand& stand) {
     const bool isOwn = a == 0;
     const int64_t area = isOwn ? ownArea : areas[size_t(a) % areas.size()];
     const int64_t allianceID = isOwn && call.account.allianceID ? call.account.allianceID : firstAlliance + a;
-    stand.alliances.push_back({area, allianceID, allianceNames[a], 4'200'000 - 310'000 * a, 0});
+    stand.alliances.push_back(
+        {area, allianceID, allianceNames[a], 12'000'000'000 - int64_t{1'500'000'000} * a, 0});
     for (int m = 0; m < membersEach; ++m) {
       const bool isPlayer = isOwn && m == 2;
       const int64_t userID = isPlayer ? call.account.userID : firstMember + 100 * a + m;
@@ -152,8 +153,10 @@ Value personRow(const Member& member, int64_t place) {
 }
 
 Value allianceRow(const Stand& stand, const Alliance& alliance, int64_t place) {
+  // The second release reads no field 6, so it carries nothing that a misreading could pass on.
+  const int64_t firstStrength = stand.edition->hasOwnShapes ? alliance.strength : 0;
   return Value::list({alliance.areaType, alliance.name, place, bestScore(stand, alliance),
-                      alliance.allianceID, alliance.strength, alliance.strength,
+                      alliance.allianceID, firstStrength, alliance.strength,
                       concat(countIn(stand, alliance, true), "_", countIn(stand, alliance, false))});
 }
 

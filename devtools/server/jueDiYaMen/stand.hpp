@@ -69,7 +69,7 @@ Value claimPerson(Call& call, const Edition& edition);
 Value claimAlliance(Call& call, const Edition& edition);
 
 Value personRow(const Member& member, int64_t place);
-// Both releases' layouts: strength in fields 6 and 7, the member counts in 8.
+// Both releases' layouts: strength in field 6 of the first, 7 of the second; member counts in 8.
 Value allianceRow(const Stand& stand, const Alliance& alliance, int64_t place);
 // Survivors, numbered from 1.
 Value rankPart(const Stand& stand, size_t first = 0, size_t count = SIZE_MAX);

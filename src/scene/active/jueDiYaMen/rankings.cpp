@@ -230,6 +230,11 @@ std::string JueDiYaMenViewModel::getPersonName(const Who& player) const {
 }
 
 int JueDiYaMenViewModel::getIsTaoTai(const Who& player) const {
+  // The second release lists only part of the ranking: whoever is not in the out list survives.
+  if (release_.isRankWindowed)
+    return std::ranges::any_of(outLists::persons(), [&](const PersonRow& row) { return row.who() == player; })
+               ? 0
+               : 1;
   for (const PersonRow& row : tAllPerson) {
     if (row.who() == player && row.state != RowState::none) return row.state == RowState::out ? 0 : 1;
   }

@@ -1,4 +1,5 @@
 // What the last stand asks of the server, and what each answer changes.
+#include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
@@ -26,6 +27,21 @@ void refuseHome(const Value& answer) {
 }
 
 bool isRefused(const Value& answer) { return answer["stat"] == gNet::status::okWithReservation; }
+
+// The last stand knows no protection: where the shared yamen keeps it, its rows name the visited member
+// and the one-key mark.
+yamen::DefendRow defenceOf(const Value& row) {
+  yamen::DefendRow read = yamen::DefendRow::from(row);
+  read.protectOutcome = 0;
+  read.protectDamage = 0;
+  read.protectName.clear();
+  read.protectServantID = 0;
+  read.isTurnedAway = false;
+  read.memberUserID = row[12].integer();
+  read.memberName = row[13].text();
+  read.isOneKey = row[14] == 1;
+  return read;
+}
 
 }  // namespace
 
@@ -121,7 +137,9 @@ void JueDiYaMenViewModel::reqVisit(Callback done) {
   ask(visit, {}, [this, done](const Value& answer) {
     data.noReadVisitNum = 0;
     enemyInfo = tablelib::reverse(answer["enemy"].rows<yamen::EnemyRow>());
-    defendInfo = tablelib::reverse(answer["defend"].rows<yamen::DefendRow>());
+    defendInfo.clear();
+    for (const Value& row : answer["defend"]) defendInfo.push_back(defenceOf(row));
+    defendInfo = tablelib::reverse(defendInfo);
     done();
   });
 }
@@ -181,13 +199,17 @@ void JueDiYaMenViewModel::reqGetMemberInfo(const Who& alliance, Callback done) {
 
 void JueDiYaMenViewModel::claim(Op operation, bool isPerson, Callback done) {
   const Value fields{{"userID", userModel::data().userID}};
-  askPlain(operation, fields, [this, isPerson, done](const Value& answer) {
+  const Reply claimed = [this, isPerson, done](const Value& answer) {
     tReward = Award::listFrom(answer["reward"]);
     userModel::data().isPlay = false;
     (isPerson ? awardState.isPersonClaimed : awardState.isAllianceClaimed) = true;
     userModel::award(tReward);
     done();
-  });
+  };
+  if (!release_.isRankWindowed) return askPlain(operation, fields, claimed);
+  // The second release claims on the shared codes, which know no group of servers.
+  request(release_.code(operation), fields, claimed,
+          {.isReservationRefused = true, .scope = RequestScope{.areaType = runtimeData::data().areaType}});
 }
 
 void JueDiYaMenViewModel::reqPerAward(Callback done) { claim(Op::perAward, true, done); }

@@ -4,6 +4,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/jueDiYaMen/jueDiYaMenViewModel.hpp"
 #include "scene/active/jueDiYaMen/outLists.hpp"
+#include "scene/shared/yamen/visits/visitTexts.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
 
@@ -336,6 +337,20 @@ TEST_F(JueDiYaMenModel, VisitRecordsComeNewestFirstWithTheVisitorsScoreAndAllian
   EXPECT_EQ(enemies[0].areaType, 5);
   EXPECT_EQ(enemies[2].score, -3);
   EXPECT_EQ(model->getDefendListTimes().front().name, "陆明远");
+
+  // A gain of 5 to member 100001, by one-key: no protection is read from positions 12 to 14.
+  const auto second = std::make_shared<JueDiYaMenViewModel>(secondRelease);
+  answer("080007_GC", R"({"md5": ["p", "a"], "enemy": [],
+      "defend": [["白若尘", 0, 3, 2, 500, 5, 1, 0, 0, 4, 901, 100001, "沈云舟", 1]]})");
+  second->reqVisit(counted);
+  settle();
+  ASSERT_EQ(second->getDefendListTimes().size(), 1u);
+  const yamen::DefendRow& visit = second->getDefendListTimes().front();
+  EXPECT_EQ(std::tuple(visit.memberUserID, visit.memberName, visit.isOneKey, visit.protectOutcome),
+            std::tuple(int64_t(100001), std::string("沈云舟"), true, 0));
+  const std::string score = multiYamen::scoreText(visit, "createVisit_4", "createVisit_5", "createVisit_5");
+  EXPECT_NE(score.find("6CFF00"), std::string::npos) << score;
+  EXPECT_NE(score.find("+5"), std::string::npos) << score;
 }
 
 TEST_F(JueDiYaMenModel, TheChaseHistoryKeepsTenNewestFirstForOneEdition) {

@@ -1,6 +1,8 @@
+#include "data/runtimeData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/jueDiYaMen/jueDiYaMenViewModel.hpp"
 #include "scene/active/jueDiYaMen/outLists.hpp"
+#include "server/script.hpp"
 #include "support/gameTest.hpp"
 
 namespace jueDiYaMen {
@@ -18,6 +20,12 @@ class JueDiYaMenSecondRelease : public GameTest {
     model->mappingEnter2(entered[2]);
   }
   void settle() { walk("wait 50"); }
+  static Value lastSent(const std::string& code) {
+    const auto& received = server::script().received;
+    for (auto request = received.rbegin(); request != received.rend(); ++request)
+      if ((*request)["cmd"] == code) return *request;
+    return {};
+  }
 
   Value entered;
   std::shared_ptr<JueDiYaMenViewModel> model = std::make_shared<JueDiYaMenViewModel>(secondRelease);
@@ -56,6 +64,15 @@ TEST_F(JueDiYaMenSecondRelease, TheRankingComesAsHeadWindowAndTailBesideTheListe
   EXPECT_TRUE(std::ranges::is_sorted(model->tAllianceInfo, {}, &PersonRow::rank));
 }
 
+TEST_F(JueDiYaMenSecondRelease, OnlyTheOutListTellsWhoIsEliminated) {
+  const std::vector<PersonRow> out = outLists::persons();
+  ASSERT_FALSE(out.empty());
+  const Who eliminated = out.front().who();
+  EXPECT_EQ(model->getIsTaoTai(eliminated), 0);
+  EXPECT_EQ(model->getIsTaoTai({eliminated.areaType + 100, eliminated.id}), 1) << "another server's player";
+  EXPECT_EQ(model->getIsTaoTai({eliminated.areaType, 987654321}), 1) << "a survivor outside the rank window";
+}
+
 TEST_F(JueDiYaMenSecondRelease, ClaimsUseTheSharedCodesAndCloseTheirAward) {
   walk("phase claiming newJueDiYaMen");
   model->reqRank([] {});
@@ -63,7 +80,10 @@ TEST_F(JueDiYaMenSecondRelease, ClaimsUseTheSharedCodesAndCloseTheirAward) {
   ASSERT_EQ(model->rankState(408, 1), 1);
   model->reqPerAward([] {});
   settle();
-  walk("expect sent 200600");
+  const Value sent = lastSent("200600");
+  EXPECT_EQ(sent["areaType"], runtimeData::data().areaType);
+  EXPECT_EQ(sent["userID"], userModel::data().userID);
+  EXPECT_FALSE(sent.has("areaID")) << "the shared claim codes name no group of servers";
   EXPECT_EQ(model->rankState(408, 1), 0);
   EXPECT_FALSE(userModel::data().isPlay);
 }
