@@ -81,10 +81,13 @@ void RaiseArmyViewModel::initBaseConfig(int smallType) {
   for (const Value& row : serverData::table("propActive")[activeBigType]["propDetail"]) {
     if (row["smallType"] == smallType) iJoinPropID = row["prop1"].asInt();
   }
+  // An area without a ladder or join awards must not show those of the theme entered before.
+  iMissionConfig.clear();
   iMissionConfig.addStages(serverData::table("raiseArmyMissionConfig")[iAreaID]["areaDetail"]);
   multiPerRankAward = tiersOf("multiPerRankAward", iAreaID);
   multiAreaRankAward = tiersOf("multiAreaRankAward", iAreaID);
   const Value& join = serverData::table("multiJoinRankAward")[iAreaID];
+  tJoinConfig.clear();
   if (join.isPresent()) tJoinConfig = tiersOf("multiJoinRankAward", iAreaID);
   isHaveJoinProp();
   tJoinArea = area["areaList"].integers();

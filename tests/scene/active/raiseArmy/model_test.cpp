@@ -1,3 +1,4 @@
+#include "data/serverData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/raiseArmy/raiseArmyViewModel.hpp"
 #include "support/gameTest.hpp"
@@ -28,6 +29,7 @@ TEST_F(RaiseArmyModel, TheThemeSetUpReadsItsAreaTables) {
   EXPECT_EQ(model->iMultiRecruitCD, 10);
   EXPECT_EQ(model->getEndMission(10, 1).front().needed, 30000 + 6000)
       << "stage 2 starts from stage 1's growth";
+  EXPECT_EQ(model->getEndMission(5000, 0, true).size(), 1u) << "the last stage has no last mission";
   ASSERT_EQ(model->tShopGiftConfig.size(), 3u);
   EXPECT_EQ(model->tShopGiftConfig.front().giftID, 24001);
 }
@@ -42,6 +44,15 @@ TEST_F(RaiseArmyModel, AnotherThemeInTheSameVisitStartsWithoutTheEarlierClaimsAn
   EXPECT_EQ(model->mvp.userID, 0);
   EXPECT_EQ(model->sActiveName, "魅力");
   EXPECT_EQ(model->ruleExtract().size(), 12u);
+}
+
+TEST_F(RaiseArmyModel, AnotherThemeKeepsNoneOfTheEarlierAreasLadderOrJoinAwards) {
+  ASSERT_FALSE(model->tJoinConfig.empty());
+  serverData::setTable("multiJoinRankAward", Value());
+  serverData::setTable("raiseArmyMissionConfig", Value());
+  model->initBaseConfig(241);
+  EXPECT_TRUE(model->tJoinConfig.empty());
+  EXPECT_TRUE(model->getEndMission(1, 0, true).empty());
 }
 
 TEST_F(RaiseArmyModel, ThemesOpenByTab) {
