@@ -246,12 +246,33 @@ Value comboAward(Call& call, const Edition& edition) {
   return withState(stand, yamen::comboAward(call, contest));
 }
 
+// A visit to a member of the own alliance: the yamen row up to the visitor's number, then the member, and in
+// the second release his name and the one-key flag.
+Value allianceDefends(Call& call, Stand& stand, const std::vector<Value>& defends) {
+  const Member& own = ownMember(call, stand);
+  std::vector<const Member*> allies;
+  for (const Member& member : stand.members) {
+    if (member.areaType == own.areaType && member.allianceID == own.allianceID) allies.push_back(&member);
+  }
+  Value rows = Value::list({});
+  for (size_t index = 0; index < defends.size(); ++index) {
+    const Value& shared = defends[index];
+    const Member& member = *allies[index % allies.size()];
+    Value row = Value::list({});
+    for (int field = 1; field <= 11; ++field) row.push(shared[field]);
+    row.push(member.userID);
+    if (!stand.edition->hasOwnShapes) row.push(member.name).push(index == 2 ? 1 : 0);
+    rows.push(row);
+  }
+  return rows;
+}
+
 Value visits(Call& call, const Edition& edition) {
   Stand& stand = standOf(call, edition);
   yamen::Contest& contest = duelsOf(call, edition);
   contest.noReadVisitNum = 0;
-  return withState(stand,
-                   {{"enemy", Value::listOf(contest.enemies)}, {"defend", Value::listOf(contest.defends)}});
+  return withState(stand, {{"enemy", Value::listOf(contest.enemies)},
+                           {"defend", allianceDefends(call, stand, contest.defends)}});
 }
 
 Value notices(Call& call, const Edition& edition) {

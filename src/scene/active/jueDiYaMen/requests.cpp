@@ -121,9 +121,30 @@ void JueDiYaMenViewModel::reqVisit(Callback done) {
   ask(visit, {}, [this, done](const Value& answer) {
     data.noReadVisitNum = 0;
     enemyInfo = tablelib::reverse(answer["enemy"].rows<yamen::EnemyRow>());
-    defendInfo = tablelib::reverse(answer["defend"].rows<yamen::DefendRow>());
+    defendInfo.clear();
+    for (const Value& row : answer["defend"]) defendInfo.insert(defendInfo.begin(), defendOf(row));
     done();
   });
+}
+
+// The visited member stands at 12, where the yamen row keeps its protector; the second release adds his name
+// and the one-key flag, the first names him from the rankings.
+yamen::DefendRow JueDiYaMenViewModel::defendOf(const Value& cell) const {
+  const yamen::DefendRow base = yamen::DefendRow::from(cell);
+  const int64_t member = cell[12].integer();
+  const bool isSecond = release_.isRankWindowed;
+  return {.name = base.name,
+          .servantID = base.servantID,
+          .beaten = base.beaten,
+          .time = base.time,
+          .scoreChange = base.scoreChange,
+          .fightType = base.fightType,
+          .isAllBeaten = base.isAllBeaten,
+          .streak = base.streak,
+          .userID = base.userID,
+          .isOneKey = isSecond && cell[14] == 1,
+          .memberName = isSecond ? cell[13].text() : getPersonName({ownWho().areaType, member}),
+          .memberUserID = member};
 }
 
 const std::vector<yamen::EnemyRow>& JueDiYaMenViewModel::getEnemyListTimes() {
