@@ -301,11 +301,6 @@ Value search(Call& call, const Edition& edition) {
   if (!found) refuse("玩家编号不存在");
   if (!found->survives()) refuse("查找人已被淘汰");
   const yamen::Foe foe = yamen::foeOf(found->userID, found->areaType);
-  std::string allianceName;
-  for (const Alliance& alliance : stand.alliances) {
-    if (alliance.allianceID == found->allianceID && alliance.areaType == found->areaType)
-      allianceName = alliance.name;
-  }
   int64_t place = 0;
   for (const Member* survivor : survivors(stand)) {
     ++place;
@@ -315,7 +310,7 @@ Value search(Call& call, const Edition& edition) {
       stand,
       {{"enemy", Value::list({found->name, found->userID % 5, 1 + found->userID % 12, 3 + found->userID % 6,
                               180000 + found->userID % 997 * 211, std::ssize(foe.roster), found->score, place,
-                              found->areaType, found->allianceID, 0, allianceName})}});
+                              found->areaType, found->allianceID, 0})}});
 }
 
 Value weedOut(Call& call, const Edition& edition) {

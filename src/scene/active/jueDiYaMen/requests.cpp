@@ -171,7 +171,12 @@ void JueDiYaMenViewModel::reqNotice(Callback done) {
 
 void JueDiYaMenViewModel::reqEnemy(int64_t goalUserID, Callback done) {
   ask(search, {{"goalUserID", goalUserID}}, [this, done](const Value& answer) {
-    chaseInfo = yamen::SearchTarget::from(answer["enemy"]);
+    // The record holds the alliance id at 10 and the fashion at 11; the alliance is named from the rankings.
+    const Value& record = answer["enemy"];
+    yamen::SearchTarget target = yamen::SearchTarget::from(record);
+    target.fashionID = record[11].asInt();
+    target.allianceName = getAllianceName({target.areaType, record[10].integer()});
+    chaseInfo = target;
     done();
   });
 }
