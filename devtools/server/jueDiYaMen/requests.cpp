@@ -251,25 +251,22 @@ Value comboAward(Call& call, const Edition& edition) {
   return withState(stand, yamen::comboAward(call, contest));
 }
 
-// The alliance's visits, every other one to the player: the shared visit up to the visitor's number, then
-// the member visited and, in the second release, the name and the one-key mark.
-Value defencesOf(Call& call, Stand& stand, const yamen::Contest& contest) {
+// A visit to a member of the own alliance: the yamen row up to the visitor's number, then the member, and in
+// the second release his name and the one-key flag.
+Value allianceDefends(Call& call, Stand& stand, const std::vector<Value>& defends) {
   const Member& own = ownMember(call, stand);
-  std::vector<const Member*> allies{&own};
+  std::vector<const Member*> allies;
   for (const Member& member : stand.members) {
-    if (&member != &own && member.areaType == own.areaType && member.allianceID == own.allianceID)
-      allies.push_back(&member);
+    if (member.areaType == own.areaType && member.allianceID == own.allianceID) allies.push_back(&member);
   }
-  constexpr int sharedFields = 11, oneKeyField = 17;
-  Value rows = Value::list();
-  for (size_t i = 0; i < contest.defends.size(); ++i) {
-    const Value& shared = contest.defends[i];
-    const bool isOwn = i % 2 == 0 || allies.size() == 1;
-    const Member& visited = *allies[isOwn ? 0 : 1 + i / 2 % (allies.size() - 1)];
-    Value row = Value::list();
-    for (int field = 1; field <= sharedFields; ++field) row.push(shared[field]);
-    row.push(visited.userID);
-    if (!stand.edition->hasOwnShapes) row.push(visited.name).push(shared[oneKeyField].integer());
+  Value rows = Value::list({});
+  for (size_t index = 0; index < defends.size(); ++index) {
+    const Value& shared = defends[index];
+    const Member& member = *allies[index % allies.size()];
+    Value row = Value::list({});
+    for (int field = 1; field <= 11; ++field) row.push(shared[field]);
+    row.push(member.userID);
+    if (!stand.edition->hasOwnShapes) row.push(member.name).push(index == 2 ? 1 : 0);
     rows.push(row);
   }
   return rows;
@@ -279,8 +276,8 @@ Value visits(Call& call, const Edition& edition) {
   Stand& stand = standOf(call, edition);
   yamen::Contest& contest = duelsOf(call, edition);
   contest.noReadVisitNum = 0;
-  return withState(stand,
-                   {{"enemy", Value::listOf(contest.enemies)}, {"defend", defencesOf(call, stand, contest)}});
+  return withState(stand, {{"enemy", Value::listOf(contest.enemies)},
+                           {"defend", allianceDefends(call, stand, contest.defends)}});
 }
 
 Value notices(Call& call, const Edition& edition) {
@@ -309,11 +306,6 @@ Value search(Call& call, const Edition& edition) {
   if (!found) refuse("玩家编号不存在");
   if (!found->survives()) refuse("查找人已被淘汰");
   const yamen::Foe foe = yamen::foeOf(found->userID, found->areaType);
-  std::string allianceName;
-  for (const Alliance& alliance : stand.alliances) {
-    if (alliance.allianceID == found->allianceID && alliance.areaType == found->areaType)
-      allianceName = alliance.name;
-  }
   int64_t place = 0;
   for (const Member* survivor : survivors(stand)) {
     ++place;
@@ -323,7 +315,7 @@ Value search(Call& call, const Edition& edition) {
       stand,
       {{"enemy", Value::list({found->name, found->userID % 5, 1 + found->userID % 12, 3 + found->userID % 6,
                               180000 + found->userID % 997 * 211, std::ssize(foe.roster), found->score, place,
-                              found->areaType, found->allianceID, 0, allianceName})}});
+                              found->areaType, found->allianceID, 0})}});
 }
 
 Value weedOut(Call& call, const Edition& edition) {

@@ -256,7 +256,8 @@ class AllianceMap {
                                .isPlay = 0});
     const Prefab curtain = curtain_.add(fabs().create("createCurtain"));
     curtain["_txtCurtain"].setText(hasShownClosed_ ? "活动开始" : "本轮淘汰已结束");
-    curtain_.closeWith(curtain["_txtCurtain"]);
+    // Anywhere on the curtain lifts it, not only its line.
+    curtain_.closeWith(curtain);
   }
 
   Prefab root_;

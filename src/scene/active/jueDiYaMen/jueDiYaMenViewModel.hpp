@@ -157,6 +157,7 @@ class JueDiYaMenViewModel : public yamen::Battle, public multiTimeUI::AwardState
   yamen::Fighter enemyFighter(const Value& enemyServant, const yamen::EnemyServant* fought) const override;
 
  private:
+  yamen::DefendRow defendOf(const Value& cell) const;
   void ask(Op operation, const Value& fields, Reply onReply);
   void askPlain(Op operation, const Value& fields, Reply onReply);
   void takeGameOver(const Value& answer);

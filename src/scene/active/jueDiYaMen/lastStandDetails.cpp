@@ -12,6 +12,7 @@
 #include "scene/shared/details/detailDialog.hpp"
 #include "scene/shared/rounds/roundTable.hpp"
 #include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
 #include "util/text.hpp"
 
 namespace jueDiYaMen {
@@ -61,6 +62,15 @@ double addAllianceCard(ScrollView list, const AllianceTier& tier, double top) {
   return height + cardGap;
 }
 
+// The alliance award waits only until the claims close; the personal dot keeps showing an unclaimed award.
+bool isDotShown(JueDiYaMenViewModel& model, int kind) {
+  const std::optional<ActivityTime> time = model.getRankActiveConfig();
+  const int64_t now = timelib::getCurTime();
+  if (!time || now < time->settledAt() || (kind == alliance && now > time->iEnd)) return false;
+  const multiTimeUI::StripOptions strip = stripOf(model, kind);
+  return model.rankState(strip.activeType, kind, strip.iRank) == 1;
+}
+
 details::Tab tabOf(const Hooks& hooks, const Model& model, int kind) {
   const bool isPersonal = kind == personal;
   details::RankAward award{
@@ -91,7 +101,10 @@ details::Tab tabOf(const Hooks& hooks, const Model& model, int kind) {
       return addAllianceCard(list, tiers[size_t(index - 1)], top);
     });
   };
-  return {.name = isPersonal ? "个人奖励" : "联盟奖励", .fill = fill, .award = std::move(award)};
+  return {.name = isPersonal ? "个人奖励" : "联盟奖励",
+          .fill = fill,
+          .award = std::move(award),
+          .isRed = [model, kind] { return isDotShown(*model, kind); }};
 }
 
 void showSchedule(Node parent, const JueDiYaMenViewModel& model) {
@@ -114,20 +127,24 @@ void createLastStandDetailsView(const Hooks& hooks, const Model& model, Callback
   if (!time) return;
   const int activeType = model->release().activeType;
   const Node parent = hooks->view;
-  details::showDetailPanel({.parent = parent,
-                            .backIndex = index::details,
-                            .theme = "衙门绝地赛",
-                            .time = *time,
-                            .countdown = {.afterPlay = "活动时间"},
-                            .areas = serverData::table("multiAreaConfig")[activeType]["areaList"].integers(),
-                            .areasLabel = "参与区服",
-                            .areasUnit = "区",
-                            .summary = model->getActiveDetailsText().first,
-                            .rules = model->ruleExtract(),
-                            .ruleLinkCaption = "淘汰轮次",
-                            .onRuleLink = [parent, model] { showSchedule(parent, *model); },
-                            .tabs = {tabOf(hooks, model, personal), tabOf(hooks, model, alliance)},
-                            .onClose = std::move(onClose)});
+  details::showDetailPanel(
+      {.parent = parent,
+       .maskAlpha = 0.7,
+       .backIndex = index::details,
+       .themeLabel = "活动详情",
+       .theme = "衙门绝地赛",
+       .time = *time,
+       .dates = timelib::formatDate(time->aStart) + "~" + timelib::formatDate(time->aEnd),
+       .countdown = {.toEnd = "活动时间"},
+       .areas = serverData::table("multiAreaConfig")[activeType]["areaList"].integers(),
+       .areasLabel = "参与区服",
+       .areasUnit = "区",
+       .summary = model->getActiveDetailsText().first,
+       .rules = model->ruleExtract(),
+       .ruleLinkCaption = "（淘汰轮次）",
+       .onRuleLink = [parent, model] { showSchedule(parent, *model); },
+       .tabs = {tabOf(hooks, model, personal), tabOf(hooks, model, alliance)},
+       .onClose = std::move(onClose)});
 }
 
 }  // namespace jueDiYaMen

@@ -28,21 +28,6 @@ void refuseHome(const Value& answer) {
 
 bool isRefused(const Value& answer) { return answer["stat"] == gNet::status::okWithReservation; }
 
-// The last stand knows no protection: where the shared yamen keeps it, its rows name the visited member
-// and the one-key mark.
-yamen::DefendRow defenceOf(const Value& row) {
-  yamen::DefendRow read = yamen::DefendRow::from(row);
-  read.protectOutcome = 0;
-  read.protectDamage = 0;
-  read.protectName.clear();
-  read.protectServantID = 0;
-  read.isTurnedAway = false;
-  read.memberUserID = row[12].integer();
-  read.memberName = row[13].text();
-  read.isOneKey = row[14] == 1;
-  return read;
-}
-
 }  // namespace
 
 void JueDiYaMenViewModel::takeGameOver(const Value& answer) {
@@ -138,10 +123,29 @@ void JueDiYaMenViewModel::reqVisit(Callback done) {
     data.noReadVisitNum = 0;
     enemyInfo = tablelib::reverse(answer["enemy"].rows<yamen::EnemyRow>());
     defendInfo.clear();
-    for (const Value& row : answer["defend"]) defendInfo.push_back(defenceOf(row));
-    defendInfo = tablelib::reverse(defendInfo);
+    for (const Value& row : answer["defend"]) defendInfo.insert(defendInfo.begin(), defendOf(row));
     done();
   });
+}
+
+// The visited member stands at 12, where the yamen row keeps its protector; the second release adds his name
+// and the one-key flag, the first names him from the rankings.
+yamen::DefendRow JueDiYaMenViewModel::defendOf(const Value& cell) const {
+  const yamen::DefendRow base = yamen::DefendRow::from(cell);
+  const int64_t member = cell[12].integer();
+  const bool isSecond = release_.isRankWindowed;
+  return {.name = base.name,
+          .servantID = base.servantID,
+          .beaten = base.beaten,
+          .time = base.time,
+          .scoreChange = base.scoreChange,
+          .fightType = base.fightType,
+          .isAllBeaten = base.isAllBeaten,
+          .streak = base.streak,
+          .userID = base.userID,
+          .isOneKey = isSecond && cell[14] == 1,
+          .memberName = isSecond ? cell[13].text() : getPersonName({ownWho().areaType, member}),
+          .memberUserID = member};
 }
 
 const std::vector<yamen::EnemyRow>& JueDiYaMenViewModel::getEnemyListTimes() {
@@ -168,7 +172,12 @@ void JueDiYaMenViewModel::reqNotice(Callback done) {
 
 void JueDiYaMenViewModel::reqEnemy(int64_t goalUserID, Callback done) {
   ask(search, {{"goalUserID", goalUserID}}, [this, done](const Value& answer) {
-    chaseInfo = yamen::SearchTarget::from(answer["enemy"]);
+    // The record holds the alliance id at 10 and the fashion at 11; the alliance is named from the rankings.
+    const Value& record = answer["enemy"];
+    yamen::SearchTarget target = yamen::SearchTarget::from(record);
+    target.fashionID = record[11].asInt();
+    target.allianceName = getAllianceName({target.areaType, record[10].integer()});
+    chaseInfo = target;
     done();
   });
 }

@@ -121,8 +121,10 @@ void createPersonStatePanel(Node parent, const JueDiYaMenViewModel& model) {
           placeLine(isOwnOut ? "活动个人排名" : "当前个人排名", model.rankData.myRank.text("0"), own, "名"));
   const Shown rank(model.rankData.allianceRank);
   if (isAllianceOut) {
-    panel["_txtLine3"].setText("联盟已在比赛中被淘汰");
-    panel.rich("_rtxtAlliance").setText(placeLine("活动联盟排名", rank, alliance, "名"));
+    // The alliance's fall is told before its final place.
+    const double upper = panel["_rtxtAlliance"].y(), lower = panel["_txtLine3"].y();
+    panel["_txtLine3"].setText("联盟已在比赛中被淘汰").setY(upper);
+    panel.rich("_rtxtAlliance").setText(placeLine("活动联盟排名", rank, alliance, "名")).setY(lower);
   } else {
     panel.rich("_rtxtAlliance").setText(placeLine("当前联盟排名", rank, alliance, "名"));
     panel["_txtLine3"].setText("联盟尚未淘汰，请继续关注盟友们的战况哦~");

@@ -34,16 +34,18 @@ Prefab defendRow(const SceneVisitBook& book, const DefendRow& row) {
   const Prefab item = fabs().create("createDefendRow", {{"scoreY", height - 45}});
   item.fill("_txtHeader", row.name, row.userID);
   item["_txtTime"].setText(book.getVisitTime(row.time));
+  const bool isSecond = book.model()->release().isRankWindowed;
   item.rich("_rtxtVisit")
       .setText(multiYamen::visitText(
-          row, {servantModel::getName(row.servantID), servantModel::getName(row.protectServantID)},
+          row, {.servant = servantModel::getName(row.servantID), .memberColor = isSecond ? "" : "6cff00"},
           userModel::data().userID));
   if (row.streak > shownStreak)
     item.rich("_rtxtStreak")
         .setText(markup::colored("DF320A", multiYamen::formatStr("challengeInfo_9", {concat(row.streak)})));
-  // A change of 0 keeps the loss wording, in the colour of a gain.
+  // The second release words a change of 0 as a loss, in the colour of a gain; the first as a gain.
   item.rich("_rtxtScore")
-      .setText(multiYamen::scoreText(row, "createVisit_4", "createVisit_5", "createVisit_5"));
+      .setText(
+          multiYamen::scoreText(row, "createVisit_4", "createVisit_5", isSecond ? "createVisit_5" : nullptr));
   return item;
 }
 

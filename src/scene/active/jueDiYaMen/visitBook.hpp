@@ -31,6 +31,7 @@ class SceneVisitBook : public yamen::VisitBook {
     model_->savaStorageDataNumber(target.userID, target.name);
   }
   yamen::VisitLook look() const override;
+  const Model& model() const { return model_; }
 
  private:
   Model model_;

@@ -68,6 +68,7 @@ struct Options {
   Frame frame = Frame::framed;
   double maskAlpha = 0.5;
   int backIndex = backIndex::none;  // with an index of its own the back key closes it, as its button does
+  std::string themeLabel = "活动主题";
   std::string theme;
   ActivityTime time;
   std::string dates;        // from the start of the preview to the end of play when empty

@@ -49,7 +49,7 @@ void showHeader(Prefab dialog, const Options& options) {
                             : options.dates;
   const std::string hours = concat(time.pStart, ":00-", time.pEnd, ":00");
   const Node lines[] = {
-      write(dialog, "_rtxtTheme", "活动主题", yellow, options.theme),
+      write(dialog, "_rtxtTheme", options.themeLabel.c_str(), yellow, options.theme),
       write(dialog, "_rtxtDayTime", "活动日期", green, dates),
       write(dialog, "_rtxtToDayTime", "活动时间", green, hours).setVisible(options.showsHours),
       dialog["_rtxtRemainingTime"],

@@ -30,10 +30,12 @@ std::string visitText(const DefendRow& row, const DefendNames& names, int64_t ow
     return row.isTurnedAway ? formatStr("visitInfo_6", {servant, kind, other, protector})
                             : formatStr("visitInfo_7", {servant, kind, other, protector, damage});
   const bool isMember = !row.memberName.empty();
-  const markup::Arg own = isMember
-                              ? markup::Arg(markup::Rich{markup::colored(
-                                    row.memberUserID == ownUserID ? "fee95a" : "E8DDDB", row.memberName)})
-                              : markup::Arg("我方");
+  const markup::Arg own =
+      isMember ? markup::Arg(markup::Rich{markup::colored(!names.memberColor.empty()      ? names.memberColor
+                                                          : row.memberUserID == ownUserID ? "fee95a"
+                                                                                          : "E8DDDB",
+                                                          row.memberName)})
+               : markup::Arg("我方");
   const std::string countColor = isMember ? "FFF1DF" : "6CFF00";
   if (row.isAllBeaten)
     return formatStr(keyFor("visitInfo_1", row.isOneKey),

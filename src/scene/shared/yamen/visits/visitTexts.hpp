@@ -8,8 +8,9 @@
 namespace multiYamen {
 
 struct DefendNames {
-  std::string servant;    // the visitor's
-  std::string protector;  // the protecting servant's
+  std::string servant;      // the visitor's
+  std::string protector;    // the protecting servant's
+  std::string memberColor;  // of the visited member's name; by default gold for the player, grey for others
 };
 
 // Rich text, in which every name shows as written.
