@@ -39,7 +39,7 @@ multiYamen::NoticeItem itemOf(const Model& model, const yamen::NoticeRow& row, d
   button.onRelease([model, panel, target, ends] {
     gMusic::playEffect("button");
     if (model->data.haveAccept) return (void)gUI::toast("已有门客正在战斗中！");
-    multiYamen::challengePlayer(panel, target, ends);
+    multiYamen::challengePlayer(panel, target, ends, 1, true);
   });
   item["_gChallenge"].show().add(button);
   shown.btnChallenge = button;
@@ -72,7 +72,8 @@ Node createNoticeStrip(Node holder, const Hooks& hooks, const Model& model, Noti
              const yamen::LastChallenge& last = model->data.lastChallenge;
              return last.userID != 0 && Who{last.areaType, last.userID} != ownWho() &&
                     model->holdsVoucher() && !isOwnOut(*model);
-           }});
+           },
+       .isFromNotices = true});
   holder.insert(panel);
   return panel;
 }
