@@ -26,7 +26,10 @@ multiYamen::NoticeItem itemOf(const Model& model, const yamen::NoticeRow& row, d
       .setText(stringUtil::format(multiYamen::tStr("userid_5"), row.name, row.userID))
       .setFillColor(gColor::orange);
   const cui::RichText info = item.rich("_rtxtInfo");
-  info.setText(multiYamen::noticeText(row, servantModel::getName(row.servantID)));
+  // The second release's strip leaves the streak to the list.
+  const std::string servant = servantModel::getName(row.servantID);
+  info.setText(isStrip && model->release().isRankWindowed ? multiYamen::noticeSentence(row, servant)
+                                                          : multiYamen::noticeText(row, servant));
   item.fill("_txtTime", row.timeText);
   multiYamen::NoticeItem shown{item, info, item["_txtTime"], {}};
   if (isStrip || !isChallengeable(*model, row)) return shown;
