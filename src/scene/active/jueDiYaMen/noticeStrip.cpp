@@ -69,6 +69,7 @@ Node createNoticeStrip(Node holder, const Hooks& hooks, const Model& model, Noti
            [](const yamen::KillInfo&) { return std::pair<std::string, std::string>{"01A000", "6cff00"}; },
        .ends = ends,
        .refreshNoticeFunc = refresh,
+       .showsZeroCondition = true,
        .isQuiet = [model] { return isQuiet(*model); },
        .showsLast =
            [model] {
