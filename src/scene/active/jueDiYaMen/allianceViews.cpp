@@ -62,7 +62,10 @@ class OwnAllianceView {
       notice_ = createNoticeStrip(root_["_gNotice"], hooks_, model_, NoticeOrigin::ownAlliance);
     });
     hooks_->refreshPersonNotice();
-    gUI::sceneJump(root_, index::ownAlliance, [this] { root_.removeSelf(); });
+    gUI::sceneJump(root_, index::ownAlliance, [this] {
+      gMusic::playEffect("button");
+      root_.removeSelf();
+    });
     gUI::onClick(root_["_btnClose"], [this] { root_.removeSelf(); });
   }
 

@@ -26,7 +26,10 @@ multiYamen::NoticeItem itemOf(const Model& model, const yamen::NoticeRow& row, d
       .setText(stringUtil::format(multiYamen::tStr("userid_5"), row.name, row.userID))
       .setFillColor(gColor::orange);
   const cui::RichText info = item.rich("_rtxtInfo");
-  info.setText(multiYamen::noticeText(row, servantModel::getName(row.servantID)));
+  // The second release's strip leaves the streak to the list.
+  const std::string servant = servantModel::getName(row.servantID);
+  info.setText(isStrip && model->release().isRankWindowed ? multiYamen::noticeSentence(row, servant)
+                                                          : multiYamen::noticeText(row, servant));
   item.fill("_txtTime", row.timeText);
   multiYamen::NoticeItem shown{item, info, item["_txtTime"], {}};
   if (isStrip || !isChallengeable(*model, row)) return shown;
@@ -39,7 +42,7 @@ multiYamen::NoticeItem itemOf(const Model& model, const yamen::NoticeRow& row, d
   button.onRelease([model, panel, target, ends] {
     gMusic::playEffect("button");
     if (model->data.haveAccept) return (void)gUI::toast("已有门客正在战斗中！");
-    multiYamen::challengePlayer(panel, target, ends);
+    multiYamen::challengePlayer(panel, target, ends, 1, true);
   });
   item["_gChallenge"].show().add(button);
   shown.btnChallenge = button;
@@ -66,13 +69,15 @@ Node createNoticeStrip(Node holder, const Hooks& hooks, const Model& model, Noti
            [](const yamen::KillInfo&) { return std::pair<std::string, std::string>{"01A000", "6cff00"}; },
        .ends = ends,
        .refreshNoticeFunc = refresh,
+       .showsZeroCondition = true,
        .isQuiet = [model] { return isQuiet(*model); },
        .showsLast =
            [model] {
              const yamen::LastChallenge& last = model->data.lastChallenge;
              return last.userID != 0 && Who{last.areaType, last.userID} != ownWho() &&
                     model->holdsVoucher() && !isOwnOut(*model);
-           }});
+           },
+       .isFromNotices = true});
   holder.insert(panel);
   return panel;
 }

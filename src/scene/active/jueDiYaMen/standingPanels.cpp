@@ -36,8 +36,8 @@ std::string placeLine(std::string_view before, const Shown& place, RowState stat
 
 // The rank, name, post and score of a member, in the colour of his state.
 void fillMember(const Prefab& row, const std::string& rank, const std::string& name, Post post, int64_t score,
-                RowState state) {
-  const Color color = *markup::parseColor(stateColor(state));
+                RowState state, const char* shade) {
+  const Color color = *markup::parseColor(shade);
   const bool isOut = state == RowState::out;
   row["_txtRank"].setText(rank).setFillColor(color);
   row["_txtName"].setText(name).setFillColor(color);
@@ -53,6 +53,13 @@ const char* stateColor(RowState state) {
     case RowState::out: return "ababaa";
     default: return "00ff0c";
   }
+}
+
+const char* infoPanelColor(const JueDiYaMenViewModel& model, RowState state, bool isMember) {
+  if (!model.release().isRankWindowed) return stateColor(state);
+  if (state == RowState::out) return "9c9c9b";
+  if (isMember && model.isDecided) return "e6f6ff";
+  return state == RowState::atRisk ? "df320a" : "6cff00";
 }
 
 Node createWaitPopup(const std::string& showToast) {
@@ -88,7 +95,7 @@ Node createAllianceStatePanel(Node parent, const JueDiYaMenViewModel& model) {
   panel["_txtAlliance"].setText(own.allianceName);
   panel["_txtAllianceRank"]
       .setText(concat(own.allianceRank, "/", model.tAllAlliance.size()))
-      .setFillColor(*markup::parseColor(stateColor(allianceState(model))));
+      .setFillColor(*markup::parseColor(infoPanelColor(model, allianceState(model), false)));
   // The second release counts from the alliance row and ranks by the members' own places, as its
   // merged ranking holds only part of the field.
   const bool isWindowed = model.release().isRankWindowed;
@@ -99,13 +106,14 @@ Node createAllianceStatePanel(Node parent, const JueDiYaMenViewModel& model) {
       isWindowed ? model.tAllianceInfo : model.tThisAllianceInfo,
       {.rowHeight = rowHeight, .delayRow = rowsAStep}, [&model](Node holder, const PersonRow& row, int) {
         const Prefab line = holder.add(fabs().create("createMemberRow")).as<Prefab>();
-        fillMember(line, model.placeOf(row), row.name, row.post, row.score, row.state);
+        fillMember(line, model.placeOf(row), row.name, row.post, row.score, row.state,
+                   infoPanelColor(model, row.state, true));
       });
   const Prefab ownRow = panel.piece("_gOwnRow");
   const std::optional<PersonRow>& mine = model.myPerRankInfo;
   fillMember(ownRow, isWindowed ? model.rankData.myRank.text("0") : model.getPersonRank(ownWho()),
              userModel::data().nickName, mine ? mine->post : Post::none, mine ? mine->score : 0,
-             ownState(model));
+             ownState(model), infoPanelColor(model, ownState(model), true));
   panel["_gRule"].add(gUI::createRuleBtn(ruleStyle, model.ruleExtract()));
   return panel;
 }

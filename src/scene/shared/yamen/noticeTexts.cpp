@@ -104,12 +104,16 @@ std::string streakTail(int streak) {
   return streak > streakShown ? formatStr("challengeInfo_7", {concat(streak)}) : "";
 }
 
-std::string noticeText(const yamen::NoticeRow& row, const std::string& servantName) {
+std::string noticeSentence(const yamen::NoticeRow& row, const std::string& servantName) {
   const bool isChase = row.fightType == yamen::FightType::chase;
   const int kind = (row.isAllBeaten ? 4 : 2) + (isChase ? 1 : 0);
-  const std::string sentence = formatStr(keyFor(concat("challengeInfo_", kind), row.isOneKey),
-                                         {servantName, row.beatenName, concat(row.beaten)});
-  return formatStr("challengeInfo_8", {markup::Rich{sentence}, markup::Rich{streakTail(row.streak)}});
+  return formatStr(keyFor(concat("challengeInfo_", kind), row.isOneKey),
+                   {servantName, row.beatenName, concat(row.beaten)});
+}
+
+std::string noticeText(const yamen::NoticeRow& row, const std::string& servantName) {
+  return formatStr("challengeInfo_8",
+                   {markup::Rich{noticeSentence(row, servantName)}, markup::Rich{streakTail(row.streak)}});
 }
 
 std::string postSuffix(int position) {

@@ -23,6 +23,8 @@ std::string visitWord(yamen::FightType type);
 // A notice sentence of the cross-server scene: `challengeInfo_2` to `_5`, with the streak tail in red when
 // the streak is above 2.
 std::string noticeText(const yamen::NoticeRow& row, const std::string& servantName);
+// The same without the kill-streak tail.
+std::string noticeSentence(const yamen::NoticeRow& row, const std::string& servantName);
 // The streak tail of `challengeInfo_8`: empty for a streak of 2 or less.
 std::string streakTail(int streak);
 

@@ -2,6 +2,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/jueDiYaMen/jueDiYaMenViewModel.hpp"
 #include "scene/active/jueDiYaMen/outLists.hpp"
+#include "scene/active/jueDiYaMen/standingPanels.hpp"
 #include "server/script.hpp"
 #include "support/gameTest.hpp"
 
@@ -30,6 +31,35 @@ class JueDiYaMenSecondRelease : public GameTest {
   Value entered;
   std::shared_ptr<JueDiYaMenViewModel> model = std::make_shared<JueDiYaMenViewModel>(secondRelease);
 };
+
+// The own alliance's panel: its own colours in the second release, one colour for the survivors once the
+// contest is decided; the first release keeps the colours of every other view.
+TEST(JueDiYaMenStatePanel, ColoursRowsByReleaseStateAndDecision) {
+  struct Case {
+    const Release* release;
+    bool isDecided, isMember;
+    RowState state;
+    const char* colour;
+  };
+  const Case cases[] = {
+      {&secondRelease, false, true, RowState::safe, "6cff00"},
+      {&secondRelease, false, true, RowState::atRisk, "df320a"},
+      {&secondRelease, false, true, RowState::out, "9c9c9b"},
+      {&secondRelease, true, true, RowState::safe, "e6f6ff"},
+      {&secondRelease, true, true, RowState::atRisk, "e6f6ff"},
+      {&secondRelease, true, true, RowState::out, "9c9c9b"},
+      {&secondRelease, true, false, RowState::atRisk, "df320a"},
+      {&firstRelease, false, true, RowState::safe, "00ff0c"},
+      {&firstRelease, true, true, RowState::atRisk, "ff0000"},
+      {&firstRelease, false, true, RowState::out, "ababaa"},
+  };
+  for (const Case& c : cases) {
+    JueDiYaMenViewModel model(*c.release);
+    model.isDecided = c.isDecided;
+    EXPECT_STREQ(infoPanelColor(model, c.state, c.isMember), c.colour)
+        << int(c.state) << " decided " << c.isDecided << " member " << c.isMember;
+  }
+}
 
 TEST_F(JueDiYaMenSecondRelease, TheRankingComesAsHeadWindowAndTailBesideTheListedEliminated) {
   walk("expect sent 080000_GC {\"areaID\": 55}");

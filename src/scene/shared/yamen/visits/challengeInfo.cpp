@@ -175,7 +175,7 @@ class ChallengePanel::Strip {
       if (!model) return;
       const yamen::LastChallenge& last = model->yamenData().lastChallenge;
       if (last.userID == 0) return void(gUI::toast("没有可以上次挑战的对手"));
-      challengePlayer(root_, last, options_.ends, options_.pickerTextType);
+      challengePlayer(root_, last, options_.ends, options_.pickerTextType, options_.isFromNotices);
     });
   }
 
@@ -187,7 +187,7 @@ class ChallengePanel::Strip {
     list.button("_btnLast").onRelease([this, last] {
       gMusic::playEffect("button");
       if (!options_.mayChallenge || options_.mayChallenge(last))
-        challengePlayer(root_, last, options_.ends, options_.pickerTextType);
+        challengePlayer(root_, last, options_.ends, options_.pickerTextType, options_.isFromNotices);
     });
   }
 
@@ -244,14 +244,14 @@ ChallengePanel challengeInfo(const ChallengeOptions& options) {
 }
 
 void challengePlayer(Node panel, const yamen::LastChallenge& target, const VisitEnds& ends,
-                     int pickerTextType) {
+                     int pickerTextType, bool isFromNotices) {
   const yamen::Model* model = multiYamen::model();
   if (!model || !isFree(*model)) return;
   const PickerOptions picker{.challengeType = PickKind::challenge,
                              .txtType = pickerTextType,
                              .curSceneLv2 = pickerBackIndex,
                              .parent = panel};
-  optionalBox(picker, [panel, target, ends](int servantID, const Callback&) {
+  optionalBox(picker, [panel, target, ends, isFromNotices](int servantID, const Callback&) {
     yamen::Model* bound = multiYamen::model();
     if (!bound) return;
     bound->reqReady({.fightType = yamen::FightType::challenge,
@@ -259,7 +259,8 @@ void challengePlayer(Node panel, const yamen::LastChallenge& target, const Visit
                      .servantID = servantID,
                      .enemyAreaType = target.areaType,
                      .enemyName = target.name,
-                     .index = bound->getNoticeInfoIndex(target.userID)},
+                     .index = bound->getNoticeInfoIndex(target.userID),
+                     .isFromNotices = isFromNotices},
                     panel.whileAlive([panel, ends] { startVisit(panel, ends); }));
   });
 }

@@ -34,9 +34,10 @@ struct ChallengeOptions {
   Fn<std::string(const yamen::LastChallenge&)> lastChallengeName;
   // Asked before the servant picker opens for the last challenged player; it toasts why not.
   Fn<bool(const yamen::LastChallenge&)> mayChallenge;
-  int pickerTextType = 1;  // the servant picker's notes: 1 the yamen's, 2 the damage's
-  Fn<bool()> isQuiet;      // the toggle does nothing while it holds
-  Fn<bool()> showsLast;    // whether the last challenger is offered; by default while anyone is named
+  int pickerTextType = 1;      // the servant picker's notes: 1 the yamen's, 2 the damage's
+  Fn<bool()> isQuiet;          // the toggle does nothing while it holds
+  Fn<bool()> showsLast;        // whether the last challenger is offered; by default while anyone is named
+  bool isFromNotices = false;  // a visit started here sends the empty notice date
 };
 
 class ChallengePanel : public Node {
@@ -57,6 +58,6 @@ ChallengePanel challengeInfo(const ChallengeOptions& options);
 
 // Picks a servant and challenges the player; the panel gives way to the visit once it is accepted.
 void challengePlayer(Node panel, const yamen::LastChallenge& target, const VisitEnds& ends,
-                     int pickerTextType = 1);
+                     int pickerTextType = 1, bool isFromNotices = false);
 
 }  // namespace multiYamen
