@@ -265,6 +265,8 @@ class AttackScreen {
     root_.after(step.wait, [this, volley, figure, shots, at, rest, done] {
       if (int(at) + 1 < shots && at + 1 < shotSteps.size())
         return shoot(volley, figure, shots, at + 1, rest, done);
+      // A blast may still be shaking it.
+      root_.cancelTweens();
       root_.at(rest);
       done();
     });
