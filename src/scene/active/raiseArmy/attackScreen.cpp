@@ -169,15 +169,20 @@ class AttackScreen {
 
   void fire() {
     if (!isAttackable_) return (void)gUI::toast("对方未拥有可攻击将领,无法进攻");
+    fireWith(weapon_);
+  }
+
+  // From the stop window on; a declined switch of weapon comes back here with the special cannon.
+  void fireWith(Weapon weapon) {
     if (isFiveShots_ && isNearTheEnd()) return showStopDialog();
-    switch (fireCheck(weapon_, held())) {
+    switch (fireCheck(weapon, held())) {
       case FireCheck::noCannonDialog: return showNoCannonDialog(links_, closeForRecruiting());
       case FireCheck::loadSpecial: return loadWeapon(Weapon::special);
       case FireCheck::noSpecialToast:
         return (void)gUI::toast(concat("道具【", specialName(), "】不足，无法攻击！"));
       case FireCheck::fire: break;
     }
-    send(weapon_);
+    send(weapon);
   }
 
   void showStopDialog() {
@@ -213,7 +218,7 @@ class AttackScreen {
         showRankTip(links_, {.sText1 = concat("该玩家排名处于我方排名前后", model_.attackRank, "名以内"),
                              .sText2 = "是否切换【大炮】进攻?",
                              .okListener = group_.whileAlive([this] { loadWeapon(Weapon::cannon); }),
-                             .cancelListener = group_.whileAlive([this, weapon] { send(weapon); })});
+                             .cancelListener = group_.whileAlive([this, weapon] { fireWith(weapon); })});
         return;
       case FightStat::nothingToHit:
         gUI::toast("对方未拥有可攻击将领，无法进攻");
