@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -204,9 +205,10 @@ Value attack(Call& call) {
   const bool isFive = call["isOneKey"].asInt() == 1, isSpecial = call["fightType"].asInt() == 1;
   if (isFive && isNearTheEnd(5)) refuse("活动即将结束，无法五连攻击");
   if (now() < race.nextShot) refuse("炮台冷却中，请稍后再试");
-  const int shots = isFive ? 5 : 1;
   int64_t& ammunition = isSpecial ? call.account.props[specialCannon] : race.army[cannon];
-  if (ammunition < shots) refuse(isSpecial ? "神威大炮数量不足" : "炮的数量不足，请先招募");
+  if (ammunition < 1) refuse(isSpecial ? "神威大炮数量不足" : "炮的数量不足，请先招募");
+  // Five at once fires what is held, up to five.
+  const int shots = isFive ? int(std::min<int64_t>(ammunition, 5)) : 1;
   const int stat = fightStatOf(call, world, target, rankedOf(call, world));
   Value hits = Value::list();
   if (stat == 1) {

@@ -4,6 +4,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/raiseArmy/attackScreen.hpp"
 #include "scene/active/raiseArmy/commanderScreen.hpp"
 #include "util/stringUtil.hpp"
 
@@ -38,6 +39,30 @@ void showNoCannonDialog(const Links& links, Callback closeAsker) {
                                  {"数量不足无法进攻，是否前往招募？", "white", 30, true}},
                        .okListener = recruit,
                        .cancelText = "再议"});
+}
+
+void enterAttack(const Links& links, const AttackEntry& entry) {
+  const auto open = [links, entry](const std::vector<GeneralCount>& army, const EnemyInfo& enemy) {
+    const auto armyOk = [&] {
+      if (links->model->getArmyPower(army) > 0) return true;
+      gUI::toast("对方未拥有可攻击将领，无法进攻");
+      return false;
+    };
+    const auto weaponOk = [&] {
+      if (!checkWeapon(links, entry.reach, entry.closeAsker)) return false;
+      if (entry.onWeaponOk) entry.onWeaponOk();
+      return true;
+    };
+    const bool passed = entry.isWeaponFirst ? weaponOk() && armyOk() : armyOk() && weaponOk();
+    if (!passed) return;
+    entry.insertInto.insert(showAttackView(links, {.target = entry.target,
+                                                   .name = entry.name,
+                                                   .enemy = enemy,
+                                                   .army = army,
+                                                   .parent = entry.parent,
+                                                   .onComplete = entry.onComplete}));
+  };
+  links->model->reqEnterAttackView(entry.target, entry.insertInto.whileAlive(open));
 }
 
 }  // namespace raiseArmy

@@ -11,4 +11,19 @@ bool checkWeapon(const Links& links, Reach reach, Callback closeAsker);
 // "当前 炮 数量不足无法进攻，是否前往招募？"; OK opens the recruit page, then closes the asker.
 void showNoCannonDialog(const Links& links, Callback closeAsker);
 
+// The four callers of the attack screen differ in the order of the checks, what the road to recruiting
+// removes and what follows the attack.
+struct AttackEntry {
+  PlayerKey target;
+  std::string name;
+  Reach reach = Reach::within;
+  bool isWeaponFirst = false;
+  Node insertInto;      // the caller's group
+  Node parent;          // removed with the attack screen on the road to recruiting; none: the screen alone
+  Callback closeAsker;  // what the no-cannon dialog at entry removes
+  Callback onWeaponOk;  // a caller that closes once the weapon check passes
+  Callback onComplete;
+};
+void enterAttack(const Links& links, const AttackEntry& entry);
+
 }  // namespace raiseArmy

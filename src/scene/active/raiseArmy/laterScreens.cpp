@@ -1,7 +1,8 @@
-// Until the story, details, query, reports, ranks, shop and attack screens land, their buttons say so.
+// Until the story, details, query, reports, ranks, shop and attack-result screens land, their buttons say so.
 #include "scene/active/raiseArmy/laterScreens.hpp"
 
 #include "gamelib/dialogs/toast.hpp"
+#include "scene/active/raiseArmy/attackRules.hpp"
 
 namespace raiseArmy {
 namespace {
@@ -17,9 +18,8 @@ void showQueryView(const Links&, Node, const std::vector<TargetRow>&) { notYet()
 void showMessageView(const Links&, Node) { notYet(); }
 void showRankListView(const Links&, int) { notYet(); }
 void showShopView(const Links&, Callback) { notYet(); }
-void showAttackView(const Links&, Node, PlayerKey, const std::vector<GeneralCount>&, const EnemyInfo&,
-                    Callback) {
-  notYet();
+void showAttackResult(const Links& links, const AttackResultOptions& options) {
+  options.onComplete(lostPower(options.data, links->model->tArmy));
 }
 
 }  // namespace raiseArmy

@@ -12,8 +12,13 @@ void showQueryView(const Links& links, Node parent, const std::vector<TargetRow>
 void showMessageView(const Links& links, Node parent);
 void showRankListView(const Links& links, int tab);
 void showShopView(const Links& links, Callback onClose);
-void showAttackView(const Links& links, Node parent, PlayerKey target, const std::vector<GeneralCount>& army,
-                    const EnemyInfo& enemy, Callback onComplete);
+struct AttackResultOptions {
+  std::string enemyName;
+  std::vector<Shot> data;
+  Rank oldRank, newRank;
+  Fn<void(int64_t lostPower)> onComplete;
+};
+void showAttackResult(const Links& links, const AttackResultOptions& options);
 // The drawn generals revealed one by one; `close` once the player has seen them.
 void showRecruitResult(const Links& links, const std::vector<GeneralCount>& recruits, Callback close);
 }  // namespace raiseArmy

@@ -109,16 +109,15 @@ class MainView {
 
   // A board row brings the attacker's rank; a remembered target comes without one and counts as in range.
   void boardAttack(const AttackTarget& target, const Rank& rank) {
-    const PlayerKey key{target.userID, target.area};
-    const Reach reach = rank.isKnown() ? model_.isCanAttack(rank) : Reach::within;
-    const auto open = [this, key, reach](const std::vector<GeneralCount>& army, const EnemyInfo& enemy) {
-      if (model_.getArmyPower(army) <= 0) return (void)gUI::toast("对方未拥有可攻击将领，无法进攻");
-      const NoticePanel board = board_;
-      if (!checkWeapon(links_, reach, [board] { board.checkMore(); })) return;
-      board_.checkMore();
-      showAttackView(links_, group_, key, army, enemy, [this] { reload(); });
-    };
-    model_.reqEnterAttackView(key, group_.whileAlive(open));
+    const NoticePanel board = board_;
+    const Callback closeBoard = [board] { board.checkMore(); };
+    enterAttack(links_, {.target = {target.userID, target.area},
+                         .name = target.name,
+                         .reach = rank.isKnown() ? model_.isCanAttack(rank) : Reach::within,
+                         .insertInto = group_,
+                         .closeAsker = closeBoard,
+                         .onWeaponOk = closeBoard,
+                         .onComplete = [this] { reload(); }});
   }
 
   void reload() {

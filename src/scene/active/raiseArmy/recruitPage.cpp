@@ -2,7 +2,6 @@
 
 #include "cUI/gColor.hpp"
 #include "cUI/timing.hpp"
-#include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
@@ -18,7 +17,7 @@
 namespace raiseArmy {
 namespace {
 
-constexpr int fifty = 50, digitType = 82, rouletteSteps = 10;
+constexpr int fifty = 50, rouletteSteps = 10;
 constexpr double tipDrop = 10, effectDrop = 120;
 constexpr Millis effectTime = 1500ms;
 const char* const shortOfPay = "当前军饷数量不足无法招募将领！";
@@ -27,14 +26,7 @@ std::string costLine(const char* pattern, int64_t cost, int64_t pay) {
   return markup::format(pattern, cost <= pay ? "2dbf00" : "DF320A", pay, cost);
 }
 
-void putDigit(Node slot, int digit) {
-  slot.removeChildren();
-  if (digit > 0) gUI::createNumImg({.num = digit, .imgType = digitType, .parent = slot});
-}
-
 }  // namespace
-
-int coolDownDigit(int firings) { return firings >= 3 ? 0 : 3 - firings; }
 
 RecruitPage::RecruitPage(const Links& links, Prefab page, Node screen, Callback onPowerChanged)
     : links_(links),
@@ -85,36 +77,14 @@ void RecruitPage::showCoolDown() {
   if (isInStopWindow()) {
     for (const char* tag : {"_imgMask2", "_gNum2", "_imgCD2"}) page_[tag].hide();
   }
-  const int64_t left = model_.iNextRecruitTime - timelib::getCurTime();
-  const cui::Button one = page_.button("_btnOneRecruit/btn"), many = page_.button("_btnMultiRecruit/btn");
-  if (left <= 0) {
-    page_["_gCD"].hide();
-    return;
-  }
-  page_["_gCD"].show();
-  one.setEnabled(false);
-  many.setEnabled(false);
-  const Millis turn{left * 1000};
-  for (const char* tag : {"_imgCD1", "_imgCD2"}) {
-    page_[tag].cancelTweens();
-    animations::circle(page_[tag], turn);
-  }
-  putDigit(page_["_gNum1"], 3);
-  putDigit(page_["_gNum2"], 3);
   coolDown_.cancel();
-  auto firings = std::make_shared<int>(0);
-  coolDown_ = page_.every(
-      turn / 3,
-      [this, firings, one, many] {
-        const int digit = coolDownDigit(++*firings);
-        putDigit(page_["_gNum1"], digit);
-        putDigit(page_["_gNum2"], digit);
-        if (digit > 0) return;
-        page_["_gCD"].hide();
-        one.setEnabled(true);
-        many.setEnabled(true);
-      },
-      3);
+  coolDown_ =
+      runCoolDown(page_,
+                  {.overlay = page_["_gCD"],
+                   .rings = {page_["_imgCD1"], page_["_imgCD2"]},
+                   .digits = {page_["_gNum1"], page_["_gNum2"]},
+                   .buttons = {page_.button("_btnOneRecruit/btn"), page_.button("_btnMultiRecruit/btn")}},
+                  model_.iNextRecruitTime - timelib::getCurTime());
 }
 
 void RecruitPage::writeCosts() const {

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "scene/active/raiseArmy/armyCard.hpp"
+#include "scene/active/raiseArmy/coolDown.hpp"
 #include "scene/active/raiseArmy/sceneLinks.hpp"
 
 namespace raiseArmy {
@@ -30,8 +31,5 @@ class RecruitPage {
   Task coolDown_;
   std::minstd_rand dice_;  // the roulette's order only
 };
-
-// The digit shown after `firings` of the three even steps of a cool-down: 3, 2, 1, then none.
-int coolDownDigit(int firings);
 
 }  // namespace raiseArmy

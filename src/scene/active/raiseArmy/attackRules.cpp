@@ -1,0 +1,45 @@
+#include "scene/active/raiseArmy/attackRules.hpp"
+
+#include <algorithm>
+
+#include "util/text.hpp"
+
+namespace raiseArmy {
+
+constexpr int maxShots = 5, lastBackdrop = 7;
+
+Weapon initialWeapon(const Ammunition& held) {
+  return held.cannons == 0 && held.specials > 0 ? Weapon::special : Weapon::cannon;
+}
+
+FireCheck fireCheck(Weapon loaded, const Ammunition& held) {
+  if (loaded == Weapon::special) return held.specials > 0 ? FireCheck::fire : FireCheck::noSpecialToast;
+  if (held.cannons > 0) return FireCheck::fire;
+  return held.specials > 0 ? FireCheck::loadSpecial : FireCheck::noCannonDialog;
+}
+
+int shotCount(bool isFiveShots, int64_t held) {
+  if (!isFiveShots || held <= 0) return 1;
+  return int(std::min<int64_t>(held, maxShots));
+}
+
+int backdropOf(int64_t cannons) { return int(std::clamp<int64_t>(cannons, 0, lastBackdrop)); }
+
+bool anyHit(const std::vector<Shot>& shots) {
+  return std::ranges::any_of(shots, [](const Shot& shot) { return shot.isHit; });
+}
+
+int64_t lostPower(const std::vector<Shot>& shots, const std::map<int, General>& generals) {
+  int64_t lost = 0;
+  for (const Shot& shot : shots) {
+    const auto general = generals.find(shot.generalID);
+    if (shot.isHit && general != generals.end()) lost += general->second.power;
+  }
+  return lost;
+}
+
+std::string rankNote(const Rank& rank, bool isWithin) {
+  return concat(rank.numberOr("未进榜"), isWithin ? "（攻击范围内）" : "（攻击范围外）");
+}
+
+}  // namespace raiseArmy

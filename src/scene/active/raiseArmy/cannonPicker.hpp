@@ -1,0 +1,16 @@
+#pragma once
+
+#include "scene/active/raiseArmy/attackRules.hpp"
+#include "scene/active/raiseArmy/sceneLinks.hpp"
+
+namespace raiseArmy {
+
+struct CannonChoice {
+  Fn<void(Weapon)> onLoad;
+  Callback onNoCannon;  // "前往招募" on the cannon card
+};
+
+// The two weapons, the cannon above the special cannon, inside the attack screen's group.
+void showCannonPicker(const Links& links, Node screen, const Ammunition& held, const CannonChoice& choice);
+
+}  // namespace raiseArmy

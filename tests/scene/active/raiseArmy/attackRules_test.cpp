@@ -1,0 +1,53 @@
+#include "scene/active/raiseArmy/attackRules.hpp"
+#include "support/gameTest.hpp"
+
+namespace raiseArmy {
+namespace {
+
+TEST(RaiseArmyAttack, TheLoadedWeaponDecidesWhatATapDoes) {
+  struct Case {
+    Weapon loaded;
+    Ammunition held;
+    FireCheck check;
+  };
+  for (const auto& [loaded, held, check] :
+       std::vector<Case>{{Weapon::cannon, {3, 0}, FireCheck::fire},
+                         {Weapon::cannon, {0, 2}, FireCheck::loadSpecial},
+                         {Weapon::cannon, {0, 0}, FireCheck::noCannonDialog},
+                         {Weapon::special, {3, 1}, FireCheck::fire},
+                         {Weapon::special, {3, 0}, FireCheck::noSpecialToast}}) {
+    EXPECT_EQ(fireCheck(loaded, held), check) << held.cannons << "/" << held.specials;
+  }
+  EXPECT_EQ(initialWeapon({0, 2}), Weapon::special);
+  EXPECT_EQ(initialWeapon({1, 2}), Weapon::cannon);
+  EXPECT_EQ(initialWeapon({0, 0}), Weapon::cannon);
+}
+
+TEST(RaiseArmyAttack, FiveShotsFireWhatIsHeldUpToFive) {
+  EXPECT_EQ(shotCount(true, 3), 3);
+  EXPECT_EQ(shotCount(true, 9), 5);
+  EXPECT_EQ(shotCount(true, 0), 1);
+  EXPECT_EQ(shotCount(false, 9), 1);
+}
+
+TEST(RaiseArmyAttack, TheCampPictureStopsAtSevenCannons) {
+  EXPECT_EQ(backdropOf(9), 7);
+  EXPECT_EQ(backdropOf(0), 0);
+  EXPECT_EQ(backdropOf(4), 4);
+}
+
+TEST(RaiseArmyAttack, OnlyHitsOfKnownGeneralsCountAsLost) {
+  const std::map<int, General> generals{{1, {1, "兵", 100, 0}}, {6, {6, "帅", 800, 0}}};
+  const std::vector<Shot> shots{{true, 6}, {false, 1}, {true, 1}, {true, 9}};
+  EXPECT_EQ(lostPower(shots, generals), 900);
+  EXPECT_TRUE(anyHit(shots));
+  EXPECT_FALSE(anyHit({{false, 1}, {false, 0}}));
+}
+
+TEST(RaiseArmyAttack, AnUnrankedTargetReadsNotRanked) {
+  EXPECT_EQ(rankNote(Rank::from(Value("10000+")), false), "未进榜（攻击范围外）");
+  EXPECT_EQ(rankNote(Rank(12), true), "12（攻击范围内）");
+}
+
+}  // namespace
+}  // namespace raiseArmy
