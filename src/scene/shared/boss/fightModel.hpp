@@ -25,6 +25,10 @@ struct DamageRow {
 struct KillAward {
   int64_t bonus = 0;
   std::optional<Award> prop;
+  // An event that pays a list: shown as icons, and the points bonus where it differs from the score's.
+  Awards awards;
+  std::optional<int64_t> pointsBonus;
+  std::string capLine;  // red, below the icons
 };
 
 // The enemy now, and the outcome of the last fight or poll.
@@ -35,6 +39,7 @@ struct Fight {
   std::string killerName;
   std::vector<DamageRow> damage;  // in the server's order
   int64_t fightDamage = 0, score = 0;
+  std::optional<int64_t> points;       // none: the fight's points equal its score
   std::optional<KillAward> killAward;  // none when the kill pays nothing more
   bool isMyKill = false;               // this player's last fight killed it
 

@@ -23,8 +23,8 @@ struct FightTexts {
   std::string killPays = "击杀奖励：{1}+{3} {2}+{3}";  // score name, points name, bonus
   std::string killedByOther = "该BOSS已被他人击杀";
   std::string hit = "对【{1}】造成了{2}点伤害";  // enemy, damage
-  std::string killed = "恭喜大人击杀 {1}";
-  std::string rankRow = "对{1}造成";  // enemy
+  std::string killed = "恭喜大人击杀 {1}";       // enemy, damage
+  std::string rankRow = "对{1}造成";             // enemy
   std::string timeOver = "活动时间已结束";
 };
 
