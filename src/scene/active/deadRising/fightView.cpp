@@ -1,7 +1,10 @@
 // The zombie fight view: the boss fight panel over the camp's shared zombie.
 #include <cmath>
 
+#include "gamelib/requests/zombieSiege.hpp"
 #include "model/servant.hpp"
+#include "model/userModel.hpp"
+#include "proto/longConnect.hpp"
 #include "scene/active/deadRising/panels.hpp"
 #include "scene/shared/boss/fightPanel.hpp"
 #include "util/stringUtil.hpp"
@@ -56,8 +59,46 @@ class SiegeFight : public boss::FightModel, public std::enable_shared_from_this<
   void reqLeave(Callback done) override { done(); }
   void openShop(Node parent, Callback closed) override { deadRising::openShop(siege_, parent, closed); }
 
+  bool polls() const override { return !data().deadViewInfo.other.isPushMode(); }
+
+  void listen(Node owner, Callback changed) override {
+    if (!data().deadViewInfo.other.isPushMode()) return;
+    owner_ = owner;
+    const auto handler = [self = shared_from_this(), changed](const Value& push) {
+      if (self->take(push)) changed();
+    };
+    gReqLong::reqJoinZombieFight(gate(), zombie_.id, owner.whileAlive([owner, handler] {
+      longConnect::Long_PushDeadRisingFightFunc(owner, handler);
+    }));
+  }
+
+  void stopListening() override {
+    if (!owner_) return;
+    gReqLong::reqQuitZombieFight(gate(), zombie_.id);
+    longConnect::Long_PushDeadRisingFightFunc(owner_, {});
+    owner_ = {};
+  }
+
  private:
   DeadRisingViewModel& data() const { return *data_; }
+
+  gReqLong::ZombieGate gate() const {
+    const DeadRisingViewModel& siege = data();
+    return {siege.activeType, siege.areaID, siege.areaType, siege.isServerCamps ? 0 : siege.allianceID};
+  }
+
+  // Another player's fight on this zombie; the player's own was told by its answer.
+  bool take(const Value& push) {
+    if (push["NpcID"].integer() != zombie_.id) return false;
+    const auto& me = userModel::data();
+    if (push["GroupAreaType"].integer() == data().areaType && push["AttackUserID"].integer() == me.userID &&
+        push["AttackNickName"].text() == me.nickName)
+      return false;
+    data().fightLongConnectData(push);
+    if (data().fight.isDead()) data().isMyKill = false;
+    take();
+    return true;
+  }
 
   // The siege's record as the panel reads it; a kill pays the kind's score and points and the award list.
   void take(DispatchGain gain = DispatchGain::none) {
@@ -85,6 +126,7 @@ class SiegeFight : public boss::FightModel, public std::enable_shared_from_this<
   const std::shared_ptr<DeadRisingViewModel> data_;
   const Zombie zombie_;
   boss::Fight fight_;
+  Node owner_;  // while the fight channel is joined
 };
 
 boss::FightLook siegeLook(const Siege& siege, const Zombie& zombie) {

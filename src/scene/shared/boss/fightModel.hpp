@@ -81,6 +81,12 @@ class FightModel {
   virtual void reqLeave(Callback done) = 0;
   // Opens the event's shop over `parent`; `closed` runs when it has gone.
   virtual void openShop(Node parent, Callback closed) = 0;
+
+  // An event whose server pushes the other players' fights needs no poll: `changed` runs after each push
+  // that the model has taken, while `owner` lives.
+  virtual bool polls() const { return true; }
+  virtual void listen(Node /*owner*/, Callback /*changed*/) {}
+  virtual void stopListening() {}
 };
 
 }  // namespace boss

@@ -34,6 +34,7 @@ class Panel {
       refreshServant(firstServant());
       showTaunt();
       refreshShop();
+      model_.listen(root_, [this] { pushed(); });
     }
     gUI::onClick(root_["_btnShop"], [this] { openShop(); });
     gUI::onClick(root_["_btnClose"], [this] { leave(); });
@@ -44,6 +45,7 @@ class Panel {
   // The poll.
   void schedule() {
     timer_.cancel();
+    if (!model_.polls()) return;
     const Fight& fight = model_.fight();
     timer_ = root_.after(pace_.next(shownHP_, model_.pollSeconds(fight.hpPercent())), [this] { poll(); });
     if (isHeld_) timer_.pause();
@@ -57,6 +59,14 @@ class Panel {
       if (model_.fight().isDead()) return showKilled();
       schedule();
     }));
+  }
+
+  // Another player's blow; a kill waits for the player's own fight to be told.
+  void pushed() {
+    if (isKilled_) return;
+    refreshBottom();
+    hit();
+    if (model_.fight().isDead() && !isAnimating_) showKilled();
   }
 
   void hold() {
@@ -181,6 +191,7 @@ class Panel {
       refreshBottom();  // the ranking of the reply, with the killer's blow
       return showKilled();
     }
+    isAnimating_ = true;
     gUI::createFightAnimation({.group = root_,
                                .myObj = card["_gBody"],
                                .enemyObj = root_["_gEnemy"],
@@ -199,6 +210,7 @@ class Panel {
   }
 
   void resultClosed() {
+    isAnimating_ = false;
     refreshBottom();
     if (isKilled_) return;
     if (model_.fight().isDead()) {
@@ -213,6 +225,7 @@ class Panel {
     if (isKilled_) return;
     isKilled_ = isPollStopped_ = true;
     timer_.cancel();
+    model_.stopListening();
     for (const char* tag : {"_gServant", "_gFightBtn", "_gEnemy", "_gBlood", "_gTaunt"})
       root_[tag].removeChildren();
     root_["_gShop"].hide();
@@ -232,7 +245,9 @@ class Panel {
     if (!model_.mayAct()) return timeOver();
     model_.openShop(root_, root_.whileAlive([this] {
       refreshShop();
-      if (!isKilled_) refreshServant(firstServant());
+      if (isKilled_) return;
+      if (model_.fight().isDead()) return showKilled();
+      refreshServant(firstServant());
     }));
   }
 
@@ -249,6 +264,7 @@ class Panel {
   void leave() {
     isPollStopped_ = true;
     timer_.cancel();
+    model_.stopListening();
     model_.reqLeave(root_.whileAlive([this] {
       const Callback done = options_.onComplete;
       root_.parent().removeSelf();
@@ -264,7 +280,7 @@ class Panel {
   Prefab blood_, card_;
   PollPace pace_;
   Task timer_;
-  bool isHeld_ = false, isPollStopped_ = false, isKilled_ = false;
+  bool isHeld_ = false, isPollStopped_ = false, isKilled_ = false, isAnimating_ = false;
   int64_t shownHP_ = 0;
   std::optional<int> servant_;
   Callback closeServants_;
