@@ -44,6 +44,7 @@ class SiegeFight : public boss::FightModel, public std::enable_shared_from_this<
 
   void reqFight(int servantID, Fn<void(boss::FightReply)> done) override {
     const auto refused = [done] { done(boss::FightReply::refused); };
+    const auto ended = [done] { done(boss::FightReply::ended); };
     data().reqStartFight(
         zombie_.id, zombie_.kind, servantID,
         [self = shared_from_this(), done](bool welfareChanged, DispatchGain gain) {
@@ -51,7 +52,7 @@ class SiegeFight : public boss::FightModel, public std::enable_shared_from_this<
           self->take(gain);
           done(boss::FightReply::fought);
         },
-        refused, refused);
+        ended, refused);
   }
 
   void reqRestore(int servantID, Callback done) override { data().reqRestoreServant(servantID, done); }
@@ -158,7 +159,8 @@ void openFightView(Siege& siege, const Zombie& zombie, Callback done) {
   boss::showFightPanel({.group = siege.defendMapGroup ? siege.defendMapGroup : siege.view,
                         .model = std::make_shared<SiegeFight>(siege, zombie),
                         .look = siegeLook(siege, zombie),
-                        .onComplete = std::move(done)});
+                        .onComplete = std::move(done),
+                        .onTimeOver = siege.leaveDefendMap});
 }
 
 }  // namespace deadRising

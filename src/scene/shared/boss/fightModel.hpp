@@ -51,6 +51,7 @@ enum class FightReply {
   fought,          // `fight()` holds the outcome
   welfareChanged,  // nothing was fought: the servants' power has changed
   refused,         // nothing changed; the model has shown why
+  ended,           // the server has closed this fight and the model has told the player: the panel is left
 };
 
 // What the fight panel asks of an event. `done` runs once the model and the player record hold the answer;

@@ -173,6 +173,7 @@ class Panel {
   void fought(int servantID, FightReply reply) {
     if (isKilled_) return;  // a poll that was on its way found the enemy dead
     if (reply == FightReply::refused) return runOn();
+    if (reply == FightReply::ended) return leave();
     if (reply == FightReply::welfareChanged) {
       gUI::showTextOption({.texts = {"领地福利已变更"},
                            .okListener = root_.whileAlive([this, servantID] {
@@ -252,13 +253,15 @@ class Panel {
   }
 
   void timeOver() {
-    gUI::showTextOption({.texts = {look_.texts.timeOver},
-                         .okListener =
-                             [group = options_.group, done = options_.onComplete] {
-                               done();
-                               group.removeSelf();
-                             },
-                         .showType = ShowType::okOnly});
+    gUI::showTextOption(
+        {.texts = {look_.texts.timeOver},
+         .okListener =
+             [group = options_.group, done = options_.onComplete, over = options_.onTimeOver] {
+               if (over) return over();
+               done();
+               group.removeSelf();
+             },
+         .showType = ShowType::okOnly});
   }
 
   void leave() {

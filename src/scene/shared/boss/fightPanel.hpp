@@ -43,6 +43,8 @@ struct FightPanelOptions {
   std::shared_ptr<FightModel> model;
   FightLook look;
   Callback onComplete;  // once the panel has been left
+  // After the end of the day's hours has been told; by default `onComplete` and `group` goes.
+  Callback onTimeOver;
 };
 
 // Fights the enemy of `model.fight()`, which the caller has just joined, one servant at a time, while a poll
