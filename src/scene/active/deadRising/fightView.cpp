@@ -150,6 +150,8 @@ boss::FightLook siegeLook(const Siege& siege, const Zombie& zombie) {
   texts.killed = "对{1}造成了{2}点伤害，成功击杀";
   texts.rankRow = "对{1}造成了";
   texts.timeOver = "今日活动已结束";
+  texts.noDamage = "暂无伤害信息";
+  texts.paysShownToAll = true;
   return look;
 }
 

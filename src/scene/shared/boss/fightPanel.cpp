@@ -235,8 +235,8 @@ class Panel {
   }
 
   void refreshBottom() {
-    showDamageRanking(root_["_gBottom"], model_.fight(),
-                      stringUtil::format(look_.texts.rankRow, enemy_.name));
+    showDamageRanking(root_["_gBottom"], model_.fight(), stringUtil::format(look_.texts.rankRow, enemy_.name),
+                      look_.texts.noDamage);
   }
 
   // The shop and the way out.

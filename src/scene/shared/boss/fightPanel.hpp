@@ -26,6 +26,8 @@ struct FightTexts {
   std::string killed = "恭喜大人击杀 {1}";       // enemy, damage
   std::string rankRow = "对{1}造成";             // enemy
   std::string timeOver = "活动时间已结束";
+  std::string noDamage;         // in place of an empty ranking
+  bool paysShownToAll = false;  // the kill board tells the kill's pay whoever killed
 };
 
 struct FightLook {

@@ -47,9 +47,10 @@ EnemyLook enemyLook(const FightLook& look, int enemyID) {
   return {};
 }
 
-void showDamageRanking(Node holder, const Fight& fight, const std::string& hit) {
+void showDamageRanking(Node holder, const Fight& fight, const std::string& hit, const std::string& noDamage) {
   holder.removeChildren();
   const Prefab ranking = holder.add(createFightPiece("createRanking"));
+  if (fight.damage.empty()) ranking["_txtEmpty"].setText(noDamage);
   const cui::RowList list = ranking.list("_list");
   list.setItems(fight.damage, {.rowHeight = rankRowHeight},
                 [hit](Node slot, const DamageRow& row, int place) {
@@ -79,7 +80,7 @@ void showKillBoard(Node holder, const Fight& fight, const FightTexts& texts) {
   board["_gParticles"].add(particleDesigner::newEmitter("assets/particle/3.json"));
   board["_txtKiller"].setText(
       stringUtil::format(texts.killer, fight.killerName, gFunc::getPlatString(fight.killer.area)));
-  const bool pays = fight.isMyKill && fight.killAward;
+  const bool pays = (fight.isMyKill || texts.paysShownToAll) && fight.killAward;
   board["_txtKillPays"].setVisible(pays);
   board["_txtKillProp"].setVisible(pays && fight.killAward->prop);
   if (pays) {
