@@ -73,6 +73,10 @@ class SiegeFight : public boss::FightModel, public std::enable_shared_from_this<
     }));
   }
 
+  void onReconnect(Node owner, Callback reconnected) override {
+    longConnect::reconnect_reqFunc(owner, std::move(reconnected));
+  }
+
   void stopListening() override {
     if (!owner_) return;
     gReqLong::reqQuitZombieFight(gate(), zombie_.id);

@@ -88,6 +88,8 @@ class FightModel {
   virtual bool polls() const { return true; }
   virtual void listen(Node /*owner*/, Callback /*changed*/) {}
   virtual void stopListening() {}
+  // Where the long connection tells of its return, `reconnected` runs while `owner` lives.
+  virtual void onReconnect(Node /*owner*/, Callback /*reconnected*/) {}
 };
 
 }  // namespace boss

@@ -35,6 +35,7 @@ class Panel {
       showTaunt();
       refreshShop();
       model_.listen(root_, [this] { pushed(); });
+      model_.onReconnect(root_, [this] { reconnected(); });
     }
     gUI::onClick(root_["_btnShop"], [this] { openShop(); });
     gUI::onClick(root_["_btnClose"], [this] { leave(); });
@@ -45,7 +46,7 @@ class Panel {
   // The poll.
   void schedule() {
     timer_.cancel();
-    if (!model_.polls()) return;
+    if (!model_.polls() && !isPollForced_) return;
     const Fight& fight = model_.fight();
     timer_ = root_.after(pace_.next(shownHP_, model_.pollSeconds(fight.hpPercent())), [this] { poll(); });
     if (isHeld_) timer_.pause();
@@ -59,6 +60,14 @@ class Panel {
       if (model_.fight().isDead()) return showKilled();
       schedule();
     }));
+  }
+
+  // Pushes may have been missed: the panel polls from now on, and listens again.
+  void reconnected() {
+    if (isKilled_ || isPollStopped_) return;
+    isPollForced_ = true;
+    poll();
+    model_.listen(root_, [this] { pushed(); });
   }
 
   // Another player's blow; a kill waits for the player's own fight to be told.
@@ -283,7 +292,8 @@ class Panel {
   Prefab blood_, card_;
   PollPace pace_;
   Task timer_;
-  bool isHeld_ = false, isPollStopped_ = false, isKilled_ = false, isAnimating_ = false;
+  bool isHeld_ = false, isPollStopped_ = false, isKilled_ = false, isAnimating_ = false,
+       isPollForced_ = false;
   int64_t shownHP_ = 0;
   std::optional<int> servant_;
   Callback closeServants_;
