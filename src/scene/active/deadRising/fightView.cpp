@@ -155,6 +155,7 @@ boss::FightLook siegeLook(const Siege& siege, const Zombie& zombie) {
   texts.rankRow = "对{1}造成了";
   texts.timeOver = "今日活动已结束";
   texts.noDamage = "暂无伤害信息";
+  texts.noServant = "已无门客可出战";
   texts.paysShownToAll = true;
   return look;
 }

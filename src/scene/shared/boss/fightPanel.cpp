@@ -2,6 +2,7 @@
 
 #include "cUI/tap.hpp"
 #include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/skeletalRole.hpp"
 #include "gamelib/portraits/servantPortraits.hpp"
 #include "gamelib/widgets/fightAnimation.hpp"
@@ -157,6 +158,9 @@ class Panel {
       card.fill("_txtPower", numlib::YW(double(model_.shownPower(*servant_))));
       const Node button = root_["_gFightBtn"].add(createFightPiece("createFightButton"));
       gUI::onClick(button["_btnFight"], [this] { fight(); });
+    } else if (!look_.texts.noServant.empty()) {
+      const Node button = root_["_gFightBtn"].add(createFightPiece("createFightButton"));
+      gUI::onClick(button["_btnFight"], [text = look_.texts.noServant] { gUI::toast(text); });
     }
     gFunc::setTap(card, [this] { openServants(); });
   }

@@ -28,6 +28,7 @@ struct FightTexts {
   std::string timeOver = "活动时间已结束";
   std::string noDamage;         // in place of an empty ranking
   bool paysShownToAll = false;  // the kill board tells the kill's pay whoever killed
+  std::string noServant;        // with it the fight button stays when no servant is free, and tells so
 };
 
 struct FightLook {
