@@ -66,6 +66,7 @@ class DefendMap {
       map_.leaveMapLink();
     });
     siege_.refreshDefendViewRed = group_.whileAlive([this] { refreshRed(); });
+    siege_.leaveDefendMap = group_.whileAlive([this] { leave(); });
     siege_.returnDefMap =
         group_.whileAlive([this](Callback then, Callback failed) { returnDefMap(then, failed); });
   }

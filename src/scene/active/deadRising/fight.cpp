@@ -58,4 +58,16 @@ DispatchGain dispatchGain(int64_t& held, int64_t cap) {
   return held == cap ? DispatchGain::capReached : DispatchGain::gained;
 }
 
+KillShown killShown(const ZombieFight& fight, int kind, const std::string& kindName, int activeType,
+                    DispatchGain gain) {
+  KillShown shown{fight.killAward, {}};
+  if (!fight.grantsDispatch) return shown;
+  if (gain == DispatchGain::gained || gain == DispatchGain::capReached)
+    shown.awards.insert(shown.awards.begin(),
+                        {.kind = Award::Kind::zombie, .id = kind, .subID = activeType, .amount = 1});
+  if (gain == DispatchGain::capReached || gain == DispatchGain::atCap)
+    shown.capLine = kindName + "持有数量已达上限！";
+  return shown;
+}
+
 }  // namespace deadRising

@@ -41,4 +41,13 @@ std::vector<boss::ServantDay> servantDaysFrom(const Value& rows);
 enum class DispatchGain { none = 0, gained = 1, capReached = 2, atCap = 3 };
 DispatchGain dispatchGain(int64_t& held, int64_t cap);
 
+// What a kill shows: the free dispatch of the kind first when one was added, and the red cap line when the
+// player holds the cap.
+struct KillShown {
+  Awards awards;
+  std::string capLine;
+};
+KillShown killShown(const ZombieFight& fight, int kind, const std::string& kindName, int activeType,
+                    DispatchGain gain);
+
 }  // namespace deadRising

@@ -1,4 +1,4 @@
-// Until the fight view, the ranks and the shop have their screens: a notice.
+// Until the ranks and the shop have their screens: a notice.
 #include "gamelib/dialogs/toast.hpp"
 #include "scene/active/deadRising/panels.hpp"
 
@@ -17,11 +17,6 @@ void openShop(Siege&, Node, Callback closed) {
 void openRankView(Siege&, Callback closed) {
   notYet();
   closed();
-}
-
-void openFightView(Siege&, const Zombie&, Callback done) {
-  notYet();
-  done();
 }
 
 }  // namespace deadRising

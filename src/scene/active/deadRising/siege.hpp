@@ -20,6 +20,8 @@ struct Siege {
   // The defend map.
   Node defendMapGroup, defendtouchMask;
   Callback createDefendChat, deleteDefendChat, clearDefendMap, refreshDefendViewRed;
+  // Back to the main screen, the lists and views over the map with it.
+  Callback leaveDefendMap;
   // `failed`: the sync was refused; the map goes on as it was.
   Fn<void(Callback then, Callback failed)> returnDefMap;
 

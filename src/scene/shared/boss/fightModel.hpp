@@ -25,6 +25,10 @@ struct DamageRow {
 struct KillAward {
   int64_t bonus = 0;
   std::optional<Award> prop;
+  // An event that pays a list: shown as icons, and the points bonus where it differs from the score's.
+  Awards awards;
+  std::optional<int64_t> pointsBonus;
+  std::string capLine;  // red, below the icons
 };
 
 // The enemy now, and the outcome of the last fight or poll.
@@ -35,6 +39,7 @@ struct Fight {
   std::string killerName;
   std::vector<DamageRow> damage;  // in the server's order
   int64_t fightDamage = 0, score = 0;
+  std::optional<int64_t> points;       // none: the fight's points equal its score
   std::optional<KillAward> killAward;  // none when the kill pays nothing more
   bool isMyKill = false;               // this player's last fight killed it
 
@@ -46,6 +51,7 @@ enum class FightReply {
   fought,          // `fight()` holds the outcome
   welfareChanged,  // nothing was fought: the servants' power has changed
   refused,         // nothing changed; the model has shown why
+  ended,           // the server has closed this fight and the model has told the player: the panel is left
 };
 
 // What the fight panel asks of an event. `done` runs once the model and the player record hold the answer;
@@ -76,6 +82,14 @@ class FightModel {
   virtual void reqLeave(Callback done) = 0;
   // Opens the event's shop over `parent`; `closed` runs when it has gone.
   virtual void openShop(Node parent, Callback closed) = 0;
+
+  // An event whose server pushes the other players' fights needs no poll: `changed` runs after each push
+  // that the model has taken, while `owner` lives.
+  virtual bool polls() const { return true; }
+  virtual void listen(Node /*owner*/, Callback /*changed*/) {}
+  virtual void stopListening() {}
+  // Where the long connection tells of its return, `reconnected` runs while `owner` lives.
+  virtual void onReconnect(Node /*owner*/, Callback /*reconnected*/) {}
 };
 
 }  // namespace boss

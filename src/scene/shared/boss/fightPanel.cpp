@@ -2,6 +2,7 @@
 
 #include "cUI/tap.hpp"
 #include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/skeletalRole.hpp"
 #include "gamelib/portraits/servantPortraits.hpp"
 #include "gamelib/widgets/fightAnimation.hpp"
@@ -34,6 +35,8 @@ class Panel {
       refreshServant(firstServant());
       showTaunt();
       refreshShop();
+      model_.listen(root_, [this] { pushed(); });
+      model_.onReconnect(root_, [this] { reconnected(); });
     }
     gUI::onClick(root_["_btnShop"], [this] { openShop(); });
     gUI::onClick(root_["_btnClose"], [this] { leave(); });
@@ -44,6 +47,7 @@ class Panel {
   // The poll.
   void schedule() {
     timer_.cancel();
+    if (!model_.polls() && !isPollForced_) return;
     const Fight& fight = model_.fight();
     timer_ = root_.after(pace_.next(shownHP_, model_.pollSeconds(fight.hpPercent())), [this] { poll(); });
     if (isHeld_) timer_.pause();
@@ -57,6 +61,22 @@ class Panel {
       if (model_.fight().isDead()) return showKilled();
       schedule();
     }));
+  }
+
+  // Pushes may have been missed: the panel polls from now on, and listens again.
+  void reconnected() {
+    if (isKilled_ || isPollStopped_) return;
+    isPollForced_ = true;
+    poll();
+    model_.listen(root_, [this] { pushed(); });
+  }
+
+  // Another player's blow; a kill waits for the player's own fight to be told.
+  void pushed() {
+    if (isKilled_) return;
+    refreshBottom();
+    hit();
+    if (model_.fight().isDead() && !isAnimating_) showKilled();
   }
 
   void hold() {
@@ -138,6 +158,9 @@ class Panel {
       card.fill("_txtPower", numlib::YW(double(model_.shownPower(*servant_))));
       const Node button = root_["_gFightBtn"].add(createFightPiece("createFightButton"));
       gUI::onClick(button["_btnFight"], [this] { fight(); });
+    } else if (!look_.texts.noServant.empty()) {
+      const Node button = root_["_gFightBtn"].add(createFightPiece("createFightButton"));
+      gUI::onClick(button["_btnFight"], [text = look_.texts.noServant] { gUI::toast(text); });
     }
     gFunc::setTap(card, [this] { openServants(); });
   }
@@ -163,6 +186,7 @@ class Panel {
   void fought(int servantID, FightReply reply) {
     if (isKilled_) return;  // a poll that was on its way found the enemy dead
     if (reply == FightReply::refused) return runOn();
+    if (reply == FightReply::ended) return leave();
     if (reply == FightReply::welfareChanged) {
       gUI::showTextOption({.texts = {"领地福利已变更"},
                            .okListener = root_.whileAlive([this, servantID] {
@@ -181,6 +205,7 @@ class Panel {
       refreshBottom();  // the ranking of the reply, with the killer's blow
       return showKilled();
     }
+    isAnimating_ = true;
     gUI::createFightAnimation({.group = root_,
                                .myObj = card["_gBody"],
                                .enemyObj = root_["_gEnemy"],
@@ -199,6 +224,7 @@ class Panel {
   }
 
   void resultClosed() {
+    isAnimating_ = false;
     refreshBottom();
     if (isKilled_) return;
     if (model_.fight().isDead()) {
@@ -213,6 +239,7 @@ class Panel {
     if (isKilled_) return;
     isKilled_ = isPollStopped_ = true;
     timer_.cancel();
+    model_.stopListening();
     for (const char* tag : {"_gServant", "_gFightBtn", "_gEnemy", "_gBlood", "_gTaunt"})
       root_[tag].removeChildren();
     root_["_gShop"].hide();
@@ -221,8 +248,8 @@ class Panel {
   }
 
   void refreshBottom() {
-    showDamageRanking(root_["_gBottom"], model_.fight(),
-                      stringUtil::format(look_.texts.rankRow, enemy_.name));
+    showDamageRanking(root_["_gBottom"], model_.fight(), stringUtil::format(look_.texts.rankRow, enemy_.name),
+                      look_.texts.noDamage);
   }
 
   // The shop and the way out.
@@ -232,23 +259,28 @@ class Panel {
     if (!model_.mayAct()) return timeOver();
     model_.openShop(root_, root_.whileAlive([this] {
       refreshShop();
-      if (!isKilled_) refreshServant(firstServant());
+      if (isKilled_) return;
+      if (model_.fight().isDead()) return showKilled();
+      refreshServant(firstServant());
     }));
   }
 
   void timeOver() {
-    gUI::showTextOption({.texts = {look_.texts.timeOver},
-                         .okListener =
-                             [group = options_.group, done = options_.onComplete] {
-                               done();
-                               group.removeSelf();
-                             },
-                         .showType = ShowType::okOnly});
+    gUI::showTextOption(
+        {.texts = {look_.texts.timeOver},
+         .okListener =
+             [group = options_.group, done = options_.onComplete, over = options_.onTimeOver] {
+               if (over) return over();
+               done();
+               group.removeSelf();
+             },
+         .showType = ShowType::okOnly});
   }
 
   void leave() {
     isPollStopped_ = true;
     timer_.cancel();
+    model_.stopListening();
     model_.reqLeave(root_.whileAlive([this] {
       const Callback done = options_.onComplete;
       root_.parent().removeSelf();
@@ -264,7 +296,8 @@ class Panel {
   Prefab blood_, card_;
   PollPace pace_;
   Task timer_;
-  bool isHeld_ = false, isPollStopped_ = false, isKilled_ = false;
+  bool isHeld_ = false, isPollStopped_ = false, isKilled_ = false, isAnimating_ = false,
+       isPollForced_ = false;
   int64_t shownHP_ = 0;
   std::optional<int> servant_;
   Callback closeServants_;

@@ -23,9 +23,12 @@ struct FightTexts {
   std::string killPays = "击杀奖励：{1}+{3} {2}+{3}";  // score name, points name, bonus
   std::string killedByOther = "该BOSS已被他人击杀";
   std::string hit = "对【{1}】造成了{2}点伤害";  // enemy, damage
-  std::string killed = "恭喜大人击杀 {1}";
-  std::string rankRow = "对{1}造成";  // enemy
+  std::string killed = "恭喜大人击杀 {1}";       // enemy, damage
+  std::string rankRow = "对{1}造成";             // enemy
   std::string timeOver = "活动时间已结束";
+  std::string noDamage;         // in place of an empty ranking
+  bool paysShownToAll = false;  // the kill board tells the kill's pay whoever killed
+  std::string noServant;        // with it the fight button stays when no servant is free, and tells so
 };
 
 struct FightLook {
@@ -43,6 +46,8 @@ struct FightPanelOptions {
   std::shared_ptr<FightModel> model;
   FightLook look;
   Callback onComplete;  // once the panel has been left
+  // After the end of the day's hours has been told; by default `onComplete` and `group` goes.
+  Callback onTimeOver;
 };
 
 // Fights the enemy of `model.fight()`, which the caller has just joined, one servant at a time, while a poll

@@ -10,7 +10,8 @@ Prefab createFightPiece(std::string_view builder, const Value& with = {});
 EnemyLook enemyLook(const FightLook& look, int enemyID);
 
 // The damage ranking with the own row pinned below it while the list hides it.
-void showDamageRanking(Node holder, const Fight& fight, const std::string& hit);
+void showDamageRanking(Node holder, const Fight& fight, const std::string& hit,
+                       const std::string& noDamage = {});
 
 // Slides in; a kill that was not the player's is told with a toast.
 void showKillBoard(Node holder, const Fight& fight, const FightTexts& texts);

@@ -1,5 +1,5 @@
 #include "data/runtimeData.hpp"
-#include "gamelib/awards/awardIcon.hpp"
+#include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/dialogs/successBox.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -47,9 +47,10 @@ EnemyLook enemyLook(const FightLook& look, int enemyID) {
   return {};
 }
 
-void showDamageRanking(Node holder, const Fight& fight, const std::string& hit) {
+void showDamageRanking(Node holder, const Fight& fight, const std::string& hit, const std::string& noDamage) {
   holder.removeChildren();
   const Prefab ranking = holder.add(createFightPiece("createRanking"));
+  if (fight.damage.empty()) ranking["_txtEmpty"].setText(noDamage);
   const cui::RowList list = ranking.list("_list");
   list.setItems(fight.damage, {.rowHeight = rankRowHeight},
                 [hit](Node slot, const DamageRow& row, int place) {
@@ -79,7 +80,7 @@ void showKillBoard(Node holder, const Fight& fight, const FightTexts& texts) {
   board["_gParticles"].add(particleDesigner::newEmitter("assets/particle/3.json"));
   board["_txtKiller"].setText(
       stringUtil::format(texts.killer, fight.killerName, gFunc::getPlatString(fight.killer.area)));
-  const bool pays = fight.isMyKill && fight.killAward;
+  const bool pays = (fight.isMyKill || texts.paysShownToAll) && fight.killAward;
   board["_txtKillPays"].setVisible(pays);
   board["_txtKillProp"].setVisible(pays && fight.killAward->prop);
   if (pays) {
@@ -87,6 +88,12 @@ void showKillBoard(Node holder, const Fight& fight, const FightTexts& texts) {
         stringUtil::format(texts.killPays, texts.scoreName, texts.pointsName, fight.killAward->bonus));
     if (const std::optional<Award>& prop = fight.killAward->prop)
       board.fill("_txtKillProp", propModel::getPropName(prop->id), prop->amount);
+    if (!fight.killAward->awards.empty()) {
+      // The lines move up to leave the icons room inside the frame.
+      board["_txtKiller"].moveBy(0, -25);
+      board["_txtKillPays"].moveBy(0, -25);
+      board["_gKillAwards"].add(gUI::createAwardRows(fight.killAward->awards, {.gap = 5}));
+    }
   }
   if (!fight.isMyKill) gUI::toast(texts.killedByOther);
   board.setY(-700).to({.time = boardSlide, .y = 0});
@@ -108,18 +115,27 @@ void showFightResult(const ResultOptions& options) {
   const Prefab result = box.add(createFightPiece("createResult"));
   const bool pays = isKill && fight.killAward;
   const int64_t gain = fight.score + (pays ? fight.killAward->bonus : 0);
-  result["_txtHit"].setText(isKill ? stringUtil::format(texts.killed, options.enemyName)
+  const int64_t pointsGain =
+      fight.points
+          ? *fight.points + (pays ? fight.killAward->pointsBonus.value_or(fight.killAward->bonus) : 0)
+          : gain;
+  result["_txtHit"].setText(isKill ? stringUtil::format(texts.killed, options.enemyName, fight.fightDamage)
                                    : stringUtil::format(texts.hit, options.enemyName, fight.fightDamage));
   result["_txtScore"].setText(texts.scoreName);
   result["_txtPoints"].setText(texts.pointsName);
   result.fill("_txtScoreGain", gain);
-  result.fill("_txtPointsGain", gain);
+  result.fill("_txtPointsGain", pointsGain);
   if (pays) {
     // Side by side, with the prop below.
     result["_txtPoints"].moveBy(220, -44);
     result["_txtPointsGain"].moveBy(220, -44);
     result["_gGains"].moveBy(-110, 0);
     if (fight.killAward->prop) result["_gProp"].add(gUI::createIconWithNumNotTap(*fight.killAward->prop));
+    if (!fight.killAward->awards.empty())
+      result["_gProp"].add(gUI::createAwardRows(fight.killAward->awards, {.gap = 5}));
+    // The red line takes the row below the last of the icons.
+    const int rows = gUI::awardRowCount(fight.killAward->awards);
+    result["_txtCap"].setText(fight.killAward->capLine).moveBy(0, 125.0 * std::max(rows - 1, 0));
   }
 }
 

@@ -56,6 +56,34 @@ TEST(DeadRisingRules, AKillFillsTheFreeDispatchesUpToTheCap) {
   }
 }
 
+TEST(DeadRisingRules, AKillShowsTheFreeDispatchFirstAndTheCapLineByTheGain) {
+  ZombieFight fight;
+  fight.killAward = {Award::prop(3370, 2)};
+  struct Case {
+    bool grants;
+    DispatchGain gain;
+    bool dispatchFirst, capLine;
+  };
+  for (const Case& c : {Case{true, DispatchGain::gained, true, false},
+                        {true, DispatchGain::capReached, true, true},
+                        {true, DispatchGain::atCap, false, true},
+                        {true, DispatchGain::none, false, false},
+                        {false, DispatchGain::capReached, false, false}}) {
+    fight.grantsDispatch = c.grants;
+    const KillShown shown = killShown(fight, 3, "僵尸长老", 429, c.gain);
+    const int gain = int(c.gain);
+    ASSERT_EQ(shown.awards.size(), c.dispatchFirst ? 2u : 1u) << gain;
+    if (c.dispatchFirst) {
+      EXPECT_EQ(shown.awards[0].kind, Award::Kind::zombie);
+      EXPECT_EQ(shown.awards[0].id, 3);
+      EXPECT_EQ(shown.awards[0].subID, 429);
+      EXPECT_EQ(shown.awards[0].amount, 1);
+    }
+    EXPECT_EQ(shown.awards.back().id, 3370) << gain;
+    EXPECT_EQ(shown.capLine, c.capLine ? "僵尸长老持有数量已达上限！" : "") << gain;
+  }
+}
+
 TEST(DeadRisingRules, OneFightMarkedOneMayBeRestoredTwoMarkedTwoAreDone) {
   const auto days =
       servantDaysFrom(Value::fromJson("[[1, 1, 1], [2, 2, 2], [3, 2, 1], [4, 1, 0], [5, 0, 0]]"));
