@@ -2,14 +2,12 @@
 
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
-#include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "model/servantTexts.hpp"
 #include "scene/active/jueDiYaMen/jueDiYaMenViewModel.hpp"
 #include "scene/active/jueDiYaMen/standing.hpp"
 #include "scene/shared/yamen/noticeTexts.hpp"
 #include "scene/shared/yamen/visits/challengeInfo.hpp"
-#include "tools/gMusic.hpp"
 #include "util/stringUtil.hpp"
 
 namespace jueDiYaMen {
@@ -34,18 +32,10 @@ multiYamen::NoticeItem itemOf(const Model& model, const yamen::NoticeRow& row, d
   multiYamen::NoticeItem shown{item, info, item["_txtTime"], {}};
   if (isStrip || !isChallengeable(*model, row)) return shown;
   const yamen::LastChallenge target{row.userID, row.name, row.areaType};
-  const CommonButton button = gUI::createCommonButton({.text = "挑战",
-                                                       .width = 130,
-                                                       .height = 58,
-                                                       .path = "assets/image/button/btn36.png",
-                                                       .pathOver = "assets/image/button/btn36_over.png"});
-  button.onRelease([model, panel, target, ends] {
-    gMusic::playEffect("button");
+  multiYamen::addChallengeButton(shown, [model, panel, target, ends] {
     if (model->data.haveAccept) return (void)gUI::toast("已有门客正在战斗中！");
     multiYamen::challengePlayer(panel, target, ends, 1, true);
   });
-  item["_gChallenge"].show().add(button);
-  shown.btnChallenge = button;
   return shown;
 }
 

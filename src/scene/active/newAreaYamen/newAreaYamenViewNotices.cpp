@@ -3,13 +3,11 @@
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "data/runtimeData.hpp"
-#include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/servantTexts.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/contest/contestModel.hpp"
 #include "scene/shared/yamen/noticeTexts.hpp"
-#include "tools/gMusic.hpp"
 #include "util/stringUtil.hpp"
 
 namespace newAreaYamen {
@@ -67,17 +65,8 @@ multiYamen::ChallengePanel createNoticePanel(const NewAreaYamenViewModel& model,
     multiYamen::NoticeItem shown{item, info, item["_txtTime"], {}};
     if (isStrip || !isChallengeable(model, row)) return shown;
     const yamen::LastChallenge target{row.userID, row.name, row.areaType};
-    const CommonButton button = gUI::createCommonButton({.text = "挑战",
-                                                         .width = 130,
-                                                         .height = 58,
-                                                         .path = "assets/image/button/btn36.png",
-                                                         .pathOver = "assets/image/button/btn36_over.png"});
-    button.onRelease([panel, target, ends] {
-      gMusic::playEffect("button");
-      multiYamen::challengePlayer(panel, target, ends);
-    });
-    item["_gChallenge"].show().add(button);
-    shown.btnChallenge = button;
+    multiYamen::addChallengeButton(
+        shown, [panel, target, ends] { multiYamen::challengePlayer(panel, target, ends); });
     return shown;
   };
   return multiYamen::challengeInfo(

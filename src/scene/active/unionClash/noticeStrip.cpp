@@ -1,13 +1,11 @@
 #include "scene/active/unionClash/noticeStrip.hpp"
 
-#include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/servantTexts.hpp"
 #include "scene/active/unionClash/unionClashViewModel.hpp"
 #include "scene/shared/yamen/noticeTexts.hpp"
 #include "scene/shared/yamen/visits/challengeInfo.hpp"
-#include "tools/gMusic.hpp"
 #include "util/text.hpp"
 
 namespace unionClash {
@@ -86,18 +84,10 @@ Node createNoticeBar(const Hooks& hooks, const Model& model) {
     multiYamen::NoticeItem shown{item, info, item["_txtTime"], {}};
     if (isStrip || placeOf(*model, row.areaType).unionID == model->clash.myCity.unionID) return shown;
     const yamen::LastChallenge target{row.userID, row.name, row.areaType};
-    const CommonButton button = gUI::createCommonButton({.text = "挑战",
-                                                         .width = 130,
-                                                         .height = 58,
-                                                         .path = "assets/image/button/btn36.png",
-                                                         .pathOver = "assets/image/button/btn36_over.png"});
-    button.onRelease([hooks, model, panel, target] {
-      gMusic::playEffect("button");
+    multiYamen::addChallengeButton(shown, [hooks, model, panel, target] {
       if (mayChallenge(*model, target))
         multiYamen::challengePlayer(panel, target, hooks->visitEnds, warNotes);
     });
-    item["_gChallenge"].show().add(button);
-    shown.btnChallenge = button;
     return shown;
   };
   const Model bound = model;

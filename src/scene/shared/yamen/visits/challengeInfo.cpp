@@ -3,6 +3,7 @@
 #include "cUI/cui.hpp"
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
+#include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
@@ -241,6 +242,20 @@ ChallengePanel challengeInfo(const ChallengeOptions& options) {
   auto& strip = root.own<ChallengePanel::Strip>(root, options);
   strip.build();
   return {root, strip};
+}
+
+void addChallengeButton(NoticeItem& item, Callback onTap) {
+  const CommonButton button = gUI::createCommonButton({.text = "挑战",
+                                                       .width = 130,
+                                                       .height = 58,
+                                                       .path = "assets/image/button/btn36.png",
+                                                       .pathOver = "assets/image/button/btn36_over.png"});
+  button.onRelease([onTap = std::move(onTap)] {
+    gMusic::playEffect("button");
+    onTap();
+  });
+  item.group["_gChallenge"].show().add(button);
+  item.btnChallenge = button;
 }
 
 void challengePlayer(Node panel, const yamen::LastChallenge& target, const VisitEnds& ends,
