@@ -54,8 +54,7 @@ class QueryScreen {
     bar_.setRecent(recentOf(model_.getSaveData()));
     query_ = {.screen = group_,
               .closeScreen = [this] { group_.removeSelf(); },
-              .reloadTargets = [this] { reload(); },
-              .closeDropDowns = [this] { closeDropDowns(); }};
+              .reloadTargets = [this] { reload(); }};
     showRows(rows);
     group_.every(Millis(model_.iTuiJianCD > 0 ? model_.iTuiJianCD : 60000), [this] { reload(); });
     gUI::onClick(root_["_btnClose"], [this] { close(); });

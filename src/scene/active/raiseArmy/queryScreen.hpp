@@ -6,10 +6,9 @@ namespace raiseArmy {
 
 // What the query screen hands to the rows and popups it opens.
 struct QueryLinks {
-  Node screen;              // the query screen's group
-  Callback closeScreen;     // as its close button, for the road to recruiting
-  Callback reloadTargets;   // `reqGetQuaryList`, then the list
-  Callback closeDropDowns;  // and the keyboard
+  Node screen;             // the query screen's group
+  Callback closeScreen;    // removes it: the road to recruiting
+  Callback reloadTargets;  // `reqGetQuaryList`, then the list
 };
 
 // One searched player, over the query screen; `onClose` once it has gone by its own buttons.
