@@ -79,6 +79,8 @@ void SearchBar::setRecent(const std::vector<Recent>& recent) const {
   list.setScrollHeight(recentRowHeight * static_cast<double>(recent.size()));
 }
 
+void SearchBar::closeDropDowns() const { playerSearch::closeDropDowns(as<Prefab>()); }
+
 SearchBar createSearchBar(const BarOptions& options) {
   const Prefab bar = fabs().create("createSearchBar");
   Attached<Chosen>::of(bar)->hasAreas = options.hasAreas;

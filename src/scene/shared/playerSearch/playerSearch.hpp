@@ -35,6 +35,8 @@ class SearchBar : public Handle<SearchBar> {
  public:
   // Newest first; none hides their drop-down.
   void setRecent(const std::vector<Recent>& recent) const;
+  // For a tap beside the bar.
+  void closeDropDowns() const;
 };
 
 // "区服：" with a drop-down of the servers, the number field and "查询"; centred on its origin.
