@@ -1,4 +1,4 @@
-// Until the story, details, query, reports, ranks, shop and attack-result screens land, their buttons say so.
+// Until the query, reports, ranks and attack-result screens land, their buttons say so.
 #include "scene/active/raiseArmy/laterScreens.hpp"
 
 #include "gamelib/dialogs/toast.hpp"
@@ -11,13 +11,10 @@ void notYet() { gUI::toast("即将开放"); }
 
 }  // namespace
 
-void showPlotView(const Links&, Callback next) { next(); }
-void showDetailView(const Links&, Callback onClose) { onClose(); }
 void showRecruitResult(const Links&, const std::vector<GeneralCount>&, Callback close) { close(); }
 void showQueryView(const Links&, Node, const std::vector<TargetRow>&) { notYet(); }
 void showMessageView(const Links&, Node) { notYet(); }
 void showRankListView(const Links&, int) { notYet(); }
-void showShopView(const Links&, Callback) { notYet(); }
 void showAttackResult(const Links& links, const AttackResultOptions& options) {
   options.onComplete(lostPower(options.data, links->model->tArmy));
 }
