@@ -16,7 +16,6 @@ void showDetailView(const Links&, Callback onClose) { onClose(); }
 void showRecruitResult(const Links&, const std::vector<GeneralCount>&, Callback close) { close(); }
 void showQueryView(const Links&, Node, const std::vector<TargetRow>&) { notYet(); }
 void showMessageView(const Links&, Node) { notYet(); }
-void showRankListView(const Links&, int) { notYet(); }
 void showShopView(const Links&, Callback) { notYet(); }
 void showAttackResult(const Links& links, const AttackResultOptions& options) {
   options.onComplete(lostPower(options.data, links->model->tArmy));
