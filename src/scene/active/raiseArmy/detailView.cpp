@@ -1,6 +1,8 @@
 // The theme's details: dates, rules, servers, and a tab for each award with its strip and tiers.
+#include "gamelib/awards/rankRewardView.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
 #include "scene/active/raiseArmy/laterScreens.hpp"
+#include "scene/active/raiseArmy/rankLists.hpp"
 #include "scene/shared/details/awardTiers.hpp"
 #include "scene/shared/details/detailDialog.hpp"
 #include "tools/layout.hpp"
@@ -91,7 +93,15 @@ details::RankAward awardOf(const Links& links, AwardKind kind) {
           .strip = [model, kind] { return stripOf(*model, kind); },
           .reqRank = [model](Callback done) { model->reqEnterRankDetail(done); },
           .showRank = [links, kind] { showRankListView(links, static_cast<int>(kind)); },
-          .reqAward = [model, kind](Fn<void(const Awards&)> done) { model->reqRankAward(kind, done); }};
+          .reqAward = [model, kind](Fn<void(const Awards&)> done) { model->reqRankAward(kind, done); },
+          .celebrate =
+              [links, kind](Node, const Awards& awards) {
+                const RaiseArmyViewModel& model = *links->model;
+                const bool isPersonal = kind == AwardKind::personal;
+                gUI::showRankRewardView(awards, {.rank = (isPersonal ? model.ownRank : model.areaRank).text(),
+                                                 .isServerRank = !isPersonal,
+                                                 .parent = links->view});
+              }};
 }
 
 details::Tab tabOf(const Links& links, AwardKind kind, const char* name, const AwardTiers& tiers) {

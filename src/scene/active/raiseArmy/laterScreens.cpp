@@ -14,7 +14,6 @@ void notYet() { gUI::toast("即将开放"); }
 void showRecruitResult(const Links&, const std::vector<GeneralCount>&, Callback close) { close(); }
 void showQueryView(const Links&, Node, const std::vector<TargetRow>&) { notYet(); }
 void showMessageView(const Links&, Node) { notYet(); }
-void showRankListView(const Links&, int) { notYet(); }
 void showAttackResult(const Links& links, const AttackResultOptions& options) {
   options.onComplete(lostPower(options.data, links->model->tArmy));
 }
