@@ -32,6 +32,9 @@ class ShopView {
                 cannon == model.tArmy.end() ? 0 : cannon->second.count);
   }
 
+  // The clock is asked too: a count-down ticks its own seconds and lags behind a suspended app.
+  bool isOpen() const { return isOpen_ && timelib::getCurTime() < links_->model->tCurActiveConfig.aEnd; }
+
   // Play may already be over when the shop opens: then nothing is for sale from the start.
   void startCountdown() {
     const int64_t left = links_->model->tCurActiveConfig.aEnd - timelib::getCurTime();
@@ -50,7 +53,7 @@ class ShopView {
     root_["_txtTip"].setVisible(packs.empty());
     const ScrollView list = root_.scroll("_scrollView");
     const ShopCard::Host host{
-        .links = links_, .isShopOpen = [this] { return isOpen_; }, .onBought = [this] { writeHeader(); }};
+        .links = links_, .isShopOpen = [this] { return isOpen(); }, .onBought = [this] { writeHeader(); }};
     gFunc::delayToFunc({.group = list,
                         .delayFunc =
                             [this, list, packs, host](int index) {
