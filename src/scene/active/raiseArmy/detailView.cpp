@@ -1,4 +1,6 @@
 // The theme's details: dates, rules, servers, and a tab for each award with its strip and tiers.
+#include <array>
+
 #include "gamelib/awards/rankRewardView.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
 #include "scene/active/raiseArmy/laterScreens.hpp"
@@ -20,8 +22,14 @@ constexpr const char* summary = "活动期间，拥有【招兵买马{1}文牒�
 // clang-format on
 
 std::string themeTitle(int smallType) {
-  const std::optional<Theme> theme = themeOf(smallType);
-  return theme ? concat("招兵买马", theme->statName, "活动") : "no ActiveName";
+  static constexpr std::array<std::pair<int, const char*>, 4> titles{{{240, "招兵买马势力活动"},
+                                                                      {241, "招兵买马亲密活动"},
+                                                                      {242, "招兵买马资质活动"},
+                                                                      {243, "招兵买马魅力活动"}}};
+  for (const auto& [theme, title] : titles) {
+    if (theme == smallType) return title;
+  }
+  return "no ActiveName";
 }
 
 RuleTexts rulesOf(const RaiseArmyViewModel& model) {
