@@ -1,21 +1,10 @@
-// Until the story, details, ranks, shop and attack-result screens land, their buttons say so.
+// Until the recruit and attack results land, they pass straight through.
 #include "scene/active/raiseArmy/laterScreens.hpp"
 
-#include "gamelib/dialogs/toast.hpp"
 #include "scene/active/raiseArmy/attackRules.hpp"
 
 namespace raiseArmy {
-namespace {
-
-void notYet() { gUI::toast("即将开放"); }
-
-}  // namespace
-
-void showPlotView(const Links&, Callback next) { next(); }
-void showDetailView(const Links&, Callback onClose) { onClose(); }
 void showRecruitResult(const Links&, const std::vector<GeneralCount>&, Callback close) { close(); }
-void showRankListView(const Links&, int) { notYet(); }
-void showShopView(const Links&, Callback) { notYet(); }
 void showAttackResult(const Links& links, const AttackResultOptions& options) {
   options.onComplete(lostPower(options.data, links->model->tArmy));
 }

@@ -10,7 +10,6 @@ void showPlotView(const Links& links, Callback next);
 void showDetailView(const Links& links, Callback onClose);
 void showQueryView(const Links& links, Node parent, const std::vector<TargetRow>& rows);
 void showMessageView(const Links& links, Node parent);
-void showRankListView(const Links& links, int tab);
 void showShopView(const Links& links, Callback onClose);
 struct AttackResultOptions {
   std::string enemyName;
