@@ -136,10 +136,14 @@ Member& ownMember(Call& call, Stand& stand) {
   return *memberOf(stand, stand.alliances.front().areaType, call.account.userID);
 }
 
-void setOwnScore(Account& account, int64_t score) {
+bool setOwnScore(Account& account, int64_t score) {
+  bool isSet = false;
   for (auto& [type, stand] : account.of<Stands>().byType) {
-    if (Member* own = memberOf(stand, stand.alliances.front().areaType, account.userID)) own->score = score;
+    Member* own = memberOf(stand, stand.alliances.front().areaType, account.userID);
+    if (own) own->score = score;
+    isSet |= own != nullptr;
   }
+  return isSet;
 }
 
 std::vector<const Member*> survivors(const Stand& stand) {
