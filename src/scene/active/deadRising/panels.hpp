@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scroll/scrollView.hpp"
 #include "scene/active/deadRising/siege.hpp"
 
 // The screens that open on the main screen and the maps. Each answers its own request first where the
@@ -21,5 +22,8 @@ void openFightView(Siege& siege, const Zombie& zombie, Callback done);
 void buildRankStrip(Siege& siege, Node host);
 // Who sent zombies while the player was away.
 void showOfflineSummary(Siege& siege);
+// A card for each zombie kind, the last configured first, down `view` 10 points apart.
+void listKindCards(ScrollView view, const DeadRisingViewModel& model);
+void addZombiePicture(Node host, int kind, bool isArea, Point at);
 
 }  // namespace deadRising

@@ -14,9 +14,4 @@ void openShop(Siege&, Node, Callback closed) {
   closed();
 }
 
-void openRankView(Siege&, Callback closed) {
-  notYet();
-  closed();
-}
-
 }  // namespace deadRising
