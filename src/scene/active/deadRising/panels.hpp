@@ -9,8 +9,9 @@ namespace deadRising {
 
 // After "201701". `closed` runs when the shop goes.
 void openShop(Siege& siege, Node parent, Callback closed);
-// Sends "330004_GC" and opens the list on its answer: 1 players, 2 camps. `onClose` gets the type.
-void openRankList(Siege& siege, int rankType, Fn<void(int)> onClose);
+// Sends "330004_GC" and opens the list on its answer, over `parent` or the scene's view: 1 players, 2 camps.
+// `onClose` gets the type.
+void openRankList(Siege& siege, int rankType, Fn<void(int)> onClose, Node parent = {});
 // After "330001_GC".
 void openRankView(Siege& siege, Callback closed);
 // After "330010_GC", over the defend map.

@@ -147,9 +147,9 @@ void openRankView(Siege& siege, Callback closed) {
        .dressStrip = [model](RankKind kind, Node view,
                              multiTimeUI::StripOptions& strip) { dressStrip(model, kind, view, strip); },
        .openList =
-           [&siege](RankKind kind, Node, Callback closed) {
+           [&siege](RankKind kind, Node view, Callback closed) {
              gMusic::playEffect("button");
-             openRankList(siege, rankTypeOf(kind), [closed](int) { closed(); });
+             openRankList(siege, rankTypeOf(kind), [closed](int) { closed(); }, view);
            },
        .onRefresh = [&siege](Callback refresh) { siege.refreshAward = std::move(refresh); }});
 }

@@ -8,6 +8,7 @@
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/noticeGoto.hpp"
 #include "model/prop.hpp"
+#include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/image.hpp"
 #include "scene/active/deadRising/panels.hpp"
@@ -132,6 +133,11 @@ class PackCard {
       card_["_txtName"].setText(clientData::table("baseAttr")[head.id]["name"].text());
       card_["_txtEffect"].setText(
           concat("提高副本门客战斗力", model_->deadViewInfo.other.charmPercent, "%(当天有效)"));
+      return;
+    }
+    if (head.kind != Award::Kind::prop) {
+      card_["_txtName"].setText(userModel::getFormatName(head));
+      card_["_txtEffect"].hide();
       return;
     }
     card_["_txtName"].setText(propModel::getPropName(head.id));
