@@ -119,6 +119,8 @@ namespace {
 
 void seed(Call& call, Siege& siege) {
   siege.seeded = true;
+  // Points from the fights before this visit, enough for a few exchanges.
+  siege.points = 1200;
   const int64_t ownArea = call["areaType"].integer(1);
   const std::vector<int64_t> areas =
       table("multiAreaConfig").isPresent()

@@ -27,6 +27,9 @@ constexpr double cardHeight = 300, packLineHeight = 120, packHead = 60, cardGap 
 constexpr double effectWidth = 420, effectSize = 24;
 constexpr int iconsPerLine = 4, shopIndex = 5;
 constexpr const char* welfareScene = "active.limitWelfareView";
+const boss::ExchangeLook exchangeLook{.cardArt = "assets/newImage/scene/deadRising/box/box2.png",
+                                      .pointsArt = "assets/newImage/scene/deadRising/box/box1.png",
+                                      .isButtonGreyed = true};
 
 boss::ExchangeRow exchangeRowOf(const ExchangeRow& row) {
   return {row.id, {row.award}, row.basePrice, row.limit};
@@ -246,12 +249,16 @@ void openShop(Siege& siege, Node parent, Callback closed) {
   const auto shop = std::make_shared<SiegeShop>(model);
   boss::showShopPanel({.parent = parent,
                        .tabs = {packsTab(model, drops.toFront()),
-                                boss::exchangeTab(shop, "积分兑换", "活动积分：{1}",
-                                                  [model](const boss::ExchangeRow& row, int64_t exchanged) {
-                                                    return model->getNeedInt(row.id, exchanged);
-                                                  })},
+                                boss::exchangeTab(
+                                    shop, "积分兑换", "活动积分：{1}",
+                                    [model](const boss::ExchangeRow& row, int64_t exchanged) {
+                                      return model->getNeedInt(row.id, exchanged);
+                                    },
+                                    exchangeLook)},
                        .backIndex = shopIndex,
-                       .onComplete = std::move(closed)});
+                       .onComplete = std::move(closed),
+                       .tabColor = "newTabDefault",
+                       .tabOverColor = "newTabOver"});
 }
 
 }  // namespace deadRising
