@@ -55,9 +55,11 @@ class SiegeRanks : public boss::RankModel {
   }
   void reqOwnRanks(Callback done) override { data_->reqEnterRanking(std::move(done)); }
   void reqRankList(RankKind kind, Fn<void(const boss::RankList&)> done) override {
-    data_->reqRankList(rankTypeOf(kind), [this, kind, done] {
-      boss::RankList list{.ownRank = ownRank(kind)};
-      for (const SiegeRankRow& row : kind == RankKind::personal ? data_->tPersonRank : data_->tOtherRank)
+    // The answer may come after the view, and this with it, has gone.
+    data_->reqRankList(rankTypeOf(kind), [data = data_, kind, done] {
+      const bool isPersonal = kind == RankKind::personal;
+      boss::RankList list{.ownRank = isPersonal ? data->myInfo.personal : data->myInfo.camp};
+      for (const SiegeRankRow& row : isPersonal ? data->tPersonRank : data->tOtherRank)
         list.rows.push_back(rowOf(row));
       done(list);
     });
