@@ -79,7 +79,10 @@ Value ranking(Call& call) {
   const bool settled = now() >= times(calendar).aEnd + times(calendar).computeTime;
   Value answer{{"myRank", myRank(call, siege)}, {"info", Value::list({0, 0})}};
   if (!isArea(siege) && settled) {
-    answer.merge({{"canReceive", Value::list({1})}, {"mvpName", Value::list({playerName(firstRival + 3)})}});
+    // The leading alliance's MVP has taken the top tier's award by the time the camp award is claimed.
+    answer.merge({{"canReceive", Value::list({1})},
+                  {"mvpName", Value::list({playerName(firstRival + 3)})},
+                  {"firstMvp", Value::list({1, firstRival, playerName(firstRival)})}});
   }
   return answer;
 }
