@@ -29,7 +29,8 @@ constexpr int iconsPerLine = 4, shopIndex = 5;
 constexpr const char* welfareScene = "active.limitWelfareView";
 const boss::ExchangeLook exchangeLook{.cardArt = "assets/newImage/scene/deadRising/box/box2.png",
                                       .pointsArt = "assets/newImage/scene/deadRising/box/box1.png",
-                                      .isButtonGreyed = true};
+                                      .isButtonGreyed = true,
+                                      .isSpentPriced = true};
 
 boss::ExchangeRow exchangeRowOf(const ExchangeRow& row) {
   return {row.id, {row.award}, row.basePrice, row.limit};

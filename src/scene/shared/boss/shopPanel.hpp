@@ -24,6 +24,7 @@ struct ExchangeLook {
   std::string cardArt = "image9/image89";  // under assets/image/ unless it starts with assets/
   std::string pointsArt;                   // a box behind the points line; none by default
   bool isButtonGreyed = false;             // a cell with no exchange left greys and disables its button too
+  bool isSpentPriced = false;              // and still shows the price of the next, not the last one paid
 };
 
 // Awards for points, three to a line; by default at the boss's rising price.
