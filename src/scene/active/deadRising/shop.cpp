@@ -30,7 +30,8 @@ constexpr const char* welfareScene = "active.limitWelfareView";
 const boss::ExchangeLook exchangeLook{.cardArt = "assets/newImage/scene/deadRising/box/box2.png",
                                       .pointsArt = "assets/newImage/scene/deadRising/box/box1.png",
                                       .isButtonGreyed = true,
-                                      .isSpentPriced = true};
+                                      .isSpentPriced = true,
+                                      .listHeight = 810};
 
 boss::ExchangeRow exchangeRowOf(const ExchangeRow& row) {
   return {row.id, {row.award}, row.basePrice, row.limit};
@@ -257,6 +258,8 @@ void openShop(Siege& siege, Node parent, Callback closed) {
                                     },
                                     exchangeLook)},
                        .backIndex = shopIndex,
+                       .boxSize = 5,
+                       .baseHeight = 900,
                        .onComplete = std::move(closed),
                        .tabColor = "newTabDefault",
                        .tabOverColor = "newTabOver"});

@@ -169,7 +169,9 @@ ShopTab exchangeTab(std::shared_ptr<ShopModel> model, std::string name, std::str
   if (!price)
     price = [](const ExchangeRow& row, int64_t exchanged) { return exchangePrice(row.basePrice, exchanged); };
   return {std::move(name), [model, pointsLine, price, look](Node content) {
-            const Prefab tab = content.add(create("createExchangeTab", {{"pointsArt", look.pointsArt}}));
+            const Prefab tab =
+                content.add(create("createExchangeTab", {{"pointsArt", look.pointsArt},
+                                                         {"listSize", Value::list({650, look.listHeight})}}));
             tab["_txtPoints"].setText(stringUtil::format(pointsLine, model->points()));
             const ScrollView scroll = tab.scroll("_scroll");
             const std::vector<ExchangeRow>& rows = model->exchanges();
