@@ -239,9 +239,7 @@ boss::ShopTab packsTab(std::shared_ptr<DeadRisingViewModel> model, Node effects)
           }};
 }
 
-}  // namespace
-
-void openShop(Siege& siege, Node parent, Callback closed) {
+void showShop(Siege& siege, Node parent, Callback closed) {
   const std::shared_ptr<DeadRisingViewModel> model = siege.model;
   Node drops = parent.f("gEffectGroup");
   if (!drops) {
@@ -263,6 +261,13 @@ void openShop(Siege& siege, Node parent, Callback closed) {
                        .onComplete = std::move(closed),
                        .tabColor = "newTabDefault",
                        .tabOverColor = "newTabOver"});
+}
+
+}  // namespace
+
+void openShop(Siege& siege, Node parent, Callback closed) {
+  siege.model->reqActivityShop(
+      parent.whileAlive([&siege, parent, closed = std::move(closed)] { showShop(siege, parent, closed); }));
 }
 
 }  // namespace deadRising
