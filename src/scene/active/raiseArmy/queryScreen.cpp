@@ -46,6 +46,7 @@ class QueryScreen {
          .area = first,
          .areaRowHeight = areaRowHeight,
          .areaListHeight = areaListHeight,
+         .searchLabel = "玩家查询：",
          .emptyText = "玩家编号不可为空",
          .wrongText = "请输入正确的玩家编号",
          .onQuery = [] {},
