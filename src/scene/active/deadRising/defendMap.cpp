@@ -175,7 +175,11 @@ class DefendMap {
   void openFight(const Zombie& zombie) {
     model().reqFightView(zombie.id, group_.whileAlive([this, zombie] {
       siege_.clearDefendMap();
-      openFightView(siege_, zombie, group_.whileAlive([this] {
+      openFightView(siege_, zombie, group_.whileAlive([this, id = zombie.id] {
+        // The sprite shows the HP that the fight left, whatever the sync brings.
+        for (const Zombie& row : model().defendMap.zombies) {
+          if (row.id == id) map_.applyZombieDiff({.kept = {row}});
+        }
         siege_.reloadRankStrip();
         returnDefMap({});
       }));

@@ -36,9 +36,16 @@ struct FightLook {
   std::string emblem = "assets/image/scene/rootDemon/role/force.png";  // under the enemy
   Fn<EnemyLook(int enemyID)> enemy;
   FightTexts texts;
+  std::string killTitle = "assets/newImage/common/title/cn_title5.png";  // of the fight result
   int restorePropID = 71;
   // The back-key indices of the panel, its servant list and its fight result.
   int panelIndex = 11, servantsIndex = 12, resultIndex = 14;
+};
+
+// An event's own fight and kill layouts, in place of the panel's.
+struct FightLayout {
+  std::string module;                   // with `createFightView` and `createKillView`
+  std::string underEffect, overEffect;  // looping effects under and over the enemy
 };
 
 struct FightPanelOptions {
@@ -48,6 +55,7 @@ struct FightPanelOptions {
   Callback onComplete;  // once the panel has been left
   // After the end of the day's hours has been told; by default `onComplete` and `group` goes.
   Callback onTimeOver;
+  std::optional<FightLayout> layout;
 };
 
 // Fights the enemy of `model.fight()`, which the caller has just joined, one servant at a time, while a poll

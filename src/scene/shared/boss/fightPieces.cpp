@@ -103,14 +103,13 @@ void showFightResult(const ResultOptions& options) {
   const Fight& fight = *options.fight;
   const FightTexts& texts = options.look->texts;
   const bool isKill = options.isKill && fight.isMyKill;
-  const std::string title = isKill ? "cn_title5" : "cn_title8";
+  const std::string title = isKill ? options.look->killTitle : "assets/newImage/common/title/cn_title8.png";
   // It takes taps, and the back key, from half a second on.
-  const SuccessBox box =
-      gNewUI::createSuccessBoxView({.gParent = options.parent,
-                                    .imgTitlePath = concat("assets/newImage/common/title/", title, ".png"),
-                                    .backIndex = options.look->resultIndex,
-                                    .isParticle = true,
-                                    .onComplete = options.onClose});
+  const SuccessBox box = gNewUI::createSuccessBoxView({.gParent = options.parent,
+                                                       .imgTitlePath = title,
+                                                       .backIndex = options.look->resultIndex,
+                                                       .isParticle = true,
+                                                       .onComplete = options.onClose});
   gMusic::playEffect("fight_success");
   const Prefab result = box.add(createFightPiece("createResult"));
   const bool pays = isKill && fight.killAward;

@@ -95,10 +95,14 @@ class ServantList {
 }  // namespace
 
 Callback showServantList(const ServantListOptions& options) {
-  const BoxDialog dialog = gNewUI::openBox({.size = 5,
-                                            .title = "assets/newImage/common/title/cn_title6.png",
-                                            .popup = {.parent = options.parent, .maskAlpha = 0.6}});
-  gUI::sceneJump(dialog.popup, options.look->servantsIndex, [popup = dialog.popup] { popup.removeSelf(); });
+  const BoxDialog dialog =
+      gNewUI::openBox({.size = 5,
+                       .title = "assets/newImage/common/title/cn_title6.png",
+                       .popup = {.parent = options.parent, .maskAlpha = 0.6, .onClose = options.onClose}});
+  gUI::sceneJump(dialog.popup, options.look->servantsIndex, [popup = dialog.popup, closed = options.onClose] {
+    popup.removeSelf();
+    if (closed) closed();
+  });
   const Prefab root = dialog.box.add(createFightPiece("createServantList"));
   root.own<ServantList>(dialog, root, options).build();
   return [popup = dialog.popup] { popup.removeSelf(); };
