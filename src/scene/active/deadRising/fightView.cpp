@@ -62,7 +62,10 @@ class SiegeFight : public boss::FightModel, public std::enable_shared_from_this<
   void reqRestore(int servantID, Callback done) override { data().reqRestoreServant(servantID, done); }
   // The callers send the leave and the sync once the view has gone.
   void reqLeave(Callback done) override { done(); }
-  void openShop(Node parent, Callback closed) override { deadRising::openShop(siege_, parent, closed); }
+  // The shop opens on its own answer, which also brings the charms bought today; a failure leaves it shut.
+  void openShop(Node parent, Callback closed) override {
+    data().reqActivityShop([this, parent, closed] { deadRising::openShop(siege_, parent, closed); }, closed);
+  }
 
   bool polls() const override { return !data().deadViewInfo.other.isPushMode(); }
 
@@ -167,6 +170,7 @@ boss::FightLook siegeLook(const Siege& siege, const Zombie& zombie) {
   texts.timeOver = "今日活动已结束";
   texts.noDamage = "暂无伤害信息";
   texts.noServant = "已无门客可出战";
+  texts.leaveHint = "点击空白处即可退出";
   texts.paysShownToAll = true;
   return look;
 }

@@ -29,6 +29,7 @@ struct FightTexts {
   std::string noDamage;         // in place of an empty ranking
   bool paysShownToAll = false;  // the kill board tells the kill's pay whoever killed
   std::string noServant;        // with it the fight button stays when no servant is free, and tells so
+  std::string leaveHint;        // under the fight result
 };
 
 struct FightLook {

@@ -15,6 +15,7 @@ namespace boss {
 namespace {
 
 constexpr double rankRowHeight = 37, listHeight = 155;
+constexpr double resultRow = 125, leaveHintGap = 30;
 constexpr Millis boardSlide = 500ms;
 
 void fillRankRow(Prefab row, int place, const std::string& name, int64_t area, int64_t damage,
@@ -132,9 +133,17 @@ void showFightResult(const ResultOptions& options) {
     if (fight.killAward->prop) result["_gProp"].add(gUI::createIconWithNumNotTap(*fight.killAward->prop));
     if (!fight.killAward->awards.empty())
       result["_gProp"].add(gUI::createAwardRows(fight.killAward->awards, {.gap = 5}));
-    // The red line takes the row below the last of the icons.
-    const int rows = gUI::awardRowCount(fight.killAward->awards);
-    result["_txtCap"].setText(fight.killAward->capLine).moveBy(0, 125.0 * std::max(rows - 1, 0));
+    // The red line takes the row below the last of the icons, and the panel grows by each row past the first.
+    const int rows = std::max(gUI::awardRowCount(fight.killAward->awards), 1);
+    const std::string& capLine = fight.killAward->capLine;
+    result["_txtCap"].setText(capLine).moveBy(0, resultRow * (rows - 1));
+    const int extra = rows - 1 + (capLine.empty() ? 0 : 1);
+    if (extra > 0) box.setImgBgHeight(box["_imgBg"].height() + resultRow * extra);
+  }
+  if (!texts.leaveHint.empty()) {
+    const Node back = box["_imgBg"];
+    box.add(createFightPiece("createLeaveHint", {{"hint", texts.leaveHint}}))
+        .setY(back.y() + back.height() + leaveHintGap);
   }
 }
 

@@ -34,6 +34,8 @@ class LayoutStage : public FightStage {
     cui::newMaskLayer(panel, 0.9);
     root_ = panel.add(gFabsMgr(module_).create("createFightView"));
     root_["_gShop"].hide();
+    // Made now, so that the ranking stays under whatever opens over the view.
+    rankHolder_ = newGroup(root_).at(_MW, _H - 10);
     placeholderTip_ = root_["_txtChooseTip"].position();
     // Wired once: a tap reaches whatever the last call to `showServant` gave.
     gUI::onClick(root_["_btnFight"], [this] { run(fightAction_); });
@@ -94,9 +96,8 @@ class LayoutStage : public FightStage {
   Node target() const override { return root_["_gEnemy"]; }
 
   void showRanking(const Fight& fight, const std::string& enemyName, const FightTexts& texts) override {
-    if (ranking_) ranking_.removeSelf();
-    ranking_ = root_.add(createFightPiece("createHitRanking")).at(_MW, _H - 10).as<Prefab>();
-    const Prefab ranking = ranking_;
+    rankHolder_.removeChildren();
+    const Prefab ranking = rankHolder_.add(createFightPiece("createHitRanking"));
     if (fight.damage.empty()) {
       ranking.list("_list").hide();
       ranking["_txtEmpty"].setText(texts.noDamage);
@@ -161,7 +162,8 @@ class LayoutStage : public FightStage {
   }
 
   const std::string module_, under_, over_;
-  Prefab root_, ranking_;
+  Prefab root_;
+  Node rankHolder_;
   Point placeholderTip_;
   Callback fightAction_, pickAction_;
   bool isMidGone_ = false;
