@@ -175,11 +175,7 @@ class DefendMap {
   void openFight(const Zombie& zombie) {
     model().reqFightView(zombie.id, group_.whileAlive([this, zombie] {
       siege_.clearDefendMap();
-      openFightView(siege_, zombie, group_.whileAlive([this, id = zombie.id] {
-        // The sprite shows the HP that the fight left, whatever the sync brings.
-        for (const Zombie& row : model().defendMap.zombies) {
-          if (row.id == id) map_.applyZombieDiff({.kept = {row}});
-        }
+      openFightView(siege_, zombie, group_.whileAlive([this] {
         siege_.reloadRankStrip();
         returnDefMap({});
       }));
@@ -196,6 +192,7 @@ class DefendMap {
                            .parent = siege_.view});
       return;
     }
+    map_.takeRowsHP();  // a fight has written the HP it left
     const auto resume = [this](Callback next) {
       openDefendMapLink();
       startDefendMarchTick();
