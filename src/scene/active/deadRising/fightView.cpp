@@ -161,6 +161,9 @@ boss::FightLook siegeLook(const Siege& siege, const Zombie& zombie) {
                                                 .art = concat(zombieArt, area, std::to_string(kind), ".png")};
                        }};
   look.killTitle = "assets/newImage/common/title/cn_title3.png";
+  look.servantRowHeight = 195;
+  look.servantListHeight = 900;
+  look.servantBaseHeight = 920;
   boss::FightTexts& texts = look.texts;
   texts.killer = "<text color = '6cff00'>击杀者：{1}</text>";
   texts.killPays = "击杀奖励：{1}+{3}  {2}+{4}";

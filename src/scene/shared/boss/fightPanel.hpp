@@ -39,6 +39,8 @@ struct FightLook {
   FightTexts texts;
   std::string killTitle = "assets/newImage/common/title/cn_title5.png";  // of the fight result
   int restorePropID = 71;
+  double servantRowHeight = 180, servantListHeight = 870;
+  double servantBaseHeight = 0;  // of the list frame's inner base; 0 keeps the frame's
   // The back-key indices of the panel, its servant list and its fight result.
   int panelIndex = 11, servantsIndex = 12, resultIndex = 14;
 };
