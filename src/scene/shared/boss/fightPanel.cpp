@@ -180,8 +180,14 @@ class Panel {
                                .myObj = stage_->attacker(),
                                .enemyObj = stage_->target(),
                                .hurtValue = fight.fightDamage,
-                               .onHurt = [this] { hit(); },
-                               .onEnded = [this] { showResult(); }});
+                               .onHurt = [this] { animated([this] { hit(); }); },
+                               .onEnded = [this] { animated([this] { showResult(); }); }});
+  }
+
+  // A poll that was on its way may have told the kill meanwhile: the figures have gone, and the kill stands.
+  void animated(const Callback& step) {
+    if (!isKilled_) return step();
+    isAnimating_ = false;
   }
 
   void showResult() {

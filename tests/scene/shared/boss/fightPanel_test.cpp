@@ -159,6 +159,23 @@ TEST_F(FightPanel, APollThatFindsTheEnemyDeadBeforeTheFightAnswersEndsTheFight) 
           expect no text "出击")");
 }
 
+TEST_F(FightPanel, APollThatFindsTheEnemyDeadMidAnimationLeavesOnlyTheBoard) {
+  open();
+  model->holdsPoll = true;
+  walk("wait 5100");
+  Fight after = model->state;
+  after.hpLeft = 550'000, after.fightDamage = 50'000, after.score = 5;
+  model->nextFight = after;
+  walk("tap \"出击\"\nwait 300");
+  model->state.hpLeft = 0, model->state.killerName = "林黛";
+  model->heldPoll();
+  walk(R"(wait 4000
+          expect text "击杀者：林黛"
+          expect no text "对【妖后】造成了50000点伤害"
+          expect no text "+5")");
+  EXPECT_EQ(gUI::curSceneIndex(), 11);
+}
+
 TEST_F(FightPanel, ARefusedFightOrAWelfareNoticeLetsThePollRunOn) {
   for (const FightReply reply : {FightReply::refused, FightReply::welfareChanged}) {
     group.removeSelf();
