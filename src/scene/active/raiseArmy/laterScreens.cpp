@@ -1,8 +1,7 @@
-// Until the story, details, query, reports, ranks, shop and attack-result screens land, their buttons say so.
+// Until the story, details, query, reports and shop screens land, their buttons say so.
 #include "scene/active/raiseArmy/laterScreens.hpp"
 
 #include "gamelib/dialogs/toast.hpp"
-#include "scene/active/raiseArmy/attackRules.hpp"
 
 namespace raiseArmy {
 namespace {
@@ -13,12 +12,8 @@ void notYet() { gUI::toast("即将开放"); }
 
 void showPlotView(const Links&, Callback next) { next(); }
 void showDetailView(const Links&, Callback onClose) { onClose(); }
-void showRecruitResult(const Links&, const std::vector<GeneralCount>&, Callback close) { close(); }
 void showQueryView(const Links&, Node, const std::vector<TargetRow>&) { notYet(); }
 void showMessageView(const Links&, Node) { notYet(); }
 void showShopView(const Links&, Callback) { notYet(); }
-void showAttackResult(const Links& links, const AttackResultOptions& options) {
-  options.onComplete(lostPower(options.data, links->model->tArmy));
-}
 
 }  // namespace raiseArmy

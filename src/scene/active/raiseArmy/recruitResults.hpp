@@ -1,0 +1,13 @@
+#pragma once
+
+#include "gamelib/dialogs/popup.hpp"
+#include "scene/active/raiseArmy/sceneLinks.hpp"
+
+namespace raiseArmy {
+
+// What follows the roulette: the flash of the draw and its result; `done` once the player has closed it.
+void revealRecruits(const Links& links, const std::vector<GeneralCount>& drawn, Callback done);
+Popup showRecruitResult(const Links& links, int generalID, Callback close);
+Popup showRecruitResultAll(const Links& links, const std::vector<GeneralCount>& drawn, Callback close);
+
+}  // namespace raiseArmy
