@@ -27,11 +27,13 @@ class Reveal {
     }
     if (options_.count == 0) count();
     popup_.onMaskTap([this] { count(); });
-    // The card window takes its touches from the mask.
-    gFunc::touchRelease(options_.frame.scroll("_scrollView"), [this] {
+    // The card window takes its touches from the mask, and only once.
+    const Node window = options_.frame.scroll("_scrollView");
+    gFunc::touchRelease(window, [this] {
       gMusic::playEffect("button");
       count();
     });
+    window.swallowTouches();
   }
 
  private:
