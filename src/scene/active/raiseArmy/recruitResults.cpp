@@ -92,4 +92,11 @@ Popup showRecruitResultAll(const Links& links, const std::vector<GeneralCount>& 
                      .onClose = close});
 }
 
+Popup showOneKeyMissionAward(Node parent, int64_t pay) {
+  const Popup popup =
+      gUI::openPopup({.parent = parent, .backIndex = backIndex::none, .closesOnMaskTap = true});
+  popup.add(fabs().create("createOneKeyMissionAward")).fill("_rtxtAward", pay);
+  return popup;
+}
+
 }  // namespace raiseArmy
