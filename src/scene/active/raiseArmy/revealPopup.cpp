@@ -1,6 +1,7 @@
 #include "scene/active/raiseArmy/revealPopup.hpp"
 
 #include "cUI/tap.hpp"
+#include "platform/display/shape.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "tools/gMusic.hpp"
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr Millis cardStep = 350ms;
 constexpr int columns = 2;
+constexpr double sensorAlpha = 0.01;
 
 class Reveal {
  public:
@@ -27,13 +29,18 @@ class Reveal {
     }
     if (options_.count == 0) count();
     popup_.onMaskTap([this] { count(); });
-    // The card window takes its touches from the mask, and only once.
-    const Node window = options_.frame.scroll("_scrollView");
-    gFunc::touchRelease(window, [this] {
-      gMusic::playEffect("button");
-      count();
-    });
-    window.swallowTouches();
+    // Under the cards a tap counts too; a drag through them scrolls.
+    const Node sensor =
+        scroll.add(newRect(scroll.width(), std::max(rows * options_.rowStep, scroll.height())))
+            .setAlpha(sensorAlpha);
+    sensor.setAnchor(0, 0).at(0, 0);
+    gFunc::setTap(
+        sensor,
+        [this] {
+          gMusic::playEffect("button");
+          count();
+        },
+        1, 1);
   }
 
  private:
