@@ -11,7 +11,7 @@
 #include "platform/display/shape.hpp"
 #include "platform/input/textField.hpp"
 #include "scene/active/raiseArmy/attackEntry.hpp"
-#include "scene/active/raiseArmy/laterScreens.hpp"
+#include "scene/active/raiseArmy/overlays.hpp"
 #include "scene/active/raiseArmy/queryTexts.hpp"
 #include "scene/shared/playerSearch/playerSearch.hpp"
 #include "tools/gMusic.hpp"
