@@ -3,7 +3,7 @@
 
 #include "gamelib/awards/rankRewardView.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
-#include "scene/active/raiseArmy/laterScreens.hpp"
+#include "scene/active/raiseArmy/overlays.hpp"
 #include "scene/active/raiseArmy/rankLists.hpp"
 #include "scene/shared/details/awardTiers.hpp"
 #include "scene/shared/details/detailDialog.hpp"

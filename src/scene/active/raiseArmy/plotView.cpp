@@ -4,7 +4,7 @@
 #include "cUI/cui.hpp"
 #include "cUI/timing.hpp"
 #include "data/clientData.hpp"
-#include "scene/active/raiseArmy/laterScreens.hpp"
+#include "scene/active/raiseArmy/overlays.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/typing.hpp"

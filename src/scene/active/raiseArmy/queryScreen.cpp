@@ -11,7 +11,7 @@
 #include "platform/display/shape.hpp"
 #include "platform/input/textField.hpp"
 #include "scene/active/raiseArmy/attackEntry.hpp"
-#include "scene/active/raiseArmy/laterScreens.hpp"
+#include "scene/active/raiseArmy/overlays.hpp"
 #include "scene/active/raiseArmy/queryTexts.hpp"
 #include "scene/shared/playerSearch/playerSearch.hpp"
 #include "tools/gMusic.hpp"
@@ -46,6 +46,7 @@ class QueryScreen {
          .area = first,
          .areaRowHeight = areaRowHeight,
          .areaListHeight = areaListHeight,
+         .searchLabel = "玩家查询：",
          .emptyText = "玩家编号不可为空",
          .wrongText = "请输入正确的玩家编号",
          .onQuery = [] {},

@@ -6,7 +6,7 @@
 #include "gamelib/widgets/fabInit.hpp"
 #include "model/prop.hpp"
 #include "scene/active/raiseArmy/attackEntry.hpp"
-#include "scene/active/raiseArmy/laterScreens.hpp"
+#include "scene/active/raiseArmy/overlays.hpp"
 #include "scene/active/raiseArmy/queryTexts.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"

@@ -3,7 +3,7 @@
 #include "cUI/timing.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "platform/display/text.hpp"
-#include "scene/active/raiseArmy/laterScreens.hpp"
+#include "scene/active/raiseArmy/overlays.hpp"
 #include "scene/active/raiseArmy/shopCard.hpp"
 #include "tools/timelib.hpp"
 

@@ -24,6 +24,7 @@ struct BarOptions {
   bool hasAreas = true;        // without, the number field takes the place of the server picker
   double areaRowHeight = 50;
   double areaListHeight = 0;  // the most the server list shrinks to fit; 0 keeps the layout's
+  std::string searchLabel = "玩家查询";
   std::string holder = "请输入玩家编号";
   std::string emptyText = "玩家编号不能为空！";
   std::string wrongText = "请输入正确的玩家编号！";

@@ -1,6 +1,6 @@
 #include "cUI/prefab.hpp"
 #include "platform/scroll/scrollView.hpp"
-#include "scene/active/raiseArmy/laterScreens.hpp"
+#include "scene/active/raiseArmy/overlays.hpp"
 #include "support/gameTest.hpp"
 #include "util/text.hpp"
 
