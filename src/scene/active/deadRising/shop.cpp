@@ -266,8 +266,9 @@ void showShop(Siege& siege, Node parent, Callback closed) {
 }  // namespace
 
 void openShop(Siege& siege, Node parent, Callback closed) {
+  // A refused shop request leaves the shop shut; the caller goes on as if it had closed.
   siege.model->reqActivityShop(
-      parent.whileAlive([&siege, parent, closed = std::move(closed)] { showShop(siege, parent, closed); }));
+      parent.whileAlive([&siege, parent, closed] { showShop(siege, parent, closed); }), closed);
 }
 
 }  // namespace deadRising
