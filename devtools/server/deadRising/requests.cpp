@@ -410,8 +410,11 @@ Value claim(Call& call) {
   const bool isPersonal = call["rewardType"].asInt() == 2;
   const int place = isPersonal ? personalPlace(call, siege) : campPlace(siege);
   const auto& tiers = isPersonal ? siege.config.personReward : siege.config.groupReward;
+  // The first list of an alliance's pair is its MVP's, and the MVP is another member.
+  const bool isMember = !isPersonal && !isArea(siege);
   Awards reward;
   for (const TierRow& tier : tiers) {
+    if (isMember && tier.listCode != 4) continue;
     if (place >= tier.first && place <= tier.last)
       reward.insert(reward.end(), tier.awards.begin(), tier.awards.end());
   }

@@ -62,9 +62,8 @@ class SiegeFight : public boss::FightModel, public std::enable_shared_from_this<
   void reqRestore(int servantID, Callback done) override { data().reqRestoreServant(servantID, done); }
   // The callers send the leave and the sync once the view has gone.
   void reqLeave(Callback done) override { done(); }
-  // The shop opens on its own answer, which also brings the charms bought today; a failure leaves it shut.
   void openShop(Node parent, Callback closed) override {
-    data().reqActivityShop([this, parent, closed] { deadRising::openShop(siege_, parent, closed); }, closed);
+    deadRising::openShop(siege_, parent, std::move(closed));
   }
 
   bool polls() const override { return !data().deadViewInfo.other.isPushMode(); }

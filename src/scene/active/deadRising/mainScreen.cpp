@@ -81,9 +81,7 @@ class MainScreen {
     everySecond_ = gFunc::everySecond(root_, [this](int64_t now) { refreshMainCountdown(now); });
     root_.label("_btnShop/tip").setText("活动商店");
     root_.label("_btnRank/tip").setText("排名奖励");
-    gUI::onClick(root_["_btnShop"], [this] {
-      model().reqActivityShop(root_.whileAlive([this] { openShop(siege_, siege_.view, {}); }));
-    });
+    gUI::onClick(root_["_btnShop"], [this] { openShop(siege_, siege_.view, {}); });
     gUI::onClick(root_["_btnRank"], [this] {
       model().reqEnterRanking(root_.whileAlive([this] { openRankView(siege_, siege_.refreshRedImg); }));
     });

@@ -7,7 +7,7 @@
 // Parts say so; the caller has sent the one that opens it.
 namespace deadRising {
 
-// After "201701". `closed` runs when the shop goes.
+// Sends "201701" and opens on its answer, whoever opens it. `closed` runs when the shop goes.
 void openShop(Siege& siege, Node parent, Callback closed);
 // Sends "330004_GC" and opens the list on its answer, over `parent` or the scene's view: 1 players, 2 camps.
 // `onClose` gets the type.

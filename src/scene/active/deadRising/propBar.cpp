@@ -83,9 +83,7 @@ void PropBar::dispatchZombies(int kind) {
 void PropBar::offerShop() {
   gUI::showTextOption({.texts = {"道具不足，是否前往活动商店购买"},
                        .okListener = group_.whileAlive([this] {
-                         model().reqActivityShop(group_.whileAlive([this] {
-                           openShop(siege_, group_, group_.whileAlive([this] { refreshSlots(); }));
-                         }));
+                         openShop(siege_, group_, group_.whileAlive([this] { refreshSlots(); }));
                        }),
                        .parent = group_});
 }

@@ -29,7 +29,9 @@ constexpr int iconsPerLine = 4, shopIndex = 5;
 constexpr const char* welfareScene = "active.limitWelfareView";
 const boss::ExchangeLook exchangeLook{.cardArt = "assets/newImage/scene/deadRising/box/box2.png",
                                       .pointsArt = "assets/newImage/scene/deadRising/box/box1.png",
-                                      .isButtonGreyed = true};
+                                      .isButtonGreyed = true,
+                                      .isSpentPriced = true,
+                                      .listHeight = 810};
 
 boss::ExchangeRow exchangeRowOf(const ExchangeRow& row) {
   return {row.id, {row.award}, row.basePrice, row.limit};
@@ -237,9 +239,7 @@ boss::ShopTab packsTab(std::shared_ptr<DeadRisingViewModel> model, Node effects)
           }};
 }
 
-}  // namespace
-
-void openShop(Siege& siege, Node parent, Callback closed) {
+void showShop(Siege& siege, Node parent, Callback closed) {
   const std::shared_ptr<DeadRisingViewModel> model = siege.model;
   Node drops = parent.f("gEffectGroup");
   if (!drops) {
@@ -256,9 +256,19 @@ void openShop(Siege& siege, Node parent, Callback closed) {
                                     },
                                     exchangeLook)},
                        .backIndex = shopIndex,
+                       .boxSize = 5,
+                       .baseHeight = 900,
                        .onComplete = std::move(closed),
                        .tabColor = "newTabDefault",
                        .tabOverColor = "newTabOver"});
+}
+
+}  // namespace
+
+void openShop(Siege& siege, Node parent, Callback closed) {
+  // A refused shop request leaves the shop shut; the caller goes on as if it had closed.
+  siege.model->reqActivityShop(
+      parent.whileAlive([&siege, parent, closed] { showShop(siege, parent, closed); }), closed);
 }
 
 }  // namespace deadRising

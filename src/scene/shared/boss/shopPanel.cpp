@@ -9,7 +9,7 @@
 namespace boss {
 namespace {
 
-constexpr double tabStep = 164, baseHeight = 760;
+constexpr double tabStep = 164;
 
 class Shop {
  public:
@@ -46,10 +46,10 @@ class Shop {
 
 Popup showShopPanel(const ShopOptions& options) {
   const BoxDialog dialog =
-      gNewUI::openBox({.size = 4,
+      gNewUI::openBox({.size = options.boxSize,
                        .title = options.titleArt,
                        .popup = {.parent = options.parent, .onClose = options.onComplete}});
-  dialog.box.setBaseHeight(baseHeight);
+  dialog.box.setBaseHeight(options.baseHeight);
   gUI::sceneJump(dialog.popup, options.backIndex, [popup = dialog.popup] { popup.close(); });
   const Prefab root = dialog.box.add(gFabsMgr("shared.boss.shopPanelFabs").create("createShop"));
   root.own<Shop>(root, options);

@@ -8,7 +8,7 @@
 namespace boss {
 
 // One tab of the shop: its name, and what fills the content when it is chosen. The content's origin is the
-// top-left corner of a 650 × 730 area.
+// top-left corner of a 650 wide area, 730 high in the box of the defaults.
 struct ShopTab {
   std::string name;
   Fn<void(Node content)> build;
@@ -24,6 +24,8 @@ struct ExchangeLook {
   std::string cardArt = "image9/image89";  // under assets/image/ unless it starts with assets/
   std::string pointsArt;                   // a box behind the points line; none by default
   bool isButtonGreyed = false;             // a cell with no exchange left greys and disables its button too
+  bool isSpentPriced = false;              // and still shows the price of the next, not the last one paid
+  double listHeight = 730;
 };
 
 // Awards for points, three to a line; by default at the boss's rising price.
@@ -36,6 +38,8 @@ struct ShopOptions {
   std::vector<ShopTab> tabs;  // opens on the first
   std::string titleArt = "assets/newImage/common/title/cn_title49.png";
   int backIndex = 13;
+  int boxSize = 4;
+  double baseHeight = 760;                                       // of the box's inner panel
   Callback onComplete;                                           // after it has closed, however
   std::string tabColor = "color5", tabOverColor = "deepCoffee";  // of the tabs' captions
 };

@@ -87,14 +87,15 @@ class PackLine {
 class ExchangeCell {
  public:
   ExchangeCell(Prefab cell, std::shared_ptr<ShopModel> model, ExchangeRow row, Prefab tab,
-               std::string pointsLine, ExchangePrice price, bool isButtonGreyed)
+               std::string pointsLine, ExchangePrice price, const ExchangeLook& look)
       : cell_(cell),
         model_(std::move(model)),
         row_(std::move(row)),
         tab_(tab),
         pointsLine_(std::move(pointsLine)),
         price_(std::move(price)),
-        isButtonGreyed_(isButtonGreyed) {
+        isButtonGreyed_(look.isButtonGreyed),
+        isSpentPriced_(look.isSpentPriced) {
     left_ = row_.limit - model_->exchanged(row_.id);
     const Award shown = row_.awards.empty() ? Award{} : row_.awards.front();
     cell_["_txtName"].setText(userModel::getFormatName(shown));
@@ -111,6 +112,7 @@ class ExchangeCell {
   void refresh() {
     cell_["_gBadge"].hide();
     if (left_ <= 0) {
+      if (isSpentPriced_) cell_.fill("_txtCost", cost());
       icon_.setGrey(1);
       if (isButtonGreyed_) button_.setEnabled(false).setGrey(1);
       return;
@@ -142,7 +144,7 @@ class ExchangeCell {
   const Prefab tab_;
   const std::string pointsLine_;
   const ExchangePrice price_;
-  const bool isButtonGreyed_;
+  const bool isButtonGreyed_, isSpentPriced_;
   Node icon_;
   CommonButton button_;
   int64_t left_ = 0;
@@ -167,14 +169,16 @@ ShopTab exchangeTab(std::shared_ptr<ShopModel> model, std::string name, std::str
   if (!price)
     price = [](const ExchangeRow& row, int64_t exchanged) { return exchangePrice(row.basePrice, exchanged); };
   return {std::move(name), [model, pointsLine, price, look](Node content) {
-            const Prefab tab = content.add(create("createExchangeTab", {{"pointsArt", look.pointsArt}}));
+            const Prefab tab =
+                content.add(create("createExchangeTab", {{"pointsArt", look.pointsArt},
+                                                         {"listSize", Value::list({650, look.listHeight})}}));
             tab["_txtPoints"].setText(stringUtil::format(pointsLine, model->points()));
             const ScrollView scroll = tab.scroll("_scroll");
             const std::vector<ExchangeRow>& rows = model->exchanges();
             for (size_t index = 0; index < rows.size(); ++index) {
               const Prefab cell = scroll.add(create("createExchangeCell", {{"cardArt", look.cardArt}}));
               cell.at(cellX[index % 3], double(index / 3) * cellStep);
-              cell.own<ExchangeCell>(cell, model, rows[index], tab, pointsLine, price, look.isButtonGreyed);
+              cell.own<ExchangeCell>(cell, model, rows[index], tab, pointsLine, price, look);
             }
             const double lines = double((rows.size() + 2) / 3);
             scroll.setScrollHeight(lines > 0 ? (lines - 1) * cellStep + cellBottom : 0);
