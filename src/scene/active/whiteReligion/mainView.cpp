@@ -155,7 +155,6 @@ class MainView {
   void refreshChat() const {
     const Node strip = main_["_gChat"];
     strip.removeChildren();
-    strip.add(newImage("assets/image/scene/battleRank/image/image12.png")).setAnchor(0.5, 1).at(375, 1334);
     const Node chat = strip.add(newGroup());
     multiChatUI::unionChat({.g = chat,
                             .cType = 1,
