@@ -19,8 +19,6 @@ const Variant local{
     .chestAward = "whiteChestAward",
     .mapCache = "whiteMap",
     .giftEntry = 6,
-    .redRecord = "whiteReligionView",
-    .title = "title/cn_title1",
 };
 
 const Variant area{
@@ -40,8 +38,6 @@ const Variant area{
     .chestAward = "areaWhiteChestAward",
     .mapCache = "areaWhiteMap",
     .giftEntry = 7,
-    .redRecord = "areaWhiteReligionView",
-    .title = "title/cn_title2",
 };
 
 }  // namespace

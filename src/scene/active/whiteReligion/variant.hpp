@@ -45,8 +45,6 @@ struct Variant {
   const char *routeConfig, *exchange, *exchangePer, *perRankAward, *npcConfig, *storyConfig, *chestAward;
   const char* mapCache;  // in the player's part of the per-server store
   int giftEntry;         // of `rmbGift`
-  const char* redRecord;
-  const char* title;  // the main view's title art
 
   const char* code(Code which) const { return codes[int(which)]; }
   // The cross-server fields go with every code but these.
