@@ -119,23 +119,23 @@ bool isEnemyDead(Campaign& campaign, int64_t point) {
 }
 
 Value readyFight(Call& call) {
-  Campaign& campaign = arrive(call);
+  Campaign& campaign = arrive(call, {soldier, guardian, boss});
   Npc& npc = npcAt(call, campaign, campaign.point);
   Value answer{{"info", npcRow(call, npc)}};
   if (pointKind(Spot::of(campaign.point)) == boss && !std::exchange(campaign.isRouteCleared, true)) {
     answer.set("finishreward", call.account.grant(npcConfig(call, npc.npcID)["killAward"]));
     addNotice(call, 3, Value::list({npc.npcID}));
   }
-  return moved(campaign, answer);
+  return moved(call, campaign, answer);
 }
 
 Value fightView(Call& call) {
-  Campaign& campaign = arrive(call);
+  Campaign& campaign = arrive(call, {soldier, guardian, boss});
   return fightAnswer(call, npcAt(call, campaign, campaign.point));
 }
 
 Value startFight(Call& call) {
-  Campaign& campaign = arrive(call);
+  Campaign& campaign = arrive(call, {soldier, guardian, boss});
   Npc& npc = npcAt(call, campaign, campaign.point);
   const int servantID = call["servantID"].asInt();
   refuseSpentServant(call, campaign, servantID);
@@ -155,7 +155,7 @@ Value startFight(Call& call) {
 }
 
 Value restore(Call& call) {
-  Campaign& campaign = arrive(call);
+  Campaign& campaign = arrive(call, {soldier, guardian, boss});
   const int servantID = call["servantID"].asInt();
   ServantDay& day = campaign.servants[servantID];
   if (day.state != 1) refuse("该门客无需恢复");

@@ -5,10 +5,11 @@
 namespace server::whiteReligion {
 
 bool holdsVoucher(Call& call);
-// The point named by `nodeID`, if another, becomes the player's: only once the one left is done with.
-Campaign& arrive(Call& call);
-// With the rows revealed around the point the player now stands on.
-Value moved(const Campaign& campaign, Value answer);
+// The point named by `nodeID`, if another, becomes the player's: only once the one left is done with, and
+// only where its kind is among `kinds` (none: any).
+Campaign& arrive(Call& call, std::initializer_list<int> kinds = {});
+// With the rows revealed around the point the player now stands on, the march ranking and the notices.
+Value moved(Call& call, const Campaign& campaign, Value answer);
 Value speedRank(Call& call, const Campaign& campaign);
 int ownPlace(const Campaign& campaign);
 

@@ -1,4 +1,6 @@
 // The routes, the map and the march from point to point.
+#include <algorithm>
+
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
 #include "server/whiteReligion/handlers.hpp"
@@ -92,12 +94,14 @@ Value chooseRoute(Call& call) {
 
 Value routeMap(Call&) { return {{"md5", mapVersion()}, {"info", mapRows()}}; }
 
-Campaign& arrive(Call& call) {
+Campaign& arrive(Call& call, std::initializer_list<int> kinds) {
   refuseOutsideHours();
   Campaign& campaign = campaignOf(call);
   if (campaign.route == 0) refuse("大人尚未选择路线");
-  const int64_t target = call["nodeID"].integer();
-  if (!call.fields.has("nodeID") || target == campaign.point) return campaign;
+  const int64_t target = call.fields.has("nodeID") ? call["nodeID"].integer() : campaign.point;
+  const int kind = pointKind(Spot::of(target));
+  if (kinds.size() > 0 && std::ranges::find(kinds, kind) == kinds.end()) refuse("据点事件不符");
+  if (target == campaign.point) return campaign;
   const Spot here = Spot::of(campaign.point);
   const bool isLeft = campaign.state == 1 || campaign.state == 2 || isEnemyDead(campaign, campaign.point);
   if (!isLeft) refuse("请先完成当前据点的事件");
@@ -111,8 +115,10 @@ Campaign& arrive(Call& call) {
   return campaign;
 }
 
-Value moved(const Campaign& campaign, Value answer) {
-  return answer.merge({{"nodeInfo", revealed(Spot::of(campaign.point))}});
+Value moved(Call& call, const Campaign& campaign, Value answer) {
+  return answer.merge({{"nodeInfo", revealed(Spot::of(campaign.point))},
+                       {"speedRank", speedRank(call, campaign)},
+                       {"notice", campaign.notices}});
 }
 
 Value go(Call& call) {

@@ -12,11 +12,7 @@ namespace {
 constexpr int cellarCells = 9, chestCount = 3;
 constexpr int64_t firstDigger = 54000;
 
-Campaign& at(Call& call, int kind) {
-  Campaign& campaign = arrive(call);
-  if (pointKind(Spot::of(campaign.point)) != kind) refuse("据点事件不符");
-  return campaign;
-}
+Campaign& at(Call& call, int kind) { return arrive(call, {kind}); }
 
 void finish(Campaign& campaign) {
   campaign.state = 1;
@@ -84,7 +80,7 @@ Value offers(Call& call) {
 Value chestPoint(Call& call) {
   Campaign& campaign = at(call, whiteReligion::chest);
   const int left = campaign.chestsLeft.try_emplace(campaign.point, chestCount).first->second;
-  return moved(campaign, {{"info", Value::list({chestCount, left, 0})}});
+  return moved(call, campaign, {{"info", Value::list({chestCount, left, 0})}});
 }
 
 Value openChest(Call& call) {
@@ -108,7 +104,7 @@ Value buyKey(Call& call) {
 
 Value cellarPoint(Call& call) {
   Campaign& campaign = at(call, whiteReligion::cellar);
-  return moved(campaign, cellarAnswer(cellarAt(call, campaign)));
+  return moved(call, campaign, cellarAnswer(cellarAt(call, campaign)));
 }
 
 Value dig(Call& call) {
@@ -145,15 +141,16 @@ Value gainPoint(Call& call) {
     addNotice(call, 5, Value::list({servantID, change}));
   }
   campaign.gains[campaign.point] = int(servantID);
-  return moved(campaign, {{"info", Value::list({1 + spot.level % 2, servantID, change})},
-                          {"firstinfo", Value::list({isFirst ? 1 : 0})}});
+  return moved(call, campaign,
+               {{"info", Value::list({1 + spot.level % 2, servantID, change})},
+                {"firstinfo", Value::list({isFirst ? 1 : 0})}});
 }
 
 Value plotPoint(Call& call) {
   Campaign& campaign = at(call, story);
   const int plotID = campaign.plots.try_emplace(campaign.point, 0).first->second;
   const int storyID = 1 + Spot::of(campaign.point).level % 3;
-  return moved(campaign, {{"info", Value::list({storyID, plotID})}});
+  return moved(call, campaign, {{"info", Value::list({storyID, plotID})}});
 }
 
 Value provide(Call& call) {
@@ -175,7 +172,7 @@ Value mysteryShop(Call& call) {
   Campaign& campaign = at(call, mystery);
   Value& shown = campaign.offers[campaign.point];
   if (shown.isAbsent()) shown = offers(call);
-  return moved(campaign, {{"info", shown}});
+  return moved(call, campaign, {{"info", shown}});
 }
 
 Value mysteryBuy(Call& call) {
@@ -202,7 +199,7 @@ Value rmbShop(Call& call) {
   const int giftID = (isArea(call) ? 7100 : 6100) + Spot::of(campaign.point).plate;
   const bool isBought = hasBought(call.account, giftID);
   if (isBought) finish(campaign);
-  return moved(campaign, {{"info", Value::list({giftID, 100, isBought ? 0 : 37, isBought ? 3 : 0})}});
+  return moved(call, campaign, {{"info", Value::list({giftID, 100, isBought ? 0 : 37, isBought ? 3 : 0})}});
 }
 
 }  // namespace server::whiteReligion

@@ -270,3 +270,94 @@ TEST_F(WhiteReligionModel, NoticesAndNotableRewardsInWords) {
 
 }  // namespace
 }  // namespace whiteReligion
+
+namespace whiteReligion {
+namespace {
+
+// The stand-in answers every kind of point the way the screens will ask.
+TEST_F(WhiteReligionModel, TheStandInMarchesThroughEveryKindOfPoint) {
+  enter(localType);
+  model->reqMapType(1, counted);
+  settle();
+  EXPECT_EQ(model->typeAt(100100221), PointType::soldier);
+
+  model->reqReadyFight(100100221, counted);
+  model->reqFightView(counted);
+  settle();
+  EXPECT_EQ(model->npcInfo.npcID, 1001);
+  EXPECT_GT(model->npcInfo.hpLeft, 0);
+  EXPECT_FALSE(model->damageRank.empty());
+  const int servantID = model->getServantOrder().front().servantID;
+  model->reqStartFight(servantID, [](bool) {});
+  settle();
+  EXPECT_GT(model->hurtValue.damage, 0);
+  EXPECT_EQ(model->servants.state(servantID), boss::ServantState::restorable);
+  const int64_t tokens = userModel::propNumber(restorePropID);
+  model->reqRestoreServant(servantID, counted);
+  settle();
+  walk(R"(expect sent 100000 {"attackType": 8, "propID": 71})");
+  EXPECT_EQ(userModel::propNumber(restorePropID), tokens - 1);
+  EXPECT_EQ(model->servants.state(servantID), boss::ServantState::free);
+  model->reqGo(PointState::givenUp, counted);
+  settle();
+
+  model->reqGainPiont(100100331, counted);
+  settle();
+  EXPECT_EQ(model->myCurPoint->state, PointState::buffed);
+  EXPECT_NE(model->servants.buff(model->tGainPointConfig.iGainServantID), nullptr);
+  EXPECT_TRUE(model->tGainPointConfig.isFirstBuff);
+  model->reqGo(PointState::finished, counted);
+  settle();
+
+  model->reqBaozdj(100100442, counted);
+  settle();
+  walk("expect text \"据点事件不符\"\ntap \"确定\"");
+  model->reqPlotPiont(100100441, counted);
+  settle();
+  EXPECT_EQ(model->tPlotPointConfig.state, 0);
+  Awards given;
+  model->reqSendProvideState(false, [&](const Awards& awards) { given = awards; });
+  settle();
+  EXPECT_TRUE(given.empty());
+  model->reqGo(PointState::givenUp, counted);
+  settle();
+
+  model->reqRmbShop(100200511, counted);
+  settle();
+  walk("expect text \"据点事件不符\"\ntap \"确定\"");
+  model->reqReadyFight(100200511, counted);
+  settle();
+  EXPECT_EQ(model->point(), (PointID{1, 2, 5, 11}));
+  EXPECT_EQ(model->npcInfo.npcID, 2003);
+  model->reqGo(PointState::givenUp, counted);
+  settle();
+
+  model->reqChest(100200622, counted);
+  settle();
+  EXPECT_EQ(model->chest.left, 3);
+  model->reqBuyCheatKey(counted);
+  settle();
+  EXPECT_EQ(userModel::propNumber(4301), 1);
+  Awards found;
+  model->reqOpenChest([&](const Awards& awards) { found = awards; });
+  settle();
+  EXPECT_FALSE(found.empty());
+  EXPECT_EQ(userModel::propNumber(4301), 0);
+  EXPECT_EQ(model->myCurPoint->state, PointState::finished);
+
+  model->reqMysteryShop(100200732, counted);
+  settle();
+  ASSERT_EQ(model->tMysteryShopConfig.size(), 3u);
+  model->reqMysteryBuy(model->tMysteryShopConfig[1], counted);
+  settle();
+  EXPECT_EQ(model->myCurPoint->state, PointState::finished);
+
+  model->reqMyRankList(counted);
+  settle();
+  EXPECT_EQ(model->rankList.size(), 100u);
+  EXPECT_TRUE(model->myRank.isNumber()) << "the fight scored";
+  EXPECT_FALSE(model->runNotice.empty());
+}
+
+}  // namespace
+}  // namespace whiteReligion
