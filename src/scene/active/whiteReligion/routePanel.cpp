@@ -143,7 +143,7 @@ class RoutePanel {
     line.add(newImage(concat(art, "other/arrow4.png"))).at(arrow.position()).setRotation(arrow.rotation());
     for (const char* tag : {"txt1", "txt2", "txtPer", "txtGress", "txtGressNum"})
       chooser[tag].setFillColor(Color::hex(0x8cebff));
-    const Node pointer = role.add(newImage(concat(art, "other/arrow2.png"))).at(0, -90);
+    const Node pointer = role.add(newImage(concat(art, "other/arrow2.png"))).at(0, -90).setRotation(90);
     const Node bubble = role.add(newGroup()).at(0, -150);
     bubble.add(newImage(concat(art, "image/26.png")));
     bubble.add(newText("点击进入地图", {.size = 20, .color = Color::hex(0xfff9d7)}));
