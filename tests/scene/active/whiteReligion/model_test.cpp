@@ -230,6 +230,11 @@ TEST_F(WhiteReligionModel, AcrossServersCodesAndFieldsFollowTheirTable) {
   EXPECT_EQ(sent("120000_GC")["areaID"], 73);
   model->reqMapType(1, counted);
   settle();
+  const Value route = sent("120001_GC");
+  EXPECT_EQ(route["userID"], userModel::data().userID);
+  EXPECT_EQ(route["areaType"], runtimeData::data().areaType);
+  EXPECT_EQ(sent("120020_GC")["teamID"], 1) << "the map's code is not the route's plus twenty";
+  EXPECT_TRUE(sent("280121").isAbsent());
   model->reqBuyCheatKey(counted);
   settle();
   const Value key = sent("280114");
