@@ -37,7 +37,7 @@ Notice Notice::from(const Value& row) {
   if (notice.kind == Kind::dug)
     notice.awards = Award::listFrom(row[3]);
   else
-    notice.numbers = row[3].integers();
+    for (const Value& number : row[3]) notice.numbers.push_back(number.number());
   return notice;
 }
 

@@ -83,8 +83,8 @@ struct Notice {
 
   std::string name;
   Kind kind{};
-  std::vector<int64_t> numbers;  // the data list, where it holds numbers
-  Awards awards;                 // a dig's
+  std::vector<double> numbers;  // the data list, where it holds numbers
+  Awards awards;                // a dig's
   int64_t area = 0;
 
   static Notice from(const Value& row);

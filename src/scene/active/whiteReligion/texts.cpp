@@ -19,7 +19,7 @@ std::string servantName(const Notice& notice) {
   return notice.numbers.empty() ? "" : servantModel::getName(int(notice.numbers[0]));
 }
 
-int64_t numberAt(const Notice& notice, size_t at) {
+double numberAt(const Notice& notice, size_t at) {
   return at < notice.numbers.size() ? notice.numbers[at] : 0;
 }
 
@@ -46,10 +46,10 @@ std::vector<markup::Piece> noticeText(const Notice& notice, const Config& config
               {.text = gFunc::getAwardToFullStr(notice.awards, "×"), .color = markup::parseColor(green)}};
     case Kind::gain:
       return one(stringUtil::format("{1}{2}属下门客 {3} 触发意外事件，{4}", notice.name, server,
-                                    servantName(notice), powerChange(double(numberAt(notice, 1)))));
+                                    servantName(notice), powerChange(numberAt(notice, 1))));
     case Kind::mysteryBuy: {
       const std::string gain =
-          numberAt(notice, 1) == 1 ? powerChange(double(numberAt(notice, 2))) : "每日恢复出战次数+1";
+          numberAt(notice, 1) == 1 ? "战力+" + numberText(numberAt(notice, 2)) + "%" : "每日恢复出战次数+1";
       return one(stringUtil::format("{1}{2} 在 {3} 获得了{4}{5}", notice.name, server, "神秘商店",
                                     servantName(notice), gain));
     }
