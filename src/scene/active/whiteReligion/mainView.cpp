@@ -38,16 +38,15 @@ class MainView {
     hooks.refreshChat = main_.whileAlive([this] { refreshChat(); });
     refreshCountdown();
     gFunc::everySecond(main_, [this](int64_t) { refreshCountdown(); });
-    const bool isArea = model_.isArea();
-    const std::string folder = isArea ? "role/npcAreaRole/" : "role/npcRole/";
-    main_["_gImgBoss"].add(newImage(concat(art, folder, model_.bossInfo.npcID, ".png")));
-    main_["_gBossName"].add(newImage(concat(art, isArea ? "tip/cn_tip5.png" : "tip/cn_tip3.png")));
-    main_["_gTitle"].add(newImage(concat(art, isArea ? "title/cn_title11.png" : "title/cn_title1.png")));
+    const Variant& variant = model_.variant();
+    main_["_gImgBoss"].add(newImage(concat(art, variant.bossFolder, model_.bossInfo.npcID, ".png")));
+    main_["_gBossName"].add(newImage(concat(art, variant.bossPlate)));
+    main_["_gTitle"].add(newImage(concat(art, variant.title)));
     refMinViewBlood();
     fillDates();
     wireButtons();
     refreshRedImg();
-    isArea ? fillServers() : fillCondition();
+    variant.isArea ? fillServers() : fillCondition();
     main_["_gRule"].add(
         gUI::createRuleBtn(ruleStyle, ruleTexts(), [] { gReq::reqClientPoint(ruleBehaviour); }));
     buildRoutePanel(screen_, main_);

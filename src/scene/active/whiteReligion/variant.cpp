@@ -19,6 +19,9 @@ const Variant local{
     .chestAward = "whiteChestAward",
     .mapCache = "whiteMap",
     .giftEntry = 6,
+    .bossFolder = "role/npcRole/",
+    .bossPlate = "tip/cn_tip3.png",
+    .title = "title/cn_title1.png",
 };
 
 const Variant area{
@@ -38,6 +41,9 @@ const Variant area{
     .chestAward = "areaWhiteChestAward",
     .mapCache = "areaWhiteMap",
     .giftEntry = 7,
+    .bossFolder = "role/npcAreaRole/",
+    .bossPlate = "tip/cn_tip5.png",
+    .title = "title/cn_title11.png",
 };
 
 }  // namespace

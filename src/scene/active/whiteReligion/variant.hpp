@@ -45,6 +45,8 @@ struct Variant {
   const char *routeConfig, *exchange, *exchangePer, *perRankAward, *npcConfig, *storyConfig, *chestAward;
   const char* mapCache;  // in the player's part of the per-server store
   int giftEntry;         // of `rmbGift`
+  // Art under the campaign's folder: the boss's figures, its name plate, the title.
+  const char *bossFolder, *bossPlate, *title;
 
   const char* code(Code which) const { return codes[int(which)]; }
   // The cross-server fields go with every code but these.
