@@ -87,17 +87,6 @@ PlatePoint PlatePoint::from(const Value& row) {
   return {row["pointNo"].asInt(), row["pos"][1].number(), row["pos"][2].number(), links};
 }
 
-const PlatePoint* Plate::point(int pointNo) const {
-  const auto found = std::ranges::find(points, pointNo, &PlatePoint::pointNo);
-  return found == points.end() ? nullptr : &*found;
-}
-
-int Plate::topTier() const {
-  int top = 0;
-  for (const PlatePoint& point : points) top = std::max(top, point.tier());
-  return top;
-}
-
 Config Config::read(const Variant& variant) {
   Config config{.plates = platesFrom(serverData::table("plateConfig")),
                 .links = linksFrom(serverData::table("lineConfig"))};

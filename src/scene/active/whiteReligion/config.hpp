@@ -19,13 +19,10 @@ struct PlatePoint {
   std::vector<int> links;  // points of the same plate it leads to
 
   static PlatePoint from(const Value& row);
-  int tier() const { return pointNo / 10; }
 };
 
 struct Plate {
   std::vector<PlatePoint> points;  // by number
-  const PlatePoint* point(int pointNo) const;
-  int topTier() const;
 };
 
 struct NpcConfig {

@@ -1,7 +1,6 @@
 #include "data/serverData.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/rules.hpp"
-#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/requests/reports.hpp"

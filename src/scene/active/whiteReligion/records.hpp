@@ -25,7 +25,6 @@ int64_t getPointID(int route, int plate, int level, int pointNo);
 // 1 to 3 share the fight screens; 0 is a point the server has not revealed.
 enum class PointType { none = 0, soldier, guardian, boss, chest, cellar, gain, story, mystery, pack };
 PointType getPointType(int64_t value);
-constexpr bool isFight(PointType type) { return type >= PointType::soldier && type <= PointType::boss; }
 
 enum class PointState { arrived = 0, finished = 1, givenUp = 2, buffed = 3 };
 constexpr bool isPassed(PointState state) {
