@@ -32,8 +32,10 @@ ServantState stateOf(const std::vector<ServantDay>& days, int servantID) {
   ServantState state = ServantState::free;
   for (const ServantDay& day : days) {
     if (day.servantID != servantID || !day.spent) continue;
-    if (day.fights == 1) state = ServantState::restorable;
-    if (day.fights == 2) state = ServantState::usedUp;
+    if (day.fights >= day.limit)
+      state = ServantState::usedUp;
+    else if (day.fights >= 1)
+      state = ServantState::restorable;
   }
   return state;
 }

@@ -34,11 +34,13 @@ WindowStatus windowStatus(const ActivityTime& time, int64_t overAfter, ShutEdges
 // A servant's standing for today's fights.
 enum class ServantState { free = 0, restorable = 1, usedUp = 2 };
 
-// One row of today's fights: the servant, the fights he took (1 or 2), and whether he may not fight now.
+// One row of today's fights: the servant, the fights he took, and whether he may not fight now. At `limit`
+// fights he is used up; before it a restore token frees him.
 struct ServantDay {
   int servantID = 0;
   int fights = 0;
   bool spent = false;
+  int limit = 2;
 
   static ServantDay from(const Value& row);
 };

@@ -1,0 +1,182 @@
+#include "data/serverData.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/rules.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "gamelib/requests/reports.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/prop.hpp"
+#include "model/queries.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/whiteReligion/screens.hpp"
+#include "scene/shared/boss/rules.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/phaseStrip/texts.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace whiteReligion {
+namespace {
+
+constexpr int ruleStyle = 19, ruleBehaviour = 6, localRankLimit = 3, officeIndex = 6;
+constexpr double chatLift = 125, lineGap = 5;
+constexpr const char* art = "assets/image/scene2/whiteReligion/";
+
+class MainView {
+ public:
+  MainView(const Screen& screen, Prefab main) : screen_(screen), main_(main), model_(*screen.model) {}
+
+  void build() {
+    gMusic::rePlayBGM("whiteLotus1");
+    SceneHooks& hooks = *screen_.hooks;
+    hooks.refMinViewBlood = main_.whileAlive([this] { refMinViewBlood(); });
+    hooks.refreshRedImg = main_.whileAlive([this] { refreshRedImg(); });
+    hooks.refreshChat = main_.whileAlive([this] { refreshChat(); });
+    refreshCountdown();
+    gFunc::everySecond(main_, [this](int64_t) { refreshCountdown(); });
+    const Variant& variant = model_.variant();
+    main_["_gImgBoss"].add(newImage(concat(art, variant.bossFolder, model_.bossInfo.npcID, ".png")));
+    main_["_gBossName"].add(newImage(concat(art, variant.bossPlate)));
+    main_["_gTitle"].add(newImage(concat(art, variant.title)));
+    refMinViewBlood();
+    fillDates();
+    wireButtons();
+    refreshRedImg();
+    variant.isArea ? fillServers() : fillCondition();
+    main_["_gRule"].add(
+        gUI::createRuleBtn(ruleStyle, ruleTexts(), [] { gReq::reqClientPoint(ruleBehaviour); }));
+    buildRoutePanel(screen_, main_);
+    refreshChat();
+  }
+
+ private:
+  void refreshCountdown() const {
+    const ActivityTime& time = model_.config.activeTimeConfig;
+    const int64_t now = timelib::getCurTime(), settled = time.aEnd + time.computeTime;
+    const Node line = main_["_txtCoolTime"];
+    if (now < time.aStart)
+      return (void)main_.fill("_txtCoolTime", "活动开始倒计时：", timelib::format(time.aStart - now));
+    if (now < time.aEnd)
+      return (void)main_.fill("_txtCoolTime", "活动倒计时：", timelib::format(time.aEnd - now));
+    if (now < settled)
+      return (void)main_.fill("_txtCoolTime", "结算倒计时：", timelib::format(settled - now));
+    line.setText("活动已结束");
+  }
+
+  void refMinViewBlood() {
+    const Npc& boss = model_.bossInfo;
+    const Node portrait = main_["_gImgBoss"];
+    bob_.cancel();
+    if (boss.hpLeft > 0) {
+      main_.fill("_txtBoss", boss::hpPercentText(boss.hpLeft, boss.hpFull));
+      bob_ = animations::upDownAction(portrait, {.distance = 3});
+      return;
+    }
+    main_["_gBoss"].setGrey(1);
+    main_["_gBossName"].setGrey(1);
+    const std::string server = model_.isArea() ? "（" + gFunc::getPlatString(boss.killer.area) + "）" : "";
+    main_["_txtBoss"].setText("击杀者：" + boss.killerName + server);
+  }
+
+  void fillDates() const {
+    const ActivityTime& time = model_.config.activeTimeConfig;
+    main_.fill("_txtTime", concat(time.pStart, ":00-", time.pEnd, ":00"));
+    main_.fill("_txtDate", timelib::formatDate(time.aStart) + "~" + timelib::formatDate(time.aEnd));
+  }
+
+  void fillCondition() const {
+    const PlayerData& player = userModel::data();
+    const auto limit = player.rankLimit.find(localRankLimit);
+    const int rank = limit == player.rankLimit.end() ? 0 : limit->second.rank;
+    std::string condition;
+    if (rank > 0 && player.rankLimitVip > 0)
+      condition = stringUtil::format(multiTimeUI::tStr::rankLimt_5, rank, player.rankLimitVip);
+    else if (rank > 0)
+      condition = stringUtil::format(multiTimeUI::tStr::rankLimt_6, rank);
+    else if (const auto office = player.demonOpenOfficeLV.find(officeIndex);
+             office != player.demonOpenOfficeLV.end())
+      condition = "官品达到" + userModel::getOfficeName(office->second);
+    main_["_txtTip3"].setText(
+        stringUtil::format("参与条件：<text color = '6CFF00'>{1}</text>", markup::escape(condition)));
+    main_["_txtPropTip"].hide();
+  }
+
+  // The servers beside the label, the other lines restacked under them.
+  void fillServers() const {
+    const Value& areas = serverData::table("multiAreaConfig")[areaType]["areaList"];
+    const std::string list = stringUtil::join(numlib::quSortConnact(areas.integers()), "、") + "区";
+    const Node label = main_["_txtTip3"];
+    const Node servers = main_["_gArea"]
+                             .add(newText(list, {.size = 22, .color = Color::hex(0x6cff00), .width = 500}))
+                             .setAnchor(0, 0)
+                             .at(label.x() + label.width() + lineGap, 0);
+    double y = std::max(label.height(), servers.height()) + lineGap;
+    for (const char* tag : {"_txtTime", "_txtDate", "_txtPropTip"}) {
+      main_[tag].setY(y);
+      y += main_[tag].height() + lineGap;
+    }
+    const std::string voucher = propModel::getPropName(model_.config.propID);
+    const Node tip = main_["_txtPropTip"];
+    if (model_.isPlayer == 1) {
+      tip.setText("大人已拥有【" + voucher + "】可以参与本次活动").setFillColor(Color::hex(0x6cff00));
+    } else {
+      tip.setText("大人未拥有【" + voucher + "】无法参与本次活动");
+      main_["_btnShop"].hide();
+    }
+  }
+
+  void wireButtons() const {
+    gUI::onClick(main_["_btnShop"], [this] {
+      gMusic::playEffect("button");
+      model_.reqShop(main_.whileAlive([this] { screen_.hooks->showExchangeShop(); }));
+    });
+    gUI::onClick(main_["_btnAward"], [this] {
+      gMusic::playEffect("button");
+      const Callback open = main_.whileAlive([this] { screen_.hooks->showRankPages(); });
+      model_.isArea() ? open() : model_.reqEnterAwardList(open);
+    });
+    gUI::onClick(main_["_btnClose"], [] {
+      gMusic::playEffect("button");
+      gUI::homeORmap();
+    });
+  }
+
+  void refreshRedImg() const {
+    const Callback show = main_.whileAlive([this] { main_["_imgRed"].setVisible(model_.getRed()); });
+    if (!model_.isArea()) return model_.reqEnterAwardList(show);
+    if (model_.isPlayer == 1) model_.reqAwardState(show);
+  }
+
+  void refreshChat() const {
+    const Node strip = main_["_gChat"];
+    strip.removeChildren();
+    const Node chat = strip.add(newGroup());
+    multiChatUI::unionChat({.g = chat,
+                            .cType = 1,
+                            .areaID = model_.config.areaID,
+                            .unionID = model_.myRoute,
+                            .unionName = model_.myRoute ? model_.config.routeName(model_.myRoute) : "0",
+                            .rankType = model_.variant().activeType,
+                            .activityType = model_.variant().bigType,
+                            .mainUnionAreaType = 0,
+                            .chatSysType = multiChatUI::ChatSysType::lotus});
+    chat.setY(-chatLift);
+  }
+
+  const Screen screen_;
+  const Prefab main_;
+  WhiteReligionViewModel& model_;
+  Task bob_;
+};
+
+}  // namespace
+
+void createMainView(const Screen& screen) {
+  const Prefab main = screen.root.add(createPiece("createMainView"));
+  main.own<MainView>(screen, main).build();
+}
+
+}  // namespace whiteReligion

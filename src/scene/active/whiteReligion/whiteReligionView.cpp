@@ -1,0 +1,25 @@
+// The white-lotus campaign: one scene for the campaign inside one server and across servers.
+#include "gamelib/navigation/modelScene.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/whiteReligion/screens.hpp"
+#include "scene/shared/phaseStrip/phaseStrip.hpp"
+
+namespace whiteReligion {
+namespace {
+
+class WhiteReligionView : public ModelScene<WhiteReligionViewModel> {
+  void create(const SceneParams& params) override {
+    // Neither the main view nor the route map answers the back key.
+    onBackKey({});
+    model_->setType(params.values["openType"].asInt(localType));
+    model_->mappingEnter(params.enterData);
+    multiTimeUI::init(model_);
+    userModel::data().isPlay = false;
+    createMainView({view(), model_, std::make_shared<SceneHooks>()});
+  }
+};
+
+const RegisteredScreen<WhiteReligionView, WhiteReligionViewModel> registration{"active.whiteReligionView"};
+
+}  // namespace
+}  // namespace whiteReligion

@@ -1,0 +1,175 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "gamelib/navigation/viewModel.hpp"
+#include "model/rank.hpp"
+#include "scene/active/whiteReligion/phases.hpp"
+#include "scene/active/whiteReligion/routeMap.hpp"
+#include "scene/active/whiteReligion/servants.hpp"
+#include "scene/active/whiteReligion/texts.hpp"
+#include "scene/shared/phaseStrip/phaseStrip.hpp"
+
+// The white-lotus campaign: eight routes to the sect's master, inside one server (12) or across servers
+// (412).
+namespace whiteReligion {
+
+struct Place {
+  Rank rank;
+  int64_t amount = 0;
+
+  static Place from(const Value& row) { return {Rank::from(row[1]), row[2].integer()}; }
+};
+
+struct Grid {
+  int maxNum = 0;
+  std::map<int, CellRow> openAward;  // by cell
+  int surNum = 0;                    // cells opened
+  int isOpen = 0;                    // the last unsuccessful dig's result: digging is offered only at 0
+};
+
+struct ChestCount {
+  int64_t total = 0, left = 0;  // a total of -1 has no limit
+};
+
+struct PackPoint {
+  int giftID = 0, payID = 0;
+  Awards items;
+  std::string name;
+  int64_t maxNum = 0, curNum = 0;  // stock (0 or less: none); pieces left
+  int state = 0;                   // 3 bought
+};
+
+struct PlotPoint {
+  int iPlotID = 0, state = 0;  // 0 not answered, 1 provided, else refused
+};
+
+struct GainPoint {
+  int iGainPlotID = 0, iGainServantID = 0;
+  double iBuff = 0;
+  bool isFirstBuff = false;
+};
+
+struct Score {
+  int64_t damage = 0, points = 0;
+};
+
+class WhiteReligionViewModel : public ViewModel, public multiTimeUI::AwardState {
+ public:
+  using Done = Callback;
+
+  bool getIsOpen(int type) const override;
+  void reqEnter(const SceneParams& params, Reply enter) override;
+  // The scene's instance is not the entry's: it sets the type again before mapping.
+  void setType(int activeType);
+  void mappingEnter(const Value& reply);
+
+  const Variant& variant() const { return *variant_; }
+  bool isArea() const { return variant_->isArea; }
+  TimeStatus getTimeStatus() const { return timeStatus(config.activeTimeConfig); }
+  PointID point() const { return PointID::split(myCurPoint ? myCurPoint->id : 0); }
+  int showLevel() const { return whiteReligion::showLevel(point().plate, int(map.size())); }
+  double getBgPoision() const { return backgroundOffset(point().level, maxLevel, int(map.size())); }
+  std::map<int, RouteShare> getLineData() const { return lineData(routesData, maxLevel); }
+  void addPer(int route);
+  void addMapInfo(int64_t pointID, const Value& rows);
+  // Takes the cached map when its version is the server's.
+  bool isReqMap();
+  PointType typeAt(int64_t pointID) const;
+  bool isPassed(int64_t pointID) const { return moveMap.contains(pointID); }
+
+  int rankState(int activeType, int awardType, const Rank& = {}) const override;
+  int checkInRankByRankType(int activeType, int awardType, const Rank& = {}) const override;
+  bool getRed() const;
+
+  double getServantFight(int servantID) const;
+  std::vector<boss::ServantTurn> getServantOrder(std::optional<bool> ascending = {}) const;
+  static std::string getNotExileServantsIDs();
+  int64_t getExchangeNum(int exchangeID) const;
+  int64_t getNeedInt(int exchangeID, int64_t timesDone) const;
+  std::vector<markup::Piece> getNoticeText(const Notice& notice) const {
+    return noticeText(notice, config, isArea());
+  }
+  const CellRow* getGridIsDrawAward(int cellID) const;
+
+  // The route: 0 asks for the own one, 1 to 8 joins that one for good.
+  void reqMapType(int teamID, Done done);
+  void reqCurRouteMap(int teamID, Done done);
+  void reqReadyFight(int64_t pointID, Done done);
+  void reqFightView(Done done);
+  // `done(true)` when the territory welfare changed and nothing was fought.
+  void reqStartFight(int servantID, Fn<void(bool)> done);
+  void reqRestoreServant(int servantID, Done done);
+  // 1 continues, 2 gives the point up.
+  void reqGo(PointState goType, Done done);
+  void reqChest(int64_t pointID, Done done);
+  void reqOpenChest(Fn<void(const Awards&)> done);
+  void reqBuyCheatKey(Done done);
+  void reqBaozdj(int64_t pointID, Done done);
+  // `done(result, cell)`; `failed` runs once a failure has been answered.
+  void reqWajue(int cellID, Fn<void(int, const CellRow&)> done, Callback failed);
+  void reqGainPiont(int64_t pointID, Done done);
+  void reqPlotPiont(int64_t pointID, Done done);
+  void reqSendProvideState(bool isProvide, Fn<void(const Awards&)> done);
+  void reqMysteryShop(int64_t pointID, Done done);
+  void reqMysteryBuy(const Offer& offer, Done done);
+  void reqRmbShop(int64_t pointID, Done done);
+  void reqShop(Done done);
+  void reqShopOfExchange(int exchangeID, Fn<void(const Awards&)> done);
+  void reqMyRankList(Done done, Callback failed = {});
+  void reqOnceAward(Done done);
+  void reqEnterAwardList(Done done);
+  void reqAwardState(Done done);
+
+  Config config;
+  int isPlayer = 1;
+  std::vector<RouteRow> routesData;
+  int myRoute = 0, maxLevel = 0;
+  Npc bossInfo, npcInfo;
+  std::optional<CurrentPoint> myCurPoint;
+  std::map<int64_t, PointRow> mapInfo;
+  std::set<int64_t> moveMap;
+  std::string md5;
+  std::vector<MapPlate> map;
+  MarchRank mapRank;
+  bool isMyKill = false;
+  std::vector<Notice> runNotice;
+  Awards finishAward;  // the route-clear reward, until the fight screen has shown it
+  Rank myRank;
+  bool isRankClaimed = false;
+  bool upDown = false;  // weakest first
+  ServantBook servants;
+  std::vector<RankRow> damageRank;
+  Place myDamage;
+  Score hurtValue;
+  ChestCount chest;
+  Grid gridData;
+  std::vector<DigRecord> baoZdjNotice;
+  std::vector<WeightedProp> awardMuch;
+  std::vector<Offer> tMysteryShopConfig;
+  PackPoint tRMBShopConfig;
+  PlotPoint tPlotPointConfig;
+  GainPoint tGainPointConfig;
+  std::map<int, int64_t> exchange;
+  int64_t surplusIntegral = 0;
+  std::vector<RankRow> rankList;
+  Place myRankList;
+  Awards tReward;
+
+ protected:
+  RequestScope scope() const override;
+
+ private:
+  void ask(Code code, Value fields, Reply onReply, RequestOptions options = {});
+  // Point events pass only in the day's hours; else the phase's text leads out of the campaign.
+  bool passesGate() const;
+  void gated(Code code, Value fields, Reply onReply, RequestOptions options = {});
+  void takeNpc(const Value& row);
+  void finishPoint(PointState state);
+  void getIsCanJoin();
+
+  const Variant* variant_ = &variantOf(localType);
+};
+
+}  // namespace whiteReligion
