@@ -17,6 +17,7 @@ class MultiRecrultViewModel : public RecruitEvent {
     reqGroupRecruit(rankType, type, servantID, std::move(done));
   }
 
+  std::optional<Theme> theme() const override { return themeOfGroup(openType_); }
   std::vector<RecruitCard> cards() const override;
   bool refusesAfterEnd() const override { return true; }
   bool blocksTouch() const override { return false; }

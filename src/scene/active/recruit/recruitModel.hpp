@@ -3,6 +3,7 @@
 #include "gamelib/navigation/entryQueries.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "scene/active/recruit/recruitRules.hpp"
+#include "scene/active/recruit/themes.hpp"
 
 namespace recruit {
 
@@ -25,6 +26,8 @@ class RecruitEvent : public RecruitRequests, public entryBar::OwnDot {
  public:
   // Set by an open `getIsOpen`; 0 until then.
   int openType() const { return openType_; }
+  // Of `openType`; none while the event is closed.
+  virtual std::optional<Theme> theme() const = 0;
   // Taken once, when the screen is built.
   virtual std::vector<RecruitCard> cards() const = 0;
   // A group event ends at `aEnd` and then refuses at confirmation; a single one still sends.

@@ -16,6 +16,7 @@ class RecruitingViewModel : public RecruitEvent {
     reqSingleRecruit(servantID, recruitType, std::move(done));
   }
 
+  std::optional<Theme> theme() const override { return themeOfType(openType_); }
   std::vector<RecruitCard> cards() const override;
   bool refusesAfterEnd() const override { return false; }
   bool blocksTouch() const override { return true; }
