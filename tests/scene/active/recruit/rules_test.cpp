@@ -2,6 +2,7 @@
 #include "data/storageData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/recruit/currencyRecruitViewModel.hpp"
+#include "scene/active/recruit/groupArt.hpp"
 #include "scene/active/recruit/multiRecrultViewModel.hpp"
 #include "scene/active/recruit/recruitingViewModel.hpp"
 #include "support/gameTest.hpp"
@@ -163,6 +164,42 @@ TEST_F(RecruitRules, SettlingLogsEachCostAtItsCountBeforePayingAndUnlocksOnce) {
   EXPECT_EQ(userModel::data().unLockServantList, (std::vector<int>{36}));
   EXPECT_EQ(userModel::data().needShowServantRed, (std::vector<int>{36}));
   EXPECT_EQ(userModel::propNumber(61), -2) << "no floor at 0";
+}
+
+TEST_F(RecruitRules, ASpecialtyOfSeveralPartsShowsTheFirstCharacterOfEach) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"武力、智力", "武智"}, {"政治", "政治"}, {"武力、政治、魅力", "武政魅"}, {"", ""}};
+  for (const auto& [name, shown] : cases) EXPECT_EQ(specialtyText(name), shown) << name;
+}
+
+TEST_F(RecruitRules, AHaloTellsItsTopLevelAndHowItRisesOnlyWhenItCan) {
+  serverData::setTable("fixedHaloConfig", Value::fromJson(R"({
+    "1": {"haloID": 1, "name": "四大枭雄", "imageID": 1, "haloEffect": [[[1, 1, 2, 0, 15]], [[1, 1, 2, 0, 30]]]},
+    "4": {"haloID": 4, "name": "香草美人", "imageID": 4, "haloEffect": [[[1, 4, 2, 0, 25]]]}})"));
+  serverData::setTable("servantHalo", Value::fromJson(R"({"2": {"haloID": 2, "haloLVConfig": {
+    "1": {"lv": 1, "effectFormat": [1, [2], 2, 0, 5], "upgradeFormat": [2, 61, 0, 5]},
+    "2": {"lv": 2, "effectFormat": [1, [2], 2, 0, 10], "upgradeFormat": [2, 70, 0, 10]}}}})"));
+  serverData::setTable(
+      "servantHaloBase",
+      Value::fromJson(R"({"2": {"haloID": 2, "lv": 1, "imageID": 10, "name": "神机妙算"}})"));
+  userModel::data().props[61].name = "枭雄令";
+
+  const HaloText fixed = haloText({1, 1, "四大枭雄", HaloEntry::Type::fixed}, "四大枭雄");
+  EXPECT_EQ(fixed.effect, "武力属性增加30%（满级效果）");
+  EXPECT_EQ(fixed.condition, "升级条件：招募【四大枭雄】门客");
+  EXPECT_EQ(haloText({4, 4, "香草美人", HaloEntry::Type::fixed}, "四大枭雄").condition, std::nullopt);
+  const HaloText upgraded = haloText({2, 10, "神机妙算", HaloEntry::Type::upgraded}, "四大枭雄");
+  EXPECT_EQ(upgraded.effect, "智力属性增加10%（满级效果）");
+  EXPECT_EQ(upgraded.condition, "升级条件：消耗【枭雄令】") << "the first level's cost";
+
+  Servant leader = Servant::of(35);
+  leader.haloNoUpdate = 1;
+  leader.halos = {{2, 1}};
+  const std::vector<HaloEntry> halos = haloList(leader);
+  ASSERT_EQ(halos.size(), 2U);
+  EXPECT_EQ(halos[0].iconID, 1);
+  EXPECT_EQ(halos[1].name, "神机妙算");
+  EXPECT_EQ(halos[1].type, HaloEntry::Type::upgraded);
 }
 
 }  // namespace
