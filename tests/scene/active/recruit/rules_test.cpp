@@ -140,6 +140,12 @@ TEST_F(RecruitRules, TheCurrencyListRunsInStartOrderAndMarksItsGroupsSeen) {
 }
 
 TEST_F(RecruitRules, WhenNothingIsOpenTheSeenGroupsAreForgotten) {
+  serverData::setTable("activeTime", Value::record());
+  bool isDone = false;
+  currency->mappingEnter([&isDone] { isDone = true; });
+  EXPECT_TRUE(isDone) << "an empty list still builds the screen";
+  EXPECT_TRUE(currency->tActiveConfig.empty());
+
   setRecords(groupBigType, Value::list({record(3, now - 50, now - 10, now - 1)}));
   CurrencyRecruitViewModel::setSeenGroups({3});
   EXPECT_FALSE(currency->getIsOpen());
