@@ -107,7 +107,8 @@ void tapWayOut() {
   tapAt({_W / 2, _H * 3 / 4});
 }
 
-// A pop-up over home that passes the back key by, as a ceremony does, still gives way to a tap.
+// A pop-up over home that passes the back key by, as a ceremony does, still gives way to a tap; a shield
+// that a payment lays for half a second gives way to time.
 void tapAwayOverHome() {
   const auto isCovered = [] {
     return std::ranges::any_of(
@@ -117,6 +118,7 @@ void tapAwayOverHome() {
     if (touches == 8) throw Failure("a touch does not clear what lies over home");
     tapWayOut();
     settle();
+    wait(100ms);
   }
 }
 

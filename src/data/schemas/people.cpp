@@ -20,9 +20,10 @@ const Registered<serverData::Schema> schemas[] = {
     {"servantHonor", {"9142", {"honorID", "name", "maxServantLV", "maxBookLV"}, 1}},
     {"servantSkill", {"9143", {"skillID", "name", "effectTxt", "initial", "expList"}, 1}},
     {"servantChat", {"9144", {"servantID", "content"}, 1}},
-    {"servantHaloBase", {"9145", {"haloID", "lv"}, 1}},
-    {"servantHalo", {"9146", {"haloID", "name", {"haloLVConfig", {"lv", "effectFormat"}, 1}}, 1}},
-    {"fixedHaloConfig", {"9147", {"haloID", "name", "haloData", "haloEffect"}, 1}},
+    {"servantHaloBase", {"9145", {"haloID", "lv", "imageID", "name"}, 1}},
+    {"servantHalo",
+     {"9146", {"haloID", "name", {"haloLVConfig", {"lv", "effectFormat", "upgradeFormat"}, 1}}, 1}},
+    {"fixedHaloConfig", {"9147", {"haloID", "name", "haloData", "haloEffect", "imageID"}, 1}},
     {"bookExp", {"9148", {"star", "exp"}, 1}},
     {"academyLv", {"9149", {"academyLv", "rewardFormat"}}},
 

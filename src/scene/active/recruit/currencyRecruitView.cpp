@@ -1,0 +1,97 @@
+#include "cUI/tap.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "platform/storage/resources.hpp"
+#include "scene/active/recruit/currencyPanels.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+
+namespace recruit {
+namespace {
+
+constexpr Millis itemTick = 10ms;
+constexpr double itemOverlap = 3;
+
+std::string itemPicture(int group) {
+  return concat("assets/newImage/scene/currencyRecruit/", group, "/imgTitleBg.jpg");
+}
+
+// The record list: one item per open group, built one a tick, all counting down together.
+class CurrencyRecruitView : public ModelScene<CurrencyRecruitViewModel> {
+  void create(const SceneParams&) override {
+    model_->mappingEnter([this] { createMainView(); });
+  }
+
+  void createMainView() {
+    root_ = view().add(currencyFabs("createMainView"));
+    leaveWith(root_["_gTop/btnClose"]);
+    const size_t count = model_->tActiveConfig.size();
+    if (count > 0) {
+      addItem(0);
+      if (count > 1) root_.every(itemTick, [this] { addItem(nextItem_); }, static_cast<int>(count) - 1);
+    }
+    gFunc::everySecond(root_.scroll("_scrollView"), [this](int64_t now) {
+      for (const Item& item : items_) refreshCountdown(item, now);
+    });
+  }
+
+  struct Item {
+    Prefab view;
+    ActivityTime time;
+  };
+
+  // A record whose picture is missing is left out, and leaves no gap.
+  void addItem(size_t index) {
+    nextItem_ = index + 1;
+    const ActivityTime time = model_->tActiveConfig.at(index);
+    if (!storage::exists(itemPicture(time.smallType))) return;
+    const ScrollView list = root_.scroll("_scrollView");
+    const Prefab item = list.add(currencyFabs("createItemView")).at(list.width() / 2, nextY_);
+    nextY_ += item["container_1"].height() - itemOverlap;
+    list.setScrollHeight(nextY_);
+    item["_gImgBg"].add(newImage(itemPicture(time.smallType)));
+    item.rich("_txtTime")
+        .format("活动时间：<text color = 'dfdfdf'>{1}-{2}</text>", timelib::formatMonthDay(time.aStart),
+                timelib::formatMonthDay(time.aEnd));
+    items_.push_back({item, time});
+    refreshDot(items_.back());
+    refreshCountdown(items_.back(), timelib::getCurTime());
+    gFunc::setTap(item["_btnGoto"], [this, time] { openGroup(time); }, 1);
+  }
+
+  void refreshDot(const Item& item) const {
+    item.view["_imgRed"].setVisible(model_->getItemRed(item.time.smallType));
+  }
+
+  static void refreshCountdown(const Item& item, int64_t now) {
+    const cui::RichText text = item.view.rich("_txtRemainingTime");
+    if (item.time.aEnd <= now) {
+      text.format("<text color = 'DF320A'>活动已结束</text>");
+    } else {
+      text.format("倒计时：<text color = 'dfdfdf'>{1}</text>", timelib::format(item.time.aEnd - now));
+    }
+  }
+
+  void openGroup(const ActivityTime& time) {
+    gMusic::playEffect("button");
+    if (time.aEnd <= timelib::getCurTime()) {
+      gUI::toast("活动已结束!");
+      return;
+    }
+    showGroupDetail(root_, model_, time.smallType, root_.whileAlive([this] {
+      for (const Item& item : items_) refreshDot(item);
+    }));
+  }
+
+  Prefab root_;
+  std::vector<Item> items_;
+  size_t nextItem_ = 0;
+  double nextY_ = 0;
+};
+
+const RegisteredScreen<CurrencyRecruitView, CurrencyRecruitViewModel> registration{
+    "active.currencyRecruitView"};
+
+}  // namespace
+}  // namespace recruit

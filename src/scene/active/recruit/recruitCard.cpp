@@ -1,0 +1,119 @@
+#include "scene/active/recruit/recruitCard.hpp"
+
+#include "cUI/gColor.hpp"
+#include "gamelib/dialogs/numberImage.hpp"
+#include "gamelib/portraits/servantPortraits.hpp"
+#include "model/servant.hpp"
+#include "tools/animations.hpp"
+#include "tools/layout.hpp"
+#include "tools/timelib.hpp"
+
+namespace recruit {
+namespace {
+
+constexpr double infoWidth = 400, infoRight = 105, frameTop = 440, booksPerLine = 3, bookStep = 230,
+                 lineStep = 55;
+constexpr Color scarce = gColor::exact(0xDF320A), enough = gColor::exact(0x11BE15);
+
+struct LineRule {
+  double frameHeight = 130;
+  std::vector<double> rows;  // of the horizontal lines
+  double columnsY = 66, columnsScale = 1;
+};
+
+LineRule lineRuleOf(const Theme& theme, size_t bookCount) {
+  switch (theme.lines) {
+    case Theme::Lines::none: return {};
+    case Theme::Lines::one: return {.rows = {66}};
+    case Theme::Lines::two: return {.rows = {66, 120}, .columnsY = 97, .columnsScale = 1.6};
+    case Theme::Lines::byBooks:
+      if (bookCount > 9) return {230, {66, 120, 174}, 115, 1.8};
+      return {180, {66, 120}, 92, 1.4};
+  }
+  return {};
+}
+
+void drawLines(Prefab card, const Theme& theme, const LineRule& rule) {
+  card.image("_imgFrame").setHeight(rule.frameHeight);
+  if (theme.lines == Theme::Lines::none) return;
+  const double centre = theme.lines == Theme::Lines::byBooks ? 390 : 400;
+  const Node lines = card["_gLines"];
+  for (const double y : rule.rows) lines.add(newImage(theme.art["hLine"].text())).at(centre, y);
+  for (const double x : {280.0, 510.0}) {
+    lines.add(newImage(theme.art["vLine"].text())).at(x, rule.columnsY).setYScale(rule.columnsScale);
+  }
+}
+
+void drawBooks(Prefab card, const Theme& theme, const Servant& servant) {
+  const Value with{{"bookColor", theme.bookColor}, {"star", theme.art["star"]}};
+  for (size_t index = 0; index < servant.books.size(); ++index) {
+    const Book& book = servant.books[index];
+    const Prefab entry =
+        card["_gBooks"].add(gFabsMgr("active.recruitingView.recruitFabs").create("createBook", with));
+    entry.at(static_cast<double>(index % 3) * bookStep,
+             std::floor(static_cast<double>(index) / booksPerLine) * lineStep);
+    entry.label("_txtName").setText(book.name);
+    const Image star = entry.image("_imgStar");
+    entry.fill("_txtStar", book.star).setX(star.x() + star.width() / 2);
+  }
+}
+
+void drawFigure(Prefab card, const Theme& theme, const Servant& servant) {
+  const Node figure =
+      theme.isPortrait
+          ? Node(newImage(concat("assets/image/scene/liangShan/box/", servant.servantID, ".png")))
+          : Node(servantModel::createFullBody(servant));
+  card["_gFigure"].add(figure).setScale(theme.figureScale);
+  // A wide caption keeps to the card's right edge.
+  const Node info = card["_gInfo"].add(servantModel::createImageInfo(servant.servantID));
+  if (info.width() > infoWidth) info.setScale(infoWidth / info.width()).setAnchor(1, 0.5).setX(infoRight);
+  card["_gName"].add(servantModel::createImageName(servant.servantID, "name2")).setAnchor(0.5, 0);
+}
+
+void drawTotal(Prefab card, const Theme& theme, const Servant& servant) {
+  const Node tip = card["_gTip"];
+  const Node label = tip.add(newImage(theme.art["tipLabel"].text()));
+  const Node total = gUI::createNumImg({.num = floorToInteger(servant.getBookTotalAttr()),
+                                        .imgType = theme.numberStyle,
+                                        .xSpan = 8,
+                                        .parent = tip});
+  layout::centerInX(0, {label, total});
+  total.moveBy(10, 0);
+}
+
+}  // namespace
+
+CardView CardView::build(const Theme& theme, const RecruitCard& card) {
+  const Value with = Value(theme.art).merge(
+      {{"figureX", theme.figureX}, {"nameTop", theme.nameTop}, {"bookColor", theme.bookColor}});
+  const Prefab root = gFabsMgr("active.recruitingView.recruitFabs").create("createCard", with);
+  const Servant servant = Servant::of(card.servantID);
+  const LineRule rule = lineRuleOf(theme, servant.books.size());
+  root.fill("_txtDate", theme.dateText(card.time.aStart), theme.dateText(card.time.aEnd));
+  drawFigure(root, theme, servant);
+  drawLines(root, theme, rule);
+  drawTotal(root, theme, servant);
+  drawBooks(root, theme, servant);
+
+  const std::optional<Award> token = tokenOf(card.servantID);
+  CardView view{root, frameTop + rule.frameHeight, token ? heldOf(*token) : 0, token ? token->amount : 0};
+  const bool isRecruited = !isLocked(card.servantID);
+  root["_gRecruit"].setVisible(!isRecruited);
+  root["_imgStamp"].setVisible(isRecruited);
+  root.fill("_txtHeld", view.held, view.needed).setFillColor(view.held < view.needed ? scarce : enough);
+  view.update(card, timelib::getCurTime());
+  return view;
+}
+
+void CardView::update(const RecruitCard& card, int64_t now) const {
+  const bool isEnded = card.time.aEnd <= now;
+  root.label("_txtLabel").setText(isEnded ? "活动已结束" : "倒计时：");
+  root.label("_txtCount").setText(isEnded ? "" : timelib::format(card.time.aEnd - now));
+}
+
+void CardView::stamp(Callback landed) const {
+  root["_gRecruit"].removeSelf();
+  animations::seal(root["_imgStamp"], {.onComplete = std::move(landed)});
+}
+
+}  // namespace recruit

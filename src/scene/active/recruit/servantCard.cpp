@@ -1,0 +1,166 @@
+#include "cUI/cui.hpp"
+#include "cUI/gColor.hpp"
+#include "cUI/tap.hpp"
+#include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/ceremonies/servantCeremonies.hpp"
+#include "gamelib/dialogs/backKey.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/portraits/bookIcons.hpp"
+#include "gamelib/portraits/servantPortraits.hpp"
+#include "model/servantTexts.hpp"
+#include "scene/active/recruit/currencyPanels.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+
+namespace recruit {
+namespace {
+
+constexpr double cellWidth = 345, cellHeight = 90, cellLeft = 172, cellTop = 45;
+
+struct Card {
+  Node holder;
+  Prefab view;
+  ScrollView books;
+  int servantID = 0, group = 0;
+  int64_t aEnd = 0, have = 0, need = 0;
+  int tokenID = 0;
+  Callback onDone;
+};
+
+// The last record of the group counts.
+int64_t endOf(const CurrencyRecruitViewModel& model, int group) {
+  int64_t end = 0;
+  for (const ActivityTime& time : model.tActiveConfig) {
+    if (time.smallType == group) end = time.aEnd;
+  }
+  return end;
+}
+
+ScrollView buildBooks(const Prefab& view, const Servant& servant) {
+  const Image background = view.image("_imgCardBg");
+  const ScrollView books = view["_gBooks"].add(newScrollView({.width = background.width() - 40,
+                                                              .height = background.height() - 140,
+                                                              .horizontalScrollDisabled = true}));
+  books.at(background.x(), background.y() + 60);
+  for (size_t index = 0; index < servant.books.size(); ++index) {
+    const Book& book = servant.books[index];
+    const Prefab cell = books.add(currencyFabs("createBookCell"))
+                            .at(static_cast<double>(index % 2) * cellWidth + cellLeft,
+                                static_cast<double>(index / 2) * cellHeight + cellTop);
+    cell["_gIcon"].add(bookModel::createIcon(book.bookID));
+    cell["_gStars"].add(bookModel::createStarT(book.star));
+    cell.fill("_txtTitle", book.name, book.bookLV);
+    const Node kind = cell.fill("_txtKind", bookModel::getSpecialtyName(book.specialtyID));
+    cell.label("_txtStar").setText(concat(book.star)).setX(kind.x() + kind.width());
+  }
+  return books;
+}
+
+void closeCard(const Card& card) {
+  card.holder.removeSelf();
+  card.onDone();
+}
+
+void recruited(const Card& card, Node root) {
+  const Node busy = newGroup(root);
+  holdFlag(busy, PlayerFlag::isPlay, false);
+  card.view["_imgStamp"].show();
+  card.view["_gRecruit"].hide();
+  closeCard(card);
+  gUI::showUnLockServant(true, [busy] { busy.removeSelf(); }, true);
+}
+
+void confirm(const Card& card, const CurrencyModel& model) {
+  if (card.aEnd <= timelib::getCurTime()) {
+    gUI::showTextOption({.texts = {"未开启该门客招募！"},
+                         .okListener = [] { gFunc::gotoScene("home.homeView"); },
+                         .showType = ShowType::okOnly});
+    return;
+  }
+  if (card.have < card.need) {
+    gUI::toast("招募道具不足");
+    return;
+  }
+  const Node root = card.holder.parent();
+  card.books.setIsLocked(true);
+  card.books.scrollToPosition({.y = card.books.getContentPosition().y,
+                               .time = 10ms,
+                               .onComplete = card.holder.whileAlive([card, model, root] {
+                                 card.books.setIsLocked(false, ScrollView::Axis::vertical);
+                                 model->reqMultiRecruit(
+                                     card.group, card.servantID,
+                                     card.holder.whileAlive([card, root] { recruited(card, root); }));
+                               })});
+}
+
+void buildRecruit(const Card& card, const CurrencyModel& model) {
+  const bool isRecruited = !isLocked(card.servantID);
+  card.view["_imgStamp"].setVisible(isRecruited);
+  card.view["_gRecruit"].setVisible(!isRecruited);
+  if (isRecruited) return;
+  const std::string art = concat("assets/image/scene2/newRecruit/", card.group, "/");
+  const cui::Button button =
+      card.view["_gButton"].add(cui::newButton({.normal = art + "btn_over.png", .over = art + "btn.png"}));
+  card.view.fill("_txtCost", card.have, card.need)
+      .setFillColor(card.have >= card.need ? gColor::green : gColor::red);
+  animations::breathingScale(card.view["_gRecruit"]);
+  button.onRelease([card, model] {
+    gMusic::playEffect("button");
+    gNewUI::createItemFrame({.prop = card.tokenID,
+                             .num = card.need,
+                             .text1 = "是否使用",
+                             .text2 = "招募门客",
+                             .okListener = card.holder.whileAlive([card, model] { confirm(card, model); })});
+  });
+}
+
+// The dark layer fades in; only then do the back key and a tap on it close the card.
+void open(const Card& card, Node dim) {
+  const Node opening = newGroup(card.holder);
+  holdFlag(opening, PlayerFlag::isPlay, false);
+  dim.from({.time = 200ms, .alpha = 0, .onComplete = [card, dim, opening] {
+              opening.removeSelf();
+              gUI::sceneJump(card.holder, cardIndex, [card] {
+                gMusic::playEffect("button");
+                closeCard(card);
+              });
+              card.holder.after(10ms, [card, dim] {
+                gFunc::touchRelease(dim, [card] {
+                  gMusic::playEffect("button");
+                  closeCard(card);
+                });
+              });
+            }});
+}
+
+}  // namespace
+
+void showServantCard(Node root, const CurrencyModel& model, int servantID, int group, Callback onDone) {
+  const Servant servant = Servant::of(servantID);
+  const std::optional<Award> token = tokenOf(servantID);
+  Card card{.holder = newGroup(root),
+            .servantID = servantID,
+            .group = group,
+            .aEnd = endOf(*model, group),
+            .have = token ? heldOf(*token) : 0,
+            .need = token ? token->amount : 0,
+            .tokenID = token ? token->id : 0,
+            .onDone = std::move(onDone)};
+  const Node dim = cui::newMaskLayer(card.holder, 0.8);
+  card.view = card.holder.add(currencyFabs("createServantCard"));
+  card.view["_gFigure"].add(servantModel::createFullBody(servant));
+  card.view["_gVerse"].add(
+      newImage(concat("assets/image/scene2/newRecruit/", group, "/shi/", servantID, ".png")));
+  card.books = buildBooks(card.view, servant);
+  card.view.fill("_txtAttr", floorToInteger(servant.getBookTotalAttr()));
+  card.view.fill("_txtSpecialty", servantModel::getSpecialtyName(servant.specialtyID));
+  card.view.label("_txtName").setText(servant.name);
+  buildRecruit(card, model);
+  open(card, dim);
+}
+
+}  // namespace recruit
