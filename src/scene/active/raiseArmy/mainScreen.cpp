@@ -1,7 +1,8 @@
 // The hub of a theme. Its refresh runs again whenever a screen opened from it closes.
 #include "scene/active/raiseArmy/mainScreen.hpp"
 
-#include "cUI/gColor.hpp"
+#include "cUI/cui.hpp"
+#include "cUI/tap.hpp"
 #include "data/storageData.hpp"
 #include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/popup.hpp"
@@ -289,13 +290,15 @@ class MainView {
 
   void showGrowthOverview() {
     const Node overlay = group_.add(newGroup());
-    const Node dim =
-        overlay.add(newRect(_W, _H)).at(_MW, _MH).setFillColor(gColor::black).setAlpha(overviewDim);
+    // A mask, not a button: a press must not shrink it, and it takes every touch under the panel.
+    const Node dim = cui::newMaskLayer(overlay, overviewDim);
     const Prefab panel = overlay.add(fabs().create("createOverView")).at(_MW, _MH - overviewLift);
     panel.fill("_rtxt1", statLabel(options_.iActiveID, model_.sActiveName), model_.iIncrease);
     panel.fill("_rtxt2", model_.overRates);
     animations::popIn(panel);
-    gUI::onClick(dim, [overlay, panel] {
+    gFunc::touchRelease(dim, [overlay, panel, isClosing = std::make_shared<bool>(false)] {
+      if (std::exchange(*isClosing, true)) return;
+      gMusic::playEffect("button");
       animations::popOut(panel, {.onComplete = [overlay] { overlay.removeSelf(); }});
     });
   }

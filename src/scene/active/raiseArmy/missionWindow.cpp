@@ -4,6 +4,7 @@
 
 #include "cUI/gColor.hpp"
 #include "gamelib/dialogs/popup.hpp"
+#include "scene/active/raiseArmy/recruitResults.hpp"
 #include "scene/active/raiseArmy/sceneLinks.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int windowRows = 7;
 constexpr double firstY = 90, rowStep = 192 - 15, pushedAt = -187, pulledAt = 1, afterPull = -185;
-constexpr double labelRise = 100, labelPadding = 30;
+constexpr double labelRise = 100;
 const Color plain = gColor::white, faded = gColor::hex("A0A0A0");
 
 struct Row {
@@ -150,10 +151,8 @@ class MissionWindow {
           following->mission.needed <= model_.iIncrease ? MissionState::ready : MissionState::inProgress;
       draw(*following);
     }
-    const Prefab label = fabs().create("createMissionEffect");
+    const Prefab label = createMissionPayLabel(row->mission.pay);
     row->view["_gbtn"].insert(label);
-    label.fill("_txtNum", row->mission.pay);
-    label["_imgBg"].setWidth(label["_txtNum"].width() + labelPadding);
     animations::upToDisappera(label, {.y = labelRise});
   }
 

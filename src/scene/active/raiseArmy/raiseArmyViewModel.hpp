@@ -86,7 +86,7 @@ class RaiseArmyViewModel : public ViewModel,
   void getNoticeMsg(Fn<void(const std::vector<NoticeRow>&, const std::optional<NoticeRow>&)> done);
   // The same answer whole, for the notice board, which reads its rows itself.
   void reqNoticeBoard(Reply done);
-  void reqEnterAreaRankDetail(int64_t area, Fn<void(const std::vector<PersonalRankRow>&)> done);
+  void reqEnterAreaRankDetail(int64_t targetAreaID, Fn<void(const std::vector<PersonalRankRow>&)> done);
   void reqGetAwardState(Callback done, Callback failed = {});
 
   int iSpecialPaoPropID = specialPaoPropID;

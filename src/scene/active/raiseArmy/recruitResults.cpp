@@ -92,6 +92,14 @@ Popup showRecruitResultAll(const Links& links, const std::vector<GeneralCount>& 
                      .onClose = close});
 }
 
+Prefab createMissionPayLabel(int64_t pay) {
+  constexpr double padding = 30;
+  const Prefab label = fabs().create("createMissionEffect");
+  label.fill("_txtNum", pay);
+  label["_imgBg"].setWidth(label["_txtNum"].width() + padding);
+  return label;
+}
+
 Popup showOneKeyMissionAward(Node parent, int64_t pay) {
   const Popup popup =
       gUI::openPopup({.parent = parent, .backIndex = backIndex::none, .closesOnMaskTap = true});

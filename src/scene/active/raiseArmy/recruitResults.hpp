@@ -9,6 +9,8 @@ namespace raiseArmy {
 void revealRecruits(const Links& links, const std::vector<GeneralCount>& drawn, Callback done);
 Popup showRecruitResult(const Links& links, int generalID, Callback close);
 Popup showRecruitResultAll(const Links& links, const std::vector<GeneralCount>& drawn, Callback close);
+// The pay of a claimed mission on a plate as wide as its text; the caller floats it up.
+Prefab createMissionPayLabel(int64_t pay);
 // The pay of every finished mission claimed at once; the commander keeps that claim hidden for now.
 Popup showOneKeyMissionAward(Node parent, int64_t pay);
 

@@ -251,9 +251,9 @@ void RaiseArmyViewModel::reqNoticeBoard(Reply done) {
   });
 }
 
-void RaiseArmyViewModel::reqEnterAreaRankDetail(int64_t area,
+void RaiseArmyViewModel::reqEnterAreaRankDetail(int64_t targetAreaID,
                                                 Fn<void(const std::vector<PersonalRankRow>&)> done) {
-  request("200012_GC", {{"areaType", area}}, [done](const Value& answer) {
+  request("200012_GC", {{"areaType", targetAreaID}}, [done](const Value& answer) {
     std::vector<PersonalRankRow> rows = answer["rank"].rows<PersonalRankRow>();
     orderPersonal(rows);
     done(rows);

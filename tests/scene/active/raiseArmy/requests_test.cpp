@@ -137,6 +137,21 @@ TEST_F(RaiseArmyRequests, ClaimsNumberTheFirstTwoAwardsCrosswiseAndLowerTheDotWh
   EXPECT_FALSE(RedPoint("raiseArmy_240").isRaised()) << "nothing is left to claim";
 }
 
+TEST_F(RaiseArmyRequests, EachClaimSendsItsOwnRewardTypeAndMarksItsOwnState) {
+  const auto model = enter(1);
+  const std::pair<AwardKind, int> claims[] = {
+      {AwardKind::area, 1}, {AwardKind::personal, 2}, {AwardKind::join, 3}};
+  for (const auto& [kind, rewardType] : claims) {
+    model->tAwardState = {};
+    walk(R"(reply 200010_GC {"info": [[1, 4, 0, 10]]})");
+    model->reqRankAward(kind, [](const Awards&) {});
+    walk(concat("wait 50\nexpect sent 200010_GC {\"rewardType\": ", rewardType, "}"));
+    std::array<bool, 3> claimed{};
+    claimed[size_t(kind) - 1] = true;
+    EXPECT_EQ(model->tAwardState, claimed) << rewardType;
+  }
+}
+
 TEST_F(RaiseArmyRequests, ARefusedRankDetailChangesNothingAndLiftsTheCoverEitherWay) {
   const auto model = enter(1);
   int done = 0, failed = 0;

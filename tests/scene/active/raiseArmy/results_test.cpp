@@ -51,5 +51,11 @@ TEST_F(RaiseArmyResults, TheOneKeyTotalNamesThePayAndATapCloses) {
           expect no text "总计获得: 军饷x1200")");
 }
 
+TEST_F(RaiseArmyResults, TheMissionPayLabelSitsOnAPlateThirtyWiderThanItsText) {
+  const Prefab label = createMissionPayLabel(1234567);
+  EXPECT_EQ(label["_txtNum"].text(), "获得: 军饷x1234567");
+  EXPECT_DOUBLE_EQ(label["_imgBg"].width(), label["_txtNum"].width() + 30);
+}
+
 }  // namespace
 }  // namespace raiseArmy
