@@ -108,6 +108,7 @@ TEST_F(RecruitRules, AGroupStandsOnTheRecordAtItsPositionAndItsRow) {
 TEST_F(RecruitRules, OnlyAnOfferedLockedAffordableServantOfASettledRowLightsAGroup) {
   const std::pair<const char*, bool> rows[] = {{R"([[1, [1, [[35, 1]]]]])", true},
                                                {R"([[1, [2, [[35, 1]]]]])", false},
+                                               {R"([[1, [3, [[35, 1]]]]])", false},
                                                {R"([[1, [1, [[35, 0], [38, 1], [37, 2]]]]])", false},
                                                {R"([[1, [1, [[99, 1], [36, 1]]]]])", true}};
   for (const auto& [json, isRed] : rows) {
