@@ -59,7 +59,8 @@ HaloText haloText(const HaloEntry& halo, const std::string& groupName) {
   HaloText text{.name = halo.name};
   if (halo.type == HaloEntry::Type::fixed) {
     const Value& levels = serverData::table("fixedHaloConfig")[halo.haloID]["haloEffect"];
-    text.effect = servantModel::getHaloNoUpdateStr(lastOf(levels).rows<HaloEffect>());
+    // A level is its number and its effect rows.
+    text.effect = servantModel::getHaloNoUpdateStr(lastOf(levels)[2].rows<HaloEffect>());
     if (levels.size() > 1) text.condition = stringUtil::format("升级条件：招募【{1}】门客", groupName);
   } else {
     const Value& levels = serverData::table("servantHalo")[halo.haloID]["haloLVConfig"];

@@ -105,14 +105,16 @@ void showBubble(Node detail, const OpenBubble& open, const HaloEntry& halo, cons
 
 void buildHaloRow(Node detail, Node row, const Servant& leader, const std::string& groupName) {
   const OpenBubble open = std::make_shared<Bubble>();
-  double x = 0;
+  // The step leaves the scale out, so wide icons come close.
+  double x = 0, right = 0;
   std::vector<Node> icons;
   for (const HaloEntry& halo : haloList(leader)) {
     const Node icon = row.add(newImage(concat("assets/image/servant/skill/", halo.iconID, ".png")))
                           .setScale(haloScale)
                           .setAnchor(0, 0.5)
                           .at(x, 0);
-    x += icon.width() * haloScale + haloGap;
+    right = x + icon.width() * haloScale;
+    x += icon.width() + haloGap;
     icon.onTap([detail, open, icon, halo, groupName](const Touch& touch) {
       gMusic::playEffect("button");
       const Bounds bounds = icon.contentBounds();
@@ -121,7 +123,7 @@ void buildHaloRow(Node detail, Node row, const Servant& leader, const std::strin
     });
     icons.push_back(icon);
   }
-  for (const Node& icon : icons) icon.moveBy(-(x - haloGap) / 2, 0);
+  for (const Node& icon : icons) icon.moveBy(-right / 2, 0);
 }
 
 }  // namespace

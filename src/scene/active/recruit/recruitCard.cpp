@@ -12,7 +12,7 @@ namespace recruit {
 namespace {
 
 constexpr double infoWidth = 400, infoRight = 105, frameTop = 440, booksPerLine = 3, bookStep = 230,
-                 lineStep = 55;
+                 lineStep = 55, lightWider = 6;
 constexpr Color scarce = gColor::exact(0xDF320A), enough = gColor::exact(0x11BE15);
 
 struct LineRule {
@@ -35,6 +35,8 @@ LineRule lineRuleOf(const Theme& theme, size_t bookCount) {
 
 void drawLines(Prefab card, const Theme& theme, const LineRule& rule) {
   card.image("_imgFrame").setHeight(rule.frameHeight);
+  const Image light = card.image("_imgLight");
+  light.setWidth(light.width() + lightWider);
   if (theme.lines == Theme::Lines::none) return;
   const double centre = theme.lines == Theme::Lines::byBooks ? 390 : 400;
   const Node lines = card["_gLines"];

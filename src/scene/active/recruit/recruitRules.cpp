@@ -17,7 +17,7 @@ const Value& servantRow(int servantID) { return serverData::table("servants")[se
 
 RecruitRow RecruitRow::from(const Value& row) {
   return {.group = row[1].asInt(),
-          .type = row[2][1].asInt() == 2 ? Type::unsettled : Type::settled,
+          .type = static_cast<Type>(row[2][1].asInt()),
           .servants = row[2][2].rows<ServantEntry>()};
 }
 

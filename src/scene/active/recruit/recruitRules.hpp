@@ -21,6 +21,7 @@ struct ServantEntry {
 };
 
 struct RecruitRow {
+  // Kept as the server gives it: only 1 is settled here or lights a dot.
   enum class Type { settled = 1, unsettled = 2 };
 
   int group = 0;

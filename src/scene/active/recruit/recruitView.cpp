@@ -99,13 +99,18 @@ class RecruitView : public ModelScene<Model> {
                            })});
   }
 
-  // The flag is held while anything of the recruit plays, and comes back however it ends.
+  // The flag is held until the ceremony ends, and comes back however the recruit ends; the blocker lifts
+  // once the stamp has landed.
   void recruited(size_t index) {
-    const Node busy = model_->blocksTouch() ? Node(cui::newMaskLayer(view())) : newGroup(view());
+    const Node busy = newGroup(view());
     holdFlag(busy, PlayerFlag::isPlay, false);
-    views_[index].stamp(root_.whileAlive([this, busy] {
-      if (model_->blocksTouch() || !model_->isSettled()) busy.removeSelf();
-      if (!model_->isSettled()) return buildList();
+    const Node blocker = model_->blocksTouch() ? Node(cui::newMaskLayer(view())) : Node();
+    views_[index].stamp(root_.whileAlive([this, busy, blocker] {
+      blocker.removeSelf();
+      if (!model_->isSettled()) {
+        busy.removeSelf();
+        return buildList();
+      }
       gUI::showUnLockServant(true, root_.whileAlive([this, busy] {
         busy.removeSelf();
         buildList();

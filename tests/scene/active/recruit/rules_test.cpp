@@ -108,6 +108,7 @@ TEST_F(RecruitRules, AGroupStandsOnTheRecordAtItsPositionAndItsRow) {
 TEST_F(RecruitRules, OnlyAnOfferedLockedAffordableServantOfASettledRowLightsAGroup) {
   const std::pair<const char*, bool> rows[] = {{R"([[1, [1, [[35, 1]]]]])", true},
                                                {R"([[1, [2, [[35, 1]]]]])", false},
+                                               {R"([[1, [3, [[35, 1]]]]])", false},
                                                {R"([[1, [1, [[35, 0], [38, 1], [37, 2]]]]])", false},
                                                {R"([[1, [1, [[99, 1], [36, 1]]]]])", true}};
   for (const auto& [json, isRed] : rows) {
@@ -180,8 +181,9 @@ TEST_F(RecruitRules, ASpecialtyOfSeveralPartsShowsTheFirstCharacterOfEach) {
 
 TEST_F(RecruitRules, AHaloTellsItsTopLevelAndHowItRisesOnlyWhenItCan) {
   serverData::setTable("fixedHaloConfig", Value::fromJson(R"({
-    "1": {"haloID": 1, "name": "四大枭雄", "imageID": 1, "haloEffect": [[[1, 1, 2, 0, 15]], [[1, 1, 2, 0, 30]]]},
-    "4": {"haloID": 4, "name": "香草美人", "imageID": 4, "haloEffect": [[[1, 4, 2, 0, 25]]]}})"));
+    "1": {"haloID": 1, "name": "四大枭雄", "imageID": 1,
+          "haloEffect": [[1, [[1, 1, 2, 0, 15]]], [2, [[1, 1, 2, 0, 30], [1, 3, 2, 0, 30]]]]},
+    "4": {"haloID": 4, "name": "香草美人", "imageID": 4, "haloEffect": [[1, [[1, 4, 2, 0, 25]]]]}})"));
   serverData::setTable("servantHalo", Value::fromJson(R"({"2": {"haloID": 2, "haloLVConfig": {
     "1": {"lv": 1, "effectFormat": [1, [2], 2, 0, 5], "upgradeFormat": [2, 61, 0, 5]},
     "2": {"lv": 2, "effectFormat": [1, [2], 2, 0, 10], "upgradeFormat": [2, 70, 0, 10]}}}})"));
@@ -191,7 +193,7 @@ TEST_F(RecruitRules, AHaloTellsItsTopLevelAndHowItRisesOnlyWhenItCan) {
   userModel::data().props[61].name = "枭雄令";
 
   const HaloText fixed = haloText({1, 1, "四大枭雄", HaloEntry::Type::fixed}, "四大枭雄");
-  EXPECT_EQ(fixed.effect, "武力属性增加30%（满级效果）");
+  EXPECT_EQ(fixed.effect, "武力、政治属性增加30%（满级效果）") << "the rows of the last level";
   EXPECT_EQ(fixed.condition, "升级条件：招募【四大枭雄】门客");
   EXPECT_EQ(haloText({4, 4, "香草美人", HaloEntry::Type::fixed}, "四大枭雄").condition, std::nullopt);
   const HaloText upgraded = haloText({2, 10, "神机妙算", HaloEntry::Type::upgraded}, "四大枭雄");
