@@ -46,8 +46,9 @@ class HomeView : public BaseScene {
   void greet() const {
     const auto open = [this] { gUI::createNotice({}, {.parent = view(), .gActiveIcon = entries_}); };
     gUI::onClick(root_["_btnNotice"].setVisible(!userModel::data().isOpenNewNotice.isOff()), open);
-    // The lower rows would cover the steward, or the building of a hint, in the spotlight.
-    entries_.setVisible(gGuide::isRunning() && gGuide::guideID() != gGuide::step::steward);
+    // Until the quest's steps are done the lower rows could cover the steward or the quest panel in the
+    // spotlight: many open events fill the grid down to the panel.
+    entries_.setVisible(gGuide::isRunning() && gGuide::guideID() >= gGuide::step::doQuest);
     guide(root_, buildings, [this, open] {
       entries_.show();
       if (gUI::isNoticeDue()) open();
