@@ -225,7 +225,7 @@ class Panel {
   void refreshShop() { stage_->showCharm(model_.charmPercent()); }
 
   void openShop() {
-    if (!model_.mayAct()) return timeOver();
+    if (look_.isShopInHoursOnly && !model_.mayAct()) return timeOver();
     isOverlayOpen_ = true;
     model_.openShop(root_, root_.whileAlive([this] {
       isOverlayOpen_ = false;
