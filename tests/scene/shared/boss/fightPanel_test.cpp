@@ -262,11 +262,13 @@ TEST_F(FightPanel, OutsideTheHoursTheFightAndTheShopEndTheVisit) {
     model->isOpen = false;
     open();
     walk(concat("tap ", button));
+    model->stops = 0;
     walk(R"(await text "活动时间已结束"
             tap "确定"
             expect no text "伤害排行")");
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(group.isExist());
+    EXPECT_EQ(model->stops, 1) << "the fight's channel is left";
   }
   EXPECT_TRUE(model->fought.empty());
   EXPECT_EQ(model->shops, 0);
