@@ -63,8 +63,11 @@ class SiegeFight : public boss::FightModel, public std::enable_shared_from_this<
   // The callers send the leave and the sync once the view has gone.
   void reqLeave(Callback done) override { done(); }
   // The shop opens on its own answer, which also brings the charms bought today; a failure leaves it shut.
+  // The view may have been left meanwhile, and this with it.
   void openShop(Node parent, Callback closed) override {
-    data().reqActivityShop([this, parent, closed] { deadRising::openShop(siege_, parent, closed); }, closed);
+    const Callback open = parent.whileAlive(
+        [self = shared_from_this(), parent, closed] { deadRising::openShop(self->siege_, parent, closed); });
+    data().reqActivityShop(open, closed);
   }
 
   bool polls() const override { return !data().deadViewInfo.other.isPushMode(); }
