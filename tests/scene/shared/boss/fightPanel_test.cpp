@@ -366,5 +366,24 @@ TEST_F(FightPanel, AnEventsOwnLayoutTellsNoServantAndLeavesByTheKillPopupsDim) {
   EXPECT_EQ(model->polls, 0);
 }
 
+// Two rows of icons: the red cap line takes the row below them, and the panel grows by both.
+TEST_F(FightPanel, AnOwnKillOnAnEventsLayoutPutsTheCapLineBelowTheIcons) {
+  look.texts.killed = "对{1}造成了{2}点伤害，成功击杀";
+  open(FightLayout{.module = "active.deadRisingView.deadRisingFabs"});
+  Fight killed = model->state;
+  killed.hpLeft = 0, killed.fightDamage = 600'000, killed.score = 50, killed.points = 25;
+  killed.isMyKill = true, killed.killer = PlayerKey::own();
+  killed.killAward = KillAward{.bonus = 800, .pointsBonus = 400, .capLine = "僵尸长老持有数量已达上限！"};
+  for (int amount = 1; amount <= 6; ++amount) killed.killAward->awards.push_back(Award::prop(71, amount));
+  model->nextFight = killed;
+  walk(R"(tap _btnFight
+          wait 2500
+          expect text "对妖后造成了600000点伤害，成功击杀"
+          expect text "+850"
+          expect text "+425"
+          expect text "僵尸长老持有数量已达上限！"
+          shot boss-fight-own-cap.png)");
+}
+
 }  // namespace
 }  // namespace boss
