@@ -225,7 +225,7 @@ class Panel {
   void refreshShop() { stage_->showCharm(model_.charmPercent()); }
 
   void openShop() {
-    if (!model_.mayAct()) return timeOver();
+    if (look_.isShopInHoursOnly && !model_.mayAct()) return timeOver();
     isOverlayOpen_ = true;
     model_.openShop(root_, root_.whileAlive([this] {
       isOverlayOpen_ = false;
@@ -236,11 +236,18 @@ class Panel {
     }));
   }
 
+  // The view goes with `group`, so it quits the fight's channel first.
   void timeOver() {
+    const Callback quit = root_.whileAlive([this] {
+      isPollStopped_ = true;
+      timer_.cancel();
+      model_.stopListening();
+    });
     gUI::showTextOption(
         {.texts = {look_.texts.timeOver},
          .okListener =
-             [group = options_.group, done = options_.onComplete, over = options_.onTimeOver] {
+             [quit, group = options_.group, done = options_.onComplete, over = options_.onTimeOver] {
+               quit();
                if (over) return over();
                done();
                group.removeSelf();

@@ -39,6 +39,7 @@ struct FightLook {
   FightTexts texts;
   std::string killTitle = "assets/newImage/common/title/cn_title5.png";  // of the fight result
   int restorePropID = 71;
+  bool isShopInHoursOnly = true;  // the shop button first asks for the day's hours
   double servantRowHeight = 180, servantListHeight = 870;
   double servantBaseHeight = 0;  // of the list frame's inner base; 0 keeps the frame's
   // The back-key indices of the panel, its servant list and its fight result.

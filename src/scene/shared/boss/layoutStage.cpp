@@ -38,7 +38,10 @@ class LayoutStage : public FightStage {
     rankHolder_ = newGroup(root_).at(_MW, _H - 10);
     placeholderTip_ = root_["_txtChooseTip"].position();
     // Wired once: a tap reaches whatever the last call to `showServant` gave.
-    gUI::onClick(root_["_btnFight"], [this] { run(fightAction_); });
+    gUI::onRelease(root_["_btnFight"], [this] {
+      if (!isFree_) gMusic::playEffect("button");  // a fight plays its own sound
+      run(fightAction_);
+    });
     gFunc::setTap(root_["_gMyRole"], [this] { run(pickAction_); });
   }
 
@@ -70,7 +73,7 @@ class LayoutStage : public FightStage {
     role.removeChildren();
     root_["_btnFight"].show();
     root_["_gFightValue"].show();
-    const bool isFree = shown.servantID.has_value();
+    const bool isFree = isFree_ = shown.servantID.has_value();
     root_["_imgValueBg"].setVisible(isFree);
     const Node power = root_["_txtFightValue"].setVisible(isFree);
     if (isFree) {
@@ -166,7 +169,7 @@ class LayoutStage : public FightStage {
   Node rankHolder_;
   Point placeholderTip_;
   Callback fightAction_, pickAction_;
-  bool isMidGone_ = false;
+  bool isFree_ = false, isMidGone_ = false;
 };
 
 }  // namespace

@@ -71,6 +71,7 @@ class FakeFight : public FightModel {
     ++shops;
     closed();
   }
+  void stopListening() override { ++stops; }
 
   Fight state;
   std::optional<Fight> nextPoll, nextFight;
@@ -80,7 +81,7 @@ class FakeFight : public FightModel {
   bool holdsFight = false;
   Callback heldPoll, heldFight;  // answers still on their way
   FightReply reply = FightReply::fought;
-  int polls = 0, leaves = 0, shops = 0;
+  int polls = 0, leaves = 0, shops = 0, stops = 0;
   std::vector<Millis> pollTimes;
   std::vector<int> fought, restored;
 };

@@ -262,11 +262,13 @@ TEST_F(FightPanel, OutsideTheHoursTheFightAndTheShopEndTheVisit) {
     model->isOpen = false;
     open();
     walk(concat("tap ", button));
+    model->stops = 0;
     walk(R"(await text "活动时间已结束"
             tap "确定"
             expect no text "伤害排行")");
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(group.isExist());
+    EXPECT_EQ(model->stops, 1) << "the fight's channel is left";
   }
   EXPECT_TRUE(model->fought.empty());
   EXPECT_EQ(model->shops, 0);
@@ -362,6 +364,25 @@ TEST_F(FightPanel, AnEventsOwnLayoutTellsNoServantAndLeavesByTheKillPopupsDim) {
           expect no text "击杀者：林黛")");
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(model->polls, 0);
+}
+
+// Two rows of icons: the red cap line takes the row below them, and the panel grows by both.
+TEST_F(FightPanel, AnOwnKillOnAnEventsLayoutPutsTheCapLineBelowTheIcons) {
+  look.texts.killed = "对{1}造成了{2}点伤害，成功击杀";
+  open(FightLayout{.module = "active.deadRisingView.deadRisingFabs"});
+  Fight killed = model->state;
+  killed.hpLeft = 0, killed.fightDamage = 600'000, killed.score = 50, killed.points = 25;
+  killed.isMyKill = true, killed.killer = PlayerKey::own();
+  killed.killAward = KillAward{.bonus = 800, .pointsBonus = 400, .capLine = "僵尸长老持有数量已达上限！"};
+  for (int amount = 1; amount <= 6; ++amount) killed.killAward->awards.push_back(Award::prop(71, amount));
+  model->nextFight = killed;
+  walk(R"(tap _btnFight
+          wait 2500
+          expect text "对妖后造成了600000点伤害，成功击杀"
+          expect text "+850"
+          expect text "+425"
+          expect text "僵尸长老持有数量已达上限！"
+          shot boss-fight-own-cap.png)");
 }
 
 }  // namespace
