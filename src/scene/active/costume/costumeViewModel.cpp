@@ -86,9 +86,20 @@ void ClothChangeViewModel::mapConfig(const Value& config) {
   gotoCode = config[5].text();
   gotoItem = config[6].integer();
   const auto rows = config[7].rows<FashionRow>();
+  getClothInfo(rows);
+  getClothList(rows);
+}
+
+void ClothChangeViewModel::getClothInfo(const std::vector<FashionRow>& rows) {
   for (const FashionRow& row : rows) tClothInfo[row.id] = row;
-  strip = getClothList(rows);
-  for (const FashionRow& row : strip.rows) tClothInfo[row.id].number = row.number;
+}
+
+void ClothChangeViewModel::getClothList(const std::vector<FashionRow>& rows) {
+  const Strip strip = costume::getClothList(rows);
+  tListCloth = strip.rows;
+  spcialID = strip.spcialID;
+  normalID = strip.normalID;
+  for (const FashionRow& row : tListCloth) tClothInfo[row.id].number = row.number;
 }
 
 void ClothChangeViewModel::wear(const Value& info) {
@@ -111,9 +122,13 @@ void HeadChangeViewModel::mapConfig(const Value& config) {
   price = DrawPrice::from(config[2]);
   gotoCode = config[3].text();
   gotoItem = config[4].integer();
+  getHeadInfo(config[5]);
+}
+
+void HeadChangeViewModel::getHeadInfo(const Value& rows) {
   tSpcialHead.clear();
   tNormalHead.clear();
-  for (const HeadRow& row : config[5].rows<HeadRow>()) {
+  for (const HeadRow& row : rows.rows<HeadRow>()) {
     tHeadInfo[row.headID] = row;
     if (row.kind == 1) tSpcialHead.push_back(row);
     if (row.kind == 2) tNormalHead.push_back(row);

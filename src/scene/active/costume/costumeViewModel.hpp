@@ -58,10 +58,13 @@ class ClothChangeViewModel : public CostumeViewModel {
 
   std::string introText, guideText;  // empty: our own lines
   std::map<int, FashionRow> tClothInfo;
-  Strip strip;
+  std::vector<FashionRow> tListCloth;
+  int spcialID = 0, normalID = 0;
 
  private:
   void mapConfig(const Value& config) override;
+  void getClothInfo(const std::vector<FashionRow>& rows);
+  void getClothList(const std::vector<FashionRow>& rows);
   void wear(const Value& info) override;
 };
 
@@ -77,6 +80,7 @@ class HeadChangeViewModel : public CostumeViewModel {
 
  private:
   void mapConfig(const Value& config) override;
+  void getHeadInfo(const Value& rows);
   void wear(const Value& info) override;
 };
 

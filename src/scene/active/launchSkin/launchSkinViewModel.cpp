@@ -13,7 +13,7 @@ const Value& launchRows() { return serverData::table("launchSkinConfig"); }
 
 void LaunchSkinViewModel::reqEnter(const SceneParams&, Reply enter) {
   reqHolders(servantSkins, [this, enter](const Value& servants) {
-    reqHolders(wifeSkins, [enter, servants](const Value& wives) { enter(Value::list({servants, wives})); });
+    reqWifeData([enter, servants](const Value& wives) { enter(Value::list({servants, wives})); });
   });
 }
 

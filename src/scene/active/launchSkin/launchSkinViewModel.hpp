@@ -32,6 +32,8 @@ class LaunchSkinViewModel : public ViewModel, public entryBar::SkinLaunches {
   void sortTime();
   void mappingEnter(const Value& servantAnswer, const Value& wifeAnswer);
   std::string getStr(const LaunchSkin& skin) const;
+  // The second half of the entry.
+  void reqWifeData(Reply done) { reqHolders(wifeSkins, done); }
   const Holder* holderOf(int skinID) const;
 
   Launch activeConfig;

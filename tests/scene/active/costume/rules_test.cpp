@@ -92,6 +92,8 @@ TEST_F(Costume, EntryAnswersHoldLimitedIdsAndNoticesInSwappedPlaces) {
   EXPECT_EQ(cloth.tSpcialHaveGet, std::vector<int>{7});
   EXPECT_EQ(cloth.tNotice.at(0).lookID, 12);
   EXPECT_EQ(cloth.tClothInfo.at(30).number, 3);
+  EXPECT_EQ(cloth.tListCloth.size(), 9u);
+  EXPECT_EQ(cloth.spcialID, 7);
   EXPECT_EQ(cloth.nextDrawCost().goldCost, 100);
 
   HeadChangeViewModel head;
@@ -107,6 +109,31 @@ TEST_F(Costume, EntryAnswersHoldLimitedIdsAndNoticesInSwappedPlaces) {
   EXPECT_TRUE(HeadChangeViewModel::getIsHead(503));
   EXPECT_TRUE(ClothChangeViewModel::getIsCloth(7));
   EXPECT_FALSE(ClothChangeViewModel::getIsCloth(501));
+}
+
+// Against the stand-in: one free draw, then 200 gold a draw.
+TEST_F(Costume, APaidDrawTakesItsGoldOnceAndARefusedOneNothing) {
+  walk("login");
+  const auto model = std::make_shared<ClothChangeViewModel>();
+  model->reqEnter({}, [](const Value&) {});
+  walk("wait 10");
+  const PlayerData& player = userModel::data();
+  const int64_t gold = player.gold;
+  const auto draw = [&] { model->reqRandomChange(model->nextDrawCost(), [](const Value&) {}); };
+  draw();
+  walk("wait 10");
+  EXPECT_EQ(player.gold, gold);
+  EXPECT_EQ(player.fashionID, 3101);
+  draw();
+  walk("wait 10");
+  EXPECT_EQ(player.gold, gold - 200);
+  EXPECT_EQ(player.fashionID, 3102);
+  walk("reply 093801 {\"stat\": 0, \"msg\": \"活动已结束\"}");
+  draw();
+  walk("tap \"确定\"");
+  EXPECT_EQ(player.gold, gold - 200);
+  EXPECT_EQ(model->haveUse, 2);
+  EXPECT_EQ(player.fashionID, 3102);
 }
 
 }  // namespace
