@@ -17,7 +17,7 @@ namespace launchSkin {
 namespace {
 
 constexpr double collapsedY = 1334, expandedY = 800;
-constexpr double arrowCollapsedY = -588.92, arrowExpandedY = -531;
+constexpr double arrowCollapsedY = -588.92, arrowExpandedY = -531, arrowScrolledY = -530;
 constexpr double firstItemY = 150;
 // Content dragged this far up means the player looks for later skins.
 constexpr double expandAfter = 30;
@@ -70,14 +70,14 @@ class LaunchSkinView : public ModelScene<LaunchSkinViewModel> {
     }
     list.setScrollHeight(y);
     list.onScroll([this, list](ScrollView::Event) {
-      if (list.getContentPosition().y < -expandAfter && !isExpanded_) setExpanded(true);
+      if (list.getContentPosition().y < -expandAfter && !isExpanded_) setExpanded(true, arrowScrolledY);
     });
   }
 
-  void setExpanded(bool isExpanded) {
+  void setExpanded(bool isExpanded, double arrowY = arrowExpandedY) {
     isExpanded_ = isExpanded;
     root_["_gMove"].setY(isExpanded ? expandedY : collapsedY);
-    root_["_gArrow"].setY(isExpanded ? arrowExpandedY : arrowCollapsedY).setYScale(isExpanded ? -1 : 1);
+    root_["_gArrow"].setY(isExpanded ? arrowY : arrowCollapsedY).setYScale(isExpanded ? -1 : 1);
   }
 
   void showDetail(const LaunchSkin& entry) {

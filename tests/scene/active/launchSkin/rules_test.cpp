@@ -1,5 +1,5 @@
 #include "data/serverData.hpp"
-#include "scene/active/launchSkin/launches.hpp"
+#include "scene/active/launchSkin/launchSkinViewModel.hpp"
 #include "support/gameTest.hpp"
 
 namespace launchSkin {
@@ -71,6 +71,18 @@ TEST_F(LaunchBooks, TheFirstBookOfTheHighestStarNamesTheEffect) {
   EXPECT_EQ(bestBook(effect)->bookID, 2);
   EXPECT_EQ(servantEffectText(effect), "解锁5星" + bookModel::getSpecialtyName(Attribute::brains) + "书籍");
   EXPECT_EQ(servantEffectText({}), "");
+}
+
+TEST_F(LaunchBooks, AWifeSkinAnswerOverridesTheServantOneForTheSameSkin) {
+  const auto model = std::make_shared<LaunchSkinViewModel>();
+  model->mappingEnter(Value::fromJson(R"({"info": [[3, 20007, "裴长风", 1], [7, 20012, "慕容望舒", 7]]})"),
+                      Value::fromJson(R"({"info": [[7, 20019, "苏婉清", 2, 3680, 5120]]})"));
+  ASSERT_TRUE(model->holderOf(7));
+  EXPECT_EQ(model->holderOf(7)->userID, 20019);
+  EXPECT_EQ(model->holderOf(7)->shown.area, 2);
+  EXPECT_EQ(model->holderOf(7)->shown.charm, 5120);
+  EXPECT_EQ(model->holderOf(3)->shown.name, "裴长风");
+  EXPECT_FALSE(model->holderOf(63));
 }
 
 }  // namespace
