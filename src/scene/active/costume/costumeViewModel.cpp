@@ -31,9 +31,11 @@ bool hasLook(int configIndex, int looksAt, int id) {
 
 }  // namespace
 
-Value CostumeViewModel::changeHeadConfig() { return serverData::table("changeHeadConfig"); }
+const Value& CostumeViewModel::changeHeadConfig() { return serverData::table("changeHeadConfig"); }
 
 bool CostumeViewModel::getIsOpen(int) const {
+  // Without its configuration there is nothing to draw.
+  if (!changeHeadConfig().has(twin_.configIndex)) return false;
   const int64_t now = timelib::getCurTime();
   return std::ranges::any_of(ActivityTime::all(bigType), [this, now](const ActivityTime& run) {
     return run.smallType == twin_.smallType && run.iStart <= now && now <= run.iEnd;
@@ -57,8 +59,7 @@ void CostumeViewModel::mappingEnter(const Value& answer) {
   haveUse = info[1].integer();
   tSpcialHaveGet = idsOf(info[twin_.limitedAt]);
   tNotice = info[twin_.noticesAt].rows<Notice>();
-  // Without its configuration the event offers no draw.
-  if (const Value config = changeHeadConfig()[twin_.configIndex]; config.isPresent()) mapConfig(config);
+  if (const Value& config = changeHeadConfig()[twin_.configIndex]; config.isPresent()) mapConfig(config);
 }
 
 void CostumeViewModel::reqRandomChange(const DrawCost& cost, Reply done) {

@@ -42,7 +42,7 @@ class CostumeViewModel : public ViewModel {
   int64_t gotoItem = 0;
 
  protected:
-  static Value changeHeadConfig();
+  static const Value& changeHeadConfig();
   virtual void mapConfig(const Value& config) = 0;
   virtual void wear(const Value& info) = 0;
 

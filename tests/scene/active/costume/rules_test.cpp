@@ -74,6 +74,8 @@ class Costume : public GameTest {
 
 TEST_F(Costume, OpenUpToTheLastSecondAndEachEventByItsSmallType) {
   runs({{3, now - 1}, {3, now}, {1, now - 1}});
+  EXPECT_FALSE(ClothChangeViewModel().getIsOpen());  // nothing configured to draw
+  serverData::setTable("changeHeadConfig", Value::fromJson("[0, 0, \"\", [], []]"));
   EXPECT_TRUE(ClothChangeViewModel().getIsOpen());
   EXPECT_FALSE(HeadChangeViewModel().getIsOpen());
   userModel::data().isOpenClothChange = Switch::off;
