@@ -125,17 +125,24 @@ TEST_F(Costume, APaidDrawTakesItsGoldOnceAndARefusedOneNothing) {
   draw();
   walk("wait 10");
   EXPECT_EQ(player.gold, gold);
-  EXPECT_EQ(player.fashionID, 3101);
+  EXPECT_EQ(player.fashionID, 2979);
   draw();
   walk("wait 10");
   EXPECT_EQ(player.gold, gold - 200);
-  EXPECT_EQ(player.fashionID, 3102);
+  EXPECT_EQ(player.fashionID, 821);
   walk("reply 093801 {\"stat\": 0, \"msg\": \"活动已结束\"}");
   draw();
   walk("tap \"确定\"");
   EXPECT_EQ(player.gold, gold - 200);
   EXPECT_EQ(model->haveUse, 2);
-  EXPECT_EQ(player.fashionID, 3102);
+  EXPECT_EQ(player.fashionID, 821);
+
+  const auto head = std::make_shared<HeadChangeViewModel>();
+  head->reqEnter({}, [](const Value&) {});
+  walk("wait 10");
+  head->reqRandomChange(head->nextDrawCost(), [](const Value&) {});
+  walk("wait 10");
+  EXPECT_EQ(player.figureID, 10247);
 }
 
 }  // namespace
