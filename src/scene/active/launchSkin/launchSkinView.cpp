@@ -1,0 +1,110 @@
+#include "cUI/prefab.hpp"
+#include "cUI/tap.hpp"
+#include "data/runtimeData.hpp"
+#include "gamelib/fileCache/packImages.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/portraits/skinPortraits.hpp"
+#include "gamelib/requests/lookUps.hpp"
+#include "platform/scroll/scrollView.hpp"
+#include "scene/active/launchSkin/goTo.hpp"
+#include "scene/active/launchSkin/launchSkinViewModel.hpp"
+#include "scene/active/launchSkin/skinLines.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+
+namespace launchSkin {
+namespace {
+
+constexpr double collapsedY = 1334, expandedY = 800;
+constexpr double arrowCollapsedY = -588.92, arrowExpandedY = -531, arrowScrolledY = -530;
+constexpr double firstItemY = 150;
+// Content dragged this far up means the player looks for later skins.
+constexpr double expandAfter = 30;
+
+class LaunchSkinView : public ModelScene<LaunchSkinViewModel> {
+  void create(const SceneParams& params) override {
+    model_->activeConfig = Launch::from(launchOf(params));
+    model_->sortTime();
+    model_->mappingEnter(params.enterData[1], params.enterData[2]);
+    root_ = view().add(build("createMainView"));
+    animations::breathingAlpha(root_["_gArrow/img_153"], {.showAlpha = 1.5});
+    const Launch& launch = model_->activeConfig;
+    root_.rich("_rtxtTime")
+        .format("上线时间：{1}-{2}", timelib::formatDate(launch.iStart), timelib::formatDate(launch.iEnd));
+    root_["_gTheme"].add(gFileCache::creatDefaultImg({.loadType = gFileCache::LoadType::theme,
+                                                      .zipID = launch.themeID,
+                                                      .path = posterPath(launch.themeID),
+                                                      .imgType = 2})
+                             .node);
+    root_["_txtTitle"].setText(launch.title);
+    leaveWith(root_["_gTop/btnClose"]);
+    gFunc::setTap(root_["_gArrow/_rectTap"], [this] { setExpanded(!isExpanded_); }, 1, 1);
+    buildList();
+    gMusic::rePlayBGM("palace");
+  }
+
+  // Opened without a launch, as a test may: the first that is open.
+  const Value& launchOf(const SceneParams& params) {
+    if (params["activeConfig"].isPresent()) return params["activeConfig"];
+    const auto open = model_->getAllOpenActive();
+    fallback_ = open.empty() ? Value::record() : open.front();
+    return fallback_;
+  }
+
+  static std::string posterPath(int themeID) {
+    return concat("assets/image/scene/lingyange/poster/big/", themeID, ".jpg");
+  }
+
+  void buildList() {
+    const ScrollView list = root_.scroll("_scroll");
+    double y = firstItemY;
+    for (const LaunchSkin& skin : model_->skinConfig) {
+      const Prefab item = list.add(createItem(skin, *model_,
+                                              {
+                                                  .detail = [this, skin] { showDetail(skin); },
+                                                  .go = [skin] { goToTarget(skin); },
+                                              }));
+      item.at(_MW, y);
+      y += item["_imgBg"].height();
+    }
+    list.setScrollHeight(y);
+    list.onScroll([this, list](ScrollView::Event) {
+      if (list.getContentPosition().y < -expandAfter && !isExpanded_) setExpanded(true, arrowScrolledY);
+    });
+  }
+
+  void setExpanded(bool isExpanded, double arrowY = arrowExpandedY) {
+    isExpanded_ = isExpanded;
+    root_["_gMove"].setY(isExpanded ? expandedY : collapsedY);
+    root_["_gArrow"].setY(isExpanded ? arrowY : arrowCollapsedY).setYScale(isExpanded ? -1 : 1);
+  }
+
+  void showDetail(const LaunchSkin& entry) {
+    const Skin skin = Skin::of(entry.skinID);
+    const Holder* holder = model_->holderOf(entry.skinID);
+    if (!holder) return openDetail(skin, {}, {});
+    if (skin.skinType != SkinType::servant) return openDetail(skin, holder->shown, {});
+    gReq::ServantQuery query{
+        .userID = holder->userID, .servantID = skin.goalID, .username = holder->shown.name};
+    // The own area is asked without naming it.
+    if (holder->shown.area != runtimeData::data().areaType) query.qv = holder->shown.area;
+    gReq::reqservantDetail(query, whileOpen([this, skin, shown = holder->shown](const Value& info) {
+                             openDetail(skin, shown, SkinWearer::from(info));
+                           }));
+  }
+
+  void openDetail(const Skin& skin, std::optional<SkinHolder> holder, const SkinWearer& wearer) {
+    gNewUI::dermaDetailsView(
+        {.gParent = view(), .itemBaseConfig = skin, .itemData = std::move(holder), .infoData = wearer});
+  }
+
+  Prefab root_;
+  Value fallback_;
+  bool isExpanded_ = false;
+};
+
+const RegisteredScreen<LaunchSkinView, LaunchSkinViewModel> registration{"active.launchSkinView"};
+
+}  // namespace
+}  // namespace launchSkin

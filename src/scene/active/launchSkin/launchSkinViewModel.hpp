@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+
+#include "gamelib/cards/skinDetails.hpp"
+#include "gamelib/navigation/entryQueries.hpp"
+#include "gamelib/navigation/viewModel.hpp"
+#include "scene/active/launchSkin/launches.hpp"
+
+namespace launchSkin {
+
+// Who wears a skin now.
+struct Holder {
+  int skinID = 0;
+  int64_t userID = 0;
+  SkinHolder shown;
+
+  static Holder from(const Value& row) { return {row[1].asInt(), row[2].integer(), SkinHolder::from(row)}; }
+};
+
+// The entry bar asks with a launch's `activeID`; the screen gets the launch as `activeConfig`.
+class LaunchSkinViewModel : public ViewModel, public entryBar::SkinLaunches {
+ public:
+  static constexpr int servantSkins = 5, wifeSkins = 6;
+
+  // The holders of servants' skins, then of wives'.
+  void reqEnter(const SceneParams& params, Reply enter) override;
+  bool getIsOpen(int activeID) const override;
+  std::vector<Value> getAllOpenActive() const override;
+  int64_t isNewOpen(const Value& skinList) const override;
+
+  void sortTime();
+  void mappingEnter(const Value& servantAnswer, const Value& wifeAnswer);
+  std::string getStr(const LaunchSkin& skin) const;
+  // The second half of the entry.
+  void reqWifeData(Reply done) { reqHolders(wifeSkins, done); }
+  const Holder* holderOf(int skinID) const;
+
+  Launch activeConfig;
+  std::vector<LaunchSkin> skinConfig;
+
+ private:
+  void reqHolders(int rankType, Reply done);
+
+  std::map<int, Holder> allSkinData_;
+};
+
+}  // namespace launchSkin

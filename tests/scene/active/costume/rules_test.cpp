@@ -1,0 +1,149 @@
+#include "data/serverData.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/costume/costumeViewModel.hpp"
+#include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
+
+namespace costume {
+namespace {
+
+std::vector<int> numbersOf(const Strip& strip) {
+  std::vector<int> numbers;
+  for (const FashionRow& row : strip.rows) numbers.push_back(row.number);
+  return numbers;
+}
+
+std::vector<FashionRow> rows(std::initializer_list<std::pair<int, int>> idAndKind) {
+  std::vector<FashionRow> list;
+  for (const auto& [id, kind] : idAndKind) list.push_back({id, kind});
+  return list;
+}
+
+TEST(CostumeRules, StripPutsNumberOneAtTheCentre) {
+  struct Case {
+    int count;
+    std::vector<int> arranged;
+  } cases[] = {{1, {1}}, {2, {2, 1}}, {4, {3, 4, 1, 2}}, {5, {4, 5, 1, 2, 3}}};
+  for (const Case& each : cases) {
+    std::vector<FashionRow> configured;
+    for (int id = 1; id <= each.count; ++id) configured.push_back({id, 2});
+    const Strip strip = getClothList(configured);
+    std::vector<int> expected;
+    for (int copy = 0; copy < 3; ++copy)
+      expected.insert(expected.end(), each.arranged.begin(), each.arranged.end());
+    EXPECT_EQ(numbersOf(strip), expected) << each.count;
+    EXPECT_EQ(strip.rows[centreOf(strip) - 1].number, 1) << each.count;
+  }
+}
+
+TEST(CostumeRules, LimitedFirstByIdAndTheLastOfEachKindAsConfigured) {
+  const Strip strip = getClothList(rows({{12, 1}, {7, 1}, {30, 2}, {21, 2}}));
+  std::map<int, int> numberOf;
+  for (const FashionRow& row : strip.rows) numberOf[row.id] = row.number;
+  EXPECT_EQ(numberOf, (std::map<int, int>{{7, 1}, {12, 2}, {21, 3}, {30, 4}}));
+  EXPECT_EQ(strip.spcialID, 7);
+  EXPECT_EQ(strip.normalID, 21);
+}
+
+TEST(CostumeRules, FreeThenGoldOrProp) {
+  const DrawPrice gold = DrawPrice::from(Value::fromJson("[1, 4, 0, 200]"));
+  const DrawPrice prop = DrawPrice::from(Value::fromJson("[2, 1201, 0, 3]"));
+  EXPECT_EQ(drawCost(0, 1, gold).goldCost, 0);
+  EXPECT_FALSE(drawCost(0, 1, prop).prop);
+  EXPECT_EQ(drawCost(1, 1, gold).goldCost, 200);
+  const DrawCost paid = drawCost(1, 1, prop);
+  EXPECT_EQ(paid.goldCost, 0);
+  EXPECT_EQ(paid.prop->id, 1201);
+  EXPECT_EQ(paid.prop->amount, 3);
+}
+
+class Costume : public GameTest {
+ protected:
+  void runs(std::initializer_list<std::pair<int, int64_t>> smallTypeAndEnd) {
+    Value list = Value::list();
+    for (const auto& [smallType, end] : smallTypeAndEnd)
+      list.push({{"smallType", smallType},
+                 {"iStart", now - 100},
+                 {"aStart", now - 100},
+                 {"aEnd", end},
+                 {"iEnd", end}});
+    serverData::setTable("activeTime", Value::record().set(25, {{"activeDetail", list}}));
+  }
+  const int64_t now = timelib::getCurTime();
+};
+
+TEST_F(Costume, OpenUpToTheLastSecondAndEachEventByItsSmallType) {
+  runs({{3, now - 1}, {3, now}, {1, now - 1}});
+  EXPECT_FALSE(ClothChangeViewModel().getIsOpen());  // nothing configured to draw
+  serverData::setTable("changeHeadConfig", Value::fromJson("[0, 0, \"\", [], []]"));
+  EXPECT_TRUE(ClothChangeViewModel().getIsOpen());
+  EXPECT_FALSE(HeadChangeViewModel().getIsOpen());
+  userModel::data().isOpenClothChange = Switch::off;
+  EXPECT_FALSE(ClothChangeViewModel().getIsNoticeGoto(1).isAllowed);
+  userModel::data().isOpenClothChange = Switch();
+  EXPECT_TRUE(ClothChangeViewModel().getIsNoticeGoto(1).isAllowed);
+}
+
+TEST_F(Costume, EntryAnswersHoldLimitedIdsAndNoticesInSwappedPlaces) {
+  serverData::setTable("changeHeadConfig",
+                       Value::fromJson(R"([0, 0, "换个新面孔吧", [1, [1, 4, 0, 100], "", "", "", 0,
+      [[12, 1], [7, 1], [30, 2]]], [2, [2, 1201, 0, 1], "", 0, [[501, 1501, 1], [502, 1502, 2], [503, 1503, 3]]]])"));
+  ClothChangeViewModel cloth;
+  cloth.mappingEnter(Value::fromJson(R"({"info": [2, [7], [["沈清秋", 12]]]})"));
+  EXPECT_EQ(cloth.haveUse, 2);
+  EXPECT_EQ(cloth.tSpcialHaveGet, std::vector<int>{7});
+  EXPECT_EQ(cloth.tNotice.at(0).lookID, 12);
+  EXPECT_EQ(cloth.tClothInfo.at(30).number, 3);
+  EXPECT_EQ(cloth.tListCloth.size(), 9u);
+  EXPECT_EQ(cloth.spcialID, 7);
+  EXPECT_EQ(cloth.nextDrawCost().goldCost, 100);
+
+  HeadChangeViewModel head;
+  head.mappingEnter(Value::fromJson(R"({"info": [0, [["顾长风", 502]], [501]]})"));
+  EXPECT_EQ(head.tSpcialHaveGet, std::vector<int>{501});
+  EXPECT_EQ(head.tNotice.at(0).lookID, 502);
+  EXPECT_EQ(head.npcText, "换个新面孔吧");
+  EXPECT_EQ(head.tHeadInfo.size(), 3u);
+  EXPECT_EQ(head.tSpcialHead.size(), 1u);
+  EXPECT_EQ(head.tNormalHead.size(), 1u);
+  EXPECT_TRUE(head.getIsSpcialHead(501));
+  EXPECT_FALSE(head.getIsSpcialHead(503));
+  EXPECT_TRUE(HeadChangeViewModel::getIsHead(503));
+  EXPECT_TRUE(ClothChangeViewModel::getIsCloth(7));
+  EXPECT_FALSE(ClothChangeViewModel::getIsCloth(501));
+}
+
+// Against the stand-in: one free draw, then 200 gold a draw.
+TEST_F(Costume, APaidDrawTakesItsGoldOnceAndARefusedOneNothing) {
+  walk("login");
+  const auto model = std::make_shared<ClothChangeViewModel>();
+  model->reqEnter({}, [](const Value&) {});
+  walk("wait 10");
+  const PlayerData& player = userModel::data();
+  const int64_t gold = player.gold;
+  const auto draw = [&] { model->reqRandomChange(model->nextDrawCost(), [](const Value&) {}); };
+  draw();
+  walk("wait 10");
+  EXPECT_EQ(player.gold, gold);
+  EXPECT_EQ(player.fashionID, 2979);
+  draw();
+  walk("wait 10");
+  EXPECT_EQ(player.gold, gold - 200);
+  EXPECT_EQ(player.fashionID, 821);
+  walk("reply 093801 {\"stat\": 0, \"msg\": \"活动已结束\"}");
+  draw();
+  walk("tap \"确定\"");
+  EXPECT_EQ(player.gold, gold - 200);
+  EXPECT_EQ(model->haveUse, 2);
+  EXPECT_EQ(player.fashionID, 821);
+
+  const auto head = std::make_shared<HeadChangeViewModel>();
+  head->reqEnter({}, [](const Value&) {});
+  walk("wait 10");
+  head->reqRandomChange(head->nextDrawCost(), [](const Value&) {});
+  walk("wait 10");
+  EXPECT_EQ(player.figureID, 10247);
+}
+
+}  // namespace
+}  // namespace costume
