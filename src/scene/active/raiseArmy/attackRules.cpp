@@ -19,6 +19,14 @@ FireCheck fireCheck(Weapon loaded, const Ammunition& held) {
   return held.specials > 0 ? FireCheck::loadSpecial : FireCheck::noCannonDialog;
 }
 
+bool isFiveShotsRefused(int64_t aEnd, int64_t now, int64_t stopMinutes) {
+  return aEnd <= now + stopMinutes * 60;
+}
+
+bool isFiveShotsHidden(int64_t aEnd, int64_t now, int64_t stopMinutes) {
+  return aEnd < now + stopMinutes * 60;
+}
+
 int shotCount(bool isFiveShots, int64_t held) {
   if (!isFiveShots || held <= 0) return 1;
   return int(std::min<int64_t>(held, maxShots));

@@ -25,6 +25,11 @@ Weapon initialWeapon(const Ammunition& held);
 enum class FireCheck { fire, noCannonDialog, loadSpecial, noSpecialToast };
 FireCheck fireCheck(Weapon loaded, const Ammunition& held);
 
+// The five-shot attack stops `stopMinutes` before the end: a tap is refused from that second on, while the
+// check box of a screen opened in that very second still shows.
+bool isFiveShotsRefused(int64_t aEnd, int64_t now, int64_t stopMinutes);
+bool isFiveShotsHidden(int64_t aEnd, int64_t now, int64_t stopMinutes);
+
 // The shots the sequence plays; the answer's hit list may hold another number.
 int shotCount(bool isFiveShots, int64_t held);
 

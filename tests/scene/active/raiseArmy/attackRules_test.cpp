@@ -30,6 +30,19 @@ TEST(RaiseArmyAttack, FiveShotsFireWhatIsHeldUpToFive) {
   EXPECT_EQ(shotCount(false, 9), 1);
 }
 
+TEST(RaiseArmyAttack, FiveShotsStopThirtyMinutesBeforeTheEnd) {
+  struct Case {
+    int64_t now;
+    bool isRefused, isHidden;
+  };
+  // The end at 10000, thirty minutes of stop: the window opens at 8200.
+  for (const auto& [now, isRefused, isHidden] :
+       std::vector<Case>{{8199, false, false}, {8200, true, false}, {8201, true, true}}) {
+    EXPECT_EQ(isFiveShotsRefused(10000, now, 30), isRefused) << now;
+    EXPECT_EQ(isFiveShotsHidden(10000, now, 30), isHidden) << now;
+  }
+}
+
 TEST(RaiseArmyAttack, TheCampPictureStopsAtSevenCannons) {
   EXPECT_EQ(backdropOf(9), 7);
   EXPECT_EQ(backdropOf(0), 0);
