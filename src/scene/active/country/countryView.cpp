@@ -1,11 +1,14 @@
 // The fief scene: one view whose screens replace one another as the player's standing changes.
 #include "gamelib/navigation/modelScene.hpp"
 #include "scene/active/country/countryViewModel.hpp"
+#include "scene/active/country/fiefBoard.hpp"
 #include "scene/active/country/myFief.hpp"
 #include "tools/gMusic.hpp"
 
 namespace country {
 namespace {
+
+constexpr int tabCount = 2;
 
 class CountryView : public ModelScene<CountryViewModel> {
   void create(const SceneParams& params) override {
@@ -19,7 +22,18 @@ class CountryView : public ModelScene<CountryViewModel> {
   void showFiefList() {
     screen_ = view().add(gFabsMgr("active.countryView.countryViewFabs").create("createFiefList"));
     leaveWith(screen_["_top/btnClose"]);
-    createMyCountryTab(screen_["_gContent"], *model_);
+    for (int tab = 1; tab <= tabCount; ++tab) {
+      gUI::onClick(screen_[concat("_btnTab", tab)], [this, tab] { selectTab(tab); });
+    }
+    selectTab(1);
+  }
+
+  void selectTab(int tab) {
+    const Node content = screen_["_gContent"];
+    content.removeChildren();
+    for (int each = 1; each <= tabCount; ++each) screen_[concat("_imgTabOn", each)].setVisible(each == tab);
+    if (tab == 1) return createMyCountryTab(content, *model_);
+    createCountryRankTab(content, screen_, *model_, [this] { selectTab(1); });
   }
 
   Prefab screen_;

@@ -78,6 +78,25 @@ TEST_F(FiefRequests, ARefusedChangeKeepsTheOldFief) {
   EXPECT_TRUE(model->tLastCountry.empty());
 }
 
+TEST_F(FiefRequests, AChangeMovesThePlayerAndBarsTheFiefHeLeft) {
+  model->mappingEnter1(Value::fromJson(
+      R"({"info": ["v", [[3, "乙", 0, "王", 2, [1, 2], 10], [5, "甲", 0, "李", 1, [3, 4], 9]]],
+                                             "myInfo": [3]})"));
+  userModel::data().countryData = {.isLeader = 2, .countryID = 3};
+  answer("020001_GC",
+         R"({"info": [1, 99999, 3, 9, 5, 10], "positionModifyInfo": [[1, "大司农"]], "memberStr": []})");
+  model->reqChangeKing(5, countedReply);
+  settle();
+  EXPECT_EQ(userModel::data().countryData.countryID, 5);
+  EXPECT_EQ(userModel::data().countryData.isLeader, 2);
+  EXPECT_EQ(model->MyranSata.lockedUntil, 99999);
+  EXPECT_EQ(model->countryInfo.name, "甲");
+  EXPECT_EQ(model->countryInfo.pNum, 10);
+  EXPECT_EQ(model->fiefs[0].members, 9);
+  EXPECT_GT(model->tLastCountry.at(3), timelib::getCurTime());
+  EXPECT_EQ(model->officials.officialChangeName(model->config, 1), "大司农");
+}
+
 TEST_F(FiefRequests, OnlyAnAcceptedPasswordDissolves) {
   becomeMonarch();
   answer("020008_GC", R"({"stat": -7, "msg": "密码错误"})");
