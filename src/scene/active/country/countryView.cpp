@@ -3,6 +3,7 @@
 #include "scene/active/country/countryViewModel.hpp"
 #include "scene/active/country/fiefBoard.hpp"
 #include "scene/active/country/myFief.hpp"
+#include "scene/active/country/notices.hpp"
 #include "tools/gMusic.hpp"
 
 namespace country {
@@ -26,6 +27,8 @@ class CountryView : public ModelScene<CountryViewModel> {
       gUI::onClick(screen_[concat("_btnTab", tab)], [this, tab] { selectTab(tab); });
     }
     selectTab(1);
+    const OwnStatus& status = model_->MyranSata;
+    if (status.isNoticeDue) showCountryLossNotice({status.noticeKind, status.monarch, status.fiefName});
   }
 
   void selectTab(int tab) {
