@@ -1,4 +1,5 @@
 // The fief scene: one view whose screens replace one another as the player's standing changes.
+#include "gamelib/dialogs/rules.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "scene/active/country/countryViewModel.hpp"
 #include "scene/active/country/fiefBoard.hpp"
@@ -9,7 +10,7 @@
 namespace country {
 namespace {
 
-constexpr int tabCount = 2;
+constexpr int tabCount = 2, captionedRuleButton = 21;
 
 class CountryView : public ModelScene<CountryViewModel> {
   void create(const SceneParams& params) override {
@@ -23,6 +24,7 @@ class CountryView : public ModelScene<CountryViewModel> {
   void showFiefList() {
     screen_ = view().add(gFabsMgr("active.countryView.countryViewFabs").create("createFiefList"));
     leaveWith(screen_["_top/btnClose"]);
+    screen_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, ruleExtract(model_->config)));
     for (int tab = 1; tab <= tabCount; ++tab) {
       gUI::onClick(screen_[concat("_btnTab", tab)], [this, tab] { selectTab(tab); });
     }

@@ -19,7 +19,7 @@ namespace {
 constexpr Color ownColor = Color::hex(0x6ac8fe), otherColor = Color::hex(0xededef);
 constexpr Millis noticeFade = 100ms, noticeShown = 1000ms;
 constexpr Millis bubbleFadeIn = 300ms, bubbleShown = 5000ms, bubbleFadeOut = 500ms;
-constexpr double bubbleLead = 200;
+constexpr double bubbleLead = 200, ownRowDepth = 380;
 constexpr int seeMoreBackIndex = 22;
 
 PrefabModule fabs() { return gFabsMgr("active.countryView.countryViewFabs"); }
@@ -79,11 +79,19 @@ class Board {
     tab_.fill("_txtOwnMembers", own.members);
     const Value& footnote = model_.config.base[12];
     tab_["_txtBoardFootnote"].setVisible(footnote.isPresent()).setText(footnote.text());
-    tab_.list("_listFiefs")
-        .setFuncAndRow({.rowNum = static_cast<int>(model_.fiefs.size()) + 1,
+    const cui::RowList list = tab_.list("_listFiefs");
+    scroll_ = list.view();
+    list.setFuncAndRow({.rowNum = static_cast<int>(model_.fiefs.size()) + 1,
                         .rowHeight = rowHeight,
                         .createItemFunc = [this](Node row, int index) { fillRow(row, index); }});
     writeOwnRank();
+    scroll_.onScroll([this](auto&&...) { startBubbles(); });
+    const auto ownRow = std::ranges::find(model_.fiefs, model_.MyranSata.countryID, &FiefRow::id);
+    if (ownRow != model_.fiefs.end()) {
+      const double ownTop = static_cast<double>(ownRow - model_.fiefs.begin() + 1) * rowHeight;
+      scroll_.jumpTo({0, -std::max(0.0, ownTop - ownRowDepth)});
+    }
+    startBubbles();
   }
 
  private:
