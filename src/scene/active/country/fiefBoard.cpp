@@ -4,6 +4,7 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/media/skeletalRole.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/queries.hpp"
@@ -21,6 +22,7 @@ constexpr Millis noticeFade = 100ms, noticeShown = 1000ms;
 constexpr Millis bubbleFadeIn = 300ms, bubbleShown = 5000ms, bubbleFadeOut = 500ms;
 constexpr double bubbleLead = 200, ownRowDepth = 380;
 constexpr int seeMoreBackIndex = 22;
+constexpr Millis ownGlowShown = 2200ms;
 
 PrefabModule fabs() { return gFabsMgr("active.countryView.countryViewFabs"); }
 
@@ -65,6 +67,13 @@ void showSeeMore(Node parent, const CountryViewModel& model, const FiefRow& fief
   box["_txtSeeMoreRight"].setText(right);
   const Value& footnote = model.config.base[12];
   box["_txtSeeMoreFootnote"].setVisible(footnote.isPresent()).setText(footnote.text());
+}
+
+// The own fief's row glows a moment.
+void markOwn(Prefab item) {
+  item["_imgOwnFrame"].show();
+  const Node glow = item["_gGlow"].add(gUI::newSkeletalRole({.sprineName = "guojia"}));
+  Sequence(item).wait(ownGlowShown).play([glow] { glow.hide(); });
 }
 
 class Board {
@@ -138,7 +147,7 @@ class Board {
       // Rows come as they come into sight, so each may start the check.
       startBubbles();
     }
-    item["_imgOwnFrame"].setVisible(isOwn);
+    if (isOwn) markOwn(item);
     item["_txtFiefName"].setText(fief.name).setFillColor(isOwn ? ownColor : otherColor);
     item["_gPortrait"].add(userModel::createHalfBody(
         {.look = {
@@ -163,7 +172,7 @@ class Board {
   void fillDefaultCard(Node row) const {
     const bool isOwn = userModel::data().countryData.countryID == 0;
     const Prefab card = row.add(fabs().create("createDefaultCard"));
-    card["_imgOwnFrame"].setVisible(isOwn);
+    if (isOwn) markOwn(card);
     card["_txtFiefName"].setFillColor(isOwn ? ownColor : otherColor);
     card["_gPortrait"].add(
         userModel::createHalfBody({.look = {.figureID = 10888, .officeLV = 1, .fashionID = 888}}));
