@@ -17,10 +17,11 @@ class CountryView : public ModelScene<CountryViewModel> {
     gMusic::rePlayBGM("palace");
     const int openType = params["openType"].asInt(params.enterData[3].asInt(fiefList));
     model_->mapEntry(openType, params.enterData);
-    showFiefList();
+    if (openType == fiefList || openType == fiefListAfterLoss) return showFiefList();
+    // The own-fief and member-edict screens are not built yet: those standings open the list, fetched here.
+    model_->reqEnter2(whileOpen([this](const Value&) { showFiefList(); }), fiefList);
   }
 
-  // The own-fief and member-edict screens are not built yet, so every standing opens the list.
   void showFiefList() {
     screen_ = view().add(gFabsMgr("active.countryView.countryViewFabs").create("createFiefList"));
     leaveWith(screen_["_top/btnClose"]);
