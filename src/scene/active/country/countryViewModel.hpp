@@ -172,7 +172,7 @@ class CountryViewModel : public ViewModel {
   RequestScope scope() const override;
 
  private:
-  void requestGC(const std::string& code, Value fields, Reply onReply, RequestOptions options = {});
+  void requestGC(const std::string& code, Value fields, Reply onReply);
   void requestWithStatus(const std::string& code, Value fields, Reply onReply, Status done);
   void foundFief(const Value& info, const std::string& name);
   void changeFief(int64_t fightID, const Value& answer);

@@ -28,11 +28,9 @@ int64_t* stockOf(int edictKind) {
 
 // Every fief "_GC" request: the scope's area, server and user, and the player's fief. A -7 shows its message
 // and changes nothing, unless the caller reads the status itself.
-void CountryViewModel::requestGC(const std::string& code, Value fields, Reply onReply,
-                                 RequestOptions options) {
+void CountryViewModel::requestGC(const std::string& code, Value fields, Reply onReply) {
   fields.set("countryID", userModel::data().countryData.countryID);
-  if (!options.isReservationRefused && !options.onRefused) options.isReservationRefused = true;
-  request(code, fields, std::move(onReply), std::move(options));
+  request(code, fields, std::move(onReply), {.isReservationRefused = true});
 }
 
 void CountryViewModel::requestWithStatus(const std::string& code, Value fields, Reply onReply, Status done) {
