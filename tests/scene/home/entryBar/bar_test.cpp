@@ -86,16 +86,20 @@ TEST_F(Bar, EveryEntryHasItsArtAndTakesItsOwnTap) {
   userModel::data().backReward.set(3, Value::list({1, 0}));
   create();
   // Not shown: five outside links, the cards, the seven days, launches and draws.
-  ASSERT_EQ(entries().size(), 66u);
+  ASSERT_EQ(entries().size(), 67u);
   walk("wait 300\nshot entryBar-all.png");
   std::set<std::string> asked;
-  for (size_t index = 0; index < 66; ++index) {
+  for (size_t index = 0; index < 67; ++index) {
     const Point slot = entries()[index].position();
     activities.opened.clear();
     walk(concat("tap ", slot.x, " ", slot.y, "\nwait 600"));
     if (!activities.opened.empty()) asked.insert(activities.opened + activities.params.values.toJson());
   }
+<<<<<<< HEAD
   EXPECT_EQ(asked.size(), 66u) << "the story packs arrive while the bar is built";
+=======
+  EXPECT_EQ(asked.size(), 62u) << "the story packs arrive while the bar is built";
+>>>>>>> s41a
 
   for (activities.vipIcon = 2; activities.vipIcon <= 20; ++activities.vipIcon) isRed("VIP福利");
 }

@@ -1,0 +1,51 @@
+// The fief scene: one view whose screens replace one another as the player's standing changes.
+#include "gamelib/dialogs/rules.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "scene/active/country/countryViewModel.hpp"
+#include "scene/active/country/fiefBoard.hpp"
+#include "scene/active/country/myFief.hpp"
+#include "scene/active/country/notices.hpp"
+#include "tools/gMusic.hpp"
+
+namespace country {
+namespace {
+
+constexpr int tabCount = 2, captionedRuleButton = 21;
+
+class CountryView : public ModelScene<CountryViewModel> {
+  void create(const SceneParams& params) override {
+    gMusic::rePlayBGM("palace");
+    const int openType = params["openType"].asInt(params.enterData[3].asInt(fiefList));
+    model_->mapEntry(openType, params.enterData);
+    if (openType == fiefList || openType == fiefListAfterLoss) return showFiefList();
+    // The own-fief and member-edict screens are not built yet: those standings open the list, fetched here.
+    model_->reqEnter2(whileOpen([this](const Value&) { showFiefList(); }), fiefList);
+  }
+
+  void showFiefList() {
+    screen_ = view().add(gFabsMgr("active.countryView.countryViewFabs").create("createFiefList"));
+    leaveWith(screen_["_top/btnClose"]);
+    screen_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, ruleExtract(model_->config)));
+    for (int tab = 1; tab <= tabCount; ++tab) {
+      gUI::onClick(screen_[concat("_btnTab", tab)], [this, tab] { selectTab(tab); });
+    }
+    selectTab(1);
+    const OwnStatus& status = model_->MyranSata;
+    if (status.isNoticeDue) showCountryLossNotice({status.noticeKind, status.monarch, status.fiefName});
+  }
+
+  void selectTab(int tab) {
+    const Node content = screen_["_gContent"];
+    content.removeChildren();
+    for (int each = 1; each <= tabCount; ++each) screen_[concat("_imgTabOn", each)].setVisible(each == tab);
+    if (tab == 1) return createMyCountryTab(content, *model_);
+    createCountryRankTab(content, screen_, *model_, [this] { selectTab(1); });
+  }
+
+  Prefab screen_;
+};
+
+const RegisteredScreen<CountryView, CountryViewModel> registration{"active.countryView"};
+
+}  // namespace
+}  // namespace country
