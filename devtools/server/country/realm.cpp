@@ -40,6 +40,27 @@ Realm& Realm::of(Call& call) {
   return realm;
 }
 
+int64_t crown(Account& account, const std::string& fiefName) {
+  Realm& realm = account.of<Realm>();
+  if (realm.fiefs.empty()) {
+    Call call{.account = account};
+    Realm::of(call);
+  }
+  const int64_t id = realm.fiefs.back().id + 1;
+  realm.fiefs.push_back({.id = id,
+                         .name = fiefName,
+                         .monarch = account.nickName,
+                         .monarchServer = 1,
+                         .figureID = 3,
+                         .members = std::ssize(realm.roster),
+                         .wealth = 8000});
+  realm.countryID = id;
+  realm.isLeader = 1;
+  const int seated[] = {1, 3, 5, 5, 7};
+  for (size_t at = 0; at < std::size(seated); ++at) realm.roster[at * 7].post = seated[at];
+  return id;
+}
+
 Fief* Realm::find(int64_t id) {
   const auto found = std::ranges::find(fiefs, id, &Fief::id);
   return found == fiefs.end() ? nullptr : &*found;

@@ -57,4 +57,7 @@ struct Realm {
   Member* member(int64_t userID, int64_t server);
 };
 
+// Makes the player the monarch of a fief of his own, with a few seats filled, for walks.
+int64_t crown(Account& account, const std::string& fiefName);
+
 }  // namespace server::country

@@ -34,6 +34,7 @@ Terms newTerms(const RenameOptions& options) {
     case Mode::free: return {.check = numlib::InputType::nickName};
     case Mode::fief: return {"修改领地名称？", options.price, renameGold};
     case Mode::camp: return {.check = numlib::InputType::campName};
+    case Mode::post: return {};
     default: return {.isChild = true};
   }
 }
@@ -81,7 +82,9 @@ void showCost(Prefab panel, const Terms& terms) {
 void wireInput(Node holder, Prefab panel, const RenameOptions& options, const Terms& terms) {
   using Event = cui::InputField::Event;
   const cui::InputField input = panel.input("_inputName");
-  input.setText(options.defaultName.empty() ? gFunc::getName() : options.defaultName);
+  // A post's new name starts empty, under the field's own hint.
+  if (options.birth != Mode::post)
+    input.setText(options.defaultName.empty() ? gFunc::getName() : options.defaultName);
   input.setHandlerFunction([holder](Event event) {
     if (event == Event::edited) return;
     holder.cancelTweens();

@@ -4,7 +4,7 @@
 
 struct RenameOptions {
   // The old dialog takes every mode that it has no words for as a child's new name.
-  enum class Mode { newborn, child, alliance, free, fief, camp };
+  enum class Mode { newborn, child, alliance, free, fief, camp, post };
 
   Mode birth = Mode::newborn;
   int64_t childID = 0;

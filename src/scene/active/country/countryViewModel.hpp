@@ -165,6 +165,7 @@ class CountryViewModel : public ViewModel {
   Officials officials;
   std::optional<LookedUpPlayer> tSelectUserInfo;
   double strPosition = 0;
+  std::map<int, double> tIDYPosition;  // post: top of its section on the official list
   std::set<int64_t> sKingXyt;
   std::vector<MemberRow> tMemberInfo;
 
@@ -182,6 +183,9 @@ class CountryViewModel : public ViewModel {
 
   bool isPop_ = false;
 };
+
+// How long the appointment search trusts the cached members.
+inline constexpr int64_t rosterFreshSeconds = 60;
 
 // The main store's cached member rows of the appointment search, and when they were fetched.
 std::vector<MemberRow> cachedMembers();

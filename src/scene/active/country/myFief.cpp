@@ -4,6 +4,9 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
 #include "platform/time/sequence.hpp"
+#include "scene/active/country/appointEdict.hpp"
+#include "scene/active/country/memberList.hpp"
+#include "scene/active/country/officialList.hpp"
 #include "tools/animations.hpp"
 #include "util/numlib.hpp"
 #include "util/text.hpp"
@@ -29,6 +32,18 @@ void showDeclaration(Prefab tab, const std::string& declaration) {
   Sequence(tab).wait(bubbleShown).to(bubble, {.time = bubbleFade, .alpha = 0}).play();
 }
 
+void wireRosters(Prefab tab, CountryViewModel& model, int64_t memberCap) {
+  if (model.countryInfo.id <= 0) return;
+  const Node screen = tab.parent();
+  gUI::onClick(tab["_btnMembers"].show(), [screen, &model, memberCap] {
+    model.reqMember(
+        1, screen.whileAlive([screen, &model, memberCap] { showMemberList(screen, model, memberCap); }));
+  });
+  gUI::onClick(tab["_btnOfficials"].show(), [screen, &model] {
+    model.reqEnterOfficial(screen.whileAlive([screen, &model] { showOfficialList(screen, model, {}); }));
+  });
+}
+
 }  // namespace
 
 void createMyCountryTab(Node content, CountryViewModel& model) {
@@ -51,6 +66,10 @@ void createMyCountryTab(Node content, CountryViewModel& model) {
   const Value& footnote = model.config.base[12];
   tab["_txtFootnote"].setVisible(footnote.isPresent()).setText(footnote.text());
   showDeclaration(tab, fief.declaration);
+  wireRosters(tab, model, members);
+  if (model.tIsExistInfo.isUnseen && model.tIsExistInfo.post > 0) {
+    showAppointEdict(content, model, {.old = model.tIsExistInfo.previous, .ID = model.tIsExistInfo.post});
+  }
 }
 
 }  // namespace country

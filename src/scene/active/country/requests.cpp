@@ -13,8 +13,6 @@
 namespace country {
 namespace {
 
-constexpr int64_t rosterFreshSeconds = 60;
-
 // The plain list requests carry the code and guid alone.
 const RequestOptions plain{.scope = RequestScope{}};
 

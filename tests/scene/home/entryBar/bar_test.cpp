@@ -95,11 +95,7 @@ TEST_F(Bar, EveryEntryHasItsArtAndTakesItsOwnTap) {
     walk(concat("tap ", slot.x, " ", slot.y, "\nwait 600"));
     if (!activities.opened.empty()) asked.insert(activities.opened + activities.params.values.toJson());
   }
-<<<<<<< HEAD
-  EXPECT_EQ(asked.size(), 66u) << "the story packs arrive while the bar is built";
-=======
-  EXPECT_EQ(asked.size(), 62u) << "the story packs arrive while the bar is built";
->>>>>>> s41a
+  EXPECT_EQ(asked.size(), 67u) << "the story packs arrive while the bar is built";
 
   for (activities.vipIcon = 2; activities.vipIcon <= 20; ++activities.vipIcon) isRed("VIP福利");
 }
