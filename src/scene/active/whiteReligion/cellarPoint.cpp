@@ -8,9 +8,9 @@
 #include "gamelib/awards/rewardView.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/media/effectSprite.hpp"
-#include "gamelib/requests/reports.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/queries.hpp"
+#include "platform/display/shape.hpp"
 #include "platform/scroll/tableView.hpp"
 #include "scene/active/whiteReligion/screens.hpp"
 #include "tools/gMusic.hpp"
@@ -45,7 +45,9 @@ class CellarPoint {
             markup::escape(muchAwardName(model_.awardMuch)) +
             "</text><text color = 'ffffff' size = 24>等丰厚道具</text>");
     view_.button("_btnGive").onRelease([this] { openGrid(); });
-    view_.button("_btnCancel").onRelease([this] { askGiveUp(); });
+    view_.button("_btnCancel").onRelease([this] {
+      askGiveUp(model_, "放弃将失去该据点的探索机会", giveUpPoint, view_, [this] { finish(); });
+    });
     view_.button("_btnGo").onRelease(
         [this] { model_.reqGo(PointState::givenUp, view_.whileAlive([this] { finish(); })); });
     view_.button("_btnClose").onRelease([this] { finish(); });
@@ -73,17 +75,6 @@ class CellarPoint {
     }
   }
 
-  void askGiveUp() {
-    gUI::showTextOption({.texts = {"放弃将失去该据点的探索机会"},
-                         .okListener = view_.whileAlive([this] {
-                           model_.reqGo(PointState::givenUp, view_.whileAlive([this] {
-                             gReq::reqClientPoint(giveUpPoint);
-                             finish();
-                           }));
-                         }),
-                         .okText = "放弃"});
-  }
-
   void openGrid() {
     grid_ = view_.add(newGroup());
     cui::newMaskLayer(grid_, 0.9);
@@ -92,7 +83,7 @@ class CellarPoint {
     writeGridCount();
     fillRecords();
     const TableView table = dig["_gWa"].add(newTableView({.width = 750, .height = 990, .topPadding = 100}));
-    table.at(375, 562);
+    table.at(375, 600);
     table_ = table;
     table.onRowRender([this](Node row, int index) { drawRow(row, index); });
     const int rows = (model_.gridData.maxNum + perRow - 1) / perRow;
@@ -122,8 +113,10 @@ class CellarPoint {
     }
     const size_t count = model_.baoZdjNotice.size();
     const bool isArea = model_.isArea();
-    list.setItems(model_.baoZdjNotice, {.rowHeight = recordRow, .delayRow = 2, .rowAnchor = {0, 0}},
+    list.setItems(model_.baoZdjNotice, {.rowHeight = recordRow, .delayRow = 2},
                   [count, isArea](Node row, const DigRecord& record, int index) {
+                    // Full width, so that the row's place in the list is the layout's.
+                    row.add(newRect(750, recordRow)).setAnchor(0, 0).setAlpha(0);
                     const Prefab line = row.add(cellarPiece("createItem")).as<Prefab>();
                     line["_txtIndex"].setText(concat(count - size_t(index) + 1, ". "));
                     std::string name = record.name + " ";

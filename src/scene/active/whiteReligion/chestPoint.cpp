@@ -8,7 +8,6 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/media/effectSprite.hpp"
-#include "gamelib/requests/reports.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/whiteReligion/screens.hpp"
@@ -64,7 +63,9 @@ class ChestPoint {
     gUI::onClick(chest_, [this] { showPreview(boxAward(model_.config.chestAward)); });
     writeKeys();
     view_.button("_btnClose").onRelease([this] { finish(); });
-    view_.button("_btnLeave").onRelease([this] { askGiveUp(); });
+    view_.button("_btnLeave").onRelease([this] {
+      askGiveUp(model_, "放弃宝箱将不可再次探索该据点", giveUpPoint, view_, [this] { finish(); });
+    });
     view_.button("_btnOpen").onRelease([this] { keys_ > 0 ? openChest() : askBuy(); });
     if (!isUnlimited && model_.chest.left <= 0) showEmpty();
   }
@@ -151,17 +152,6 @@ class ChestPoint {
                             }
                             model_.reqBuyCheatKey(view_.whileAlive([this] { writeKeys(); }));
                           })});
-  }
-
-  void askGiveUp() {
-    gUI::showTextOption({.texts = {"放弃宝箱将不可再次探索该据点"},
-                         .okListener = view_.whileAlive([this] {
-                           model_.reqGo(PointState::givenUp, view_.whileAlive([this] {
-                             gReq::reqClientPoint(giveUpPoint);
-                             finish();
-                           }));
-                         }),
-                         .okText = "放弃"});
   }
 
   void finish() {

@@ -1,6 +1,8 @@
 // Every point is one road: its gated request, its screen, and the map rebuilt once the screen is done.
+#include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
+#include "gamelib/requests/reports.hpp"
 #include "scene/active/whiteReligion/screens.hpp"
 
 namespace whiteReligion {
@@ -60,6 +62,18 @@ void openPoint(const Screen& screen, const PointVisit& visit) {
     case PointType::pack: return model.reqRmbShop(id, open(openPaidPackPoint));
     case PointType::none: return;
   }
+}
+
+void askGiveUp(WhiteReligionViewModel& model, const std::string& question, int behaviour, Node alive,
+               Callback after) {
+  gUI::showTextOption({.texts = {question},
+                       .okListener = alive.whileAlive([&model, behaviour, alive, after] {
+                         model.reqGo(PointState::givenUp, alive.whileAlive([behaviour, after] {
+                           gReq::reqClientPoint(behaviour);
+                           after();
+                         }));
+                       }),
+                       .okText = "放弃"});
 }
 
 void openFightPoint(const Screen&, PointType, Callback done) { notYetOpen(done); }

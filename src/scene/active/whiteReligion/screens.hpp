@@ -50,6 +50,11 @@ std::string pointTypeLabel(PointType type);
 Node createKnivesMarker();
 Node createTroopMarker();
 
+// Asks before the point is given up for good; on OK sends the give-up, then the behaviour point, then `after`
+// while `alive` stands.
+void askGiveUp(WhiteReligionViewModel& model, const std::string& question, int behaviour, Node alive,
+               Callback after);
+
 // Each point screen calls `done` once, when it closes.
 void openChestPoint(const Screen& screen, Callback done);
 void openCellarPoint(const Screen& screen, Callback done);
