@@ -25,11 +25,11 @@ constexpr int giveUpPoint = 7;
 
 void showPreview(const std::vector<WeightedProp>& rows) {
   const Popup popup = gUI::openPopup({.maskAlpha = 0.7});
-  const OldBox box = popup.add(gUI::createCommonBox1901(700, 460));
-  box.add(newImage("assets/image/title/title51.png")).at(0, -250);
-  box.add(newText("开宝箱有几率获得：", {.size = 24, .color = Color::hex(0xfff9d7)})).at(0, -170);
+  const OldBox box = gUI::createCommonBox1901(700, 460, popup);
+  popup.add(newImage("assets/image/title/title51.png")).at(0, -250);
+  popup.add(newText("开宝箱有几率获得：", {.size = 24, .color = Color::hex(0xfff9d7)})).at(0, -170);
   const ScrollView list =
-      box.add(newScrollView({.width = 620, .height = 320, .horizontalScrollDisabled = true}));
+      popup.add(newScrollView({.width = 620, .height = 320, .horizontalScrollDisabled = true}));
   list.at(0, 20);
   for (size_t i = 0; i < rows.size(); ++i) {
     const Node cell = list.add(newGroup()).at(85 + double(i % 4) * 150, 75 + double(i / 4) * 150);
