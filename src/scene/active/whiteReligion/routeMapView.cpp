@@ -197,7 +197,7 @@ class RouteMap {
 
   void addTierLabel(Node marks, const BuiltPoint& point) const {
     const Node label = marks.add(newGroup()).at(75, *point.labelY);
-    label.add(newImage(concat(art, "image/21.png"))).setSize(120, 40);
+    label.add(newImage(concat(art, "image/21.png")));
     label.add(
         newText(concat((model_.maxLevel - point.level) * 100, "里"), {.size = 20, .color = gColor::yellow}));
     label.setVisible(point.level <= myTier() + 2);
