@@ -184,7 +184,7 @@ class RouteMap {
     int64_t tierTwoTarget = -1;
     for (const BuiltPoint& point : build.points) {
       if (point.labelY) addTierLabel(marks, point);
-      const Mark mark = addMark(marks, plate, point, isAnimations);
+      const Mark mark = addMark(marks, point, isAnimations);
       plateItems_[plate][point.row->pointNo] = mark;
       drawInPlate(lines, plate, point, mark, isAnimations, tierTwoTarget);
       drawCrossPlate(lines, plate, point, mark, isAnimations);
@@ -203,7 +203,7 @@ class RouteMap {
     label.setVisible(point.level <= myTier() + 2);
   }
 
-  Mark addMark(Node marks, int plate, const BuiltPoint& point, bool isAnimations) {
+  Mark addMark(Node marks, const BuiltPoint& point, bool isAnimations) {
     const Prefab item = marks.add(createPiece("createPointItem")).as<Prefab>();
     item.at(point.at);
     const PointType type = model_.typeAt(point.id);
@@ -228,7 +228,7 @@ class RouteMap {
       icons.add(newImage(concat(art, "littleIcon/", int(type), ".png")));
       icons.setGrey(1);
     }
-    if (isMine) markMine(item, mark, plate);
+    if (isMine) markMine(item, mark);
     item.setVisible(point.level <= myTier() + 2);
     return mark;
   }
@@ -241,7 +241,7 @@ class RouteMap {
     soil.to({.time = 600ms, .delay = 1000ms, .alpha = 0});
   }
 
-  void markMine(Prefab item, const Mark& mark, int plate) {
+  void markMine(Prefab item, const Mark& mark) {
     if (mark.level != 1) troopAt_ = {mark.at.x, mark.at.y + 60};
     const PointState state = model_.myCurPoint->state;
     const Node icons = item["_gImgIcon"];
@@ -265,7 +265,6 @@ class RouteMap {
       icons.setGrey(isBossDead ? 1 : 0);
       addBossButton(icons, [this, mark] { openPoint(screen_, {mark.id, mark.type, false}); });
     }
-    (void)plate;
   }
 
   static void highlight(Node icons) {
