@@ -103,7 +103,9 @@ Config Config::read(const Variant& variant) {
   tablelib::bubbleSort(config.killAward,
                        [](const NpcConfig& a, const NpcConfig& b) { return a.npcID > b.npcID; });
   readStories(config, serverData::table(variant.storyConfig));
-  config.chestAward = serverData::table(variant.chestAward).rows<WeightedProp>();
+  // By name: the table's rows are records, unlike the weighted rows of the answers.
+  for (const Value& row : serverData::table(variant.chestAward))
+    config.chestAward.push_back({row["propID"].asInt(), row["weight"].integer()});
   const Value* tiers = &serverData::table(variant.perRankAward);
   if (variant.isArea) {
     config.areaID = serverData::table("multiAreaConfig")[variant.activeType]["areaID"].integer();

@@ -14,6 +14,8 @@ struct SceneHooks {
   Fn<void(bool)> createMap;
   // The route map, the exchange shop and the rank pages over the main view.
   Callback openRouteMap, showExchangeShop, showRankPages;
+  // The fight buffs of the servants, over the route map.
+  Callback showBuffList;
 };
 
 struct Screen {
@@ -30,5 +32,36 @@ inline Prefab createPiece(std::string_view builder) {
 void createMainView(const Screen& screen);
 // The eight routes of the main view: joining one, and entering the own.
 void buildRoutePanel(const Screen& screen, Prefab main);
+
+// The route map of the own route, over the main view.
+void openRouteMap(const Screen& screen);
+// The speed rank and the notice ticker of the route map, built again with the map.
+void buildSpeedRank(const Screen& screen, Prefab view);
+void runNoticeTicker(const Screen& screen, Prefab view);
+
+struct PointVisit {
+  int64_t pointID = 0;
+  PointType type{};
+  bool isAnimations = false;  // the point was reached by a march
+};
+// Sends the point's request and opens its screen; the screen rebuilds the map when it closes.
+void openPoint(const Screen& screen, const PointVisit& visit);
+std::string pointTypeLabel(PointType type);
+Node createKnivesMarker();
+Node createTroopMarker();
+
+// Asks before the point is given up for good; on OK sends the give-up, then the behaviour point, then `after`
+// while `alive` stands.
+void askGiveUp(WhiteReligionViewModel& model, const std::string& question, int behaviour, Node alive,
+               Callback after);
+
+// Each point screen calls `done` once, when it closes.
+void openChestPoint(const Screen& screen, Callback done);
+void openCellarPoint(const Screen& screen, Callback done);
+void openFightPoint(const Screen& screen, PointType type, Callback done);
+void openGainPoint(const Screen& screen, Callback done);
+void openPlotPoint(const Screen& screen, Callback done);
+void openMysteryShopPoint(const Screen& screen, Callback done);
+void openPaidPackPoint(const Screen& screen, Callback done);
 
 }  // namespace whiteReligion

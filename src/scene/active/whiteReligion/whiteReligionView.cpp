@@ -15,7 +15,12 @@ class WhiteReligionView : public ModelScene<WhiteReligionViewModel> {
     model_->mappingEnter(params.enterData);
     multiTimeUI::init(model_);
     userModel::data().isPlay = false;
-    createMainView({view(), model_, std::make_shared<SceneHooks>()});
+    const Screen screen{view(), model_, std::make_shared<SceneHooks>()};
+    // The hooks must not hold themselves.
+    screen.hooks->openRouteMap = [root = screen.root, model = model_, hooks = std::weak_ptr(screen.hooks)] {
+      if (const auto held = hooks.lock()) openRouteMap({root, model, held});
+    };
+    createMainView(screen);
   }
 };
 

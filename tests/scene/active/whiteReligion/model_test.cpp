@@ -271,6 +271,9 @@ TEST_F(WhiteReligionModel, NoticesAndNotableRewardsInWords) {
       muchAwardName({{11, 5}, {12, 9}, {10, 5}}),
       concat(propModel::getPropName(12), "、", propModel::getPropName(10), "、", propModel::getPropName(11)));
   EXPECT_EQ(muchAwardName({}), "");
+  // The chest's preview: the stand-in's table, heaviest first and the smaller prop among equals.
+  EXPECT_EQ(boxAward(model->config.chestAward),
+            (std::vector<WeightedProp>{{71, 50}, {2, 30}, {10, 30}, {4302, 10}}));
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+// Every point is one road: its gated request, its screen, and the map rebuilt once the screen is done.
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/media/effectSprite.hpp"
+#include "gamelib/requests/reports.hpp"
+#include "scene/active/whiteReligion/screens.hpp"
+
+namespace whiteReligion {
+namespace {
+
+using namespace std::chrono_literals;
+
+using Opener = void (*)(const Screen&, Callback);
+
+// Of the points whose screens are not built yet.
+void notYetOpen(Callback done) {
+  gUI::toast("即将开放");
+  done();
+}
+
+}  // namespace
+
+std::string pointTypeLabel(PointType type) {
+  switch (type) {
+    case PointType::soldier: return "小兵";
+    case PointType::guardian: return "护法";
+    case PointType::boss: return "Boss";
+    case PointType::chest:
+    case PointType::cellar: return "探索";
+    case PointType::gain: return "意外事件";
+    case PointType::story: return "剧情";
+    case PointType::mystery:
+    case PointType::pack: return "商人";
+    case PointType::none: break;
+  }
+  return "未知";
+}
+
+void openPoint(const Screen& screen, const PointVisit& visit) {
+  WhiteReligionViewModel& model = *screen.model;
+  const std::shared_ptr<SceneHooks> hooks = screen.hooks;
+  const bool isAnimations = visit.isAnimations;
+  const Callback done = [hooks, isAnimations] {
+    if (hooks->createMap) hooks->createMap(isAnimations);
+  };
+  const auto open = [screen, done](Opener opener) {
+    return [screen, done, opener] { opener(screen, done); };
+  };
+  const int64_t id = visit.pointID;
+  switch (visit.type) {
+    case PointType::soldier:
+    case PointType::guardian:
+    case PointType::boss: {
+      const PointType type = visit.type;
+      return model.reqReadyFight(id, [screen, type, done] { openFightPoint(screen, type, done); });
+    }
+    case PointType::chest: return model.reqChest(id, open(openChestPoint));
+    case PointType::cellar: return model.reqBaozdj(id, open(openCellarPoint));
+    case PointType::gain: return model.reqGainPiont(id, open(openGainPoint));
+    case PointType::story: return model.reqPlotPiont(id, open(openPlotPoint));
+    case PointType::mystery: return model.reqMysteryShop(id, open(openMysteryShopPoint));
+    case PointType::pack: return model.reqRmbShop(id, open(openPaidPackPoint));
+    case PointType::none: return;
+  }
+}
+
+void askGiveUp(WhiteReligionViewModel& model, const std::string& question, int behaviour, Node alive,
+               Callback after) {
+  gUI::showTextOption({.texts = {question},
+                       .okListener = alive.whileAlive([&model, behaviour, alive, after] {
+                         model.reqGo(PointState::givenUp, alive.whileAlive([behaviour, after] {
+                           gReq::reqClientPoint(behaviour);
+                           after();
+                         }));
+                       }),
+                       .okText = "放弃"});
+}
+
+void openFightPoint(const Screen&, PointType, Callback done) { notYetOpen(done); }
+void openGainPoint(const Screen&, Callback done) { notYetOpen(done); }
+void openPlotPoint(const Screen&, Callback done) { notYetOpen(done); }
+void openMysteryShopPoint(const Screen&, Callback done) { notYetOpen(done); }
+void openPaidPackPoint(const Screen&, Callback done) { notYetOpen(done); }
+
+Node createKnivesMarker() {
+  const Node mark = newGroup();
+  const Node holder = mark.add(newGroup()).at(0, -20);
+  const auto knife = [&](double x, double swing) {
+    const Node blade = holder.add(newImage("assets/image/other/knife.png")).setAnchor(0.5, 1).at(x, 0);
+    const auto swingOnce = [blade, swing] {
+      blade.to({.time = 200ms, .rotation = swing});
+      blade.to({.time = 200ms, .delay = 200ms, .rotation = 0});
+      blade.to({.time = 200ms, .delay = 400ms, .rotation = swing});
+      blade.to({.time = 200ms, .delay = 600ms, .rotation = 0});
+    };
+    swingOnce();
+    blade.every(1100ms, swingOnce);
+  };
+  knife(-25, 50);
+  knife(25, -50);
+  return mark;
+}
+
+Node createTroopMarker() {
+  const Node troop = newGroup();
+  const auto figure = [&](int kind, double x, double y, double scale) {
+    troop
+        .add(gUI::createEffectSprite(
+            {.name = concat("white/dile/top/", kind, "/top"), .time = 500ms, .loop = 0}))
+        .at(x, y)
+        .setScale(scale);
+  };
+  figure(2, -50, 40, 0.8);
+  figure(2, 50, 40, 0.8);
+  figure(1, 0, -80, 1.2);
+  troop.setScale(0.35);
+  return troop;
+}
+
+}  // namespace whiteReligion
