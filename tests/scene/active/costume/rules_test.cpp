@@ -179,5 +179,20 @@ TEST_F(Costume, ADrawPaidWithAPropTakesThePropOnceTheAnswerIsIn) {
   EXPECT_TRUE(goldLogs().empty());
 }
 
+// The stand-in goes round the heads in turn, and a limited one comes only once.
+TEST_F(Costume, TheStandInDrawsEachLimitedHeadOnce) {
+  walk("login\ngrant [[1, 4, 0, 2000]]");
+  const auto head = std::make_shared<HeadChangeViewModel>();
+  head->reqEnter({}, [](const Value&) {});
+  walk("wait 10");
+  std::vector<int> drawn;
+  for (int draw = 0; draw < 8; ++draw) {
+    head->reqRandomChange(head->nextDrawCost(), [](const Value&) {});
+    walk("wait 10");
+    drawn.push_back(userModel::data().figureID);
+  }
+  EXPECT_EQ(drawn, (std::vector<int>{10247, 10248, 10477, 10478, 10479, 10480, 10477, 10478}));
+}
+
 }  // namespace
 }  // namespace costume
