@@ -13,6 +13,7 @@ constexpr int clothAt = 4, headAt = 5;
 struct Draws {
   int64_t used = 0;
   std::vector<int> limited;
+  int next = 0;  // the place of the next look in turn
 };
 struct Disguise : Draws {};
 struct FaceChange : Draws {};
@@ -31,6 +32,17 @@ Value notices(const Call& call, int at) {
                       Value::list({call.account.nickName, looks[2][1]})});
 }
 
+// In turn, passing the limited looks already drawn: each of them is drawn once.
+const Value& nextLook(const Value& looks, Draws& draws, int kindAt) {
+  for (int step = 0; step < looks.size(); ++step) {
+    const Value& row = looks[draws.next + 1];
+    draws.next = (draws.next + 1) % looks.size();
+    const bool isDrawn = std::ranges::find(draws.limited, row[1].asInt()) != draws.limited.end();
+    if (row[kindAt] != 1 || !isDrawn) return row;
+  }
+  return looks[draws.next + 1];
+}
+
 // Pays what the configuration asks once the free draws are used, then gives the next look in turn.
 int drawFrom(Call& call, Draws& draws, int at) {
   if (!times().isRunning()) refuse("活动已结束");
@@ -41,13 +53,11 @@ int drawFrom(Call& call, Draws& draws, int at) {
     if (price.kind == Award::Kind::prop && call.account.props[price.id] < price.amount) refuse("道具不足");
     call.account.pay(price);
   }
-  const Value& looks = looksOf(at);
   const int kindAt = at == clothAt ? 2 : 3;
-  const Value& row = looks[static_cast<int>(draws.used % looks.size()) + 1];
+  const Value& row = nextLook(looksOf(at), draws, kindAt);
   ++draws.used;
   const int id = row[1].asInt();
-  if (row[kindAt] == 1 && std::ranges::find(draws.limited, id) == draws.limited.end())
-    draws.limited.push_back(id);
+  if (row[kindAt] == 1) draws.limited.push_back(id);
   return id;
 }
 

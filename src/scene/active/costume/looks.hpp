@@ -53,7 +53,7 @@ struct Strip {
   int spcialID = 0, normalID = 0;  // the last of each kind as configured
 };
 Strip getClothList(const std::vector<FashionRow>& configured);
-// Where number 1 stands when the strip is first built.
+// Where number 1 stands when the strip is first built, counted from 1.
 inline size_t centreOf(const Strip& strip) { return strip.rows.size() / 2 + 1; }
 
 }  // namespace costume

@@ -42,7 +42,9 @@ void goToTarget(const LaunchSkin& skin) {
       return void(gUI::toast("当前活动不存在"));
     return toDraw(page->scene, *draws, skin);
   }
-  if (!model->getIsNoticeGoto(page->tab).isAllowed) return gUI::toastNoSuchPage();
+  // A page that can say why it is closed opens all the same, and says it there.
+  const NoticeGoto answer = model->getIsNoticeGoto(page->tab);
+  if (!answer.isAllowed && answer.reason.empty()) return gUI::toastNoSuchPage();
   gFunc::gotoScene(page->scene, {.values = page->paramsFor(skin.targetID)});
 }
 

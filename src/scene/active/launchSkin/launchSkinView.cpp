@@ -66,7 +66,8 @@ class LaunchSkinView : public ModelScene<LaunchSkinViewModel> {
                                                   .go = [skin] { goToTarget(skin); },
                                               }));
       item.at(_MW, y);
-      y += item["_imgBg"].height();
+      // The whole item: its frame stands above its background.
+      y += item.height();
     }
     list.setScrollHeight(y);
     list.onScroll([this, list](ScrollView::Event) {

@@ -65,7 +65,8 @@ Prefab createItem(const LaunchSkin& entry, const LaunchSkinViewModel& model, con
   addPortrait(item, skin);
   addLines(item, entry, model);
   const Node go = item["_btnGo"].setVisible(!entry.isAnnounced && canGo(entry, timelib::getCurTime()));
-  gUI::onClick(go, actions.go);
+  // The way there plays the click itself.
+  gUI::onRelease(go, actions.go);
   gFunc::setTap(item["_gBigRole"], actions.detail);
   return item;
 }

@@ -1,6 +1,7 @@
 #include "data/serverData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/costume/costumeViewModel.hpp"
+#include "server/analytics.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
 
@@ -69,6 +70,14 @@ class Costume : public GameTest {
                  {"iEnd", end}});
     serverData::setTable("activeTime", Value::record().set(25, {{"activeDetail", list}}));
   }
+  // The last cell of each gold record: the gold spent.
+  static std::vector<Value> goldLogs() {
+    drive::settle();
+    std::vector<Value> spent;
+    for (const server::LogRecord& record : server::analytics())
+      if (record.path.ends_with("gold_ingot_consume")) spent.push_back(*(record.fields.end() - 1));
+    return spent;
+  }
   const int64_t now = timelib::getCurTime();
 };
 
@@ -116,6 +125,7 @@ TEST_F(Costume, EntryAnswersHoldLimitedIdsAndNoticesInSwappedPlaces) {
 // Against the stand-in: one free draw, then 200 gold a draw.
 TEST_F(Costume, APaidDrawTakesItsGoldOnceAndARefusedOneNothing) {
   walk("login");
+  server::analytics().clear();
   const auto model = std::make_shared<ClothChangeViewModel>();
   model->reqEnter({}, [](const Value&) {});
   walk("wait 10");
@@ -130,6 +140,8 @@ TEST_F(Costume, APaidDrawTakesItsGoldOnceAndARefusedOneNothing) {
   walk("wait 10");
   EXPECT_EQ(player.gold, gold - 200);
   EXPECT_EQ(player.fashionID, 821);
+  ASSERT_EQ(goldLogs().size(), 1U);
+  EXPECT_EQ(goldLogs().front(), 200) << "the gold that the draw took";
   walk("reply 093801 {\"stat\": 0, \"msg\": \"活动已结束\"}");
   draw();
   walk("tap \"确定\"");
@@ -143,6 +155,43 @@ TEST_F(Costume, APaidDrawTakesItsGoldOnceAndARefusedOneNothing) {
   head->reqRandomChange(head->nextDrawCost(), [](const Value&) {});
   walk("wait 10");
   EXPECT_EQ(player.figureID, 10247);
+}
+
+// The screen may be gone before the answer: the model still pays, with the prop and not with gold.
+TEST_F(Costume, ADrawPaidWithAPropTakesThePropOnceTheAnswerIsIn) {
+  walk("login\ngrant [[2, 19, 0, 5]]");
+  server::analytics().clear();
+  serverData::setTable(
+      "changeHeadConfig",
+      Value::fromJson(R"([0, 0, "", [0, [2, 19, 0, 3], "", "", "", 0, [[821, 2], [841, 2]]]])"));
+  auto model = std::make_shared<ClothChangeViewModel>();
+  model->mappingEnter(Value::fromJson(R"({"info": [4, [], []]})"));
+  const PlayerData& player = userModel::data();
+  const int64_t gold = player.gold, props = userModel::propNumber(19);
+  walk("reply 093801 {\"info\": [841, 0]}");
+  model->reqRandomChange(model->nextDrawCost(), [](const Value&) {});
+  EXPECT_EQ(userModel::propNumber(19), props) << "nothing before the answer";
+  model.reset();
+  walk("wait 10");
+  EXPECT_EQ(userModel::propNumber(19), props - 3);
+  EXPECT_EQ(player.gold, gold);
+  EXPECT_EQ(player.fashionID, 841);
+  EXPECT_TRUE(goldLogs().empty());
+}
+
+// The stand-in goes round the heads in turn, and a limited one comes only once.
+TEST_F(Costume, TheStandInDrawsEachLimitedHeadOnce) {
+  walk("login\ngrant [[1, 4, 0, 2000]]");
+  const auto head = std::make_shared<HeadChangeViewModel>();
+  head->reqEnter({}, [](const Value&) {});
+  walk("wait 10");
+  std::vector<int> drawn;
+  for (int draw = 0; draw < 8; ++draw) {
+    head->reqRandomChange(head->nextDrawCost(), [](const Value&) {});
+    walk("wait 10");
+    drawn.push_back(userModel::data().figureID);
+  }
+  EXPECT_EQ(drawn, (std::vector<int>{10247, 10248, 10477, 10478, 10479, 10480, 10477, 10478}));
 }
 
 }  // namespace

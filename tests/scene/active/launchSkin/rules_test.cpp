@@ -1,5 +1,6 @@
 #include "data/serverData.hpp"
 #include "scene/active/launchSkin/launchSkinViewModel.hpp"
+#include "server/script.hpp"
 #include "support/gameTest.hpp"
 
 namespace launchSkin {
@@ -83,6 +84,22 @@ TEST_F(LaunchBooks, AWifeSkinAnswerOverridesTheServantOneForTheSameSkin) {
   EXPECT_EQ(model->holderOf(7)->shown.charm, 5120);
   EXPECT_EQ(model->holderOf(3)->shown.name, "裴长风");
   EXPECT_FALSE(model->holderOf(63));
+}
+
+// Against the stand-in: servants' holders are asked first, wives' once that is answered, and the screen gets
+// both in that order.
+TEST_F(LaunchBooks, TheEntryAsksServantSkinsThenWifeSkins) {
+  walk("login");
+  server::script().received.clear();
+  Value entered;
+  std::make_shared<LaunchSkinViewModel>()->reqEnter({}, [&entered](const Value& pair) { entered = pair; });
+  walk("wait 50");
+  std::vector<int64_t> rankTypes;
+  for (const Value& request : server::script().received)
+    if (request["cmd"] == "200400") rankTypes.push_back(request["rankType"].integer());
+  EXPECT_EQ(rankTypes, (std::vector<int64_t>{5, 6}));
+  EXPECT_EQ(entered[1]["info"][1][1], 3);
+  EXPECT_EQ(entered[2]["info"][1][1], 7);
 }
 
 }  // namespace
