@@ -5,6 +5,7 @@
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/awards/multiUse.hpp"
+#include "gamelib/awards/rankRewardView.hpp"
 #include "gamelib/dialogs/successBox.hpp"
 #include "gamelib/dialogs/updateDialog.hpp"
 #include "gamelib/portraits/servantPortraits.hpp"
@@ -221,3 +222,22 @@ TEST_F(AwardsTest, TheUpdateDialogTurnsToProgress) {
 }
 
 }  // namespace
+
+TEST_F(AwardsTest, ARankAwardNamesThePlaceAndHoldsOtherPopupsUntilItCloses) {
+  userModel::data().isPlay = true;
+  const Awards five{Award::gold(100), Award::prop(62, 2), Award::prop(45), Award::prop(46), Award::prop(47)};
+  gUI::showRankRewardView(five, {.rank = "3", .onClose = note("closed")});
+  EXPECT_FALSE(userModel::data().isPlay);
+  walk(R"(wait 400
+          expect text "恭喜大人夺得排行第3名"
+          shot rankAward.png
+          tap 375 520
+          wait 400
+          expect no text "效果："
+          expect no text "恭喜大人夺得排行第3名")");
+  EXPECT_EQ(events, "closed");
+  EXPECT_TRUE(userModel::data().isPlay);
+
+  gUI::showRankRewardView({Award::gold(1)}, {.rank = "10000+", .isServerRank = true});
+  walk("wait 400\nexpect text \"恭喜大人所在区服获得第10000+名\"");
+}

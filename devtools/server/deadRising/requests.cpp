@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "scene/active/deadRising/shopRules.hpp"
 #include "scene/shared/boss/rules.hpp"
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
@@ -78,7 +79,10 @@ Value ranking(Call& call) {
   const bool settled = now() >= times(calendar).aEnd + times(calendar).computeTime;
   Value answer{{"myRank", myRank(call, siege)}, {"info", Value::list({0, 0})}};
   if (!isArea(siege) && settled) {
-    answer.merge({{"canReceive", Value::list({1})}, {"mvpName", Value::list({playerName(firstRival + 3)})}});
+    // The leading alliance's MVP has taken the top tier's award by the time the camp award is claimed.
+    answer.merge({{"canReceive", Value::list({1})},
+                  {"mvpName", Value::list({playerName(firstRival + 3)})},
+                  {"firstMvp", Value::list({1, firstRival, playerName(firstRival)})}});
   }
   return answer;
 }
@@ -366,8 +370,9 @@ Value buy(Call& call) {
   const int id = call["giftID"].asInt();
   const ShopRow& pack = packOf(siege, id);
   int64_t& bought = siege.bought[id];
+  if (pack.kind != 1 && pack.kind != 3) refuse("该礼包不在此出售");
   if (pack.limit != -1 && bought >= pack.limit) refuse("已达到购买上限");
-  call.account.pay(Award::gold(pack.price.amount + pack.priceStep * bought));
+  call.account.pay(Award::gold(packPrice(pack.price.amount, bought, pack.priceStep)));
   ++bought;
   const bool isCharm = !pack.awards.empty() && pack.awards.front().kind == Award::Kind::player;
   if (isCharm) ++siege.charms;

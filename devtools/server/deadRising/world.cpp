@@ -59,11 +59,17 @@ Value configAnswer(int type) {
   const bool servers = type == serverCamps;
   const int charm = servers ? 59 : 58, firstProp = servers ? 3391 : 3370;
   Value shop = Value::list({Value::list({1, 1, Value::list({Value::list({1, charm, 0, 1})}), 20,
-                                         Value::list({Value::list({1, 4, 0, 50})}), 10})});
+                                         Value::list({Value::list({1, 4, 0, 50})}), 1})});
   for (int kind = 1; kind <= kindCount; ++kind) {
-    shop.push(Value::list({kind + 1, 2, Value::list({Value::list({2, firstProp + kind - 1, 0, 1})}), 10,
+    shop.push(Value::list({kind + 1, 1, Value::list({Value::list({2, firstProp + kind - 1, 0, 1})}), 10,
                            Value::list({Value::list({1, 4, 0, 80 * kind})}), 0}));
   }
+  // A bundle without a limit whose price climbs, then the links elsewhere.
+  shop.push(Value::fromJson(R"([7, 3, [[2, 71, 0, 5], [2, 45, 0, 2], [1, 2, 0, 100000], [1, 1, 0, 20000],
+                                [1, 3, 0, 50000], [2, 45, 0, 1]], -1, [[1, 4, 0, 300]], 1])"));
+  shop.push(Value::fromJson(R"([8, 5, [[1, 4, 0, 600]], -1, [], 0])"));
+  shop.push(Value::fromJson(R"([9, 7, [[2, 71, 0, 10]], -1, [], 0])"));
+  shop.push(Value::fromJson(R"([10, 4, [[2, 45, 0, 1]], -1, [], 0])"));
   const Value exchange = Value::list({
       Value::list({1, Value::list({2, 71, 0, 1}), 400, 50}),
       Value::list({2, Value::list({2, firstProp, 0, 1}), 100, 100}),
@@ -113,6 +119,8 @@ namespace {
 
 void seed(Call& call, Siege& siege) {
   siege.seeded = true;
+  // Points from the fights before this visit, enough for a few exchanges.
+  siege.points = 1200;
   const int64_t ownArea = call["areaType"].integer(1);
   const std::vector<int64_t> areas =
       table("multiAreaConfig").isPresent()

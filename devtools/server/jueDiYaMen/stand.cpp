@@ -67,6 +67,20 @@ void eliminate(Stand& stand, const Value& entry) {
   }
 }
 
+// Once the settlement after the end is over, the leading alliance has won: every other survivor goes at his
+// place, and the other alliances after the winner in their order.
+void settle(Stand& stand) {
+  const std::vector<const Alliance*> alive = livingAlliances(stand);
+  const std::vector<const Member*> ranked = survivors(stand);
+  const Alliance& winner = *alive.front();
+  for (size_t i = 0; i < ranked.size(); ++i) {
+    auto& member = const_cast<Member&>(*ranked[i]);
+    if (member.allianceID != winner.allianceID || member.areaType != winner.areaType)
+      member.outRank = int64_t(i) + 1;
+  }
+  for (size_t i = 1; i < alive.size(); ++i) const_cast<Alliance*>(alive[i])->outRank = int64_t(i) + 1;
+}
+
 int64_t bestScore(const Stand& stand, const Alliance& alliance) {
   int64_t best = INT64_MIN;
   for (const Member& member : stand.members) {
@@ -106,6 +120,8 @@ Stand& standOf(Call& call, const Edition& edition) {
     eliminate(stand, schedule[int(stand.eliminations) + 1]);
     ++stand.eliminations;
   }
+  const Times on = times(edition.calendar);
+  if (!isDecided(stand) && now() >= on.aEnd + on.computeTime) settle(stand);
   return stand;
 }
 
@@ -118,6 +134,16 @@ Member* memberOf(Stand& stand, int64_t areaType, int64_t userID) {
 
 Member& ownMember(Call& call, Stand& stand) {
   return *memberOf(stand, stand.alliances.front().areaType, call.account.userID);
+}
+
+bool setOwnScore(Account& account, int64_t score) {
+  bool isSet = false;
+  for (auto& [type, stand] : account.of<Stands>().byType) {
+    Member* own = memberOf(stand, stand.alliances.front().areaType, account.userID);
+    if (own) own->score = score;
+    isSet |= own != nullptr;
+  }
+  return isSet;
 }
 
 std::vector<const Member*> survivors(const Stand& stand) {

@@ -56,6 +56,8 @@ Value scheduleOf(const Edition& edition);
 Stand& standOf(Call& call, const Edition& edition);
 Member* memberOf(Stand& stand, int64_t areaType, int64_t userID);
 Member& ownMember(Call& call, Stand& stand);
+// For walks: the player's round score in each last stand he has entered; false when there is none.
+bool setOwnScore(Account& account, int64_t score);
 // Survivors by score, best first.
 std::vector<const Member*> survivors(const Stand& stand);
 // Alliances with survivors, by their best member's score.

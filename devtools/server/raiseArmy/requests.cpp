@@ -246,9 +246,10 @@ Value defences(Call& call) {
   for (const Value& defend : world.race.defends) {
     const Fighter& from = world.race.rivals.at(defend[5].integer());
     const int place = placeOf(ranked.ranks, from.userID, from.area);
-    enemies.push(
-        Value::list({from.name, from.area, defend[3], rankCell(place), powerOf(world.theme, from.army),
-                     from.userID, defend[4].integer() > 0 ? 300 : 0}));
+    Army knocked{};
+    if (const int id = defend[4].asInt(); id >= 1 && id <= cannon) knocked[id] = 1;
+    enemies.push(Value::list({from.name, from.area, defend[3], rankCell(place),
+                              powerOf(world.theme, from.army), from.userID, powerOf(world.theme, knocked)}));
   }
   return Value{{"defend", Value::listOf(world.race.defends)}, {"enemy", enemies}}.merge(
       standingFields(ranked));

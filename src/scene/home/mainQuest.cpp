@@ -125,15 +125,16 @@ class QuestPanel {
         }));
   }
 
-  // The shield keeps the time, for the pop-up may be closed at any moment.
+  // The shield covers the pop-up alone, so that closing it gives home back at once; the time is kept by the
+  // panel, for the pop-up may be closed at any moment.
   void celebrate(const Awards& awards, bool hasNewServants) {
-    const Node shield = parent_.add(cui::newMaskLayer(0.01));
+    const Node shield = dialog_.popup ? dialog_.popup.add(cui::newMaskLayer(0.01)) : Node();
     holdFlag(shield, PlayerFlag::isPlay, false);
     options_.onClaimed();
     gMusic::playEffect("button");
     content_["_gButton"].removeChildren();
     animations::seal(content_["_imgStamp"], {.time = sealTime});
-    Sequence(shield)
+    Sequence(parent_)
         .wait(sealTime)
         .call([=, this] {
           const Node stamp = content_["_imgStamp"];

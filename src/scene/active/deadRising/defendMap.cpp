@@ -192,6 +192,7 @@ class DefendMap {
                            .parent = siege_.view});
       return;
     }
+    map_.takeRowsHP();  // a fight has written the HP it left
     const auto resume = [this](Callback next) {
       openDefendMapLink();
       startDefendMarchTick();

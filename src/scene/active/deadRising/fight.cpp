@@ -70,4 +70,12 @@ KillShown killShown(const ZombieFight& fight, int kind, const std::string& kindN
   return shown;
 }
 
+Awards killBoardAwards(const ZombieFight& fight, int kind, int activeType) {
+  Awards awards = fight.killAward;
+  if (fight.grantsDispatch)
+    awards.insert(awards.begin(),
+                  {.kind = Award::Kind::zombie, .id = kind, .subID = activeType, .amount = 1});
+  return awards;
+}
+
 }  // namespace deadRising

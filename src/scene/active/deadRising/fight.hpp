@@ -50,4 +50,7 @@ struct KillShown {
 KillShown killShown(const ZombieFight& fight, int kind, const std::string& kindName, int activeType,
                     DispatchGain gain);
 
+// The kill popup's icons, whoever killed: the kind's free dispatch first when the kill grants one.
+Awards killBoardAwards(const ZombieFight& fight, int kind, int activeType);
+
 }  // namespace deadRising

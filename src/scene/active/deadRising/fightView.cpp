@@ -44,11 +44,15 @@ class SiegeFight : public boss::FightModel, public std::enable_shared_from_this<
 
   void reqFight(int servantID, Fn<void(boss::FightReply)> done) override {
     const auto refused = [done] { done(boss::FightReply::refused); };
-    const auto ended = [done] { done(boss::FightReply::ended); };
+    const auto ended = [self = shared_from_this(), done] {
+      self->writeHP(0);
+      done(boss::FightReply::ended);
+    };
     data().reqStartFight(
         zombie_.id, zombie_.kind, servantID,
         [self = shared_from_this(), done](bool welfareChanged, DispatchGain gain) {
           if (welfareChanged) return done(boss::FightReply::welfareChanged);
+          self->writeHP(self->data().fight.hpLeft);
           self->take(gain);
           done(boss::FightReply::fought);
         },
@@ -58,7 +62,10 @@ class SiegeFight : public boss::FightModel, public std::enable_shared_from_this<
   void reqRestore(int servantID, Callback done) override { data().reqRestoreServant(servantID, done); }
   // The callers send the leave and the sync once the view has gone.
   void reqLeave(Callback done) override { done(); }
-  void openShop(Node parent, Callback closed) override { deadRising::openShop(siege_, parent, closed); }
+  // The shop opens on its own answer, which also brings the charms bought today; a failure leaves it shut.
+  void openShop(Node parent, Callback closed) override {
+    data().reqActivityShop([this, parent, closed] { deadRising::openShop(siege_, parent, closed); }, closed);
+  }
 
   bool polls() const override { return !data().deadViewInfo.other.isPushMode(); }
 
@@ -115,7 +122,8 @@ class SiegeFight : public boss::FightModel, public std::enable_shared_from_this<
     fight_.killer = source.killer;
     fight_.killerName = source.killerName;
     fight_.damage.clear();
-    for (const DamageRow& row : source.damageRank) fight_.damage.push_back({row.key, row.name, row.damage});
+    for (const DamageRow& row : source.damageRank)
+      fight_.damage.push_back({row.key, row.name, row.damage, row.honorID});
     fight_.fightDamage = source.damage;
     fight_.score = source.score;
     fight_.points = source.points;
@@ -124,7 +132,15 @@ class SiegeFight : public boss::FightModel, public std::enable_shared_from_this<
     fight_.killAward = boss::KillAward{.bonus = kind.killScore,
                                        .awards = shown.awards,
                                        .pointsBonus = kind.killPoints,
-                                       .capLine = shown.capLine};
+                                       .capLine = shown.capLine,
+                                       .onBoard = killBoardAwards(source, zombie_.kind, data().activeType)};
+  }
+
+  // The caller's row shows the HP that the fight left; a fight the server closed leaves none.
+  void writeHP(double hp) const {
+    for (Zombie& row : data().defendMap.zombies) {
+      if (row.id == zombie_.id) row.hp = hp;
+    }
   }
 
   Siege& siege_;  // only while the panel, which holds this, is open
@@ -144,18 +160,20 @@ boss::FightLook siegeLook(const Siege& siege, const Zombie& zombie) {
                          return boss::EnemyLook{.name = name,
                                                 .art = concat(zombieArt, area, std::to_string(kind), ".png")};
                        }};
-  const ZombieKind& kind = data.deadViewInfo.kind(zombie.kind);
+  look.killTitle = "assets/newImage/common/title/cn_title3.png";
+  look.servantRowHeight = 195;
+  look.servantListHeight = 900;
+  look.servantBaseHeight = 920;
   boss::FightTexts& texts = look.texts;
-  texts.killer = "击杀者：{1}";
-  texts.killPays =
-      concat("击杀奖励：{1}+", std::to_string(kind.killScore), "  {2}+", std::to_string(kind.killPoints));
-  texts.killedByOther = "该僵尸已被他人击杀";
+  texts.killer = "<text color = '6cff00'>击杀者：{1}</text>";
+  texts.killPays = "击杀奖励：{1}+{3}  {2}+{4}";
   texts.hit = "对{1}造成了{2}点伤害";
   texts.killed = "对{1}造成了{2}点伤害，成功击杀";
   texts.rankRow = "对{1}造成了";
   texts.timeOver = "今日活动已结束";
   texts.noDamage = "暂无伤害信息";
   texts.noServant = "已无门客可出战";
+  texts.leaveHint = "点击空白处即可退出";
   texts.paysShownToAll = true;
   return look;
 }
@@ -167,7 +185,10 @@ void openFightView(Siege& siege, const Zombie& zombie, Callback done) {
                         .model = std::make_shared<SiegeFight>(siege, zombie),
                         .look = siegeLook(siege, zombie),
                         .onComplete = std::move(done),
-                        .onTimeOver = siege.leaveDefendMap});
+                        .onTimeOver = siege.leaveDefendMap,
+                        .layout = boss::FightLayout{.module = "active.deadRisingView.deadRisingFabs",
+                                                    .underEffect = "deadRising/zombieBottom",
+                                                    .overEffect = "deadRising/zombieTop"}});
 }
 
 }  // namespace deadRising

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scroll/scrollView.hpp"
 #include "scene/active/deadRising/siege.hpp"
 
 // The screens that open on the main screen and the maps. Each answers its own request first where the
@@ -8,8 +9,9 @@ namespace deadRising {
 
 // After "201701". `closed` runs when the shop goes.
 void openShop(Siege& siege, Node parent, Callback closed);
-// Sends "330004_GC" and opens the list on its answer: 1 players, 2 camps. `onClose` gets the type.
-void openRankList(Siege& siege, int rankType, Fn<void(int)> onClose);
+// Sends "330004_GC" and opens the list on its answer, over `parent` or the scene's view: 1 players, 2 camps.
+// `onClose` gets the type.
+void openRankList(Siege& siege, int rankType, Fn<void(int)> onClose, Node parent = {});
 // After "330001_GC".
 void openRankView(Siege& siege, Callback closed);
 // After "330010_GC", over the defend map.
@@ -21,5 +23,8 @@ void openFightView(Siege& siege, const Zombie& zombie, Callback done);
 void buildRankStrip(Siege& siege, Node host);
 // Who sent zombies while the player was away.
 void showOfflineSummary(Siege& siege);
+// A card for each zombie kind, the last configured first, down `view` 10 points apart.
+void listKindCards(ScrollView view, const DeadRisingViewModel& model);
+void addZombiePicture(Node host, int kind, bool isArea, Point at);
 
 }  // namespace deadRising

@@ -27,12 +27,12 @@ std::vector<rankPopup::Row> rowsOf(const std::vector<SiegeRankRow>& rows) {
   return shown;
 }
 
-void showRankList(Siege& siege, int rankType, Fn<void(int)> onClose) {
+void showRankList(Siege& siege, int rankType, Fn<void(int)> onClose, Node parent) {
   const DeadRisingViewModel& model = *siege.model;
   const bool isPlayers = rankType == 1, isAreas = !isPlayers && model.isServerCamps;
   const std::vector<SiegeRankRow>& ranked = isPlayers ? model.tPersonRank : model.tOtherRank;
   rankPopup::Table table =
-      rankPopup::playerTable(isAreas ? "createRankAreaRow" : "createRankRow", rowsOf(ranked), siege.view);
+      rankPopup::playerTable(isAreas ? "createRankAreaRow" : "createRankRow", rowsOf(ranked), parent);
   table.emptyTag = "_txtNoPlayerTip";
   table.rowHeight = 70;
   if (!isPlayers) table.onTap = {};
@@ -48,7 +48,7 @@ void showRankList(Siege& siege, int rankType, Fn<void(int)> onClose) {
                               : isAreas ? "createRankAreas"
                                         : "createRankAlliances";
   rankPopup::showRankPanel(
-      {.parent = siege.view,
+      {.parent = parent,
        .module = "active.deadRisingView.defendMapViewFabs",
        .builder = builder,
        .titles = {{"_txtTopName", isPlayers ? "玩家昵称" : "联盟昵称"},
@@ -87,7 +87,7 @@ class RankStrip {
     root_["_gShowDetail/_txtLine"].hide();
     root_["_gShowDetail"].add(newRect(caption.width() + 2, 2)).setFillColor(own).setAnchor(0.5, 0).at(0, 26);
     gUI::onClick(root_["_gShowDetail"], [this] {
-      showRankList(siege_, tab_ == 1 ? 2 : 1, root_.whileAlive([this](int) { refresh(tab_); }));
+      showRankList(siege_, tab_ == 1 ? 2 : 1, root_.whileAlive([this](int) { refresh(tab_); }), siege_.view);
     });
     siege_.refreshMainTopRank = root_.whileAlive([this] { refresh(tab_); });
     gFabInit::initTabGroup({.tTabs = {root_.button("_btnArea"), root_.button("_btnPersonal")},
@@ -221,9 +221,10 @@ class OfflineSummary {
 
 }  // namespace
 
-void openRankList(Siege& siege, int rankType, Fn<void(int)> onClose) {
-  siege.model->reqRankList(rankType, siege.view.whileAlive([&siege, rankType, onClose] {
-    showRankList(siege, rankType, onClose);
+void openRankList(Siege& siege, int rankType, Fn<void(int)> onClose, Node parent) {
+  if (!parent) parent = siege.view;
+  siege.model->reqRankList(rankType, parent.whileAlive([&siege, rankType, onClose, parent] {
+    showRankList(siege, rankType, onClose, parent);
   }));
 }
 

@@ -32,7 +32,7 @@ struct Siege {
   // The lists over the defend map, and the rank and award view.
   Callback refreshThrowZombieList, refreshThrowZombieListByTime;
   Callback refreshZombieList, refreshZombieListByTime;
-  Callback refreshAward, refreshRedImg2, rankButtom;
+  Callback refreshAward;
 
   DeadRisingViewModel& data() const { return *model; }
   // The rank list that the strip shows, reloaded, and the strip with it.

@@ -92,6 +92,16 @@ void ZombieMap::applyZombieDiff(const Diff& diff) {
   for (auto row = diff.added.rbegin(); row != diff.added.rend(); ++row) addSprite(*row, true);
 }
 
+void ZombieMap::takeRowsHP() {
+  for (const Zombie& row : state().zombies) {
+    const auto found = sprites_.find(row.id);
+    if (found == sprites_.end() || found->second.data.hp == row.hp) continue;
+    Zombie shown = found->second.data;
+    shown.hp = row.hp;
+    found->second.refreshData(shown);
+  }
+}
+
 void ZombieMap::removeAllSprites() {
   for (auto& [id, sprite] : sprites_) sprite.root.removeSelf();
   sprites_.clear();

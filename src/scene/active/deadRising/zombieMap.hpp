@@ -23,6 +23,8 @@ class ZombieMap {
   // One step of every sprite; the rows whose arrival has passed.
   Zombies marchZombieSprites();
   void applyZombieDiff(const Diff& diff);
+  // Each sprite takes the HP of its row in the map state.
+  void takeRowsHP();
   void removeAllSprites();
 
   void refreshGateView();

@@ -123,7 +123,8 @@ void challenge(const Hooks& hooks, const Model& model, const PersonRow& member, 
                          .enemyUserID = member.userID,
                          .servantID = servantID,
                          .enemyAreaType = member.areaType,
-                         .enemyName = member.name},
+                         .enemyName = member.name,
+                         .enemyAllianceID = member.allianceID},
                         hooks->view.whileAlive([hooks, close, outer] {
                           if (hooks->preFightView) hooks->preFightView(true, true);
                           close();

@@ -88,6 +88,7 @@ void JueDiYaMenViewModel::mappingEnter2(const Value& answer) {
     numShowRank = info[17].asInt(200);
     curSurvivalNum = answer["rankInfo"][1].integer();
     data.lastChallenge = yamen::LastChallenge::from(answer["lastChallenge"]);
+    data.lastChallenge.allianceID = answer["lastChallenge"][4].integer();
     takeOwnRank(answer["myrank"]);
   }
 

@@ -31,7 +31,7 @@ multiYamen::NoticeItem itemOf(const Model& model, const yamen::NoticeRow& row, d
   item.fill("_txtTime", row.timeText);
   multiYamen::NoticeItem shown{item, info, item["_txtTime"], {}};
   if (isStrip || !isChallengeable(*model, row)) return shown;
-  const yamen::LastChallenge target{row.userID, row.name, row.areaType};
+  const yamen::LastChallenge target{row.userID, row.name, row.areaType, row.allianceID};
   multiYamen::addChallengeButton(shown, [model, panel, target, ends] {
     if (model->data.haveAccept) return (void)gUI::toast("已有门客正在战斗中！");
     multiYamen::challengePlayer(panel, target, ends, 1, true);
@@ -48,10 +48,11 @@ bool isChallengeable(const JueDiYaMenViewModel& model, const yamen::NoticeRow& r
 }
 
 Node createNoticeStrip(Node holder, const Hooks& hooks, const Model& model, NoticeOrigin origin) {
-  const multiYamen::VisitEnds ends{};
-  const auto refresh = [hooks, origin] {
+  const Callback refresh = [hooks, origin] {
     SceneHooks::run(origin == NoticeOrigin::map ? hooks->refreshMapNotice : hooks->refreshPersonNotice);
   };
+  // A visit started here rebuilds the strip, which takes the open list and the picker with it.
+  const multiYamen::VisitEnds ends{.rebuildOpener = refresh};
   const multiYamen::ChallengePanel panel = multiYamen::challengeInfo(
       {.itemView = [model, ends](const yamen::NoticeRow& row, double width,
                                  Node panel) { return itemOf(model, row, width, panel, ends); },

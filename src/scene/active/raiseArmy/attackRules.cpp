@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "scene/active/raiseArmy/themes.hpp"
 #include "util/text.hpp"
 
 namespace raiseArmy {
@@ -40,6 +41,26 @@ int64_t lostPower(const std::vector<Shot>& shots, const std::map<int, General>& 
 
 std::string rankNote(const Rank& rank, bool isWithin) {
   return concat(rank.numberOr("未进榜"), isWithin ? "（攻击范围内）" : "（攻击范围外）");
+}
+
+int64_t recruitGain(const std::vector<GeneralCount>& drawn, const std::map<int, General>& generals) {
+  int64_t gain = 0;
+  for (const GeneralCount& row : drawn) {
+    const auto general = generals.find(row.id);
+    if (row.id != cannonID && general != generals.end()) gain += general->second.power * row.count;
+  }
+  return gain;
+}
+
+std::string rankChange(const Rank& before, const Rank& after) {
+  const std::string unranked = "未进榜";
+  if (!after.isNumber()) {
+    if (!before.isNumber()) return "对方排名 " + unranked;
+    return concat("对方排名 ", before.place(), "→", unranked);
+  }
+  if (before.isNumber() && before.place() < after.place())
+    return concat("对方排名 ", before.place(), "→", after.place());
+  return concat("对方排名 ", after.place());
 }
 
 }  // namespace raiseArmy

@@ -47,6 +47,11 @@ bool anyHit(const std::vector<Shot>& shots);
 // What the hits took from the target, at each general's power per piece.
 int64_t lostPower(const std::vector<Shot>& shots, const std::map<int, General>& generals);
 
+// What a draw adds to the army: the cannon adds none.
+int64_t recruitGain(const std::vector<GeneralCount>& drawn, const std::map<int, General>& generals);
+// The target's place before and after a shot, as the result tells it.
+std::string rankChange(const Rank& before, const Rank& after);
+
 // "{rank}（攻击范围内）" or "…外"; an unranked target reads "未进榜".
 std::string rankNote(const Rank& rank, bool isWithin);
 

@@ -6,7 +6,7 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "gamelib/widgets/fabInit.hpp"
 #include "model/userModel.hpp"
-#include "scene/active/raiseArmy/laterScreens.hpp"
+#include "scene/active/raiseArmy/rankLists.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 #include "util/text.hpp"

@@ -7,7 +7,7 @@
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "model/userModel.hpp"
-#include "scene/active/raiseArmy/laterScreens.hpp"
+#include "scene/active/raiseArmy/recruitResults.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
@@ -136,7 +136,7 @@ void RecruitPage::playRecruitEffect(const std::vector<GeneralCount>& recruits, C
       card->showEffect_2();
       card->showEffect_4();
     }
-    showRecruitResult(links_, recruits, done);
+    revealRecruits(links_, recruits, done);
   };
   gFunc::delayToFunc({.group = page_, .delayFunc = step, .totalTimes = rouletteSteps, .onComplete = land});
 }

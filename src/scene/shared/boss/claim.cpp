@@ -17,15 +17,15 @@ void claimAndStamp(const ClaimOptions& options) {
     stamp.hide();
     const Rank rank = options.model->ownRank(options.kind);
     claimStamp::strike(options.screen, stamp,
-                       [screen = options.screen, awards, rank] { showCongratulation(screen, awards, rank); });
+                       [screen = options.screen, awards, rank, pattern = options.congratulation] {
+                         showCongratulation(screen, awards, rank, pattern);
+                       });
   }));
 }
 
-Popup showCongratulation(Node screen, const Awards& awards, const Rank& rank) {
-  const Popup popup =
-      gNewUI::createGetAwardView({.gParent = screen,
-                                  .tAward = awards,
-                                  .text = stringUtil::format("恭喜大人夺得排行第{1}名", rank.text())});
+Popup showCongratulation(Node screen, const Awards& awards, const Rank& rank, const std::string& pattern) {
+  const Popup popup = gNewUI::createGetAwardView(
+      {.gParent = screen, .tAward = awards, .text = stringUtil::format(pattern, rank.text())});
   holdFlag(popup, PlayerFlag::isPlay, false);
   return popup;
 }

@@ -16,6 +16,7 @@ struct DamageRow {
   PlayerKey key;
   std::string name;
   int64_t damage = 0;
+  int honorID = 0;
 
   // [area, name, _, damage, userID]
   static DamageRow from(const Value& row);
@@ -29,6 +30,7 @@ struct KillAward {
   Awards awards;
   std::optional<int64_t> pointsBonus;
   std::string capLine;  // red, below the icons
+  Awards onBoard;       // on a kill board of the event's own, whoever killed
 };
 
 // The enemy now, and the outcome of the last fight or poll.

@@ -1,45 +1,40 @@
 #include "scene/shared/boss/fightPanel.hpp"
 
-#include "cUI/tap.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "gamelib/media/skeletalRole.hpp"
-#include "gamelib/portraits/servantPortraits.hpp"
 #include "gamelib/widgets/fightAnimation.hpp"
 #include "scene/shared/boss/fightParts.hpp"
+#include "scene/shared/boss/fightStage.hpp"
 #include "tools/gMusic.hpp"
 #include "util/numlib.hpp"
-#include "util/rng.hpp"
-#include "util/stringUtil.hpp"
 
 namespace boss {
 namespace {
 
-constexpr Millis figureFade = 1500ms, trailTime = 1000ms, tauntStay = 2000ms, tauntFade = 1500ms;
-constexpr double trailWidth = 740, cardScale = 0.8;
-
 class Panel {
  public:
-  Panel(Prefab root, const FightPanelOptions& options)
-      : root_(root), options_(options), model_(*options_.model), look_(options_.look) {
+  Panel(std::unique_ptr<FightStage> stage, const FightPanelOptions& options)
+      : stage_(std::move(stage)),
+        root_(stage_->root()),
+        options_(options),
+        model_(*options_.model),
+        look_(options_.look) {
     const Fight& fight = model_.fight();
     enemy_ = enemyLook(look_, fight.enemyID);
     refreshBottom();
     if (fight.isDead()) {
-      refreshBottom();
       showKilled();
     } else {
-      buildEnemy();
+      stage_->buildEnemy(enemy_);
       refreshBlood();
       schedule();
       refreshServant(firstServant());
-      showTaunt();
       refreshShop();
       model_.listen(root_, [this] { pushed(); });
       model_.onReconnect(root_, [this] { reconnected(); });
     }
-    gUI::onClick(root_["_btnShop"], [this] { openShop(); });
-    gUI::onClick(root_["_btnClose"], [this] { leave(); });
+    gUI::onClick(stage_->shopButton(), [this] { openShop(); });
+    gUI::onClick(stage_->closeButton(), [this] { leave(); });
     gUI::sceneJump(root_, look_.panelIndex, [this] { leave(); });
   }
 
@@ -53,6 +48,7 @@ class Panel {
     if (isHeld_) timer_.pause();
   }
 
+  // A poll that finds the enemy dead tells it at once, over the servant list or the shop.
   void poll() {
     model_.reqPoll(root_.whileAlive([this] {
       if (isPollStopped_) return;
@@ -71,12 +67,12 @@ class Panel {
     model_.listen(root_, [this] { pushed(); });
   }
 
-  // Another player's blow; a kill waits for the player's own fight to be told.
+  // Another player's blow; a kill waits for the player's own fight, the servant list or the shop.
   void pushed() {
     if (isKilled_) return;
     refreshBottom();
     hit();
-    if (model_.fight().isDead() && !isAnimating_) showKilled();
+    if (model_.fight().isDead() && !isAnimating_ && !isOverlayOpen_) showKilled();
   }
 
   void hold() {
@@ -90,17 +86,6 @@ class Panel {
   }
 
   // The enemy.
-  void buildEnemy() {
-    const Prefab enemy = root_["_gEnemy"].add(createFightPiece("createEnemy", {{"emblem", look_.emblem}}));
-    enemy["_gArt"].add(newImage(enemy_.art));
-    if (!enemy_.figure.empty() && gUI::hasSkeletalRole(enemy_.figure)) {
-      const Node figure = enemy["_gFigure"].add(gUI::newSkeletalRole({.sprineName = enemy_.figure}));
-      figure.setAlpha(0).to({.time = figureFade, .alpha = 1});
-    }
-    enemy["_txtName"].setText(enemy_.name);
-    blood_ = root_["_gBlood"].add(createFightPiece("createBlood"));
-  }
-
   std::string hpText(int64_t hpLeft) const {
     const int64_t full = model_.fight().hpFull;
     return enemy_.hpText ? enemy_.hpText(hpLeft, full) : hpUnitsText(hpLeft);
@@ -113,32 +98,15 @@ class Panel {
 
   void refreshBlood() {
     shownHP_ = model_.fight().hpLeft;
-    const Prefab blood = blood_;
-    if (!blood) return;
-    blood.progress("_barHP").setValue(percentOf(shownHP_));
-    blood["_rectTrail"].cancelTweens();
-    blood["_rectTrail"].setWidth(trailWidth * percentOf(shownHP_) / 100);
-    blood.fill("_txtHP", hpText(shownHP_));
+    stage_->showHP(percentOf(shownHP_), hpText(shownHP_), false);
   }
 
   void hit() {
     shownHP_ = std::max<int64_t>(model_.fight().hpLeft, 0);
-    const Prefab blood = blood_;
-    blood.fill("_txtHP", hpText(shownHP_));
-    blood.progress("_barHP").setValue(percentOf(shownHP_));
-    blood["_rectTrail"].to({.time = trailTime, .width = trailWidth * percentOf(shownHP_) / 100});
+    stage_->showHP(percentOf(shownHP_), hpText(shownHP_), true);
   }
 
-  void showTaunt() {
-    if (enemy_.taunts.empty()) return;
-    const Prefab taunt = root_["_gTaunt"].add(createFightPiece("createTaunt"));
-    taunt["_txtTaunt"].setText(enemy_.taunts[size_t(rng::between(1, int(enemy_.taunts.size()))) - 1]);
-    taunt.setScale(0.2).to({.time = 200ms, .scale = 1, .ease = Ease::outBack});
-    taunt.to(
-        {.time = tauntFade, .delay = tauntStay, .alpha = 0, .onComplete = [taunt] { taunt.removeSelf(); }});
-  }
-
-  // The servant card.
+  // The servant.
   std::optional<ServantTurn> firstServant() const {
     const std::vector<ServantTurn> order = model_.servantOrder();
     if (order.empty()) return {};
@@ -146,31 +114,36 @@ class Panel {
   }
 
   void refreshServant(std::optional<ServantTurn> turn) {
-    root_["_gServant"].removeChildren();
-    root_["_gFightBtn"].removeChildren();
     servant_ = turn && turn->state == ServantState::free ? std::optional(turn->servantID) : std::nullopt;
-    card_ = root_["_gServant"].add(createFightPiece("createServantCard")).setScale(cardScale).as<Prefab>();
-    const Prefab card = card_;
-    card["_gPlate"].setVisible(servant_.has_value());
-    if (servant_) {
-      card["_btnCard"].hide();
-      card["_gBody"].add(servantModel::createFullBody(*servant_)).setScale(0.55);
-      card.fill("_txtPower", numlib::YW(double(model_.shownPower(*servant_))));
-      const Node button = root_["_gFightBtn"].add(createFightPiece("createFightButton"));
-      gUI::onClick(button["_btnFight"], [this] { fight(); });
-    } else if (!look_.texts.noServant.empty()) {
-      const Node button = root_["_gFightBtn"].add(createFightPiece("createFightButton"));
-      gUI::onClick(button["_btnFight"], [text = look_.texts.noServant] { gUI::toast(text); });
-    }
-    gFunc::setTap(card, [this] { openServants(); });
+    Callback onNone;
+    if (!look_.texts.noServant.empty()) onNone = [text = look_.texts.noServant] { gUI::toast(text); };
+    stage_->showServant({.servantID = servant_,
+                         .power = servant_ ? model_.shownPower(*servant_) : 0,
+                         .onFight = [this] { fight(); },
+                         .onNone = onNone,
+                         .onPick = [this] { openServants(); }});
   }
 
   void openServants() {
     gMusic::playEffect("button");
-    closeServants_ = showServantList(
-        {.parent = root_, .model = options_.model, .look = &look_, .onPick = [this](int servantID) {
-           refreshServant(ServantTurn{servantID, ServantState::free});
-         }});
+    isOverlayOpen_ = true;
+    closeServants_ = showServantList({.parent = root_,
+                                      .model = options_.model,
+                                      .look = &look_,
+                                      .onPick =
+                                          [this](int servantID) {
+                                            overlayClosed();
+                                            if (!isKilled_)
+                                              refreshServant(ServantTurn{servantID, ServantState::free});
+                                          },
+                                      .onClose = [this] { overlayClosed(); }});
+  }
+
+  // A kill that a push told while the servant list or the shop was open is shown now.
+  void overlayClosed() {
+    isOverlayOpen_ = false;
+    closeServants_ = {};
+    if (model_.fight().isDead()) showKilled();
   }
 
   // The fight.
@@ -196,25 +169,29 @@ class Panel {
                            .showType = ShowType::okOnly});
       return;
     }
-    root_["_gFightBtn"].removeChildren();
-    const Prefab card = card_;
-    card["_gPlate"].hide();
-    card["_txtPick"].hide();
     const Fight& fight = model_.fight();
     if (fight.isDead() && !fight.isMyKill) {
       refreshBottom();  // the ranking of the reply, with the killer's blow
       return showKilled();
     }
+    stage_->hideControls();
     isAnimating_ = true;
     gUI::createFightAnimation({.group = root_,
-                               .myObj = card["_gBody"],
-                               .enemyObj = root_["_gEnemy"],
+                               .myObj = stage_->attacker(),
+                               .enemyObj = stage_->target(),
                                .hurtValue = fight.fightDamage,
-                               .onHurt = [this] { hit(); },
-                               .onEnded = [this] { showResult(); }});
+                               .onHurt = [this] { animated([this] { hit(); }); },
+                               .onEnded = [this] { animated([this] { showResult(); }); }});
+  }
+
+  // A poll that was on its way may have told the kill meanwhile: the figures have gone, and the kill stands.
+  void animated(const Callback& step) {
+    if (!isKilled_) return step();
+    isAnimating_ = false;
   }
 
   void showResult() {
+    refreshBottom();
     showFightResult({.parent = root_,
                      .fight = &model_.fight(),
                      .enemyName = enemy_.name,
@@ -227,10 +204,7 @@ class Panel {
     isAnimating_ = false;
     refreshBottom();
     if (isKilled_) return;
-    if (model_.fight().isDead()) {
-      refreshBottom();
-      return showKilled();
-    }
+    if (model_.fight().isDead()) return showKilled();
     refreshServant(firstServant());
     runOn();
   }
@@ -238,26 +212,23 @@ class Panel {
   void showKilled() {
     if (isKilled_) return;
     isKilled_ = isPollStopped_ = true;
+    isOverlayOpen_ = false;
     timer_.cancel();
     model_.stopListening();
-    for (const char* tag : {"_gServant", "_gFightBtn", "_gEnemy", "_gBlood", "_gTaunt"})
-      root_[tag].removeChildren();
-    root_["_gShop"].hide();
     if (closeServants_) closeServants_();
-    showKillBoard(root_["_gKill"], model_.fight(), look_.texts);
+    stage_->showKill(model_.fight(), look_.texts, [this] { leave(); });
   }
 
-  void refreshBottom() {
-    showDamageRanking(root_["_gBottom"], model_.fight(), stringUtil::format(look_.texts.rankRow, enemy_.name),
-                      look_.texts.noDamage);
-  }
+  void refreshBottom() { stage_->showRanking(model_.fight(), enemy_.name, look_.texts); }
 
   // The shop and the way out.
-  void refreshShop() { root_.fill("_txtCharm", model_.charmPercent()); }
+  void refreshShop() { stage_->showCharm(model_.charmPercent()); }
 
   void openShop() {
     if (!model_.mayAct()) return timeOver();
+    isOverlayOpen_ = true;
     model_.openShop(root_, root_.whileAlive([this] {
+      isOverlayOpen_ = false;
       refreshShop();
       if (isKilled_) return;
       if (model_.fight().isDead()) return showKilled();
@@ -288,16 +259,16 @@ class Panel {
     }));
   }
 
+  const std::unique_ptr<FightStage> stage_;
   const Prefab root_;
   const FightPanelOptions options_;
   FightModel& model_;
   const FightLook& look_;
   EnemyLook enemy_;
-  Prefab blood_, card_;
   PollPace pace_;
   Task timer_;
   bool isHeld_ = false, isPollStopped_ = false, isKilled_ = false, isAnimating_ = false,
-       isPollForced_ = false;
+       isPollForced_ = false, isOverlayOpen_ = false;
   int64_t shownHP_ = 0;
   std::optional<int> servant_;
   Callback closeServants_;
@@ -307,8 +278,10 @@ class Panel {
 
 Node showFightPanel(const FightPanelOptions& options) {
   const Node panel = newGroup(options.group);
-  const Prefab root = panel.add(createFightPiece("createPanel", {{"background", options.look.background}}));
-  root.own<Panel>(root, options);
+  std::unique_ptr<FightStage> stage =
+      options.layout ? createLayoutStage(panel, *options.layout) : createPanelStage(panel, options.look);
+  const Prefab root = stage->root();
+  root.own<Panel>(std::move(stage), options);
   return panel;
 }
 

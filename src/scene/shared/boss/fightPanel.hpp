@@ -29,6 +29,7 @@ struct FightTexts {
   std::string noDamage;         // in place of an empty ranking
   bool paysShownToAll = false;  // the kill board tells the kill's pay whoever killed
   std::string noServant;        // with it the fight button stays when no servant is free, and tells so
+  std::string leaveHint;        // under the fight result
 };
 
 struct FightLook {
@@ -36,9 +37,18 @@ struct FightLook {
   std::string emblem = "assets/image/scene/rootDemon/role/force.png";  // under the enemy
   Fn<EnemyLook(int enemyID)> enemy;
   FightTexts texts;
+  std::string killTitle = "assets/newImage/common/title/cn_title5.png";  // of the fight result
   int restorePropID = 71;
+  double servantRowHeight = 180, servantListHeight = 870;
+  double servantBaseHeight = 0;  // of the list frame's inner base; 0 keeps the frame's
   // The back-key indices of the panel, its servant list and its fight result.
   int panelIndex = 11, servantsIndex = 12, resultIndex = 14;
+};
+
+// An event's own fight and kill layouts, in place of the panel's.
+struct FightLayout {
+  std::string module;                   // with `createFightView` and `createKillView`
+  std::string underEffect, overEffect;  // looping effects under and over the enemy
 };
 
 struct FightPanelOptions {
@@ -48,6 +58,7 @@ struct FightPanelOptions {
   Callback onComplete;  // once the panel has been left
   // After the end of the day's hours has been told; by default `onComplete` and `group` goes.
   Callback onTimeOver;
+  std::optional<FightLayout> layout;
 };
 
 // Fights the enemy of `model.fight()`, which the caller has just joined, one servant at a time, while a poll

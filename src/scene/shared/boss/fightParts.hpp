@@ -31,6 +31,7 @@ struct ServantListOptions {
   std::shared_ptr<FightModel> model;
   const FightLook* look = nullptr;
   Fn<void(int servantID)> onPick;
+  Callback onClose;  // gone without a choice
 };
 // Returns what closes it.
 Callback showServantList(const ServantListOptions& options);

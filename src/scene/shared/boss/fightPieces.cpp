@@ -15,6 +15,7 @@ namespace boss {
 namespace {
 
 constexpr double rankRowHeight = 37, listHeight = 155;
+constexpr double resultRow = 125, leaveHintGap = 30;
 constexpr Millis boardSlide = 500ms;
 
 void fillRankRow(Prefab row, int place, const std::string& name, int64_t area, int64_t damage,
@@ -103,14 +104,13 @@ void showFightResult(const ResultOptions& options) {
   const Fight& fight = *options.fight;
   const FightTexts& texts = options.look->texts;
   const bool isKill = options.isKill && fight.isMyKill;
-  const std::string title = isKill ? "cn_title5" : "cn_title8";
+  const std::string title = isKill ? options.look->killTitle : "assets/newImage/common/title/cn_title8.png";
   // It takes taps, and the back key, from half a second on.
-  const SuccessBox box =
-      gNewUI::createSuccessBoxView({.gParent = options.parent,
-                                    .imgTitlePath = concat("assets/newImage/common/title/", title, ".png"),
-                                    .backIndex = options.look->resultIndex,
-                                    .isParticle = true,
-                                    .onComplete = options.onClose});
+  const SuccessBox box = gNewUI::createSuccessBoxView({.gParent = options.parent,
+                                                       .imgTitlePath = title,
+                                                       .backIndex = options.look->resultIndex,
+                                                       .isParticle = true,
+                                                       .onComplete = options.onClose});
   gMusic::playEffect("fight_success");
   const Prefab result = box.add(createFightPiece("createResult"));
   const bool pays = isKill && fight.killAward;
@@ -133,9 +133,17 @@ void showFightResult(const ResultOptions& options) {
     if (fight.killAward->prop) result["_gProp"].add(gUI::createIconWithNumNotTap(*fight.killAward->prop));
     if (!fight.killAward->awards.empty())
       result["_gProp"].add(gUI::createAwardRows(fight.killAward->awards, {.gap = 5}));
-    // The red line takes the row below the last of the icons.
-    const int rows = gUI::awardRowCount(fight.killAward->awards);
-    result["_txtCap"].setText(fight.killAward->capLine).moveBy(0, 125.0 * std::max(rows - 1, 0));
+    // The red line takes the row below the last of the icons, and the panel grows by each row past the first.
+    const int rows = std::max(gUI::awardRowCount(fight.killAward->awards), 1);
+    const std::string& capLine = fight.killAward->capLine;
+    result["_txtCap"].setText(capLine).moveBy(0, resultRow * (rows - 1));
+    const int extra = rows - 1 + (capLine.empty() ? 0 : 1);
+    if (extra > 0) box.setImgBgHeight(box["_imgBg"].height() + resultRow * extra);
+  }
+  if (!texts.leaveHint.empty()) {
+    const Node back = box["_imgBg"];
+    box.add(createFightPiece("createLeaveHint", {{"hint", texts.leaveHint}}))
+        .setY(back.y() + back.height() + leaveHintGap);
   }
 }
 

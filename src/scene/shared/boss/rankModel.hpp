@@ -48,6 +48,9 @@ class RankModel : public multiTimeUI::AwardState {
   // The model has applied the awards and marked the kind claimed.
   virtual void reqClaim(RankKind kind, Fn<void(const Awards&)> done) = 0;
 
+  // From when the tab dots may show.
+  virtual int64_t claimsFrom() const { return timeConfig().settledAt(); }
+
   bool mayClaim(RankKind kind) const {
     return checkInRankByRankType(activeType(), int(kind), ownRank(kind)) == 1;
   }

@@ -7,6 +7,7 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/shared/boss/rankModel.hpp"
+#include "scene/shared/phaseStrip/phaseStrip.hpp"
 
 namespace boss {
 
@@ -32,13 +33,15 @@ struct RankLook {
   std::string serverStripName, personalStripName;
   // The back-key indices of the rewards and of the rank list over them.
   int rewardsIndex = 5, listIndex = 6;
-  std::optional<RankColumns> columns;  // in place of the kind's own, in the whole list
+  std::optional<RankColumns> columns;                      // in place of the kind's own, in the whole list
+  std::string congratulation = "恭喜大人夺得排行第{1}名";  // after a claim, with the rank claimed
 };
 
 // One list of awards on a card, with the art of its label; no label when empty.
 struct CardAwards {
   std::string label;
   Awards awards;
+  std::string note;  // a red line above the label, such as who took the award
 };
 
 struct TierCardOptions {
@@ -62,12 +65,26 @@ struct RewardsTab {
   Fn<void(ScrollView list)> build;  // 690 wide; children go from its top-left corner
 };
 
+// The cards of a ranking's tab.
+struct TierCards {
+  std::vector<TierCardOptions> cards;
+  double top = 0, gap = 10;  // free space above the first card; between two cards
+};
+
 struct RankRewardsOptions {
   Node parent;
   std::shared_ptr<RankModel> model;
   RankLook look;
   std::vector<RewardsTab> extraTabs;  // after the personal and the server tab
   Callback onComplete;                // after they have closed
+  // Each unset one leaves the boss's way: a card for each of the model's tiers, the strip as the boss
+  // dresses it, and the model's rank list. `view` is the rewards' root.
+  Fn<TierCards(RankKind kind)> tierCards;
+  Fn<void(RankKind kind, Node view, multiTimeUI::StripOptions& strip)> dressStrip;
+  Fn<void(RankKind kind, Node view, Callback closed)> openList;
+  // Handed a rebuild of the open tab and its dots, which does nothing once they have closed: for when the
+  // dates move on.
+  Fn<void(Callback refresh)> onRefresh;
 };
 
 // The tiers of each ranking with its phase strip, and the event's own tabs. A dot marks each ranking whose
@@ -82,12 +99,14 @@ struct ClaimOptions {
   Point stampAt{565, 1260};
   Callback rebuildStrip;  // the strip finds the award claimed
   Callback afterClaim;    // such as the tab dots
+  std::string congratulation = RankLook{}.congratulation;
 };
 
 // Claims, rebuilds the strip, brings the stamp down, then congratulates on the rank claimed.
 void claimAndStamp(const ClaimOptions& options);
-// The awards with "恭喜大人夺得排行第{rank}名"; no ceremony plays until it closes.
-Popup showCongratulation(Node screen, const Awards& awards, const Rank& rank);
+// The awards with the congratulation on the rank; no ceremony plays until it closes.
+Popup showCongratulation(Node screen, const Awards& awards, const Rank& rank,
+                         const std::string& pattern = RankLook{}.congratulation);
 
 // The whole ranking of a kind, with the own line.
 Popup showRankList(Node screen, RankKind kind, const RankList& list, const RankLook& look = {},

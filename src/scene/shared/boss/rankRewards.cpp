@@ -30,10 +30,15 @@ class Rewards {
     }
     refreshDots();
     select(0, false);
+    if (options_.onRefresh)
+      options_.onRefresh(root_.whileAlive([this] {
+        select(open_, false);
+        refreshDots();
+      }));
   }
 
   void refreshDots() const {
-    const bool isSettled = timelib::getCurTime() >= model_->timeConfig().settledAt();
+    const bool isSettled = timelib::getCurTime() >= model_->claimsFrom();
     for (size_t index = 0; index < dots_.size(); ++index) {
       dots_[index].setVisible(isSettled && model_->mayClaim(rankTabs[index]));
     }
@@ -42,6 +47,7 @@ class Rewards {
  private:
   void select(int index, bool isTapped = true) {
     if (isTapped) gMusic::playEffect("button");
+    open_ = index;
     for (int other = 0; const Tab& tab : tabs_) tab.setChecked(other++ == index);
     root_["_gContent"].removeChildren();
     holder_ = {};
@@ -58,12 +64,12 @@ class Rewards {
     root_["_imgFrame"].setHeight(rankFrame);
     const Prefab tab = root_["_gContent"].add(createRankPiece("createRankTab"));
     const ScrollView scroll = tab.scroll("_scroll");
-    double y = 0;
-    for (int place = 1; const AwardTier& tier : model_->tiers(kind)) {
-      const TierCard card = createTierCard(
-          {.place = place++, .min = tier.min, .max = tier.max, .lists = {{"", tier.rewardFormat}}});
+    const TierCards cards = options_.tierCards ? options_.tierCards(kind) : cardsOf(kind);
+    double y = cards.top;
+    for (const TierCardOptions& shown : cards.cards) {
+      const TierCard card = createTierCard(shown);
       scroll.add(card.node).at(scrollWidth / 2, y);
-      y += card.height + cardGap;
+      y += card.height + cards.gap;
     }
     scroll.setScrollHeight(y);
     model_->resetStripFlags();
@@ -72,32 +78,43 @@ class Rewards {
     buildStrip();
   }
 
+  TierCards cardsOf(RankKind kind) const {
+    TierCards cards{.gap = cardGap};
+    for (int place = 1; const AwardTier& tier : model_->tiers(kind)) {
+      cards.cards.push_back(
+          {.place = place++, .min = tier.min, .max = tier.max, .lists = {{"", tier.rewardFormat}}});
+    }
+    return cards;
+  }
+
   void buildStrip() {
     if (!holder_) return;
     holder_.removeChildren();
     const bool isServer = kind_ == RankKind::server;
     multiTimeUI::init(model_);
-    const Node strip = multiTimeUI::createDtime({.activeType = model_->activeType(),
-                                                 .awardType = int(kind_),
-                                                 .timeConfig = model_->timeConfig(),
-                                                 .strRank = isServer ? "区服排名：" : "个人排名：",
-                                                 .btnStr = isServer ? "区服榜单" : "个人榜单",
-                                                 .iRank = model_->ownRank(kind_),
-                                                 .noJoin = !isServer && model_->isSpectator(),
-                                                 .corlorHexRank = Color::hex(0xFEE959),
-                                                 .fontSize = 26,
-                                                 .btnNewType = 2,
-                                                 .gParent = holder_,
-                                                 .imgHaveGetXY = {565, 1260},
-                                                 .rankFunc = [this] { openList(); },
-                                                 .awardFunc = [this] { claim(); },
-                                                 .settleFunc = [this] { reaskOwnRanks(); }});
-    holder_.add(strip).setY(stripY);
+    multiTimeUI::StripOptions strip{.activeType = model_->activeType(),
+                                    .awardType = int(kind_),
+                                    .timeConfig = model_->timeConfig(),
+                                    .strRank = isServer ? "区服排名：" : "个人排名：",
+                                    .btnStr = isServer ? "区服榜单" : "个人榜单",
+                                    .iRank = model_->ownRank(kind_),
+                                    .noJoin = !isServer && model_->isSpectator(),
+                                    .corlorHexRank = Color::hex(0xFEE959),
+                                    .fontSize = 26,
+                                    .btnNewType = 2,
+                                    .gParent = holder_,
+                                    .imgHaveGetXY = {565, 1260},
+                                    .rankFunc = [this] { openList(); },
+                                    .awardFunc = [this] { claim(); },
+                                    .settleFunc = [this] { reaskOwnRanks(); }};
+    if (options_.dressStrip) options_.dressStrip(kind_, root_, strip);
+    holder_.add(multiTimeUI::createDtime(strip)).setY(stripY);
   }
 
   void openList() {
     gMusic::playEffect("button");
     const RankKind kind = kind_;
+    if (options_.openList) return options_.openList(kind, root_, root_.whileAlive([this] { buildStrip(); }));
     model_->reqRankList(kind, root_.whileAlive([this, kind](const RankList& list) {
       showRankList(root_, kind, list, options_.look, root_.whileAlive([this] { buildStrip(); }));
     }));
@@ -109,7 +126,8 @@ class Rewards {
                    .kind = kind_,
                    .stampHolder = claimRow_,
                    .rebuildStrip = [this] { buildStrip(); },
-                   .afterClaim = [this] { refreshDots(); }});
+                   .afterClaim = [this] { refreshDots(); },
+                   .congratulation = options_.look.congratulation});
   }
 
   void reaskOwnRanks() {
@@ -126,6 +144,7 @@ class Rewards {
   std::vector<Tab> tabs_;
   std::vector<Node> dots_;
   RankKind kind_ = RankKind::personal;
+  int open_ = 0;
   Node claimRow_, holder_;
 };
 

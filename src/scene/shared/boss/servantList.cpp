@@ -12,7 +12,7 @@
 namespace boss {
 namespace {
 
-constexpr double rowHeight = 180;
+constexpr double listWidth = 670, listTop = 125, toggleGap = 45;
 
 class ServantList {
  public:
@@ -23,7 +23,7 @@ class ServantList {
     turns_ = model_.servantOrder();
     root_.fill("_txtCharm", model_.charmPercent());
     root_.list("_list").clearGroup().setItems(
-        turns_, {.rowHeight = rowHeight},
+        turns_, {.rowHeight = options_.look->servantRowHeight},
         [this](Node slot, const ServantTurn&, int index) { fillRow(slot, index); });
     root_["_gToggle"].removeChildren();
     gUI::createCommonButton({.text = model_.ascending() ? "战力升序" : "战力降序",
@@ -95,11 +95,19 @@ class ServantList {
 }  // namespace
 
 Callback showServantList(const ServantListOptions& options) {
-  const BoxDialog dialog = gNewUI::openBox({.size = 5,
-                                            .title = "assets/newImage/common/title/cn_title6.png",
-                                            .popup = {.parent = options.parent, .maskAlpha = 0.6}});
-  gUI::sceneJump(dialog.popup, options.look->servantsIndex, [popup = dialog.popup] { popup.removeSelf(); });
-  const Prefab root = dialog.box.add(createFightPiece("createServantList"));
+  const BoxDialog dialog =
+      gNewUI::openBox({.size = 5,
+                       .title = "assets/newImage/common/title/cn_title6.png",
+                       .popup = {.parent = options.parent, .maskAlpha = 0.6, .onClose = options.onClose}});
+  gUI::sceneJump(dialog.popup, options.look->servantsIndex, [popup = dialog.popup, closed = options.onClose] {
+    popup.removeSelf();
+    if (closed) closed();
+  });
+  if (options.look->servantBaseHeight > 0) dialog.box.setBaseHeight(options.look->servantBaseHeight);
+  const double height = options.look->servantListHeight;
+  const Prefab root = dialog.box.add(
+      createFightPiece("createServantList", {{"listSize", Value::list({listWidth, height})},
+                                             {"toggleAt", Value::list({0, listTop + height + toggleGap})}}));
   root.own<ServantList>(dialog, root, options).build();
   return [popup = dialog.popup] { popup.removeSelf(); };
 }

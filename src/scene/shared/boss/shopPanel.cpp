@@ -19,8 +19,8 @@ class Shop {
       group.at(index * tabStep, 0);
       group["btnName"].setText(tab.name);
       tabs_.push_back(gUI::pakTab(group, {.listener = [this, index] { select(index); },
-                                          .defaultColor = "color5",
-                                          .overColor = "deepCoffee"}));
+                                          .defaultColor = options_.tabColor,
+                                          .overColor = options_.tabOverColor}));
       ++index;
     }
     if (!tabs_.empty()) {

@@ -19,16 +19,25 @@ ShopTab packTab(std::shared_ptr<ShopModel> model, Node effects, std::string name
 // The price of a row's next exchange, after `exchanged` of them.
 using ExchangePrice = Fn<int64_t(const ExchangeRow& row, int64_t exchanged)>;
 
+// How an event's exchange looks where it is not the boss's.
+struct ExchangeLook {
+  std::string cardArt = "image9/image89";  // under assets/image/ unless it starts with assets/
+  std::string pointsArt;                   // a box behind the points line; none by default
+  bool isButtonGreyed = false;             // a cell with no exchange left greys and disables its button too
+};
+
 // Awards for points, three to a line; by default at the boss's rising price.
 ShopTab exchangeTab(std::shared_ptr<ShopModel> model, std::string name = "积分兑换",
-                    std::string pointsLine = "活动积分：{1}", ExchangePrice price = {});
+                    std::string pointsLine = "活动积分：{1}", ExchangePrice price = {},
+                    ExchangeLook look = {});
 
 struct ShopOptions {
   Node parent;
   std::vector<ShopTab> tabs;  // opens on the first
   std::string titleArt = "assets/newImage/common/title/cn_title49.png";
   int backIndex = 13;
-  Callback onComplete;  // after it has closed, however
+  Callback onComplete;                                           // after it has closed, however
+  std::string tabColor = "color5", tabOverColor = "deepCoffee";  // of the tabs' captions
 };
 
 Popup showShopPanel(const ShopOptions& options);

@@ -20,7 +20,9 @@ namespace {
 constexpr double packRowHeight = 185, cellStep = 300, cellBottom = 280;
 constexpr std::array cellX{109.0, 319.0, 529.0};
 
-Prefab create(std::string_view builder) { return gFabsMgr("shared.boss.shopPanelFabs").create(builder); }
+Prefab create(std::string_view builder, const Value& with = {}) {
+  return gFabsMgr("shared.boss.shopPanelFabs").create(builder, with);
+}
 
 int64_t priceOf(const ShopModel& model, const PackRow& pack) {
   return pack.isCharm() ? charmPrice(pack.price.amount, model.charmsToday()) : pack.price.amount;
@@ -85,19 +87,20 @@ class PackLine {
 class ExchangeCell {
  public:
   ExchangeCell(Prefab cell, std::shared_ptr<ShopModel> model, ExchangeRow row, Prefab tab,
-               std::string pointsLine, ExchangePrice price)
+               std::string pointsLine, ExchangePrice price, bool isButtonGreyed)
       : cell_(cell),
         model_(std::move(model)),
         row_(std::move(row)),
         tab_(tab),
         pointsLine_(std::move(pointsLine)),
-        price_(std::move(price)) {
+        price_(std::move(price)),
+        isButtonGreyed_(isButtonGreyed) {
     left_ = row_.limit - model_->exchanged(row_.id);
     const Award shown = row_.awards.empty() ? Award{} : row_.awards.front();
     cell_["_txtName"].setText(userModel::getFormatName(shown));
     icon_ = cell_["_gIcon"].add(gUI::createIconWithNum(shown).hideAmount());
     cell_.fill("_txtCost", cost());
-    gUI::createCommonButton(
+    button_ = gUI::createCommonButton(
         {.text = "兑换", .onRelease = [this] { exchange(); }, .parent = cell_["_gButton"], .btnNewType = 4});
     refresh();
   }
@@ -107,7 +110,11 @@ class ExchangeCell {
 
   void refresh() {
     cell_["_gBadge"].hide();
-    if (left_ <= 0) return (void)icon_.setGrey(1);
+    if (left_ <= 0) {
+      icon_.setGrey(1);
+      if (isButtonGreyed_) button_.setEnabled(false).setGrey(1);
+      return;
+    }
     cell_["_gBadge"].show();
     cell_["_txtLeft"].setText(left_);
     cell_.fill("_txtCost", cost());
@@ -135,7 +142,9 @@ class ExchangeCell {
   const Prefab tab_;
   const std::string pointsLine_;
   const ExchangePrice price_;
+  const bool isButtonGreyed_;
   Node icon_;
+  CommonButton button_;
   int64_t left_ = 0;
 };
 
@@ -154,18 +163,18 @@ ShopTab packTab(std::shared_ptr<ShopModel> model, Node effects, std::string name
 }
 
 ShopTab exchangeTab(std::shared_ptr<ShopModel> model, std::string name, std::string pointsLine,
-                    ExchangePrice price) {
+                    ExchangePrice price, ExchangeLook look) {
   if (!price)
     price = [](const ExchangeRow& row, int64_t exchanged) { return exchangePrice(row.basePrice, exchanged); };
-  return {std::move(name), [model, pointsLine, price](Node content) {
-            const Prefab tab = content.add(create("createExchangeTab"));
+  return {std::move(name), [model, pointsLine, price, look](Node content) {
+            const Prefab tab = content.add(create("createExchangeTab", {{"pointsArt", look.pointsArt}}));
             tab["_txtPoints"].setText(stringUtil::format(pointsLine, model->points()));
             const ScrollView scroll = tab.scroll("_scroll");
             const std::vector<ExchangeRow>& rows = model->exchanges();
             for (size_t index = 0; index < rows.size(); ++index) {
-              const Prefab cell = scroll.add(create("createExchangeCell"));
+              const Prefab cell = scroll.add(create("createExchangeCell", {{"cardArt", look.cardArt}}));
               cell.at(cellX[index % 3], double(index / 3) * cellStep);
-              cell.own<ExchangeCell>(cell, model, rows[index], tab, pointsLine, price);
+              cell.own<ExchangeCell>(cell, model, rows[index], tab, pointsLine, price, look.isButtonGreyed);
             }
             const double lines = double((rows.size() + 2) / 3);
             scroll.setScrollHeight(lines > 0 ? (lines - 1) * cellStep + cellBottom : 0);

@@ -9,7 +9,7 @@
 namespace boss {
 namespace {
 
-constexpr double headHeight = 90, lineHeight = 120, labelHeight = 44;
+constexpr double headHeight = 90, lineHeight = 120, labelHeight = 44, noteHeight = 40;
 constexpr int medals = 4;
 
 std::string titleOf(int min, int max) {
@@ -40,6 +40,10 @@ TierCard createTierCard(const TierCardOptions& options) {
   double y = 0;
   for (const CardAwards& list : options.lists) {
     if (list.awards.empty()) continue;
+    if (!list.note.empty()) {
+      card["_gLists"].add(createRankPiece("createCardNote", {{"note", list.note}})).setY(y + noteHeight / 2);
+      y += noteHeight;
+    }
     if (!list.label.empty()) {
       card["_gLists"]
           .add(createRankPiece("createCardLabel", {{"titleArt", list.label}}))

@@ -15,8 +15,9 @@ constexpr double iconRowHeight = 110, cardFrameHeight = 120;
 bool isMedal(int place) { return place >= 1 && place <= std::ssize(medals); }
 
 // Gives its height.
-double addCard(ScrollView list, const AwardTier& tier, double top, Node title, RankRule rule) {
-  const Prefab card = list.add(gFabsMgr("common.activeDetailViewFabs").create("createAwardItem_2"));
+double addCard(ScrollView list, const AwardTier& tier, double top, Node title, RankRule rule,
+               std::string_view builder) {
+  const Prefab card = list.add(gFabsMgr("common.activeDetailViewFabs").create(builder));
   card.at(list.width() / 2, top);
   card["_gRank"].add(title ? title : createRankTitle(tier.min, tier.max, rule));
   card["_gAward"].add(gUI::createAwardIconTable(tier.rewardFormat));
@@ -60,11 +61,11 @@ void listAwardTiers(ScrollView list, const AwardTiers& tiers, RankRule rule, dou
 }
 
 void listAwardTiers(ScrollView list, const AwardTiers& tiers, Fn<Node(int index)> title, RankRule rule,
-                    double gap) {
+                    double gap, std::string_view card) {
   listOneATick(
       list, static_cast<int>(tiers.size()),
-      [list, tiers, title, rule](int index, double top) {
-        return addCard(list, tiers[index - 1], top, title ? title(index) : Node(), rule);
+      [list, tiers, title, rule, builder = std::string(card)](int index, double top) {
+        return addCard(list, tiers[index - 1], top, title ? title(index) : Node(), rule, builder);
       },
       {}, gap);
 }

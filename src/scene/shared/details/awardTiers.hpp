@@ -36,6 +36,7 @@ Node createRankTitle(int first, int last, RankRule rule, const TitleArt& art = {
 void listAwardTiers(ScrollView list, const AwardTiers& tiers, RankRule rule = RankRule::byLast,
                     double gap = 15);
 void listAwardTiers(ScrollView list, const AwardTiers& tiers, Fn<Node(int index)> title,
-                    RankRule rule = RankRule::byLast, double gap = 15);
+                    RankRule rule = RankRule::byLast, double gap = 15,
+                    std::string_view card = "createAwardItem_2");
 
 }  // namespace details

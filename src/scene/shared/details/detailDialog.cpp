@@ -36,7 +36,9 @@ class Dialog {
       button.setVisible(tab != nullptr);
       if (tab) buttons.push_back(button.setText(tab->name));
     }
-    gFabInit::initTabGroup({.tTabs = buttons, .onTabClick = [this](int index) { select(index); }});
+    gFabInit::initTabGroup({.tTabs = buttons,
+                            .iOpenIndex = options_.firstTab,
+                            .onTabClick = [this](int index) { select(index); }});
     if (options_.onOpen) {
       options_.onOpen({.root = root,
                        .refreshDots = root.whileAlive([this] { refreshDots(); }),
@@ -49,18 +51,18 @@ class Dialog {
     tab_ = &options_.tabs[index - 1];
     const bool isTall = !tab_->award && !tab_->strip;
     root_["_gDown"].removeChildren();
-    const Prefab page = root_["_gDown"].add(create(pageBuilder(isTall)));
-    root_["imgDownBg"].setHeight(page["_gPanel"].height());
+    page_ = root_["_gDown"].add(create(pageBuilder(isTall)));
+    root_["imgDownBg"].setHeight(page_["_gPanel"].height());
 
     root_["_gDownMsg"].removeChildren();
     foot_ = root_["_gDownMsg"].add(create("createFoot"));
     if (tab_->award) tab_->award->model->resetStripFlags();
     refresh();
-    if (tab_->fill) tab_->fill(page.scroll("_list/_scrollViewAward"), host_);
+    if (tab_->fill) tab_->fill(page_.scroll("_list/_scrollViewAward"), host_);
   }
 
   const char* pageBuilder(bool isTall) const {
-    if (options_.frame == Frame::tall) return "createPage_1";
+    if (options_.frame == Frame::tall) return tab_->header ? "createHeaderPage_1" : "createPage_1";
     return isTall ? "createTallPage" : "createPage";
   }
 
@@ -79,6 +81,7 @@ class Dialog {
 
   void refresh() {
     refreshDots();
+    if (tab_->header) tab_->header(page_.piece("_list"));
     foot_["_gStrip"].removeChildren();
     const Node holder = newGroup(foot_["_gStrip"]);
     const Callback tick = [this] { showCountdown(root_, options_); };
@@ -144,7 +147,7 @@ class Dialog {
   const Options options_;
   Host host_;
   const Tab* tab_ = nullptr;  // the selected one
-  Prefab foot_;
+  Prefab page_, foot_;
 };
 
 }  // namespace

@@ -47,6 +47,8 @@ struct Tab {
   // A strip of the tab's own, over which the dialog keeps its count-down ticking; gives the group for that.
   Fn<Node(Node holder, const Host& host)> strip;
   Fn<bool()> isRed;  // the tab's dot; with a phase strip, by default, whether its award can be claimed
+  // Lines of the tab's own over a shorter list, written again whenever its strip is rebuilt.
+  Fn<void(Prefab header)> header;
 };
 
 // The count-down line by phase.
@@ -87,6 +89,7 @@ struct Options {
   std::string ruleLinkCaption;
   Callback onRuleLink;
   std::vector<Tab> tabs;
+  int firstTab = 1;
   Fn<void(const Host& host)> onOpen;  // once the first tab is up; the host's calls do nothing after closing
   Callback onClose;                   // once the dialog has popped out, or as its close button is tapped
   bool isCloseCalledAtTap = false;

@@ -11,6 +11,7 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "model/honors.hpp"
 #include "platform/input/textField.hpp"
+#include "tools/gMusic.hpp"
 #include "util/numlib.hpp"
 #include "util/tablelib.hpp"
 #include "util/text.hpp"
@@ -70,14 +71,17 @@ void SearchBar::setRecent(const std::vector<Recent>& recent) const {
     gFunc::setTap(
         row,
         [bar, each] {
+          gMusic::playEffect("button");
           choose(bar, each.area);
           numberField(bar).setText(concat(each.userID));
           bar["_gRecent"].hide();
         },
-        0.98);
+        0.95);
   }
   list.setScrollHeight(recentRowHeight * static_cast<double>(recent.size()));
 }
+
+void SearchBar::closeDropDowns() const { playerSearch::closeDropDowns(as<Prefab>()); }
 
 SearchBar createSearchBar(const BarOptions& options) {
   const Prefab bar = fabs().create("createSearchBar");
@@ -86,6 +90,7 @@ SearchBar createSearchBar(const BarOptions& options) {
   for (const char* tag : {"_txtAreaLabel", "_imgAreaBox", "_txtArea", "_btnDrop", "_input"})
     bar[tag].setVisible(options.hasAreas);
   bar["_inputWide"].setVisible(!options.hasAreas);
+  bar["_txtSearchLabel"].setText(options.searchLabel);
   if (!options.hasAreas) bar["_txtSearchLabel"].setX(bar["_txtAreaLabel"].x());
   const Node table = bar["_gAreas"];
   const ScrollView areas = bar.scroll("_gAreas/_areaScroll");
@@ -107,6 +112,7 @@ SearchBar createSearchBar(const BarOptions& options) {
     table["imgFrame"].setSize(table["imgFrame"].width(), height);
   }
   gUI::onClick(bar["_btnDrop"], [bar, table] {
+    textEntry::end();
     bar["_gRecent"].hide();
     table.setVisible(!table.isVisible());
   });

@@ -24,6 +24,7 @@ struct BarOptions {
   bool hasAreas = true;        // without, the number field takes the place of the server picker
   double areaRowHeight = 50;
   double areaListHeight = 0;  // the most the server list shrinks to fit; 0 keeps the layout's
+  std::string searchLabel = "玩家查询";
   std::string holder = "请输入玩家编号";
   std::string emptyText = "玩家编号不能为空！";
   std::string wrongText = "请输入正确的玩家编号！";
@@ -35,6 +36,8 @@ class SearchBar : public Handle<SearchBar> {
  public:
   // Newest first; none hides their drop-down.
   void setRecent(const std::vector<Recent>& recent) const;
+  // For a tap beside the bar.
+  void closeDropDowns() const;
 };
 
 // "区服：" with a drop-down of the servers, the number field and "查询"; centred on its origin.

@@ -55,7 +55,7 @@ void showPlace(Prefab item, int place, const Table& table) {
 Popup showRankPanel(const Panel& panel) {
   const Popup popup = gUI::openPopup({.parent = panel.parent,
                                       .maskAlpha = panel.maskAlpha,
-                                      .backIndex = backIndex::none,
+                                      .backIndex = panel.backIndex,
                                       .onClose = panel.onClose});
   const Prefab root = popup.add(gFabsMgr(panel.module).create(panel.builder));
   for (const auto& [tag, title] : panel.titles) root[tag].setText(title);
@@ -85,20 +85,31 @@ Popup showPersonalRank(const Options& options) {
   Table table = options.isAreaList ? playerTable("createAreaItem", options.rows)
                                    : playerTable(concat("createPersonalItem", area), options.rows);
   if (options.isAreaList) table.onTap = {};
-  table.emptyTag = "_txtNoPlayerTip";
+  table.emptyTag = options.emptyTag;
+  table.rowsPerStep = options.rowsPerStep;
+  if (!options.rowBuilder.empty()) table.rowBuilder = options.rowBuilder;
+  if (!options.valueTags.empty()) table.valueTags = options.valueTags;
+  if (options.fillRow) table.fill = options.fillRow;
+  if (options.onTap) table.onTap = options.onTap;
   const std::string ownArea = gFunc::getPlatString(runtimeData::data().areaType);
+  const auto usualOwn = [&options, ownArea](Prefab root) {
+    root.fill("_txtName", options.isAreaList ? ownArea : userModel::data().nickName);
+    root.fill("_txtRank", options.ownRank.text("暂无排名"));
+    root.fill("_txtScore", options.scoreName, numlib::Y(options.ownScore));
+    root.fill("_txtArea", ownArea);
+  };
+  std::vector<std::pair<std::string, std::string>> titles{{"_txtTopScore", options.scoreName}};
+  titles.insert(titles.end(), options.titles.begin(), options.titles.end());
+  const std::string builder = options.isAreaList ? "createRankArea" : concat("createRankPersonal", area);
   return showRankPanel({.parent = options.parent,
-                        .builder = options.isAreaList ? "createRankArea" : concat("createRankPersonal", area),
-                        .titles = {{"_txtTopScore", options.scoreName}},
-                        .fillOwn =
-                            [&options, ownArea](Prefab root) {
-                              root.fill("_txtName",
-                                        options.isAreaList ? ownArea : userModel::data().nickName);
-                              root.fill("_txtRank", options.ownRank.text("暂无排名"));
-                              root.fill("_txtScore", options.scoreName, numlib::Y(options.ownScore));
-                              root.fill("_txtArea", gFunc::getPlatString(runtimeData::data().areaType));
-                            },
-                        .tables = {table}});
+                        .module = options.module,
+                        .builder = options.builder.empty() ? builder : options.builder,
+                        .closeTag = options.closeTag,
+                        .titles = titles,
+                        .fillOwn = options.fillOwn ? options.fillOwn : Fn<void(Prefab)>(usualOwn),
+                        .tables = {table},
+                        .onClose = options.onClose,
+                        .backIndex = options.backIndex});
 }
 
 }  // namespace rankPopup

@@ -42,6 +42,7 @@ struct Panel {
   std::vector<Table> tables;
   Callback onClose;  // once it has closed
   double maskAlpha = 0.5;
+  int backIndex = backIndex::none;
 };
 
 Popup showRankPanel(const Panel& panel);
@@ -61,6 +62,19 @@ struct Options {
   bool showsAreas = false;
   // Rows of servers: their names are not shown, and the own line names the own server.
   bool isAreaList = false;
+  // An activity's own layouts of the same tags, and what they hold more.
+  std::string module = "shared.rankPopupFabs";
+  std::string builder, rowBuilder;  // none: by the kind above
+  std::string emptyTag = "_txtNoPlayerTip";
+  std::string closeTag = "_commomBox/btnClose";
+  std::vector<std::pair<std::string, std::string>> titles;
+  std::vector<std::string> valueTags;  // coloured by place; none: the usual
+  int rowsPerStep = 15;
+  Fn<void(Prefab root)> fillOwn;             // in place of the usual own line
+  Fn<void(Prefab item, int place)> fillRow;  // in place of the usual values
+  Fn<void(int place)> onTap;                 // in place of the player's card
+  int backIndex = backIndex::none;
+  Callback onClose;
 };
 
 // The list of an activity's players by one score, with the player's own line below it.

@@ -71,7 +71,8 @@ void Battle::sendReady(const ReadyArgs& args, Callback done) {
     const FightType type = args.fightType;
     if (type == FightType::challenge) {
       data.lastChallenge = {args.enemyUserID, args.enemyName.value_or(""),
-                            args.enemyAreaType.value_or(data.enemyAreaType.value_or(0))};
+                            args.enemyAreaType.value_or(data.enemyAreaType.value_or(0)),
+                            args.enemyAllianceID};
     }
     if (type == FightType::revenge || type == FightType::challenge || type == FightType::chase)
       data.hadFightList.push_back(args.servantID);

@@ -49,7 +49,8 @@ struct ReadyArgs {
   int servantID = 0;
   std::optional<int64_t> enemyAreaType;  // the proposed rival's when absent
   std::optional<std::string> enemyName;
-  std::optional<int> index;  // a notice row's position; no model reads it yet
+  int64_t enemyAllianceID = 0;  // kept with the last challenge, not sent
+  std::optional<int> index;     // a notice row's position; no model reads it yet
   // A city war's target; the city of `enemyAreaType` when absent.
   std::optional<int> enemyDynastyID, enemyCityID;
   bool isFromNotices = false;  // sends an empty `noticeDate`

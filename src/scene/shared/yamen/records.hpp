@@ -184,6 +184,7 @@ struct LastChallenge {
   int64_t userID = 0;  // 0: none today
   std::string name;
   int64_t areaType = 0;
+  int64_t allianceID = 0;  // only where the reply names it
 
   bool isEmpty() const { return userID == 0; }
   static LastChallenge from(const Value& row);

@@ -84,6 +84,25 @@ TEST(DeadRisingRules, AKillShowsTheFreeDispatchFirstAndTheCapLineByTheGain) {
   }
 }
 
+// The kill popup is the same whoever killed: the free dispatch stands first whenever the kill grants one,
+// whatever the player's own count.
+TEST(DeadRisingRules, TheKillPopupShowsTheFreeDispatchFirstWheneverTheKillGrantsOne) {
+  ZombieFight fight;
+  fight.killAward = {Award::prop(3370, 2), Award::prop(71, 1)};
+  const Awards plain = killBoardAwards(fight, 4, 428);
+  ASSERT_EQ(plain.size(), 2u);
+  EXPECT_EQ(plain[0].id, 3370);
+  fight.grantsDispatch = true;
+  const Awards granted = killBoardAwards(fight, 4, 428);
+  ASSERT_EQ(granted.size(), 3u);
+  EXPECT_EQ(granted[0].kind, Award::Kind::zombie);
+  EXPECT_EQ(granted[0].id, 4);
+  EXPECT_EQ(granted[0].subID, 428);
+  EXPECT_EQ(granted[0].amount, 1);
+  EXPECT_EQ(granted[1].id, 3370);
+  EXPECT_EQ(granted[2].id, 71);
+}
+
 TEST(DeadRisingRules, OneFightMarkedOneMayBeRestoredTwoMarkedTwoAreDone) {
   const auto days =
       servantDaysFrom(Value::fromJson("[[1, 1, 1], [2, 2, 2], [3, 2, 1], [4, 1, 0], [5, 0, 0]]"));

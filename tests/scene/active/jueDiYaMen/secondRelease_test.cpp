@@ -103,6 +103,36 @@ TEST_F(JueDiYaMenSecondRelease, OnlyTheOutListTellsWhoIsEliminated) {
   EXPECT_EQ(model->getIsTaoTai({eliminated.areaType, 987654321}), 1) << "a survivor outside the rank window";
 }
 
+// The last opponent's alliance is kept from an accepted challenge and from the next entry, never sent.
+TEST_F(JueDiYaMenSecondRelease, TheLastOpponentKeepsItsAlliance) {
+  model->reqRank([] {});
+  settle();
+  const Who own{ownWho().areaType, model->rankData.allianceID};
+  const auto foe = std::ranges::find_if(
+      model->tAllPerson, [own](const PersonRow& row) { return row.survives() && row.alliance() != own; });
+  ASSERT_NE(foe, model->tAllPerson.end());
+  ASSERT_NE(foe->allianceID, 0);
+  model->reqReady({.fightType = yamen::FightType::challenge,
+                   .enemyUserID = foe->userID,
+                   .servantID = model->data.myServantID,
+                   .enemyAreaType = foe->areaType,
+                   .enemyName = foe->name,
+                   .enemyAllianceID = foe->allianceID},
+                  [] {});
+  walk(R"(tap _btnOk
+          wait 50)");
+  EXPECT_FALSE(lastSent("080003_GC").has("enemyAllianceID"));
+  const yamen::LastChallenge& last = model->data.lastChallenge;
+  EXPECT_EQ((Who{last.areaType, last.userID}), foe->who());
+  EXPECT_EQ(last.allianceID, foe->allianceID);
+
+  const auto again = std::make_shared<JueDiYaMenViewModel>(secondRelease);
+  again->reqEnter({}, [this](const Value& pair) { entered = pair; });
+  settle();
+  again->mappingEnter2(entered[2]);
+  EXPECT_EQ(again->data.lastChallenge.allianceID, foe->allianceID);
+}
+
 TEST_F(JueDiYaMenSecondRelease, ClaimsUseTheSharedCodesAndCloseTheirAward) {
   walk("phase claiming newJueDiYaMen");
   model->reqRank([] {});

@@ -49,5 +49,27 @@ TEST(RaiseArmyAttack, AnUnrankedTargetReadsNotRanked) {
   EXPECT_EQ(rankNote(Rank(12), true), "12（攻击范围内）");
 }
 
+TEST(RaiseArmyAttack, TheRankLineTellsAFallAndLeavesOutARise) {
+  const Rank unranked = Rank::from(Value("10000+"));
+  struct Case {
+    Rank before, after;
+    const char* line;
+  };
+  for (const auto& [before, after, line] : std::vector<Case>{{Rank(5), Rank(3), "对方排名 3"},
+                                                             {Rank(5), Rank(5), "对方排名 5"},
+                                                             {Rank(4), Rank(6), "对方排名 4→6"},
+                                                             {unranked, unranked, "对方排名 未进榜"},
+                                                             {unranked, Rank(30), "对方排名 30"},
+                                                             {Rank(25), unranked, "对方排名 25→未进榜"}}) {
+    EXPECT_EQ(rankChange(before, after), line) << before.text() << " " << after.text();
+  }
+}
+
+TEST(RaiseArmyAttack, ADrawGainsThePowerOfItsGeneralsButNotOfCannons) {
+  const std::map<int, General> generals{{1, {1, "兵", 10, 0}}, {6, {6, "帅", 500, 0}}, {7, {7, "炮", 40, 0}}};
+  EXPECT_EQ(recruitGain({{1, 1}, {1, 1}, {6, 1}, {7, 1}, {9, 1}}, generals), 520);
+  EXPECT_EQ(recruitGain({{7, 1}, {7, 1}}, generals), 0);
+}
+
 }  // namespace
 }  // namespace raiseArmy

@@ -30,7 +30,7 @@ TEST_F(RaiseArmyModel, TheThemeSetUpReadsItsAreaTables) {
   EXPECT_EQ(model->getEndMission(10, 1).front().needed, 30000 + 6000)
       << "stage 2 starts from stage 1's growth";
   EXPECT_EQ(model->getEndMission(5000, 0, true).size(), 1u) << "the last stage has no last mission";
-  ASSERT_EQ(model->tShopGiftConfig.size(), 3u);
+  ASSERT_EQ(model->tShopGiftConfig.size(), 4u);
   EXPECT_EQ(model->tShopGiftConfig.front().giftID, 24001);
 }
 

@@ -14,7 +14,7 @@ class FightPanel : public GameTest {
     model->takeServants();
   }
 
-  void open() {
+  void open(std::optional<FightLayout> layout = {}) {
     look.enemy = [](int enemyID) {
       return EnemyLook{.name = enemyID == 1 ? "妖后" : "护法",
                        .art = concat("assets/image/scene/rootDemon/areaRole/role", enemyID, ".png"),
@@ -23,7 +23,11 @@ class FightPanel : public GameTest {
                        .hpText = enemyID == 1 ? Fn<std::string(int64_t, int64_t)>(hpPercentText) : nullptr};
     };
     group = newGroup(stage());
-    showFightPanel({.group = group, .model = model, .look = look, .onComplete = [this] { ++completed; }});
+    showFightPanel({.group = group,
+                    .model = model,
+                    .look = look,
+                    .onComplete = [this] { ++completed; },
+                    .layout = std::move(layout)});
   }
 
   std::shared_ptr<FakeFight> model = std::make_shared<FakeFight>();
@@ -157,6 +161,23 @@ TEST_F(FightPanel, APollThatFindsTheEnemyDeadBeforeTheFightAnswersEndsTheFight) 
   walk(R"(await text "击杀者：林黛"
           expect no text "对【妖后】"
           expect no text "出击")");
+}
+
+TEST_F(FightPanel, APollThatFindsTheEnemyDeadMidAnimationLeavesOnlyTheBoard) {
+  open();
+  model->holdsPoll = true;
+  walk("wait 5100");
+  Fight after = model->state;
+  after.hpLeft = 550'000, after.fightDamage = 50'000, after.score = 5;
+  model->nextFight = after;
+  walk("tap \"出击\"\nwait 300");
+  model->state.hpLeft = 0, model->state.killerName = "林黛";
+  model->heldPoll();
+  walk(R"(wait 4000
+          expect text "击杀者：林黛"
+          expect no text "对【妖后】造成了50000点伤害"
+          expect no text "+5")");
+  EXPECT_EQ(gUI::curSceneIndex(), 11);
 }
 
 TEST_F(FightPanel, ARefusedFightOrAWelfareNoticeLetsThePollRunOn) {
@@ -307,6 +328,40 @@ TEST_F(FightPanel, TheServantListSortsRestoresAndPicks) {
   walk(R"(tap "出战"
           wait 300
           expect no text "战力升序")");
+}
+
+// An event's own layouts: the placeholder with no free servant, and a kill popup that only its dim closes.
+TEST_F(FightPanel, AnEventsOwnLayoutTellsNoServantAndLeavesByTheKillPopupsDim) {
+  for (const ServantPower& servant : model->servants) model->days.push_back({servant.servantID, 2, true});
+  look.texts.noServant = "已无门客可出战";
+  look.texts.killer = "击杀者：{1}";
+  look.texts.killPays = "击杀奖励：{1}+{3}  {2}+{4}";
+  const FightLayout siege{.module = "active.deadRisingView.deadRisingFabs"};
+  open(siege);
+  walk(R"(wait 300
+          expect text "血量：60%"
+          expect text "妖后"
+          expect no text "战斗力："
+          tap _btnFight
+          expect text "已无门客可出战"
+          expect text "15%"
+          shot boss-fight-own-layout.png)");
+  EXPECT_TRUE(model->fought.empty());
+
+  group.removeSelf();
+  model->state.hpLeft = 0, model->state.killerName = "林黛";
+  model->state.killAward = KillAward{.bonus = 800, .pointsBonus = 400, .onBoard = {Award::prop(71, 1)}};
+  open(siege);
+  walk(R"(wait 800
+          expect text "击杀者：林黛"
+          expect text "击杀奖励：分数+800  积分+400"
+          expect no text "血量"
+          shot boss-fight-own-kill.png
+          tap 375 1100
+          wait 300
+          expect no text "击杀者：林黛")");
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(model->polls, 0);
 }
 
 }  // namespace

@@ -274,6 +274,7 @@ void challengePlayer(Node panel, const yamen::LastChallenge& target, const Visit
                      .servantID = servantID,
                      .enemyAreaType = target.areaType,
                      .enemyName = target.name,
+                     .enemyAllianceID = target.allianceID,
                      .index = bound->getNoticeInfoIndex(target.userID),
                      .isFromNotices = isFromNotices},
                     panel.whileAlive([panel, ends] { startVisit(panel, ends); }));

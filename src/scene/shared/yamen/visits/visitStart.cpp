@@ -9,8 +9,8 @@ namespace multiYamen {
 void startVisit(Node opener, const VisitEnds& ends) {
   yamen::Model* model = multiYamen::model();
   if (!model) return;
-  const Callback toPreFight = [opener] {
-    opener.removeSelf();
+  const Callback toPreFight = [opener, rebuild = ends.rebuildOpener] {
+    rebuild ? rebuild() : opener.removeSelf();
     multiYamen::preFightView();
   };
   if (model->yamenData().enemyProtectInfo.empty()) return toPreFight();

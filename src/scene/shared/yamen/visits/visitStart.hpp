@@ -10,6 +10,7 @@ namespace multiYamen {
 struct VisitEnds {
   Callback protectEndListener;              // the protectors won
   yamen::FightDone createFightEndListener;  // a duel's result box has closed
+  Callback rebuildOpener;                   // when given, the opener is rebuilt rather than removed
 };
 
 // `opener` (the list or dialog that started the visit) goes before the pre-fight screen opens.

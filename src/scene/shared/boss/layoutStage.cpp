@@ -1,0 +1,178 @@
+// An event's own fight and kill layouts.
+#include "cUI/cui.hpp"
+#include "cUI/tap.hpp"
+#include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/media/effectSprite.hpp"
+#include "gamelib/portraits/playerRank.hpp"
+#include "gamelib/portraits/servantPortraits.hpp"
+#include "model/honors.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/geometry.hpp"
+#include "scene/shared/boss/fightParts.hpp"
+#include "scene/shared/boss/fightStage.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/particleDesigner.hpp"
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace boss {
+namespace {
+
+constexpr Millis effectCycle = 1800ms, hitTime = 1000ms, killSlide = 500ms;
+constexpr double effectScale = 2, roleScale = 0.8, enemyDrop = 50, figureRise = 48, tipGap = 30;
+constexpr double rankRowHeight = 65, killStop = _H - 95, nameGap = 14;
+
+Node loopedEffect(const std::string& name) {
+  return gUI::createEffectSprite({.name = name, .time = effectCycle, .loop = 0}).setScale(effectScale);
+}
+
+class LayoutStage : public FightStage {
+ public:
+  LayoutStage(Node panel, const FightLayout& layout)
+      : module_(layout.module), under_(layout.underEffect), over_(layout.overEffect) {
+    cui::newMaskLayer(panel, 0.9);
+    root_ = panel.add(gFabsMgr(module_).create("createFightView"));
+    root_["_gShop"].hide();
+    // Made now, so that the ranking stays under whatever opens over the view.
+    rankHolder_ = newGroup(root_).at(_MW, _H - 10);
+    placeholderTip_ = root_["_txtChooseTip"].position();
+    // Wired once: a tap reaches whatever the last call to `showServant` gave.
+    gUI::onClick(root_["_btnFight"], [this] { run(fightAction_); });
+    gFunc::setTap(root_["_gMyRole"], [this] { run(pickAction_); });
+  }
+
+  Prefab root() const override { return root_; }
+  Node closeButton() const override { return root_["_btnClose"]; }
+  Node shopButton() const override { return root_["_gShop"].f("btnShop"); }
+
+  void buildEnemy(const EnemyLook& look) override {
+    root_["_txtNpcName"].setText(look.name);
+    if (!under_.empty()) root_["_gBottomEffect"].add(loopedEffect(under_));
+    root_["_gEnemy"].add(newImage(look.art)).at(0, enemyDrop);
+    if (!over_.empty()) root_["_gTopEffect"].add(loopedEffect(over_));
+  }
+
+  void showHP(double percent, const std::string& text, bool isHit) override {
+    if (isMidGone_) return;
+    root_["_txtCurBlood"].setText("血量：" + text);
+    const cui::Progress bar = root_.progress("_progressBlood").cancelTransition();
+    if (isHit) {
+      bar.setAnimationValue(percent, {}, hitTime);
+    } else {
+      bar.setValue(percent);
+    }
+  }
+
+  void showServant(const ServantShown& shown) override {
+    if (isMidGone_) return;
+    const Node role = root_["_gMyRole"];
+    role.removeChildren();
+    root_["_btnFight"].show();
+    root_["_gFightValue"].show();
+    const bool isFree = shown.servantID.has_value();
+    root_["_imgValueBg"].setVisible(isFree);
+    const Node power = root_["_txtFightValue"].setVisible(isFree);
+    if (isFree) {
+      role.add(newContainer(700, 400)).at(0, -figureRise).add(servantModel::createFullBody(*shown.servantID));
+      power.setText("战斗力：" + numlib::YW(double(shown.power)));
+      root_["_txtChooseTip"].at(power.x(), power.y() + tipGap);
+    } else {
+      role.add(newImage("assets/image/button/btn38.png"));
+      root_["_txtChooseTip"].at(placeholderTip_);
+    }
+    role.setScale(roleScale);
+    fightAction_ = isFree ? shown.onFight : shown.onNone;
+    pickAction_ = shown.onPick;
+  }
+
+  void hideControls() override {
+    if (isMidGone_) return;
+    root_["_btnFight"].hide();
+    root_["_gFightValue"].hide();
+  }
+
+  Node attacker() const override { return root_["_gMyRole"]; }
+  Node target() const override { return root_["_gEnemy"]; }
+
+  void showRanking(const Fight& fight, const std::string& enemyName, const FightTexts& texts) override {
+    rankHolder_.removeChildren();
+    const Prefab ranking = rankHolder_.add(createFightPiece("createHitRanking"));
+    if (fight.damage.empty()) {
+      ranking.list("_list").hide();
+      ranking["_txtEmpty"].setText(texts.noDamage);
+      return;
+    }
+    ranking["_txtEmpty"].hide();
+    const std::string hit = stringUtil::format(texts.rankRow, enemyName);
+    ranking.list("_list").setItems(
+        fight.damage, {.rowHeight = rankRowHeight},
+        [hit](Node slot, const DamageRow& row, int place) { fillRankRow(slot, row, place, hit); });
+  }
+
+  void showCharm(double percent) override {
+    if (isMidGone_) return;
+    root_["_gShop"].show();
+    root_["_gShop"].f("rTxtNums").as<cui::RichText>().format("<text color = '6CFF00'>{1}%</text>", percent);
+  }
+
+  void showKill(const Fight& fight, const FightTexts& texts, Callback leave) override {
+    if (!isMidGone_) {
+      root_["_gShop"].hide();
+      root_["_gMid"].removeChildren();
+      isMidGone_ = true;
+    }
+    fightAction_ = pickAction_ = {};
+    const Node dim = cui::newMaskLayer(root_, 0.7);
+    const Prefab kill = root_.add(gFabsMgr(module_).create("createKillView")).at(_MW, 0).as<Prefab>();
+    fillKill(kill, fight, texts);
+    kill.to({.time = killSlide, .y = killStop, .onComplete = [dim, leave] {
+               gFunc::touchRelease(dim, [leave] {
+                 gMusic::playEffect("button");
+                 leave();
+               });
+             }});
+  }
+
+ private:
+  static void run(Callback action) {
+    if (action) action();
+  }
+
+  static void fillRankRow(Node slot, const DamageRow& row, int place, const std::string& hit) {
+    const bool isOwn = row.key == PlayerKey::own();
+    const Prefab item = slot.add(createFightPiece("createHitRow", {{"ink", isOwn ? "green" : "fff9d7"}}));
+    item.fill("_txtPlace", place);
+    const Node name = item["_txtName"].setText(row.name);
+    const Node honor = item["_gHonor"];
+    honor.add(userModel::createHonorImg(row.honorID)).setScale(userModel::getHonorType(row.honorID).scale);
+    honor.setX(name.x() + name.width() + nameGap + honor.width() * honor.xScale() / 2);
+    item.fill("_txtHit", hit, numlib::Y(double(row.damage)));
+  }
+
+  static void fillKill(Prefab kill, const Fight& fight, const FightTexts& texts) {
+    kill.rich("_rTxtKillName").format(texts.killer, fight.killerName);
+    const KillAward award = fight.killAward.value_or(KillAward{});
+    kill.rich("_rTxtAward")
+        .format(texts.killPays, texts.scoreName, texts.pointsName, award.bonus,
+                award.pointsBonus.value_or(award.bonus));
+    if (!award.onBoard.empty()) kill["_gAward"].add(gUI::createAwardRows(award.onBoard, {.gap = 5}));
+    const Node tip = kill["_imgTip"];
+    kill.add(particleDesigner::newEmitter("assets/particle/3.json")).at(tip.x(), tip.y() + 10);
+  }
+
+  const std::string module_, under_, over_;
+  Prefab root_;
+  Node rankHolder_;
+  Point placeholderTip_;
+  Callback fightAction_, pickAction_;
+  bool isMidGone_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<FightStage> createLayoutStage(Node panel, const FightLayout& layout) {
+  return std::make_unique<LayoutStage>(panel, layout);
+}
+
+}  // namespace boss
