@@ -39,6 +39,7 @@ struct Fight {
   int64_t hpLeft = 0, hpFull = 0;
   PlayerKey killer;
   std::string killerName;
+  int64_t fighters = 0;
   std::vector<DamageRow> damage;  // in the server's order
   int64_t fightDamage = 0, score = 0;
   std::optional<int64_t> points;       // none: the fight's points equal its score

@@ -204,7 +204,8 @@ class Panel {
     isAnimating_ = false;
     refreshBottom();
     if (isKilled_) return;
-    if (model_.fight().isDead()) return showKilled();
+    if (model_.fight().isDead())
+      return look_.ownKillLeaves && model_.fight().isMyKill ? leave() : showKilled();
     refreshServant(firstServant());
     runOn();
   }
@@ -279,7 +280,8 @@ class Panel {
 Node showFightPanel(const FightPanelOptions& options) {
   const Node panel = newGroup(options.group);
   std::unique_ptr<FightStage> stage =
-      options.layout ? createLayoutStage(panel, *options.layout) : createPanelStage(panel, options.look);
+      options.layout ? createLayoutStage(panel, *options.layout, options.look.isCharmless)
+                     : createPanelStage(panel, options.look);
   const Prefab root = stage->root();
   root.own<Panel>(std::move(stage), options);
   return panel;

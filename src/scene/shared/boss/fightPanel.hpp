@@ -30,6 +30,8 @@ struct FightTexts {
   bool paysShownToAll = false;  // the kill board tells the kill's pay whoever killed
   std::string noServant;        // with it the fight button stays when no servant is free, and tells so
   std::string leaveHint;        // under the fight result
+  std::string killTip;          // over the killer on an event's kill view: fighters
+  bool paysOwnOnly = false;  // an event's kill view tells the pay to the killer alone, and others the toast
 };
 
 struct FightLook {
@@ -38,6 +40,9 @@ struct FightLook {
   Fn<EnemyLook(int enemyID)> enemy;
   FightTexts texts;
   std::string killTitle = "assets/newImage/common/title/cn_title5.png";  // of the fight result
+  std::string hitTitle = "assets/newImage/common/title/cn_title8.png";
+  bool ownKillLeaves = false;  // the result of the player's own kill ends the fight, with no kill board
+  bool isCharmless = false;    // nothing raises the power: the shop button is a badge, and no charm is told
   int restorePropID = 71;
   double servantRowHeight = 180, servantListHeight = 870;
   double servantBaseHeight = 0;  // of the list frame's inner base; 0 keeps the frame's

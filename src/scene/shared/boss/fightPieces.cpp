@@ -104,7 +104,7 @@ void showFightResult(const ResultOptions& options) {
   const Fight& fight = *options.fight;
   const FightTexts& texts = options.look->texts;
   const bool isKill = options.isKill && fight.isMyKill;
-  const std::string title = isKill ? options.look->killTitle : "assets/newImage/common/title/cn_title8.png";
+  const std::string title = isKill ? options.look->killTitle : options.look->hitTitle;
   // It takes taps, and the back key, from half a second on.
   const SuccessBox box = gNewUI::createSuccessBoxView({.gParent = options.parent,
                                                        .imgTitlePath = title,

@@ -3,6 +3,7 @@
 #include "cUI/tap.hpp"
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/portraits/playerRank.hpp"
 #include "gamelib/portraits/servantPortraits.hpp"
@@ -29,8 +30,11 @@ Node loopedEffect(const std::string& name) {
 
 class LayoutStage : public FightStage {
  public:
-  LayoutStage(Node panel, const FightLayout& layout)
-      : module_(layout.module), under_(layout.underEffect), over_(layout.overEffect) {
+  LayoutStage(Node panel, const FightLayout& layout, bool isCharmless)
+      : module_(layout.module),
+        under_(layout.underEffect),
+        over_(layout.overEffect),
+        isCharmless_(isCharmless) {
     cui::newMaskLayer(panel, 0.9);
     root_ = panel.add(gFabsMgr(module_).create("createFightView"));
     root_["_gShop"].hide();
@@ -113,6 +117,7 @@ class LayoutStage : public FightStage {
   void showCharm(double percent) override {
     if (isMidGone_) return;
     root_["_gShop"].show();
+    if (isCharmless_) return;
     root_["_gShop"].f("rTxtNums").as<cui::RichText>().format("<text color = '6CFF00'>{1}%</text>", percent);
   }
 
@@ -152,6 +157,13 @@ class LayoutStage : public FightStage {
 
   static void fillKill(Prefab kill, const Fight& fight, const FightTexts& texts) {
     kill.rich("_rTxtKillName").format(texts.killer, fight.killerName);
+    if (!texts.killTip.empty())
+      kill["_txtKillTip"].setText(stringUtil::format(texts.killTip, fight.fighters));
+    if (!fight.isMyKill && texts.paysOwnOnly) {
+      kill["_rTxtAward"].hide();
+      gUI::toast(texts.killedByOther);
+      return;
+    }
     const KillAward award = fight.killAward.value_or(KillAward{});
     kill.rich("_rTxtAward")
         .format(texts.killPays, texts.scoreName, texts.pointsName, award.bonus,
@@ -162,6 +174,7 @@ class LayoutStage : public FightStage {
   }
 
   const std::string module_, under_, over_;
+  const bool isCharmless_;
   Prefab root_;
   Node rankHolder_;
   Point placeholderTip_;
@@ -171,8 +184,8 @@ class LayoutStage : public FightStage {
 
 }  // namespace
 
-std::unique_ptr<FightStage> createLayoutStage(Node panel, const FightLayout& layout) {
-  return std::make_unique<LayoutStage>(panel, layout);
+std::unique_ptr<FightStage> createLayoutStage(Node panel, const FightLayout& layout, bool isCharmless) {
+  return std::make_unique<LayoutStage>(panel, layout, isCharmless);
 }
 
 }  // namespace boss

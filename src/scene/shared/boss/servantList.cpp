@@ -22,6 +22,7 @@ class ServantList {
   void build() {
     turns_ = model_.servantOrder();
     root_.fill("_txtCharm", model_.charmPercent());
+    root_["_gCharm"].setVisible(!options_.look->isCharmless);
     root_.list("_list").clearGroup().setItems(
         turns_, {.rowHeight = options_.look->servantRowHeight},
         [this](Node slot, const ServantTurn&, int index) { fillRow(slot, index); });

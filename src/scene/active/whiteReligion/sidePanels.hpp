@@ -1,0 +1,19 @@
+#pragma once
+
+#include "gamelib/dialogs/popup.hpp"
+#include "scene/active/whiteReligion/screens.hpp"
+
+namespace whiteReligion {
+
+// The servants' campaign bonuses and maluses.
+void showBuffList(const Screen& screen);
+
+struct RewardPopupOptions {
+  Awards reward;
+  std::string sCongra;
+  Callback onComplete;  // once the popup has gone
+};
+// Awards just received, as the point screens show them.
+Popup showRewardPopup(const Screen& screen, const RewardPopupOptions& options);
+
+}  // namespace whiteReligion
