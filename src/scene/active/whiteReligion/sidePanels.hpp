@@ -5,6 +5,8 @@
 
 namespace whiteReligion {
 
+// The main view's exchange shop and rank pages.
+void wireSidePanels(const Screen& screen);
 // The servants' campaign bonuses and maluses.
 void showBuffList(const Screen& screen);
 

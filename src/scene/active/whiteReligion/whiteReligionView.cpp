@@ -2,6 +2,7 @@
 #include "gamelib/navigation/modelScene.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/whiteReligion/screens.hpp"
+#include "scene/active/whiteReligion/sidePanels.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 
 namespace whiteReligion {
@@ -15,7 +16,9 @@ class WhiteReligionView : public ModelScene<WhiteReligionViewModel> {
     model_->mappingEnter(params.enterData);
     multiTimeUI::init(model_);
     userModel::data().isPlay = false;
-    createMainView({view(), model_, std::make_shared<SceneHooks>()});
+    const Screen screen{view(), model_, std::make_shared<SceneHooks>()};
+    wireSidePanels(screen);
+    createMainView(screen);
   }
 };
 
