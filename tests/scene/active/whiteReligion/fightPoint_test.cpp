@@ -1,6 +1,7 @@
 #include "scene/active/whiteReligion/fightPoint.hpp"
 #include "data/runtimeData.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/whiteReligion/sidePanels.hpp"
 #include "support/gameTest.hpp"
 #include "util/text.hpp"
 
@@ -145,6 +146,22 @@ tap "恢复"
 tap "确定"
 expect sent 100000 {"attackType": 8, "propID": 71}
 expect text "恢复成功！")");
+}
+
+TEST_F(FightPoint, PointsWonOnTheRouteBuyInTheExchangeShop) {
+  open();
+  walk("tap \"前往\"\ntap _btnFight\nwait 4000\ntap 375 100\nwait 600");
+  const Screen screen{stage(), model, std::make_shared<SceneHooks>()};
+  wireSidePanels(screen);
+  model->reqShop([screen] { screen.hooks->showExchangeShop(); });
+  settle();
+  const int64_t points = model->surplusIntegral;
+  ASSERT_GT(points, model->getNeedInt(1, 0)) << "the fight paid points";
+  walk(concat("expect text \"活动积分：", points,
+              "\"\nshot whiteReligion-shop.png\ntap \"兑换\"\nexpect sent 280111"));
+  EXPECT_EQ(model->getExchangeNum(1), 1);
+  walk(concat("expect text \"活动积分：", model->surplusIntegral, "\""));
+  EXPECT_EQ(model->surplusIntegral, points - model->getNeedInt(1, 0));
 }
 
 }  // namespace
