@@ -89,6 +89,7 @@ boss::FightLook lotusLook(const WhiteReligionViewModel& model) {
   look.hitTitle = "assets/image/tip/tip67.png";
   look.ownKillLeaves = true;
   look.isCharmless = true;
+  if (model.npcInfo.npcID == model.bossInfo.npcID) look.theme = "servant101";
   boss::FightTexts& texts = look.texts;
   texts.killer = "<text color = '6CFF00'>击杀者：{1}</text>";
   texts.killPays = "击杀奖励：{1}+{3} {2}+{4}";

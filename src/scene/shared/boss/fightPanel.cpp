@@ -26,6 +26,7 @@ class Panel {
       showKilled();
     } else {
       stage_->buildEnemy(enemy_);
+      if (!look_.theme.empty()) theme_ = gMusic::playEffect(look_.theme);
       refreshBlood();
       schedule();
       refreshServant(firstServant());
@@ -191,6 +192,7 @@ class Panel {
   }
 
   void showResult() {
+    if (shownHP_ <= 0) stopTheme();
     refreshBottom();
     showFightResult({.parent = root_,
                      .fight = &model_.fight(),
@@ -214,6 +216,7 @@ class Panel {
     if (isKilled_) return;
     isKilled_ = isPollStopped_ = true;
     isOverlayOpen_ = false;
+    stopTheme();
     timer_.cancel();
     model_.stopListening();
     if (closeServants_) closeServants_();
@@ -249,7 +252,12 @@ class Panel {
          .showType = ShowType::okOnly});
   }
 
+  void stopTheme() {
+    if (theme_ != 0) gMusic::stopChannel(std::exchange(theme_, 0));
+  }
+
   void leave() {
+    stopTheme();
     isPollStopped_ = true;
     timer_.cancel();
     model_.stopListening();
@@ -271,6 +279,7 @@ class Panel {
   bool isHeld_ = false, isPollStopped_ = false, isKilled_ = false, isAnimating_ = false,
        isPollForced_ = false, isOverlayOpen_ = false;
   int64_t shownHP_ = 0;
+  int theme_ = 0;  // the channel of the theme
   std::optional<int> servant_;
   Callback closeServants_;
 };

@@ -43,6 +43,7 @@ struct FightLook {
   std::string hitTitle = "assets/newImage/common/title/cn_title8.png";
   bool ownKillLeaves = false;  // the result of the player's own kill ends the fight, with no kill board
   bool isCharmless = false;    // nothing raises the power: the shop button is a badge, and no charm is told
+  std::string theme;           // a sound that plays while the enemy lives
   int restorePropID = 71;
   double servantRowHeight = 180, servantListHeight = 870;
   double servantBaseHeight = 0;  // of the list frame's inner base; 0 keeps the frame's

@@ -1,5 +1,6 @@
 #include "scene/active/whiteReligion/fightPoint.hpp"
 #include "data/runtimeData.hpp"
+#include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/whiteReligion/sidePanels.hpp"
 #include "support/gameTest.hpp"
@@ -17,13 +18,15 @@ TEST(WhiteReligionFightRules, TheReadyScreenRoundsTheHitPointsLeftToTwoDecimals)
   for (const auto& row : cases) EXPECT_DOUBLE_EQ(readyPercent(row.left, row.full), row.percent) << row.left;
 }
 
-// A soldier's point of route 2 entered inside one server; the screens stand on the bare stage.
+// A soldier's point of route 2, inside one server unless told; the screens stand on the bare stage.
 class FightPoint : public GameTest {
  protected:
-  FightPoint() {
-    walk("login\nclock 12:00");
+  FightPoint() { walk("login\nclock 12:00"); }
+
+  void enter(int type) {
+    model->setType(type);
     SceneParams params;
-    params.values.set("openType", localType);
+    params.values.set("openType", type);
     model->reqEnter(params, [this](const Value& reply) { model->mappingEnter(reply); });
     settle();
     model->reqMapType(2, [] {});
@@ -33,7 +36,8 @@ class FightPoint : public GameTest {
     }
   }
 
-  void open() {
+  void open(int type = localType) {
+    enter(type);
     ASSERT_NE(pointID, 0);
     model->reqReadyFight(pointID, [this] {
       openFightPoint({stage(), model, std::make_shared<SceneHooks>()}, PointType::soldier,
@@ -108,6 +112,16 @@ tap 375 100
 wait 300)");
   EXPECT_EQ(completed, 1);
   EXPECT_TRUE(model->isPassed(model->point().id()));
+}
+
+TEST_F(FightPoint, AcrossServersTheKillerCarriesHisServerAndTheEnemyItsOwnArt) {
+  open(areaType);
+  walk("expect sent 120002_GC");
+  walk(concat("reply 120003_GC ", R"({"info": )", npc(0, 777, 5),
+              R"(, "damageinfo": [[5, "李玄", 0, 200000, 777]], "mydamagerank": ["未上榜", 0]})"));
+  walk(concat("tap \"前往\"\nwait 800\nexpect text \"击杀者：李玄（", gFunc::getPlatString(5), "）\""));
+  walk("shot whiteReligion-areaKilled.png\ntap 375 100\nwait 300");
+  EXPECT_EQ(completed, 1);
 }
 
 TEST_F(FightPoint, ARefusedFightChangesNothingAndTheReadyScreenLeavesOnItsClose) {
