@@ -98,6 +98,7 @@ boss::FightLook lotusLook(const WhiteReligionViewModel& model) {
   texts.noDamage = "暂无伤害信息";
   texts.noServant = "已无门客可出战";
   texts.paysOwnOnly = true;
+  texts.hidesServers = !model.isArea();
   return look;
 }
 
@@ -109,7 +110,8 @@ void openFightScreen(const Screen& screen, Node layer, Callback closed) {
                         .look = lotusLook(*screen.model),
                         .onComplete = std::move(closed),
                         .layout = boss::FightLayout{.module = "active.whiteReligionView.fightFabs",
-                                                    .underEffect = "white/smoke"}});
+                                                    .underEffect = "white/smoke",
+                                                    .ranksByLine = true}});
 }
 
 }  // namespace whiteReligion

@@ -31,7 +31,8 @@ struct FightTexts {
   std::string noServant;        // with it the fight button stays when no servant is free, and tells so
   std::string leaveHint;        // under the fight result
   std::string killTip;          // over the killer on an event's kill view: fighters
-  bool paysOwnOnly = false;  // an event's kill view tells the pay to the killer alone, and others the toast
+  bool paysOwnOnly = false;   // an event's kill view tells the pay to the killer alone, and others the toast
+  bool hidesServers = false;  // a one-line ranking names no server
 };
 
 struct FightLook {
@@ -55,6 +56,7 @@ struct FightLook {
 struct FightLayout {
   std::string module;                   // with `createFightView` and `createKillView`
   std::string underEffect, overEffect;  // looping effects under and over the enemy
+  bool ranksByLine = false;             // the panel's own ranking, one line a row and the own row pinned
 };
 
 struct FightPanelOptions {

@@ -22,7 +22,7 @@ namespace {
 
 constexpr Millis effectCycle = 1800ms, hitTime = 1000ms, killSlide = 500ms;
 constexpr double effectScale = 2, roleScale = 0.8, enemyDrop = 50, figureRise = 48, tipGap = 30;
-constexpr double rankRowHeight = 65, killStop = _H - 95, nameGap = 14;
+constexpr double rankRowHeight = 65, killStop = _H - 95, nameGap = 14, lineRankingHeight = 264;
 
 Node loopedEffect(const std::string& name) {
   return gUI::createEffectSprite({.name = name, .time = effectCycle, .loop = 0}).setScale(effectScale);
@@ -34,12 +34,13 @@ class LayoutStage : public FightStage {
       : module_(layout.module),
         under_(layout.underEffect),
         over_(layout.overEffect),
-        isCharmless_(isCharmless) {
+        isCharmless_(isCharmless),
+        ranksByLine_(layout.ranksByLine) {
     cui::newMaskLayer(panel, 0.9);
     root_ = panel.add(gFabsMgr(module_).create("createFightView"));
     root_["_gShop"].hide();
     // Made now, so that the ranking stays under whatever opens over the view.
-    rankHolder_ = newGroup(root_).at(_MW, _H - 10);
+    rankHolder_ = newGroup(root_).at(_MW, ranksByLine_ ? _H - lineRankingHeight : _H - 10);
     placeholderTip_ = root_["_txtChooseTip"].position();
     // Wired once: a tap reaches whatever the last call to `showServant` gave.
     gUI::onClick(root_["_btnFight"], [this] { run(fightAction_); });
@@ -100,6 +101,9 @@ class LayoutStage : public FightStage {
   Node target() const override { return root_["_gEnemy"]; }
 
   void showRanking(const Fight& fight, const std::string& enemyName, const FightTexts& texts) override {
+    if (ranksByLine_)
+      return showDamageRanking(rankHolder_, fight, stringUtil::format(texts.rankRow, enemyName),
+                               texts.noDamage, !texts.hidesServers);
     rankHolder_.removeChildren();
     const Prefab ranking = rankHolder_.add(createFightPiece("createHitRanking"));
     if (fight.damage.empty()) {
@@ -174,7 +178,7 @@ class LayoutStage : public FightStage {
   }
 
   const std::string module_, under_, over_;
-  const bool isCharmless_;
+  const bool isCharmless_, ranksByLine_;
   Prefab root_;
   Node rankHolder_;
   Point placeholderTip_;
