@@ -25,6 +25,10 @@ class LotusFight : public boss::FightModel, public std::enable_shared_from_this<
   int64_t shownPower(int servantID) const override {
     return int64_t(std::floor(model_->getServantFight(servantID)));
   }
+  int extraRestores(int servantID) const override {
+    const ServantBuff* buff = model_->servants.buff(servantID);
+    return buff ? buff->extraRestores : 0;
+  }
   double charmPercent() const override { return 0; }
   double pollSeconds(double) const override { return 0; }
   // The model's gate tells the hours and leads out of the campaign itself.

@@ -71,6 +71,8 @@ class FightModel {
   virtual void setAscending(bool ascending) = 0;
   // With the charms.
   virtual int64_t shownPower(int servantID) const = 0;
+  // Restores bought for the servant beyond the day's own.
+  virtual int extraRestores(int /*servantID*/) const { return 0; }
   virtual double charmPercent() const = 0;
   virtual double pollSeconds(double hpPercent) const = 0;
   // Inside today's fight hours.

@@ -139,8 +139,9 @@ tap _btnClose)");
   EXPECT_FALSE(model->isPassed(model->point().id())) << "a point left alive stays open";
 }
 
-TEST_F(FightPoint, AFoughtServantIsRestoredWithOneToken) {
+TEST_F(FightPoint, AFoughtServantIsRestoredWithOneTokenAndShowsTheRestoresBought) {
   open();
+  model->servants.setServantAdd(model->getServantOrder().front().servantID, 2, 1);
   walk(R"(tap "前往"
 )" + hit() +
        R"(
@@ -156,6 +157,7 @@ drag 375 1000 375 200
 drag 375 1000 375 200
 drag 375 1000 375 200
 wait 1500
+expect text "恢复出战次数+1"
 tap "恢复"
 tap "确定"
 expect sent 100000 {"attackType": 8, "propID": 71}
