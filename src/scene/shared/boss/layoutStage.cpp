@@ -12,6 +12,7 @@
 #include "platform/display/geometry.hpp"
 #include "scene/shared/boss/fightParts.hpp"
 #include "scene/shared/boss/fightStage.hpp"
+#include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/particleDesigner.hpp"
 #include "util/numlib.hpp"
@@ -39,6 +40,8 @@ class LayoutStage : public FightStage {
     cui::newMaskLayer(panel, 0.9);
     root_ = panel.add(gFabsMgr(module_).create("createFightView"));
     root_["_gShop"].hide();
+    // A badge with no count draws the eye by breathing.
+    if (isCharmless_) animations::breathingScale(root_["_gShop"]);
     // Made now, so that the ranking stays under whatever opens over the view.
     rankHolder_ = newGroup(root_).at(_MW, ranksByLine_ ? _H - lineRankingHeight : _H - 10);
     placeholderTip_ = root_["_txtChooseTip"].position();

@@ -38,6 +38,9 @@ class FightPoint : public GameTest {
 
   void open(int type = localType) {
     enter(type);
+    meet();
+  }
+  void meet() {
     ASSERT_NE(pointID, 0);
     model->reqReadyFight(pointID, [this] {
       openFightPoint({stage(), model, std::make_shared<SceneHooks>()}, PointType::soldier,
@@ -122,6 +125,26 @@ TEST_F(FightPoint, AcrossServersTheKillerCarriesHisServerAndTheEnemyItsOwnArt) {
   walk(concat("tap \"前往\"\nwait 800\nexpect text \"击杀者：李玄（", gFunc::getPlatString(5), "）\""));
   walk("shot whiteReligion-areaKilled.png\ntap 375 100\nwait 300");
   EXPECT_EQ(completed, 1);
+}
+
+TEST_F(FightPoint, AtADeadBossTheRouteClearRewardShowsOnceAndTheMarchGoesOn) {
+  enter(localType);
+  const std::string boss = concat("[", model->bossInfo.npcID, R"(, 200000, 0, [], 40, "李玄", 777, 5])");
+  walk(concat("reply 280102 ", R"({"info": )", boss, R"(, "finishreward": [[2, 71, 0, 2]]})"));
+  meet();
+  walk(R"(expect text "恭喜大人通关获得以下奖励"
+shot whiteReligion-routeCleared.png
+wait 600
+tap 375 100
+wait 600
+expect text "集合众人之力将"
+expect no text "（击败敌人才能继续探索）"
+shot whiteReligion-bossDead.png
+tap "继续前进"
+expect sent 280105 {"type": 1})");
+  EXPECT_TRUE(model->finishAward.empty());
+  EXPECT_EQ(completed, 1);
+  walk("expect no text \"集合众人之力将\"");
 }
 
 TEST_F(FightPoint, ARefusedFightChangesNothingAndTheReadyScreenLeavesOnItsClose) {
