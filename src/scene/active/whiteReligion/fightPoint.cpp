@@ -88,8 +88,8 @@ class ReadyFight {
     root_["_txtTip"].hide();
     gColor::setGray(root_["_gRole"]);
     button.caption().setText("继续前进");
-    const PointID point = model_.point();
-    button.setVisible(computeLevel(point.plate, point.level) != model_.maxLevel);
+    // At the route's last level only the close button leads back.
+    button.setVisible(model_.point().level != model_.maxLevel);
   }
 
   void go() {

@@ -147,6 +147,18 @@ expect sent 280105 {"type": 1})");
   walk("expect no text \"集合众人之力将\"");
 }
 
+TEST_F(FightPoint, AtTheLastLevelADeadBossLeavesOnlyTheCloseButton) {
+  enter(localType);
+  // The march's answer, scripted, stands the player on the route's last level.
+  const PointID here = model->point();
+  pointID = PointID{here.route, here.plate, model->maxLevel, 1}.id();
+  walk(concat("reply 280102 ", R"({"info": [)", model->bossInfo.npcID,
+              R"(, 200000, 0, [], 40, "李玄", 777, 5]})"));
+  meet();
+  walk("expect text \"集合众人之力将\"\nexpect no text \"继续前进\"\ntap \"返回\"\nexpect not sent 280105");
+  EXPECT_EQ(completed, 1);
+}
+
 TEST_F(FightPoint, ARefusedFightChangesNothingAndTheReadyScreenLeavesOnItsClose) {
   open();
   walk(R"(tap "前往"
