@@ -91,7 +91,10 @@ void kill(Call& call, Campaign& campaign, Npc& npc) {
   npc.killerID = call.account.userID;
   npc.killerArea = ownArea(call);
   npc.killerName = call.account.nickName;
-  call.account.grant(npcConfig(call, npc.npcID)["killAward"]);
+  const Value& config = npcConfig(call, npc.npcID);
+  call.account.grant(config["randomAward"]);
+  campaign.score += config["killAward"].integer();
+  campaign.points += config["killAward"].integer();
   campaign.state = 1;
   campaign.passed.insert(campaign.point);
   addNotice(call, npc.npcID == 3001 ? 2 : 1, Value::list({npc.npcID}));
@@ -109,7 +112,7 @@ Npc& bossOf(Call& call) {
 
 Value npcRow(Call& call, const Npc& npc) {
   return Value::list({npc.npcID, npc.hpFull, std::max<int64_t>(0, npc.hpLeft),
-                      npcConfig(call, npc.npcID)["killAward"], npc.fighters, npc.killerName, npc.killerID,
+                      npcConfig(call, npc.npcID)["randomAward"], npc.fighters, npc.killerName, npc.killerID,
                       npc.killerArea});
 }
 
@@ -123,7 +126,7 @@ Value readyFight(Call& call) {
   Npc& npc = npcAt(call, campaign, campaign.point);
   Value answer{{"info", npcRow(call, npc)}};
   if (pointKind(Spot::of(campaign.point)) == boss && !std::exchange(campaign.isRouteCleared, true)) {
-    answer.set("finishreward", call.account.grant(npcConfig(call, npc.npcID)["killAward"]));
+    answer.set("finishreward", call.account.grant(npcConfig(call, npc.npcID)["randomAward"]));
     addNotice(call, 3, Value::list({npc.npcID}));
   }
   return moved(call, campaign, answer);

@@ -13,7 +13,7 @@ serverData::Schema exchanges(const char* id) {
   return {id, {"exchangeID", "integral", "limitTimes", "rewardFormat"}};
 }
 serverData::Schema bands(const char* id) { return {id, {"min", "max", "percentValue"}}; }
-serverData::Schema npcs(const char* id) { return {id, {"npcID", "npcName", "killAward"}, 1}; }
+serverData::Schema npcs(const char* id) { return {id, {"npcID", "npcName", "killAward", "randomAward"}, 1}; }
 serverData::Schema stories(const char* id) {
   return {id, {"storyID", {"detail", {"npcID", "name", "needProp", "getProp", "price"}}}, 1};
 }
@@ -96,7 +96,8 @@ Config Config::read(const Variant& variant) {
   for (const Value& row : serverData::table(variant.exchangePer))
     config.bands.push_back({row["min"].integer(), row["max"].integer(), row["percentValue"].number()});
   for (const auto& [id, row] : serverData::table(variant.npcConfig).fields()) {
-    const NpcConfig npc{row["npcID"].asInt(), row["npcName"].text(), Award::listFrom(row["killAward"])};
+    const NpcConfig npc{row["npcID"].asInt(), row["npcName"].text(), row["killAward"].integer(),
+                        Award::listFrom(row["randomAward"])};
     config.npcs[npc.npcID] = npc;
     config.killAward.push_back(npc);
   }

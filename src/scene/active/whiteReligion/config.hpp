@@ -28,7 +28,8 @@ struct Plate {
 struct NpcConfig {
   int npcID = 0;
   std::string npcName;
-  Awards killAward;
+  int64_t killAward = 0;  // the score and the points a kill adds
+  Awards randomAward;
 };
 
 // The chest point's chest.

@@ -3,6 +3,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/requests/reports.hpp"
+#include "scene/active/whiteReligion/fightPoint.hpp"
 #include "scene/active/whiteReligion/screens.hpp"
 
 namespace whiteReligion {
@@ -76,7 +77,6 @@ void askGiveUp(WhiteReligionViewModel& model, const std::string& question, int b
                        .okText = "放弃"});
 }
 
-void openFightPoint(const Screen&, PointType, Callback done) { notYetOpen(done); }
 void openGainPoint(const Screen&, Callback done) { notYetOpen(done); }
 void openPlotPoint(const Screen&, Callback done) { notYetOpen(done); }
 void openMysteryShopPoint(const Screen&, Callback done) { notYetOpen(done); }

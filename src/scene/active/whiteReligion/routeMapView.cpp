@@ -2,11 +2,11 @@
 #include "cUI/cui.hpp"
 #include "cUI/gColor.hpp"
 #include "gamelib/dialogs/textOption.hpp"
-#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "platform/display/shape.hpp"
 #include "scene/active/whiteReligion/routePlates.hpp"
 #include "scene/active/whiteReligion/screens.hpp"
+#include "scene/active/whiteReligion/sidePanels.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
@@ -53,7 +53,7 @@ class RouteMap {
     view_["_txtRoute"].setText(model_.config.routeName(model_.myRoute));
     gUI::onClick(view_["_btnFight"], [this] {
       gMusic::playEffect("button");
-      screen_.hooks->showBuffList ? screen_.hooks->showBuffList() : (void)gUI::toast("即将开放");
+      showBuffList(screen_);
     });
     fillBackground();
     screen_.hooks->createMap = view_.whileAlive([this](bool isAnimations) { createMap(isAnimations); });

@@ -14,8 +14,6 @@ struct SceneHooks {
   Fn<void(bool)> createMap;
   // The route map, the exchange shop and the rank pages over the main view.
   Callback openRouteMap, showExchangeShop, showRankPages;
-  // The fight buffs of the servants, over the route map.
-  Callback showBuffList;
 };
 
 struct Screen {
@@ -58,7 +56,6 @@ void askGiveUp(WhiteReligionViewModel& model, const std::string& question, int b
 // Each point screen calls `done` once, when it closes.
 void openChestPoint(const Screen& screen, Callback done);
 void openCellarPoint(const Screen& screen, Callback done);
-void openFightPoint(const Screen& screen, PointType type, Callback done);
 void openGainPoint(const Screen& screen, Callback done);
 void openPlotPoint(const Screen& screen, Callback done);
 void openMysteryShopPoint(const Screen& screen, Callback done);

@@ -2,6 +2,7 @@
 #include "gamelib/navigation/modelScene.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/whiteReligion/screens.hpp"
+#include "scene/active/whiteReligion/sidePanels.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 
 namespace whiteReligion {
@@ -20,6 +21,7 @@ class WhiteReligionView : public ModelScene<WhiteReligionViewModel> {
     screen.hooks->openRouteMap = [root = screen.root, model = model_, hooks = std::weak_ptr(screen.hooks)] {
       if (const auto held = hooks.lock()) openRouteMap({root, model, held});
     };
+    wireSidePanels(screen);
     createMainView(screen);
   }
 };

@@ -101,6 +101,8 @@ class WhiteReligionViewModel : public ViewModel, public multiTimeUI::AwardState 
   // `done(true)` when the territory welfare changed and nothing was fought.
   void reqStartFight(int servantID, Fn<void(bool)> done);
   void reqRestoreServant(int servantID, Done done);
+  // A kill the client learnt of finishes the point without a request.
+  void markPointFinished() { finishPoint(PointState::finished); }
   // 1 continues, 2 gives the point up.
   void reqGo(PointState goType, Done done);
   void reqChest(int64_t pointID, Done done);

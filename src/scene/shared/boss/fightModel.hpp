@@ -39,6 +39,7 @@ struct Fight {
   int64_t hpLeft = 0, hpFull = 0;
   PlayerKey killer;
   std::string killerName;
+  int64_t fighters = 0;
   std::vector<DamageRow> damage;  // in the server's order
   int64_t fightDamage = 0, score = 0;
   std::optional<int64_t> points;       // none: the fight's points equal its score
@@ -70,6 +71,8 @@ class FightModel {
   virtual void setAscending(bool ascending) = 0;
   // With the charms.
   virtual int64_t shownPower(int servantID) const = 0;
+  // Restores bought for the servant beyond the day's own.
+  virtual int extraRestores(int /*servantID*/) const { return 0; }
   virtual double charmPercent() const = 0;
   virtual double pollSeconds(double hpPercent) const = 0;
   // Inside today's fight hours.

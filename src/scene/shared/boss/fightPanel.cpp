@@ -26,6 +26,7 @@ class Panel {
       showKilled();
     } else {
       stage_->buildEnemy(enemy_);
+      if (!look_.theme.empty()) theme_ = gMusic::playEffect(look_.theme);
       refreshBlood();
       schedule();
       refreshServant(firstServant());
@@ -191,6 +192,7 @@ class Panel {
   }
 
   void showResult() {
+    if (shownHP_ <= 0) stopTheme();
     refreshBottom();
     showFightResult({.parent = root_,
                      .fight = &model_.fight(),
@@ -204,7 +206,8 @@ class Panel {
     isAnimating_ = false;
     refreshBottom();
     if (isKilled_) return;
-    if (model_.fight().isDead()) return showKilled();
+    if (model_.fight().isDead())
+      return look_.ownKillLeaves && model_.fight().isMyKill ? leave() : showKilled();
     refreshServant(firstServant());
     runOn();
   }
@@ -213,6 +216,7 @@ class Panel {
     if (isKilled_) return;
     isKilled_ = isPollStopped_ = true;
     isOverlayOpen_ = false;
+    stopTheme();
     timer_.cancel();
     model_.stopListening();
     if (closeServants_) closeServants_();
@@ -255,7 +259,12 @@ class Panel {
          .showType = ShowType::okOnly});
   }
 
+  void stopTheme() {
+    if (theme_ != 0) gMusic::stopChannel(std::exchange(theme_, 0));
+  }
+
   void leave() {
+    stopTheme();
     isPollStopped_ = true;
     timer_.cancel();
     model_.stopListening();
@@ -277,6 +286,7 @@ class Panel {
   bool isHeld_ = false, isPollStopped_ = false, isKilled_ = false, isAnimating_ = false,
        isPollForced_ = false, isOverlayOpen_ = false;
   int64_t shownHP_ = 0;
+  int theme_ = 0;  // the channel of the theme
   std::optional<int> servant_;
   Callback closeServants_;
 };
@@ -286,7 +296,8 @@ class Panel {
 Node showFightPanel(const FightPanelOptions& options) {
   const Node panel = newGroup(options.group);
   std::unique_ptr<FightStage> stage =
-      options.layout ? createLayoutStage(panel, *options.layout) : createPanelStage(panel, options.look);
+      options.layout ? createLayoutStage(panel, *options.layout, options.look.isCharmless)
+                     : createPanelStage(panel, options.look);
   const Prefab root = stage->root();
   root.own<Panel>(std::move(stage), options);
   return panel;

@@ -30,6 +30,9 @@ struct FightTexts {
   bool paysShownToAll = false;  // the kill board tells the kill's pay whoever killed
   std::string noServant;        // with it the fight button stays when no servant is free, and tells so
   std::string leaveHint;        // under the fight result
+  std::string killTip;          // over the killer on an event's kill view: fighters
+  bool paysOwnOnly = false;   // an event's kill view tells the pay to the killer alone, and others the toast
+  bool hidesServers = false;  // a one-line ranking names no server
 };
 
 struct FightLook {
@@ -38,6 +41,10 @@ struct FightLook {
   Fn<EnemyLook(int enemyID)> enemy;
   FightTexts texts;
   std::string killTitle = "assets/newImage/common/title/cn_title5.png";  // of the fight result
+  std::string hitTitle = "assets/newImage/common/title/cn_title8.png";
+  bool ownKillLeaves = false;  // the result of the player's own kill ends the fight, with no kill board
+  bool isCharmless = false;    // nothing raises the power: the shop button is a badge, and no charm is told
+  std::string theme;           // a sound that plays while the enemy lives
   int restorePropID = 71;
   bool isShopInHoursOnly = true;  // the shop button first asks for the day's hours
   double servantRowHeight = 180, servantListHeight = 870;
@@ -50,6 +57,7 @@ struct FightLook {
 struct FightLayout {
   std::string module;                   // with `createFightView` and `createKillView`
   std::string underEffect, overEffect;  // looping effects under and over the enemy
+  bool ranksByLine = false;             // the panel's own ranking, one line a row and the own row pinned
 };
 
 struct FightPanelOptions {

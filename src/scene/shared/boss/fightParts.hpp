@@ -11,7 +11,7 @@ EnemyLook enemyLook(const FightLook& look, int enemyID);
 
 // The damage ranking with the own row pinned below it while the list hides it.
 void showDamageRanking(Node holder, const Fight& fight, const std::string& hit,
-                       const std::string& noDamage = {});
+                       const std::string& noDamage = {}, bool namesServers = true);
 
 // Slides in; a kill that was not the player's is told with a toast.
 void showKillBoard(Node holder, const Fight& fight, const FightTexts& texts);

@@ -18,11 +18,12 @@ constexpr double rankRowHeight = 37, listHeight = 155;
 constexpr double resultRow = 125, leaveHintGap = 30;
 constexpr Millis boardSlide = 500ms;
 
+// An area of 0 names no server.
 void fillRankRow(Prefab row, int place, const std::string& name, int64_t area, int64_t damage,
                  const std::string& hit) {
   row.fill("_txtPlace", place);
   row["_txtName"].setText(name);
-  row["_txtArea"].setText(gFunc::getPlatString(area));
+  row["_txtArea"].setText(area == 0 ? "" : gFunc::getPlatString(area));
   row["_txtHit"].setText(hit);
   row.fill("_txtDamage", numlib::Y(double(damage)));
 }
@@ -48,24 +49,26 @@ EnemyLook enemyLook(const FightLook& look, int enemyID) {
   return {};
 }
 
-void showDamageRanking(Node holder, const Fight& fight, const std::string& hit, const std::string& noDamage) {
+void showDamageRanking(Node holder, const Fight& fight, const std::string& hit, const std::string& noDamage,
+                       bool namesServers) {
   holder.removeChildren();
   const Prefab ranking = holder.add(createFightPiece("createRanking"));
   if (fight.damage.empty()) ranking["_txtEmpty"].setText(noDamage);
   const cui::RowList list = ranking.list("_list");
   list.setItems(fight.damage, {.rowHeight = rankRowHeight},
-                [hit](Node slot, const DamageRow& row, int place) {
+                [hit, namesServers](Node slot, const DamageRow& row, int place) {
                   const bool isOwn = row.key == PlayerKey::own();
                   const Prefab item =
                       slot.add(createFightPiece("createRankRow", {{"ink", isOwn ? "green" : "lightWhite"}}));
-                  fillRankRow(item, place, row.name, row.key.area, row.damage, hit);
+                  fillRankRow(item, place, row.name, namesServers ? row.key.area : 0, row.damage, hit);
                 });
   const int place = ownPlace(fight);
   if (place == 0) return;
   const DamageRow& own = fight.damage[size_t(place) - 1];
   const Prefab pinned = ranking["_gOwn"].add(createFightPiece("createOwnRow")).piece("_ownRow");
   pinned.at(-367.5, -rankRowHeight / 2);
-  fillRankRow(pinned, place, userModel::data().nickName, runtimeData::data().areaType, own.damage, hit);
+  fillRankRow(pinned, place, userModel::data().nickName, namesServers ? runtimeData::data().areaType : 0,
+              own.damage, hit);
   const ScrollView view = list.view();
   const double top = (place - 1) * rankRowHeight;
   pinned.onFrame([pinned, view, top](Millis) {
@@ -104,7 +107,7 @@ void showFightResult(const ResultOptions& options) {
   const Fight& fight = *options.fight;
   const FightTexts& texts = options.look->texts;
   const bool isKill = options.isKill && fight.isMyKill;
-  const std::string title = isKill ? options.look->killTitle : "assets/newImage/common/title/cn_title8.png";
+  const std::string title = isKill ? options.look->killTitle : options.look->hitTitle;
   // It takes taps, and the back key, from half a second on.
   const SuccessBox box = gNewUI::createSuccessBoxView({.gParent = options.parent,
                                                        .imgTitlePath = title,

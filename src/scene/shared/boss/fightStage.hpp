@@ -40,6 +40,6 @@ class FightStage {
 };
 
 std::unique_ptr<FightStage> createPanelStage(Node panel, const FightLook& look);
-std::unique_ptr<FightStage> createLayoutStage(Node panel, const FightLayout& layout);
+std::unique_ptr<FightStage> createLayoutStage(Node panel, const FightLayout& layout, bool isCharmless);
 
 }  // namespace boss

@@ -3,6 +3,7 @@
 #include "cUI/tap.hpp"
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/portraits/playerRank.hpp"
 #include "gamelib/portraits/servantPortraits.hpp"
@@ -11,6 +12,7 @@
 #include "platform/display/geometry.hpp"
 #include "scene/shared/boss/fightParts.hpp"
 #include "scene/shared/boss/fightStage.hpp"
+#include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/particleDesigner.hpp"
 #include "util/numlib.hpp"
@@ -21,7 +23,7 @@ namespace {
 
 constexpr Millis effectCycle = 1800ms, hitTime = 1000ms, killSlide = 500ms;
 constexpr double effectScale = 2, roleScale = 0.8, enemyDrop = 50, figureRise = 48, tipGap = 30;
-constexpr double rankRowHeight = 65, killStop = _H - 95, nameGap = 14;
+constexpr double rankRowHeight = 65, killStop = _H - 95, nameGap = 14, lineRankingHeight = 264;
 
 Node loopedEffect(const std::string& name) {
   return gUI::createEffectSprite({.name = name, .time = effectCycle, .loop = 0}).setScale(effectScale);
@@ -29,13 +31,19 @@ Node loopedEffect(const std::string& name) {
 
 class LayoutStage : public FightStage {
  public:
-  LayoutStage(Node panel, const FightLayout& layout)
-      : module_(layout.module), under_(layout.underEffect), over_(layout.overEffect) {
+  LayoutStage(Node panel, const FightLayout& layout, bool isCharmless)
+      : module_(layout.module),
+        under_(layout.underEffect),
+        over_(layout.overEffect),
+        isCharmless_(isCharmless),
+        ranksByLine_(layout.ranksByLine) {
     cui::newMaskLayer(panel, 0.9);
     root_ = panel.add(gFabsMgr(module_).create("createFightView"));
     root_["_gShop"].hide();
+    // A badge with no count draws the eye by breathing.
+    if (isCharmless_) animations::breathingScale(root_["_gShop"]);
     // Made now, so that the ranking stays under whatever opens over the view.
-    rankHolder_ = newGroup(root_).at(_MW, _H - 10);
+    rankHolder_ = newGroup(root_).at(_MW, ranksByLine_ ? _H - lineRankingHeight : _H - 10);
     placeholderTip_ = root_["_txtChooseTip"].position();
     // Wired once: a tap reaches whatever the last call to `showServant` gave.
     gUI::onRelease(root_["_btnFight"], [this] {
@@ -99,6 +107,9 @@ class LayoutStage : public FightStage {
   Node target() const override { return root_["_gEnemy"]; }
 
   void showRanking(const Fight& fight, const std::string& enemyName, const FightTexts& texts) override {
+    if (ranksByLine_)
+      return showDamageRanking(rankHolder_, fight, stringUtil::format(texts.rankRow, enemyName),
+                               texts.noDamage, !texts.hidesServers);
     rankHolder_.removeChildren();
     const Prefab ranking = rankHolder_.add(createFightPiece("createHitRanking"));
     if (fight.damage.empty()) {
@@ -116,6 +127,7 @@ class LayoutStage : public FightStage {
   void showCharm(double percent) override {
     if (isMidGone_) return;
     root_["_gShop"].show();
+    if (isCharmless_) return;
     root_["_gShop"].f("rTxtNums").as<cui::RichText>().format("<text color = '6CFF00'>{1}%</text>", percent);
   }
 
@@ -155,6 +167,13 @@ class LayoutStage : public FightStage {
 
   static void fillKill(Prefab kill, const Fight& fight, const FightTexts& texts) {
     kill.rich("_rTxtKillName").format(texts.killer, fight.killerName);
+    if (!texts.killTip.empty())
+      kill["_txtKillTip"].setText(stringUtil::format(texts.killTip, fight.fighters));
+    if (!fight.isMyKill && texts.paysOwnOnly) {
+      kill["_rTxtAward"].hide();
+      gUI::toast(texts.killedByOther);
+      return;
+    }
     const KillAward award = fight.killAward.value_or(KillAward{});
     kill.rich("_rTxtAward")
         .format(texts.killPays, texts.scoreName, texts.pointsName, award.bonus,
@@ -165,6 +184,7 @@ class LayoutStage : public FightStage {
   }
 
   const std::string module_, under_, over_;
+  const bool isCharmless_, ranksByLine_;
   Prefab root_;
   Node rankHolder_;
   Point placeholderTip_;
@@ -174,8 +194,8 @@ class LayoutStage : public FightStage {
 
 }  // namespace
 
-std::unique_ptr<FightStage> createLayoutStage(Node panel, const FightLayout& layout) {
-  return std::make_unique<LayoutStage>(panel, layout);
+std::unique_ptr<FightStage> createLayoutStage(Node panel, const FightLayout& layout, bool isCharmless) {
+  return std::make_unique<LayoutStage>(panel, layout, isCharmless);
 }
 
 }  // namespace boss

@@ -75,8 +75,9 @@ struct RankRewardsOptions {
   Node parent;
   std::shared_ptr<RankModel> model;
   RankLook look;
-  std::vector<RewardsTab> extraTabs;  // after the personal and the server tab
-  Callback onComplete;                // after they have closed
+  std::vector<RankKind> rankings = {RankKind::personal, RankKind::server};  // their tabs, in this order
+  std::vector<RewardsTab> extraTabs;                                        // after the rankings' tabs
+  Callback onComplete;                                                      // after they have closed
   // Each unset one leaves the boss's way: a card for each of the model's tiers, the strip as the boss
   // dresses it, and the model's rank list. `view` is the rewards' root.
   Fn<TierCards(RankKind kind)> tierCards;

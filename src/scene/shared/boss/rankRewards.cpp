@@ -9,13 +9,15 @@ namespace {
 
 constexpr double tabStep = 160, cardGap = 10, scrollWidth = 690, rankFrame = 990, extraFrame = 1150;
 constexpr double stripY = 1265;
-const RankKind rankTabs[] = {RankKind::personal, RankKind::server};
 
 class Rewards {
  public:
   Rewards(Popup popup, Prefab root, const RankRewardsOptions& options)
       : popup_(popup), root_(root), options_(options), model_(options_.model) {
-    std::vector<std::string> names{options_.look.personalTiersName, options_.look.serverTiersName};
+    std::vector<std::string> names;
+    for (const RankKind kind : options_.rankings)
+      names.push_back(kind == RankKind::personal ? options_.look.personalTiersName
+                                                 : options_.look.serverTiersName);
     for (const RewardsTab& tab : options_.extraTabs) names.push_back(tab.name);
     for (int index = 0; const std::string& name : names) {
       const Node group = root_["_gTabs"].add(createRankPiece("createTab")).at(index * tabStep, 0);
@@ -23,7 +25,7 @@ class Rewards {
       tabs_.push_back(gUI::pakTab(group, {.listener = [this, index] { select(index); },
                                           .defaultColor = "newTabDefault",
                                           .overColor = "newTabOver"}));
-      if (index < 2)
+      if (index < ranked())
         dots_.push_back(
             root_["_gDots"].add(createRankPiece("createDot")).at(index * tabStep + 120 + 62, 120));
       ++index;
@@ -40,7 +42,7 @@ class Rewards {
   void refreshDots() const {
     const bool isSettled = timelib::getCurTime() >= model_->claimsFrom();
     for (size_t index = 0; index < dots_.size(); ++index) {
-      dots_[index].setVisible(isSettled && model_->mayClaim(rankTabs[index]));
+      dots_[index].setVisible(isSettled && model_->mayClaim(options_.rankings[index]));
     }
   }
 
@@ -51,12 +53,14 @@ class Rewards {
     for (int other = 0; const Tab& tab : tabs_) tab.setChecked(other++ == index);
     root_["_gContent"].removeChildren();
     holder_ = {};
-    if (index < 2) return showRanks(rankTabs[index]);
+    if (index < ranked()) return showRanks(options_.rankings[size_t(index)]);
     root_["_imgStripBack"].hide();
     root_["_imgFrame"].setHeight(extraFrame);
     const Prefab tab = root_["_gContent"].add(createRankPiece("createExtraTab"));
-    options_.extraTabs[size_t(index) - 2].build(tab.scroll("_scroll"));
+    options_.extraTabs[size_t(index - ranked())].build(tab.scroll("_scroll"));
   }
+
+  int ranked() const { return int(options_.rankings.size()); }
 
   void showRanks(RankKind kind) {
     kind_ = kind;

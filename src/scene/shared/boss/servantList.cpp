@@ -22,6 +22,7 @@ class ServantList {
   void build() {
     turns_ = model_.servantOrder();
     root_.fill("_txtCharm", model_.charmPercent());
+    root_["_gCharm"].setVisible(!options_.look->isCharmless);
     root_.list("_list").clearGroup().setItems(
         turns_, {.rowHeight = options_.look->servantRowHeight},
         [this](Node slot, const ServantTurn&, int index) { fillRow(slot, index); });
@@ -44,6 +45,8 @@ class ServantList {
     row["_txtLv"].setText(servant->lv);
     row["_txtForce"].setText(servant->getBookAttr(Attribute::force));
     row["_txtPower"].setText(numlib::YW(double(model_.shownPower(turn.servantID))));
+    if (const int extra = model_.extraRestores(turn.servantID); extra > 0)
+      row.fill("_txtExtra", extra).show();
     if (turn.state == ServantState::usedUp) return;
     const bool isFree = turn.state == ServantState::free;
     gUI::createCommonButton({.text = isFree ? "出战" : "恢复",

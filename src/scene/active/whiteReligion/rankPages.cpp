@@ -1,0 +1,154 @@
+// The exchange shop and the rank pages over the main view, on the shared boss panels.
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "scene/active/whiteReligion/sidePanels.hpp"
+#include "scene/shared/boss/rankPanels.hpp"
+#include "scene/shared/boss/shopPanel.hpp"
+#include "tools/gMusic.hpp"
+#include "util/text.hpp"
+
+namespace whiteReligion {
+namespace {
+
+using boss::RankKind;
+
+constexpr int killScoreID = 19, killPointsID = 20, personalAward = 1;
+
+// The exchange alone: the campaign sells no packs here.
+class LotusShop : public boss::ShopModel {
+ public:
+  explicit LotusShop(std::shared_ptr<WhiteReligionViewModel> model) : model_(std::move(model)) {}
+
+  const std::vector<boss::PackRow>& packs() const override { return packs_; }
+  int64_t bought(int) const override { return 0; }
+  bool mayBuy() const override { return true; }
+  int64_t charmsToday() const override { return 0; }
+  double charmStep() const override { return 0; }
+  void reqBuy(const boss::PackRow&, int64_t, Callback) override {}
+  const std::vector<boss::ExchangeRow>& exchanges() const override { return model_->config.exchanges; }
+  int64_t exchanged(int exchangeID) const override { return model_->getExchangeNum(exchangeID); }
+  int64_t points() const override { return model_->surplusIntegral; }
+  // Any phase before the end may buy; after it the phase's text leads home.
+  void reqExchange(const boss::ExchangeRow& row, Callback done) override {
+    const TimeStatus status = model_->getTimeStatus();
+    if (status.phase == Phase::over) {
+      gUI::showTextOption(
+          {.texts = {status.text}, .okListener = [] { gUI::homeORmap(); }, .showType = ShowType::okOnly});
+      return;
+    }
+    model_->reqShopOfExchange(row.id, [done](const Awards&) { done(); });
+  }
+
+ private:
+  const std::shared_ptr<WhiteReligionViewModel> model_;
+  const std::vector<boss::PackRow> packs_;
+};
+
+// The personal ranking alone.
+class LotusRanks : public boss::RankModel {
+ public:
+  explicit LotusRanks(std::shared_ptr<WhiteReligionViewModel> model) : model_(std::move(model)) {}
+
+  // The campaign's one ranking is its award type 1, whatever the shared kind's number.
+  int rankState(int activeType, int, const Rank& rank) const override {
+    return model_->rankState(activeType, personalAward, rank);
+  }
+  int checkInRankByRankType(int activeType, int, const Rank& rank) const override {
+    return model_->checkInRankByRankType(activeType, personalAward, rank);
+  }
+  int activeType() const override { return model_->variant().activeType; }
+  const ActivityTime& timeConfig() const override { return model_->config.activeTimeConfig; }
+  bool isSpectator() const override { return model_->isPlayer == 0; }
+  const AwardTiers& tiers(RankKind) const override { return model_->config.perRankAward; }
+  Rank ownRank(RankKind) const override { return model_->myRank; }
+  void reqOwnRanks(Callback done) override {
+    model_->isArea() ? model_->reqAwardState(std::move(done)) : model_->reqEnterAwardList(std::move(done));
+  }
+  void reqRankList(RankKind, Fn<void(const boss::RankList&)> done) override {
+    model_->reqMyRankList([model = model_, done] {
+      boss::RankList list{.ownRank = model->myRankList.rank, .ownScore = model->myRankList.amount};
+      for (const RankRow& row : model->rankList) list.rows.push_back({row.key, row.name, row.damage});
+      done(list);
+    });
+  }
+  void reqClaim(RankKind, Fn<void(const Awards&)> done) override {
+    model_->reqOnceAward([model = model_, done] { done(model->tReward); });
+  }
+  // A participant of 412 outside the places reads "10000+".
+  void dress(multiTimeUI::StripOptions& strip) const {
+    strip.strRank = "个人排名：";
+    strip.btnStr = "个人榜单";
+    strip.btnNewType = 0;
+    strip.btnType = 153;
+    strip.awardType = personalAward;
+    strip.noJoin = isSpectator();
+    if (model_->isArea()) strip.notInRange = "10000+";
+  }
+
+ private:
+  const std::shared_ptr<WhiteReligionViewModel> model_;
+};
+
+// A card an enemy: what its kill pays, and what it may drop.
+void listKillCards(ScrollView list, const WhiteReligionViewModel& model) {
+  const std::string folder = model.isArea() ? "npcArea/" : "npc/";
+  double y = 20;
+  for (const NpcConfig& npc : model.config.killAward) {
+    boss::TierCardOptions card{
+        .titleArt = concat("assets/image/scene2/whiteReligion/title/", folder, "cn_", npc.npcID, ".png")};
+    if (npc.killAward > 0)
+      card.lists.push_back(
+          {"assets/image/scene/imperial/tip/award1.png",
+           {Award::player(killScoreID, npc.killAward), Award::player(killPointsID, npc.killAward)}});
+    card.lists.push_back({"assets/image/scene/imperial/tip/award2.png", npc.randomAward});
+    const boss::TierCard shown = boss::createTierCard(card);
+    list.add(shown.node).at(345, y);
+    y += shown.height + 20;
+  }
+  list.setScrollHeight(y);
+}
+
+}  // namespace
+
+void wireSidePanels(const Screen& screen) {
+  const std::shared_ptr<WhiteReligionViewModel> model = screen.model;
+  const std::shared_ptr<SceneHooks> hooks = screen.hooks;
+  const Node root = screen.root;
+  hooks->showExchangeShop = [root, model] {
+    boss::showShopPanel(
+        {.parent = root,
+         .tabs = {boss::exchangeTab(
+             std::make_shared<LotusShop>(model), "积分兑换", "活动积分：{1}",
+             [model](const boss::ExchangeRow& row, int64_t done) { return model->getNeedInt(row.id, done); },
+             {.isButtonGreyed = true})},
+         .titleArt = "assets/image/title/title127.png"});
+  };
+  // The hooks hold this, so it holds them weakly.
+  hooks->showRankPages = [root, model, weakHooks = std::weak_ptr<SceneHooks>(hooks)] {
+    const auto ranks = std::make_shared<LotusRanks>(model);
+    boss::showRankRewards(
+        {.parent = root,
+         .model = ranks,
+         .look = {.personalTiersName = "排名奖励"},
+         .rankings = {RankKind::personal},
+         .extraTabs = {{"击杀奖励", [model](ScrollView list) { listKillCards(list, *model); }}},
+         .onComplete =
+             [weakHooks] {
+               const std::shared_ptr<SceneHooks> hooks = weakHooks.lock();
+               if (hooks && hooks->refreshRedImg) hooks->refreshRedImg();
+             },
+         .tierCards =
+             [model](RankKind) {
+               boss::TierCards cards{.top = 20, .gap = 20};
+               for (const AwardTier& tier : model->config.perRankAward)
+                 cards.cards.push_back({.min = tier.min,
+                                        .max = tier.max,
+                                        .isMedalByFirst = true,
+                                        .lists = {{"", tier.rewardFormat}}});
+               return cards;
+             },
+         .dressStrip = [ranks](RankKind, Node, multiTimeUI::StripOptions& strip) { ranks->dress(strip); }});
+  };
+}
+
+}  // namespace whiteReligion

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "gamelib/dialogs/popup.hpp"
+#include "scene/active/whiteReligion/screens.hpp"
+
+namespace whiteReligion {
+
+// The main view's exchange shop and rank pages.
+void wireSidePanels(const Screen& screen);
+// The servants' campaign bonuses and maluses.
+void showBuffList(const Screen& screen);
+
+struct RewardPopupOptions {
+  Awards reward;
+  std::string sCongra;
+  Callback onComplete;  // once the popup has gone
+};
+// Awards just received, as the point screens show them.
+Popup showRewardPopup(const Screen& screen, const RewardPopupOptions& options);
+
+}  // namespace whiteReligion

@@ -1,0 +1,219 @@
+#include "scene/active/whiteReligion/fightPoint.hpp"
+#include "data/runtimeData.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/whiteReligion/sidePanels.hpp"
+#include "support/gameTest.hpp"
+#include "util/text.hpp"
+
+namespace whiteReligion {
+namespace {
+
+TEST(WhiteReligionFightRules, TheReadyScreenRoundsTheHitPointsLeftToTwoDecimals) {
+  const struct {
+    int64_t left, full;
+    double percent;
+  } cases[] = {{1, 200000, 0.01}, {0, 200000, 0},  {-5, 100, 0}, {2, 3, 66.67},
+               {1, 3, 33.33},     {100, 100, 100}, {5, 0, 0},    {199999, 200000, 100}};
+  for (const auto& row : cases) EXPECT_DOUBLE_EQ(readyPercent(row.left, row.full), row.percent) << row.left;
+}
+
+// A soldier's point of route 2, inside one server unless told; the screens stand on the bare stage.
+class FightPoint : public GameTest {
+ protected:
+  FightPoint() { walk("login\nclock 12:00"); }
+
+  void enter(int type) {
+    model->setType(type);
+    SceneParams params;
+    params.values.set("openType", type);
+    model->reqEnter(params, [this](const Value& reply) { model->mappingEnter(reply); });
+    settle();
+    model->reqMapType(2, [] {});
+    settle();
+    for (const auto& [id, row] : model->mapInfo) {
+      if (row.type() == PointType::soldier && !pointID) pointID = id;
+    }
+  }
+
+  void open(int type = localType) {
+    enter(type);
+    meet();
+  }
+  void meet() {
+    ASSERT_NE(pointID, 0);
+    model->reqReadyFight(pointID, [this] {
+      openFightPoint({stage(), model, std::make_shared<SceneHooks>()}, PointType::soldier,
+                     [this] { ++completed; });
+    });
+    settle();
+  }
+  void settle() { walk("wait 50"); }
+
+  // The enemy's row as the server sends it: killed by `killer` (user id, server) when the HP are 0.
+  std::string npc(int64_t hpLeft, int64_t killerID = 0, int64_t killerArea = 0, int fighters = 3) const {
+    return concat("[", model->npcInfo.npcID, ", 200000, ", hpLeft, R"(, [[2, 71, 0, 1]], )", fighters,
+                  killerID ? R"(, "李玄", )" : R"(, "", )", killerID, ", ", killerArea, "]");
+  }
+  // A blow of the player's that leaves the enemy standing.
+  std::string hit() const {
+    return concat(
+        "reply 280104 ", R"({"info": )", npc(150000),
+        R"(, "damageinfo": [[1, "沈云舟", 0, 5000, 1]], "mydamagerank": [1, 5000], "score": [5000, 5]})");
+  }
+  std::string ownKiller() const { return npc(0, userModel::data().userID, runtimeData::data().areaType); }
+
+  std::shared_ptr<WhiteReligionViewModel> model = std::make_shared<WhiteReligionViewModel>();
+  int64_t pointID = 0;
+  int completed = 0;
+};
+
+TEST_F(FightPoint, TheOwnKillingBlowPaysOnceAndFinishesThePoint) {
+  open();
+  walk(R"(expect sent 280102
+expect text "当前血量："
+expect text "（击败敌人才能继续探索）"
+shot whiteReligion-readyFight.png
+tap "前往"
+expect sent 280103
+expect text "伤害排行"
+shot whiteReligion-fight.png
+)" + hit() +
+       R"(
+tap _btnFight
+expect sent 280104
+wait 4000
+expect text "分数"
+shot whiteReligion-fightResult.png
+tap 375 100
+wait 600)");
+  EXPECT_EQ(completed, 0) << "a hit that leaves the enemy alive stays on the fight screen";
+  const int64_t tokens = userModel::propNumber(71);
+  walk(concat("reply 280104 ", R"({"info": )", ownKiller(),
+              R"(, "damageinfo": [], "mydamagerank": [1, 9000], "score": [9000, 9]})"));
+  walk("tap _btnFight\nwait 4000");
+  walk(concat("expect text \"恭喜大人击杀 ", model->config.npcName(model->npcInfo.npcID), "\""));
+  EXPECT_EQ(userModel::propNumber(71), tokens + 1) << "the kill's award list";
+  EXPECT_TRUE(model->isPassed(model->point().id())) << "finished the moment the answer came";
+  walk("shot whiteReligion-killResult.png\ntap 375 100\nwait 600");
+  EXPECT_EQ(completed, 1);
+  walk("expect no text \"伤害排行\"\nexpect no text \"当前血量：\"\nexpect not sent 280105");
+}
+
+TEST_F(FightPoint, AnEnemyFoundDeadOpensTheKillBoardWithoutTheOwnPay) {
+  open();
+  walk(concat("reply 280103 ", R"({"info": )", npc(0, 777, 5),
+              R"(, "damageinfo": [[5, "李玄", 0, 200000, 777]], "mydamagerank": ["未上榜", 0]})"));
+  walk(R"(tap "前往"
+wait 800
+expect text "已被击杀，共3人参与"
+expect text "击杀者：李玄"
+expect text "该BOSS已被他人击杀"
+expect no text "击杀奖励："
+shot whiteReligion-killedByOther.png
+tap 375 100
+wait 300)");
+  EXPECT_EQ(completed, 1);
+  EXPECT_TRUE(model->isPassed(model->point().id()));
+}
+
+TEST_F(FightPoint, AcrossServersTheKillerCarriesHisServerAndTheEnemyItsOwnArt) {
+  open(areaType);
+  walk("expect sent 120002_GC");
+  walk(concat("reply 120003_GC ", R"({"info": )", npc(0, 777, 5),
+              R"(, "damageinfo": [[5, "李玄", 0, 200000, 777]], "mydamagerank": ["未上榜", 0]})"));
+  walk(concat("tap \"前往\"\nwait 800\nexpect text \"击杀者：李玄（", gFunc::getPlatString(5), "）\""));
+  walk("shot whiteReligion-areaKilled.png\ntap 375 100\nwait 300");
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(FightPoint, AtADeadBossTheRouteClearRewardShowsOnceAndTheMarchGoesOn) {
+  enter(localType);
+  const std::string boss = concat("[", model->bossInfo.npcID, R"(, 200000, 0, [], 40, "李玄", 777, 5])");
+  walk(concat("reply 280102 ", R"({"info": )", boss, R"(, "finishreward": [[2, 71, 0, 2]]})"));
+  meet();
+  walk(R"(expect text "恭喜大人通关获得以下奖励"
+shot whiteReligion-routeCleared.png
+wait 600
+tap 375 100
+wait 600
+expect text "集合众人之力将"
+expect no text "（击败敌人才能继续探索）"
+shot whiteReligion-bossDead.png
+tap "继续前进"
+expect sent 280105 {"type": 1})");
+  EXPECT_TRUE(model->finishAward.empty());
+  EXPECT_EQ(completed, 1);
+  walk("expect no text \"集合众人之力将\"");
+}
+
+TEST_F(FightPoint, AtTheLastLevelADeadBossLeavesOnlyTheCloseButton) {
+  enter(localType);
+  // The march's answer, scripted, stands the player on the route's last level.
+  const PointID here = model->point();
+  pointID = PointID{here.route, here.plate, model->maxLevel, 1}.id();
+  walk(concat("reply 280102 ", R"({"info": [)", model->bossInfo.npcID,
+              R"(, 200000, 0, [], 40, "李玄", 777, 5]})"));
+  meet();
+  walk("expect text \"集合众人之力将\"\nexpect no text \"继续前进\"\ntap \"返回\"\nexpect not sent 280105");
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(FightPoint, ARefusedFightChangesNothingAndTheReadyScreenLeavesOnItsClose) {
+  open();
+  walk(R"(tap "前往"
+reply 280104 {"stat": 0}
+tap _btnFight
+expect text "确定"
+tap "确定"
+expect text "伤害排行"
+tap _btnClose
+expect text "前往"
+tap _btnClose)");
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(model->isPassed(model->point().id())) << "a point left alive stays open";
+}
+
+TEST_F(FightPoint, AFoughtServantIsRestoredWithOneTokenAndShowsTheRestoresBought) {
+  open();
+  model->servants.setServantAdd(model->getServantOrder().front().servantID, 2, 1);
+  walk(R"(tap "前往"
+)" + hit() +
+       R"(
+tap _btnFight
+wait 4000
+tap 375 100
+wait 600
+tap _gMyRole
+wait 300
+shot whiteReligion-servants.png
+drag 375 1000 375 200
+drag 375 1000 375 200
+drag 375 1000 375 200
+drag 375 1000 375 200
+wait 1500
+expect text "恢复出战次数+1"
+tap "恢复"
+tap "确定"
+expect sent 100000 {"attackType": 8, "propID": 71}
+expect text "恢复成功！")");
+}
+
+TEST_F(FightPoint, PointsWonOnTheRouteBuyInTheExchangeShop) {
+  open();
+  walk("tap \"前往\"\ntap _btnFight\nwait 4000\ntap 375 100\nwait 600");
+  const Screen screen{stage(), model, std::make_shared<SceneHooks>()};
+  wireSidePanels(screen);
+  model->reqShop([screen] { screen.hooks->showExchangeShop(); });
+  settle();
+  const int64_t points = model->surplusIntegral;
+  ASSERT_GT(points, model->getNeedInt(1, 0)) << "the fight paid points";
+  walk(concat("expect text \"活动积分：", points,
+              "\"\nshot whiteReligion-shop.png\ntap \"兑换\"\nexpect sent 280111"));
+  EXPECT_EQ(model->getExchangeNum(1), 1);
+  walk(concat("expect text \"活动积分：", model->surplusIntegral, "\""));
+  EXPECT_EQ(model->surplusIntegral, points - model->getNeedInt(1, 0));
+}
+
+}  // namespace
+}  // namespace whiteReligion
