@@ -42,8 +42,6 @@ Frame::Frame(Node view, CostumeViewModel& model, const FrameLook& look, FramePar
 Prefab Frame::buildBack() {
   const Prefab back = main_.add(gFabsMgr("active.costume.frameFabs").create(look_.back));
   buildHeader(back);
-  buildTicker(back["_gWindow"]);
-  back["_gNotice"].setVisible(!model_.tNotice.empty());
   return back;
 }
 
@@ -68,6 +66,8 @@ void Frame::buildTicker(Node window) {
 Prefab Frame::buildFront(Fn<void(int drawn)> animate) {
   animate_ = std::move(animate);
   front_ = main_.add(gFabsMgr("active.costume.frameFabs").create(look_.front));
+  buildTicker(front_["_gWindow"]);
+  front_["_gNotice"].setVisible(!model_.tNotice.empty());
   animations::breathingScale(front_["_gDraw/gPulse"]);
   gFunc::setTap(front_["_gDraw"], [this] { onDraw(); }, 0.95, 1);
   const RuleButton rules = main_.add(gUI::createRuleBtn(look_.ruleStyle, parts_.rules));
