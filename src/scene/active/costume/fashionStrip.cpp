@@ -21,8 +21,9 @@ namespace costume {
 namespace {
 
 constexpr char dir[] = "assets/newImage/scene/clothChange/";
-constexpr double swipe = 50;
+constexpr double swipe = 50, figureScale = 1.4;
 constexpr Millis slide = 500ms;
+constexpr Size iconBox{110, 130};
 
 std::string art(std::string_view name) { return concat(dir, name); }
 
@@ -81,11 +82,11 @@ Node FashionStrip::buildItem(const FashionRow& row, bool isSelected, bool isDraw
   const Node item = newGroup(strip_);
   const Node artGroup = newGroup(item);
   artGroup.add(newImage(concat(dir, "btn", row.kind, isSelected ? "_over.png" : ".png"))).setAnchor(0.5, 1);
-  artGroup
-      .add(gFileCache::creatDefaultImg(
-               {.loadType = gFileCache::LoadType::cloth, .zipID = row.id, .imgType = 2})
-               .node)
-      .at(0, -115);
+  const Node icon = artGroup.add(
+      gFileCache::creatDefaultImg({.loadType = gFileCache::LoadType::cloth, .zipID = row.id, .imgType = 2})
+          .node);
+  // The default stands in at the size of a whole figure.
+  icon.at(0, -115).setScale(std::min({1.0, iconBox.width / icon.width(), iconBox.height / icon.height()}));
   if (std::ranges::count(model_.tSpcialHaveGet, row.id) > 0)
     artGroup.add(newImage("assets/newImage/common/tip/tip11.png")).at(0, -100).setScale(0.7);
   const Node plate = newGroup(item).at(0, isSelected ? -35 : -25);
@@ -115,7 +116,7 @@ void FashionStrip::refreshBody(int fashionID) {
   PlayerLook look = PlayerLook::own();
   look.fashionID = fashionID;
   const userModel::Body body = figure_.add(userModel::createBody(look));
-  body.at(0, -100);
+  body.at(0, -100).setScale(figureScale);
   if (!body.isClothShown()) body.setMask(art("mask1.jpg")).setMaskPose({.y = 130});
 }
 
