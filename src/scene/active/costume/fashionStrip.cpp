@@ -21,7 +21,7 @@ namespace costume {
 namespace {
 
 constexpr char dir[] = "assets/newImage/scene/clothChange/";
-constexpr double swipe = 50, figureScale = 1.4;
+constexpr double swipe = 50, figureScale = 1.2;
 constexpr Millis slide = 500ms;
 constexpr Size iconBox{110, 130};
 
