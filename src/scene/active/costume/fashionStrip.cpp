@@ -144,8 +144,10 @@ void FashionStrip::onTouch(const Touch& touch) {
       if (!isArmed_ || (by >= -swipe && by <= swipe)) return;
       isArmed_ = false;
       return moveIcon(by < -swipe);
-    default:
+    case Touch::Phase::ended:
       if (std::exchange(isArmed_, false) && by >= -swipe) moveIcon(touch.position.x >= 375);
+      return;
+    case Touch::Phase::cancelled: isArmed_ = false;
   }
 }
 
