@@ -57,7 +57,9 @@ HeadGrid::HeadGrid(Node view, Node main, HeadChangeViewModel& model, FrameHooks 
 }
 
 void HeadGrid::buildGrid() {
-  const double buttonWidth = Image(newImage(art("btnHead.png"))).width();
+  const Image probe = newImage(art("btnHead.png"));
+  const double buttonWidth = probe.width();
+  probe.removeSelf();
   const GridPlaces places = placeHeads(static_cast<int>(model_.tSpcialHead.size()),
                                        static_cast<int>(model_.tNormalHead.size()), buttonWidth);
   if (!places.limited.empty()) {
