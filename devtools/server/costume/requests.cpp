@@ -45,7 +45,7 @@ const Value& nextLook(const Value& looks, Draws& draws, int kindAt) {
 
 // Pays what the configuration asks once the free draws are used, then gives the next look in turn.
 int drawFrom(Call& call, Draws& draws, int at) {
-  if (!times().isRunning()) refuse("活动已结束");
+  if (!times(at == clothAt ? "clothChange" : "headChange").isRunning()) refuse("活动已结束");
   const Value& config = table("changeHeadConfig")[at];
   if (draws.used >= config[1].integer()) {
     const Award price = Award::from(config[2]);
@@ -84,6 +84,8 @@ const Registered<Handler> handlers[] = {{"093800", {enterDisguise}},
                                         {"093801", {drawDisguise}},
                                         {"093000", {enterFaceChange}},
                                         {"093001", {drawFaceChange}}};
+const Registered<Activity> activities[] = {{"clothChange", {25, 3, "微服私访"}},
+                                           {"headChange", {25, 1, "易容坊"}}};
 
 }  // namespace
 }  // namespace server

@@ -107,6 +107,8 @@ void ClothChangeViewModel::wear(const Value& info) {
   PlayerData& player = userModel::data();
   player.fashionID = info[1].asInt();
   player.userFashionID = info[2].asInt();
+  const auto drawn = tClothInfo.find(player.fashionID);
+  if (drawn != tClothInfo.end() && drawn->second.isLimited()) owed.owe({Award::prop(drawn->first)});
 }
 
 HeadChangeViewModel::HeadChangeViewModel() : CostumeViewModel(head) {}
@@ -136,7 +138,13 @@ void HeadChangeViewModel::getHeadInfo(const Value& rows) {
   }
 }
 
-void HeadChangeViewModel::wear(const Value& info) { userModel::data().figureID = info[1].asInt(); }
+void HeadChangeViewModel::wear(const Value& info) {
+  userModel::data().figureID = info[1].asInt();
+  // A limited head's prop comes with the answer, so that leaving the screen loses nothing.
+  const auto drawn = tHeadInfo.find(userModel::data().figureID);
+  if (drawn != tHeadInfo.end() && drawn->second.kind == 1)
+    userModel::award({Award::prop(drawn->second.propID)});
+}
 
 const RegisteredModel<ClothChangeViewModel> clothModel{"active.clothChangeView"};
 const RegisteredModel<HeadChangeViewModel> headModel{"active.headChangeView"};

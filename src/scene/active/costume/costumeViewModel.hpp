@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "gamelib/awards/owedAwards.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "model/playerData.hpp"
 #include "scene/active/costume/looks.hpp"
@@ -29,6 +30,7 @@ class CostumeViewModel : public ViewModel {
   NoticeGoto getIsNoticeGoto(int tab) const override;
   void reqEnter(const SceneParams& params, Reply enter) override;
   void mappingEnter(const Value& answer);
+  int smallType() const { return twin_.smallType; }
   DrawCost nextDrawCost() const { return drawCost(haveUse, freeDraws, price); }
   // Pays the draw once the answer is in, and puts the drawn look on.
   void reqRandomChange(const DrawCost& cost, Reply done);
@@ -60,6 +62,8 @@ class ClothChangeViewModel : public CostumeViewModel {
   std::map<int, FashionRow> tClothInfo;
   std::vector<FashionRow> tListCloth;
   int spcialID = 0, normalID = 0;
+  // A limited fashion's prop, from the answer until the travel caption.
+  OwedAwards owed;
 
  private:
   void mapConfig(const Value& config) override;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/display/node.hpp"
+#include "platform/skeleton/skeleton.hpp"
+#include "scene/active/costume/costumeViewModel.hpp"
+
+namespace costume {
+
+// What a look panel calls back in its frame.
+struct FrameHooks {
+  Callback refreshCost, lift;
+};
+
+// The disguise's look panel: the player previews the fashion at the centre of a strip that a finger moves;
+// after a draw the strip rolls on to the drawn fashion.
+class FashionStrip {
+ public:
+  FashionStrip(Node view, Node main, ClothChangeViewModel& model, FrameHooks hooks);
+  void animateDraw(int drawn);
+
+ private:
+  void refreshIcon(bool isDrawing);
+  Node buildItem(const FashionRow& row, bool isSelected, bool isDrawing);
+  void refreshBody(int fashionID);
+  void refreshRoleTip(const FashionRow& row);
+  void onTouch(const Touch& touch);
+  void rotate(bool isNext);
+  void moveIcon(bool isNext);
+  void roll(int step, int steps, Callback done);
+  void showResult(int drawn);
+  void travel(int drawn);
+  const FashionRow& rowOf(int fashionID) const;
+
+  Node view_, main_, figure_, effect_, tip_, dim_, strip_;
+  Skeleton role_;
+  ClothChangeViewModel& model_;
+  FrameHooks hooks_;
+  size_t centre_ = 0;
+  double itemWidth_ = 0, pressX_ = 0;
+  bool isBusy_ = false, isArmed_ = false;
+};
+
+}  // namespace costume

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "cUI/prefab.hpp"
+#include "data/storedSlot.hpp"
+#include "gamelib/dialogs/rules.hpp"
+#include "scene/active/costume/costumeViewModel.hpp"
+#include "scene/active/costume/firstVisit.hpp"
+#include "scene/active/costume/visitRecord.hpp"
+
+namespace costume {
+
+// Where the frames of the two screens part; the look panels are wholly their own.
+struct FrameLook {
+  std::string back, front;  // builders of the frame's layout
+  const storageData::Slot<VisitRecord>* record;
+  std::string tickerText;  // {1} the player, {2} the look
+  double tickerGap = 60;
+  std::string freeQuestion, paidQuestion, keepsOn;
+  int ruleStyle = 21;
+  Point rulesAt;
+  bool isPeriodRich = false;
+  bool showsRoof = false;
+};
+
+// What the screen gives its frame.
+struct FrameParts {
+  Fn<std::string(int lookID)> lookName;
+  RuleTexts rules;
+  FirstVisit visit;
+  Node guideParent;
+};
+
+// The period and count-down, the ticker of others' draws, the price, the draw button up to the answer, the
+// first visit and the rules.
+class Frame {
+ public:
+  Frame(Node view, CostumeViewModel& model, const FrameLook& look, FrameParts parts);
+
+  Node main() const { return main_; }
+  Prefab buildBack();
+  // `animate` runs with the drawn id under the touch shield, and ends with `lift`.
+  Prefab buildFront(Fn<void(int drawn)> animate);
+  void firstVisit();
+  void refreshCost();
+  void lift() const { shield_.removeSelf(); }
+
+ private:
+  void buildHeader(const Prefab& back);
+  void buildTicker(Node window);
+  void onDraw();
+  void draw(const DrawCost& cost);
+  int64_t held() const;
+  std::string costName() const;
+
+  Node view_, main_, shield_, goTo_;
+  CostumeViewModel& model_;
+  const FrameLook& look_;
+  FrameParts parts_;
+  int64_t aStart_ = 0, aEnd_ = 0;
+  Prefab front_;
+  Fn<void(int)> animate_;
+};
+
+}  // namespace costume

@@ -1,0 +1,143 @@
+#include "scene/active/costume/headGrid.hpp"
+
+#include <algorithm>
+
+#include "cUI/cui.hpp"
+#include "cUI/tap.hpp"
+#include "gamelib/media/effectSprite.hpp"
+#include "gamelib/portraits/playerFigure.hpp"
+#include "scene/active/costume/lookCard.hpp"
+#include "scene/active/costume/roll.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+
+namespace costume {
+namespace {
+
+constexpr char dir[] = "assets/image/scene2/headChange/";
+constexpr double gridY = 1085, gridHeight = 440;
+
+std::string art(std::string_view name) { return concat(dir, name); }
+
+Node faceOf(int headID, bool isPressed) {
+  const Node face = newGroup();
+  face.add(newImage(art(isPressed ? "btnHead_over.png" : "btnHead.png")));
+  const Node head = face.add(userModel::createHead({.figureID = headID, .officeLV = 16}));
+  head.setScale(0.9).at(8, -10);
+  if (isPressed) face.setScale(0.8);
+  return face;
+}
+
+}  // namespace
+
+HeadGrid::HeadGrid(Node view, Node main, HeadChangeViewModel& model, FrameHooks hooks)
+    : view_(view), model_(model), hooks_(std::move(hooks)) {
+  main.add(newImage(art("role.png"))).at(260, 590).setScale(0.9);
+  const Node speech = newGroup(main);
+  const Image bubble = speech.add(cui::newSprite9Image({.path = "assets/image/scene2/show/other/chat.png",
+                                                        .width = 330,
+                                                        .height = 140,
+                                                        .edge = Edges{30, 30, 30, 30}}));
+  bubble.setXScale(-1).setAnchor(0.5, 0).at(550, 240);
+  const Node said =
+      speech.add(newText(model.npcText, {.size = 20, .width = 310})).setAnchor(0.5, 0).at(550, 258);
+  bubble.setHeight(said.height() + 60);
+  main.add(newImage(art("image3.png"))).setAnchor(0.5, 1).at(375, 1334);
+  main.add(newText("点击头像预览效果", {.size = 18, .color = Color::hex(0x9c9c9b)})).at(375, 828);
+  main.add(newImage(art("line.png"))).at(375, 850);
+  main.add(newImage(art("pot.png"))).at(135, 748);
+  main.add(gUI::createEffectSprite({.name = "clan/clansmoke", .time = 5000ms, .loop = 0}))
+      .at(135, 668)
+      .setScale(0.4);
+  grid_ = main.add(newScrollView(
+      {.width = 750, .height = gridHeight, .bottomPadding = 30, .horizontalScrollDisabled = true}));
+  grid_.at(375, gridY);
+  main.add(newImage(art("image5.png"))).at(375, 863);
+  buildGrid();
+}
+
+void HeadGrid::buildGrid() {
+  const Image probe = newImage(art("btnHead.png"));
+  const double buttonWidth = probe.width();
+  probe.removeSelf();
+  const GridPlaces places = placeHeads(static_cast<int>(model_.tSpcialHead.size()),
+                                       static_cast<int>(model_.tNormalHead.size()), buttonWidth);
+  if (!places.limited.empty()) {
+    grid_
+        .add(cui::newSprite9Image(
+            {.path = art("spcialBg.png"), .height = places.backingHeight, .edge = Edges{50, 50, 50, 50}}))
+        .setAnchor(0.5, 0)
+        .at(375, 0);
+    grid_.add(newImage(art("spcialTip.png"))).at(375, 25);
+    grid_.add(newText("限定头像", {.size = 24, .color = Color::hex(0xfffcb2)})).at(375, 25);
+  }
+  if (places.normalHeader) {
+    grid_.add(newImage(art("normalTip.png"))).at(375, *places.normalHeader);
+    grid_.add(newText("普通头像", {.size = 22, .color = Color::hex(0x9c9c9b)}))
+        .at(375, *places.normalHeader - 13);
+  }
+  for (size_t at = 0; at < places.limited.size(); ++at) addButton(model_.tSpcialHead[at], places.limited[at]);
+  for (size_t at = 0; at < places.normal.size(); ++at) addButton(model_.tNormalHead[at], places.normal[at]);
+  std::vector<double> ys;
+  for (const Point& place : places.limited) ys.push_back(place.y);
+  for (const Point& place : places.normal) ys.push_back(place.y);
+  if (!ys.empty()) std::tie(top_, bottom_) = std::pair(std::ranges::min(ys), std::ranges::max(ys));
+}
+
+void HeadGrid::addButton(const HeadRow& row, Point at) {
+  const Node group = newGroup(grid_).at(at);
+  Button button{group.add(faceOf(row.headID, false)), group.add(faceOf(row.headID, true)), {}};
+  button.pressed.hide();
+  button.stamp = group.add(newImage("assets/newImage/common/tip/tip11.png")).at(10, 30).setScale(0.6).hide();
+  gFunc::setTap(
+      group,
+      [this, row] {
+        gMusic::playEffect("button");
+        openHeadCard(view_, {.headID = row.headID, .propID = row.propID, .isLimited = row.kind == 1});
+      },
+      1, 1);
+  buttons_[row.headID] = button;
+}
+
+void HeadGrid::press(const Button& button, bool isPressed) const {
+  button.normal.setVisible(!isPressed);
+  button.pressed.setVisible(isPressed);
+}
+
+void HeadGrid::showStamps() const {
+  for (const int id : model_.tSpcialHaveGet)
+    if (const auto found = buttons_.find(id); found != buttons_.end()) found->second.stamp.show();
+}
+
+void HeadGrid::animateDraw(int drawn) {
+  const auto found = buttons_.find(drawn);
+  const auto row = model_.tHeadInfo.find(drawn);
+  if (found == buttons_.end() || row == model_.tHeadInfo.end()) {
+    hooks_.refreshCost();
+    return hooks_.lift();
+  }
+  const Button button = found->second;
+  const HeadRow head = row->second;
+  const double y = button.normal.parent().y();
+  grid_.scrollToPosition(
+      {.y = scrollTarget(y, top_, bottom_), .time = 500ms, .onComplete = [this, button, head] {
+         press(button, true);
+         const Node owner = button.normal.parent();
+         owner.after(200ms, [this, button] { press(button, false); });
+         owner.after(500ms, [this, button] { press(button, true); });
+         owner.after(700ms, [this, button, head] {
+           openHeadCard(view_, {.headID = head.headID,
+                                .propID = head.propID,
+                                .isLimited = head.kind == 1,
+                                .isResult = true,
+                                .onClosed = [this, button, head] {
+                                  hooks_.lift();
+                                  press(button, false);
+                                  hooks_.refreshCost();
+                                  if (head.kind == 1) animations::seal(button.stamp);
+                                }});
+         });
+       }});
+}
+
+}  // namespace costume
