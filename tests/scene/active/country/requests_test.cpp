@@ -117,6 +117,16 @@ TEST_F(FiefRequests, OnlyAnAcceptedPasswordDissolves) {
   EXPECT_EQ(model->activeType, fiefListAfterLoss);
 }
 
+TEST_F(FiefRequests, ARefusedListKeepsThePlayersFief) {
+  userModel::data().countryData = {.isLeader = 2, .countryID = 3};
+  answer("250100", R"({"stat": -7, "msg": "领地榜正在结算"})");
+  model->reqEnter2(countedReply, fiefList);
+  settle();
+  walk("expect text \"领地榜正在结算\"\ntap \"确定\"");
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(userModel::data().countryData.countryID, 3);
+}
+
 TEST_F(FiefRequests, ARefusedAppointmentOrKickIsHandedBackUnrecorded) {
   becomeMonarch();
   const LookedUpPlayer member{.post = 0, .key = {2, 40}, .name = "甲"};
