@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
@@ -33,9 +34,16 @@ Value myInfo(const Realm& realm) {
                       realm.noticeMonarch, realm.noticeFief, barred});
 }
 
+// Changes with any declaration, so that a new one is fetched again.
+std::string declarationsVersion(const Realm& realm) {
+  std::string all;
+  for (const Fief& fief : realm.fiefs) all += concat(fief.id, "\n", fief.declaration, "\n");
+  return concat("v", std::hash<std::string>{}(all));
+}
+
 Value fiefList(Call& call) {
   Realm& realm = realmOf(call);
-  Value answer{{"info", Value::list({concat("v", realm.fiefs.size()), realm.fiefRows()})},
+  Value answer{{"info", Value::list({declarationsVersion(realm), realm.fiefRows()})},
                {"myInfo", myInfo(realm)},
                {"positionModifyInfo", realm.postNameRows()},
                {"memberStr", realm.holderNames()},
@@ -246,11 +254,17 @@ Value answerEdict(Call& call) {
   const auto edict = std::ranges::find_if(
       realm.owed, [&](const Edict& each) { return each.kind == kind && each.state == 1; });
   if (edict == realm.owed.end() || now() > edict->endTime) refuse("该圣旨已结束", -7);
-  edict->state = 3;
-  if (call["handleType"].asInt() != 1) return {};
+  if (call["handleType"].asInt() != 1) {
+    edict->state = 3;
+    return {};
+  }
   constexpr int values[] = {playerValue::food, playerValue::soldier, playerValue::money, playerValue::gold};
-  const int value = values[std::clamp(kind, 1, 4) - 1];
-  if (call.account.values[value] < edict->tribute) refuse("粮草不足");
+  constexpr const char* shortages[] = {"粮草不足", "士兵不足", "银两不足", "元宝不足"};
+  const int at = std::clamp(kind, 1, 4) - 1;
+  // Too little leaves the edict to answer.
+  if (call.account.values[values[at]] < edict->tribute) refuse(shortages[at]);
+  edict->state = 3;
+  const int value = values[at];
   call.account.values[value] -= edict->tribute;
   return {{"info", Value::list({call.account.values[value]})}};
 }

@@ -237,6 +237,20 @@ TEST_F(FiefRequests, WelfareKindsMissingFromAnAnswerKeepTheirLevels) {
   EXPECT_EQ(model->countryInfo.levelOf(3), 0);
 }
 
+TEST_F(FiefRequests, ANewDeclarationIsFetchedAgainWithTheList) {
+  const auto listed = [this] {
+    model->reqEnter2([](const Value&) {}, fiefList);
+    settle();
+    return model->declarationOf(userModel::data().countryData.countryID);
+  };
+  model->reqChangeSata("金国", "a1b2", "旧言", countedReply);
+  settle();
+  EXPECT_EQ(listed(), "旧言");
+  model->reqChangeInfo("新言", counted);
+  settle();
+  EXPECT_EQ(listed(), "新言") << "the same fiefs under a new declaration";
+}
+
 TEST_F(FiefRequests, TheHomeEntryOpensByStanding) {
   userModel::data().countryData = {.isLeader = 2, .countryID = 3};
   answer("250101", R"({"info": [[1], ["王", 1, "北燕"], [[1, 500, 99999999999, "a^2B;"]]]})");
