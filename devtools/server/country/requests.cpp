@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ctime>
 #include <functional>
 
 #include "server/calendar.hpp"
@@ -59,6 +60,13 @@ Value declarations(Call& call) {
   return {{"info", rows}};
 }
 
+Value noticeRow(int kind, const Member& member) {
+  const std::time_t at = server::now();
+  char text[32] = "";
+  std::strftime(text, sizeof text, "%m-%d %H:%M", std::gmtime(&at));
+  return Value::list({kind, member.name, member.server, std::string(text)});
+}
+
 Value found(Call& call) {
   Realm& realm = realmOf(call);
   if (realm.isLeader == 1) refuse("大人已是君主");
@@ -76,6 +84,9 @@ Value found(Call& call) {
   realm.countryID = id;
   realm.isLeader = 1;
   realm.issuesLeft = baseAt(10);
+  // A founded fief's ticker has news from the start.
+  realm.notices = {noticeRow(1, realm.roster[0]), noticeRow(1, realm.roster[1]),
+                   noticeRow(2, realm.roster[2])};
   return {{"info", Value::list({id, 1000})}};
 }
 
@@ -354,6 +365,7 @@ Value kick(Call& call) {
   if (!member) refuse("该玩家已不在领地中", -7);
   if (member->post > 0) refuse("有官职的成员无法驱逐", -7);
   member->isKicked = true;
+  realmOf(call).notices.push_back(noticeRow(3, *member));
   --ownFief(call).members;
   return {};
 }

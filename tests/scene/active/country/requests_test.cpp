@@ -251,6 +251,25 @@ TEST_F(FiefRequests, ANewDeclarationIsFetchedAgainWithTheList) {
   EXPECT_EQ(listed(), "新言") << "the same fiefs under a new declaration";
 }
 
+TEST_F(FiefRequests, TheTickerTellsOfJoiningAndExpulsion) {
+  model->reqChangeSata("金国", "a1b2", "言", countedReply);
+  settle();
+  model->reqNotice(counted);
+  settle();
+  ASSERT_FALSE(model->noticeInfo.empty());
+  EXPECT_EQ(model->noticeInfo[0].kind, 1);
+  EXPECT_FALSE(model->noticeInfo[0].time.empty());
+  model->reqMember(1, counted);
+  settle();
+  const MemberRow expelled = model->memberFuncData.at(5);
+  model->reqOut(expelled.key, keptStatus);
+  settle();
+  model->reqNotice(counted);
+  settle();
+  EXPECT_EQ(model->noticeInfo.back().kind, 3);
+  EXPECT_EQ(model->noticeInfo.back().name, expelled.name);
+}
+
 TEST_F(FiefRequests, TheHomeEntryOpensByStanding) {
   userModel::data().countryData = {.isLeader = 2, .countryID = 3};
   answer("250101", R"({"info": [[1], ["王", 1, "北燕"], [[1, 500, 99999999999, "a^2B;"]]]})");
