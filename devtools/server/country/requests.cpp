@@ -126,9 +126,19 @@ Value answerRow(const Member& member, int kind, int64_t order) {
   return Value::list({kind, member.name, member.server, order, member.userID % 5 == 0 ? 2 : 1});
 }
 
+// One issue comes back each configured number of hours after the last, up to the maximum.
+void regainIssues(Realm& realm) {
+  const int64_t every = baseAt(11) * hour;
+  while (every > 0 && realm.issuesLeft < baseAt(10) && now() >= realm.lastIssue + every) {
+    ++realm.issuesLeft;
+    realm.lastIssue += every;
+  }
+}
+
 Value ownFiefAnswer(Call& call) {
   Realm& realm = realmOf(call);
   const Fief& fief = ownFief(call);
+  regainIssues(realm);
   Value news = Value::list(), away = Value::list();
   for (const auto& [kind, edict] : realm.edicts) {
     for (int at = 0; at < 3; ++at) news.push(answerRow(realm.roster[at + kind], kind, edict.endTime - at));
@@ -204,6 +214,7 @@ Value issue(Call& call) {
   Realm& realm = realmOf(call);
   ownFief(call);
   const int kind = call["eventType"].asInt();
+  regainIssues(realm);
   if (realm.issuesLeft <= 0) refuse("颁旨次数不足");
   if (realm.edicts.contains(kind) && realm.edicts[kind].state == 1) refuse("该圣旨尚未结束");
   const int64_t end = now() + baseAt(4) * hour;

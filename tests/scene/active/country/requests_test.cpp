@@ -270,6 +270,23 @@ TEST_F(FiefRequests, TheTickerTellsOfJoiningAndExpulsion) {
   EXPECT_EQ(model->noticeInfo.back().name, expelled.name);
 }
 
+TEST_F(FiefRequests, AnIssueComesBackAfterItsHours) {
+  model->reqChangeSata("金国", "a1b2", "言", countedReply);
+  settle();
+  for (const int kind : {1, 2}) {
+    model->reqIssueAffair(kind, 1000, "交粮", counted);
+    settle();
+  }
+  const auto issuesLeft = [this] {
+    model->reqEnter2([](const Value&) {}, ownFief);
+    settle();
+    return model->cdTime.left;
+  };
+  EXPECT_EQ(issuesLeft(), 0);
+  walk(concat("clock +", model->config.hoursPerIssue() * 3600 + 5));
+  EXPECT_EQ(issuesLeft(), 1);
+}
+
 TEST_F(FiefRequests, TheHomeEntryOpensByStanding) {
   userModel::data().countryData = {.isLeader = 2, .countryID = 3};
   answer("250101", R"({"info": [[1], ["王", 1, "北燕"], [[1, 500, 99999999999, "a^2B;"]]]})");
