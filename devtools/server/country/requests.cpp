@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <ctime>
+#include <functional>
 
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
@@ -33,9 +35,16 @@ Value myInfo(const Realm& realm) {
                       realm.noticeMonarch, realm.noticeFief, barred});
 }
 
+// Changes with any declaration, so that a new one is fetched again.
+std::string declarationsVersion(const Realm& realm) {
+  std::string all;
+  for (const Fief& fief : realm.fiefs) all += concat(fief.id, "\n", fief.declaration, "\n");
+  return concat("v", std::hash<std::string>{}(all));
+}
+
 Value fiefList(Call& call) {
   Realm& realm = realmOf(call);
-  Value answer{{"info", Value::list({concat("v", realm.fiefs.size()), realm.fiefRows()})},
+  Value answer{{"info", Value::list({declarationsVersion(realm), realm.fiefRows()})},
                {"myInfo", myInfo(realm)},
                {"positionModifyInfo", realm.postNameRows()},
                {"memberStr", realm.holderNames()},
@@ -49,6 +58,13 @@ Value declarations(Call& call) {
   for (const Fief& fief : realmOf(call).fiefs)
     rows.push(Value::list({fief.id, numlib::escape(fief.declaration)}));
   return {{"info", rows}};
+}
+
+Value noticeRow(int kind, const Member& member) {
+  const std::time_t at = server::now();
+  char text[32] = "";
+  std::strftime(text, sizeof text, "%m-%d %H:%M", std::gmtime(&at));
+  return Value::list({kind, member.name, member.server, std::string(text)});
 }
 
 Value found(Call& call) {
@@ -68,6 +84,9 @@ Value found(Call& call) {
   realm.countryID = id;
   realm.isLeader = 1;
   realm.issuesLeft = baseAt(10);
+  // A founded fief's ticker has news from the start.
+  realm.notices = {noticeRow(1, realm.roster[0]), noticeRow(1, realm.roster[1]),
+                   noticeRow(2, realm.roster[2])};
   return {{"info", Value::list({id, 1000})}};
 }
 
@@ -107,9 +126,19 @@ Value answerRow(const Member& member, int kind, int64_t order) {
   return Value::list({kind, member.name, member.server, order, member.userID % 5 == 0 ? 2 : 1});
 }
 
+// One issue comes back each configured number of hours after the last, up to the maximum.
+void regainIssues(Realm& realm) {
+  const int64_t every = baseAt(11) * hour;
+  while (every > 0 && realm.issuesLeft < baseAt(10) && now() >= realm.lastIssue + every) {
+    ++realm.issuesLeft;
+    realm.lastIssue += every;
+  }
+}
+
 Value ownFiefAnswer(Call& call) {
   Realm& realm = realmOf(call);
   const Fief& fief = ownFief(call);
+  regainIssues(realm);
   Value news = Value::list(), away = Value::list();
   for (const auto& [kind, edict] : realm.edicts) {
     for (int at = 0; at < 3; ++at) news.push(answerRow(realm.roster[at + kind], kind, edict.endTime - at));
@@ -185,6 +214,7 @@ Value issue(Call& call) {
   Realm& realm = realmOf(call);
   ownFief(call);
   const int kind = call["eventType"].asInt();
+  regainIssues(realm);
   if (realm.issuesLeft <= 0) refuse("颁旨次数不足");
   if (realm.edicts.contains(kind) && realm.edicts[kind].state == 1) refuse("该圣旨尚未结束");
   const int64_t end = now() + baseAt(4) * hour;
@@ -246,11 +276,17 @@ Value answerEdict(Call& call) {
   const auto edict = std::ranges::find_if(
       realm.owed, [&](const Edict& each) { return each.kind == kind && each.state == 1; });
   if (edict == realm.owed.end() || now() > edict->endTime) refuse("该圣旨已结束", -7);
-  edict->state = 3;
-  if (call["handleType"].asInt() != 1) return {};
+  if (call["handleType"].asInt() != 1) {
+    edict->state = 3;
+    return {};
+  }
   constexpr int values[] = {playerValue::food, playerValue::soldier, playerValue::money, playerValue::gold};
-  const int value = values[std::clamp(kind, 1, 4) - 1];
-  if (call.account.values[value] < edict->tribute) refuse("粮草不足");
+  constexpr const char* shortages[] = {"粮草不足", "士兵不足", "银两不足", "元宝不足"};
+  const int at = std::clamp(kind, 1, 4) - 1;
+  // Too little leaves the edict to answer.
+  if (call.account.values[values[at]] < edict->tribute) refuse(shortages[at]);
+  edict->state = 3;
+  const int value = values[at];
   call.account.values[value] -= edict->tribute;
   return {{"info", Value::list({call.account.values[value]})}};
 }
@@ -340,6 +376,7 @@ Value kick(Call& call) {
   if (!member) refuse("该玩家已不在领地中", -7);
   if (member->post > 0) refuse("有官职的成员无法驱逐", -7);
   member->isKicked = true;
+  realmOf(call).notices.push_back(noticeRow(3, *member));
   --ownFief(call).members;
   return {};
 }

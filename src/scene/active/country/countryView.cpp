@@ -17,12 +17,12 @@ class CountryView : public ModelScene<CountryViewModel> {
     gMusic::rePlayBGM("palace");
     const int openType = params["openType"].asInt(params.enterData[3].asInt(fiefList));
     model_->mapEntry(openType, params.enterData);
-    if (openType == fiefList || openType == fiefListAfterLoss) return showFiefList();
+    if (openType == fiefList || openType == fiefListAfterLoss) return createCountryListView();
     // The own-fief and member-edict screens are not built yet: those standings open the list, fetched here.
-    model_->reqEnter2(whileOpen([this](const Value&) { showFiefList(); }), fiefList);
+    model_->reqEnter2(whileOpen([this](const Value&) { createCountryListView(); }), fiefList);
   }
 
-  void showFiefList() {
+  void createCountryListView() {
     screen_ = view().add(gFabsMgr("active.countryView.countryViewFabs").create("createFiefList"));
     leaveWith(screen_["_top/btnClose"]);
     screen_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, ruleExtract(model_->config)));

@@ -1,6 +1,7 @@
 #include "scene/active/country/officials.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 namespace country {
 namespace {
@@ -9,9 +10,11 @@ template <class Row>
 auto findPost(std::vector<Row>& rows, int post) {
   return std::ranges::find(rows, post, &Row::post);
 }
+// An appointment appends a post's new holder after its old one, so the last entry holds.
 template <class Row>
-auto findPost(const std::vector<Row>& rows, int post) {
-  return std::ranges::find(rows, post, &Row::post);
+const Row* lastOfPost(const std::vector<Row>& rows, int post) {
+  const auto found = std::ranges::find(rows | std::views::reverse, post, &Row::post);
+  return found == rows.rend() ? nullptr : &*found;
 }
 
 const PostRow* configured(const Config& config, int post) {
@@ -30,7 +33,7 @@ std::string getFourName(const Config& config, int post) {
 }
 
 std::string Officials::officialChangeName(const Config& config, int post) const {
-  if (const auto given = findPost(tGaiHName, post); given != tGaiHName.end()) return given->name;
+  if (const PostName* given = lastOfPost(tGaiHName, post)) return given->name;
   const PostRow* row = configured(config, post);
   return row ? row->name : "";
 }
@@ -38,8 +41,8 @@ std::string Officials::officialChangeName(const Config& config, int post) const 
 PostInfo Officials::getIdInfo(const Config& config, int post) const {
   PostInfo info{.id = post, .name = officialChangeName(config, post), .holderName = "暂无玩家"};
   if (info.name.empty()) info.name = getFourName(config, post);
-  if (const auto count = findPost(tRenMNum, post); count != tRenMNum.end()) info.appointments = count->count;
-  if (const auto holder = findPost(tUserInfo, post); holder != tUserInfo.end()) {
+  if (const PostCount* count = lastOfPost(tRenMNum, post)) info.appointments = count->count;
+  if (const PostHolderName* holder = lastOfPost(tUserInfo, post)) {
     info.holderName = holder->name;
     info.headID = holder->headID;
   }

@@ -13,8 +13,9 @@
 namespace country {
 namespace {
 
-// The plain list requests carry the code and guid alone.
-const RequestOptions plain{.scope = RequestScope{}};
+// The plain list requests carry the code and guid alone. A -7 maps nothing: an empty status would put the
+// player on the default fief.
+const RequestOptions plain{.isReservationRefused = true, .scope = RequestScope{}};
 
 int64_t* stockOf(int edictKind) {
   PlayerData& player = userModel::data();
@@ -315,18 +316,17 @@ void CountryViewModel::reqAcceptReject(int kind, int handleType, Status done) {
 
 void CountryViewModel::reqLookAffair(Callback done) {
   const Value fields{{"countryID", userModel::data().countryData.countryID}, {"isAsyn", 1}};
-  request(
-      "250101", fields,
-      [this, done](const Value& answer) {
-        const Value& info = answer["info"];
-        if (info.isPresent() && info[1].isPresent()) {
-          storageData::data().slot("tCountAffairInfo").set("tAffair", EdictRecord::from(info).toValue());
-          mapLookedAffair(info);
-          isShowCountryEunuch();
-        }
-        done();
-      },
-      plain);
+  request("250101", fields,
+          [this, done](const Value& answer) {
+            const Value& info = answer["info"];
+            if (info.isPresent() && info[1].isPresent()) {
+              storageData::data().slot("tCountAffairInfo").set("tAffair", EdictRecord::from(info).toValue());
+              mapLookedAffair(info);
+              isShowCountryEunuch();
+            }
+            done();
+          },
+          {.scope = RequestScope{}});
 }
 
 void CountryViewModel::reqMember(int pageIndex, Callback done) {

@@ -117,6 +117,16 @@ TEST_F(FiefRequests, OnlyAnAcceptedPasswordDissolves) {
   EXPECT_EQ(model->activeType, fiefListAfterLoss);
 }
 
+TEST_F(FiefRequests, ARefusedListKeepsThePlayersFief) {
+  userModel::data().countryData = {.isLeader = 2, .countryID = 3};
+  answer("250100", R"({"stat": -7, "msg": "领地榜正在结算"})");
+  model->reqEnter2(countedReply, fiefList);
+  settle();
+  walk("expect text \"领地榜正在结算\"\ntap \"确定\"");
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(userModel::data().countryData.countryID, 3);
+}
+
 TEST_F(FiefRequests, ARefusedAppointmentOrKickIsHandedBackUnrecorded) {
   becomeMonarch();
   const LookedUpPlayer member{.post = 0, .key = {2, 40}, .name = "甲"};
@@ -225,6 +235,56 @@ TEST_F(FiefRequests, WelfareKindsMissingFromAnAnswerKeepTheirLevels) {
   EXPECT_EQ(model->countryInfo.levelOf(1), 2);
   EXPECT_EQ(model->countryInfo.levelOf(2), 4);
   EXPECT_EQ(model->countryInfo.levelOf(3), 0);
+}
+
+TEST_F(FiefRequests, ANewDeclarationIsFetchedAgainWithTheList) {
+  const auto listed = [this] {
+    model->reqEnter2([](const Value&) {}, fiefList);
+    settle();
+    return model->declarationOf(userModel::data().countryData.countryID);
+  };
+  model->reqChangeSata("金国", "a1b2", "旧言", countedReply);
+  settle();
+  EXPECT_EQ(listed(), "旧言");
+  model->reqChangeInfo("新言", counted);
+  settle();
+  EXPECT_EQ(listed(), "新言") << "the same fiefs under a new declaration";
+}
+
+TEST_F(FiefRequests, TheTickerTellsOfJoiningAndExpulsion) {
+  model->reqChangeSata("金国", "a1b2", "言", countedReply);
+  settle();
+  model->reqNotice(counted);
+  settle();
+  ASSERT_FALSE(model->noticeInfo.empty());
+  EXPECT_EQ(model->noticeInfo[0].kind, 1);
+  EXPECT_FALSE(model->noticeInfo[0].time.empty());
+  model->reqMember(1, counted);
+  settle();
+  const MemberRow expelled = model->memberFuncData.at(5);
+  model->reqOut(expelled.key, keptStatus);
+  settle();
+  model->reqNotice(counted);
+  settle();
+  EXPECT_EQ(model->noticeInfo.back().kind, 3);
+  EXPECT_EQ(model->noticeInfo.back().name, expelled.name);
+}
+
+TEST_F(FiefRequests, AnIssueComesBackAfterItsHours) {
+  model->reqChangeSata("金国", "a1b2", "言", countedReply);
+  settle();
+  for (const int kind : {1, 2}) {
+    model->reqIssueAffair(kind, 1000, "交粮", counted);
+    settle();
+  }
+  const auto issuesLeft = [this] {
+    model->reqEnter2([](const Value&) {}, ownFief);
+    settle();
+    return model->cdTime.left;
+  };
+  EXPECT_EQ(issuesLeft(), 0);
+  walk(concat("clock +", model->config.hoursPerIssue() * 3600 + 5));
+  EXPECT_EQ(issuesLeft(), 1);
 }
 
 TEST_F(FiefRequests, TheHomeEntryOpensByStanding) {

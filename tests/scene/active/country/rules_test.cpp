@@ -117,6 +117,19 @@ TEST_F(Fief, PostNamesFallBackInOrder) {
   EXPECT_EQ(officials.tNumberConfig[0][0].id, 1);
 }
 
+TEST_F(Fief, TheLastEntryOfAPostIsItsHolder) {
+  Officials officials;
+  officials.tUserInfo = {{2, "甲", 3}};
+  officials.tRenMNum = {{2, 1}, {2, 4}};
+  officials.tGaiHName = {{2, "旧名"}, {2, "新名"}};
+  officials.amendOfficialName(LookedUpPlayer{.post = 0, .name = "乙", .figure = Value::list({5})}, 2);
+  const PostInfo seat = officials.getIdInfo(config, 2);
+  EXPECT_EQ(seat.holderName, "乙") << "the appointee replaces the seat's former holder";
+  EXPECT_EQ(seat.headID, 5);
+  EXPECT_EQ(seat.appointments, 4);
+  EXPECT_EQ(seat.name, "新名");
+}
+
 TEST_F(Fief, HoldersMoveOnlyOnTheirOwnServer) {
   Officials officials;
   const LookedUpPlayer player{.post = 0, .key = {1, 23}, .name = "甲"};
