@@ -132,6 +132,8 @@ const Registered<Handler> handlers[] = {
     {"280120", {claim}},       {"280121", {routeMap}},
     {"120020_GC", {routeMap}}, {"280122", {awardList}},
 };
+// Inside one server the shared restore, of attack type 8, frees the servant.
+const Registered<Handler> sharedRestore{"100000-8", {restore}};
 
 const Value hours{{"pStart", pStart}, {"pEnd", pEnd}};
 const Registered<Activity> local{calendar, {1, 12, "征讨白莲教", hours}};

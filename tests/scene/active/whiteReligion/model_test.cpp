@@ -306,6 +306,9 @@ TEST_F(WhiteReligionModel, TheStandInMarchesThroughEveryKindOfPoint) {
   walk(R"(expect sent 100000 {"attackType": 8, "propID": 71})");
   EXPECT_EQ(userModel::propNumber(restorePropID), tokens - 1);
   EXPECT_EQ(model->servants.state(servantID), boss::ServantState::free);
+  model->reqMapType(0, counted);
+  settle();
+  EXPECT_EQ(model->servants.state(servantID), boss::ServantState::free) << "the server kept the restore";
   model->reqGo(PointState::givenUp, counted);
   settle();
 
