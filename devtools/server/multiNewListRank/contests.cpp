@@ -6,6 +6,7 @@
 #include "server/shared/ladder.hpp"
 #include "server/tables.hpp"
 #include "util/tablelib.hpp"
+#include "util/text.hpp"
 
 namespace server::contest {
 namespace {
@@ -94,8 +95,11 @@ Value payClaim(Call& call) {
   return payOut(call, slot, rewardOf("multiPerRankAward", type, ownPlace));
 }
 
-// The summit's claim also names the place it paid for.
+// The summit's claim also names the place it paid for. An event that ranks its players itself answers as
+// "CODE-TYPE".
 Value claim(Call& call) {
+  if (const Handler* own = Registered<Handler>::find(concat(call.code, "-", call["rankType"])))
+    return own->answer(call);
   Value paid = payClaim(call);
   const int type = call["rankType"].asInt();
   if (type != summitType) return paid;

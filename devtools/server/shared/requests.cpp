@@ -20,7 +20,10 @@ Value useProp(Call& call) {
   return {{"info", Value::list({call.account.props[propID], awards})}};
 }
 
+// An activity that keeps its own servant days frees the servant there too, as "100000-ATTACKTYPE".
 Value restoreServant(Call& call) {
+  if (const Handler* own = Registered<Handler>::find(concat(call.code, "-", call["attackType"])))
+    return own->answer(call);
   call.account.pay(Award::prop(call["propID"].asInt()));
   return {};
 }

@@ -106,8 +106,9 @@ Spot startOf(int route) { return spotOn(route, 1, 11); }
 
 void refuseOutsideHours() {
   const int64_t midnight = timelib::get24Sec(now());
-  const bool inHours = now() > midnight - (24 - pStart) * 3600 && now() <= midnight - (24 - pEnd) * 3600;
-  if (!times(calendar).isRunning() || !inHours) refuse("当天活动未开始");
+  const int64_t open = midnight - (24 - pStart) * 3600, close = midnight - (24 - pEnd) * 3600;
+  if (!times(calendar).isRunning() || now() <= open) refuse("当天活动未开始");
+  if (now() > close) refuse("当天活动已结束");
 }
 
 }  // namespace server::whiteReligion

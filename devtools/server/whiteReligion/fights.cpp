@@ -78,13 +78,12 @@ void spend(Campaign& campaign, int servantID) {
   day = {1, day.fights + 1};
 }
 
-void refuseSpentServant(Call& call, Campaign& campaign, int servantID) {
+void refuseSpentServant(Campaign& campaign, int servantID) {
   const auto found = campaign.servants.find(servantID);
   if (found == campaign.servants.end() || found->second.state == 0) return;
   const int limit = 2 + campaign.buffs[servantID].extra;
   if (found->second.fights >= limit) refuse("该门客今日出战次数已用完");
-  // Inside one server the shared restore frees him; across servers the campaign's own does.
-  if (isArea(call)) refuse("该门客已出战，请先恢复");
+  refuse("该门客已出战，请先恢复");
 }
 
 void kill(Call& call, Campaign& campaign, Npc& npc) {
@@ -141,7 +140,7 @@ Value startFight(Call& call) {
   Campaign& campaign = arrive(call, {soldier, guardian, boss});
   Npc& npc = npcAt(call, campaign, campaign.point);
   const int servantID = call["servantID"].asInt();
-  refuseSpentServant(call, campaign, servantID);
+  refuseSpentServant(campaign, servantID);
   const Buff& buff = campaign.buffs[servantID];
   const double power =
       std::max(0.0, call["power"].number() * (1 + buff.increase / 100 + buff.decrease / 100));

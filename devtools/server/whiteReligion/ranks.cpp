@@ -86,6 +86,17 @@ Value claim(Call& call) {
           {"reward", payOnce(call.account, times(calendar), campaign.isClaimed, tier["rewardFormat"])}};
 }
 
+// Across servers the claim comes by the shared code; the shared award states record it.
+Value areaClaim(Call& call) {
+  if (!holdsVoucher(call)) refuse("大人未拥有凭证");
+  Campaign& campaign = campaignOf(call);
+  const int place = ownPlace(campaign);
+  Value paid =
+      contest::payOut(call, contest::personalAward, contest::rewardOf("multiPerRankAward", 412, place));
+  campaign.isClaimed = true;
+  return paid.merge({{"info", Value::list({place})}});
+}
+
 }  // namespace
 
 bool holdsVoucher(Call& call) { return contest::holdsVoucher(call.account, 412); }
@@ -132,6 +143,9 @@ const Registered<Handler> handlers[] = {
     {"280120", {claim}},       {"280121", {routeMap}},
     {"120020_GC", {routeMap}}, {"280122", {awardList}},
 };
+// Inside one server the shared restore, of attack type 8, frees the servant.
+const Registered<Handler> sharedRestore{"100000-8", {restore}};
+const Registered<Handler> sharedClaim{"200501-412", {areaClaim}};
 
 const Value hours{{"pStart", pStart}, {"pEnd", pEnd}};
 const Registered<Activity> local{calendar, {1, 12, "征讨白莲教", hours}};

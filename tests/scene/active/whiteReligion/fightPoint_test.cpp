@@ -176,6 +176,7 @@ tap _btnClose)");
 
 TEST_F(FightPoint, AFoughtServantIsRestoredWithOneTokenAndShowsTheRestoresBought) {
   open();
+  // The fight is scripted, so the server's own restore would find him free.
   model->servants.setServantAdd(model->getServantOrder().front().servantID, 2, 1);
   walk(R"(tap "前往"
 )" + hit() +
@@ -193,6 +194,7 @@ drag 375 1000 375 200
 drag 375 1000 375 200
 wait 1500
 expect text "恢复出战次数+1"
+reply 100000 {}
 tap "恢复"
 tap "确定"
 expect sent 100000 {"attackType": 8, "propID": 71}

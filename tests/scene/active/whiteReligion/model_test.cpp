@@ -252,6 +252,32 @@ TEST_F(WhiteReligionModel, AcrossServersCodesAndFieldsFollowTheirTable) {
   EXPECT_TRUE(model->isRankClaimed);
 }
 
+TEST_F(WhiteReligionModel, AcrossServersTheClaimNamesTheOwnPlaceAndIsRecordedForTheAwardState) {
+  enter(areaType);
+  model->reqMapType(1, counted);
+  settle();
+  int64_t soldier = 0;
+  for (const auto& [id, row] : model->mapInfo) {
+    if (row.type() == PointType::soldier && !soldier) soldier = id;
+  }
+  model->reqReadyFight(soldier, counted);
+  settle();
+  model->reqStartFight(model->getServantOrder().front().servantID, [](bool) {});
+  settle();
+  walk("phase claiming");
+  model->reqMyRankList(counted);
+  settle();
+  ASSERT_TRUE(model->myRankList.rank.isNumber()) << "the fight ranked the player";
+  model->reqOnceAward(counted);
+  settle();
+  EXPECT_FALSE(model->tReward.empty());
+  EXPECT_EQ(model->myRank, model->myRankList.rank) << "the claim's own place is the list's";
+  model->isRankClaimed = false;
+  model->reqAwardState(counted);
+  settle();
+  EXPECT_TRUE(model->isRankClaimed);
+}
+
 TEST_F(WhiteReligionModel, NoticesAndNotableRewardsInWords) {
   enter(areaType);
   const Notice gain = Notice::from(Value::fromJson(R"(["张三", 5, [1, -10], 2])"));
@@ -306,6 +332,9 @@ TEST_F(WhiteReligionModel, TheStandInMarchesThroughEveryKindOfPoint) {
   walk(R"(expect sent 100000 {"attackType": 8, "propID": 71})");
   EXPECT_EQ(userModel::propNumber(restorePropID), tokens - 1);
   EXPECT_EQ(model->servants.state(servantID), boss::ServantState::free);
+  model->reqMapType(0, counted);
+  settle();
+  EXPECT_EQ(model->servants.state(servantID), boss::ServantState::free) << "the server kept the restore";
   model->reqGo(PointState::givenUp, counted);
   settle();
 
