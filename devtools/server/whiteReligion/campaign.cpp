@@ -82,11 +82,10 @@ std::vector<Spot> nextSpots(const Spot& spot) {
   }
   const int linkID = mapRows()[spot.plate][2].asInt();
   if (!next.empty() || linkID == 0) return next;
-  for (const Value& line : table("lineConfig")[linkID]["lineDetail"]) {
-    if (line["digit"] != spot.pointNo % 10) continue;
-    for (const int64_t no : line["next"].integers())
-      next.push_back(spotOn(spot.route, spot.plate + 1, int(no)));
-  }
+  // Row k leads on from the top point whose units digit is k.
+  const Value& line = table("lineConfig")[linkID]["lineDetail"][spot.pointNo % 10];
+  for (const int64_t no : line["next"].integers())
+    next.push_back(spotOn(spot.route, spot.plate + 1, int(no)));
   return next;
 }
 

@@ -136,7 +136,7 @@ class ChestPoint {
 
   void askBuy() {
     const int64_t price = model_.config.chest.price;
-    gUI::createItemFrame({.format = Award::gold(price),
+    gUI::createItemFrame({.format = Award::gold(userModel::data().gold),
                           .fragment = "",
                           .num = price,
                           .text1 = "是否花费",

@@ -53,8 +53,11 @@ std::map<int, std::map<int, std::vector<int>>> linksFrom(const Value& table) {
   std::map<int, std::map<int, std::vector<int>>> links;
   for (const Value& row : table) {
     auto& byDigit = links[row["lineID"].asInt()];
+    // Row k serves the top-tier point whose units digit is k; the row's own first field is not a key.
+    int digit = 0;
     for (const Value& line : row["lineDetail"]) {
-      for (const int64_t next : line["next"].integers()) byDigit[line["digit"].asInt()].push_back(int(next));
+      ++digit;
+      for (const int64_t next : line["next"].integers()) byDigit[digit].push_back(int(next));
     }
   }
   return links;

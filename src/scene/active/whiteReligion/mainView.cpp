@@ -22,7 +22,7 @@ namespace whiteReligion {
 namespace {
 
 constexpr int ruleStyle = 19, ruleBehaviour = 6, localRankLimit = 3, officeIndex = 6;
-constexpr double chatLift = 125, lineGap = 5;
+constexpr double chatLift = 125, lineGap = 5, serverAreaWidth = 680;
 constexpr const char* art = "assets/image/scene2/whiteReligion/";
 
 class MainView {
@@ -109,11 +109,15 @@ class MainView {
     const Value& areas = serverData::table("multiAreaConfig")[areaType]["areaList"];
     const std::string list = stringUtil::join(numlib::quSortConnact(areas.integers()), "、") + "区";
     const Node label = main_["_txtTip3"];
-    const Node servers = main_["_gArea"]
-                             .add(newText(list, {.size = 22, .color = Color::hex(0x6cff00), .width = 500}))
-                             .setAnchor(0, 0)
-                             .at(label.x() + label.width() + lineGap, 0);
-    double y = std::max(label.height(), servers.height()) + lineGap;
+    const Node servers = newText(list, {.size = 22, .color = Color::hex(0x6cff00), .width = 500});
+    // A long list scrolls in one and a half lines rather than pushing the hours down.
+    const double height = servers.height() > label.height() ? label.height() * 1.5 : label.height();
+    const ScrollView area = main_["_gArea"].add(
+        newScrollView({.width = serverAreaWidth, .height = height, .horizontalScrollDisabled = true}));
+    area.at(label.x() + serverAreaWidth / 2, height / 2);
+    area.add(servers).setAnchor(0, 0).at(label.width() + lineGap, 0);
+    area.setScrollHeight(servers.height());
+    double y = height + lineGap;
     for (const char* tag : {"_txtTime", "_txtDate", "_txtPropTip"}) {
       main_[tag].setY(y);
       y += main_[tag].height() + lineGap;

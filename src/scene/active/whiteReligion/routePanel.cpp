@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
@@ -106,14 +107,14 @@ class RoutePanel {
               figure.y() - (look.march == March::downRight ? 0 : 30));
 
     const Node line = lines[concat("gLine", route)];
-    // Every child but the arrow is a dot.
-    const int dots = std::clamp(line.numChildren() - 1, 0, mostDots);
-    const int walked = int(std::ceil(dots * share.progress));
-    for (int dot = 1; dot <= dots; ++dot) {
-      line[concat("d", dot)].setTint(Color::hex(isOwn ? 0x7ddcff : 0xffa13c)).setGrey(dot <= walked ? 1 : 0);
-    }
+    std::vector<Node> dots;
+    for (int dot = 1; dot <= mostDots; ++dot)
+      if (const Node found = line.f(concat("d", dot))) dots.push_back(found);
+    const size_t walked = size_t(std::ceil(double(dots.size()) * share.progress));
+    for (size_t dot = 0; dot < dots.size(); ++dot)
+      dots[dot].setTint(Color::hex(isOwn ? 0x7ddcff : 0xffa13c)).setGrey(dot < walked ? 1 : 0);
     if (walked > 0) {
-      const Node last = line[concat("d", walked)];
+      const Node last = dots[std::min(walked, dots.size()) - 1];
       role.at(line.x() + last.x(), line.y() + last.y());
     }
     placeFlag(chooser, route);

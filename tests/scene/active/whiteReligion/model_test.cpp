@@ -1,4 +1,5 @@
 #include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/whiteReligion/whiteReligionViewModel.hpp"
@@ -79,6 +80,14 @@ TEST_F(WhiteReligionModel, JoiningARouteStandsThePlayerAtItsStartAndCachesTheMap
   EXPECT_EQ(calls, 2);
   walk("expect not sent 280121");
   EXPECT_EQ(model->map.size(), 6u) << "the cached map of the same version";
+}
+
+TEST_F(WhiteReligionModel, ALinkRowServesTheTopPointOfItsOwnPlace) {
+  // The rows' first fields are not their places: only the order counts.
+  serverData::setTable("lineConfig", Value::fromJson(R"([{"lineID": 4, "lineDetail": [
+      {"digit": 7, "next": [11]}, {"digit": 0, "next": [11, 12]}]}])"));
+  const std::map<int, std::vector<int>> expected{{1, {11}}, {2, {11, 12}}};
+  EXPECT_EQ(Config::read(variantOf(localType)).links.at(4), expected);
 }
 
 TEST_F(WhiteReligionModel, PointEventsWaitForTheDailyHours) {
