@@ -93,5 +93,124 @@ TEST_F(PointScreens, AStoryRefusedOrDecidedBeforeShowsItsOutcomeAtOnce) {
   EXPECT_EQ(closings, 1) << "the close button keeps the point open";
 }
 
+TEST_F(PointScreens, AGainTellsItsStoryThenShowsTheBuffOfItsSign) {
+  struct Case {
+    const char* answer;
+    bool isFirst;
+    const char *shown, *absent;
+  };
+  for (const auto& [reply, isFirst, shown, absent] : {
+           Case{R"({"info": [1, 1001, 15], "firstinfo": [1]})", true, "武艺精进，战力+15%", "元气大伤"},
+           {R"({"info": [2, 1001, -10], "firstinfo": [0]})", false, "战力-10%", "神清气爽"},
+       }) {
+    answer("280106", reply);
+    model->reqGainPiont(point, [] {});
+    settle();
+    open(openGainPoint);
+    if (isFirst) {
+      EXPECT_TRUE(shows("一位门客")) << reply;
+      EXPECT_FALSE(shows("继续前进")) << "the story first";
+      walk("shot whiteReligion-gainStory.png\nwait 2100");
+    }
+    EXPECT_TRUE(shows(shown)) << reply;
+    EXPECT_FALSE(shows(absent)) << reply;
+    walk(concat("shot whiteReligion-gain", isFirst ? "Up" : "Down", ".png\ntap \"继续前进\""));
+    walk(R"(expect sent 280105 {"type": 1})");
+    EXPECT_EQ(closings, 1) << reply;
+  }
+}
+
+TEST_F(PointScreens, TheMysteryShopSellsOneStateForSilverAtOnceAndForGoldOnceAsked) {
+  const std::string offers =
+      R"({"info": [[1, 1001, 1, 5, 1, 2000], [2, 1002, 2, 1, 2, 300], [3, 1003, 1, 10, 2, 900000000]]})";
+  answer("280107", offers);
+  model->reqMysteryShop(point, [] {});
+  settle();
+  open(openMysteryShopPoint);
+  EXPECT_TRUE(shows("效果:每日恢复出战次数+1"));
+  EXPECT_TRUE(shows("效果:战斗力+10%"));
+  walk("shot whiteReligion-mysteryShop.png");
+
+  walk("tap _btnBuy 3\nexpect text \"元宝不足,是否前往充值\"\ntap \"取消\"\nexpect not sent 280108");
+  walk("tap _btnBuy 2\nexpect text \"购买此状态？\"\nshot whiteReligion-mysteryConfirm.png\ntap \"取消\"");
+  walk("expect not sent 280108");
+
+  answer("280108", R"({"info": [5000, 123]})");
+  walk("tap _btnBuy 1");
+  walk(R"(expect sent 280108 {"level": 1})");
+  walk("expect text \"获得效果\"\nexpect text \"战斗力+5%\"\nshot whiteReligion-mysteryEffect.png");
+  EXPECT_EQ(userModel::data().money, 123);
+  EXPECT_EQ(model->servants.buff(1001)->increase, 5);
+  EXPECT_EQ(closings, 0);
+  walk("tap 375 200\nwait 500");
+  EXPECT_EQ(closings, 1) << "the effect's close ends the shop";
+  EXPECT_FALSE(shows("当前持有"));
+}
+
+TEST_F(PointScreens, LeavingTheMysteryShopGivesItUpOrKeepsItForLater) {
+  answer("280107", R"({"info": [[1, 1001, 1, 5, 1, 2000]]})");
+  model->reqMysteryShop(point, [] {});
+  settle();
+  open(openMysteryShopPoint);
+  walk("tap _btnClose\nexpect text \"是否放弃该据点事件？\"\ntap \"稍后再来\"\nexpect not sent 280105");
+  EXPECT_EQ(closings, 1);
+  open(openMysteryShopPoint);
+  walk("tap _btnClose\ntap \"转身离开\"");
+  walk(R"(expect sent 280105 {"type": 2})");
+  EXPECT_EQ(closings, 1);
+  EXPECT_EQ(model->myCurPoint->state, PointState::givenUp);
+}
+
+TEST_F(PointScreens, APaidPackShowsItsStockAndIsBoughtOverThePurchaseRoad) {
+  struct Case {
+    const char* answer;
+    const char* shown;
+    bool isOpen;
+  };
+  for (const auto& [reply, shown, isOpen] : {
+           Case{R"({"info": [6101, 0, 0, 0]})", "", true},
+           {R"({"info": [6101, 100, 37, 0]})", "剩余数量：37/100", true},
+           {R"({"info": [6101, 100, 0, 0]})", "礼包已被抢购一空", false},
+           {R"({"info": [6101, 100, 30, 3]})", "您已成功购买了该礼包", false},
+       }) {
+    answer("280109", reply);
+    model->reqRmbShop(point, [] {});
+    settle();
+    open(openPaidPackPoint);
+    if (!isOpen && std::string_view(shown) == "礼包已被抢购一空") {
+      walk(
+          "expect text \"大人来迟一步，礼包已被抢购一空\"\nshot whiteReligion-packSoldOut.png\ntap \"确定\"");
+    }
+    if (*shown != 0) EXPECT_TRUE(shows(shown)) << reply;
+    if (*shown == 0) EXPECT_FALSE(shows("剩余数量")) << "no count line without a stock";
+    walk(isOpen ? "expect tag _btnBuy\nexpect tag _btnRefuse\nexpect no tag _btnGo"
+                : "expect no tag _btnBuy\nexpect no tag _btnRefuse\nexpect tag _btnGo");
+  }
+  walk("shot whiteReligion-packBought.png");
+
+  answer("280109", R"({"info": [6101, 100, 37, 0]})");
+  model->reqRmbShop(point, [] {});
+  settle();
+  open(openPaidPackPoint);
+  walk("shot whiteReligion-pack.png\npayment succeed\ntap \"购买\"\nwait 500");
+  walk("expect sent 990201\nexpect sent 990100\nexpect text \"恭喜大人购买超值礼包获得以下道具\"");
+  walk("shot whiteReligion-packReward.png\ntap 375 200\nwait 400\nexpect text \"您已成功购买了该礼包\"");
+  walk("expect no tag _btnRefuse\ntap \"继续前进\"");
+  walk(R"(expect sent 280105 {"type": 1})");
+  EXPECT_EQ(closings, 1);
+}
+
+TEST_F(PointScreens, GivingUpAPaidPackAsksFirstAndPassesThePoint) {
+  answer("280109", R"({"info": [6101, 0, 0, 0]})");
+  model->reqRmbShop(point, [] {});
+  settle();
+  open(openPaidPackPoint);
+  walk("tap _btnRefuse\nexpect text \"放弃将失去礼包购买机会!\"\ntap \"返回\"\nexpect not sent 280105");
+  walk("tap _btnRefuse\ntap \"放弃\"");
+  walk(R"(expect sent 280105 {"type": 2})");
+  EXPECT_EQ(closings, 1);
+  walk("expect not sent 990201");
+}
+
 }  // namespace
 }  // namespace whiteReligion
