@@ -62,8 +62,8 @@ class MysteryShop {
     item.rich("_txtCostTip").format("消耗:");
     item["_gRes"].add(newImage(currencyIcon(offer.isSilver)));
     item["_txtCostValue"].setText(numlib::Y(double(offer.cost)));
-    layout::leftInX(item["_txtCostTip"].x() - item["_txtCostTip"].width() / 2, currencyGap,
-                    {item["_txtCostTip"], item["_gRes"], item["_txtCostValue"]});
+    layout::rightInX(item["_txtCostTip"].x(), currencyGap,
+                     {item["_txtCostTip"], item["_gRes"], item["_txtCostValue"]});
     item["Mask_2/_gServant"].add(servantModel::createFullBody(offer.servantID));
     item.rich("_rtxtAttr")
         .format("战斗力:{1}", numlib::YW(double(servantModel::getFightValue(offer.servantID))));

@@ -6,6 +6,7 @@
 #include "scene/active/whiteReligion/packPoint.hpp"
 #include "scene/active/whiteReligion/plotPoint.hpp"
 #include "support/gameTest.hpp"
+#include "util/stringUtil.hpp"
 
 namespace whiteReligion {
 namespace {
@@ -99,11 +100,12 @@ TEST_F(PointScreens, AGainTellsItsStoryThenShowsTheBuffOfItsSign) {
     bool isFirst;
     const char *shown, *absent;
   };
+  const std::string servant = stringUtil::split(model->getNotExileServantsIDs(), ",").front();
   for (const auto& [reply, isFirst, shown, absent] : {
-           Case{R"({"info": [1, 1001, 15], "firstinfo": [1]})", true, "武艺精进，战力+15%", "元气大伤"},
-           {R"({"info": [2, 1001, -10], "firstinfo": [0]})", false, "战力-10%", "神清气爽"},
+           Case{R"({"info": [1, {1}, 15], "firstinfo": [1]})", true, "武艺精进，战力+15%", "元气大伤"},
+           {R"({"info": [2, {1}, -10], "firstinfo": [0]})", false, "战力-10%", "神清气爽"},
        }) {
-    answer("280106", reply);
+    answer("280106", stringUtil::format(reply, servant));
     model->reqGainPiont(point, [] {});
     settle();
     open(openGainPoint);
@@ -121,9 +123,12 @@ TEST_F(PointScreens, AGainTellsItsStoryThenShowsTheBuffOfItsSign) {
 }
 
 TEST_F(PointScreens, TheMysteryShopSellsOneStateForSilverAtOnceAndForGoldOnceAsked) {
-  const std::string offers =
-      R"({"info": [[1, 1001, 1, 5, 1, 2000], [2, 1002, 2, 1, 2, 300], [3, 1003, 1, 10, 2, 900000000]]})";
-  answer("280107", offers);
+  const std::vector<std::string> ids = stringUtil::split(model->getNotExileServantsIDs(), ",");
+  ASSERT_GE(ids.size(), 3u);
+  answer("280107",
+         stringUtil::format(
+             R"({"info": [[1, {1}, 1, 5, 1, 2000], [2, {2}, 2, 1, 2, 300], [3, {3}, 1, 10, 2, 900000000]]})",
+             ids[0], ids[1], ids[2]));
   model->reqMysteryShop(point, [] {});
   settle();
   open(openMysteryShopPoint);
@@ -140,7 +145,7 @@ TEST_F(PointScreens, TheMysteryShopSellsOneStateForSilverAtOnceAndForGoldOnceAsk
   walk(R"(expect sent 280108 {"level": 1})");
   walk("expect text \"获得效果\"\nexpect text \"战斗力+5%\"\nshot whiteReligion-mysteryEffect.png");
   EXPECT_EQ(userModel::data().money, 123);
-  EXPECT_EQ(model->servants.buff(1001)->increase, 5);
+  EXPECT_EQ(model->servants.buff(std::stoi(ids[0]))->increase, 5);
   EXPECT_EQ(closings, 0);
   walk("tap 375 200\nwait 500");
   EXPECT_EQ(closings, 1) << "the effect's close ends the shop";
@@ -148,7 +153,7 @@ TEST_F(PointScreens, TheMysteryShopSellsOneStateForSilverAtOnceAndForGoldOnceAsk
 }
 
 TEST_F(PointScreens, LeavingTheMysteryShopGivesItUpOrKeepsItForLater) {
-  answer("280107", R"({"info": [[1, 1001, 1, 5, 1, 2000]]})");
+  answer("280107", R"({"info": [[1, 1, 1, 5, 1, 2000]]})");
   model->reqMysteryShop(point, [] {});
   settle();
   open(openMysteryShopPoint);
@@ -168,10 +173,10 @@ TEST_F(PointScreens, APaidPackShowsItsStockAndIsBoughtOverThePurchaseRoad) {
     bool isOpen;
   };
   for (const auto& [reply, shown, isOpen] : {
-           Case{R"({"info": [6101, 0, 0, 0]})", "", true},
-           {R"({"info": [6101, 100, 37, 0]})", "剩余数量：37/100", true},
-           {R"({"info": [6101, 100, 0, 0]})", "礼包已被抢购一空", false},
-           {R"({"info": [6101, 100, 30, 3]})", "您已成功购买了该礼包", false},
+           Case{R"({"info": [6102, 0, 0, 0]})", "", true},
+           {R"({"info": [6102, 100, 37, 0]})", "剩余数量：37/100", true},
+           {R"({"info": [6102, 100, 0, 0]})", "礼包已被抢购一空", false},
+           {R"({"info": [6102, 100, 30, 3]})", "您已成功购买了该礼包", false},
        }) {
     answer("280109", reply);
     model->reqRmbShop(point, [] {});
@@ -188,7 +193,7 @@ TEST_F(PointScreens, APaidPackShowsItsStockAndIsBoughtOverThePurchaseRoad) {
   }
   walk("shot whiteReligion-packBought.png");
 
-  answer("280109", R"({"info": [6101, 100, 37, 0]})");
+  answer("280109", R"({"info": [6102, 100, 37, 0]})");
   model->reqRmbShop(point, [] {});
   settle();
   open(openPaidPackPoint);
@@ -201,7 +206,7 @@ TEST_F(PointScreens, APaidPackShowsItsStockAndIsBoughtOverThePurchaseRoad) {
 }
 
 TEST_F(PointScreens, GivingUpAPaidPackAsksFirstAndPassesThePoint) {
-  answer("280109", R"({"info": [6101, 0, 0, 0]})");
+  answer("280109", R"({"info": [6102, 0, 0, 0]})");
   model->reqRmbShop(point, [] {});
   settle();
   open(openPaidPackPoint);
