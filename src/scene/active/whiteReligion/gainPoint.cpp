@@ -15,7 +15,7 @@ namespace {
 
 constexpr Millis storyTime = 1800ms, fadeIn = 200ms;
 constexpr int buffGlyphs = 75;
-constexpr double buffGap = 6;
+constexpr double buffGap = 6, glyphScale = 1.8;
 
 class GainScreen {
  public:
@@ -44,7 +44,8 @@ class GainScreen {
     role_.setAlpha(1);
     const double buff = gain_.iBuff;
     const Node panel = root_["_gBuff"];
-    const Node number = panel.add(gUI::createNumImg({.num = gainGlyphs(buff), .imgType = buffGlyphs}));
+    const Node number =
+        panel.add(gUI::createNumImg({.num = gainGlyphs(buff), .imgType = buffGlyphs})).setScale(glyphScale);
     layout::centerInX(0, buffGap, {root_["_imgTxtTip"], number});
     root_.rich("_rtxtChat").format("{1}", texts_.outcome(buff).speech);
     root_.rich("_rtxtMsg").setText(gainMessage(texts_, servantModel::getName(gain_.iGainServantID), buff));
