@@ -217,5 +217,25 @@ TEST_F(PointScreens, GivingUpAPaidPackAsksFirstAndPassesThePoint) {
   walk("expect not sent 990201");
 }
 
+TEST_F(PointScreens, ARefusedAnswerLeavesTheScreenAsItWas) {
+  const std::string servant = stringUtil::split(model->getNotExileServantsIDs(), ",").front();
+  answer("280107", stringUtil::format(R"({"info": [[1, {1}, 1, 5, 1, 2000]]})", servant));
+  model->reqMysteryShop(point, [] {});
+  settle();
+  open(openMysteryShopPoint);
+  const int64_t money = userModel::data().money;
+  answer("280108", R"({"stat": 0, "msg": "已购买过神秘商品"})");
+  walk("tap _btnBuy\nexpect text \"已购买过神秘商品\"\ntap \"确定\"\nwait 300\nexpect no text \"获得效果\"");
+  EXPECT_EQ(userModel::data().money, money);
+  EXPECT_EQ(model->servants.buff(std::stoi(servant)), nullptr);
+  EXPECT_EQ(model->myCurPoint->state, PointState::arrived);
+
+  answer("280105", R"({"stat": 0, "msg": "请先完成当前据点的事件"})");
+  walk("tap _btnClose\ntap \"转身离开\"\nexpect text \"请先完成当前据点的事件\"\ntap \"确定\"\nwait 300");
+  walk("expect tag _btnBuy\ntap _btnClose\nexpect text \"是否放弃该据点事件？\"");
+  EXPECT_EQ(closings, 0) << "the shop is still open, and still answers";
+  EXPECT_EQ(model->myCurPoint->state, PointState::arrived);
+}
+
 }  // namespace
 }  // namespace whiteReligion
