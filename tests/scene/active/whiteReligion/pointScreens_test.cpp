@@ -237,5 +237,31 @@ TEST_F(PointScreens, ARefusedAnswerLeavesTheScreenAsItWas) {
   EXPECT_EQ(model->myCurPoint->state, PointState::arrived);
 }
 
+TEST_F(PointScreens, RandomHandsOnEachScreenLeaveNothingStuck) {
+  const std::string servant = stringUtil::split(model->getNotExileServantsIDs(), ",").front();
+  const std::pair<void (*)(const Screen&, Callback), Callback> screens[] = {
+      {openPlotPoint, [&] { model->tPlotPointConfig = {1, 0}; }},
+      {openGainPoint, [&] { model->tGainPointConfig = {1, std::stoi(servant), 15, true}; }},
+      {openMysteryShopPoint,
+       [&] {
+         model->tMysteryShopConfig = {{.slot = 1,
+                                       .servantID = std::stoi(servant),
+                                       .kind = Offer::Kind::power,
+                                       .value = 5,
+                                       .isSilver = true,
+                                       .cost = 10}};
+       }},
+      {openPaidPackPoint,
+       [&] { model->tRMBShopConfig = {.giftID = 6102, .payID = 3, .items = {Award::gold(300)}}; }},
+  };
+  int seed = 1;
+  for (const auto& [screen, fill] : screens) {
+    fill();
+    open(screen);
+    walk(concat("monkey 60 ", seed++, "\nwait 2500"));
+    EXPECT_LE(closings, 1) << seed;
+  }
+}
+
 }  // namespace
 }  // namespace whiteReligion
