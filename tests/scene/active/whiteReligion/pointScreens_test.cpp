@@ -263,5 +263,23 @@ TEST_F(PointScreens, RandomHandsOnEachScreenLeaveNothingStuck) {
   }
 }
 
+TEST_F(PointScreens, GivingKeepsItsTradeWhenTheScreenIsClosedMidRequest) {
+  answer("280117", R"({"info": [1, 0]})");
+  model->reqPlotPiont(point, [] {});
+  settle();
+  walk("grant [[2, 2, 0, 1]]");
+  const int64_t held = userModel::propNumber(2), restores = userModel::propNumber(71);
+  open(openPlotPoint);
+  answer("280118", R"({"info": [[2, 71, 0, 2]]})");
+  int shown = 0;
+  model->reqSendProvideState(true, layer.whileAlive([&](const Awards&) { ++shown; }));
+  layer.removeSelf();
+  settle();
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(userModel::propNumber(2), held - 1);
+  EXPECT_EQ(userModel::propNumber(71), restores + 2);
+  EXPECT_EQ(model->tPlotPointConfig.state, 1) << "a reopened point shows the trade as made";
+}
+
 }  // namespace
 }  // namespace whiteReligion
