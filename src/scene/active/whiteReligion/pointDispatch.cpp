@@ -1,9 +1,12 @@
 // Every point is one road: its gated request, its screen, and the map rebuilt once the screen is done.
 #include "gamelib/dialogs/textOption.hpp"
-#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/requests/reports.hpp"
 #include "scene/active/whiteReligion/fightPoint.hpp"
+#include "scene/active/whiteReligion/gainPoint.hpp"
+#include "scene/active/whiteReligion/mysteryShopPoint.hpp"
+#include "scene/active/whiteReligion/packPoint.hpp"
+#include "scene/active/whiteReligion/plotPoint.hpp"
 #include "scene/active/whiteReligion/screens.hpp"
 
 namespace whiteReligion {
@@ -12,13 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 
 using Opener = void (*)(const Screen&, Callback);
-
-// Of the points whose screens are not built yet.
-void notYetOpen(Callback done) {
-  gUI::toast("即将开放");
-  done();
-}
-
 }  // namespace
 
 std::string pointTypeLabel(PointType type) {
@@ -76,11 +72,6 @@ void askGiveUp(WhiteReligionViewModel& model, const std::string& question, int b
                        }),
                        .okText = "放弃"});
 }
-
-void openGainPoint(const Screen&, Callback done) { notYetOpen(done); }
-void openPlotPoint(const Screen&, Callback done) { notYetOpen(done); }
-void openMysteryShopPoint(const Screen&, Callback done) { notYetOpen(done); }
-void openPaidPackPoint(const Screen&, Callback done) { notYetOpen(done); }
 
 Node createKnivesMarker() {
   const Node mark = newGroup();

@@ -114,8 +114,15 @@ void WhiteReligionViewModel::reqPlotPiont(int64_t pointID, Done done) {
 }
 
 void WhiteReligionViewModel::reqSendProvideState(bool isProvide, Fn<void(const Awards&)> done) {
-  gated(Code::provide, {{"isAgree", isProvide ? 1 : 0}},
-        [done](const Value& reply) { done(Award::listFrom(reply["info"])); });
+  gated(Code::provide, {{"isAgree", isProvide ? 1 : 0}}, [this, isProvide, done](const Value& reply) {
+    const Awards awards = Award::listFrom(reply["info"]);
+    // The record changes here, so that closing the screen mid-request loses nothing.
+    if (const StoryRow* story = plotProps(config, tPlotPointConfig.iPlotID); isProvide && story)
+      userModel::reduce(story->needProp);
+    userModel::award(awards);
+    tPlotPointConfig.state = isProvide ? 1 : 2;
+    done(awards);
+  });
 }
 
 void WhiteReligionViewModel::reqMysteryShop(int64_t pointID, Done done) {

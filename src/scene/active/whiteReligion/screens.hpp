@@ -56,9 +56,5 @@ void askGiveUp(WhiteReligionViewModel& model, const std::string& question, int b
 // Each point screen calls `done` once, when it closes.
 void openChestPoint(const Screen& screen, Callback done);
 void openCellarPoint(const Screen& screen, Callback done);
-void openGainPoint(const Screen& screen, Callback done);
-void openPlotPoint(const Screen& screen, Callback done);
-void openMysteryShopPoint(const Screen& screen, Callback done);
-void openPaidPackPoint(const Screen& screen, Callback done);
 
 }  // namespace whiteReligion
