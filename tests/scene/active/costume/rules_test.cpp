@@ -1,4 +1,6 @@
 #include "data/serverData.hpp"
+#include "model/applyAward.hpp"
+#include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/costume/costumeViewModel.hpp"
 #include "support/gameTest.hpp"
@@ -143,6 +145,38 @@ TEST_F(Costume, APaidDrawTakesItsGoldOnceAndARefusedOneNothing) {
   head->reqRandomChange(head->nextDrawCost(), [](const Value&) {});
   walk("wait 10");
   EXPECT_EQ(player.figureID, 10247);
+}
+
+// The face change priced in props: three a draw, two held. The count shows red with the way to the prop, and
+// a draw is refused before any request.
+TEST_F(Costume, APropPriceBeyondWhatIsHeldOffersTheWayToTheProp) {
+  walk("login");
+  Value config = serverData::table("changeHeadConfig");
+  Value& head = config.slot(5);
+  head.set(1, 0).set(2, Value::fromJson("[2, 19, 0, 3]")).set(3, "1001").set(4, 1);
+  serverData::setTable("changeHeadConfig", config);
+  const auto hold = [](int64_t count) {
+    userModel::award({Award::prop(19, count - userModel::getCurNumber(Award::prop(19)))});
+  };
+  hold(2);
+  walk(R"(open active.headChangeView
+back home
+open active.headChangeView
+expect text "精力丹："
+expect text "2/3"
+expect tag _btnGoto
+tap _gDraw
+expect text "是否花费"
+tap "确定"
+expect text "道具不足"
+expect not sent 093001
+tap _btnGoto
+expect scene active.activeView)");
+
+  hold(3);
+  walk(R"(open active.headChangeView
+expect text "3/3"
+expect no tag _btnGoto)");
 }
 
 }  // namespace
