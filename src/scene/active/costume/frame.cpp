@@ -115,8 +115,9 @@ void Frame::refreshCost() {
   }
   line.format("{1}：<text color = '{4}'>{2}/{3}</text>", costName(), held(), price.amount, color);
   if (price.amount <= held() || model_.gotoCode.empty() || model_.gotoItem == 0) return;
-  goTo_ = front_.add(newImage("assets/image/button/btn1.png")).setScale(0.8);
-  goTo_.at(line.x() + line.width() / 2 + goToRight, line.y());
+  goTo_ = newImage("assets/image/button/btn1.png");
+  front_.insertWithTag("_btnGoto", goTo_);
+  goTo_.setScale(0.8).at(line.x() + line.width() / 2 + goToRight, line.y());
   gFunc::setTap(goTo_, [code = model_.gotoCode, item = model_.gotoItem] {
     gMusic::playEffect("button");
     gUI::gotoOther(code, item);

@@ -2,6 +2,7 @@
 #include "data/storageData.hpp"
 #include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/roof.hpp"
+#include "gamelib/media/effectSprite.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "model/prop.hpp"
 #include "scene/active/costume/frame.hpp"
@@ -64,6 +65,8 @@ class HeadChangeView : public ModelScene<HeadChangeViewModel> {
         view().own<HeadGrid>(view(), frame.main(), *model_,
                              FrameHooks{[&frame] { frame.refreshCost(); }, [&frame] { frame.lift(); }});
     const Prefab front = frame.buildFront([&grid](int drawn) { grid.animateDraw(drawn); });
+    front["_gShine"].add(
+        gUI::createEffectSprite({.name = "mirrorLight", .time = 2000ms, .loop = 0}).setAdditive());
     grid.showStamps();
     const auto close = [] {
       gMusic::playEffect("button");

@@ -1,4 +1,6 @@
 #include "data/serverData.hpp"
+#include "model/applyAward.hpp"
+#include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/costume/costumeViewModel.hpp"
 #include "server/analytics.hpp"
@@ -192,6 +194,39 @@ TEST_F(Costume, TheStandInDrawsEachLimitedHeadOnce) {
     drawn.push_back(userModel::data().figureID);
   }
   EXPECT_EQ(drawn, (std::vector<int>{10247, 10248, 10477, 10478, 10479, 10480, 10477, 10478}));
+}
+
+// The face change priced in props: three a draw, two held. The count shows red with the way to the prop, and
+// a draw is refused before any request.
+TEST_F(Costume, APropPriceBeyondWhatIsHeldOffersTheWayToTheProp) {
+  walk("login");
+  Value config = serverData::table("changeHeadConfig");
+  Value& head = config.slot(5);
+  head.set(1, 0).set(2, Value::fromJson("[2, 19, 0, 3]")).set(3, "1001").set(4, 1);
+  serverData::setTable("changeHeadConfig", config);
+  const auto hold = [](int64_t count) {
+    userModel::award({Award::prop(19, count - userModel::getCurNumber(Award::prop(19)))});
+  };
+  hold(2);
+  walk(R"(open active.headChangeView
+back home
+open active.headChangeView
+expect text "精力丹："
+expect text "2/3"
+expect tag _btnGoto
+shot costume/face-prop-cost
+tap _gDraw
+expect text "是否花费"
+tap "确定"
+expect text "道具不足"
+expect not sent 093001
+tap _btnGoto
+expect scene active.activeView)");
+
+  hold(3);
+  walk(R"(open active.headChangeView
+expect text "3/3"
+expect no tag _btnGoto)");
 }
 
 }  // namespace
