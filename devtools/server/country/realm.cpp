@@ -20,7 +20,9 @@ Fief madeFief(int64_t id, const char* name, int64_t members) {
           .figureID = 1 + id % 6,
           .members = members,
           .wealth = 2000 * id + 500,
-          .welfare = {{1, 1 + static_cast<int>(id % 3)}, {4, 1 + static_cast<int>(id % 2)}}};
+          .welfare = {{1, 1 + static_cast<int>(id % 3)},
+                      {2, static_cast<int>(id % 3)},
+                      {4, 1 + static_cast<int>(id % 2)}}};
 }
 
 }  // namespace

@@ -1,31 +1,37 @@
 // The fief scene: one view whose screens replace one another as the player's standing changes.
+#include "gamelib/dialogs/rules.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "scene/active/country/countryViewModel.hpp"
 #include "scene/active/country/fiefBoard.hpp"
 #include "scene/active/country/myFief.hpp"
+#include "scene/active/country/notices.hpp"
 #include "tools/gMusic.hpp"
 
 namespace country {
 namespace {
 
-constexpr int tabCount = 2;
+constexpr int tabCount = 2, captionedRuleButton = 21;
 
 class CountryView : public ModelScene<CountryViewModel> {
   void create(const SceneParams& params) override {
     gMusic::rePlayBGM("palace");
     const int openType = params["openType"].asInt(params.enterData[3].asInt(fiefList));
     model_->mapEntry(openType, params.enterData);
-    showFiefList();
+    if (openType == fiefList || openType == fiefListAfterLoss) return showFiefList();
+    // The own-fief and member-edict screens are not built yet: those standings open the list, fetched here.
+    model_->reqEnter2(whileOpen([this](const Value&) { showFiefList(); }), fiefList);
   }
 
-  // The own-fief and member-edict screens are not built yet, so every standing opens the list.
   void showFiefList() {
     screen_ = view().add(gFabsMgr("active.countryView.countryViewFabs").create("createFiefList"));
     leaveWith(screen_["_top/btnClose"]);
+    screen_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, ruleExtract(model_->config)));
     for (int tab = 1; tab <= tabCount; ++tab) {
       gUI::onClick(screen_[concat("_btnTab", tab)], [this, tab] { selectTab(tab); });
     }
     selectTab(1);
+    const OwnStatus& status = model_->MyranSata;
+    if (status.isNoticeDue) showCountryLossNotice({status.noticeKind, status.monarch, status.fiefName});
   }
 
   void selectTab(int tab) {

@@ -1,8 +1,10 @@
 #include "scene/active/country/fiefBoard.hpp"
 
+#include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/media/skeletalRole.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/queries.hpp"
@@ -17,6 +19,10 @@ namespace {
 
 constexpr Color ownColor = Color::hex(0x6ac8fe), otherColor = Color::hex(0xededef);
 constexpr Millis noticeFade = 100ms, noticeShown = 1000ms;
+constexpr Millis bubbleFadeIn = 300ms, bubbleShown = 5000ms, bubbleFadeOut = 500ms;
+constexpr double bubbleLead = 200, ownRowDepth = 380;
+constexpr int seeMoreBackIndex = 22;
+constexpr Millis ownGlowShown = 2200ms;
 
 PrefabModule fabs() { return gFabsMgr("active.countryView.countryViewFabs"); }
 
@@ -47,6 +53,29 @@ void showJoined(Node parent, const OwnFief& fief) {
   popup.add(fabs().create("createJoinedView")).fill("_rtxtJoined", fief.leaderName, fief.name);
 }
 
+// Every welfare line, odd numbers left and even right.
+void showSeeMore(Node parent, const CountryViewModel& model, const FiefRow& fief) {
+  const Popup popup = gUI::openPopup({.parent = parent, .backIndex = seeMoreBackIndex});
+  popup.closeWith(gNewUI::createCommonBox(3, popup.content()).btnClose());
+  const Prefab box = popup.add(fabs().create("createSeeMore"));
+  box.fill("_txtSeeMoreMonarch", fief.leaderName);
+  const auto lines = getTextActiveInfo(model.config, fief.welfare);
+  std::string left, right;
+  for (size_t at = 0; at < lines.size(); ++at)
+    (at % 2 == 0 ? left : right) += concat(at + 1, ".", lines[at], "\n");
+  box["_txtSeeMoreLeft"].setText(left);
+  box["_txtSeeMoreRight"].setText(right);
+  const Value& footnote = model.config.base[12];
+  box["_txtSeeMoreFootnote"].setVisible(footnote.isPresent()).setText(footnote.text());
+}
+
+// The own fief's row glows a moment.
+void markOwn(Prefab item) {
+  item["_imgOwnFrame"].show();
+  const Node glow = item["_gGlow"].add(gUI::newSkeletalRole({.sprineName = "guojia"}));
+  Sequence(item).wait(ownGlowShown).play([glow] { glow.hide(); });
+}
+
 class Board {
  public:
   Board(Prefab tab, Node screen, CountryViewModel& model, Callback toMyFief)
@@ -59,15 +88,46 @@ class Board {
     tab_.fill("_txtOwnMembers", own.members);
     const Value& footnote = model_.config.base[12];
     tab_["_txtBoardFootnote"].setVisible(footnote.isPresent()).setText(footnote.text());
-    tab_.list("_listFiefs")
-        .setFuncAndRow({.rowNum = static_cast<int>(model_.fiefs.size()) + 1,
+    const cui::RowList list = tab_.list("_listFiefs");
+    scroll_ = list.view();
+    list.setFuncAndRow({.rowNum = static_cast<int>(model_.fiefs.size()) + 1,
                         .rowHeight = rowHeight,
                         .createItemFunc = [this](Node row, int index) { fillRow(row, index); }});
     writeOwnRank();
+    scroll_.onScroll([this](auto&&...) { startBubbles(); });
+    const auto ownRow = std::ranges::find(model_.fiefs, model_.MyranSata.countryID, &FiefRow::id);
+    if (ownRow != model_.fiefs.end()) {
+      const double ownTop = static_cast<double>(ownRow - model_.fiefs.begin() + 1) * rowHeight;
+      scroll_.jumpTo({0, -std::max(0.0, ownTop - ownRowDepth)});
+    }
+    startBubbles();
   }
 
  private:
   static constexpr double rowHeight = 250;
+
+  // Rank k's row lies below the default card; once scrolled past, the next row's bubble starts.
+  void startBubbles() {
+    const double scrolled = -scroll_.getContentPosition().y;
+    for (int rank = 1; rank <= std::ssize(model_.fiefs); ++rank) {
+      const double threshold = rank * rowHeight + rowHeight / 2 - bubbleLead;
+      startBubble(scrolled > threshold ? rank + 1 : 1);
+    }
+  }
+
+  void startBubble(int rank) {
+    const auto found = bubbles_.find(rank);
+    if (rank > std::ssize(model_.fiefs) || found == bubbles_.end() || !found->second.isExist()) return;
+    const int64_t id = model_.fiefs[rank - 1].id;
+    if (!model_.sKingXyt.insert(id).second) return;
+    const Node bubble = found->second;
+    bubble.setAlpha(0).show();
+    Sequence(bubble)
+        .to(bubble, {.time = bubbleFadeIn, .alpha = 1})
+        .wait(bubbleShown)
+        .to(bubble, {.time = bubbleFadeOut, .alpha = 0})
+        .play([this, id] { model_.sKingXyt.erase(id); });
+  }
 
   void writeOwnRank() const {
     const auto& rank = model_.countryInfo.myRank;
@@ -80,7 +140,14 @@ class Board {
     const FiefRow& fief = model_.fiefs[rank - 1];
     const bool isOwn = fief.id == model_.MyranSata.countryID;
     const Prefab item = row.add(fabs().create("createFiefRow"));
-    item["_imgOwnFrame"].setVisible(isOwn);
+    model_.sKingXyt.erase(fief.id);
+    if (const std::string said = model_.declarationOf(fief.id); !said.empty()) {
+      item["_txtRowBubble"].setText(said);
+      bubbles_[rank] = item["_gRowBubble"];
+      // Rows come as they come into sight, so each may start the check.
+      startBubbles();
+    }
+    if (isOwn) markOwn(item);
     item["_txtFiefName"].setText(fief.name).setFillColor(isOwn ? ownColor : otherColor);
     item["_gPortrait"].add(userModel::createHalfBody(
         {.look = {
@@ -90,6 +157,8 @@ class Board {
     item.fill("_txtMembers", shownMembers(fief), capOf(model_, fief));
     const auto lines = getTextActiveInfo(model_.config, fief.welfare);
     item.fill("_txtWelfare", lines.empty() ? "无" : "1." + lines.front());
+    const Node more = item["_txtSeeMore"].setVisible(lines.size() > 1);
+    gUI::onClick(more, [this, &fief] { showSeeMore(screen_, model_, fief); });
     if (isOwn) {
       model_.countryInfo.myRank = rank;
       writeOwnRank();
@@ -103,7 +172,7 @@ class Board {
   void fillDefaultCard(Node row) const {
     const bool isOwn = userModel::data().countryData.countryID == 0;
     const Prefab card = row.add(fabs().create("createDefaultCard"));
-    card["_imgOwnFrame"].setVisible(isOwn);
+    if (isOwn) markOwn(card);
     card["_txtFiefName"].setFillColor(isOwn ? ownColor : otherColor);
     card["_gPortrait"].add(
         userModel::createHalfBody({.look = {.figureID = 10888, .officeLV = 1, .fashionID = 888}}));
@@ -153,6 +222,8 @@ class Board {
 
   Prefab tab_;
   Node screen_;
+  ScrollView scroll_;
+  std::map<int, Node> bubbles_;  // by rank, for the rows built so far
   CountryViewModel& model_;
   Callback toMyFief_;
 };

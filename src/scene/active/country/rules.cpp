@@ -16,6 +16,10 @@ namespace {
 
 constexpr int64_t membersPerPage = 200;
 
+// clang-format off
+constexpr const char* punishmentRule = "恢复一次颁旨次数，成员需在任务有效期内完成任务，抗旨或不领旨的玩家将会受到君主惩罚（暂停领地福利效果或驱逐出领地）";
+// clang-format on
+
 const WelfareTexts builtInTexts[] = {
     {"全体成员领取俸禄增加#元宝", "成员领取俸禄增加#元宝", "元宝加成"},
     {"全体成员经营资产增加#%", "成员经营资产增加#%", "征收加成"},
@@ -67,10 +71,17 @@ std::vector<std::string> getTextActiveInfo(const Config& config, const std::vect
 }
 
 EdictTexts getText(int edictKind) {
-  static const char* const resources[] = {"粮食", "士兵", "银两", "元宝"};
+  static const EdictTexts texts[] = {{"上贡粮食", "单个臣民上供粮食"},
+                                     {"上贡士兵", "单个臣民上供士兵"},
+                                     {"上贡银两", "单个臣民上供银两"},
+                                     {"上贡元宝", "单个臣民上供元宝"}};
   if (edictKind < 1 || edictKind > edictKinds) return {};
-  const std::string resource = resources[edictKind - 1];
-  return {"上贡" + resource, "单个臣民上供" + resource};
+  return texts[edictKind - 1];
+}
+
+std::string noticeAction(int kind) {
+  static const char* const actions[] = {"加入了领地", "退出了领地", "被逐出领地"};
+  return kind >= 1 && kind <= std::ssize(actions) ? actions[kind - 1] : "";
 }
 
 std::string hourChangeDay(int64_t hours) { return concat(hours, "小时"); }
@@ -80,9 +91,7 @@ RuleTexts ruleExtract(const Config& config) {
       "1.玩家使用【" + propModel::getPropName(foundingProp) + "】即可创建领地",
       "2.加入领地条件：" + userModel::getOfficeName(config.base[2].asInt()),
       "3.君主可消耗领地财富升级领地福利，成员均可享受领地福利",
-      "4.君主可颁布圣旨，每" + hourChangeDay(config.hoursPerIssue()) +
-          "恢复一次颁旨次数，成员需在任务有效期内完成任务，抗旨或不领旨的玩家将会受到君主惩罚（暂停领地福利效"
-          "果或驱逐出领地）",
+      "4.君主可颁布圣旨，每" + hourChangeDay(config.hoursPerIssue()) + punishmentRule,
       "5.成员完成任务所上供资源越多，领地获得的领地财富越多",
       "6.君主可给成员赐予官职，有官职的成员将不会被剥夺俸禄与驱逐出领地（官职可随意替换人员）",
       "7.更换领地或被驱逐出领地后，" + hourChangeDay(config.at(3)) + "内无法更换领地，" +

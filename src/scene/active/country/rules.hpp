@@ -30,6 +30,8 @@ struct EdictTexts {
 };
 EdictTexts getText(int edictKind);
 
+// What a fief notice row says its player did.
+std::string noticeAction(int kind);
 std::string hourChangeDay(int64_t hours);
 RuleTexts ruleExtract(const Config& config);
 // One label for every 200 members, at least one.

@@ -50,6 +50,17 @@ TEST_F(Fief, MemberWelfareLinesSkipTheCapAndEmptyLevels) {
   EXPECT_EQ(getText(5).answer, "");
 }
 
+TEST_F(Fief, RulesNameTheConfiguredHours) {
+  const RuleTexts rules = ruleExtract(config);
+  ASSERT_EQ(rules.size(), 7u);
+  EXPECT_EQ(rules[3].text.substr(0, std::string("4.君主可颁布圣旨，每12小时恢复一次颁旨次数").size()),
+            "4.君主可颁布圣旨，每12小时恢复一次颁旨次数");
+  EXPECT_EQ(rules[6].text,
+            "7.更换领地或被驱逐出领地后，24小时内无法更换领地，72小时内无法重新加入上一个领地");
+  EXPECT_EQ(noticeAction(3), "被逐出领地");
+  EXPECT_EQ(noticeAction(4), "");
+}
+
 TEST_F(Fief, MemberPagesHaveTwoHundredPlacesEach) {
   const std::pair<int64_t, std::vector<std::string>> cases[] = {
       {0, {"1-200"}}, {200, {"1-200"}}, {201, {"1-200", "201-400"}}, {401, {"1-200", "201-400", "401-600"}}};

@@ -86,16 +86,16 @@ TEST_F(Bar, EveryEntryHasItsArtAndTakesItsOwnTap) {
   userModel::data().backReward.set(3, Value::list({1, 0}));
   create();
   // Not shown: five outside links, the cards, the seven days, launches and draws.
-  ASSERT_EQ(entries().size(), 61u);
+  ASSERT_EQ(entries().size(), 62u);
   walk("wait 300\nshot entryBar-all.png");
   std::set<std::string> asked;
-  for (size_t index = 0; index < 61; ++index) {
+  for (size_t index = 0; index < 62; ++index) {
     const Point slot = entries()[index].position();
     activities.opened.clear();
     walk(concat("tap ", slot.x, " ", slot.y, "\nwait 600"));
     if (!activities.opened.empty()) asked.insert(activities.opened + activities.params.values.toJson());
   }
-  EXPECT_EQ(asked.size(), 61u) << "the story packs arrive while the bar is built";
+  EXPECT_EQ(asked.size(), 62u) << "the story packs arrive while the bar is built";
 
   for (activities.vipIcon = 2; activities.vipIcon <= 20; ++activities.vipIcon) isRed("VIP福利");
 }
