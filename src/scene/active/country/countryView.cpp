@@ -2,6 +2,7 @@
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "scene/active/country/countryViewModel.hpp"
+#include "scene/active/country/court.hpp"
 #include "scene/active/country/fiefBoard.hpp"
 #include "scene/active/country/myFief.hpp"
 #include "scene/active/country/notices.hpp"
@@ -17,9 +18,15 @@ class CountryView : public ModelScene<CountryViewModel> {
     gMusic::rePlayBGM("palace");
     const int openType = params["openType"].asInt(params.enterData[3].asInt(fiefList));
     model_->mapEntry(openType, params.enterData);
+    if (openType == ownFief) return showCourt();
     if (openType == fiefList || openType == fiefListAfterLoss) return showFiefList();
-    // The own-fief and member-edict screens are not built yet: those standings open the list, fetched here.
+    // The member-edict screen is not built yet: that standing opens the list, fetched here.
     model_->reqEnter2(whileOpen([this](const Value&) { showFiefList(); }), fiefList);
+  }
+
+  void showCourt() {
+    const Court& court = showMyFief(view(), *model_, [this](Callback) { showFiefList(); });
+    leaveWith(court.main["_top/btnClose"]);
   }
 
   void showFiefList() {
