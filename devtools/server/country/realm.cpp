@@ -56,6 +56,7 @@ int64_t crown(Account& account, const std::string& fiefName) {
                          .wealth = 8000});
   realm.countryID = id;
   realm.isLeader = 1;
+  realm.password = "123456";
   const int seated[] = {1, 3, 5, 5, 7};
   for (size_t at = 0; at < std::size(seated); ++at) realm.roster[at * 7].post = seated[at];
   return id;

@@ -1,4 +1,5 @@
 // The fief scene: one view whose screens replace one another as the player's standing changes.
+#include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "scene/active/country/countryViewModel.hpp"
@@ -11,7 +12,7 @@
 namespace country {
 namespace {
 
-constexpr int tabCount = 2, captionedRuleButton = 21;
+constexpr int tabCount = 2, captionedRuleButton = 21, fiefListOverCourt = 6;
 
 class CountryView : public ModelScene<CountryViewModel> {
   void create(const SceneParams& params) override {
@@ -25,13 +26,36 @@ class CountryView : public ModelScene<CountryViewModel> {
   }
 
   void showCourt() {
-    const Court& court = showMyFief(view(), *model_, [this](Callback) { showFiefList(); });
+    const Court& court =
+        showMyFief(view(), *model_, [this](Callback onClose) { showFiefListOverCourt(onClose); });
+    court_ = &court;
     leaveWith(court.main["_top/btnClose"]);
   }
 
+  // While the player rules a fief the list lies over the court and closes back to it.
+  void showFiefListOverCourt(Callback onClose) {
+    if (model_->activeType != ownFief || !court_ || !court_->main) return showFiefList();
+    const Popup over = gUI::openPopup({.parent = view(),
+                                       .maskAlpha = 0,
+                                       .backIndex = fiefListOverCourt,
+                                       .motion = PopupOptions::Motion::none,
+                                       .onClose = [this, onClose] {
+                                         if (court_ && court_->main && court_->refreshBaseInfo)
+                                           court_->refreshBaseInfo();
+                                         if (onClose) onClose();
+                                       }});
+    buildFiefList(over.content());
+    over.closeWith(screen_["_top/btnClose"]);
+  }
+
   void showFiefList() {
-    screen_ = view().add(gFabsMgr("active.countryView.countryViewFabs").create("createFiefList"));
+    court_ = nullptr;
+    buildFiefList(view());
     leaveWith(screen_["_top/btnClose"]);
+  }
+
+  void buildFiefList(Node parent) {
+    screen_ = parent.add(gFabsMgr("active.countryView.countryViewFabs").create("createFiefList"));
     screen_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, ruleExtract(model_->config)));
     for (int tab = 1; tab <= tabCount; ++tab) {
       gUI::onClick(screen_[concat("_btnTab", tab)], [this, tab] { selectTab(tab); });
@@ -50,6 +74,7 @@ class CountryView : public ModelScene<CountryViewModel> {
   }
 
   Prefab screen_;
+  const Court* court_ = nullptr;
 };
 
 const RegisteredScreen<CountryView, CountryViewModel> registration{"active.countryView"};

@@ -7,6 +7,7 @@
 #include "scene/active/country/courtRules.hpp"
 #include "scene/active/country/edictPanels.hpp"
 #include "scene/active/country/edictResult.hpp"
+#include "scene/active/country/management.hpp"
 #include "tools/animations.hpp"
 #include "tools/markup.hpp"
 #include "tools/timelib.hpp"
@@ -74,6 +75,7 @@ class CourtScreen {
       made.at(figureX[figure - 1], figureY[figure - 1]);
       figures_[figure - 1] = made;
       if (isSteward) {
+        gUI::onClick(made["_imgRole"], [this] { showFiefManagement(court_); });
         welcome(made);
         continue;
       }
