@@ -5,6 +5,7 @@
 #include "scene/active/country/countryViewModel.hpp"
 #include "scene/active/country/court.hpp"
 #include "scene/active/country/fiefBoard.hpp"
+#include "scene/active/country/memberEdicts.hpp"
 #include "scene/active/country/myFief.hpp"
 #include "scene/active/country/notices.hpp"
 #include "tools/gMusic.hpp"
@@ -21,7 +22,12 @@ class CountryView : public ModelScene<CountryViewModel> {
     model_->mapEntry(openType, params.enterData);
     if (openType == ownFief) return showCourt();
     if (openType == fiefList || openType == fiefListAfterLoss) return showFiefList();
-    // The member-edict screen is not built yet: that standing opens the list, fetched here.
+    if (openType == memberEdicts) {
+      return showMemberEdicts(view(), *model_, [this, done = params.onComplete] {
+        leave();
+        if (done) done();
+      });
+    }
     model_->reqEnter2(whileOpen([this](const Value&) { showFiefList(); }), fiefList);
   }
 
