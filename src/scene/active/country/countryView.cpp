@@ -45,6 +45,7 @@ class CountryView : public ModelScene<CountryViewModel> {
                                        .maskAlpha = 0,
                                        .backIndex = fiefListOverCourt,
                                        .motion = PopupOptions::Motion::none,
+                                       .isCentred = false,
                                        .onClose = [this, onClose] {
                                          if (court_ && court_->main && court_->refreshBaseInfo)
                                            court_->refreshBaseInfo();
