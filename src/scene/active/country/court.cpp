@@ -8,6 +8,7 @@
 #include "scene/active/country/edictPanels.hpp"
 #include "scene/active/country/edictResult.hpp"
 #include "scene/active/country/management.hpp"
+#include "scene/active/country/noticeTicker.hpp"
 #include "tools/animations.hpp"
 #include "tools/markup.hpp"
 #include "tools/timelib.hpp"
@@ -43,6 +44,7 @@ class CourtScreen {
     main.every(1000ms, [this] { regain(); });
     buildCourt();
     buildNews();
+    createNoticeTicker(court_);
     showOfflineReport(court_);
   }
 
