@@ -15,6 +15,7 @@ void PagedList::append() {
   if (!scroll) return;
   if (pages_.page == 1 && pages_.rows.empty() && shown_ == 0) {
     group_.add(newText("暂无成员接旨", {.size = 24})).at(options_.scroW / 2, options_.scroH / 2);
+    return;
   }
   for (const AnswerRow& row : pages_.rows) {
     const Node item = scroll.add(options_.createItem(row, ++shown_));
@@ -43,6 +44,7 @@ Node createPagedList(Node parent, AnswerPages& pages, const PagedListOptions& op
                                                     .height = options.scroH,
                                                     .topPadding = rowGap,
                                                     .horizontalScrollDisabled = true}))
+                                .setAnchor(0, 0)
                                 .as<ScrollView>();
   group.own<PagedList>(group, scroll, pages, options).append();
   return group;
