@@ -21,8 +21,9 @@ std::string regainStep(EdictCounter& counter, int64_t now) {
 }
 
 int sliderStep(double value, size_t steps) {
-  const int index = std::max(1, static_cast<int>(std::floor(value * 10)));
-  return std::min(index, static_cast<int>(std::max<size_t>(steps, 1)));
+  const int most = static_cast<int>(std::max<size_t>(steps, 1));
+  const int index = std::max(1, static_cast<int>(std::floor(value * most)));
+  return std::min(index, most);
 }
 
 AnswerLine answerLine(const AnswerRow& row, int kind, const std::string& amount) {

@@ -108,7 +108,7 @@ void showEdictProgress(Court& court, int kind, Callback onClose) {
   const Prefab panel = popup.add(create("createEdictProgress", Value::list({kind}))).as<Prefab>();
   popup.closeWith(panel["_btnClose"]);
   const std::string custom = model.officials.officialChangeName(model.config, kind);
-  panel["_txtPost"].setText(custom);
+  panel["_txtPost"].setText(custom.empty() ? getFourName(model.config, kind) : custom);
   panel["_txtLine"].setText(getText(kind).amount);
   const int64_t owed = model.perWealth[static_cast<size_t>(kind - 1)];
   const auto count = [panel, &model] {

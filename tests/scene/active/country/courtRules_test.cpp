@@ -34,11 +34,13 @@ TEST_F(Court, ARegainStepCountsDownRegainsOneIssueOrKeepsTheCount) {
   }
 }
 
-TEST_F(Court, TheSliderTakesTenPositionsClampedToTheSteps) {
-  const std::pair<double, int> fourSteps[] = {{-0.5, 1}, {0, 1}, {0.15, 1}, {0.2, 2}, {0.39, 3}, {0.4, 4}, {1, 4}, {1.7, 4}};
+TEST_F(Court, TheSliderSharesItsTrackAmongAllTheSteps) {
+  const std::pair<double, int> fourSteps[] = {{-0.5, 1}, {0, 1},    {0.3, 1}, {0.5, 2},
+                                              {0.74, 2}, {0.75, 3}, {1, 4},   {1.7, 4}};
   for (const auto& [value, step] : fourSteps) EXPECT_EQ(sliderStep(value, 4), step) << value;
-  // Above ten steps the slider reaches the tenth at most.
-  EXPECT_EQ(sliderStep(1, 14), 10);
+  // More than ten steps are all reachable by dragging, and a thumb set to step i / n reads step i.
+  EXPECT_EQ(sliderStep(1, 14), 14);
+  EXPECT_EQ(sliderStep(12.0 / 14, 14), 12);
 }
 
 TEST_F(Court, AnAnswerLineNamesTheMemberAndHisTributeOrHisRefusal) {
