@@ -3,13 +3,12 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "platform/display/shape.hpp"
-#include "platform/scroll/scrollView.hpp"
 #include "util/text.hpp"
 
 namespace country {
 namespace {
 
-constexpr int sheetIndex = 15;
+constexpr int sheetIndex = 15, rowsAStep = 50;
 constexpr double stripTop = 1244, rowHeight = 200, sheetHeight = 940;
 constexpr Millis slide = 100ms;
 
@@ -70,18 +69,14 @@ class NoticeTicker {
   }
 
   void fillSheet(Prefab panel) {
-    const ScrollView scroll = panel.scroll("_scroll");
-    double top = 0;
-    int number = 0;
-    for (const NoticeRow& row : court_.model.noticeInfo) {
-      const Prefab item = scroll.add(create("createNoticeRow", Value::list({++number}))).as<Prefab>();
-      item.at(0, top);
-      top += rowHeight;
-      item["_txtName"].setText(who(row));
-      item["_txtWhat"].setText(noticeAction(row.kind));
-      item["_txtTime"].setText("时间：" + row.time);
-    }
-    scroll.setScrollHeight(top);
+    panel.list("_list").setItems(court_.model.noticeInfo, {.rowHeight = rowHeight, .delayRow = rowsAStep},
+                                 [](Node row, const NoticeRow& notice, int index) {
+                                   const Prefab item =
+                                       row.add(create("createNoticeRow", Value::list({index})));
+                                   item["_txtName"].setText(who(notice));
+                                   item["_txtWhat"].setText(noticeAction(notice.kind));
+                                   item["_txtTime"].setText("时间：" + notice.time);
+                                 });
   }
 
   void closeSheet() {
