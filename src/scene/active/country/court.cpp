@@ -1,8 +1,10 @@
 #include "scene/active/country/court.hpp"
 
+#include "cUI/press.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/texts/areaNames.hpp"
+#include "platform/display/image.hpp"
 #include "platform/time/sequence.hpp"
 #include "scene/active/country/courtRules.hpp"
 #include "scene/active/country/edictPanels.hpp"
@@ -10,6 +12,7 @@
 #include "scene/active/country/management.hpp"
 #include "scene/active/country/noticeTicker.hpp"
 #include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
@@ -23,6 +26,31 @@ constexpr double figureX[] = {150, 600, 150, 600, 375}, figureY[] = {590, 590, 9
 
 Prefab create(std::string_view builder, const Value& with = {}) {
   return gFabsMgr("active.countryView.courtFabs").create(builder, with);
+}
+
+// Held down, a figure shows its black silhouette breathing over it.
+void pressLikeFigure(Node role, Callback onTap) {
+  const Image image = role.as<Image>();
+  const Node shadow = role.add(newImageRect(image.filePath(), role.width(), role.height()))
+                          .setTint(Color::black())
+                          .setAlpha(0)
+                          .at(role.width() / 2, role.height() / 2);
+  const auto breathe = std::make_shared<Task>();
+  cui::followPresses(role, {.onBegin =
+                                [shadow, breathe](const Touch&) {
+                                  *breathe = shadow.every(500ms, [shadow] {
+                                    shadow.to({.time = 250ms, .alpha = 0.5});
+                                    shadow.to({.time = 250ms, .delay = 250ms, .alpha = 0});
+                                  });
+                                  shadow.to({.time = 250ms, .alpha = 0.5});
+                                },
+                            .onEnd =
+                                [shadow, breathe, onTap](const Touch&, bool isInside, bool isReleased) {
+                                  breathe->cancel();
+                                  shadow.cancelTweens();
+                                  shadow.setAlpha(0);
+                                  if (isInside && isReleased) onTap();
+                                }});
 }
 
 class CourtScreen {
@@ -77,7 +105,10 @@ class CourtScreen {
       made.at(figureX[figure - 1], figureY[figure - 1]);
       figures_[figure - 1] = made;
       if (isSteward) {
-        gUI::onClick(made["_imgRole"], [this] { showFiefManagement(court_); });
+        pressLikeFigure(made["_imgRole"], [this] {
+          gMusic::playEffect("button");
+          showFiefManagement(court_);
+        });
         welcome(made);
         continue;
       }
@@ -92,7 +123,7 @@ class CourtScreen {
             .to(bubble, {.time = 500ms, .y = 8, .isRelative = true})
             .play();
       });
-      gUI::onRelease(made["_imgRole"], [this, figure] { tapMinister(figure); });
+      pressLikeFigure(made["_imgRole"], [this, figure] { tapMinister(figure); });
       refreshBubble(figure);
     }
   }
