@@ -68,14 +68,12 @@ void showFiefInfo(Court& court) {
 }
 
 void afterDissolve(Court& court) {
-  CountryViewModel& model = court.model;
-  const Court* kept = &court;
-  model.reqEnter2([kept](const Value&) {
-    const Node main = kept->main;
-    if (!main) return;
-    kept->openFiefList({});
+  // The court goes once the fief list stands in its place.
+  court.model.reqEnter2(court.main.whileAlive([&court](const Value&) {
+    const Node main = court.main;
+    court.openFiefList({});
     main.removeSelf();
-  });
+  }));
 }
 
 void showPassword(Court& court) {
