@@ -99,10 +99,11 @@ class CourtScreen {
     group.removeChildren();
     for (int figure = 1; figure <= figures; ++figure) {
       const bool isSteward = figure == stewardFigure;
-      Prefab made =
-          group.add(isSteward ? create("createSteward") : create("createFigure", Value::list({figure})))
-              .as<Prefab>();
+      Prefab made = group.add(isSteward ? create("createSteward") : create("createFigure")).as<Prefab>();
       made.at(figureX[figure - 1], figureY[figure - 1]);
+      if (!isSteward)
+        made["_imgRole"].as<Image>().setPicture(
+            concat("assets/image/scene/country/eventType/role", figure, ".png"));
       figures_[figure - 1] = made;
       if (isSteward) {
         pressLikeFigure(made["_imgRole"], [this] {

@@ -3,6 +3,7 @@
 #include "gamelib/dialogs/boxDialog.hpp"
 #include "gamelib/portraits/propIcons.hpp"
 #include "gamelib/widgets/slider.hpp"
+#include "platform/display/image.hpp"
 #include "scene/active/country/courtRules.hpp"
 #include "scene/active/country/edictBanner.hpp"
 #include "scene/active/country/pagedList.hpp"
@@ -105,8 +106,9 @@ void showEdictProgress(Court& court, int kind, Callback onClose) {
                         model.eventSinglePage = {};
                         if (onClose) onClose();
                       }});
-  const Prefab panel = popup.add(create("createEdictProgress", Value::list({kind}))).as<Prefab>();
+  const Prefab panel = popup.add(create("createEdictProgress")).as<Prefab>();
   popup.closeWith(panel["_btnClose"]);
+  panel["_imgBg"].as<Image>().setPicture(concat("assets/image/scene/country/eventType/bg", kind, ".png"));
   const std::string custom = model.officials.officialChangeName(model.config, kind);
   panel["_txtPost"].setText(custom.empty() ? getFourName(model.config, kind) : custom);
   panel["_txtLine"].setText(getText(kind).amount);

@@ -8,6 +8,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/net/gNet.hpp"
 #include "model/userModel.hpp"
+#include "platform/display/image.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/country/appointEdict.hpp"
 #include "scene/active/country/edictBanner.hpp"
@@ -92,7 +93,11 @@ class MemberEdictScreen {
     std::vector<std::pair<Prefab, MemberEdict>> cards;
     for (const MemberEdict& row : model_.tCivilian.rows) {
       if (row.endTime <= now) continue;
-      const Prefab card = scroll.add(create("createEdictCard", Value::list({row.kind}))).as<Prefab>();
+      const Prefab card = scroll.add(create("createEdictCard")).as<Prefab>();
+      card["_imgKind"].as<Image>().setPicture(
+          concat("assets/image/scene/country/eventType/image", row.kind, ".png"));
+      card["_imgTip"].as<Image>().setPicture(
+          concat("assets/image/scene/country/eventType/tip", row.kind, ".png"));
       card.at(5, top - cardTop);
       top += cardHeight + cardGap;
       card["_rtxtDue"].as<cui::RichText>().setText(
