@@ -4,6 +4,7 @@
 
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
+#include "util/text.hpp"
 
 namespace server::country {
 namespace {
@@ -56,8 +57,15 @@ int64_t crown(Account& account, const std::string& fiefName) {
                          .wealth = 8000});
   realm.countryID = id;
   realm.isLeader = 1;
+  realm.password = "123456";
   const int seated[] = {1, 3, 5, 5, 7};
   for (size_t at = 0; at < std::size(seated); ++at) realm.roster[at * 7].post = seated[at];
+  realm.notices.clear();
+  for (int at = 0; at < 6; ++at) {
+    const Member& who = realm.roster[static_cast<size_t>(40 + at * 3)];
+    realm.notices.push_back(
+        Value::list({1 + at % 3, who.name, who.server, concat("2026-12-2", 8 - at / 3, " 1", at, ":2", at)}));
+  }
   return id;
 }
 

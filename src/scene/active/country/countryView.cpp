@@ -1,8 +1,11 @@
 // The fief scene: one view whose screens replace one another as the player's standing changes.
+#include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "scene/active/country/countryViewModel.hpp"
+#include "scene/active/country/court.hpp"
 #include "scene/active/country/fiefBoard.hpp"
+#include "scene/active/country/memberEdicts.hpp"
 #include "scene/active/country/myFief.hpp"
 #include "scene/active/country/notices.hpp"
 #include "tools/gMusic.hpp"
@@ -10,21 +13,56 @@
 namespace country {
 namespace {
 
-constexpr int tabCount = 2, captionedRuleButton = 21;
+constexpr int tabCount = 2, captionedRuleButton = 21, fiefListOverCourt = 6;
 
 class CountryView : public ModelScene<CountryViewModel> {
   void create(const SceneParams& params) override {
     gMusic::rePlayBGM("palace");
     const int openType = params["openType"].asInt(params.enterData[3].asInt(fiefList));
     model_->mapEntry(openType, params.enterData);
+    if (openType == ownFief) return showCourt();
     if (openType == fiefList || openType == fiefListAfterLoss) return createCountryListView();
-    // The own-fief and member-edict screens are not built yet: those standings open the list, fetched here.
+    if (openType == memberEdicts) {
+      return showMemberEdicts(view(), *model_, [this, done = params.onComplete] {
+        leave();
+        if (done) done();
+      });
+    }
     model_->reqEnter2(whileOpen([this](const Value&) { createCountryListView(); }), fiefList);
   }
 
+  void showCourt() {
+    const Court& court =
+        showMyFief(view(), *model_, [this](Callback onClose) { createCountryListViewOverCourt(onClose); });
+    court_ = &court;
+    leaveWith(court.main["_top/btnClose"]);
+  }
+
+  // While the player rules a fief the list lies over the court and closes back to it.
+  void createCountryListViewOverCourt(Callback onClose) {
+    if (model_->activeType != ownFief || !court_ || !court_->main) return createCountryListView();
+    const Popup over = gUI::openPopup({.parent = view(),
+                                       .maskAlpha = 0,
+                                       .backIndex = fiefListOverCourt,
+                                       .motion = PopupOptions::Motion::none,
+                                       .isCentred = false,
+                                       .onClose = [this, onClose] {
+                                         if (court_ && court_->main && court_->refreshBaseInfo)
+                                           court_->refreshBaseInfo();
+                                         if (onClose) onClose();
+                                       }});
+    buildFiefList(over.content());
+    over.closeWith(screen_["_top/btnClose"]);
+  }
+
   void createCountryListView() {
-    screen_ = view().add(gFabsMgr("active.countryView.countryViewFabs").create("createFiefList"));
+    court_ = nullptr;
+    buildFiefList(view());
     leaveWith(screen_["_top/btnClose"]);
+  }
+
+  void buildFiefList(Node parent) {
+    screen_ = parent.add(gFabsMgr("active.countryView.countryViewFabs").create("createFiefList"));
     screen_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, ruleExtract(model_->config)));
     for (int tab = 1; tab <= tabCount; ++tab) {
       gUI::onClick(screen_[concat("_btnTab", tab)], [this, tab] { selectTab(tab); });
@@ -43,6 +81,7 @@ class CountryView : public ModelScene<CountryViewModel> {
   }
 
   Prefab screen_;
+  const Court* court_ = nullptr;
 };
 
 const RegisteredScreen<CountryView, CountryViewModel> registration{"active.countryView"};

@@ -1,0 +1,138 @@
+#include "scene/active/country/management.hpp"
+
+#include "gamelib/dialogs/boxDialog.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/widgets/rename.hpp"
+#include "scene/active/country/memberList.hpp"
+#include "scene/active/country/officialList.hpp"
+#include "scene/active/country/welfarePanel.hpp"
+#include "tools/gMusic.hpp"
+#include "util/text.hpp"
+
+namespace country {
+namespace {
+
+constexpr int menuIndex = 8, infoIndex = 9, passwordIndex = 12;
+constexpr int lockedDeclaration = 5;
+
+Prefab create(std::string_view builder, const Value& with = {}) {
+  return gFabsMgr("active.countryView.courtFabs").create(builder, with);
+}
+
+void refreshRows(Prefab info, const OwnFief& fief) {
+  info["_txtName"].setText(fief.name);
+  info["_txtLeader"].setText(fief.leaderName);
+  info["_txtMembers"].setText(concat(fief.pNum, "/", fief.maxpNum));
+  info["_txtWealth"].setText(fief.wealth);
+}
+
+void showFiefInfo(Court& court) {
+  CountryViewModel& model = court.model;
+  const BoxDialog dialog = gNewUI::openBox(
+      {.size = 3,
+       .title = "assets/newImage/scene/country/cn_title8.png",
+       .popup = {.parent = court.main, .backIndex = infoIndex, .onClose = court.refreshBaseInfo}});
+  dialog.box.imgBase().hide();
+  const Prefab info = dialog.box.add(create("createFiefInfo")).as<Prefab>();
+  refreshRows(info, model.countryInfo);
+  const cui::InputField input = info.input("_input");
+  input.setHolder(concat("点击编辑文本，", model.config.manifestoLen, "字以内"));
+  input.setText(model.countryInfo.declaration);
+  if (model.lockText.contains(lockedDeclaration)) input.setEnable(false);
+  gUI::onClick(info["_btnRename"], [&court, &model, info] {
+    const auto done = std::make_shared<Popup>();
+    *done =
+        gNewUI::rename({.birth = RenameOptions::Mode::fief,
+                        .price = model.config.at(1),
+                        .defaultName = model.countryInfo.name,
+                        .len = model.config.nameLen,
+                        .onComplete = info.whileAlive([&court, &model, info, done](const std::string& name) {
+                          model.reqChangeName(name, info.whileAlive([&court, &model, info, done] {
+                            done->removeSelf();
+                            gUI::toast("改名成功！");
+                            court.refreshBaseInfo();
+                            refreshRows(info, model.countryInfo);
+                          }));
+                        }),
+                        .parent = info});
+  });
+  const Popup popup = dialog.popup;
+  gUI::onClick(info["_btnSave/btn"], [&model, info, popup] {
+    model.reqChangeInfo(info.input("_input").text(), popup.whileAlive([popup] {
+      gUI::toast("修改成功！");
+      popup.removeSelf();
+    }));
+  });
+  popup.onMaskTap([] {}, false);
+}
+
+void afterDissolve(Court& court) {
+  // The court goes once the fief list stands in its place.
+  court.model.reqEnter2(court.main.whileAlive([&court](const Value&) {
+    const Node main = court.main;
+    court.openFiefList({});
+    main.removeSelf();
+  }));
+}
+
+void showPassword(Court& court) {
+  const Popup popup = gUI::openPopup({.parent = court.main, .maskAlpha = 0.01, .backIndex = passwordIndex});
+  const Prefab panel = popup.add(create("createPassword")).as<Prefab>();
+  panel.at(0, -150);
+  popup.closeWith(panel["_btnCancel/btn"]);
+  popup.onMaskTap([] {}, false);
+  gUI::onClick(panel["_btnOk/btn"], [&court, panel, popup] {
+    const std::string password = panel.input("_input").text();
+    if (!checkField(court.model.config, Field::password, password)) return;
+    court.model.reqClose(password, popup.whileAlive([&court, popup](const Value&) {
+      popup.removeSelf();
+      afterDissolve(court);
+    }));
+  });
+}
+
+void showDissolveFief(Court& court) {
+  gUI::showMultiTextOption(
+      {.texts = {{.text = "是否确定解散领地？"},
+                 {.text = "此操作无法恢复", .color = Color::hex(0xdf320a), .size = 24, .gap = 30}},
+       .okListener = court.main.whileAlive([&court] { showPassword(court); })});
+}
+
+struct Entry {
+  Fn<void(Callback)> ask;
+  Callback open;
+};
+
+}  // namespace
+
+void showFiefManagement(Court& court) {
+  CountryViewModel& model = court.model;
+  const BoxDialog dialog = gNewUI::openBox({.size = 3,
+                                            .title = "assets/newImage/scene/country/cn_title9.png",
+                                            .popup = {.parent = court.main, .backIndex = menuIndex}});
+  dialog.box.imgBase().hide();
+  const Prefab menu = dialog.box.add(create("createManagement")).as<Prefab>();
+  const Popup popup = dialog.popup;
+  const Node over = court.main;
+  const std::vector<Entry> entries{
+      {[&model](Callback done) { model.reqCountryInfo(done); }, [&court] { showFiefInfo(court); }},
+      {[&model](Callback done) { model.reqMember(1, done); },
+       [&court, over] { showMemberList(over, court.model, court.model.countryInfo.maxpNum); }},
+      {[&model](Callback done) { model.reqEnterOfficial(done); },
+       [&court, over] { showOfficialList(over, court.model, court.refrePersonFun); }},
+      {[&model](Callback done) { model.reqActiveInfo(done); }, [&court] { showFiefWelfare(court); }},
+      {[&model](Callback done) { model.reqEnter2([done](const Value&) { done(); }, fiefList); },
+       [&court, popup] {
+         popup.removeSelf();
+         court.openFiefList(court.refrePersonFun);
+       }},
+  };
+  for (size_t at = 0; at < entries.size(); ++at) {
+    gUI::onClick(menu[concat("_btnEntry", at + 1)],
+                 [entry = entries[at], popup] { entry.ask(popup.whileAlive(entry.open)); });
+  }
+  gUI::onClick(menu["_btnEntry6"], [&court] { showDissolveFief(court); });
+}
+
+}  // namespace country

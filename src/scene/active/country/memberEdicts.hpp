@@ -1,0 +1,11 @@
+#pragma once
+
+#include "scene/active/country/countryViewModel.hpp"
+
+namespace country {
+
+// A member's edicts from the monarch, each accepted or refused; or the notice of an expulsion or dissolution.
+// `onLeave` closes the screen, after which the opener refreshes.
+void showMemberEdicts(Node view, CountryViewModel& model, Callback onLeave);
+
+}  // namespace country
