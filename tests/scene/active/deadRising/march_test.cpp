@@ -145,7 +145,8 @@ TEST(DeadRisingMarch, PushesAddTakeAwayOrOnlyRewriteHitPoints) {
 TEST(DeadRisingMarch, AbsurdPushedArrivalsAndBuffsStayWithinTheClock) {
   const Config rules = config();
   const March march(rules, nine);
-  constexpr int64_t earliest = std::numeric_limits<int64_t>::min(), latest = std::numeric_limits<int64_t>::max();
+  constexpr int64_t earliest = std::numeric_limits<int64_t>::min(),
+                    latest = std::numeric_limits<int64_t>::max();
   constexpr int64_t farthest = 1'000'000'000'000'000;
   struct Case {
     int64_t arrival;
