@@ -28,7 +28,8 @@ std::string zipOf(std::string_view entries) {
   while (!entries.empty()) {
     const std::string name(take(uint8_t(take(1)[0])));
     const std::string_view length = take(2);
-    const size_t size = uint8_t(length[0]) + (length.size() > 1 ? uint8_t(length[1]) << 8 : 0);
+    size_t size = 0;
+    for (size_t at = length.size(); at-- > 0;) size = size * 256 + uint8_t(length[at]);
     zipped.emplace_back(name, take(size));
   }
   return fuzz::zipBytes(zipped);
