@@ -2,7 +2,6 @@
 // entries, their names and sizes, and its file list. After an odd first byte the input is the entries
 // themselves, names and contents apart by zero bytes, so that changes to them pass the zip's checksums.
 #include "boot_model/updateTree.hpp"
-#include "pack/zipFile.hpp"
 #include "platform/codec/crypto.hpp"
 #include "platform/storage/archive.hpp"
 #include "support.hpp"
@@ -48,9 +47,7 @@ std::string zipOf(std::string_view entries) {
     const std::string name(piece(entries, at));
     zipped.emplace_back(name, piece(entries, at));
   }
-  const std::string path = storage::temporaryPath("entries.zip");
-  writeZip(path, zipped);
-  return filelib::read(path).value_or("");
+  return fuzz::zipBytes(zipped);
 }
 
 }  // namespace

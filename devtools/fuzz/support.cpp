@@ -62,6 +62,12 @@ std::string_view bytes(const uint8_t* data, size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
+std::string zipBytes(const ZipEntries& entries) {
+  const std::string path = storage::temporaryPath("entries.zip");
+  writeZip(path, entries);
+  return filelib::read(path).value_or("");
+}
+
 bool runFramesUntil(Fn<bool()> isDone, int limit) {
   for (; !isDone(); engine::runFrame()) {
     if (limit-- == 0) return false;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pack/zipFile.hpp"
 #include "util/context.hpp"
 #include "util/fn.hpp"
 #include "util/value.hpp"
@@ -25,6 +26,8 @@ class Client {
 };
 
 std::string_view bytes(const uint8_t* data, size_t size);
+// The zip of those entries, as bytes; written whatever their names.
+std::string zipBytes(const ZipEntries& entries);
 // Runs frames until the test holds; false when it still fails after `limit` of them.
 bool runFramesUntil(Fn<bool()> isDone, int limit = 600);
 // What lies in the scratch folder outside the documents and temporary directories.

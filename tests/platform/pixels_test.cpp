@@ -195,6 +195,30 @@ TEST_F(Pixels, PremultipliedLevelsSurviveAFile) {
   }
 }
 
+// A downloaded picture may be cut anywhere. Read past its end, a PNG's last chunk came back forever: one
+// whose length runs past the end once stalled the decoder, and so the frame that waited for it.
+TEST_F(Pixels, APngIsDecodedOnlyWhenEveryChunkIsWhole) {
+  const std::string path = storage::temporaryPath("cut.png");
+  ASSERT_TRUE(render::Bitmap(3, 2).save(path));
+  const std::string whole = *filelib::read(path);
+  const std::string header = whole.substr(0, 33);  // the signature and the image header
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int width;
+  };
+  const Case cases[] = {
+      {"whole", whole, 3},
+      {"a chunk longer than the rest", header + std::string("\0\0\x80\x06bKGD\0\xff", 10), 0},
+      {"cut after the header", header, 0},
+      {"no end chunk", whole.substr(0, whole.size() - 12), 0},
+      {"cut inside the end chunk", whole.substr(0, whole.size() - 2), 0}};
+  for (const auto& [what, bytes, width] : cases) {
+    ASSERT_TRUE(filelib::write(path, bytes));
+    EXPECT_EQ(render::Bitmap::load(path).width, width) << what;
+  }
+}
+
 TEST_F(Pixels, AGroupIsSavedWholeEvenOffTheScreen) {
   const Node group = newGroup().at(-500, 0);
   group.add(newRect(40, 20)).setFillColor(red);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "util/filelib.hpp"
 
@@ -45,12 +46,29 @@ void premultiplyRow(const uint8_t* from, uint8_t* to, int width) {
   }
 }
 
+// The decoder reads past the end of a file as if nothing had changed, and so meets its last chunk again and
+// again: a PNG is decoded only when every chunk is whole up to the last one.
+bool hasWholeChunks(std::string_view png) {
+  constexpr size_t signatureBytes = 8, frameBytes = 12;  // length, type and checksum
+  for (size_t at = signatureBytes; at + frameBytes <= png.size();) {
+    uint64_t length = 0;
+    for (size_t byte = 0; byte < 4; ++byte) length = length * 256 + static_cast<uint8_t>(png[at + byte]);
+    if (length > png.size() - at - frameBytes) return false;
+    if (png.substr(at + 4, 4) == "IEND") return true;
+    at += frameBytes + length;
+  }
+  return false;
+}
+
 }  // namespace
 
 // Files are read straight into premultiplied pixels: a large sheet is copied once, not three times. The rows
 // are converted byte by byte, which the compiler vectorises; a page of a map is two million pixels.
 Bitmap Bitmap::load(const std::string& path) {
-  Surface file(IMG_Load(path.c_str()), SDL_FreeSurface);
+  const auto bytes = filelib::read(path);
+  if (!bytes || (bytes->starts_with("\x89PNG") && !hasWholeChunks(*bytes))) return {};
+  Surface file(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1),
+               SDL_FreeSurface);
   if (!file) return {};
   const Uint32 format = file->format->format;
   if (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24) {

@@ -59,19 +59,24 @@ std::optional<PushKind> pushKindOf(int npcStatus) {
   }
 }
 
-// Only one night is taken off and put back, also for an arrival more than a night ahead.
-int64_t March::unpaused(int64_t arrival) const {
-  return arrival > clock_.todayEnd ? arrival - clock_.nightPause : arrival;
+// Only one night is taken off and put back, also for an arrival more than a night ahead. The seconds are
+// doubles: a pushed arrival may be anywhere in int64.
+double March::secondsLeft(int64_t arrival) const {
+  const double at = double(arrival);
+  return (arrival > clock_.todayEnd ? at - double(clock_.nightPause) : at) - double(clock_.now);
 }
-int64_t March::paused(int64_t arrival) const {
+int64_t March::arrivalIn(double seconds, int64_t fallback) const {
+  // Millions of years either way, far inside int64 with the clock and a night added.
+  constexpr double farthest = 1e15;
+  if (std::isnan(seconds)) return fallback;
+  const int64_t arrival = clock_.now + std::llround(std::clamp(seconds, -farthest, farthest));
   return arrival > clock_.todayEnd ? arrival + clock_.nightPause : arrival;
 }
 
 void March::rescale(Zombie& zombie, const BuffTable& before, const BuffTable& after) const {
-  const double left = double(unpaused(zombie.arrival) - clock_.now);
-  const double scaled =
-      left * (1 + buffOf(before, Buff::speed) / 100) / (1 + buffOf(after, Buff::speed) / 100);
-  zombie.arrival = paused(clock_.now + int64_t(std::llround(scaled)));
+  const double scaled = secondsLeft(zombie.arrival) * (1 + buffOf(before, Buff::speed) / 100) /
+                        (1 + buffOf(after, Buff::speed) / 100);
+  zombie.arrival = arrivalIn(scaled, zombie.arrival);
   const double gained = (buffOf(after, Buff::hp) - buffOf(before, Buff::hp)) / 100;
   zombie.hp += gained * double(config_.kind(zombie.kind).baseHP);
   if (zombie.hp <= 0) zombie.hp = 1;
@@ -113,7 +118,7 @@ Diff March::localHandle(MapState& map, const std::vector<NewZombie>& added, cons
   for (const NewZombie& zombie : added) {
     const ZombieKind& kind = config_.kind(zombie.kind);
     const double walk = double(kind.walkSeconds) / (1 + buffOf(map.buffs, Buff::speed) / 100);
-    fresh.push_back({zombie.id, zombie.kind, paused(clock_.now + int64_t(std::llround(walk))),
+    fresh.push_back({zombie.id, zombie.kind, arrivalIn(walk, clock_.now),
                      double(kind.baseHP) * (1 + buffOf(map.buffs, Buff::hp) / 100), dispatcher.name,
                      dispatcher.alliance, dispatcher.key});
   }
@@ -160,7 +165,7 @@ Zombies March::sorted(const Zombies& zombies, Order order, double hpBuff) const 
   Zombies rows = zombies;
   const auto share = [&](const Zombie& zombie) { return hpShare(zombie, hpBuff); };
   const auto left = [&](const Zombie& zombie) {
-    return double(zombie.arrival - clock_.now) * config_.kind(zombie.kind).speed;
+    return (double(zombie.arrival) - double(clock_.now)) * config_.kind(zombie.kind).speed;
   };
   tablelib::bubbleSort(rows, [&](const Zombie& a, const Zombie& b) {
     switch (order) {
@@ -176,7 +181,7 @@ Zombies March::sorted(const Zombies& zombies, Order order, double hpBuff) const 
 }
 
 double March::distanceFromStart(const Zombie& zombie, const BuffTable& buffs) const {
-  const double walking = double(unpaused(zombie.arrival) - clock_.now);
+  const double walking = secondsLeft(zombie.arrival);
   const double remaining = walking * config_.kind(zombie.kind).speed * (1 + buffOf(buffs, Buff::speed) / 100);
   return config_.other.mapLength - remaining;
 }

@@ -106,8 +106,10 @@ class March {
   std::optional<int64_t> nearOfKind(const Zombies& zombies, int kind) const;
 
  private:
-  int64_t unpaused(int64_t arrival) const;
-  int64_t paused(int64_t arrival) const;
+  // Seconds to the arrival without the night pause.
+  double secondsLeft(int64_t arrival) const;
+  // The arrival that many seconds from now, with the night pause; `fallback` when they are no number.
+  int64_t arrivalIn(double seconds, int64_t fallback) const;
 
   const Config& config_;
   MarchClock clock_;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace deadRising {
 namespace {
 
@@ -135,6 +138,32 @@ TEST(DeadRisingMarch, PushesAddTakeAwayOrOnlyRewriteHitPoints) {
   EXPECT_EQ(ids(diff.kept), (std::vector<int64_t>{2, 5}));
   EXPECT_EQ(map.counts.kinds, (std::array<int, 5>{0, 0, 0, 2, 0}));
   EXPECT_EQ(pushKindOf(5), std::nullopt) << "the gate's own events change no list";
+}
+
+// A push may name any arrival and any buff: the march counts without overflow and keeps arrivals within
+// millions of years of the clock.
+TEST(DeadRisingMarch, AbsurdPushedArrivalsAndBuffsStayWithinTheClock) {
+  const Config rules = config();
+  const March march(rules, nine);
+  constexpr int64_t earliest = std::numeric_limits<int64_t>::min(),
+                    latest = std::numeric_limits<int64_t>::max();
+  constexpr int64_t farthest = 1'000'000'000'000'000;
+  struct Case {
+    int64_t arrival;
+    const char* buffs;
+    int64_t rescaled;
+  };
+  for (const Case& c : {Case{earliest, R"({"2": 20})", nine.now - farthest},
+                        {latest, R"({"2": 20})", nine.now + farthest + nine.nightPause},
+                        {nine.now + 600, R"({"2": -100})", nine.now + farthest + nine.nightPause},
+                        {nine.now, R"({"2": -100})", nine.now}}) {
+    MapState map{.zombies = {zombie(1, 1, c.arrival)}};
+    march.pushHandle(map, {zombie(2, 4, latest)}, Value::fromJson(c.buffs), PushKind::added);
+    EXPECT_EQ(map.zombies[0].arrival, c.rescaled) << c.arrival << " " << c.buffs;
+    const Zombies farthestFirst = march.sorted(map.zombies, March::Order::farthest, 0);
+    EXPECT_EQ(farthestFirst[0].id, 2) << c.arrival;
+    for (const Zombie& row : map.zombies) EXPECT_TRUE(std::isfinite(march.distanceFromStart(row, map.buffs)));
+  }
 }
 
 TEST(DeadRisingMarch, TheDiffTellsNewGoneAndKeptRowsInTheirOwnOrder) {
