@@ -66,6 +66,10 @@ class LotusFight : public boss::FightModel, public std::enable_shared_from_this<
       fight_.killerName += "（" + gFunc::getPlatString(npc.killer.area) + "）";
     fight_.fighters = npc.fighters;
     fight_.damage = model_->damageRank;
+    // Unranked is anything but a number; a ranked player far down the list still sees his row.
+    const Place& own = model_->myDamage;
+    fight_.ownDamage =
+        own.rank.isNumber() ? std::optional(boss::OwnDamage{own.rank.place(), own.amount}) : std::nullopt;
     fight_.fightDamage = model_->hurtValue.damage;
     fight_.score = model_->hurtValue.points;
     fight_.isMyKill = model_->isMyKill;

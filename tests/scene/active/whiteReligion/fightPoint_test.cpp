@@ -117,6 +117,17 @@ wait 300)");
   EXPECT_TRUE(model->isPassed(model->point().id()));
 }
 
+TEST_F(FightPoint, ThePinnedOwnRowFollowsTheServersOwnPlaceNotTheRowsSent) {
+  open();
+  walk(concat("reply 280103 ", R"({"info": )", npc(150000),
+              R"(, "damageinfo": [[5, "李玄", 0, 50000, 777]], "mydamagerank": [57, 4321]})"));
+  walk("tap \"前往\"\nwait 300\nexpect tag _ownRow\nexpect text \"57.\"\nexpect text \"4321点伤害\"");
+  walk("tap _btnClose\nwait 300");
+  walk(concat("reply 280103 ", R"({"info": )", npc(150000),
+              R"(, "damageinfo": [[5, "李玄", 0, 50000, 777]], "mydamagerank": ["未上榜", 0]})"));
+  walk("tap \"前往\"\nwait 300\nexpect text \"伤害排行\"\nexpect no tag _ownRow");
+}
+
 TEST_F(FightPoint, AcrossServersTheKillerCarriesHisServerAndTheEnemyItsOwnArt) {
   open(areaType);
   walk("expect sent 120002_GC");
