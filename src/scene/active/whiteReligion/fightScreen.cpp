@@ -119,7 +119,8 @@ void openFightScreen(const Screen& screen, Node layer, Callback closed) {
                         .onComplete = std::move(closed),
                         .layout = boss::FightLayout{.module = "active.whiteReligionView.fightFabs",
                                                     .underEffect = "white/smoke",
-                                                    .ranksByLine = true}});
+                                                    .ranksByLine = true,
+                                                    .killEffect = "white/lightKill"}});
 }
 
 }  // namespace whiteReligion

@@ -58,6 +58,8 @@ struct FightLayout {
   std::string module;                   // with `createFightView` and `createKillView`
   std::string underEffect, overEffect;  // looping effects under and over the enemy
   bool ranksByLine = false;             // the panel's own ranking, one line a row and the own row pinned
+  // With it the kill view fades in over a lighter dim, seals its title and plays this effect once over it.
+  std::string killEffect;
 };
 
 struct FightPanelOptions {
