@@ -149,7 +149,8 @@ void wireSidePanels(const Screen& screen) {
              [model](RankKind) {
                boss::TierCards cards{.top = 20, .gap = 20};
                for (const AwardTier& tier : model->config.perRankAward)
-                 cards.cards.push_back({.min = tier.min,
+                 cards.cards.push_back({.place = tier.min,
+                                        .min = tier.min,
                                         .max = tier.max,
                                         .isMedalByFirst = true,
                                         .lists = {{"", tier.rewardFormat}}});
