@@ -66,6 +66,10 @@ class LotusFight : public boss::FightModel, public std::enable_shared_from_this<
       fight_.killerName += "（" + gFunc::getPlatString(npc.killer.area) + "）";
     fight_.fighters = npc.fighters;
     fight_.damage = model_->damageRank;
+    // Unranked is anything but a number; a ranked player far down the list still sees his row.
+    const Place& own = model_->myDamage;
+    fight_.ownDamage =
+        own.rank.isNumber() ? std::optional(boss::OwnDamage{own.rank.place(), own.amount}) : std::nullopt;
     fight_.fightDamage = model_->hurtValue.damage;
     fight_.score = model_->hurtValue.points;
     fight_.isMyKill = model_->isMyKill;
@@ -91,6 +95,7 @@ boss::FightLook lotusLook(const WhiteReligionViewModel& model) {
       }};
   look.killTitle = "assets/image/tip/tip65.png";
   look.hitTitle = "assets/image/tip/tip67.png";
+  look.servantsTitle = "assets/image/title/title62.png";
   look.ownKillLeaves = true;
   look.isCharmless = true;
   if (model.npcInfo.npcID == model.bossInfo.npcID) look.theme = "servant101";
@@ -115,7 +120,8 @@ void openFightScreen(const Screen& screen, Node layer, Callback closed) {
                         .onComplete = std::move(closed),
                         .layout = boss::FightLayout{.module = "active.whiteReligionView.fightFabs",
                                                     .underEffect = "white/smoke",
-                                                    .ranksByLine = true}});
+                                                    .ranksByLine = true,
+                                                    .killEffect = "white/lightKill"}});
 }
 
 }  // namespace whiteReligion

@@ -1,4 +1,6 @@
 // The exchange shop and the rank pages over the main view, on the shared boss panels.
+#include <array>
+
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "scene/active/whiteReligion/sidePanels.hpp"
@@ -13,6 +15,12 @@ namespace {
 using boss::RankKind;
 
 constexpr int killScoreID = 19, killPointsID = 20, personalAward = 1;
+
+// The first three places in their medal colours, the rest alike.
+std::string placeInk(int place) {
+  static constexpr std::array<const char*, 3> podium{"red", "deepYellow", "green"};
+  return place >= 1 && place <= 3 ? podium[size_t(place - 1)] : "lightWhite";
+}
 
 // The exchange alone: the campaign sells no packs here.
 class LotusShop : public boss::ShopModel {
@@ -129,7 +137,7 @@ void wireSidePanels(const Screen& screen) {
     boss::showRankRewards(
         {.parent = root,
          .model = ranks,
-         .look = {.personalTiersName = "排名奖励"},
+         .look = {.personalTiersName = "排名奖励", .ink = placeInk, .namesServers = model->isArea()},
          .rankings = {RankKind::personal},
          .extraTabs = {{"击杀奖励", [model](ScrollView list) { listKillCards(list, *model); }}},
          .onComplete =
@@ -141,7 +149,8 @@ void wireSidePanels(const Screen& screen) {
              [model](RankKind) {
                boss::TierCards cards{.top = 20, .gap = 20};
                for (const AwardTier& tier : model->config.perRankAward)
-                 cards.cards.push_back({.min = tier.min,
+                 cards.cards.push_back({.place = tier.min,
+                                        .min = tier.min,
                                         .max = tier.max,
                                         .isMedalByFirst = true,
                                         .lists = {{"", tier.rewardFormat}}});

@@ -33,6 +33,12 @@ struct KillAward {
   Awards onBoard;       // on a kill board of the event's own, whoever killed
 };
 
+// The player's own place in the damage ranking as the server tells it, which may lie below the rows sent.
+struct OwnDamage {
+  int place = 0;
+  int64_t damage = 0;
+};
+
 // The enemy now, and the outcome of the last fight or poll.
 struct Fight {
   int enemyID = 0;
@@ -40,7 +46,8 @@ struct Fight {
   PlayerKey killer;
   std::string killerName;
   int64_t fighters = 0;
-  std::vector<DamageRow> damage;  // in the server's order
+  std::vector<DamageRow> damage;       // in the server's order
+  std::optional<OwnDamage> ownDamage;  // none: the own row of `damage`, if any, is pinned
   int64_t fightDamage = 0, score = 0;
   std::optional<int64_t> points;       // none: the fight's points equal its score
   std::optional<KillAward> killAward;  // none when the kill pays nothing more

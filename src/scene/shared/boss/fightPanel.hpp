@@ -46,6 +46,7 @@ struct FightLook {
   bool isCharmless = false;    // nothing raises the power: the shop button is a badge, and no charm is told
   std::string theme;           // a sound that plays while the enemy lives
   int restorePropID = 71;
+  std::string servantsTitle = "assets/newImage/common/title/cn_title6.png";  // of the servant list
   bool isShopInHoursOnly = true;  // the shop button first asks for the day's hours
   double servantRowHeight = 180, servantListHeight = 870;
   double servantBaseHeight = 0;  // of the list frame's inner base; 0 keeps the frame's
@@ -58,6 +59,8 @@ struct FightLayout {
   std::string module;                   // with `createFightView` and `createKillView`
   std::string underEffect, overEffect;  // looping effects under and over the enemy
   bool ranksByLine = false;             // the panel's own ranking, one line a row and the own row pinned
+  // With it the kill view fades in over a lighter dim, seals its title and plays this effect once over it.
+  std::string killEffect;
 };
 
 struct FightPanelOptions {

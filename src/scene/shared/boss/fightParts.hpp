@@ -9,6 +9,8 @@ namespace boss {
 Prefab createFightPiece(std::string_view builder, const Value& with = {});
 EnemyLook enemyLook(const FightLook& look, int enemyID);
 
+// Whether the ranking's row at `place` shows in its window, the list's content position being `offset`.
+bool isRowInWindow(int place, double offset);
 // The damage ranking with the own row pinned below it while the list hides it.
 void showDamageRanking(Node holder, const Fight& fight, const std::string& hit,
                        const std::string& noDamage = {}, bool namesServers = true);

@@ -38,7 +38,21 @@ int ownPlace(const Fight& fight) {
   return place;
 }
 
+// The server's own place where it tells one, else the own row of the list.
+std::optional<OwnDamage> pinnedOf(const Fight& fight) {
+  if (fight.ownDamage) return fight.ownDamage;
+  const int place = ownPlace(fight);
+  if (place == 0) return {};
+  return OwnDamage{place, fight.damage[size_t(place) - 1].damage};
+}
+
 }  // namespace
+
+// The row's lower edge lies inside the window; `offset` is the list's content position, 0 at the top.
+bool isRowInWindow(int place, double offset) {
+  const double bottom = place * rankRowHeight + offset;
+  return bottom > 0 && bottom <= listHeight;
+}
 
 Prefab createFightPiece(std::string_view builder, const Value& with) {
   return gFabsMgr("shared.boss.fightPanelFabs").create(builder, with);
@@ -62,19 +76,18 @@ void showDamageRanking(Node holder, const Fight& fight, const std::string& hit, 
                       slot.add(createFightPiece("createRankRow", {{"ink", isOwn ? "green" : "lightWhite"}}));
                   fillRankRow(item, place, row.name, namesServers ? row.key.area : 0, row.damage, hit);
                 });
-  const int place = ownPlace(fight);
-  if (place == 0) return;
-  const DamageRow& own = fight.damage[size_t(place) - 1];
+  const std::optional<OwnDamage> pinnedDamage = pinnedOf(fight);
+  if (!pinnedDamage) return;
   const Prefab pinned = ranking["_gOwn"].add(createFightPiece("createOwnRow")).piece("_ownRow");
   pinned.at(-367.5, -rankRowHeight / 2);
-  fillRankRow(pinned, place, userModel::data().nickName, namesServers ? runtimeData::data().areaType : 0,
-              own.damage, hit);
+  fillRankRow(pinned, pinnedDamage->place, userModel::data().nickName,
+              namesServers ? runtimeData::data().areaType : 0, pinnedDamage->damage, hit);
+  // Without an own row in the list the pinned one stays.
+  const int listed = ownPlace(fight);
+  if (listed == 0) return;
   const ScrollView view = list.view();
-  const double top = (place - 1) * rankRowHeight;
-  pinned.onFrame([pinned, view, top](Millis) {
-    const double scrolled = -view.getContentPosition().y;
-    const double middle = top + rankRowHeight / 2 - scrolled;
-    pinned.setVisible(middle < 0 || middle > listHeight);
+  pinned.onFrame([pinned, view, listed](Millis) {
+    pinned.setVisible(!isRowInWindow(listed, view.getContentPosition().y));
   });
 }
 

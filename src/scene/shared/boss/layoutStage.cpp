@@ -21,8 +21,10 @@
 namespace boss {
 namespace {
 
-constexpr Millis effectCycle = 1800ms, hitTime = 1000ms, killSlide = 500ms;
+constexpr Millis effectCycle = 1800ms, hitTime = 1000ms, killSlide = 500ms, killFade = 400ms,
+                 killFlash = 2000ms;
 constexpr double effectScale = 2, roleScale = 0.8, enemyDrop = 50, figureRise = 48, tipGap = 30;
+constexpr double killLinesDrop = 120, killLineGap = 20;
 constexpr double rankRowHeight = 65, killStop = _H - 95, nameGap = 14, lineRankingHeight = 264;
 
 Node loopedEffect(const std::string& name) {
@@ -35,6 +37,7 @@ class LayoutStage : public FightStage {
       : module_(layout.module),
         under_(layout.underEffect),
         over_(layout.overEffect),
+        killEffect_(layout.killEffect),
         isCharmless_(isCharmless),
         ranksByLine_(layout.ranksByLine) {
     cui::newMaskLayer(panel, 0.9);
@@ -138,18 +141,37 @@ class LayoutStage : public FightStage {
       isMidGone_ = true;
     }
     fightAction_ = pickAction_ = {};
-    const Node dim = cui::newMaskLayer(root_, 0.7);
+    const bool fades = !killEffect_.empty();
+    const Node dim = cui::newMaskLayer(root_, fades ? 0.5 : 0.7);
     const Prefab kill = root_.add(gFabsMgr(module_).create("createKillView")).at(_MW, 0).as<Prefab>();
-    fillKill(kill, fight, texts);
-    kill.to({.time = killSlide, .y = killStop, .onComplete = [dim, leave] {
-               gFunc::touchRelease(dim, [leave] {
-                 gMusic::playEffect("button");
-                 leave();
-               });
-             }});
+    fillKill(kill, fight, texts, !fades);
+    const Callback tappable = [dim, leave] {
+      gFunc::touchRelease(dim, [leave] {
+        gMusic::playEffect("button");
+        leave();
+      });
+    };
+    if (!fades) {
+      kill.to({.time = killSlide, .y = killStop, .onComplete = tappable});
+      return;
+    }
+    fadeIn(kill, tappable);
   }
 
  private:
+  // The tween goes with the view, so the title is still there when it ends.
+  void fadeIn(Prefab kill, Callback tappable) const {
+    const Node title = kill["_imgTip"].hide();
+    kill.setY(killStop).setAlpha(0);
+    kill.to({.time = killFade, .alpha = 1, .onComplete = [title, effect = killEffect_, tappable] {
+               animations::seal(title);
+               title.parent()
+                   .add(gUI::createEffectSprite({.name = effect, .time = killFlash}))
+                   .at(title.x(), title.y());
+               tappable();
+             }});
+  }
+
   static void run(Callback action) {
     if (action) action();
   }
@@ -165,12 +187,16 @@ class LayoutStage : public FightStage {
     item.fill("_txtHit", hit, numlib::Y(double(row.damage)));
   }
 
-  static void fillKill(Prefab kill, const Fight& fight, const FightTexts& texts) {
+  static void fillKill(Prefab kill, const Fight& fight, const FightTexts& texts, bool hasParticles) {
     kill.rich("_rTxtKillName").format(texts.killer, fight.killerName);
     if (!texts.killTip.empty())
       kill["_txtKillTip"].setText(stringUtil::format(texts.killTip, fight.fighters));
     if (!fight.isMyKill && texts.paysOwnOnly) {
       kill["_rTxtAward"].hide();
+      // Without the pay the two lines take the middle of the panel, and of their plate.
+      kill["_imgLines"].moveBy(0, killLinesDrop);
+      kill["_txtKillTip"].moveBy(0, killLinesDrop + killLineGap);
+      kill["_rTxtKillName"].moveBy(0, killLinesDrop + killLineGap);
       gUI::toast(texts.killedByOther);
       return;
     }
@@ -179,11 +205,12 @@ class LayoutStage : public FightStage {
         .format(texts.killPays, texts.scoreName, texts.pointsName, award.bonus,
                 award.pointsBonus.value_or(award.bonus));
     if (!award.onBoard.empty()) kill["_gAward"].add(gUI::createAwardRows(award.onBoard, {.gap = 5}));
+    if (!hasParticles) return;
     const Node tip = kill["_imgTip"];
     kill.add(particleDesigner::newEmitter("assets/particle/3.json")).at(tip.x(), tip.y() + 10);
   }
 
-  const std::string module_, under_, over_;
+  const std::string module_, under_, over_, killEffect_;
   const bool isCharmless_, ranksByLine_;
   Prefab root_;
   Node rankHolder_;

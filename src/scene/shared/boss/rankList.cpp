@@ -19,12 +19,18 @@ void showPlace(Node holder, int place) {
   holder.add(createRankPiece("createPlacePlate"))["_txtPlace"].setText(place);
 }
 
-void fillRow(Node slot, const RankRow& row, int place, RankKind kind) {
+// A row's colour: the event's by place, else whether it is of the player's server.
+struct RowLook {
+  Fn<std::string(int place)> ink;
+  bool namesServers = true;
+};
+
+void fillRow(Node slot, const RankRow& row, int place, RankKind kind, const RowLook& look) {
   const bool isOwnServer = row.key.area == runtimeData::data().areaType;
-  const Prefab item =
-      slot.add(createRankPiece("createRankRow", {{"ink", isOwnServer ? "7ebae8" : "df320a"}}));
+  const std::string ink = look.ink ? look.ink(place) : isOwnServer ? "7ebae8" : "df320a";
+  const Prefab item = slot.add(createRankPiece("createRankRow", {{"ink", ink}}));
   showPlace(item["_gPlace"], place);
-  item["_txtArea"].setText(gFunc::getPlatString(row.key.area));
+  item["_txtArea"].setText(gFunc::getPlatString(row.key.area)).setVisible(look.namesServers);
   item["_txtScore"].setText(row.score);
   item["_txtName"].setVisible(kind == RankKind::personal);
   if (kind == RankKind::server) return;
@@ -73,13 +79,16 @@ Popup showRankList(Node screen, RankKind kind, const RankList& list, const RankL
   }
   const Prefab root = dialog.box.add(createRankPiece("createRankList"));
   root["_txtName"].setVisible(!isServer);
+  root["_txtArea"].setVisible(look.namesServers);
   if (!isServer) {
     root["_txtArea"].moveBy(areaShift, 0);
     root["_txtScore"].moveBy(scoreShift, 0);
   }
   root.list("_list").setItems(
       list.rows, {.rowHeight = rowHeight, .delayRow = rowsAStep},
-      [kind](Node slot, const RankRow& row, int place) { fillRow(slot, row, place, kind); });
+      [kind, rowLook = RowLook{look.ink, look.namesServers}](Node slot, const RankRow& row, int place) {
+        fillRow(slot, row, place, kind, rowLook);
+      });
   if (isServer) {
     root.fill("_rtxtWho", "区服：", gFunc::getPlatString(runtimeData::data().areaType));
   } else {

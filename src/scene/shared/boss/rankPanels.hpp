@@ -33,7 +33,9 @@ struct RankLook {
   std::string serverStripName, personalStripName;
   // The back-key indices of the rewards and of the rank list over them.
   int rewardsIndex = 5, listIndex = 6;
-  std::optional<RankColumns> columns;                      // in place of the kind's own, in the whole list
+  std::optional<RankColumns> columns;  // in place of the kind's own, in the whole list
+  Fn<std::string(int place)> ink;  // the rows' colour by place; by default a row of the own server stands out
+  bool namesServers = true;        // a ranking inside one server leaves the server column out
   std::string congratulation = "恭喜大人夺得排行第{1}名";  // after a claim, with the rank claimed
 };
 

@@ -100,7 +100,7 @@ class ServantList {
 Callback showServantList(const ServantListOptions& options) {
   const BoxDialog dialog =
       gNewUI::openBox({.size = 5,
-                       .title = "assets/newImage/common/title/cn_title6.png",
+                       .title = options.look->servantsTitle,
                        .popup = {.parent = options.parent, .maskAlpha = 0.6, .onClose = options.onClose}});
   gUI::sceneJump(dialog.popup, options.look->servantsIndex, [popup = dialog.popup, closed = options.onClose] {
     popup.removeSelf();

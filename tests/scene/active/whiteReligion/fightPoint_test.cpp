@@ -1,5 +1,8 @@
 #include "scene/active/whiteReligion/fightPoint.hpp"
+#include <set>
+
 #include "data/runtimeData.hpp"
+#include "drive/screen.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/whiteReligion/sidePanels.hpp"
@@ -117,6 +120,17 @@ wait 300)");
   EXPECT_TRUE(model->isPassed(model->point().id()));
 }
 
+TEST_F(FightPoint, ThePinnedOwnRowFollowsTheServersOwnPlaceNotTheRowsSent) {
+  open();
+  walk(concat("reply 280103 ", R"({"info": )", npc(150000),
+              R"(, "damageinfo": [[5, "李玄", 0, 50000, 777]], "mydamagerank": [57, 4321]})"));
+  walk("tap \"前往\"\nwait 300\nexpect tag _ownRow\nexpect text \"57.\"\nexpect text \"4321点伤害\"");
+  walk("tap _btnClose\nwait 300");
+  walk(concat("reply 280103 ", R"({"info": )", npc(150000),
+              R"(, "damageinfo": [[5, "李玄", 0, 50000, 777]], "mydamagerank": ["未上榜", 0]})"));
+  walk("tap \"前往\"\nwait 300\nexpect text \"伤害排行\"\nexpect no tag _ownRow");
+}
+
 TEST_F(FightPoint, AcrossServersTheKillerCarriesHisServerAndTheEnemyItsOwnArt) {
   open(areaType);
   walk("expect sent 120002_GC");
@@ -215,6 +229,22 @@ TEST_F(FightPoint, PointsWonOnTheRouteBuyInTheExchangeShop) {
   EXPECT_EQ(model->getExchangeNum(1), 1);
   walk(concat("expect text \"活动积分：", model->surplusIntegral, "\""));
   EXPECT_EQ(model->surplusIntegral, points - model->getNeedInt(1, 0));
+}
+
+// The tier's first place alone picks its medal: 1 to 3 their own, any later the plain one.
+TEST_F(FightPoint, EachTierTakesTheMedalOfItsFirstPlace) {
+  enter(localType);
+  const Screen screen{stage(), model, std::make_shared<SceneHooks>()};
+  wireSidePanels(screen);
+  model->config.perRankAward = {
+      {.min = 1, .max = 1}, {.min = 2, .max = 2}, {.min = 3, .max = 5}, {.min = 6, .max = 9}};
+  screen.hooks->showRankPages();
+  walk("wait 300\nshot whiteReligion-rankMedals.png");
+  std::multiset<std::string> medals;
+  for (const drive::Sight& sight : drive::sights())
+    if (sight.tag == "_imgMedal") medals.insert(sight.node.as<Image>().filePath());
+  const std::string art = "assets/newImage/scene/newMultiActive/image/";
+  EXPECT_EQ(medals, (std::multiset<std::string>{art + "1.png", art + "2.png", art + "3.png", art + "4.png"}));
 }
 
 }  // namespace

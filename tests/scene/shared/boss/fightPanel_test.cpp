@@ -2,6 +2,7 @@
 
 #include "gamelib/dialogs/backKey.hpp"
 #include "scene/shared/boss/fakeModels.hpp"
+#include "scene/shared/boss/fightParts.hpp"
 #include "support/gameTest.hpp"
 
 namespace boss {
@@ -80,6 +81,28 @@ TEST_F(FightPanel, TheOwnRowIsPinnedWhileTheListHidesItAndIsKnownByServerToo) {
           expect text "玩家2"
           expect no tag _ownRow)");
   EXPECT_EQ(model->polls, 1);
+}
+
+TEST(FightRanking, TheOwnRowCountsAsInTheWindowWhileItsLowerEdgeIsInside) {
+  const struct {
+    int place;
+    double offset;
+    bool inside;
+  } cases[] = {{1, 0, true}, {4, 0, true}, {5, 0, false}, {5, -37, true}, {1, -37, false}, {1, -36, true}};
+  for (const auto& row : cases)
+    EXPECT_EQ(isRowInWindow(row.place, row.offset), row.inside) << row.place << " " << row.offset;
+}
+
+TEST_F(FightPanel, TheServersOwnPlaceIsPinnedWhenTheListStopsAboveIt) {
+  model->state.ownDamage = OwnDamage{.place = 57, .damage = 4321};
+  open(FightLayout{.module = "active.whiteReligionView.fightFabs", .ranksByLine = true});
+  walk(R"(wait 100
+          expect tag _ownRow
+          expect text "57."
+          expect text "4321点伤害"
+          drag 375 1250 375 1100
+          wait 100
+          expect tag _ownRow)");
 }
 
 TEST_F(FightPanel, ThePollSlowsWhileNothingChangesAndFollowsTheHP) {
