@@ -360,8 +360,13 @@ Member& memberOf(Call& call) {
 
 Value lookUp(Call& call) {
   const Member& member = memberOf(call);
+  // Those who gave nothing stand unranked.
+  const int64_t rank =
+      member.contribution <= 0 ? 0 : 1 + std::ranges::count_if(realmOf(call).roster, [&](const Member& each) {
+                                       return !each.isKicked && each.contribution > member.contribution;
+                                     });
   return {{"info", Value::list({member.post, member.userID, member.server, member.name, member.contribution,
-                                member.power, 0, Value::list({1 + member.userID % 6, 12, 0, 0})})}};
+                                member.power, rank, Value::list({1 + member.userID % 6, 12, 0, 0})})}};
 }
 
 Value appoint(Call& call) {

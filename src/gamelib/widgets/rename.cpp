@@ -85,10 +85,11 @@ void wireInput(Node holder, Prefab panel, const RenameOptions& options, const Te
   // A post's new name starts empty, under the field's own hint.
   if (options.birth != Mode::post)
     input.setText(options.defaultName.empty() ? gFunc::getName() : options.defaultName);
-  input.setHandlerFunction([holder](Event event) {
+  const double lift = options.birth == Mode::post ? -250 : 300 - _MH;
+  input.setHandlerFunction([holder, lift](Event event) {
     if (event == Event::edited) return;
     holder.cancelTweens();
-    holder.to({.time = 100ms, .y = event == Event::began ? 300 - _MH : 0});
+    holder.to({.time = 100ms, .y = event == Event::began ? lift : 0});
   });
   gUI::onClick(panel["_btnRandom"].setVisible(terms.isChild), [input] {
     textEntry::end();

@@ -62,11 +62,17 @@ TEST_F(Rename, AsksForTheGoldOfItsMode) {
 }
 
 TEST_F(Rename, MakesWayForTheKeyboard) {
-  const Node panel = gNewUI::rename(options(Mode::free)).content().children().front();
-  walk("wait 400\ntap _inputName\nwait 200");
-  EXPECT_NEAR(panel.localToContent().y, 300, 0.01);
-  walk("tap 20 1300\nwait 200");
-  EXPECT_NEAR(panel.localToContent().y, _MH, 0.01);
+  // A post's name lifts by 250 only; the others rise to 300 from the top.
+  for (const auto& [mode, raised] : {std::pair{Mode::free, 300.0}, std::pair{Mode::post, _MH - 250}}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    const Popup dialog = gNewUI::rename(options(mode));
+    const Node panel = dialog.content().children().front();
+    walk("wait 400\ntap _inputName\nwait 200");
+    EXPECT_NEAR(panel.localToContent().y, raised, 0.01);
+    walk("tap 20 1300\nwait 200");
+    EXPECT_NEAR(panel.localToContent().y, _MH, 0.01);
+    dialog.removeSelf();
+  }
 }
 
 TEST_F(Rename, TheDiceReplacesTheName) {

@@ -23,6 +23,8 @@ namespace {
 
 constexpr int searchIndex = 25, cardIndex = 26, choiceIndex = 27;
 constexpr double recommendRow = 160, postButtonStep = 85, figureScale = 0.53;
+// Ten areas and more scroll within the list.
+constexpr double areaRow = 48, areaListMost = 490;
 const char* const wrongNumber = "请输入正确的区服与玩家编号";
 
 Prefab create(std::string_view builder) {
@@ -155,6 +157,9 @@ void showAppointSearch(OfficialPage& page, int post) {
   content["_gBar"].add(playerSearch::createSearchBar(
       {.areas = areas,
        .area = areas.empty() ? 1 : areas.front(),
+       .areaRowHeight = areaRow,
+       .areaListHeight = areaListMost,
+       .searchLabel = "玩家编号：",
        .holder = "",
        .emptyText = wrongNumber,
        .wrongText = wrongNumber,

@@ -34,7 +34,8 @@ void showDeclaration(Prefab tab, const std::string& declaration) {
 
 void wireRosters(Prefab tab, CountryViewModel& model, int64_t memberCap) {
   if (model.countryInfo.id <= 0) return;
-  const Node screen = tab.parent();
+  // Over the whole screen, its rule button included.
+  const Node screen = tab.parent().parent();
   gUI::onClick(tab["_btnMembers"].show(), [screen, &model, memberCap] {
     model.reqMember(
         1, screen.whileAlive([screen, &model, memberCap] { showMemberList(screen, model, memberCap); }));
@@ -68,7 +69,8 @@ void createMyCountryTab(Node content, CountryViewModel& model) {
   showDeclaration(tab, fief.declaration);
   wireRosters(tab, model, members);
   if (model.tIsExistInfo.isUnseen && model.tIsExistInfo.post > 0) {
-    showAppointEdict(content, model, {.old = model.tIsExistInfo.previous, .ID = model.tIsExistInfo.post});
+    showAppointEdict(content.parent(), model,
+                     {.old = model.tIsExistInfo.previous, .ID = model.tIsExistInfo.post});
   }
 }
 

@@ -49,7 +49,7 @@ OfficialPage::OfficialPage(Popup popup, Prefab page, CountryViewModel& model)
   page["_gMonarch"]
       .add(userModel::createBody(
           {.figureID = fief.YF[1].asInt(1), .officeLV = fief.YF[2].asInt(1), .honorID = 0, .fashionID = 888}))
-      .at(285, 60);
+      .at(0, 150);
   page["_txtMonarch"].setText(fief.leaderName);
   page["_txtMonarchArea"].setText("（" + gFunc::getPlatString(fief.myQufu) + "）");
   layout::centerInX(0, 0, {page["_txtMonarch"], page["_txtMonarchArea"]});
