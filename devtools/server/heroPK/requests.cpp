@@ -324,7 +324,7 @@ Value review(Call& call) {
   refuse("对战不存在");
 }
 
-const Value& exchangeRows() { return fixedAnswer("heroPKConfig")["exchange"]; }
+Value exchangeRows() { return fixedAnswer("heroPKConfig")["exchange"]; }
 
 Value exchangeView(Call& call) {
   Value rows = Value::list();
