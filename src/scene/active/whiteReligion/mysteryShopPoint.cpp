@@ -85,7 +85,8 @@ class MysteryShop {
       return (void)gUI::showTextOption(
           {.texts = {"元宝不足,是否前往充值"}, .okListener = [] { runtimeData::gotoRechargeScene(); }});
     }
-    gUI::createItemFrame({.format = Award::gold(offer.cost),
+    // The icon counts the gold held; the price stands in the row.
+    gUI::createItemFrame({.format = Award::gold(player.gold),
                           .num = offer.cost,
                           .text1 = "是否花费",
                           .text2 = "购买此状态？",

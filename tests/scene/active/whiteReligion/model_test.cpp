@@ -352,6 +352,10 @@ TEST_F(WhiteReligionModel, TheStandInMarchesThroughEveryKindOfPoint) {
   EXPECT_EQ(model->myCurPoint->state, PointState::buffed);
   EXPECT_NE(model->servants.buff(model->tGainPointConfig.iGainServantID), nullptr);
   EXPECT_TRUE(model->tGainPointConfig.isFirstBuff);
+  const ServantBuff gained = *model->servants.buff(model->tGainPointConfig.iGainServantID);
+  model->reqGainPiont(100100331, counted);
+  settle();
+  EXPECT_EQ(*model->servants.buff(model->tGainPointConfig.iGainServantID), gained) << "one buff a point";
   model->reqGo(PointState::finished, counted);
   settle();
 

@@ -137,7 +137,10 @@ TEST_F(PointScreens, TheMysteryShopSellsOneStateForSilverAtOnceAndForGoldOnceAsk
   walk("shot whiteReligion-mysteryShop.png");
 
   walk("tap _btnBuy 3\nexpect text \"元宝不足,是否前往充值\"\ntap \"取消\"\nexpect not sent 280108");
-  walk("tap _btnBuy 2\nexpect text \"购买此状态？\"\nshot whiteReligion-mysteryConfirm.png\ntap \"取消\"");
+  userModel::data().gold = 4321;
+  walk("tap _btnBuy 2\nexpect text \"购买此状态？\"\nshot whiteReligion-mysteryConfirm.png");
+  EXPECT_TRUE(shows("4321")) << "the confirmation's icon counts the gold held";
+  walk("tap \"取消\"");
   walk("expect not sent 280108");
 
   answer("280108", R"({"info": [5000, 123]})");
