@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <string_view>
 
 #include "util/filelib.hpp"
@@ -122,7 +123,8 @@ bool Bitmap::save(const std::string& path) const {
                                                            width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
                         SDL_FreeSurface);
   if (!surface || pixels.empty()) return false;
-  const std::string draft = path + ".saving";
+  // Walks run side by side may photograph under one name: each writes its own draft, the last move wins.
+  const std::string draft = path + "." + std::to_string(std::random_device{}()) + ".saving";
   filelib::makeDir(filelib::folderOf(path));
   const int status =
       isJpeg ? IMG_SaveJPG(surface.get(), draft.c_str(), 90) : IMG_SavePNG(surface.get(), draft.c_str());
