@@ -70,10 +70,15 @@ Value noticeRow(int kind, const Member& member) {
 Value found(Call& call) {
   Realm& realm = realmOf(call);
   if (realm.isLeader == 1) refuse("大人已是君主");
+  const std::string name = numlib::unescape(call["countryName"].text());
+  if (std::ranges::any_of(realm.fiefs, [&name](const Fief& fief) { return fief.name == name; }))
+    refuse("该领地名称已被使用");
   call.account.pay(Award::prop(foundingProp, 1));
-  const int64_t id = realm.fiefs.back().id + 1;
+  if (Fief* old = realm.own()) --old->members;
+  int64_t id = 1;
+  for (const Fief& fief : realm.fiefs) id = std::max(id, fief.id + 1);
   realm.fiefs.push_back({.id = id,
-                         .name = numlib::unescape(call["countryName"].text()),
+                         .name = name,
                          .monarch = call.account.nickName,
                          .declaration = numlib::unescape(call["declaration"].text()),
                          .monarchServer = ownServer(call),
