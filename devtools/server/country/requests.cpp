@@ -42,13 +42,22 @@ std::string declarationsVersion(const Realm& realm) {
   return concat("v", std::hash<std::string>{}(all));
 }
 
+constexpr int newcomerPost = 8;
+
+// The post of a member, {post, 1 while he has not been told, previous post}.
+Value ownPosition(Realm& realm) {
+  if (realm.isLeader != 2 || realm.appointedAt == 0 || now() < realm.appointedAt)
+    return Value::list({0, 0, 0});
+  return Value::list({newcomerPost, std::exchange(realm.isPostTold, true) ? 0 : 1, 0});
+}
+
 Value fiefList(Call& call) {
   Realm& realm = realmOf(call);
   Value answer{{"info", Value::list({declarationsVersion(realm), realm.fiefRows()})},
                {"myInfo", myInfo(realm)},
                {"positionModifyInfo", realm.postNameRows()},
                {"memberStr", realm.holderNames()},
-               {"myPosition", Value::list({0, 0, 0})}};
+               {"myPosition", ownPosition(realm)}};
   realm.noticeKind = 0;
   return answer;
 }
@@ -114,6 +123,8 @@ Value change(Call& call) {
   }
   realm.countryID = wanted;
   realm.isLeader = 2;
+  realm.appointedAt = now + hour;
+  realm.isPostTold = false;
   realm.lockedUntil = now + baseAt(3) * hour;
   return {{"info", Value::list({1, realm.lockedUntil, left, leftCount, wanted, ++target->members})},
           {"positionModifyInfo", realm.postNameRows()},

@@ -26,10 +26,8 @@ class CountryView : public ModelScene<CountryViewModel> {
     if (openType == ownFief) return showCourt();
     if (openType == fiefList || openType == fiefListAfterLoss) return createCountryListView();
     if (openType == memberEdicts) {
-      return showMemberEdicts(view(), *model_, [this, done = params.onComplete] {
-        leave();
-        if (done) done();
-      });
+      return showMemberEdicts(view(), *model_,
+                              {.refreshExp = params.onComplete, .onLeave = [this] { leave(); }});
     }
     model_->reqEnter2(whileOpen([this](const Value&) { createCountryListView(); }), fiefList);
   }
