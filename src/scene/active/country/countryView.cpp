@@ -64,7 +64,9 @@ class CountryView : public ModelScene<CountryViewModel> {
 
   void buildFiefList(Node parent) {
     const PrefabModule fabs = gFabsMgr("active.countryView.countryViewFabs");
+    // Beside the form's fields, a tap puts the keyboard away.
     mask_ = parent.add(fabs.create("createFiefListMask"));
+    mask_.onTap([] { return textEntry::end(), true; });
     screen_ = parent.add(fabs.create("createFiefList"));
     screen_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, ruleExtract(model_->config)));
     for (int tab = 1; tab <= tabCount; ++tab) {
@@ -83,18 +85,16 @@ class CountryView : public ModelScene<CountryViewModel> {
     content.removeChildren();
     for (int each = 1; each <= tabCount; ++each) screen_[concat("_imgTabOn", each)].setVisible(each == tab);
     if (tab == 1) return createMyCountryTab(content, *model_);
-    if (tab == foundingTab)
-      return createCountryFoundTab(content, screen_, mask_, *model_, [this] { founded(); });
+    if (tab == foundingTab) return createCountryFoundTab(content, screen_, *model_, [this] { founded(); });
     createCountryRankTab(content, screen_, *model_, [this] { selectTab(1); });
   }
 
   // The new monarch's court takes the list's place, the celebration over it.
   void founded() {
-    const Node list = screen_, mask = mask_;
     showCourt();
     showFoundingCelebration(view());
-    mask.removeSelf();
-    list.removeSelf();
+    mask_.removeSelf();
+    screen_.removeSelf();
   }
 
   Node mask_;

@@ -23,8 +23,7 @@ void found(Prefab tab, CountryViewModel& model, const Callback& onFounded) {
 
 }  // namespace
 
-void createCountryFoundTab(Node content, Node screen, Node mask, CountryViewModel& model,
-                           Callback onFounded) {
+void createCountryFoundTab(Node content, Node screen, CountryViewModel& model, Callback onFounded) {
   const Config& config = model.config;
   const Prefab tab =
       content.add(gFabsMgr("active.countryView.countryViewFabs")
@@ -39,7 +38,6 @@ void createCountryFoundTab(Node content, Node screen, Node mask, CountryViewMode
     const bool isTyping = event == TextField::Event::began;
     screen.to({.time = riseTime, .y = isTyping ? restingY - keyboardRise : restingY});
   });
-  mask.onTap([] { return textEntry::end(), true; });
   gUI::onClick(tab["_btnFound/btn"], [tab, &model, propName, onFounded] {
     textEntry::end();
     gNewUI::createItemFrame(
