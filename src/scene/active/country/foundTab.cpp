@@ -30,15 +30,13 @@ void createCountryFoundTab(Node content, Node screen, CountryViewModel& model, C
                       .create("createCountryFoundTab", Value{{"nameLen", config.nameLen},
                                                              {"passwordLen", config.passwordLen},
                                                              {"manifestoLen", config.manifestoLen}}));
-  const std::string propName = propModel::getPropName(foundingProp);
-  tab.fill("_txtPropNote", propName);
-  const double restingY = screen.y();
-  tab.input("_inputDeclaration").setHandlerFunction([screen, restingY](TextField::Event event) {
+  tab.fill("_txtPropNote", propModel::getPropName(foundingProp));
+  // The screen rests at the origin of its parent.
+  tab.input("_inputDeclaration").setHandlerFunction([screen](TextField::Event event) {
     if (event == TextField::Event::edited) return;
-    const bool isTyping = event == TextField::Event::began;
-    screen.to({.time = riseTime, .y = isTyping ? restingY - keyboardRise : restingY});
+    screen.to({.time = riseTime, .y = event == TextField::Event::began ? -keyboardRise : 0});
   });
-  gUI::onClick(tab["_btnFound/btn"], [tab, &model, propName, onFounded] {
+  gUI::onClick(tab["_btnFound/btn"], [tab, &model, onFounded] {
     textEntry::end();
     gNewUI::createItemFrame(
         {.prop = foundingProp,
