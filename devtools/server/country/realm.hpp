@@ -46,6 +46,9 @@ struct Realm {
   std::vector<Value> notices;
   // Edicts of his monarch, while a member.
   std::vector<Edict> owed;
+  // While a member: his monarch gives him a post an hour after he joins, and he is told of it once.
+  int64_t appointedAt = 0;
+  bool isPostTold = false;
 
   static Realm& of(Call& call);
   Fief* find(int64_t id);

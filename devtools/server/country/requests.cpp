@@ -42,13 +42,22 @@ std::string declarationsVersion(const Realm& realm) {
   return concat("v", std::hash<std::string>{}(all));
 }
 
+constexpr int newcomerPost = 8;
+
+// The post of a member, {post, 1 while he has not been told, previous post}.
+Value ownPosition(Realm& realm) {
+  if (realm.isLeader != 2 || realm.appointedAt == 0 || now() < realm.appointedAt)
+    return Value::list({0, 0, 0});
+  return Value::list({newcomerPost, std::exchange(realm.isPostTold, true) ? 0 : 1, 0});
+}
+
 Value fiefList(Call& call) {
   Realm& realm = realmOf(call);
   Value answer{{"info", Value::list({declarationsVersion(realm), realm.fiefRows()})},
                {"myInfo", myInfo(realm)},
                {"positionModifyInfo", realm.postNameRows()},
                {"memberStr", realm.holderNames()},
-               {"myPosition", Value::list({0, 0, 0})}};
+               {"myPosition", ownPosition(realm)}};
   realm.noticeKind = 0;
   return answer;
 }
@@ -70,10 +79,15 @@ Value noticeRow(int kind, const Member& member) {
 Value found(Call& call) {
   Realm& realm = realmOf(call);
   if (realm.isLeader == 1) refuse("大人已是君主");
+  const std::string name = numlib::unescape(call["countryName"].text());
+  if (std::ranges::any_of(realm.fiefs, [&name](const Fief& fief) { return fief.name == name; }))
+    refuse("该领地名称已被使用");
   call.account.pay(Award::prop(foundingProp, 1));
-  const int64_t id = realm.fiefs.back().id + 1;
+  if (Fief* old = realm.own()) --old->members;
+  int64_t id = 1;
+  for (const Fief& fief : realm.fiefs) id = std::max(id, fief.id + 1);
   realm.fiefs.push_back({.id = id,
-                         .name = numlib::unescape(call["countryName"].text()),
+                         .name = name,
                          .monarch = call.account.nickName,
                          .declaration = numlib::unescape(call["declaration"].text()),
                          .monarchServer = ownServer(call),
@@ -109,6 +123,8 @@ Value change(Call& call) {
   }
   realm.countryID = wanted;
   realm.isLeader = 2;
+  realm.appointedAt = now + hour;
+  realm.isPostTold = false;
   realm.lockedUntil = now + baseAt(3) * hour;
   return {{"info", Value::list({1, realm.lockedUntil, left, leftCount, wanted, ++target->members})},
           {"positionModifyInfo", realm.postNameRows()},

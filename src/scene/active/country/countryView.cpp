@@ -2,9 +2,12 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "platform/input/textField.hpp"
+#include "scene/active/country/celebration.hpp"
 #include "scene/active/country/countryViewModel.hpp"
 #include "scene/active/country/court.hpp"
 #include "scene/active/country/fiefBoard.hpp"
+#include "scene/active/country/foundTab.hpp"
 #include "scene/active/country/memberEdicts.hpp"
 #include "scene/active/country/myFief.hpp"
 #include "scene/active/country/notices.hpp"
@@ -13,7 +16,7 @@
 namespace country {
 namespace {
 
-constexpr int tabCount = 2, captionedRuleButton = 21, fiefListOverCourt = 6;
+constexpr int tabCount = 3, foundingTab = 3, captionedRuleButton = 21, fiefListOverCourt = 6;
 
 class CountryView : public ModelScene<CountryViewModel> {
   void create(const SceneParams& params) override {
@@ -23,10 +26,8 @@ class CountryView : public ModelScene<CountryViewModel> {
     if (openType == ownFief) return showCourt();
     if (openType == fiefList || openType == fiefListAfterLoss) return createCountryListView();
     if (openType == memberEdicts) {
-      return showMemberEdicts(view(), *model_, [this, done = params.onComplete] {
-        leave();
-        if (done) done();
-      });
+      return showMemberEdicts(view(), *model_,
+                              {.refreshExp = params.onComplete, .onLeave = [this] { leave(); }});
     }
     model_->reqEnter2(whileOpen([this](const Value&) { createCountryListView(); }), fiefList);
   }
@@ -62,24 +63,41 @@ class CountryView : public ModelScene<CountryViewModel> {
   }
 
   void buildFiefList(Node parent) {
-    screen_ = parent.add(gFabsMgr("active.countryView.countryViewFabs").create("createFiefList"));
+    const PrefabModule fabs = gFabsMgr("active.countryView.countryViewFabs");
+    // Beside the form's fields, a tap puts the keyboard away.
+    mask_ = parent.add(fabs.create("createFiefListMask"));
+    mask_.onTap([] { return textEntry::end(), true; });
+    screen_ = parent.add(fabs.create("createFiefList"));
     screen_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, ruleExtract(model_->config)));
     for (int tab = 1; tab <= tabCount; ++tab) {
       gUI::onClick(screen_[concat("_btnTab", tab)], [this, tab] { selectTab(tab); });
     }
+    screen_[concat("_btnTab", foundingTab)].setVisible(model_->activeType != ownFief);
     selectTab(1);
     const OwnStatus& status = model_->MyranSata;
     if (status.isNoticeDue) showCountryLossNotice({status.noticeKind, status.monarch, status.fiefName});
   }
 
   void selectTab(int tab) {
+    // Before the field goes, so that a raised screen comes down.
+    textEntry::end();
     const Node content = screen_["_gContent"];
     content.removeChildren();
     for (int each = 1; each <= tabCount; ++each) screen_[concat("_imgTabOn", each)].setVisible(each == tab);
     if (tab == 1) return createMyCountryTab(content, *model_);
+    if (tab == foundingTab) return createCountryFoundTab(content, screen_, *model_, [this] { founded(); });
     createCountryRankTab(content, screen_, *model_, [this] { selectTab(1); });
   }
 
+  // The new monarch's court takes the list's place, the celebration over it.
+  void founded() {
+    showCourt();
+    showFoundingCelebration(view());
+    mask_.removeSelf();
+    screen_.removeSelf();
+  }
+
+  Node mask_;
   Prefab screen_;
   const Court* court_ = nullptr;
 };

@@ -32,8 +32,8 @@ Prefab create(std::string_view builder, const Value& with = {}) {
 
 class MemberEdictScreen {
  public:
-  MemberEdictScreen(Node group, CountryViewModel& model, Callback onLeave)
-      : group_(group), model_(model), onLeave_(std::move(onLeave)) {}
+  MemberEdictScreen(Node group, CountryViewModel& model, EdictHooks hooks)
+      : group_(group), model_(model), hooks_(std::move(hooks)) {}
 
   void refreshCLTJ() {
     group_.removeChildren();
@@ -44,11 +44,16 @@ class MemberEdictScreen {
                            .cName = model_.countryInfo.name,
                            .onComplete = group_.whileAlive([this] {
                              storageData::data().set("isExistCountryInfo", 0);
-                             onLeave_();
+                             leave();
                            })});
   }
 
  private:
+  void leave() const {
+    hooks_.onLeave();
+    hooks_.refreshExp();
+  }
+
   std::string monarch() const {
     const std::string& name = userModel::data().countryData.countryUserName;
     return name.empty() ? model_.countryInfo.leaderName : name;
@@ -68,7 +73,7 @@ class MemberEdictScreen {
                                         .onClose = [this] {
                                           if (model_.closeIsNoAffair())
                                             storageData::data().set("isExistCountryInfo", 0);
-                                          onLeave_();
+                                          leave();
                                         }});
     board_ = board.add(create("createEdictBoard")).as<Prefab>();
     board.closeWith(board_["_btnClose"]);
@@ -191,22 +196,23 @@ class MemberEdictScreen {
           popup.removeSelf();
           model_.removeTExistAffair(kind);
           refreshAffairFun();
+          hooks_.refreshExp();
           showEdictStateNotice(handleType == accept ? 2 : 3);
         }));
   }
 
   Node group_;
   CountryViewModel& model_;
-  Callback onLeave_;
+  EdictHooks hooks_;
   Prefab board_;
   Task tmr_;
 };
 
 }  // namespace
 
-void showMemberEdicts(Node view, CountryViewModel& model, Callback onLeave) {
+void showMemberEdicts(Node view, CountryViewModel& model, EdictHooks hooks) {
   const Node group = view.add(newGroup());
-  group.own<MemberEdictScreen>(group, model, std::move(onLeave)).refreshCLTJ();
+  group.own<MemberEdictScreen>(group, model, std::move(hooks)).refreshCLTJ();
 }
 
 }  // namespace country

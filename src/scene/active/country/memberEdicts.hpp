@@ -4,8 +4,12 @@
 
 namespace country {
 
+struct EdictHooks {
+  Callback refreshExp;  // the opener's, after each answer taken and once the screen has gone
+  Callback onLeave;     // closes the screen
+};
+
 // A member's edicts from the monarch, each accepted or refused; or the notice of an expulsion or dissolution.
-// `onLeave` closes the screen, after which the opener refreshes.
-void showMemberEdicts(Node view, CountryViewModel& model, Callback onLeave);
+void showMemberEdicts(Node view, CountryViewModel& model, EdictHooks hooks);
 
 }  // namespace country
