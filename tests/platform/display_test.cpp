@@ -68,6 +68,25 @@ TEST_F(Display, TextWrapsAndShrinks) {
   EXPECT_EQ(limited.setText("一").shownFontSize(), 30);
 }
 
+// Spacing lies between lines only: one line is as high with it as without.
+TEST_F(Display, LineSpacingMovesEveryLaterLineDownAndAddsToTheHeight) {
+  const double line = font::lineHeight(20);
+  struct Case {
+    const char* text;
+    double width, spacing;
+    int lines;
+  };
+  for (const auto& [text, width, spacing, lines] :
+       {Case{"甲乙", 0, 5, 1}, Case{"一二三四五六七", 100, 5, 2}, Case{"甲\n\n乙", 0, 13, 3},
+        Case{"甲\n\n乙", 0, 0, 3}, Case{"", 310, 5, 1}}) {
+    SCOPED_TRACE(text);
+    const Text shown = newText(text, {.size = 20, .width = width, .lineSpacing = spacing});
+    ASSERT_EQ(shown.lineCount(), lines);
+    for (int at = 0; at < lines; ++at) EXPECT_EQ(shown.lineTop(at), at * (line + spacing));
+    EXPECT_EQ(shown.height(), lines * line + (lines - 1) * spacing);
+  }
+}
+
 TEST_F(Display, ASpritePlaysItsLoopsAndEndsOnce) {
   std::vector<Sprite::Event> events;
   const Sprite sprite = newSprite({}, {{.frames = {1, 2, 3, 4}, .time = 400ms, .loopCount = 2}}).play();

@@ -102,6 +102,21 @@ TEST_F(Pixels, NineSliceKeepsItsEdgesAndTrimmedFramesTheirPlace) {
   expectScreen({{45, 50, 0xFFFFFF}, {55, 50, 0}, {395, 50, 0}, {80, 210, 0xFFFFFF}, {50, 250, 0xFF0000}});
 }
 
+// The last line of ink of "一", an empty line and "一": 13 of spacing twice puts it 26 lower.
+TEST_F(Pixels, LineSpacingIsDrawnAsItIsMeasured) {
+  const auto lowestInk = [](const render::Bitmap& screen, int left) {
+    for (int y = screen.height - 1; y >= 0; --y)
+      for (int x = left; x < left + 100; ++x)
+        if (screen.at(x, y).r > 128) return y;
+    return -1;
+  };
+  newText("一\n\n一", {.size = 40}).setAnchor(0, 0).at(100, 100);
+  newText("一\n\n一", {.size = 40, .lineSpacing = 13}).setAnchor(0, 0).at(300, 100);
+  const render::Bitmap screen = graphics::captureScreen();
+  ASSERT_GT(lowestInk(screen, 100), 100);
+  EXPECT_EQ(lowestInk(screen, 300) - lowestInk(screen, 100), 26);
+}
+
 TEST_F(Pixels, SmallPicturesShapesAndTextsShareADrawCall) {
   for (int at = 0; at < 50; ++at) {
     const Node cell = newContainer(200, 200).at(_MW, 100 + at * 20);

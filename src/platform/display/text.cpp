@@ -46,7 +46,7 @@ class TextObject final : public display::Box {
       Point pen = localBounds().pointAt({}) + offset;
       for (const font::Line& line : lines) {
         canvas.drawGlyphs(state, line.characters, pen + Point{(size().width - line.width) * slack, 0}, paint);
-        pen.y += font::lineHeight(fontSize);
+        pen.y += lineStep();
       }
     };
     if (const auto& color = style_.shadowColor) pass(style_.shadowOffset, {fontSize, 0, *color, *color});
@@ -54,6 +54,15 @@ class TextObject final : public display::Box {
     const bool isGraded = style_.gradient && !isGradientHidden_;
     pass({},
          {fontSize, 0, isGraded ? style_.gradient->top : fill, isGraded ? style_.gradient->bottom : fill});
+  }
+
+  double lineStep() const { return font::lineHeight(fontSize) + style_.lineSpacing; }
+
+  // Summed as the drawing sums it.
+  double lineTop(size_t line) const {
+    double top = 0;
+    for (size_t at = 0; at < std::min(line, lines.size() - 1); ++at) top += lineStep();
+    return top;
   }
 
   std::vector<font::Line> lines;
@@ -68,7 +77,7 @@ class TextObject final : public display::Box {
     for (fontSize = font::usableSize(style_.size);; fontSize -= 1) {
       lines = font::wrap(characters, fontSize, wrapWidth);
       box = {wrapWidth > 0 ? wrapWidth : std::ranges::max_element(lines, {}, &font::Line::width)->width,
-             lines.size() * font::lineHeight(fontSize)};
+             lines.size() * font::lineHeight(fontSize) + (lines.size() - 1) * style_.lineSpacing};
       const bool isOver =
           limitsHeight ? box.height > style_.limitHeight : limitsWidth && box.width > style_.limitWidth;
       if (!isOver || fontSize < 2) break;
@@ -109,6 +118,10 @@ Text Text::setStrokeColor(Color color) const {
 
 double Text::shownFontSize() const { return textOf(*this) ? textOf(*this)->fontSize : 0; }
 int Text::lineCount() const { return textOf(*this) ? static_cast<int>(textOf(*this)->lines.size()) : 0; }
+
+double Text::lineTop(int line) const {
+  return textOf(*this) && line >= 0 ? textOf(*this)->lineTop(static_cast<size_t>(line)) : 0;
+}
 
 Text newText(const Shown& text, const TextStyle& style) {
   return display::make<TextObject>(text.text, style).as<Text>();

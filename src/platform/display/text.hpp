@@ -13,8 +13,9 @@ struct TextStyle {
 
   double size = 20;
   Color color = defaultTextColor;
-  double width = 0;   // wraps at it, and is the text's width; 0 does not wrap
-  double height = 0;  // of the box; 0 is the text's own
+  double width = 0;        // wraps at it, and is the text's width; 0 does not wrap
+  double height = 0;       // of the box; 0 is the text's own
+  double lineSpacing = 0;  // between one line's bottom and the next one's top
   Align align = Align::left;
   // The font shrinks, a point at a time, until the wrapped text is no higher, or else the line no wider.
   double limitWidth = 0, limitHeight = 0;
@@ -35,6 +36,8 @@ class Text : public Handle<Text> {
   // After shrinking to a limit.
   double shownFontSize() const;
   int lineCount() const;
+  // From the text's top.
+  double lineTop(int line) const;
 };
 
 Text newText(const Shown& text, const TextStyle& style = {});

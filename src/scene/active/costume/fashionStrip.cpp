@@ -227,8 +227,9 @@ void FashionStrip::travel(int drawn) {
   overlay.add(newImage(art("bg2.jpg"))).at(_MW, _MH).setSize(_W, _H);
   overlay.add(newImage("assets/newImage/scene/newFeast/image/bg3.png")).at(_MW, _MH);
   overlay
-      .add(newText("大人换上便服，悄然走入市井，一路察访民间疾苦。",
-                   {.size = 22, .color = gColor::black, .width = 550}))
+      .add(newText(
+          "大人换上一身寻常便服，辞别府中上下，悄然走入京城的街巷市井，一路察访百姓的衣食冷暖与民间疾苦。",
+          {.size = 22, .color = gColor::black, .width = 550, .lineSpacing = 13}))
       .at(_MW, _MH - 20);
   overlay.to({.time = 800ms, .alpha = 1});
   overlay.after(2000ms, [this, overlay, blocker, drawn] {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "cUI/button.hpp"
 #include "cUI/cui.hpp"
-#include "cUI/tap.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
 #include "scene/active/costume/lookCard.hpp"
@@ -39,8 +39,9 @@ HeadGrid::HeadGrid(Node view, Node main, HeadChangeViewModel& model, FrameHooks 
                                                         .height = 140,
                                                         .edge = Edges{30, 30, 30, 30}}));
   bubble.setXScale(-1).setAnchor(0.5, 0).at(550, 240);
-  const Node said =
-      speech.add(newText(model.npcText, {.size = 20, .width = 310})).setAnchor(0.5, 0).at(550, 258);
+  const Node said = speech.add(newText(model.npcText, {.size = 20, .width = 310, .lineSpacing = 5}))
+                        .setAnchor(0.5, 0)
+                        .at(550, 258);
   bubble.setHeight(said.height() + 60);
   main.add(newImage(art("image3.png"))).setAnchor(0.5, 1).at(375, 1334);
   main.add(newText("点击头像预览效果", {.size = 18, .color = Color::hex(0x9c9c9b)})).at(375, 828);
@@ -86,22 +87,18 @@ void HeadGrid::buildGrid() {
 
 void HeadGrid::addButton(const HeadRow& row, Point at) {
   const Node group = newGroup(grid_).at(at);
-  Button button{group.add(faceOf(row.headID, false)), group.add(faceOf(row.headID, true)), {}};
-  button.pressed.hide();
-  button.stamp = group.add(newImage("assets/newImage/common/tip/tip11.png")).at(10, 30).setScale(0.6).hide();
-  gFunc::setTap(
-      group,
-      [this, row] {
-        gMusic::playEffect("button");
-        openHeadCard(view_, {.headID = row.headID, .propID = row.propID, .isLimited = row.kind == 1});
-      },
-      1, 1);
-  buttons_[row.headID] = button;
+  const cui::Button button = group.add(cui::newButton(
+      {.normal = faceOf(row.headID, false), .over = faceOf(row.headID, true), .onRelease = [this, row] {
+         gMusic::playEffect("button");
+         openHeadCard(view_, {.headID = row.headID, .propID = row.propID, .isLimited = row.kind == 1});
+       }}));
+  const Node stamp =
+      group.add(newImage("assets/newImage/common/tip/tip11.png")).at(10, 30).setScale(0.6).hide();
+  buttons_[row.headID] = {button, stamp};
 }
 
-void HeadGrid::press(const Button& button, bool isPressed) const {
-  button.normal.setVisible(!isPressed);
-  button.pressed.setVisible(isPressed);
+void HeadGrid::press(const Button& button, bool isPressed) {
+  button.face.setStatus(isPressed ? cui::Button::Status::over : cui::Button::Status::normal);
 }
 
 void HeadGrid::showStamps() const {
@@ -118,13 +115,13 @@ void HeadGrid::animateDraw(int drawn) {
   }
   const Button button = found->second;
   const HeadRow head = row->second;
-  const double y = button.normal.parent().y();
+  const double y = button.face.parent().y();
   grid_.scrollToPosition(
       {.y = scrollTarget(y, top_, bottom_), .time = 500ms, .onComplete = [this, button, head] {
          press(button, true);
-         const Node owner = button.normal.parent();
-         owner.after(200ms, [this, button] { press(button, false); });
-         owner.after(500ms, [this, button] { press(button, true); });
+         const Node owner = button.face.parent();
+         owner.after(200ms, [button] { press(button, false); });
+         owner.after(500ms, [button] { press(button, true); });
          owner.after(700ms, [this, button, head] {
            openHeadCard(view_, {.headID = head.headID,
                                 .propID = head.propID,

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "cUI/button.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/costume/costumeViewModel.hpp"
 #include "scene/active/costume/fashionStrip.hpp"
@@ -18,11 +19,12 @@ class HeadGrid {
 
  private:
   struct Button {
-    Node normal, pressed, stamp;
+    cui::Button face;
+    Node stamp;
   };
   void buildGrid();
   void addButton(const HeadRow& row, Point at);
-  void press(const Button& button, bool isPressed) const;
+  static void press(const Button& button, bool isPressed);
 
   Node view_;
   HeadChangeViewModel& model_;
