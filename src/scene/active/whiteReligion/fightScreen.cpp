@@ -121,6 +121,7 @@ void openFightScreen(const Screen& screen, Node layer, Callback closed) {
                         .layout = boss::FightLayout{.module = "active.whiteReligionView.fightFabs",
                                                     .underEffect = "white/smoke",
                                                     .ranksByLine = true,
+                                                    .rankWindow = 140,
                                                     .killEffect = "white/lightKill"}});
 }
 

@@ -55,10 +55,13 @@ struct FightLook {
 };
 
 // An event's own fight and kill layouts, in place of the panel's.
+inline constexpr double rankWindow = 155;  // four rows of the line ranking in view
+
 struct FightLayout {
-  std::string module;                   // with `createFightView` and `createKillView`
-  std::string underEffect, overEffect;  // looping effects under and over the enemy
-  bool ranksByLine = false;             // the panel's own ranking, one line a row and the own row pinned
+  std::string module;                    // with `createFightView` and `createKillView`
+  std::string underEffect, overEffect;   // looping effects under and over the enemy
+  bool ranksByLine = false;              // the panel's own ranking, one line a row and the own row pinned
+  double rankWindow = boss::rankWindow;  // the height of that ranking's rows in view
   // With it the kill view fades in over a lighter dim, seals its title and plays this effect once over it.
   std::string killEffect;
 };
