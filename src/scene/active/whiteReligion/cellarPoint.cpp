@@ -46,7 +46,8 @@ class CellarPoint {
             "</text><text color = 'ffffff' size = 24>等丰厚道具</text>");
     view_.button("_btnGive").onRelease([this] { openGrid(); });
     view_.button("_btnCancel").onRelease([this] {
-      askGiveUp(model_, "放弃将失去该据点的探索机会", giveUpPoint, view_, [this] { finish(); });
+      askGiveUp(model_, {.question = "放弃将失去该据点的探索机会", .behaviour = giveUpPoint}, view_,
+                [this] { finish(); });
     });
     view_.button("_btnGo").onRelease(
         [this] { model_.reqGo(PointState::givenUp, view_.whileAlive([this] { finish(); })); });

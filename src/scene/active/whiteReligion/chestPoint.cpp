@@ -64,7 +64,8 @@ class ChestPoint {
     writeKeys();
     view_.button("_btnClose").onRelease([this] { finish(); });
     view_.button("_btnLeave").onRelease([this] {
-      askGiveUp(model_, "放弃宝箱将不可再次探索该据点", giveUpPoint, view_, [this] { finish(); });
+      askGiveUp(model_, {.question = "放弃宝箱将不可再次探索该据点", .behaviour = giveUpPoint}, view_,
+                [this] { finish(); });
     });
     view_.button("_btnOpen").onRelease([this] { keys_ > 0 ? openChest() : askBuy(); });
     if (!isUnlimited && model_.chest.left <= 0) showEmpty();
