@@ -232,7 +232,7 @@ TEST_F(FightPoint, PointsWonOnTheRouteBuyInTheExchangeShop) {
 }
 
 // The tier's first place alone picks its medal: 1 to 3 their own, any later the plain one.
-TEST_F(FightPoint, EachTierTakesTheMedalOfItsFirstPlace) {
+TEST_F(FightPoint, EachTierIsLabelledByItsFirstPlace) {
   enter(localType);
   const Screen screen{stage(), model, std::make_shared<SceneHooks>()};
   wireSidePanels(screen);
@@ -240,11 +240,16 @@ TEST_F(FightPoint, EachTierTakesTheMedalOfItsFirstPlace) {
       {.min = 1, .max = 1}, {.min = 2, .max = 2}, {.min = 3, .max = 5}, {.min = 6, .max = 9}};
   screen.hooks->showRankPages();
   walk("wait 300\nshot whiteReligion-rankMedals.png");
-  std::multiset<std::string> medals;
-  for (const drive::Sight& sight : drive::sights())
-    if (sight.tag == "_imgMedal") medals.insert(sight.node.as<Image>().filePath());
-  const std::string art = "assets/newImage/scene/newMultiActive/image/";
-  EXPECT_EQ(medals, (std::multiset<std::string>{art + "1.png", art + "2.png", art + "3.png", art + "4.png"}));
+  // 3~5 takes the third place's picture; 6~9 reads 第6~9名 in number pictures.
+  const std::string art = "assets/image/num/56/";
+  const std::set<std::string> words{art + "first.png", art + "second.png", art + "third.png", art + "di.png",
+                                    art + "ming.png"};
+  std::multiset<std::string> labels;
+  for (const drive::Sight& sight : drive::sights()) {
+    const std::string path = sight.node.as<Image>().filePath();
+    if (words.contains(path)) labels.insert(path);
+  }
+  EXPECT_EQ(labels, (std::multiset<std::string>(words.begin(), words.end())));
 }
 
 }  // namespace
