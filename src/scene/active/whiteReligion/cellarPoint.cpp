@@ -42,7 +42,7 @@ class CellarPoint {
     view_.rich("_txtChat")
         .setText(
             "<text color = 'ffffff' size = 24>挖掘宝藏有概率获得</text><text color = '6CFF00' size = 24>" +
-            markup::escape(muchAwardName(model_.awardMuch)) +
+            markup::escape(getMuchAwardName(model_.awardMuch)) +
             "</text><text color = 'ffffff' size = 24>等丰厚道具</text>");
     view_.button("_btnGive").onRelease([this] { openGrid(); });
     view_.button("_btnCancel").onRelease([this] {

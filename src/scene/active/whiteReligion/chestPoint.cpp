@@ -60,7 +60,7 @@ class ChestPoint {
                                   "</text>是否使用<text color = '6cff00'>" + markup::escape(keyName_) +
                                   "×1</text>开启？");
     chest_ = view_["_gChest"].add(newImage(concat(art, "chest.png")));
-    gUI::onClick(chest_, [this] { showPreview(boxAward(model_.config.chestAward)); });
+    gUI::onClick(chest_, [this] { showPreview(getBoxAward(model_.config.chestAward)); });
     writeKeys();
     view_.button("_btnClose").onRelease([this] { finish(); });
     view_.button("_btnLeave").onRelease([this] {

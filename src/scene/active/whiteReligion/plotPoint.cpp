@@ -25,7 +25,7 @@ class PlotScreen {
         done_(std::move(done)),
         plotID_(screen.model->tPlotPointConfig.iPlotID),
         texts_(PlotTexts::of(plotID_)) {
-    if (const StoryRow* story = plotProps(screen.model->config, plotID_)) trade_ = PlotTrade::of(*story);
+    if (const StoryRow* story = getPoltProps(screen.model->config, plotID_)) trade_ = PlotTrade::of(*story);
     held_ = userModel::getCurNumber(trade_.asked);
   }
 
