@@ -49,6 +49,9 @@ struct FightLook {
   std::string servantsTitle = "assets/newImage/common/title/cn_title6.png";  // of the servant list
   bool isShopInHoursOnly = true;  // the shop button first asks for the day's hours
   double servantRowHeight = 180, servantListHeight = 870;
+  // The servant list's rows come so many at a time, a step apart; 0 has them all at once.
+  int servantRowsPerStep = 0;
+  Millis servantStep = 1000ms;
   double servantBaseHeight = 0;  // of the list frame's inner base; 0 keeps the frame's
   // The back-key indices of the panel, its servant list and its fight result.
   int panelIndex = 11, servantsIndex = 12, resultIndex = 14;

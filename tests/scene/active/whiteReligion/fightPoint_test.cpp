@@ -1,10 +1,12 @@
 #include "scene/active/whiteReligion/fightPoint.hpp"
 #include <set>
 
+#include "cUI/rowList.hpp"
 #include "data/runtimeData.hpp"
 #include "drive/screen.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
+#include "platform/scroll/tableView.hpp"
 #include "scene/active/whiteReligion/sidePanels.hpp"
 #include "support/gameTest.hpp"
 #include "util/text.hpp"
@@ -213,6 +215,22 @@ tap "恢复"
 tap "确定"
 expect sent 100000 {"attackType": 8, "propID": 71}
 expect text "恢复成功！")");
+}
+
+TEST_F(FightPoint, TheServantListComesTwentyRowsAtATimeASecondApart) {
+  open();
+  const int servants = int(model->getServantOrder().size());
+  ASSERT_GT(servants, 20) << "the account needs more servants than one step";
+  walk("tap \"前往\"\nwait 300\ntap _gMyRole\nwait 300");
+  const auto rows = [] {
+    for (const drive::Sight& sight : drive::sights())
+      if (sight.tag == "_list" && sight.node.height() > 500)
+        return sight.node.as<cui::RowList>().view().as<TableView>().getNumRows();
+    return -1;
+  };
+  EXPECT_EQ(rows(), 20);
+  walk("wait 1000");
+  EXPECT_EQ(rows(), std::min(servants, 40));
 }
 
 TEST_F(FightPoint, PointsWonOnTheRouteBuyInTheExchangeShop) {
