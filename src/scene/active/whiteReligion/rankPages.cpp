@@ -165,7 +165,7 @@ void wireSidePanels(const Screen& screen) {
     boss::showRankRewards(
         {.parent = root,
          .model = ranks,
-         .look = {.personalTiersName = "排名奖励"},
+         .look = {.title = "assets/image/scene/imperial/title/title3.png", .personalTiersName = "排名奖励"},
          .rankings = {RankKind::personal},
          .extraTabs = {{"击杀奖励", [model](ScrollView list) { listKillCards(list, *model); }}},
          .onComplete =
