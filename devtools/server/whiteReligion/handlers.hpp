@@ -12,6 +12,8 @@ Campaign& arrive(Call& call, std::initializer_list<int> kinds = {});
 Value moved(Call& call, const Campaign& campaign, Value answer);
 Value speedRank(Call& call, const Campaign& campaign);
 int ownPlace(const Campaign& campaign);
+// [place, score]; outside the places the place reads "10000+".
+Value ownRank(const Campaign& campaign);
 
 Npc& bossOf(Call& call);
 Value npcRow(Call& call, const Npc& npc);

@@ -66,7 +66,7 @@ Value enter(Call& call) {
                {"level", Value::list({maxLevel()})},
                {"bossinfo", npcRow(call, boss)}};
   if (isArea(call) && call["canJoin"] != 1) return answer;
-  return answer.merge({{"myrank", Value::list({ownPlace(campaign)})}});
+  return answer.merge({{"myrank", Value::list({ownRank(campaign)[1]})}});
 }
 
 Value chooseRoute(Call& call) {

@@ -63,11 +63,6 @@ Value rankRows(Call& call, const Campaign& campaign) {
   return rows;
 }
 
-Value ownRank(const Campaign& campaign) {
-  const int place = ownPlace(campaign);
-  return Value::list({place > 0 ? Value(place) : Value("10000+"), campaign.score});
-}
-
 Value rankList(Call& call) {
   const Campaign& campaign = campaignOf(call);
   return {{"rank", rankRows(call, campaign)}, {"info", ownRank(campaign)}};
@@ -98,6 +93,11 @@ Value areaClaim(Call& call) {
 }
 
 }  // namespace
+
+Value ownRank(const Campaign& campaign) {
+  const int place = ownPlace(campaign);
+  return Value::list({place > 0 ? Value(place) : Value("10000+"), campaign.score});
+}
 
 bool holdsVoucher(Call& call) { return contest::holdsVoucher(call.account, 412); }
 

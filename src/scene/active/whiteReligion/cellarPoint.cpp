@@ -42,11 +42,12 @@ class CellarPoint {
     view_.rich("_txtChat")
         .setText(
             "<text color = 'ffffff' size = 24>挖掘宝藏有概率获得</text><text color = '6CFF00' size = 24>" +
-            markup::escape(muchAwardName(model_.awardMuch)) +
+            markup::escape(getMuchAwardName(model_.awardMuch)) +
             "</text><text color = 'ffffff' size = 24>等丰厚道具</text>");
     view_.button("_btnGive").onRelease([this] { openGrid(); });
     view_.button("_btnCancel").onRelease([this] {
-      askGiveUp(model_, "放弃将失去该据点的探索机会", giveUpPoint, view_, [this] { finish(); });
+      askGiveUp(model_, {.question = "放弃将失去该据点的探索机会", .behaviour = giveUpPoint}, view_,
+                [this] { finish(); });
     });
     view_.button("_btnGo").onRelease(
         [this] { model_.reqGo(PointState::givenUp, view_.whileAlive([this] { finish(); })); });

@@ -60,11 +60,12 @@ class ChestPoint {
                                   "</text>是否使用<text color = '6cff00'>" + markup::escape(keyName_) +
                                   "×1</text>开启？");
     chest_ = view_["_gChest"].add(newImage(concat(art, "chest.png")));
-    gUI::onClick(chest_, [this] { showPreview(boxAward(model_.config.chestAward)); });
+    gUI::onClick(chest_, [this] { showPreview(getBoxAward(model_.config.chestAward)); });
     writeKeys();
     view_.button("_btnClose").onRelease([this] { finish(); });
     view_.button("_btnLeave").onRelease([this] {
-      askGiveUp(model_, "放弃宝箱将不可再次探索该据点", giveUpPoint, view_, [this] { finish(); });
+      askGiveUp(model_, {.question = "放弃宝箱将不可再次探索该据点", .behaviour = giveUpPoint}, view_,
+                [this] { finish(); });
     });
     view_.button("_btnOpen").onRelease([this] { keys_ > 0 ? openChest() : askBuy(); });
     if (!isUnlimited && model_.chest.left <= 0) showEmpty();

@@ -96,6 +96,7 @@ boss::FightLook lotusLook(const WhiteReligionViewModel& model) {
   look.killTitle = "assets/image/tip/tip65.png";
   look.hitTitle = "assets/image/tip/tip67.png";
   look.servantsTitle = "assets/image/title/title62.png";
+  look.servantRowsPerStep = 20;
   look.ownKillLeaves = true;
   look.isCharmless = true;
   if (model.npcInfo.npcID == model.bossInfo.npcID) look.theme = "servant101";
@@ -121,6 +122,7 @@ void openFightScreen(const Screen& screen, Node layer, Callback closed) {
                         .layout = boss::FightLayout{.module = "active.whiteReligionView.fightFabs",
                                                     .underEffect = "white/smoke",
                                                     .ranksByLine = true,
+                                                    .rankWindow = 140,
                                                     .killEffect = "white/lightKill"}});
 }
 

@@ -107,13 +107,13 @@ class MysteryShop {
   }
 
   void askLeave() {
-    gUI::showTextOption({.texts = {"是否放弃该据点事件？"},
-                         .okListener = root_.whileAlive([this] {
-                           endPoint(screen_, root_, PointState::givenUp, done_, leaveBehaviour);
-                         }),
-                         .cancelListener = root_.whileAlive([this] { closePoint(root_, done_); }),
-                         .okText = "转身离开",
-                         .cancelText = "稍后再来"});
+    askGiveUp(*screen_.model,
+              {.question = "是否放弃该据点事件？",
+               .behaviour = leaveBehaviour,
+               .okText = "转身离开",
+               .cancelText = "稍后再来",
+               .onCancel = root_.whileAlive([this] { closePoint(root_, done_); })},
+              root_, [this] { closePoint(root_, done_); });
   }
 
   const Screen screen_;

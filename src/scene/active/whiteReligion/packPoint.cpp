@@ -83,12 +83,10 @@ class PackScreen {
   }
 
   void askGiveUp() {
-    gUI::showTextOption({.texts = {"放弃将失去礼包购买机会!"},
-                         .okListener = root_.whileAlive([this] {
-                           endPoint(screen_, root_, PointState::givenUp, done_, giveUpBehaviour);
-                         }),
-                         .okText = "放弃",
-                         .cancelText = "返回"});
+    whiteReligion::askGiveUp(
+        *screen_.model,
+        {.question = "放弃将失去礼包购买机会!", .behaviour = giveUpBehaviour, .cancelText = "返回"}, root_,
+        [this] { closePoint(root_, done_); });
   }
 
   const Screen screen_;

@@ -25,7 +25,7 @@ class PlotScreen {
         done_(std::move(done)),
         plotID_(screen.model->tPlotPointConfig.iPlotID),
         texts_(PlotTexts::of(plotID_)) {
-    if (const StoryRow* story = plotProps(screen.model->config, plotID_)) trade_ = PlotTrade::of(*story);
+    if (const StoryRow* story = getPoltProps(screen.model->config, plotID_)) trade_ = PlotTrade::of(*story);
     held_ = userModel::getCurNumber(trade_.asked);
   }
 
@@ -78,14 +78,17 @@ class PlotScreen {
   }
 
   void refuse() {
-    gUI::showTextOption({.texts = {"放弃将失去该据点的探索机会"},
-                         .okListener = root_.whileAlive([this] {
-                           screen_.model->reqSendProvideState(false, root_.whileAlive([this](const Awards&) {
-                             gReq::reqClientPoint(refuseBehaviour);
-                             answered(false);
-                           }));
-                         }),
-                         .okText = "放弃"});
+    gUI::showTextOption(
+        {.texts = {"放弃将失去该据点的探索机会"},
+         .okListener = root_.whileAlive([this] {
+           // Counted once the server took the refusal, whether or not the screen stayed.
+           screen_.model->reqSendProvideState(
+               false, [shown = Callback(root_.whileAlive([this] { answered(false); }))](const Awards&) {
+                 gReq::reqClientPoint(refuseBehaviour);
+                 shown();
+               });
+         }),
+         .okText = "放弃"});
   }
 
   const Screen screen_;

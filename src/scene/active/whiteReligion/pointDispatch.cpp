@@ -61,16 +61,18 @@ void openPoint(const Screen& screen, const PointVisit& visit) {
   }
 }
 
-void askGiveUp(WhiteReligionViewModel& model, const std::string& question, int behaviour, Node alive,
-               Callback after) {
-  gUI::showTextOption({.texts = {question},
-                       .okListener = alive.whileAlive([&model, behaviour, alive, after] {
-                         model.reqGo(PointState::givenUp, alive.whileAlive([behaviour, after] {
-                           gReq::reqClientPoint(behaviour);
-                           after();
-                         }));
-                       }),
-                       .okText = "放弃"});
+void askGiveUp(WhiteReligionViewModel& model, const GiveUp& giveUp, Node alive, Callback after) {
+  // The point counts the give-up the server took, whether or not its screen is still there.
+  const auto given = [behaviour = giveUp.behaviour, after = Callback(alive.whileAlive(std::move(after)))] {
+    gReq::reqClientPoint(behaviour);
+    after();
+  };
+  gUI::showTextOption(
+      {.texts = {giveUp.question},
+       .okListener = alive.whileAlive([&model, given] { model.reqGo(PointState::givenUp, given); }),
+       .cancelListener = giveUp.onCancel,
+       .okText = giveUp.okText,
+       .cancelText = giveUp.cancelText});
 }
 
 Node createKnivesMarker() {

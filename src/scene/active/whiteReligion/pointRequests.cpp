@@ -117,7 +117,7 @@ void WhiteReligionViewModel::reqSendProvideState(bool isProvide, Fn<void(const A
   gated(Code::provide, {{"isAgree", isProvide ? 1 : 0}}, [this, isProvide, done](const Value& reply) {
     const Awards awards = Award::listFrom(reply["info"]);
     // The record changes here, so that closing the screen mid-request loses nothing.
-    if (const StoryRow* story = plotProps(config, tPlotPointConfig.iPlotID); isProvide && story)
+    if (const StoryRow* story = getPoltProps(config, tPlotPointConfig.iPlotID); isProvide && story)
       userModel::reduce(story->needProp);
     userModel::award(awards);
     tPlotPointConfig.state = isProvide ? 1 : 2;

@@ -1,18 +1,13 @@
 #include "scene/active/whiteReligion/pointScreen.hpp"
 
-#include "gamelib/requests/reports.hpp"
-
 namespace whiteReligion {
 
 Prefab openPointLayout(const Screen& screen, std::string_view module, std::string_view builder) {
   return screen.root.add(gFabsMgr(concat("active.whiteReligionView.", module)).create(builder));
 }
 
-void endPoint(const Screen& screen, Node layout, PointState state, Callback done, int behaviour) {
-  screen.model->reqGo(state, layout.whileAlive([layout, done, behaviour] {
-    if (behaviour != 0) gReq::reqClientPoint(behaviour);
-    closePoint(layout, done);
-  }));
+void endPoint(const Screen& screen, Node layout, PointState state, Callback done) {
+  screen.model->reqGo(state, layout.whileAlive([layout, done] { closePoint(layout, done); }));
 }
 
 void closePoint(Node layout, const Callback& done) {

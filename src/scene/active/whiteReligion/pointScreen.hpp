@@ -7,9 +7,9 @@ namespace whiteReligion {
 // A point's full-screen layout in the scene's main group; it blocks what lies beneath.
 Prefab openPointLayout(const Screen& screen, std::string_view module, std::string_view builder);
 
-// Ends the point for good: "继续前进" finishes it, giving up also counts the behaviour point. The layout goes
-// and `done` runs only once the server has agreed, so a refusal leaves the screen as it was.
-void endPoint(const Screen& screen, Node layout, PointState state, Callback done, int behaviour = 0);
+// Ends the point for good. The layout goes and `done` runs only once the server has agreed, so a refusal
+// leaves the screen as it was.
+void endPoint(const Screen& screen, Node layout, PointState state, Callback done);
 
 // Leaves the point open: the layout goes and `done` runs.
 void closePoint(Node layout, const Callback& done);

@@ -1,12 +1,14 @@
 // The exchange shop and the rank pages over the main view, on the shared boss panels.
-#include <array>
-
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
+#include "model/userModel.hpp"
 #include "scene/active/whiteReligion/sidePanels.hpp"
 #include "scene/shared/boss/rankPanels.hpp"
 #include "scene/shared/boss/shopPanel.hpp"
+#include "scene/shared/details/awardTiers.hpp"
+#include "scene/shared/rankPopup/rankPopup.hpp"
 #include "tools/gMusic.hpp"
+#include "util/numlib.hpp"
 #include "util/text.hpp"
 
 namespace whiteReligion {
@@ -15,12 +17,6 @@ namespace {
 using boss::RankKind;
 
 constexpr int killScoreID = 19, killPointsID = 20, personalAward = 1;
-
-// The first three places in their medal colours, the rest alike.
-std::string placeInk(int place) {
-  static constexpr std::array<const char*, 3> podium{"red", "deepYellow", "green"};
-  return place >= 1 && place <= 3 ? podium[size_t(place - 1)] : "lightWhite";
-}
 
 // The exchange alone: the campaign sells no packs here.
 class LotusShop : public boss::ShopModel {
@@ -97,6 +93,38 @@ class LotusRanks : public boss::RankModel {
   const std::shared_ptr<WhiteReligionViewModel> model_;
 };
 
+// The whole personal ranking with the own block; across servers each row names its server.
+void showRankList(Node parent, WhiteReligionViewModel& model, const boss::RankList& list, Callback closed) {
+  // A participant outside the places is shown, and kept, as "10000+".
+  if (model.isArea() && model.isPlayer == 1 && !model.myRankList.rank.isNumber())
+    model.myRankList.rank = Rank::outside();
+  std::vector<rankPopup::Row> rows;
+  for (const boss::RankRow& row : list.rows)
+    rows.push_back({.name = row.name, .userID = row.key.userID, .score = row.score, .area = row.key.area});
+  const char* area = model.isArea() ? "Area" : "";
+  rankPopup::showPersonalRank({.parent = parent,
+                               .scoreName = "分数",
+                               .rows = std::move(rows),
+                               .showsAreas = model.isArea(),
+                               .module = "active.whiteReligionView.RankListFabs",
+                               .builder = concat("createRankList", area),
+                               .rowBuilder = concat("createRankRow", area),
+                               .emptyTag = "",
+                               .closeTag = "_btnClose",
+                               .valueTags = {"_txtName", "_txtScore", "_txtArea"},
+                               .rowsPerStep = 10,
+                               .rowHeight = 70,
+                               .laterColor = gColor::lightWhite,
+                               .fillOwn =
+                                   [own = model.myRankList](Prefab root) {
+                                     root.fill("_txtName", userModel::data().nickName);
+                                     root.fill("_txtRank", own.rank.text("暂无排名"));
+                                     root.fill("_txtScore", numlib::Y(double(own.amount)));
+                                   },
+                               .backIndex = backIndex::next,
+                               .onClose = std::move(closed)});
+}
+
 // A card an enemy: what its kill pays, and what it may drop.
 void listKillCards(ScrollView list, const WhiteReligionViewModel& model) {
   const std::string folder = model.isArea() ? "npcArea/" : "npc/";
@@ -137,7 +165,7 @@ void wireSidePanels(const Screen& screen) {
     boss::showRankRewards(
         {.parent = root,
          .model = ranks,
-         .look = {.personalTiersName = "排名奖励", .ink = placeInk, .namesServers = model->isArea()},
+         .look = {.title = "assets/image/scene/imperial/title/title3.png", .personalTiersName = "排名奖励"},
          .rankings = {RankKind::personal},
          .extraTabs = {{"击杀奖励", [model](ScrollView list) { listKillCards(list, *model); }}},
          .onComplete =
@@ -149,14 +177,21 @@ void wireSidePanels(const Screen& screen) {
              [model](RankKind) {
                boss::TierCards cards{.top = 20, .gap = 20};
                for (const AwardTier& tier : model->config.perRankAward)
-                 cards.cards.push_back({.place = tier.min,
-                                        .min = tier.min,
-                                        .max = tier.max,
-                                        .isMedalByFirst = true,
+                 cards.cards.push_back({.title =
+                                            [tier] {
+                                              return details::createRankTitle(tier.min, tier.max,
+                                                                              details::RankRule::byFirst);
+                                            },
                                         .lists = {{"", tier.rewardFormat}}});
                return cards;
              },
-         .dressStrip = [ranks](RankKind, Node, multiTimeUI::StripOptions& strip) { ranks->dress(strip); }});
+         .dressStrip = [ranks](RankKind, Node, multiTimeUI::StripOptions& strip) { ranks->dress(strip); },
+         .openList =
+             [ranks, model](RankKind kind, Node view, Callback closed) {
+               ranks->reqRankList(kind, view.whileAlive([view, model, closed](const boss::RankList& list) {
+                 showRankList(view, *model, list, closed);
+               }));
+             }});
   };
 }
 

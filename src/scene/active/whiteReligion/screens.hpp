@@ -48,10 +48,15 @@ std::string pointTypeLabel(PointType type);
 Node createKnivesMarker();
 Node createTroopMarker();
 
-// Asks before the point is given up for good; on OK sends the give-up, then the behaviour point, then `after`
-// while `alive` stands.
-void askGiveUp(WhiteReligionViewModel& model, const std::string& question, int behaviour, Node alive,
-               Callback after);
+struct GiveUp {
+  std::string question;
+  int behaviour = 0;  // the analytics point of this kind of point
+  std::string okText = "放弃", cancelText = "取消";
+  Callback onCancel;
+};
+// Asks before the point is given up for good; on OK sends the give-up and, once the server has agreed, the
+// behaviour point, then `after` while `alive` stands.
+void askGiveUp(WhiteReligionViewModel& model, const GiveUp& giveUp, Node alive, Callback after);
 
 // Each point screen calls `done` once, when it closes.
 void openChestPoint(const Screen& screen, Callback done);

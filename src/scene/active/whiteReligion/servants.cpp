@@ -53,7 +53,7 @@ double ServantBook::fight(int servantID, double base) const {
   return std::max(0.0, base * (1 + row->increase / 100 + row->decrease / 100));
 }
 
-std::vector<ServantBuff> ServantBook::fightList() const {
+std::vector<ServantBuff> ServantBook::getFightList() const {
   std::vector<ServantBuff> list;
   for (const auto& [id, row] : buffs_) list.push_back(row);
   return list;

@@ -24,7 +24,7 @@ class ServantBook {
   // `base` without the campaign's buffs; never below 0, not rounded.
   double fight(int servantID, double base) const;
   // By servant id.
-  std::vector<ServantBuff> fightList() const;
+  std::vector<ServantBuff> getFightList() const;
   // Free, fought, used up; each by buffed power, strongest first unless `ascending`.
   std::vector<boss::ServantTurn> order(const std::vector<boss::ServantPower>& servants, bool ascending) const;
 

@@ -29,7 +29,7 @@ void showBuffList(const Screen& screen) {
   popup.closeWith(box.btnClose());
   box.add(newImage("assets/image/scene2/whiteReligion/title/cn_title5.png"));
   const Prefab body = box.add(createFightPiece("createBuffList")).at(0, 400).as<Prefab>();
-  const std::vector<ServantBuff> rows = screen.model->servants.fightList();
+  const std::vector<ServantBuff> rows = screen.model->servants.getFightList();
   body["_txtEmpty"].setVisible(rows.empty());
   body.list("_list").setItems(rows, {.rowHeight = rowHeight, .delayRow = rowsAStep},
                               [](Node slot, const ServantBuff& buff, int) { fillBuffRow(slot, buff); });

@@ -81,7 +81,7 @@ std::string npcChat(int npcID) {
   return found == lines.end() ? "" : found->second;
 }
 
-std::string muchAwardName(std::vector<WeightedProp> rows) {
+std::string getMuchAwardName(std::vector<WeightedProp> rows) {
   tablelib::bubbleSort(rows, [](const WeightedProp& a, const WeightedProp& b) {
     return a.weight != b.weight ? a.weight < b.weight : a.propID > b.propID;
   });
@@ -91,14 +91,14 @@ std::string muchAwardName(std::vector<WeightedProp> rows) {
   return stringUtil::join(names, "、");
 }
 
-std::vector<WeightedProp> boxAward(std::vector<WeightedProp> rows) {
+std::vector<WeightedProp> getBoxAward(std::vector<WeightedProp> rows) {
   tablelib::bubbleSort(rows, [](const WeightedProp& a, const WeightedProp& b) {
     return a.weight != b.weight ? a.weight > b.weight : a.propID < b.propID;
   });
   return rows;
 }
 
-const StoryRow* plotProps(const Config& config, int npcID) {
+const StoryRow* getPoltProps(const Config& config, int npcID) {
   const auto found = std::ranges::find(config.stories, npcID, &StoryRow::npcID);
   return found == config.stories.end() ? nullptr : &*found;
 }

@@ -13,11 +13,11 @@ RuleTexts ruleTexts();
 // The NPC's threat on the fight screen; empty for an unknown one.
 std::string npcChat(int npcID);
 // The cellar's notable rewards, heaviest first, the smaller prop first among equals.
-std::string muchAwardName(std::vector<WeightedProp> rows);
+std::string getMuchAwardName(std::vector<WeightedProp> rows);
 // The chest's rewards, heaviest first, the smaller prop first among equals.
-std::vector<WeightedProp> boxAward(std::vector<WeightedProp> rows);
+std::vector<WeightedProp> getBoxAward(std::vector<WeightedProp> rows);
 // The story of that NPC; none without one.
-const StoryRow* plotProps(const Config& config, int npcID);
+const StoryRow* getPoltProps(const Config& config, int npcID);
 // "战力+10%", or "战力-10%" with the number's own sign.
 std::string powerChange(double percent);
 

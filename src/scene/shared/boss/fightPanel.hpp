@@ -49,16 +49,22 @@ struct FightLook {
   std::string servantsTitle = "assets/newImage/common/title/cn_title6.png";  // of the servant list
   bool isShopInHoursOnly = true;  // the shop button first asks for the day's hours
   double servantRowHeight = 180, servantListHeight = 870;
+  // The servant list's rows come so many at a time, a step apart; 0 has them all at once.
+  int servantRowsPerStep = 0;
+  Millis servantStep = 1000ms;
   double servantBaseHeight = 0;  // of the list frame's inner base; 0 keeps the frame's
   // The back-key indices of the panel, its servant list and its fight result.
   int panelIndex = 11, servantsIndex = 12, resultIndex = 14;
 };
 
 // An event's own fight and kill layouts, in place of the panel's.
+inline constexpr double rankWindow = 155;  // four rows of the line ranking in view
+
 struct FightLayout {
-  std::string module;                   // with `createFightView` and `createKillView`
-  std::string underEffect, overEffect;  // looping effects under and over the enemy
-  bool ranksByLine = false;             // the panel's own ranking, one line a row and the own row pinned
+  std::string module;                    // with `createFightView` and `createKillView`
+  std::string underEffect, overEffect;   // looping effects under and over the enemy
+  bool ranksByLine = false;              // the panel's own ranking, one line a row and the own row pinned
+  double rankWindow = boss::rankWindow;  // the height of that ranking's rows in view
   // With it the kill view fades in over a lighter dim, seals its title and plays this effect once over it.
   std::string killEffect;
 };

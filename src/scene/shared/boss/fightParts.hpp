@@ -9,11 +9,13 @@ namespace boss {
 Prefab createFightPiece(std::string_view builder, const Value& with = {});
 EnemyLook enemyLook(const FightLook& look, int enemyID);
 
-// Whether the ranking's row at `place` shows in its window, the list's content position being `offset`.
-bool isRowInWindow(int place, double offset);
+// Whether the ranking's row at `place` shows in a window `window` high, the list's content position being
+// `offset`.
+bool isRowInWindow(int place, double offset, double window = rankWindow);
 // The damage ranking with the own row pinned below it while the list hides it.
 void showDamageRanking(Node holder, const Fight& fight, const std::string& hit,
-                       const std::string& noDamage = {}, bool namesServers = true);
+                       const std::string& noDamage = {}, bool namesServers = true,
+                       double window = rankWindow);
 
 // Slides in; a kill that was not the player's is told with a toast.
 void showKillBoard(Node holder, const Fight& fight, const FightTexts& texts);

@@ -14,7 +14,7 @@
 namespace boss {
 namespace {
 
-constexpr double rankRowHeight = 37, listHeight = 155;
+constexpr double rankRowHeight = 37;
 constexpr double resultRow = 125, leaveHintGap = 30;
 constexpr Millis boardSlide = 500ms;
 
@@ -49,9 +49,9 @@ std::optional<OwnDamage> pinnedOf(const Fight& fight) {
 }  // namespace
 
 // The row's lower edge lies inside the window; `offset` is the list's content position, 0 at the top.
-bool isRowInWindow(int place, double offset) {
+bool isRowInWindow(int place, double offset, double window) {
   const double bottom = place * rankRowHeight + offset;
-  return bottom > 0 && bottom <= listHeight;
+  return bottom > 0 && bottom <= window;
 }
 
 Prefab createFightPiece(std::string_view builder, const Value& with) {
@@ -64,9 +64,9 @@ EnemyLook enemyLook(const FightLook& look, int enemyID) {
 }
 
 void showDamageRanking(Node holder, const Fight& fight, const std::string& hit, const std::string& noDamage,
-                       bool namesServers) {
+                       bool namesServers, double window) {
   holder.removeChildren();
-  const Prefab ranking = holder.add(createFightPiece("createRanking"));
+  const Prefab ranking = holder.add(createFightPiece("createRanking", {{"window", window}}));
   if (fight.damage.empty()) ranking["_txtEmpty"].setText(noDamage);
   const cui::RowList list = ranking.list("_list");
   list.setItems(fight.damage, {.rowHeight = rankRowHeight},
@@ -86,8 +86,8 @@ void showDamageRanking(Node holder, const Fight& fight, const std::string& hit, 
   const int listed = ownPlace(fight);
   if (listed == 0) return;
   const ScrollView view = list.view();
-  pinned.onFrame([pinned, view, listed](Millis) {
-    pinned.setVisible(!isRowInWindow(listed, view.getContentPosition().y));
+  pinned.onFrame([pinned, view, listed, window](Millis) {
+    pinned.setVisible(!isRowInWindow(listed, view.getContentPosition().y, window));
   });
 }
 

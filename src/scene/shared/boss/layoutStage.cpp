@@ -39,7 +39,8 @@ class LayoutStage : public FightStage {
         over_(layout.overEffect),
         killEffect_(layout.killEffect),
         isCharmless_(isCharmless),
-        ranksByLine_(layout.ranksByLine) {
+        ranksByLine_(layout.ranksByLine),
+        rankWindow_(layout.rankWindow) {
     cui::newMaskLayer(panel, 0.9);
     root_ = panel.add(gFabsMgr(module_).create("createFightView"));
     root_["_gShop"].hide();
@@ -112,7 +113,7 @@ class LayoutStage : public FightStage {
   void showRanking(const Fight& fight, const std::string& enemyName, const FightTexts& texts) override {
     if (ranksByLine_)
       return showDamageRanking(rankHolder_, fight, stringUtil::format(texts.rankRow, enemyName),
-                               texts.noDamage, !texts.hidesServers);
+                               texts.noDamage, !texts.hidesServers, rankWindow_);
     rankHolder_.removeChildren();
     const Prefab ranking = rankHolder_.add(createFightPiece("createHitRanking"));
     if (fight.damage.empty()) {
@@ -212,6 +213,7 @@ class LayoutStage : public FightStage {
 
   const std::string module_, under_, over_, killEffect_;
   const bool isCharmless_, ranksByLine_;
+  const double rankWindow_;
   Prefab root_;
   Node rankHolder_;
   Point placeholderTip_;

@@ -51,6 +51,7 @@ struct TierCardOptions {
   int place = 0, min = 0, max = 0;
   bool isMedalByFirst = false;    // a tier that starts within the first three takes a medal, whatever its end
   std::string titleArt;           // in place of the medal and the title, on a plate
+  Fn<Node()> title;               // in place of the medal and the title, as it stands
   std::vector<CardAwards> lists;  // one or two, five to a line
 };
 

@@ -24,7 +24,10 @@ class ServantList {
     root_.fill("_txtCharm", model_.charmPercent());
     root_["_gCharm"].setVisible(!options_.look->isCharmless);
     root_.list("_list").clearGroup().setItems(
-        turns_, {.rowHeight = options_.look->servantRowHeight},
+        turns_,
+        {.rowHeight = options_.look->servantRowHeight,
+         .delayRow = options_.look->servantRowsPerStep,
+         .doDelayTime = options_.look->servantStep},
         [this](Node slot, const ServantTurn&, int index) { fillRow(slot, index); });
     root_["_gToggle"].removeChildren();
     gUI::createCommonButton({.text = model_.ascending() ? "战力升序" : "战力降序",

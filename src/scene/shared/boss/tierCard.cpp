@@ -27,7 +27,11 @@ std::string placeText(const Rank& rank) { return rank.text(multiTimeUI::tStr::no
 
 TierCard createTierCard(const TierCardOptions& options) {
   const Prefab card = createRankPiece("createTierCard");
-  if (options.titleArt.empty()) {
+  if (options.title) {
+    card["_imgMedal"].hide();
+    card["_txtTitle"].hide();
+    card["_gPlate"].add(options.title());
+  } else if (options.titleArt.empty()) {
     const bool isMedalled = (options.isMedalByFirst ? options.min : options.max) <= 3;
     const int medal = isMedalled ? std::clamp(options.place, 1, medals) : medals;
     card.image("_imgMedal").setPicture(concat("assets/newImage/scene/newMultiActive/image/", medal, ".png"));

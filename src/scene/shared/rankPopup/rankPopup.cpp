@@ -87,6 +87,8 @@ Popup showPersonalRank(const Options& options) {
   if (options.isAreaList) table.onTap = {};
   table.emptyTag = options.emptyTag;
   table.rowsPerStep = options.rowsPerStep;
+  table.rowHeight = options.rowHeight;
+  table.laterColor = options.laterColor;
   if (!options.rowBuilder.empty()) table.rowBuilder = options.rowBuilder;
   if (!options.valueTags.empty()) table.valueTags = options.valueTags;
   if (options.fillRow) table.fill = options.fillRow;

@@ -70,9 +70,11 @@ struct Options {
   std::vector<std::pair<std::string, std::string>> titles;
   std::vector<std::string> valueTags;  // coloured by place; none: the usual
   int rowsPerStep = 15;
-  Fn<void(Prefab root)> fillOwn;             // in place of the usual own line
-  Fn<void(Prefab item, int place)> fillRow;  // in place of the usual values
-  Fn<void(int place)> onTap;                 // in place of the player's card
+  double rowHeight = Table{}.rowHeight;
+  std::optional<Color> laterColor = Table{}.laterColor;  // of the rows after the third
+  Fn<void(Prefab root)> fillOwn;                         // in place of the usual own line
+  Fn<void(Prefab item, int place)> fillRow;              // in place of the usual values
+  Fn<void(int place)> onTap;                             // in place of the player's card
   int backIndex = backIndex::none;
   Callback onClose;
 };

@@ -1,10 +1,12 @@
 #include "scene/active/whiteReligion/fightPoint.hpp"
 #include <set>
 
+#include "cUI/rowList.hpp"
 #include "data/runtimeData.hpp"
 #include "drive/screen.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
+#include "platform/scroll/tableView.hpp"
 #include "scene/active/whiteReligion/sidePanels.hpp"
 #include "support/gameTest.hpp"
 #include "util/text.hpp"
@@ -215,6 +217,22 @@ expect sent 100000 {"attackType": 8, "propID": 71}
 expect text "恢复成功！")");
 }
 
+TEST_F(FightPoint, TheServantListComesTwentyRowsAtATimeASecondApart) {
+  open();
+  const int servants = int(model->getServantOrder().size());
+  ASSERT_GT(servants, 20) << "the account needs more servants than one step";
+  walk("tap \"前往\"\nwait 300\ntap _gMyRole\nwait 300");
+  const auto rows = [] {
+    for (const drive::Sight& sight : drive::sights())
+      if (sight.tag == "_list" && sight.node.height() > 500)
+        return sight.node.as<cui::RowList>().view().as<TableView>().getNumRows();
+    return -1;
+  };
+  EXPECT_EQ(rows(), 20);
+  walk("wait 1000");
+  EXPECT_EQ(rows(), std::min(servants, 40));
+}
+
 TEST_F(FightPoint, PointsWonOnTheRouteBuyInTheExchangeShop) {
   open();
   walk("tap \"前往\"\ntap _btnFight\nwait 4000\ntap 375 100\nwait 600");
@@ -232,7 +250,7 @@ TEST_F(FightPoint, PointsWonOnTheRouteBuyInTheExchangeShop) {
 }
 
 // The tier's first place alone picks its medal: 1 to 3 their own, any later the plain one.
-TEST_F(FightPoint, EachTierTakesTheMedalOfItsFirstPlace) {
+TEST_F(FightPoint, EachTierIsLabelledByItsFirstPlace) {
   enter(localType);
   const Screen screen{stage(), model, std::make_shared<SceneHooks>()};
   wireSidePanels(screen);
@@ -240,11 +258,16 @@ TEST_F(FightPoint, EachTierTakesTheMedalOfItsFirstPlace) {
       {.min = 1, .max = 1}, {.min = 2, .max = 2}, {.min = 3, .max = 5}, {.min = 6, .max = 9}};
   screen.hooks->showRankPages();
   walk("wait 300\nshot whiteReligion-rankMedals.png");
-  std::multiset<std::string> medals;
-  for (const drive::Sight& sight : drive::sights())
-    if (sight.tag == "_imgMedal") medals.insert(sight.node.as<Image>().filePath());
-  const std::string art = "assets/newImage/scene/newMultiActive/image/";
-  EXPECT_EQ(medals, (std::multiset<std::string>{art + "1.png", art + "2.png", art + "3.png", art + "4.png"}));
+  // 3~5 takes the third place's picture; 6~9 reads 第6~9名 in number pictures.
+  const std::string art = "assets/image/num/56/";
+  const std::set<std::string> words{art + "first.png", art + "second.png", art + "third.png", art + "di.png",
+                                    art + "ming.png"};
+  std::multiset<std::string> labels;
+  for (const drive::Sight& sight : drive::sights()) {
+    const std::string path = sight.node.as<Image>().filePath();
+    if (words.contains(path)) labels.insert(path);
+  }
+  EXPECT_EQ(labels, (std::multiset<std::string>(words.begin(), words.end())));
 }
 
 }  // namespace

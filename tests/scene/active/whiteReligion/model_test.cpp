@@ -303,11 +303,11 @@ TEST_F(WhiteReligionModel, NoticesAndNotableRewardsInWords) {
   EXPECT_TRUE(model->getNoticeText(kill)[0].text.ends_with("携众人之力成功将白莲教 白莲教主 击杀"));
 
   EXPECT_EQ(
-      muchAwardName({{11, 5}, {12, 9}, {10, 5}}),
+      getMuchAwardName({{11, 5}, {12, 9}, {10, 5}}),
       concat(propModel::getPropName(12), "、", propModel::getPropName(10), "、", propModel::getPropName(11)));
-  EXPECT_EQ(muchAwardName({}), "");
+  EXPECT_EQ(getMuchAwardName({}), "");
   // The chest's preview: the stand-in's table, heaviest first and the smaller prop among equals.
-  EXPECT_EQ(boxAward(model->config.chestAward),
+  EXPECT_EQ(getBoxAward(model->config.chestAward),
             (std::vector<WeightedProp>{{71, 50}, {2, 30}, {10, 30}, {4302, 10}}));
 }
 

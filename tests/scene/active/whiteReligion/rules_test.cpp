@@ -125,7 +125,7 @@ TEST(WhiteReligionRules, BuffsChangeThePowerAndTheOrder) {
   book.setServantAdd(7, 1, 15);
   EXPECT_EQ(*book.buff(7), (ServantBuff{7, 15, -10, 1}));
   std::vector<int> ids;
-  for (const ServantBuff& row : book.fightList()) ids.push_back(row.servantID);
+  for (const ServantBuff& row : book.getFightList()) ids.push_back(row.servantID);
   EXPECT_EQ(ids, (std::vector<int>{1, 2, 7, 9}));
 
   using enum boss::ServantState;
@@ -138,7 +138,7 @@ TEST(WhiteReligionRules, BuffsChangeThePowerAndTheOrder) {
 }
 
 TEST(WhiteReligionRules, ChestRewardsGoHeaviestFirst) {
-  const std::vector<WeightedProp> sorted = boxAward({{11, 5}, {12, 9}, {10, 5}, {3, 1}});
+  const std::vector<WeightedProp> sorted = getBoxAward({{11, 5}, {12, 9}, {10, 5}, {3, 1}});
   EXPECT_EQ(sorted, (std::vector<WeightedProp>{{12, 9}, {10, 5}, {11, 5}, {3, 1}}));
   EXPECT_EQ(powerChange(-10), "战力-10%");
   EXPECT_EQ(powerChange(0), "战力+0%");

@@ -88,9 +88,20 @@ TEST(FightRanking, TheOwnRowCountsAsInTheWindowWhileItsLowerEdgeIsInside) {
     int place;
     double offset;
     bool inside;
-  } cases[] = {{1, 0, true}, {4, 0, true}, {5, 0, false}, {5, -37, true}, {1, -37, false}, {1, -36, true}};
+    double window = rankWindow;
+  } cases[] = {{1, 0, true},
+               {4, 0, true},
+               {5, 0, false},
+               {5, -37, true},
+               {1, -37, false},
+               {1, -36, true},
+               // A window of 140 holds three whole rows: the fourth's lower edge lies at 148.
+               {3, 0, true, 140},
+               {4, 0, false, 140},
+               {4, -8, true, 140}};
   for (const auto& row : cases)
-    EXPECT_EQ(isRowInWindow(row.place, row.offset), row.inside) << row.place << " " << row.offset;
+    EXPECT_EQ(isRowInWindow(row.place, row.offset, row.window), row.inside)
+        << row.place << " " << row.offset << " " << row.window;
 }
 
 TEST_F(FightPanel, TheServersOwnPlaceIsPinnedWhenTheListStopsAboveIt) {
