@@ -68,7 +68,7 @@ void fillGuestLines(Screen& screen, Prefab lines, const Guest& guest) {
   const Node office = lines["txtOffice"].add(
       userModel::getOfficeImage({.officeLV = guest.look.officeLV, .size = 24, .color = "lightWhite"}));
   // A peerage's badge stands left of the name, so the whole label starts where "官品：" ends.
-  office.at(lines["txtOffice"].width() - office.boundsInParent().xMin, 0);
+  office.setX(lines["txtOffice"].localBounds().xMax - office.boundsInParent().xMin);
 
   const bool isCross = screen.model->isCross;
   lines.label("txtArea").setText(isCross ? concat("区服：", gFunc::getPlatString(guest.area)) : "");
