@@ -67,7 +67,8 @@ void fillGuestLines(Screen& screen, Prefab lines, const Guest& guest) {
   lines.label("txtAlliance").setText(concat("联盟：", guest.alliance.empty() ? "暂无联盟" : guest.alliance));
   const Node office = lines["txtOffice"].add(
       userModel::getOfficeImage({.officeLV = guest.look.officeLV, .size = 24, .color = "lightWhite"}));
-  office.at(lines["txtOffice"].width(), 0);
+  // A peerage's badge stands left of the name, so the whole label starts where "官品：" ends.
+  office.setX(lines["txtOffice"].localBounds().xMax - office.boundsInParent().xMin);
 
   const bool isCross = screen.model->isCross;
   lines.label("txtArea").setText(isCross ? concat("区服：", gFunc::getPlatString(guest.area)) : "");
