@@ -87,10 +87,11 @@ TEST_F(ActivityPanels, ACrossServerActivityNamesItsServers) {
 
 TEST_F(ActivityPanels, TheRuleLinkFollowsTheSummaryAsItIsWrapped) {
   walk("login");
-  // One line full to the edge, then a closing mark, which takes the last character down with it.
+  // Lines full to the edge, then a closing mark, which takes the last character down with it. Six lines
+  // run past the text window, which scrolls to the link.
   const int perLine = static_cast<int>(500 / font::advance(U'一', 22));
   std::string summary;
-  for (int index = 0; index < perLine; ++index) summary += "一";
+  for (int index = 0; index < 5 * perLine; ++index) summary += "一";
   Node root;
   const int64_t now = timelib::getCurTime();
   details::showDetailPanel({.time = {.aEnd = now + 900, .iEnd = now + 999},
@@ -103,6 +104,11 @@ TEST_F(ActivityPanels, TheRuleLinkFollowsTheSummaryAsItIsWrapped) {
   EXPECT_NEAR(link.x(), text.x() + font::textWidth("一。", 22) + 20, 0.5);
   EXPECT_GT(link.y(), text.boundsInParent().yMax - font::lineHeight(22));
   EXPECT_LT(link.y(), text.boundsInParent().yMax);
+  walk(R"(drag 375 320 375 120
+          wait 600
+          tap "详细规则"
+          wait 500
+          expect text "规则说明")");
 }
 
 TEST_F(ActivityPanels, TheBackKeyClosesTheRankPopupBeforeTheDialogBeneath) {
