@@ -5,6 +5,7 @@
 #include "cUI/button.hpp"
 #include "cUI/gColor.hpp"
 #include "platform/display/picture.hpp"
+#include "platform/display/text.hpp"
 
 namespace {
 
@@ -31,7 +32,11 @@ void Tab::setChecked(bool isChecked) const {
     group_.f("imgOver").setVisible(isChecked);
   } else {
     const auto name = group_["btnName"].as<Text>();
-    name.setStrokeColor(gColor::h2t(isChecked ? options_->overStrokeColor : options_->defaultStrokeColor))
+    // No stroke is named: the caption is drawn without one.
+    const std::string& stroke = isChecked ? options_->overStrokeColor : options_->defaultStrokeColor;
+    TextStyle style = name.style();
+    style.strokeColor = stroke.empty() ? std::nullopt : std::optional(gColor::h2t(stroke));
+    name.setStyle(style)
         .setFillColor(gColor::h2t(isChecked ? options_->overColor : options_->defaultColor))
         .setY(isChecked ? options_->overNameY : options_->defaultNameY);
   }

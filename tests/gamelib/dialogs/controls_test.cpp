@@ -1,6 +1,7 @@
 #include "gamelib/dialogs/controls.hpp"
 
 #include "cUI/button.hpp"
+#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/frames.hpp"
@@ -8,6 +9,7 @@
 #include "gamelib/dialogs/rowView.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "platform/display/shape.hpp"
+#include "platform/display/text.hpp"
 #include "support/gameTest.hpp"
 
 namespace {
@@ -51,6 +53,18 @@ TEST_F(Controls, ACheckedTabTakesNoTaps) {
   tab.setChecked(false);
   walk("tap 300 300");
   EXPECT_EQ(checks, 2);
+}
+
+TEST_F(Controls, ATabWithoutAStrokeNameDrawsItsCaptionBare) {
+  const Node group = newGroup().at(300, 300);
+  group.insertWithTag("btn", cui::newButton({.normal = "assets/image/button/btn6.png"}));
+  group.insertWithTag("btnName", newText("个人"));
+  const Tab tab = gUI::pakTab(group, {.overColor = "newTabOver", .overStrokeColor = ""});
+  const auto name = group["btnName"].as<Text>();
+  tab.setChecked(false);
+  EXPECT_EQ(name.style().strokeColor, gColor::h2t("color2"));
+  tab.setChecked(true);
+  EXPECT_EQ(name.style().strokeColor, std::nullopt);
 }
 
 TEST_F(Controls, ABarHoldsAPercentage) {

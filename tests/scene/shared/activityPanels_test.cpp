@@ -1,4 +1,6 @@
 #include "data/storageData.hpp"
+#include "gamelib/dialogs/backKey.hpp"
+#include "platform/display/font.hpp"
 #include "scene/shared/details/awardGain.hpp"
 #include "scene/shared/details/awardTiers.hpp"
 #include "scene/shared/details/detailDialog.hpp"
@@ -81,6 +83,51 @@ TEST_F(ActivityPanels, ACrossServerActivityNamesItsServers) {
           expect text "12万"
           expect no text "暂无玩家排名信息"
           shot ranks-areas.png)");
+}
+
+TEST_F(ActivityPanels, TheRuleLinkFollowsTheSummaryAsItIsWrapped) {
+  walk("login");
+  // Lines full to the edge, then a closing mark, which takes the last character down with it. Six lines
+  // run past the text window, which scrolls to the link.
+  const int perLine = static_cast<int>(500 / font::advance(U'一', 22));
+  std::string summary;
+  for (int index = 0; index < 5 * perLine; ++index) summary += "一";
+  Node root;
+  const int64_t now = timelib::getCurTime();
+  details::showDetailPanel({.time = {.aEnd = now + 900, .iEnd = now + 999},
+                            .summary = summary + "。",
+                            .tabs = {{"联盟奖励"}},
+                            .onOpen = [&](const details::Host& host) { root = host.root; }});
+  walk("wait 400");
+  const Prefab dialog = root.as<Prefab>();
+  const Node text = dialog["_rtxtRuleValue"], link = dialog["_gRuleLink"];
+  EXPECT_NEAR(link.x(), text.x() + font::textWidth("一。", 22) + 20, 0.5);
+  EXPECT_GT(link.y(), text.boundsInParent().yMax - font::lineHeight(22));
+  EXPECT_LT(link.y(), text.boundsInParent().yMax);
+  walk(R"(drag 375 320 375 120
+          wait 600
+          tap "详细规则"
+          wait 500
+          expect text "规则说明")");
+}
+
+TEST_F(ActivityPanels, TheBackKeyClosesTheRankPopupBeforeTheDialogBeneath) {
+  walk("login");
+  const int64_t now = timelib::getCurTime();
+  details::showDetailPanel({.backIndex = backIndex::detail,
+                            .time = {.aEnd = now + 900, .iEnd = now + 999},
+                            .tabs = {{"联盟奖励"}}});
+  walk("wait 400");
+  rankPopup::showPersonalRank({.scoreName = "总资金", .rows = {{"甲", 7, 120000, 3}}});
+  walk(R"(wait 400
+          expect text "12万"
+          back
+          wait 500
+          expect no text "12万"
+          expect text "联盟奖励"
+          back
+          wait 500
+          expect no text "联盟奖励")");
 }
 
 TEST_F(ActivityPanels, RankTitlesFollowTheirRule) {

@@ -1,7 +1,8 @@
 #include "scene/shared/details/header.hpp"
 
-#include "tools/common.hpp"
+#include "platform/display/font.hpp"
 #include "tools/timelib.hpp"
+#include "util/utf8.hpp"
 
 namespace details {
 namespace {
@@ -27,12 +28,13 @@ Node showAreas(Prefab dialog, const Options& options) {
       .setVisible(options.writeAreas || !options.areas.empty());
 }
 
-// After the summary's last line, or under it where the line leaves no room.
+// After the summary's last line, or under it where the line leaves no room. The line is measured as the
+// summary wraps it: a closing mark that cannot begin a line takes the character before it along.
 void placeRuleLink(Prefab dialog, Node summary, const std::string& text) {
   constexpr double summaryWidth = 500, size = 22, gap = 20, areaWidth = 642;
   const Node link = dialog["_gRuleLink"];
   const Bounds lines = summary.boundsInParent();
-  const double end = summary.x() + common::uWidthTwo(text, summaryWidth, size).lastWidth + gap;
+  const double end = summary.x() + font::wrap(utf8::decode(text), size, summaryWidth).back().width + gap;
   if (end + link.width() <= areaWidth) {
     link.at(end, lines.yMax - lineHeight / 2);
   } else {

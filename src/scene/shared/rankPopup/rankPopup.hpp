@@ -42,7 +42,7 @@ struct Panel {
   std::vector<Table> tables;
   Callback onClose;  // once it has closed
   double maskAlpha = 0.5;
-  int backIndex = backIndex::none;
+  int backIndex = backIndex::next;
 };
 
 Popup showRankPanel(const Panel& panel);
@@ -75,7 +75,7 @@ struct Options {
   Fn<void(Prefab root)> fillOwn;                         // in place of the usual own line
   Fn<void(Prefab item, int place)> fillRow;              // in place of the usual values
   Fn<void(int place)> onTap;                             // in place of the player's card
-  int backIndex = backIndex::none;
+  int backIndex = backIndex::next;
   Callback onClose;
 };
 
