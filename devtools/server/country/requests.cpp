@@ -112,11 +112,14 @@ Value change(Call& call) {
   if (realm.isLeader == 1) refuse("君主无法更换领地");
   const int64_t now = server::now();
   const auto barred = realm.barredUntil.find(wanted);
-  if (realm.lockedUntil > now) return {{"info", Value::list({2, realm.lockedUntil})}};
-  if (barred != realm.barredUntil.end() && barred->second > now)
-    return {{"info", Value::list({3, barred->second})}};
   const int64_t left = realm.countryID;
-  int64_t leftCount = baseAt(5);
+  int64_t leftCount = realm.own() ? realm.own()->members : baseAt(5);
+  // A refusal names both fiefs with the counts they keep.
+  const auto refused = [&](int result, int64_t until) {
+    return Value{{"info", Value::list({result, until, left, leftCount, wanted, target->members})}};
+  };
+  if (realm.lockedUntil > now) return refused(2, realm.lockedUntil);
+  if (barred != realm.barredUntil.end() && barred->second > now) return refused(3, barred->second);
   if (Fief* old = realm.own()) {
     leftCount = --old->members;
     realm.barredUntil[left] = now + baseAt(9) * hour;

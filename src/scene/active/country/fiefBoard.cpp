@@ -43,7 +43,8 @@ void showWaitNotice(Node parent, int64_t seconds) {
   box.setAlpha(0);
   Sequence(box)
       .to(box, {.time = noticeFade, .alpha = 1})
-      .wait(noticeShown)
+      // It begins to go a second after it began to come.
+      .wait(noticeShown - noticeFade)
       .to(box, {.time = noticeFade, .alpha = 0})
       .play([popup] { popup.removeSelf(); });
 }

@@ -66,6 +66,19 @@ TEST_F(FiefRequests, FoundingSendsEscapedTextsAndTakesTheProp) {
   EXPECT_EQ(calls, 1) << "an empty name sends nothing";
 }
 
+TEST_F(FiefRequests, FoundingWithTwoPropsSpendsOneAndSeatsTheAnsweredFief) {
+  walk("grant [[2, 788, 0, 1]]");
+  answer("020000_GC", R"({"info": [77, 1500]})");
+  model->reqChangeSata("金国", "a1b2", "言", countedReply);
+  settle();
+  walk("expect player props.788 1");
+  EXPECT_EQ(userModel::data().countryData.countryID, 77);
+  EXPECT_EQ(model->countryInfo.id, 77);
+  EXPECT_EQ(model->countryInfo.wealth, 1500);
+  EXPECT_EQ(model->countryInfo.pNum, 0);
+  EXPECT_EQ(model->countryInfo.maxpNum, model->config.at(6)) << "the base member cap";
+}
+
 TEST_F(FiefRequests, ARefusedChangeKeepsTheOldFief) {
   userModel::data().countryData = {.isLeader = 2, .countryID = 3};
   answer("020001_GC", R"({"info": [2, 99999, 3, 10, 5, 20]})");
