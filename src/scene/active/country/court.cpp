@@ -13,6 +13,7 @@
 #include "scene/active/country/noticeTicker.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
+#include "tools/layout.hpp"
 #include "tools/markup.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
@@ -82,6 +83,7 @@ class CourtScreen {
     court_.main["_txtTitle"].setText(fief.name);
     court_.main.fill("_txtMembers", fief.pNum, fief.maxpNum);
     court_.main["_txtWealth"].setText(fief.wealth);
+    layout::centerInX(0, {court_.main["_txtWealthLabel"], court_.main["_txtWealth"]});
     shownWealth_ = fief.wealth;
   }
 
