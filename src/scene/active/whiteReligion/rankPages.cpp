@@ -1,4 +1,5 @@
 // The exchange shop and the rank pages over the main view, on the shared boss panels.
+#include "gamelib/awards/rankRewardView.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "model/userModel.hpp"
@@ -165,7 +166,12 @@ void wireSidePanels(const Screen& screen) {
     boss::showRankRewards(
         {.parent = root,
          .model = ranks,
-         .look = {.title = "assets/image/scene/imperial/title/title3.png", .personalTiersName = "排名奖励"},
+         .look = {.title = "assets/image/scene/imperial/title/title3.png",
+                  .personalTiersName = "排名奖励",
+                  .congratulate =
+                      [](Node screen, const Awards& awards, const Rank& rank) {
+                        return gUI::showRankRewardView(awards, {.rank = rank.text(), .parent = screen});
+                      }},
          .rankings = {RankKind::personal},
          .extraTabs = {{"击杀奖励", [model](ScrollView list) { listKillCards(list, *model); }}},
          .onComplete =

@@ -270,5 +270,22 @@ TEST_F(FightPoint, EachTierIsLabelledByItsFirstPlace) {
   EXPECT_EQ(labels, (std::multiset<std::string>(words.begin(), words.end())));
 }
 
+// The claim ends on the campaign's rank award popup, its own title and banner, not a shared award box.
+TEST_F(FightPoint, AClaimNamesThePlaceOnTheRankAwardPopup) {
+  enter(localType);
+  walk("phase claiming");
+  const Screen screen{stage(), model, std::make_shared<SceneHooks>()};
+  wireSidePanels(screen);
+  walk(R"(reply 280122 {"info": [3, 0]}
+reply 280120 {"info": [3], "reward": [[2, 71, 0, 5]]})");
+  model->reqEnterAwardList([screen] { screen.hooks->showRankPages(); });
+  walk("wait 300\ntap \"领取奖励\"\nexpect sent 280120\nwait 2500\nexpect text \"恭喜大人夺得排行第3名\"");
+  std::set<std::string> pictures;
+  for (const drive::Sight& sight : drive::sights()) pictures.insert(sight.node.as<Image>().filePath());
+  EXPECT_TRUE(pictures.contains("assets/image/title/title50.png"));
+  EXPECT_TRUE(pictures.contains("assets/image/box/box18.png"));
+  EXPECT_FALSE(userModel::data().isPlay) << "no ceremony while it is open";
+}
+
 }  // namespace
 }  // namespace whiteReligion
