@@ -2,6 +2,7 @@
 #include "gamelib/awards/rankRewardView.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/whiteReligion/sidePanels.hpp"
 #include "scene/shared/boss/rankPanels.hpp"
@@ -9,7 +10,6 @@
 #include "scene/shared/details/awardTiers.hpp"
 #include "scene/shared/rankPopup/rankPopup.hpp"
 #include "tools/gMusic.hpp"
-#include "util/numlib.hpp"
 #include "util/text.hpp"
 
 namespace whiteReligion {
@@ -102,6 +102,13 @@ void showRankList(Node parent, WhiteReligionViewModel& model, const boss::RankLi
   std::vector<rankPopup::Row> rows;
   for (const boss::RankRow& row : list.rows)
     rows.push_back({.name = row.name, .userID = row.key.userID, .score = row.score, .area = row.key.area});
+  // Scores read in full, as the server counts them.
+  const auto fillRow = [shown = std::make_shared<std::vector<rankPopup::Row>>(rows)](Prefab item, int place) {
+    const rankPopup::Row& row = (*shown)[size_t(place - 1)];
+    item["_txtName"].setText(row.name);
+    item["_txtScore"].setText(concat(row.score));
+    item["_txtArea"].setText(gFunc::getPlatString(row.area.value_or(0)));
+  };
   const char* area = model.isArea() ? "Area" : "";
   rankPopup::showPersonalRank({.parent = parent,
                                .scoreName = "分数",
@@ -120,8 +127,9 @@ void showRankList(Node parent, WhiteReligionViewModel& model, const boss::RankLi
                                    [own = model.myRankList](Prefab root) {
                                      root.fill("_txtName", userModel::data().nickName);
                                      root.fill("_txtRank", own.rank.text("暂无排名"));
-                                     root.fill("_txtScore", numlib::Y(double(own.amount)));
+                                     root.fill("_txtScore", concat(own.amount));
                                    },
+                               .fillRow = fillRow,
                                .backIndex = backIndex::next,
                                .onClose = std::move(closed)});
 }
