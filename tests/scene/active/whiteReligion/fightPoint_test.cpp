@@ -143,6 +143,16 @@ TEST_F(FightPoint, AcrossServersTheKillerCarriesHisServerAndTheEnemyItsOwnArt) {
   EXPECT_EQ(completed, 1);
 }
 
+// Across servers a ranking row and the pinned own row name their servers in brackets after the name.
+TEST_F(FightPoint, AcrossServersTheDamageRankingBracketsEachServer) {
+  open(areaType);
+  walk(concat("reply 120003_GC ", R"({"info": )", npc(150000),
+              R"(, "damageinfo": [[5, "李玄", 0, 50000, 777]], "mydamagerank": [57, 4321]})"));
+  walk(concat("tap \"前往\"\nwait 300\nexpect text \"（", gFunc::getPlatString(5), "）\"\nexpect text \"（",
+              gFunc::getPlatString(runtimeData::data().areaType),
+              "）\"\nshot whiteReligion-areaRanking.png"));
+}
+
 TEST_F(FightPoint, AtADeadBossTheRouteClearRewardShowsOnceAndTheMarchGoesOn) {
   enter(localType);
   const std::string boss = concat("[", model->bossInfo.npcID, R"(, 200000, 0, [], 40, "李玄", 777, 5])");
