@@ -140,7 +140,8 @@ void listKillCards(ScrollView list, const WhiteReligionViewModel& model) {
   double y = 20;
   for (const NpcConfig& npc : model.config.killAward) {
     boss::TierCardOptions card{
-        .titleArt = concat("assets/image/scene2/whiteReligion/title/", folder, "cn_", npc.npcID, ".png")};
+        .titleArt = concat("assets/image/scene2/whiteReligion/title/", folder, "cn_", npc.npcID, ".png"),
+        .hasGlow = true};
     if (npc.killAward > 0)
       card.lists.push_back(
           {"assets/image/scene/imperial/tip/award1.png",
@@ -196,7 +197,8 @@ void wireSidePanels(const Screen& screen) {
                                               return details::createRankTitle(tier.min, tier.max,
                                                                               details::RankRule::byFirst);
                                             },
-                                        .lists = {{"", tier.rewardFormat}}});
+                                        .lists = {{"", tier.rewardFormat}},
+                                        .hasGlow = true});
                return cards;
              },
          .dressStrip = [ranks](RankKind, Node, multiTimeUI::StripOptions& strip) { ranks->dress(strip); },

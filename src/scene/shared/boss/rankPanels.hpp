@@ -55,6 +55,7 @@ struct TierCardOptions {
   std::string titleArt;           // in place of the medal and the title, on a plate
   Fn<Node()> title;               // in place of the medal and the title, as it stands
   std::vector<CardAwards> lists;  // one or two, five to a line
+  bool hasGlow = false;           // on every award
 };
 
 struct TierCard {

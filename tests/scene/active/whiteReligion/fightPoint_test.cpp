@@ -280,6 +280,26 @@ TEST_F(FightPoint, EachTierIsLabelledByItsFirstPlace) {
   EXPECT_EQ(labels, (std::multiset<std::string>(words.begin(), words.end())));
 }
 
+// Every reward of a tier card and of an enemy's kill card glows.
+TEST_F(FightPoint, EveryRewardOnTheRankCardsGlows) {
+  enter(localType);
+  const Screen screen{stage(), model, std::make_shared<SceneHooks>()};
+  wireSidePanels(screen);
+  model->config.perRankAward = {
+      {.min = 1, .max = 1, .rewardFormat = {Award::prop(71, 2), Award::prop(72, 1)}}};
+  model->config.killAward.resize(1);
+  model->config.killAward[0].killAward = 0;
+  model->config.killAward[0].randomAward = {Award::prop(73, 1)};
+  const auto glows = [] {
+    return std::ranges::count(drive::sights(), std::string("glow"), &drive::Sight::tag);
+  };
+  screen.hooks->showRankPages();
+  walk("wait 300");
+  EXPECT_EQ(glows(), 2);
+  walk("tap \"击杀奖励\"\nwait 300");
+  EXPECT_EQ(glows(), 1);
+}
+
 // The claim ends on the campaign's rank award popup, its own title and banner, not a shared award box.
 TEST_F(FightPoint, AClaimNamesThePlaceOnTheRankAwardPopup) {
   enter(localType);
