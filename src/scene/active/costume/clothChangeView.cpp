@@ -77,9 +77,7 @@ class ClothChangeView : public ModelScene<ClothChangeViewModel> {
                                                 .visit = visitOf(*model_),
                                                 .guideParent = view()});
     frame.buildBack();
-    FashionStrip& strip =
-        view().own<FashionStrip>(view(), frame.main(), *model_,
-                                 FrameHooks{[&frame] { frame.refreshCost(); }, [&frame] { frame.lift(); }});
+    FashionStrip& strip = view().own<FashionStrip>(view(), frame.main(), *model_, frame.hooks());
     const Prefab front = frame.buildFront([&strip](int drawn) { strip.animateDraw(drawn); });
     frame.firstVisit();
     gFunc::setTap(front["_gTop/btnClose"], [] {

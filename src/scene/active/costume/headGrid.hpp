@@ -4,7 +4,7 @@
 
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/costume/costumeViewModel.hpp"
-#include "scene/active/costume/fashionStrip.hpp"
+#include "scene/active/costume/frame.hpp"
 
 namespace costume {
 
