@@ -51,7 +51,7 @@ Value details(Call& call) {
                {"canReceive", Value::list({isSettled && takesPart(call) ? 1 : 0})},
                {"myMVPName", Value::list({isSettled ? call.account.nickName : ""})}};
   if (isSettled)
-    answer.set("firstMvp", Value::list({call.account.userID, ownArea(call), call.account.nickName}));
+    answer.set("firstMvp", Value::list({call.account.userID, call.ownArea(), call.account.nickName}));
   return answer;
 }
 

@@ -14,8 +14,7 @@ constexpr const char* calendar = "areaImperial";
 constexpr int charmID = 1, mostCharms = 20, restoreProp = 71, digBase = 20;
 constexpr int64_t regainSpan = 30 * 60, rivalCount = 50, firstRival = 37000;
 
-int64_t ownArea(Call& call) { return call["areaType"].integer(1); }
-Field& fieldOf(Call& call) { return areaImperial::fieldOf(call.account, ownArea(call)); }
+Field& fieldOf(Call& call) { return areaImperial::fieldOf(call.account, call.ownArea()); }
 bool isSecond(Call& call) { return call.code.ends_with("_GC"); }
 int smallTypeOf(Call& call) { return isSecond(call) ? 414 : 402; }
 std::pair<int, int> placeOf(Call& call) { return {call["x"].asInt(), call["y"].asInt()}; }
@@ -149,13 +148,13 @@ Value startFight(Call& call) {
   for (Damage& row : block.damage) {
     if (row.userID == call.account.userID) row.damage += damage, found = true;
   }
-  if (!found) block.damage.push_back({call.account.userID, ownArea(call), call.account.nickName, damage});
+  if (!found) block.damage.push_back({call.account.userID, call.ownArea(), call.account.nickName, damage});
   ++block.fighters;
   if (block.hpLeft <= 0) {
     const Value& row = findRow("areaImperialConfig", "npcID", block.content);
     block.takerID = call.account.userID;
     block.takerName = call.account.nickName;
-    block.takerArea = ownArea(call);
+    block.takerArea = call.ownArea();
     field.score += row["struckScore"].integer();
     field.points += row["struckScore"].integer();
     const Value award = row["struckAward"][1];
@@ -179,7 +178,7 @@ Value openChest(Call& call) {
     const int64_t rival = firstRival + 77;
     chest.takerID = rival;
     chest.takerName = playerName(rival);
-    chest.takerArea = ownArea(call) + 1;
+    chest.takerArea = call.ownArea() + 1;
   }
   Value award = Value::list();
   if (!chest.takerID) {
@@ -189,7 +188,7 @@ Value openChest(Call& call) {
     call.account.grant(Value::list({award}));
     chest.takerID = call.account.userID;
     chest.takerName = call.account.nickName;
-    chest.takerArea = ownArea(call);
+    chest.takerArea = call.ownArea();
   }
   return {{"info", Value::list({award, chest.takerID, chest.takerName, chest.takerArea})}};
 }
@@ -255,7 +254,7 @@ Value ownPersonal(Call& call, Field& field) {
 
 // Sent in no order, two of them level on score; the client ranks them.
 Value serverRows(Call& call, Field& field) {
-  const std::vector<int64_t> areas = contest::rankedAreas(smallTypeOf(call), ownArea(call));
+  const std::vector<int64_t> areas = contest::rankedAreas(smallTypeOf(call), call.ownArea());
   Value rows = Value::list();
   for (size_t place = areas.size(); place >= 1; --place) {
     const int64_t score =
@@ -273,13 +272,13 @@ Value awardList(Call& call) {
 Value rankList(Call& call) {
   Field& field = fieldOf(call);
   if (call["rankID"].asInt() == 1)
-    return {{"rank", serverRows(call, field)}, {"myRank", Value::list({0, ownArea(call), 0})}};
+    return {{"rank", serverRows(call, field)}, {"myRank", Value::list({0, call.ownArea(), 0})}};
   const Value own = ownPersonal(call, field);
   const bool isRanked = own[1].optionalInteger().has_value();
   Value rows = Value::list();
   for (int place = 1; place <= rivalCount; ++place) {
     if (isRanked && place == contest::ownPlace) {
-      rows.push(Value::list({ownArea(call), call.account.nickName, 0, field.score, call.account.userID}));
+      rows.push(Value::list({call.ownArea(), call.account.nickName, 0, field.score, call.account.userID}));
       continue;
     }
     const int64_t id = firstRival + place;

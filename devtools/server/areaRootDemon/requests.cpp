@@ -12,8 +12,7 @@ constexpr int charmID = 1, charmPercent = 5, mostCharms = 20, restoreProp = 71;
 constexpr int64_t poolCap = 20, coolDown = 30 * 60, rivalCount = 50, firstRival = 32000;
 constexpr int scoreValue = 80, pointsValue = 81;
 
-int64_t ownArea(Call& call) { return call["areaType"].integer(1); }
-Pool& poolOf(Call& call) { return areaRootDemon::poolOf(call.account, ownArea(call)); }
+Pool& poolOf(Call& call) { return areaRootDemon::poolOf(call.account, call.ownArea()); }
 
 void refuseOutsideHours() {
   if (!times(calendar).isRunning()) refuse("活动时间已结束");
@@ -102,7 +101,7 @@ Value explore(Call& call) {
   Pool& pool = poolOf(call);
   regainExplore(pool);
   if (pool.explores <= 0) refuse("探索次数不足");
-  Entry* found = pool.draw(call.account.nickName, ownArea(call));
+  Entry* found = pool.draw(call.account.nickName, call.ownArea());
   Value npc = Value::list({0, 0, 0});
   if (found) {
     --pool.explores;
@@ -130,7 +129,7 @@ Value buyExplore(Call& call) {
 }
 
 void notify(Pool& pool, Call& call, int npcID, const Value& awards) {
-  pool.notices.push(Value::list({call.account.nickName, 0, npcID, awards, ownArea(call)}));
+  pool.notices.push(Value::list({call.account.nickName, 0, npcID, awards, call.ownArea()}));
 }
 
 Value openChest(Call& call) {
@@ -148,7 +147,7 @@ Value openChest(Call& call) {
     reward = call.account.grant(findRow("areaDemonKillAward", "npcID", chest->npcID)["killAward"]);
     chest->isTaken = true;
     chest->taker = call.account.nickName;
-    chest->takerArea = ownArea(call);
+    chest->takerArea = call.ownArea();
     chest->awards = reward;
     chest->orderKey = now();
     notify(pool, call, chest->npcID, reward);
@@ -215,7 +214,7 @@ Value startFight(Call& call) {
   for (Damage& row : entry.damage) {
     if (row.userID == call.account.userID) row.damage += damage, found = true;
   }
-  if (!found) entry.damage.push_back({call.account.userID, ownArea(call), call.account.nickName, damage});
+  if (!found) entry.damage.push_back({call.account.userID, call.ownArea(), call.account.nickName, damage});
   Value pays = Value::list();
   if (entry.hpLeft <= 0) {
     const int64_t bonus = entry.npcID == empressID ? 5000 : 300;
@@ -228,7 +227,7 @@ Value startFight(Call& call) {
     pool.points += bonus;
     entry.isTaken = true;
     entry.taker = call.account.nickName;
-    entry.takerArea = ownArea(call);
+    entry.takerArea = call.ownArea();
     entry.awards = pays;
     entry.orderKey = now();
     pool.pending = 0;
@@ -262,8 +261,8 @@ int64_t rivalScore(const Pool& pool, int place) {
 
 Value awardList(Call& call) {
   Pool& pool = poolOf(call);
-  const std::vector<int64_t> areas = contest::rankedAreas(smallTypeOf(call), ownArea(call));
-  const auto at = std::find(areas.begin(), areas.end(), ownArea(call));
+  const std::vector<int64_t> areas = contest::rankedAreas(smallTypeOf(call), call.ownArea());
+  const auto at = std::find(areas.begin(), areas.end(), call.ownArea());
   return {{"myrank", ownPersonal(call, pool)},
           {"arearank", Value::list({int(at - areas.begin()) + 1, 2'400'000 + pool.score})}};
 }
@@ -272,21 +271,21 @@ Value rankList(Call& call) {
   Pool& pool = poolOf(call);
   const int type = smallTypeOf(call);
   if (call["rankID"].asInt() == 1) {
-    const std::vector<int64_t> areas = contest::rankedAreas(type, ownArea(call));
+    const std::vector<int64_t> areas = contest::rankedAreas(type, call.ownArea());
     Value rows = Value::list();
     // Sent in no order; the client ranks them.
     for (size_t place = areas.size(); place >= 1; --place) {
       const int64_t score = place == 2 ? 2'400'000 + pool.score : 4'000'000 / int64_t(place + 1) * 2;
       rows.push(Value::list({areas[place - 1], score, int64_t(place) * 10}));
     }
-    return {{"rank", rows}, {"myRank", Value::list({0, ownArea(call), 0})}};
+    return {{"rank", rows}, {"myRank", Value::list({0, call.ownArea(), 0})}};
   }
   const Value own = ownPersonal(call, pool);
   const bool isRanked = own[1].optionalInteger().has_value();
   Value rows = Value::list();
   for (int place = 1; place <= rivalCount; ++place) {
     if (isRanked && place == contest::ownPlace) {
-      rows.push(Value::list({ownArea(call), call.account.nickName, 0, pool.score, call.account.userID}));
+      rows.push(Value::list({call.ownArea(), call.account.nickName, 0, pool.score, call.account.userID}));
       continue;
     }
     const int64_t id = firstRival + place;

@@ -26,8 +26,6 @@ Fief& ownFief(Call& call) {
   return *fief;
 }
 
-int64_t ownServer(Call& call) { return call["areaType"].integer(1); }
-
 Value myInfo(const Realm& realm) {
   Value barred = Value::list();
   for (const auto& [id, until] : realm.barredUntil) barred.push(Value::list({id, until}));
@@ -76,7 +74,7 @@ Value found(Call& call) {
                          .name = numlib::unescape(call["countryName"].text()),
                          .monarch = call.account.nickName,
                          .declaration = numlib::unescape(call["declaration"].text()),
-                         .monarchServer = ownServer(call),
+                         .monarchServer = call.ownArea(),
                          .figureID = 3,
                          .members = 1,
                          .wealth = 1000});
