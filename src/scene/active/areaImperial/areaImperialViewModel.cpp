@@ -3,9 +3,9 @@
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "model/queries.hpp"
-#include "model/servant.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/areaImperial/config.hpp"
+#include "scene/shared/boss/ownServants.hpp"
 #include "tools/timelib.hpp"
 #include "util/context.hpp"
 
@@ -131,19 +131,11 @@ bool AreaImperialViewModel::isOpenBox(Place place) const {
 }
 
 std::vector<boss::ServantTurn> AreaImperialViewModel::servantOrder() const {
-  std::vector<boss::ServantPower> servants;
-  for (const Servant* servant : userModel::getNotExileServants()) {
-    const int id = servant->servantID;
-    servants.push_back({id, release_.hasFiefBonus ? double(servantModel::getFightValue(id))
-                                                  : servantModel::getFightValue_new(id)});
-  }
-  return boss::servantOrder(servants, servantDays_, run().upDown);
+  return boss::ownServantOrder(servantDays_, release_.hasFiefBonus, run().upDown);
 }
 
 int64_t AreaImperialViewModel::shownPower(int servantID) const {
-  const double power = release_.hasFiefBonus ? double(servantModel::getFightValue(servantID))
-                                             : servantModel::getFightValue_new(servantID);
-  return boss::chargedPower(power, charmPercent());
+  return boss::chargedPower(boss::servantPower(servantID, release_.hasFiefBonus), charmPercent());
 }
 
 const std::vector<boss::PackRow>& AreaImperialViewModel::packs() const { return tables().shop; }

@@ -2,11 +2,10 @@
 
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
-#include "model/queries.hpp"
-#include "model/servant.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/areaRootDemon/config.hpp"
 #include "scene/active/areaRootDemon/rules.hpp"
+#include "scene/shared/boss/ownServants.hpp"
 #include "scene/shared/contest/contestConfig.hpp"
 #include "tools/timelib.hpp"
 #include "util/context.hpp"
@@ -126,19 +125,11 @@ std::vector<int64_t> AreaRootDemonViewModel::areaList() const {
 }
 
 std::vector<boss::ServantTurn> AreaRootDemonViewModel::servantOrder() const {
-  std::vector<boss::ServantPower> servants;
-  for (const Servant* servant : userModel::getNotExileServants()) {
-    const int id = servant->servantID;
-    servants.push_back({id, release_.hasFiefBonus ? double(servantModel::getFightValue(id))
-                                                  : servantModel::getFightValue_new(id)});
-  }
-  return boss::servantOrder(servants, servantDays_, orders().upDown);
+  return boss::ownServantOrder(servantDays_, release_.hasFiefBonus, orders().upDown);
 }
 
 int64_t AreaRootDemonViewModel::shownPower(int servantID) const {
-  const double power = release_.hasFiefBonus ? double(servantModel::getFightValue(servantID))
-                                             : servantModel::getFightValue_new(servantID);
-  return boss::chargedPower(power, charmPercent());
+  return boss::chargedPower(boss::servantPower(servantID, release_.hasFiefBonus), charmPercent());
 }
 
 const std::vector<boss::PackRow>& AreaRootDemonViewModel::packs() const { return tables().shop; }
