@@ -142,16 +142,6 @@ const std::vector<boss::PackRow>& AreaImperialViewModel::packs() const { return 
 
 const std::vector<boss::ExchangeRow>& AreaImperialViewModel::exchanges() const { return tables().exchange; }
 
-int64_t AreaImperialViewModel::getBuyPropNum(int buyID) const {
-  const auto found = buy_.find(buyID);
-  return found == buy_.end() ? 0 : found->second;
-}
-
-int64_t AreaImperialViewModel::getExchangeNum(int exchangeID) const {
-  const auto found = exchange_.find(exchangeID);
-  return found == exchange_.end() ? 0 : found->second;
-}
-
 RuleTexts AreaImperialViewModel::txtCurRule() const {
   const std::string indent = "\u3000\u3000\u3000\u3000\u3000";
   return {{"玩法规则：",

@@ -176,10 +176,7 @@ void AreaImperialViewModel::reqActivityShop(Callback done) {
     surplusIntegral = info[1].integer();
     if (release_.shopSetsGold) userModel::data().gold = info[2].integer();
     qiangHuaTimes = info[3].integer();
-    buy_.clear();
-    for (const Value& row : answer["buy"]) buy_[row[1].asInt()] = row[2].integer();
-    exchange_.clear();
-    for (const Value& row : answer["exchange"]) exchange_[row[1].asInt()] = row[2].integer();
+    counts_.take(answer);
     done();
   });
 }
@@ -188,7 +185,7 @@ void AreaImperialViewModel::reqShopOfExchange(int exchangeID, Callback done) {
   ask(release_.code(exchange), {{"exchangeID", exchangeID}}, [this, exchangeID, done](const Value& answer) {
     surplusIntegral = answer["info"][1].integer();
     userModel::award(Award::listFrom(answer["info"][2]));
-    ++exchange_[exchangeID];
+    ++counts_.exchanged[exchangeID];
     done();
   });
 }
@@ -203,7 +200,7 @@ void AreaImperialViewModel::reqShopBuy(int buyID, int64_t useGold, Callback done
       userModel::award(Award::listFrom(info[2]));
     }
     // Every purchase counts, so that a pack's limit holds before the next shop answer.
-    ++buy_[buyID];
+    ++counts_.bought[buyID];
     logServerUtil::logGoldSpent(useGold);
     done();
   });

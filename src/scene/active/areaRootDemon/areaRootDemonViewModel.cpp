@@ -136,16 +136,6 @@ const std::vector<boss::PackRow>& AreaRootDemonViewModel::packs() const { return
 
 const std::vector<boss::ExchangeRow>& AreaRootDemonViewModel::exchanges() const { return tables().exchange; }
 
-int64_t AreaRootDemonViewModel::getBuyPropNum(int buyID) const {
-  const auto found = buy_.find(buyID);
-  return found == buy_.end() ? 0 : found->second;
-}
-
-int64_t AreaRootDemonViewModel::getExchangeNum(int exchangeID) const {
-  const auto found = exchange_.find(exchangeID);
-  return found == exchange_.end() ? 0 : found->second;
-}
-
 RuleTexts AreaRootDemonViewModel::getTxtRule() const {
   const std::string indent = "\u3000\u3000\u3000\u3000\u3000";
   return {

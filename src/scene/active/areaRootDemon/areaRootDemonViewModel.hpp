@@ -49,8 +49,8 @@ class AreaRootDemonViewModel : public ViewModel,
   void reqStartFight(int servantID, Fn<void(boss::FightReply)> done);
 
   double getRefreshTime(double hpPercent) const { return boss::pollSeconds(refreshTime, hpPercent); }
-  int64_t getBuyPropNum(int buyID) const;
-  int64_t getExchangeNum(int exchangeID) const;
+  int64_t getBuyPropNum(int buyID) const { return counts_.boughtOf(buyID); }
+  int64_t getExchangeNum(int exchangeID) const { return counts_.exchangedOf(exchangeID); }
 
   // The rank screens.
   int activeType() const override { return release_.activeType; }
@@ -138,7 +138,7 @@ class AreaRootDemonViewModel : public ViewModel,
   int fightIndex_ = 0;
   std::vector<boss::ServantDay> servantDays_;
   int64_t surplusIntegral_ = 0;
-  std::map<int, int64_t> buy_, exchange_;
+  boss::ShopCounts counts_;
 };
 
 }  // namespace areaRootDemon

@@ -66,10 +66,7 @@ void AreaRootDemonViewModel::reqActivityShop(Callback done) {
     surplusIntegral_ = info[1].integer();
     if (release_.shopSendsGold) userModel::data().gold = info[2].integer();
     qiangHuaTimes = charmsFrom(info[release_.shopSendsGold ? 3 : 2]);
-    buy_.clear();
-    for (const Value& row : answer["buy"]) buy_[row[1].asInt()] = row[2].integer();
-    exchange_.clear();
-    for (const Value& row : answer["exchange"]) exchange_[row[1].asInt()] = row[2].integer();
+    counts_.take(answer);
     done();
   });
 }
@@ -79,7 +76,7 @@ void AreaRootDemonViewModel::reqShopOfExchange(int exchangeID, Callback done) {
       [this, id = exchangeID, done](const Value& answer) {
         surplusIntegral_ = answer["info"][1].integer();
         userModel::award(Award::listFrom(answer["info"][2]));
-        ++exchange_[id];
+        ++counts_.exchanged[id];
         done();
       });
 }
@@ -94,7 +91,7 @@ void AreaRootDemonViewModel::reqShopBuy(int buyID, int64_t useGold, Callback don
       userModel::award(Award::listFrom(info[2]));
     }
     // Every purchase counts here, so that a limit holds before the next shop answer.
-    ++buy_[id];
+    ++counts_.bought[id];
     logServerUtil::logGoldSpent(useGold);
     done();
   });

@@ -17,6 +17,30 @@ bool PackRow::isCharm() const {
   return !awards.empty() && awards.front().kind == Award::Kind::player && awards.front().id == charmValue;
 }
 
+namespace {
+
+std::map<int, int64_t> countsOf(const Value& rows) {
+  std::map<int, int64_t> counts;
+  for (const Value& row : rows) counts[row[1].asInt()] = row[2].integer();
+  return counts;
+}
+
+int64_t countOf(const std::map<int, int64_t>& counts, int id) {
+  const auto found = counts.find(id);
+  return found == counts.end() ? 0 : found->second;
+}
+
+}  // namespace
+
+void ShopCounts::take(const Value& answer) {
+  bought = countsOf(answer["buy"]);
+  exchanged = countsOf(answer["exchange"]);
+}
+
+int64_t ShopCounts::boughtOf(int packID) const { return countOf(bought, packID); }
+
+int64_t ShopCounts::exchangedOf(int exchangeID) const { return countOf(exchanged, exchangeID); }
+
 ExchangeRow ExchangeRow::from(const Value& row) {
   return {row["exchangeID"].asInt(), Award::listFrom(row["rewardFormat"]), row["integral"].integer(),
           row["limitTimes"].integer()};
