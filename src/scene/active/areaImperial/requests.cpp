@@ -225,22 +225,7 @@ void AreaImperialViewModel::reqRankList(boss::RankKind kind, Fn<void(const boss:
   rankType = kind;
   const Value fields{{"rankID", int(kind)}, {"rankType", release_.activeType}};
   ask(release_.code(rankList), fields, [kind, done](const Value& answer) {
-    const Value& own = answer["myRank"];
-    boss::RankList list{.ownRank = Rank::from(own[1]), .ownScore = own[2].integer()};
-    if (kind == boss::RankKind::personal) {
-      for (const Value& row : answer["rank"]) list.rows.push_back(boss::RankRow::personalFrom(row));
-      return done(list);
-    }
-    list.ownScore = own[3].integer(own[2].integer());
-    std::vector<ServerScore> servers = answer["rank"].rows<ServerScore>();
-    sortServers(servers);
-    for (size_t place = 1; place <= servers.size(); ++place) {
-      const ServerScore& row = servers[place - 1];
-      list.rows.push_back({{0, row.area}, "", row.score});
-      if (row.area == runtimeData::data().areaType)
-        list.ownRank = Rank(int(place)), list.ownScore = row.score;
-    }
-    done(list);
+    done(boss::rankListFrom(answer, kind, runtimeData::data().areaType));
   });
 }
 

@@ -215,22 +215,7 @@ void AreaRootDemonViewModel::reqRankList(boss::RankKind kind, Fn<void(const boss
     done(list);
   };
   ask(release_.codes.rankList, {{"rankID", int(kind)}}, [kind, done = keep](const Value& answer) {
-    const Value& own = answer["myRank"];
-    boss::RankList list{.ownRank = Rank::from(own[1]), .ownScore = own[2].integer()};
-    if (kind == boss::RankKind::personal) {
-      for (const Value& row : answer["rank"]) list.rows.push_back(boss::RankRow::personalFrom(row));
-      return done(list);
-    }
-    list.ownScore = own[3].integer(own[2].integer());
-    std::vector<ServerScore> servers = answer["rank"].rows<ServerScore>();
-    sortServers(servers);
-    const int64_t ownArea = runtimeData::data().areaType;
-    for (size_t place = 1; place <= servers.size(); ++place) {
-      const ServerScore& row = servers[place - 1];
-      list.rows.push_back({{0, row.area}, "", row.score});
-      if (row.area == ownArea) list.ownRank = Rank(int(place)), list.ownScore = row.score;
-    }
-    done(list);
+    done(boss::rankListFrom(answer, kind, runtimeData::data().areaType));
   });
 }
 
