@@ -6,17 +6,12 @@
 #include <vector>
 
 #include "server/account.hpp"
+#include "server/shared/damageRank.hpp"
 
 // The field that the players of one server dig, and the player's own day.
 namespace server::areaImperial {
 
 constexpr int lastGuardianID = 7, layers = 300;
-
-struct Damage {
-  int64_t userID = 0, area = 0;
-  std::string name;
-  int64_t damage = 0;
-};
 
 struct Block {
   int content = 0;
@@ -31,7 +26,7 @@ struct Block {
   Value gridRow(int x, int y) const;
   // [content, hpLeft, killerID, killerName, fighters, killerArea]
   Value enemyRow() const;
-  Value damageRows() const;
+  Value damageRows() const { return server::damageRows(damage); }
 };
 
 struct Field {

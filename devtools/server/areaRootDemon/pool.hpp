@@ -6,17 +6,12 @@
 #include <vector>
 
 #include "server/account.hpp"
+#include "server/shared/damageRank.hpp"
 
 // What the players of one server have found of the demon empress's court, and the player's own day.
 namespace server::areaRootDemon {
 
 constexpr int empressID = 1, lastEnemyID = 7, kinds = 10;
-
-struct Damage {
-  int64_t userID = 0, area = 0;
-  std::string name;
-  int64_t damage = 0;
-};
 
 struct Entry {
   int index = 0, npcID = 0;
@@ -32,7 +27,7 @@ struct Entry {
   bool isEnemy() const { return npcID <= lastEnemyID; }
   Value npcRow() const;
   Value intelRow() const;
-  Value damageRows() const;
+  Value damageRows() const { return server::damageRows(damage); }
 };
 
 struct Pool {
