@@ -128,6 +128,8 @@ class AreaRootDemonViewModel : public ViewModel,
   void ask(const char* code, const Value& fields, Reply onReply, Callback onRefused = {},
            std::optional<RequestScope> scope = {});
   void takePool(const Value& answer);
+  // The explore counts and the shared pool's size, at the head of the fight and explore answers.
+  void takeCounts(const Value& info);
   void takeFight(const Value& answer);
 
   const Release& release_;

@@ -97,14 +97,18 @@ void AreaRootDemonViewModel::reqShopBuy(int buyID, int64_t useGold, Callback don
   });
 }
 
+void AreaRootDemonViewModel::takeCounts(const Value& info) {
+  exploreTime = countFrom(info[1]);
+  nextExploreTime = info[2].integer();
+  buyExploreTimes = countFrom(info[3]);
+  allianceCurNum = info[4].integer();
+  allianceMaxNum = info[5].integer();
+}
+
 void AreaRootDemonViewModel::reqEnterFight(int intoType, Callback done) {
   ask(release_.codes.enterFight, {{"intoType", intoType}}, [this, done](const Value& answer) {
     const Value& info = answer["info"];
-    exploreTime = countFrom(info[1]);
-    nextExploreTime = info[2].integer();
-    buyExploreTimes = countFrom(info[3]);
-    allianceCurNum = info[4].integer();
-    allianceMaxNum = info[5].integer();
+    takeCounts(info);
     lastNpcIndex = info[6].asInt();
     lastNpcID = npcIDFrom(info[7]);
     takePool(answer);
@@ -117,12 +121,7 @@ void AreaRootDemonViewModel::reqExplore(Callback done) {
     const Value& npc = answer["npc"];
     const int kind = npc[1].asInt();
     exploreInfo = {kind == 1 || kind == 2 ? Found(kind) : Found::nothing, npcIDFrom(npc[2]), npc[3].asInt()};
-    const Value& info = answer["info"];
-    exploreTime = countFrom(info[1]);
-    nextExploreTime = info[2].integer();
-    buyExploreTimes = countFrom(info[3]);
-    allianceCurNum = info[4].integer();
-    allianceMaxNum = info[5].integer();
+    takeCounts(answer["info"]);
     done();
   });
 }
