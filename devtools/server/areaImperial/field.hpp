@@ -7,6 +7,7 @@
 
 #include "server/account.hpp"
 #include "server/shared/damageRank.hpp"
+#include "server/shared/eventShop.hpp"
 
 // The field that the players of one server dig, and the player's own day.
 namespace server::areaImperial {
@@ -39,8 +40,8 @@ struct Field {
   std::map<int, int> fights;
   std::set<int> spent;
   bool isWelfareTold = false;  // the second release tells of a changed welfare once
-  int64_t charms = 0, points = 900, score = 6400;
-  std::map<int, int64_t> bought, exchanged;
+  EventShop shop{.points = 900};
+  int64_t score = 6400;
 
   void seed(int64_t ownArea);
 };

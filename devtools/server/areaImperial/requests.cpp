@@ -11,7 +11,8 @@ namespace server::areaImperial {
 namespace {
 
 constexpr const char* calendar = "areaImperial";
-constexpr int charmID = 1, mostCharms = 20, restoreProp = 71, digBase = 20;
+constexpr int restoreProp = 71, digBase = 20;
+constexpr ShopTables shopTables{"areaImperialShop", "areaImperialExchange", 1, 20};
 constexpr int64_t regainSpan = 30 * 60, rivalCount = 50, firstRival = 37000;
 
 Field& fieldOf(Call& call) { return areaImperial::fieldOf(call.account, call.ownArea()); }
@@ -40,7 +41,7 @@ Value fightRows(Field& field) {
 Value enter2(Call& call) {
   Field& field = fieldOf(call);
   regain(field);
-  return {{"info", Value::list({0, field.digsLeft, field.nextExploreAt, field.charms, 0, layers,
+  return {{"info", Value::list({0, field.digsLeft, field.nextExploreAt, field.shop.charms, 0, layers,
                                 field.boughtDigs, digBase})},
           {"refresh", Value::fromJson("[[0, 10, 2], [10, 50, 3], [50, 100, 5]]")}};
 }
@@ -143,7 +144,7 @@ Value startFight(Call& call) {
   block.hpLeft -= damage;
   const int64_t score = damage / 1'000'000 + 10;
   field.score += score;
-  field.points += score;
+  field.shop.points += score;
   bool found = false;
   for (Damage& row : block.damage) {
     if (row.userID == call.account.userID) row.damage += damage, found = true;
@@ -156,7 +157,7 @@ Value startFight(Call& call) {
     block.takerName = call.account.nickName;
     block.takerArea = call.ownArea();
     field.score += row["struckScore"].integer();
-    field.points += row["struckScore"].integer();
+    field.shop.points += row["struckScore"].integer();
     const Value award = row["struckAward"][1];
     call.account.grant(Value::list({award}));
     info = Value::list({score, award});
@@ -194,48 +195,16 @@ Value openChest(Call& call) {
 }
 
 Value shop(Call& call) {
-  Field& field = fieldOf(call);
-  Value buy = Value::list(), exchange = Value::list();
-  for (const auto& [id, count] : field.bought) buy.push(Value::list({id, count}));
-  for (const auto& [id, count] : field.exchanged) exchange.push(Value::list({id, count}));
-  return {{"info", Value::list({field.points, call.account.gold(), field.charms})},
-          {"buy", buy},
-          {"exchange", exchange}};
+  const EventShop& shop = fieldOf(call).shop;
+  return withCounts({{"info", Value::list({shop.points, call.account.gold(), shop.charms})}}, shop);
 }
 
 Value buy(Call& call) {
   refuseOutsideHours();
-  Field& field = fieldOf(call);
-  const int id = call["buyID"].asInt();
-  const Value& row = findRow("areaImperialShop", "buyID", id);
-  if (row.isAbsent()) refuse("商品不存在");
-  const int64_t limit = row["limitTimes"].integer(-1);
-  if (limit != -1 && field.bought[id] >= limit) refuse("已达到限购次数");
-  const int64_t price = id == charmID ? row["gold"].integer() * (field.charms + 1) : row["gold"].integer();
-  call.account.pay(Award::gold(price));
-  ++field.bought[id];
-  Value awards = Value::list();
-  if (id == charmID) {
-    field.charms = std::min<int64_t>(field.charms + 1, mostCharms);
-  } else {
-    awards = call.account.grant(row["rewardFormat"]);
-  }
-  return {{"info", Value::list({call.account.gold(), awards, field.charms})}};
+  return buyPack(call, fieldOf(call).shop, shopTables);
 }
 
-Value exchange(Call& call) {
-  Field& field = fieldOf(call);
-  const int id = call["exchangeID"].asInt();
-  const Value& row = findRow("areaImperialExchange", "exchangeID", id);
-  if (row.isAbsent()) refuse("兑换项不存在");
-  int64_t& count = field.exchanged[id];
-  if (count >= row["limitTimes"].integer()) refuse("兑换次数已用完");
-  const int64_t price = int64_t(std::ceil(double(row["integral"].integer()) * std::pow(1.05, double(count))));
-  if (field.points < price) refuse("积分不足");
-  field.points -= price;
-  ++count;
-  return {{"info", Value::list({field.points, call.account.grant(row["rewardFormat"])})}};
-}
+Value exchange(Call& call) { return exchangePoints(call, fieldOf(call).shop, shopTables); }
 
 Value restore(Call& call) {
   Field& field = fieldOf(call);

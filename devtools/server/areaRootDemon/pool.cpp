@@ -66,7 +66,7 @@ void Pool::seed(int64_t ownArea) {
       notices.push(Value::list({entry.taker, 0, entry.npcID, entry.awards, entry.takerArea}));
   }
   score = 8600;
-  points = 900;
+  shop.points = 900;
 }
 
 Entry* Pool::find(int index) {

@@ -7,6 +7,7 @@
 
 #include "server/account.hpp"
 #include "server/shared/damageRank.hpp"
+#include "server/shared/eventShop.hpp"
 
 // What the players of one server have found of the demon empress's court, and the player's own day.
 namespace server::areaRootDemon {
@@ -42,8 +43,8 @@ struct Pool {
   int pending = 0;  // the index of the encounter found and not yet dealt with
   std::map<int, int> fights;
   std::set<int> spent;
-  int64_t charms = 0, points = 0, score = 0;
-  std::map<int, int64_t> bought, exchanged;
+  EventShop shop;
+  int64_t score = 0;
 
   void seed(int64_t ownArea);
   Entry* find(int index);

@@ -8,7 +8,8 @@ namespace server::areaRootDemon {
 namespace {
 
 constexpr const char* calendar = "areaRootDemon";
-constexpr int charmID = 1, charmPercent = 5, mostCharms = 20, restoreProp = 71;
+constexpr int charmPercent = 5, restoreProp = 71;
+constexpr ShopTables shopTables{"areaDemonShop", "areaDemonExchange", 1, 20};
 constexpr int64_t poolCap = 20, coolDown = 30 * 60, rivalCount = 50, firstRival = 32000;
 constexpr int scoreValue = 80, pointsValue = 81;
 
@@ -42,53 +43,23 @@ Value exploreInfo(Pool& pool) {
 
 Value main(Call& call) {
   Pool& pool = poolOf(call);
-  return {{"info", Value::list({30, 0, pool.charms, Value::list({18, 1, charmPercent})})},
+  return {{"info", Value::list({30, 0, pool.shop.charms, Value::list({18, 1, charmPercent})})},
           {"refresh", Value::fromJson("[[0, 10, 3], [10, 30, 4], [30, 100, 5]]")}};
 }
 
 Value shop(Call& call) {
-  Pool& pool = poolOf(call);
-  Value buy = Value::list(), exchange = Value::list();
-  for (const auto& [id, count] : pool.bought) buy.push(Value::list({id, count}));
-  for (const auto& [id, count] : pool.exchanged) exchange.push(Value::list({id, count}));
-  const Value info = call.code == "070101_RC" ? Value::list({pool.points, call.account.gold(), pool.charms})
-                                              : Value::list({pool.points, pool.charms});
-  return {{"info", info}, {"buy", buy}, {"exchange", exchange}};
+  const EventShop& shop = poolOf(call).shop;
+  const Value info = call.code == "070101_RC" ? Value::list({shop.points, call.account.gold(), shop.charms})
+                                              : Value::list({shop.points, shop.charms});
+  return withCounts({{"info", info}}, shop);
 }
 
 Value buy(Call& call) {
   refuseOutsideHours();
-  Pool& pool = poolOf(call);
-  const int id = call["buyID"].asInt();
-  const Value& row = findRow("areaDemonShop", "buyID", id);
-  if (row.isAbsent()) refuse("商品不存在");
-  const int64_t count = pool.bought[id], limit = row["limitTimes"].integer(-1);
-  if (limit != -1 && count >= limit) refuse("已达到限购次数");
-  const int64_t price = id == charmID ? row["gold"].integer() * (pool.charms + 1) : row["gold"].integer();
-  call.account.pay(Award::gold(price));
-  ++pool.bought[id];
-  Value awards = Value::list();
-  if (id == charmID) {
-    pool.charms = std::min<int64_t>(pool.charms + 1, mostCharms);
-  } else {
-    awards = call.account.grant(row["rewardFormat"]);
-  }
-  return {{"info", Value::list({call.account.gold(), awards, pool.charms})}};
+  return buyPack(call, poolOf(call).shop, shopTables);
 }
 
-Value exchange(Call& call) {
-  Pool& pool = poolOf(call);
-  const int id = call["exchangeID"].asInt();
-  const Value& row = findRow("areaDemonExchange", "exchangeID", id);
-  if (row.isAbsent()) refuse("兑换项不存在");
-  int64_t& count = pool.exchanged[id];
-  if (count >= row["limitTimes"].integer()) refuse("兑换次数已用完");
-  const int64_t price = int64_t(std::ceil(double(row["integral"].integer()) * std::pow(1.05, double(count))));
-  if (pool.points < price) refuse("积分不足");
-  pool.points -= price;
-  ++count;
-  return {{"info", Value::list({pool.points, call.account.grant(row["rewardFormat"])})}};
-}
+Value exchange(Call& call) { return exchangePoints(call, poolOf(call).shop, shopTables); }
 
 Value enterFight(Call& call) {
   Pool& pool = poolOf(call);
@@ -209,7 +180,7 @@ Value startFight(Call& call) {
   entry.hpLeft -= damage;
   const int64_t score = damage / 1000 + 20;
   pool.score += score;
-  pool.points += score;
+  pool.shop.points += score;
   bool found = false;
   for (Damage& row : entry.damage) {
     if (row.userID == call.account.userID) row.damage += damage, found = true;
@@ -224,7 +195,7 @@ Value startFight(Call& call) {
     if (prop.has(1) && prop[1][1].asInt() == 2) list.push(prop[1]);
     pays = call.account.grant(list);
     pool.score += bonus;
-    pool.points += bonus;
+    pool.shop.points += bonus;
     entry.isTaken = true;
     entry.taker = call.account.nickName;
     entry.takerArea = call.ownArea();
