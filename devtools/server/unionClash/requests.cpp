@@ -194,13 +194,6 @@ Value preFight(Call& call) {
           {"Attach", attach(clash)}};
 }
 
-void takeTicket(Call& call, yamen::Contest& contest, int servantID, int propID) {
-  if (std::ranges::find(contest.hadFightList, servantID) != contest.hadFightList.end())
-    refuse("该门客今日已出使");
-  call.account.pay(Award::prop(propID));
-  contest.hadFightList.push_back(servantID);
-}
-
 Value ready(Call& call) {
   Clash& clash = clashOf(call);
   yamen::Contest& contest = duelsOf(call);
