@@ -272,11 +272,3 @@ void DeadRisingViewModel::checkVoteData(const Value& tallyRows) {
 }
 
 }  // namespace deadRising
-
-namespace deadRising {
-namespace {
-
-const RegisteredModel<DeadRisingViewModel> registration{"active.deadRisingView"};
-
-}  // namespace
-}  // namespace deadRising
