@@ -88,7 +88,7 @@ class ClothChangeView : public ModelScene<ClothChangeViewModel> {
   void destroy() override { model_->owed.release(); }
 };
 
-const RegisteredScene<ClothChangeView> registration{"active.clothChangeView"};
+const RegisteredScreen<ClothChangeView, ClothChangeViewModel> registration{"active.clothChangeView"};
 
 }  // namespace
 }  // namespace costume

@@ -76,7 +76,7 @@ class HeadChangeView : public ModelScene<HeadChangeViewModel> {
   }
 };
 
-const RegisteredScene<HeadChangeView> registration{"active.headChangeView"};
+const RegisteredScreen<HeadChangeView, HeadChangeViewModel> registration{"active.headChangeView"};
 
 }  // namespace
 }  // namespace costume
