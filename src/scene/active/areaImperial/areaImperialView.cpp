@@ -100,13 +100,11 @@ class AreaImperialView : public ModelScene<AreaImperialViewModel> {
   boss::EventStatus* status_ = nullptr;
 };
 
-const RegisteredScene<AreaImperialView> firstScene{firstRelease.scene}, secondScene{secondRelease.scene};
-
 struct SecondReleaseModel : AreaImperialViewModel {
   SecondReleaseModel() : AreaImperialViewModel(secondRelease) {}
 };
-const RegisteredModel<AreaImperialViewModel> firstModel{firstRelease.scene};
-const RegisteredModel<SecondReleaseModel> secondModel{secondRelease.scene};
+const RegisteredScreen<AreaImperialView, AreaImperialViewModel> firstScreen{firstRelease.scene};
+const RegisteredScreen<AreaImperialView, SecondReleaseModel> secondScreen{secondRelease.scene};
 
 }  // namespace
 

@@ -84,13 +84,11 @@ class AreaRootDemonView : public ModelScene<AreaRootDemonViewModel> {
   Task breathe_;
 };
 
-const RegisteredScene<AreaRootDemonView> firstScene{firstRelease.scene}, secondScene{secondRelease.scene};
-
 struct SecondReleaseModel : AreaRootDemonViewModel {
   SecondReleaseModel() : AreaRootDemonViewModel(secondRelease) {}
 };
-const RegisteredModel<AreaRootDemonViewModel> firstModel{firstRelease.scene};
-const RegisteredModel<SecondReleaseModel> secondModel{secondRelease.scene};
+const RegisteredScreen<AreaRootDemonView, AreaRootDemonViewModel> firstScreen{firstRelease.scene};
+const RegisteredScreen<AreaRootDemonView, SecondReleaseModel> secondScreen{secondRelease.scene};
 
 }  // namespace
 
