@@ -12,6 +12,8 @@ namespace server {
 
 struct Call {
   const Value& operator[](Value::Key key) const { return fields[key]; }
+  // The asker's server; the first where the request leaves it out.
+  int64_t ownArea() const { return fields["areaType"].integer(1); }
 
   std::string code;
   Value fields;

@@ -3,6 +3,7 @@
 #include "server/multiNewListRank/contests.hpp"
 #include "server/player/role.hpp"
 #include "server/shared/awards.hpp"
+#include "server/shared/contestVotes.hpp"
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
 #include "util/tablelib.hpp"
@@ -51,17 +52,12 @@ Value details(Call& call) {
                {"canReceive", Value::list({isSettled && takesPart(call) ? 1 : 0})},
                {"myMVPName", Value::list({isSettled ? call.account.nickName : ""})}};
   if (isSettled)
-    answer.set("firstMvp", Value::list({call.account.userID, ownArea(call), call.account.nickName}));
+    answer.set("firstMvp", Value::list({call.account.userID, call.ownArea(), call.account.nickName}));
   return answer;
 }
 
-// The MVP vote is the alliance contests' own.
-Value asContest(Call& call, const char* code) {
-  call.fields.set("rankType", type);
-  return Registered<Handler>::find(code)->answer(call);
-}
-Value votes(Call& call) { return asContest(call, "140007_GC"); }
-Value vote(Call& call) { return asContest(call, "140008_GC"); }
+Value votes(Call& call) { return contestVotes(call, type); }
+Value vote(Call& call) { return contestVote(call, type); }
 
 Value rankList(Call& call) {
   Value rows = landRows(call);

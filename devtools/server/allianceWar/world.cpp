@@ -177,10 +177,8 @@ bool takesPart(Call& call) {
   return call.account.allianceID > 0 && contest::holdsVoucher(call.account, type);
 }
 
-int64_t ownArea(Call& call) { return call["areaType"].integer(1); }
-
 std::vector<Alliance> alliances(Call& call) {
-  const int64_t own = ownArea(call);
+  const int64_t own = call.ownArea();
   std::vector<Alliance> all;
   for (int k = 0; k < allianceCount; ++k) {
     Alliance alliance{.index = k,

@@ -71,8 +71,6 @@ std::vector<Alliance> alliances(Call& call);
 Record& recordOf(Call& call);
 Fight* fightByID(Call& call, int64_t fightID);
 std::optional<int> indexOf(Call& call, int64_t area, int64_t id);
-int64_t ownArea(Call& call);
-
 // Positional rows of the answers.
 Value landRows(Call& call);
 Value relations(Call& call);

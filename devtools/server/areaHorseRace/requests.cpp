@@ -45,8 +45,6 @@ struct Race {
 Times dates() { return times(calendar); }
 int64_t formedAt() { return dates().aStart + formingHours * 3600; }
 bool isForming() { return now() > dates().aStart && now() <= formedAt(); }
-int64_t ownArea(Call& call) { return call["areaType"].integer(1); }
-
 Member rival(int64_t userID, int figure) {
   return {userID, 1 + userID % 12, playerName(userID), 0, 0, 1 + figure % 6, 4 + int(userID % 10)};
 }
@@ -73,7 +71,7 @@ Member own(Call& call) {
     return int(value > 0 ? value : fallback);
   };
   return {call.account.userID,
-          ownArea(call),
+          call.ownArea(),
           call.account.nickName,
           0,
           0,
@@ -83,7 +81,7 @@ Member own(Call& call) {
 
 bool isCaptain(Call& call, const Race& race) {
   return race.team && race.team->members.front().userID == call.account.userID &&
-         race.team->members.front().area == ownArea(call);
+         race.team->members.front().area == call.ownArea();
 }
 
 int64_t total(const Team& team) {
@@ -263,7 +261,7 @@ Value quit(Call& call) {
 Member* ownRow(Call& call, Race& race) {
   if (!race.team) return nullptr;
   for (Member& member : race.team->members) {
-    if (member.userID == call.account.userID && member.area == ownArea(call)) return &member;
+    if (member.userID == call.account.userID && member.area == call.ownArea()) return &member;
   }
   return nullptr;
 }

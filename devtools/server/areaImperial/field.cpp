@@ -2,7 +2,6 @@
 
 #include "server/cards/players.hpp"
 #include "server/tables.hpp"
-#include "util/tablelib.hpp"
 
 namespace server::areaImperial {
 namespace {
@@ -17,15 +16,6 @@ Value Block::gridRow(int x, int y) const {
 
 Value Block::enemyRow() const {
   return Value::list({content, hpLeft, takerID, takerName, fighters, takerArea});
-}
-
-Value Block::damageRows() const {
-  std::vector<Damage> sorted = damage;
-  tablelib::bubbleSort(sorted, [](const Damage& a, const Damage& b) { return a.damage > b.damage; });
-  Value rows = Value::list();
-  for (const Damage& each : sorted)
-    rows.push(Value::list({each.area, each.name, 0, each.damage, each.userID}));
-  return rows;
 }
 
 int contentAt(int x, int y) {

@@ -6,17 +6,13 @@
 #include <vector>
 
 #include "server/account.hpp"
+#include "server/shared/damageRank.hpp"
+#include "server/shared/eventShop.hpp"
 
 // The field that the players of one server dig, and the player's own day.
 namespace server::areaImperial {
 
 constexpr int lastGuardianID = 7, layers = 300;
-
-struct Damage {
-  int64_t userID = 0, area = 0;
-  std::string name;
-  int64_t damage = 0;
-};
 
 struct Block {
   int content = 0;
@@ -31,7 +27,7 @@ struct Block {
   Value gridRow(int x, int y) const;
   // [content, hpLeft, killerID, killerName, fighters, killerArea]
   Value enemyRow() const;
-  Value damageRows() const;
+  Value damageRows() const { return server::damageRows(damage); }
 };
 
 struct Field {
@@ -44,8 +40,8 @@ struct Field {
   std::map<int, int> fights;
   std::set<int> spent;
   bool isWelfareTold = false;  // the second release tells of a changed welfare once
-  int64_t charms = 0, points = 900, score = 6400;
-  std::map<int, int64_t> bought, exchanged;
+  EventShop shop{.points = 900};
+  int64_t score = 6400;
 
   void seed(int64_t ownArea);
 };

@@ -11,11 +11,11 @@ namespace server::areaImperial {
 namespace {
 
 constexpr const char* calendar = "areaImperial";
-constexpr int charmID = 1, mostCharms = 20, restoreProp = 71, digBase = 20;
+constexpr int restoreProp = 71, digBase = 20;
+constexpr ShopTables shopTables{"areaImperialShop", "areaImperialExchange", 1, 20};
 constexpr int64_t regainSpan = 30 * 60, rivalCount = 50, firstRival = 37000;
 
-int64_t ownArea(Call& call) { return call["areaType"].integer(1); }
-Field& fieldOf(Call& call) { return areaImperial::fieldOf(call.account, ownArea(call)); }
+Field& fieldOf(Call& call) { return areaImperial::fieldOf(call.account, call.ownArea()); }
 bool isSecond(Call& call) { return call.code.ends_with("_GC"); }
 int smallTypeOf(Call& call) { return isSecond(call) ? 414 : 402; }
 std::pair<int, int> placeOf(Call& call) { return {call["x"].asInt(), call["y"].asInt()}; }
@@ -41,7 +41,7 @@ Value fightRows(Field& field) {
 Value enter2(Call& call) {
   Field& field = fieldOf(call);
   regain(field);
-  return {{"info", Value::list({0, field.digsLeft, field.nextExploreAt, field.charms, 0, layers,
+  return {{"info", Value::list({0, field.digsLeft, field.nextExploreAt, field.shop.charms, 0, layers,
                                 field.boughtDigs, digBase})},
           {"refresh", Value::fromJson("[[0, 10, 2], [10, 50, 3], [50, 100, 5]]")}};
 }
@@ -144,20 +144,20 @@ Value startFight(Call& call) {
   block.hpLeft -= damage;
   const int64_t score = damage / 1'000'000 + 10;
   field.score += score;
-  field.points += score;
+  field.shop.points += score;
   bool found = false;
   for (Damage& row : block.damage) {
     if (row.userID == call.account.userID) row.damage += damage, found = true;
   }
-  if (!found) block.damage.push_back({call.account.userID, ownArea(call), call.account.nickName, damage});
+  if (!found) block.damage.push_back({call.account.userID, call.ownArea(), call.account.nickName, damage});
   ++block.fighters;
   if (block.hpLeft <= 0) {
     const Value& row = findRow("areaImperialConfig", "npcID", block.content);
     block.takerID = call.account.userID;
     block.takerName = call.account.nickName;
-    block.takerArea = ownArea(call);
+    block.takerArea = call.ownArea();
     field.score += row["struckScore"].integer();
-    field.points += row["struckScore"].integer();
+    field.shop.points += row["struckScore"].integer();
     const Value award = row["struckAward"][1];
     call.account.grant(Value::list({award}));
     info = Value::list({score, award});
@@ -179,7 +179,7 @@ Value openChest(Call& call) {
     const int64_t rival = firstRival + 77;
     chest.takerID = rival;
     chest.takerName = playerName(rival);
-    chest.takerArea = ownArea(call) + 1;
+    chest.takerArea = call.ownArea() + 1;
   }
   Value award = Value::list();
   if (!chest.takerID) {
@@ -189,54 +189,22 @@ Value openChest(Call& call) {
     call.account.grant(Value::list({award}));
     chest.takerID = call.account.userID;
     chest.takerName = call.account.nickName;
-    chest.takerArea = ownArea(call);
+    chest.takerArea = call.ownArea();
   }
   return {{"info", Value::list({award, chest.takerID, chest.takerName, chest.takerArea})}};
 }
 
 Value shop(Call& call) {
-  Field& field = fieldOf(call);
-  Value buy = Value::list(), exchange = Value::list();
-  for (const auto& [id, count] : field.bought) buy.push(Value::list({id, count}));
-  for (const auto& [id, count] : field.exchanged) exchange.push(Value::list({id, count}));
-  return {{"info", Value::list({field.points, call.account.gold(), field.charms})},
-          {"buy", buy},
-          {"exchange", exchange}};
+  const EventShop& shop = fieldOf(call).shop;
+  return withCounts({{"info", Value::list({shop.points, call.account.gold(), shop.charms})}}, shop);
 }
 
 Value buy(Call& call) {
   refuseOutsideHours();
-  Field& field = fieldOf(call);
-  const int id = call["buyID"].asInt();
-  const Value& row = findRow("areaImperialShop", "buyID", id);
-  if (row.isAbsent()) refuse("商品不存在");
-  const int64_t limit = row["limitTimes"].integer(-1);
-  if (limit != -1 && field.bought[id] >= limit) refuse("已达到限购次数");
-  const int64_t price = id == charmID ? row["gold"].integer() * (field.charms + 1) : row["gold"].integer();
-  call.account.pay(Award::gold(price));
-  ++field.bought[id];
-  Value awards = Value::list();
-  if (id == charmID) {
-    field.charms = std::min<int64_t>(field.charms + 1, mostCharms);
-  } else {
-    awards = call.account.grant(row["rewardFormat"]);
-  }
-  return {{"info", Value::list({call.account.gold(), awards, field.charms})}};
+  return buyPack(call, fieldOf(call).shop, shopTables);
 }
 
-Value exchange(Call& call) {
-  Field& field = fieldOf(call);
-  const int id = call["exchangeID"].asInt();
-  const Value& row = findRow("areaImperialExchange", "exchangeID", id);
-  if (row.isAbsent()) refuse("兑换项不存在");
-  int64_t& count = field.exchanged[id];
-  if (count >= row["limitTimes"].integer()) refuse("兑换次数已用完");
-  const int64_t price = int64_t(std::ceil(double(row["integral"].integer()) * std::pow(1.05, double(count))));
-  if (field.points < price) refuse("积分不足");
-  field.points -= price;
-  ++count;
-  return {{"info", Value::list({field.points, call.account.grant(row["rewardFormat"])})}};
-}
+Value exchange(Call& call) { return exchangePoints(call, fieldOf(call).shop, shopTables); }
 
 Value restore(Call& call) {
   Field& field = fieldOf(call);
@@ -255,7 +223,7 @@ Value ownPersonal(Call& call, Field& field) {
 
 // Sent in no order, two of them level on score; the client ranks them.
 Value serverRows(Call& call, Field& field) {
-  const std::vector<int64_t> areas = contest::rankedAreas(smallTypeOf(call), ownArea(call));
+  const std::vector<int64_t> areas = contest::rankedAreas(smallTypeOf(call), call.ownArea());
   Value rows = Value::list();
   for (size_t place = areas.size(); place >= 1; --place) {
     const int64_t score =
@@ -273,13 +241,13 @@ Value awardList(Call& call) {
 Value rankList(Call& call) {
   Field& field = fieldOf(call);
   if (call["rankID"].asInt() == 1)
-    return {{"rank", serverRows(call, field)}, {"myRank", Value::list({0, ownArea(call), 0})}};
+    return {{"rank", serverRows(call, field)}, {"myRank", Value::list({0, call.ownArea(), 0})}};
   const Value own = ownPersonal(call, field);
   const bool isRanked = own[1].optionalInteger().has_value();
   Value rows = Value::list();
   for (int place = 1; place <= rivalCount; ++place) {
     if (isRanked && place == contest::ownPlace) {
-      rows.push(Value::list({ownArea(call), call.account.nickName, 0, field.score, call.account.userID}));
+      rows.push(Value::list({call.ownArea(), call.account.nickName, 0, field.score, call.account.userID}));
       continue;
     }
     const int64_t id = firstRival + place;

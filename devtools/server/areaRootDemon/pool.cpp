@@ -2,7 +2,6 @@
 
 #include "server/cards/players.hpp"
 #include "server/tables.hpp"
-#include "util/tablelib.hpp"
 
 namespace server::areaRootDemon {
 namespace {
@@ -28,15 +27,6 @@ Value Entry::intelRow() const {
   Value row = Value::list({index, npcID, npcName(npcID), hpLeft, hpFull, finder});
   if (isTaken) row.push(taker).push(awards).push(orderKey).push(takerArea);
   return row;
-}
-
-Value Entry::damageRows() const {
-  std::vector<Damage> sorted = damage;
-  tablelib::bubbleSort(sorted, [](const Damage& a, const Damage& b) { return a.damage > b.damage; });
-  Value rows = Value::list();
-  for (const Damage& each : sorted)
-    rows.push(Value::list({each.area, each.name, 0, each.damage, each.userID}));
-  return rows;
 }
 
 void Pool::seed(int64_t ownArea) {
@@ -76,7 +66,7 @@ void Pool::seed(int64_t ownArea) {
       notices.push(Value::list({entry.taker, 0, entry.npcID, entry.awards, entry.takerArea}));
   }
   score = 8600;
-  points = 900;
+  shop.points = 900;
 }
 
 Entry* Pool::find(int index) {

@@ -6,17 +6,13 @@
 #include <vector>
 
 #include "server/account.hpp"
+#include "server/shared/damageRank.hpp"
+#include "server/shared/eventShop.hpp"
 
 // What the players of one server have found of the demon empress's court, and the player's own day.
 namespace server::areaRootDemon {
 
 constexpr int empressID = 1, lastEnemyID = 7, kinds = 10;
-
-struct Damage {
-  int64_t userID = 0, area = 0;
-  std::string name;
-  int64_t damage = 0;
-};
 
 struct Entry {
   int index = 0, npcID = 0;
@@ -32,7 +28,7 @@ struct Entry {
   bool isEnemy() const { return npcID <= lastEnemyID; }
   Value npcRow() const;
   Value intelRow() const;
-  Value damageRows() const;
+  Value damageRows() const { return server::damageRows(damage); }
 };
 
 struct Pool {
@@ -47,8 +43,8 @@ struct Pool {
   int pending = 0;  // the index of the encounter found and not yet dealt with
   std::map<int, int> fights;
   std::set<int> spent;
-  int64_t charms = 0, points = 0, score = 0;
-  std::map<int, int64_t> bought, exchanged;
+  EventShop shop;
+  int64_t score = 0;
 
   void seed(int64_t ownArea);
   Entry* find(int index);

@@ -8,12 +8,12 @@ namespace server::areaRootDemon {
 namespace {
 
 constexpr const char* calendar = "areaRootDemon";
-constexpr int charmID = 1, charmPercent = 5, mostCharms = 20, restoreProp = 71;
+constexpr int charmPercent = 5, restoreProp = 71;
+constexpr ShopTables shopTables{"areaDemonShop", "areaDemonExchange", 1, 20};
 constexpr int64_t poolCap = 20, coolDown = 30 * 60, rivalCount = 50, firstRival = 32000;
 constexpr int scoreValue = 80, pointsValue = 81;
 
-int64_t ownArea(Call& call) { return call["areaType"].integer(1); }
-Pool& poolOf(Call& call) { return areaRootDemon::poolOf(call.account, ownArea(call)); }
+Pool& poolOf(Call& call) { return areaRootDemon::poolOf(call.account, call.ownArea()); }
 
 void refuseOutsideHours() {
   if (!times(calendar).isRunning()) refuse("活动时间已结束");
@@ -43,53 +43,23 @@ Value exploreInfo(Pool& pool) {
 
 Value main(Call& call) {
   Pool& pool = poolOf(call);
-  return {{"info", Value::list({30, 0, pool.charms, Value::list({18, 1, charmPercent})})},
+  return {{"info", Value::list({30, 0, pool.shop.charms, Value::list({18, 1, charmPercent})})},
           {"refresh", Value::fromJson("[[0, 10, 3], [10, 30, 4], [30, 100, 5]]")}};
 }
 
 Value shop(Call& call) {
-  Pool& pool = poolOf(call);
-  Value buy = Value::list(), exchange = Value::list();
-  for (const auto& [id, count] : pool.bought) buy.push(Value::list({id, count}));
-  for (const auto& [id, count] : pool.exchanged) exchange.push(Value::list({id, count}));
-  const Value info = call.code == "070101_RC" ? Value::list({pool.points, call.account.gold(), pool.charms})
-                                              : Value::list({pool.points, pool.charms});
-  return {{"info", info}, {"buy", buy}, {"exchange", exchange}};
+  const EventShop& shop = poolOf(call).shop;
+  const Value info = call.code == "070101_RC" ? Value::list({shop.points, call.account.gold(), shop.charms})
+                                              : Value::list({shop.points, shop.charms});
+  return withCounts({{"info", info}}, shop);
 }
 
 Value buy(Call& call) {
   refuseOutsideHours();
-  Pool& pool = poolOf(call);
-  const int id = call["buyID"].asInt();
-  const Value& row = findRow("areaDemonShop", "buyID", id);
-  if (row.isAbsent()) refuse("商品不存在");
-  const int64_t count = pool.bought[id], limit = row["limitTimes"].integer(-1);
-  if (limit != -1 && count >= limit) refuse("已达到限购次数");
-  const int64_t price = id == charmID ? row["gold"].integer() * (pool.charms + 1) : row["gold"].integer();
-  call.account.pay(Award::gold(price));
-  ++pool.bought[id];
-  Value awards = Value::list();
-  if (id == charmID) {
-    pool.charms = std::min<int64_t>(pool.charms + 1, mostCharms);
-  } else {
-    awards = call.account.grant(row["rewardFormat"]);
-  }
-  return {{"info", Value::list({call.account.gold(), awards, pool.charms})}};
+  return buyPack(call, poolOf(call).shop, shopTables);
 }
 
-Value exchange(Call& call) {
-  Pool& pool = poolOf(call);
-  const int id = call["exchangeID"].asInt();
-  const Value& row = findRow("areaDemonExchange", "exchangeID", id);
-  if (row.isAbsent()) refuse("兑换项不存在");
-  int64_t& count = pool.exchanged[id];
-  if (count >= row["limitTimes"].integer()) refuse("兑换次数已用完");
-  const int64_t price = int64_t(std::ceil(double(row["integral"].integer()) * std::pow(1.05, double(count))));
-  if (pool.points < price) refuse("积分不足");
-  pool.points -= price;
-  ++count;
-  return {{"info", Value::list({pool.points, call.account.grant(row["rewardFormat"])})}};
-}
+Value exchange(Call& call) { return exchangePoints(call, poolOf(call).shop, shopTables); }
 
 Value enterFight(Call& call) {
   Pool& pool = poolOf(call);
@@ -102,7 +72,7 @@ Value explore(Call& call) {
   Pool& pool = poolOf(call);
   regainExplore(pool);
   if (pool.explores <= 0) refuse("探索次数不足");
-  Entry* found = pool.draw(call.account.nickName, ownArea(call));
+  Entry* found = pool.draw(call.account.nickName, call.ownArea());
   Value npc = Value::list({0, 0, 0});
   if (found) {
     --pool.explores;
@@ -130,7 +100,7 @@ Value buyExplore(Call& call) {
 }
 
 void notify(Pool& pool, Call& call, int npcID, const Value& awards) {
-  pool.notices.push(Value::list({call.account.nickName, 0, npcID, awards, ownArea(call)}));
+  pool.notices.push(Value::list({call.account.nickName, 0, npcID, awards, call.ownArea()}));
 }
 
 Value openChest(Call& call) {
@@ -148,7 +118,7 @@ Value openChest(Call& call) {
     reward = call.account.grant(findRow("areaDemonKillAward", "npcID", chest->npcID)["killAward"]);
     chest->isTaken = true;
     chest->taker = call.account.nickName;
-    chest->takerArea = ownArea(call);
+    chest->takerArea = call.ownArea();
     chest->awards = reward;
     chest->orderKey = now();
     notify(pool, call, chest->npcID, reward);
@@ -210,12 +180,12 @@ Value startFight(Call& call) {
   entry.hpLeft -= damage;
   const int64_t score = damage / 1000 + 20;
   pool.score += score;
-  pool.points += score;
+  pool.shop.points += score;
   bool found = false;
   for (Damage& row : entry.damage) {
     if (row.userID == call.account.userID) row.damage += damage, found = true;
   }
-  if (!found) entry.damage.push_back({call.account.userID, ownArea(call), call.account.nickName, damage});
+  if (!found) entry.damage.push_back({call.account.userID, call.ownArea(), call.account.nickName, damage});
   Value pays = Value::list();
   if (entry.hpLeft <= 0) {
     const int64_t bonus = entry.npcID == empressID ? 5000 : 300;
@@ -225,10 +195,10 @@ Value startFight(Call& call) {
     if (prop.has(1) && prop[1][1].asInt() == 2) list.push(prop[1]);
     pays = call.account.grant(list);
     pool.score += bonus;
-    pool.points += bonus;
+    pool.shop.points += bonus;
     entry.isTaken = true;
     entry.taker = call.account.nickName;
-    entry.takerArea = ownArea(call);
+    entry.takerArea = call.ownArea();
     entry.awards = pays;
     entry.orderKey = now();
     pool.pending = 0;
@@ -262,8 +232,8 @@ int64_t rivalScore(const Pool& pool, int place) {
 
 Value awardList(Call& call) {
   Pool& pool = poolOf(call);
-  const std::vector<int64_t> areas = contest::rankedAreas(smallTypeOf(call), ownArea(call));
-  const auto at = std::find(areas.begin(), areas.end(), ownArea(call));
+  const std::vector<int64_t> areas = contest::rankedAreas(smallTypeOf(call), call.ownArea());
+  const auto at = std::find(areas.begin(), areas.end(), call.ownArea());
   return {{"myrank", ownPersonal(call, pool)},
           {"arearank", Value::list({int(at - areas.begin()) + 1, 2'400'000 + pool.score})}};
 }
@@ -272,21 +242,21 @@ Value rankList(Call& call) {
   Pool& pool = poolOf(call);
   const int type = smallTypeOf(call);
   if (call["rankID"].asInt() == 1) {
-    const std::vector<int64_t> areas = contest::rankedAreas(type, ownArea(call));
+    const std::vector<int64_t> areas = contest::rankedAreas(type, call.ownArea());
     Value rows = Value::list();
     // Sent in no order; the client ranks them.
     for (size_t place = areas.size(); place >= 1; --place) {
       const int64_t score = place == 2 ? 2'400'000 + pool.score : 4'000'000 / int64_t(place + 1) * 2;
       rows.push(Value::list({areas[place - 1], score, int64_t(place) * 10}));
     }
-    return {{"rank", rows}, {"myRank", Value::list({0, ownArea(call), 0})}};
+    return {{"rank", rows}, {"myRank", Value::list({0, call.ownArea(), 0})}};
   }
   const Value own = ownPersonal(call, pool);
   const bool isRanked = own[1].optionalInteger().has_value();
   Value rows = Value::list();
   for (int place = 1; place <= rivalCount; ++place) {
     if (isRanked && place == contest::ownPlace) {
-      rows.push(Value::list({ownArea(call), call.account.nickName, 0, pool.score, call.account.userID}));
+      rows.push(Value::list({call.ownArea(), call.account.nickName, 0, pool.score, call.account.userID}));
       continue;
     }
     const int64_t id = firstRival + place;

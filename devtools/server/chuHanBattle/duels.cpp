@@ -150,13 +150,6 @@ Value preFight(Call& call) {
           {"enemy", visits::enemyPart(*contest.visit)}};
 }
 
-void takeTicket(Call& call, visits::Contest& contest, int servantID, int propID) {
-  if (std::ranges::find(contest.hadFightList, servantID) != contest.hadFightList.end())
-    refuse("该门客今日已出使");
-  call.account.pay(Award::prop(propID));
-  contest.hadFightList.push_back(servantID);
-}
-
 Value ready(Call& call) {
   Siege& siege = siegeOf(call);
   visits::Contest& contest = visits::contestOf(call);

@@ -26,8 +26,6 @@ Fief& ownFief(Call& call) {
   return *fief;
 }
 
-int64_t ownServer(Call& call) { return call["areaType"].integer(1); }
-
 Value myInfo(const Realm& realm) {
   Value barred = Value::list();
   for (const auto& [id, until] : realm.barredUntil) barred.push(Value::list({id, until}));
@@ -90,7 +88,7 @@ Value found(Call& call) {
                          .name = name,
                          .monarch = call.account.nickName,
                          .declaration = numlib::unescape(call["declaration"].text()),
-                         .monarchServer = ownServer(call),
+                         .monarchServer = call.ownArea(),
                          .figureID = 3,
                          .members = 1,
                          .wealth = 1000});

@@ -18,8 +18,6 @@ constexpr int restoreToken = 71, ownPlace = 7, listedPlayers = 60;
 constexpr int64_t firstRival = 62000;
 
 bool holdsVoucher(Call& call) { return call.account.props[voucherID] > 0; }
-int64_t ownArea(Call& call) { return call["areaType"].integer(1); }
-
 void refuseOutsideHours(const char* message = "不在活动时间内") {
   if (!times(calendar).isRunning() || !insideHours()) refuse(message);
 }
@@ -49,7 +47,7 @@ Value playerRank(Call& call, Siege& siege) {
     else if (!isOwn)
       score = std::max(base, siege.score + 1 + std::max(place - at, 0));
     rows.push(Value::list({isOwn ? call.account.nickName : playerName(userID), userID,
-                           isOwn ? ownArea(call) : 1 + userID % 6, score, 0}));
+                           isOwn ? call.ownArea() : 1 + userID % 6, score, 0}));
   }
   return rows;
 }
@@ -227,7 +225,7 @@ Value dispatch(Call& call) {
   }
   const Camp& own = ownCamp(siege);
   const Dispatcher self{
-      call.account.nickName, isArea(siege) ? "" : own.name, {call.account.userID, ownArea(call)}};
+      call.account.nickName, isArea(siege) ? "" : own.name, {call.account.userID, call.ownArea()}};
   const Diff diff = marchAt(siege, now()).localHandle(target.map, added, {}, self);
   for (const Zombie& zombie : diff.added) {
     const ZombieKind& row = siege.config.kind(kind);
@@ -292,7 +290,7 @@ void addDamage(Call& call, Siege& siege, int64_t id, int64_t damage) {
   const auto own =
       std::ranges::find_if(rows, [&](const Value& row) { return row[2].integer() == call.account.userID; });
   if (own == rows.end()) {
-    rows.push_back(Value::list({call.account.nickName, call.account.userID, ownArea(call), 0, damage}));
+    rows.push_back(Value::list({call.account.nickName, call.account.userID, call.ownArea(), 0, damage}));
     if (rows.size() == 1)
       rows.push_back(Value::list({playerName(firstRival + 9), firstRival + 9, 2, 0, damage / 2 + 1000}));
   } else {
@@ -326,9 +324,9 @@ Value fight(Call& call) {
   Value card = zombieCard(siege, *zombie, *camp);
   if (zombie->hp <= 0) {
     const bool grants = ++siege.kills % 2 == 1;
-    card = zombieCard(
-        siege, *zombie, *camp,
-        Value::list({call.account.userID, ownArea(call), camp->name, call.account.nickName, grants ? 1 : 0}));
+    card = zombieCard(siege, *zombie, *camp,
+                      Value::list({call.account.userID, call.ownArea(), camp->name, call.account.nickName,
+                                   grants ? 1 : 0}));
     if (!kind.chanceAwards.empty()) reward = call.account.grant(kind.chanceAwards.front());
     siege.score += kind.killScore;
     siege.points += kind.killPoints;
@@ -337,7 +335,7 @@ Value fight(Call& call) {
           std::min(siege.freePuts[size_t(zombie->kind) - 1] + 1, siege.config.other.freeCap);
     const Zombies killed{*zombie};
     siege.defenceMsgs.push(Value::list(
-        {3, zombie->kind, 0, call.account.nickName, ownArea(call), camp->name, now(), zombie->id}));
+        {3, zombie->kind, 0, call.account.nickName, call.ownArea(), camp->name, now(), zombie->id}));
     changed(call, siege, *camp, marchAt(siege, now()).localHandle(camp->map, {}, killed, {}), PushKind::gone);
   } else {
     changed(call, siege, *camp, {{}, {}, {*zombie}}, PushKind::hpChanged);

@@ -121,7 +121,7 @@ void seed(Call& call, Siege& siege) {
   siege.seeded = true;
   // Points from the fights before this visit, enough for a few exchanges.
   siege.points = 1200;
-  const int64_t ownArea = call["areaType"].integer(1);
+  const int64_t ownArea = call.ownArea();
   const std::vector<int64_t> areas =
       table("multiAreaConfig").isPresent()
           ? findRow("multiAreaConfig", "smallType", siege.type)["areaList"].integers()

@@ -14,8 +14,7 @@ namespace {
 constexpr int64_t ownPowerRank = 8, qualifierPoints = 100, finalPoints = 200, shownRanks = 50;
 
 Standing& standingOf(Call& call) { return call.account.of<Standing>(); }
-int64_t areaOf(Call& call) { return call["areaType"].integer(1); }
-Side own(Call& call) { return ownSide(call.account, areaOf(call)); }
+Side own(Call& call) { return ownSide(call.account, call.ownArea()); }
 
 Value head(int figureID, int officeLV) { return Value::list({figureID, officeLV, 0, 0}); }
 
@@ -31,7 +30,7 @@ Value sideRow(Call& call, const Side& side) {
 
 Value matchRows(Call& call, const Side& side) {
   Value rows = Value::list();
-  for (const Match& match : matches(call.account, areaOf(call))) {
+  for (const Match& match : matches(call.account, call.ownArea())) {
     if (!(match.one == side || match.two == side)) continue;
     rows.push(Value::list(
         {match.roundID, match.matchID, sideRow(call, match.one), sideRow(call, match.two), match.result}));
@@ -41,7 +40,7 @@ Value matchRows(Call& call, const Side& side) {
 
 std::vector<Side> currentList(Call& call, int& list) {
   list = isComputed(qualifiers) ? 2 : 1;
-  return ranking(call.account, areaOf(call), list);
+  return ranking(call.account, call.ownArea(), list);
 }
 
 int placeOf(const std::vector<Side>& sides, const Side& side) {
@@ -54,8 +53,9 @@ Value rankRows(Call& call, const std::vector<Side>& sides) {
   for (const Side& side : sides) {
     if (rows.size() >= shownRanks) break;
     const Value row = sideRow(call, side);
-    rows.push(Value::list({side.userID, row[3], side.areaType, popularityOf(call.account, areaOf(call), side),
-                           winsOf(call.account, areaOf(call), side)}));
+    rows.push(
+        Value::list({side.userID, row[3], side.areaType, popularityOf(call.account, call.ownArea(), side),
+                     winsOf(call.account, call.ownArea(), side)}));
   }
   return rows;
 }
@@ -66,7 +66,7 @@ Value awardStates(Call& call) {
   Value rows = Value::list();
   for (int list = 1; list <= 2; ++list) {
     const int place =
-        standingOf(call).isEnlisted ? placeOf(ranking(call.account, areaOf(call), list), own(call)) : 0;
+        standingOf(call).isEnlisted ? placeOf(ranking(call.account, call.ownArea(), list), own(call)) : 0;
     const int shown = list == 2 && place > finalists ? 0 : place;
     rows.push(Value::list({shown, standingOf(call).claimed[list - 1] ? 1 : 0, isListSettled(list) ? 1 : 0}));
   }
@@ -89,7 +89,7 @@ bool isWonBy(const Match& match, const Side& side) {
 
 bool hasPointsWaiting(Call& call) {
   const Side side = collected(call);
-  for (const Match& match : matches(call.account, areaOf(call)))
+  for (const Match& match : matches(call.account, call.ownArea()))
     if (isWonBy(match, side) && !standingOf(call).claimedRounds.contains(match.roundID)) return true;
   return false;
 }
@@ -107,8 +107,8 @@ Value enter(Call& call) {
   const std::vector<Side> sides = currentList(call, list);
   const Value info =
       Value::list({standing.isEnlisted ? 1 : 0, standing.worshipped.areaType, standing.worshipped.userID,
-                   popularityOf(call.account, areaOf(call), own(call)),
-                   winsOf(call.account, areaOf(call), own(call)), list, hasPointsWaiting(call) ? 1 : 0});
+                   popularityOf(call.account, call.ownArea(), own(call)),
+                   winsOf(call.account, call.ownArea(), own(call)), list, hasPointsWaiting(call) ? 1 : 0});
   return {{"verNo", Value::list({times("heroPK").iStart})},
           {"info", info},
           {"rank", rankRows(call, sides)},
@@ -121,10 +121,10 @@ Value awardView(Call& call) { return {{"info", awardStates(call)}}; }
 
 Value rankList(Call& call) {
   const int list = call["showType"].asInt() == 2 ? 2 : 1;
-  const std::vector<Side> sides = ranking(call.account, areaOf(call), list);
+  const std::vector<Side> sides = ranking(call.account, call.ownArea(), list);
   const int place = standingOf(call).isEnlisted ? placeOf(sides, own(call)) : 0;
-  return {{"info", Value::list({place, popularityOf(call.account, areaOf(call), own(call)),
-                                winsOf(call.account, areaOf(call), own(call))})},
+  return {{"info", Value::list({place, popularityOf(call.account, call.ownArea(), own(call)),
+                                winsOf(call.account, call.ownArea(), own(call))})},
           {"rank", rankRows(call, sides)}};
 }
 
@@ -134,7 +134,7 @@ Value claimList(Call& call) {
   const int list = call["matchType"].asInt() == 2 ? 2 : 1;
   Standing& standing = standingOf(call);
   if (!isListSettled(list)) refuse("排名统计中，请稍后领取");
-  const int place = standing.isEnlisted ? placeOf(ranking(call.account, areaOf(call), list), own(call)) : 0;
+  const int place = standing.isEnlisted ? placeOf(ranking(call.account, call.ownArea(), list), own(call)) : 0;
   Value reward;
   for (const Value& tier : tiers(list))
     if (place >= tier[1].integer() && place <= tier[2].integer()) reward = tier[3];
@@ -156,7 +156,7 @@ Value enlist(Call& call) {
 
 Value worshipRow(Call& call, const Entrant& rival) {
   return Value::list({rival.userID, rival.name, rival.areaType, rival.power,
-                      popularityOf(call.account, areaOf(call), {rival.areaType, rival.userID}),
+                      popularityOf(call.account, call.ownArea(), {rival.areaType, rival.userID}),
                       head(rival.figureID, rival.officeLV)});
 }
 
@@ -191,9 +191,9 @@ Value situation(Call& call) {
   const std::vector<Side> sides = currentList(call, list);
   Value receive = Value::list();
   for (const int round : standingOf(call).claimedRounds) receive.push(round);
-  return {{"info",
-           Value::list({card[3], card[5], placeOf(sides, target), winsOf(call.account, areaOf(call), target),
-                        popularityOf(call.account, areaOf(call), target), card[4]})},
+  return {{"info", Value::list({card[3], card[5], placeOf(sides, target),
+                                winsOf(call.account, call.ownArea(), target),
+                                popularityOf(call.account, call.ownArea(), target), card[4]})},
           {"fight", matchRows(call, target)},
           {"receive", receive}};
 }
@@ -203,7 +203,7 @@ Value claimPoints(Call& call) {
   Standing& standing = standingOf(call);
   const Side side = collected(call);
   bool isWon = false;
-  for (const Match& match : matches(call.account, areaOf(call)))
+  for (const Match& match : matches(call.account, call.ownArea()))
     isWon = isWon || (match.roundID == round && isWonBy(match, side));
   if (!isWon) refuse("该场对战未获胜");
   if (!standing.claimedRounds.insert(round).second) refuse("积分已领取");
@@ -216,13 +216,13 @@ Value bracket(Call& call) {
   Value pairs = Value::list();
   if (!isComputed(qualifiers)) return {{"info", pairs}};
   std::map<int64_t, int> progress;
-  for (const Match& match : matches(call.account, areaOf(call))) {
+  for (const Match& match : matches(call.account, call.ownArea())) {
     if (match.roundID <= qualifiers) continue;
     for (const Side& side : {match.one, match.two})
       if (isWonBy(match, side))
         progress[side.userID] = std::max(progress[side.userID], match.roundID - qualifiers);
   }
-  for (const Match& match : matches(call.account, areaOf(call))) {
+  for (const Match& match : matches(call.account, call.ownArea())) {
     if (match.roundID != qualifiers + 1) continue;
     Value pair = Value::list();
     for (const Side& side : {match.one, match.two}) {
@@ -249,7 +249,7 @@ Value ownMatches(Call& call) {
   for (const int round : standingOf(call).claimedRounds) receive.push(round);
   for (const auto& [round, ids] : standingOf(call).lineUps)
     send.push(Value::list({round, Value::listOf(ids)}));
-  return {{"info", Value::list({placeOf(sides, own(call)), winsOf(call.account, areaOf(call), own(call)),
+  return {{"info", Value::list({placeOf(sides, own(call)), winsOf(call.account, call.ownArea(), own(call)),
                                 dispatchRows(call)})},
           {"fight", matchRows(call, own(call))},
           {"receive", receive},
@@ -314,7 +314,7 @@ Value entries(const std::vector<yamen::bout::HeroServant>& servants) {
 }
 
 Value review(Call& call) {
-  for (const Match& match : matches(call.account, areaOf(call))) {
+  for (const Match& match : matches(call.account, call.ownArea())) {
     if (match.matchID != call["matchID"].integer() || match.roundID != call["roundID"].asInt()) continue;
     if (match.result == 0) refuse("战斗结果统计中");
     const Side viewer = collected(call);

@@ -162,13 +162,6 @@ Value rival(Call& call, const Edition& edition) {
   return withState(stand, {{"enemy", Value::list({foe.userID, foe.name, foe.areaType})}});
 }
 
-void payTicket(Call& call, yamen::Contest& contest, int servantID, int propID) {
-  if (std::ranges::find(contest.hadFightList, servantID) != contest.hadFightList.end())
-    refuse("该门客今日已出使");
-  call.account.pay(Award::prop(propID));
-  contest.hadFightList.push_back(servantID);
-}
-
 Value ready(Call& call, const Edition& edition) {
   Stand& stand = standOf(call, edition);
   yamen::Contest& contest = duelsOf(call, edition);
@@ -191,10 +184,10 @@ Value ready(Call& call, const Edition& edition) {
       break;
     case FightType::revenge:
     case FightType::challenge:
-      payTicket(call, contest, servantID, ::yamen::prop::ticket);
+      yamen::takeTicket(call, contest, servantID, ::yamen::prop::ticket);
       contest.lastChallenge = {foeID, foe->name, foeArea};
       break;
-    case FightType::chase: payTicket(call, contest, servantID, ::yamen::prop::chaseTicket); break;
+    case FightType::chase: yamen::takeTicket(call, contest, servantID, ::yamen::prop::chaseTicket); break;
     default: refuse("出使类型有误");
   }
   yamen::Foe rivalFoe = yamen::foeOf(foeID, foeArea);

@@ -75,13 +75,6 @@ Value rival(Call& call) {
   return {{"enemy", Value::list({foe.userID, foe.name, foe.areaType})}};
 }
 
-void takeTicket(Call& call, Contest& contest, int servantID, int propID) {
-  if (std::ranges::find(contest.hadFightList, servantID) != contest.hadFightList.end())
-    refuse("该门客今日已出使");
-  call.account.pay(Award::prop(propID));
-  contest.hadFightList.push_back(servantID);
-}
-
 Value ready(Call& call) {
   Contest& contest = contestOf(call);
   checkMayVisit(call, contest);

@@ -28,7 +28,7 @@ int postOf(int position) { return position == 0 ? 1 : position <= 2 ? 2 : positi
 
 Alliance made(Call& call, int index) {
   const std::vector<int64_t> areas = contest::configOf(type)["areaList"].integers();
-  const int64_t ownArea = call["areaType"].integer(1);
+  const int64_t ownArea = call.ownArea();
   Alliance alliance{
       .area = index == 0 || areas.empty() ? ownArea : areas[static_cast<size_t>(index) % areas.size()],
       .id = index == 0 ? call.account.allianceID : 2100 + index,

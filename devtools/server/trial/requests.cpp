@@ -26,7 +26,7 @@ Value rankOf(const Court& court) {
 Value rankRows(Call& call, int count) {
   const Court& court = courtFor(call);
   const int own = court.reputation > 0 ? placeOf(court.reputation) : 0;
-  const int64_t ownArea = call["areaType"].integer(1);
+  const int64_t ownArea = call.ownArea();
   Value rows = Value::list();
   for (const auto& [place, userID, isOwn] : ladder(count, own, call.account.userID, firstRivalID)) {
     const int64_t area = isOwn || !isArea(call) ? ownArea : 1 + place % areaCount;

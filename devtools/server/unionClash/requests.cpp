@@ -80,7 +80,7 @@ Value refreshCities(Call& call) {
 
 Value chief(Call& call) {
   clashOf(call);
-  return {{"info", Value::list({call.account.userID, ownArea(call), call.account.nickName, citiesPerGroup})},
+  return {{"info", Value::list({call.account.userID, call.ownArea(), call.account.nickName, citiesPerGroup})},
           {"configInfo", bloodConfig()}};
 }
 
@@ -97,7 +97,7 @@ Value setName(Call& call) {
   if (unionID < 1 || unionID > names) refuse("该名称不存在");
   // A name that another coalition holds answers with that coalition.
   if (const int holder = groupOf(clash, unionID)) return {{"info", citiesOf(clash, holder)}};
-  const int own = placeOf(ownArea(call)).group;
+  const int own = placeOf(call.ownArea()).group;
   if (unionOf(clash, own) != 0) refuse("本联军已授名");
   clash.named[static_cast<size_t>(own - 1)] = unionID;
   return {{"info", citiesOf(clash, own)}};
@@ -124,7 +124,7 @@ Value claim(Call& call) {
   const char* tables[] = {"multiAreaRankAward", "multiPerRankAward", "multiJoinRankAward"};
   if (rewardType < 1 || rewardType > 3) refuse("奖励类型有误");
   const int place = rankType == 1   ? ownRank
-                    : rankType == 2 ? coalitionRank(clash, unionOf(clash, placeOf(ownArea(call)).group))
+                    : rankType == 2 ? coalitionRank(clash, unionOf(clash, placeOf(call.ownArea()).group))
                                     : 0;
   // The award tables are keyed by the cross-area group the client sends.
   const Value& tiers = findRow(tables[rewardType - 1], "areaID", call["areaID"])["rankDetail"];
@@ -141,7 +141,7 @@ Value notices(Call& call) {
 // The visits to the player's yamen and the foes who made them.
 void fillVisits(Call& call, Clash& clash) {
   if (!clash.defends.empty()) return;
-  const int64_t own = ownArea(call);
+  const int64_t own = call.ownArea();
   for (int i = 0; i < 6; ++i) {
     const int64_t area = 1 + (own + 4 + i * 3) % 16;
     const int64_t userID = firstFoe + area * 100 + i;
@@ -194,13 +194,6 @@ Value preFight(Call& call) {
           {"Attach", attach(clash)}};
 }
 
-void takeTicket(Call& call, yamen::Contest& contest, int servantID, int propID) {
-  if (std::ranges::find(contest.hadFightList, servantID) != contest.hadFightList.end())
-    refuse("该门客今日已出使");
-  call.account.pay(Award::prop(propID));
-  contest.hadFightList.push_back(servantID);
-}
-
 Value ready(Call& call) {
   Clash& clash = clashOf(call);
   yamen::Contest& contest = duelsOf(call);
@@ -212,7 +205,7 @@ Value ready(Call& call) {
   const int64_t foeArea = call["enemyAreaType"].integer();
   const Place target = placeOf(foeArea);
   if (foeArea < 1 || foeArea > groups * citiesPerGroup) refuse("目标城池不存在");
-  if (target.group == placeOf(ownArea(call)).group) refuse("不能攻打本联军城池");
+  if (target.group == placeOf(call.ownArea()).group) refuse("不能攻打本联军城池");
   if (hpOf(clash, target) <= 0) refuse("该城池已落败");
   switch (type) {
     case FightType::arrest:
@@ -244,7 +237,7 @@ Value ready(Call& call) {
 void addNotice(Call& call, Clash& clash, const yamen::Visit& visit, int kills, bool isOneKey) {
   if (kills <= 0) return;
   const bool isAll = kills == std::ssize(visit.foe.roster);
-  const int64_t own = ownArea(call);
+  const int64_t own = call.ownArea();
   clash.notices.insert(
       clash.notices.begin(),
       Value::list({call.account.userID, call.account.nickName, own, visit.foe.userID, visit.foe.name,
@@ -310,7 +303,7 @@ Value search(Call& call) {
   const int64_t userID = call["goalUserID"].integer(), area = call["goalAreaType"].integer();
   const bool isChase = call["isChase"] != 0;
   if (userID < 30001 || userID > 39999) refuse("查无此人，请核对编号");
-  const bool isOwnSide = placeOf(area).group == placeOf(ownArea(call)).group;
+  const bool isOwnSide = placeOf(area).group == placeOf(call.ownArea()).group;
   if (isChase && isOwnSide) refuse("不能追捕本联军玩家");
   if (!isChase && !isOwnSide) refuse("只能保护本联军玩家");
   const Value card = playerCard(userID);
@@ -341,7 +334,7 @@ Value rank(Call& call) {
 Value rankList(Call& call) {
   Clash& clash = clashOf(call);
   const int type = call["UnionRankType"].asInt();
-  const int ownGroup = placeOf(ownArea(call)).group;
+  const int ownGroup = placeOf(call.ownArea()).group;
   Value rows = Value::list();
   for (int place = 1; rows.size() < 50 && place < 400; ++place) {
     const int64_t area = 1 + (place * 7) % 16;
@@ -349,7 +342,7 @@ Value rankList(Call& call) {
     if (type == 3 && at.group != ownGroup) continue;
     const int64_t userID = firstFoe + area * 100 + place;
     const bool isOwn = place == ownRank && type == 1;
-    rows.push(Value::list({isOwn ? ownArea(call) : area,
+    rows.push(Value::list({isOwn ? call.ownArea() : area,
                            isOwn ? Value(call.account.nickName) : Value(playerName(userID)),
                            unionOf(clash, at.group), 60000 - 1100 * rows.size(),
                            isOwn ? call.account.userID : userID, at.city}));

@@ -23,7 +23,7 @@ void start(Call& call, Clash& clash) {
   // One coalition has lost its border cities; another burns.
   for (int city = 1; city < citiesPerGroup; ++city) clash.hp[3][city] = 0;
   clash.hp[2][1] = 90000;
-  const int64_t own = ownArea(call);
+  const int64_t own = call.ownArea();
   for (int i = 0; i < 4; ++i) {
     const int64_t area = 1 + (own + 3 + i * 5) % 16;
     const int64_t userID = 36000 + area * 100 + i;
@@ -78,8 +78,6 @@ int64_t areaAt(Place place) {
   }
   return 0;
 }
-
-int64_t ownArea(Call& call) { return call["areaType"].integer(1); }
 
 int unionOf(const Clash& clash, int group) {
   return group >= 1 && group <= groups ? clash.named[static_cast<size_t>(group - 1)] : 0;

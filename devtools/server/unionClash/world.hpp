@@ -34,7 +34,6 @@ struct Clash {
 Clash& clashOf(Call& call);
 Place placeOf(int64_t area);
 int64_t areaAt(Place place);
-int64_t ownArea(Call& call);
 // The coalition id of a group; 0 until it is named.
 int unionOf(const Clash& clash, int group);
 int groupOf(const Clash& clash, int unionID);

@@ -4,6 +4,7 @@
 #include "server/multiNewListRank/contests.hpp"
 #include "server/player/role.hpp"
 #include "server/shared/awards.hpp"
+#include "server/shared/contestVotes.hpp"
 #include "server/tables.hpp"
 #include "server/war/world.hpp"
 #include "util/text.hpp"
@@ -345,13 +346,8 @@ Value battleInfo(Call& call) {
   return {{"info", Value::list({totalPower(call, *index), promotionPlace(call, *index), 0, rows})}};
 }
 
-// The MVP vote is the alliance contests' own, which knows the event by the type that these requests lack.
-Value asContest(Call& call, const char* code) {
-  call.fields.set("rankType", type);
-  return Registered<Handler>::find(code)->answer(call);
-}
-Value votes(Call& call) { return asContest(call, "140007_GC"); }
-Value vote(Call& call) { return asContest(call, "140008_GC"); }
+Value votes(Call& call) { return contestVotes(call, type); }
+Value vote(Call& call) { return contestVote(call, type); }
 
 Value points(Call& call) {
   const Record& record = recordOf(call);

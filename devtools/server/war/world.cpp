@@ -159,7 +159,7 @@ bool takesPart(Call& call) {
 }
 
 std::vector<Alliance> alliances(Call& call) {
-  const int64_t ownArea = call["areaType"].integer(1);
+  const int64_t ownArea = call.ownArea();
   std::vector<Alliance> made;
   for (int a = 0; a < allianceCount; ++a) {
     Alliance alliance{.index = a,

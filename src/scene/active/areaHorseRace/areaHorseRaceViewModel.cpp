@@ -233,9 +233,4 @@ void AreaHorseRaceViewModel::setGreeted(bool greeted) const {
   greetedMembers.set(stored);
 }
 
-int64_t AreaHorseRaceViewModel::mapped(const std::map<int, int64_t>& counts, int id) {
-  const auto found = counts.find(id);
-  return found == counts.end() ? 0 : found->second;
-}
-
 }  // namespace areaHorseRace

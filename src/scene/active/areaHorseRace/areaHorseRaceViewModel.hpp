@@ -89,13 +89,13 @@ class AreaHorseRaceViewModel : public ViewModel,
 
   // The shop tabs.
   const std::vector<boss::PackRow>& packs() const override { return packs_; }
-  int64_t bought(int packID) const override { return mapped(buy_, packID); }
+  int64_t bought(int packID) const override { return counts_.boughtOf(packID); }
   bool mayBuy() const override { return isPlayer; }
   int64_t charmsToday() const override { return 0; }
   double charmStep() const override { return 0; }
   void reqBuy(const boss::PackRow& pack, int64_t price, Callback done) override;
   const std::vector<boss::ExchangeRow>& exchanges() const override { return exchanges_; }
-  int64_t exchanged(int exchangeID) const override { return mapped(exchange_, exchangeID); }
+  int64_t exchanged(int exchangeID) const override { return counts_.exchangedOf(exchangeID); }
   int64_t points() const override { return surplusIntegral; }
   void reqExchange(const boss::ExchangeRow& row, Callback done) override;
 
@@ -147,7 +147,6 @@ class AreaHorseRaceViewModel : public ViewModel,
   RequestScope scope() const override;
 
  private:
-  static int64_t mapped(const std::map<int, int64_t>& counts, int id);
   void ask(const char* code, const Value& fields, Reply onReply);
   void takeTeam(const Value& teamInfo);
   void takeSpeeds();
@@ -161,7 +160,7 @@ class AreaHorseRaceViewModel : public ViewModel,
   AwardTiers firstTiers_;
   std::vector<boss::PackRow> packs_;
   std::vector<boss::ExchangeRow> exchanges_;
-  std::map<int, int64_t> buy_, exchange_;
+  boss::ShopCounts counts_;
   struct CachedCard {
     team::TeamCard card;
     int64_t receivedAt = 0;  // ms of the system timer

@@ -230,10 +230,7 @@ void AreaHorseRaceViewModel::reqGradeSubmit(const RaceOutcome& outcome, Fn<void(
 void AreaHorseRaceViewModel::reqActivityShop(Callback done) {
   ask("210014_GC", {}, [this, done](const Value& answer) {
     surplusIntegral = answer["info"][1].integer();
-    buy_.clear();
-    for (const Value& row : answer["buy"]) buy_[row[1].asInt()] = row[2].integer();
-    exchange_.clear();
-    for (const Value& row : answer["exchange"]) exchange_[row[1].asInt()] = row[2].integer();
+    counts_.take(answer);
     done();
   });
 }
@@ -243,7 +240,7 @@ void AreaHorseRaceViewModel::reqBuy(const boss::PackRow& pack, int64_t, Callback
     userModel::reduce({pack.price});
     userModel::data().gold = answer["info"][1].integer(userModel::data().gold);
     userModel::award(Award::listFrom(answer["info"][2]));
-    ++buy_[pack.id];
+    ++counts_.bought[pack.id];
     done();
   });
 }
@@ -253,7 +250,7 @@ void AreaHorseRaceViewModel::reqExchange(const boss::ExchangeRow& row, Callback 
     surplusIntegral = answer["info"][1].integer();
     exchangeAward = Award::listFrom(answer["info"][2]);
     userModel::award(exchangeAward);
-    ++exchange_[row.id];
+    ++counts_.exchanged[row.id];
     done();
   });
 }

@@ -4,25 +4,20 @@
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "gamelib/media/effectSprite.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
-#include "platform/display/image.hpp"
 #include "scene/active/areaHorseRace/screens.hpp"
 #include "scene/shared/packs/flyOut.hpp"
+#include "scene/shared/packs/packCard.hpp"
 #include "tools/gMusic.hpp"
 
 namespace areaHorseRace {
 namespace {
 
-constexpr double cardHeight = 300, packLineHeight = 110, cardGap = 10, iconStep = 120;
-constexpr int iconsPerLine = 4;
+constexpr double cardHeight = 300, cardGap = 10;
+constexpr packs::PackLines packLook{.lineHeight = 110, .head = 50};
 constexpr int silverID = 2, goldID = 4;
-
-Node glow(Node parent) {
-  return parent.add(gUI::createEffectSprite({.name = "box_light", .time = 600ms, .loop = 0}));
-}
 
 // The lines of "拥有数量" that a purchase rewrites.
 using Refreshes = std::shared_ptr<std::vector<Callback>>;
@@ -39,49 +34,25 @@ class ShopCard {
         refreshes_(std::move(refreshes)) {
     gUI::createNumImg({.num = row_.id, .imgType = 61, .parent = card_["_gNumber"]});
     const Award prop = row_.items.empty() ? Award{} : row_.items.front();
-    glows_.push_back(glow(card_["_gIcon"]));
-    icons_.push_back(card_["_gIcon"].add(gUI::createIconWithNumNotTap(prop)));
+    pack_ = packs::fillPackCard(card_, row_.items, packs::packLines(row_.items.size()), packLook);
     refreshes_->push_back(card_.whileAlive([this, prop] { showHeld(prop.id); }));
     showHeld(prop.id);
     const SpeedProp speed = model_->getPropValue(prop.id);
     card_.fill("_txtSpeed", speed.speed);
     card_.fill("_txtCool", speed.cd);
     card_["_bg"].setSize(630, heightOf(row_));
-    buildPack();
     buildAction();
     showLeft();
   }
 
   static double heightOf(const ShopRow& row) {
-    return cardHeight + double(packLines(row)) * packLineHeight + (packLines(row) > 0 ? 50 : 0);
+    return cardHeight + packs::packLinesHeight(packs::packLines(row.items.size()), packLook);
   }
 
  private:
-  static int packLines(const ShopRow& row) {
-    return row.items.size() > 1 ? int((row.items.size() - 2) / iconsPerLine + 1) : 0;
-  }
-
   void showHeld(int propID) {
     card_["_txtName"].setText(propModel::getPropName(propID) + "(拥有数量：" +
                               std::to_string(userModel::propNumber(propID)) + ")");
-  }
-
-  void buildPack() {
-    const int lines = packLines(row_);
-    card_["_gPack"].setVisible(lines > 0);
-    for (int slot = 0; slot < lines * iconsPerLine; ++slot) {
-      const Node place =
-          card_["_gPackIcons"]
-              .add(newGroup())
-              .at(double(slot % iconsPerLine) * iconStep, double(slot / iconsPerLine) * packLineHeight);
-      if (size_t(slot) + 1 < row_.items.size()) {
-        glows_.push_back(glow(place));
-        icons_.push_back(place.add(gUI::createIconWithNum(row_.items[size_t(slot) + 1])));
-      } else {
-        place.add(newImage(Resource("assets/image/props/icon_back/1.png")));
-      }
-    }
-    card_["_gBottom"].at(0, double(lines) * packLineHeight + (lines > 0 ? 50 : 0));
   }
 
   void buildAction() {
@@ -115,7 +86,7 @@ class ShopCard {
 
   void showLeft() {
     const bool spent = row_.limit != -1 && left() <= 0;
-    for (Node shine : glows_) shine.setVisible(!spent);
+    for (Node shine : pack_.glows) shine.setVisible(!spent);
     card_["_txtLimit"].setVisible(row_.way == ShopRow::Way::here && row_.limit != -1);
     card_.fill("_txtLimit", std::max<int64_t>(left(), 0));
   }
@@ -138,9 +109,9 @@ class ShopCard {
     for (const Callback& refresh : *refreshes_) refresh();
     effects_.toFront();
     // Each drop sounds its own "get1".
-    for (size_t index = 0; index < row_.items.size() && index < icons_.size(); ++index) {
-      packs::flyOut(effects_, icons_[index].localToContent(), propModel::getPropFormat(row_.items[index].id),
-                    {.isShifted = true});
+    for (size_t index = 0; index < row_.items.size() && index < pack_.icons.size(); ++index) {
+      packs::flyOut(effects_, pack_.icons[index].localToContent(),
+                    propModel::getPropFormat(row_.items[index].id), {.isShifted = true});
     }
     showLeft();
     tab_["_txtGold"].setText(userModel::data().gold);
@@ -152,7 +123,7 @@ class ShopCard {
   const Node effects_;
   const Prefab tab_;
   const Refreshes refreshes_;
-  std::vector<Node> glows_, icons_;
+  packs::PackIcons pack_;
 };
 
 }  // namespace

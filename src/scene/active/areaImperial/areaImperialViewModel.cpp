@@ -3,9 +3,9 @@
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "model/queries.hpp"
-#include "model/servant.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/areaImperial/config.hpp"
+#include "scene/shared/boss/ownServants.hpp"
 #include "tools/timelib.hpp"
 #include "util/context.hpp"
 
@@ -131,34 +131,16 @@ bool AreaImperialViewModel::isOpenBox(Place place) const {
 }
 
 std::vector<boss::ServantTurn> AreaImperialViewModel::servantOrder() const {
-  std::vector<boss::ServantPower> servants;
-  for (const Servant* servant : userModel::getNotExileServants()) {
-    const int id = servant->servantID;
-    servants.push_back({id, release_.hasFiefBonus ? double(servantModel::getFightValue(id))
-                                                  : servantModel::getFightValue_new(id)});
-  }
-  return boss::servantOrder(servants, servantDays_, run().upDown);
+  return boss::ownServantOrder(servantDays_, release_.hasFiefBonus, run().upDown);
 }
 
 int64_t AreaImperialViewModel::shownPower(int servantID) const {
-  const double power = release_.hasFiefBonus ? double(servantModel::getFightValue(servantID))
-                                             : servantModel::getFightValue_new(servantID);
-  return boss::chargedPower(power, charmPercent());
+  return boss::chargedPower(boss::servantPower(servantID, release_.hasFiefBonus), charmPercent());
 }
 
 const std::vector<boss::PackRow>& AreaImperialViewModel::packs() const { return tables().shop; }
 
 const std::vector<boss::ExchangeRow>& AreaImperialViewModel::exchanges() const { return tables().exchange; }
-
-int64_t AreaImperialViewModel::getBuyPropNum(int buyID) const {
-  const auto found = buy_.find(buyID);
-  return found == buy_.end() ? 0 : found->second;
-}
-
-int64_t AreaImperialViewModel::getExchangeNum(int exchangeID) const {
-  const auto found = exchange_.find(exchangeID);
-  return found == exchange_.end() ? 0 : found->second;
-}
 
 RuleTexts AreaImperialViewModel::txtCurRule() const {
   const std::string indent = "\u3000\u3000\u3000\u3000\u3000";

@@ -58,8 +58,8 @@ class AreaImperialViewModel : public ViewModel,
   void reqEnterAwardList(Callback done);
 
   double getRefreshTime(double hpPercent) const { return pollPace(refreshTime, hpPercent); }
-  int64_t getBuyPropNum(int buyID) const;
-  int64_t getExchangeNum(int exchangeID) const;
+  int64_t getBuyPropNum(int buyID) const { return counts_.boughtOf(buyID); }
+  int64_t getExchangeNum(int exchangeID) const { return counts_.exchangedOf(exchangeID); }
 
   // The rank screens. Kinds: `RankKind::server` is 1 in `rankID` and `rewardType`, 2 in the award state.
   int activeType() const override { return release_.activeType; }
@@ -145,7 +145,7 @@ class AreaImperialViewModel : public ViewModel,
   boss::Fight fight_;
   Place fightPlace_;
   std::vector<boss::ServantDay> servantDays_;
-  std::map<int, int64_t> buy_, exchange_;
+  boss::ShopCounts counts_;
 };
 
 }  // namespace areaImperial

@@ -1,7 +1,5 @@
 #include "scene/active/areaImperial/records.hpp"
 
-#include "util/tablelib.hpp"
-
 namespace areaImperial {
 
 std::optional<GridRow> isExistOpen(const std::vector<GridRow>& grid, int x, int y) {
@@ -27,13 +25,6 @@ double pollPace(const std::vector<boss::RefreshRow>& rows, double hpPercent) {
     if (row.lower <= hpPercent && hpPercent <= row.upper) seconds = row.seconds;
   }
   return seconds;
-}
-
-void sortServers(std::vector<ServerScore>& rows) {
-  tablelib::bubbleSort(rows, [](const ServerScore& a, const ServerScore& b) {
-    if (a.score != b.score) return a.score > b.score;
-    return a.tieBreak && b.tieBreak && *a.tieBreak < *b.tieBreak;
-  });
 }
 
 }  // namespace areaImperial

@@ -55,16 +55,8 @@ inline int64_t digPrice(int64_t boughtToday, int64_t base) {
 // The poll's pace: the last row whose span holds the percent, both ends included; 5 s without one.
 double pollPace(const std::vector<boss::RefreshRow>& rows, double hpPercent);
 
-// A server's score: [area, score, tieBreak].
-struct ServerScore {
-  int64_t area = 0, score = 0;
-  std::optional<int64_t> tieBreak;
-
-  static ServerScore from(const Value& row) {
-    return {row[1].integer(), row[2].integer(), row[3].optionalInteger()};
-  }
-};
-// The higher score first; of equal scores that both carry a tie-break, the lower; else as sent.
-void sortServers(std::vector<ServerScore>& rows);
+// The events rank servers alike.
+using boss::ServerScore;
+using boss::sortServers;
 
 }  // namespace areaImperial

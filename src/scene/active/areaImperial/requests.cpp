@@ -176,10 +176,7 @@ void AreaImperialViewModel::reqActivityShop(Callback done) {
     surplusIntegral = info[1].integer();
     if (release_.shopSetsGold) userModel::data().gold = info[2].integer();
     qiangHuaTimes = info[3].integer();
-    buy_.clear();
-    for (const Value& row : answer["buy"]) buy_[row[1].asInt()] = row[2].integer();
-    exchange_.clear();
-    for (const Value& row : answer["exchange"]) exchange_[row[1].asInt()] = row[2].integer();
+    counts_.take(answer);
     done();
   });
 }
@@ -188,7 +185,7 @@ void AreaImperialViewModel::reqShopOfExchange(int exchangeID, Callback done) {
   ask(release_.code(exchange), {{"exchangeID", exchangeID}}, [this, exchangeID, done](const Value& answer) {
     surplusIntegral = answer["info"][1].integer();
     userModel::award(Award::listFrom(answer["info"][2]));
-    ++exchange_[exchangeID];
+    ++counts_.exchanged[exchangeID];
     done();
   });
 }
@@ -203,7 +200,7 @@ void AreaImperialViewModel::reqShopBuy(int buyID, int64_t useGold, Callback done
       userModel::award(Award::listFrom(info[2]));
     }
     // Every purchase counts, so that a pack's limit holds before the next shop answer.
-    ++buy_[buyID];
+    ++counts_.bought[buyID];
     logServerUtil::logGoldSpent(useGold);
     done();
   });
@@ -228,22 +225,7 @@ void AreaImperialViewModel::reqRankList(boss::RankKind kind, Fn<void(const boss:
   rankType = kind;
   const Value fields{{"rankID", int(kind)}, {"rankType", release_.activeType}};
   ask(release_.code(rankList), fields, [kind, done](const Value& answer) {
-    const Value& own = answer["myRank"];
-    boss::RankList list{.ownRank = Rank::from(own[1]), .ownScore = own[2].integer()};
-    if (kind == boss::RankKind::personal) {
-      for (const Value& row : answer["rank"]) list.rows.push_back(boss::RankRow::personalFrom(row));
-      return done(list);
-    }
-    list.ownScore = own[3].integer(own[2].integer());
-    std::vector<ServerScore> servers = answer["rank"].rows<ServerScore>();
-    sortServers(servers);
-    for (size_t place = 1; place <= servers.size(); ++place) {
-      const ServerScore& row = servers[place - 1];
-      list.rows.push_back({{0, row.area}, "", row.score});
-      if (row.area == runtimeData::data().areaType)
-        list.ownRank = Rank(int(place)), list.ownScore = row.score;
-    }
-    done(list);
+    done(boss::rankListFrom(answer, kind, runtimeData::data().areaType));
   });
 }
 

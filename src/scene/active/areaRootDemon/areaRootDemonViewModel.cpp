@@ -2,11 +2,10 @@
 
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
-#include "model/queries.hpp"
-#include "model/servant.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/areaRootDemon/config.hpp"
 #include "scene/active/areaRootDemon/rules.hpp"
+#include "scene/shared/boss/ownServants.hpp"
 #include "scene/shared/contest/contestConfig.hpp"
 #include "tools/timelib.hpp"
 #include "util/context.hpp"
@@ -126,34 +125,16 @@ std::vector<int64_t> AreaRootDemonViewModel::areaList() const {
 }
 
 std::vector<boss::ServantTurn> AreaRootDemonViewModel::servantOrder() const {
-  std::vector<boss::ServantPower> servants;
-  for (const Servant* servant : userModel::getNotExileServants()) {
-    const int id = servant->servantID;
-    servants.push_back({id, release_.hasFiefBonus ? double(servantModel::getFightValue(id))
-                                                  : servantModel::getFightValue_new(id)});
-  }
-  return boss::servantOrder(servants, servantDays_, orders().upDown);
+  return boss::ownServantOrder(servantDays_, release_.hasFiefBonus, orders().upDown);
 }
 
 int64_t AreaRootDemonViewModel::shownPower(int servantID) const {
-  const double power = release_.hasFiefBonus ? double(servantModel::getFightValue(servantID))
-                                             : servantModel::getFightValue_new(servantID);
-  return boss::chargedPower(power, charmPercent());
+  return boss::chargedPower(boss::servantPower(servantID, release_.hasFiefBonus), charmPercent());
 }
 
 const std::vector<boss::PackRow>& AreaRootDemonViewModel::packs() const { return tables().shop; }
 
 const std::vector<boss::ExchangeRow>& AreaRootDemonViewModel::exchanges() const { return tables().exchange; }
-
-int64_t AreaRootDemonViewModel::getBuyPropNum(int buyID) const {
-  const auto found = buy_.find(buyID);
-  return found == buy_.end() ? 0 : found->second;
-}
-
-int64_t AreaRootDemonViewModel::getExchangeNum(int exchangeID) const {
-  const auto found = exchange_.find(exchangeID);
-  return found == exchange_.end() ? 0 : found->second;
-}
 
 RuleTexts AreaRootDemonViewModel::getTxtRule() const {
   const std::string indent = "\u3000\u3000\u3000\u3000\u3000";

@@ -49,8 +49,8 @@ class AreaRootDemonViewModel : public ViewModel,
   void reqStartFight(int servantID, Fn<void(boss::FightReply)> done);
 
   double getRefreshTime(double hpPercent) const { return boss::pollSeconds(refreshTime, hpPercent); }
-  int64_t getBuyPropNum(int buyID) const;
-  int64_t getExchangeNum(int exchangeID) const;
+  int64_t getBuyPropNum(int buyID) const { return counts_.boughtOf(buyID); }
+  int64_t getExchangeNum(int exchangeID) const { return counts_.exchangedOf(exchangeID); }
 
   // The rank screens.
   int activeType() const override { return release_.activeType; }
@@ -128,6 +128,8 @@ class AreaRootDemonViewModel : public ViewModel,
   void ask(const char* code, const Value& fields, Reply onReply, Callback onRefused = {},
            std::optional<RequestScope> scope = {});
   void takePool(const Value& answer);
+  // The explore counts and the shared pool's size, at the head of the fight and explore answers.
+  void takeCounts(const Value& info);
   void takeFight(const Value& answer);
 
   const Release& release_;
@@ -138,7 +140,7 @@ class AreaRootDemonViewModel : public ViewModel,
   int fightIndex_ = 0;
   std::vector<boss::ServantDay> servantDays_;
   int64_t surplusIntegral_ = 0;
-  std::map<int, int64_t> buy_, exchange_;
+  boss::ShopCounts counts_;
 };
 
 }  // namespace areaRootDemon

@@ -66,10 +66,7 @@ void AreaRootDemonViewModel::reqActivityShop(Callback done) {
     surplusIntegral_ = info[1].integer();
     if (release_.shopSendsGold) userModel::data().gold = info[2].integer();
     qiangHuaTimes = charmsFrom(info[release_.shopSendsGold ? 3 : 2]);
-    buy_.clear();
-    for (const Value& row : answer["buy"]) buy_[row[1].asInt()] = row[2].integer();
-    exchange_.clear();
-    for (const Value& row : answer["exchange"]) exchange_[row[1].asInt()] = row[2].integer();
+    counts_.take(answer);
     done();
   });
 }
@@ -79,7 +76,7 @@ void AreaRootDemonViewModel::reqShopOfExchange(int exchangeID, Callback done) {
       [this, id = exchangeID, done](const Value& answer) {
         surplusIntegral_ = answer["info"][1].integer();
         userModel::award(Award::listFrom(answer["info"][2]));
-        ++exchange_[id];
+        ++counts_.exchanged[id];
         done();
       });
 }
@@ -94,20 +91,24 @@ void AreaRootDemonViewModel::reqShopBuy(int buyID, int64_t useGold, Callback don
       userModel::award(Award::listFrom(info[2]));
     }
     // Every purchase counts here, so that a limit holds before the next shop answer.
-    ++buy_[id];
+    ++counts_.bought[id];
     logServerUtil::logGoldSpent(useGold);
     done();
   });
 }
 
+void AreaRootDemonViewModel::takeCounts(const Value& info) {
+  exploreTime = countFrom(info[1]);
+  nextExploreTime = info[2].integer();
+  buyExploreTimes = countFrom(info[3]);
+  allianceCurNum = info[4].integer();
+  allianceMaxNum = info[5].integer();
+}
+
 void AreaRootDemonViewModel::reqEnterFight(int intoType, Callback done) {
   ask(release_.codes.enterFight, {{"intoType", intoType}}, [this, done](const Value& answer) {
     const Value& info = answer["info"];
-    exploreTime = countFrom(info[1]);
-    nextExploreTime = info[2].integer();
-    buyExploreTimes = countFrom(info[3]);
-    allianceCurNum = info[4].integer();
-    allianceMaxNum = info[5].integer();
+    takeCounts(info);
     lastNpcIndex = info[6].asInt();
     lastNpcID = npcIDFrom(info[7]);
     takePool(answer);
@@ -120,12 +121,7 @@ void AreaRootDemonViewModel::reqExplore(Callback done) {
     const Value& npc = answer["npc"];
     const int kind = npc[1].asInt();
     exploreInfo = {kind == 1 || kind == 2 ? Found(kind) : Found::nothing, npcIDFrom(npc[2]), npc[3].asInt()};
-    const Value& info = answer["info"];
-    exploreTime = countFrom(info[1]);
-    nextExploreTime = info[2].integer();
-    buyExploreTimes = countFrom(info[3]);
-    allianceCurNum = info[4].integer();
-    allianceMaxNum = info[5].integer();
+    takeCounts(answer["info"]);
     done();
   });
 }
@@ -218,22 +214,7 @@ void AreaRootDemonViewModel::reqRankList(boss::RankKind kind, Fn<void(const boss
     done(list);
   };
   ask(release_.codes.rankList, {{"rankID", int(kind)}}, [kind, done = keep](const Value& answer) {
-    const Value& own = answer["myRank"];
-    boss::RankList list{.ownRank = Rank::from(own[1]), .ownScore = own[2].integer()};
-    if (kind == boss::RankKind::personal) {
-      for (const Value& row : answer["rank"]) list.rows.push_back(boss::RankRow::personalFrom(row));
-      return done(list);
-    }
-    list.ownScore = own[3].integer(own[2].integer());
-    std::vector<ServerScore> servers = answer["rank"].rows<ServerScore>();
-    sortServers(servers);
-    const int64_t ownArea = runtimeData::data().areaType;
-    for (size_t place = 1; place <= servers.size(); ++place) {
-      const ServerScore& row = servers[place - 1];
-      list.rows.push_back({{0, row.area}, "", row.score});
-      if (row.area == ownArea) list.ownRank = Rank(int(place)), list.ownScore = row.score;
-    }
-    done(list);
+    done(boss::rankListFrom(answer, kind, runtimeData::data().areaType));
   });
 }
 

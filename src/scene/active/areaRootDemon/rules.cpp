@@ -40,13 +40,6 @@ void getKillList(std::vector<Intel>& rows) {
   tablelib::bubbleSort(rows, [](const Intel& a, const Intel& b) { return a.orderKey > b.orderKey; });
 }
 
-void sortServers(std::vector<ServerScore>& rows) {
-  tablelib::bubbleSort(rows, [](const ServerScore& a, const ServerScore& b) {
-    if (a.score != b.score) return a.score > b.score;
-    return a.orderKey && b.orderKey && *a.orderKey < *b.orderKey;
-  });
-}
-
 std::string takenAwardText(const Awards& awards, const std::function<std::string(int)>& nameOf) {
   if (awards.empty()) return "";
   if (awards.size() != 3) return propLine(awards[0], nameOf);

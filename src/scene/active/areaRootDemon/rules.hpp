@@ -5,6 +5,7 @@
 #include "gamelib/navigation/activityTime.hpp"
 #include "model/awardTier.hpp"
 #include "scene/active/areaRootDemon/records.hpp"
+#include "scene/shared/boss/rules.hpp"
 
 // What the event reckons; nothing here draws.
 namespace areaRootDemon {
@@ -22,17 +23,9 @@ std::vector<Intel> getAllianceOrder(const std::vector<Intel>& rows, bool descend
 // The killed tab: the larger order key first.
 void getKillList(std::vector<Intel>& rows);
 
-// A server's score in the ranking.
-struct ServerScore {
-  int64_t area = 0, score = 0;
-  std::optional<int64_t> orderKey;
-
-  static ServerScore from(const Value& row) {
-    return {row[1].integer(), row[2].integer(), row[3].optionalInteger()};
-  }
-};
-// The higher score first; of equal scores that both carry a key, the smaller key; else as sent.
-void sortServers(std::vector<ServerScore>& rows);
+// The events rank servers alike.
+using boss::ServerScore;
+using boss::sortServers;
 
 // "分数+50、积分+50、X×2" for a kill's three entries, "X×2" for a chest, "" for none.
 std::string takenAwardText(const Awards& awards, const std::function<std::string(int propID)>& nameOf);

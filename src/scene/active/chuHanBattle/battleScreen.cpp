@@ -2,9 +2,6 @@
 
 #include "cUI/cui.hpp"
 #include "cUI/prefab.hpp"
-#include "cUI/tap.hpp"
-#include "gamelib/portraits/servantPortraits.hpp"
-#include "model/userModel.hpp"
 #include "scene/active/chuHanBattle/battleNotices.hpp"
 #include "scene/active/chuHanBattle/defendRecords.hpp"
 #include "scene/active/chuHanBattle/rankPopup.hpp"
@@ -13,6 +10,7 @@
 #include "scene/shared/yamen/duel/preFight.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
 #include "scene/shared/yamen/visits/reportDialog.hpp"
+#include "scene/shared/yamen/visits/servantFigure.hpp"
 #include "scene/shared/yamen/visits/speechBox.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
@@ -26,7 +24,7 @@ using yamen::VisitState;
 
 constexpr int reportIndex = 11, preFightIndex = 12;
 constexpr double chatDown = 25, chatUp = -30, reportWidth = 640;
-constexpr double servantScale = 1.1, servantTint = 0.9, servantY = -430, speechX = 20, speechY = -744;
+constexpr double servantScale = 1.1, servantY = -430, speechX = 20, speechY = -744;
 
 PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.MainViewFabs"); }
 
@@ -115,28 +113,9 @@ void BattleScreen::refreshWarMid() {
 }
 
 void BattleScreen::addServant(Node middle) {
-  const yamen::YamenData& data = model_->data;
-  const Servant* servant = userModel::servant(data.myServantID);
-  const Portrait body = servantModel::createFullBody(data.myServantID, servant ? servant->skinID : 0);
-  const Node holder = middle.add(newGroup()).at(0, servantY);
-  holder.add(body).setScale(servantScale);
-  body.setFillColor(Color::grey(servantTint));
-  // Lit while the finger is on it; the holder takes the tap.
-  body.onTouch([body](const Touch& touch) {
-    body.setFillColor(Color::grey(touch.isOver() ? 1 : servantTint));
-    return false;
-  });
-  gFunc::setTap(holder, [this] { visitFromServant(); });
-  if (buildState_ == VisitState::ready || buildState_ == VisitState::running) return;
-  // A resting servant comes back once his rest is over, if the day's visits allow.
-  holder.setAlpha(0);
-  auto watch = std::make_shared<Task>();
-  *watch = holder.every(1000ms, [this, holder, watch] {
-    const yamen::YamenData& now = model_->data;
-    if (now.nextFightTime >= timelib::getCurTime()) return;
-    if (now.fightTimes < now.normalTimes) holder.to({.time = 1000ms, .alpha = 1});
-    watch->cancel();
-  });
+  multiYamen::addServantFigure(
+      middle, model_, buildState_,
+      {.at = {0, servantY}, .scale = servantScale, .onTap = [this] { visitFromServant(); }});
 }
 
 void BattleScreen::visitFromServant() {

@@ -183,7 +183,7 @@ class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
   Callback closeAction_, mainLeave_;
 };
 
-const RegisteredScene<ChuHanBattleView> registration{"active.chuHanBattleView"};
+const RegisteredScreen<ChuHanBattleView, ChuHanBattleViewModel> registration{"active.chuHanBattleView"};
 
 }  // namespace
 }  // namespace chuHanBattle

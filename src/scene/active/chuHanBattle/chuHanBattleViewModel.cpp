@@ -8,8 +8,6 @@
 namespace chuHanBattle {
 namespace {
 
-const RegisteredModel<ChuHanBattleViewModel> registration{"active.chuHanBattleView"};
-
 const Value& groupRow() { return serverData::table("multiAreaConfig")[activeType]; }
 
 std::optional<ActivityTime> lastRun() { return ActivityTime::last(activeBigType, activeType); }

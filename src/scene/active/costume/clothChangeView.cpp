@@ -77,9 +77,7 @@ class ClothChangeView : public ModelScene<ClothChangeViewModel> {
                                                 .visit = visitOf(*model_),
                                                 .guideParent = view()});
     frame.buildBack();
-    FashionStrip& strip =
-        view().own<FashionStrip>(view(), frame.main(), *model_,
-                                 FrameHooks{[&frame] { frame.refreshCost(); }, [&frame] { frame.lift(); }});
+    FashionStrip& strip = view().own<FashionStrip>(view(), frame.main(), *model_, frame.hooks());
     const Prefab front = frame.buildFront([&strip](int drawn) { strip.animateDraw(drawn); });
     frame.firstVisit();
     gFunc::setTap(front["_gTop/btnClose"], [] {
@@ -90,7 +88,7 @@ class ClothChangeView : public ModelScene<ClothChangeViewModel> {
   void destroy() override { model_->owed.release(); }
 };
 
-const RegisteredScene<ClothChangeView> registration{"active.clothChangeView"};
+const RegisteredScreen<ClothChangeView, ClothChangeViewModel> registration{"active.clothChangeView"};
 
 }  // namespace
 }  // namespace costume

@@ -146,7 +146,4 @@ void HeadChangeViewModel::wear(const Value& info) {
     userModel::award({Award::prop(drawn->second.propID)});
 }
 
-const RegisteredModel<ClothChangeViewModel> clothModel{"active.clothChangeView"};
-const RegisteredModel<HeadChangeViewModel> headModel{"active.headChangeView"};
-
 }  // namespace costume

@@ -3,13 +3,9 @@
 #include "platform/display/node.hpp"
 #include "platform/skeleton/skeleton.hpp"
 #include "scene/active/costume/costumeViewModel.hpp"
+#include "scene/active/costume/frame.hpp"
 
 namespace costume {
-
-// What a look panel calls back in its frame.
-struct FrameHooks {
-  Callback refreshCost, lift;
-};
 
 // The disguise's look panel: the player previews the fashion at the centre of a strip that a finger moves;
 // after a draw the strip rolls on to the drawn fashion.

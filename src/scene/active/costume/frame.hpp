@@ -30,6 +30,11 @@ struct FrameParts {
   Node guideParent;
 };
 
+// What a look panel calls back in its frame.
+struct FrameHooks {
+  Callback refreshCost, lift;
+};
+
 // The period and count-down, the ticker of others' draws, the price, the draw button up to the answer, the
 // first visit and the rules.
 class Frame {
@@ -43,6 +48,9 @@ class Frame {
   void firstVisit();
   void refreshCost();
   void lift() const { shield_.removeSelf(); }
+  FrameHooks hooks() {
+    return {[this] { refreshCost(); }, [this] { lift(); }};
+  }
 
  private:
   void buildHeader(const Prefab& back);

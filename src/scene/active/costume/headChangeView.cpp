@@ -61,9 +61,7 @@ class HeadChangeView : public ModelScene<HeadChangeViewModel> {
     Frame& frame = view().own<Frame>(view(), *model_, look,
                                      FrameParts{.lookName = lookName, .rules = rules, .visit = visit()});
     frame.buildBack();
-    HeadGrid& grid =
-        view().own<HeadGrid>(view(), frame.main(), *model_,
-                             FrameHooks{[&frame] { frame.refreshCost(); }, [&frame] { frame.lift(); }});
+    HeadGrid& grid = view().own<HeadGrid>(view(), frame.main(), *model_, frame.hooks());
     const Prefab front = frame.buildFront([&grid](int drawn) { grid.animateDraw(drawn); });
     front["_gShine"].add(
         gUI::createEffectSprite({.name = "mirrorLight", .time = 2000ms, .loop = 0}).setAdditive());
@@ -78,7 +76,7 @@ class HeadChangeView : public ModelScene<HeadChangeViewModel> {
   }
 };
 
-const RegisteredScene<HeadChangeView> registration{"active.headChangeView"};
+const RegisteredScreen<HeadChangeView, HeadChangeViewModel> registration{"active.headChangeView"};
 
 }  // namespace
 }  // namespace costume

@@ -5,7 +5,7 @@
 #include "cUI/button.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/costume/costumeViewModel.hpp"
-#include "scene/active/costume/fashionStrip.hpp"
+#include "scene/active/costume/frame.hpp"
 
 namespace costume {
 

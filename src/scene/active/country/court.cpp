@@ -25,10 +25,6 @@ namespace {
 constexpr int figures = 5, stewardFigure = 5, newsLines = 3, captionedRuleButton = 21;
 constexpr double figureX[] = {150, 600, 150, 600, 375}, figureY[] = {590, 590, 980, 980, 800};
 
-Prefab create(std::string_view builder, const Value& with = {}) {
-  return gFabsMgr("active.countryView.courtFabs").create(builder, with);
-}
-
 // Held down, a figure shows its black silhouette breathing over it.
 void pressLikeFigure(Node role, Callback onTap) {
   const Image image = role.as<Image>();
@@ -101,7 +97,8 @@ class CourtScreen {
     group.removeChildren();
     for (int figure = 1; figure <= figures; ++figure) {
       const bool isSteward = figure == stewardFigure;
-      Prefab made = group.add(isSteward ? create("createSteward") : create("createFigure")).as<Prefab>();
+      Prefab made =
+          group.add(isSteward ? courtPiece("createSteward") : courtPiece("createFigure")).as<Prefab>();
       made.at(figureX[figure - 1], figureY[figure - 1]);
       if (!isSteward)
         made["_imgRole"].as<Image>().setPicture(
@@ -207,8 +204,12 @@ class CourtScreen {
 
 }  // namespace
 
+Prefab courtPiece(std::string_view builder, const Value& with) {
+  return gFabsMgr("active.countryView.courtFabs").create(builder, with);
+}
+
 Court& showMyFief(Node view, CountryViewModel& model, Fn<void(Callback)> openFiefList) {
-  const Prefab main = view.add(create("createMyFief")).as<Prefab>();
+  const Prefab main = view.add(courtPiece("createMyFief")).as<Prefab>();
   Court& court =
       main.own<Court>(Court{.view = view, .main = main, .model = model, .openFiefList = openFiefList});
   main.own<CourtScreen>(court).build();

@@ -15,6 +15,9 @@ struct Court {
   Fn<void(int64_t gained)> playWealthGain;
 };
 
+// A piece of the court's layout, which its panels and the members' edicts share.
+Prefab courtPiece(std::string_view builder, const Value& with = {});
+
 // Builds the court in the view group; the scene wires the way out from its top bar.
 Court& showMyFief(Node view, CountryViewModel& model, Fn<void(Callback)> openFiefList);
 

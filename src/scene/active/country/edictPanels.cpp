@@ -16,10 +16,6 @@ namespace {
 
 constexpr int issueIndex = 13, progressIndex = 14;
 
-Prefab create(std::string_view builder, const Value& with = {}) {
-  return gFabsMgr("active.countryView.courtFabs").create(builder, with);
-}
-
 class IssueForm {
  public:
   IssueForm(Prefab form, const TaskKind& task) : form_(form), task_(task), amount_(task.issueFloor) {}
@@ -72,7 +68,7 @@ void showIssueEdict(Court& court, int kind, Callback onClose) {
       gNewUI::openBox({.size = 4,
                        .title = "assets/newImage/scene/country/cn_title7.png",
                        .popup = {.parent = court.view, .backIndex = issueIndex, .onClose = onClose}});
-  const Prefab form = dialog.box.add(create("createIssueEdict")).as<Prefab>();
+  const Prefab form = dialog.box.add(courtPiece("createIssueEdict")).as<Prefab>();
   const cui::InputField input = form.input("_input");
   input.setText(model.config.declarationTxt);
   input.setHolder(concat("点击编辑文本，", model.config.manifestoLen, "字以内"));
@@ -106,7 +102,7 @@ void showEdictProgress(Court& court, int kind, Callback onClose) {
                         model.eventSinglePage = {};
                         if (onClose) onClose();
                       }});
-  const Prefab panel = popup.add(create("createEdictProgress")).as<Prefab>();
+  const Prefab panel = popup.add(courtPiece("createEdictProgress")).as<Prefab>();
   popup.closeWith(panel["_btnClose"]);
   panel["_imgBg"].as<Image>().setPicture(concat("assets/image/scene/country/eventType/bg", kind, ".png"));
   const std::string custom = model.officials.officialChangeName(model.config, kind);
@@ -142,7 +138,7 @@ void showEdictProgress(Court& court, int kind, Callback onClose) {
                        },
                    .createItem = [kind, owed](const AnswerRow& row, int number) -> Node {
                      const AnswerLine line = answerLine(row, kind, numlib::Y(static_cast<double>(owed)));
-                     const Prefab item = create("createAnswerRow");
+                     const Prefab item = courtPiece("createAnswerRow");
                      item["_txtLine"].setText(concat(number, ".", line.text));
                      if (line.isRefusal) item["_txtLine"].setFillColor(Color::hex(0xff1414));
                      return item;

@@ -16,10 +16,6 @@ namespace {
 constexpr int reportIndex = 18, resultIndex = 19, acknowledged = 4;
 constexpr double choiceGap = 110;
 
-Prefab create(std::string_view builder, const Value& with = {}) {
-  return gFabsMgr("active.countryView.courtFabs").create(builder, with);
-}
-
 struct Choice {
   std::string title, description;
 };
@@ -48,7 +44,7 @@ void showEdictResult(Court& court, int kind, Callback onClose) {
                                       .backIndex = resultIndex,
                                       .motion = PopupOptions::Motion::none,
                                       .onBack = onClose});
-  const Prefab panel = popup.add(create("createEdictResult")).as<Prefab>();
+  const Prefab panel = popup.add(courtPiece("createEdictResult")).as<Prefab>();
   popup.closeWith(panel["_btnClose"], onClose);
   const bool isRefused = end.refused > 0;
   if (isRefused) {
@@ -62,7 +58,7 @@ void showEdictResult(Court& court, int kind, Callback onClose) {
   }
   const std::vector<Choice> choices = choicesFor(model.config, isRefused);
   for (size_t at = 0; at < choices.size(); ++at) {
-    const Prefab row = panel["_gChoices"].add(create("createChoice")).as<Prefab>();
+    const Prefab row = panel["_gChoices"].add(courtPiece("createChoice")).as<Prefab>();
     row.at(0, static_cast<double>(at) * choiceGap + (isRefused ? 0 : 60));
     row["_txtTitle"].setText(choices[at].title);
     row["_txtDesc"].setText(choices[at].description);
@@ -87,7 +83,7 @@ void showOfflineReport(Court& court) {
       gUI::openPopup({.parent = court.main["_gReport"], .backIndex = reportIndex, .onClose = [&model] {
                         model.eventSinglePage = {};
                       }});
-  const Prefab panel = popup.add(create("createOfflineReport")).as<Prefab>();
+  const Prefab panel = popup.add(courtPiece("createOfflineReport")).as<Prefab>();
   popup.closeWith(panel["_btnClose"]);
   const auto heading = [panel, &model] {
     panel["_rtxtHead"].as<cui::RichText>().setText(markup::format(
@@ -108,7 +104,7 @@ void showOfflineReport(Court& court) {
                      const int kind = row.fourth.asInt();
                      const int64_t owed = kind >= 1 && kind <= edictKinds ? model.perWealth[kind - 1] : 0;
                      const AnswerLine line = answerLine(row, kind, numlib::Y(static_cast<double>(owed)));
-                     const Prefab item = create("createAnswerRow");
+                     const Prefab item = courtPiece("createAnswerRow");
                      item["_txtLine"].setText(concat(number, ".", line.text)).setWidth(520);
                      if (line.isRefusal) item["_txtLine"].setFillColor(Color::hex(0xff1414));
                      return item;

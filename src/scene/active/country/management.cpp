@@ -16,10 +16,6 @@ namespace {
 constexpr int menuIndex = 8, infoIndex = 9, passwordIndex = 12;
 constexpr int lockedDeclaration = 5;
 
-Prefab create(std::string_view builder, const Value& with = {}) {
-  return gFabsMgr("active.countryView.courtFabs").create(builder, with);
-}
-
 void refreshRows(Prefab info, const OwnFief& fief) {
   info["_txtName"].setText(fief.name);
   info["_txtLeader"].setText(fief.leaderName);
@@ -34,7 +30,7 @@ void showFiefInfo(Court& court) {
        .title = "assets/newImage/scene/country/cn_title8.png",
        .popup = {.parent = court.main, .backIndex = infoIndex, .onClose = court.refreshBaseInfo}});
   dialog.box.imgBase().hide();
-  const Prefab info = dialog.box.add(create("createFiefInfo")).as<Prefab>();
+  const Prefab info = dialog.box.add(courtPiece("createFiefInfo")).as<Prefab>();
   refreshRows(info, model.countryInfo);
   const cui::InputField input = info.input("_input");
   input.setHolder(concat("点击编辑文本，", model.config.manifestoLen, "字以内"));
@@ -78,7 +74,7 @@ void afterDissolve(Court& court) {
 
 void showPassword(Court& court) {
   const Popup popup = gUI::openPopup({.parent = court.main, .maskAlpha = 0.01, .backIndex = passwordIndex});
-  const Prefab panel = popup.add(create("createPassword")).as<Prefab>();
+  const Prefab panel = popup.add(courtPiece("createPassword")).as<Prefab>();
   panel.at(0, -150);
   popup.closeWith(panel["_btnCancel/btn"]);
   popup.onMaskTap([] {}, false);
@@ -112,7 +108,7 @@ void showFiefManagement(Court& court) {
                                             .title = "assets/newImage/scene/country/cn_title9.png",
                                             .popup = {.parent = court.main, .backIndex = menuIndex}});
   dialog.box.imgBase().hide();
-  const Prefab menu = dialog.box.add(create("createManagement")).as<Prefab>();
+  const Prefab menu = dialog.box.add(courtPiece("createManagement")).as<Prefab>();
   const Popup popup = dialog.popup;
   const Node over = court.main;
   const std::vector<Entry> entries{

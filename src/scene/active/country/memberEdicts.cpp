@@ -11,6 +11,7 @@
 #include "platform/display/image.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/country/appointEdict.hpp"
+#include "scene/active/country/court.hpp"
 #include "scene/active/country/edictBanner.hpp"
 #include "scene/active/country/notices.hpp"
 #include "scene/active/country/unrollScroll.hpp"
@@ -25,10 +26,6 @@ namespace {
 constexpr int boardIndex = 16, scrollIndex = 17;
 constexpr double cardTop = 150, cardGap = 20, cardHeight = 200;
 enum Answer { accept = 1, refuse = 2 };
-
-Prefab create(std::string_view builder, const Value& with = {}) {
-  return gFabsMgr("active.countryView.courtFabs").create(builder, with);
-}
 
 class MemberEdictScreen {
  public:
@@ -75,7 +72,7 @@ class MemberEdictScreen {
                                             storageData::data().set("isExistCountryInfo", 0);
                                           leave();
                                         }});
-    board_ = board.add(create("createEdictBoard")).as<Prefab>();
+    board_ = board.add(courtPiece("createEdictBoard")).as<Prefab>();
     board.closeWith(board_["_btnClose"]);
     board.onMaskTap([] {}, false);
     board_["_rtxtTitle"].as<cui::RichText>().setText(
@@ -98,7 +95,7 @@ class MemberEdictScreen {
     std::vector<std::pair<Prefab, MemberEdict>> cards;
     for (const MemberEdict& row : model_.tCivilian.rows) {
       if (row.endTime <= now) continue;
-      const Prefab card = scroll.add(create("createEdictCard")).as<Prefab>();
+      const Prefab card = scroll.add(courtPiece("createEdictCard")).as<Prefab>();
       card["_imgKind"].as<Image>().setPicture(
           concat("assets/image/scene/country/eventType/image", row.kind, ".png"));
       card["_imgTip"].as<Image>().setPicture(
@@ -142,7 +139,7 @@ class MemberEdictScreen {
                                         .backIndex = scrollIndex,
                                         .motion = PopupOptions::Motion::none,
                                         .isCentred = false});
-    const Prefab scroll = popup.add(create("createMemberScroll")).as<Prefab>();
+    const Prefab scroll = popup.add(courtPiece("createMemberScroll")).as<Prefab>();
     popup.closeWith(scroll["_btnClose"]);
     popup.onMaskTap([] {}, false);
     const std::string resource = resourceName(row.kind);

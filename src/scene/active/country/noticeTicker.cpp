@@ -12,10 +12,6 @@ constexpr int sheetIndex = 15, rowsAStep = 50;
 constexpr double stripTop = 1244, rowHeight = 200, sheetHeight = 940;
 constexpr Millis slide = 100ms;
 
-Prefab create(std::string_view builder, const Value& with = {}) {
-  return gFabsMgr("active.countryView.courtFabs").create(builder, with);
-}
-
 std::string who(const NoticeRow& row) { return row.name + "(" + gFunc::getPlatString(row.server) + ")"; }
 
 class NoticeTicker {
@@ -36,7 +32,7 @@ class NoticeTicker {
     ticker.removeChildren();
     if (court_.model.noticeInfo.empty()) return;
     const NoticeRow& first = court_.model.noticeInfo.front();
-    const Prefab line = ticker.add(create("createTickerLine")).as<Prefab>();
+    const Prefab line = ticker.add(courtPiece("createTickerLine")).as<Prefab>();
     line["_txtWho"].setText("1、" + who(first));
     line["_txtWhat"].setText(noticeAction(first.kind));
   }
@@ -57,7 +53,7 @@ class NoticeTicker {
       sheet_.onMaskTap([this] { closeSheet(); });
       main_["_btnNotice"].toFront();
       main_["_imgArrow"].toFront().setRotation(180);
-      const Prefab panel = sheet_.add(create("createNoticeSheet")).as<Prefab>();
+      const Prefab panel = sheet_.add(courtPiece("createNoticeSheet")).as<Prefab>();
       panel.at(375, stripTop + sheetHeight);
       fillSheet(panel);
       panel.to({.time = slide, .y = stripTop, .onComplete = [this, blocker] {
@@ -72,7 +68,7 @@ class NoticeTicker {
     panel.list("_list").setItems(court_.model.noticeInfo, {.rowHeight = rowHeight, .delayRow = rowsAStep},
                                  [](Node row, const NoticeRow& notice, int index) {
                                    const Prefab item =
-                                       row.add(create("createNoticeRow", Value::list({index})));
+                                       row.add(courtPiece("createNoticeRow", Value::list({index})));
                                    item["_txtName"].setText(who(notice));
                                    item["_txtWhat"].setText(noticeAction(notice.kind));
                                    item["_txtTime"].setText("时间：" + notice.time);

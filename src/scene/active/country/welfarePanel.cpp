@@ -15,10 +15,6 @@ namespace {
 constexpr int welfareIndex = 11;
 constexpr double rowStep = 200;
 
-Prefab create(std::string_view builder, const Value& with = {}) {
-  return gFabsMgr("active.countryView.courtFabs").create(builder, with);
-}
-
 std::string withValue(const std::string& effect, double value) {
   return stringUtil::replaceAll(effect, "#", numberText(value));
 }
@@ -32,7 +28,7 @@ class WelfarePanel {
     double top = 0;
     for (int kind = 1; kind <= static_cast<int>(model_.config.welfare.size()); ++kind) {
       if (model_.config.levelsOf(kind).empty()) continue;
-      const Prefab row = scroll.add(create("createWelfareRow")).as<Prefab>().at(0, top);
+      const Prefab row = scroll.add(courtPiece("createWelfareRow")).as<Prefab>().at(0, top);
       top += rowStep;
       fillIcon(row, kind);
       gUI::onClick(row["_btnUp/btn"], [this, row, kind] { upgrade(row, kind); });
@@ -89,7 +85,7 @@ void showFiefWelfare(Court& court) {
        .title = "assets/newImage/scene/country/cn_title10.png",
        .popup = {.parent = court.main, .backIndex = welfareIndex, .onClose = court.refreshBaseInfo}});
   dialog.box.imgBase().hide();
-  const Prefab panel = dialog.box.add(create("createWelfare")).as<Prefab>();
+  const Prefab panel = dialog.box.add(courtPiece("createWelfare")).as<Prefab>();
   panel.own<WelfarePanel>(panel, court.model).build();
 }
 

@@ -1,8 +1,6 @@
 // The camp list over the defend map: the other camps, the dispatch messages and the enemies.
 #include "cUI/gColor.hpp"
 #include "cUI/rowList.hpp"
-#include "gamelib/dialogs/popup.hpp"
-#include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "gamelib/widgets/fabInit.hpp"
@@ -11,6 +9,7 @@
 #include "scene/active/deadRising/attackMap.hpp"
 #include "scene/active/deadRising/dropDown.hpp"
 #include "scene/active/deadRising/listRules.hpp"
+#include "scene/active/deadRising/mapList.hpp"
 #include "scene/active/deadRising/panels.hpp"
 #include "tools/markup.hpp"
 #include "tools/timelib.hpp"
@@ -22,12 +21,13 @@ namespace {
 constexpr double listWidth = 658, listHeight = 980, campRowHeight = 195, cardHeight = 360;
 enum Tab { camps = 1, messages = 2, enemies = 3 };
 
-class CampList {
+class CampList : MapList {
  public:
-  CampList(Siege& siege, Popup popup, Prefab root) : siege_(siege), popup_(popup), root_(root) {}
+  CampList(Siege& siege, Popup popup, Prefab root)
+      : MapList(siege, popup, root, {.arrived = "抵达倒计时：<text color = 'df320a' >结算中</text>"}) {}
 
   void build() {
-    siege_.refreshThrowZombieListByTime = root_.whileAlive([this] { tickCountdowns(); });
+    siege_.refreshThrowZombieListByTime = root_.whileAlive([this] { tick(); });
     siege_.refreshThrowZombieList = root_.whileAlive([this] { refresh({}); });
     const Node tabs = root_["_gTab"];
     const std::array<cui::Button, 3> buttons{
@@ -42,9 +42,6 @@ class CampList {
   }
 
  private:
-  DeadRisingViewModel& model() const { return *siege_.model; }
-  bool isArea() const { return model().isServerCamps; }
-
   void createServerFilter() {
     std::vector<std::string> choices{"所有"};
     for (int64_t area : model().tJoinArea) choices.push_back(gFunc::getPlatString(area));
@@ -60,22 +57,11 @@ class CampList {
                    })});
   }
 
-  // Once: the march tick may ask again before the dialog is answered.
-  bool closedOnFall() {
-    if (model().defendMap.gateHP != 0) return false;
-    if (std::exchange(isFallen_, true)) return true;
-    gUI::showTextOption({.texts = {"我方阵营已被淘汰"},
-                         .okListener = root_.whileAlive([this] { popup_.removeSelf(); }),
-                         .showType = ShowType::okOnly,
-                         .parent = siege_.view});
-    return true;
-  }
-
   void showCampListTab(int tab) {
     tab_ = tab;
     if (closedOnFall()) return;
     root_["_gDataView"].removeChildren();
-    countdowns_.clear();
+    stopCountdowns();
     list_ = root_["_gDataView"].add(cui::newDelayTableView({.width = listWidth, .height = listHeight}));
     list_.at(0, listHeight / 2);
     root_["_gSort"].setVisible(tab == camps);
@@ -163,23 +149,12 @@ class CampList {
     const Node hp = row["_txtCurTHp"].setText(hpPair(double(message.hp), double(card.fullHP)));
     if (message.hp <= 0) hp.setFillColor(gColor::red);
     row.progress("_prgHp").setValue(card.fullHP > 0 ? double(message.hp) / double(card.fullHP) * 100 : 0);
-    if (card.isCounting) countdowns_[index] = {row, message.arrival};
+    if (card.isCounting) countDown(index, row, message.arrival);
   }
 
-  void tickCountdowns() {
-    if (closedOnFall()) return;
-    if (tab_ != messages) return;
-    const int64_t now = timelib::getCurTime();
-    for (auto it = countdowns_.begin(); it != countdowns_.end();) {
-      const auto& [row, arrival] = it->second;
-      if (!row) {
-        it = countdowns_.erase(it);
-        continue;
-      }
-      const std::optional<std::string> text = deployCountdown(arrival, now);
-      row.rich("_txtTime").setText(text.value_or("抵达倒计时：<text color = 'df320a' >结算中</text>"));
-      it = text ? std::next(it) : countdowns_.erase(it);
-    }
+  void tick() {
+    if (closedOnFall() || tab_ != messages) return;
+    tickCountdowns();
   }
 
   void dispatchTo(const CampRow& camp) {
@@ -188,47 +163,23 @@ class CampList {
     model().reqEnterAttackMap(camp, root_.whileAlive([this] {
       siege_.clearDefendMap();
       siege_.deleteDefendChat();
-      scrollY_ = list_.view().getContentPosition().y;
+      leaveForMap();
       const Node map = createAttackMapScreen(siege_, root_.whileAlive([this] { comeBack(); }));
       popup_.add(map).at(-_W / 2, -_H / 2);
     }));
   }
 
-  // The shield goes on every road out, a refusal's too, so the list never stays dead to touch.
   void comeBack() {
     siege_.createDefendChat();
-    const Node shield = cui::newMaskLayer(popup_.content(), 0.01);
-    const Callback lift = shield.whileAlive([shield] { shield.removeSelf(); });
-    model().reqRankList(3 - siege_.refreshMainTopRankIndex, root_.whileAlive([this, lift] {
-      siege_.refreshMainTopRank();
-      siege_.returnDefMap(root_.whileAlive([this, lift] {
-        refresh(root_.whileAlive([this, lift] { restoreScroll(lift); }), lift);
+    returnFromMap([this](Callback lift) {
+      refresh(root_.whileAlive([this, lift] {
+        restoreScroll(tab_ == messages ? cardHeight : campRowHeight, listHeight, 100ms, lift);
       }),
-                          lift);
-    }),
-                        lift);
+              lift);
+    });
   }
 
-  void restoreScroll(Callback lift) {
-    const double extent = double(rowCount_) * (tab_ == messages ? cardHeight : campRowHeight) - listHeight;
-    const double y = extent > 0 && scrollY_ < -extent ? -extent : scrollY_;
-    list_.view().scrollToPosition({.y = y, .time = 100ms, .onComplete = lift});
-  }
-
-  struct Countdown {
-    Prefab row;
-    int64_t arrival = 0;
-  };
-
-  Siege& siege_;
-  Popup popup_;
-  Prefab root_;
   int tab_ = camps;
-  cui::RowList list_;
-  size_t rowCount_ = 0;
-  double scrollY_ = 0;
-  bool isFallen_ = false;
-  std::map<int, Countdown> countdowns_;
 };
 
 }  // namespace

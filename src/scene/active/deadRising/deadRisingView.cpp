@@ -19,7 +19,7 @@ class DeadRisingView : public ModelScene<DeadRisingViewModel> {
   }
 };
 
-const RegisteredScene<DeadRisingView> registration{"active.deadRisingView"};
+const RegisteredScreen<DeadRisingView, DeadRisingViewModel> registration{"active.deadRisingView"};
 
 }  // namespace
 }  // namespace deadRising

@@ -246,16 +246,6 @@ int64_t DeadRisingViewModel::getNeedInt(int exchangeID, int64_t exchanged) const
   return boss::bandedPrice(rows[size_t(exchangeID) - 1].basePrice, exchanged, deadViewInfo.exchangeAddend);
 }
 
-int64_t DeadRisingViewModel::getExchangeNum(int exchangeID) const {
-  const auto found = exchange.find(exchangeID);
-  return found == exchange.end() ? 0 : found->second;
-}
-
-int64_t DeadRisingViewModel::getBuyPropNum(int packID) const {
-  const auto found = buy.find(packID);
-  return found == buy.end() ? 0 : found->second;
-}
-
 const ShopRow* DeadRisingViewModel::getQianghuaGift() const {
   for (const ShopRow& row : deadViewInfo.shop) {
     if (row.awards.empty()) continue;
@@ -281,12 +271,4 @@ void DeadRisingViewModel::checkVoteData(const Value& tallyRows) {
   for (const VoteTally& row : rows) mvpVoteData[row.userID] = row;
 }
 
-}  // namespace deadRising
-
-namespace deadRising {
-namespace {
-
-const RegisteredModel<DeadRisingViewModel> registration{"active.deadRisingView"};
-
-}  // namespace
 }  // namespace deadRising

@@ -6,6 +6,7 @@
 #include "gamelib/navigation/activityTime.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "scene/active/deadRising/fight.hpp"
+#include "scene/shared/boss/shopModel.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 
 // The zombie siege: alliances (428) or whole servers (429) defend their gates. One model serves both.
@@ -134,8 +135,8 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   double getRefreshTime(double hpPercent) const {
     return boss::pollSeconds(deadViewInfo.refreshConfig, hpPercent, 5000);
   }
-  int64_t getExchangeNum(int exchangeID) const;
-  int64_t getBuyPropNum(int packID) const;
+  int64_t getExchangeNum(int exchangeID) const { return shopCounts.exchangedOf(exchangeID); }
+  int64_t getBuyPropNum(int packID) const { return shopCounts.boughtOf(packID); }
   int64_t getGiftBuyTimes(int packID) const { return getBuyPropNum(packID); }
   // The power charm's pack, if the shop sells one.
   const ShopRow* getQianghuaGift() const;
@@ -173,7 +174,7 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   std::optional<int64_t> iSortArea;  // none: every server
   int tabIndex = 1;
   int64_t qiangHuaTimes = 0, surplusIntegral = 0;
-  std::map<int, int64_t> buy, exchange;
+  boss::ShopCounts shopCounts;
   std::map<int64_t, VoteTally> mvpVoteData;
   int isMvpGet = 0;
   std::optional<std::string> firstMvp;  // the nickname of the MVP who claimed the first camp award

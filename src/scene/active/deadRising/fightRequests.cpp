@@ -102,10 +102,7 @@ void DeadRisingViewModel::reqActivityShop(Callback done, Callback failed) {
       "201701", {},
       [this, done](const Value& answer) {
         surplusIntegral = answer["info"][1].integer();
-        buy.clear();
-        for (const Value& row : answer["buy"]) buy[row[1].asInt()] = row[2].integer();
-        exchange.clear();
-        for (const Value& row : answer["exchange"]) exchange[row[1].asInt()] = row[2].integer();
+        shopCounts.take(answer);
         const ShopRow* charm = getQianghuaGift();
         qiangHuaTimes = charm ? getBuyPropNum(charm->id) : 0;
         done();
@@ -121,7 +118,7 @@ void DeadRisingViewModel::reqShopBuy(int buyID, int64_t useGold, Callback done, 
         userModel::data().gold = info[1].integer(userModel::data().gold);
         const ShopRow* charm = getQianghuaGift();
         if (charm && charm->id == buyID) qiangHuaTimes = info[3].integer();
-        ++buy[buyID];
+        ++shopCounts.bought[buyID];
         userModel::award(Award::listFrom(info[2]));
         logServerUtil::logGoldSpent(useGold);
         done();
@@ -135,7 +132,7 @@ void DeadRisingViewModel::reqShopOfExchange(int exchangeID, Callback done, Callb
       [this, exchangeID, done](const Value& answer) {
         surplusIntegral = answer["info"][1].integer();
         userModel::award({Award::from(answer["info"][2])});
-        ++exchange[exchangeID];
+        ++shopCounts.exchanged[exchangeID];
         done();
       },
       failed);

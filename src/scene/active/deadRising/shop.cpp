@@ -4,17 +4,16 @@
 #include "gamelib/config/products.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "gamelib/media/effectSprite.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/noticeGoto.hpp"
 #include "model/prop.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
-#include "platform/display/image.hpp"
 #include "scene/active/deadRising/panels.hpp"
 #include "scene/active/deadRising/shopRules.hpp"
 #include "scene/shared/boss/shopPanel.hpp"
 #include "scene/shared/packs/flyOut.hpp"
+#include "scene/shared/packs/packCard.hpp"
 #include "tools/common.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
@@ -23,9 +22,10 @@
 namespace deadRising {
 namespace {
 
-constexpr double cardHeight = 300, packLineHeight = 120, packHead = 60, cardGap = 10, iconStep = 120;
+constexpr double cardHeight = 300, cardGap = 10;
+constexpr packs::PackLines packLook{.lineHeight = 120, .head = 60};
 constexpr double effectWidth = 420, effectSize = 24;
-constexpr int iconsPerLine = 4, shopIndex = 5;
+constexpr int shopIndex = 5;
 constexpr const char* welfareScene = "active.limitWelfareView";
 const boss::ExchangeLook exchangeLook{.cardArt = "assets/newImage/scene/deadRising/box/box2.png",
                                       .pointsArt = "assets/newImage/scene/deadRising/box/box1.png",
@@ -70,26 +70,18 @@ class SiegeShop : public boss::ShopModel {
   std::vector<boss::ExchangeRow> exchanges_;
 };
 
-Node glow(Node parent) {
-  return parent.add(gUI::createEffectSprite({.name = "box_light", .time = 600ms, .loop = 0}));
-}
-
 bool isCharm(const ShopRow& row) {
   if (row.awards.empty()) return false;
   const Award& head = row.awards.front();
   return head.kind == Award::Kind::player && (head.id == 58 || head.id == 59);
 }
 
-// Lines of the pack's further awards, four to a line.
+// A pack sold elsewhere shows its first award alone.
 int packLines(const ShopRow& row) {
-  const bool isSold = packLink(row.kind).to == PackLink::To::here;
-  return isSold && row.awards.size() > 1 ? int((row.awards.size() - 2) / iconsPerLine + 1) : 0;
+  return packLink(row.kind).to == PackLink::To::here ? packs::packLines(row.awards.size()) : 0;
 }
 
-double heightOf(const ShopRow& row) {
-  const int lines = packLines(row);
-  return cardHeight + (lines > 0 ? packHead + double(lines) * packLineHeight : 0);
-}
+double heightOf(const ShopRow& row) { return cardHeight + packs::packLinesHeight(packLines(row), packLook); }
 
 void follow(const PackLink& link, int rowKind) {
   gMusic::playEffect("button");
@@ -114,11 +106,9 @@ class PackCard {
       : card_(card), model_(std::move(model)), row_(std::move(row)), effects_(effects), tab_(tab) {
     card_.fill("_txtTitle", numlib::numToch100(place));
     const Award head = row_.awards.empty() ? Award{} : row_.awards.front();
-    glows_.push_back(glow(card_["_gIcon"]));
-    icons_.push_back(card_["_gIcon"].add(gUI::createIconWithNumNotTap(head)));
+    glows_ = packs::fillPackCard(card_, row_.awards, packLines(row_), packLook).glows;
     describe(head);
     card_["_bg"].setHeight(heightOf(row_));
-    buildContents();
     const PackLink link = packLink(row_.kind);
     if (link.to == PackLink::To::here) {
       buildPrice();
@@ -155,24 +145,6 @@ class PackCard {
     }
     card_["_txtEffect"].setText(
         common::firstLine(propModel::getPropEffect(head.id), effectWidth, effectSize));
-  }
-
-  void buildContents() {
-    const int lines = packLines(row_);
-    card_["_gPack"].setVisible(lines > 0);
-    for (int slot = 0; slot < lines * iconsPerLine; ++slot) {
-      const Node place =
-          card_["_gPackIcons"]
-              .add(newGroup())
-              .at(double(slot % iconsPerLine) * iconStep, double(slot / iconsPerLine) * packLineHeight);
-      if (size_t(slot) + 1 < row_.awards.size()) {
-        glows_.push_back(glow(place));
-        icons_.push_back(place.add(gUI::createIconWithNum(row_.awards[size_t(slot) + 1])));
-      } else {
-        place.add(newImage(Resource("assets/image/props/icon_back/1.png")));
-      }
-    }
-    card_["_gBottom"].setY(lines > 0 ? packHead + double(lines) * packLineHeight : 0);
   }
 
   void buildPrice() {
@@ -221,7 +193,7 @@ class PackCard {
   const ShopRow row_;
   const Node effects_;
   const Prefab tab_;
-  std::vector<Node> glows_, icons_;
+  std::vector<Node> glows_;
 };
 
 boss::ShopTab packsTab(std::shared_ptr<DeadRisingViewModel> model, Node effects) {

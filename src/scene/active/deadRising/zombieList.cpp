@@ -2,14 +2,13 @@
 #include "cUI/gColor.hpp"
 #include "cUI/rowList.hpp"
 #include "gamelib/awards/awardGrid.hpp"
-#include "gamelib/dialogs/popup.hpp"
-#include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "gamelib/widgets/fabInit.hpp"
 #include "platform/display/image.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/deadRising/dropDown.hpp"
 #include "scene/active/deadRising/listRules.hpp"
+#include "scene/active/deadRising/mapList.hpp"
 #include "scene/active/deadRising/panels.hpp"
 #include "tools/markup.hpp"
 #include "tools/timelib.hpp"
@@ -21,9 +20,12 @@ namespace {
 constexpr double listWidth = 658, incomingHeight = 869, incomingTop = 124, incomingRow = 320;
 constexpr double longHeight = 989, messageRow = 139;
 enum Tab { incoming = 1, messages = 2, codex = 3 };
-class ZombieList {
+
+class ZombieList : MapList {
  public:
-  ZombieList(Siege& siege, Popup popup, Prefab root) : siege_(siege), popup_(popup), root_(root) {}
+  ZombieList(Siege& siege, Popup popup, Prefab root)
+      : MapList(siege, popup, root,
+                {.arrived = "抵达倒计时：<text color = 'df320a' >已抵达</text>", .isButtonTimed = true}) {}
 
   void build() {
     siege_.refreshZombieListByTime = root_.whileAlive([this] { tick(); });
@@ -49,25 +51,11 @@ class ZombieList {
   }
 
  private:
-  DeadRisingViewModel& model() const { return *siege_.model; }
-  bool isArea() const { return model().isServerCamps; }
-
   void refreshRed() const { root_["_gTab/_imgRed"].setVisible(model().isShowDefendViewRed > 0); }
-
-  // Once: the march tick may ask again before the dialog is answered.
-  bool closedOnFall() {
-    if (model().defendMap.gateHP > 0) return false;
-    if (std::exchange(isFallen_, true)) return true;
-    gUI::showTextOption({.texts = {"我方阵营已被淘汰"},
-                         .okListener = root_.whileAlive([this] { popup_.removeSelf(); }),
-                         .showType = ShowType::okOnly,
-                         .parent = siege_.view});
-    return true;
-  }
 
   void openZombieListTab(int tab) {
     tab_ = tab;
-    countdowns_.clear();
+    stopCountdowns();
     root_["_gDataView"].removeChildren();
     root_["_imgBg1"].setVisible(tab != codex);
     for (const char* tag : {"_imgBg2", "_gBuff", "gZombieSort", "_rtxtZombieNum"})
@@ -129,46 +117,24 @@ class ZombieList {
     row.progress("_prgHp").setValue(full > 0 ? zombie.hp / double(full) * 100 : 0);
     row.button("_btn").caption().setText("御敌");
     gUI::onClick(row["_btn"], [this, zombie] { fight(zombie); });
-    countdowns_[zombie.id] = {row, zombie.arrival};
-    refreshCountdown(zombie.id, timelib::getCurTime());
-  }
-
-  // False once the zombie has arrived: the row leaves the register.
-  bool refreshCountdown(int64_t id, int64_t now) {
-    const auto& [row, arrival] = countdowns_[id];
-    if (!row) return false;
-    const std::optional<std::string> text = incomingCountdown(arrival, now);
-    row.rich("_txtTime").setText(text.value_or("抵达倒计时：<text color = 'df320a' >已抵达</text>"));
-    row["_btn"].setVisible(text.has_value());
-    if (!text) countdowns_.erase(id);
-    return text.has_value();
+    countDown(zombie.id, row, zombie.arrival);
   }
 
   void tick() {
     if (closedOnFall() || tab_ != incoming) return;
-    const int64_t now = timelib::getCurTime();
-    std::vector<int64_t> ids;
-    for (const auto& [id, countdown] : countdowns_) ids.push_back(id);
-    for (int64_t id : ids) refreshCountdown(id, now);
+    tickCountdowns();
   }
 
   void fight(const Zombie& zombie) {
     model().reqFightView(zombie.id, root_.whileAlive([this, zombie] {
       siege_.clearDefendMap();
-      scrollY_ = list_.view().getContentPosition().y;
+      leaveForMap();
       openFightView(siege_, zombie, root_.whileAlive([this] { comeBack(); }));
     }));
   }
 
-  // The shield goes on every road out, a refusal's too, so the list never stays dead to touch.
   void comeBack() {
-    const Node shield = cui::newMaskLayer(popup_.content(), 0.01);
-    const Callback lift = shield.whileAlive([shield] { shield.removeSelf(); });
-    model().reqRankList(3 - siege_.refreshMainTopRankIndex, root_.whileAlive([this, lift] {
-      siege_.refreshMainTopRank();
-      siege_.returnDefMap(root_.whileAlive([this, lift] { rebuildIncoming(lift); }), lift);
-    }),
-                        lift);
+    returnFromMap([this](Callback lift) { rebuildIncoming(lift); });
   }
 
   void rebuildIncoming(Callback lift) {
@@ -176,11 +142,9 @@ class ZombieList {
       if (lift) lift();
       return;
     }
-    countdowns_.clear();
+    stopCountdowns();
     fillIncoming();
-    const double extent = double(rowCount_) * incomingRow - incomingHeight;
-    const double y = extent > 0 && scrollY_ < -extent ? -extent : scrollY_;
-    list_.view().scrollToPosition({.y = y, .onComplete = lift});
+    restoreScroll(incomingRow, incomingHeight, 400ms, lift);
   }
 
   void showMessages() {
@@ -220,21 +184,8 @@ class ZombieList {
     listKindCards(view, model());
   }
 
-  struct Countdown {
-    Prefab row;
-    int64_t arrival = 0;
-  };
-
-  Siege& siege_;
-  Popup popup_;
-  Prefab root_;
   int tab_ = incoming;
-  cui::RowList list_;
-  size_t rowCount_ = 0;
-  double scrollY_ = 0;
-  bool isFallen_ = false;
   BuffTable buffs_{};
-  std::map<int64_t, Countdown> countdowns_;
 };
 
 }  // namespace

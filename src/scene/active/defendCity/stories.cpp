@@ -5,8 +5,8 @@
 #include "gamelib/media/skeletalRole.hpp"
 #include "model/prop.hpp"
 #include "scene/active/defendCity/wallRing.hpp"
+#include "scene/shared/story/typedLines.hpp"
 #include "tools/animations.hpp"
-#include "tools/common.hpp"
 #include "tools/gMusic.hpp"
 #include "util/rng.hpp"
 #include "util/stringUtil.hpp"
@@ -57,23 +57,8 @@ Prefab addPlot(Popup popup, const PlotEvent& event, const std::string& ending) {
 
 void showIntroStory(Node parent, Callback done) {
   const Popup popup = openScreen(parent, done);
-  const Node card = popup.add(createPiece("createPlotView")), typist = newGroup(card);
-  std::vector<std::pair<Node, std::string>> lines;
-  Sequence typing(typist);
-  for (const Node line : card["_gStory"].children()) {
-    lines.emplace_back(line, line.text());
-    for (const std::string& character : common::ustring(line.text()))
-      typing.wait(keystroke).call([=] { line.setText(line.text() + character); });
-    typing.wait(keystroke);
-    line.setText("");
-  }
-  const auto finish = [=] {
-    typist.removeSelf();
-    for (const auto& [line, text] : lines) line.setText(text);
-    popup.onMaskTap(closing(popup));
-  };
-  typing.play(finish);
-  popup.onMaskTap(finish);
+  const Node card = popup.add(createPiece("createPlotView"));
+  popup.onMaskTap(story::typeLines(card, keystroke, [popup] { popup.onMaskTap(closing(popup)); }));
 }
 
 void showWallEvent(Node parent, const PlotEvent& event, const WallChange& change, Callback done) {

@@ -101,7 +101,11 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
   Node preFight_;
 };
 
-const RegisteredScene<JueDiYaMenView> firstScene{firstRelease.scene}, secondScene{secondRelease.scene};
+struct SecondReleaseModel : JueDiYaMenViewModel {
+  SecondReleaseModel() : JueDiYaMenViewModel(secondRelease) {}
+};
+const RegisteredScreen<JueDiYaMenView, JueDiYaMenViewModel> firstScreen{firstRelease.scene};
+const RegisteredScreen<JueDiYaMenView, SecondReleaseModel> secondScreen{secondRelease.scene};
 
 }  // namespace
 }  // namespace jueDiYaMen

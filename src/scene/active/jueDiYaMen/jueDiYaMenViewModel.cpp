@@ -11,13 +11,6 @@
 namespace jueDiYaMen {
 namespace {
 
-struct SecondReleaseModel : JueDiYaMenViewModel {
-  SecondReleaseModel() : JueDiYaMenViewModel(secondRelease) {}
-};
-
-const RegisteredModel<JueDiYaMenViewModel> firstModel{firstRelease.scene};
-const RegisteredModel<SecondReleaseModel> secondModel{secondRelease.scene};
-
 yamen::Code codeOf(const Release& release, Op operation) { return {release.codes[size_t(operation)], true}; }
 
 }  // namespace

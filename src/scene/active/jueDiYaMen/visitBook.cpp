@@ -1,17 +1,12 @@
 #include "scene/active/jueDiYaMen/visitBook.hpp"
 
-#include <algorithm>
-
 #include "data/runtimeData.hpp"
-#include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "gamelib/portraits/playerFigure.hpp"
-#include "gamelib/portraits/playerRank.hpp"
-#include "model/honors.hpp"
 #include "model/servantTexts.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/jueDiYaMen/standing.hpp"
 #include "scene/shared/yamen/noticeTexts.hpp"
+#include "scene/shared/yamen/visits/targetCard.hpp"
 #include "scene/shared/yamen/visits/visitTexts.hpp"
 #include "tools/markup.hpp"
 #include "tools/timelib.hpp"
@@ -23,7 +18,7 @@ namespace {
 using yamen::DefendRow, yamen::EnemyRow, yamen::SearchMode, yamen::SearchTarget;
 
 constexpr double defendHeight = 180, streakHeight = 220, enemyHeight = 150;
-constexpr int shownStreak = 2, smallOffice = 19;
+constexpr int shownStreak = 2;
 
 PrefabModule fabs() { return gFabsMgr("active.jueDiYaMenView.visitFabs"); }
 
@@ -69,23 +64,7 @@ Prefab enemyRow(const SceneVisitBook& book, const Model& model, const EnemyRow& 
 
 Prefab card(const SearchTarget& target) {
   const Value labels{{"l1", "势力："}, {"l2", "门客数量："}, {"l3", "联盟："}, {"l4", "分数排名："}};
-  const Prefab card = gFabsMgr("shared.yamen.visits.searchFabs").create("createCard", labels);
-  card["_gBody"].add(userModel::createBody({.figureID = target.figureID,
-                                            .officeLV = target.officeLv,
-                                            .honorID = target.honorID,
-                                            .fashionID = target.fashionID}));
-  const std::vector<int> titles = userModel::getAllHonorProps();
-  if (std::ranges::find(titles, target.honorID) != titles.end()) {
-    card["_gMark"].add(newImage(concat("assets/image/user/palace/title/", target.honorID, ".png")));
-  } else {
-    card["_gMark"]
-        .add(userModel::createOfficeStamp(target.officeLv))
-        .setScale(target.officeLv < smallOffice ? 1.1 : 1);
-  }
-  gUI::createNumImg({.num = concat(target.areaType, "区"), .imgType = 43, .parent = card["_gAreaNum"]});
-  card["_txtName"].setText(target.name);
-  card.fill("_txtValue1", target.power);
-  card.fill("_txtValue2", target.servantCount);
+  const Prefab card = multiYamen::createTargetCard(target, labels, concat(target.areaType, "区"));
   card.fill("_txtValue3", target.allianceName.empty() ? std::string("暂无联盟") : target.allianceName);
   card.fill("_txtValue4", target.place.numberOr("0"));
   return card;

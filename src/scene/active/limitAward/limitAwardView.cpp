@@ -100,7 +100,7 @@ class LimitAwardView : public ModelScene<LimitAwardViewModel> {
   TextDialog ending_;
 };
 
-const RegisteredScene<LimitAwardView> scene{"active.limitAwardView"};
+const RegisteredScreen<LimitAwardView, LimitAwardViewModel> scene{"active.limitAwardView"};
 
 }  // namespace
 }  // namespace limitAward

@@ -9,8 +9,6 @@
 namespace limitAward {
 namespace {
 
-const RegisteredModel<LimitAwardViewModel> registration{"active.limitAwardView"};
-
 std::vector<int64_t> goalsOf(const Value& list) { return list.integers(); }
 
 bool isOpenOn(const ActivityTime& run, int64_t from, int64_t now) { return from <= now && now <= run.iEnd; }

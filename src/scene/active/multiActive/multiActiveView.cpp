@@ -180,7 +180,7 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
   bool isNewMultiActive_ = false;
 };
 
-const RegisteredScene<MultiActiveView> scene{"active.multiActiveView"};
+const RegisteredScreen<MultiActiveView, MultiActiveViewModel> scene{"active.multiActiveView"};
 
 }  // namespace
 }  // namespace multiActive

@@ -18,8 +18,6 @@
 namespace multiActive {
 namespace {
 
-const RegisteredModel<MultiActiveViewModel> registration{"active.multiActiveView"};
-
 constexpr int64_t crossServerBlood = 999999;
 
 bool isSwitchedCrossServer(int activeID) {

@@ -160,7 +160,7 @@ class MultiDrawAwardView : public ModelScene<MultiDrawAwardViewModel> {
   std::optional<ticker::Ticker> ticker_;
 };
 
-const RegisteredScene<MultiDrawAwardView> scene{"active.multiDrawAwardView"};
+const RegisteredScreen<MultiDrawAwardView, MultiDrawAwardViewModel> scene{"active.multiDrawAwardView"};
 
 }  // namespace
 }  // namespace multiDraw

@@ -6,11 +6,6 @@
 #include "tools/timelib.hpp"
 
 namespace multiDraw {
-namespace {
-
-const RegisteredModel<MultiDrawAwardViewModel> registration{"active.multiDrawAwardView"};
-
-}  // namespace
 
 DrawResult DrawResult::from(const Value& info) {
   DrawResult result{info[1].integer() == 1, Award::listFrom(info[2])};

@@ -5,7 +5,6 @@
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
-#include "gamelib/portraits/servantPortraits.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/newAreaYamen/newAreaYamenViewBook.hpp"
 #include "scene/active/newAreaYamen/newAreaYamenViewHint.hpp"
@@ -19,6 +18,7 @@
 #include "scene/shared/yamen/duel/preFight.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
 #include "scene/shared/yamen/visits/reportDialog.hpp"
+#include "scene/shared/yamen/visits/servantFigure.hpp"
 #include "scene/shared/yamen/visits/speechBox.hpp"
 #include "scene/shared/yamen/visits/visitsDialog.hpp"
 #include "tools/animations.hpp"
@@ -31,7 +31,7 @@ namespace {
 using yamen::VisitState;
 
 constexpr int mainIndex = 5, reportIndex = 11, preFightIndex = 12;
-constexpr double portraitScale = 1.2, portraitTint = 0.9, speechY = 590, chatY = 1175;
+constexpr double portraitScale = 1.2, speechY = 590, chatY = 1175;
 constexpr Point portraitAt{375, 905};
 
 struct Look {
@@ -224,27 +224,9 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
   }
 
   void addPortrait(Node part) {
-    const yamen::YamenData& data = model_->data;
-    const Servant* servant = userModel::servant(data.myServantID);
-    const Portrait body = servantModel::createFullBody(data.myServantID, servant ? servant->skinID : 0);
-    const Node holder = part.add(newGroup()).at(portraitAt);
-    holder.add(body).setScale(portraitScale);
-    body.setFillColor(Color::grey(portraitTint));
-    // Lit while the finger is on it; the holder still takes the tap.
-    body.onTouch([body](const Touch& touch) {
-      body.setFillColor(Color::grey(touch.isOver() ? portraitTint : 1));
-      return false;
-    });
-    gFunc::setTap(holder, [this] { visitFromPortrait(); });
-    if (buildState_ == VisitState::ready || buildState_ == VisitState::running) return;
-    holder.setAlpha(0);
-    auto watch = std::make_shared<Task>();
-    *watch = holder.every(1000ms, [this, holder, watch] {
-      const yamen::YamenData& now = model_->data;
-      if (now.nextFightTime >= timelib::getCurTime()) return;
-      if (now.fightTimes < now.normalTimes) holder.to({.time = 1000ms, .alpha = 1});
-      watch->cancel();
-    });
+    multiYamen::addServantFigure(
+        part, model_, buildState_,
+        {.at = portraitAt, .scale = portraitScale, .onTap = [this] { visitFromPortrait(); }});
   }
 
   void visitFromPortrait() {

@@ -184,9 +184,4 @@ std::string OfficialBanquetViewModel::nameWithArea(const std::string& name,
   return concat(name, " (", gFunc::getPlatString(area.value_or(ownArea())), ")");
 }
 
-std::string OfficialBanquetViewModel::hostLabel() const {
-  const EnterInfo& info = banquetEnterInfo;
-  return isCross ? nameWithArea(info.hostName, info.hostArea) : info.hostName;
-}
-
 }  // namespace officialBanquet

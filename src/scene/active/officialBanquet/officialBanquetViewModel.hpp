@@ -64,8 +64,6 @@ class OfficialBanquetViewModel : public ViewModel, public multiChatUI::Host {
   const Kind* enteredKind() const { return kindOf(banquetEnterInfo.kind); }
   int enteredSeats() const;
   int64_t endOf(int kindID, int64_t start) const;
-  // The host's name, with his server in a banquet open to other servers.
-  std::string hostLabel() const;
   std::string nameWithArea(const std::string& name, std::optional<int64_t> area) const;
 
   void reqEnter(const SceneParams& params, Reply enter) override;

@@ -66,7 +66,7 @@ class RaiseArmyView : public ModelScene<RaiseArmyViewModel> {
   Links links_;
 };
 
-const RegisteredScene<RaiseArmyView> registration{"active.raiseArmyView"};
+const RegisteredScreen<RaiseArmyView, RaiseArmyViewModel> registration{"active.raiseArmyView"};
 
 }  // namespace
 }  // namespace raiseArmy

@@ -15,8 +15,6 @@
 namespace raiseArmy {
 namespace {
 
-const RegisteredModel<RaiseArmyViewModel> registration{"active.raiseArmyView"};
-
 const storageData::Slot<RecentQueries> recentQueries{storageData::tYaMenAndMarriage, {"raiseArmy"}};
 
 bool isOpenAt(const ActivityTime& time, int64_t now) { return time.iStart <= now && now <= time.iEnd; }

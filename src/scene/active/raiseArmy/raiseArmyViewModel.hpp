@@ -83,8 +83,7 @@ class RaiseArmyViewModel : public ViewModel,
   // Then the award states. `failed` runs when either fails, once its error is answered.
   void reqEnterRankDetail(Callback done, Callback failed = {});
   void reqRankAward(AwardKind kind, Fn<void(const Awards&)> done);
-  void getNoticeMsg(Fn<void(const std::vector<NoticeRow>&, const std::optional<NoticeRow>&)> done);
-  // The same answer whole, for the notice board, which reads its rows itself.
+  // The notice board reads its rows itself.
   void reqNoticeBoard(Reply done);
   void reqEnterAreaRankDetail(int64_t targetAreaID, Fn<void(const std::vector<PersonalRankRow>&)> done);
   void reqGetAwardState(Callback done, Callback failed = {});

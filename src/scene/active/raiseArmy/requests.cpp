@@ -235,15 +235,6 @@ void RaiseArmyViewModel::reqRankAward(AwardKind kind, Fn<void(const Awards&)> do
   });
 }
 
-void RaiseArmyViewModel::getNoticeMsg(
-    Fn<void(const std::vector<NoticeRow>&, const std::optional<NoticeRow>&)> done) {
-  reqNoticeBoard([done](const Value& answer) {
-    std::optional<NoticeRow> headline;
-    if (answer["extra"].has(1)) headline = NoticeRow::from(answer["extra"]);
-    done(answer["notice"].rows<NoticeRow>(), headline);
-  });
-}
-
 void RaiseArmyViewModel::reqNoticeBoard(Reply done) {
   request("200011_GC", {}, [this, done](const Value& answer) {
     takeOwnRanks(answer);

@@ -12,7 +12,6 @@
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/refute/scene.hpp"
 #include "scene/active/refute/viewRules.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/layout.hpp"
 #include "tools/timelib.hpp"
@@ -23,7 +22,7 @@ namespace refute {
 namespace {
 
 constexpr double listWidth = 750, listHeight = 1160, listDown = 40, cardHeight = 240, currentHeight = 270;
-constexpr double chatY = 130, rankButtonX = 70, rankButtonY = 1180, countDownY = 78;
+constexpr double rankButtonX = 70, rankButtonY = 1180, countDownY = 78;
 
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewFabs"); }
 
@@ -212,16 +211,7 @@ class BattleInfo {
         group_.whileAlive([this](const DamageRank& rank) { openDamageRank(group_, rank); }));
   }
 
-  void refreshChat() const {
-    chat_.removeChildren();
-    const Node strip = multiChatUI::chat({.g = chat_.add(newGroup()),
-                                          .cType = 1,
-                                          .isActive = multiChatUI::Mode::mixed,
-                                          .cType2 = 2,
-                                          .activityType = activeBigType,
-                                          .activeType = activeType});
-    strip.setY(chatY);
-  }
+  void refreshChat() const { refillChat(chat_); }
 
   ScenePtr scene_;
   Node group_;

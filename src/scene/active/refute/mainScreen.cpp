@@ -13,7 +13,6 @@
 #include "scene/active/refute/bracket.hpp"
 #include "scene/active/refute/mainTabs.hpp"
 #include "scene/active/refute/scene.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
@@ -22,7 +21,7 @@ namespace refute {
 namespace {
 
 constexpr int ruleStyle = 19;
-constexpr double chatY = 130, rankGap = 10;
+constexpr double rankGap = 10;
 
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewFabs"); }
 
@@ -109,14 +108,7 @@ class MainScreen {
 
   void refreshChat1() const {
     if (!scene_->chat) scene_->chat = root_.add(newGroup());
-    scene_->chat.removeChildren();
-    const Node strip = multiChatUI::chat({.g = scene_->chat.add(newGroup()),
-                                          .cType = 1,
-                                          .isActive = multiChatUI::Mode::mixed,
-                                          .cType2 = 2,
-                                          .activityType = activeBigType,
-                                          .activeType = activeType});
-    strip.setY(chatY);
+    refillChat(scene_->chat);
   }
 
   ScenePtr scene_;

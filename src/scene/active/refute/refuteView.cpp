@@ -38,7 +38,7 @@ class RefuteView : public ModelScene<RefuteViewModel> {
   ScenePtr scene_;
 };
 
-const RegisteredScene<RefuteView> registration{"active.refuteView"};
+const RegisteredScreen<RefuteView, RefuteViewModel> registration{"active.refuteView"};
 
 }  // namespace
 }  // namespace refute

@@ -13,8 +13,6 @@
 namespace refute {
 namespace {
 
-const RegisteredModel<RefuteViewModel> registration{"active.refuteView"};
-
 constexpr const char* redPointName = "refuteView";
 constexpr int redFlagCell = 3, roundDaysCell = 5, lastEntryCell = 6;
 

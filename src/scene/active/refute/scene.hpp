@@ -54,6 +54,9 @@ void createEndWar(const ScenePtr& scene, std::optional<int> roundID = std::nullo
 // `host` and says so while the round is being counted; a dead handle then.
 Node createRoundHeader(const ScenePtr& scene, Node host, Node parent, int roundID, bool noTimer);
 
+// The chat strip along the foot of the main screen and the battle information, built again in `host`.
+void refillChat(Node host);
+
 // Opens the shared pre-fight screen for the current visit.
 void preFightView(const ScenePtr& scene, std::optional<bool> showAttrPanel);
 // Re-enters the war from the server, while a war map is open.

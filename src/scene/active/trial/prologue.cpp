@@ -2,8 +2,7 @@
 
 #include "cUI/prefab.hpp"
 #include "gamelib/dialogs/popup.hpp"
-#include "platform/time/sequence.hpp"
-#include "tools/common.hpp"
+#include "scene/shared/story/typedLines.hpp"
 #include "tools/gMusic.hpp"
 
 namespace trial {
@@ -17,26 +16,11 @@ void showPrologue(Node parent, Callback done) {
                                       .closeSound = "",
                                       .onClose = done});
   const Node card = popup.add(gFabsMgr("active.trialView.trialViewFabs").create("createPlotView"));
-  const Node typist = newGroup(card);
-  std::vector<std::pair<Node, std::string>> lines;
-  Sequence typing(typist);
-  for (const Node line : card["_gStory"].children()) {
-    lines.emplace_back(line, line.text());
-    for (const std::string& character : common::ustring(line.text()))
-      typing.wait(keystroke).call([=] { line.setText(line.text() + character); });
-    typing.wait(keystroke);
-    line.setText("");
-  }
   const auto close = [popup] {
     gMusic::playEffect("button");
     popup.close();
   };
-  const auto finish = [=] {
-    typist.removeSelf();
-    for (const auto& [line, text] : lines) line.setText(text);
-    popup.onMaskTap(close);
-  };
-  typing.play(finish);
+  const Callback finish = story::typeLines(card, keystroke, [popup, close] { popup.onMaskTap(close); });
   popup.onMaskTap([=] {
     gMusic::playEffect("button");
     finish();

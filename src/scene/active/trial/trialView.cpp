@@ -244,7 +244,7 @@ class TrialView : public ModelScene<TrialViewModel> {
   bool isOver_ = false;
 };
 
-const RegisteredScene<TrialView> registration{"active.trialView"};
+const RegisteredScreen<TrialView, TrialViewModel> registration{"active.trialView"};
 
 }  // namespace
 }  // namespace trial

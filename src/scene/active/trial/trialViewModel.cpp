@@ -12,8 +12,6 @@
 namespace trial {
 namespace {
 
-const RegisteredModel<TrialViewModel> registration{"active.trialView"};
-
 const RuleTexts ruleRows = {
     {"1.", "剧情解密玩法，通过升堂处理事件选择回答获得民望等奖励;"},
     {"2.", "可通过完成活动任务领取升堂次数;"},

@@ -81,15 +81,6 @@ std::vector<const Coalition*> UnionClashViewModel::filterCity() const {
   return tablelib::combineArray(standing, fallen);
 }
 
-std::string UnionClashViewModel::refusesAttack() const {
-  if (activeState().phase != Phase::battle) return "非对战时间，无法操作";
-  switch (getState()) {
-    case yamen::VisitState::cooling: return "出战冷却中";
-    case yamen::VisitState::noServant: return "无60级可出战门客";
-    default: return "";
-  }
-}
-
 std::string UnionClashViewModel::refusesRevenge(int64_t targetArea) const {
   const auto place = clash.areaCityMapping.find(targetArea);
   if (place == clash.areaCityMapping.end() || place->second.cityID != imperialCity) return "";

@@ -242,7 +242,7 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
   Node preFight_;
 };
 
-const RegisteredScene<UnionClashView> registration{"active.unionClashView"};
+const RegisteredScreen<UnionClashView, UnionClashViewModel> registration{"active.unionClashView"};
 
 }  // namespace
 }  // namespace unionClash

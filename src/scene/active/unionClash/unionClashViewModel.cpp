@@ -278,6 +278,4 @@ const CityRow* UnionClashViewModel::cityOf(CityPlace place) const {
   return const_cast<UnionClashViewModel*>(this)->cityOf(place);
 }
 
-const RegisteredModel<UnionClashViewModel> registration{"active.unionClashView"};
-
 }  // namespace unionClash

@@ -113,8 +113,6 @@ class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, pu
   void markGameoverShown();
   void markJoinShown();
   std::vector<const Coalition*> filterCity() const;
-  // Why an attack may not start now, outside the battle hours or by the yamen's state; empty when it may.
-  std::string refusesAttack() const;
   // A revenge cannot reach into an imperial city that its border cities still guard.
   std::string refusesRevenge(int64_t targetArea) const;
   ClaimState getAwardStatus(RankType type) const;

@@ -99,12 +99,7 @@ class KnockoutView {
 }  // namespace
 
 Node createKnockoutView(const Screen& options) {
-  const Popup popup = gUI::openPopup({.parent = options.group,
-                                      .maskAlpha = 1,
-                                      .backIndex = 5,
-                                      .motion = PopupOptions::Motion::none,
-                                      .isCentred = false,
-                                      .onClose = options.refreshEnter});
+  const Popup popup = openFullPanel(options);
   const Prefab root = popup.add(knockoutFabs().create("createKnockoutView")).as<Prefab>();
   popup.closeWith(root["_top/btnClose"]);
   root.own<KnockoutView>(root, *options.model);

@@ -381,12 +381,7 @@ class MatchPanel {
 }  // namespace
 
 void openMatchPanel(const Screen& screen) {
-  const Popup popup = gUI::openPopup({.parent = screen.group,
-                                      .maskAlpha = 0.9,
-                                      .backIndex = 5,
-                                      .motion = PopupOptions::Motion::none,
-                                      .isCentred = false,
-                                      .onClose = screen.refreshEnter});
+  const Popup popup = openFullPanel(screen, 0.9);
   popup.content().own<MatchPanel>(popup, screen).build();
 }
 

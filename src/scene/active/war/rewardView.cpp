@@ -79,12 +79,7 @@ Rank stageRank(const WarViewModel& model, Stage stage) {
 }
 
 Node showRewardView(const Screen& options) {
-  const Popup popup = gUI::openPopup({.parent = options.group,
-                                      .maskAlpha = 1,
-                                      .backIndex = 5,
-                                      .motion = PopupOptions::Motion::none,
-                                      .isCentred = false,
-                                      .onClose = options.refreshEnter});
+  const Popup popup = openFullPanel(options);
   const Prefab root =
       popup.add(gFabsMgr("active.warView.rewardFabs").create("createRewardView")).as<Prefab>();
   popup.closeWith(root["_top/btnClose"]);

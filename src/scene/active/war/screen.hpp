@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "gamelib/dialogs/popup.hpp"
 #include "scene/active/war/warViewModel.hpp"
 #include "util/registry.hpp"
 
@@ -15,6 +16,9 @@ struct Screen {
   Callback refreshEnter;
   Callback refreshRedImg;
 };
+
+// A panel over the whole screen, behind the fifth back-key level; closing it rebuilds the ranking.
+Popup openFullPanel(const Screen& screen, double maskAlpha = 1);
 
 // The panels that the main view opens by name, each registered in its own file:
 //   const Registered<war::PanelOpener> bracket{"bracket", {openBracket}};

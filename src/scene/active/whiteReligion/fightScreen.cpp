@@ -123,6 +123,7 @@ void openFightScreen(const Screen& screen, Node layer, Callback closed) {
                                                     .underEffect = "white/smoke",
                                                     .ranksByLine = true,
                                                     .rankWindow = 140,
+                                                    .serverPattern = "（{1}）",
                                                     .killEffect = "white/lightKill"}});
 }
 

@@ -1,6 +1,8 @@
 // The exchange shop and the rank pages over the main view, on the shared boss panels.
+#include "gamelib/awards/rankRewardView.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/whiteReligion/sidePanels.hpp"
 #include "scene/shared/boss/rankPanels.hpp"
@@ -8,7 +10,6 @@
 #include "scene/shared/details/awardTiers.hpp"
 #include "scene/shared/rankPopup/rankPopup.hpp"
 #include "tools/gMusic.hpp"
-#include "util/numlib.hpp"
 #include "util/text.hpp"
 
 namespace whiteReligion {
@@ -101,6 +102,13 @@ void showRankList(Node parent, WhiteReligionViewModel& model, const boss::RankLi
   std::vector<rankPopup::Row> rows;
   for (const boss::RankRow& row : list.rows)
     rows.push_back({.name = row.name, .userID = row.key.userID, .score = row.score, .area = row.key.area});
+  // Scores read in full, as the server counts them.
+  const auto fillRow = [shown = std::make_shared<std::vector<rankPopup::Row>>(rows)](Prefab item, int place) {
+    const rankPopup::Row& row = (*shown)[size_t(place - 1)];
+    item["_txtName"].setText(row.name);
+    item["_txtScore"].setText(concat(row.score));
+    item["_txtArea"].setText(gFunc::getPlatString(row.area.value_or(0)));
+  };
   const char* area = model.isArea() ? "Area" : "";
   rankPopup::showPersonalRank({.parent = parent,
                                .scoreName = "分数",
@@ -119,8 +127,9 @@ void showRankList(Node parent, WhiteReligionViewModel& model, const boss::RankLi
                                    [own = model.myRankList](Prefab root) {
                                      root.fill("_txtName", userModel::data().nickName);
                                      root.fill("_txtRank", own.rank.text("暂无排名"));
-                                     root.fill("_txtScore", numlib::Y(double(own.amount)));
+                                     root.fill("_txtScore", concat(own.amount));
                                    },
+                               .fillRow = fillRow,
                                .backIndex = backIndex::next,
                                .onClose = std::move(closed)});
 }
@@ -131,7 +140,8 @@ void listKillCards(ScrollView list, const WhiteReligionViewModel& model) {
   double y = 20;
   for (const NpcConfig& npc : model.config.killAward) {
     boss::TierCardOptions card{
-        .titleArt = concat("assets/image/scene2/whiteReligion/title/", folder, "cn_", npc.npcID, ".png")};
+        .titleArt = concat("assets/image/scene2/whiteReligion/title/", folder, "cn_", npc.npcID, ".png"),
+        .hasGlow = true};
     if (npc.killAward > 0)
       card.lists.push_back(
           {"assets/image/scene/imperial/tip/award1.png",
@@ -165,7 +175,12 @@ void wireSidePanels(const Screen& screen) {
     boss::showRankRewards(
         {.parent = root,
          .model = ranks,
-         .look = {.title = "assets/image/scene/imperial/title/title3.png", .personalTiersName = "排名奖励"},
+         .look = {.title = "assets/image/scene/imperial/title/title3.png",
+                  .personalTiersName = "排名奖励",
+                  .congratulate =
+                      [](Node screen, const Awards& awards, const Rank& rank) {
+                        return gUI::showRankRewardView(awards, {.rank = rank.text(), .parent = screen});
+                      }},
          .rankings = {RankKind::personal},
          .extraTabs = {{"击杀奖励", [model](ScrollView list) { listKillCards(list, *model); }}},
          .onComplete =
@@ -182,7 +197,8 @@ void wireSidePanels(const Screen& screen) {
                                               return details::createRankTitle(tier.min, tier.max,
                                                                               details::RankRule::byFirst);
                                             },
-                                        .lists = {{"", tier.rewardFormat}}});
+                                        .lists = {{"", tier.rewardFormat}},
+                                        .hasGlow = true});
                return cards;
              },
          .dressStrip = [ranks](RankKind, Node, multiTimeUI::StripOptions& strip) { ranks->dress(strip); },

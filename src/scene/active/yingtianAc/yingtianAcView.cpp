@@ -246,7 +246,7 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
   bool isPaused_ = false, isOver_ = false, hasDetails_ = false;
 };
 
-const RegisteredScene<YingtianAcView> registration{"active.yingtianAcView"};
+const RegisteredScreen<YingtianAcView, YingtianAcViewModel> registration{"active.yingtianAcView"};
 
 }  // namespace
 }  // namespace yingtianAc

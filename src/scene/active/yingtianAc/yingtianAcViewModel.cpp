@@ -11,8 +11,6 @@
 namespace yingtianAc {
 namespace {
 
-const RegisteredModel<YingtianAcViewModel> registration{"active.yingtianAcView"};
-
 constexpr int rankLimitIndex = 5, eventPlaces = 7;
 
 struct DetailMemory {

@@ -17,7 +17,9 @@ void claimAndStamp(const ClaimOptions& options) {
     stamp.hide();
     const Rank rank = options.model->ownRank(options.kind);
     claimStamp::strike(options.screen, stamp,
-                       [screen = options.screen, awards, rank, pattern = options.congratulation] {
+                       [screen = options.screen, awards, rank, pattern = options.congratulation,
+                        congratulate = options.congratulate] {
+                         if (congratulate) return void(congratulate(screen, awards, rank));
                          showCongratulation(screen, awards, rank, pattern);
                        });
   }));

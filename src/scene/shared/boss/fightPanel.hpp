@@ -65,6 +65,7 @@ struct FightLayout {
   std::string underEffect, overEffect;   // looping effects under and over the enemy
   bool ranksByLine = false;              // the panel's own ranking, one line a row and the own row pinned
   double rankWindow = boss::rankWindow;  // the height of that ranking's rows in view
+  std::string serverPattern = "{1}";     // a row's server label in that ranking
   // With it the kill view fades in over a lighter dim, seals its title and plays this effect once over it.
   std::string killEffect;
 };

@@ -14,8 +14,8 @@ EnemyLook enemyLook(const FightLook& look, int enemyID);
 bool isRowInWindow(int place, double offset, double window = rankWindow);
 // The damage ranking with the own row pinned below it while the list hides it.
 void showDamageRanking(Node holder, const Fight& fight, const std::string& hit,
-                       const std::string& noDamage = {}, bool namesServers = true,
-                       double window = rankWindow);
+                       const std::string& noDamage = {}, bool namesServers = true, double window = rankWindow,
+                       const std::string& serverPattern = "{1}");
 
 // Slides in; a kill that was not the player's is told with a toast.
 void showKillBoard(Node holder, const Fight& fight, const FightTexts& texts);

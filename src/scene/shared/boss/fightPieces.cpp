@@ -20,10 +20,10 @@ constexpr Millis boardSlide = 500ms;
 
 // An area of 0 names no server.
 void fillRankRow(Prefab row, int place, const std::string& name, int64_t area, int64_t damage,
-                 const std::string& hit) {
+                 const std::string& hit, const std::string& serverPattern) {
   row.fill("_txtPlace", place);
   row["_txtName"].setText(name);
-  row["_txtArea"].setText(area == 0 ? "" : gFunc::getPlatString(area));
+  row["_txtArea"].setText(area == 0 ? "" : stringUtil::format(serverPattern, gFunc::getPlatString(area)));
   row["_txtHit"].setText(hit);
   row.fill("_txtDamage", numlib::Y(double(damage)));
 }
@@ -64,24 +64,25 @@ EnemyLook enemyLook(const FightLook& look, int enemyID) {
 }
 
 void showDamageRanking(Node holder, const Fight& fight, const std::string& hit, const std::string& noDamage,
-                       bool namesServers, double window) {
+                       bool namesServers, double window, const std::string& serverPattern) {
   holder.removeChildren();
   const Prefab ranking = holder.add(createFightPiece("createRanking", {{"window", window}}));
   if (fight.damage.empty()) ranking["_txtEmpty"].setText(noDamage);
   const cui::RowList list = ranking.list("_list");
   list.setItems(fight.damage, {.rowHeight = rankRowHeight},
-                [hit, namesServers](Node slot, const DamageRow& row, int place) {
+                [hit, namesServers, serverPattern](Node slot, const DamageRow& row, int place) {
                   const bool isOwn = row.key == PlayerKey::own();
                   const Prefab item =
                       slot.add(createFightPiece("createRankRow", {{"ink", isOwn ? "green" : "lightWhite"}}));
-                  fillRankRow(item, place, row.name, namesServers ? row.key.area : 0, row.damage, hit);
+                  fillRankRow(item, place, row.name, namesServers ? row.key.area : 0, row.damage, hit,
+                              serverPattern);
                 });
   const std::optional<OwnDamage> pinnedDamage = pinnedOf(fight);
   if (!pinnedDamage) return;
   const Prefab pinned = ranking["_gOwn"].add(createFightPiece("createOwnRow")).piece("_ownRow");
   pinned.at(-367.5, -rankRowHeight / 2);
   fillRankRow(pinned, pinnedDamage->place, userModel::data().nickName,
-              namesServers ? runtimeData::data().areaType : 0, pinnedDamage->damage, hit);
+              namesServers ? runtimeData::data().areaType : 0, pinnedDamage->damage, hit, serverPattern);
   // Without an own row in the list the pinned one stays.
   const int listed = ownPlace(fight);
   if (listed == 0) return;

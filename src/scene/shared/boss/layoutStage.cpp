@@ -40,7 +40,8 @@ class LayoutStage : public FightStage {
         killEffect_(layout.killEffect),
         isCharmless_(isCharmless),
         ranksByLine_(layout.ranksByLine),
-        rankWindow_(layout.rankWindow) {
+        rankWindow_(layout.rankWindow),
+        serverPattern_(layout.serverPattern) {
     cui::newMaskLayer(panel, 0.9);
     root_ = panel.add(gFabsMgr(module_).create("createFightView"));
     root_["_gShop"].hide();
@@ -113,7 +114,7 @@ class LayoutStage : public FightStage {
   void showRanking(const Fight& fight, const std::string& enemyName, const FightTexts& texts) override {
     if (ranksByLine_)
       return showDamageRanking(rankHolder_, fight, stringUtil::format(texts.rankRow, enemyName),
-                               texts.noDamage, !texts.hidesServers, rankWindow_);
+                               texts.noDamage, !texts.hidesServers, rankWindow_, serverPattern_);
     rankHolder_.removeChildren();
     const Prefab ranking = rankHolder_.add(createFightPiece("createHitRanking"));
     if (fight.damage.empty()) {
@@ -214,6 +215,7 @@ class LayoutStage : public FightStage {
   const std::string module_, under_, over_, killEffect_;
   const bool isCharmless_, ranksByLine_;
   const double rankWindow_;
+  const std::string serverPattern_;
   Prefab root_;
   Node rankHolder_;
   Point placeholderTip_;

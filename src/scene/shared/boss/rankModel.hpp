@@ -31,6 +31,10 @@ struct RankList {
   int64_t ownScore = 0;
 };
 
+// The answer to a rank list: the personal rows as sent, the servers' ranked by `sortServers`, with the own
+// server's place and score among them.
+RankList rankListFrom(const Value& answer, RankKind kind, int64_t ownArea);
+
 // What the rank screens ask of an event. `done` runs once the model holds the answer, and never after a
 // failure.
 class RankModel : public multiTimeUI::AwardState {

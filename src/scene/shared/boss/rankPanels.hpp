@@ -37,6 +37,8 @@ struct RankLook {
   Fn<std::string(int place)> ink;  // the rows' colour by place; by default a row of the own server stands out
   bool namesServers = true;        // a ranking inside one server leaves the server column out
   std::string congratulation = "恭喜大人夺得排行第{1}名";  // after a claim, with the rank claimed
+  // An event's own popup after a claim, in place of the congratulation.
+  Fn<Popup(Node screen, const Awards& awards, const Rank& rank)> congratulate;
 };
 
 // One list of awards on a card, with the art of its label; no label when empty.
@@ -53,6 +55,7 @@ struct TierCardOptions {
   std::string titleArt;           // in place of the medal and the title, on a plate
   Fn<Node()> title;               // in place of the medal and the title, as it stands
   std::vector<CardAwards> lists;  // one or two, five to a line
+  bool hasGlow = false;           // on every award
 };
 
 struct TierCard {
@@ -104,6 +107,7 @@ struct ClaimOptions {
   Callback rebuildStrip;  // the strip finds the award claimed
   Callback afterClaim;    // such as the tab dots
   std::string congratulation = RankLook{}.congratulation;
+  Fn<Popup(Node screen, const Awards& awards, const Rank& rank)> congratulate;  // none: the congratulation
 };
 
 // Claims, rebuilds the strip, brings the stamp down, then congratulates on the rank claimed.

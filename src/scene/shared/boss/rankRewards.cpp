@@ -131,7 +131,8 @@ class Rewards {
                    .stampHolder = claimRow_,
                    .rebuildStrip = [this] { buildStrip(); },
                    .afterClaim = [this] { refreshDots(); },
-                   .congratulation = options_.look.congratulation});
+                   .congratulation = options_.look.congratulation,
+                   .congratulate = options_.look.congratulate});
   }
 
   void reaskOwnRanks() {

@@ -28,6 +28,13 @@ ServantDay ServantDay::from(const Value& row) {
   return {row[1].asInt(), row[2].asInt(), row[3].integer() == 1};
 }
 
+void sortServers(std::vector<ServerScore>& rows) {
+  tablelib::bubbleSort(rows, [](const ServerScore& a, const ServerScore& b) {
+    if (a.score != b.score) return a.score > b.score;
+    return a.orderKey && b.orderKey && *a.orderKey < *b.orderKey;
+  });
+}
+
 ServantState stateOf(const std::vector<ServantDay>& days, int servantID) {
   ServantState state = ServantState::free;
   for (const ServantDay& day : days) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,18 @@ WindowStatus windowStatus(int64_t now, int64_t midnight, int64_t overAfter, int 
                           ShutEdges shut = {});
 // By the server clock.
 WindowStatus windowStatus(const ActivityTime& time, int64_t overAfter, ShutEdges shut = {});
+
+// A server's score in the ranking: [area, score, order key].
+struct ServerScore {
+  int64_t area = 0, score = 0;
+  std::optional<int64_t> orderKey;
+
+  static ServerScore from(const Value& row) {
+    return {row[1].integer(), row[2].integer(), row[3].optionalInteger()};
+  }
+};
+// The higher score first; of equal scores that both carry a key, the smaller key; else as sent.
+void sortServers(std::vector<ServerScore>& rows);
 
 // A servant's standing for today's fights.
 enum class ServantState { free = 0, restorable = 1, usedUp = 2 };

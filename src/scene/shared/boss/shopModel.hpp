@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "model/award.hpp"
 #include "util/fn.hpp"
 
@@ -30,6 +32,16 @@ struct ExchangeRow {
 
   // {exchangeID, rewardFormat, integral, limitTimes}
   static ExchangeRow from(const Value& row);
+};
+
+// How often each pack was bought and each exchange made: as the shop's answer gave them, in its "buy" and
+// "exchange" rows of [id, count], and one more for each purchase since.
+struct ShopCounts {
+  std::map<int, int64_t> bought, exchanged;
+
+  void take(const Value& answer);
+  int64_t boughtOf(int packID) const;
+  int64_t exchangedOf(int exchangeID) const;
 };
 
 // What the shop tabs ask of an event. `done` runs once the model and the player record hold the answer, and

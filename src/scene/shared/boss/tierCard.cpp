@@ -54,8 +54,8 @@ TierCard createTierCard(const TierCardOptions& options) {
           .setY(y + labelHeight / 2);
       y += labelHeight;
     }
-    const gUI::AwardGrid grid =
-        gUI::createAwardRows(list.awards, {.gap = std::nullopt, .fillsLastRow = true});
+    const gUI::AwardGrid grid = gUI::createAwardRows(
+        list.awards, {.gap = std::nullopt, .fillsLastRow = true, .hasGlow = options.hasGlow});
     card["_gLists"].add(grid).setY(y + lineHeight / 2);
     y += gUI::awardRowCount(list.awards) * lineHeight;
   }

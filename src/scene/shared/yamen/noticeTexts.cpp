@@ -116,11 +116,6 @@ std::string noticeText(const yamen::NoticeRow& row, const std::string& servantNa
                    {markup::Rich{noticeSentence(row, servantName)}, markup::Rich{streakTail(row.streak)}});
 }
 
-std::string postSuffix(int position) {
-  constexpr const char* posts[] = {"统帅", "城主", "副城主"};
-  return position >= 1 && position <= 3 ? concat("-", posts[position - 1]) : "";
-}
-
 std::string scoreLine(int64_t change, bool isChase) {
   const std::string line =
       formatStr(change >= 0 ? "createVisit_1" : "createVisit_2", {concat(std::llabs(change))});

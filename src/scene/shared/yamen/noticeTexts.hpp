@@ -28,9 +28,6 @@ std::string noticeSentence(const yamen::NoticeRow& row, const std::string& serva
 // The streak tail of `challengeInfo_8`: empty for a streak of 2 or less.
 std::string streakTail(int streak);
 
-// The city war's "-统帅", "-城主" or "-副城主" after a target's city, for posts 1 to 3; empty for none.
-std::string postSuffix(int position);
-
 // "对战信息：衙门分数 +5"; a loss in a chase adds "(损失双倍分数)".
 std::string scoreLine(int64_t change, bool isChase);
 

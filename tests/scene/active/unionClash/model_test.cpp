@@ -4,7 +4,6 @@
 #include "scene/active/unionClash/unionClashViewModel.hpp"
 #include "server/cards/players.hpp"
 #include "support/gameTest.hpp"
-#include "tools/timelib.hpp"
 
 namespace unionClash {
 namespace {
@@ -215,17 +214,8 @@ TEST_F(ClashModel, ARefusalDropsTheProtectorsAndRebuilds) {
   EXPECT_EQ(model->yamenData().numProtect, 1);
 }
 
-TEST_F(ClashModel, AttacksNeedTheBattleHoursAndAnOpenCity) {
+TEST_F(ClashModel, RevengeNeedsAnOpenCity) {
   auto model = enter();
-  EXPECT_EQ(model->refusesAttack(), "");
-  model->data.nextFightTime = timelib::getCurTime() + 60;
-  EXPECT_EQ(model->refusesAttack(), "出战冷却中");
-  model->data.nextFightTime = 0;
-  model->data.myServantID = -1;
-  EXPECT_EQ(model->refusesAttack(), "无60级可出战门客");
-  walk("clock 23:30");
-  EXPECT_EQ(model->refusesAttack(), "非对战时间，无法操作");
-
   // The stand-in's fourth coalition has lost its border cities; the first has not.
   const int64_t open = model->cityOf({5, 1})->areaType, guarded = model->cityOf({1, 1})->areaType;
   EXPECT_EQ(model->refusesRevenge(open), "");

@@ -143,6 +143,16 @@ TEST_F(FightPoint, AcrossServersTheKillerCarriesHisServerAndTheEnemyItsOwnArt) {
   EXPECT_EQ(completed, 1);
 }
 
+// Across servers a ranking row and the pinned own row name their servers in brackets after the name.
+TEST_F(FightPoint, AcrossServersTheDamageRankingBracketsEachServer) {
+  open(areaType);
+  walk(concat("reply 120003_GC ", R"({"info": )", npc(150000),
+              R"(, "damageinfo": [[5, "李玄", 0, 50000, 777]], "mydamagerank": [57, 4321]})"));
+  walk(concat("tap \"前往\"\nwait 300\nexpect text \"（", gFunc::getPlatString(5), "）\"\nexpect text \"（",
+              gFunc::getPlatString(runtimeData::data().areaType),
+              "）\"\nshot whiteReligion-areaRanking.png"));
+}
+
 TEST_F(FightPoint, AtADeadBossTheRouteClearRewardShowsOnceAndTheMarchGoesOn) {
   enter(localType);
   const std::string boss = concat("[", model->bossInfo.npcID, R"(, 200000, 0, [], 40, "李玄", 777, 5])");
@@ -268,6 +278,43 @@ TEST_F(FightPoint, EachTierIsLabelledByItsFirstPlace) {
     if (words.contains(path)) labels.insert(path);
   }
   EXPECT_EQ(labels, (std::multiset<std::string>(words.begin(), words.end())));
+}
+
+// Every reward of a tier card and of an enemy's kill card glows.
+TEST_F(FightPoint, EveryRewardOnTheRankCardsGlows) {
+  enter(localType);
+  const Screen screen{stage(), model, std::make_shared<SceneHooks>()};
+  wireSidePanels(screen);
+  model->config.perRankAward = {
+      {.min = 1, .max = 1, .rewardFormat = {Award::prop(71, 2), Award::prop(72, 1)}}};
+  model->config.killAward.resize(1);
+  model->config.killAward[0].killAward = 0;
+  model->config.killAward[0].randomAward = {Award::prop(73, 1)};
+  const auto glows = [] {
+    return std::ranges::count(drive::sights(), std::string("glow"), &drive::Sight::tag);
+  };
+  screen.hooks->showRankPages();
+  walk("wait 300");
+  EXPECT_EQ(glows(), 2);
+  walk("tap \"击杀奖励\"\nwait 300");
+  EXPECT_EQ(glows(), 1);
+}
+
+// The claim ends on the campaign's rank award popup, its own title and banner, not a shared award box.
+TEST_F(FightPoint, AClaimNamesThePlaceOnTheRankAwardPopup) {
+  enter(localType);
+  walk("phase claiming");
+  const Screen screen{stage(), model, std::make_shared<SceneHooks>()};
+  wireSidePanels(screen);
+  walk(R"(reply 280122 {"info": [3, 0]}
+reply 280120 {"info": [3], "reward": [[2, 71, 0, 5]]})");
+  model->reqEnterAwardList([screen] { screen.hooks->showRankPages(); });
+  walk("wait 300\ntap \"领取奖励\"\nexpect sent 280120\nwait 2500\nexpect text \"恭喜大人夺得排行第3名\"");
+  std::set<std::string> pictures;
+  for (const drive::Sight& sight : drive::sights()) pictures.insert(sight.node.as<Image>().filePath());
+  EXPECT_TRUE(pictures.contains("assets/image/title/title50.png"));
+  EXPECT_TRUE(pictures.contains("assets/image/box/box18.png"));
+  EXPECT_FALSE(userModel::data().isPlay) << "no ceremony while it is open";
 }
 
 }  // namespace

@@ -5,19 +5,16 @@
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "data/runtimeData.hpp"
-#include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "gamelib/portraits/playerFigure.hpp"
-#include "gamelib/portraits/playerRank.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "gamelib/texts/gameTexts.hpp"
-#include "model/honors.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/text.hpp"
 #include "platform/input/textField.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
 #include "scene/shared/yamen/visits/searchDrops.hpp"
 #include "scene/shared/yamen/visits/servantPicker.hpp"
+#include "scene/shared/yamen/visits/targetCard.hpp"
 #include "tools/gMusic.hpp"
 #include "util/text.hpp"
 
@@ -26,7 +23,7 @@ namespace {
 
 using yamen::SearchMode, yamen::SearchTarget, yamen::RecentTarget;
 
-constexpr int pickerBackIndex = 20, listedServers = 6, smallOffice = 19;
+constexpr int pickerBackIndex = 20, listedServers = 6;
 constexpr double serverRow = 50, historyRow = 80, footY = 450;
 
 PrefabModule fabs() { return gFabsMgr("shared.yamen.visits.searchFabs"); }
@@ -199,23 +196,7 @@ class Search {
         isAlliance
             ? Value{{"l1", "势力："}, {"l2", "门客数量："}, {"l3", "联盟："}, {"l4", "衙门涨幅："}}
             : Value{{"l1", "势力："}, {"l2", "门客数量："}, {"l3", "衙门分数："}, {"l4", "分数排行："}};
-    const Prefab card = holder.add(fabs().create("createCard", labels));
-    card["_gBody"].add(userModel::createBody({.figureID = target.figureID,
-                                              .officeLV = target.officeLv,
-                                              .honorID = target.honorID,
-                                              .fashionID = target.fashionID}));
-    const std::vector<int> titles = userModel::getAllHonorProps();
-    if (std::ranges::find(titles, target.honorID) != titles.end()) {
-      card["_gMark"].add(newImage(concat("assets/image/user/palace/title/", target.honorID, ".png")));
-    } else {
-      card["_gMark"]
-          .add(userModel::createOfficeStamp(target.officeLv))
-          .setScale(target.officeLv < smallOffice ? 1.1 : 1);
-    }
-    gUI::createNumImg({.num = areaBadge(target.areaType), .imgType = 43, .parent = card["_gAreaNum"]});
-    card["_txtName"].setText(target.name);
-    card.fill("_txtValue1", target.power);
-    card.fill("_txtValue2", target.servantCount);
+    const Prefab card = holder.add(createTargetCard(target, labels, areaBadge(target.areaType)));
     if (isAlliance) {
       card.fill("_txtValue3", target.allianceName);
       card.fill("_txtValue4", target.score);

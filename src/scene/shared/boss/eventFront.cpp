@@ -1,0 +1,111 @@
+#include "scene/shared/boss/eventFront.hpp"
+
+#include <cmath>
+
+#include "cUI/gColor.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "scene/shared/boss/rules.hpp"
+#include "tools/timelib.hpp"
+#include "util/numlib.hpp"
+
+namespace boss {
+namespace {
+
+constexpr double lineHeight = 30, datesGap = 15;
+constexpr Color red = gColor::exact(0xF6271D);
+
+}  // namespace
+
+void fillEventDetails(Prefab root, const PrefabModule& fabs, const RankModel& model,
+                      const std::vector<int64_t>& areas, const std::string& propName) {
+  const Node details = root["_gDetails"];
+  const Prefab areasPiece = details.add(fabs.create("createAreas")).as<Prefab>();
+  std::string list;
+  for (const std::string& label : numlib::quSortConnact(areas)) list += (list.empty() ? "" : "、") + label;
+  const Node text = areasPiece["_txtAreas"].setText(list + "区");
+  const double lines = std::ceil(text.height() / lineHeight);
+  const double shown = lines <= 1 ? 1 : lines <= 2 ? 2 : 2.5;
+  areasPiece["_scroll"].setSize(680, shown * lineHeight);
+  areasPiece.scroll("_scroll").setScrollHeight(text.height());
+  const Prefab dates =
+      details.add(fabs.create("createDates")).at(0, shown * lineHeight + datesGap + 12).as<Prefab>();
+  const ActivityTime& time = model.timeConfig();
+  const bool isPlayer = !model.isSpectator();
+  dates.fill("_rtxtDates", timelib::formatDayHour(time.aStart) + "-" + timelib::formatDayHour(time.aEnd));
+  dates.fill("_rtxtHours", time.pStart, time.pEnd);
+  dates.fill(isPlayer ? "_txtHas" : "_txtHasNot", propName);
+  dates[isPlayer ? "_txtHasNot" : "_txtHas"].hide();
+}
+
+EventStatus::EventStatus(Prefab root, std::shared_ptr<const RankModel> model, EventStatusLook look)
+    : root_(root), model_(std::move(model)), look_(std::move(look)) {}
+
+void EventStatus::refresh() {
+  countdown_.cancel();
+  const ActivityTime& time = model_->timeConfig();
+  const WindowStatus status = windowStatus(time, time.aEnd + time.computeTime);
+  const Node text = root_["_txtStatus"];
+  enter().setVisible(status.status == Window::open);
+  root_["_imgStatus"].setVisible(status.status != Window::open);
+  text.setVisible(status.status != Window::open);
+  if (status.status == Window::over) {
+    text.setText("活动已结束").setFillColor(red);
+    if (look_.onOver) look_.onOver();
+  }
+  if (status.status == Window::afterHours) text.setText("今日活动已结束").setFillColor(red);
+  if (status.status != Window::beforeHours) return;
+  const int64_t opensAt = timelib::getCurTime() + status.seconds;
+  root_.fill("_txtStatus", timelib::format(status.seconds));
+  countdown_ = gFunc::everySecond(root_, [this, opensAt](int64_t now) {
+    if (now < opensAt) return void(root_.fill("_txtStatus", timelib::format(opensAt - now)));
+    countdown_.cancel();
+    enter().show();
+    root_["_imgStatus"].hide();
+    root_["_txtStatus"].hide();
+  });
+}
+
+void EventStatus::start() {
+  refresh();
+  const ActivityTime& time = model_->timeConfig();
+  const int64_t now = timelib::getCurTime();
+  if (now >= time.aEnd && now < time.aEnd + time.computeTime) showSettlement(false);
+  tickSettlement(now);
+  gFunc::everySecond(root_, [this](int64_t now) { tickSettlement(now); });
+}
+
+// Built within the settlement, the screen shows it at once and the way in keeps what the hours gave it; a
+// screen open across the end of play hides it too.
+void EventStatus::showSettlement(bool hidesEnter) {
+  isSettling_ = true;
+  root_["_txtStatus"].hide();
+  root_["_imgStatus"].hide();
+  root_["_imgSettle"].show();
+  root_["_txtSettle"].show();
+  if (hidesEnter) enter().hide();
+}
+
+void EventStatus::tickSettlement(int64_t now) {
+  const ActivityTime& time = model_->timeConfig();
+  const int64_t settledAt = time.aEnd + time.computeTime;
+  if (isSettled_) return;
+  if (now >= settledAt) {
+    isSettled_ = true;
+    root_["_imgSettle"].hide();
+    root_["_txtSettle"].hide();
+    root_["_imgStatus"].show();
+    root_["_txtStatus"].show().setText("活动已结束").setFillColor(red);
+    return;
+  }
+  if (now < time.aEnd) return;
+  if (!isSettling_) showSettlement(true);
+  root_.fill("_txtSettle", timelib::format(settledAt - now));
+}
+
+EventStatus& showEventStatus(Prefab root, std::shared_ptr<const RankModel> model, EventStatusLook look) {
+  EventStatus& status = root.own<EventStatus>(root, std::move(model), std::move(look));
+  status.start();
+  return status;
+}
+
+}  // namespace boss

@@ -1,0 +1,41 @@
+#include "scene/shared/yamen/visits/targetCard.hpp"
+
+#include <algorithm>
+
+#include "gamelib/dialogs/numberImage.hpp"
+#include "gamelib/portraits/playerFigure.hpp"
+#include "gamelib/portraits/playerRank.hpp"
+#include "model/honors.hpp"
+#include "platform/display/image.hpp"
+#include "util/text.hpp"
+
+namespace multiYamen {
+namespace {
+
+constexpr int smallOffice = 19;
+
+}  // namespace
+
+Prefab createTargetCard(const yamen::SearchTarget& target, const Value& labels,
+                        const std::string& areaBadge) {
+  const Prefab card = gFabsMgr("shared.yamen.visits.searchFabs").create("createCard", labels);
+  card["_gBody"].add(userModel::createBody({.figureID = target.figureID,
+                                            .officeLV = target.officeLv,
+                                            .honorID = target.honorID,
+                                            .fashionID = target.fashionID}));
+  const std::vector<int> titles = userModel::getAllHonorProps();
+  if (std::ranges::find(titles, target.honorID) != titles.end()) {
+    card["_gMark"].add(newImage(concat("assets/image/user/palace/title/", target.honorID, ".png")));
+  } else {
+    card["_gMark"]
+        .add(userModel::createOfficeStamp(target.officeLv))
+        .setScale(target.officeLv < smallOffice ? 1.1 : 1);
+  }
+  gUI::createNumImg({.num = areaBadge, .imgType = 43, .parent = card["_gAreaNum"]});
+  card["_txtName"].setText(target.name);
+  card.fill("_txtValue1", target.power);
+  card.fill("_txtValue2", target.servantCount);
+  return card;
+}
+
+}  // namespace multiYamen
