@@ -144,6 +144,19 @@ void listKillCards(ScrollView list, const WhiteReligionViewModel& model) {
   list.setScrollHeight(y);
 }
 
+// The imperial page, its tabs named by pictures.
+boss::RankPage lotusPage() {
+  const std::string titles = "assets/image/scene/rootDemon/title/";
+  return {.module = "active.whiteReligionView.rankPagesFabs",
+          .tabFaces = {{concat(titles, "title5.png"), concat(titles, "title5_over.png")},
+                       {concat(titles, "title6.png"), concat(titles, "title6_over.png")}},
+          .tabStep = 150,
+          .dotAt = {175, 116},
+          .rankFrame = 964,
+          .extraFrame = 1130,
+          .stripY = 1280};
+}
+
 }  // namespace
 
 void wireSidePanels(const Screen& screen) {
@@ -165,7 +178,9 @@ void wireSidePanels(const Screen& screen) {
     boss::showRankRewards(
         {.parent = root,
          .model = ranks,
-         .look = {.title = "assets/image/scene/imperial/title/title3.png", .personalTiersName = "排名奖励"},
+         .look = {.title = "assets/image/scene/imperial/title/title3.png",
+                  .personalTiersName = "排名奖励",
+                  .page = lotusPage()},
          .rankings = {RankKind::personal},
          .extraTabs = {{"击杀奖励", [model](ScrollView list) { listKillCards(list, *model); }}},
          .onComplete =

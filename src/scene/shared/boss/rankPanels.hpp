@@ -20,6 +20,17 @@ struct RankColumns {
   std::array<std::string, 3> own;
 };
 
+// An event's own page for the rewards, drawn from its layouts, which keep the shared tags.
+struct RankPage {
+  std::string module;  // holds "createRewards", "createTab", "createRankTab" and "createExtraTab"
+  // Each tab's picture unchosen and chosen, as the tab's "face" and "faceOver", in place of its name.
+  std::vector<std::array<std::string, 2>> tabFaces;
+  double tabStep = 160;
+  Point dotAt{182, 120};                      // the first tab's dot
+  double rankFrame = 990, extraFrame = 1150;  // the frame's height on a ranking's tab and on another
+  double stripY = 1265;
+};
+
 // What the rank screens show of an event besides the model.
 struct RankLook {
   std::string title = "assets/newImage/scene/newMultiActive/title/cn_title4.png";
@@ -37,6 +48,7 @@ struct RankLook {
   Fn<std::string(int place)> ink;  // the rows' colour by place; by default a row of the own server stands out
   bool namesServers = true;        // a ranking inside one server leaves the server column out
   std::string congratulation = "恭喜大人夺得排行第{1}名";  // after a claim, with the rank claimed
+  std::optional<RankPage> page;                            // none: the shared page
 };
 
 // One list of awards on a card, with the art of its label; no label when empty.
