@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/shared/boss/rankModel.hpp"
@@ -58,6 +59,13 @@ struct CardAwards {
   std::string note;  // a red line above the label, such as who took the award
 };
 
+// A card of other art and measures; its layout's "createTierCard" keeps the shared card's tags.
+struct TierCardLook {
+  std::string module = "shared.boss.rankPanelsFabs";
+  double headHeight = 90, labelHeight = 44, lineHeight = 120;
+  gUI::AwardRowsOptions icons{.gap = std::nullopt, .fillsLastRow = true};
+};
+
 struct TierCardOptions {
   // A tier's card: medal `place` for a tier within the first three places, else the fourth, and "第{1}名".
   int place = 0, min = 0, max = 0;
@@ -65,6 +73,8 @@ struct TierCardOptions {
   std::string titleArt;           // in place of the medal and the title, on a plate
   Fn<Node()> title;               // in place of the medal and the title, as it stands
   std::vector<CardAwards> lists;  // one or two, five to a line
+  TierCardLook look;
+  std::optional<double> height;  // in place of the one its lists measure
 };
 
 struct TierCard {
