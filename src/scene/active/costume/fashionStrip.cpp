@@ -179,7 +179,7 @@ void FashionStrip::animateDraw(int drawn) {
   role_.clearTrack(0).setAnimationByName(0, "idle1", false);
   main_.after(1800ms, [this] {
     role_.setAnimationByName(0, "idle2", false);
-    cui::newMaskLayer(dim_, 0.3).setAlpha(0).to({.time = 1000ms, .alpha = 1});
+    cui::newMaskLayer(dim_, 0).to({.time = 1000ms, .alpha = 0.3});
   });
   if (rows == 0) return showResult(drawn);
   rotate(true);
