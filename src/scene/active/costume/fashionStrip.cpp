@@ -104,7 +104,8 @@ Node FashionStrip::buildItem(const FashionRow& row, bool isSelected, bool isDraw
     effect_.removeChildren();
     effect(effect_, {.name = "clothChange/clothSelectEffect", .time = 1000ms}, {375, 487}).setScale(1, 1.6);
   } else {
-    glow.add(newImage(art("light.png"))).at(0, -100).setAdditive();
+    // Where the clip stands: inside it, 100 higher, only its lower edge would show.
+    artGroup.add(newImage(art("light.png"))).at(0, -100).setAdditive();
   }
   refreshBody(row.id);
   if (!isDrawing) refreshRoleTip(row);
