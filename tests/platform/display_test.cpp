@@ -85,6 +85,12 @@ TEST_F(Display, LineSpacingMovesEveryLaterLineDownAndAddsToTheHeight) {
     for (int at = 0; at < lines; ++at) EXPECT_EQ(shown.lineTop(at), at * (line + spacing));
     EXPECT_EQ(shown.height(), lines * line + (lines - 1) * spacing);
   }
+  // A height limit counts the spacing: two lines that just fit without it must shrink with it.
+  const double limit = 2 * font::lineHeight(30);
+  EXPECT_EQ(newText("一\n一", {.size = 30, .limitHeight = limit}).shownFontSize(), 30);
+  const Text spaced = newText("一\n一", {.size = 30, .lineSpacing = 10, .limitHeight = limit});
+  EXPECT_LT(spaced.shownFontSize(), 30);
+  EXPECT_LE(spaced.height(), limit);
 }
 
 TEST_F(Display, ASpritePlaysItsLoopsAndEndsOnce) {

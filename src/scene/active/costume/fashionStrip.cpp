@@ -104,7 +104,8 @@ Node FashionStrip::buildItem(const FashionRow& row, bool isSelected, bool isDraw
     effect_.removeChildren();
     effect(effect_, {.name = "clothChange/clothSelectEffect", .time = 1000ms}, {375, 487}).setScale(1, 1.6);
   } else {
-    glow.add(newImage(art("light.png"))).at(0, -100).setAdditive();
+    // Where the clip stands: inside it, 100 higher, only its lower edge would show.
+    artGroup.add(newImage(art("light.png"))).at(0, -100).setAdditive();
   }
   refreshBody(row.id);
   if (!isDrawing) refreshRoleTip(row);
@@ -179,7 +180,7 @@ void FashionStrip::animateDraw(int drawn) {
   role_.clearTrack(0).setAnimationByName(0, "idle1", false);
   main_.after(1800ms, [this] {
     role_.setAnimationByName(0, "idle2", false);
-    cui::newMaskLayer(dim_, 0.3).setAlpha(0).to({.time = 1000ms, .alpha = 1});
+    cui::newMaskLayer(dim_, 0).to({.time = 1000ms, .alpha = 0.3});
   });
   if (rows == 0) return showResult(drawn);
   rotate(true);

@@ -4,10 +4,10 @@
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/whiteReligion/rankCards.hpp"
 #include "scene/active/whiteReligion/sidePanels.hpp"
 #include "scene/shared/boss/rankPanels.hpp"
 #include "scene/shared/boss/shopPanel.hpp"
-#include "scene/shared/details/awardTiers.hpp"
 #include "scene/shared/rankPopup/rankPopup.hpp"
 #include "tools/gMusic.hpp"
 #include "util/text.hpp"
@@ -17,7 +17,7 @@ namespace {
 
 using boss::RankKind;
 
-constexpr int killScoreID = 19, killPointsID = 20, personalAward = 1;
+constexpr int personalAward = 1;
 
 // The exchange alone: the campaign sells no packs here.
 class LotusShop : public boss::ShopModel {
@@ -134,24 +134,28 @@ void showRankList(Node parent, WhiteReligionViewModel& model, const boss::RankLi
                                .onClose = std::move(closed)});
 }
 
-// A card an enemy: what its kill pays, and what it may drop.
+// A card an enemy, stacked 20 apart under a margin of 20.
 void listKillCards(ScrollView list, const WhiteReligionViewModel& model) {
-  const std::string folder = model.isArea() ? "npcArea/" : "npc/";
   double y = 20;
   for (const NpcConfig& npc : model.config.killAward) {
-    boss::TierCardOptions card{
-        .titleArt = concat("assets/image/scene2/whiteReligion/title/", folder, "cn_", npc.npcID, ".png"),
-        .hasGlow = true};
-    if (npc.killAward > 0)
-      card.lists.push_back(
-          {"assets/image/scene/imperial/tip/award1.png",
-           {Award::player(killScoreID, npc.killAward), Award::player(killPointsID, npc.killAward)}});
-    card.lists.push_back({"assets/image/scene/imperial/tip/award2.png", npc.randomAward});
-    const boss::TierCard shown = boss::createTierCard(card);
+    const boss::TierCard shown = boss::createTierCard(killCard(npc, model.isArea()));
     list.add(shown.node).at(345, y);
     y += shown.height + 20;
   }
   list.setScrollHeight(y);
+}
+
+// The imperial page, its tabs named by pictures.
+boss::RankPage lotusPage() {
+  const std::string titles = "assets/image/scene/rootDemon/title/";
+  return {.module = "active.whiteReligionView.rankPagesFabs",
+          .tabFaces = {{concat(titles, "title5.png"), concat(titles, "title5_over.png")},
+                       {concat(titles, "title6.png"), concat(titles, "title6_over.png")}},
+          .tabStep = 150,
+          .dotAt = {175, 116},
+          .rankFrame = 964,
+          .extraFrame = 1130,
+          .stripY = 1280};
 }
 
 }  // namespace
@@ -180,7 +184,8 @@ void wireSidePanels(const Screen& screen) {
                   .congratulate =
                       [](Node screen, const Awards& awards, const Rank& rank) {
                         return gUI::showRankRewardView(awards, {.rank = rank.text(), .parent = screen});
-                      }},
+                      },
+                  .page = lotusPage()},
          .rankings = {RankKind::personal},
          .extraTabs = {{"击杀奖励", [model](ScrollView list) { listKillCards(list, *model); }}},
          .onComplete =
@@ -191,14 +196,7 @@ void wireSidePanels(const Screen& screen) {
          .tierCards =
              [model](RankKind) {
                boss::TierCards cards{.top = 20, .gap = 20};
-               for (const AwardTier& tier : model->config.perRankAward)
-                 cards.cards.push_back({.title =
-                                            [tier] {
-                                              return details::createRankTitle(tier.min, tier.max,
-                                                                              details::RankRule::byFirst);
-                                            },
-                                        .lists = {{"", tier.rewardFormat}},
-                                        .hasGlow = true});
+               for (const AwardTier& tier : model->config.perRankAward) cards.cards.push_back(rankCard(tier));
                return cards;
              },
          .dressStrip = [ranks](RankKind, Node, multiTimeUI::StripOptions& strip) { ranks->dress(strip); },

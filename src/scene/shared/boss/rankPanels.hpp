@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/shared/boss/rankModel.hpp"
@@ -18,6 +19,17 @@ struct RankColumns {
   Fn<std::array<std::string, 3>(const RankRow& row)> cells;
   Fn<std::string(int place)> ink;  // the colour of a row's texts
   std::array<std::string, 3> own;
+};
+
+// An event's own page for the rewards, drawn from its layouts, which keep the shared tags.
+struct RankPage {
+  std::string module;  // holds "createRewards", "createTab", "createRankTab" and "createExtraTab"
+  // Each tab's picture unchosen and chosen, as the tab's "face" and "faceOver", in place of its name.
+  std::vector<std::array<std::string, 2>> tabFaces;
+  double tabStep = 160;
+  Point dotAt{182, 120};                      // the first tab's dot
+  double rankFrame = 990, extraFrame = 1150;  // the frame's height on a ranking's tab and on another
+  double stripY = 1265;
 };
 
 // What the rank screens show of an event besides the model.
@@ -39,6 +51,7 @@ struct RankLook {
   std::string congratulation = "恭喜大人夺得排行第{1}名";  // after a claim, with the rank claimed
   // An event's own popup after a claim, in place of the congratulation.
   Fn<Popup(Node screen, const Awards& awards, const Rank& rank)> congratulate;
+  std::optional<RankPage> page;  // none: the shared page
 };
 
 // One list of awards on a card, with the art of its label; no label when empty.
@@ -48,6 +61,13 @@ struct CardAwards {
   std::string note;  // a red line above the label, such as who took the award
 };
 
+// A card of other art and measures; its layout's "createTierCard" keeps the shared card's tags.
+struct TierCardLook {
+  std::string module = "shared.boss.rankPanelsFabs";
+  double headHeight = 90, labelHeight = 44, lineHeight = 120;
+  gUI::AwardRowsOptions icons{.gap = std::nullopt, .fillsLastRow = true};
+};
+
 struct TierCardOptions {
   // A tier's card: medal `place` for a tier within the first three places, else the fourth, and "第{1}名".
   int place = 0, min = 0, max = 0;
@@ -55,7 +75,8 @@ struct TierCardOptions {
   std::string titleArt;           // in place of the medal and the title, on a plate
   Fn<Node()> title;               // in place of the medal and the title, as it stands
   std::vector<CardAwards> lists;  // one or two, five to a line
-  bool hasGlow = false;           // on every award
+  TierCardLook look;
+  std::optional<double> height;  // in place of the one its lists measure
 };
 
 struct TierCard {

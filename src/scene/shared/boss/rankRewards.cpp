@@ -7,27 +7,38 @@
 namespace boss {
 namespace {
 
-constexpr double tabStep = 160, cardGap = 10, scrollWidth = 690, rankFrame = 990, extraFrame = 1150;
-constexpr double stripY = 1265;
+constexpr double cardGap = 10, scrollWidth = 690;
+
+const RankPage sharedPage{};
+
+Prefab createPagePiece(const RankLook& look, std::string_view builder, const Value& with = {}) {
+  if (!look.page) return createRankPiece(builder, with);
+  return gFabsMgr(look.page->module).create(builder, with);
+}
 
 class Rewards {
  public:
   Rewards(Popup popup, Prefab root, const RankRewardsOptions& options)
-      : popup_(popup), root_(root), options_(options), model_(options_.model) {
+      : popup_(popup),
+        root_(root),
+        options_(options),
+        model_(options_.model),
+        page_(options_.look.page ? *options_.look.page : sharedPage) {
     std::vector<std::string> names;
     for (const RankKind kind : options_.rankings)
       names.push_back(kind == RankKind::personal ? options_.look.personalTiersName
                                                  : options_.look.serverTiersName);
     for (const RewardsTab& tab : options_.extraTabs) names.push_back(tab.name);
     for (int index = 0; const std::string& name : names) {
-      const Node group = root_["_gTabs"].add(createRankPiece("createTab")).at(index * tabStep, 0);
-      group["btnName"].setText(name);
+      const Node group = root_["_gTabs"].add(createTab(index)).at(index * page_.tabStep, 0);
+      if (const Node caption = group.f("btnName")) caption.setText(name);
       tabs_.push_back(gUI::pakTab(group, {.listener = [this, index] { select(index); },
                                           .defaultColor = "newTabDefault",
                                           .overColor = "newTabOver"}));
       if (index < ranked())
-        dots_.push_back(
-            root_["_gDots"].add(createRankPiece("createDot")).at(index * tabStep + 120 + 62, 120));
+        dots_.push_back(root_["_gDots"]
+                            .add(createRankPiece("createDot"))
+                            .at(page_.dotAt + Point{index * page_.tabStep, 0}));
       ++index;
     }
     refreshDots();
@@ -55,18 +66,24 @@ class Rewards {
     holder_ = {};
     if (index < ranked()) return showRanks(options_.rankings[size_t(index)]);
     root_["_imgStripBack"].hide();
-    root_["_imgFrame"].setHeight(extraFrame);
-    const Prefab tab = root_["_gContent"].add(createRankPiece("createExtraTab"));
+    root_["_imgFrame"].setHeight(page_.extraFrame);
+    const Prefab tab = root_["_gContent"].add(createPagePiece(options_.look, "createExtraTab"));
     options_.extraTabs[size_t(index - ranked())].build(tab.scroll("_scroll"));
   }
 
   int ranked() const { return int(options_.rankings.size()); }
 
+  Prefab createTab(int index) const {
+    if (size_t(index) >= page_.tabFaces.size()) return createPagePiece(options_.look, "createTab");
+    const auto& [face, faceOver] = page_.tabFaces[size_t(index)];
+    return createPagePiece(options_.look, "createTab", {{"face", face}, {"faceOver", faceOver}});
+  }
+
   void showRanks(RankKind kind) {
     kind_ = kind;
     root_["_imgStripBack"].show();
-    root_["_imgFrame"].setHeight(rankFrame);
-    const Prefab tab = root_["_gContent"].add(createRankPiece("createRankTab"));
+    root_["_imgFrame"].setHeight(page_.rankFrame);
+    const Prefab tab = root_["_gContent"].add(createPagePiece(options_.look, "createRankTab"));
     const ScrollView scroll = tab.scroll("_scroll");
     const TierCards cards = options_.tierCards ? options_.tierCards(kind) : cardsOf(kind);
     double y = cards.top;
@@ -112,7 +129,7 @@ class Rewards {
                                     .awardFunc = [this] { claim(); },
                                     .settleFunc = [this] { reaskOwnRanks(); }};
     if (options_.dressStrip) options_.dressStrip(kind_, root_, strip);
-    holder_.add(multiTimeUI::createDtime(strip)).setY(stripY);
+    holder_.add(multiTimeUI::createDtime(strip)).setY(page_.stripY);
   }
 
   void openList() {
@@ -146,6 +163,7 @@ class Rewards {
   const Prefab root_;
   const RankRewardsOptions options_;
   const std::shared_ptr<RankModel> model_;
+  const RankPage page_;
   std::vector<Tab> tabs_;
   std::vector<Node> dots_;
   RankKind kind_ = RankKind::personal;
@@ -162,7 +180,8 @@ Node showRankRewards(const RankRewardsOptions& options) {
                                       .motion = PopupOptions::Motion::none,
                                       .isCentred = false,
                                       .onClose = options.onComplete});
-  const Prefab root = popup.add(createRankPiece("createRewards", {{"title", options.look.title}}));
+  const Prefab root =
+      popup.add(createPagePiece(options.look, "createRewards", {{"title", options.look.title}}));
   root.own<Rewards>(popup, root, options);
   popup.closeWith(root["_gTop/btnClose"]);
   return popup;

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "gamelib/awards/awardGrid.hpp"
 #include "scene/shared/boss/rankParts.hpp"
 #include "scene/shared/phaseStrip/texts.hpp"
 #include "util/numlib.hpp"
@@ -9,7 +8,7 @@
 namespace boss {
 namespace {
 
-constexpr double headHeight = 90, lineHeight = 120, labelHeight = 44, noteHeight = 40;
+constexpr double noteHeight = 40;
 constexpr int medals = 4;
 
 std::string titleOf(int min, int max) {
@@ -26,7 +25,8 @@ Prefab createRankPiece(std::string_view builder, const Value& with) {
 std::string placeText(const Rank& rank) { return rank.text(multiTimeUI::tStr::noRanking); }
 
 TierCard createTierCard(const TierCardOptions& options) {
-  const Prefab card = createRankPiece("createTierCard");
+  const TierCardLook& look = options.look;
+  const Prefab card = gFabsMgr(look.module).create("createTierCard");
   if (options.title) {
     card["_imgMedal"].hide();
     card["_txtTitle"].hide();
@@ -51,15 +51,13 @@ TierCard createTierCard(const TierCardOptions& options) {
     if (!list.label.empty()) {
       card["_gLists"]
           .add(createRankPiece("createCardLabel", {{"titleArt", list.label}}))
-          .setY(y + labelHeight / 2);
-      y += labelHeight;
+          .setY(y + look.labelHeight / 2);
+      y += look.labelHeight;
     }
-    const gUI::AwardGrid grid = gUI::createAwardRows(
-        list.awards, {.gap = std::nullopt, .fillsLastRow = true, .hasGlow = options.hasGlow});
-    card["_gLists"].add(grid).setY(y + lineHeight / 2);
-    y += gUI::awardRowCount(list.awards) * lineHeight;
+    card["_gLists"].add(gUI::createAwardRows(list.awards, look.icons)).setY(y + look.lineHeight / 2);
+    y += gUI::awardRowCount(list.awards, look.icons.columns) * look.lineHeight;
   }
-  const double height = headHeight + y;
+  const double height = options.height.value_or(look.headHeight + y);
   card["_imgBack"].setHeight(height);
   return {card, height};
 }
