@@ -2,6 +2,7 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "scene/active/country/countryViewModel.hpp"
 #include "scene/active/country/court.hpp"
 #include "scene/active/country/fiefBoard.hpp"
@@ -85,6 +86,9 @@ class CountryView : public ModelScene<CountryViewModel> {
 };
 
 const RegisteredScreen<CountryView, CountryViewModel> registration{"active.countryView"};
+const OpeningPictures opening{"active.countryView",
+                              {.builders = {"active.countryView.countryViewFabs:createFiefList",
+                                            "active.countryView.countryViewFabs:createMyCountryTab"}}};
 
 }  // namespace
 }  // namespace country
