@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <ranges>
 
@@ -22,7 +21,8 @@ constexpr double maxPackedSide = 1020, maxPackedArea = 400 * 400;
 constexpr size_t ownBytesBudget = size_t{24} << 20;
 // Decoded pictures wait in memory for the end of the frame; past this many pixels (32 MB) they go up sooner.
 constexpr double pendingPixelsBudget = 8 << 20;
-// Larger than a whole screen's background: only sheets of many figures are shown late.
+// Larger than a whole screen: only sheets of many figures are shown late. Backgrounds, which are JPEG, are
+// always waited for: a screen without its background would flash.
 constexpr double lateFromPixels = 1.5e6;
 constexpr double stripPixels = 1 << 20;
 constexpr double aheadPixelsBudget = 8 << 20;
@@ -82,6 +82,7 @@ void Textures::endFrame() {
 void Textures::advance() {
   if (late_.empty()) return;
   Late& late = late_.front();
+  begin(late);
   if (late.bitmap.pixels.empty() && !pool().isDone(late.ticket)) return;
   if (raise(late, stripPixels)) late_.erase(late_.begin());
 }
@@ -174,10 +175,12 @@ const Region& Textures::own(const display::Picture* picture, bool mayBeLate) {
     const size_t bytes = static_cast<size_t>(width) * height * sizeof(Pixel);
     const auto ahead = ahead_.find(picture);
     const bool isReady = ahead != ahead_.end() && pool().isDone(ahead->second.ticket);
-    if (mayBeLate && !isPatient_ && !isReady && static_cast<double>(width) * height >= lateFromPixels) {
+    const bool isSheet = mayBeLate && picture->path.ends_with(".png");
+    if (isSheet && !isPatient_ && !isReady && static_cast<double>(width) * height >= lateFromPixels) {
       entry->second = {{0, {0, 0, 1, 1}}, bytes};
-      late_.push_back(
-          {picture, renderer_.createTexture(width, height), ticketFor(picture, width, height, false)});
+      // Begun now when it was decoded ahead, else when those before it are shown.
+      const DecodePool::Ticket ticket = ahead != ahead_.end() ? ticketFor(picture, width, height, false) : 0;
+      late_.push_back({picture, 0, ticket});
     } else {
       const TextureId texture = renderer_.createTexture(0, 0);
       entry->second = {{texture, {0, 0, 1, 1}}, bytes};
@@ -252,7 +255,16 @@ Region Textures::pack(const Bitmap& bitmap, bool isEdgeRepeated) {
           Bounds::at((x + 1) * unit, (shelf.y + 1) * unit, bitmap.width * unit, bitmap.height * unit)};
 }
 
+// One at a time: each holds a bitmap of many megabytes, twice while it is decoded.
+void Textures::begin(Late& late) {
+  if (late.texture) return;
+  const auto [width, height] = *wholeSize(late.picture);
+  late.texture = renderer_.createTexture(width, height);
+  if (!late.ticket) late.ticket = ticketFor(late.picture, width, height, false);
+}
+
 bool Textures::raise(Late& late, double pixels) {
+  begin(late);
   if (late.bitmap.pixels.empty()) {
     Decoded decoded = pool().take(late.ticket);
     if (!decoded.isDecoded) logging::error("Failed to decode image '", late.picture->name, "'");
@@ -272,7 +284,7 @@ void Textures::forgetLate(const display::Picture* picture) {
   const auto late = std::ranges::find(late_, picture, &Late::picture);
   if (late == late_.end()) return;
   pool().cancel(late->ticket);
-  renderer_.destroyTexture(late->texture);
+  if (late->texture) renderer_.destroyTexture(late->texture);
   late_.erase(late);
 }
 

@@ -82,8 +82,8 @@ class Textures {
   // A sheet that goes up a strip a turn once it is decoded.
   struct Late {
     const display::Picture* picture;
-    TextureId texture;
-    DecodePool::Ticket ticket;
+    TextureId texture;          // made when its decoding begins
+    DecodePool::Ticket ticket;  // 0 until then, unless it was decoded ahead
     Bitmap bitmap;
     int nextRow = 0;
   };
@@ -101,6 +101,7 @@ class Textures {
   DecodePool::Ticket ticketFor(const display::Picture* picture, int width, int height, bool isBordered);
   void defer(Pending pending);
   void uploadPending();
+  void begin(Late& late);
   // Puts up about so many more pixels of the sheet, decoded here if need be; true once it is all shown.
   bool raise(Late& late, double pixels);
   void forgetLate(const display::Picture* picture);
