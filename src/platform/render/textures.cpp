@@ -80,6 +80,10 @@ void Textures::endFrame() {
 }
 
 void Textures::advance() {
+  // Making a page costs several milliseconds: the next is made in a turn of its own, before it is needed.
+  const bool isFilling = !pages_.empty() && pages_.back().used > pageSide * 3 / 4;
+  if (isFilling && sparePages_.empty() && pages_.size() < maxPages + 1)
+    sparePages_.push_back(renderer_.createTexture(pageSide, pageSide));
   if (late_.empty()) return;
   Late& late = late_.front();
   begin(late);
