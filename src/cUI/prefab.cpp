@@ -75,3 +75,7 @@ Prefab PrefabModule::create(std::string_view builder, const Value& with) const {
 }
 
 std::vector<std::string> PrefabModule::builders() const { return prefabs::Module::load(path_).builders(); }
+
+std::vector<std::string> PrefabModule::pictures(const std::string& builder) const {
+  return prefabs::pictures(prefabs::Module::load(path_), builder);
+}

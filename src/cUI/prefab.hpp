@@ -40,6 +40,8 @@ class PrefabModule {
   // A new tree on the stage. An unknown module or builder is logged and gives a dead handle.
   Prefab create(std::string_view builder, const Value& with = {}) const;
   std::vector<std::string> builders() const;
+  // The files of pictures that the builder's own lines show, so that they may be decoded ahead.
+  std::vector<std::string> pictures(const std::string& builder) const;
 
  private:
   std::string path_;

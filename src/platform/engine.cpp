@@ -15,6 +15,7 @@ void runFrame(Millis elapsed) {
   http::poll();
   audio::poll();
   scheduler::runFrame();
+  graphics::advance();
   display::sweep();
 }
 

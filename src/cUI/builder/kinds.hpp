@@ -9,6 +9,8 @@ bool isKnownKey(std::string_view key);
 Node make(const Element& element);
 // Without a builder's name: the module's only one.
 Node build(const Module& module, std::string builder, const Value& with);
+// The files that the builder's own lines show, hidden ones included; its pieces have their own.
+std::vector<std::string> pictures(const Module& module, const std::string& builder);
 
 // The text that a layout gave a node, when it has gaps to fill.
 struct Pattern {

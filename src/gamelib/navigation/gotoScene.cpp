@@ -5,6 +5,7 @@
 #include "data/runtimeData.hpp"
 #include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/roof.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "model/userModel.hpp"
 #include "platform/scenes/sceneManager.hpp"
@@ -39,6 +40,7 @@ void gFunc::gotoScene(const std::string& name, const SceneParams& params) {
   if (name == sceneName::login && channelLogsOut(params)) return sdk::logout();
   logServerUtil::doLog({.logType = logServerUtil::LogType::scene, .sceneName = name});
 
+  prefetchOpening(name);
   const std::shared_ptr<ViewModel> model = getModel(name);
   if (!model) return open(name, params, false);
   model->reqEnter(params, [model, name, params](const Value& enterData) {

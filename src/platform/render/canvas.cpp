@@ -77,6 +77,7 @@ void Canvas::drawPicture(const State& state, const display::Picture& picture, co
   const Bounds shown = state.matrix.apply(box).intersection(state.clip);
   if (shown.width() <= 0 || shown.height() <= 0) return;
   const Region& whole = textures_.picture(picture);
+  if (whole.texture == 0) return;  // a sheet still on its way
   const Point from = whole.uv.pointAt({source.xMin / picture.size.width, source.yMin / picture.size.height});
   const Point to = whole.uv.pointAt({source.xMax / picture.size.width, source.yMax / picture.size.height});
   addQuad(state, cornersOf(box, state.matrix), {whole.texture, {from.x, from.y, to.x, to.y}}, color, color);

@@ -5,18 +5,15 @@
 #include <algorithm>
 
 namespace render {
-namespace {
 
-Decoded run(const DecodeJob& job) {
+Decoded decodeFile(const DecodeJob& job) {
   Bitmap bitmap = Bitmap::load(job.path);
   const bool isDecoded = !bitmap.pixels.empty();
   bitmap = isDecoded ? fitted(std::move(bitmap), job.width, job.height) : Bitmap(job.width, job.height);
   return {job.isBordered ? withBorder(bitmap, true) : std::move(bitmap), isDecoded};
 }
 
-}  // namespace
-
-DecodePool::DecodePool() {
+DecodePool::DecodePool(Decoder decode) : decoder_(std::move(decode)) {
   // Once, here, and not by whichever thread first meets a kind of file.
   IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
   const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3);
@@ -37,47 +34,79 @@ DecodePool::~DecodePool() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-void DecodePool::add(DecodeJob job) {
+DecodePool::Ticket DecodePool::add(DecodeJob job, bool isAhead) {
   const std::lock_guard lock(mutex_);
-  jobs_.push_back(std::move(job));
-  results_.emplace_back();
+  const Ticket ticket = ++last_;
+  slots_.emplace(ticket, Slot{std::move(job)});
+  (isAhead ? ahead_ : now_).push_back(ticket);
   wake_.notify_one();
+  return ticket;
 }
 
-std::vector<Decoded> DecodePool::finish() {
+bool DecodePool::isDone(Ticket ticket) {
+  const std::lock_guard lock(mutex_);
+  const auto found = slots_.find(ticket);
+  return found != slots_.end() && found->second.stage == Stage::done;
+}
+
+Decoded DecodePool::take(Ticket ticket) {
   std::unique_lock lock(mutex_);
-  while (decodeNext(lock)) {
+  const auto found = slots_.find(ticket);
+  if (found == slots_.end()) return {};
+  Slot& slot = found->second;
+  if (slot.isCancelled) return {};
+  if (slot.stage == Stage::queued) decode(lock, ticket, slot);
+  done_.wait(lock, [&slot] { return slot.stage == Stage::done; });
+  Decoded result = std::move(slot.result);
+  slots_.erase(ticket);
+  return result;
+}
+
+void DecodePool::cancel(Ticket ticket) {
+  const std::lock_guard lock(mutex_);
+  const auto found = slots_.find(ticket);
+  if (found == slots_.end()) return;
+  // A thread decoding it drops it when it is through.
+  if (found->second.stage == Stage::running) {
+    found->second.isCancelled = true;
+  } else {
+    slots_.erase(found);
   }
-  finished_.wait(lock, [this] { return busy_ == 0; });
-  std::vector<Decoded> results(std::make_move_iterator(results_.begin()),
-                               std::make_move_iterator(results_.end()));
-  jobs_.clear();
-  results_.clear();
-  next_ = 0;
-  return results;
+}
+
+size_t DecodePool::size() {
+  const std::lock_guard lock(mutex_);
+  return static_cast<size_t>(
+      std::ranges::count(slots_, false, [](const auto& entry) { return entry.second.isCancelled; }));
 }
 
 void DecodePool::work() {
   std::unique_lock lock(mutex_);
   while (true) {
-    wake_.wait(lock, [this] { return isStopping_ || next_ < jobs_.size(); });
+    wake_.wait(lock, [this] { return isStopping_ || !now_.empty() || !ahead_.empty(); });
     if (isStopping_) return;
-    while (decodeNext(lock)) {
-    }
+    std::deque<Ticket>& queue = now_.empty() ? ahead_ : now_;
+    const Ticket ticket = queue.front();
+    queue.pop_front();
+    // Taken or cancelled since it was queued.
+    const auto found = slots_.find(ticket);
+    if (found != slots_.end() && found->second.stage == Stage::queued) decode(lock, ticket, found->second);
   }
 }
 
-bool DecodePool::decodeNext(std::unique_lock<std::mutex>& lock) {
-  if (next_ >= jobs_.size()) return false;
-  const size_t index = next_++;
-  ++busy_;
-  const DecodeJob job = jobs_[index];
+void DecodePool::decode(std::unique_lock<std::mutex>& lock, Ticket ticket, Slot& slot) {
+  slot.stage = Stage::running;
+  const DecodeJob job = slot.job;
   lock.unlock();
-  Decoded decoded = run(job);
+  Decoded decoded = decoder_(job);
   lock.lock();
-  results_[index] = std::move(decoded);
-  if (--busy_ == 0) finished_.notify_all();
-  return true;
+  if (slot.isCancelled) {
+    slots_.erase(ticket);
+    return;
+  }
+  slot.result = std::move(decoded);
+  slot.stage = Stage::done;
+  done_.notify_all();
 }
 
 }  // namespace render

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/bitmap.hpp"
@@ -23,29 +26,50 @@ struct Decoded {
   bool isDecoded = false;
 };
 
-// Decodes files on a few threads of its own from the moment they are added, while the caller goes on; at
-// `finish` the caller decodes what is left too. A screen that opens with fifty pictures so waits for the
-// largest, not for their sum. Decoding touches nothing but the file and the bitmap it makes.
+Decoded decodeFile(const DecodeJob& job);
+
+// Decodes files on a few threads of its own from the moment they are added, while the caller goes on; a
+// caller that takes one not yet begun decodes it itself. A screen that opens with fifty pictures so waits
+// for the largest, not for their sum. Jobs needed now go before those added ahead of need. Decoding touches
+// nothing but the file and the bitmap it makes.
 class DecodePool {
  public:
-  DecodePool();
+  using Ticket = uint64_t;
+  using Decoder = std::function<Decoded(const DecodeJob&)>;
+
+  explicit DecodePool(Decoder decode = decodeFile);
   ~DecodePool();
   DecodePool(const DecodePool&) = delete;
   DecodePool& operator=(const DecodePool&) = delete;
 
-  void add(DecodeJob job);
-  // In the order added; the pool is then empty again.
-  std::vector<Decoded> finish();
+  Ticket add(DecodeJob job, bool isAhead = false);
+  bool isDone(Ticket ticket);
+  // Waits for the job, or decodes it here; the ticket is then spent.
+  Decoded take(Ticket ticket);
+  // Not decoded unless it was begun; what it makes is dropped.
+  void cancel(Ticket ticket);
+  // Jobs neither taken nor cancelled.
+  size_t size();
 
  private:
-  void work();
-  bool decodeNext(std::unique_lock<std::mutex>& lock);
+  enum class Stage { queued, running, done };
+  struct Slot {
+    DecodeJob job;
+    Stage stage = Stage::queued;
+    bool isCancelled = false;
+    Decoded result;
+  };
 
+  void work();
+  // With the lock held, and given back before it returns.
+  void decode(std::unique_lock<std::mutex>& lock, Ticket ticket, Slot& slot);
+
+  Decoder decoder_;
   std::mutex mutex_;
-  std::condition_variable wake_, finished_;
-  std::vector<DecodeJob> jobs_;
-  std::deque<Decoded> results_;  // stays in place as it grows
-  size_t next_ = 0, busy_ = 0;
+  std::condition_variable wake_, done_;
+  std::unordered_map<Ticket, Slot> slots_;  // a slot stays in place while others come and go
+  std::deque<Ticket> now_, ahead_;
+  Ticket last_ = 0;
   bool isStopping_ = false;
   std::vector<std::thread> threads_;
 };

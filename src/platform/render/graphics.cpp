@@ -29,7 +29,7 @@ Device& device() {
 }
 
 render::DrawList& batch(const display::Object& object, int width, int height, const Matrix& view,
-                        const Bounds& clip) {
+                        const Bounds& clip, bool isPatient = false) {
   render::DrawList& list = device().list;
   list.width = width;
   list.height = height;
@@ -37,6 +37,7 @@ render::DrawList& batch(const display::Object& object, int width, int height, co
   list.vertices.clear();
   list.batches.clear();
   render::Textures& textures = *device().textures;
+  textures.setPatient(isPatient);
   textures.beginFrame();
   render::Canvas(textures, list).drawTree(object, view, clip);
   textures.endFrame();
@@ -69,7 +70,11 @@ const render::DrawList& batchScreen(const Viewport& viewport) {
 }
 
 void drawScreen(const Viewport& viewport) { device().renderer->drawToWindow(batchScreen(viewport)); }
-render::Bitmap captureScreen() { return device().renderer->drawToBitmap(batchScreen(Viewport(_W, _H))); }
+render::Bitmap captureScreen() {
+  const Viewport viewport(_W, _H);
+  return device().renderer->drawToBitmap(
+      batch(display::root(), viewport.width, viewport.height, viewport.canvasToPixels, viewport.clip, true));
+}
 
 bool savePicture(Node node, const std::string& path) {
   constexpr double maxSide = 4096;
@@ -79,7 +84,7 @@ bool savePicture(Node node, const std::string& path) {
   if (width < 1 || height < 1) return false;
   const Matrix view =
       Matrix::placing({-bounds.xMin, -bounds.yMin}) * node.object()->parent()->contentMatrix();
-  const auto& list = batch(*node.object(), width, height, view, Bounds::at(0, 0, width, height));
+  const auto& list = batch(*node.object(), width, height, view, Bounds::at(0, 0, width, height), true);
   return device().renderer->drawToBitmap(list).save(path);
 }
 
@@ -89,6 +94,18 @@ void releaseTextures() {
 
 void decodeNow(const display::Picture& picture) {
   if (auto& textures = state<Device>().textures) textures->decodeNow(picture);
+}
+
+void prefetch(const std::vector<const display::Picture*>& pictures) {
+  if (auto& textures = state<Device>().textures) textures->prefetch(pictures);
+}
+
+void dropPrefetched() {
+  if (auto& textures = state<Device>().textures) textures->dropPrefetched();
+}
+
+void advance() {
+  if (auto& textures = state<Device>().textures) textures->advance();
 }
 
 Stats stats() {

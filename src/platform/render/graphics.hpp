@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/node.hpp"
 #include "platform/display/picture.hpp"
@@ -36,6 +37,11 @@ void releaseTextures();
 // Decodes a picture that is about to be shown, while the player waits anyway. Without a renderer there is
 // nothing to decode for.
 void decodeNow(const display::Picture& picture);
+// Decoding starts now, on other threads, and the pictures are dropped unless the next frame draws them.
+void prefetch(const std::vector<const display::Picture*>& pictures);
+void dropPrefetched();
+// Each turn of the loop: a sheet shown late goes up a strip at a time.
+void advance();
 Stats stats();
 
 }  // namespace graphics

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 #include "platform/display/font.hpp"
+#include "platform/display/object.hpp"
 #include "util/logging.hpp"
 
 namespace render {
@@ -19,6 +21,30 @@ constexpr double maxPackedSide = 1020, maxPackedArea = 400 * 400;
 constexpr size_t ownBytesBudget = size_t{24} << 20;
 // Decoded pictures wait in memory for the end of the frame; past this many pixels (32 MB) they go up sooner.
 constexpr double pendingPixelsBudget = 8 << 20;
+// Larger than a whole screen: only sheets of many figures are shown late. Backgrounds, which are JPEG, are
+// always waited for: a screen without its background would flash.
+constexpr double lateFromPixels = 1.5e6;
+constexpr double stripPixels = 1 << 20;
+constexpr double aheadPixelsBudget = 8 << 20;
+
+bool isOwnSize(double width, double height) {
+  return std::max(width, height) > maxPackedSide || width * height > maxPackedArea;
+}
+
+// The picture's size in whole pixels.
+std::optional<std::pair<int, int>> wholeSize(const display::Picture* picture) {
+  if (!picture) return std::nullopt;
+  const auto [width, height] = picture->size;
+  if (width < 1 || height < 1 || width != std::floor(width) || height != std::floor(height))
+    return std::nullopt;
+  return std::pair{static_cast<int>(width), static_cast<int>(height)};
+}
+
+Bitmap rowsOf(const Bitmap& bitmap, int first, int count) {
+  Bitmap rows(bitmap.width, count);
+  std::copy_n(&bitmap.at(0, first), rows.pixels.size(), rows.pixels.begin());
+  return rows;
+}
 
 Bitmap decode(const display::Picture* picture) {
   Bitmap bitmap = picture ? Bitmap::load(picture->path) : Bitmap();
@@ -33,11 +59,14 @@ Bitmap decode(const display::Picture* picture) {
 
 void Textures::beginFrame() {
   isInFrame_ = true;
+  for (; isPatient_ && !late_.empty(); late_.erase(late_.begin()))
+    raise(late_.front(), std::numeric_limits<double>::infinity());
   if (pages_.size() > maxPages) retireOldestPage();
   while (ownBytes() > ownBytesBudget) {
     const auto stalest =
         std::ranges::min_element(own_, {}, [](const auto& entry) { return entry.second.lastFrame; });
     if (stalest->second.lastFrame == frame_) break;
+    forgetLate(stalest->first);
     renderer_.destroyTexture(stalest->second.region.texture);
     own_.erase(stalest);
   }
@@ -46,15 +75,26 @@ void Textures::beginFrame() {
 
 void Textures::endFrame() {
   uploadPending();
+  if (std::exchange(hasTakenAhead_, false)) dropPrefetched();
   isInFrame_ = false;
 }
 
+void Textures::advance() {
+  // Making a page costs several milliseconds: the next is made in a turn of its own, before it is needed.
+  const bool isFilling = !pages_.empty() && pages_.back().used > pageSide * 3 / 4;
+  if (isFilling && sparePages_.empty() && pages_.size() < maxPages + 1)
+    sparePages_.push_back(renderer_.createTexture(pageSide, pageSide));
+  if (late_.empty()) return;
+  Late& late = late_.front();
+  begin(late);
+  if (late.bitmap.pixels.empty() && !pool().isDone(late.ticket)) return;
+  if (raise(late, stripPixels)) late_.erase(late_.begin());
+}
+
+void Textures::setPatient(bool isPatient) { isPatient_ = isPatient; }
+
 std::optional<std::pair<int, int>> Textures::deferredSize(const display::Picture* picture) const {
-  if (!isInFrame_ || !picture) return std::nullopt;
-  const auto [width, height] = picture->size;
-  if (width < 1 || height < 1 || width != std::floor(width) || height != std::floor(height))
-    return std::nullopt;
-  return std::pair{static_cast<int>(width), static_cast<int>(height)};
+  return isInFrame_ ? wholeSize(picture) : std::nullopt;
 }
 
 Region Textures::reserve(const display::Picture& picture, int width, int height) {
@@ -65,26 +105,42 @@ Region Textures::reserve(const display::Picture& picture, int width, int height)
           Bounds::at((x + 1) * unit, (shelf.y + 1) * unit, width * unit, height * unit)};
 }
 
-void Textures::defer(const Pending& pending) {
+DecodePool& Textures::pool() {
   if (!pool_) pool_ = std::make_unique<DecodePool>();
-  pool_->add({pending.picture->path, pending.width, pending.height, !pending.isOwn});
+  return *pool_;
+}
+
+DecodePool::Ticket Textures::ticketFor(const display::Picture* picture, int width, int height,
+                                       bool isBordered) {
+  if (const auto found = ahead_.find(picture); found != ahead_.end()) {
+    const Ahead ahead = found->second;
+    ahead_.erase(found);
+    aheadPixels_ -= ahead.pixels;
+    hasTakenAhead_ = true;
+    if (ahead.isBordered == isBordered) return ahead.ticket;
+    pool().cancel(ahead.ticket);
+  }
+  return pool().add({picture->path, width, height, isBordered});
+}
+
+void Textures::defer(Pending pending) {
+  pending.ticket = ticketFor(pending.picture, pending.width, pending.height, !pending.isOwn);
   pending_.push_back(pending);
   pendingPixels_ += static_cast<double>(pending.width) * pending.height;
   if (pendingPixels_ > pendingPixelsBudget) uploadPending();
 }
 
 void Textures::uploadPending() {
-  if (pending_.empty()) return;
-  std::vector<Decoded> decoded = pool_->finish();
-  for (size_t index = 0; index < pending_.size(); ++index) {
-    const Pending& pending = pending_[index];
-    if (!decoded[index].isDecoded) logging::error("Failed to decode image '", pending.picture->name, "'");
+  // From the last: those not yet begun are decoded here while the threads finish the first ones. Each goes
+  // up at once, so that they are not all held together.
+  for (const Pending& pending : std::views::reverse(pending_)) {
+    const Decoded decoded = pool().take(pending.ticket);
+    if (!decoded.isDecoded) logging::error("Failed to decode image '", pending.picture->name, "'");
     if (pending.isOwn) {
-      renderer_.replace(pending.texture, decoded[index].bitmap);
+      renderer_.replace(pending.texture, decoded.bitmap);
     } else {
-      renderer_.upload(pending.texture, pending.x, pending.y, decoded[index].bitmap);
+      renderer_.upload(pending.texture, pending.x, pending.y, decoded.bitmap);
     }
-    decoded[index].bitmap = {};  // so that they are not all held at once
   }
   pending_.clear();
   pendingPixels_ = 0;
@@ -92,7 +148,7 @@ void Textures::uploadPending() {
 
 const Region& Textures::picture(const display::Picture& picture) {
   const auto [width, height] = picture.size;
-  if (std::max(width, height) > maxPackedSide || width * height > maxPackedArea) return own(&picture);
+  if (isOwnSize(width, height)) return own(&picture, true);
   const auto [entry, isNew] = packed_.try_emplace(&picture);
   if (!isNew) {
     // Its place holds nothing yet, and so has nothing to copy.
@@ -114,15 +170,26 @@ void Textures::decodeNow(const display::Picture& shown) {
     found->second.lastFrame = std::numeric_limits<uint64_t>::max();
 }
 
-TextureId Textures::mask(const display::Picture* picture) { return own(picture).texture; }
+TextureId Textures::mask(const display::Picture* picture) { return own(picture, false).texture; }
 
-const Region& Textures::own(const display::Picture* picture) {
+const Region& Textures::own(const display::Picture* picture, bool mayBeLate) {
   const auto [entry, isNew] = own_.try_emplace(picture);
   if (const auto size = isNew ? deferredSize(picture) : std::nullopt) {
     const auto [width, height] = *size;
-    const TextureId texture = renderer_.createTexture(0, 0);
-    entry->second = {{texture, {0, 0, 1, 1}}, static_cast<size_t>(width) * height * sizeof(Pixel)};
-    defer({picture, texture, 0, 0, width, height, true});
+    const size_t bytes = static_cast<size_t>(width) * height * sizeof(Pixel);
+    const auto ahead = ahead_.find(picture);
+    const bool isReady = ahead != ahead_.end() && pool().isDone(ahead->second.ticket);
+    const bool isSheet = mayBeLate && picture->path.ends_with(".png");
+    if (isSheet && !isPatient_ && !isReady && static_cast<double>(width) * height >= lateFromPixels) {
+      entry->second = {{0, {0, 0, 1, 1}}, bytes};
+      // Begun now when it was decoded ahead, else when those before it are shown.
+      const DecodePool::Ticket ticket = ahead != ahead_.end() ? ticketFor(picture, width, height, false) : 0;
+      late_.push_back({picture, 0, ticket});
+    } else {
+      const TextureId texture = renderer_.createTexture(0, 0);
+      entry->second = {{texture, {0, 0, 1, 1}}, bytes};
+      defer({picture, texture, 0, 0, width, height, true});
+    }
   } else if (isNew) {
     const Bitmap bitmap = decode(picture);
     entry->second = {{renderer_.createTexture(0, 0), {0, 0, 1, 1}}, bitmap.pixels.size() * sizeof(Pixel)};
@@ -192,6 +259,58 @@ Region Textures::pack(const Bitmap& bitmap, bool isEdgeRepeated) {
           Bounds::at((x + 1) * unit, (shelf.y + 1) * unit, bitmap.width * unit, bitmap.height * unit)};
 }
 
+// One at a time: each holds a bitmap of many megabytes, twice while it is decoded.
+void Textures::begin(Late& late) {
+  if (late.texture) return;
+  const auto [width, height] = *wholeSize(late.picture);
+  late.texture = renderer_.createTexture(width, height);
+  if (!late.ticket) late.ticket = ticketFor(late.picture, width, height, false);
+}
+
+bool Textures::raise(Late& late, double pixels) {
+  begin(late);
+  if (late.bitmap.pixels.empty()) {
+    Decoded decoded = pool().take(late.ticket);
+    if (!decoded.isDecoded) logging::error("Failed to decode image '", late.picture->name, "'");
+    late.bitmap = std::move(decoded.bitmap);
+  }
+  const double left = late.bitmap.height - late.nextRow;
+  const int rows = static_cast<int>(std::min(std::max(std::floor(pixels / late.bitmap.width), 1.0), left));
+  if (rows > 0) renderer_.upload(late.texture, 0, late.nextRow, rowsOf(late.bitmap, late.nextRow, rows));
+  late.nextRow += rows;
+  if (late.nextRow < late.bitmap.height) return false;
+  own_[late.picture].region.texture = late.texture;
+  display::Object::changed();
+  return true;
+}
+
+void Textures::forgetLate(const display::Picture* picture) {
+  const auto late = std::ranges::find(late_, picture, &Late::picture);
+  if (late == late_.end()) return;
+  pool().cancel(late->ticket);
+  if (late->texture) renderer_.destroyTexture(late->texture);
+  late_.erase(late);
+}
+
+void Textures::prefetch(const std::vector<const display::Picture*>& pictures) {
+  dropPrefetched();
+  for (const display::Picture* picture : pictures) {
+    const auto size = wholeSize(picture);
+    if (!size || packed_.contains(picture) || own_.contains(picture) || ahead_.contains(picture)) continue;
+    const auto [width, height] = *size;
+    const double pixels = static_cast<double>(width) * height;
+    if (aheadPixels_ + pixels > aheadPixelsBudget) continue;
+    const bool isBordered = !isOwnSize(width, height);
+    ahead_[picture] = {pool().add({picture->path, width, height, isBordered}, true), isBordered, pixels};
+    aheadPixels_ += pixels;
+  }
+}
+
+void Textures::dropPrefetched() {
+  for (const auto& [picture, ahead] : std::exchange(ahead_, {})) pool().cancel(ahead.ticket);
+  aheadPixels_ = 0;
+}
+
 // What is still shown of the oldest page is packed again as it is drawn. Its texture is kept for the next
 // page: making one costs several milliseconds.
 void Textures::retireOldestPage() {
@@ -217,6 +336,8 @@ void Textures::clearPages() {
 }
 
 void Textures::clear() {
+  dropPrefetched();
+  while (!late_.empty()) forgetLate(late_.front().picture);
   clearPages();
   for (const auto& [picture, texture] : std::exchange(own_, {}))
     renderer_.destroyTexture(texture.region.texture);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/display/picture.hpp"
 #include "platform/render/decodePool.hpp"
@@ -26,14 +27,25 @@ struct GlyphRegion {
 // the oldest is emptied. A large picture has a texture of its own, which is given up
 // when it has not been drawn lately. Between `beginFrame` and `endFrame` a picture drawn for the first time
 // takes its place from its header at once, and is decoded with the others of the frame, on other threads; it
-// is on the graphics card when `endFrame` returns.
+// is on the graphics card when `endFrame` returns. A sheet larger than that is not waited for: it shows once
+// it is decoded and has gone up a strip a turn, so that no one frame pays for all of it.
 class Textures {
  public:
   explicit Textures(Renderer& renderer) : renderer_(renderer) {}
 
   void beginFrame();
   void endFrame();
+  // Each turn of the loop, drawn or not.
+  void advance();
+  // Its texture is 0 while it is not yet shown.
   const Region& picture(const display::Picture& picture);
+  // Starts decoding pictures about to be shown. What the first frame that draws one of them leaves is
+  // dropped then, or at the next `prefetch` or `dropPrefetched`; so are those past a budget.
+  void prefetch(const std::vector<const display::Picture*>& pictures);
+  void dropPrefetched();
+  size_t prefetchedCount() const { return ahead_.size(); }
+  // A photograph waits for every picture.
+  void setPatient(bool isPatient);
   // A large picture decoded ahead of its showing is given up after the others until it is drawn.
   void decodeNow(const display::Picture& shown);
   // A mask needs a texture of its own; null gives one that shows everything.
@@ -65,14 +77,34 @@ class Textures {
     TextureId texture;
     int x, y, width, height;
     bool isOwn;
+    DecodePool::Ticket ticket = 0;
+  };
+  // A sheet that goes up a strip a turn once it is decoded.
+  struct Late {
+    const display::Picture* picture;
+    TextureId texture;          // made when its decoding begins
+    DecodePool::Ticket ticket;  // 0 until then, unless it was decoded ahead
+    Bitmap bitmap;
+    int nextRow = 0;
+  };
+  struct Ahead {
+    DecodePool::Ticket ticket;
+    bool isBordered;
+    double pixels;
   };
 
-  const Region& own(const display::Picture* picture);
+  const Region& own(const display::Picture* picture, bool mayBeLate);
   // The picture's size in whole pixels, when it may be decoded later.
   std::optional<std::pair<int, int>> deferredSize(const display::Picture* picture) const;
   Region reserve(const display::Picture& picture, int width, int height);
-  void defer(const Pending& pending);
+  DecodePool& pool();
+  DecodePool::Ticket ticketFor(const display::Picture* picture, int width, int height, bool isBordered);
+  void defer(Pending pending);
   void uploadPending();
+  void begin(Late& late);
+  // Puts up about so many more pixels of the sheet, decoded here if need be; true once it is all shown.
+  bool raise(Late& late, double pixels);
+  void forgetLate(const display::Picture* picture);
   Region pack(const Bitmap& bitmap, bool isEdgeRepeated);
   void gather(Region& region);
   Shelf* shelfFor(int width, int height, bool mayOpenPage);
@@ -92,6 +124,10 @@ class Textures {
   std::unique_ptr<DecodePool> pool_;  // made when first needed
   std::vector<Pending> pending_;
   double pendingPixels_ = 0;
+  std::vector<Late> late_;
+  std::unordered_map<const display::Picture*, Ahead> ahead_;
+  double aheadPixels_ = 0;
+  bool hasTakenAhead_ = false, isPatient_ = false;
 };
 
 }  // namespace render

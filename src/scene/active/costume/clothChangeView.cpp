@@ -2,6 +2,7 @@
 #include "data/storageData.hpp"
 #include "gamelib/dialogs/roof.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/portraits/servantPortraits.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
@@ -89,6 +90,12 @@ class ClothChangeView : public ModelScene<ClothChangeViewModel> {
 };
 
 const RegisteredScreen<ClothChangeView, ClothChangeViewModel> registration{"active.clothChangeView"};
+const OpeningPictures opening{
+    "active.clothChangeView",
+    {.builders = {"active.costume.frameFabs:createClothBack", "active.costume.frameFabs:createClothFront"},
+     .files = {"assets/sheet/effect/clothChange/clothDrawEffect2.png",
+               "assets/sheet/effect/clothChange/clothSelectEffect.png",
+               "assets/image/scene2/headChange/image4.png"}}};
 
 }  // namespace
 }  // namespace costume

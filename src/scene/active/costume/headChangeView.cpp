@@ -4,6 +4,7 @@
 #include "gamelib/dialogs/roof.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "model/prop.hpp"
 #include "scene/active/costume/frame.hpp"
 #include "scene/active/costume/headGrid.hpp"
@@ -77,6 +78,11 @@ class HeadChangeView : public ModelScene<HeadChangeViewModel> {
 };
 
 const RegisteredScreen<HeadChangeView, HeadChangeViewModel> registration{"active.headChangeView"};
+const OpeningPictures opening{
+    "active.headChangeView",
+    {.builders = {"active.costume.frameFabs:createHeadBack", "active.costume.frameFabs:createHeadFront"},
+     .files = {"assets/sheet/effect/mirrorLight.png", "assets/sheet/effect/clan/clansmoke.png",
+               "assets/image/scene2/headChange/image3.png", "assets/image/scene2/headChange/image4.png"}}};
 
 }  // namespace
 }  // namespace costume

@@ -2,6 +2,7 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "platform/input/textField.hpp"
 #include "scene/active/country/celebration.hpp"
 #include "scene/active/country/countryViewModel.hpp"
@@ -103,6 +104,9 @@ class CountryView : public ModelScene<CountryViewModel> {
 };
 
 const RegisteredScreen<CountryView, CountryViewModel> registration{"active.countryView"};
+const OpeningPictures opening{"active.countryView",
+                              {.builders = {"active.countryView.countryViewFabs:createFiefList",
+                                            "active.countryView.countryViewFabs:createMyCountryTab"}}};
 
 }  // namespace
 }  // namespace country

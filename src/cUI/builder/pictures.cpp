@@ -1,0 +1,20 @@
+#include "cUI/builder/kinds.hpp"
+
+namespace prefabs {
+
+std::vector<std::string> pictures(const Module& module, const std::string& builder) {
+  std::vector<std::string> paths;
+  const Value& lines = module.data[builder];
+  if (!lines.isTable() || lines.kind() == Value::Kind::record) return paths;
+  const Value placeholders = module.data["vars"];
+  for (const Value& line : lines) {
+    for (const Element& element : expand(module, line, placeholders)) {
+      for (const char* key : {"image", "button", "checkBox", "check", "back", "progress", "dot", "mask"}) {
+        if (element[key].isText()) paths.push_back(element.art(key));
+      }
+    }
+  }
+  return paths;
+}
+
+}  // namespace prefabs

@@ -1,0 +1,168 @@
+#include <atomic>
+#include <chrono>
+#include <latch>
+#include <thread>
+
+#include "platform/render/textures.hpp"
+#include "support/gameTest.hpp"
+
+namespace {
+
+using render::DecodeJob, render::DecodePool, render::Decoded;
+
+// Counts decodes; each waits until `release` is opened.
+struct SlowDecoder {
+  std::atomic<int> count = 0, begun = 0;
+  std::latch release{1};
+
+  DecodePool::Decoder decoder() {
+    return [this](const DecodeJob& job) {
+      ++begun;
+      release.wait();
+      ++count;
+      return Decoded{render::Bitmap(job.width, job.height), true};
+    };
+  }
+};
+
+void waitFor(const std::function<bool()>& isReached) {
+  for (int tries = 0; tries < 5000 && !isReached(); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+TEST(DecodePool, AJobTakenWhileItIsDecodedIsDecodedOnce) {
+  SlowDecoder slow;
+  DecodePool pool(slow.decoder());
+  const DecodePool::Ticket ticket = pool.add({"sheet.png", 3, 2, false}, true);
+  waitFor([&] { return slow.begun == 1; });
+  std::thread opener([&] { slow.release.count_down(); });
+  const Decoded decoded = pool.take(ticket);
+  opener.join();
+  EXPECT_EQ(slow.count, 1);
+  EXPECT_EQ(decoded.bitmap.width, 3);
+  EXPECT_EQ(pool.size(), 0u);
+}
+
+TEST(DecodePool, CancelledJobsAreNotDecodedOrAreDropped) {
+  SlowDecoder slow;
+  {
+    DecodePool pool(slow.decoder());
+    std::vector<DecodePool::Ticket> tickets;
+    for (int index = 0; index < 8; ++index) tickets.push_back(pool.add({"a.png", 1, 1, false}, true));
+    waitFor([&] { return slow.begun > 0; });
+    for (const DecodePool::Ticket ticket : tickets) pool.cancel(ticket);
+    EXPECT_EQ(pool.size(), 0u);
+    slow.release.count_down();
+    EXPECT_EQ(pool.take(pool.add({"b.png", 2, 2, false})).bitmap.width, 2);
+    EXPECT_FALSE(pool.take(tickets.back()).isDecoded);
+  }
+  // Only what the threads had begun ran, beside the last job: at most one a thread.
+  EXPECT_EQ(slow.count, slow.begun);
+  EXPECT_LE(slow.count, 4);
+}
+
+// Records what goes to the graphics card.
+class FakeRenderer final : public render::Renderer {
+ public:
+  struct Upload {
+    render::TextureId texture;
+    int y, width, height;
+  };
+
+  render::TextureId createTexture(int, int) override { return ++last_; }
+  void upload(render::TextureId texture, int, int y, const render::Bitmap& bitmap) override {
+    uploads.push_back({texture, y, bitmap.width, bitmap.height});
+  }
+  void replace(render::TextureId texture, const render::Bitmap& bitmap) override {
+    uploads.push_back({texture, 0, bitmap.width, bitmap.height});
+  }
+  void copy(render::TextureId, int, int, int, int, render::TextureId, int, int) override {}
+  void destroyTexture(render::TextureId texture) override { destroyed.push_back(texture); }
+  void drawToWindow(const render::DrawList&) override {}
+  render::Bitmap drawToBitmap(const render::DrawList&) override { return {}; }
+
+  std::vector<Upload> uploads;
+  std::vector<render::TextureId> destroyed;
+
+ private:
+  render::TextureId last_ = 0;
+};
+
+class Prefetch : public GameTest {
+ protected:
+  static display::Picture picture(const std::string& name, int width, int height) {
+    render::Bitmap bitmap(width, height);
+    std::ranges::fill(bitmap.pixels, render::Pixel{0, 0, 255, 255});
+    const std::string path = storage::temporaryPath(name);
+    bitmap.save(path);
+    return {name, path, {static_cast<double>(width), static_cast<double>(height)}};
+  }
+
+  const render::Region& draw(const display::Picture& shown) {
+    textures.beginFrame();
+    const render::Region& region = textures.picture(shown);
+    textures.endFrame();
+    return region;
+  }
+
+  FakeRenderer renderer;
+  render::Textures textures{renderer};
+  display::Picture back = picture("back.png", 750, 600), icon = picture("icon.png", 60, 50),
+                   other = picture("other.png", 700, 500);
+};
+
+TEST_F(Prefetch, TheFirstFrameTakesWhatItDrawsAndDropsTheRest) {
+  textures.prefetch({&back, &icon, &other});
+  EXPECT_EQ(textures.prefetchedCount(), 3u);
+  EXPECT_NE(draw(back).texture, 0u);
+  ASSERT_EQ(renderer.uploads.size(), 1u);
+  EXPECT_EQ(renderer.uploads[0].width, 750);
+  EXPECT_EQ(textures.prefetchedCount(), 0u);
+}
+
+TEST_F(Prefetch, AScenesLeftEarlyFreesWhatItPrefetched) {
+  textures.prefetch({&back, &icon});
+  textures.prefetch({&other});  // the next scene's
+  EXPECT_EQ(textures.prefetchedCount(), 1u);
+  textures.dropPrefetched();
+  EXPECT_EQ(textures.prefetchedCount(), 0u);
+  EXPECT_TRUE(renderer.uploads.empty());
+  // What is already shown is not decoded ahead again.
+  draw(icon);
+  textures.prefetch({&icon});
+  EXPECT_EQ(textures.prefetchedCount(), 0u);
+}
+
+TEST_F(Prefetch, ALargeSheetShowsLateAndGoesUpInStrips) {
+  const display::Picture sheet = picture("sheet.png", 1100, 3000);
+  EXPECT_EQ(draw(sheet).texture, 0u);
+  EXPECT_TRUE(renderer.uploads.empty());
+  const render::Region* shown = nullptr;
+  waitFor([&] {
+    textures.advance();
+    shown = &draw(sheet);
+    return shown->texture != 0;
+  });
+  ASSERT_NE(shown->texture, 0u);
+  int rows = 0;
+  for (const FakeRenderer::Upload& upload : renderer.uploads) {
+    EXPECT_EQ(upload.y, rows);
+    EXPECT_LE(upload.width * upload.height, 1 << 20);
+    rows += upload.height;
+  }
+  EXPECT_EQ(rows, 3000);
+  EXPECT_GT(renderer.uploads.size(), 1u);
+}
+
+TEST_F(Prefetch, APhotographWaitsForALateSheet) {
+  const display::Picture sheet = picture("sheet.png", 1100, 3000);
+  draw(sheet);
+  textures.setPatient(true);
+  EXPECT_NE(draw(sheet).texture, 0u);
+  textures.setPatient(false);
+  const display::Picture another = picture("another.png", 1100, 2000);
+  textures.setPatient(true);
+  EXPECT_NE(draw(another).texture, 0u);
+}
+
+}  // namespace
