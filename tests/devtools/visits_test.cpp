@@ -7,6 +7,7 @@
 #include "drive/headless.hpp"
 #include "drive/screen.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
+#include "platform/render/graphics.hpp"
 #include "platform/scenes/scene.hpp"
 #include "server/analytics.hpp"
 #include "server/script.hpp"
@@ -55,9 +56,12 @@ TEST_P(Visits, LeaveNothingBehind) {
   const char* count = std::getenv("QUORVANE_VISITS");
   const int visits = count ? std::atoi(count) : 5;
   walk("login\nwait 600");
-  // The first visits fill caches; some screens show more the second time.
+  // The first visits fill caches; some screens show more the second time. Large sheets go up over several
+  // frames, and a whole drawing finishes those of the home, so that one finishing later is not taken for a
+  // leak.
   visit();
   visit();
+  graphics::captureScreen();
   const Counts before = Counts::takenAtHome();
   const size_t heapBefore = __sanitizer_get_current_allocated_bytes();
   for (int time = 0; time < visits; ++time) visit();
