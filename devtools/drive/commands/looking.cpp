@@ -47,6 +47,8 @@ void printStats(Walk&, Arguments&) { std::cout << stats().toJson() << '\n'; }
 
 void shot(Walk& walk, Arguments& arguments) {
   const std::string name = arguments.word();
+  // The index of photographs gathers PNG files by their extension.
+  if (!name.ends_with(".png")) throw Failure("a photograph's name ends in .png: " + name);
   const std::string path = name.starts_with('/') ? name : walk.shotFolder() + "/" + name;
   if (!graphics::captureScreen().save(path)) throw Failure("cannot write " + path);
 }

@@ -214,7 +214,7 @@ open active.headChangeView
 expect text "精力丹："
 expect text "2/3"
 expect tag _btnGoto
-shot costume/face-prop-cost
+shot face-prop-cost.png
 tap _gDraw
 expect text "是否花费"
 tap "确定"
