@@ -1,7 +1,8 @@
 // A real client is killed just before one of the calls by which it changes the disk, while it saves, fetches
-// a fix pack and an art pack, and installs them. Another client must then start on what it left, and every
-// store must load. A short run tries a few of those calls; QUORVANE_KILLS=all tries each one, and =writes
-// each write as well, which can only cut a draft short.
+// a fix pack and an art pack, installs them, and passes through the activities that remember things between
+// visits (fief, mahjong, academy, recruits, sea trade, selection show). Another client must then start on
+// what it left, and every store must load. A short run tries a few of those calls; QUORVANE_KILLS=all tries
+// each one, and =writes each write as well, which can only cut a draft short.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -36,6 +37,25 @@ open active.activeView {"activeType": 6}
 wait 200
 tap "新福利"
 await text "MINGSHI888"
+open active.countryView {"openType": 1}
+wait 600
+back
+open active.mahjongView
+wait 600
+back
+open active.yingtianAcView
+wait 3000
+back
+open active.currencyRecruitView
+wait 600
+back
+tap "大航海"
+wait 1500
+back
+tap "选秀"
+wait 1500
+phase claiming
+wait 3000
 )";
 
 const std::vector<std::string> changes{"rename",   "renameat", "renameat2", "unlink",
