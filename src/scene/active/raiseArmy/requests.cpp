@@ -7,6 +7,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/raiseArmy/raiseArmyViewModel.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 #include "util/text.hpp"
 
@@ -61,7 +62,7 @@ void RaiseArmyViewModel::mapInit(const Value& answer) {
   firstGGMsg = answer["notice"].rows<NoticeRow>();
   overRates = info[8].integer();
   attackRank = info[9].asInt() / 2;
-  iTuiJianCD = info[10].integer() * 1000;
+  iTuiJianCD = mathlib::scaled(info[10].integer(), 1000);
   takeAreaRanks(answer["areaRank"]);
   tRankPersonal = answer["rank"].rows<PersonalRankRow>();
   orderPersonal(tRankPersonal);
