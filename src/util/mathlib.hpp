@@ -16,6 +16,14 @@ inline int64_t scaled(int64_t count, int64_t unit) {
   return (count < 0) == (unit < 0) ? Limits::max() : Limits::min();
 }
 
+// A time and a span after it, likewise held at the ends.
+inline int64_t added(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  using Limits = std::numeric_limits<int64_t>;
+  return b > 0 ? Limits::max() : Limits::min();
+}
+
 // The rest is for any point type with `x` and `y`.
 
 template <class P>
