@@ -24,20 +24,8 @@ extern char** environ;
 
 namespace {
 
-constexpr const char* journey = R"(boot
-reply 10001 {"verStat": 2}
-await text "游戏版本过低，无法继续游戏，立即更新？"
-wait 300
-tap "确定"
-await text "更新成功，请在游戏关闭后，重启游戏！"
-restart
-await text "点击选区"
-login here
-open active.activeView {"activeType": 6}
-wait 200
-tap "新福利"
-await text "MINGSHI888"
-open active.countryView {"openType": 1}
+// Activities that remember what the player saw; the next client opens them on what the kill left.
+constexpr const char* activityVisits = R"(open active.countryView {"openType": 1}
 wait 600
 back
 open active.mahjongView
@@ -51,12 +39,28 @@ wait 600
 back
 tap "大航海"
 wait 1500
-back
+back)";
+
+const std::string journey = concat(R"(boot
+reply 10001 {"verStat": 2}
+await text "游戏版本过低，无法继续游戏，立即更新？"
+wait 300
+tap "确定"
+await text "更新成功，请在游戏关闭后，重启游戏！"
+restart
+await text "点击选区"
+login here
+open active.activeView {"activeType": 6}
+wait 200
+tap "新福利"
+await text "MINGSHI888"
+)",
+                                   activityVisits, R"(
 tap "选秀"
 wait 1500
 phase claiming
 wait 3000
-)";
+)");
 
 const std::vector<std::string> changes{"rename",   "renameat", "renameat2", "unlink",
                                        "unlinkat", "rmdir",    "mkdir"};
@@ -125,9 +129,12 @@ void checkStores() {
 void startOnWhatIsLeft(const drive::Scratch& folder) {
   drive::Walk walk(".", folder.path() + "/home");
   checkStores();
-  for (const char* line : {"restart", "await text \"点击选区\"", "login here", "expect scene home.homeView",
-                           "open active.activeView {\"activeType\": 6}", "wait 200"})
+  for (const char* line : {"restart", "await text \"点击选区\"", "login here", "expect scene home.homeView"})
     walk.run(line);
+  for (const std::string& line : stringUtil::split(activityVisits, "\n")) walk.run(line);
+  walk.run("expect scene home.homeView");
+  walk.run("open active.activeView {\"activeType\": 6}");
+  walk.run("wait 200");
   // Unless the player has seen that page, its art is fetched again.
   if (!drive::showsText("新福利")) return;
   walk.run("tap \"新福利\"");
