@@ -22,6 +22,9 @@ TEST(RaiseArmyRules, AttackReachCountsAnUnrankedPlayerAtTheEndOfTheList) {
                                                             {"40", "14", Reach::outside}}) {
     EXPECT_EQ(attackReach(25, 50, rank(own), rank(target)), reach) << own << " -> " << target;
   }
+  // Places and lengths at the ends of the range are still told apart.
+  EXPECT_EQ(attackReach(25, 50, rank("-2147483648"), rank("58")), Reach::outside);
+  EXPECT_EQ(attackReach(25, -2147483648, rank("\"10000+\""), rank("2147483647")), Reach::within);
 }
 
 TEST(RaiseArmyRules, ServersOfEqualPowerGoByTheirOrderKeyOnlyWhenBothHaveOne) {
