@@ -101,8 +101,8 @@ void RaiseArmyViewModel::reqRecruit(bool isFifty, Fn<void(const std::vector<Gene
     for (const GeneralCount& row : rows) {
       const auto found = tArmy.find(row.id);
       if (found == tArmy.end()) continue;
-      found->second.count += row.count;
-      iMyArmyPower += row.count * found->second.power;
+      found->second.count = mathlib::added(found->second.count, row.count);
+      iMyArmyPower = mathlib::added(iMyArmyPower, mathlib::scaled(row.count, found->second.power));
       known.push_back(row);
     }
     done(expandRecruits(known));

@@ -139,9 +139,11 @@ void sortGifts(std::vector<GiftPack>& packs, const Fn<int(int giftID)>& bought) 
 }
 
 std::vector<GeneralCount> expandRecruits(const std::vector<GeneralCount>& rows) {
+  // No recruit brings more; a damaged count must not fill the memory.
+  constexpr size_t mostPieces = 50;
   std::vector<GeneralCount> pieces;
   for (const GeneralCount& row : rows) {
-    for (int64_t n = 0; n < row.count; ++n) pieces.push_back({row.id, 1});
+    for (int64_t n = 0; n < row.count && pieces.size() < mostPieces; ++n) pieces.push_back({row.id, 1});
   }
   return pieces;
 }

@@ -114,6 +114,7 @@ TEST(RaiseArmyRules, RecruitsExpandInAnswerOrder) {
   ASSERT_EQ(pieces.size(), 50u);
   EXPECT_EQ(pieces[2], (GeneralCount{6, 1}));
   EXPECT_EQ(pieces[3], (GeneralCount{1, 1}));
+  EXPECT_EQ(expandRecruits({{6, 3}, {1, 9'000'000'000}}).size(), 50u) << "no recruit brings more";
 }
 
 TEST(RaiseArmyRules, SpectatorHintNamesTheWinnerOrNobody) {
