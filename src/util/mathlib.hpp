@@ -1,10 +1,30 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
-// For any point type with `x` and `y`.
 namespace mathlib {
+
+// A count of a unit in a smaller one (minutes in seconds, seconds in milliseconds), held at the ends of the
+// range: an absurd answer reads as forever, never as an overflow.
+inline int64_t scaled(int64_t count, int64_t unit) {
+  int64_t product = 0;
+  if (!__builtin_mul_overflow(count, unit, &product)) return product;
+  using Limits = std::numeric_limits<int64_t>;
+  return (count < 0) == (unit < 0) ? Limits::max() : Limits::min();
+}
+
+// A time and a span after it, likewise held at the ends.
+inline int64_t added(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  using Limits = std::numeric_limits<int64_t>;
+  return b > 0 ? Limits::max() : Limits::min();
+}
+
+// The rest is for any point type with `x` and `y`.
 
 template <class P>
 P pSub(const P& a, const P& b) {

@@ -1,7 +1,8 @@
 // A real client is killed just before one of the calls by which it changes the disk, while it saves, fetches
-// a fix pack and an art pack, and installs them. Another client must then start on what it left, and every
-// store must load. A short run tries a few of those calls; QUORVANE_KILLS=all tries each one, and =writes
-// each write as well, which can only cut a draft short.
+// a fix pack and an art pack, installs them, and passes through the activities that remember things between
+// visits (fief, mahjong, academy, recruits, sea trade, selection show). Another client must then start on
+// what it left, and every store must load. A short run tries a few of those calls; QUORVANE_KILLS=all tries
+// each one, and =writes each write as well, which can only cut a draft short.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -23,7 +24,24 @@ extern char** environ;
 
 namespace {
 
-constexpr const char* journey = R"(boot
+// Activities that remember what the player saw; the next client opens them on what the kill left.
+constexpr const char* activityVisits = R"(open active.countryView {"openType": 1}
+wait 600
+back
+open active.mahjongView
+wait 600
+back
+open active.yingtianAcView
+wait 3000
+back
+open active.currencyRecruitView
+wait 600
+back
+tap "大航海"
+wait 1500
+back)";
+
+const std::string journey = concat(R"(boot
 reply 10001 {"verStat": 2}
 await text "游戏版本过低，无法继续游戏，立即更新？"
 wait 300
@@ -36,7 +54,13 @@ open active.activeView {"activeType": 6}
 wait 200
 tap "新福利"
 await text "MINGSHI888"
-)";
+)",
+                                   activityVisits, R"(
+tap "选秀"
+wait 1500
+phase claiming
+wait 3000
+)");
 
 const std::vector<std::string> changes{"rename",   "renameat", "renameat2", "unlink",
                                        "unlinkat", "rmdir",    "mkdir"};
@@ -105,9 +129,12 @@ void checkStores() {
 void startOnWhatIsLeft(const drive::Scratch& folder) {
   drive::Walk walk(".", folder.path() + "/home");
   checkStores();
-  for (const char* line : {"restart", "await text \"点击选区\"", "login here", "expect scene home.homeView",
-                           "open active.activeView {\"activeType\": 6}", "wait 200"})
+  for (const char* line : {"restart", "await text \"点击选区\"", "login here", "expect scene home.homeView"})
     walk.run(line);
+  for (const std::string& line : stringUtil::split(activityVisits, "\n")) walk.run(line);
+  walk.run("expect scene home.homeView");
+  walk.run("open active.activeView {\"activeType\": 6}");
+  walk.run("wait 200");
   // Unless the player has seen that page, its art is fetched again.
   if (!drive::showsText("新福利")) return;
   walk.run("tap \"新福利\"");

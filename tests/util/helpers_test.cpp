@@ -38,6 +38,19 @@ TEST(Numlib, WritesNumeralsAndServerRuns) {
   EXPECT_EQ(quSortConnact({12, 3, 5, 4, 9, 3, 11}), (std::vector<std::string>{"3-5", "9", "11-12"}));
 }
 
+TEST(Mathlib, ScalesAndAddsUpToTheEndsOfTheRange) {
+  constexpr int64_t most = std::numeric_limits<int64_t>::max(), least = std::numeric_limits<int64_t>::min();
+  const std::tuple<int64_t, int64_t, int64_t> cases[] = {
+      {20, 60, 1200},    {-3, 1000, -3000},  {0, 60, 0},       {609'007'199'254'740'993, 60, most},
+      {-1, least, most}, {least, 60, least}, {most, -2, least}};
+  for (const auto& [count, unit, product] : cases)
+    EXPECT_EQ(mathlib::scaled(count, unit), product) << count << " x " << unit;
+  const std::tuple<int64_t, int64_t, int64_t> sums[] = {
+      {1000, 43200, 44200}, {most, 43200, most}, {least, -1, least}, {most, least, -1}, {-5, 3, -2}};
+  for (const auto& [time, span, sum] : sums)
+    EXPECT_EQ(mathlib::added(time, span), sum) << time << " + " << span;
+}
+
 TEST(Numlib, ChecksTypedText) {
   const Context context;
   std::string told;

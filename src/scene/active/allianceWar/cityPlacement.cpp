@@ -8,15 +8,24 @@ namespace allianceWar {
 namespace {
 
 constexpr int middleTile = 13;
+// Beyond any map, yet far enough from an int's end that the tiles around it can still be counted.
+constexpr int farthest = 1'000'000;
+
+bool isOffMap(int position) { return position < -farthest || position > farthest; }
 
 // Each draw takes one of those left, from 1, and moves it to the end of the output.
-void shuffleInto(std::vector<int>& out, std::vector<int> group, int64_t seed) {
-  rng::Generator generator(static_cast<uint64_t>(seed));
+void shuffleInto(std::vector<int>& out, std::vector<int> group, uint64_t seed) {
+  rng::Generator generator(seed);
   while (!group.empty()) {
     const auto index = generator.between(1, std::ssize(group)) - 1;
     out.push_back(group[index]);
     group.erase(group.begin() + index);
   }
+}
+
+// The order for P mod 5 as arithmetic has it: a damaged answer may place an alliance below 0.
+const std::vector<int>& orderAt(const OffsetOrders& orders, int position) {
+  return orders[static_cast<size_t>((position % 5 + 5) % 5)];
 }
 
 // Past the end of the order a city has no place of its own.
@@ -41,8 +50,10 @@ OffsetOrders offsetOrders(int64_t iStart) {
   for (int k = 1; k <= 5; ++k) {
     std::vector<int>& order = orders[k - 1];
     order = {13, 5, 7, 19, 21};
-    shuffleInto(order, {6, 9, 10, 12, 14, 16, 17, 20}, iStart + k);
-    shuffleInto(order, {1, 2, 3, 4, 11, 8, 15, 22, 23, 24, 25, 18}, iStart + k);
+    // Unsigned, so that a start at the end of the range wraps as the generator's seed would.
+    const uint64_t seed = static_cast<uint64_t>(iStart) + static_cast<uint64_t>(k);
+    shuffleInto(order, {6, 9, 10, 12, 14, 16, 17, 20}, seed);
+    shuffleInto(order, {1, 2, 3, 4, 11, 8, 15, 22, 23, 24, 25, 18}, seed);
     for (int& offset : order) offset -= middleTile;
   }
   return orders;
@@ -56,7 +67,9 @@ std::map<int, City> placeCities(const std::vector<CityAlliance>& alliances, cons
   std::vector<City> waiting;
   const int perCity = std::max(rules.regionsPerCity, 1);
   for (const CityAlliance& alliance : alliances) {
-    const std::vector<int>& order = orders[alliance.position % 5];
+    // A damaged answer's alliance has no city.
+    if (isOffMap(alliance.position)) continue;
+    const std::vector<int>& order = orderAt(orders, alliance.position);
     const int count = std::min(
         {std::max(alliance.regions / perCity, 1), rules.startRegions, static_cast<int>(order.size())});
     for (int j = 1; j <= count; ++j) {
@@ -79,7 +92,7 @@ std::map<int, City> placeCities(const std::vector<CityAlliance>& alliances, cons
   }
 
   std::vector<int> nearHome;
-  for (const int offset : orders[ownPosition % 5]) {
+  for (const int offset : isOffMap(ownPosition) ? std::vector<int>{} : orderAt(orders, ownPosition)) {
     if (pool.erase(ownPosition - offset)) nearHome.push_back(ownPosition - offset);
   }
   for (const int tile : pool) cities.erase(tile);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 
 #include "gamelib/navigation/viewModel.hpp"
@@ -45,7 +47,11 @@ class AreaHorseRaceViewModel : public ViewModel,
   bool hasTeam() const { return tTroops.exists(); }
   // Null when the player is not among the members.
   const RaceMember* ownMember() const;
-  int returnNowNum(int usedToday) const { return settings.racesPerDay - usedToday; }
+  // In 64 bits, held to an int: a damaged answer may give either end of one.
+  int returnNowNum(int usedToday) const {
+    using Limits = std::numeric_limits<int>;
+    return int(std::clamp<int64_t>(int64_t{settings.racesPerDay} - usedToday, Limits::min(), Limits::max()));
+  }
   bool troopsIsFull() const { return int(tTroopsTeam.size()) >= settings.maxMember; }
   double speedOf(int officeLV) const;
   // The race as it starts now: the server's obstacle times, or the trial's.

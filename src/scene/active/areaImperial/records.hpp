@@ -5,6 +5,7 @@
 
 #include "model/award.hpp"
 #include "scene/shared/boss/rules.hpp"
+#include "util/mathlib.hpp"
 #include "util/value.hpp"
 
 // The rows of the dig's answers, read once.
@@ -37,19 +38,23 @@ void markTaken(std::vector<GridRow>& grid, int x, int y, int content, int64_t ta
 
 // The dig status of the entry answer.
 struct DigStatus {
+  // More than any field holds, and low enough that the field's rows can still be counted past the last.
+  static constexpr int mostLayers = 1'000'000'000;
+
   int64_t digsLeft = 0, nextExploreTime = 0, charms = 0;
   int layers = 0;
   int64_t bought = 0, base = 0;
 
   static DigStatus from(const Value& info) {
-    return {info[2].integer(), info[3].integer(), info[4].integer(), std::max(info[6].asInt(), 0),
+    return {info[2].integer(), info[3].integer(),
+            info[4].integer(), std::clamp(info[6].asInt(), 0, mostLayers),
             info[7].integer(), info[8].integer()};
   }
 };
 
 // A bought dig: the k-th of the day costs k times the base; never less than nothing.
 inline int64_t digPrice(int64_t boughtToday, int64_t base) {
-  return std::max<int64_t>((boughtToday + 1) * base, 0);
+  return std::max<int64_t>(mathlib::scaled(mathlib::added(boughtToday, 1), base), 0);
 }
 
 // The poll's pace: the last row whose span holds the percent, both ends included; 5 s without one.

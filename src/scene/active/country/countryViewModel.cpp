@@ -7,6 +7,7 @@
 #include "data/storageData.hpp"
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/text.hpp"
 
@@ -117,7 +118,7 @@ void CountryViewModel::mappingEnter2(const Value& answer) {
   cdTime = {config.maxIssues(), 0, config.maxIssues(), config.hoursPerIssue()};
   if (fief.has(6)) {
     cdTime.left = fief[6][1].integer();
-    cdTime.regainAt = fief[6][2].integer() + cdTime.hoursPerIssue * 3600;
+    cdTime.regainAt = mathlib::added(fief[6][2].integer(), mathlib::scaled(cdTime.hoursPerIssue, 3600));
   }
   noticeInfo = info[5].rows<NoticeRow>();
   const PlayerData& player = userModel::data();

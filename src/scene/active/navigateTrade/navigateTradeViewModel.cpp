@@ -17,6 +17,7 @@
 #include "scene/active/navigateTrade/schedule.hpp"
 #include "tools/timelib.hpp"
 #include "util/logging.hpp"
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 #include "util/tablelib.hpp"
 
@@ -228,7 +229,7 @@ void NavigateTradeViewModel::saveRefreshSlots() const {
 }
 
 void NavigateTradeViewModel::getRefreshTime(int64_t preTime) {
-  refreshCD = preTime + tradeViewInfo.freeRefreshMinutes * 60;
+  refreshCD = mathlib::added(preTime, mathlib::scaled(tradeViewInfo.freeRefreshMinutes, 60));
 }
 
 void NavigateTradeViewModel::saveConfigSpeed(int level) {

@@ -7,6 +7,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/raiseArmy/raiseArmyViewModel.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 #include "util/text.hpp"
 
@@ -61,7 +62,7 @@ void RaiseArmyViewModel::mapInit(const Value& answer) {
   firstGGMsg = answer["notice"].rows<NoticeRow>();
   overRates = info[8].integer();
   attackRank = info[9].asInt() / 2;
-  iTuiJianCD = info[10].integer() * 1000;
+  iTuiJianCD = mathlib::scaled(info[10].integer(), 1000);
   takeAreaRanks(answer["areaRank"]);
   tRankPersonal = answer["rank"].rows<PersonalRankRow>();
   orderPersonal(tRankPersonal);
@@ -100,8 +101,8 @@ void RaiseArmyViewModel::reqRecruit(bool isFifty, Fn<void(const std::vector<Gene
     for (const GeneralCount& row : rows) {
       const auto found = tArmy.find(row.id);
       if (found == tArmy.end()) continue;
-      found->second.count += row.count;
-      iMyArmyPower += row.count * found->second.power;
+      found->second.count = mathlib::added(found->second.count, row.count);
+      iMyArmyPower = mathlib::added(iMyArmyPower, mathlib::scaled(row.count, found->second.power));
       known.push_back(row);
     }
     done(expandRecruits(known));

@@ -23,13 +23,16 @@ bool isOwn(const PersonalRankRow& row, const PersonalRankRow& own) { return row.
 
 }  // namespace
 
+// In 64 bits: a damaged answer may give places and lengths at either end of an int.
 Reach attackReach(int range, int rankLength, const Rank& own, const Rank& target) {
-  const auto near = [&](int a, int b) { return std::abs(a - b) <= range ? Reach::within : Reach::outside; };
+  const auto near = [range](int64_t a, int64_t b) {
+    return std::abs(a - b) <= range ? Reach::within : Reach::outside;
+  };
   if (!own.isNumber()) {
     if (!target.isNumber()) return Reach::within;
-    return rankLength - target.place() <= range ? Reach::within : Reach::outside;
+    return int64_t{rankLength} - target.place() <= range ? Reach::within : Reach::outside;
   }
-  if (!target.isNumber()) return rankLength - own.place() <= range ? Reach::within : Reach::outside;
+  if (!target.isNumber()) return int64_t{rankLength} - own.place() <= range ? Reach::within : Reach::outside;
   return near(target.place(), own.place());
 }
 
@@ -136,9 +139,11 @@ void sortGifts(std::vector<GiftPack>& packs, const Fn<int(int giftID)>& bought) 
 }
 
 std::vector<GeneralCount> expandRecruits(const std::vector<GeneralCount>& rows) {
+  // No recruit brings more; a damaged count must not fill the memory.
+  constexpr size_t mostPieces = 50;
   std::vector<GeneralCount> pieces;
   for (const GeneralCount& row : rows) {
-    for (int64_t n = 0; n < row.count; ++n) pieces.push_back({row.id, 1});
+    for (int64_t n = 0; n < row.count && pieces.size() < mostPieces; ++n) pieces.push_back({row.id, 1});
   }
   return pieces;
 }

@@ -18,7 +18,7 @@ constexpr double rowHeight = 37, listWidth = 735, listHeight = 185, bandWidth = 
 std::string distanceText(const WhiteReligionViewModel& model, int level) {
   const std::string boss = model.config.npcName(model.bossInfo.npcID);
   if (level >= model.maxLevel) return "正与" + boss + "交战";
-  return concat("距离", boss, (model.maxLevel - level) * 100, "里");
+  return concat("距离", boss, (int64_t{model.maxLevel} - level) * 100, "里");
 }
 
 std::string withServer(const WhiteReligionViewModel& model, const std::string& name, int64_t area) {

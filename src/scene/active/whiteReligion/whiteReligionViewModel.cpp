@@ -1,5 +1,7 @@
 #include "scene/active/whiteReligion/whiteReligionViewModel.hpp"
 
+#include <algorithm>
+
 #include "data/runtimeData.hpp"
 #include "model/queries.hpp"
 #include "model/servant.hpp"
@@ -49,7 +51,10 @@ void WhiteReligionViewModel::reqEnter(const SceneParams& params, Reply enter) {
 void WhiteReligionViewModel::mappingEnter(const Value& reply) {
   routesData = reply["info"].rows<RouteRow>();
   myRoute = reply["myinfo"][1].asInt();
-  maxLevel = reply["level"].empty() ? defaultRouteLength : reply["level"][1].asInt(defaultRouteLength);
+  // Held far from an int's ends, where the route's tiers are counted down from it.
+  maxLevel =
+      std::clamp(reply["level"].empty() ? defaultRouteLength : reply["level"][1].asInt(defaultRouteLength), 0,
+                 1'000'000);
   bossInfo = Npc::from(reply["bossinfo"]);
   if (reply.has("myrank")) myRank = Rank::from(reply["myrank"][1]);
 }

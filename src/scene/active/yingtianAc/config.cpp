@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace yingtianAc {
@@ -29,7 +30,10 @@ Config Config::from(const Value& record) {
   config.teacherHouse = record["coachHouseLv"].rows<TeacherLevel>();
   config.cottage = record["teacherHouseLv"].rows<CottageLevel>();
   int64_t capacity = 0;
-  for (const CottageLevel& row : config.cottage) config.configNum[row.level] = capacity += row.added;
+  for (const CottageLevel& row : config.cottage) {
+    capacity = mathlib::added(capacity, row.added);
+    config.configNum[row.level] = capacity;
+  }
   for (const Value& row : record["trialNpc"]) config.trialNpc[row[1].asInt()] = row[2].text();
   config.talentConfig = record["talent"].rows<Talent>();
   if (!config.talentConfig.empty()) {

@@ -120,6 +120,20 @@ TEST(CityPlacement, OneCityPerRegionsPerCityWithinBounds) {
   EXPECT_EQ(two.at(second).scale, 0.8);
 }
 
+TEST(CityPlacement, APositionBelowZeroTakesTheOrderOfItsRemainderAboveZero) {
+  const CityRules rules{.startRegions = 5, .regionsPerCity = 5, .iStart = 1700000000};
+  const auto cities = placeCities({{.position = -7, .allianceID = 17, .regions = 12}}, {}, -2, rules);
+  const int second = -7 - offsetOrders(rules.iStart)[3][1];
+  ASSERT_TRUE(cities.contains(-7));
+  ASSERT_TRUE(cities.contains(second)) << "-7 mod 5 is 3";
+  EXPECT_EQ(cities.at(second).number, 2);
+  EXPECT_EQ(offsetOrders(std::numeric_limits<int64_t>::max()).front().size(), 25u);
+  const int farAway = std::numeric_limits<int>::min();
+  EXPECT_TRUE(
+      placeCities({{.position = farAway, .allianceID = 17, .regions = 12}}, {}, farAway, rules).empty())
+      << "a position off any map";
+}
+
 TEST(CityPlacement, OwnCitiesStandOnOwnTilesOnly) {
   const CityRules rules{.startRegions = 5, .regionsPerCity = 5, .iStart = 1700000000};
   const int home = 13, second = home - offsetOrders(rules.iStart)[home % 5][1];

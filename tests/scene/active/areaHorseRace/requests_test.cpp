@@ -33,6 +33,8 @@ TEST_F(HorseRequests, MembersAreKnownByServerAndId) {
   ASSERT_NE(model->ownMember(), nullptr);
   EXPECT_EQ(model->ownMember()->name, "自己");
   EXPECT_EQ(model->returnNowNum(model->ownMember()->racesToday), 3);
+  EXPECT_EQ(model->returnNowNum(std::numeric_limits<int>::min()), std::numeric_limits<int>::max())
+      << "a damaged count of races run";
 
   answer("210010_GC", "{}");
   model->reqKickTeam({100001, 7}, counted);

@@ -68,6 +68,15 @@ TEST(AreaImperialRules, ABoughtDigCostsItsPlaceTimesTheBase) {
   EXPECT_EQ(digPrice(2, 50), 150) << "the third";
   EXPECT_EQ(digPrice(3, 0), 0);
   EXPECT_EQ(digPrice(1, -20), 0);
+  EXPECT_EQ(digPrice(9'223'372'036'854'775'807, 50), 9'223'372'036'854'775'807) << "beyond the range";
+}
+
+TEST(AreaImperialRules, AnAbsurdLayerCountStillLeavesRowsToCount) {
+  const DigStatus status = DigStatus::from(Value::fromJson("[1, 2, 3, 4, 5, 2147483647, 0, 50]"));
+  EXPECT_EQ(status.layers, DigStatus::mostLayers);
+  const FieldWindow window{1, status.layers};
+  EXPECT_EQ(window.lastRow(), DigStatus::mostLayers + 1);
+  EXPECT_EQ(window.firstRows(), 100);
 }
 
 TEST(AreaImperialRules, ThePollTakesTheLastRowWithBothEndsIncluded) {

@@ -185,6 +185,9 @@ TEST_F(Fief, OwnFiefWithoutIssuesKeepsTheFullCount) {
   model->mappingEnter2(Value::fromJson(R"({"info": [["金国", 3, [4, 0], 800, [], [1, 1000]]]})"));
   EXPECT_EQ(model->cdTime.left, 1);
   EXPECT_EQ(model->cdTime.regainAt, 1000 + model->config.hoursPerIssue() * 3600);
+  // A regain time past the end of time waits for ever.
+  model->mappingEnter2(Value::fromJson(R"({"info": [["金国", 3, [4, 0], 800, [], [0, 1e308]]]})"));
+  EXPECT_EQ(model->cdTime.regainAt, std::numeric_limits<int64_t>::max());
 }
 
 }  // namespace

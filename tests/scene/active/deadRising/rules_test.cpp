@@ -31,6 +31,15 @@ TEST(DeadRisingRules, TheConfigurationTurnsWalkMinutesIntoSecondsAndSpeeds) {
   EXPECT_EQ(alliances.kind(9).kind, 0);
 }
 
+TEST(DeadRisingRules, AnAbsurdWalkTimeStandsTheKindStillInsteadOfOverflowing) {
+  const Config read =
+      Config::from(Value::fromJson(R"({"otherConfig": [[30, 50, 70], 500, 99, 1000, -1, 5, 600, 30, 10],
+                          "npcInfo": [[1, 501, 501, [0, 0], 609007199254740993, 100, 100, 100, 100, []]]})"),
+                   false);
+  EXPECT_EQ(read.kind(1).walkSeconds, std::numeric_limits<int64_t>::max());
+  EXPECT_LT(read.kind(1).speed, 1e-12);
+}
+
 TEST(DeadRisingRules, DispatchPropsNameTheirKindForBothCampTypes) {
   for (int kind = 1; kind <= kindCount; ++kind) {
     EXPECT_EQ(isZombieProp(dispatchPropID(kind, false)), kind);

@@ -159,5 +159,11 @@ TEST_F(TradeModel, TheTablesJoinTheClientsNamesToTheConfiguration) {
   EXPECT_EQ(config.paidRefreshGold(30), 1000);
 }
 
+TEST_F(TradeModel, AnAbsurdRefreshPauseWaitsForEver) {
+  model->tradeViewInfo.freeRefreshMinutes = 900'719'925'474'099'330;
+  model->getRefreshTime(1000);
+  EXPECT_EQ(model->refreshCD, std::numeric_limits<int64_t>::max());
+}
+
 }  // namespace
 }  // namespace navigateTrade

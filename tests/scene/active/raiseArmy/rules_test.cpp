@@ -22,6 +22,9 @@ TEST(RaiseArmyRules, AttackReachCountsAnUnrankedPlayerAtTheEndOfTheList) {
                                                             {"40", "14", Reach::outside}}) {
     EXPECT_EQ(attackReach(25, 50, rank(own), rank(target)), reach) << own << " -> " << target;
   }
+  // Places and lengths at the ends of the range are still told apart.
+  EXPECT_EQ(attackReach(25, 50, rank("-2147483648"), rank("58")), Reach::outside);
+  EXPECT_EQ(attackReach(25, -2147483648, rank("\"10000+\""), rank("2147483647")), Reach::within);
 }
 
 TEST(RaiseArmyRules, ServersOfEqualPowerGoByTheirOrderKeyOnlyWhenBothHaveOne) {
@@ -111,6 +114,7 @@ TEST(RaiseArmyRules, RecruitsExpandInAnswerOrder) {
   ASSERT_EQ(pieces.size(), 50u);
   EXPECT_EQ(pieces[2], (GeneralCount{6, 1}));
   EXPECT_EQ(pieces[3], (GeneralCount{1, 1}));
+  EXPECT_EQ(expandRecruits({{6, 3}, {1, 9'000'000'000}}).size(), 50u) << "no recruit brings more";
 }
 
 TEST(RaiseArmyRules, SpectatorHintNamesTheWinnerOrNobody) {

@@ -63,6 +63,9 @@ TEST_F(WhiteReligionModel, JoiningARouteStandsThePlayerAtItsStartAndCachesTheMap
   EXPECT_EQ(model->myRoute, 0);
   EXPECT_EQ(model->maxLevel, 19);
   EXPECT_EQ(model->getLineData().size(), 8u);
+  const auto damaged = std::make_shared<WhiteReligionViewModel>();
+  damaged->mappingEnter(Value::fromJson(R"({"level": [2147483647]})"));
+  EXPECT_EQ(damaged->maxLevel, 1'000'000) << "a route length far from an int's end";
   model->reqMapType(3, counted);
   settle();
   ASSERT_EQ(calls, 1);

@@ -207,5 +207,11 @@ TEST_F(AcademyRules, AStoryPartReadsItsLinesAnswersAndCast) {
       << "a student placeholder after one of another kind is still filled";
 }
 
+TEST(YingtianAcRules, CottageCapacityAddsUpToTheEndOfTheRange) {
+  const Config config = Config::from(json(R"({"teacherHouseLv": [[1, 6], [2, 9223372036854775807]]})"));
+  EXPECT_EQ(config.configNum.at(1), 6);
+  EXPECT_EQ(config.configNum.at(2), std::numeric_limits<int64_t>::max());
+}
+
 }  // namespace
 }  // namespace yingtianAc

@@ -1,0 +1,14 @@
+#include "readers.hpp"
+#include "scene/active/mahjong/mahjongViewModel.hpp"
+
+namespace {
+
+using mahjong::MahjongViewModel;
+
+const Registered<AnswerReader> readers[] = {
+    {"mahjong.enter",
+     [](const Value& answer) { std::make_shared<MahjongViewModel>()->mappingEnter(answer); }},
+    {"mahjong.team", [](const Value& answer) { std::make_shared<MahjongViewModel>()->mappingTeam(answer); }},
+};
+
+}  // namespace

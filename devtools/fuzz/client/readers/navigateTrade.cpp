@@ -1,0 +1,15 @@
+#include "readers.hpp"
+#include "scene/active/navigateTrade/navigateTradeViewModel.hpp"
+
+namespace {
+
+using navigateTrade::NavigateTradeViewModel;
+
+const Registered<AnswerReader> readers[] = {
+    {"navigateTrade.enterData",
+     [](const Value& answer) { std::make_shared<NavigateTradeViewModel>()->mappingEnterData(answer); }},
+    {"navigateTrade.store",
+     [](const Value& answer) { std::make_shared<NavigateTradeViewModel>()->mappingStore(answer); }},
+};
+
+}  // namespace

@@ -1,0 +1,2 @@
+yingtianAc.story
+{"text": [[1, [0, 1], "……"]], "answer": []}
