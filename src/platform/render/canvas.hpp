@@ -47,11 +47,15 @@ class Canvas {
   void pushMask(Masks& masks, const display::Picture* picture, const Matrix& toPixels, const Bounds& area);
   double glyphScale(const Matrix& matrix) const;
   void addQuad(const State& state, const Quad& pixels, const Region& region, Color first, Color second);
-  Batch& batchFor(const State& state, TextureId texture, const Bounds& covered);
+  bool isJoinable(const Batch& batch, const State& state, TextureId texture, const Bounds& covered) const;
+  bool isOverlapped(size_t batch, const Bounds& covered) const;
+  size_t batchFor(const State& state, TextureId texture, const Bounds& covered);
 
   Textures& textures_;
   DrawList& list_;
   double viewScale_ = 1;
+  // What each batch and each quad covers, in pixels.
+  std::vector<Bounds> batchCovers_, quadCovers_;
 };
 
 }  // namespace render
