@@ -144,10 +144,16 @@ void Canvas::addQuad(const State& state, const Quad& pixels, const Region& regio
                    static_cast<float>(state.grey)};
   }
   const size_t joined = batchFor(state, region.texture, covered);
+  list_.batchCovers[joined].include(covered);
+  if (joined + 1 == list_.batches.size()) {
+    ++list_.batches[joined].quadCount;
+    list_.quadCovers.push_back(covered);
+    list_.vertices.insert(list_.vertices.end(), corners.begin(), corners.end());
+    return;
+  }
   const int quad = list_.batches[joined].firstQuad + list_.batches[joined].quadCount++;
   for (size_t later = joined + 1; later < list_.batches.size(); ++later) ++list_.batches[later].firstQuad;
-  batchCovers_[joined].include(covered);
-  quadCovers_.insert(quadCovers_.begin() + quad, covered);
+  list_.quadCovers.insert(list_.quadCovers.begin() + quad, covered);
   list_.vertices.insert(list_.vertices.begin() + quad * 4, corners.begin(), corners.end());
 }
 
@@ -165,10 +171,13 @@ bool Canvas::isOverlapped(size_t batch, const Bounds& covered) const {
     const Bounds shared = other.intersection(covered);
     return shared.width() > 0 && shared.height() > 0;
   };
-  if (!overlap(batchCovers_[batch])) return false;
+  // Looking through a long batch quad by quad would cost more than the draw call it might save.
+  constexpr int maxLookedThrough = 32;
+  if (!overlap(list_.batchCovers[batch])) return false;
   const Batch& run = list_.batches[batch];
-  return std::any_of(quadCovers_.begin() + run.firstQuad, quadCovers_.begin() + run.firstQuad + run.quadCount,
-                     overlap);
+  if (run.quadCount > maxLookedThrough) return true;
+  const auto first = list_.quadCovers.begin() + run.firstQuad;
+  return std::any_of(first, first + run.quadCount, overlap);
 }
 
 // A quad may join a batch before the last when nothing drawn since then overlaps it: moved there, it looks
@@ -185,7 +194,7 @@ size_t Canvas::batchFor(const State& state, TextureId texture, const Bounds& cov
   const Bounds scissor =
       state.clip.contains(covered) ? Bounds::at(0, 0, list_.width, list_.height) : state.clip;
   list_.batches.push_back({texture, scissor, *state.masks, static_cast<int>(list_.vertices.size() / 4)});
-  batchCovers_.emplace_back();
+  list_.batchCovers.emplace_back();
   return count;
 }
 

@@ -54,8 +54,6 @@ class Canvas {
   Textures& textures_;
   DrawList& list_;
   double viewScale_ = 1;
-  // What each batch and each quad covers, in pixels.
-  std::vector<Bounds> batchCovers_, quadCovers_;
 };
 
 }  // namespace render
