@@ -14,7 +14,6 @@
 #include "platform/engine.hpp"
 #include "platform/render/graphics.hpp"
 #include "platform/scenes/scene.hpp"
-#include "platform/scenes/sceneManager.hpp"
 #include "server/script.hpp"
 #include "util/filelib.hpp"
 #include "util/stringUtil.hpp"
@@ -141,15 +140,12 @@ int main(int argc, char** argv) {
   };
   walk.run("login here");  // in the context that was just made, which the server's hook belongs to
   graphics::batchScreen(graphics::Viewport(_W, _H));
-  const double startWorkMs = since(started), homeOpenMs = since(answered);
-  const std::string home = sceneManager().currentSceneName();
+  const double startWorkMs = since(started);
 
   std::map<std::string, Visit> visits;
   for (const auto& [name, maker] : Registered<SceneMaker>::all()) {
     if (std::regex_search(name, chosen)) visits[name] = visit(name, answered, walk, steps);
   }
-  // The login was the home's first visit; by now its pictures may have made room for others'.
-  if (visits.contains(home)) visits[home].openMs = homeOpenMs;
   const double memoryOverFloorMb = bench::peakMemoryMb() - floor.peakMemoryMb;
 
   std::printf("%-36s %8s %10s %10s %9s %10s\n", "scene", "openMs", "frameCpuMs", "frameMs", "drawCalls",

@@ -159,6 +159,28 @@ TEST_F(Pixels, WhatAnOlderPageHoldsJoinsTheNewestOnItsNextDrawing) {
   EXPECT_EQ(graphics::stats().drawCalls, 1);
 }
 
+// A picture of its own texture between atlas pictures in each row: the rows share two draw calls, and where
+// pictures overlap, the one drawn last stays on top.
+TEST_F(Pixels, AtlasPicturesMoveToAnEarlierDrawCallOnlyPastWhatTheyDoNotOverlap) {
+  const Resource red = square(0, {255, 0, 0, 255}, 40), green = square(1, {0, 255, 0, 255}, 40),
+                 large = square(2, {0, 0, 255, 255}, 500);
+  for (int row = 0; row < 8; ++row) {
+    const double y = 100 + row * 120;
+    newImage(red).at(100, y);
+    newImage(large).setScale(0.2).at(300, y);
+    newImage(red).at(500, y);
+  }
+  newImage(red).at(600, 1200);
+  newImage(large).setScale(0.2).at(620, 1200);
+  newImage(green).at(640, 1200);
+  expectScreen({{100, 100, 0xFF0000},
+                {300, 940, 0x0000FF},
+                {500, 940, 0xFF0000},
+                {610, 1200, 0x0000FF},
+                {640, 1200, 0x00FF00}});
+  EXPECT_EQ(graphics::stats().drawCalls, 3);
+}
+
 // All drawn for the first time in one frame: small ones on a page, large ones alone, one whose file grew
 // after its header was read, and some that no longer decode and leave what lies below them to show.
 TEST_F(Pixels, PicturesFirstDrawnTogetherEachTakeTheirPlace) {

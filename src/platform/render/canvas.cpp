@@ -130,32 +130,72 @@ void Canvas::addQuad(const State& state, const Quad& pixels, const Region& regio
   const auto [top, bottom] = std::minmax({pixels[0].y, pixels[1].y, pixels[2].y, pixels[3].y});
   const Bounds covered{left, top, right, bottom};
   if (covered.intersection(state.clip).isEmpty()) return;
-  ++batchFor(state, region.texture, covered).quadCount;
   const Pixel colors[] = {premultiplied(first * state.tint, state.isAdditive),
                           premultiplied(second * state.tint, state.isAdditive)};
   const Bounds& uv = region.uv;
   const Quad uvs{{{uv.xMin, uv.yMin}, {uv.xMax, uv.yMin}, {uv.xMax, uv.yMax}, {uv.xMin, uv.yMax}}};
+  std::array<Vertex, 4> corners;
   for (int at = 0; at < 4; ++at) {
-    list_.vertices.push_back({static_cast<float>(pixels[at].x), static_cast<float>(pixels[at].y),
-                              static_cast<float>(uvs[at].x), static_cast<float>(uvs[at].y), colors[at / 2],
-                              static_cast<float>(state.grey)});
+    corners[at] = {static_cast<float>(pixels[at].x),
+                   static_cast<float>(pixels[at].y),
+                   static_cast<float>(uvs[at].x),
+                   static_cast<float>(uvs[at].y),
+                   colors[at / 2],
+                   static_cast<float>(state.grey)};
   }
+  const size_t joined = batchFor(state, region.texture, covered);
+  list_.batchCovers[joined].include(covered);
+  if (joined + 1 == list_.batches.size()) {
+    ++list_.batches[joined].quadCount;
+    list_.quadCovers.push_back(covered);
+    list_.vertices.insert(list_.vertices.end(), corners.begin(), corners.end());
+    return;
+  }
+  const int quad = list_.batches[joined].firstQuad + list_.batches[joined].quadCount++;
+  for (size_t later = joined + 1; later < list_.batches.size(); ++later) ++list_.batches[later].firstQuad;
+  list_.quadCovers.insert(list_.quadCovers.begin() + quad, covered);
+  list_.vertices.insert(list_.vertices.begin() + quad * 4, corners.begin(), corners.end());
 }
 
-Batch& Canvas::batchFor(const State& state, TextureId texture, const Bounds& covered) {
-  if (!list_.batches.empty()) {
-    Batch& last = list_.batches.back();
-    // A quad that its own clip does not cut can join any batch whose scissor does not cut it either.
-    const bool isCutAlike =
-        last.scissor == state.clip || (state.clip.contains(covered) && last.scissor.contains(covered));
-    const bool isMaskedAlike = last.masks.count + state.masks->count == 0 || last.masks == *state.masks;
-    if (last.texture == texture && isCutAlike && isMaskedAlike && last.quadCount < Batch::maxQuads)
-      return last;
+bool Canvas::isJoinable(const Batch& batch, const State& state, TextureId texture,
+                        const Bounds& covered) const {
+  // A quad that its own clip does not cut can join any batch whose scissor does not cut it either.
+  const bool isCutAlike =
+      batch.scissor == state.clip || (state.clip.contains(covered) && batch.scissor.contains(covered));
+  const bool isMaskedAlike = batch.masks.count + state.masks->count == 0 || batch.masks == *state.masks;
+  return batch.texture == texture && isCutAlike && isMaskedAlike && batch.quadCount < Batch::maxQuads;
+}
+
+bool Canvas::isOverlapped(size_t batch, const Bounds& covered) const {
+  const auto overlap = [&covered](const Bounds& other) {
+    const Bounds shared = other.intersection(covered);
+    return shared.width() > 0 && shared.height() > 0;
+  };
+  // Looking through a long batch quad by quad would cost more than the draw call it might save.
+  constexpr int maxLookedThrough = 32;
+  if (!overlap(list_.batchCovers[batch])) return false;
+  const Batch& run = list_.batches[batch];
+  if (run.quadCount > maxLookedThrough) return true;
+  const auto first = list_.quadCovers.begin() + run.firstQuad;
+  return std::any_of(first, first + run.quadCount, overlap);
+}
+
+// A quad may join a batch before the last when nothing drawn since then overlaps it: moved there, it looks
+// the same. Rows that each put a masked portrait or an effect sheet between atlas pictures thus share their
+// atlas batch.
+size_t Canvas::batchFor(const State& state, TextureId texture, const Bounds& covered) {
+  constexpr size_t lookBack = 8;
+  const size_t count = list_.batches.size();
+  for (size_t back = 0; back < std::min(count, lookBack); ++back) {
+    const size_t at = count - 1 - back;
+    if (isJoinable(list_.batches[at], state, texture, covered)) return at;
+    if (isOverlapped(at, covered)) break;
   }
   const Bounds scissor =
       state.clip.contains(covered) ? Bounds::at(0, 0, list_.width, list_.height) : state.clip;
   list_.batches.push_back({texture, scissor, *state.masks, static_cast<int>(list_.vertices.size() / 4)});
-  return list_.batches.back();
+  list_.batchCovers.emplace_back();
+  return count;
 }
 
 }  // namespace render

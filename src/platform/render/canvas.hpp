@@ -47,7 +47,9 @@ class Canvas {
   void pushMask(Masks& masks, const display::Picture* picture, const Matrix& toPixels, const Bounds& area);
   double glyphScale(const Matrix& matrix) const;
   void addQuad(const State& state, const Quad& pixels, const Region& region, Color first, Color second);
-  Batch& batchFor(const State& state, TextureId texture, const Bounds& covered);
+  bool isJoinable(const Batch& batch, const State& state, TextureId texture, const Bounds& covered) const;
+  bool isOverlapped(size_t batch, const Bounds& covered) const;
+  size_t batchFor(const State& state, TextureId texture, const Bounds& covered);
 
   Textures& textures_;
   DrawList& list_;

@@ -46,6 +46,9 @@ struct DrawList {
   bool isOpaque = true;  // starts black, else transparent
   std::vector<Vertex> vertices;
   std::vector<Batch> batches;
+  // What each batch and each quad covers, in pixels: a quad may join an earlier batch only past what it
+  // does not overlap. Kept here so that a frame reuses the memory of the one before.
+  std::vector<Bounds> batchCovers, quadCovers;
 };
 
 // All that the engine asks of a graphics API.

@@ -95,7 +95,7 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
                                            .activityType = activeBigType,
                                            .activeType = activeType,
                                            .areaID = model_->areaID});
-    root_.add(ticker).at(root_["_gTicker"].position());
+    root_.add(ticker).setAnchor(0.5, 0.5).at(root_["_gTicker"].position());
   }
 
   bool mayEnlist() const { return powerRank_ > 0 && powerRank_ <= model_->config.base.enlistRank(); }

@@ -24,7 +24,7 @@ class MainScreen : public GameTest {
   static bool isPinnedShown() {
     for (const drive::Sight& sight : drive::sights()) {
       const double middle = (sight.seen.yMin + sight.seen.yMax) / 2;
-      if (sight.text == "沈云舟" && middle > 780 && middle < 840) return true;
+      if (sight.text == "沈云舟" && middle > 740 && middle < 800) return true;
     }
     return false;
   }
@@ -32,7 +32,7 @@ class MainScreen : public GameTest {
 
 TEST_F(MainScreen, ThePinnedRowShowsWhileTheOwnRowIsNotWhollyInSight) {
   EXPECT_TRUE(isPinnedShown()) << "rank 10 lies below the window";
-  walk("drag 375 760 375 560 hold\nwait 300");
+  walk("drag 375 700 375 500 hold\nwait 300");
   EXPECT_FALSE(isPinnedShown()) << "the own row is in sight";
   walk("shot main-scrolled.png");
 }
