@@ -15,6 +15,8 @@ namespace {
 
 constexpr int crossServer = 9;
 constexpr int rankRewardType = 4;
+// Far above any table's top level, so that a damaged level cannot overflow the next one's number.
+int moraleLevel(const Value& level) { return std::min(level.asInt(), 1'000'000); }
 
 // "200500" and "200502" are shared with later events: they carry the type alone.
 RequestOptions sharedCode() { return {.scope = RequestScope{.rankType = activeType}}; }
@@ -69,7 +71,7 @@ void AllianceWarViewModel::mappingEnterUrl() {
 void AllianceWarViewModel::mappingEnter2(const Value& answer) {
   const Value& info = answer["info"];
   data.myPosition = info[2].asInt();
-  data.moraleLv = info[3].asInt();
+  data.moraleLv = moraleLevel(info[3]);
   setReleation(answer["mainCity"]);
   if (answer.has("reBack")) data.reBack = answer["reBack"][1].asInt() == 1;
   data.myAllianceID = info[1].integer();
@@ -308,7 +310,7 @@ void AllianceWarViewModel::reqUsePlan(const UsePlanArgs& args, Callback done) {
 
 void AllianceWarViewModel::reqGoMorale(Callback done) {
   baseCall("280015_GC", {}, [this, done](const Value& answer) {
-    data.moraleLv = answer["info"][1].asInt();
+    data.moraleLv = moraleLevel(answer["info"][1]);
     data.allianceWealth = answer["info"][2].integer();
     userModel::data().alliance.wealth = data.allianceWealth;
     done();
@@ -318,7 +320,7 @@ void AllianceWarViewModel::reqGoMorale(Callback done) {
 void AllianceWarViewModel::reqBuyMorale(Fn<void(int state, const std::string& msg)> done) {
   const Value fields{{"curBuffLV", data.moraleLv}, {"curWealth", data.allianceWealth}};
   baseCall("280016_GC", fields, [this, done](const Value& answer) {
-    data.moraleLv = answer["info"][1].asInt();
+    data.moraleLv = moraleLevel(answer["info"][1]);
     data.allianceWealth = answer["info"][2].integer();
     userModel::data().alliance.wealth = data.allianceWealth;
     done(answer["state"][1].asInt(), answer["msg"].text());

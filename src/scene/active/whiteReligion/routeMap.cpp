@@ -42,7 +42,9 @@ double backgroundOffset(int level, int maxLevel, int plateCount) {
 std::map<int, RouteShare> lineData(const std::vector<RouteRow>& rows, int maxLevel) {
   std::map<int, RouteShare> shares;
   for (const RouteRow& row : rows) {
-    shares[row.route] = {row.route, maxLevel > 0 ? double(row.progress) / maxLevel : 0, row.members};
+    // A share of the road: a damaged count must not run the dots or the percentage out of range.
+    const double progress = maxLevel > 0 ? std::clamp(double(row.progress) / maxLevel, 0.0, 1.0) : 0;
+    shares[row.route] = {row.route, progress, row.members};
   }
   return shares;
 }

@@ -52,6 +52,12 @@ TEST_F(AllianceWarModel, OwnLandsFollowEveryAnswerThatNamesThem) {
   EXPECT_EQ(data.myLandsIndex, (std::set<int>{1, 13})) << "an entry naming no lands keeps them too";
 }
 
+TEST_F(AllianceWarModel, ADamagedMoraleLevelStaysBelowTheTopOfTheRange) {
+  model->mappingEnter2(
+      Value::fromJson(R"({"info": [1001, 2, 2147483647], "mainCity": [[], []], "fight": [], "land": []})"));
+  EXPECT_LT(model->data.moraleLv, 2147483647) << "the panel asks for the level after it";
+}
+
 TEST_F(AllianceWarModel, ReportsCreditTheirCardsAndTellTheRegionsWon) {
   enter();
   const int64_t before = userModel::propNumber(4412);

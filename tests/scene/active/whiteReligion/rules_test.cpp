@@ -91,6 +91,9 @@ TEST(WhiteReligionRules, TheRouteMapDrawsPlatesAndMovesItsBackground) {
   EXPECT_DOUBLE_EQ(shares.at(1).progress, 0.25) << "the later row holds";
   EXPECT_EQ(shares.at(1).members, 11);
   EXPECT_DOUBLE_EQ(shares.at(2).progress, 1);
+  const auto damaged = lineData({{1, 10, -5'000'000'000'000}, {2, 20, 5'000'000'000'000}}, 100);
+  EXPECT_DOUBLE_EQ(damaged.at(1).progress, 0);
+  EXPECT_DOUBLE_EQ(damaged.at(2).progress, 1);
 }
 
 TEST(WhiteReligionRules, AServantIsUsedUpAtTwoFightsAndHisBoughtRestores) {
