@@ -341,6 +341,8 @@ void Textures::clear() {
   clearPages();
   for (const auto& [picture, texture] : std::exchange(own_, {}))
     renderer_.destroyTexture(texture.region.texture);
+  // Its threads finish what they were decoding, which is let go with them.
+  pool_.reset();
 }
 
 size_t Textures::ownBytes() const {

@@ -52,7 +52,7 @@ class Textures {
   TextureId mask(const display::Picture* picture);
   const GlyphRegion& glyph(char32_t character, double pixelSize, double outline);
   const Region& white();
-  // Drops everything; what is still needed comes back as it is drawn.
+  // Drops everything, decodings under way too; what is still needed comes back as it is drawn.
   void clear();
   int count() const { return static_cast<int>(pages_.size() + sparePages_.size() + own_.size()); }
   size_t bytes() const;
