@@ -82,8 +82,8 @@ class Textures {
   // A sheet that goes up a strip a turn once it is decoded.
   struct Late {
     const display::Picture* picture;
-    TextureId texture;          // made when its decoding begins
-    DecodePool::Ticket ticket;  // 0 until then, unless it was decoded ahead
+    TextureId texture;          // made once it is decoded
+    DecodePool::Ticket ticket;  // 0 until its decoding begins, unless it was decoded ahead
     Bitmap bitmap;
     int nextRow = 0;
   };
