@@ -61,6 +61,17 @@ bool write(const std::string& path, std::string_view content) {
   return false;
 }
 
+bool writeDraft(const std::string& path, std::string_view content) {
+  return store(path, content, O_TRUNC, false);
+}
+
+bool flush(const std::string& path) {
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return false;
+  const bool isFlushed = ::fdatasync(file) == 0;
+  return ::close(file) == 0 && isFlushed;
+}
+
 bool append(const std::string& path, std::string_view content) {
   return store(path, content, O_APPEND, false);
 }

@@ -13,6 +13,10 @@ bool isDirExist(const std::string& path);
 std::optional<std::string> read(const std::string& path);
 // Atomic and flushed: a kill or a power cut leaves the old content or the new.
 bool write(const std::string& path, std::string_view content);
+// Neither atomic nor flushed: for the many files of a draft folder, each flushed with `flush` once all are
+// written, before the folder is used. A flush apiece as they come costs far more.
+bool writeDraft(const std::string& path, std::string_view content);
+bool flush(const std::string& path);
 bool append(const std::string& path, std::string_view content);
 bool move(const std::string& from, const std::string& to);
 bool makeDir(const std::string& path);

@@ -63,9 +63,14 @@ TEST_P(Visits, LeaveNothingBehind) {
   visit();
   graphics::captureScreen();
   const Counts before = Counts::takenAtHome();
-  const size_t heapBefore = __sanitizer_get_current_allocated_bytes();
+  // The pictures are a bounded cache whose content depends on when the decoding threads finish.
+  const auto heapWithoutPictures = [] {
+    graphics::releaseTextures();
+    return __sanitizer_get_current_allocated_bytes();
+  };
+  const size_t heapBefore = heapWithoutPictures();
   for (int time = 0; time < visits; ++time) visit();
-  const auto grown = static_cast<int64_t>(__sanitizer_get_current_allocated_bytes() - heapBefore);
+  const auto grown = static_cast<int64_t>(heapWithoutPictures() - heapBefore);
   const Counts after = Counts::takenAtHome();
   for (const auto& [name, most] : before.most.fields())
     EXPECT_LE(after.least[name].integer(), most.integer()) << name.text() << " after " << visits << " visits";

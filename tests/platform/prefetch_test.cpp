@@ -69,7 +69,10 @@ class FakeRenderer final : public render::Renderer {
     int y, width, height;
   };
 
-  render::TextureId createTexture(int, int) override { return ++last_; }
+  render::TextureId createTexture(int width, int height) override {
+    sizes.emplace_back(width, height);
+    return ++last_;
+  }
   void upload(render::TextureId texture, int, int y, const render::Bitmap& bitmap) override {
     uploads.push_back({texture, y, bitmap.width, bitmap.height});
   }
@@ -81,6 +84,12 @@ class FakeRenderer final : public render::Renderer {
   void drawToWindow(const render::DrawList&) override {}
   render::Bitmap drawToBitmap(const render::DrawList&) override { return {}; }
 
+  bool isFilled(render::TextureId texture) const {
+    return std::ranges::any_of(uploads,
+                               [texture](const Upload& upload) { return upload.texture == texture; });
+  }
+
+  std::vector<std::pair<int, int>> sizes;  // by texture, from 1
   std::vector<Upload> uploads;
   std::vector<render::TextureId> destroyed;
 
@@ -140,6 +149,10 @@ TEST_F(Prefetch, ALargeSheetShowsLateAndGoesUpInStrips) {
   const render::Region* shown = nullptr;
   waitFor([&] {
     textures.advance();
+    // Its texture comes with its first strip, so it never sits empty beside the decoder's copies.
+    const auto made = std::ranges::find(renderer.sizes, std::pair{1100, 3000});
+    if (made != renderer.sizes.end())
+      EXPECT_TRUE(renderer.isFilled(static_cast<render::TextureId>(made - renderer.sizes.begin() + 1)));
     shown = &draw(sheet);
     return shown->texture != 0;
   });

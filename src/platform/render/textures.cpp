@@ -261,18 +261,19 @@ Region Textures::pack(const Bitmap& bitmap, bool isEdgeRepeated) {
 
 // One at a time: each holds a bitmap of many megabytes, twice while it is decoded.
 void Textures::begin(Late& late) {
-  if (late.texture) return;
+  if (late.ticket) return;
   const auto [width, height] = *wholeSize(late.picture);
-  late.texture = renderer_.createTexture(width, height);
-  if (!late.ticket) late.ticket = ticketFor(late.picture, width, height, false);
+  late.ticket = ticketFor(late.picture, width, height, false);
 }
 
+// Its texture is made once the decoder has let go of its own copy: the three together are the peak.
 bool Textures::raise(Late& late, double pixels) {
   begin(late);
   if (late.bitmap.pixels.empty()) {
     Decoded decoded = pool().take(late.ticket);
     if (!decoded.isDecoded) logging::error("Failed to decode image '", late.picture->name, "'");
     late.bitmap = std::move(decoded.bitmap);
+    late.texture = renderer_.createTexture(late.bitmap.width, late.bitmap.height);
   }
   const double left = late.bitmap.height - late.nextRow;
   const int rows = static_cast<int>(std::min(std::max(std::floor(pixels / late.bitmap.width), 1.0), left));
@@ -341,6 +342,8 @@ void Textures::clear() {
   clearPages();
   for (const auto& [picture, texture] : std::exchange(own_, {}))
     renderer_.destroyTexture(texture.region.texture);
+  // Its threads finish what they were decoding, which is let go with them.
+  pool_.reset();
 }
 
 size_t Textures::ownBytes() const {

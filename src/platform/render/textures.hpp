@@ -52,7 +52,7 @@ class Textures {
   TextureId mask(const display::Picture* picture);
   const GlyphRegion& glyph(char32_t character, double pixelSize, double outline);
   const Region& white();
-  // Drops everything; what is still needed comes back as it is drawn.
+  // Drops everything, decodings under way too; what is still needed comes back as it is drawn.
   void clear();
   int count() const { return static_cast<int>(pages_.size() + sparePages_.size() + own_.size()); }
   size_t bytes() const;
@@ -82,8 +82,8 @@ class Textures {
   // A sheet that goes up a strip a turn once it is decoded.
   struct Late {
     const display::Picture* picture;
-    TextureId texture;          // made when its decoding begins
-    DecodePool::Ticket ticket;  // 0 until then, unless it was decoded ahead
+    TextureId texture;          // made once it is decoded
+    DecodePool::Ticket ticket;  // 0 until its decoding begins, unless it was decoded ahead
     Bitmap bitmap;
     int nextRow = 0;
   };

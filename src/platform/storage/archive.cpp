@@ -58,8 +58,14 @@ struct Extraction {
     const std::string name = (*names)[filesDone++];
     const auto content = contentOf(zip.get(), name);
     bytesDone += content ? content->size() : 0;
-    if (!content || bytesDone > maxArchiveBytes || !filelib::write(folder + "/" + name, *content))
+    if (!content || bytesDone > maxArchiveBytes || !filelib::writeDraft(folder + "/" + name, *content))
       names.reset();
+  }
+
+  // What a kill cuts short is extracted afresh, so the files need only be on the disk once it reports.
+  void flushAll() {
+    const auto isFlushed = [this](const std::string& name) { return filelib::flush(folder + "/" + name); };
+    if (names && !std::ranges::all_of(*names, isFlushed)) names.reset();
   }
 };
 
@@ -70,7 +76,9 @@ void continueNextFrame(const std::shared_ptr<Extraction>& work) {
     while (!work->isFinished() && (appClock::isVirtual() || std::chrono::steady_clock::now() < deadline)) {
       work->extractNext();
     }
-    work->isFinished() ? work->onDone(work->names) : continueNextFrame(work);
+    if (!work->isFinished()) return continueNextFrame(work);
+    work->flushAll();
+    work->onDone(work->names);
   });
 }
 
