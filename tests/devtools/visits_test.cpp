@@ -56,12 +56,9 @@ TEST_P(Visits, LeaveNothingBehind) {
   const char* count = std::getenv("QUORVANE_VISITS");
   const int visits = count ? std::atoi(count) : 5;
   walk("login\nwait 600");
-  // The first visits fill caches; some screens show more the second time. Large sheets go up over several
-  // frames, and a whole drawing finishes those of the home, so that one finishing later is not taken for a
-  // leak.
+  // The first visits fill caches; some screens show more the second time.
   visit();
   visit();
-  graphics::captureScreen();
   const Counts before = Counts::takenAtHome();
   // The pictures are a bounded cache whose content depends on when the decoding threads finish.
   const auto heapWithoutPictures = [] {

@@ -121,7 +121,8 @@ void SummitViewModel::reqAward(int awardType, Fn<void(const Awards&)> done) {
 
 void SummitViewModel::reqWorshipInfo(Callback done) {
   request("200800", {{"rankType", umbrellaType}}, [this, done](const Value& reply) {
-    worshipsUsed = reply["worship"][1].asInt();
+    // A day's count: a damaged one must not overflow what is left of the day's worships.
+    worshipsUsed = std::clamp(reply["worship"][1].asInt(), 0, 1'000'000);
     done();
   });
 }

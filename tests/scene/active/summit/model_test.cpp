@@ -125,6 +125,16 @@ TEST_F(SummitModel, TheEnterAnswerNamesTheVoucherAndTheClaims) {
   EXPECT_EQ(runtimeData::data().areaRankUrl, "");
 }
 
+TEST_F(SummitModel, ADamagedCountOfWorshipsStaysInRange) {
+  for (const int64_t used : {int64_t{-2147483648}, int64_t{2147483647}}) {
+    walk(concat(R"(reply 200800 {"worship": [)", used, "]}"));
+    model->reqWorshipInfo({});
+    walk("wait 10");
+    EXPECT_GE(model->worshipsUsed, 0);
+    EXPECT_LT(model->worshipsUsed, 2147483647) << "a worship more must still count";
+  }
+}
+
 TEST_F(SummitModel, AWorshipCountsForTodayOnlyAndReachesTheStore) {
   walk(R"(reply 200801 {"reward": [2, 1101, 0, 5]})");
   const PlayerKey player{3, 40001};
