@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -22,6 +23,14 @@ inline int64_t added(int64_t a, int64_t b) {
   if (!__builtin_add_overflow(a, b, &sum)) return sum;
   using Limits = std::numeric_limits<int64_t>;
   return b > 0 ? Limits::max() : Limits::min();
+}
+
+// A whole number from a floating one, held at the ends of the range (and 0 for not a number).
+inline int64_t wholeOf(double value) {
+  if (std::isnan(value)) return 0;
+  // 2^63 itself is out of range, so the upper bound is the largest double below it.
+  constexpr double top = 9223372036854774784.0;
+  return static_cast<int64_t>(std::clamp(value, -top, top));
 }
 
 // The rest is for any point type with `x` and `y`.

@@ -49,6 +49,9 @@ TEST(Mathlib, ScalesAndAddsUpToTheEndsOfTheRange) {
       {1000, 43200, 44200}, {most, 43200, most}, {least, -1, least}, {most, least, -1}, {-5, 3, -2}};
   for (const auto& [time, span, sum] : sums)
     EXPECT_EQ(mathlib::added(time, span), sum) << time << " + " << span;
+  const std::pair<double, int64_t> wholes[] = {
+      {1e3, 1000}, {-2.5, -2}, {-1.9e22, least + 1024}, {1e300, most - 1023}, {std::nan(""), 0}};
+  for (const auto& [value, whole] : wholes) EXPECT_EQ(mathlib::wholeOf(value), whole) << value;
 }
 
 TEST(Numlib, ChecksTypedText) {

@@ -7,6 +7,7 @@
 #include "proto/longConnect.hpp"
 #include "scene/active/deadRising/panels.hpp"
 #include "scene/shared/boss/fightPanel.hpp"
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace deadRising {
@@ -27,7 +28,7 @@ class SiegeFight : public boss::FightModel, public std::enable_shared_from_this<
   void setAscending(bool ascending) override { data().upDown = ascending; }
   int64_t shownPower(int servantID) const override {
     const double factor = (double(data().qiangHuaTimes) * data().deadViewInfo.other.charmPercent + 100) / 100;
-    return int64_t(std::floor(double(servantModel::getFightValue(servantID)) * factor));
+    return mathlib::wholeOf(std::floor(double(servantModel::getFightValue(servantID)) * factor));
   }
   double charmPercent() const override {
     return double(data().qiangHuaTimes) * data().deadViewInfo.other.charmPercent;

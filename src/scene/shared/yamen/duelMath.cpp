@@ -27,8 +27,9 @@ Draws drawsOf(fightRandom::Generator& generator) {
 }
 
 bool isFirstStrike(int lvOne, int lvTwo, int64_t draw) {
-  if (lvOne + lvTwo <= 0) return true;
-  const double share = static_cast<double>(lvOne) * 100 / (lvOne + lvTwo);
+  const int64_t levels = int64_t{lvOne} + lvTwo;
+  if (levels <= 0) return true;
+  const double share = static_cast<double>(lvOne) * 100 / static_cast<double>(levels);
   return static_cast<double>(draw) <= share;
 }
 

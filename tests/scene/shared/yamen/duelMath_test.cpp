@@ -41,8 +41,15 @@ TEST_F(DuelMath, FirstStrikeGoesByTheLevelShare) {
     int64_t draw;
     bool isPlayerFirst;
   };
-  const Case cases[] = {{60, 60, 50, true}, {60, 60, 51, false}, {1, 2, 33, true},
-                        {1, 2, 34, false},  {80, 20, 80, true},  {80, 20, 81, false}};
+  const Case cases[] = {{60, 60, 50, true},
+                        {60, 60, 51, false},
+                        {1, 2, 33, true},
+                        {1, 2, 34, false},
+                        {80, 20, 80, true},
+                        {80, 20, 81, false},
+                        // Damaged levels: their sum must not overflow.
+                        {2147483647, 2147483647, 50, true},
+                        {2147483647, 2147483647, 51, false}};
   for (const Case& c : cases)
     EXPECT_EQ(isFirstStrike(c.lvOne, c.lvTwo, c.draw), c.isPlayerFirst) << c.lvOne << " " << c.draw;
 }
