@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "scene/active/areaRootDemon/records.hpp"

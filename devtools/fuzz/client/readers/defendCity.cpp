@@ -1,0 +1,13 @@
+#include "readers.hpp"
+#include "scene/active/defendCity/defendCityViewModel.hpp"
+
+namespace {
+
+using defendCity::DefendCityViewModel;
+
+const Registered<AnswerReader> readers[] = {
+    {"defendCity.mappingEnter",
+     [](const Value& answer) { std::make_shared<DefendCityViewModel>()->mappingEnter(answer); }},
+};
+
+}  // namespace

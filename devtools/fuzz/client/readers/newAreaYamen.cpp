@@ -1,0 +1,13 @@
+#include "readers.hpp"
+#include "scene/active/newAreaYamen/newAreaYamenViewModel.hpp"
+
+namespace {
+
+using newAreaYamen::NewAreaYamenViewModel;
+
+const Registered<AnswerReader> readers[] = {
+    {"newAreaYamen.mappingEnter",
+     [](const Value& answer) { std::make_shared<NewAreaYamenViewModel>()->mappingEnter(answer); }},
+};
+
+}  // namespace

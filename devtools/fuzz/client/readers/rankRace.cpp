@@ -1,0 +1,13 @@
+#include "readers.hpp"
+#include "scene/active/rankRace/raceModel.hpp"
+
+namespace {
+
+using rankRace::AtlistRankViewModel;
+
+const Registered<AnswerReader> readers[] = {
+    {"rankRace.mappingEnter",
+     [](const Value& answer) { std::make_shared<AtlistRankViewModel>()->mappingEnter(answer); }},
+};
+
+}  // namespace

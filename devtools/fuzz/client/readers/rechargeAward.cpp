@@ -1,0 +1,13 @@
+#include "readers.hpp"
+#include "scene/active/rechargeAward/rechargeAwardViewModel.hpp"
+
+namespace {
+
+using rechargeAward::RechargeAwardViewModel;
+
+const Registered<AnswerReader> readers[] = {
+    {"rechargeAward.mappingEnter",
+     [](const Value& answer) { std::make_shared<RechargeAwardViewModel>()->mappingEnter(answer); }},
+};
+
+}  // namespace
