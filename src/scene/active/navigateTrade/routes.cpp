@@ -43,7 +43,8 @@ uint64_t mix(uint64_t seed) {
 RouteProgress getPercentage(const Voyage& voyage) {
   const double full = static_cast<double>(voyage.fullSeconds);
   const double left = static_cast<double>(voyage.arriveTime - voyage.now);
-  const double p = full > 0 ? std::min((full - left) / full * 100, 100.0) : 100.0;
+  // An arrival further off than the whole voyage (a damaged time) is a voyage not yet begun.
+  const double p = full > 0 ? std::clamp((full - left) / full * 100, 0.0, 100.0) : 100.0;
   const int a = ringPlace(voyage.preCity), b = ringPlace(voyage.nextCity);
   if (a == 0 || b == 0 || a == b) return {.lineCity = voyage.preCity};
   const std::vector<int> forward = forwardPlaces(a, b), backward = backwardPlaces(a, b);

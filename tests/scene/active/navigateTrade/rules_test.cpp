@@ -33,6 +33,9 @@ TEST(TradeRoutes, AShipStandsOnTheDashThatItsProgressReaches) {
 
   const RouteProgress leaving = getPercentage(voyage(9, 3, 600, {{9, 9}, {1, 7}}));
   EXPECT_EQ(std::pair(leaving.lineCity, leaving.dash), std::pair(9, 1));
+  const RouteProgress unbegun = getPercentage(voyage(9, 3, 1'000'000'000'000, {{9, 9}, {1, 7}}));
+  EXPECT_EQ(std::pair(unbegun.lineCity, unbegun.dash), std::pair(9, 1))
+      << "an arrival beyond the whole voyage";
   const RouteProgress arrived = getPercentage(voyage(9, 3, -50, {{9, 9}, {1, 7}}));
   EXPECT_EQ(std::pair(arrived.lineCity, arrived.dash), std::pair(1, 7)) << "the last dash of the last line";
 }
