@@ -158,15 +158,7 @@ class MainView {
     const Node strip = main_["_gChat"];
     strip.removeChildren();
     const Node chat = strip.add(newGroup());
-    multiChatUI::unionChat({.g = chat,
-                            .cType = 1,
-                            .areaID = model_.config.areaID,
-                            .unionID = model_.myRoute,
-                            .unionName = model_.myRoute ? model_.config.routeName(model_.myRoute) : "0",
-                            .rankType = model_.variant().activeType,
-                            .activityType = model_.variant().bigType,
-                            .mainUnionAreaType = 0,
-                            .chatSysType = multiChatUI::ChatSysType::lotus});
+    addRouteChat(chat, model_, 1);
     chat.setY(-chatLift);
   }
 
@@ -181,6 +173,18 @@ class MainView {
 void createMainView(const Screen& screen) {
   const Prefab main = screen.root.add(createPiece("createMainView"));
   main.own<MainView>(screen, main).build();
+}
+
+void addRouteChat(Node chat, const WhiteReligionViewModel& model, int chatType) {
+  multiChatUI::unionChat({.g = chat,
+                          .cType = chatType,
+                          .areaID = model.config.areaID,
+                          .unionID = model.myRoute,
+                          .unionName = model.myRoute ? model.config.routeName(model.myRoute) : "0",
+                          .rankType = model.variant().activeType,
+                          .activityType = model.variant().bigType,
+                          .mainUnionAreaType = 0,
+                          .chatSysType = multiChatUI::ChatSysType::lotus});
 }
 
 }  // namespace whiteReligion

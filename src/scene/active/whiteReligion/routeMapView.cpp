@@ -7,7 +7,6 @@
 #include "scene/active/whiteReligion/routePlates.hpp"
 #include "scene/active/whiteReligion/screens.hpp"
 #include "scene/active/whiteReligion/sidePanels.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 
@@ -79,15 +78,7 @@ class RouteMap {
   void openChat() const {
     const Node chat = view_.add(newGroup());
     chat.add(newImage(concat(art, "image/13.png"))).setSize(750, 90).at(375, 1334 - 45 - chatLift);
-    multiChatUI::unionChat({.g = chat,
-                            .cType = 2,
-                            .areaID = model_.config.areaID,
-                            .unionID = model_.myRoute,
-                            .unionName = model_.myRoute ? model_.config.routeName(model_.myRoute) : "0",
-                            .rankType = model_.variant().activeType,
-                            .activityType = model_.variant().bigType,
-                            .mainUnionAreaType = 0,
-                            .chatSysType = multiChatUI::ChatSysType::lotus});
+    addRouteChat(chat, model_, 2);
     chat.setY(-chatLift);
   }
 

@@ -31,6 +31,9 @@ void createMainView(const Screen& screen);
 // The eight routes of the main view: joining one, and entering the own.
 void buildRoutePanel(const Screen& screen, Prefab main);
 
+// The route's lotus chat in `chat`; the main view's strip is type 1, the route map's type 2.
+void addRouteChat(Node chat, const WhiteReligionViewModel& model, int chatType);
+
 // The route map of the own route, over the main view.
 void openRouteMap(const Screen& screen);
 // The speed rank and the notice ticker of the route map, built again with the map.
