@@ -46,7 +46,7 @@ boss::TierCardOptions killCard(const NpcConfig& npc, bool isArea) {
                    .headHeight = 90,
                    .labelHeight = 55,
                    .lineHeight = 145,
-                   .icons = {.gap = std::nullopt, .fillsLastRow = true, .hasGlow = true}},
+                   .icons = {.rowStep = 140, .gap = std::nullopt, .fillsLastRow = true, .hasGlow = true}},
           .height = killCardHeight(killCount, npc.randomAward.size())};
 }
 

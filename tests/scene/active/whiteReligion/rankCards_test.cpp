@@ -38,6 +38,9 @@ TEST(WhiteReligionRankCards, AKillPaysScoreAndPointsOrNothing) {
   EXPECT_EQ(card.lists[1].awards, paying.randomAward);
   EXPECT_EQ(card.lists[1].label, "assets/image/scene/imperial/tip/award2.png");
   EXPECT_EQ(card.height, 380 + 2 * 145);
+  // Its lines of icons stand as far apart as a tier card's.
+  EXPECT_EQ(card.look.icons.rowStep, rankCard({.min = 1, .max = 1}).look.icons.rowStep);
+  EXPECT_EQ(card.look.icons.rowStep, 140);
 
   // The random section then takes the first section's place.
   const boss::TierCardOptions bare = killCard({.npcID = 1001, .killAward = 0, .randomAward = props(3)}, true);
