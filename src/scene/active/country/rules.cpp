@@ -15,6 +15,8 @@ namespace country {
 namespace {
 
 constexpr int64_t membersPerPage = 200;
+// Far beyond any member cap; a damaged count must not unfold into millions of page buttons.
+constexpr int64_t mostMemberPages = 50;
 
 // clang-format off
 constexpr const char* punishmentRule = "恢复一次颁旨次数，成员需在任务有效期内完成任务，抗旨或不领旨的玩家将会受到君主惩罚（暂停领地福利效果或驱逐出领地）";
@@ -103,7 +105,8 @@ RuleTexts ruleExtract(const Config& config) {
 }
 
 std::vector<std::string> getSortSection(int64_t members) {
-  const int64_t pages = std::max<int64_t>(1, (members + membersPerPage - 1) / membersPerPage);
+  const int64_t held = std::clamp<int64_t>(members, 1, membersPerPage * mostMemberPages);
+  const int64_t pages = (held + membersPerPage - 1) / membersPerPage;
   std::vector<std::string> labels;
   for (int64_t page = 1; page <= pages; ++page)
     labels.push_back(concat((page - 1) * membersPerPage + 1, "-", page * membersPerPage));

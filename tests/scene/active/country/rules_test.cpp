@@ -65,6 +65,11 @@ TEST_F(Fief, MemberPagesHaveTwoHundredPlacesEach) {
   const std::pair<int64_t, std::vector<std::string>> cases[] = {
       {0, {"1-200"}}, {200, {"1-200"}}, {201, {"1-200", "201-400"}}, {401, {"1-200", "201-400", "401-600"}}};
   for (const auto& [members, labels] : cases) EXPECT_EQ(getSortSection(members), labels) << members;
+  // A damaged count from the server: no page at all below zero, fifty pages at most.
+  EXPECT_EQ(getSortSection(-5), std::vector<std::string>{"1-200"});
+  const std::vector<std::string> most = getSortSection(std::numeric_limits<int64_t>::max());
+  ASSERT_EQ(most.size(), 50u);
+  EXPECT_EQ(most.back(), "9801-10000");
 }
 
 TEST_F(Fief, SliderStepsStopAtTheirEnds) {
