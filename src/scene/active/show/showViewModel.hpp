@@ -155,7 +155,7 @@ class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
   bool isAward[3] = {};  // [chanceRankAward], [selectionAward]
   OwnEntry selectedInfo;
   std::vector<ReceivedSupport> leaveMsg, myMessage;
-  std::map<int, int> princeNum;
+  std::map<int, int64_t> princeNum;
   std::vector<SupportNotice> tNotice;
   std::vector<OwnNotice> tNoticeSupport;
   PlaceSummary showPlaceInfo, myShowRankInfo;

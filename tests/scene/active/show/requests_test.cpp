@@ -82,8 +82,11 @@ TEST_F(ShowRequests, PublishedResultsAreAskedOncePerModel) {
 
 TEST_F(ShowRequests, TheSelectionClaimRaisesTheChild) {
   enter(415);
+  model->princeNum[2] = std::numeric_limits<int>::max();  // a damaged count from an earlier answer
   model->reqChooseChiled(4, 2, [] {});
-  walk("wait 100\nphase claiming show");
+  walk("wait 100");
+  EXPECT_EQ(model->princeNum[2], int64_t{std::numeric_limits<int>::max()} + 1);
+  walk("phase claiming show");
   model = std::make_shared<ShowViewModel>();
   enter(415);
   ASSERT_EQ(model->selectedInfo.childID, 4);
