@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,7 +106,8 @@ struct Bought {
   int packageID = 0;
   int times = 0;
 
-  static Bought from(const Value& row) { return {row[1].asInt(), row[2].asInt()}; }
+  // A damaged count must leave room for the limit's remainder and one buy more.
+  static Bought from(const Value& row) { return {row[1].asInt(), std::clamp(row[2].asInt(), 0, 1'000'000)}; }
 };
 
 }  // namespace summit

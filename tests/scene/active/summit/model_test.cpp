@@ -164,6 +164,17 @@ reply 240000 {"info": [400, [[2, 1101, 0, 1]]]})");
   walk(R"(expect sent 240000 {"PackageID": 5, "ActivityType": 9, "SmallType": 221, "seasonID": 0})");
 }
 
+TEST_F(SummitModel, ADamagedCountOfPacksBoughtStaysInRange) {
+  model->DistrictID = 221;
+  for (const int64_t times : {int64_t{-2147483648}, int64_t{2147483647}}) {
+    walk(concat(R"(reply 240002 {"buy": [[5, )", times, "]]}"));
+    model->reqShop({});
+    walk("wait 10");
+    EXPECT_GE(model->getHaveBuy(1, 5), 0);
+    EXPECT_LT(model->getHaveBuy(1, 5), 2147483647) << "a buy more must still count";
+  }
+}
+
 TEST_F(SummitModel, NoShopRequestWithoutAnOpenContest) {
   bool called = false;
   model->reqShop([&called] { called = true; });
