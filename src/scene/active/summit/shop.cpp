@@ -149,8 +149,8 @@ class Shop {
 
   void writeLimit(Prefab card, const Pack& pack) const {
     const bool isOver = endOf(pack) < timelib::getCurTime();
-    card["gLimit/txtLimit"].setText(isOver ? "已结束"
-                                           : "限购数：" + numberText(pack.buyLimit - bought(pack)));
+    card["gLimit/txtLimit"].setText(
+        isOver ? "已结束" : "限购数：" + numberText(static_cast<double>(pack.buyLimit) - bought(pack)));
   }
 
   bool refuses(const Pack& pack) const {
