@@ -75,7 +75,10 @@ std::string driver() {
 
 // Runs the driver under strace with these options, and gives its wait status.
 int traced(const drive::Scratch& folder, std::vector<std::string> options) {
-  options.insert(options.begin(), {"strace", "-qq"});
+  // A killed client cannot remove its own scratch folders; these go with the test's.
+  const std::string scratch = folder.path() + "/tmp";
+  filelib::makeDir(scratch);
+  options.insert(options.begin(), {"strace", "-qq", "-E", "TMPDIR=" + scratch});
   for (const std::string& word :
        {driver(), std::string("--home"), folder.path() + "/home", folder.path() + "/walk"})
     options.push_back(word);
