@@ -1,8 +1,9 @@
 // A real client is killed just before one of the calls by which it changes the disk, while it saves, fetches
 // a fix pack and an art pack, installs them, and passes through the activities that remember things between
-// visits (fief, mahjong, academy, recruits, sea trade, selection show). Another client must then start on
-// what it left, and every store must load. A short run tries a few of those calls; QUORVANE_KILLS=all tries
-// each one, and =writes each write as well, which can only cut a draft short.
+// visits (fief, mahjong, academy, recruits, court case, sea trade, selection show). Another client must then
+// start on what it left, and every store must load. A short run tries a few of those calls;
+// QUORVANE_KILLS=all tries each one, and =writes each write to the client's files as well, which can only cut
+// a draft short.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -37,6 +38,9 @@ back
 open active.currencyRecruitView
 wait 600
 back
+open active.trialView {"openType": 14}
+wait 600
+back home
 tap "大航海"
 wait 1500
 back)";
@@ -71,7 +75,10 @@ std::string driver() {
 
 // Runs the driver under strace with these options, and gives its wait status.
 int traced(const drive::Scratch& folder, std::vector<std::string> options) {
-  options.insert(options.begin(), {"strace", "-qq"});
+  // A killed client cannot remove its own scratch folders; these go with the test's.
+  const std::string scratch = folder.path() + "/tmp";
+  filelib::makeDir(scratch);
+  options.insert(options.begin(), {"strace", "-qq", "-E", "TMPDIR=" + scratch});
   for (const std::string& word :
        {driver(), std::string("--home"), folder.path() + "/home", folder.path() + "/walk"})
     options.push_back(word);
@@ -102,13 +109,33 @@ std::vector<std::string> traceJourney(const drive::Scratch& folder, const std::v
   return stringUtil::split(filelib::read(log).value_or(""), "\n");
 }
 
-std::map<std::string, int> countChanges(const drive::Scratch& folder, const std::vector<std::string>& calls) {
+std::string between(const std::string& line, char open, char close) {
+  const size_t from = line.find(open) + 1;
+  return line.substr(from, line.find(close, from) - from);
+}
+
+// The calls at which a kill is tried, and the files whose writes are among them.
+struct KillPoints {
   std::map<std::string, int> counts;
+  std::set<std::string> written;
+};
+
+// Only writes to the client's own files count: nine in ten writes are the sanitizers probing memory through
+// pipes and the stand-in making its packs, and a kill at each made the long run last for hours.
+KillPoints findKillPoints(const drive::Scratch& folder, const std::vector<std::string>& calls) {
+  KillPoints points;
   for (const std::string& line : traceJourney(folder, calls)) {
-    if (const size_t bracket = line.find('('); bracket != std::string::npos)
-      ++counts[line.substr(0, bracket)];
+    const size_t bracket = line.find('(');
+    if (bracket == std::string::npos) continue;
+    const std::string call = line.substr(0, bracket);
+    if (call == "write") {
+      const std::string file = between(line, '<', '>');
+      if (!file.starts_with(folder.path() + "/home/")) continue;
+      points.written.insert(file);
+    }
+    ++points.counts[call];
   }
-  return counts;
+  return points;
 }
 
 // As the kill left them, before another client could mend them.
@@ -147,14 +174,10 @@ TEST(Interruption, ASaveIsOnTheDiskBeforeItTakesItsName) {
   std::set<std::string> flushed;
   int saves = 0;
   for (const std::string& line : traceJourney(folder, {"rename", "fdatasync"})) {
-    const auto between = [&line](char open, char close) {
-      const size_t from = line.find(open) + 1;
-      return line.substr(from, line.find(close, from) - from);
-    };
-    if (line.starts_with("fdatasync(")) flushed.insert(between('<', '>'));
-    if (!line.starts_with("rename(") || !between('"', '"').ends_with(".saving")) continue;
+    if (line.starts_with("fdatasync(")) flushed.insert(between(line, '<', '>'));
+    if (!line.starts_with("rename(") || !between(line, '"', '"').ends_with(".saving")) continue;
     ++saves;
-    EXPECT_TRUE(flushed.contains(between('"', '"'))) << line;
+    EXPECT_TRUE(flushed.contains(between(line, '"', '"'))) << line;
   }
   EXPECT_GT(saves, 10);
 }
@@ -167,7 +190,8 @@ TEST(Interruption, AKilledClientLeavesWhatTheNextOneCanStartOn) {
   ASSERT_TRUE(filelib::write(folder.path() + "/walk", journey));
   std::vector<std::string> calls = changes;
   if (chosen == "writes") calls.push_back("write");
-  const std::map<std::string, int> counts = countChanges(folder, calls);
+  const KillPoints points = findKillPoints(folder, calls);
+  const std::map<std::string, int>& counts = points.counts;
   ASSERT_GT(counts.size(), 2u);
   int total = 0;
   for (const auto& entry : counts) total += entry.second;
@@ -178,9 +202,14 @@ TEST(Interruption, AKilledClientLeavesWhatTheNextOneCanStartOn) {
       if (!isEveryCall && turn % 15 != 7) continue;
       SCOPED_TRACE(concat("killed at ", call, " number ", time, " of ", count));
       filelib::remove(folder.path() + "/home");
-      const int status =
-          traced(folder, {"-o", "/dev/null", "-e", concat("inject=", call, ":signal=KILL:when=", time)});
-      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+      std::vector<std::string> options{"-o", "/dev/null", "-e",
+                                       concat("inject=", call, ":signal=KILL:when=", time)};
+      // With paths given, strace counts only the calls on them.
+      if (call == "write")
+        for (const std::string& file : points.written) options.insert(options.end(), {"-P", file});
+      const int status = traced(folder, options);
+      // A run that the kill missed still leaves whole files, and the points after it are worth trying.
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
           << filelib::read(folder.path() + "/output").value_or("");
       try {
         startOnWhatIsLeft(folder);
