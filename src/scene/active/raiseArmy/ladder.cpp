@@ -1,6 +1,7 @@
 #include "scene/active/raiseArmy/ladder.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace raiseArmy {
 
@@ -44,9 +45,11 @@ std::optional<MissionRow> Ladder::rowOf(int missionID, int currentID, int64_t in
 std::vector<MissionRow> Ladder::getEndMission(int missionID, int count, bool isInclusive, int currentID,
                                               int64_t increase) const {
   std::vector<MissionRow> rows;
-  const int first = isInclusive ? missionID : missionID + 1;
-  for (int id = first; id <= first + count; ++id) {
-    const std::optional<MissionRow> row = rowOf(id, currentID, increase);
+  // Counted wide: a damaged id from an answer may stand at the end of the range.
+  const int64_t first = isInclusive ? missionID : int64_t{missionID} + 1;
+  const int64_t last = std::min<int64_t>(first + count, std::numeric_limits<int>::max());
+  for (int64_t id = first; id <= last; ++id) {
+    const std::optional<MissionRow> row = rowOf(static_cast<int>(id), currentID, increase);
     if (!row) break;
     rows.push_back(*row);
   }
@@ -56,9 +59,10 @@ std::vector<MissionRow> Ladder::getEndMission(int missionID, int count, bool isI
 std::vector<MissionRow> Ladder::getPreMission(int missionID, int count, int currentID,
                                               int64_t increase) const {
   std::vector<MissionRow> rows;
-  const int capped = std::min(count, missionID - 1);
-  for (int id = missionID - 1; id >= missionID - capped; --id) {
-    if (const std::optional<MissionRow> row = rowOf(id, currentID, increase)) rows.push_back(*row);
+  const int64_t capped = std::min<int64_t>(count, int64_t{missionID} - 1);
+  for (int64_t id = int64_t{missionID} - 1; id >= missionID - capped; --id) {
+    if (const std::optional<MissionRow> row = rowOf(static_cast<int>(id), currentID, increase))
+      rows.push_back(*row);
   }
   return rows;
 }

@@ -39,6 +39,13 @@ TEST(RaiseArmyLadder, WindowsCountFromTheGivenIdAndStopAtTheEnds) {
   EXPECT_EQ(ids(ladder.getPreMission(3, 5, 1, 0)), (std::vector<int>{2, 1}));
   EXPECT_EQ(ids(ladder.getPreMission(3, 3, 1, 0)), (std::vector<int>{2, 1}));
   EXPECT_TRUE(ladder.getPreMission(1, 1, 1, 0).empty());
+
+  // Damaged ids at the ends of the range, on an open last stage.
+  const Ladder open = ladderOf(R"([{"missionDC": 1, "missionMinID": 1, "missionBigID": -1, "increase": 1}])");
+  constexpr int top = std::numeric_limits<int>::max();
+  EXPECT_EQ(ids(open.getEndMission(top, 6, true, 1, 0)), std::vector<int>{top});
+  EXPECT_TRUE(open.getEndMission(top, 6, false, 1, 0).empty());
+  EXPECT_TRUE(open.getPreMission(std::numeric_limits<int>::min(), 6, 1, 0).empty());
 }
 
 TEST(RaiseArmyLadder, OnlyTheCurrentMissionCanBeReady) {
