@@ -61,12 +61,21 @@ class Object {
   void remove();
 
   const Bounds& localBounds() const;
+  // Where it and its children may draw, in its own coordinates: past its bounds by an outline or a shadow.
+  const Bounds& reach() const;
   Matrix matrix() const;
   Matrix contentMatrix() const;
-  // Call after a change of place, or of size: bounds above are measured again and a frame is drawn.
+  // Call before a change to what this object draws, and with `isReshaping` before one to its place or bounds.
+  // The change asks for a frame only if the object can be seen before it or once the turn is over.
+  void changing(bool isReshaping = false);
+  // Call after a change of place, or of size: bounds above are measured again. Without `changing` first, a
+  // frame is drawn.
   void moved();
   void resized();
+  // Asks for a frame, whatever changed.
   static void changed();
+  // Whether it is shown, and any of its reach lies on the screen and inside every clip above it.
+  bool isInSight() const;
 
   Extras& extras();
   const Extras* extrasIfAny() const { return extras_.get(); }
@@ -85,18 +94,26 @@ class Object {
  protected:
   // The bounds in the object's own coordinates.
   virtual Bounds measure() const;
+  virtual bool isSizedByChildren() const { return true; }
+  // What it draws itself, in its own coordinates.
+  virtual Bounds drawnArea() const { return localBounds(); }
 
  private:
   friend struct Tree;
   std::unique_ptr<Object> detach();
   void retire(std::vector<Object*>& retired);
+  void reshapingFrom(Object* above);
+  void remeasureAbove();
+  void afterChange();
 
   Node handle_;
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::unique_ptr<Extras> extras_;
-  mutable Bounds bounds_;
-  mutable bool isMeasured_ = false;
+  mutable Bounds bounds_, reach_;
+  mutable bool isMeasured_ = false, isReached_ = false;
+  // The turns of the loop in which it was made and in which a change to it was last noted.
+  uint32_t madeIn_ = 0, notedIn_ = 0, boundsNotedIn_ = 0;
 
   friend Node place(std::unique_ptr<Object> object);
 };
@@ -111,10 +128,15 @@ class Box : public Object {
 
  protected:
   Bounds measure() const override { return Bounds::centred(size_); }
+  bool isSizedByChildren() const override { return false; }
 
  private:
   Size size_;
 };
+
+// The drawn area of a kind that may draw anywhere: beyond any canvas, yet small enough to be moved and
+// scaled.
+constexpr Bounds anywhere{-1e9, -1e9, 1e9, 1e9};
 
 // Hands a new object to the tree, on top of the stage.
 Node place(std::unique_ptr<Object> object);
@@ -133,8 +155,10 @@ Kind* objectOf(Node node) {
 // The stage and the front layer.
 Object& root();
 int objectCount();
-// Whether anything has changed since the last call.
+// Whether anything that can be seen has changed since the last call, which ends a turn of the loop.
 bool takeChanged();
+// The part of the canvas that the window shows; the canvas itself until it is told.
+void setSight(const Bounds& sight);
 // Frees what was removed; the end of each frame does.
 void sweep();
 
