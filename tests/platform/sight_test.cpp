@@ -45,6 +45,11 @@ TEST_F(Sight, AChangeAsksForAFrameOnlyWhereItCanBeSeen) {
   const Node inner = window.add(newContainer(40, 40)).at(0, 300);
   const Node inInner = inner.add(newRect(20, 20));
   const Text gone = window.add(newText("甲")).at(0, 300);
+  // As touch blockers are: too faint to be drawn.
+  const Node faint = newGroup();
+  const Node faintBox = faint.add(newRect(100, 100)).at(375, 900).setAlpha(0.01);
+  const Node faintToo = newGroup();
+  faintToo.add(newRect(100, 100)).at(375, 900).setAlpha(0.01);
   expectFrames({
       {"a text in the window", [&] { inside.setText("乙"); }, true},
       {"a text below the window", [&] { below.setText("乙"); }, false},
@@ -62,6 +67,10 @@ TEST_F(Sight, AChangeAsksForAFrameOnlyWhereItCanBeSeen) {
       {"moved out of it", [&] { below.setY(300); }, true},
       {"the clip below it moved in", [&] { inner.setY(0); }, true},
       {"the hidden group shown", [&] { hidden.show(); }, true},
+      {"a faint blocker made over the screen", [] { newRect(_W, _H).at(_MW, _MH).setAlpha(0.01); }, false},
+      {"a group of faint things removed", [&] { faintToo.removeSelf(); }, false},
+      {"a faint box made plain", [&] { faintBox.setAlpha(1); }, true},
+      {"then its group removed", [&] { faint.removeSelf(); }, true},
       {"a text made in the window", [&] { window.add(newText("丙")); }, true},
       {"removed from the window", [&] { inside.removeSelf(); }, true},
   });

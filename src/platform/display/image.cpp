@@ -30,7 +30,7 @@ void ImageObject::show(const Picture* picture) {
 
 void ImageObject::show(const Picture* picture, const Sheet::Frame& frame) {
   if (picture_ == picture && packed_ == frame.packed) return;
-  changing(true);
+  changing(Change::place);
   const double width = std::max(frame.size.width, 1.0), height = std::max(frame.size.height, 1.0);
   picture_ = picture;
   packed_ = frame.packed;

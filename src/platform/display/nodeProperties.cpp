@@ -18,17 +18,17 @@ template <class T>
 Node setPlace(Node node, T Object::* field, T value) {
   Object* object = node.object();
   if (!object || object->*field == value) return node;
-  object->changing(true);
+  object->changing(Object::Change::place);
   object->*field = value;
   object->moved();
   return node;
 }
 
 template <class T>
-Node setLook(Node node, T Object::* field, T value) {
+Node setLook(Node node, T Object::* field, T value, Object::Change change = Object::Change::look) {
   Object* object = node.object();
   if (!object || object->*field == value) return node;
-  object->changing();
+  object->changing(change);
   object->*field = value;
   return node;
 }
@@ -98,9 +98,11 @@ Point Node::contentToLocal(Point content) const { return contentMatrixOf(*this).
 bool Node::isVisible() const { return read(*this, &Object::isVisible, false); }
 double Node::alpha() const { return read(*this, &Object::alpha, 0.0); }
 Color Node::fillColor() const { return read(*this, &Object::fill, {}); }
-Node Node::setVisible(bool isVisible) const { return setLook(*this, &Object::isVisible, isVisible); }
+Node Node::setVisible(bool isVisible) const {
+  return setLook(*this, &Object::isVisible, isVisible, Object::Change::showing);
+}
 Node Node::setAlpha(double alpha) const {
-  return setLook(*this, &Object::alpha, std::clamp(sane(alpha), 0., 1.));
+  return setLook(*this, &Object::alpha, std::clamp(sane(alpha), 0., 1.), Object::Change::showing);
 }
 Node Node::setTint(Color tint) const { return setLook(*this, &Object::tint, tint); }
 Node Node::setGrey(double amount) const {

@@ -10,10 +10,12 @@
 namespace display {
 namespace {
 
-// Whether the object is shown; if so, what places it on the canvas and the clip that it is drawn in.
-bool placeOnCanvas(const Object& object, Matrix& placed, Bounds& clip) {
-  if (!object.isVisible || object.alpha <= 0) return false;
-  if (object.parent() && !placeOnCanvas(*object.parent(), placed, clip)) return false;
+// Whether the object is drawn, as the canvas decides it; if so, what places it on the canvas, the clip that
+// it is drawn in and the alpha that it passes down.
+bool placeOnCanvas(const Object& object, Matrix& placed, Bounds& clip, double& alpha) {
+  if (object.parent() && !placeOnCanvas(*object.parent(), placed, clip, alpha)) return false;
+  if (!object.isVisible || alpha * object.alpha < faintestAlpha) return false;
+  alpha *= object.tint.a * object.alpha;
   placed = placed * object.matrix();
   if (object.isClipping) clip = clip.intersection(placed.apply(object.localBounds()));
   return true;
@@ -116,7 +118,7 @@ Object::~Object() = default;
 
 void Object::setSize(Size size) {
   const Bounds& bounds = localBounds();
-  changing(true);
+  changing(Change::place);
   if (bounds.width() > 0 && size.width != bounds.width()) xScale = size.width / bounds.width();
   if (bounds.height() > 0 && size.height != bounds.height()) yScale = size.height / bounds.height();
   moved();
@@ -135,7 +137,7 @@ void Object::adopt(Node child, size_t index) {
   if (!object || !object->parent_) return;
   if (!handle_) return object->remove();
   if (handle_.isWithin(child)) return logging::error("A display object cannot be put inside itself");
-  object->changing(true);
+  object->changing(Change::place);
   reshapingFrom(this);
   auto owned = object->detach();
   children_.insert(children_.begin() + std::min(index, children_.size()), std::move(owned));
@@ -165,7 +167,7 @@ void Object::retire(std::vector<Object*>& retired) {
 
 void Object::remove() {
   if (!handle_ || !parent_ || parent_ == Tree::get().root.get()) return;
-  changing(true);
+  changing(Change::place);
   Tree::get().removed.push_back(detach());
   std::vector<Object*> retired;
   retire(retired);
@@ -191,7 +193,10 @@ const Bounds& Object::localBounds() const {
 const Bounds& Object::reach() const {
   if (isReached_) return reach_;
   reach_ = drawnArea();
-  for (const auto& child : children_) reach_.include(child->matrix().apply(child->reach()));
+  for (const auto& child : children_) {
+    if (child->isVisible && child->alpha >= faintestAlpha)
+      reach_.include(child->matrix().apply(child->reach()));
+  }
   isReached_ = true;
   return reach_;
 }
@@ -207,11 +212,17 @@ Matrix Object::matrix() const {
 
 Matrix Object::contentMatrix() const { return parent_ ? parent_->contentMatrix() * matrix() : matrix(); }
 
-void Object::changing(bool isReshaping) {
+void Object::changing(Change change) {
   Tree& tree = Tree::get();
-  if (tree.hasChanged) return;
-  tree.note(*this);
-  if (isReshaping) reshapingFrom(parent_);
+  if (!tree.hasChanged) {
+    tree.note(*this);
+    if (change == Change::place) reshapingFrom(parent_);
+  }
+  // Only what is drawn adds to the reach above.
+  if (change == Change::showing) {
+    for (Object* above = parent_; above && above->isReached_; above = above->parent_)
+      above->isReached_ = false;
+  }
 }
 
 // New bounds move what an anchored group holds and change what a clipping one shows, up to the first object
@@ -251,7 +262,8 @@ void Object::changed() { Tree::get().hasChanged = true; }
 bool Object::isInSight() const {
   Matrix placed;
   Bounds clip = Tree::get().sight;
-  if (!placeOnCanvas(*this, placed, clip)) return false;
+  double alpha = 1;
+  if (!placeOnCanvas(*this, placed, clip, alpha)) return false;
   const Bounds seen = placed.apply(reach()).intersection(clip);
   return seen.width() > 0 && seen.height() > 0;
 }
@@ -269,7 +281,7 @@ Box::Box(Size size) {
 void Box::setSize(Size size) {
   size = {size.width > 0 ? size.width : 0, size.height > 0 ? size.height : 0};
   if (size_ == size) return;
-  changing(true);
+  changing(Change::place);
   size_ = size;
   resized();
 }

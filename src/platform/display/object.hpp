@@ -65,9 +65,11 @@ class Object {
   const Bounds& reach() const;
   Matrix matrix() const;
   Matrix contentMatrix() const;
-  // Call before a change to what this object draws, and with `isReshaping` before one to its place or bounds.
-  // The change asks for a frame only if the object can be seen before it or once the turn is over.
-  void changing(bool isReshaping = false);
+  // What a change may alter besides how the object looks: whether it is drawn at all, or its place or bounds.
+  enum class Change { look, showing, place };
+  // Call before a change to what this object draws. It asks for a frame only if the object can be seen before
+  // the change or once the turn is over.
+  void changing(Change change = Change::look);
   // Call after a change of place, or of size: bounds above are measured again. Without `changing` first, a
   // frame is drawn.
   void moved();
@@ -95,8 +97,9 @@ class Object {
   // The bounds in the object's own coordinates.
   virtual Bounds measure() const;
   virtual bool isSizedByChildren() const { return true; }
-  // What it draws itself, in its own coordinates.
-  virtual Bounds drawnArea() const { return localBounds(); }
+  // What it draws itself, in its own coordinates; a group draws nothing. A kind that draws and is no box, or
+  // that draws past its box, gives its own.
+  virtual Bounds drawnArea() const { return {}; }
 
  private:
   friend struct Tree;
@@ -129,10 +132,15 @@ class Box : public Object {
  protected:
   Bounds measure() const override { return Bounds::centred(size_); }
   bool isSizedByChildren() const override { return false; }
+  Bounds drawnArea() const override { return localBounds(); }
 
  private:
   Size size_;
 };
+
+// Touch sensors and blockers have an alpha of 0.01; filling the screen with one would cost much and show
+// nothing, so what is fainter than this is not drawn.
+constexpr double faintestAlpha = 0.011;
 
 // The drawn area of a kind that may draw anywhere: beyond any canvas, yet small enough to be moved and
 // scaled.

@@ -105,7 +105,7 @@ class Line final : public display::Object, public Stroke {
 Shape Shape::setStroke(double width, Color color) const {
   auto* stroke = display::objectOf<Stroke>(*this);
   if (!stroke) return *this;
-  object()->changing(true);
+  object()->changing(display::Object::Change::place);
   *stroke = {width, color};
   object()->resized();  // the stroke's outer half lies past the bounds
   return *this;

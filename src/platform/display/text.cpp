@@ -17,7 +17,7 @@ class TextObject final : public display::Box {
   const TextStyle& style() const { return style_; }
 
   void setStyle(const TextStyle& style) {
-    changing(true);
+    changing(Change::place);
     style_ = style;
     fill = style.color;
     layOut();
@@ -28,7 +28,7 @@ class TextObject final : public display::Box {
 
   void setText(const std::string& text) override {
     if (text == text_ && !isGradientHidden_) return;
-    changing(true);
+    changing(Change::place);
     text_ = text;
     layOut();
   }
@@ -39,7 +39,7 @@ class TextObject final : public display::Box {
   }
 
   void setSize(Size wanted) override {
-    changing(true);
+    changing(Change::place);
     if (wanted.width != size().width) style_.width = wanted.width;
     if (wanted.height != size().height) style_.height = wanted.height;
     layOut();
