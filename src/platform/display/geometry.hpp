@@ -37,9 +37,6 @@ struct Bounds {
   void include(Point point);
   void include(const Bounds& other);
   Bounds intersection(const Bounds& other) const;
-  Bounds grown(double by) const {
-    return isEmpty() ? *this : Bounds{xMin - by, yMin - by, xMax + by, yMax + by};
-  }
 };
 
 // Maps (x, y) to (a x + c y + tx, b x + d y + ty).

@@ -142,6 +142,11 @@ class Box : public Object {
 // nothing, so what is fainter than this is not drawn.
 constexpr double faintestAlpha = 0.011;
 
+inline Bounds grown(const Bounds& bounds, double by) {
+  return bounds.isEmpty() ? bounds
+                          : Bounds{bounds.xMin - by, bounds.yMin - by, bounds.xMax + by, bounds.yMax + by};
+}
+
 // The drawn area of a kind that may draw anywhere: beyond any canvas, yet small enough to be moved and
 // scaled.
 constexpr Bounds anywhere{-1e9, -1e9, 1e9, 1e9};

@@ -19,7 +19,7 @@ class RoundedBox final : public display::Box, public Stroke {
   RoundedBox(Size size, double radius) : Box(size), radius_(radius) {}
 
   // Half the stroke lies outside, and the curves fade out over a pixel past that.
-  Bounds drawnArea() const override { return localBounds().grown(strokeWidth / 2 + 2); }
+  Bounds drawnArea() const override { return display::grown(localBounds(), strokeWidth / 2 + 2); }
 
   void draw(render::Canvas& canvas, const render::State& state) const override {
     // Curves fade out over one pixel; straight edges stay sharp.
@@ -95,7 +95,7 @@ class Line final : public display::Object, public Stroke {
     return bounds;
   }
   bool isSizedByChildren() const override { return false; }
-  Bounds drawnArea() const override { return localBounds().grown(strokeWidth); }
+  Bounds drawnArea() const override { return display::grown(localBounds(), strokeWidth); }
 
   std::vector<Point> points_;
 };

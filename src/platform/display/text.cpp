@@ -66,8 +66,9 @@ class TextObject final : public display::Box {
   // Glyphs may stand past their line, as the drawing allows for.
   Bounds drawnArea() const override {
     const Point shadow = style_.shadowColor ? style_.shadowOffset : Point{};
-    return localBounds().grown(font::lineHeight(fontSize) + (style_.strokeColor ? style_.strokeWidth : 0) +
-                               std::abs(shadow.x) + std::abs(shadow.y));
+    const double outline = style_.strokeColor ? style_.strokeWidth : 0;
+    return display::grown(localBounds(),
+                          font::lineHeight(fontSize) + outline + std::abs(shadow.x) + std::abs(shadow.y));
   }
 
   // Summed as the drawing sums it.
