@@ -56,11 +56,12 @@ struct Tree {
 
   static Tree& get() { return state<Tree>(); }
 
-  // Once a turn, before the object's first change in it: what was made in this turn was never drawn.
+  // Once a turn, before the object's first change in it: what was made in this turn was never drawn. Past a
+  // few thousand, as while the window is put away, a frame costs less than weighing them all.
   void note(Object& object) {
     if (hasChanged || object.notedIn_ == turn) return;
     object.notedIn_ = turn;
-    if (object.madeIn_ != turn && object.isInSight())
+    if ((object.madeIn_ != turn && object.isInSight()) || noted.size() + reshaped.size() > 4000)
       hasChanged = true;
     else
       noted.push_back(object.handle());
@@ -216,7 +217,10 @@ void Object::changing(Change change) {
   Tree& tree = Tree::get();
   if (!tree.hasChanged) {
     tree.note(*this);
-    if (change == Change::place) reshapingFrom(parent_);
+    if (change == Change::place) {
+      placeNotedIn_ = tree.turn;
+      reshapingFrom(parent_);
+    }
   }
   // Only what is drawn adds to the reach above.
   if (change == Change::showing) {
@@ -243,7 +247,7 @@ void Object::afterChange() {
   Tree& tree = Tree::get();
   if (madeIn_ == tree.turn)
     tree.note(*this);
-  else if (notedIn_ != tree.turn)
+  else if (placeNotedIn_ != tree.turn)
     tree.hasChanged = true;
 }
 

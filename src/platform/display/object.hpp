@@ -70,8 +70,8 @@ class Object {
   // Call before a change to what this object draws. It asks for a frame only if the object can be seen before
   // the change or once the turn is over.
   void changing(Change change = Change::look);
-  // Call after a change of place, or of size: bounds above are measured again. Without `changing` first, a
-  // frame is drawn.
+  // Call after a change of place, or of size: bounds above are measured again. Without `changing(place)`
+  // first, a frame is drawn.
   void moved();
   void resized();
   // Asks for a frame, whatever changed.
@@ -116,7 +116,7 @@ class Object {
   mutable Bounds bounds_, reach_;
   mutable bool isMeasured_ = false, isReached_ = false;
   // The turns of the loop in which it was made and in which a change to it was last noted.
-  uint32_t madeIn_ = 0, notedIn_ = 0, boundsNotedIn_ = 0;
+  uint32_t madeIn_ = 0, notedIn_ = 0, placeNotedIn_ = 0, boundsNotedIn_ = 0;
 
   friend Node place(std::unique_ptr<Object> object);
 };
