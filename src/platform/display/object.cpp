@@ -61,7 +61,7 @@ struct Tree {
   void note(Object& object) {
     if (hasChanged || object.notedIn_ == turn) return;
     object.notedIn_ = turn;
-    if ((object.madeIn_ != turn && object.isInSight()) || noted.size() + reshaped.size() > 4000)
+    if ((object.madeIn_ != turn && object.isInSight()) || isFull())
       hasChanged = true;
     else
       noted.push_back(object.handle());
@@ -70,8 +70,14 @@ struct Tree {
   void noteBounds(Object& object) {
     if (hasChanged || object.notedIn_ == turn || object.boundsNotedIn_ == turn) return;
     object.boundsNotedIn_ = turn;
-    reshaped.push_back({object.handle(), object.localBounds(), object.madeIn_ != turn && object.isInSight()});
+    if (isFull())
+      hasChanged = true;
+    else
+      reshaped.push_back(
+          {object.handle(), object.localBounds(), object.madeIn_ != turn && object.isInSight()});
   }
+
+  bool isFull() const { return noted.size() + reshaped.size() > 4000; }
 
   bool isAnyInSight() const {
     return std::ranges::any_of(noted,
