@@ -80,6 +80,7 @@ class EmitterObject final : public display::Object {
   }
 
   void advance(double seconds) {
+    changing();
     for (Particle& particle : particles) {
       particle.age += seconds;
       particle.velocity = particle.velocity + Point{gravity_.x * seconds, gravity_.y * seconds};
@@ -93,8 +94,10 @@ class EmitterObject final : public display::Object {
     secondsLeft -= seconds;
     if (secondsLeft <= 0) owed_ = 0;
     if (secondsLeft <= 0 && particles.empty()) motion_.cancel();
-    changed();
   }
+
+  // Particles fly where they will.
+  Bounds drawnArea() const override { return display::anywhere; }
 
   Value parameters_;
   const display::Picture& picture_;

@@ -30,18 +30,18 @@ void ImageObject::show(const Picture* picture) {
 
 void ImageObject::show(const Picture* picture, const Sheet::Frame& frame) {
   if (picture_ == picture && packed_ == frame.packed) return;
+  changing(Change::place);
   const double width = std::max(frame.size.width, 1.0), height = std::max(frame.size.height, 1.0);
   picture_ = picture;
   packed_ = frame.packed;
   placed_ = Bounds::at(frame.offset.x / width, frame.offset.y / height, packed_.width() / width,
                        packed_.height() / height);
   if (!isSized_) Box::setSize(frame.size);
-  changed();
 }
 
 void ImageObject::setEdges(Edges edges) {
+  changing();
   edges_ = edges;
-  changed();
 }
 
 void ImageObject::setSize(Size size) {

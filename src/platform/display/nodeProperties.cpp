@@ -17,14 +17,19 @@ T read(Node node, T Object::* field, T neutral) {
 template <class T>
 Node setPlace(Node node, T Object::* field, T value) {
   Object* object = node.object();
-  if (object && std::exchange(object->*field, value) != value) object->moved();
+  if (!object || object->*field == value) return node;
+  object->changing(Object::Change::place);
+  object->*field = value;
+  object->moved();
   return node;
 }
 
 template <class T>
-Node setLook(Node node, T Object::* field, T value) {
+Node setLook(Node node, T Object::* field, T value, Object::Change change = Object::Change::look) {
   Object* object = node.object();
-  if (object && std::exchange(object->*field, value) != value) Object::changed();
+  if (!object || object->*field == value) return node;
+  object->changing(change);
+  object->*field = value;
   return node;
 }
 
@@ -34,8 +39,10 @@ double sane(double number) { return std::isnan(number) ? 0 : std::clamp(number, 
 Matrix contentMatrixOf(Node node) { return node ? node.object()->contentMatrix() : Matrix(); }
 
 Node setMaskPicture(Node node, const display::Picture* picture) {
-  if (node) node.object()->extras().mask.picture = picture;
-  Object::changed();
+  if (Object* object = node.object()) {
+    object->changing();
+    object->extras().mask.picture = picture;
+  }
   return node;
 }
 
@@ -91,9 +98,11 @@ Point Node::contentToLocal(Point content) const { return contentMatrixOf(*this).
 bool Node::isVisible() const { return read(*this, &Object::isVisible, false); }
 double Node::alpha() const { return read(*this, &Object::alpha, 0.0); }
 Color Node::fillColor() const { return read(*this, &Object::fill, {}); }
-Node Node::setVisible(bool isVisible) const { return setLook(*this, &Object::isVisible, isVisible); }
+Node Node::setVisible(bool isVisible) const {
+  return setLook(*this, &Object::isVisible, isVisible, Object::Change::showing);
+}
 Node Node::setAlpha(double alpha) const {
-  return setLook(*this, &Object::alpha, std::clamp(sane(alpha), 0., 1.));
+  return setLook(*this, &Object::alpha, std::clamp(sane(alpha), 0., 1.), Object::Change::showing);
 }
 Node Node::setTint(Color tint) const { return setLook(*this, &Object::tint, tint); }
 Node Node::setGrey(double amount) const {
@@ -113,8 +122,10 @@ Node Node::clearMask() const { return setMaskPicture(*this, nullptr); }
 MaskPose Node::maskPose() const { return isExist() ? object()->extras().mask.pose : MaskPose(); }
 
 Node Node::setMaskPose(const MaskPose& pose) const {
-  if (Object* self = object()) self->extras().mask.pose = pose;
-  Object::changed();
+  if (Object* self = object()) {
+    self->changing();
+    self->extras().mask.pose = pose;
+  }
   return *this;
 }
 

@@ -61,12 +61,23 @@ class Object {
   void remove();
 
   const Bounds& localBounds() const;
+  // Where it and its children may draw, in its own coordinates: past its bounds by an outline or a shadow.
+  const Bounds& reach() const;
   Matrix matrix() const;
   Matrix contentMatrix() const;
-  // Call after a change of place, or of size: bounds above are measured again and a frame is drawn.
+  // What a change may alter besides how the object looks: whether it is drawn at all, or its place or bounds.
+  enum class Change { look, showing, place };
+  // Call before a change to what this object draws. It asks for a frame only if the object can be seen before
+  // the change or once the turn is over.
+  void changing(Change change = Change::look);
+  // Call after a change of place, or of size: bounds above are measured again. Without `changing(place)`
+  // first, a frame is drawn.
   void moved();
   void resized();
+  // Asks for a frame, whatever changed.
   static void changed();
+  // Whether it is shown, and any of its reach lies on the screen and inside every clip above it.
+  bool isInSight() const;
 
   Extras& extras();
   const Extras* extrasIfAny() const { return extras_.get(); }
@@ -85,18 +96,27 @@ class Object {
  protected:
   // The bounds in the object's own coordinates.
   virtual Bounds measure() const;
+  virtual bool isSizedByChildren() const { return true; }
+  // What it draws itself, in its own coordinates; a group draws nothing. A kind that draws and is no box, or
+  // that draws past its box, gives its own.
+  virtual Bounds drawnArea() const { return {}; }
 
  private:
   friend struct Tree;
   std::unique_ptr<Object> detach();
   void retire(std::vector<Object*>& retired);
+  void reshapingFrom(Object* above);
+  void remeasureAbove();
+  void afterChange();
 
   Node handle_;
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::unique_ptr<Extras> extras_;
-  mutable Bounds bounds_;
-  mutable bool isMeasured_ = false;
+  mutable Bounds bounds_, reach_;
+  mutable bool isMeasured_ = false, isReached_ = false;
+  // The turns of the loop in which it was made and in which a change to it was last noted.
+  uint32_t madeIn_ = 0, notedIn_ = 0, placeNotedIn_ = 0, boundsNotedIn_ = 0;
 
   friend Node place(std::unique_ptr<Object> object);
 };
@@ -111,10 +131,25 @@ class Box : public Object {
 
  protected:
   Bounds measure() const override { return Bounds::centred(size_); }
+  bool isSizedByChildren() const override { return false; }
+  Bounds drawnArea() const override { return localBounds(); }
 
  private:
   Size size_;
 };
+
+// Touch sensors and blockers have an alpha of 0.01; filling the screen with one would cost much and show
+// nothing, so what is fainter than this is not drawn.
+constexpr double faintestAlpha = 0.011;
+
+inline Bounds grown(const Bounds& bounds, double by) {
+  return bounds.isEmpty() ? bounds
+                          : Bounds{bounds.xMin - by, bounds.yMin - by, bounds.xMax + by, bounds.yMax + by};
+}
+
+// The drawn area of a kind that may draw anywhere: beyond any canvas, yet small enough to be moved and
+// scaled.
+constexpr Bounds anywhere{-1e9, -1e9, 1e9, 1e9};
 
 // Hands a new object to the tree, on top of the stage.
 Node place(std::unique_ptr<Object> object);
@@ -133,8 +168,10 @@ Kind* objectOf(Node node) {
 // The stage and the front layer.
 Object& root();
 int objectCount();
-// Whether anything has changed since the last call.
+// Whether anything that can be seen has changed since the last call, which ends a turn of the loop.
 bool takeChanged();
+// The part of the canvas that the window shows; the canvas itself until it is told.
+void setSight(const Bounds& sight);
 // Frees what was removed; the end of each frame does.
 void sweep();
 

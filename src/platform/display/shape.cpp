@@ -18,6 +18,9 @@ class RoundedBox final : public display::Box, public Stroke {
  public:
   RoundedBox(Size size, double radius) : Box(size), radius_(radius) {}
 
+  // Half the stroke lies outside, and the curves fade out over a pixel past that.
+  Bounds drawnArea() const override { return display::grown(localBounds(), strokeWidth / 2 + 2); }
+
   void draw(render::Canvas& canvas, const render::State& state) const override {
     // Curves fade out over one pixel; straight edges stay sharp.
     const double feather = radius_ > 0 ? 1 / std::max(state.matrix.scale(), 0.01) : 0;
@@ -71,8 +74,8 @@ class Line final : public display::Object, public Stroke {
   }
 
   void setFillColor(Color color) override {
+    changing();
     strokeColor = fill = color;
-    changed();
   }
 
   void draw(render::Canvas& canvas, const render::State& state) const override {
@@ -91,6 +94,8 @@ class Line final : public display::Object, public Stroke {
     for (const Point& point : points_) bounds.include(point);
     return bounds;
   }
+  bool isSizedByChildren() const override { return false; }
+  Bounds drawnArea() const override { return display::grown(localBounds(), strokeWidth); }
 
   std::vector<Point> points_;
 };
@@ -98,8 +103,11 @@ class Line final : public display::Object, public Stroke {
 }  // namespace
 
 Shape Shape::setStroke(double width, Color color) const {
-  if (auto* stroke = display::objectOf<Stroke>(*this)) *stroke = {width, color};
-  display::Object::changed();
+  auto* stroke = display::objectOf<Stroke>(*this);
+  if (!stroke) return *this;
+  object()->changing(display::Object::Change::place);
+  *stroke = {width, color};
+  object()->resized();  // the stroke's outer half lies past the bounds
   return *this;
 }
 

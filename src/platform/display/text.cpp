@@ -1,6 +1,7 @@
 #include "platform/display/text.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/display/font.hpp"
 #include "platform/display/object.hpp"
@@ -16,15 +17,18 @@ class TextObject final : public display::Box {
   const TextStyle& style() const { return style_; }
 
   void setStyle(const TextStyle& style) {
+    changing(Change::place);
     style_ = style;
     fill = style.color;
     layOut();
+    resized();  // an outline or a shadow reaches past the bounds
   }
 
   std::optional<std::string> text() const override { return text_; }
 
   void setText(const std::string& text) override {
     if (text == text_ && !isGradientHidden_) return;
+    changing(Change::place);
     text_ = text;
     layOut();
   }
@@ -35,6 +39,7 @@ class TextObject final : public display::Box {
   }
 
   void setSize(Size wanted) override {
+    changing(Change::place);
     if (wanted.width != size().width) style_.width = wanted.width;
     if (wanted.height != size().height) style_.height = wanted.height;
     layOut();
@@ -57,6 +62,14 @@ class TextObject final : public display::Box {
   }
 
   double lineStep() const { return font::lineHeight(fontSize) + style_.lineSpacing; }
+
+  // Glyphs may stand past their line, as the drawing allows for.
+  Bounds drawnArea() const override {
+    const Point shadow = style_.shadowColor ? style_.shadowOffset : Point{};
+    const double outline = style_.strokeColor ? style_.strokeWidth : 0;
+    return display::grown(localBounds(),
+                          font::lineHeight(fontSize) + outline + std::abs(shadow.x) + std::abs(shadow.y));
+  }
 
   // Summed as the drawing sums it.
   double lineTop(size_t line) const {
@@ -85,7 +98,6 @@ class TextObject final : public display::Box {
     if (style_.height > 0 && !limitsHeight && !limitsWidth) box.height = style_.height;
     isGradientHidden_ = false;
     Box::setSize(box);
-    changed();
   }
 
   std::string text_;

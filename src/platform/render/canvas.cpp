@@ -10,9 +10,7 @@ namespace render {
 namespace {
 
 constexpr Masks noMasks;
-// Touch sensors and blockers have an alpha of 0.01; filling the screen with one would cost much and show
-// nothing.
-constexpr double faintestAlpha = 0.011;
+using display::faintestAlpha;
 
 Quad cornersOf(const Bounds& box, const Matrix& matrix) {
   return {matrix.apply(Point{box.xMin, box.yMin}), matrix.apply(Point{box.xMax, box.yMin}),

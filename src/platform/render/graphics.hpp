@@ -18,6 +18,8 @@ struct Viewport {
   int width, height;
   Matrix canvasToPixels;
   Bounds clip;
+  // The part of the canvas it shows.
+  Bounds sight() const { return canvasToPixels.inverse().apply(clip); }
 };
 
 struct Stats {

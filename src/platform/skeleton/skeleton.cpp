@@ -84,6 +84,7 @@ class SkeletonObject final : public display::Object {
   }
 
   void pose() {
+    changing();
     std::vector<Pose> poses;
     for (const Bone& bone : data.bones) poses.push_back(bone.setup);
     looks_.clear();
@@ -100,12 +101,11 @@ class SkeletonObject final : public display::Object {
       bones.push_back((parent < 0 ? Matrix::placing({}, 0, scale_, scale_) : bones[parent]) *
                       poses[at].matrix());
     }
-    changed();
   }
 
   void setFillColor(Color color) override {
+    changing();
     fill = color;
-    changed();
   }
 
   void draw(render::Canvas& canvas, const render::State& state) const override {
@@ -129,6 +129,9 @@ class SkeletonObject final : public display::Object {
 
  private:
   Bounds measure() const override { return setupBounds_; }
+  bool isSizedByChildren() const override { return false; }
+  // A pose may reach past the setup's bounds.
+  Bounds drawnArea() const override { return display::anywhere; }
 
   void advance(Track& track, double seconds, std::vector<Callback>& reports) {
     Playing& now = track.now;

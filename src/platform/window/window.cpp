@@ -31,8 +31,10 @@ class Window::Loop final : native::Host {
       const auto now = Clock::now();
       engine::runFrame(now - std::exchange(last, now));
       followTextEntry();
+      const graphics::Viewport shown = viewport();
+      display::setSight(shown.sight());
       if (!isSuspended_ && display::takeChanged()) {
-        graphics::drawScreen(viewport());
+        graphics::drawScreen(shown);
         SDL_GL_SwapWindow(window());
       }
       std::this_thread::sleep_until(now + engine::framePeriod - 1ms);

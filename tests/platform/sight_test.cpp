@@ -1,0 +1,121 @@
+#include "platform/display/object.hpp"
+#include "platform/display/shape.hpp"
+#include "platform/display/text.hpp"
+#include "platform/render/graphics.hpp"
+#include "platform/scroll/scrollView.hpp"
+#include "support/gameTest.hpp"
+
+namespace {
+
+constexpr Color red{1, 0, 0}, green{0, 1, 0};
+
+class Sight : public GameTest {
+ protected:
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool asksForFrame;
+  };
+
+  // Each step in a turn of its own.
+  static void expectFrames(std::initializer_list<Step> steps) {
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      display::takeChanged();
+      step.change();
+      EXPECT_EQ(display::takeChanged(), step.asksForFrame);
+    }
+  }
+
+  // A clipping window of 300 by 200 on the screen's upper half; what it holds stands around its centre, and
+  // is out of sight beyond 150 across or 100 down.
+  Node window = newContainer(300, 200).at(375, 300);
+};
+
+TEST_F(Sight, AChangeAsksForAFrameOnlyWhereItCanBeSeen) {
+  const Text inside = window.add(newText("甲"));
+  const Text below = window.add(newText("甲")).at(0, 300);
+  const Text offScreen = newText("甲").at(375, 1500);
+  const Node hidden = window.add(newGroup()).hide();
+  const Text inHidden = hidden.add(newText("甲"));
+  const Node turned = window.add(newGroup()).setRotation(90);
+  const Node turnedIn = turned.add(newRect(20, 20)).at(0, 130);
+  const Node shrunk = window.add(newGroup()).setScale(0.25);
+  const Node shrunkOut = shrunk.add(newRect(20, 20)).at(0, 600);
+  const Node inner = window.add(newContainer(40, 40)).at(0, 300);
+  const Node inInner = inner.add(newRect(20, 20));
+  const Text gone = window.add(newText("甲")).at(0, 300);
+  // As touch blockers are: too faint to be drawn.
+  const Node faint = newGroup();
+  const Node faintBox = faint.add(newRect(100, 100)).at(375, 900).setAlpha(0.01);
+  const Node faintToo = newGroup();
+  faintToo.add(newRect(100, 100)).at(375, 900).setAlpha(0.01);
+  expectFrames({
+      {"a text in the window", [&] { inside.setText("乙"); }, true},
+      {"a text below the window", [&] { below.setText("乙"); }, false},
+      {"its colour", [&] { below.setFillColor(red); }, false},
+      {"a text below the screen", [&] { offScreen.setText("乙"); }, false},
+      {"a text in a hidden group", [&] { inHidden.setText("乙"); }, false},
+      {"turned into the window", [&] { turnedIn.setFillColor(red); }, true},
+      {"shrunk, yet still below it", [&] { shrunkOut.setFillColor(red); }, false},
+      {"in a clip that lies below it", [&] { inInner.setFillColor(red); }, false},
+      {"moved while below it", [&] { below.moveBy(0, 50); }, false},
+      {"a text made below it", [&] { window.add(newText("丙")).at(0, 300); }, false},
+      {"a text made and gone in one turn", [&] { newText("丙").removeSelf(); }, false},
+      {"removed while below it", [&] { gone.removeSelf(); }, false},
+      {"changed below it, then moved in", [&] { below.setText("丁").setY(0); }, true},
+      {"moved out of it", [&] { below.setY(300); }, true},
+      {"the clip below it moved in", [&] { inner.setY(0); }, true},
+      {"the hidden group shown", [&] { hidden.show(); }, true},
+      {"a faint blocker made over the screen", [] { newRect(_W, _H).at(_MW, _MH).setAlpha(0.01); }, false},
+      {"a group of faint things removed", [&] { faintToo.removeSelf(); }, false},
+      {"a faint box made plain", [&] { faintBox.setAlpha(1); }, true},
+      {"then its group removed", [&] { faint.removeSelf(); }, true},
+      {"a text made in the window", [&] { window.add(newText("丙")); }, true},
+      {"removed from the window", [&] { inside.removeSelf(); }, true},
+  });
+}
+
+TEST_F(Sight, WhatMayMoveWithAChangeOfSizeIsWeighedToo) {
+  // A text that grows rightwards from the window's left.
+  const Text growing = window.add(newText("甲")).setAnchor(0, 0.5).at(-320, 0);
+  // A row centred across what it holds: a box in sight and, far below, a text that grows rightwards.
+  const Node row = window.add(newGroup());
+  row.add(newRect(20, 20));
+  const Text tail = row.add(newText("甲")).setAnchor(0, 0.5).at(0, 300);
+  row.setAnchor(0.5, 0);
+  const Node revealed = window.add(newRect(20, 20)).at(0, 160);
+  expectFrames({
+      {"a text that stays out of the window", [&] { growing.setText("乙"); }, false},
+      {"a text that grows into it", [&] { growing.setText("甲甲甲甲甲甲甲甲甲甲"); }, true},
+      {"a text of the same size in the row", [&] { tail.setText("乙"); }, false},
+      {"a wider text in the row, which moves it", [&] { tail.setText("乙乙乙乙"); }, true},
+      {"a window grown over what it hid", [&] { window.setSize(300, 400); }, true},
+      {"what it now shows", [&] { revealed.setFillColor(red); }, true},
+  });
+}
+
+TEST_F(Sight, TheWindowsOwnSightCounts) {
+  const Text underCanvas = newText("甲").at(375, 1400);
+  expectFrames({
+      {"below the canvas", [&] { underCanvas.setText("乙"); }, false},
+      {"a taller window", [] { display::setSight(Bounds::at(0, -100, _W, _H + 200)); }, true},
+      {"below the canvas, which it shows", [&] { underCanvas.setText("丙"); }, true},
+  });
+}
+
+TEST_F(Sight, ARowChangedOutOfSightIsDrawnFreshOnceScrolledIntoView) {
+  const ScrollView list = newScrollView({.width = 300, .height = 200}).at(375, 300);
+  list.add(newRect(300, 200)).at(150, 100).setFillColor(red);
+  const Node far = list.add(newRect(300, 200)).at(150, 700).setFillColor(red);
+  graphics::captureScreen();
+  display::takeChanged();
+  far.setFillColor(green);
+  EXPECT_FALSE(display::takeChanged());
+  list.jumpTo({0, -600});
+  EXPECT_TRUE(display::takeChanged());
+  const render::Pixel shown = graphics::captureScreen().at(375, 300);
+  EXPECT_EQ(std::tuple(int{shown.r}, int{shown.g}, int{shown.b}), std::tuple(0, 255, 0));
+}
+
+}  // namespace
