@@ -1,5 +1,9 @@
 #include "scene/shared/allianceFight/records.hpp"
 
+#include <algorithm>
+#include <limits>
+
+#include "util/mathlib.hpp"
 #include "util/value.hpp"
 
 namespace allianceFight {
@@ -93,7 +97,11 @@ PlanTable planConfig(const std::vector<PlanRow>& rows, int comboBase) {
     const PlanRow& row = rows[slot];
     made.name = row.name;
     if (row.planType == 1) made.value = row.value;
-    if (row.planType == 2) made.winNum = comboBase + static_cast<int>(row.value);
+    // Both the base and the card come from answers: the limit is held within range.
+    if (row.planType == 2)
+      made.winNum = static_cast<int>(
+          std::clamp<int64_t>(mathlib::added(comboBase, mathlib::wholeOf(row.value)),
+                              std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   }
   return table;
 }

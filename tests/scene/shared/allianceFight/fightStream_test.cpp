@@ -56,6 +56,10 @@ TEST(FightStream, CardTableTakesPercentagesAndStreakLimitsByItsBase) {
   EXPECT_EQ(tournamentTable[5].spriteName, "");
   EXPECT_EQ(tournamentTable[0].name, "");
   EXPECT_EQ(plans(1)[8].winNum, 6);
+  // A damaged base or card from an answer holds the limit at the ends of the range.
+  constexpr int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+  EXPECT_EQ(plans(top)[8].winNum, top);
+  EXPECT_EQ(planConfig({{0, 0, ""}, {}, {}, {}, {}, {}, {}, {2, -1e300, ""}}, bottom)[8].winNum, bottom);
 }
 
 TEST(FightStream, BonusesUseTheBasePowerEachRoundedInItsOwnOrder) {
