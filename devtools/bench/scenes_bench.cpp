@@ -14,6 +14,7 @@
 #include "platform/engine.hpp"
 #include "platform/render/graphics.hpp"
 #include "platform/scenes/scene.hpp"
+#include "platform/storage/archive.hpp"
 #include "server/script.hpp"
 #include "util/filelib.hpp"
 #include "util/stringUtil.hpp"
@@ -133,6 +134,8 @@ int main(int argc, char** argv) {
   auto answered = Clock::now();
   const auto started = answered;
   drive::Walk walk;
+  // Packs are unpacked beside the frames, as in the client, and not in the turn after they came.
+  archive::setKeepsStep(false);
   graphics::batchScreen(graphics::Viewport(_W, _H));  // the window, which a client opens first
   server::script().tamper = [&answered](const Value& answer) {
     answered = Clock::now();
