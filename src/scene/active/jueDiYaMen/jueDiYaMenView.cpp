@@ -2,7 +2,6 @@
 // own model.
 #include "cUI/cui.hpp"
 #include "gamelib/navigation/modelScene.hpp"
-#include "gamelib/navigation/openingPictures.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/jueDiYaMen/allianceMap.hpp"
 #include "scene/active/jueDiYaMen/jueDiYaMenViewModel.hpp"
@@ -107,9 +106,6 @@ struct SecondReleaseModel : JueDiYaMenViewModel {
 };
 const RegisteredScreen<JueDiYaMenView, JueDiYaMenViewModel> firstScreen{firstRelease.scene};
 const RegisteredScreen<JueDiYaMenView, SecondReleaseModel> secondScreen{secondRelease.scene};
-const Opening mapOpening{.builders = {"active.jueDiYaMenView.mapFabs:createMainView"}};
-const OpeningPictures firstOpening{firstRelease.scene, mapOpening},
-    secondOpening{secondRelease.scene, mapOpening};
 
 }  // namespace
 }  // namespace jueDiYaMen
