@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <regex>
+#include <thread>
 
 #include "bench/floor.hpp"
 #include "drive/walk.hpp"
@@ -80,6 +81,12 @@ Visit visit(const std::string& scene, Clock::time_point& answered, drive::Walk& 
   drive::settle();
   graphics::batchScreen(viewport);
   result.openMs = since(answered);
+  // Five seconds of idling pass in milliseconds; a player would find the packs that the scene fetched
+  // unpacked.
+  for (const auto start = Clock::now(); archive::unreportedCount() > 0 && since(start) < 2000;) {
+    std::this_thread::sleep_for(1ms);
+    engine::runFrame();
+  }
   for (const std::string& step : steps) walk.run(step);
   const render::DrawList& first = graphics::batchScreen(viewport);
   display::takeChanged();

@@ -45,11 +45,13 @@ TEST_F(Services, ArchivesReportLaterAndHostileOnesWriteNothing) {
       std::optional<bool> isDone;
       archive::extract(zip, folder, [&](const archive::Names& names) { isDone = names.has_value(); });
       EXPECT_FALSE(isDone.has_value());
+      EXPECT_EQ(archive::unreportedCount(), 1);
       drive::runFrames(1);
       for (int turn = 0; !keepsStep && !isDone && turn < 10000; ++turn) {
         std::this_thread::sleep_for(1ms);
         drive::runFrames(1);
       }
+      EXPECT_EQ(archive::unreportedCount(), isDone ? 0 : 1);
       return isDone.value();
     };
     for (const char* name : {"../evil", "/tmp/evil", "a/../../evil", "a\\..\\..\\evil", "C:evil"}) {

@@ -47,6 +47,11 @@ std::optional<std::string> contentOf(zip_t* zip, const std::string& name) {
   return std::nullopt;
 }
 
+struct Pacing {
+  bool keepsStep = true;
+  int unreported = 0;
+};
+
 // The thread touches nothing but the archive and the folder, and the loop touches neither until it reports.
 class Extraction {
  public:
@@ -68,7 +73,10 @@ class Extraction {
     }
     flushAll();
   }
-  void report() { onDone_(names_); }
+  void report() {
+    --state<Pacing>().unreported;
+    onDone_(names_);
+  }
 
  private:
   bool extract(zip_t* zip, const std::string& name) {
@@ -92,10 +100,6 @@ class Extraction {
   std::jthread thread_;
 };
 
-struct Pacing {
-  bool keepsStep = true;
-};
-
 // Looks once a turn, so that the report comes on the loop.
 void reportWhenDone(const std::shared_ptr<Extraction>& work) {
   stage().after(0ms, [work] { work->isDone() ? work->report() : reportWhenDone(work); });
@@ -112,6 +116,7 @@ std::optional<std::string> readEntry(const std::string& zipPath, const std::stri
 
 void extract(const std::string& zipPath, const std::string& folder, Fn<void(const Names&)> onDone) {
   const auto work = std::make_shared<Extraction>(zipPath, folder, onDone);
+  ++state<Pacing>().unreported;
   if (!appClock::isVirtual() || !state<Pacing>().keepsStep) {
     work->startThread();
     return reportWhenDone(work);
@@ -124,5 +129,6 @@ void extract(const std::string& zipPath, const std::string& folder, Fn<void(cons
 }
 
 void setKeepsStep(bool keepsStep) { state<Pacing>().keepsStep = keepsStep; }
+int unreportedCount() { return state<Pacing>().unreported; }
 
 }  // namespace archive

@@ -19,5 +19,7 @@ std::optional<std::string> readEntry(const std::string& zipPath, const std::stri
 // the same frames however fast the disk is. A benchmark of what a player sees turns that off.
 void extract(const std::string& zipPath, const std::string& folder, Fn<void(const Names&)> onDone);
 void setKeepsStep(bool keepsStep);
+// Extractions that have not reported yet.
+int unreportedCount();
 
 }  // namespace archive
