@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <regex>
+#include <thread>
 
 #include "bench/floor.hpp"
 #include "drive/walk.hpp"
@@ -14,6 +15,7 @@
 #include "platform/engine.hpp"
 #include "platform/render/graphics.hpp"
 #include "platform/scenes/scene.hpp"
+#include "platform/storage/archive.hpp"
 #include "server/script.hpp"
 #include "util/filelib.hpp"
 #include "util/stringUtil.hpp"
@@ -79,6 +81,12 @@ Visit visit(const std::string& scene, Clock::time_point& answered, drive::Walk& 
   drive::settle();
   graphics::batchScreen(viewport);
   result.openMs = since(answered);
+  // Five seconds of idling pass in milliseconds; a player would find the packs that the scene fetched
+  // unpacked.
+  for (const auto start = Clock::now(); archive::unreportedCount() > 0 && since(start) < 2000;) {
+    std::this_thread::sleep_for(1ms);
+    engine::runFrame();
+  }
   for (const std::string& step : steps) walk.run(step);
   const render::DrawList& first = graphics::batchScreen(viewport);
   display::takeChanged();
@@ -133,6 +141,8 @@ int main(int argc, char** argv) {
   auto answered = Clock::now();
   const auto started = answered;
   drive::Walk walk;
+  // Packs are unpacked beside the frames, as in the client, and not in the turn after they came.
+  archive::setKeepsStep(false);
   graphics::batchScreen(graphics::Viewport(_W, _H));  // the window, which a client opens first
   server::script().tamper = [&answered](const Value& answer) {
     answered = Clock::now();

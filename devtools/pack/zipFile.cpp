@@ -8,7 +8,10 @@ void writeZip(const std::string& path, const ZipEntries& entries) {
   for (const auto& [name, content] : entries) {
     zip_source_t* source = zip_source_buffer(zip, content.data(), content.size(), 0);
     // The archive owns a source only once it has taken the entry.
-    if (source && zip_file_add(zip, name.c_str(), source, 0) < 0) zip_source_free(source);
+    const zip_int64_t index = source ? zip_file_add(zip, name.c_str(), source, 0) : -1;
+    if (source && index < 0) zip_source_free(source);
+    if (index >= 0 && (name.ends_with(".png") || name.ends_with(".jpg")))
+      zip_set_file_compression(zip, index, ZIP_CM_STORE, 0);
   }
   zip_close(zip);
 }

@@ -3,10 +3,13 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "platform/display/node.hpp"
 #include "platform/time/appClock.hpp"
+#include "util/context.hpp"
 #include "util/filelib.hpp"
 
 namespace archive {
@@ -44,42 +47,62 @@ std::optional<std::string> contentOf(zip_t* zip, const std::string& name) {
   return std::nullopt;
 }
 
-struct Extraction {
-  Zip zip;
-  Names names;
-  std::string folder;
-  Fn<void(const Names&)> onDone;
-  size_t filesDone = 0;
-  size_t bytesDone = 0;
+struct Pacing {
+  bool keepsStep = true;
+  int unreported = 0;
+};
 
-  bool isFinished() const { return !names || filesDone == names->size(); }
+// The thread touches nothing but the archive and the folder, and the loop touches neither until it reports.
+class Extraction {
+ public:
+  Extraction(std::string zipPath, std::string folder, Fn<void(const Names&)> onDone)
+      : zipPath_(std::move(zipPath)), folder_(std::move(folder)), onDone_(std::move(onDone)) {}
 
-  void extractNext() {
-    const std::string name = (*names)[filesDone++];
-    const auto content = contentOf(zip.get(), name);
-    bytesDone += content ? content->size() : 0;
-    if (!content || bytesDone > maxArchiveBytes || !filelib::writeDraft(folder + "/" + name, *content))
-      names.reset();
+  void startThread() {
+    thread_ = std::jthread([this](std::stop_token stop) {
+      run(stop);
+      isDone_ = true;
+    });
+  }
+  bool isDone() const { return isDone_; }
+  void run(std::stop_token stop = {}) {
+    const Zip zip = open(zipPath_);
+    names_ = namesIn(zip.get());
+    for (size_t index = 0; names_ && index < names_->size(); ++index) {
+      if (stop.stop_requested() || !extract(zip.get(), (*names_)[index])) names_.reset();
+    }
+    flushAll();
+  }
+  void report() {
+    --state<Pacing>().unreported;
+    onDone_(names_);
+  }
+
+ private:
+  bool extract(zip_t* zip, const std::string& name) {
+    const auto content = contentOf(zip, name);
+    bytesDone_ += content ? content->size() : 0;
+    return content && bytesDone_ <= maxArchiveBytes && filelib::writeDraft(folder_ + "/" + name, *content);
   }
 
   // What a kill cuts short is extracted afresh, so the files need only be on the disk once it reports.
   void flushAll() {
-    const auto isFlushed = [this](const std::string& name) { return filelib::flush(folder + "/" + name); };
-    if (names && !std::ranges::all_of(*names, isFlushed)) names.reset();
+    const auto isFlushed = [this](const std::string& name) { return filelib::flush(folder_ + "/" + name); };
+    if (names_ && !std::ranges::all_of(*names_, isFlushed)) names_.reset();
   }
+
+  std::string zipPath_, folder_;
+  Fn<void(const Names&)> onDone_;
+  Names names_;
+  size_t bytesDone_ = 0;
+  std::atomic<bool> isDone_ = false;
+  // Last, so that it is stopped and joined before the rest goes.
+  std::jthread thread_;
 };
 
-void continueNextFrame(const std::shared_ptr<Extraction>& work) {
-  stage().after(0ms, [work] {
-    const auto deadline = std::chrono::steady_clock::now() + 8ms;
-    // A virtual clock must not depend on how fast the disk is.
-    while (!work->isFinished() && (appClock::isVirtual() || std::chrono::steady_clock::now() < deadline)) {
-      work->extractNext();
-    }
-    if (!work->isFinished()) return continueNextFrame(work);
-    work->flushAll();
-    work->onDone(work->names);
-  });
+// Looks once a turn, so that the report comes on the loop.
+void reportWhenDone(const std::shared_ptr<Extraction>& work) {
+  stage().after(0ms, [work] { work->isDone() ? work->report() : reportWhenDone(work); });
 }
 
 }  // namespace
@@ -92,10 +115,20 @@ std::optional<std::string> readEntry(const std::string& zipPath, const std::stri
 }
 
 void extract(const std::string& zipPath, const std::string& folder, Fn<void(const Names&)> onDone) {
-  Zip zip = open(zipPath);
-  Names names = namesIn(zip.get());
-  continueNextFrame(
-      std::make_shared<Extraction>(Extraction{std::move(zip), std::move(names), folder, onDone}));
+  const auto work = std::make_shared<Extraction>(zipPath, folder, onDone);
+  ++state<Pacing>().unreported;
+  if (!appClock::isVirtual() || !state<Pacing>().keepsStep) {
+    work->startThread();
+    return reportWhenDone(work);
+  }
+  // A walk must not depend on how fast the disk is.
+  stage().after(0ms, [work] {
+    work->run();
+    work->report();
+  });
 }
+
+void setKeepsStep(bool keepsStep) { state<Pacing>().keepsStep = keepsStep; }
+int unreportedCount() { return state<Pacing>().unreported; }
 
 }  // namespace archive

@@ -1,3 +1,4 @@
+#include "cUI/prefab.hpp"
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "gamelib/dialogs/roof.hpp"
@@ -5,9 +6,12 @@
 #include "gamelib/navigation/activeState.hpp"
 #include "gamelib/navigation/activityTime.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "model/userModel.hpp"
+#include "platform/display/picture.hpp"
 #include "platform/display/text.hpp"
+#include "platform/scenes/sceneManager.hpp"
 #include "server/analytics.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
@@ -58,6 +62,22 @@ TEST_F(Navigation, TheSceneKeepsTheModelThatAnsweredItsEntryAndEachOpeningMakesO
     openSample();
     walk("expect sent sample\nexpect scene test.sampleView\nexpect text \"你好 1 你好\"");
     walk("tap \"离开\"\nwait 300");
+  }
+}
+
+// A renamed builder or file would only leave a scene to decode its opening after its answer.
+TEST_F(Navigation, EachOpeningNamesASceneAndPicturesThatAreThere) {
+  for (const auto& [scene, opening] : OpeningPictures::all()) {
+    EXPECT_TRUE(SceneManager::isRegistered(scene)) << scene;
+    std::vector<std::string> paths = opening.files;
+    for (const std::string& reference : opening.builders) {
+      const size_t colon = reference.find(':');
+      const auto named = gFabsMgr(reference.substr(0, colon)).pictures(reference.substr(colon + 1));
+      EXPECT_FALSE(named.empty()) << reference;
+      paths.insert(paths.end(), named.begin(), named.end());
+    }
+    for (const std::string& path : paths)
+      EXPECT_TRUE(display::findPicture(Resource(path))) << scene << " " << path;
   }
 }
 

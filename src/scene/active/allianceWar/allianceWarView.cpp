@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/allianceWar/commandPanels.hpp"
@@ -178,6 +179,8 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
 };
 
 const RegisteredScreen<AllianceWarView, AllianceWarViewModel> registration{"active.allianceWarView"};
+const OpeningPictures opening{"active.allianceWarView",
+                              {.builders = {"active.allianceWar.allianceWarMapFabs:createMainView"}}};
 
 }  // namespace
 }  // namespace allianceWar

@@ -3,6 +3,7 @@
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/widgets/rename.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/shape.hpp"
@@ -184,6 +185,10 @@ class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
 };
 
 const RegisteredScreen<ChuHanBattleView, ChuHanBattleViewModel> registration{"active.chuHanBattleView"};
+const OpeningPictures opening{"active.chuHanBattleView",
+                              {.builders = {"active.chuHanBattleView.OtherViewFabs:createOutFrameView",
+                                            "active.chuHanBattleView.MainViewFabs:createMainView",
+                                            "active.chuHanBattleView.OtherViewFabs:createMainView"}}};
 
 }  // namespace
 }  // namespace chuHanBattle

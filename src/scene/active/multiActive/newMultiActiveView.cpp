@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/fileCache/packs.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "platform/storage/resources.hpp"
 #include "scene/active/multiActive/multiActiveViewModel.hpp"
@@ -139,6 +140,10 @@ class NewMultiActiveView : public ModelScene<NewMultiActiveViewModel> {
 };
 
 const RegisteredScreen<NewMultiActiveView, NewMultiActiveViewModel> registration{"active.newMultiActiveView"};
+const OpeningPictures opening{
+    "active.newMultiActiveView",
+    {.builders = {"active.newMultiActiveView.newMultiActiveViewFabs:createMainView",
+                  "active.newMultiActiveView.newMultiActiveViewFabs:createItemView"}}};
 
 }  // namespace
 }  // namespace newMultiActive

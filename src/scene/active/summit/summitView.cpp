@@ -7,6 +7,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
@@ -187,6 +188,9 @@ class SummitView : public ModelScene<SummitViewModel> {
 };
 
 const RegisteredScreen<SummitView, SummitViewModel> registration{"active.summitView"};
+const OpeningPictures opening{"active.summitView",
+                              {.builders = {"active.summitView.summitViewFabs:createMainView",
+                                            "active.summitView.summitViewFabs:createItemView"}}};
 
 }  // namespace
 }  // namespace summit

@@ -3,6 +3,7 @@
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/unionClash/cityMap.hpp"
 #include "scene/active/unionClash/details.hpp"
@@ -243,6 +244,9 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
 };
 
 const RegisteredScreen<UnionClashView, UnionClashViewModel> registration{"active.unionClashView"};
+const OpeningPictures opening{"active.unionClashView",
+                              {.builders = {"active.unionClashView.mainFabs:createMainView",
+                                            "active.unionClashView.mapFabs:createCloudLayer"}}};
 
 }  // namespace
 }  // namespace unionClash

@@ -1,5 +1,6 @@
 // The white-lotus campaign: one scene for the campaign inside one server and across servers.
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/whiteReligion/screens.hpp"
 #include "scene/active/whiteReligion/sidePanels.hpp"
@@ -27,6 +28,9 @@ class WhiteReligionView : public ModelScene<WhiteReligionViewModel> {
 };
 
 const RegisteredScreen<WhiteReligionView, WhiteReligionViewModel> registration{"active.whiteReligionView"};
+const OpeningPictures opening{
+    "active.whiteReligionView",
+    {.builders = {"active.whiteReligionView.whiteReligionViewFabs:createMainView"}}};
 
 }  // namespace
 }  // namespace whiteReligion
