@@ -79,6 +79,14 @@ TEST(TradeRoutes, ShipsTakeDistinctSlotsUntilTheRingIsFull) {
   EXPECT_NE(drawShipSlots(ships(40, 200)), slots) << "another first ship, other slots";
 }
 
+TEST(TradeRoutes, AnyIdsOfTheFirstShipDrawSlots) {
+  std::vector<ShipRecord> fleet = ships(3, INT64_MAX - 2);
+  fleet.front().owner.areaType = INT64_MAX;
+  const std::vector<int> slots = drawShipSlots(fleet);
+  ASSERT_EQ(slots.size(), 3u);
+  EXPECT_EQ(std::set<int>(slots.begin(), slots.end()).size(), 3u);
+}
+
 TEST(TradeRoutes, AHeadingNamesItsQuadrant) {
   struct Case {
     Point to;
