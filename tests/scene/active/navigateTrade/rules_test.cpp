@@ -110,7 +110,7 @@ std::vector<int64_t> minutes(const std::vector<RefreshSlot>& slots) {
 TEST(TradeHours, GoodsRefreshEveryPeriodFromTheOpening) {
   EXPECT_EQ(minutes(refreshSlots(10, 22, 180)), (std::vector<int64_t>{600, 780, 960, 1140}));
   EXPECT_EQ(minutes(refreshSlots(22, 10, 180)), (std::vector<int64_t>{1320}));
-  for (const int64_t period : {0, -30})
+  for (const int64_t period : std::initializer_list<int64_t>{0, -30, INT64_MAX})
     EXPECT_EQ(minutes(refreshSlots(10, 22, period)), (std::vector<int64_t>{600}));
 }
 
