@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 #include "util/tablelib.hpp"
 
@@ -24,8 +25,10 @@ PhaseClock activeState(const ActivityTime& time, int64_t now, int64_t midnight) 
 
 BattleTimes battleTimes(const BaseConfig& base, int64_t declaredAt, int kind) {
   const int64_t dispatch = kind == 1 ? base.attackDispatchMinutes : base.defenceDispatchMinutes;
-  const int64_t warStart = declaredAt + base.warStartMinutes * 60;
-  return {declaredAt + dispatch * 60, warStart, warStart + base.resultSeconds};
+  // An absurd declaration time or delay from an answer holds at the end of time instead of overflowing.
+  using mathlib::added, mathlib::scaled;
+  const int64_t warStart = added(declaredAt, scaled(base.warStartMinutes, 60));
+  return {added(declaredAt, scaled(dispatch, 60)), warStart, added(warStart, base.resultSeconds)};
 }
 
 LiveRelations pruneRelations(Relations relations, const BaseConfig& base, int64_t now) {

@@ -4,6 +4,7 @@
 #include "data/serverData.hpp"
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 
 namespace chuHanBattle {
 namespace {
@@ -136,7 +137,7 @@ void ChuHanBattleViewModel::mappingEnter2(const Value& states) {
 
 void ChuHanBattleViewModel::refreshCanGetAward() {
   StoredRecord record = stored();
-  const int64_t claimFrom = siege.iActiveEarlyEndTime + siege.tCurActiveConfig.computeTime;
+  const int64_t claimFrom = mathlib::added(siege.iActiveEarlyEndTime, siege.tCurActiveConfig.computeTime);
   record.iCanGetAward = siege.isActiveOver && claimFrom <= timelib::getCurTime() && hasClaimable();
   store(record);
 }

@@ -17,6 +17,8 @@ class AllServerShoppingViewModel : public packs::CrossSaleModel {
   static constexpr int tierCount = 6;
 
   AllServerShoppingViewModel();
+  void mappingEnter(const Value& reply) override;
+  void mappingEnter2(const Value& config) override;
 
   NoticeGoto getIsNoticeGoto(int) const override { return getIsOpen(); }
   bool isGetAward(int64_t threshold) const;
@@ -33,10 +35,6 @@ class AllServerShoppingViewModel : public packs::CrossSaleModel {
   std::vector<int64_t> tGetAward;
   GiftPack tGiftConfig;
   std::vector<Tier> tiers;  // at most `tierCount`
-
- private:
-  void mappingEnter(const Value& reply) override;
-  void mappingEnter2(const Value& config) override;
 };
 
 }  // namespace groupBuy

@@ -71,7 +71,8 @@ void fightTimeTip(Config& config) {
       tip.label = "第" + numlib::numberToString(static_cast<int64_t>(i) + 1) + "场 " + when;
       const bool isLastQualifier = i + 1 < config.races.size() && config.races[i + 1].type == RaceType::final;
       if (isLastQualifier) {
-        const int64_t start = race.time + S, end = config.races[i + 1].time - C;
+        const int64_t start = mathlib::added(race.time, S),
+                      end = mathlib::added(config.races[i + 1].time, -C);
         config.restDay =
             RestDay{timelib::formatMDHMTime(start) + " - " + timelib::formatMDHMTime(end), start, end};
       }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "gamelib/dialogs/rules.hpp"
 #include "model/awardTier.hpp"
 #include "scene/active/heroPK/rows.hpp"
+#include "util/mathlib.hpp"
 
 namespace heroPK {
 
@@ -38,14 +40,18 @@ struct Base {
   int64_t at(int position) const;
   int64_t enlistRank() const { return at(1); }
   int64_t freeRank() const { return at(2); }
-  int64_t preFightSeconds() const { return at(3) * 60; }  // C
-  int64_t countingSeconds() const { return at(4) * 60; }  // S
+  int64_t preFightSeconds() const { return seconds(3); }  // C
+  int64_t countingSeconds() const { return seconds(4); }  // S
   int64_t enlistPrice() const { return at(5); }
   int64_t worshipPrice() const { return at(6); }
   int64_t restores() const { return at(7); }
   int restorePropID() const { return static_cast<int>(at(8)); }
   int64_t dispatches() const { return at(10); }
   int slots() const { return static_cast<int>(at(11)); }
+
+ private:
+  // Minutes; a span below nothing is none, and one beyond the range lasts forever.
+  int64_t seconds(int position) const { return std::max<int64_t>(mathlib::scaled(at(position), 60), 0); }
 };
 
 // A race's label and field size, by round id.

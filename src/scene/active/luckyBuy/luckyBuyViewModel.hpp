@@ -46,6 +46,8 @@ struct RoundConfig {
 class LuckyBuyViewModel : public packs::CrossSaleModel {
  public:
   LuckyBuyViewModel();
+  void mappingEnter(const Value& reply) override;
+  void mappingEnter2(const Value& config) override;
 
   NoticeGoto getIsNoticeGoto(int) const override;
   // Between two rounds it is the one that has just ended.
@@ -64,10 +66,6 @@ class LuckyBuyViewModel : public packs::CrossSaleModel {
   std::vector<Round> roundInfo;
   std::vector<Buyer> tNotice;
   std::vector<RoundConfig> tConfig;
-
- private:
-  void mappingEnter(const Value& reply) override;
-  void mappingEnter2(const Value& config) override;
 };
 
 }  // namespace luckyBuy

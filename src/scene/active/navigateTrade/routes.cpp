@@ -84,7 +84,9 @@ std::vector<int> drawShipSlots(const std::vector<ShipRecord>& others) {
   for (int city = 1; city <= cityCount; ++city) free.push_back(city);
   std::vector<int> slots;
   if (others.empty()) return slots;
-  const uint64_t seed = static_cast<uint64_t>(others.front().owner.areaType + others.front().owner.userID);
+  // Summed unsigned: any ids an answer holds make a seed, and the usual ones the same seed as ever.
+  const PlayerKey& first = others.front().owner;
+  const uint64_t seed = static_cast<uint64_t>(first.areaType) + static_cast<uint64_t>(first.userID);
   for (size_t ship = 0; ship < others.size(); ++ship) {
     if (free.empty()) {
       slots.push_back(1);

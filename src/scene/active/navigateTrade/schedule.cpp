@@ -1,5 +1,7 @@
 #include "scene/active/navigateTrade/schedule.hpp"
 
+#include "util/mathlib.hpp"
+
 namespace navigateTrade {
 
 std::vector<RefreshSlot> refreshSlots(int pStart, int pEnd, int64_t periodMinutes) {
@@ -7,7 +9,8 @@ std::vector<RefreshSlot> refreshSlots(int pStart, int pEnd, int64_t periodMinute
   int64_t minute = pStart * int64_t{60};
   do {
     slots.push_back({minute, false});
-    minute += periodMinutes;
+    // A period beyond the day's range ends the day's slots instead of overflowing.
+    minute = mathlib::added(minute, periodMinutes);
   } while (periodMinutes > 0 && minute < pEnd * int64_t{60});
   return slots;
 }

@@ -62,6 +62,19 @@ TEST(AllianceWarRules, BattleTimesFollowTheKindOfTheDeclaration) {
   EXPECT_EQ(attack.resultAt, 1000 + 240 * 60 + 5);
 }
 
+TEST(AllianceWarRules, BattleTimesOfAnAbsurdDeclarationHoldAtTheEndsOfTime) {
+  constexpr int64_t never = INT64_MAX, always = INT64_MIN;
+  const BattleTimes late = battleTimes(BaseConfig{}, never, 1);
+  EXPECT_EQ(late.dispatchEnd, never);
+  EXPECT_EQ(late.resultAt, never);
+  const BattleTimes early = battleTimes(BaseConfig{}, always, 2);
+  EXPECT_EQ(early.warStart, always + 240 * 60);
+  BaseConfig slow;
+  slow.warStartMinutes = INT64_MAX / 2;
+  EXPECT_EQ(battleTimes(slow, 1000, 1).warStart, never);
+  EXPECT_EQ(battleTimes(slow, 1000, 1).dispatchEnd, 1000 + 180 * 60);
+}
+
 TEST(AllianceWarRules, RelationsLiveUntilTheirResultTime) {
   const BaseConfig base;
   const int64_t now = 100'000, life = 240 * 60 + 5;

@@ -167,6 +167,18 @@ TEST_F(SiegeModel, TheCampAwardIsClaimedOnceInTheClaimingPhase) {
   EXPECT_EQ(userModel::data().gold, gold + 300) << "a claim pays once";
 }
 
+TEST_F(SiegeModel, RoundsThatEndAtTheEndOfTimeNeverOpenTheClaim) {
+  walk("phase claiming");
+  Value enterData;
+  model->reqEnter({}, [&](const Value& entered) { enterData = entered; });
+  walk("wait 100");
+  Value& rounds = enterData.slot(2).slot("roundInfo");
+  for (int round = 1; round <= rounds.size(); ++round) rounds.slot(round).set(2, INT64_MAX);
+  model->mappingEnter(enterData);
+  EXPECT_EQ(siege().iActiveEarlyEndTime, INT64_MAX);
+  EXPECT_FALSE(stored().iCanGetAward);
+}
+
 TEST_F(SiegeModel, AWinEndsTheFightingEarlyAndNoClaimIsPaidWhileItSettles) {
   // The stand-in's fourth round leaves only the player's camp.
   const int64_t winAt = siege().tRoundConfig[3].outTime;

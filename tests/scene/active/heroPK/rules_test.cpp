@@ -55,6 +55,18 @@ TEST_F(HeroRules, RaceLabelsFieldSizesAndTheRestDay) {
             timelib::formatMDHMTime(race(3) + S) + " - " + timelib::formatMDHMTime(race(4) - C));
 }
 
+TEST_F(HeroRules, SpansOfTheBaseListBeyondTheRangeLastForeverAndBelowNothingAreNone) {
+  Value rounds = Value::list({Value::list({1, race(1), 1}), Value::list({2, race(4), 2})});
+  const Config absurd =
+      Config::from({{"rounds", rounds},
+                    {"base", Value::list({100, 10, INT64_MAX, -INT64_MAX, 500, 200, 2, 1501, 0, 3, 5})}});
+  EXPECT_EQ(absurd.base.preFightSeconds(), INT64_MAX);
+  EXPECT_EQ(absurd.base.countingSeconds(), 0);
+  ASSERT_TRUE(absurd.restDay);
+  EXPECT_EQ(absurd.restDay->start, race(1));
+  EXPECT_EQ(absurd.restDay->end, race(4) - INT64_MAX);
+}
+
 TEST_F(HeroRules, PhasesFollowTheRaceTable) {
   const RaceInfo first = at(iStart + 60);
   EXPECT_EQ(first.raceState, Phase::preparation);

@@ -79,6 +79,14 @@ TEST(TradeRoutes, ShipsTakeDistinctSlotsUntilTheRingIsFull) {
   EXPECT_NE(drawShipSlots(ships(40, 200)), slots) << "another first ship, other slots";
 }
 
+TEST(TradeRoutes, AnyIdsOfTheFirstShipDrawSlots) {
+  std::vector<ShipRecord> fleet = ships(3, INT64_MAX - 2);
+  fleet.front().owner.areaType = INT64_MAX;
+  const std::vector<int> slots = drawShipSlots(fleet);
+  ASSERT_EQ(slots.size(), 3u);
+  EXPECT_EQ(std::set<int>(slots.begin(), slots.end()).size(), 3u);
+}
+
 TEST(TradeRoutes, AHeadingNamesItsQuadrant) {
   struct Case {
     Point to;
@@ -102,7 +110,7 @@ std::vector<int64_t> minutes(const std::vector<RefreshSlot>& slots) {
 TEST(TradeHours, GoodsRefreshEveryPeriodFromTheOpening) {
   EXPECT_EQ(minutes(refreshSlots(10, 22, 180)), (std::vector<int64_t>{600, 780, 960, 1140}));
   EXPECT_EQ(minutes(refreshSlots(22, 10, 180)), (std::vector<int64_t>{1320}));
-  for (const int64_t period : {0, -30})
+  for (const int64_t period : std::initializer_list<int64_t>{0, -30, INT64_MAX})
     EXPECT_EQ(minutes(refreshSlots(10, 22, period)), (std::vector<int64_t>{600}));
 }
 

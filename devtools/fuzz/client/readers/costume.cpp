@@ -1,0 +1,15 @@
+#include "readers.hpp"
+#include "scene/active/costume/costumeViewModel.hpp"
+
+namespace {
+
+using namespace costume;
+
+const Registered<AnswerReader> readers[] = {
+    {"costume.cloth",
+     [](const Value& answer) { std::make_shared<ClothChangeViewModel>()->mappingEnter(answer); }},
+    {"costume.head",
+     [](const Value& answer) { std::make_shared<HeadChangeViewModel>()->mappingEnter(answer); }},
+};
+
+}  // namespace
