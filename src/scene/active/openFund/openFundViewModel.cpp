@@ -1,6 +1,7 @@
 #include "scene/active/openFund/openFundViewModel.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/runtimeData.hpp"
 #include "data/schema.hpp"
@@ -26,6 +27,11 @@ int claimedCount(Line::Kind line) {
   return std::clamp(userModel::data().fundData[countPosition(line)].asInt(), 0, mostMissions);
 }
 
+// A time of the record, held where the screen's sums with the clock cannot overflow.
+int64_t timeAt(const Value& field) {
+  return std::clamp<int64_t>(field.integer(), 0, std::numeric_limits<int64_t>::max() / 2);
+}
+
 }  // namespace
 
 Fund Fund::current() {
@@ -33,9 +39,9 @@ Fund Fund::current() {
   // Any verified purchase writes [2] and [8], also for a player without the offer.
   return {.isOffered = row.has(1),
           .isBought = row[2] == 1,
-          .buyDeadline = row[1].integer(),
-          .closesAt = row[5].integer(),
-          .validUntil = row[8].integer(),
+          .buyDeadline = timeAt(row[1]),
+          .closesAt = timeAt(row[5]),
+          .validUntil = timeAt(row[8]),
           .buyHours = row[6].number(),
           .payID = row[7].asInt(defaultPayID),
           .months = row[9].integer(defaultMonths)};
