@@ -37,6 +37,18 @@ Color mix(Color from, Color to, double share) {
 void Canvas::drawTree(const display::Object& object, const Matrix& view, const Bounds& clip) {
   viewScale_ = view.scale();
   drawObject(object, {.matrix = view, .clip = clip, .masks = &noMasks});
+  join();
+}
+
+void Canvas::join() {
+  size_t quads = 0;
+  for (size_t at = 0; at < list_.batches.size(); ++at) quads += list_.gathered[at].quadCovers.size();
+  list_.vertices.reserve(quads * 4);
+  for (size_t at = 0; at < list_.batches.size(); ++at) {
+    const std::vector<Vertex>& vertices = list_.gathered[at].vertices;
+    list_.batches[at].firstQuad = static_cast<int>(list_.vertices.size() / 4);
+    list_.vertices.insert(list_.vertices.end(), vertices.begin(), vertices.end());
+  }
 }
 
 void Canvas::drawObject(const display::Object& object, const State& inherited) {
@@ -144,17 +156,11 @@ void Canvas::addQuad(const State& state, const Quad& pixels, const Region& regio
                    static_cast<float>(state.grey)};
   }
   const size_t joined = batchFor(state, region.texture, covered);
-  list_.batchCovers[joined].include(covered);
-  if (joined + 1 == list_.batches.size()) {
-    ++list_.batches[joined].quadCount;
-    list_.quadCovers.push_back(covered);
-    list_.vertices.insert(list_.vertices.end(), corners.begin(), corners.end());
-    return;
-  }
-  const int quad = list_.batches[joined].firstQuad + list_.batches[joined].quadCount++;
-  for (size_t later = joined + 1; later < list_.batches.size(); ++later) ++list_.batches[later].firstQuad;
-  list_.quadCovers.insert(list_.quadCovers.begin() + quad, covered);
-  list_.vertices.insert(list_.vertices.begin() + quad * 4, corners.begin(), corners.end());
+  ++list_.batches[joined].quadCount;
+  Gathered& gathered = list_.gathered[joined];
+  gathered.covers.include(covered);
+  gathered.quadCovers.push_back(covered);
+  gathered.vertices.insert(gathered.vertices.end(), corners.begin(), corners.end());
 }
 
 bool Canvas::isJoinable(const Batch& batch, const State& state, TextureId texture,
@@ -173,11 +179,10 @@ bool Canvas::isOverlapped(size_t batch, const Bounds& covered) const {
   };
   // Looking through a long batch quad by quad would cost more than the draw call it might save.
   constexpr int maxLookedThrough = 32;
-  if (!overlap(list_.batchCovers[batch])) return false;
-  const Batch& run = list_.batches[batch];
-  if (run.quadCount > maxLookedThrough) return true;
-  const auto first = list_.quadCovers.begin() + run.firstQuad;
-  return std::any_of(first, first + run.quadCount, overlap);
+  const Gathered& gathered = list_.gathered[batch];
+  if (!overlap(gathered.covers)) return false;
+  if (gathered.quadCovers.size() > maxLookedThrough) return true;
+  return std::ranges::any_of(gathered.quadCovers, overlap);
 }
 
 // A quad may join a batch before the last when nothing drawn since then overlaps it: moved there, it looks
@@ -193,8 +198,12 @@ size_t Canvas::batchFor(const State& state, TextureId texture, const Bounds& cov
   }
   const Bounds scissor =
       state.clip.contains(covered) ? Bounds::at(0, 0, list_.width, list_.height) : state.clip;
-  list_.batches.push_back({texture, scissor, *state.masks, static_cast<int>(list_.vertices.size() / 4)});
-  list_.batchCovers.emplace_back();
+  list_.batches.push_back({texture, scissor, *state.masks});
+  if (list_.gathered.size() == count) list_.gathered.emplace_back();
+  Gathered& gathered = list_.gathered[count];
+  gathered.vertices.clear();
+  gathered.quadCovers.clear();
+  gathered.covers = {};
   return count;
 }
 

@@ -44,6 +44,7 @@ class Canvas {
 
  private:
   void drawObject(const display::Object& object, const State& inherited);
+  void join();
   void pushMask(Masks& masks, const display::Picture* picture, const Matrix& toPixels, const Bounds& area);
   double glyphScale(const Matrix& matrix) const;
   void addQuad(const State& state, const Quad& pixels, const Region& region, Color first, Color second);
