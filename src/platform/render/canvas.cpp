@@ -156,7 +156,9 @@ void Canvas::addQuad(const State& state, const Quad& pixels, const Region& regio
                    static_cast<float>(state.grey)};
   }
   const size_t joined = batchFor(state, region.texture, covered);
-  ++list_.batches[joined].quadCount;
+  Batch& batch = list_.batches[joined];
+  ++batch.quadCount;
+  batch.isGreyed = batch.isGreyed || state.grey > 0;
   Gathered& gathered = list_.gathered[joined];
   gathered.covers.include(covered);
   gathered.quadCovers.push_back(covered);

@@ -38,6 +38,7 @@ struct Batch {
   TextureId texture = 0;
   Bounds scissor;
   Masks masks;
+  bool isGreyed = false;  // whether any of its quads is drawn in grey, which costs every pixel more
   int firstQuad = 0, quadCount = 0;
 };
 
