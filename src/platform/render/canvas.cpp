@@ -13,10 +13,18 @@ constexpr Masks noMasks;
 // Touch sensors and blockers have an alpha of 0.01; filling the screen with one would cost much and show
 // nothing.
 constexpr double faintestAlpha = 0.011;
+// Cutting a picture's corners costs two more quads; this saves an eighth of its pixels.
+constexpr double leastCut = 0.5;
+
+Quad cornersOf(const Bounds& box) {
+  return {Point{box.xMin, box.yMin}, Point{box.xMax, box.yMin}, Point{box.xMax, box.yMax},
+          Point{box.xMin, box.yMax}};
+}
 
 Quad cornersOf(const Bounds& box, const Matrix& matrix) {
-  return {matrix.apply(Point{box.xMin, box.yMin}), matrix.apply(Point{box.xMax, box.yMin}),
-          matrix.apply(Point{box.xMax, box.yMax}), matrix.apply(Point{box.xMin, box.yMax})};
+  Quad corners = cornersOf(box);
+  for (Point& corner : corners) corner = matrix.apply(corner);
+  return corners;
 }
 
 Pixel premultiplied(Color color, bool isAdditive) {
@@ -90,15 +98,46 @@ void Canvas::drawPicture(const State& state, const display::Picture& picture, co
   if (shown.width() <= 0 || shown.height() <= 0) return;
   const Region& whole = textures_.picture(picture);
   if (whole.texture == 0) return;  // a sheet still on its way
+  const bool isOutlined = whole.outline.box != Bounds{0, 0, 1, 1} || whole.outline.cut >= leastCut;
+  if (isOutlined && source == Bounds::at(0, 0, picture.size.width, picture.size.height))
+    return drawOutlined(state, whole, box, color);
   const Point from = whole.uv.pointAt({source.xMin / picture.size.width, source.yMin / picture.size.height});
   const Point to = whole.uv.pointAt({source.xMax / picture.size.width, source.yMax / picture.size.height});
-  addQuad(state, cornersOf(box, state.matrix), {whole.texture, {from.x, from.y, to.x, to.y}}, color, color);
+  addQuad(state, cornersOf(box, state.matrix), whole.texture, cornersOf({from.x, from.y, to.x, to.y}), color,
+          color);
+}
+
+// Only as far as the picture shows anything: what lies past that would add nothing to any pixel.
+void Canvas::drawOutlined(const State& state, const Region& region, const Bounds& box, Color color) {
+  if (region.outline.box.isEmpty()) return;
+  const auto [left, top, right, bottom] = region.outline.box;
+  const double cut = region.outline.cut < leastCut ? 0 : region.outline.cut;
+  const double across = cut * (right - left) / 2, down = cut * (bottom - top) / 2;
+  const std::array<Quad, 3> pieces{{{Point{left + across, top}, Point{right - across, top},
+                                     Point{right, top + down}, Point{left, top + down}},
+                                    {Point{left, top + down}, Point{right, top + down},
+                                     Point{right, bottom - down}, Point{left, bottom - down}},
+                                    {Point{left, bottom - down}, Point{right, bottom - down},
+                                     Point{right - across, bottom}, Point{left + across, bottom}}}};
+  const Matrix toPixels = state.matrix * Matrix::placing({box.xMin, box.yMin}, 0, box.width(), box.height());
+  const Matrix toUv =
+      Matrix::placing({region.uv.xMin, region.uv.yMin}, 0, region.uv.width(), region.uv.height());
+  for (const Quad& piece : pieces) {
+    if (piece[3].y - piece[0].y < 1e-9) continue;
+    Quad pixels, uvs;
+    for (size_t at = 0; at < piece.size(); ++at) {
+      pixels[at] = toPixels.apply(piece[at]);
+      uvs[at] = toUv.apply(piece[at]);
+    }
+    addQuad(state, pixels, region.texture, uvs, color, color);
+  }
 }
 
 void Canvas::drawSolid(const State& state, const Quad& corners, Color first, Color second) {
   Quad pixels;
   std::ranges::transform(corners, pixels.begin(), [&](Point corner) { return state.matrix.apply(corner); });
-  addQuad(state, pixels, textures_.white(), first, second);
+  const Region& white = textures_.white();
+  addQuad(state, pixels, white.texture, cornersOf(white.uv), first, second);
 }
 
 // Text at its own size is rasterized for exactly those pixels. Scaled text uses a few coarse steps, or a
@@ -131,11 +170,12 @@ void Canvas::drawGlyphs(const State& state, std::u32string_view line, Point topL
     if (box.isEmpty()) continue;
     toPixels.tx = isOnGrid ? std::round(origin.x) : origin.x;
     toPixels.ty = isOnGrid ? std::round(origin.y) : origin.y;
-    addQuad(state, cornersOf(box, toPixels), region, colorAt(box.yMin), colorAt(box.yMax));
+    addQuad(state, cornersOf(box, toPixels), region.texture, cornersOf(region.uv), colorAt(box.yMin),
+            colorAt(box.yMax));
   }
 }
 
-void Canvas::addQuad(const State& state, const Quad& pixels, const Region& region, Color first,
+void Canvas::addQuad(const State& state, const Quad& pixels, TextureId texture, const Quad& uvs, Color first,
                      Color second) {
   if (std::max(first.a, second.a) * state.tint.a < faintestAlpha) return;
   const auto [left, right] = std::minmax({pixels[0].x, pixels[1].x, pixels[2].x, pixels[3].x});
@@ -144,8 +184,6 @@ void Canvas::addQuad(const State& state, const Quad& pixels, const Region& regio
   if (covered.intersection(state.clip).isEmpty()) return;
   const Pixel colors[] = {premultiplied(first * state.tint, state.isAdditive),
                           premultiplied(second * state.tint, state.isAdditive)};
-  const Bounds& uv = region.uv;
-  const Quad uvs{{{uv.xMin, uv.yMin}, {uv.xMax, uv.yMin}, {uv.xMax, uv.yMax}, {uv.xMin, uv.yMax}}};
   std::array<Vertex, 4> corners;
   for (int at = 0; at < 4; ++at) {
     corners[at] = {static_cast<float>(pixels[at].x),
@@ -155,7 +193,7 @@ void Canvas::addQuad(const State& state, const Quad& pixels, const Region& regio
                    colors[at / 2],
                    static_cast<float>(state.grey)};
   }
-  const size_t joined = batchFor(state, region.texture, covered);
+  const size_t joined = batchFor(state, texture, covered);
   Batch& batch = list_.batches[joined];
   ++batch.quadCount;
   batch.isGreyed = batch.isGreyed || state.grey > 0;

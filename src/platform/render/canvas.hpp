@@ -47,7 +47,9 @@ class Canvas {
   void join();
   void pushMask(Masks& masks, const display::Picture* picture, const Matrix& toPixels, const Bounds& area);
   double glyphScale(const Matrix& matrix) const;
-  void addQuad(const State& state, const Quad& pixels, const Region& region, Color first, Color second);
+  void drawOutlined(const State& state, const Region& region, const Bounds& box, Color color);
+  void addQuad(const State& state, const Quad& pixels, TextureId texture, const Quad& uvs, Color first,
+               Color second);
   bool isJoinable(const Batch& batch, const State& state, TextureId texture, const Bounds& covered) const;
   bool isOverlapped(size_t batch, const Bounds& covered) const;
   size_t batchFor(const State& state, TextureId texture, const Bounds& covered);
