@@ -48,15 +48,49 @@ void Canvas::drawTree(const display::Object& object, const Matrix& view, const B
   join();
 }
 
-void Canvas::join() {
-  size_t quads = 0;
-  for (size_t at = 0; at < list_.batches.size(); ++at) quads += list_.gathered[at].quadCovers.size();
-  list_.vertices.reserve(quads * 4);
-  for (size_t at = 0; at < list_.batches.size(); ++at) {
-    const std::vector<Vertex>& vertices = list_.gathered[at].vertices;
-    list_.batches[at].firstQuad = static_cast<int>(list_.vertices.size() / 4);
-    list_.vertices.insert(list_.vertices.end(), vertices.begin(), vertices.end());
+// From the last drawn back: a quad wholly inside an opaque one drawn after it would change no pixel. A few of
+// the largest are looked through.
+void Canvas::findHidden() {
+  constexpr size_t mostHiding = 8;
+  std::vector<Bounds>& hiding = list_.hiding;
+  hiding.clear();
+  const auto isInside = [&hiding](const Bounds& cover) {
+    return std::ranges::any_of(hiding, [&cover](const Bounds& hider) { return hider.contains(cover); });
+  };
+  const auto area = [](const Bounds& box) { return box.width() * box.height(); };
+  for (size_t batch = list_.batches.size(); batch-- > 0;) {
+    Gathered& gathered = list_.gathered[batch];
+    gathered.isHidden.assign(gathered.quadCovers.size(), false);
+    auto hides = gathered.hides.rbegin();
+    for (size_t quad = gathered.quadCovers.size(); quad-- > 0;) {
+      gathered.isHidden[quad] = isInside(gathered.quadCovers[quad]);
+      if (hides == gathered.hides.rend() || hides->first != static_cast<int>(quad)) continue;
+      const Bounds& hider = (hides++)->second;
+      if (hiding.size() < mostHiding) {
+        hiding.push_back(hider);
+      } else if (auto smallest = std::ranges::min_element(hiding, {}, area); area(*smallest) < area(hider)) {
+        *smallest = hider;
+      }
+    }
   }
+}
+
+void Canvas::join() {
+  findHidden();
+  size_t kept = 0;
+  for (size_t at = 0; at < list_.batches.size(); ++at) {
+    Batch batch = list_.batches[at];
+    const Gathered& gathered = list_.gathered[at];
+    batch.firstQuad = static_cast<int>(list_.vertices.size() / 4);
+    for (size_t quad = 0; quad < gathered.isHidden.size(); ++quad) {
+      if (gathered.isHidden[quad]) continue;
+      const auto corners = gathered.vertices.begin() + static_cast<std::ptrdiff_t>(quad * 4);
+      list_.vertices.insert(list_.vertices.end(), corners, corners + 4);
+    }
+    batch.quadCount = static_cast<int>(list_.vertices.size() / 4) - batch.firstQuad;
+    if (batch.quadCount > 0) list_.batches[kept++] = batch;
+  }
+  list_.batches.resize(kept);
 }
 
 void Canvas::drawObject(const display::Object& object, const State& inherited) {
@@ -104,7 +138,24 @@ void Canvas::drawPicture(const State& state, const display::Picture& picture, co
   const Point from = whole.uv.pointAt({source.xMin / picture.size.width, source.yMin / picture.size.height});
   const Point to = whole.uv.pointAt({source.xMax / picture.size.width, source.yMax / picture.size.height});
   addQuad(state, cornersOf(box, state.matrix), whole.texture, cornersOf({from.x, from.y, to.x, to.y}), color,
-          color);
+          color, hiddenBy(state, whole.outline.opaque, picture.size, source, box));
+}
+
+// Where the quad hides what lies below it, in pixels: a pixel in from the edge of its opaque part, which
+// filtering reads past, and half of one more.
+Bounds Canvas::hiddenBy(const State& state, const Bounds& opaque, Size size, const Bounds& source,
+                        const Bounds& box) const {
+  if (opaque.isEmpty() || !state.matrix.isUpright() || source.width() <= 0 || source.height() <= 0) return {};
+  const Bounds inside = Bounds{opaque.xMin * size.width + 1, opaque.yMin * size.height + 1,
+                               opaque.xMax * size.width - 1, opaque.yMax * size.height - 1}
+                            .intersection(source);
+  if (inside.width() <= 0 || inside.height() <= 0) return {};
+  const double xScale = box.width() / source.width(), yScale = box.height() / source.height();
+  const Bounds local{
+      box.xMin + (inside.xMin - source.xMin) * xScale, box.yMin + (inside.yMin - source.yMin) * yScale,
+      box.xMin + (inside.xMax - source.xMin) * xScale, box.yMin + (inside.yMax - source.yMin) * yScale};
+  const Bounds pixels = state.matrix.apply(local).intersection(state.clip);
+  return {pixels.xMin + 0.5, pixels.yMin + 0.5, pixels.xMax - 0.5, pixels.yMax - 0.5};
 }
 
 // Only as far as the picture shows anything: what lies past that would add nothing to any pixel.
@@ -137,7 +188,15 @@ void Canvas::drawSolid(const State& state, const Quad& corners, Color first, Col
   Quad pixels;
   std::ranges::transform(corners, pixels.begin(), [&](Point corner) { return state.matrix.apply(corner); });
   const Region& white = textures_.white();
-  addQuad(state, pixels, white.texture, cornersOf(white.uv), first, second);
+  const bool isUpright = pixels[0].y == pixels[1].y && pixels[1].x == pixels[2].x &&
+                         pixels[2].y == pixels[3].y && pixels[3].x == pixels[0].x;
+  Bounds hides;
+  if (isUpright) {
+    const auto [left, right] = std::minmax(pixels[0].x, pixels[2].x);
+    const auto [top, bottom] = std::minmax(pixels[0].y, pixels[2].y);
+    hides = Bounds{left + 0.5, top + 0.5, right - 0.5, bottom - 0.5}.intersection(state.clip);
+  }
+  addQuad(state, pixels, white.texture, cornersOf(white.uv), first, second, hides);
 }
 
 // Text at its own size is rasterized for exactly those pixels. Scaled text uses a few coarse steps, or a
@@ -176,7 +235,7 @@ void Canvas::drawGlyphs(const State& state, std::u32string_view line, Point topL
 }
 
 void Canvas::addQuad(const State& state, const Quad& pixels, TextureId texture, const Quad& uvs, Color first,
-                     Color second) {
+                     Color second, const Bounds& hides) {
   if (std::max(first.a, second.a) * state.tint.a < faintestAlpha) return;
   const auto [left, right] = std::minmax({pixels[0].x, pixels[1].x, pixels[2].x, pixels[3].x});
   const auto [top, bottom] = std::minmax({pixels[0].y, pixels[1].y, pixels[2].y, pixels[3].y});
@@ -199,6 +258,9 @@ void Canvas::addQuad(const State& state, const Quad& pixels, TextureId texture, 
   batch.isGreyed = batch.isGreyed || state.grey > 0;
   Gathered& gathered = list_.gathered[joined];
   gathered.covers.include(covered);
+  const bool isOpaque = colors[0].a == 255 && colors[1].a == 255 && state.masks->count == 0;
+  if (isOpaque && hides.width() > 0 && hides.height() > 0)
+    gathered.hides.emplace_back(static_cast<int>(gathered.quadCovers.size()), hides);
   gathered.quadCovers.push_back(covered);
   gathered.vertices.insert(gathered.vertices.end(), corners.begin(), corners.end());
 }
@@ -243,6 +305,7 @@ size_t Canvas::batchFor(const State& state, TextureId texture, const Bounds& cov
   Gathered& gathered = list_.gathered[count];
   gathered.vertices.clear();
   gathered.quadCovers.clear();
+  gathered.hides.clear();
   gathered.covers = {};
   return count;
 }

@@ -44,12 +44,15 @@ class Canvas {
 
  private:
   void drawObject(const display::Object& object, const State& inherited);
+  void findHidden();
   void join();
   void pushMask(Masks& masks, const display::Picture* picture, const Matrix& toPixels, const Bounds& area);
   double glyphScale(const Matrix& matrix) const;
   void drawOutlined(const State& state, const Region& region, const Bounds& box, Color color);
+  Bounds hiddenBy(const State& state, const Bounds& opaque, Size size, const Bounds& source,
+                  const Bounds& box) const;
   void addQuad(const State& state, const Quad& pixels, TextureId texture, const Quad& uvs, Color first,
-               Color second);
+               Color second, const Bounds& hides = {});
   bool isJoinable(const Batch& batch, const State& state, TextureId texture, const Bounds& covered) const;
   bool isOverlapped(size_t batch, const Bounds& covered) const;
   size_t batchFor(const State& state, TextureId texture, const Bounds& covered);
