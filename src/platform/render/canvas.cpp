@@ -54,8 +54,10 @@ void Canvas::findHidden() {
   constexpr size_t mostHiding = 8;
   std::vector<Bounds>& hiding = list_.hiding;
   hiding.clear();
-  const auto isInside = [&hiding](const Bounds& cover) {
-    return std::ranges::any_of(hiding, [&cover](const Bounds& hider) { return hider.contains(cover); });
+  Bounds reach;  // of them all, which most quads lie past
+  const auto isInside = [&](const Bounds& cover) {
+    return reach.contains(cover) &&
+           std::ranges::any_of(hiding, [&cover](const Bounds& hider) { return hider.contains(cover); });
   };
   const auto area = [](const Bounds& box) { return box.width() * box.height(); };
   for (size_t batch = list_.batches.size(); batch-- > 0;) {
@@ -66,6 +68,7 @@ void Canvas::findHidden() {
       gathered.isHidden[quad] = isInside(gathered.quadCovers[quad]);
       if (hides == gathered.hides.rend() || hides->first != static_cast<int>(quad)) continue;
       const Bounds& hider = (hides++)->second;
+      reach.include(hider);
       if (hiding.size() < mostHiding) {
         hiding.push_back(hider);
       } else if (auto smallest = std::ranges::min_element(hiding, {}, area); area(*smallest) < area(hider)) {
@@ -82,10 +85,13 @@ void Canvas::join() {
     Batch batch = list_.batches[at];
     const Gathered& gathered = list_.gathered[at];
     batch.firstQuad = static_cast<int>(list_.vertices.size() / 4);
-    for (size_t quad = 0; quad < gathered.isHidden.size(); ++quad) {
-      if (gathered.isHidden[quad]) continue;
-      const auto corners = gathered.vertices.begin() + static_cast<std::ptrdiff_t>(quad * 4);
-      list_.vertices.insert(list_.vertices.end(), corners, corners + 4);
+    // In runs of those shown.
+    const auto& isHidden = gathered.isHidden;
+    for (auto run = std::ranges::find(isHidden, false); run != isHidden.end();) {
+      const auto end = std::find(run, isHidden.end(), true);
+      const auto first = gathered.vertices.begin() + (run - isHidden.begin()) * 4;
+      list_.vertices.insert(list_.vertices.end(), first, first + (end - run) * 4);
+      run = std::find(end, isHidden.end(), false);
     }
     batch.quadCount = static_cast<int>(list_.vertices.size() / 4) - batch.firstQuad;
     if (batch.quadCount > 0) list_.batches[kept++] = batch;
