@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/display/font.hpp"
 #include "platform/display/object.hpp"
@@ -15,6 +16,8 @@ constexpr Masks noMasks;
 constexpr double faintestAlpha = 0.011;
 // Cutting a picture's corners costs two more quads; this saves an eighth of its pixels.
 constexpr double leastCut = 0.5;
+// In square pixels: what hides less is not worth looking past.
+constexpr double leastHiding = 64 * 64;
 
 Quad cornersOf(const Bounds& box) {
   return {Point{box.xMin, box.yMin}, Point{box.xMax, box.yMin}, Point{box.xMax, box.yMax},
@@ -33,6 +36,17 @@ Pixel premultiplied(Color color, bool isAdditive) {
   };
   return {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a),
           byte(isAdditive ? 0 : color.a)};
+}
+
+Bounds coverOf(const Quad& pixels) {
+  Bounds cover{pixels[0].x, pixels[0].y, pixels[0].x, pixels[0].y};
+  for (const Point& corner : std::span(pixels).subspan(1)) {
+    cover.xMin = std::min(cover.xMin, corner.x);
+    cover.xMax = std::max(cover.xMax, corner.x);
+    cover.yMin = std::min(cover.yMin, corner.y);
+    cover.yMax = std::max(cover.yMax, corner.y);
+  }
+  return cover;
 }
 
 Color mix(Color from, Color to, double share) {
@@ -55,17 +69,22 @@ void Canvas::findHidden() {
   std::vector<Bounds>& hiding = list_.hiding;
   hiding.clear();
   Bounds reach;  // of them all, which most quads lie past
-  const auto isInside = [&](const Bounds& cover) {
-    return reach.contains(cover) &&
-           std::ranges::any_of(hiding, [&cover](const Bounds& hider) { return hider.contains(cover); });
+  const auto isInside = [](const Bounds& cover, const Bounds& hider) {
+    return hider.xMin <= cover.xMin && cover.xMax <= hider.xMax && hider.yMin <= cover.yMin &&
+           cover.yMax <= hider.yMax;
   };
   const auto area = [](const Bounds& box) { return box.width() * box.height(); };
   for (size_t batch = list_.batches.size(); batch-- > 0;) {
     Gathered& gathered = list_.gathered[batch];
+    gathered.isHidden.clear();
+    if (hiding.empty() && gathered.hides.empty()) continue;
     gathered.isHidden.assign(gathered.quadCovers.size(), false);
     auto hides = gathered.hides.rbegin();
     for (size_t quad = gathered.quadCovers.size(); quad-- > 0;) {
-      gathered.isHidden[quad] = isInside(gathered.quadCovers[quad]);
+      const Bounds& cover = gathered.quadCovers[quad];
+      gathered.isHidden[quad] =
+          isInside(cover, reach) &&
+          std::ranges::any_of(hiding, [&](const Bounds& hider) { return isInside(cover, hider); });
       if (hides == gathered.hides.rend() || hides->first != static_cast<int>(quad)) continue;
       const Bounds& hider = (hides++)->second;
       reach.include(hider);
@@ -85,8 +104,10 @@ void Canvas::join() {
     Batch batch = list_.batches[at];
     const Gathered& gathered = list_.gathered[at];
     batch.firstQuad = static_cast<int>(list_.vertices.size() / 4);
-    // In runs of those shown.
+    // In runs of those shown; a batch drawn after all that hide keeps every quad.
     const auto& isHidden = gathered.isHidden;
+    if (isHidden.empty())
+      list_.vertices.insert(list_.vertices.end(), gathered.vertices.begin(), gathered.vertices.end());
     for (auto run = std::ranges::find(isHidden, false); run != isHidden.end();) {
       const auto end = std::find(run, isHidden.end(), true);
       const auto first = gathered.vertices.begin() + (run - isHidden.begin()) * 4;
@@ -143,8 +164,9 @@ void Canvas::drawPicture(const State& state, const display::Picture& picture, co
     return drawOutlined(state, whole, box, color);
   const Point from = whole.uv.pointAt({source.xMin / picture.size.width, source.yMin / picture.size.height});
   const Point to = whole.uv.pointAt({source.xMax / picture.size.width, source.yMax / picture.size.height});
+  const bool mayHide = shown.width() * shown.height() >= leastHiding;
   addQuad(state, cornersOf(box, state.matrix), whole.texture, cornersOf({from.x, from.y, to.x, to.y}), color,
-          color, hiddenBy(state, whole.outline.opaque, picture.size, source, box));
+          color, mayHide ? hiddenBy(state, whole.outline.opaque, picture.size, source, box) : Bounds{});
 }
 
 // Where the quad hides what lies below it, in pixels: a pixel in from the edge of its opaque part, which
@@ -179,14 +201,25 @@ void Canvas::drawOutlined(const State& state, const Region& region, const Bounds
   const Matrix toPixels = state.matrix * Matrix::placing({box.xMin, box.yMin}, 0, box.width(), box.height());
   const Matrix toUv =
       Matrix::placing({region.uv.xMin, region.uv.yMin}, 0, region.uv.width(), region.uv.height());
+  std::array<Quad, 3> pixels, uvs;
+  std::array<Bounds, 3> covers;
+  int count = 0;
+  Bounds covered;
   for (const Quad& piece : pieces) {
     if (piece[3].y - piece[0].y < 1e-9) continue;
-    Quad pixels, uvs;
     for (size_t at = 0; at < piece.size(); ++at) {
-      pixels[at] = toPixels.apply(piece[at]);
-      uvs[at] = toUv.apply(piece[at]);
+      pixels[count][at] = toPixels.apply(piece[at]);
+      uvs[count][at] = toUv.apply(piece[at]);
     }
-    addQuad(state, pixels, region.texture, uvs, color, color);
+    covers[count] = coverOf(pixels[count]);
+    covered.include(covers[count++]);
+  }
+  if (color.a * state.tint.a < faintestAlpha || covered.intersection(state.clip).isEmpty()) return;
+  // One batch takes them all: what does not overlap the whole does not overlap its pieces.
+  const size_t batch = batchFor(state, region.texture, covered, count);
+  for (int at = 0; at < count; ++at) {
+    if (!covers[at].intersection(state.clip).isEmpty())
+      put(batch, state, pixels[at], uvs[at], {color, color}, covers[at]);
   }
 }
 
@@ -197,7 +230,7 @@ void Canvas::drawSolid(const State& state, const Quad& corners, Color first, Col
   const bool isUpright = pixels[0].y == pixels[1].y && pixels[1].x == pixels[2].x &&
                          pixels[2].y == pixels[3].y && pixels[3].x == pixels[0].x;
   Bounds hides;
-  if (isUpright) {
+  if (isUpright && std::abs((pixels[2].x - pixels[0].x) * (pixels[2].y - pixels[0].y)) >= leastHiding) {
     const auto [left, right] = std::minmax(pixels[0].x, pixels[2].x);
     const auto [top, bottom] = std::minmax(pixels[0].y, pixels[2].y);
     hides = Bounds{left + 0.5, top + 0.5, right - 0.5, bottom - 0.5}.intersection(state.clip);
@@ -243,10 +276,14 @@ void Canvas::drawGlyphs(const State& state, std::u32string_view line, Point topL
 void Canvas::addQuad(const State& state, const Quad& pixels, TextureId texture, const Quad& uvs, Color first,
                      Color second, const Bounds& hides) {
   if (std::max(first.a, second.a) * state.tint.a < faintestAlpha) return;
-  const auto [left, right] = std::minmax({pixels[0].x, pixels[1].x, pixels[2].x, pixels[3].x});
-  const auto [top, bottom] = std::minmax({pixels[0].y, pixels[1].y, pixels[2].y, pixels[3].y});
-  const Bounds covered{left, top, right, bottom};
+  const Bounds covered = coverOf(pixels);
   if (covered.intersection(state.clip).isEmpty()) return;
+  put(batchFor(state, texture, covered), state, pixels, uvs, {first, second}, covered, hides);
+}
+
+void Canvas::put(size_t joined, const State& state, const Quad& pixels, const Quad& uvs,
+                 std::pair<Color, Color> shades, const Bounds& covered, const Bounds& hides) {
+  const auto [first, second] = shades;
   const Pixel colors[] = {premultiplied(first * state.tint, state.isAdditive),
                           premultiplied(second * state.tint, state.isAdditive)};
   std::array<Vertex, 4> corners;
@@ -258,7 +295,6 @@ void Canvas::addQuad(const State& state, const Quad& pixels, TextureId texture, 
                    colors[at / 2],
                    static_cast<float>(state.grey)};
   }
-  const size_t joined = batchFor(state, texture, covered);
   Batch& batch = list_.batches[joined];
   ++batch.quadCount;
   batch.isGreyed = batch.isGreyed || state.grey > 0;
@@ -271,13 +307,14 @@ void Canvas::addQuad(const State& state, const Quad& pixels, TextureId texture, 
   gathered.vertices.insert(gathered.vertices.end(), corners.begin(), corners.end());
 }
 
-bool Canvas::isJoinable(const Batch& batch, const State& state, TextureId texture,
-                        const Bounds& covered) const {
+bool Canvas::isJoinable(const Batch& batch, const State& state, TextureId texture, const Bounds& covered,
+                        int quads) const {
   // A quad that its own clip does not cut can join any batch whose scissor does not cut it either.
   const bool isCutAlike =
       batch.scissor == state.clip || (state.clip.contains(covered) && batch.scissor.contains(covered));
   const bool isMaskedAlike = batch.masks.count + state.masks->count == 0 || batch.masks == *state.masks;
-  return batch.texture == texture && isCutAlike && isMaskedAlike && batch.quadCount < Batch::maxQuads;
+  return batch.texture == texture && isCutAlike && isMaskedAlike &&
+         batch.quadCount + quads <= Batch::maxQuads;
 }
 
 bool Canvas::isOverlapped(size_t batch, const Bounds& covered) const {
@@ -296,12 +333,12 @@ bool Canvas::isOverlapped(size_t batch, const Bounds& covered) const {
 // A quad may join a batch before the last when nothing drawn since then overlaps it: moved there, it looks
 // the same. Rows that each put a masked portrait or an effect sheet between atlas pictures thus share their
 // atlas batch.
-size_t Canvas::batchFor(const State& state, TextureId texture, const Bounds& covered) {
+size_t Canvas::batchFor(const State& state, TextureId texture, const Bounds& covered, int quads) {
   constexpr size_t lookBack = 8;
   const size_t count = list_.batches.size();
   for (size_t back = 0; back < std::min(count, lookBack); ++back) {
     const size_t at = count - 1 - back;
-    if (isJoinable(list_.batches[at], state, texture, covered)) return at;
+    if (isJoinable(list_.batches[at], state, texture, covered, quads)) return at;
     if (isOverlapped(at, covered)) break;
   }
   const Bounds scissor =

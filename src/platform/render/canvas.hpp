@@ -53,9 +53,14 @@ class Canvas {
                   const Bounds& box) const;
   void addQuad(const State& state, const Quad& pixels, TextureId texture, const Quad& uvs, Color first,
                Color second, const Bounds& hides = {});
-  bool isJoinable(const Batch& batch, const State& state, TextureId texture, const Bounds& covered) const;
+  // Into that batch: the first two corners take the first colour.
+  void put(size_t batch, const State& state, const Quad& pixels, const Quad& uvs,
+           std::pair<Color, Color> shades, const Bounds& covered, const Bounds& hides = {});
+  bool isJoinable(const Batch& batch, const State& state, TextureId texture, const Bounds& covered,
+                  int quads) const;
   bool isOverlapped(size_t batch, const Bounds& covered) const;
-  size_t batchFor(const State& state, TextureId texture, const Bounds& covered);
+  // For so many quads that together cover that much.
+  size_t batchFor(const State& state, TextureId texture, const Bounds& covered, int quads = 1);
 
   Textures& textures_;
   DrawList& list_;
