@@ -1,5 +1,3 @@
-#include <functional>
-
 #include "platform/display/image.hpp"
 #include "platform/display/shape.hpp"
 #include "platform/display/text.hpp"
@@ -201,43 +199,6 @@ TEST_F(Pixels, APictureDrawnOnlyWhereItShowsLooksAsDrawnWhole) {
     drawnArea += std::abs(area) / 2;
   }
   EXPECT_LT(drawnArea, 0.6 * 120 * 1.7 * 64 * 1.3);
-}
-
-// What an opaque picture or rectangle wholly covers is not drawn; what shows through one, or past its edge,
-// is.
-TEST_F(Pixels, WhatAnOpaqueQuadHidesIsLeftOutAndAllElseKept) {
-  const struct {
-    const char* name;
-    std::function<void(Node)> top;
-    uint32_t shown;
-    bool isHidden;
-  } cases[] = {
-      {"opaque picture", [](Node top) { top.add(newImage(square(1, {0, 0, 255, 255}, 200))); }, 0x0000FF,
-       true},
-      {"opaque rectangle", [](Node top) { top.add(newRect(200, 200)).setFillColor(blue); }, 0x0000FF, true},
-      {"faded", [](Node top) { top.add(newImage(square(1, {0, 0, 255, 255}, 200))).setAlpha(0.5); }, 0x800080,
-       false},
-      {"additive", [](Node top) { top.add(newRect(200, 200)).setFillColor(blue).setAdditive(); }, 0xFF00FF,
-       false},
-      {"clear", [](Node top) { top.add(newImage(square(2, {0, 0, 0, 0}, 200))); }, 0xFF0000, false},
-      {"turned", [](Node top) { top.add(newRect(200, 200)).setFillColor(blue).setRotation(30); }, 0x0000FF,
-       false},
-      {"too small", [](Node top) { top.add(newRect(99, 99)).setFillColor(blue); }, 0x0000FF, false},
-  };
-  const graphics::Viewport viewport(_W, _H);
-  for (const auto& [name, top, shown, isHidden] : cases) {
-    SCOPED_TRACE(name);
-    const Node below = newRect(100, 100).at(300, 300).setFillColor(red);
-    const Node above = newGroup().at(300, 300);
-    top(above);
-    graphics::captureScreen();
-    expectScreen({{300, 300, shown}});
-    const size_t quads = graphics::batchScreen(viewport).vertices.size() / 4;
-    below.hide();
-    EXPECT_EQ(graphics::batchScreen(viewport).vertices.size() / 4, isHidden ? quads : quads - 1);
-    below.removeSelf();
-    above.removeSelf();
-  }
 }
 
 // A picture of its own texture between atlas pictures in each row: the rows share two draw calls, and where

@@ -90,35 +90,6 @@ Bitmap Bitmap::load(const std::string& path) {
   return bitmap;
 }
 
-namespace {
-
-// The widest run of opaque pixels across the middle row, grown up and down while it stays opaque.
-Bounds opaqueBox(const Bitmap& bitmap) {
-  const auto isOpaque = [](Pixel pixel) { return pixel.a == 255; };
-  const int middle = bitmap.height / 2;
-  const Pixel* row = &bitmap.at(0, middle);
-  int left = 0, right = 0;
-  for (const Pixel* at = row; at < row + bitmap.width;) {
-    const Pixel* start = std::find_if(at, row + bitmap.width, isOpaque);
-    at = std::find_if_not(start, row + bitmap.width, isOpaque);
-    if (at - start > right - left) {
-      left = static_cast<int>(start - row);
-      right = static_cast<int>(at - row);
-    }
-  }
-  if (right == left) return {};
-  const auto isRunOpaque = [&](int y) {
-    return std::all_of(&bitmap.at(left, y), &bitmap.at(right - 1, y) + 1, isOpaque);
-  };
-  int top = middle, bottom = middle + 1;
-  while (top > 0 && isRunOpaque(top - 1)) --top;
-  while (bottom < bitmap.height && isRunOpaque(bottom)) ++bottom;
-  const double width = bitmap.width, height = bitmap.height;
-  return {left / width, top / height, right / width, bottom / height};
-}
-
-}  // namespace
-
 Outline outlineOf(const Bitmap& bitmap) {
   // Filtering reads a pixel further than what shows; half of one more is slack.
   constexpr double margin = 1.5;
@@ -155,8 +126,7 @@ Outline outlineOf(const Bitmap& bitmap) {
   }
   return {
       {box.xMin / bitmap.width, box.yMin / bitmap.height, box.xMax / bitmap.width, box.yMax / bitmap.height},
-      std::max(cut, 0.0),
-      opaqueBox(bitmap)};
+      std::max(cut, 0.0)};
 }
 
 Bitmap withBorder(const Bitmap& bitmap, bool isEdgeRepeated) {

@@ -32,11 +32,9 @@ struct Bitmap {
 // Where a bitmap shows anything, in fractions of its sides: a box whose corners are cut off by lines parallel
 // to its diagonals, `cut` of the way to its middle; empty where it shows nothing. Drawn no further, it looks
 // the same for fewer pixels.
-// `opaque` holds only pixels that hide what lies below them.
 struct Outline {
   Bounds box{0, 0, 1, 1};
   double cut = 0;
-  Bounds opaque;
 };
 Outline outlineOf(const Bitmap& bitmap);
 

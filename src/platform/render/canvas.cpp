@@ -16,8 +16,6 @@ constexpr Masks noMasks;
 constexpr double faintestAlpha = 0.011;
 // Cutting a picture's corners costs two more quads; this saves an eighth of its pixels.
 constexpr double leastCut = 0.5;
-// In square pixels: what hides less is not worth looking past.
-constexpr double leastHiding = 64 * 64;
 
 Quad cornersOf(const Bounds& box) {
   return {Point{box.xMin, box.yMin}, Point{box.xMax, box.yMin}, Point{box.xMax, box.yMax},
@@ -62,62 +60,15 @@ void Canvas::drawTree(const display::Object& object, const Matrix& view, const B
   join();
 }
 
-// From the last drawn back: a quad wholly inside an opaque one drawn after it would change no pixel. A few of
-// the largest are looked through.
-void Canvas::findHidden() {
-  constexpr size_t mostHiding = 8;
-  std::vector<Bounds>& hiding = list_.hiding;
-  hiding.clear();
-  Bounds reach;  // of them all, which most quads lie past
-  const auto isInside = [](const Bounds& cover, const Bounds& hider) {
-    return hider.xMin <= cover.xMin && cover.xMax <= hider.xMax && hider.yMin <= cover.yMin &&
-           cover.yMax <= hider.yMax;
-  };
-  const auto area = [](const Bounds& box) { return box.width() * box.height(); };
-  for (size_t batch = list_.batches.size(); batch-- > 0;) {
-    Gathered& gathered = list_.gathered[batch];
-    gathered.isHidden.clear();
-    if (hiding.empty() && gathered.hides.empty()) continue;
-    gathered.isHidden.assign(gathered.quadCovers.size(), false);
-    auto hides = gathered.hides.rbegin();
-    for (size_t quad = gathered.quadCovers.size(); quad-- > 0;) {
-      const Bounds& cover = gathered.quadCovers[quad];
-      gathered.isHidden[quad] =
-          isInside(cover, reach) &&
-          std::ranges::any_of(hiding, [&](const Bounds& hider) { return isInside(cover, hider); });
-      if (hides == gathered.hides.rend() || hides->first != static_cast<int>(quad)) continue;
-      const Bounds& hider = (hides++)->second;
-      reach.include(hider);
-      if (hiding.size() < mostHiding) {
-        hiding.push_back(hider);
-      } else if (auto smallest = std::ranges::min_element(hiding, {}, area); area(*smallest) < area(hider)) {
-        *smallest = hider;
-      }
-    }
-  }
-}
-
 void Canvas::join() {
-  findHidden();
-  size_t kept = 0;
+  size_t quads = 0;
+  for (size_t at = 0; at < list_.batches.size(); ++at) quads += list_.gathered[at].quadCovers.size();
+  list_.vertices.reserve(quads * 4);
   for (size_t at = 0; at < list_.batches.size(); ++at) {
-    Batch batch = list_.batches[at];
-    const Gathered& gathered = list_.gathered[at];
-    batch.firstQuad = static_cast<int>(list_.vertices.size() / 4);
-    // In runs of those shown; a batch drawn after all that hide keeps every quad.
-    const auto& isHidden = gathered.isHidden;
-    if (isHidden.empty())
-      list_.vertices.insert(list_.vertices.end(), gathered.vertices.begin(), gathered.vertices.end());
-    for (auto run = std::ranges::find(isHidden, false); run != isHidden.end();) {
-      const auto end = std::find(run, isHidden.end(), true);
-      const auto first = gathered.vertices.begin() + (run - isHidden.begin()) * 4;
-      list_.vertices.insert(list_.vertices.end(), first, first + (end - run) * 4);
-      run = std::find(end, isHidden.end(), false);
-    }
-    batch.quadCount = static_cast<int>(list_.vertices.size() / 4) - batch.firstQuad;
-    if (batch.quadCount > 0) list_.batches[kept++] = batch;
+    const std::vector<Vertex>& vertices = list_.gathered[at].vertices;
+    list_.batches[at].firstQuad = static_cast<int>(list_.vertices.size() / 4);
+    list_.vertices.insert(list_.vertices.end(), vertices.begin(), vertices.end());
   }
-  list_.batches.resize(kept);
 }
 
 void Canvas::drawObject(const display::Object& object, const State& inherited) {
@@ -164,26 +115,8 @@ void Canvas::drawPicture(const State& state, const display::Picture& picture, co
     return drawOutlined(state, whole, box, color);
   const Point from = whole.uv.pointAt({source.xMin / picture.size.width, source.yMin / picture.size.height});
   const Point to = whole.uv.pointAt({source.xMax / picture.size.width, source.yMax / picture.size.height});
-  const bool mayHide = shown.width() * shown.height() >= leastHiding;
   addQuad(state, cornersOf(box, state.matrix), whole.texture, cornersOf({from.x, from.y, to.x, to.y}), color,
-          color, mayHide ? hiddenBy(state, whole.outline.opaque, picture.size, source, box) : Bounds{});
-}
-
-// Where the quad hides what lies below it, in pixels: a pixel in from the edge of its opaque part, which
-// filtering reads past, and half of one more.
-Bounds Canvas::hiddenBy(const State& state, const Bounds& opaque, Size size, const Bounds& source,
-                        const Bounds& box) const {
-  if (opaque.isEmpty() || !state.matrix.isUpright() || source.width() <= 0 || source.height() <= 0) return {};
-  const Bounds inside = Bounds{opaque.xMin * size.width + 1, opaque.yMin * size.height + 1,
-                               opaque.xMax * size.width - 1, opaque.yMax * size.height - 1}
-                            .intersection(source);
-  if (inside.width() <= 0 || inside.height() <= 0) return {};
-  const double xScale = box.width() / source.width(), yScale = box.height() / source.height();
-  const Bounds local{
-      box.xMin + (inside.xMin - source.xMin) * xScale, box.yMin + (inside.yMin - source.yMin) * yScale,
-      box.xMin + (inside.xMax - source.xMin) * xScale, box.yMin + (inside.yMax - source.yMin) * yScale};
-  const Bounds pixels = state.matrix.apply(local).intersection(state.clip);
-  return {pixels.xMin + 0.5, pixels.yMin + 0.5, pixels.xMax - 0.5, pixels.yMax - 0.5};
+          color);
 }
 
 // Only as far as the picture shows anything: what lies past that would add nothing to any pixel.
@@ -227,15 +160,7 @@ void Canvas::drawSolid(const State& state, const Quad& corners, Color first, Col
   Quad pixels;
   std::ranges::transform(corners, pixels.begin(), [&](Point corner) { return state.matrix.apply(corner); });
   const Region& white = textures_.white();
-  const bool isUpright = pixels[0].y == pixels[1].y && pixels[1].x == pixels[2].x &&
-                         pixels[2].y == pixels[3].y && pixels[3].x == pixels[0].x;
-  Bounds hides;
-  if (isUpright && std::abs((pixels[2].x - pixels[0].x) * (pixels[2].y - pixels[0].y)) >= leastHiding) {
-    const auto [left, right] = std::minmax(pixels[0].x, pixels[2].x);
-    const auto [top, bottom] = std::minmax(pixels[0].y, pixels[2].y);
-    hides = Bounds{left + 0.5, top + 0.5, right - 0.5, bottom - 0.5}.intersection(state.clip);
-  }
-  addQuad(state, pixels, white.texture, cornersOf(white.uv), first, second, hides);
+  addQuad(state, pixels, white.texture, cornersOf(white.uv), first, second);
 }
 
 // Text at its own size is rasterized for exactly those pixels. Scaled text uses a few coarse steps, or a
@@ -274,15 +199,15 @@ void Canvas::drawGlyphs(const State& state, std::u32string_view line, Point topL
 }
 
 void Canvas::addQuad(const State& state, const Quad& pixels, TextureId texture, const Quad& uvs, Color first,
-                     Color second, const Bounds& hides) {
+                     Color second) {
   if (std::max(first.a, second.a) * state.tint.a < faintestAlpha) return;
   const Bounds covered = coverOf(pixels);
   if (covered.intersection(state.clip).isEmpty()) return;
-  put(batchFor(state, texture, covered), state, pixels, uvs, {first, second}, covered, hides);
+  put(batchFor(state, texture, covered), state, pixels, uvs, {first, second}, covered);
 }
 
 void Canvas::put(size_t joined, const State& state, const Quad& pixels, const Quad& uvs,
-                 std::pair<Color, Color> shades, const Bounds& covered, const Bounds& hides) {
+                 std::pair<Color, Color> shades, const Bounds& covered) {
   const auto [first, second] = shades;
   const Pixel colors[] = {premultiplied(first * state.tint, state.isAdditive),
                           premultiplied(second * state.tint, state.isAdditive)};
@@ -300,9 +225,6 @@ void Canvas::put(size_t joined, const State& state, const Quad& pixels, const Qu
   batch.isGreyed = batch.isGreyed || state.grey > 0;
   Gathered& gathered = list_.gathered[joined];
   gathered.covers.include(covered);
-  const bool isOpaque = colors[0].a == 255 && colors[1].a == 255 && state.masks->count == 0;
-  if (isOpaque && hides.width() > 0 && hides.height() > 0)
-    gathered.hides.emplace_back(static_cast<int>(gathered.quadCovers.size()), hides);
   gathered.quadCovers.push_back(covered);
   gathered.vertices.insert(gathered.vertices.end(), corners.begin(), corners.end());
 }
@@ -348,7 +270,6 @@ size_t Canvas::batchFor(const State& state, TextureId texture, const Bounds& cov
   Gathered& gathered = list_.gathered[count];
   gathered.vertices.clear();
   gathered.quadCovers.clear();
-  gathered.hides.clear();
   gathered.covers = {};
   return count;
 }

@@ -44,18 +44,15 @@ class Canvas {
 
  private:
   void drawObject(const display::Object& object, const State& inherited);
-  void findHidden();
   void join();
   void pushMask(Masks& masks, const display::Picture* picture, const Matrix& toPixels, const Bounds& area);
   double glyphScale(const Matrix& matrix) const;
   void drawOutlined(const State& state, const Region& region, const Bounds& box, Color color);
-  Bounds hiddenBy(const State& state, const Bounds& opaque, Size size, const Bounds& source,
-                  const Bounds& box) const;
   void addQuad(const State& state, const Quad& pixels, TextureId texture, const Quad& uvs, Color first,
-               Color second, const Bounds& hides = {});
+               Color second);
   // Into that batch: the first two corners take the first colour.
   void put(size_t batch, const State& state, const Quad& pixels, const Quad& uvs,
-           std::pair<Color, Color> shades, const Bounds& covered, const Bounds& hides = {});
+           std::pair<Color, Color> shades, const Bounds& covered);
   bool isJoinable(const Batch& batch, const State& state, TextureId texture, const Bounds& covered,
                   int quads) const;
   bool isOverlapped(size_t batch, const Bounds& covered) const;

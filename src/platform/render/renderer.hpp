@@ -49,8 +49,6 @@ struct Gathered {
   std::vector<Vertex> vertices;
   std::vector<Bounds> quadCovers;
   Bounds covers;
-  std::vector<std::pair<int, Bounds>> hides;  // the quads that hide what lies below them, and where
-  std::vector<bool> isHidden;
 };
 
 struct DrawList {
@@ -60,7 +58,6 @@ struct DrawList {
   std::vector<Batch> batches;
   // One for each batch; more are kept, so that a frame reuses the memory of the one before.
   std::vector<Gathered> gathered;
-  std::vector<Bounds> hiding;
 };
 
 // All that the engine asks of a graphics API.

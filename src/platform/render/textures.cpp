@@ -27,11 +27,6 @@ constexpr double lateFromPixels = 1.5e6;
 constexpr double stripPixels = 1 << 20;
 constexpr double aheadPixelsBudget = 8 << 20;
 
-// A photograph's every pixel hides what lies below it.
-Bounds opaqueOf(const display::Picture* picture, bool isDecoded) {
-  return isDecoded && picture && picture->path.ends_with(".jpg") ? Bounds{0, 0, 1, 1} : Bounds{};
-}
-
 bool isOwnSize(double width, double height) {
   return std::max(width, height) > maxPackedSide || width * height > maxPackedArea;
 }
@@ -143,8 +138,6 @@ void Textures::uploadPending() {
     if (!decoded.isDecoded) logging::error("Failed to decode image '", pending.picture->name, "'");
     if (pending.isOwn) {
       renderer_.replace(pending.texture, decoded.bitmap);
-      if (const auto own = own_.find(pending.picture); own != own_.end())
-        own->second.region.outline.opaque = opaqueOf(pending.picture, decoded.isDecoded);
     } else {
       renderer_.upload(pending.texture, pending.x, pending.y, decoded.bitmap);
       if (const auto packed = packed_.find(pending.picture); packed != packed_.end())
@@ -204,9 +197,6 @@ const Region& Textures::own(const display::Picture* picture, bool mayBeLate) {
   } else if (isNew) {
     const Bitmap bitmap = decode(picture);
     entry->second = {{renderer_.createTexture(0, 0), {0, 0, 1, 1}}, bitmap.pixels.size() * sizeof(Pixel)};
-    const bool isDecoded = picture && Size{static_cast<double>(bitmap.width),
-                                           static_cast<double>(bitmap.height)} == picture->size;
-    entry->second.region.outline.opaque = opaqueOf(picture, isDecoded);
     renderer_.replace(entry->second.region.texture, bitmap);
   }
   entry->second.lastFrame = frame_;
