@@ -159,6 +159,48 @@ TEST_F(Pixels, WhatAnOlderPageHoldsJoinsTheNewestOnItsNextDrawing) {
   EXPECT_EQ(graphics::stats().drawCalls, 1);
 }
 
+// Drawn only as far as it shows anything, a diamond looks as it does drawn whole, in slices.
+TEST_F(Pixels, APictureDrawnOnlyWhereItShowsLooksAsDrawnWhole) {
+  render::Bitmap diamond(120, 64);
+  for (int y = 0; y < diamond.height; ++y)
+    for (int x = 0; x < diamond.width; ++x) {
+      const double reach = std::abs(x - 59.5) / 60 + std::abs(y - 31.5) / 32;
+      const auto level = static_cast<uint8_t>(x * 2);
+      if (reach <= 1)
+        diamond.at(x, y) = reach > 0.95 ? render::Pixel{static_cast<uint8_t>(level / 2), 0, 40, 120}
+                                        : render::Pixel{level, 90, 0, 255};
+    }
+  diamond.save(storage::temporaryPath("diamond.png"));
+  const Resource picture{"diamond.png", BaseDir::temporary};
+  newRect(_W, _H).at(_MW, _MH).setFillColor({0.2, 0.4, 0.6});
+  newImage(picture).setScale(1.7, 1.3).at(200.3, 300.6);
+  newImage(picture).setEdges({1, 1, 1, 1}).setSize(120, 64).setScale(1.7, 1.3).at(200.3, 600.6);
+  graphics::batchScreen(graphics::Viewport(_W, _H));
+  const render::Bitmap screen = graphics::captureScreen();
+  int differing = 0;
+  for (int y = 250; y < 350; ++y)
+    for (int x = 90; x < 310; ++x) {
+      const render::Pixel outlined = screen.at(x, y), whole = screen.at(x, y + 300);
+      const int most = std::max(
+          {std::abs(outlined.r - whole.r), std::abs(outlined.g - whole.g), std::abs(outlined.b - whole.b)});
+      ASSERT_LE(most, 1) << "at " << x << ", " << y;
+      differing += most > 0;
+    }
+  EXPECT_LT(differing, 100);
+  // Those above the slices, but for the background.
+  const render::DrawList& list = graphics::batchScreen(graphics::Viewport(_W, _H));
+  double drawnArea = 0;
+  for (size_t quad = 4; quad + 4 <= list.vertices.size(); quad += 4) {
+    const render::Vertex* corner = &list.vertices[quad];
+    if (corner[0].y > 450) continue;
+    double area = 0;
+    for (int at = 0; at < 4; ++at)
+      area += corner[at].x * corner[(at + 1) % 4].y - corner[(at + 1) % 4].x * corner[at].y;
+    drawnArea += std::abs(area) / 2;
+  }
+  EXPECT_LT(drawnArea, 0.6 * 120 * 1.7 * 64 * 1.3);
+}
+
 // A picture of its own texture between atlas pictures in each row: the rows share two draw calls, and where
 // pictures overlap, the one drawn last stays on top.
 TEST_F(Pixels, AtlasPicturesMoveToAnEarlierDrawCallOnlyPastWhatTheyDoNotOverlap) {

@@ -90,6 +90,45 @@ Bitmap Bitmap::load(const std::string& path) {
   return bitmap;
 }
 
+Outline outlineOf(const Bitmap& bitmap) {
+  // Filtering reads a pixel further than what shows; half of one more is slack.
+  constexpr double margin = 1.5;
+  struct Row {
+    int y, left, right;
+  };
+  const auto isShown = [](Pixel pixel) { return (pixel.r | pixel.g | pixel.b | pixel.a) != 0; };
+  std::vector<Row> rows;
+  Bounds shown;
+  for (int y = 0; y < bitmap.height; ++y) {
+    const Pixel* row = &bitmap.at(0, y);
+    const Pixel* end = row + bitmap.width;
+    const Pixel* first = std::find_if(row, end, isShown);
+    if (first == end) continue;
+    const int left = static_cast<int>(first - row);
+    const int right = static_cast<int>(std::find_if(std::make_reverse_iterator(end),
+                                                    std::make_reverse_iterator(first + 1), isShown)
+                                           .base() -
+                                       row) -
+                      1;
+    rows.push_back({y, left, right});
+    shown.include(Bounds{left - margin, y - margin, right + 1 + margin, y + 1 + margin});
+  }
+  if (rows.empty()) return {Bounds{}, 0};
+  const Bounds box = shown.intersection(Bounds::at(0, 0, bitmap.width, bitmap.height));
+  const double halfWidth = box.width() / 2, halfHeight = box.height() / 2;
+  double cut = 1;
+  for (const auto& [y, left, right] : rows) {
+    const double above = (y - margin - box.yMin) / halfHeight,
+                 below = (box.yMax - y - 1 - margin) / halfHeight;
+    const double before = (left - margin - box.xMin) / halfWidth,
+                 after = (box.xMax - right - 1 - margin) / halfWidth;
+    cut = std::min({cut, above + before, above + after, below + before, below + after});
+  }
+  return {
+      {box.xMin / bitmap.width, box.yMin / bitmap.height, box.xMax / bitmap.width, box.yMax / bitmap.height},
+      std::max(cut, 0.0)};
+}
+
 Bitmap withBorder(const Bitmap& bitmap, bool isEdgeRepeated) {
   Bitmap bordered(bitmap.width + 2, bitmap.height + 2);
   for (int y = -1; y <= bitmap.height; ++y) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/geometry.hpp"
+
 namespace render {
 
 // Colour multiplied by alpha.
@@ -26,6 +28,15 @@ struct Bitmap {
   int width = 0, height = 0;
   std::vector<Pixel> pixels;
 };
+
+// Where a bitmap shows anything, in fractions of its sides: a box whose corners are cut off by lines parallel
+// to its diagonals, `cut` of the way to its middle; empty where it shows nothing. Drawn no further, it looks
+// the same for fewer pixels.
+struct Outline {
+  Bounds box{0, 0, 1, 1};
+  double cut = 0;
+};
+Outline outlineOf(const Bitmap& bitmap);
 
 // With a border of one pixel, which filtering reads past the edge: the edge repeated, or clear.
 Bitmap withBorder(const Bitmap& bitmap, bool isEdgeRepeated);

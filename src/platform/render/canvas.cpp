@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/display/font.hpp"
 #include "platform/display/object.hpp"
@@ -11,10 +12,18 @@ namespace {
 
 constexpr Masks noMasks;
 using display::faintestAlpha;
+// Cutting a picture's corners costs two more quads; this saves an eighth of its pixels.
+constexpr double leastCut = 0.5;
+
+Quad cornersOf(const Bounds& box) {
+  return {Point{box.xMin, box.yMin}, Point{box.xMax, box.yMin}, Point{box.xMax, box.yMax},
+          Point{box.xMin, box.yMax}};
+}
 
 Quad cornersOf(const Bounds& box, const Matrix& matrix) {
-  return {matrix.apply(Point{box.xMin, box.yMin}), matrix.apply(Point{box.xMax, box.yMin}),
-          matrix.apply(Point{box.xMax, box.yMax}), matrix.apply(Point{box.xMin, box.yMax})};
+  Quad corners = cornersOf(box);
+  for (Point& corner : corners) corner = matrix.apply(corner);
+  return corners;
 }
 
 Pixel premultiplied(Color color, bool isAdditive) {
@@ -23,6 +32,17 @@ Pixel premultiplied(Color color, bool isAdditive) {
   };
   return {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a),
           byte(isAdditive ? 0 : color.a)};
+}
+
+Bounds coverOf(const Quad& pixels) {
+  Bounds cover{pixels[0].x, pixels[0].y, pixels[0].x, pixels[0].y};
+  for (const Point& corner : std::span(pixels).subspan(1)) {
+    cover.xMin = std::min(cover.xMin, corner.x);
+    cover.xMax = std::max(cover.xMax, corner.x);
+    cover.yMin = std::min(cover.yMin, corner.y);
+    cover.yMax = std::max(cover.yMax, corner.y);
+  }
+  return cover;
 }
 
 Color mix(Color from, Color to, double share) {
@@ -35,6 +55,18 @@ Color mix(Color from, Color to, double share) {
 void Canvas::drawTree(const display::Object& object, const Matrix& view, const Bounds& clip) {
   viewScale_ = view.scale();
   drawObject(object, {.matrix = view, .clip = clip, .masks = &noMasks});
+  join();
+}
+
+void Canvas::join() {
+  size_t quads = 0;
+  for (size_t at = 0; at < list_.batches.size(); ++at) quads += list_.gathered[at].quadCovers.size();
+  list_.vertices.reserve(quads * 4);
+  for (size_t at = 0; at < list_.batches.size(); ++at) {
+    const std::vector<Vertex>& vertices = list_.gathered[at].vertices;
+    list_.batches[at].firstQuad = static_cast<int>(list_.vertices.size() / 4);
+    list_.vertices.insert(list_.vertices.end(), vertices.begin(), vertices.end());
+  }
 }
 
 void Canvas::drawObject(const display::Object& object, const State& inherited) {
@@ -76,15 +108,57 @@ void Canvas::drawPicture(const State& state, const display::Picture& picture, co
   if (shown.width() <= 0 || shown.height() <= 0) return;
   const Region& whole = textures_.picture(picture);
   if (whole.texture == 0) return;  // a sheet still on its way
+  const bool isOutlined = whole.outline.box != Bounds{0, 0, 1, 1} || whole.outline.cut >= leastCut;
+  if (isOutlined && source == Bounds::at(0, 0, picture.size.width, picture.size.height))
+    return drawOutlined(state, whole, box, color);
   const Point from = whole.uv.pointAt({source.xMin / picture.size.width, source.yMin / picture.size.height});
   const Point to = whole.uv.pointAt({source.xMax / picture.size.width, source.yMax / picture.size.height});
-  addQuad(state, cornersOf(box, state.matrix), {whole.texture, {from.x, from.y, to.x, to.y}}, color, color);
+  addQuad(state, cornersOf(box, state.matrix), whole.texture, cornersOf({from.x, from.y, to.x, to.y}), color,
+          color);
+}
+
+// Only as far as the picture shows anything: what lies past that would add nothing to any pixel.
+void Canvas::drawOutlined(const State& state, const Region& region, const Bounds& box, Color color) {
+  if (region.outline.box.isEmpty()) return;
+  const auto [left, top, right, bottom] = region.outline.box;
+  const double cut = region.outline.cut < leastCut ? 0 : region.outline.cut;
+  const double across = cut * (right - left) / 2, down = cut * (bottom - top) / 2;
+  const std::array<Quad, 3> pieces{{{Point{left + across, top}, Point{right - across, top},
+                                     Point{right, top + down}, Point{left, top + down}},
+                                    {Point{left, top + down}, Point{right, top + down},
+                                     Point{right, bottom - down}, Point{left, bottom - down}},
+                                    {Point{left, bottom - down}, Point{right, bottom - down},
+                                     Point{right - across, bottom}, Point{left + across, bottom}}}};
+  const Matrix toPixels = state.matrix * Matrix::placing({box.xMin, box.yMin}, 0, box.width(), box.height());
+  const Matrix toUv =
+      Matrix::placing({region.uv.xMin, region.uv.yMin}, 0, region.uv.width(), region.uv.height());
+  std::array<Quad, 3> pixels, uvs;
+  std::array<Bounds, 3> covers;
+  int count = 0;
+  Bounds covered;
+  for (const Quad& piece : pieces) {
+    if (piece[3].y - piece[0].y < 1e-9) continue;
+    for (size_t at = 0; at < piece.size(); ++at) {
+      pixels[count][at] = toPixels.apply(piece[at]);
+      uvs[count][at] = toUv.apply(piece[at]);
+    }
+    covers[count] = coverOf(pixels[count]);
+    covered.include(covers[count++]);
+  }
+  if (color.a * state.tint.a < faintestAlpha || covered.intersection(state.clip).isEmpty()) return;
+  // One batch takes them all: what does not overlap the whole does not overlap its pieces.
+  const size_t batch = batchFor(state, region.texture, covered, count);
+  for (int at = 0; at < count; ++at) {
+    if (!covers[at].intersection(state.clip).isEmpty())
+      put(batch, state, pixels[at], uvs[at], {color, color}, covers[at]);
+  }
 }
 
 void Canvas::drawSolid(const State& state, const Quad& corners, Color first, Color second) {
   Quad pixels;
   std::ranges::transform(corners, pixels.begin(), [&](Point corner) { return state.matrix.apply(corner); });
-  addQuad(state, pixels, textures_.white(), first, second);
+  const Region& white = textures_.white();
+  addQuad(state, pixels, white.texture, cornersOf(white.uv), first, second);
 }
 
 // Text at its own size is rasterized for exactly those pixels. Scaled text uses a few coarse steps, or a
@@ -117,21 +191,24 @@ void Canvas::drawGlyphs(const State& state, std::u32string_view line, Point topL
     if (box.isEmpty()) continue;
     toPixels.tx = isOnGrid ? std::round(origin.x) : origin.x;
     toPixels.ty = isOnGrid ? std::round(origin.y) : origin.y;
-    addQuad(state, cornersOf(box, toPixels), region, colorAt(box.yMin), colorAt(box.yMax));
+    addQuad(state, cornersOf(box, toPixels), region.texture, cornersOf(region.uv), colorAt(box.yMin),
+            colorAt(box.yMax));
   }
 }
 
-void Canvas::addQuad(const State& state, const Quad& pixels, const Region& region, Color first,
+void Canvas::addQuad(const State& state, const Quad& pixels, TextureId texture, const Quad& uvs, Color first,
                      Color second) {
   if (std::max(first.a, second.a) * state.tint.a < faintestAlpha) return;
-  const auto [left, right] = std::minmax({pixels[0].x, pixels[1].x, pixels[2].x, pixels[3].x});
-  const auto [top, bottom] = std::minmax({pixels[0].y, pixels[1].y, pixels[2].y, pixels[3].y});
-  const Bounds covered{left, top, right, bottom};
+  const Bounds covered = coverOf(pixels);
   if (covered.intersection(state.clip).isEmpty()) return;
+  put(batchFor(state, texture, covered), state, pixels, uvs, {first, second}, covered);
+}
+
+void Canvas::put(size_t joined, const State& state, const Quad& pixels, const Quad& uvs,
+                 std::pair<Color, Color> shades, const Bounds& covered) {
+  const auto [first, second] = shades;
   const Pixel colors[] = {premultiplied(first * state.tint, state.isAdditive),
                           premultiplied(second * state.tint, state.isAdditive)};
-  const Bounds& uv = region.uv;
-  const Quad uvs{{{uv.xMin, uv.yMin}, {uv.xMax, uv.yMin}, {uv.xMax, uv.yMax}, {uv.xMin, uv.yMax}}};
   std::array<Vertex, 4> corners;
   for (int at = 0; at < 4; ++at) {
     corners[at] = {static_cast<float>(pixels[at].x),
@@ -141,27 +218,23 @@ void Canvas::addQuad(const State& state, const Quad& pixels, const Region& regio
                    colors[at / 2],
                    static_cast<float>(state.grey)};
   }
-  const size_t joined = batchFor(state, region.texture, covered);
-  list_.batchCovers[joined].include(covered);
-  if (joined + 1 == list_.batches.size()) {
-    ++list_.batches[joined].quadCount;
-    list_.quadCovers.push_back(covered);
-    list_.vertices.insert(list_.vertices.end(), corners.begin(), corners.end());
-    return;
-  }
-  const int quad = list_.batches[joined].firstQuad + list_.batches[joined].quadCount++;
-  for (size_t later = joined + 1; later < list_.batches.size(); ++later) ++list_.batches[later].firstQuad;
-  list_.quadCovers.insert(list_.quadCovers.begin() + quad, covered);
-  list_.vertices.insert(list_.vertices.begin() + quad * 4, corners.begin(), corners.end());
+  Batch& batch = list_.batches[joined];
+  ++batch.quadCount;
+  batch.isGreyed = batch.isGreyed || state.grey > 0;
+  Gathered& gathered = list_.gathered[joined];
+  gathered.covers.include(covered);
+  gathered.quadCovers.push_back(covered);
+  gathered.vertices.insert(gathered.vertices.end(), corners.begin(), corners.end());
 }
 
-bool Canvas::isJoinable(const Batch& batch, const State& state, TextureId texture,
-                        const Bounds& covered) const {
+bool Canvas::isJoinable(const Batch& batch, const State& state, TextureId texture, const Bounds& covered,
+                        int quads) const {
   // A quad that its own clip does not cut can join any batch whose scissor does not cut it either.
   const bool isCutAlike =
       batch.scissor == state.clip || (state.clip.contains(covered) && batch.scissor.contains(covered));
   const bool isMaskedAlike = batch.masks.count + state.masks->count == 0 || batch.masks == *state.masks;
-  return batch.texture == texture && isCutAlike && isMaskedAlike && batch.quadCount < Batch::maxQuads;
+  return batch.texture == texture && isCutAlike && isMaskedAlike &&
+         batch.quadCount + quads <= Batch::maxQuads;
 }
 
 bool Canvas::isOverlapped(size_t batch, const Bounds& covered) const {
@@ -171,28 +244,31 @@ bool Canvas::isOverlapped(size_t batch, const Bounds& covered) const {
   };
   // Looking through a long batch quad by quad would cost more than the draw call it might save.
   constexpr int maxLookedThrough = 32;
-  if (!overlap(list_.batchCovers[batch])) return false;
-  const Batch& run = list_.batches[batch];
-  if (run.quadCount > maxLookedThrough) return true;
-  const auto first = list_.quadCovers.begin() + run.firstQuad;
-  return std::any_of(first, first + run.quadCount, overlap);
+  const Gathered& gathered = list_.gathered[batch];
+  if (!overlap(gathered.covers)) return false;
+  if (gathered.quadCovers.size() > maxLookedThrough) return true;
+  return std::ranges::any_of(gathered.quadCovers, overlap);
 }
 
 // A quad may join a batch before the last when nothing drawn since then overlaps it: moved there, it looks
 // the same. Rows that each put a masked portrait or an effect sheet between atlas pictures thus share their
 // atlas batch.
-size_t Canvas::batchFor(const State& state, TextureId texture, const Bounds& covered) {
+size_t Canvas::batchFor(const State& state, TextureId texture, const Bounds& covered, int quads) {
   constexpr size_t lookBack = 8;
   const size_t count = list_.batches.size();
   for (size_t back = 0; back < std::min(count, lookBack); ++back) {
     const size_t at = count - 1 - back;
-    if (isJoinable(list_.batches[at], state, texture, covered)) return at;
+    if (isJoinable(list_.batches[at], state, texture, covered, quads)) return at;
     if (isOverlapped(at, covered)) break;
   }
   const Bounds scissor =
       state.clip.contains(covered) ? Bounds::at(0, 0, list_.width, list_.height) : state.clip;
-  list_.batches.push_back({texture, scissor, *state.masks, static_cast<int>(list_.vertices.size() / 4)});
-  list_.batchCovers.emplace_back();
+  list_.batches.push_back({texture, scissor, *state.masks});
+  if (list_.gathered.size() == count) list_.gathered.emplace_back();
+  Gathered& gathered = list_.gathered[count];
+  gathered.vertices.clear();
+  gathered.quadCovers.clear();
+  gathered.covers = {};
   return count;
 }
 

@@ -44,12 +44,20 @@ class Canvas {
 
  private:
   void drawObject(const display::Object& object, const State& inherited);
+  void join();
   void pushMask(Masks& masks, const display::Picture* picture, const Matrix& toPixels, const Bounds& area);
   double glyphScale(const Matrix& matrix) const;
-  void addQuad(const State& state, const Quad& pixels, const Region& region, Color first, Color second);
-  bool isJoinable(const Batch& batch, const State& state, TextureId texture, const Bounds& covered) const;
+  void drawOutlined(const State& state, const Region& region, const Bounds& box, Color color);
+  void addQuad(const State& state, const Quad& pixels, TextureId texture, const Quad& uvs, Color first,
+               Color second);
+  // Into that batch: the first two corners take the first colour.
+  void put(size_t batch, const State& state, const Quad& pixels, const Quad& uvs,
+           std::pair<Color, Color> shades, const Bounds& covered);
+  bool isJoinable(const Batch& batch, const State& state, TextureId texture, const Bounds& covered,
+                  int quads) const;
   bool isOverlapped(size_t batch, const Bounds& covered) const;
-  size_t batchFor(const State& state, TextureId texture, const Bounds& covered);
+  // For so many quads that together cover that much.
+  size_t batchFor(const State& state, TextureId texture, const Bounds& covered, int quads = 1);
 
   Textures& textures_;
   DrawList& list_;

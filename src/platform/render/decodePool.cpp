@@ -10,7 +10,8 @@ Decoded decodeFile(const DecodeJob& job) {
   Bitmap bitmap = Bitmap::load(job.path);
   const bool isDecoded = !bitmap.pixels.empty();
   bitmap = isDecoded ? fitted(std::move(bitmap), job.width, job.height) : Bitmap(job.width, job.height);
-  return {job.isBordered ? withBorder(bitmap, true) : std::move(bitmap), isDecoded};
+  if (!job.isBordered) return {std::move(bitmap), isDecoded};
+  return {withBorder(bitmap, true), isDecoded, outlineOf(bitmap)};
 }
 
 DecodePool::DecodePool(Decoder decode) : decoder_(std::move(decode)) {

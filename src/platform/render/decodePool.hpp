@@ -24,6 +24,7 @@ struct DecodeJob {
 struct Decoded {
   Bitmap bitmap;  // clear where the file could not be decoded
   bool isDecoded = false;
+  Outline outline;  // of a bordered one, without its border
 };
 
 Decoded decodeFile(const DecodeJob& job);

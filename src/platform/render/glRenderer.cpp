@@ -44,7 +44,9 @@ float shown(sampler2D mask, vec2 uv) {
 #endif
 void main() {
   vec4 color = texture2D(picture, uvGrey.xy) * tint;
+#if GREY
   color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), uvGrey.z);
+#endif
 #if MASKS > 0
   color *= shown(mask0, maskUv[0]);
 #endif
@@ -59,8 +61,14 @@ void main() {
 
 enum Attribute : GLuint { place, color, grey };
 
-void attach(GLuint program, GLenum kind, const char* source, int maskCount) {
-  const std::string text = concat("#define MASKS ", maskCount, "\n", source);
+struct Variant {
+  int maskCount;
+  bool isGreyed;
+};
+
+void attach(GLuint program, GLenum kind, const char* source, Variant variant) {
+  const std::string text =
+      concat("#define MASKS ", variant.maskCount, "\n#define GREY ", int{variant.isGreyed}, "\n", source);
   const char* start = text.c_str();
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &start, nullptr);
@@ -69,10 +77,10 @@ void attach(GLuint program, GLenum kind, const char* source, int maskCount) {
   glDeleteShader(shader);
 }
 
-GLuint buildProgram(int maskCount) {
+GLuint buildProgram(Variant variant) {
   const GLuint program = glCreateProgram();
-  attach(program, GL_VERTEX_SHADER, vertexShader, maskCount);
-  attach(program, GL_FRAGMENT_SHADER, fragmentShader, maskCount);
+  attach(program, GL_VERTEX_SHADER, vertexShader, variant);
+  attach(program, GL_FRAGMENT_SHADER, fragmentShader, variant);
   glBindAttribLocation(program, place, "place");
   glBindAttribLocation(program, color, "color");
   glBindAttribLocation(program, grey, "grey");
@@ -81,7 +89,7 @@ GLuint buildProgram(int maskCount) {
   glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
   if (!isLinked) throw std::runtime_error("The graphics driver refused the shaders");
   glUseProgram(program);
-  for (int at = 0; at < maskCount; ++at)
+  for (int at = 0; at < variant.maskCount; ++at)
     glUniform1i(glGetUniformLocation(program, concat("mask", at).c_str()), at + 1);
   return program;
 }
@@ -166,7 +174,7 @@ class GlRenderer final : public Renderer {
                  GL_STREAM_DRAW);
     const float down = isFlipped ? -1 : 1;
     for (const Batch& batch : list.batches) {
-      glUniform4f(glGetUniformLocation(useProgram(batch.masks), "view"), 2.0f / list.width,
+      glUniform4f(glGetUniformLocation(useProgram(batch.masks, batch.isGreyed), "view"), 2.0f / list.width,
                   2 * down / list.height, -1, -down);
       glBindTexture(GL_TEXTURE_2D, batch.texture);
       const GLint left = std::lround(batch.scissor.xMin), right = std::lround(batch.scissor.xMax);
@@ -177,9 +185,10 @@ class GlRenderer final : public Renderer {
     }
   }
 
-  GLuint useProgram(const Masks& masks) {
-    GLuint& program = programs_[masks.count];
-    if (!program) program = buildProgram(masks.count);
+  // A batch with nothing in grey takes a program without the greying: the same pixels, for less.
+  GLuint useProgram(const Masks& masks, bool isGreyed) {
+    GLuint& program = programs_[masks.count][isGreyed];
+    if (!program) program = buildProgram({masks.count, isGreyed});
     glUseProgram(program);
     if (masks.count == 0) return program;
     std::vector<float> matrices;
@@ -203,7 +212,7 @@ class GlRenderer final : public Renderer {
     glVertexAttribPointer(grey, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, grey)));
   }
 
-  std::array<GLuint, Masks::capacity + 1> programs_{};
+  std::array<std::array<GLuint, 2>, Masks::capacity + 1> programs_{};
   GLuint copyFramebuffer_ = 0;
 };
 

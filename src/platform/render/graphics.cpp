@@ -36,8 +36,6 @@ render::DrawList& batch(const display::Object& object, int width, int height, co
   list.isOpaque = &object == &display::root();
   list.vertices.clear();
   list.batches.clear();
-  list.batchCovers.clear();
-  list.quadCovers.clear();
   render::Textures& textures = *device().textures;
   textures.setPatient(isPatient);
   textures.beginFrame();

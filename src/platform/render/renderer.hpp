@@ -38,7 +38,17 @@ struct Batch {
   TextureId texture = 0;
   Bounds scissor;
   Masks masks;
+  bool isGreyed = false;  // whether any of its quads is drawn in grey, which costs every pixel more
   int firstQuad = 0, quadCount = 0;
+};
+
+// A batch's quads while a frame is drawn: each is gathered apart, so that a quad joining an earlier batch
+// moves nothing, and joined at the end of the frame. What each quad covers, in pixels: a quad may join an
+// earlier batch only past what it does not overlap.
+struct Gathered {
+  std::vector<Vertex> vertices;
+  std::vector<Bounds> quadCovers;
+  Bounds covers;
 };
 
 struct DrawList {
@@ -46,9 +56,8 @@ struct DrawList {
   bool isOpaque = true;  // starts black, else transparent
   std::vector<Vertex> vertices;
   std::vector<Batch> batches;
-  // What each batch and each quad covers, in pixels: a quad may join an earlier batch only past what it
-  // does not overlap. Kept here so that a frame reuses the memory of the one before.
-  std::vector<Bounds> batchCovers, quadCovers;
+  // One for each batch; more are kept, so that a frame reuses the memory of the one before.
+  std::vector<Gathered> gathered;
 };
 
 // All that the engine asks of a graphics API.

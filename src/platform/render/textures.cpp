@@ -140,6 +140,8 @@ void Textures::uploadPending() {
       renderer_.replace(pending.texture, decoded.bitmap);
     } else {
       renderer_.upload(pending.texture, pending.x, pending.y, decoded.bitmap);
+      if (const auto packed = packed_.find(pending.picture); packed != packed_.end())
+        packed->second.outline = decoded.outline;
     }
   }
   pending_.clear();
@@ -158,10 +160,12 @@ const Region& Textures::picture(const display::Picture& picture) {
   }
   if (const auto size = deferredSize(&picture))
     return entry->second = reserve(picture, size->first, size->second);
-  const Bitmap bitmap = decode(&picture);
+  Bitmap bitmap = decode(&picture);
   // The file may have changed since its header was read.
-  return entry->second =
-             pack(std::max(bitmap.width, bitmap.height) > maxPackedSide ? Bitmap(1, 1) : bitmap, true);
+  if (std::max(bitmap.width, bitmap.height) > maxPackedSide) bitmap = Bitmap(1, 1);
+  entry->second = pack(bitmap, true);
+  entry->second.outline = outlineOf(bitmap);
+  return entry->second;
 }
 
 void Textures::decodeNow(const display::Picture& shown) {
@@ -229,8 +233,8 @@ void Textures::gather(Region& region) {
   if (!shelf) return;
   const int toX = std::exchange(shelf->used, shelf->used + width);
   renderer_.copy(region.texture, x, y, width, height, pages_.back().texture, toX, shelf->y);
-  region = {pages_.back().texture,
-            Bounds::at((toX + 1) * unit, (shelf->y + 1) * unit, (width - 2) * unit, (height - 2) * unit)};
+  region.texture = pages_.back().texture;
+  region.uv = Bounds::at((toX + 1) * unit, (shelf->y + 1) * unit, (width - 2) * unit, (height - 2) * unit);
 }
 
 Textures::Shelf* Textures::shelfFor(int width, int height, bool mayOpenPage) {

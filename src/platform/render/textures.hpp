@@ -15,6 +15,7 @@ namespace render {
 struct Region {
   TextureId texture = 0;
   Bounds uv;
+  Outline outline;  // that of a picture on a page once it is decoded; others are drawn whole
 };
 
 struct GlyphRegion {
