@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@ struct PlayerKey {
 struct Welfare {
   int kind = 0, level = 0;
 
-  static Welfare from(const Value& row) { return {row[1].asInt(), row[2].asInt()}; }
+  // Far past any level table, and room left for the next level.
+  static constexpr int mostLevel = 1'000'000;
+  static Welfare from(const Value& row) { return {row[1].asInt(), std::clamp(row[2].asInt(), 0, mostLevel)}; }
 };
 
 struct FiefRow {

@@ -40,6 +40,10 @@ TEST_F(Fief, WelfareLevelsGiveValueAndPrice) {
     EXPECT_NEAR(got.value, expected.value, 1e-9) << kind << "/" << level;
     EXPECT_EQ(got.price, expected.price) << kind << "/" << level;
   }
+  // A damaged level from an answer: none below 0, and the next level can still be asked for.
+  EXPECT_EQ(Welfare::from(Value::fromJson("[1, -3]")).level, 0);
+  const int top = Welfare::from(Value::fromJson("[1, 2147483647]")).level;
+  EXPECT_EQ(getLevelNum(config, 1, top + 1, true).value, -1) << "past the table: the top";
 }
 
 TEST_F(Fief, MemberWelfareLinesSkipTheCapAndEmptyLevels) {
