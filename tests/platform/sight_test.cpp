@@ -3,6 +3,7 @@
 #include "platform/display/text.hpp"
 #include "platform/render/graphics.hpp"
 #include "platform/scroll/scrollView.hpp"
+#include "platform/skeleton/skeleton.hpp"
 #include "support/gameTest.hpp"
 
 namespace {
@@ -116,6 +117,48 @@ TEST_F(Sight, ARowChangedOutOfSightIsDrawnFreshOnceScrolledIntoView) {
   EXPECT_TRUE(display::takeChanged());
   const render::Pixel shown = graphics::captureScreen().at(375, 300);
   EXPECT_EQ(std::tuple(int{shown.r}, int{shown.g}, int{shown.b}), std::tuple(0, 255, 0));
+}
+
+TEST_F(Sight, ATextIsWeighedWhereverItsLinesRunAndWhateverHidesItsGradient) {
+  const Text graded = window.add(newText("甲", {.gradient = TextStyle::Gradient{red, green}}));
+  // A box of one line's height above the window, its ten lines running down into it.
+  const Text spilling = window.add(newText("甲甲甲甲甲甲甲甲甲甲", {.width = 20, .height = 20})).at(0, -160);
+  expectFrames({
+      {"a gradient hidden by the colour it has", [&] { graded.setFillColor(defaultTextColor); }, true},
+      {"lines run on into the window", [&] { spilling.setText("乙乙乙乙乙乙乙乙乙乙"); }, true},
+      {"and then fewer of them", [&] { spilling.setText("乙"); }, true},
+      {"one line above the window", [&] { spilling.setText("丙"); }, false},
+  });
+}
+
+TEST_F(Sight, WhatAParentDoesToWhatItHoldsIsWeighed) {
+  const Node held = window.add(newRect(20, 20)).at(0, 300);
+  const Node shown = window.add(newRect(20, 20));
+  const Node lower = window.add(newContainer(40, 40)).at(0, 300);
+  const Node flat = window.add(newGroup()).setScale(0);
+  const Node inFlat = flat.add(newRect(20, 20));
+  const Node clear = window.add(newGroup()).setTint(red.withAlpha(0));
+  const Node inClear = clear.add(newRect(20, 20));
+  const Node inFront = newRect(20, 20).at(375, 300);
+  const Node belowInFront = newRect(20, 20).at(375, 1500);
+  frontLayer().insert(inFront);
+  frontLayer().insert(belowInFront);
+  const Node hidden = window.add(newGroup()).hide();
+  const Skeleton guard = newSkeleton("samples/moving/guard").setAnimationByName(0, "idle", true);
+  hidden.insert(guard);
+  expectFrames({
+      {"out of a clip that hid it, onto the stage", [&] { stage().insert(held); }, true},
+      {"into a clip that hides it", [&] { lower.insert(shown); }, true},
+      {"in a group of scale 0", [&] { inFlat.setFillColor(red); }, false},
+      {"the group of scale 0 given its size", [&] { flat.setScale(1); }, true},
+      {"in a group tinted clear", [&] { inClear.setFillColor(green); }, false},
+      {"the group's tint made opaque", [&] { clear.setTint(red); }, true},
+      {"on the front layer", [&] { inFront.setFillColor(red); }, true},
+      {"below the screen on the front layer", [&] { belowInFront.setFillColor(red); }, false},
+      {"a figure moving in a hidden group", [&] { guard.update(100ms); }, false},
+      {"the group shown", [&] { hidden.show(); }, true},
+      {"the figure moving", [&] { guard.update(100ms); }, true},
+  });
 }
 
 }  // namespace
