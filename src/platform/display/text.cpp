@@ -21,7 +21,6 @@ class TextObject final : public display::Box {
     style_ = style;
     fill = style.color;
     layOut();
-    resized();  // an outline or a shadow reaches past the bounds
   }
 
   std::optional<std::string> text() const override { return text_; }
@@ -34,6 +33,8 @@ class TextObject final : public display::Box {
   }
 
   void setFillColor(Color color) override {
+    // Even the colour it has already hides a gradient.
+    if (isGradientHidden_ != style_.gradient.has_value()) changing();
     Box::setFillColor(style_.color = color);
     isGradientHidden_ = style_.gradient.has_value();
   }
@@ -47,10 +48,10 @@ class TextObject final : public display::Box {
 
   void draw(render::Canvas& canvas, const render::State& state) const override {
     const auto pass = [&](Point offset, const render::GlyphPaint& paint) {
-      const double slack = style_.align == Align::left ? 0 : style_.align == Align::center ? 0.5 : 1;
       Point pen = localBounds().pointAt({}) + offset;
       for (const font::Line& line : lines) {
-        canvas.drawGlyphs(state, line.characters, pen + Point{(size().width - line.width) * slack, 0}, paint);
+        canvas.drawGlyphs(state, line.characters, pen + Point{(size().width - line.width) * slack(), 0},
+                          paint);
         pen.y += lineStep();
       }
     };
@@ -62,13 +63,20 @@ class TextObject final : public display::Box {
   }
 
   double lineStep() const { return font::lineHeight(fontSize) + style_.lineSpacing; }
+  double slack() const { return style_.align == Align::left ? 0 : style_.align == Align::center ? 0.5 : 1; }
 
-  // Glyphs may stand past their line, as the drawing allows for.
+  // Lines run on below a box of a set height, and glyphs may stand past their line, as the drawing allows
+  // for.
   Bounds drawnArea() const override {
+    Bounds area = localBounds();
+    const double widest = std::ranges::max_element(lines, {}, &font::Line::width)->width;
+    const Point first = area.pointAt({}) + Point{(size().width - widest) * slack(), 0};
+    const double height = font::lineHeight(fontSize);
+    area.include(Bounds::at(first.x, first.y, widest, height));
+    area.include(Bounds::at(first.x, first.y + (lines.size() - 1) * lineStep(), widest, height));
     const Point shadow = style_.shadowColor ? style_.shadowOffset : Point{};
     const double outline = style_.strokeColor ? style_.strokeWidth : 0;
-    return display::grown(localBounds(),
-                          font::lineHeight(fontSize) + outline + std::abs(shadow.x) + std::abs(shadow.y));
+    return display::grown(area, height + outline + std::abs(shadow.x) + std::abs(shadow.y));
   }
 
   // Summed as the drawing sums it.
@@ -98,6 +106,7 @@ class TextObject final : public display::Box {
     if (style_.height > 0 && !limitsHeight && !limitsWidth) box.height = style_.height;
     isGradientHidden_ = false;
     Box::setSize(box);
+    resized();  // new lines may reach elsewhere in a box of the same size
   }
 
   std::string text_;
