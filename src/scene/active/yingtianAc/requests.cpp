@@ -67,7 +67,7 @@ void YingtianAcViewModel::reqTravel(const std::vector<int>& studentIDs, Callback
 
 void YingtianAcViewModel::reqUpTeachHouse(Callback done) {
   request("093502", {}, [this, done](const Value& reply) {
-    houseLevel.teacher = reply["info"][1].asInt();
+    houseLevel.teacher = HouseLevels::levelOf(reply["info"][1]);
     curStrength = reply["info"][2].integer();
     done();
   });
@@ -76,7 +76,7 @@ void YingtianAcViewModel::reqUpTeachHouse(Callback done) {
 void YingtianAcViewModel::reqUpCottage(Callback done) {
   request("093503", {}, [this, done](const Value& reply) {
     curStrength = reply["info"][1].integer();
-    houseLevel.cottage = reply["info"][2].asInt();
+    houseLevel.cottage = HouseLevels::levelOf(reply["info"][2]);
     addStudents = reply["stdInfo"].rows<Student>();
     int64_t learning = 0;
     for (const Student& recruit : addStudents) {

@@ -44,7 +44,7 @@ void YingtianAcViewModel::mappingEnter(const Value& answer, const Value& configu
   tCurRule = academyRules(config);
   mission = missions::Book(config.missionConfig);
   const Value& info = answer["info"];
-  houseLevel = {info[1].asInt(), info[2].asInt()};
+  houseLevel = {HouseLevels::levelOf(info[1]), HouseLevels::levelOf(info[2])};
   curPrestige = info[3].integer();
   curStrength = info[4].integer();
   curEvent = {info[5].integer(), info[6].integer()};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -25,6 +26,9 @@ enum class ChargeKind { action = 1, lesson = 2, outing = 3, event = 4 };
 
 struct HouseLevels {
   int teacher = 0, cottage = 0;
+
+  // A level from an answer: far past any level table, with room for the next one.
+  static int levelOf(const Value& field) { return std::clamp(field.asInt(), 0, 1'000'000); }
 };
 
 // The entry answer's `calcu`.

@@ -68,6 +68,16 @@ TEST_F(AcademyModel, TheEntryMapsTheAcademyAndTheUpgradesReadTheirOwnPositions) 
   EXPECT_EQ(model->curPrestige, prestige + model->addStudents[0].learning + model->addStudents[1].learning)
       << "the recruits' learning counts at once";
   EXPECT_EQ(model->maxPrestige, model->curPrestige);
+
+  // A damaged level: none below 0, and the next level can still be named.
+  walk(R"(reply 093502 {"info": [2147483647, 9]})");
+  model->reqUpTeachHouse([] {});
+  walk(R"(wait 10
+reply 093503 {"info": [8, -5]})");
+  model->reqUpCottage([] {});
+  walk("wait 10");
+  EXPECT_LT(model->houseLevel.teacher, 2147483647);
+  EXPECT_EQ(model->houseLevel.cottage, 0);
 }
 
 TEST_F(AcademyModel, AClassQueuesItsGainsUntilTheyAreAppliedOnce) {
