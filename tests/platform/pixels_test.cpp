@@ -252,6 +252,15 @@ TEST_F(Pixels, AFrameOfManyLargePicturesShowsThemAll) {
   expectScreen({{40, 40, 0xFF0000}, {220, 700, 0x002800}, {700, 700, 0x00C800}});
 }
 
+// An opaque picture at full alpha goes without blending: nothing beneath may show only where it would have.
+TEST_F(Pixels, OnlyWhatHidesItAllIsDrawnWithoutBlending) {
+  newRect(700, 200).at(375, 700).setFillColor(red);
+  newImage(square(1, {0, 0, 255, 255}, 1400)).setScale(0.1).at(150, 700);
+  newImage(square(1, {0, 0, 255, 255}, 1400)).setScale(0.1).at(350, 700).setAlpha(0.5);
+  newImage(square(2, {0, 0, 128, 128}, 1400)).setScale(0.1).at(550, 700);
+  expectScreen({{150, 700, 0x0000FF}, {350, 700, 0x800080}, {550, 700, 0x7F0080}});
+}
+
 // Straight alpha in the file, premultiplied in memory; a round trip through a file keeps every level.
 TEST_F(Pixels, PremultipliedLevelsSurviveAFile) {
   render::Bitmap bitmap(256, 4);

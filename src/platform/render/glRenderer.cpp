@@ -1,8 +1,10 @@
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "platform/render/renderer.hpp"
 #include "util/text.hpp"
@@ -77,6 +79,19 @@ void attach(GLuint program, GLenum kind, const char* source, Variant variant) {
   glDeleteShader(shader);
 }
 
+bool isOpaque(const Bitmap& bitmap) {
+  return std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
+}
+
+// A quad whose every pixel is opaque takes the same pixels without blending, and then the driver can leave
+// out what it covers instead of shading that first. Masks and tints below full alpha would let it show.
+bool isOpaque(const DrawList& list, const Batch& batch) {
+  if (batch.masks.count > 0) return false;
+  const auto first = list.vertices.begin() + static_cast<ptrdiff_t>(batch.firstQuad) * 4;
+  return std::all_of(first, first + static_cast<ptrdiff_t>(batch.quadCount) * 4,
+                     [](const Vertex& vertex) { return vertex.color.a == 255; });
+}
+
 GLuint buildProgram(Variant variant) {
   const GLuint program = glCreateProgram();
   attach(program, GL_VERTEX_SHADER, vertexShader, variant);
@@ -120,16 +135,22 @@ class GlRenderer final : public Renderer {
     for (const GLenum name : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
       glTexParameteri(GL_TEXTURE_2D, name, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    filled_[texture] = {width, height, 0};
     return texture;
   }
 
   void upload(TextureId texture, int x, int y, const Bitmap& bitmap) override {
+    Filled& filled = filled_[texture];
+    // Only rows going up one after the other can make the whole opaque: a strip at a time, or a page.
+    const bool goesOn = x == 0 && y == filled.opaqueRows && bitmap.width == filled.width;
+    filled.opaqueRows = goesOn && isOpaque(bitmap) ? filled.opaqueRows + bitmap.height : -1;
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
   }
 
   void replace(TextureId texture, const Bitmap& bitmap) override {
+    filled_[texture] = {bitmap.width, bitmap.height, isOpaque(bitmap) ? bitmap.height : -1};
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
@@ -139,17 +160,22 @@ class GlRenderer final : public Renderer {
     if (!copyFramebuffer_) glGenFramebuffers(1, &copyFramebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, copyFramebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
+    filled_[to].opaqueRows = -1;
     glBindTexture(GL_TEXTURE_2D, to);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, toX, toY, x, y, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 
-  void destroyTexture(TextureId texture) override { glDeleteTextures(1, &texture); }
+  void destroyTexture(TextureId texture) override {
+    filled_.erase(texture);
+    glDeleteTextures(1, &texture);
+  }
 
   void drawToWindow(const DrawList& list) override { draw(list, true); }
 
   Bitmap drawToBitmap(const DrawList& list) override {
     const TextureId target = createTexture(list.width, list.height);
+    filled_[target].opaqueRows = -1;
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -177,6 +203,8 @@ class GlRenderer final : public Renderer {
       glUniform4f(glGetUniformLocation(useProgram(batch.masks, batch.isGreyed), "view"), 2.0f / list.width,
                   2 * down / list.height, -1, -down);
       glBindTexture(GL_TEXTURE_2D, batch.texture);
+      const bool isBlended = !isWhollyOpaque(batch.texture) || !isOpaque(list, batch);
+      if (isBlended != isBlending_) (isBlending_ = isBlended) ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
       const GLint left = std::lround(batch.scissor.xMin), right = std::lround(batch.scissor.xMax);
       const GLint top = std::lround(batch.scissor.yMin), bottom = std::lround(batch.scissor.yMax);
       glScissor(left, isFlipped ? list.height - bottom : top, right - left, bottom - top);
@@ -203,6 +231,12 @@ class GlRenderer final : public Renderer {
     return program;
   }
 
+  bool isWhollyOpaque(TextureId texture) const {
+    const auto filled = filled_.find(texture);
+    return filled != filled_.end() && filled->second.height > 0 &&
+           filled->second.opaqueRows == filled->second.height;
+  }
+
   static void pointAtQuad(size_t quad) {
     const auto at = [quad](size_t field) {
       return reinterpret_cast<void*>(quad * 4 * sizeof(Vertex) + field);
@@ -212,6 +246,12 @@ class GlRenderer final : public Renderer {
     glVertexAttribPointer(grey, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, grey)));
   }
 
+  // How far each texture is known to be opaque: rows from the top, or -1 once anything else went in.
+  struct Filled {
+    int width = 0, height = 0, opaqueRows = -1;
+  };
+  std::unordered_map<TextureId, Filled> filled_;
+  bool isBlending_ = true;
   std::array<std::array<GLuint, 2>, Masks::capacity + 1> programs_{};
   GLuint copyFramebuffer_ = 0;
 };
