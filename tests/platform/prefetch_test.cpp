@@ -107,6 +107,15 @@ class Prefetch : public GameTest {
     return {name, path, {static_cast<double>(width), static_cast<double>(height)}};
   }
 
+  // Draws the two frames of a sheet cut by frame, as a figure screen does.
+  render::Region drawFrames(const display::Picture& sheet) {
+    textures.beginFrame();
+    textures.part(sheet, Bounds::at(1, 1, 216, 600));
+    const render::Region second = textures.part(sheet, Bounds::at(219, 603, 216, 600));
+    textures.endFrame();
+    return second;
+  }
+
   const render::Region& draw(const display::Picture& shown) {
     textures.beginFrame();
     const render::Region& region = textures.picture(shown);
@@ -176,6 +185,49 @@ TEST_F(Prefetch, APhotographWaitsForALateSheet) {
   const display::Picture another = picture("another.png", 1100, 2000);
   textures.setPatient(true);
   EXPECT_NE(draw(another).texture, 0u);
+}
+
+// Of a sheet of many figures only the two drawn reach the card, each in its place on a page with a border,
+// and the sheet never has a texture of its own.
+TEST_F(Prefetch, ASheetCutByFrameSendsOnlyTheFramesDrawn) {
+  display::Picture sheet = picture("figures.png", 1526, 4214);
+  sheet.isCutByFrame = true;
+  EXPECT_EQ(drawFrames(sheet).texture, 0u);
+  render::Region shown;
+  waitFor([&] {
+    textures.advance();
+    shown = drawFrames(sheet);
+    return shown.texture != 0;
+  });
+  ASSERT_NE(shown.texture, 0u);
+  EXPECT_NEAR(shown.uv.width() * 2048, 216, 1e-9);
+  EXPECT_NEAR(shown.uv.height() * 2048, 600, 1e-9);
+  ASSERT_EQ(renderer.uploads.size(), 2u);
+  for (const FakeRenderer::Upload& upload : renderer.uploads) {
+    EXPECT_EQ(upload.texture, shown.texture);
+    EXPECT_EQ(upload.width, 218);
+    EXPECT_EQ(upload.height, 602);
+  }
+  EXPECT_EQ(std::ranges::count(renderer.sizes, std::pair{1526, 4214}), 0);
+  // Drawn again, nothing more is cut.
+  drawFrames(sheet);
+  textures.advance();
+  EXPECT_EQ(renderer.uploads.size(), 2u);
+}
+
+TEST_F(Prefetch, APhotographWaitsForTheFramesItCuts) {
+  display::Picture sheet = picture("figures.png", 1090, 3010);
+  sheet.isCutByFrame = true;
+  drawFrames(sheet);  // begun, not yet in
+  const display::Picture other = [] {
+    display::Picture copy = picture("more.png", 1090, 3010);
+    copy.isCutByFrame = true;
+    return copy;
+  }();
+  textures.setPatient(true);
+  EXPECT_NE(drawFrames(sheet).texture, 0u);
+  EXPECT_NE(drawFrames(other).texture, 0u);
+  EXPECT_EQ(renderer.uploads.size(), 4u);
 }
 
 }  // namespace

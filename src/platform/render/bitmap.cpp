@@ -8,6 +8,7 @@
 #include <random>
 #include <string_view>
 
+#include "platform/render/pngRows.hpp"
 #include "util/filelib.hpp"
 
 namespace render {
@@ -37,18 +38,7 @@ uint8_t times(unsigned level, unsigned alpha) {
   return static_cast<uint8_t>((product + (product >> 8)) >> 8);
 }
 
-void premultiplyRow(const uint8_t* from, uint8_t* to, int width) {
-  for (int x = 0; x < 4 * width; x += 4) {
-    const unsigned alpha = from[x + 3];
-    to[x] = times(from[x], alpha);
-    to[x + 1] = times(from[x + 1], alpha);
-    to[x + 2] = times(from[x + 2], alpha);
-    to[x + 3] = static_cast<uint8_t>(alpha);
-  }
-}
-
-// The decoder reads past the end of a file as if nothing had changed, and so meets its last chunk again and
-// again: a PNG is decoded only when every chunk is whole up to the last one.
+// A download may be cut anywhere: a PNG is decoded only when every chunk is whole up to the last one.
 bool hasWholeChunks(std::string_view png) {
   constexpr size_t signatureBytes = 8, frameBytes = 12;  // length, type and checksum
   for (size_t at = signatureBytes; at + frameBytes <= png.size();) {
@@ -61,14 +51,9 @@ bool hasWholeChunks(std::string_view png) {
   return false;
 }
 
-}  // namespace
-
-// Files are read straight into premultiplied pixels: a large sheet is copied once, not three times. The rows
-// are converted byte by byte, which the compiler vectorises; a page of a map is two million pixels.
-Bitmap Bitmap::load(const std::string& path) {
-  const auto bytes = filelib::read(path);
-  if (!bytes || (bytes->starts_with("\x89PNG") && !hasWholeChunks(*bytes))) return {};
-  Surface file(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1),
+// JPEG and the rest, through the decoder's own surface.
+Bitmap loadOther(std::string_view bytes) {
+  Surface file(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                SDL_FreeSurface);
   if (!file) return {};
   const Uint32 format = file->format->format;
@@ -80,14 +65,83 @@ Bitmap Bitmap::load(const std::string& path) {
   Bitmap bitmap(file->w, file->h);
   for (int y = 0; y < bitmap.height; ++y) {
     const auto* from = static_cast<const uint8_t*>(file->pixels) + static_cast<ptrdiff_t>(y) * file->pitch;
-    auto* to = reinterpret_cast<uint8_t*>(&bitmap.at(0, y));
     if (isOpaque) {
-      fillOpaqueRow(from, to, bitmap.width);
+      fillOpaqueRow(from, reinterpret_cast<uint8_t*>(&bitmap.at(0, y)), bitmap.width);
     } else {
-      premultiplyRow(from, to, bitmap.width);
+      std::memcpy(&bitmap.at(0, y), from, bitmap.width * sizeof(Pixel));
+      premultiply(&bitmap.at(0, y), bitmap.width);
     }
   }
   return bitmap;
+}
+
+bool isPng(std::string_view bytes) { return bytes.starts_with("\x89PNG"); }
+
+// Where the part's columns lie in a row of the picture.
+void copyColumns(const Pixel* row, int rowWidth, const PixelBox& box, Pixel* to) {
+  const int first = std::clamp(box.x, 0, rowWidth), last = std::clamp(box.x + box.width, 0, rowWidth);
+  if (last > first) std::copy(row + first, row + last, to + (first - box.x));
+}
+
+// Row by row: only the parts are ever in memory.
+std::vector<Bitmap> cutRows(PngRows& rows, const std::vector<PixelBox>& boxes) {
+  std::vector<Bitmap> parts;
+  int end = 0;
+  for (const PixelBox& box : boxes) {
+    parts.emplace_back(box.width, box.height);
+    end = std::max(end, std::min(box.y + box.height, rows.height()));
+  }
+  std::vector<Pixel> row(rows.width());
+  for (int y = 0; y < end; ++y) {
+    if (!rows.readRow(row.data())) return {};
+    for (size_t at = 0; at < boxes.size(); ++at) {
+      const PixelBox& box = boxes[at];
+      if (y >= box.y && y < box.y + box.height)
+        copyColumns(row.data(), rows.width(), box, &parts[at].at(0, y - box.y));
+    }
+  }
+  return parts;
+}
+
+}  // namespace
+
+void premultiply(Pixel* row, int width) {
+  auto* bytes = reinterpret_cast<uint8_t*>(row);
+  for (int x = 0; x < 4 * width; x += 4) {
+    const unsigned alpha = bytes[x + 3];
+    bytes[x] = times(bytes[x], alpha);
+    bytes[x + 1] = times(bytes[x + 1], alpha);
+    bytes[x + 2] = times(bytes[x + 2], alpha);
+  }
+}
+
+// A PNG is read straight into the bitmap: a large sheet is in memory once, not twice.
+Bitmap Bitmap::load(const std::string& path) {
+  const auto bytes = filelib::read(path);
+  if (!bytes) return {};
+  if (!isPng(*bytes)) return loadOther(*bytes);
+  PngRows rows(*bytes);
+  Bitmap bitmap;
+  if (!hasWholeChunks(*bytes) || !rows.readAll(bitmap)) return {};
+  return bitmap;
+}
+
+std::vector<Bitmap> loadParts(const std::string& path, const std::vector<PixelBox>& boxes) {
+  const auto bytes = filelib::read(path);
+  if (!bytes || (isPng(*bytes) && !hasWholeChunks(*bytes))) return {};
+  if (isPng(*bytes)) {
+    PngRows rows(*bytes);
+    if (rows.isOpen() && !rows.isInterlaced()) return cutRows(rows, boxes);
+  }
+  const Bitmap whole = Bitmap::load(path);
+  if (whole.pixels.empty()) return {};
+  std::vector<Bitmap> parts;
+  for (const PixelBox& box : boxes) {
+    Bitmap& part = parts.emplace_back(box.width, box.height);
+    for (int y = std::max(box.y, 0); y < std::min(box.y + box.height, whole.height); ++y)
+      copyColumns(&whole.at(0, y), whole.width, box, &part.at(0, y - box.y));
+  }
+  return parts;
 }
 
 Bitmap withBorder(const Bitmap& bitmap, bool isEdgeRepeated) {

@@ -27,6 +27,17 @@ struct Bitmap {
   std::vector<Pixel> pixels;
 };
 
+// In pixels of a picture.
+struct PixelBox {
+  int x, y, width, height;
+  bool operator==(const PixelBox&) const = default;
+};
+
+// Parts of the picture in a file, clear where they reach past it; empty when it cannot be decoded. The rows
+// of a PNG pass one at a time, so that the whole picture is never in memory.
+std::vector<Bitmap> loadParts(const std::string& path, const std::vector<PixelBox>& boxes);
+// Straight alpha to premultiplied, in place.
+void premultiply(Pixel* row, int width);
 // With a border of one pixel, which filtering reads past the edge: the edge repeated, or clear.
 Bitmap withBorder(const Bitmap& bitmap, bool isEdgeRepeated);
 // Stretched to that size, as a texture would be over a place of that size.

@@ -76,11 +76,9 @@ void Canvas::drawPicture(const State& state, const display::Picture& picture, co
   // Before the texture is asked for: what is out of sight is never decoded.
   const Bounds shown = state.matrix.apply(box).intersection(state.clip);
   if (shown.width() <= 0 || shown.height() <= 0) return;
-  const Region& whole = textures_.picture(picture);
-  if (whole.texture == 0) return;  // a sheet still on its way
-  const Point from = whole.uv.pointAt({source.xMin / picture.size.width, source.yMin / picture.size.height});
-  const Point to = whole.uv.pointAt({source.xMax / picture.size.width, source.yMax / picture.size.height});
-  addQuad(state, cornersOf(box, state.matrix), {whole.texture, {from.x, from.y, to.x, to.y}}, color, color);
+  const Region part = textures_.part(picture, source);
+  if (part.texture == 0) return;  // a sheet still on its way
+  addQuad(state, cornersOf(box, state.matrix), part, color, color);
 }
 
 void Canvas::drawSolid(const State& state, const Quad& corners, Color first, Color second) {

@@ -14,16 +14,18 @@
 
 namespace render {
 
-// A file, and the place it must fill.
+// A file, and the place it must fill; or only parts of it, each bordered for an atlas page.
 struct DecodeJob {
   std::string path;
   int width, height;
   bool isBordered;  // for an atlas page
+  std::vector<PixelBox> parts = {};
 };
 
 struct Decoded {
   Bitmap bitmap;  // clear where the file could not be decoded
   bool isDecoded = false;
+  std::vector<Bitmap> parts = {};
 };
 
 Decoded decodeFile(const DecodeJob& job);

@@ -94,10 +94,6 @@ void releaseTextures() {
   if (auto& textures = state<Device>().textures) textures->clear();
 }
 
-void decodeNow(const display::Picture& picture) {
-  if (auto& textures = state<Device>().textures) textures->decodeNow(picture);
-}
-
 void prefetch(const std::vector<const display::Picture*>& pictures) {
   if (auto& textures = state<Device>().textures) textures->prefetch(pictures);
 }

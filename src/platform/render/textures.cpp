@@ -40,6 +40,19 @@ std::optional<std::pair<int, int>> wholeSize(const display::Picture* picture) {
   return std::pair{static_cast<int>(width), static_cast<int>(height)};
 }
 
+Bounds inside(int x, int y, int width, int height) {
+  return Bounds::at((x + 1) * unit, (y + 1) * unit, width * unit, height * unit);
+}
+
+// The part in whole pixels, when it is one.
+std::optional<PixelBox> boxOf(const Bounds& source) {
+  const PixelBox box{static_cast<int>(source.xMin), static_cast<int>(source.yMin),
+                     static_cast<int>(source.width()), static_cast<int>(source.height())};
+  const bool isWhole = box.x == source.xMin && box.y == source.yMin && box.width == source.width() &&
+                       box.height == source.height();
+  return isWhole && box.width > 0 && box.height > 0 ? std::optional(box) : std::nullopt;
+}
+
 Bitmap rowsOf(const Bitmap& bitmap, int first, int count) {
   Bitmap rows(bitmap.width, count);
   std::copy_n(&bitmap.at(0, first), rows.pixels.size(), rows.pixels.begin());
@@ -61,6 +74,7 @@ void Textures::beginFrame() {
   isInFrame_ = true;
   for (; isPatient_ && !late_.empty(); late_.erase(late_.begin()))
     raise(late_.front(), std::numeric_limits<double>::infinity());
+  for (; isPatient_ && !cuts_.empty(); cuts_.erase(cuts_.begin())) finish(cuts_.front());
   if (pages_.size() > maxPages) retireOldestPage();
   while (ownBytes() > ownBytesBudget) {
     const auto stalest =
@@ -75,6 +89,7 @@ void Textures::beginFrame() {
 
 void Textures::endFrame() {
   uploadPending();
+  startCuts();
   if (std::exchange(hasTakenAhead_, false)) dropPrefetched();
   isInFrame_ = false;
 }
@@ -84,6 +99,11 @@ void Textures::advance() {
   const bool isFilling = !pages_.empty() && pages_.back().used > pageSide * 3 / 4;
   if (isFilling && sparePages_.empty() && pages_.size() < maxPages + 1)
     sparePages_.push_back(renderer_.createTexture(pageSide, pageSide));
+  std::erase_if(cuts_, [this](const Cut& cut) {
+    const bool isDone = cut.ticket && pool().isDone(cut.ticket);
+    if (isDone) finish(cut);
+    return isDone;
+  });
   if (late_.empty()) return;
   Late& late = late_.front();
   begin(late);
@@ -97,12 +117,67 @@ std::optional<std::pair<int, int>> Textures::deferredSize(const display::Picture
   return isInFrame_ ? wholeSize(picture) : std::nullopt;
 }
 
-Region Textures::reserve(const display::Picture& picture, int width, int height) {
+Textures::Place Textures::placeFor(int width, int height) {
   Shelf& shelf = *shelfFor(width + 2, height + 2, true);
-  const int x = std::exchange(shelf.used, shelf.used + width + 2);
-  defer({&picture, pages_.back().texture, x, shelf.y, width, height, false});
-  return {pages_.back().texture,
-          Bounds::at((x + 1) * unit, (shelf.y + 1) * unit, width * unit, height * unit)};
+  return {pages_.back().texture, std::exchange(shelf.used, shelf.used + width + 2), shelf.y};
+}
+
+Region Textures::reserve(const display::Picture& picture, int width, int height) {
+  const auto [texture, x, y] = placeFor(width, height);
+  defer({&picture, texture, x, y, width, height, false});
+  return {texture, inside(x, y, width, height)};
+}
+
+Region Textures::part(const display::Picture& picture, const Bounds& source) {
+  const auto box = picture.isCutByFrame ? boxOf(source) : std::nullopt;
+  if (!box || isOwnSize(box->width, box->height)) {
+    const Region& whole = this->picture(picture);
+    const Point from =
+        whole.uv.pointAt({source.xMin / picture.size.width, source.yMin / picture.size.height});
+    const Point to = whole.uv.pointAt({source.xMax / picture.size.width, source.yMax / picture.size.height});
+    return {whole.texture, {from.x, from.y, to.x, to.y}};
+  }
+  const auto [entry, isNew] = parts_.try_emplace({&picture, box->x, box->y, box->width, box->height});
+  Part& part = entry->second;
+  if (isNew) {
+    part.place = placeFor(box->width, box->height);
+    part.region = {part.place.texture, inside(part.place.x, part.place.y, box->width, box->height)};
+    cutLater(picture, *box, part.place);
+  } else if (part.isShown) {
+    gather(part.region);
+  }
+  // A photograph's parts are cut before it is drawn.
+  return part.isShown || isPatient_ ? part.region : Region{};
+}
+
+void Textures::cutLater(const display::Picture& picture, const PixelBox& box, Place place) {
+  auto cut = std::ranges::find_if(
+      cuts_, [&picture](const Cut& cut) { return cut.picture == &picture && !cut.ticket; });
+  if (cut == cuts_.end()) cut = cuts_.insert(cuts_.end(), {&picture});
+  cut->boxes.push_back(box);
+  cut->places.push_back(place);
+}
+
+// All the parts of a sheet asked for in a frame come from one reading of its file.
+void Textures::startCuts() {
+  for (Cut& cut : cuts_) {
+    if (!cut.ticket) cut.ticket = pool().add({cut.picture->path, 0, 0, true, cut.boxes});
+  }
+  for (; isPatient_ && !cuts_.empty(); cuts_.erase(cuts_.begin())) finish(cuts_.front());
+}
+
+void Textures::finish(const Cut& cut) {
+  Decoded decoded = pool().take(cut.ticket);
+  if (!decoded.isDecoded) logging::error("Failed to decode image '", cut.picture->name, "'");
+  for (size_t at = 0; at < cut.boxes.size() && at < decoded.parts.size(); ++at) {
+    const auto& [x, y, width, height] = cut.boxes[at];
+    const auto found = parts_.find({cut.picture, x, y, width, height});
+    // Its page may have been given up since, and the part placed again.
+    if (found == parts_.end() || found->second.place != cut.places[at]) continue;
+    renderer_.upload(cut.places[at].texture, cut.places[at].x, cut.places[at].y, decoded.parts[at]);
+    found->second.isShown = true;
+  }
+  display::Object::changed();
 }
 
 DecodePool& Textures::pool() {
@@ -162,12 +237,6 @@ const Region& Textures::picture(const display::Picture& picture) {
   // The file may have changed since its header was read.
   return entry->second =
              pack(std::max(bitmap.width, bitmap.height) > maxPackedSide ? Bitmap(1, 1) : bitmap, true);
-}
-
-void Textures::decodeNow(const display::Picture& shown) {
-  picture(shown);
-  if (const auto found = own_.find(&shown); found != own_.end())
-    found->second.lastFrame = std::numeric_limits<uint64_t>::max();
 }
 
 TextureId Textures::mask(const display::Picture* picture) { return own(picture, false).texture; }
@@ -251,12 +320,9 @@ Textures::Shelf* Textures::shelfFor(int width, int height, bool mayOpenPage) {
 }
 
 Region Textures::pack(const Bitmap& bitmap, bool isEdgeRepeated) {
-  const Bitmap bordered = withBorder(bitmap, isEdgeRepeated);
-  Shelf& shelf = *shelfFor(bordered.width, bordered.height, true);
-  const int x = std::exchange(shelf.used, shelf.used + bordered.width);
-  renderer_.upload(pages_.back().texture, x, shelf.y, bordered);
-  return {pages_.back().texture,
-          Bounds::at((x + 1) * unit, (shelf.y + 1) * unit, bitmap.width * unit, bitmap.height * unit)};
+  const auto [texture, x, y] = placeFor(bitmap.width, bitmap.height);
+  renderer_.upload(texture, x, y, withBorder(bitmap, isEdgeRepeated));
+  return {texture, inside(x, y, bitmap.width, bitmap.height)};
 }
 
 // One at a time: each holds a bitmap of many megabytes, twice while it is decoded.
@@ -297,7 +363,9 @@ void Textures::prefetch(const std::vector<const display::Picture*>& pictures) {
   dropPrefetched();
   for (const display::Picture* picture : pictures) {
     const auto size = wholeSize(picture);
-    if (!size || packed_.contains(picture) || own_.contains(picture) || ahead_.contains(picture)) continue;
+    if (!size || picture->isCutByFrame || packed_.contains(picture) || own_.contains(picture) ||
+        ahead_.contains(picture))
+      continue;
     const auto [width, height] = *size;
     const double pixels = static_cast<double>(width) * height;
     if (aheadPixels_ + pixels > aheadPixelsBudget) continue;
@@ -318,6 +386,7 @@ void Textures::retireOldestPage() {
   const TextureId texture = pages_.front().texture;
   std::erase_if(packed_, [texture](const auto& entry) { return entry.second.texture == texture; });
   std::erase_if(glyphs_, [texture](const auto& entry) { return entry.second.region.texture == texture; });
+  std::erase_if(parts_, [texture](const auto& entry) { return entry.second.region.texture == texture; });
   pages_.erase(pages_.begin());
   sparePages_.push_back(texture);
 }
@@ -334,10 +403,12 @@ void Textures::clearPages() {
   for (const TextureId texture : std::exchange(sparePages_, {})) renderer_.destroyTexture(texture);
   packed_.clear();
   glyphs_.clear();
+  parts_.clear();
 }
 
 void Textures::clear() {
   dropPrefetched();
+  for (const Cut& cut : std::exchange(cuts_, {})) pool().cancel(cut.ticket);
   while (!late_.empty()) forgetLate(late_.front().picture);
   clearPages();
   for (const auto& [picture, texture] : std::exchange(own_, {}))

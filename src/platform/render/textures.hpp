@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -28,7 +30,9 @@ struct GlyphRegion {
 // when it has not been drawn lately. Between `beginFrame` and `endFrame` a picture drawn for the first time
 // takes its place from its header at once, and is decoded with the others of the frame, on other threads; it
 // is on the graphics card when `endFrame` returns. A sheet larger than that is not waited for: it shows once
-// it is decoded and has gone up a strip a turn, so that no one frame pays for all of it.
+// it is decoded and has gone up a strip a turn, so that no one frame pays for all of it. Of a sheet cut by
+// frame only the frames drawn are kept, each on an atlas page alone; they are cut from its file on other
+// threads and show once they are in.
 class Textures {
  public:
   explicit Textures(Renderer& renderer) : renderer_(renderer) {}
@@ -39,6 +43,8 @@ class Textures {
   void advance();
   // Its texture is 0 while it is not yet shown.
   const Region& picture(const display::Picture& picture);
+  // Where the `source` part of the picture lies, in its pixels; texture 0 while it is not yet shown.
+  Region part(const display::Picture& picture, const Bounds& source);
   // Starts decoding pictures about to be shown. What the first frame that draws one of them leaves is
   // dropped then, or at the next `prefetch` or `dropPrefetched`; so are those past a budget.
   void prefetch(const std::vector<const display::Picture*>& pictures);
@@ -46,8 +52,6 @@ class Textures {
   size_t prefetchedCount() const { return ahead_.size(); }
   // A photograph waits for every picture.
   void setPatient(bool isPatient);
-  // A large picture decoded ahead of its showing is given up after the others until it is drawn.
-  void decodeNow(const display::Picture& shown);
   // A mask needs a texture of its own; null gives one that shows everything.
   TextureId mask(const display::Picture* picture);
   const GlyphRegion& glyph(char32_t character, double pixelSize, double outline);
@@ -87,6 +91,25 @@ class Textures {
     Bitmap bitmap;
     int nextRow = 0;
   };
+  // A place on an atlas page, for a picture with its border.
+  struct Place {
+    TextureId texture;
+    int x, y;
+    bool operator==(const Place&) const = default;
+  };
+  struct Part {
+    Region region;
+    Place place;
+    bool isShown = false;
+  };
+  using PartKey = std::tuple<const display::Picture*, int, int, int, int>;
+  // The parts of one sheet cut in one reading of its file.
+  struct Cut {
+    const display::Picture* picture;
+    std::vector<PixelBox> boxes;
+    std::vector<Place> places;
+    DecodePool::Ticket ticket = 0;  // 0 while the frame that asks for them is drawn
+  };
   struct Ahead {
     DecodePool::Ticket ticket;
     bool isBordered;
@@ -96,7 +119,11 @@ class Textures {
   const Region& own(const display::Picture* picture, bool mayBeLate);
   // The picture's size in whole pixels, when it may be decoded later.
   std::optional<std::pair<int, int>> deferredSize(const display::Picture* picture) const;
+  Place placeFor(int width, int height);
   Region reserve(const display::Picture& picture, int width, int height);
+  void cutLater(const display::Picture& picture, const PixelBox& box, Place place);
+  void startCuts();
+  void finish(const Cut& cut);
   DecodePool& pool();
   DecodePool::Ticket ticketFor(const display::Picture* picture, int width, int height, bool isBordered);
   void defer(Pending pending);
@@ -120,6 +147,8 @@ class Textures {
   std::unordered_map<const display::Picture*, Region> packed_;
   std::unordered_map<const display::Picture*, OwnTexture> own_;
   std::unordered_map<uint64_t, GlyphRegion> glyphs_;
+  std::map<PartKey, Part> parts_;
+  std::vector<Cut> cuts_;
   bool isInFrame_ = false;
   std::unique_ptr<DecodePool> pool_;  // made when first needed
   std::vector<Pending> pending_;
