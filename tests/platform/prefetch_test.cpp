@@ -187,6 +187,19 @@ TEST_F(Prefetch, APhotographWaitsForALateSheet) {
   EXPECT_NE(draw(another).texture, 0u);
 }
 
+// The last screen's textures make room for the next one's as these are made, not a frame later.
+TEST_F(Prefetch, TexturesOfTheirOwnKeepToTheirBudgetAsTheyAreMade) {
+  std::vector<display::Picture> large;
+  for (int index = 0; index < 5; ++index)
+    large.push_back(picture(concat("large", index, ".png"), 1100, 1300));
+  textures.beginFrame();
+  for (int index = 0; index < 4; ++index) textures.picture(large[index]);
+  textures.endFrame();
+  EXPECT_NE(draw(large[4]).texture, 0u);
+  EXPECT_LE(textures.bytes(), size_t{24} << 20);
+  EXPECT_EQ(renderer.destroyed.size(), 1u);
+}
+
 // Of a sheet of many figures only the two drawn reach the card, each in its place on a page with a border,
 // and the sheet never has a texture of its own.
 TEST_F(Prefetch, ASheetCutByFrameSendsOnlyTheFramesDrawn) {

@@ -21,7 +21,7 @@ constexpr double maxPackedSide = 1020, maxPackedArea = 400 * 400;
 constexpr size_t ownBytesBudget = size_t{24} << 20;
 // Decoded pictures wait in memory for the end of the frame; past this many pixels (32 MB) they go up sooner.
 constexpr double pendingPixelsBudget = 8 << 20;
-// Larger than a whole screen: only sheets of many figures are shown late. Backgrounds, which are JPEG, are
+// Larger than a whole screen: only sheets of many frames are shown late. Backgrounds, which are JPEG, are
 // always waited for: a screen without its background would flash.
 constexpr double lateFromPixels = 1.5e6;
 constexpr double stripPixels = 1 << 20;
@@ -76,14 +76,7 @@ void Textures::beginFrame() {
     raise(late_.front(), std::numeric_limits<double>::infinity());
   for (; isPatient_ && !cuts_.empty(); cuts_.erase(cuts_.begin())) finish(cuts_.front());
   if (pages_.size() > maxPages) retireOldestPage();
-  while (ownBytes() > ownBytesBudget) {
-    const auto stalest =
-        std::ranges::min_element(own_, {}, [](const auto& entry) { return entry.second.lastFrame; });
-    if (stalest->second.lastFrame == frame_) break;
-    forgetLate(stalest->first);
-    renderer_.destroyTexture(stalest->second.region.texture);
-    own_.erase(stalest);
-  }
+  makeRoom(0);
   ++frame_;
 }
 
@@ -241,7 +234,21 @@ const Region& Textures::picture(const display::Picture& picture) {
 
 TextureId Textures::mask(const display::Picture* picture) { return own(picture, false).texture; }
 
+// Before a texture is made, not after: the last screen's would otherwise stay beside the new one's.
+void Textures::makeRoom(size_t bytes) {
+  while (!own_.empty() && ownBytes() + bytes > ownBytesBudget) {
+    const auto stalest =
+        std::ranges::min_element(own_, {}, [](const auto& entry) { return entry.second.lastFrame; });
+    if (stalest->second.lastFrame == frame_) break;
+    forgetLate(stalest->first);
+    renderer_.destroyTexture(stalest->second.region.texture);
+    own_.erase(stalest);
+  }
+}
+
 const Region& Textures::own(const display::Picture* picture, bool mayBeLate) {
+  if (picture && !own_.contains(picture))
+    makeRoom(static_cast<size_t>(picture->size.width * picture->size.height) * sizeof(Pixel));
   const auto [entry, isNew] = own_.try_emplace(picture);
   if (const auto size = isNew ? deferredSize(picture) : std::nullopt) {
     const auto [width, height] = *size;

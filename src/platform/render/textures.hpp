@@ -26,13 +26,13 @@ struct GlyphRegion {
 
 // Decodes on first use. Glyphs and small pictures share atlas pages, so that a screen takes few draw calls;
 // what is drawn from an older page is copied to the newest while it has room, and when the pages are full
-// the oldest is emptied. A large picture has a texture of its own, which is given up
-// when it has not been drawn lately. Between `beginFrame` and `endFrame` a picture drawn for the first time
-// takes its place from its header at once, and is decoded with the others of the frame, on other threads; it
-// is on the graphics card when `endFrame` returns. A sheet larger than that is not waited for: it shows once
-// it is decoded and has gone up a strip a turn, so that no one frame pays for all of it. Of a sheet cut by
-// frame only the frames drawn are kept, each on an atlas page alone; they are cut from its file on other
-// threads and show once they are in.
+// the oldest is emptied. A large picture has a texture of its own; those not drawn lately are given up, the
+// stalest first, before a new one would pass a budget. Between `beginFrame` and `endFrame` a picture drawn
+// for the first time takes its place from its header at once, and is decoded with the others of the frame, on
+// other threads; it is on the graphics card when `endFrame` returns. A sheet larger than that is not waited
+// for: it shows once it is decoded and has gone up a strip a turn, so that no one frame pays for all of it.
+// Of a sheet cut by frame only the frames drawn are kept, each on an atlas page alone; they are cut from its
+// file on other threads and show once they are in.
 class Textures {
  public:
   explicit Textures(Renderer& renderer) : renderer_(renderer) {}
@@ -116,6 +116,9 @@ class Textures {
     double pixels;
   };
 
+  // Gives up the stalest textures of their own not drawn in this frame while these bytes would pass the
+  // budget.
+  void makeRoom(size_t bytes);
   const Region& own(const display::Picture* picture, bool mayBeLate);
   // The picture's size in whole pixels, when it may be decoded later.
   std::optional<std::pair<int, int>> deferredSize(const display::Picture* picture) const;
