@@ -56,10 +56,11 @@ Viewport::Viewport(int width, int height) : width(std::max(width, 1)), height(st
 }
 
 void setRenderer(std::unique_ptr<render::Renderer> renderer, std::shared_ptr<void> surface) {
-  // Pictures pass through buffers of megabytes. The allocator would serve those from the heap once one was
-  // freed, and the heap keeps its peak; mapped apart, each goes back to the system when it is freed. The
-  // driver's buffers of each frame are smaller and stay on the heap: mapping those costs frame time.
-  constexpr int separatelyMappedFrom = 2 << 20;
+  // Pictures pass through buffers of a megabyte and more: files, decoded pixels and the driver's copies of
+  // the smaller textures. The allocator would serve those from the heap once one was freed, and the heap
+  // keeps its peak; mapped apart, each goes back to the system when it is freed. The driver's buffers of each
+  // frame are smaller and stay on the heap: mapping those costs frame time.
+  constexpr int separatelyMappedFrom = 1 << 20;
   mallopt(M_MMAP_THRESHOLD, separatelyMappedFrom);
   Device& device = state<Device>();
   device.textures.emplace(*renderer);
