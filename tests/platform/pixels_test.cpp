@@ -332,6 +332,32 @@ TEST_F(Pixels, PngsOfEveryKindDecodeToPremultipliedPixels) {
   }
 }
 
+// Opaque, and near the colours it was saved with: a JPEG loses a little. One damaged in its header is not
+// shown at all.
+TEST_F(Pixels, AJpegDecodesOpaqueNearItsColours) {
+  render::Bitmap bitmap(64, 48);
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 64; ++x)
+      bitmap.at(x, y) = x < 32 ? render::Pixel{200, 100, 50, 255} : render::Pixel{20, 160, 240, 255};
+  }
+  const std::string path = storage::temporaryPath("back.jpg");
+  ASSERT_TRUE(bitmap.save(path));
+  const render::Bitmap loaded = render::Bitmap::load(path);
+  ASSERT_EQ(loaded.width, 64);
+  ASSERT_EQ(loaded.height, 48);
+  for (const auto& [x, expected] : {std::pair{8, bitmap.at(8, 0)}, {56, bitmap.at(56, 0)}}) {
+    const render::Pixel got = loaded.at(x, 20);
+    EXPECT_NEAR(got.r, expected.r, 4) << x;
+    EXPECT_NEAR(got.g, expected.g, 4) << x;
+    EXPECT_NEAR(got.b, expected.b, 4) << x;
+    EXPECT_EQ(got.a, 255) << x;
+  }
+  std::string file = *filelib::read(path);
+  file.replace(2, 40, 40, '\x55');
+  ASSERT_TRUE(filelib::write(path, file));
+  EXPECT_EQ(render::Bitmap::load(path).width, 0);
+}
+
 // A downloaded picture may be cut anywhere. Read past its end, a PNG's last chunk came back forever: one
 // whose length runs past the end once stalled the decoder, and so the frame that waited for it.
 TEST_F(Pixels, APngIsDecodedOnlyWhenEveryChunkIsWhole) {

@@ -8,6 +8,7 @@
 #include <random>
 #include <string_view>
 
+#include "platform/render/jpegFile.hpp"
 #include "platform/render/pngRows.hpp"
 #include "util/filelib.hpp"
 
@@ -51,7 +52,7 @@ bool hasWholeChunks(std::string_view png) {
   return false;
 }
 
-// JPEG and the rest, through the decoder's own surface.
+// Through the decoder's own surface.
 Bitmap loadOther(std::string_view bytes) {
   Surface file(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                SDL_FreeSurface);
@@ -115,13 +116,15 @@ void premultiply(Pixel* row, int width) {
   }
 }
 
-// A PNG is read straight into the bitmap: a large sheet is in memory once, not twice.
+// PNGs and JPEGs are read straight into the bitmap: a large picture is in memory once, not twice. The
+// decoder's own surface is left for other kinds, and for JPEGs of colours not kept in red, green and blue.
 Bitmap Bitmap::load(const std::string& path) {
   const auto bytes = filelib::read(path);
   if (!bytes) return {};
+  Bitmap bitmap;
+  if (bytes->starts_with("\xFF\xD8")) return readJpeg(*bytes, bitmap) ? bitmap : loadOther(*bytes);
   if (!isPng(*bytes)) return loadOther(*bytes);
   PngRows rows(*bytes);
-  Bitmap bitmap;
   if (!hasWholeChunks(*bytes) || !rows.readAll(bitmap)) return {};
   return bitmap;
 }
