@@ -158,7 +158,7 @@ TEST_F(Prefetch, ALargeSheetShowsLateAndGoesUpInStrips) {
   const render::Region* shown = nullptr;
   waitFor([&] {
     textures.advance();
-    // Its texture comes with its first strip, so it never sits empty beside the decoder's copies.
+    // Its texture comes with its first strip, so it never sits empty beside a decoding.
     const auto made = std::ranges::find(renderer.sizes, std::pair{1100, 3000});
     if (made != renderer.sizes.end())
       EXPECT_TRUE(renderer.isFilled(static_cast<render::TextureId>(made - renderer.sizes.begin() + 1)));

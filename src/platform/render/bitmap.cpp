@@ -116,13 +116,13 @@ void premultiply(Pixel* row, int width) {
   }
 }
 
-// PNGs and JPEGs are read straight into the bitmap: a large picture is in memory once, not twice. The
-// decoder's own surface is left for other kinds, and for JPEGs of colours not kept in red, green and blue.
+// PNGs and JPEGs are read straight into the bitmap: a large picture is in memory once, not twice. Other
+// kinds, of a file replaced since its header was read, go through the decoder's own surface.
 Bitmap Bitmap::load(const std::string& path) {
   const auto bytes = filelib::read(path);
   if (!bytes) return {};
   Bitmap bitmap;
-  if (bytes->starts_with("\xFF\xD8")) return readJpeg(*bytes, bitmap) ? bitmap : loadOther(*bytes);
+  if (bytes->starts_with("\xFF\xD8")) return readJpeg(*bytes, bitmap) ? bitmap : Bitmap();
   if (!isPng(*bytes)) return loadOther(*bytes);
   PngRows rows(*bytes);
   if (!hasWholeChunks(*bytes) || !rows.readAll(bitmap)) return {};

@@ -332,14 +332,14 @@ Region Textures::pack(const Bitmap& bitmap, bool isEdgeRepeated) {
   return {texture, inside(x, y, bitmap.width, bitmap.height)};
 }
 
-// One at a time: each holds a bitmap of many megabytes, twice while it is decoded.
+// One at a time: each holds a bitmap of many megabytes, and its texture beside it while it goes up.
 void Textures::begin(Late& late) {
   if (late.ticket) return;
   const auto [width, height] = *wholeSize(late.picture);
   late.ticket = ticketFor(late.picture, width, height, false);
 }
 
-// Its texture is made once the decoder has let go of its own copy: the three together are the peak.
+// Its texture is made once the bitmap is in hand, not while the file is still being decoded.
 bool Textures::raise(Late& late, double pixels) {
   begin(late);
   if (late.bitmap.pixels.empty()) {
