@@ -24,15 +24,6 @@ Pixel scaled(Pixel pixel, int by, int over) {
   return {channel(pixel.r), channel(pixel.g), channel(pixel.b), pixel.a};
 }
 
-void fillOpaqueRow(const uint8_t* from, uint8_t* to, int width) {
-  for (int x = 0; x < width; ++x) {
-    to[4 * x] = from[3 * x];
-    to[4 * x + 1] = from[3 * x + 1];
-    to[4 * x + 2] = from[3 * x + 2];
-    to[4 * x + 3] = 255;
-  }
-}
-
 // round(level * alpha / 255) without a division, exact for every pair of bytes.
 uint8_t times(unsigned level, unsigned alpha) {
   const unsigned product = level * alpha + 128;
@@ -50,30 +41,6 @@ bool hasWholeChunks(std::string_view png) {
     at += frameBytes + length;
   }
   return false;
-}
-
-// Through the decoder's own surface.
-Bitmap loadOther(std::string_view bytes) {
-  Surface file(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-               SDL_FreeSurface);
-  if (!file) return {};
-  const Uint32 format = file->format->format;
-  if (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24) {
-    file.reset(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!file) return {};
-  }
-  const bool isOpaque = format == SDL_PIXELFORMAT_RGB24;
-  Bitmap bitmap(file->w, file->h);
-  for (int y = 0; y < bitmap.height; ++y) {
-    const auto* from = static_cast<const uint8_t*>(file->pixels) + static_cast<ptrdiff_t>(y) * file->pitch;
-    if (isOpaque) {
-      fillOpaqueRow(from, reinterpret_cast<uint8_t*>(&bitmap.at(0, y)), bitmap.width);
-    } else {
-      std::memcpy(&bitmap.at(0, y), from, bitmap.width * sizeof(Pixel));
-      premultiply(&bitmap.at(0, y), bitmap.width);
-    }
-  }
-  return bitmap;
 }
 
 bool isPng(std::string_view bytes) { return bytes.starts_with("\x89PNG"); }
@@ -116,14 +83,13 @@ void premultiply(Pixel* row, int width) {
   }
 }
 
-// PNGs and JPEGs are read straight into the bitmap: a large picture is in memory once, not twice. Other
-// kinds, of a file replaced since its header was read, go through the decoder's own surface.
+// PNGs and JPEGs are read straight into the bitmap: a large picture is in memory once, not twice. Nothing
+// else is a picture, not even a file that became something else after its header was read.
 Bitmap Bitmap::load(const std::string& path) {
   const auto bytes = filelib::read(path);
   if (!bytes) return {};
   Bitmap bitmap;
   if (bytes->starts_with("\xFF\xD8")) return readJpeg(*bytes, bitmap) ? bitmap : Bitmap();
-  if (!isPng(*bytes)) return loadOther(*bytes);
   PngRows rows(*bytes);
   if (!hasWholeChunks(*bytes) || !rows.readAll(bitmap)) return {};
   return bitmap;

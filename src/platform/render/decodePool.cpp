@@ -1,7 +1,5 @@
 #include "platform/render/decodePool.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 
 namespace render {
@@ -29,15 +27,8 @@ Decoded decodeFile(const DecodeJob& job) {
 }
 
 DecodePool::DecodePool(Decoder decode) : decoder_(std::move(decode)) {
-  // Once, here, and not by whichever thread first meets a kind of file.
-  IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
   const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3);
-  // The error text of a file that failed is kept per thread, and freed only when asked.
-  for (int index = 0; index < workers; ++index)
-    threads_.emplace_back([this] {
-      work();
-      SDL_TLSCleanup();
-    });
+  for (int index = 0; index < workers; ++index) threads_.emplace_back([this] { work(); });
 }
 
 DecodePool::~DecodePool() {
