@@ -278,8 +278,9 @@ std::string pngChunk(const std::string& type, const std::string& data) {
   return bigEndian(data.size()) + type + data + bigEndian(~crc);
 }
 
-// A PNG of one row of two pixels in eight-bit channels, stored without compression.
-std::string pngOf(uint8_t colorType, const std::string& row, const std::string& chunks = "") {
+// A PNG of one row in eight-bit channels, stored without compression.
+std::string pngOf(uint8_t colorType, const std::string& row, const std::string& chunks = "",
+                  uint32_t width = 2) {
   const std::string scanline = '\0' + row;  // unfiltered
   uint32_t sum = 1, sums = 0;
   for (const char byte : scanline) {
@@ -296,13 +297,13 @@ std::string pngOf(uint8_t colorType, const std::string& row, const std::string& 
                                        static_cast<char>(~size >> 8)} +
                            scanline + bigEndian(sums << 16 | sum);
   const std::string header =
-      bigEndian(2) + bigEndian(1) + std::string{8, static_cast<char>(colorType), 0, 0, 0};
+      bigEndian(width) + bigEndian(1) + std::string{8, static_cast<char>(colorType), 0, 0, 0};
   return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + chunks + pngChunk("IDAT", zlib) +
          pngChunk("IEND", "");
 }
 
 // PNGs without alpha, grey ones and those of a palette with a half-clear entry all come out as premultiplied
-// red, green, blue and alpha.
+// red, green, blue and alpha; the one colour that a PNG without alpha names as clear is clear.
 TEST_F(Pixels, PngsOfEveryKindDecodeToPremultipliedPixels) {
   using namespace std::string_literals;
   struct Case {
@@ -317,7 +318,19 @@ TEST_F(Pixels, PngsOfEveryKindDecodeToPremultipliedPixels) {
       {"a palette",
        pngOf(3, "\x01\x00"s, pngChunk("PLTE", "\xc8\x64\x32\x00\x00\xff"s) + pngChunk("tRNS", "\xff\x80"s)),
        {0, 0, 128, 128},
-       {200, 100, 50, 255}}};
+       {200, 100, 50, 255}},
+      {"a palette with one clear entry",
+       pngOf(3, "\x01\x00"s, pngChunk("PLTE", "\xc8\x64\x32\x00\x00\xff"s) + pngChunk("tRNS", "\x00"s)),
+       {0, 0, 255, 255},
+       {0, 0, 0, 0}},
+      {"red, green and blue with one clear colour",
+       pngOf(2, "\x0a\x14\x1e\xc8\x64\x00"s, pngChunk("tRNS", "\x00\xc8\x00\x64\x00\x00"s)),
+       {10, 20, 30, 255},
+       {0, 0, 0, 0}},
+      {"grey with one clear level",
+       pngOf(0, "\x28\xff"s, pngChunk("tRNS", "\x00\x28"s)),
+       {},
+       {255, 255, 255, 255}}};
   const std::string path = storage::temporaryPath("kind.png");
   for (const auto& [what, file, first, second] : cases) {
     ASSERT_TRUE(filelib::write(path, file));
@@ -329,6 +342,17 @@ TEST_F(Pixels, PngsOfEveryKindDecodeToPremultipliedPixels) {
       EXPECT_EQ(got.b, expected.b) << what;
       EXPECT_EQ(got.a, expected.a) << what;
     }
+  }
+}
+
+// No picture is shown larger than 8192 pixels a side: a header that claims more is refused before anything is
+// made for it.
+TEST_F(Pixels, APngWiderThanAnyPictureIsRefused) {
+  const std::string path = storage::temporaryPath("wide.png");
+  for (const uint32_t width : {8192u, 8193u}) {
+    ASSERT_TRUE(filelib::write(path, pngOf(2, std::string(3 * width, '\x40'), "", width)));
+    EXPECT_EQ(render::Bitmap::load(path).width, width == 8192 ? 8192 : 0) << width;
+    EXPECT_EQ(render::loadParts(path, {{0, 0, 2, 1}}).size(), width == 8192 ? 1u : 0u) << width;
   }
 }
 

@@ -8,8 +8,6 @@
 #include <random>
 #include <string_view>
 
-#include "platform/render/jpegFile.hpp"
-#include "platform/render/pngRows.hpp"
 #include "util/filelib.hpp"
 
 namespace render {
@@ -30,7 +28,19 @@ uint8_t times(unsigned level, unsigned alpha) {
   return static_cast<uint8_t>((product + (product >> 8)) >> 8);
 }
 
-// A download may be cut anywhere: a PNG is decoded only when every chunk is whole up to the last one.
+// Straight alpha to premultiplied, in place.
+void premultiply(Pixel* row, int width) {
+  auto* bytes = reinterpret_cast<uint8_t*>(row);
+  for (int x = 0; x < 4 * width; x += 4) {
+    const unsigned alpha = bytes[x + 3];
+    bytes[x] = times(bytes[x], alpha);
+    bytes[x + 1] = times(bytes[x + 1], alpha);
+    bytes[x + 2] = times(bytes[x + 2], alpha);
+  }
+}
+
+// The decoder reads past the end of a file as if nothing had changed, and so meets its last chunk again and
+// again: a PNG is decoded only when every chunk is whole up to the last one.
 bool hasWholeChunks(std::string_view png) {
   constexpr size_t signatureBytes = 8, frameBytes = 12;  // length, type and checksum
   for (size_t at = signatureBytes; at + frameBytes <= png.size();) {
@@ -44,71 +54,155 @@ bool hasWholeChunks(std::string_view png) {
 }
 
 bool isPng(std::string_view bytes) { return bytes.starts_with("\x89PNG"); }
+bool isJpeg(std::string_view bytes) { return bytes.starts_with("\xFF\xD8"); }
 
-// Where the part's columns lie in a row of the picture.
-void copyColumns(const Pixel* row, int rowWidth, const PixelBox& box, Pixel* to) {
-  const int first = std::clamp(box.x, 0, rowWidth), last = std::clamp(box.x + box.width, 0, rowWidth);
-  if (last > first) std::copy(row + first, row + last, to + (first - box.x));
+uint32_t bigEndian(std::string_view bytes, size_t at, size_t count) {
+  uint32_t number = 0;
+  for (size_t byte = at; byte < at + count && byte < bytes.size(); ++byte)
+    number = number * 256 + static_cast<uint8_t>(bytes[byte]);
+  return number;
 }
 
-// Row by row: only the parts are ever in memory.
-std::vector<Bitmap> cutRows(PngRows& rows, const std::vector<PixelBox>& boxes) {
-  std::vector<Bitmap> parts;
-  int end = 0;
-  for (const PixelBox& box : boxes) {
-    parts.emplace_back(box.width, box.height);
-    end = std::max(end, std::min(box.y + box.height, rows.height()));
+// Width and height as the header gives them, before anything is decoded; 0 where it gives none.
+std::pair<uint32_t, uint32_t> sizeInHeader(std::string_view bytes) {
+  if (isPng(bytes)) return {bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+  for (size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xFF';) {
+    const int marker = static_cast<uint8_t>(bytes[at + 1]);
+    const bool isFrame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (isFrame) return {bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+    at += marker == 0xFF ? 1 : 2 + bigEndian(bytes, at + 2, 2);
   }
-  std::vector<Pixel> row(rows.width());
-  for (int y = 0; y < end; ++y) {
-    if (!rows.readRow(row.data())) return {};
-    for (size_t at = 0; at < boxes.size(); ++at) {
-      const PixelBox& box = boxes[at];
-      if (y >= box.y && y < box.y + box.height)
-        copyColumns(row.data(), rows.width(), box, &parts[at].at(0, y - box.y));
+  return {};
+}
+
+// No picture is shown larger; a header that claims more is damage, and would ask for gigabytes.
+bool isShowable(std::string_view bytes) {
+  constexpr uint32_t maxSide = 8192;
+  const auto [width, height] = sizeInHeader(bytes);
+  return width > 0 && height > 0 && width <= maxSide && height <= maxSide;
+}
+
+// Only PNGs and JPEGs are pictures, not even a file that became something else after its header was read.
+Surface decode(const std::string& path) {
+  const auto bytes = filelib::read(path);
+  Surface none(nullptr, SDL_FreeSurface);
+  if (!bytes || !(isJpeg(*bytes) || (isPng(*bytes) && hasWholeChunks(*bytes))) || !isShowable(*bytes))
+    return none;
+  SDL_RWops* file = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  if (!file) return none;
+  // Each kind by its own loader: a file is never tried as every kind the library knows.
+  Surface surface(isPng(*bytes) ? IMG_LoadPNG_RW(file) : IMG_LoadJPG_RW(file), SDL_FreeSurface);
+  SDL_RWclose(file);
+  return surface;
+}
+
+// Row by row into premultiplied pixels, so that the decoder's surface is the only whole copy of a picture.
+class SurfaceRows {
+ public:
+  explicit SurfaceRows(SDL_Surface& surface) : surface_(surface) {
+    const Uint32 format = surface.format->format;
+    // A grey PNG with one clear level comes from the loader as pairs of grey and alpha, under a name of
+    // colours that no PNG or JPEG is given otherwise.
+    isGreyAndAlpha_ = format == SDL_PIXELFORMAT_RGB565;
+    Uint32 key = 0;
+    hasKey_ = !isGreyAndAlpha_ && SDL_GetColorKey(&surface, &key) == 0;
+    key_ = key;
+    if (hasKey_) SDL_GetRGB(key, surface.format, &keyed_.r, &keyed_.g, &keyed_.b);
+    isOpaque_ = !hasKey_ && !isGreyAndAlpha_ && !SDL_ISPIXELFORMAT_ALPHA(format) &&
+                !SDL_ISPIXELFORMAT_INDEXED(format);
+  }
+
+  int width() const { return surface_.w; }
+  int height() const { return surface_.h; }
+  // A palette of fewer than eight bits a pixel, which neither loader makes, is refused.
+  bool isReadable() const {
+    const Uint32 format = surface_.format->format;
+    return format == SDL_PIXELFORMAT_INDEX8 ? surface_.format->palette != nullptr
+                                            : !SDL_ISPIXELFORMAT_INDEXED(format);
+  }
+
+  // Columns `first` to `last` of row `y`.
+  void read(int y, int first, int last, Pixel* to) const {
+    const auto* row =
+        static_cast<const uint8_t*>(surface_.pixels) + static_cast<ptrdiff_t>(y) * surface_.pitch;
+    const int count = last - first;
+    if (surface_.format->format == SDL_PIXELFORMAT_INDEX8) {
+      readIndexed(row + first, count, to);
+    } else {
+      convert(row + first * surface_.format->BytesPerPixel, count, to);
+    }
+    if (!isOpaque_) premultiply(to, count);
+  }
+
+ private:
+  void convert(const uint8_t* from, int count, Pixel* to) const {
+    switch (surface_.format->format) {
+      case SDL_PIXELFORMAT_RGB24:
+        for (int x = 0; x < count; ++x) to[x] = {from[3 * x], from[3 * x + 1], from[3 * x + 2], 255};
+        break;
+      case SDL_PIXELFORMAT_RGBA32: std::memcpy(to, from, sizeof(Pixel) * count); break;
+      case SDL_PIXELFORMAT_RGB565:
+        for (int x = 0; x < count; ++x) to[x] = {from[2 * x], from[2 * x], from[2 * x], from[2 * x + 1]};
+        break;
+      default:
+        SDL_ConvertPixels(count, 1, surface_.format->format, from, surface_.pitch, SDL_PIXELFORMAT_RGBA32, to,
+                          count * static_cast<int>(sizeof(Pixel)));
+    }
+    if (hasKey_) clearKeyed(to, count);
+  }
+
+  void readIndexed(const uint8_t* row, int count, Pixel* to) const {
+    const SDL_Palette& palette = *surface_.format->palette;
+    for (int x = 0; x < count; ++x) {
+      const bool isClear = row[x] >= palette.ncolors || (hasKey_ && row[x] == key_);
+      const SDL_Color color = isClear ? SDL_Color{} : palette.colors[row[x]];
+      to[x] = {color.r, color.g, color.b, color.a};
     }
   }
-  return parts;
+
+  void clearKeyed(Pixel* row, int count) const {
+    for (int x = 0; x < count; ++x) {
+      if (row[x].r == keyed_.r && row[x].g == keyed_.g && row[x].b == keyed_.b) row[x] = {};
+    }
+  }
+
+  SDL_Surface& surface_;
+  bool isGreyAndAlpha_ = false, hasKey_ = false, isOpaque_ = false;
+  Uint32 key_ = 0;
+  Pixel keyed_;
+};
+
+// Where the part's columns lie in a row of the picture.
+void copyColumns(const SurfaceRows& rows, int y, const PixelBox& box, Pixel* to) {
+  const int first = std::clamp(box.x, 0, rows.width()), last = std::clamp(box.x + box.width, 0, rows.width());
+  if (last > first) rows.read(y, first, last, to + (first - box.x));
 }
 
 }  // namespace
 
-void premultiply(Pixel* row, int width) {
-  auto* bytes = reinterpret_cast<uint8_t*>(row);
-  for (int x = 0; x < 4 * width; x += 4) {
-    const unsigned alpha = bytes[x + 3];
-    bytes[x] = times(bytes[x], alpha);
-    bytes[x + 1] = times(bytes[x + 1], alpha);
-    bytes[x + 2] = times(bytes[x + 2], alpha);
-  }
-}
-
-// PNGs and JPEGs are read straight into the bitmap: a large picture is in memory once, not twice. Nothing
-// else is a picture, not even a file that became something else after its header was read.
+// The rows are converted byte by byte, which the compiler vectorises; a page of a map is two million pixels.
 Bitmap Bitmap::load(const std::string& path) {
-  const auto bytes = filelib::read(path);
-  if (!bytes) return {};
-  Bitmap bitmap;
-  if (bytes->starts_with("\xFF\xD8")) return readJpeg(*bytes, bitmap) ? bitmap : Bitmap();
-  PngRows rows(*bytes);
-  if (!hasWholeChunks(*bytes) || !rows.readAll(bitmap)) return {};
+  const Surface file = decode(path);
+  if (!file) return {};
+  const SurfaceRows rows(*file);
+  if (!rows.isReadable()) return {};
+  Bitmap bitmap(rows.width(), rows.height());
+  for (int y = 0; y < bitmap.height; ++y) rows.read(y, 0, bitmap.width, &bitmap.at(0, y));
   return bitmap;
 }
 
+// The surface is let go as soon as the parts are cut.
 std::vector<Bitmap> loadParts(const std::string& path, const std::vector<PixelBox>& boxes) {
-  const auto bytes = filelib::read(path);
-  if (!bytes || (isPng(*bytes) && !hasWholeChunks(*bytes))) return {};
-  if (isPng(*bytes)) {
-    PngRows rows(*bytes);
-    if (rows.isOpen() && !rows.isInterlaced()) return cutRows(rows, boxes);
-  }
-  const Bitmap whole = Bitmap::load(path);
-  if (whole.pixels.empty()) return {};
+  const Surface file = decode(path);
+  if (!file) return {};
+  const SurfaceRows rows(*file);
+  if (!rows.isReadable()) return {};
   std::vector<Bitmap> parts;
   for (const PixelBox& box : boxes) {
     Bitmap& part = parts.emplace_back(box.width, box.height);
-    for (int y = std::max(box.y, 0); y < std::min(box.y + box.height, whole.height); ++y)
-      copyColumns(&whole.at(0, y), whole.width, box, &part.at(0, y - box.y));
+    for (int y = std::max(box.y, 0); y < std::min(box.y + box.height, rows.height()); ++y)
+      copyColumns(rows, y, box, &part.at(0, y - box.y));
   }
   return parts;
 }

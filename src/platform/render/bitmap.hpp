@@ -33,11 +33,9 @@ struct PixelBox {
   bool operator==(const PixelBox&) const = default;
 };
 
-// Parts of the picture in a file, clear where they reach past it; empty when it cannot be decoded. The rows
-// of a PNG pass one at a time, so that the whole picture is never in memory.
+// Parts of the picture in a file, clear where they reach past it; empty when it cannot be decoded. Each is
+// cut from the decoded file, which is let go at once: the whole picture is never copied.
 std::vector<Bitmap> loadParts(const std::string& path, const std::vector<PixelBox>& boxes);
-// Straight alpha to premultiplied, in place.
-void premultiply(Pixel* row, int width);
 // With a border of one pixel, which filtering reads past the edge: the edge repeated, or clear.
 Bitmap withBorder(const Bitmap& bitmap, bool isEdgeRepeated);
 // Stretched to that size, as a texture would be over a place of that size.

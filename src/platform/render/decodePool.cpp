@@ -1,5 +1,7 @@
 #include "platform/render/decodePool.hpp"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 
 namespace render {
@@ -27,8 +29,15 @@ Decoded decodeFile(const DecodeJob& job) {
 }
 
 DecodePool::DecodePool(Decoder decode) : decoder_(std::move(decode)) {
+  // Once, here, and not by whichever thread first meets a kind of file.
+  IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
   const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3);
-  for (int index = 0; index < workers; ++index) threads_.emplace_back([this] { work(); });
+  // The error text of a file that failed is kept per thread, and freed only when asked.
+  for (int index = 0; index < workers; ++index)
+    threads_.emplace_back([this] {
+      work();
+      SDL_TLSCleanup();
+    });
 }
 
 DecodePool::~DecodePool() {
