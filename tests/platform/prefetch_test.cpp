@@ -228,6 +228,36 @@ TEST_F(Prefetch, ASheetCutByFrameSendsOnlyTheFramesDrawn) {
   EXPECT_EQ(renderer.uploads.size(), 2u);
 }
 
+// Sheets are cut one at a time; one that the screen no longer draws when its turn comes, as on a screen
+// left, is not decoded, and is cut afresh when it is drawn again.
+TEST_F(Prefetch, ASheetNoLongerDrawnIsNotCut) {
+  display::Picture first = picture("figures.png", 1090, 3010), second = picture("more.png", 1090, 3010);
+  first.isCutByFrame = second.isCutByFrame = true;
+  const auto draw = [this](const std::vector<const display::Picture*>& sheets) {
+    textures.beginFrame();
+    bool isShown = true;
+    for (const display::Picture* sheet : sheets)
+      isShown = textures.part(*sheet, Bounds::at(1, 1, 216, 600)).texture != 0 && isShown;
+    textures.endFrame();
+    return isShown;
+  };
+  draw({&first, &second});
+  waitFor([&] {
+    textures.advance();
+    return draw({&first});
+  });
+  for (int turn = 0; turn < 300; ++turn) {
+    textures.advance();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(renderer.uploads.size(), 1u);
+  waitFor([&] {
+    textures.advance();
+    return draw({&second});
+  });
+  EXPECT_EQ(renderer.uploads.size(), 2u);
+}
+
 TEST_F(Prefetch, APhotographWaitsForTheFramesItCuts) {
   display::Picture sheet = picture("figures.png", 1090, 3010);
   sheet.isCutByFrame = true;

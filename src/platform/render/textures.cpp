@@ -74,7 +74,7 @@ void Textures::beginFrame() {
   isInFrame_ = true;
   for (; isPatient_ && !late_.empty(); late_.erase(late_.begin()))
     raise(late_.front(), std::numeric_limits<double>::infinity());
-  for (; isPatient_ && !cuts_.empty(); cuts_.erase(cuts_.begin())) finish(cuts_.front());
+  if (isPatient_) finishCuts();
   if (pages_.size() > maxPages) retireOldestPage();
   makeRoom(0);
   ++frame_;
@@ -82,7 +82,8 @@ void Textures::beginFrame() {
 
 void Textures::endFrame() {
   uploadPending();
-  startCuts();
+  if (isPatient_) finishCuts();
+  startCut();
   if (std::exchange(hasTakenAhead_, false)) dropPrefetched();
   isInFrame_ = false;
 }
@@ -92,11 +93,11 @@ void Textures::advance() {
   const bool isFilling = !pages_.empty() && pages_.back().used > pageSide * 3 / 4;
   if (isFilling && sparePages_.empty() && pages_.size() < maxPages + 1)
     sparePages_.push_back(renderer_.createTexture(pageSide, pageSide));
-  std::erase_if(cuts_, [this](const Cut& cut) {
-    const bool isDone = cut.ticket && pool().isDone(cut.ticket);
-    if (isDone) finish(cut);
-    return isDone;
-  });
+  if (!cuts_.empty() && cuts_.front().ticket && pool().isDone(cuts_.front().ticket)) {
+    finish(cuts_.front());
+    cuts_.erase(cuts_.begin());
+  }
+  startCut();
   if (late_.empty()) return;
   Late& late = late_.front();
   begin(late);
@@ -132,6 +133,7 @@ Region Textures::part(const display::Picture& picture, const Bounds& source) {
   }
   const auto [entry, isNew] = parts_.try_emplace({&picture, box->x, box->y, box->width, box->height});
   Part& part = entry->second;
+  part.lastFrame = frame_;
   if (isNew) {
     part.place = placeFor(box->width, box->height);
     part.region = {part.place.texture, inside(part.place.x, part.place.y, box->width, box->height)};
@@ -151,26 +153,58 @@ void Textures::cutLater(const display::Picture& picture, const PixelBox& box, Pl
   cut->places.push_back(place);
 }
 
-// All the parts of a sheet asked for in a frame come from one reading of its file.
-void Textures::startCuts() {
-  for (Cut& cut : cuts_) {
-    if (!cut.ticket) cut.ticket = pool().add({cut.picture->path, 0, 0, true, cut.boxes});
+// One sheet at a time, as the first in line: each is decoded whole for its parts, and the figure sheets are
+// the largest pictures there are. What is asked of a sheet while it waits comes from the same reading; a
+// sheet that the last frame no longer drew, as on a screen left, is not decoded at all.
+void Textures::startCut() {
+  for (; !cuts_.empty() && !cuts_.front().ticket; cuts_.erase(cuts_.begin())) {
+    Cut& cut = cuts_.front();
+    if (isDrawn(cut)) {
+      // After what a screen waits for: its frames show late anyway.
+      cut.ticket = pool().add({cut.picture->path, 0, 0, true, cut.boxes}, true);
+      return;
+    }
+    for (size_t at = 0; at < cut.boxes.size(); ++at) {
+      const auto found = findPart(cut, at);
+      if (found != parts_.end()) parts_.erase(found);
+    }
   }
-  for (; isPatient_ && !cuts_.empty(); cuts_.erase(cuts_.begin())) finish(cuts_.front());
+}
+
+// The part of the cut's sheet in that box, unless its page has been given up since and it was placed again.
+std::map<Textures::PartKey, Textures::Part>::iterator Textures::findPart(const Cut& cut, size_t at) {
+  const auto& [x, y, width, height] = cut.boxes[at];
+  const auto found = parts_.find({cut.picture, x, y, width, height});
+  return found != parts_.end() && found->second.place == cut.places[at] ? found : parts_.end();
+}
+
+bool Textures::isDrawn(const Cut& cut) {
+  for (size_t at = 0; at < cut.boxes.size(); ++at) {
+    const auto found = findPart(cut, at);
+    if (found != parts_.end() && found->second.lastFrame == frame_) return true;
+  }
+  return false;
+}
+
+void Textures::finishCuts() {
+  for (startCut(); !cuts_.empty(); startCut()) {
+    finish(cuts_.front());
+    cuts_.erase(cuts_.begin());
+  }
 }
 
 void Textures::finish(const Cut& cut) {
   Decoded decoded = pool().take(cut.ticket);
   if (!decoded.isDecoded) logging::error("Failed to decode image '", cut.picture->name, "'");
+  const bool isSeen = isDrawn(cut);
   for (size_t at = 0; at < cut.boxes.size() && at < decoded.parts.size(); ++at) {
-    const auto& [x, y, width, height] = cut.boxes[at];
-    const auto found = parts_.find({cut.picture, x, y, width, height});
-    // Its page may have been given up since, and the part placed again.
-    if (found == parts_.end() || found->second.place != cut.places[at]) continue;
+    const auto found = findPart(cut, at);
+    if (found == parts_.end()) continue;
     renderer_.upload(cut.places[at].texture, cut.places[at].x, cut.places[at].y, decoded.parts[at]);
     found->second.isShown = true;
   }
-  display::Object::changed();
+  // A frame drawn for parts no longer on the screen would be drawn for nothing.
+  if (isSeen) display::Object::changed();
 }
 
 DecodePool& Textures::pool() {

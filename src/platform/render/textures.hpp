@@ -32,7 +32,7 @@ struct GlyphRegion {
 // other threads; it is on the graphics card when `endFrame` returns. A sheet larger than that is not waited
 // for: it shows once it is decoded and has gone up a strip a turn, so that no one frame pays for all of it.
 // Of a sheet cut by frame only the frames drawn are kept, each on an atlas page alone; they are cut from its
-// file on other threads and show once they are in.
+// file on other threads, a sheet at a time, and show once they are in.
 class Textures {
  public:
   explicit Textures(Renderer& renderer) : renderer_(renderer) {}
@@ -101,6 +101,7 @@ class Textures {
     Region region;
     Place place;
     bool isShown = false;
+    uint64_t lastFrame = 0;  // asked for
   };
   using PartKey = std::tuple<const display::Picture*, int, int, int, int>;
   // The parts of one sheet cut in one reading of its file.
@@ -108,7 +109,7 @@ class Textures {
     const display::Picture* picture;
     std::vector<PixelBox> boxes;
     std::vector<Place> places;
-    DecodePool::Ticket ticket = 0;  // 0 while the frame that asks for them is drawn
+    DecodePool::Ticket ticket = 0;  // 0 until its turn
   };
   struct Ahead {
     DecodePool::Ticket ticket;
@@ -125,7 +126,11 @@ class Textures {
   Place placeFor(int width, int height);
   Region reserve(const display::Picture& picture, int width, int height);
   void cutLater(const display::Picture& picture, const PixelBox& box, Place place);
-  void startCuts();
+  void startCut();
+  void finishCuts();
+  std::map<PartKey, Part>::iterator findPart(const Cut& cut, size_t at);
+  // Whether the last frame drew any of its parts.
+  bool isDrawn(const Cut& cut);
   void finish(const Cut& cut);
   DecodePool& pool();
   DecodePool::Ticket ticketFor(const display::Picture* picture, int width, int height, bool isBordered);
