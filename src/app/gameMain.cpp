@@ -10,7 +10,6 @@
 #include "data/storageData.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/fileCache/gImgCache.hpp"
-#include "gamelib/media/figureAtlas.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/player/poll.hpp"
 #include "model/userModel.hpp"
@@ -81,12 +80,6 @@ void startChannel() {
 
 }  // namespace
 
-// The home shows the player's figure from these sheets, the largest pictures it has; decoding them at its
-// first frame would hold that frame back by a tenth of a second and more.
-void decodeHomeFigures() {
-  for (const std::string_view atlasKey : {"user_office", "user_head"}) gUI::decodeAtlas(atlasKey);
-}
-
 void start() {
   loadModules();
   sceneManager().setRecycleOnSceneChange(true);
@@ -94,7 +87,7 @@ void start() {
   native::events().resume.listen(stage(), &refreshClocks);
   if (loadTools::isOpenHotUpdate()) main_proxy::setCurVer(runtimeData::data().ver);
 
-  const Callback onChannelReady = showLoadingScreen(&openLoginScene, &decodeHomeFigures);
+  const Callback onChannelReady = showLoadingScreen(&openLoginScene);
   stage().after(1ms, [] { filelib::cleanDir(storage::temporaryPath()); });
   logServerUtil::doLog({.logType = logServerUtil::LogType::deviceStart});
   userModel::data().isPlay = false;

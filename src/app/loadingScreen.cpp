@@ -15,7 +15,7 @@ void runDots(Prefab screen) {
 
 }  // namespace
 
-Callback showLoadingScreen(Callback onGone, Callback whileFull) {
+Callback showLoadingScreen(Callback onGone) {
   const PrefabModule fabs = gFabsMgr("app.loadingFabs");
   const Prefab screen = fabs.create("createLoadingView");
   fabs.create("createFillers");
@@ -28,7 +28,6 @@ Callback showLoadingScreen(Callback onGone, Callback whileFull) {
     if (std::exchange(isHandled, true)) return;
     marker.cancelTweens();
     marker.to({.time = 200ms, .x = bar.xMax - markerInset});
-    screen.after(250ms, whileFull);
     screen.to({.time = 300ms, .delay = 1200ms, .alpha = 0});
     screen.after(1500ms, [=] {
       screen.removeSelf();

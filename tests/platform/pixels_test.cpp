@@ -283,6 +283,156 @@ TEST_F(Pixels, PremultipliedLevelsSurviveAFile) {
   }
 }
 
+// Frames are cut from a file's rows as they pass: each is what the whole picture holds there, premultiplied,
+// and clear where it reaches past the picture's edge.
+TEST_F(Pixels, FramesCutFromAFileMatchTheWholePicture) {
+  render::Bitmap sheet(300, 200);
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 300; ++x)
+      sheet.at(x, y) = {static_cast<uint8_t>(x * 200 / 300), static_cast<uint8_t>(y), 0, 200};
+  }
+  const std::string path = storage::temporaryPath("sheet.png");
+  ASSERT_TRUE(sheet.save(path));
+  const render::Bitmap whole = render::Bitmap::load(path);
+  const std::vector<render::PixelBox> boxes{{0, 0, 10, 10}, {120, 60, 50, 70}, {280, 190, 40, 30}};
+  const std::vector<render::Bitmap> parts = render::loadParts(path, boxes);
+  ASSERT_EQ(parts.size(), boxes.size());
+  for (size_t at = 0; at < boxes.size(); ++at) {
+    const auto& [left, top, width, height] = boxes[at];
+    ASSERT_EQ(parts[at].width, width);
+    ASSERT_EQ(parts[at].height, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const bool isInside = left + x < whole.width && top + y < whole.height;
+        const render::Pixel expected = isInside ? whole.at(left + x, top + y) : render::Pixel{};
+        const render::Pixel got = parts[at].at(x, y);
+        ASSERT_TRUE(got.r == expected.r && got.g == expected.g && got.a == expected.a)
+            << "part " << at << " at " << x << ", " << y;
+      }
+    }
+  }
+  filelib::write(path, filelib::read(path)->substr(0, 400));
+  EXPECT_TRUE(render::loadParts(path, boxes).empty());
+}
+
+std::string bigEndian(uint32_t number) {
+  return {static_cast<char>(number >> 24), static_cast<char>(number >> 16), static_cast<char>(number >> 8),
+          static_cast<char>(number)};
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+  uint32_t crc = 0xFFFFFFFF;
+  for (const char byte : type + data) {
+    crc ^= static_cast<uint8_t>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+  }
+  return bigEndian(data.size()) + type + data + bigEndian(~crc);
+}
+
+// A PNG of one row in eight-bit channels, stored without compression.
+std::string pngOf(uint8_t colorType, const std::string& row, const std::string& chunks = "",
+                  uint32_t width = 2) {
+  const std::string scanline = '\0' + row;  // unfiltered
+  uint32_t sum = 1, sums = 0;
+  for (const char byte : scanline) {
+    sum = (sum + static_cast<uint8_t>(byte)) % 65521;
+    sums = (sums + sum) % 65521;
+  }
+  const auto size = static_cast<uint16_t>(scanline.size());
+  const std::string zlib = std::string{'\x78',
+                                       '\x01',
+                                       '\x01',
+                                       static_cast<char>(size),
+                                       static_cast<char>(size >> 8),
+                                       static_cast<char>(~size),
+                                       static_cast<char>(~size >> 8)} +
+                           scanline + bigEndian(sums << 16 | sum);
+  const std::string header =
+      bigEndian(width) + bigEndian(1) + std::string{8, static_cast<char>(colorType), 0, 0, 0};
+  return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + chunks + pngChunk("IDAT", zlib) +
+         pngChunk("IEND", "");
+}
+
+// PNGs without alpha, grey ones and those of a palette with a half-clear entry all come out as premultiplied
+// red, green, blue and alpha; the one colour that a PNG without alpha names as clear is clear.
+TEST_F(Pixels, PngsOfEveryKindDecodeToPremultipliedPixels) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* what;
+    std::string file;
+    render::Pixel first, second;
+  };
+  const Case cases[] = {
+      {"red, green and blue", pngOf(2, "\x0a\x14\x1e\xc8\x64\x00"s), {10, 20, 30, 255}, {200, 100, 0, 255}},
+      {"grey", pngOf(0, "\x28\xff"s), {40, 40, 40, 255}, {255, 255, 255, 255}},
+      {"grey and alpha", pngOf(4, "\xc8\x80\xff\x00"s), {100, 100, 100, 128}, {0, 0, 0, 0}},
+      {"a palette",
+       pngOf(3, "\x01\x00"s, pngChunk("PLTE", "\xc8\x64\x32\x00\x00\xff"s) + pngChunk("tRNS", "\xff\x80"s)),
+       {0, 0, 128, 128},
+       {200, 100, 50, 255}},
+      {"a palette with one clear entry",
+       pngOf(3, "\x01\x00"s, pngChunk("PLTE", "\xc8\x64\x32\x00\x00\xff"s) + pngChunk("tRNS", "\x00"s)),
+       {0, 0, 255, 255},
+       {0, 0, 0, 0}},
+      {"red, green and blue with one clear colour",
+       pngOf(2, "\x0a\x14\x1e\xc8\x64\x00"s, pngChunk("tRNS", "\x00\xc8\x00\x64\x00\x00"s)),
+       {10, 20, 30, 255},
+       {0, 0, 0, 0}},
+      {"grey with one clear level",
+       pngOf(0, "\x28\xff"s, pngChunk("tRNS", "\x00\x28"s)),
+       {},
+       {255, 255, 255, 255}}};
+  const std::string path = storage::temporaryPath("kind.png");
+  for (const auto& [what, file, first, second] : cases) {
+    ASSERT_TRUE(filelib::write(path, file));
+    const render::Bitmap loaded = render::Bitmap::load(path);
+    ASSERT_EQ(loaded.width, 2) << what;
+    for (const auto& [got, expected] : {std::pair{loaded.at(0, 0), first}, {loaded.at(1, 0), second}}) {
+      EXPECT_EQ(got.r, expected.r) << what;
+      EXPECT_EQ(got.g, expected.g) << what;
+      EXPECT_EQ(got.b, expected.b) << what;
+      EXPECT_EQ(got.a, expected.a) << what;
+    }
+  }
+}
+
+// No picture is shown larger than 8192 pixels a side: a header that claims more is refused before anything is
+// made for it.
+TEST_F(Pixels, APngWiderThanAnyPictureIsRefused) {
+  const std::string path = storage::temporaryPath("wide.png");
+  for (const uint32_t width : {8192u, 8193u}) {
+    ASSERT_TRUE(filelib::write(path, pngOf(2, std::string(3 * width, '\x40'), "", width)));
+    EXPECT_EQ(render::Bitmap::load(path).width, width == 8192 ? 8192 : 0) << width;
+    EXPECT_EQ(render::loadParts(path, {{0, 0, 2, 1}}).size(), width == 8192 ? 1u : 0u) << width;
+  }
+}
+
+// Opaque, and near the colours it was saved with: a JPEG loses a little. One damaged in its header is not
+// shown at all.
+TEST_F(Pixels, AJpegDecodesOpaqueNearItsColours) {
+  render::Bitmap bitmap(64, 48);
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 64; ++x)
+      bitmap.at(x, y) = x < 32 ? render::Pixel{200, 100, 50, 255} : render::Pixel{20, 160, 240, 255};
+  }
+  const std::string path = storage::temporaryPath("back.jpg");
+  ASSERT_TRUE(bitmap.save(path));
+  const render::Bitmap loaded = render::Bitmap::load(path);
+  ASSERT_EQ(loaded.width, 64);
+  ASSERT_EQ(loaded.height, 48);
+  for (const auto& [x, expected] : {std::pair{8, bitmap.at(8, 0)}, {56, bitmap.at(56, 0)}}) {
+    const render::Pixel got = loaded.at(x, 20);
+    EXPECT_NEAR(got.r, expected.r, 4) << x;
+    EXPECT_NEAR(got.g, expected.g, 4) << x;
+    EXPECT_NEAR(got.b, expected.b, 4) << x;
+    EXPECT_EQ(got.a, 255) << x;
+  }
+  std::string file = *filelib::read(path);
+  file.replace(2, 40, 40, '\x55');
+  ASSERT_TRUE(filelib::write(path, file));
+  EXPECT_EQ(render::Bitmap::load(path).width, 0);
+}
+
 // A downloaded picture may be cut anywhere. Read past its end, a PNG's last chunk came back forever: one
 // whose length runs past the end once stalled the decoder, and so the frame that waited for it.
 TEST_F(Pixels, APngIsDecodedOnlyWhenEveryChunkIsWhole) {

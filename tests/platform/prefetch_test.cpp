@@ -107,6 +107,15 @@ class Prefetch : public GameTest {
     return {name, path, {static_cast<double>(width), static_cast<double>(height)}};
   }
 
+  // Draws the two frames of a sheet cut by frame, as a figure screen does.
+  render::Region drawFrames(const display::Picture& sheet) {
+    textures.beginFrame();
+    textures.part(sheet, Bounds::at(1, 1, 216, 600));
+    const render::Region second = textures.part(sheet, Bounds::at(219, 603, 216, 600));
+    textures.endFrame();
+    return second;
+  }
+
   const render::Region& draw(const display::Picture& shown) {
     textures.beginFrame();
     const render::Region& region = textures.picture(shown);
@@ -149,7 +158,7 @@ TEST_F(Prefetch, ALargeSheetShowsLateAndGoesUpInStrips) {
   const render::Region* shown = nullptr;
   waitFor([&] {
     textures.advance();
-    // Its texture comes with its first strip, so it never sits empty beside the decoder's copies.
+    // Its texture comes with its first strip, so it never sits empty beside a decoding.
     const auto made = std::ranges::find(renderer.sizes, std::pair{1100, 3000});
     if (made != renderer.sizes.end())
       EXPECT_TRUE(renderer.isFilled(static_cast<render::TextureId>(made - renderer.sizes.begin() + 1)));
@@ -176,6 +185,92 @@ TEST_F(Prefetch, APhotographWaitsForALateSheet) {
   const display::Picture another = picture("another.png", 1100, 2000);
   textures.setPatient(true);
   EXPECT_NE(draw(another).texture, 0u);
+}
+
+// The last screen's textures make room for the next one's as these are made, not a frame later.
+TEST_F(Prefetch, TexturesOfTheirOwnKeepToTheirBudgetAsTheyAreMade) {
+  std::vector<display::Picture> large;
+  for (int index = 0; index < 5; ++index)
+    large.push_back(picture(concat("large", index, ".png"), 1100, 1300));
+  textures.beginFrame();
+  for (int index = 0; index < 4; ++index) textures.picture(large[index]);
+  textures.endFrame();
+  EXPECT_NE(draw(large[4]).texture, 0u);
+  EXPECT_LE(textures.bytes(), size_t{24} << 20);
+  EXPECT_EQ(renderer.destroyed.size(), 1u);
+}
+
+// Of a sheet of many figures only the two drawn reach the card, each in its place on a page with a border,
+// and the sheet never has a texture of its own.
+TEST_F(Prefetch, ASheetCutByFrameSendsOnlyTheFramesDrawn) {
+  display::Picture sheet = picture("figures.png", 1526, 4214);
+  sheet.isCutByFrame = true;
+  EXPECT_EQ(drawFrames(sheet).texture, 0u);
+  render::Region shown;
+  waitFor([&] {
+    textures.advance();
+    shown = drawFrames(sheet);
+    return shown.texture != 0;
+  });
+  ASSERT_NE(shown.texture, 0u);
+  EXPECT_NEAR(shown.uv.width() * 2048, 216, 1e-9);
+  EXPECT_NEAR(shown.uv.height() * 2048, 600, 1e-9);
+  ASSERT_EQ(renderer.uploads.size(), 2u);
+  for (const FakeRenderer::Upload& upload : renderer.uploads) {
+    EXPECT_EQ(upload.texture, shown.texture);
+    EXPECT_EQ(upload.width, 218);
+    EXPECT_EQ(upload.height, 602);
+  }
+  EXPECT_EQ(std::ranges::count(renderer.sizes, std::pair{1526, 4214}), 0);
+  // Drawn again, nothing more is cut.
+  drawFrames(sheet);
+  textures.advance();
+  EXPECT_EQ(renderer.uploads.size(), 2u);
+}
+
+// Sheets are cut one at a time; one that the screen no longer draws when its turn comes, as on a screen
+// left, is not decoded, and is cut afresh when it is drawn again.
+TEST_F(Prefetch, ASheetNoLongerDrawnIsNotCut) {
+  display::Picture first = picture("figures.png", 1090, 3010), second = picture("more.png", 1090, 3010);
+  first.isCutByFrame = second.isCutByFrame = true;
+  const auto draw = [this](const std::vector<const display::Picture*>& sheets) {
+    textures.beginFrame();
+    bool isShown = true;
+    for (const display::Picture* sheet : sheets)
+      isShown = textures.part(*sheet, Bounds::at(1, 1, 216, 600)).texture != 0 && isShown;
+    textures.endFrame();
+    return isShown;
+  };
+  draw({&first, &second});
+  waitFor([&] {
+    textures.advance();
+    return draw({&first});
+  });
+  for (int turn = 0; turn < 300; ++turn) {
+    textures.advance();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(renderer.uploads.size(), 1u);
+  waitFor([&] {
+    textures.advance();
+    return draw({&second});
+  });
+  EXPECT_EQ(renderer.uploads.size(), 2u);
+}
+
+TEST_F(Prefetch, APhotographWaitsForTheFramesItCuts) {
+  display::Picture sheet = picture("figures.png", 1090, 3010);
+  sheet.isCutByFrame = true;
+  drawFrames(sheet);  // begun, not yet in
+  const display::Picture other = [] {
+    display::Picture copy = picture("more.png", 1090, 3010);
+    copy.isCutByFrame = true;
+    return copy;
+  }();
+  textures.setPatient(true);
+  EXPECT_NE(drawFrames(sheet).texture, 0u);
+  EXPECT_NE(drawFrames(other).texture, 0u);
+  EXPECT_EQ(renderer.uploads.size(), 4u);
 }
 
 }  // namespace

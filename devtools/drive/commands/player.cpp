@@ -1,4 +1,3 @@
-#include "app/gameMain.hpp"
 #include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
 #include "drive/walk.hpp"
@@ -25,7 +24,6 @@ void login(Walk& walk, Arguments& arguments) {
   sdk::requestRouteData([](const Value& route) { runtimeData::data().routeData = route; });
   settle();
   sdk::setOrderComplete(&gReq::recoverCompletedOrders);
-  game_main::decodeHomeFigures();  // as the loading screen does
   userModel::init();
   userModel::setGuid("walker");
   userModel::roleLogin({.areaName = "1区"}, [] {

@@ -1,13 +1,18 @@
 #include "gamelib/media/figureAtlas.hpp"
 
 #include "gamelib/media/shippedSheet.hpp"
-#include "platform/render/graphics.hpp"
+#include "platform/display/picture.hpp"
 #include "platform/storage/resources.hpp"
 
 namespace gUI {
 namespace {
 
-const Sheet& atlas(std::string_view key) { return shippedSheet(concat("assets/sheet/user_figure/", key)); }
+// A screen shows a few of its figures, never the whole sheet.
+const Sheet& atlas(std::string_view key) {
+  const Sheet& sheet = shippedSheet(concat("assets/sheet/user_figure/", key));
+  if (sheet.picture()) display::cutByFrame(*sheet.picture());
+  return sheet;
+}
 
 std::optional<std::string> folderOf(std::string_view key) {
   const auto path = storage::locate(Resource(concat("assets/sheet/user_figure/", key, ".png")));
@@ -27,10 +32,6 @@ Image newImageRect(std::string_view atlasKey, std::string_view frameName, double
 
 std::optional<int> hasImage(std::string_view atlasKey, std::string_view frameName) {
   return atlas(atlasKey).getFrameIndex(frameName);
-}
-
-void decodeAtlas(std::string_view atlasKey) {
-  if (const auto* picture = atlas(atlasKey).picture()) graphics::decodeNow(*picture);
 }
 
 // Only from the whole sheet's own folder: another sheet's tops would not match its robes.

@@ -24,6 +24,5 @@ std::string_view clothAtlasKey(int propID);
 // The atlas of the robes' tops that lies beside `atlasKey`, when it holds the frame: a head cut from a robe
 // needs no more, and the whole sheet is many times larger.
 std::optional<std::string> topAtlasKey(std::string_view atlasKey, std::string_view frameName);
-void decodeAtlas(std::string_view atlasKey);
 
 }  // namespace gUI

@@ -61,6 +61,9 @@ const Picture* findPicture(const Resource& resource) {
   return width > 0 && height > 0 && width <= maxSide && height <= maxSide ? &entry->second : nullptr;
 }
 
+// Every picture lives in the context's own map, which hands them out read-only.
+void cutByFrame(const Picture& picture) { const_cast<Picture&>(picture).isCutByFrame = true; }
+
 const Picture* requirePicture(const Resource& resource) {
   const Picture* picture = findPicture(resource);
   if (!picture) logging::error("Failed to find image '", resource.name, "'");

@@ -22,28 +22,20 @@ Pixel scaled(Pixel pixel, int by, int over) {
   return {channel(pixel.r), channel(pixel.g), channel(pixel.b), pixel.a};
 }
 
-void fillOpaqueRow(const uint8_t* from, uint8_t* to, int width) {
-  for (int x = 0; x < width; ++x) {
-    to[4 * x] = from[3 * x];
-    to[4 * x + 1] = from[3 * x + 1];
-    to[4 * x + 2] = from[3 * x + 2];
-    to[4 * x + 3] = 255;
-  }
-}
-
 // round(level * alpha / 255) without a division, exact for every pair of bytes.
 uint8_t times(unsigned level, unsigned alpha) {
   const unsigned product = level * alpha + 128;
   return static_cast<uint8_t>((product + (product >> 8)) >> 8);
 }
 
-void premultiplyRow(const uint8_t* from, uint8_t* to, int width) {
+// Straight alpha to premultiplied, in place.
+void premultiply(Pixel* row, int width) {
+  auto* bytes = reinterpret_cast<uint8_t*>(row);
   for (int x = 0; x < 4 * width; x += 4) {
-    const unsigned alpha = from[x + 3];
-    to[x] = times(from[x], alpha);
-    to[x + 1] = times(from[x + 1], alpha);
-    to[x + 2] = times(from[x + 2], alpha);
-    to[x + 3] = static_cast<uint8_t>(alpha);
+    const unsigned alpha = bytes[x + 3];
+    bytes[x] = times(bytes[x], alpha);
+    bytes[x + 1] = times(bytes[x + 1], alpha);
+    bytes[x + 2] = times(bytes[x + 2], alpha);
   }
 }
 
@@ -61,32 +53,142 @@ bool hasWholeChunks(std::string_view png) {
   return false;
 }
 
-}  // namespace
+bool isPng(std::string_view bytes) { return bytes.starts_with("\x89PNG"); }
+bool isJpeg(std::string_view bytes) { return bytes.starts_with("\xFF\xD8"); }
 
-// Files are read straight into premultiplied pixels: a large sheet is copied once, not three times. The rows
-// are converted byte by byte, which the compiler vectorises; a page of a map is two million pixels.
-Bitmap Bitmap::load(const std::string& path) {
-  const auto bytes = filelib::read(path);
-  if (!bytes || (bytes->starts_with("\x89PNG") && !hasWholeChunks(*bytes))) return {};
-  Surface file(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1),
-               SDL_FreeSurface);
-  if (!file) return {};
-  const Uint32 format = file->format->format;
-  if (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24) {
-    file.reset(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!file) return {};
+uint32_t bigEndian(std::string_view bytes, size_t at, size_t count) {
+  uint32_t number = 0;
+  for (size_t byte = at; byte < at + count && byte < bytes.size(); ++byte)
+    number = number * 256 + static_cast<uint8_t>(bytes[byte]);
+  return number;
+}
+
+// Width and height as the header gives them, before anything is decoded; 0 where it gives none.
+std::pair<uint32_t, uint32_t> sizeInHeader(std::string_view bytes) {
+  if (isPng(bytes)) return {bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+  for (size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xFF';) {
+    const int marker = static_cast<uint8_t>(bytes[at + 1]);
+    const bool isFrame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (isFrame) return {bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+    at += marker == 0xFF ? 1 : 2 + bigEndian(bytes, at + 2, 2);
   }
-  const bool isOpaque = format == SDL_PIXELFORMAT_RGB24;
-  Bitmap bitmap(file->w, file->h);
-  for (int y = 0; y < bitmap.height; ++y) {
-    const auto* from = static_cast<const uint8_t*>(file->pixels) + static_cast<ptrdiff_t>(y) * file->pitch;
-    auto* to = reinterpret_cast<uint8_t*>(&bitmap.at(0, y));
-    if (isOpaque) {
-      fillOpaqueRow(from, to, bitmap.width);
+  return {};
+}
+
+// No picture is shown larger; a header that claims more is damage, and would ask for gigabytes.
+bool isShowable(std::string_view bytes) {
+  constexpr uint32_t maxSide = 8192;
+  const auto [width, height] = sizeInHeader(bytes);
+  return width > 0 && height > 0 && width <= maxSide && height <= maxSide;
+}
+
+// Only PNGs and JPEGs are pictures, not even a file that became something else after its header was read.
+Surface decode(const std::string& path) {
+  const auto bytes = filelib::read(path);
+  Surface none(nullptr, SDL_FreeSurface);
+  if (!bytes || !(isJpeg(*bytes) || (isPng(*bytes) && hasWholeChunks(*bytes))) || !isShowable(*bytes))
+    return none;
+  SDL_RWops* file = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  if (!file) return none;
+  // Each kind by its own loader: a file is never tried as every kind the library knows.
+  Surface surface(isPng(*bytes) ? IMG_LoadPNG_RW(file) : IMG_LoadJPG_RW(file), SDL_FreeSurface);
+  SDL_RWclose(file);
+  return surface;
+}
+
+// Row by row into premultiplied pixels, so that the decoder's surface is the only whole copy of a picture.
+class SurfaceRows {
+ public:
+  explicit SurfaceRows(SDL_Surface& surface) : surface_(surface) {
+    const Uint32 format = surface.format->format;
+    // A grey PNG with one clear level comes from the loader as pairs of grey and alpha, under a name of
+    // colours that no PNG or JPEG is given otherwise.
+    isGreyAndAlpha_ = format == SDL_PIXELFORMAT_RGB565;
+    Uint32 key = 0;
+    hasKey_ = !isGreyAndAlpha_ && SDL_GetColorKey(&surface, &key) == 0;
+    key_ = key;
+    if (hasKey_) SDL_GetRGB(key, surface.format, &keyed_.r, &keyed_.g, &keyed_.b);
+    isOpaque_ = !hasKey_ && !isGreyAndAlpha_ && !SDL_ISPIXELFORMAT_ALPHA(format) &&
+                !SDL_ISPIXELFORMAT_INDEXED(format);
+  }
+
+  int width() const { return surface_.w; }
+  int height() const { return surface_.h; }
+  // A palette of fewer than eight bits a pixel, which neither loader makes, is refused.
+  bool isReadable() const {
+    const Uint32 format = surface_.format->format;
+    return format == SDL_PIXELFORMAT_INDEX8 ? surface_.format->palette != nullptr
+                                            : !SDL_ISPIXELFORMAT_INDEXED(format);
+  }
+
+  // Columns `first` to `last` of row `y`.
+  void read(int y, int first, int last, Pixel* to) const {
+    const auto* row =
+        static_cast<const uint8_t*>(surface_.pixels) + static_cast<ptrdiff_t>(y) * surface_.pitch;
+    const int count = last - first;
+    if (surface_.format->format == SDL_PIXELFORMAT_INDEX8) {
+      readIndexed(row + first, count, to);
     } else {
-      premultiplyRow(from, to, bitmap.width);
+      convert(row + first * surface_.format->BytesPerPixel, count, to);
+    }
+    if (!isOpaque_) premultiply(to, count);
+  }
+
+ private:
+  void convert(const uint8_t* from, int count, Pixel* to) const {
+    switch (surface_.format->format) {
+      case SDL_PIXELFORMAT_RGB24:
+        for (int x = 0; x < count; ++x) to[x] = {from[3 * x], from[3 * x + 1], from[3 * x + 2], 255};
+        break;
+      case SDL_PIXELFORMAT_RGBA32: std::memcpy(to, from, sizeof(Pixel) * count); break;
+      case SDL_PIXELFORMAT_RGB565:
+        for (int x = 0; x < count; ++x) to[x] = {from[2 * x], from[2 * x], from[2 * x], from[2 * x + 1]};
+        break;
+      default:
+        SDL_ConvertPixels(count, 1, surface_.format->format, from, surface_.pitch, SDL_PIXELFORMAT_RGBA32, to,
+                          count * static_cast<int>(sizeof(Pixel)));
+    }
+    if (hasKey_) clearKeyed(to, count);
+  }
+
+  void readIndexed(const uint8_t* row, int count, Pixel* to) const {
+    const SDL_Palette& palette = *surface_.format->palette;
+    for (int x = 0; x < count; ++x) {
+      const bool isClear = row[x] >= palette.ncolors || (hasKey_ && row[x] == key_);
+      const SDL_Color color = isClear ? SDL_Color{} : palette.colors[row[x]];
+      to[x] = {color.r, color.g, color.b, color.a};
     }
   }
+
+  void clearKeyed(Pixel* row, int count) const {
+    for (int x = 0; x < count; ++x) {
+      if (row[x].r == keyed_.r && row[x].g == keyed_.g && row[x].b == keyed_.b) row[x] = {};
+    }
+  }
+
+  SDL_Surface& surface_;
+  bool isGreyAndAlpha_ = false, hasKey_ = false, isOpaque_ = false;
+  Uint32 key_ = 0;
+  Pixel keyed_;
+};
+
+// Where the part's columns lie in a row of the picture.
+void copyColumns(const SurfaceRows& rows, int y, const PixelBox& box, Pixel* to) {
+  const int first = std::clamp(box.x, 0, rows.width()), last = std::clamp(box.x + box.width, 0, rows.width());
+  if (last > first) rows.read(y, first, last, to + (first - box.x));
+}
+
+}  // namespace
+
+// The rows are converted byte by byte, which the compiler vectorises; a page of a map is two million pixels.
+Bitmap Bitmap::load(const std::string& path) {
+  const Surface file = decode(path);
+  if (!file) return {};
+  const SurfaceRows rows(*file);
+  if (!rows.isReadable()) return {};
+  Bitmap bitmap(rows.width(), rows.height());
+  for (int y = 0; y < bitmap.height; ++y) rows.read(y, 0, bitmap.width, &bitmap.at(0, y));
   return bitmap;
 }
 
@@ -127,6 +229,21 @@ Outline outlineOf(const Bitmap& bitmap) {
   return {
       {box.xMin / bitmap.width, box.yMin / bitmap.height, box.xMax / bitmap.width, box.yMax / bitmap.height},
       std::max(cut, 0.0)};
+}
+
+// The surface is let go as soon as the parts are cut.
+std::vector<Bitmap> loadParts(const std::string& path, const std::vector<PixelBox>& boxes) {
+  const Surface file = decode(path);
+  if (!file) return {};
+  const SurfaceRows rows(*file);
+  if (!rows.isReadable()) return {};
+  std::vector<Bitmap> parts;
+  for (const PixelBox& box : boxes) {
+    Bitmap& part = parts.emplace_back(box.width, box.height);
+    for (int y = std::max(box.y, 0); y < std::min(box.y + box.height, rows.height()); ++y)
+      copyColumns(rows, y, box, &part.at(0, y - box.y));
+  }
+  return parts;
 }
 
 Bitmap withBorder(const Bitmap& bitmap, bool isEdgeRepeated) {

@@ -38,6 +38,16 @@ struct Outline {
 };
 Outline outlineOf(const Bitmap& bitmap);
 
+// In pixels of a picture.
+struct PixelBox {
+  int x, y, width, height;
+  bool operator==(const PixelBox&) const = default;
+};
+
+// Parts of the picture in a file, clear where they reach past it; empty when it cannot be decoded. Each is
+// cut from the decoded file, which is let go at once: the whole picture is never copied.
+std::vector<Bitmap> loadParts(const std::string& path, const std::vector<PixelBox>& boxes);
+
 // With a border of one pixel, which filtering reads past the edge: the edge repeated, or clear.
 Bitmap withBorder(const Bitmap& bitmap, bool isEdgeRepeated);
 // Stretched to that size, as a texture would be over a place of that size.

@@ -106,15 +106,17 @@ void Canvas::drawPicture(const State& state, const display::Picture& picture, co
   // Before the texture is asked for: what is out of sight is never decoded.
   const Bounds shown = state.matrix.apply(box).intersection(state.clip);
   if (shown.width() <= 0 || shown.height() <= 0) return;
-  const Region& whole = textures_.picture(picture);
-  if (whole.texture == 0) return;  // a sheet still on its way
-  const bool isOutlined = whole.outline.box != Bounds{0, 0, 1, 1} || whole.outline.cut >= leastCut;
-  if (isOutlined && source == Bounds::at(0, 0, picture.size.width, picture.size.height))
-    return drawOutlined(state, whole, box, color);
-  const Point from = whole.uv.pointAt({source.xMin / picture.size.width, source.yMin / picture.size.height});
-  const Point to = whole.uv.pointAt({source.xMax / picture.size.width, source.yMax / picture.size.height});
-  addQuad(state, cornersOf(box, state.matrix), whole.texture, cornersOf({from.x, from.y, to.x, to.y}), color,
-          color);
+  const bool isWhole = source == Bounds::at(0, 0, picture.size.width, picture.size.height);
+  if (isWhole && !picture.isCutByFrame) {
+    const Region& whole = textures_.picture(picture);
+    if (whole.texture == 0) return;  // a sheet still on its way
+    const bool isOutlined = whole.outline.box != Bounds{0, 0, 1, 1} || whole.outline.cut >= leastCut;
+    if (isOutlined) return drawOutlined(state, whole, box, color);
+    return addQuad(state, cornersOf(box, state.matrix), whole.texture, cornersOf(whole.uv), color, color);
+  }
+  const Region part = textures_.part(picture, source);
+  if (part.texture == 0) return;  // a sheet or a frame still on its way
+  addQuad(state, cornersOf(box, state.matrix), part.texture, cornersOf(part.uv), color, color);
 }
 
 // Only as far as the picture shows anything: what lies past that would add nothing to any pixel.

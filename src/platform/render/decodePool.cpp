@@ -6,7 +6,22 @@
 
 namespace render {
 
+namespace {
+
+Decoded cutFile(const DecodeJob& job) {
+  std::vector<Bitmap> parts = loadParts(job.path, job.parts);
+  const bool isDecoded = !parts.empty();
+  if (!isDecoded) {
+    for (const PixelBox& box : job.parts) parts.emplace_back(box.width, box.height);
+  }
+  for (Bitmap& part : parts) part = withBorder(part, true);
+  return {{}, isDecoded, {}, std::move(parts)};
+}
+
+}  // namespace
+
 Decoded decodeFile(const DecodeJob& job) {
+  if (!job.parts.empty()) return cutFile(job);
   Bitmap bitmap = Bitmap::load(job.path);
   const bool isDecoded = !bitmap.pixels.empty();
   bitmap = isDecoded ? fitted(std::move(bitmap), job.width, job.height) : Bitmap(job.width, job.height);

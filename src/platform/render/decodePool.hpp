@@ -14,17 +14,19 @@
 
 namespace render {
 
-// A file, and the place it must fill.
+// A file, and the place it must fill; or only parts of it, each bordered for an atlas page.
 struct DecodeJob {
   std::string path;
   int width, height;
   bool isBordered;  // for an atlas page
+  std::vector<PixelBox> parts = {};
 };
 
 struct Decoded {
   Bitmap bitmap;  // clear where the file could not be decoded
   bool isDecoded = false;
-  Outline outline;  // of a bordered one, without its border
+  Outline outline = {};  // of a bordered one, without its border
+  std::vector<Bitmap> parts = {};
 };
 
 Decoded decodeFile(const DecodeJob& job);

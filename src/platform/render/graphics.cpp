@@ -54,10 +54,11 @@ Viewport::Viewport(int width, int height) : width(std::max(width, 1)), height(st
 }
 
 void setRenderer(std::unique_ptr<render::Renderer> renderer, std::shared_ptr<void> surface) {
-  // Pictures pass through buffers of megabytes. The allocator would serve those from the heap once one was
-  // freed, and the heap keeps its peak; mapped apart, each goes back to the system when it is freed. The
-  // driver's buffers of each frame are smaller and stay on the heap: mapping those costs frame time.
-  constexpr int separatelyMappedFrom = 2 << 20;
+  // Pictures pass through buffers of a megabyte and more: files, decoded pixels and the driver's copies of
+  // the smaller textures. The allocator would serve those from the heap once one was freed, and the heap
+  // keeps its peak; mapped apart, each goes back to the system when it is freed. The driver's buffers of each
+  // frame are smaller and stay on the heap: mapping those costs frame time.
+  constexpr int separatelyMappedFrom = 1 << 20;
   mallopt(M_MMAP_THRESHOLD, separatelyMappedFrom);
   Device& device = state<Device>();
   device.textures.emplace(*renderer);
@@ -90,10 +91,6 @@ bool savePicture(Node node, const std::string& path) {
 
 void releaseTextures() {
   if (auto& textures = state<Device>().textures) textures->clear();
-}
-
-void decodeNow(const display::Picture& picture) {
-  if (auto& textures = state<Device>().textures) textures->decodeNow(picture);
 }
 
 void prefetch(const std::vector<const display::Picture*>& pictures) {

@@ -36,9 +36,6 @@ render::Bitmap captureScreen();
 // The node at its size on the canvas, parts beyond the screen included. A path ending in ".jpg" gives a JPEG.
 bool savePicture(Node node, const std::string& path);
 void releaseTextures();
-// Decodes a picture that is about to be shown, while the player waits anyway. Without a renderer there is
-// nothing to decode for.
-void decodeNow(const display::Picture& picture);
 // Decoding starts now, on other threads, and the pictures are dropped unless the next frame draws them.
 void prefetch(const std::vector<const display::Picture*>& pictures);
 void dropPrefetched();

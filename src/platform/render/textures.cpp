@@ -21,7 +21,7 @@ constexpr double maxPackedSide = 1020, maxPackedArea = 400 * 400;
 constexpr size_t ownBytesBudget = size_t{24} << 20;
 // Decoded pictures wait in memory for the end of the frame; past this many pixels (32 MB) they go up sooner.
 constexpr double pendingPixelsBudget = 8 << 20;
-// Larger than a whole screen: only sheets of many figures are shown late. Backgrounds, which are JPEG, are
+// Larger than a whole screen: only sheets of many frames are shown late. Backgrounds, which are JPEG, are
 // always waited for: a screen without its background would flash.
 constexpr double lateFromPixels = 1.5e6;
 constexpr double stripPixels = 1 << 20;
@@ -38,6 +38,19 @@ std::optional<std::pair<int, int>> wholeSize(const display::Picture* picture) {
   if (width < 1 || height < 1 || width != std::floor(width) || height != std::floor(height))
     return std::nullopt;
   return std::pair{static_cast<int>(width), static_cast<int>(height)};
+}
+
+Bounds inside(int x, int y, int width, int height) {
+  return Bounds::at((x + 1) * unit, (y + 1) * unit, width * unit, height * unit);
+}
+
+// The part in whole pixels, when it is one.
+std::optional<PixelBox> boxOf(const Bounds& source) {
+  const PixelBox box{static_cast<int>(source.xMin), static_cast<int>(source.yMin),
+                     static_cast<int>(source.width()), static_cast<int>(source.height())};
+  const bool isWhole = box.x == source.xMin && box.y == source.yMin && box.width == source.width() &&
+                       box.height == source.height();
+  return isWhole && box.width > 0 && box.height > 0 ? std::optional(box) : std::nullopt;
 }
 
 Bitmap rowsOf(const Bitmap& bitmap, int first, int count) {
@@ -61,20 +74,16 @@ void Textures::beginFrame() {
   isInFrame_ = true;
   for (; isPatient_ && !late_.empty(); late_.erase(late_.begin()))
     raise(late_.front(), std::numeric_limits<double>::infinity());
+  if (isPatient_) finishCuts();
   if (pages_.size() > maxPages) retireOldestPage();
-  while (ownBytes() > ownBytesBudget) {
-    const auto stalest =
-        std::ranges::min_element(own_, {}, [](const auto& entry) { return entry.second.lastFrame; });
-    if (stalest->second.lastFrame == frame_) break;
-    forgetLate(stalest->first);
-    renderer_.destroyTexture(stalest->second.region.texture);
-    own_.erase(stalest);
-  }
+  makeRoom(0);
   ++frame_;
 }
 
 void Textures::endFrame() {
   uploadPending();
+  if (isPatient_) finishCuts();
+  startCut();
   if (std::exchange(hasTakenAhead_, false)) dropPrefetched();
   isInFrame_ = false;
 }
@@ -84,6 +93,11 @@ void Textures::advance() {
   const bool isFilling = !pages_.empty() && pages_.back().used > pageSide * 3 / 4;
   if (isFilling && sparePages_.empty() && pages_.size() < maxPages + 1)
     sparePages_.push_back(renderer_.createTexture(pageSide, pageSide));
+  if (!cuts_.empty() && cuts_.front().ticket && pool().isDone(cuts_.front().ticket)) {
+    finish(cuts_.front());
+    cuts_.erase(cuts_.begin());
+  }
+  startCut();
   if (late_.empty()) return;
   Late& late = late_.front();
   begin(late);
@@ -97,12 +111,100 @@ std::optional<std::pair<int, int>> Textures::deferredSize(const display::Picture
   return isInFrame_ ? wholeSize(picture) : std::nullopt;
 }
 
-Region Textures::reserve(const display::Picture& picture, int width, int height) {
+Textures::Place Textures::placeFor(int width, int height) {
   Shelf& shelf = *shelfFor(width + 2, height + 2, true);
-  const int x = std::exchange(shelf.used, shelf.used + width + 2);
-  defer({&picture, pages_.back().texture, x, shelf.y, width, height, false});
-  return {pages_.back().texture,
-          Bounds::at((x + 1) * unit, (shelf.y + 1) * unit, width * unit, height * unit)};
+  return {pages_.back().texture, std::exchange(shelf.used, shelf.used + width + 2), shelf.y};
+}
+
+Region Textures::reserve(const display::Picture& picture, int width, int height) {
+  const auto [texture, x, y] = placeFor(width, height);
+  defer({&picture, texture, x, y, width, height, false});
+  return {texture, inside(x, y, width, height)};
+}
+
+Region Textures::part(const display::Picture& picture, const Bounds& source) {
+  const auto box = picture.isCutByFrame ? boxOf(source) : std::nullopt;
+  if (!box || isOwnSize(box->width, box->height)) {
+    const Region& whole = this->picture(picture);
+    const Point from =
+        whole.uv.pointAt({source.xMin / picture.size.width, source.yMin / picture.size.height});
+    const Point to = whole.uv.pointAt({source.xMax / picture.size.width, source.yMax / picture.size.height});
+    return {whole.texture, {from.x, from.y, to.x, to.y}};
+  }
+  const auto [entry, isNew] = parts_.try_emplace({&picture, box->x, box->y, box->width, box->height});
+  Part& part = entry->second;
+  part.lastFrame = frame_;
+  if (isNew) {
+    part.place = placeFor(box->width, box->height);
+    part.region = {part.place.texture, inside(part.place.x, part.place.y, box->width, box->height)};
+    cutLater(picture, *box, part.place);
+  } else if (part.isShown) {
+    gather(part.region);
+  }
+  // A photograph's parts are cut before it is drawn.
+  return part.isShown || isPatient_ ? part.region : Region{};
+}
+
+void Textures::cutLater(const display::Picture& picture, const PixelBox& box, Place place) {
+  auto cut = std::ranges::find_if(
+      cuts_, [&picture](const Cut& cut) { return cut.picture == &picture && !cut.ticket; });
+  if (cut == cuts_.end()) cut = cuts_.insert(cuts_.end(), {&picture});
+  cut->boxes.push_back(box);
+  cut->places.push_back(place);
+}
+
+// One sheet at a time, as the first in line: each is decoded whole for its parts, and the figure sheets are
+// the largest pictures there are. What is asked of a sheet while it waits comes from the same reading; a
+// sheet that the last frame no longer drew, as on a screen left, is not decoded at all.
+void Textures::startCut() {
+  for (; !cuts_.empty() && !cuts_.front().ticket; cuts_.erase(cuts_.begin())) {
+    Cut& cut = cuts_.front();
+    if (isDrawn(cut)) {
+      // After what a screen waits for: its frames show late anyway.
+      cut.ticket = pool().add({cut.picture->path, 0, 0, true, cut.boxes}, true);
+      return;
+    }
+    for (size_t at = 0; at < cut.boxes.size(); ++at) {
+      const auto found = findPart(cut, at);
+      if (found != parts_.end()) parts_.erase(found);
+    }
+  }
+}
+
+// The part of the cut's sheet in that box, unless its page has been given up since and it was placed again.
+std::map<Textures::PartKey, Textures::Part>::iterator Textures::findPart(const Cut& cut, size_t at) {
+  const auto& [x, y, width, height] = cut.boxes[at];
+  const auto found = parts_.find({cut.picture, x, y, width, height});
+  return found != parts_.end() && found->second.place == cut.places[at] ? found : parts_.end();
+}
+
+bool Textures::isDrawn(const Cut& cut) {
+  for (size_t at = 0; at < cut.boxes.size(); ++at) {
+    const auto found = findPart(cut, at);
+    if (found != parts_.end() && found->second.lastFrame == frame_) return true;
+  }
+  return false;
+}
+
+void Textures::finishCuts() {
+  for (startCut(); !cuts_.empty(); startCut()) {
+    finish(cuts_.front());
+    cuts_.erase(cuts_.begin());
+  }
+}
+
+void Textures::finish(const Cut& cut) {
+  Decoded decoded = pool().take(cut.ticket);
+  if (!decoded.isDecoded) logging::error("Failed to decode image '", cut.picture->name, "'");
+  const bool isSeen = isDrawn(cut);
+  for (size_t at = 0; at < cut.boxes.size() && at < decoded.parts.size(); ++at) {
+    const auto found = findPart(cut, at);
+    if (found == parts_.end()) continue;
+    renderer_.upload(cut.places[at].texture, cut.places[at].x, cut.places[at].y, decoded.parts[at]);
+    found->second.isShown = true;
+  }
+  // A frame drawn for parts no longer on the screen would be drawn for nothing.
+  if (isSeen) display::Object::changed();
 }
 
 DecodePool& Textures::pool() {
@@ -168,15 +270,23 @@ const Region& Textures::picture(const display::Picture& picture) {
   return entry->second;
 }
 
-void Textures::decodeNow(const display::Picture& shown) {
-  picture(shown);
-  if (const auto found = own_.find(&shown); found != own_.end())
-    found->second.lastFrame = std::numeric_limits<uint64_t>::max();
-}
-
 TextureId Textures::mask(const display::Picture* picture) { return own(picture, false).texture; }
 
+// Before a texture is made, not after: the last screen's would otherwise stay beside the new one's.
+void Textures::makeRoom(size_t bytes) {
+  while (!own_.empty() && ownBytes() + bytes > ownBytesBudget) {
+    const auto stalest =
+        std::ranges::min_element(own_, {}, [](const auto& entry) { return entry.second.lastFrame; });
+    if (stalest->second.lastFrame == frame_) break;
+    forgetLate(stalest->first);
+    renderer_.destroyTexture(stalest->second.region.texture);
+    own_.erase(stalest);
+  }
+}
+
 const Region& Textures::own(const display::Picture* picture, bool mayBeLate) {
+  if (picture && !own_.contains(picture))
+    makeRoom(static_cast<size_t>(picture->size.width * picture->size.height) * sizeof(Pixel));
   const auto [entry, isNew] = own_.try_emplace(picture);
   if (const auto size = isNew ? deferredSize(picture) : std::nullopt) {
     const auto [width, height] = *size;
@@ -255,22 +365,19 @@ Textures::Shelf* Textures::shelfFor(int width, int height, bool mayOpenPage) {
 }
 
 Region Textures::pack(const Bitmap& bitmap, bool isEdgeRepeated) {
-  const Bitmap bordered = withBorder(bitmap, isEdgeRepeated);
-  Shelf& shelf = *shelfFor(bordered.width, bordered.height, true);
-  const int x = std::exchange(shelf.used, shelf.used + bordered.width);
-  renderer_.upload(pages_.back().texture, x, shelf.y, bordered);
-  return {pages_.back().texture,
-          Bounds::at((x + 1) * unit, (shelf.y + 1) * unit, bitmap.width * unit, bitmap.height * unit)};
+  const auto [texture, x, y] = placeFor(bitmap.width, bitmap.height);
+  renderer_.upload(texture, x, y, withBorder(bitmap, isEdgeRepeated));
+  return {texture, inside(x, y, bitmap.width, bitmap.height)};
 }
 
-// One at a time: each holds a bitmap of many megabytes, twice while it is decoded.
+// One at a time: each holds a bitmap of many megabytes, and its texture beside it while it goes up.
 void Textures::begin(Late& late) {
   if (late.ticket) return;
   const auto [width, height] = *wholeSize(late.picture);
   late.ticket = ticketFor(late.picture, width, height, false);
 }
 
-// Its texture is made once the decoder has let go of its own copy: the three together are the peak.
+// Its texture is made once the bitmap is in hand, not while the file is still being decoded.
 bool Textures::raise(Late& late, double pixels) {
   begin(late);
   if (late.bitmap.pixels.empty()) {
@@ -301,7 +408,9 @@ void Textures::prefetch(const std::vector<const display::Picture*>& pictures) {
   dropPrefetched();
   for (const display::Picture* picture : pictures) {
     const auto size = wholeSize(picture);
-    if (!size || packed_.contains(picture) || own_.contains(picture) || ahead_.contains(picture)) continue;
+    if (!size || picture->isCutByFrame || packed_.contains(picture) || own_.contains(picture) ||
+        ahead_.contains(picture))
+      continue;
     const auto [width, height] = *size;
     const double pixels = static_cast<double>(width) * height;
     if (aheadPixels_ + pixels > aheadPixelsBudget) continue;
@@ -322,6 +431,7 @@ void Textures::retireOldestPage() {
   const TextureId texture = pages_.front().texture;
   std::erase_if(packed_, [texture](const auto& entry) { return entry.second.texture == texture; });
   std::erase_if(glyphs_, [texture](const auto& entry) { return entry.second.region.texture == texture; });
+  std::erase_if(parts_, [texture](const auto& entry) { return entry.second.region.texture == texture; });
   pages_.erase(pages_.begin());
   sparePages_.push_back(texture);
 }
@@ -338,10 +448,12 @@ void Textures::clearPages() {
   for (const TextureId texture : std::exchange(sparePages_, {})) renderer_.destroyTexture(texture);
   packed_.clear();
   glyphs_.clear();
+  parts_.clear();
 }
 
 void Textures::clear() {
   dropPrefetched();
+  for (const Cut& cut : std::exchange(cuts_, {})) pool().cancel(cut.ticket);
   while (!late_.empty()) forgetLate(late_.front().picture);
   clearPages();
   for (const auto& [picture, texture] : std::exchange(own_, {}))

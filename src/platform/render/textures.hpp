@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -25,11 +27,13 @@ struct GlyphRegion {
 
 // Decodes on first use. Glyphs and small pictures share atlas pages, so that a screen takes few draw calls;
 // what is drawn from an older page is copied to the newest while it has room, and when the pages are full
-// the oldest is emptied. A large picture has a texture of its own, which is given up
-// when it has not been drawn lately. Between `beginFrame` and `endFrame` a picture drawn for the first time
-// takes its place from its header at once, and is decoded with the others of the frame, on other threads; it
-// is on the graphics card when `endFrame` returns. A sheet larger than that is not waited for: it shows once
-// it is decoded and has gone up a strip a turn, so that no one frame pays for all of it.
+// the oldest is emptied. A large picture has a texture of its own; those not drawn lately are given up, the
+// stalest first, before a new one would pass a budget. Between `beginFrame` and `endFrame` a picture drawn
+// for the first time takes its place from its header at once, and is decoded with the others of the frame, on
+// other threads; it is on the graphics card when `endFrame` returns. A sheet larger than that is not waited
+// for: it shows once it is decoded and has gone up a strip a turn, so that no one frame pays for all of it.
+// Of a sheet cut by frame only the frames drawn are kept, each on an atlas page alone; they are cut from its
+// file on other threads, a sheet at a time, and show once they are in.
 class Textures {
  public:
   explicit Textures(Renderer& renderer) : renderer_(renderer) {}
@@ -40,6 +44,8 @@ class Textures {
   void advance();
   // Its texture is 0 while it is not yet shown.
   const Region& picture(const display::Picture& picture);
+  // Where the `source` part of the picture lies, in its pixels; texture 0 while it is not yet shown.
+  Region part(const display::Picture& picture, const Bounds& source);
   // Starts decoding pictures about to be shown. What the first frame that draws one of them leaves is
   // dropped then, or at the next `prefetch` or `dropPrefetched`; so are those past a budget.
   void prefetch(const std::vector<const display::Picture*>& pictures);
@@ -47,8 +53,6 @@ class Textures {
   size_t prefetchedCount() const { return ahead_.size(); }
   // A photograph waits for every picture.
   void setPatient(bool isPatient);
-  // A large picture decoded ahead of its showing is given up after the others until it is drawn.
-  void decodeNow(const display::Picture& shown);
   // A mask needs a texture of its own; null gives one that shows everything.
   TextureId mask(const display::Picture* picture);
   const GlyphRegion& glyph(char32_t character, double pixelSize, double outline);
@@ -88,16 +92,47 @@ class Textures {
     Bitmap bitmap;
     int nextRow = 0;
   };
+  // A place on an atlas page, for a picture with its border.
+  struct Place {
+    TextureId texture;
+    int x, y;
+    bool operator==(const Place&) const = default;
+  };
+  struct Part {
+    Region region;
+    Place place;
+    bool isShown = false;
+    uint64_t lastFrame = 0;  // asked for
+  };
+  using PartKey = std::tuple<const display::Picture*, int, int, int, int>;
+  // The parts of one sheet cut in one reading of its file.
+  struct Cut {
+    const display::Picture* picture;
+    std::vector<PixelBox> boxes;
+    std::vector<Place> places;
+    DecodePool::Ticket ticket = 0;  // 0 until its turn
+  };
   struct Ahead {
     DecodePool::Ticket ticket;
     bool isBordered;
     double pixels;
   };
 
+  // Gives up the stalest textures of their own not drawn in this frame while these bytes would pass the
+  // budget.
+  void makeRoom(size_t bytes);
   const Region& own(const display::Picture* picture, bool mayBeLate);
   // The picture's size in whole pixels, when it may be decoded later.
   std::optional<std::pair<int, int>> deferredSize(const display::Picture* picture) const;
+  Place placeFor(int width, int height);
   Region reserve(const display::Picture& picture, int width, int height);
+  void cutLater(const display::Picture& picture, const PixelBox& box, Place place);
+  void startCut();
+  void finishCuts();
+  std::map<PartKey, Part>::iterator findPart(const Cut& cut, size_t at);
+  // Whether the last frame drew any of its parts.
+  bool isDrawn(const Cut& cut);
+  void finish(const Cut& cut);
   DecodePool& pool();
   DecodePool::Ticket ticketFor(const display::Picture* picture, int width, int height, bool isBordered);
   void defer(Pending pending);
@@ -121,6 +156,8 @@ class Textures {
   std::unordered_map<const display::Picture*, Region> packed_;
   std::unordered_map<const display::Picture*, OwnTexture> own_;
   std::unordered_map<uint64_t, GlyphRegion> glyphs_;
+  std::map<PartKey, Part> parts_;
+  std::vector<Cut> cuts_;
   bool isInFrame_ = false;
   std::unique_ptr<DecodePool> pool_;  // made when first needed
   std::vector<Pending> pending_;
