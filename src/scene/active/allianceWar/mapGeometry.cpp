@@ -34,7 +34,8 @@ constexpr std::array<std::array<GridCell, seatsPerPage>, 3> seatLayouts{{
     {{{2, 6}, {2, 13}, {2, 20}, {2, 28}, {2, 36}, {2, 43}}},
 }};
 
-int ceilDiv(int a, int b) { return (a + b - 1) / b; }
+// Wide, for a damaged position at the end of the range.
+int ceilDiv(int a, int b) { return static_cast<int>((int64_t{a} + b - 1) / b); }
 
 }  // namespace
 
@@ -97,6 +98,7 @@ std::vector<MapTile> boundaryTiles(int page, int pageCount, int tilesPerSeat, in
 }
 
 Point placeOnMap(int position, int tilesPerSeat) {
+  position = std::max(position, 1);  // a damaged one before the first is drawn at the first
   const int page = pageOf(position, tilesPerSeat);
   const int onFirstPages = (position - 1) % (3 * seatsPerPage * tilesPerSeat) + 1;
   const MapTile tile =

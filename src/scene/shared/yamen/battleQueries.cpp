@@ -53,9 +53,10 @@ int64_t highestStep() { return tables().combo.empty() ? 0 : tables().combo.back(
 
 VisitState Battle::getState() const {
   if (data.haveAccept) return VisitState::running;
-  if (data.fightTimes >= data.normalTimes + data.propTimes) return VisitState::noneLeft;
+  // Counts and times from answers: compared without sums that could overflow.
+  if (data.fightTimes >= int64_t{data.normalTimes} + data.propTimes) return VisitState::noneLeft;
   if (data.fightTimes >= data.normalTimes) return VisitState::extraOnly;
-  if (data.nextFightTime - timelib::getCurTime() >= 0) return VisitState::cooling;
+  if (data.nextFightTime >= timelib::getCurTime()) return VisitState::cooling;
   if (data.myServantID == -1) return VisitState::noServant;
   return VisitState::ready;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "scene/active/allianceWar/cityPlacement.hpp"
@@ -38,7 +39,8 @@ TEST(MapGeometry, SeatsAndTheirTiles) {
   // A damaged answer's seat, tile or position before the first is drawn at the first.
   EXPECT_EQ(tileAt(0, 0, n).cell, tileAt(1, 1, n).cell);
   EXPECT_EQ(tileAt(-3, 40, n).cell, tileAt(1, 25, n).cell);
-  EXPECT_TRUE(std::isfinite(placeOnMap(-7, n).x));
+  EXPECT_EQ(placeOnMap(std::numeric_limits<int>::min(), n).x, placeOnMap(1, n).x);
+  EXPECT_TRUE(std::isfinite(placeOnMap(std::numeric_limits<int>::max(), n).x));
   EXPECT_EQ(pageTiles(2, n).size(), 150u);
   EXPECT_EQ(pageTiles(2, n).front().position, 151);
 }

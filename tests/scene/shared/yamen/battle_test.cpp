@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "data/serverData.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
@@ -40,17 +42,23 @@ TEST_F(YamenRules, TheFirstRuleThatHoldsGivesTheState) {
     VisitState state;
   };
   using enum VisitState;
-  const Case cases[] = {{true, 9, 0, now + 60, -1, running},   {false, 6, 2, 0, 5, noneLeft},
-                        {false, 4, 2, now + 60, 5, extraOnly}, {false, 4, 0, 0, 5, noneLeft},
-                        {false, 1, 0, now, 5, cooling},        {false, 1, 0, now - 1, -1, noServant},
-                        {false, 1, 0, now - 1, 5, ready}};
+  const Case cases[] = {{true, 9, 0, now + 60, -1, running},
+                        {false, 6, 2, 0, 5, noneLeft},
+                        {false, 4, 2, now + 60, 5, extraOnly},
+                        {false, 4, 0, 0, 5, noneLeft},
+                        {false, 1, 0, now, 5, cooling},
+                        {false, 1, 0, now - 1, -1, noServant},
+                        {false, 1, 0, now - 1, 5, ready},
+                        // Damaged answers at the ends of the range.
+                        {false, 4, std::numeric_limits<int>::max(), 0, 5, extraOnly},
+                        {false, 1, 0, std::numeric_limits<int64_t>::min(), 5, ready}};
   for (const Case& c : cases) {
     data.haveAccept = c.haveAccept;
     data.fightTimes = c.fightTimes;
     data.propTimes = c.propTimes;
     data.nextFightTime = c.nextFightTime;
     data.myServantID = c.myServantID;
-    EXPECT_EQ(model->getState(), c.state) << c.fightTimes << " " << c.nextFightTime - now;
+    EXPECT_EQ(model->getState(), c.state) << c.fightTimes << " " << c.nextFightTime;
   }
   data.fightType = FightType::extraArrest;
   EXPECT_EQ(model->getHaveAccept(), "门客缉捕中");
