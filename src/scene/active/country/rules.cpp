@@ -160,7 +160,10 @@ std::pair<EdictPhase, std::optional<EdictState>> getEventStatus(const std::vecto
                                                                 int64_t now) {
   const auto found = std::ranges::find(rows | std::views::reverse, kind, &EdictState::kind);
   if (found == rows.rend()) return {EdictPhase::none, std::nullopt};
-  EdictPhase phase = static_cast<EdictPhase>(found->state);
+  // A state no edict has, from a damaged answer, reads as none.
+  const bool isKnown = found->state >= static_cast<int>(EdictPhase::running) &&
+                       found->state <= static_cast<int>(EdictPhase::none);
+  EdictPhase phase = isKnown ? static_cast<EdictPhase>(found->state) : EdictPhase::none;
   if (phase == EdictPhase::running && now > found->endTime) phase = EdictPhase::awaiting;
   return {phase, *found};
 }

@@ -93,6 +93,9 @@ TEST_F(Fief, AnEdictEndsWhenItsTimeHasPassed) {
   EXPECT_EQ(getEventStatus(rows, 1, 2000).second->tribute, 60) << "the last row of the kind";
   EXPECT_EQ(getEventStatus(rows, 2, 0).first, EdictPhase::none);
   EXPECT_EQ(getEventStatus(rows, 3, 0).first, EdictPhase::none);
+  // States no edict has, from a damaged answer.
+  for (const int state : {-1, 0, 4})
+    EXPECT_EQ(getEventStatus({{5, state, 0, 0}}, 5, 0).first, EdictPhase::none) << state;
   EXPECT_FALSE(getEventStatus(rows, 3, 0).second);
 }
 
