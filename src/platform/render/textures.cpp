@@ -59,6 +59,13 @@ Bitmap rowsOf(const Bitmap& bitmap, int first, int count) {
   return rows;
 }
 
+// What the threads made of the picture, its failure logged once here.
+Decoded taken(DecodePool& pool, DecodePool::Ticket ticket, const display::Picture& picture) {
+  Decoded decoded = pool.take(ticket);
+  if (!decoded.isDecoded) logging::error("Failed to decode image '", picture.name, "'");
+  return decoded;
+}
+
 Bitmap decode(const display::Picture* picture) {
   Bitmap bitmap = picture ? Bitmap::load(picture->path) : Bitmap();
   if (!bitmap.pixels.empty()) return bitmap;
@@ -194,8 +201,7 @@ void Textures::finishCuts() {
 }
 
 void Textures::finish(const Cut& cut) {
-  Decoded decoded = pool().take(cut.ticket);
-  if (!decoded.isDecoded) logging::error("Failed to decode image '", cut.picture->name, "'");
+  const Decoded decoded = taken(pool(), cut.ticket, *cut.picture);
   const bool isSeen = isDrawn(cut);
   for (size_t at = 0; at < cut.boxes.size() && at < decoded.parts.size(); ++at) {
     const auto found = findPart(cut, at);
@@ -236,8 +242,7 @@ void Textures::uploadPending() {
   // From the last: those not yet begun are decoded here while the threads finish the first ones. Each goes
   // up at once, so that they are not all held together.
   for (const Pending& pending : std::views::reverse(pending_)) {
-    const Decoded decoded = pool().take(pending.ticket);
-    if (!decoded.isDecoded) logging::error("Failed to decode image '", pending.picture->name, "'");
+    const Decoded decoded = taken(pool(), pending.ticket, *pending.picture);
     if (pending.isOwn) {
       renderer_.replace(pending.texture, decoded.bitmap);
     } else {
@@ -381,8 +386,7 @@ void Textures::begin(Late& late) {
 bool Textures::raise(Late& late, double pixels) {
   begin(late);
   if (late.bitmap.pixels.empty()) {
-    Decoded decoded = pool().take(late.ticket);
-    if (!decoded.isDecoded) logging::error("Failed to decode image '", late.picture->name, "'");
+    Decoded decoded = taken(pool(), late.ticket, *late.picture);
     late.bitmap = std::move(decoded.bitmap);
     late.texture = renderer_.createTexture(late.bitmap.width, late.bitmap.height);
   }
