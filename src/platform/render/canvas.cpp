@@ -14,6 +14,8 @@ constexpr Masks noMasks;
 using display::faintestAlpha;
 // Cutting a picture's corners costs two more quads; this saves an eighth of its pixels.
 constexpr double leastCut = 0.5;
+// Looking through a long batch quad by quad would cost more than the draw call it might save.
+constexpr size_t maxLookedThrough = 32;
 
 Quad cornersOf(const Bounds& box) {
   return {Point{box.xMin, box.yMin}, Point{box.xMax, box.yMin}, Point{box.xMax, box.yMax},
@@ -60,7 +62,7 @@ void Canvas::drawTree(const display::Object& object, const Matrix& view, const B
 
 void Canvas::join() {
   size_t quads = 0;
-  for (size_t at = 0; at < list_.batches.size(); ++at) quads += list_.gathered[at].quadCovers.size();
+  for (const Batch& batch : list_.batches) quads += batch.quadCount;
   list_.vertices.reserve(quads * 4);
   for (size_t at = 0; at < list_.batches.size(); ++at) {
     const std::vector<Vertex>& vertices = list_.gathered[at].vertices;
@@ -225,7 +227,8 @@ void Canvas::put(size_t joined, const State& state, const Quad& pixels, const Qu
   batch.isGreyed = batch.isGreyed || state.grey > 0;
   Gathered& gathered = list_.gathered[joined];
   gathered.covers.include(covered);
-  gathered.quadCovers.push_back(covered);
+  // Past the quads ever looked through, one more tells that the batch is too long to look through.
+  if (gathered.quadCovers.size() <= maxLookedThrough) gathered.quadCovers.push_back(covered);
   gathered.vertices.insert(gathered.vertices.end(), corners.begin(), corners.end());
 }
 
@@ -244,8 +247,6 @@ bool Canvas::isOverlapped(size_t batch, const Bounds& covered) const {
     const Bounds shared = other.intersection(covered);
     return shared.width() > 0 && shared.height() > 0;
   };
-  // Looking through a long batch quad by quad would cost more than the draw call it might save.
-  constexpr int maxLookedThrough = 32;
   const Gathered& gathered = list_.gathered[batch];
   if (!overlap(gathered.covers)) return false;
   if (gathered.quadCovers.size() > maxLookedThrough) return true;

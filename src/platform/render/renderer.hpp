@@ -43,8 +43,8 @@ struct Batch {
 };
 
 // A batch's quads while a frame is drawn: each is gathered apart, so that a quad joining an earlier batch
-// moves nothing, and joined at the end of the frame. What each quad covers, in pixels: a quad may join an
-// earlier batch only past what it does not overlap.
+// moves nothing, and joined at the end of the frame. What the first quads cover, in pixels: a quad may join
+// an earlier batch only past what it does not overlap.
 struct Gathered {
   std::vector<Vertex> vertices;
   std::vector<Bounds> quadCovers;
