@@ -309,6 +309,8 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
     args.parent = view();
     args.model = model_;
     if (!args.onClose) args.onClose = [this] { refreshMainCenter(); };
+    // A panel may close after the screen is gone, or call this back after a request of its own.
+    args.onClose = whileOpen(std::move(args.onClose));
     openPanel(name, args);
   }
 
