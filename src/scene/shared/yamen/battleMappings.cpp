@@ -1,4 +1,6 @@
 // The yamen answers, read at the positions the server writes them.
+#include <algorithm>
+
 #include "data/serverData.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/yamen/battle.hpp"
@@ -42,8 +44,10 @@ void Battle::mappingPreFightData(const Value& answer) {
   EnemyInfo& theirs = data.fightInfo.enemyInfo;
   theirs.name = enemy[1].text();
   theirs.servants = enemy[2].rows<EnemyServant>();
-  theirs.deadServantNum = enemy[3].asInt();
-  theirs.servantNum = enemy[4].asInt();
+  // A roster's counts are held to a roster's size, so that counting one more kill cannot overflow.
+  constexpr int mostServants = 1'000'000;
+  theirs.deadServantNum = std::clamp(enemy[3].asInt(), 0, mostServants);
+  theirs.servantNum = std::clamp(enemy[4].asInt(), 0, mostServants);
   theirs.yamenIntegral = enemy[5].integer();
   theirs.areaType = enemy[6].integer();
   data.enemyAreaType = theirs.areaType;

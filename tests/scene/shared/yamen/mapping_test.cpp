@@ -115,6 +115,11 @@ TEST_F(YamenMapping, MalformedAnswersCrashNothing) {
   EXPECT_EQ(data.fightInfo.myInfo.buff.at(0).type, BuffType::none);
   model->mappingPreFightData(Value::fromJson(R"({"info": [1, 2], "enemy": "x"})"));
   EXPECT_TRUE(data.fightInfo.enemyInfo.servants.empty());
+  model->mappingPreFightData(Value::fromJson(R"({"enemy": [0, [], 2147483647, -5]})"));
+  EXPECT_EQ(data.fightInfo.enemyInfo.deadServantNum, 1'000'000) << "held to a roster's size";
+  EXPECT_EQ(data.fightInfo.enemyInfo.servantNum, 0);
+  EXPECT_FALSE(model->mappingFightData(duel(3200))) << "one more kill counted without overflowing";
+  EXPECT_EQ(data.fightInfo.enemyInfo.deadServantNum, 1'000'001);
   model->mappingEnter(Value::fromJson(R"({"info": "x", "base": 3, "protect": [5]})"));
   EXPECT_EQ(data.myServantID, -1);
   data.numProtect = 4;
