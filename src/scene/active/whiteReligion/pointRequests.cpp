@@ -1,4 +1,5 @@
 // The events of the points other than fights.
+#include <algorithm>
 #include <ranges>
 
 #include "gamelib/config/products.hpp"
@@ -50,7 +51,9 @@ void WhiteReligionViewModel::reqBuyCheatKey(Done done) {
 
 void WhiteReligionViewModel::reqBaozdj(int64_t pointID, Done done) {
   gated(Code::cellar, {{"nodeID", pointID}}, [this, done](const Value& reply) {
-    gridData.maxNum = reply["info"][1].asInt();
+    // Held to a grid's size, so that the cells left and the grid's rows are counted without overflowing.
+    constexpr int mostCells = 1'000'000;
+    gridData.maxNum = std::clamp(reply["info"][1].asInt(), 0, mostCells);
     gridData.openAward.clear();
     gridData.surNum = 0;
     for (const Value& row : reply["info"][2]) {

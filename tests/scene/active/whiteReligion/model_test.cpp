@@ -208,6 +208,18 @@ TEST_F(WhiteReligionModel, TheCellarEndsOnlyOnTheOwnFind) {
   EXPECT_EQ(model->gridData.surNum, 3);
 }
 
+TEST_F(WhiteReligionModel, ACellarsSizeFromTheServerIsHeldToAGrids) {
+  enter(localType);
+  standOn(100100333, 0);
+  for (const auto& [sent, held] : {std::pair{"2147483647", 1'000'000}, {"-2147483648", 0}, {"30", 30}}) {
+    answer("280115", concat(R"({"info": [)", sent, R"(, [[4, [[2, 71, 0, 1]]]]]})"));
+    model->reqBaozdj(100100333, [] {});
+    settle();
+    EXPECT_EQ(model->gridData.maxNum, held) << sent;
+    EXPECT_EQ(model->gridData.surNum, 1);
+  }
+}
+
 TEST_F(WhiteReligionModel, PaidPacksMysteryBuysAndRankAwards) {
   enter(localType);
   standOn(100200512, 0);
