@@ -1,8 +1,10 @@
 #include <atomic>
 #include <chrono>
 #include <latch>
+#include <mutex>
 #include <thread>
 
+#include "platform/display/font.hpp"
 #include "platform/render/textures.hpp"
 #include "support/gameTest.hpp"
 
@@ -59,6 +61,33 @@ TEST(DecodePool, CancelledJobsAreNotDecodedOrAreDropped) {
   // Only what the threads had begun ran, beside the last job: at most one a thread.
   EXPECT_EQ(slow.count, slow.begun);
   EXPECT_LE(slow.count, 4);
+}
+
+// A frame waits for its slowest picture, so that one is begun first, whatever order the frame met them in.
+TEST(DecodePool, TheLargestJobNeededNowIsBegunFirst) {
+  std::mutex mutex;
+  std::vector<int> begun;
+  std::latch release{1};
+  DecodePool pool([&](const DecodeJob& job) {
+    {
+      const std::lock_guard lock(mutex);
+      begun.push_back(job.width);
+    }
+    if (job.width == 1) release.wait();
+    return Decoded{render::Bitmap(job.width, job.height), true};
+  });
+  // One for each thread there may be, so that the others queue up behind them.
+  std::vector<DecodePool::Ticket> tickets;
+  for (int thread = 0; thread < 3; ++thread) tickets.push_back(pool.add({"busy.png", 1, 1, false}));
+  waitFor([&] {
+    const std::lock_guard lock(mutex);
+    return begun.size() == std::min(3u, std::max(std::thread::hardware_concurrency(), 2u) - 1);
+  });
+  for (const int side : {20, 400, 60}) tickets.push_back(pool.add({"picture.png", side, side, false}));
+  release.count_down();
+  for (const DecodePool::Ticket ticket : tickets) pool.take(ticket);
+  std::erase(begun, 1);
+  EXPECT_EQ(begun.front(), 400);
 }
 
 // Records what goes to the graphics card.
@@ -256,6 +285,27 @@ TEST_F(Prefetch, ASheetNoLongerDrawnIsNotCut) {
     return draw({&second});
   });
   EXPECT_EQ(renderer.uploads.size(), 2u);
+}
+
+// Outlined glyphs are rasterized on the threads as their text is laid out, each thread with a face of its
+// own, and the frame that draws them takes them as the main thread would have made them.
+TEST_F(Prefetch, AGlyphRasterizedAheadIsTheOneTheFrameWouldHaveMade) {
+  ASSERT_TRUE(font::isAvailable());
+  const std::u32string text = U"城门A";
+  textures.prefetchGlyphs(text, 24, 2);
+  textures.beginFrame();
+  for (const char32_t character : text) {
+    const font::Glyph made = font::rasterize(character, 24, 2);
+    const render::GlyphRegion& drawn = textures.glyph(character, 24, 2);
+    EXPECT_EQ(drawn.box, Bounds::at(made.left, made.top, made.bitmap.width, made.bitmap.height));
+    font::Glyph apart;
+    std::thread([&, path = font::path()] { apart = font::rasterizeApart(path, character, 24, 2); }).join();
+    EXPECT_TRUE(std::ranges::equal(apart.bitmap.pixels, made.bitmap.pixels, {}, &render::Pixel::a,
+                                   &render::Pixel::a));
+    EXPECT_EQ(apart.bitmap.width, made.bitmap.width);
+  }
+  textures.endFrame();
+  EXPECT_EQ(renderer.uploads.size(), text.size());
 }
 
 TEST_F(Prefetch, APhotographWaitsForTheFramesItCuts) {

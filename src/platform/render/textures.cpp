@@ -26,6 +26,7 @@ constexpr double pendingPixelsBudget = 8 << 20;
 constexpr double lateFromPixels = 1.5e6;
 constexpr double stripPixels = 1 << 20;
 constexpr double aheadPixelsBudget = 8 << 20;
+constexpr size_t maxGlyphsAhead = 1024;
 
 bool isOwnSize(double width, double height) {
   return std::max(width, height) > maxPackedSide || width * height > maxPackedArea;
@@ -51,6 +52,16 @@ std::optional<PixelBox> boxOf(const Bounds& source) {
   const bool isWhole = box.x == source.xMin && box.y == source.yMin && box.width == source.width() &&
                        box.height == source.height();
   return isWhole && box.width > 0 && box.height > 0 ? std::optional(box) : std::nullopt;
+}
+
+// At the quarter pixels that glyphs are kept by.
+GlyphShape glyphShape(char32_t character, double pixelSize, double outline) {
+  return {character, std::round(pixelSize * 4) / 4, std::round(outline * 4) / 4};
+}
+
+uint64_t glyphKey(const GlyphShape& shape) {
+  const auto quarters = [](double pixels) { return static_cast<uint64_t>(std::lround(pixels * 4)); };
+  return shape.character | quarters(shape.pixelSize) << 32 | quarters(shape.outline) << 48;
 }
 
 Bitmap rowsOf(const Bitmap& bitmap, int first, int count) {
@@ -89,6 +100,8 @@ void Textures::beginFrame() {
 
 void Textures::endFrame() {
   uploadPending();
+  // Those of texts laid out for this frame that it did not draw.
+  dropGlyphsAhead(frame_);
   if (isPatient_) finishCuts();
   startCut();
   if (std::exchange(hasTakenAhead_, false)) dropPrefetched();
@@ -319,15 +332,42 @@ const Region& Textures::own(const display::Picture* picture, bool mayBeLate) {
 }
 
 const GlyphRegion& Textures::glyph(char32_t character, double pixelSize, double outline) {
-  const uint64_t quarterPixels = std::lround(pixelSize * 4), outlineQuarters = std::lround(outline * 4);
-  const auto [entry, isNew] = glyphs_.try_emplace(character | quarterPixels << 32 | outlineQuarters << 48);
+  const GlyphShape shape = glyphShape(character, pixelSize, outline);
+  const auto [entry, isNew] = glyphs_.try_emplace(glyphKey(shape));
   if (!isNew) {
     if (!entry->second.box.isEmpty()) gather(entry->second.region);
     return entry->second;
   }
-  const auto [bitmap, left, top] = font::rasterize(character, quarterPixels / 4.0, outlineQuarters / 4.0);
+  const auto [bitmap, left, top] = rasterized(shape);
   if (bitmap.pixels.empty() || std::max(bitmap.width, bitmap.height) > maxPackedSide) return entry->second;
   return entry->second = {pack(bitmap, false), Bounds::at(left, top, bitmap.width, bitmap.height)};
+}
+
+font::Glyph Textures::rasterized(const GlyphShape& shape) {
+  const auto ahead = glyphsAhead_.find(glyphKey(shape));
+  if (ahead == glyphsAhead_.end()) return font::rasterize(shape.character, shape.pixelSize, shape.outline);
+  Decoded decoded = pool().take(ahead->second.ticket);
+  glyphsAhead_.erase(ahead);
+  return {std::move(decoded.bitmap), decoded.left, decoded.top};
+}
+
+void Textures::prefetchGlyphs(std::u32string_view characters, double pixelSize, double outline) {
+  if (font::path().empty()) return;
+  for (const char32_t character : characters) {
+    const GlyphShape shape = glyphShape(character, pixelSize, outline);
+    const uint64_t key = glyphKey(shape);
+    if (character <= U' ' || glyphs_.contains(key) || glyphsAhead_.size() >= maxGlyphsAhead) continue;
+    const auto [entry, isNew] = glyphsAhead_.try_emplace(key);
+    if (isNew) entry->second = {pool().add({font::path(), 0, 0, false, {}, shape}, true), frame_};
+  }
+}
+
+void Textures::dropGlyphsAhead(uint64_t before) {
+  std::erase_if(glyphsAhead_, [this, before](const auto& entry) {
+    if (entry.second.frame >= before) return false;
+    pool().cancel(entry.second.ticket);
+    return true;
+  });
 }
 
 const Region& Textures::white() {
@@ -408,8 +448,12 @@ void Textures::forgetLate(const display::Picture* picture) {
   late_.erase(late);
 }
 
-void Textures::prefetch(const std::vector<const display::Picture*>& pictures) {
+void Textures::prefetch(std::vector<const display::Picture*> pictures) {
   dropPrefetched();
+  // The largest first: the threads take them in turn, and the first frame waits for the slowest.
+  std::ranges::sort(pictures, std::greater{}, [](const display::Picture* picture) {
+    return picture ? picture->size.width * picture->size.height : 0;
+  });
   for (const display::Picture* picture : pictures) {
     const auto size = wholeSize(picture);
     if (!size || picture->isCutByFrame || packed_.contains(picture) || own_.contains(picture) ||
@@ -457,6 +501,7 @@ void Textures::clearPages() {
 
 void Textures::clear() {
   dropPrefetched();
+  dropGlyphsAhead(std::numeric_limits<uint64_t>::max());
   for (const Cut& cut : std::exchange(cuts_, {})) pool().cancel(cut.ticket);
   while (!late_.empty()) forgetLate(late_.front().picture);
   clearPages();

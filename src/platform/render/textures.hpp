@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/display/font.hpp"
 #include "platform/display/picture.hpp"
 #include "platform/render/decodePool.hpp"
 #include "platform/render/renderer.hpp"
@@ -48,7 +49,7 @@ class Textures {
   Region part(const display::Picture& picture, const Bounds& source);
   // Starts decoding pictures about to be shown. What the first frame that draws one of them leaves is
   // dropped then, or at the next `prefetch` or `dropPrefetched`; so are those past a budget.
-  void prefetch(const std::vector<const display::Picture*>& pictures);
+  void prefetch(std::vector<const display::Picture*> pictures);
   void dropPrefetched();
   size_t prefetchedCount() const { return ahead_.size(); }
   // A photograph waits for every picture.
@@ -56,6 +57,9 @@ class Textures {
   // A mask needs a texture of its own; null gives one that shows everything.
   TextureId mask(const display::Picture* picture);
   const GlyphRegion& glyph(char32_t character, double pixelSize, double outline);
+  // Starts rasterizing the glyphs of a text about to be drawn, as `glyph` will ask for them. What the next
+  // frame does not draw is dropped then.
+  void prefetchGlyphs(std::u32string_view characters, double pixelSize, double outline);
   const Region& white();
   // Drops everything, decodings under way too; what is still needed comes back as it is drawn.
   void clear();
@@ -117,6 +121,10 @@ class Textures {
     bool isBordered;
     double pixels;
   };
+  struct GlyphAhead {
+    DecodePool::Ticket ticket;
+    uint64_t frame;  // the last drawn before it was asked for
+  };
 
   // Gives up the stalest textures of their own not drawn in this frame while these bytes would pass the
   // budget.
@@ -141,6 +149,8 @@ class Textures {
   // Puts up about so many more pixels of the sheet, decoded here if need be; true once it is all shown.
   bool raise(Late& late, double pixels);
   void forgetLate(const display::Picture* picture);
+  font::Glyph rasterized(const GlyphShape& shape);
+  void dropGlyphsAhead(uint64_t before);
   Region pack(const Bitmap& bitmap, bool isEdgeRepeated);
   void gather(Region& region);
   Shelf* shelfFor(int width, int height, bool mayOpenPage);
@@ -165,6 +175,7 @@ class Textures {
   std::vector<Late> late_;
   std::unordered_map<const display::Picture*, Ahead> ahead_;
   double aheadPixels_ = 0;
+  std::unordered_map<uint64_t, GlyphAhead> glyphsAhead_;
   bool hasTakenAhead_ = false, isPatient_ = false;
 };
 
