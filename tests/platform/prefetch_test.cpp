@@ -63,7 +63,8 @@ TEST(DecodePool, CancelledJobsAreNotDecodedOrAreDropped) {
   EXPECT_LE(slow.count, 4);
 }
 
-// A frame waits for its slowest picture, so that one is begun first, whatever order the frame met them in.
+// A frame waits for its slowest picture, so that one is begun first, whatever order the frame met them in and
+// though it was first asked for ahead of need.
 TEST(DecodePool, TheLargestJobNeededNowIsBegunFirst) {
   std::mutex mutex;
   std::vector<int> begun;
@@ -83,7 +84,11 @@ TEST(DecodePool, TheLargestJobNeededNowIsBegunFirst) {
     const std::lock_guard lock(mutex);
     return begun.size() == std::min(3u, std::max(std::thread::hardware_concurrency(), 2u) - 1);
   });
-  for (const int side : {20, 400, 60}) tickets.push_back(pool.add({"picture.png", side, side, false}));
+  tickets.push_back(pool.add({"small.png", 20, 20, false}));
+  // Decoded ahead of need, it is now drawn.
+  tickets.push_back(pool.add({"large.png", 400, 400, false}, true));
+  pool.hasten(tickets.back());
+  tickets.push_back(pool.add({"middle.png", 60, 60, false}));
   release.count_down();
   for (const DecodePool::Ticket ticket : tickets) pool.take(ticket);
   std::erase(begun, 1);

@@ -66,6 +66,11 @@ DecodePool::Ticket DecodePool::add(DecodeJob job, bool isAhead) {
   return ticket;
 }
 
+void DecodePool::hasten(Ticket ticket) {
+  const std::lock_guard lock(mutex_);
+  if (std::erase(ahead_, ticket) > 0) now_.push_back(ticket);
+}
+
 bool DecodePool::isDone(Ticket ticket) {
   const std::lock_guard lock(mutex_);
   const auto found = slots_.find(ticket);

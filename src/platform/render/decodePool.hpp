@@ -55,6 +55,8 @@ class DecodePool {
   DecodePool& operator=(const DecodePool&) = delete;
 
   Ticket add(DecodeJob job, bool isAhead = false);
+  // A job added ahead of need that is needed now.
+  void hasten(Ticket ticket);
   bool isDone(Ticket ticket);
   // Waits for the job, or decodes it here; the ticket is then spent.
   Decoded take(Ticket ticket);

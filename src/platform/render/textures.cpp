@@ -238,7 +238,10 @@ DecodePool::Ticket Textures::ticketFor(const display::Picture* picture, int widt
     ahead_.erase(found);
     aheadPixels_ -= ahead.pixels;
     hasTakenAhead_ = true;
-    if (ahead.isBordered == isBordered) return ahead.ticket;
+    if (ahead.isBordered == isBordered) {
+      pool().hasten(ahead.ticket);
+      return ahead.ticket;
+    }
     pool().cancel(ahead.ticket);
   }
   return pool().add({picture->path, width, height, isBordered});
