@@ -2,6 +2,7 @@
 #include <chrono>
 #include <latch>
 #include <mutex>
+#include <span>
 #include <thread>
 
 #include "platform/display/font.hpp"
@@ -68,28 +69,36 @@ TEST(DecodePool, CancelledJobsAreNotDecodedOrAreDropped) {
 TEST(DecodePool, TheLargestJobNeededNowIsBegunFirst) {
   std::mutex mutex;
   std::vector<int> begun;
-  std::latch release{1};
+  std::latch releases[] = {std::latch{1}, std::latch{1}, std::latch{1}};
   DecodePool pool([&](const DecodeJob& job) {
     {
       const std::lock_guard lock(mutex);
       begun.push_back(job.width);
     }
-    if (job.width == 1) release.wait();
+    if (job.width == 1) releases[job.height - 1].wait();
     return Decoded{render::Bitmap(job.width, job.height), true};
   });
   // One for each thread there may be, so that the others queue up behind them.
   std::vector<DecodePool::Ticket> tickets;
-  for (int thread = 0; thread < 3; ++thread) tickets.push_back(pool.add({"busy.png", 1, 1, false}));
-  waitFor([&] {
+  for (int thread = 1; thread <= 3; ++thread) tickets.push_back(pool.add({"busy.png", 1, thread, false}));
+  const auto hasBegun = [&](size_t count) {
     const std::lock_guard lock(mutex);
-    return begun.size() == std::min(3u, std::max(std::thread::hardware_concurrency(), 2u) - 1);
-  });
+    return begun.size() >= count;
+  };
+  waitFor([&] { return hasBegun(std::min(3u, std::max(std::thread::hardware_concurrency(), 2u) - 1)); });
   tickets.push_back(pool.add({"small.png", 20, 20, false}));
   // Decoded ahead of need, it is now drawn.
   tickets.push_back(pool.add({"large.png", 400, 400, false}, true));
   pool.hasten(tickets.back());
   tickets.push_back(pool.add({"middle.png", 60, 60, false}));
-  release.count_down();
+  // One thread is let go, and chooses alone.
+  const size_t before = [&] {
+    const std::lock_guard lock(mutex);
+    return begun.size();
+  }();
+  releases[0].count_down();
+  waitFor([&] { return hasBegun(before + 1); });
+  for (std::latch& release : std::span(releases).subspan(1)) release.count_down();
   for (const DecodePool::Ticket ticket : tickets) pool.take(ticket);
   std::erase(begun, 1);
   EXPECT_EQ(begun.front(), 400);
@@ -183,6 +192,19 @@ TEST_F(Prefetch, AScenesLeftEarlyFreesWhatItPrefetched) {
   draw(icon);
   textures.prefetch({&icon});
   EXPECT_EQ(textures.prefetchedCount(), 0u);
+}
+
+// A page costs several milliseconds to make: a screen about to open makes the one it may fill.
+TEST_F(Prefetch, AScreenAboutToOpenMakesTheNextPageOnceTheNewestIsHalfFull) {
+  const auto pages = [this] { return std::ranges::count(renderer.sizes, std::pair{2048, 2048}); };
+  draw(picture("tall.png", 100, 1000));
+  textures.prefetch({});
+  EXPECT_EQ(pages(), 1);
+  draw(icon);
+  textures.prefetch({});
+  EXPECT_EQ(pages(), 2);
+  textures.prefetch({});
+  EXPECT_EQ(pages(), 2);
 }
 
 TEST_F(Prefetch, ALargeSheetShowsLateAndGoesUpInStrips) {

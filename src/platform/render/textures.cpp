@@ -108,11 +108,15 @@ void Textures::endFrame() {
   isInFrame_ = false;
 }
 
-void Textures::advance() {
-  // Making a page costs several milliseconds: the next is made in a turn of its own, before it is needed.
-  const bool isFilling = !pages_.empty() && pages_.back().used > pageSide * 3 / 4;
+// Making a page costs several milliseconds: the next is made in a turn of its own, before it is needed.
+void Textures::makeSpare(int fromRows) {
+  const bool isFilling = !pages_.empty() && pages_.back().used > fromRows;
   if (isFilling && sparePages_.empty() && pages_.size() < maxPages + 1)
     sparePages_.push_back(renderer_.createTexture(pageSide, pageSide));
+}
+
+void Textures::advance() {
+  makeSpare(pageSide * 3 / 4);
   if (!cuts_.empty() && cuts_.front().ticket && pool().isDone(cuts_.front().ticket)) {
     finish(cuts_.front());
     cuts_.erase(cuts_.begin());
@@ -453,6 +457,8 @@ void Textures::forgetLate(const display::Picture* picture) {
 
 void Textures::prefetch(std::vector<const display::Picture*> pictures) {
   dropPrefetched();
+  // A screen opens with many pictures: a page it may need is made while its entry request is in flight.
+  makeSpare(pageSide / 2);
   // The largest first: the threads take them in turn, and the first frame waits for the slowest.
   std::ranges::sort(pictures, std::greater{}, [](const display::Picture* picture) {
     return picture ? picture->size.width * picture->size.height : 0;

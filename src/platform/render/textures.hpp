@@ -47,8 +47,9 @@ class Textures {
   const Region& picture(const display::Picture& picture);
   // Where the `source` part of the picture lies, in its pixels; texture 0 while it is not yet shown.
   Region part(const display::Picture& picture, const Bounds& source);
-  // Starts decoding pictures about to be shown. What the first frame that draws one of them leaves is
-  // dropped then, or at the next `prefetch` or `dropPrefetched`; so are those past a budget.
+  // Starts decoding pictures about to be shown, and makes the next atlas page if the newest is half full.
+  // What the first frame that draws one of them leaves is dropped then, or at the next `prefetch` or
+  // `dropPrefetched`; so are those past a budget.
   void prefetch(std::vector<const display::Picture*> pictures);
   void dropPrefetched();
   size_t prefetchedCount() const { return ahead_.size(); }
@@ -129,6 +130,8 @@ class Textures {
   // Gives up the stalest textures of their own not drawn in this frame while these bytes would pass the
   // budget.
   void makeRoom(size_t bytes);
+  // Once the newest page has more rows than that.
+  void makeSpare(int fromRows);
   const Region& own(const display::Picture* picture, bool mayBeLate);
   // The picture's size in whole pixels, when it may be decoded later.
   std::optional<std::pair<int, int>> deferredSize(const display::Picture* picture) const;
