@@ -259,20 +259,24 @@ void Textures::defer(Pending pending) {
 }
 
 void Textures::uploadPending() {
-  // From the last: those not yet begun are decoded here while the threads finish the first ones. Each goes
-  // up at once, so that they are not all held together.
-  for (const Pending& pending : std::views::reverse(pending_)) {
-    const Decoded decoded = taken(pool(), pending.ticket, *pending.picture);
-    if (pending.isOwn) {
-      renderer_.replace(pending.texture, decoded.bitmap);
-    } else {
-      renderer_.upload(pending.texture, pending.x, pending.y, decoded.bitmap);
-      if (const auto packed = packed_.find(pending.picture); packed != packed_.end())
-        packed->second.outline = decoded.outline;
-    }
+  // What is decoded goes up first, while the threads go on with the rest; when nothing is, the last, which
+  // is decoded here if it is not yet begun. Each goes up at once, so that they are not all held together.
+  while (!pending_.empty()) {
+    const auto ready = std::ranges::find_if(
+        pending_, [this](const Pending& pending) { return pool().isDone(pending.ticket); });
+    const auto next = ready != pending_.end() ? ready : std::prev(pending_.end());
+    upload(*next);
+    pending_.erase(next);
   }
-  pending_.clear();
   pendingPixels_ = 0;
+}
+
+void Textures::upload(const Pending& pending) {
+  const Decoded decoded = taken(pool(), pending.ticket, *pending.picture);
+  if (pending.isOwn) return renderer_.replace(pending.texture, decoded.bitmap);
+  renderer_.upload(pending.texture, pending.x, pending.y, decoded.bitmap);
+  if (const auto packed = packed_.find(pending.picture); packed != packed_.end())
+    packed->second.outline = decoded.outline;
 }
 
 const Region& Textures::picture(const display::Picture& picture) {

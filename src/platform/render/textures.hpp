@@ -148,6 +148,7 @@ class Textures {
   DecodePool::Ticket ticketFor(const display::Picture* picture, int width, int height, bool isBordered);
   void defer(Pending pending);
   void uploadPending();
+  void upload(const Pending& pending);
   void begin(Late& late);
   // Puts up about so many more pixels of the sheet, decoded here if need be; true once it is all shown.
   bool raise(Late& late, double pixels);
