@@ -242,10 +242,7 @@ DecodePool::Ticket Textures::ticketFor(const display::Picture* picture, int widt
     ahead_.erase(found);
     aheadPixels_ -= ahead.pixels;
     hasTakenAhead_ = true;
-    if (ahead.isBordered == isBordered) {
-      pool().hasten(ahead.ticket);
-      return ahead.ticket;
-    }
+    if (ahead.isBordered == isBordered) return ahead.ticket;
     pool().cancel(ahead.ticket);
   }
   return pool().add({picture->path, width, height, isBordered});
@@ -253,6 +250,8 @@ DecodePool::Ticket Textures::ticketFor(const display::Picture* picture, int widt
 
 void Textures::defer(Pending pending) {
   pending.ticket = ticketFor(pending.picture, pending.width, pending.height, !pending.isOwn);
+  // The frame waits for it; a sheet shown late does not go before what it waits for.
+  pool().hasten(pending.ticket);
   pending_.push_back(pending);
   pendingPixels_ += static_cast<double>(pending.width) * pending.height;
   if (pendingPixels_ > pendingPixelsBudget) uploadPending();
