@@ -1,8 +1,11 @@
 #include <atomic>
 #include <chrono>
 #include <latch>
+#include <mutex>
+#include <span>
 #include <thread>
 
+#include "platform/display/font.hpp"
 #include "platform/render/textures.hpp"
 #include "support/gameTest.hpp"
 
@@ -59,6 +62,46 @@ TEST(DecodePool, CancelledJobsAreNotDecodedOrAreDropped) {
   // Only what the threads had begun ran, beside the last job: at most one a thread.
   EXPECT_EQ(slow.count, slow.begun);
   EXPECT_LE(slow.count, 4);
+}
+
+// A frame waits for its slowest picture, so that one is begun first, whatever order the frame met them in and
+// though it was first asked for ahead of need.
+TEST(DecodePool, TheLargestJobNeededNowIsBegunFirst) {
+  std::mutex mutex;
+  std::vector<int> begun;
+  std::latch releases[] = {std::latch{1}, std::latch{1}, std::latch{1}};
+  DecodePool pool([&](const DecodeJob& job) {
+    {
+      const std::lock_guard lock(mutex);
+      begun.push_back(job.width);
+    }
+    if (job.width == 1) releases[job.height - 1].wait();
+    return Decoded{render::Bitmap(job.width, job.height), true};
+  });
+  // One for each thread there may be, so that the others queue up behind them.
+  std::vector<DecodePool::Ticket> tickets;
+  for (int thread = 1; thread <= 3; ++thread) tickets.push_back(pool.add({"busy.png", 1, thread, false}));
+  const auto hasBegun = [&](size_t count) {
+    const std::lock_guard lock(mutex);
+    return begun.size() >= count;
+  };
+  waitFor([&] { return hasBegun(std::min(3u, std::max(std::thread::hardware_concurrency(), 2u) - 1)); });
+  tickets.push_back(pool.add({"small.png", 20, 20, false}));
+  // Decoded ahead of need, it is now drawn.
+  tickets.push_back(pool.add({"large.png", 400, 400, false}, true));
+  pool.hasten(tickets.back());
+  tickets.push_back(pool.add({"middle.png", 60, 60, false}));
+  // One thread is let go, and chooses alone.
+  const size_t before = [&] {
+    const std::lock_guard lock(mutex);
+    return begun.size();
+  }();
+  releases[0].count_down();
+  waitFor([&] { return hasBegun(before + 1); });
+  for (std::latch& release : std::span(releases).subspan(1)) release.count_down();
+  for (const DecodePool::Ticket ticket : tickets) pool.take(ticket);
+  std::erase(begun, 1);
+  EXPECT_EQ(begun.front(), 400);
 }
 
 // Records what goes to the graphics card.
@@ -149,6 +192,19 @@ TEST_F(Prefetch, AScenesLeftEarlyFreesWhatItPrefetched) {
   draw(icon);
   textures.prefetch({&icon});
   EXPECT_EQ(textures.prefetchedCount(), 0u);
+}
+
+// A page costs several milliseconds to make: a screen about to open makes the one it may fill.
+TEST_F(Prefetch, AScreenAboutToOpenMakesTheNextPageOnceTheNewestIsHalfFull) {
+  const auto pages = [this] { return std::ranges::count(renderer.sizes, std::pair{2048, 2048}); };
+  draw(picture("tall.png", 100, 1000));
+  textures.prefetch({});
+  EXPECT_EQ(pages(), 1);
+  draw(icon);
+  textures.prefetch({});
+  EXPECT_EQ(pages(), 2);
+  textures.prefetch({});
+  EXPECT_EQ(pages(), 2);
 }
 
 TEST_F(Prefetch, ALargeSheetShowsLateAndGoesUpInStrips) {
@@ -256,6 +312,27 @@ TEST_F(Prefetch, ASheetNoLongerDrawnIsNotCut) {
     return draw({&second});
   });
   EXPECT_EQ(renderer.uploads.size(), 2u);
+}
+
+// Outlined glyphs are rasterized on the threads as their text is laid out, each thread with a face of its
+// own, and the frame that draws them takes them as the main thread would have made them.
+TEST_F(Prefetch, AGlyphRasterizedAheadIsTheOneTheFrameWouldHaveMade) {
+  ASSERT_TRUE(font::isAvailable());
+  const std::u32string text = U"城门A";
+  textures.prefetchGlyphs(text, 24, 2);
+  textures.beginFrame();
+  for (const char32_t character : text) {
+    const font::Glyph made = font::rasterize(character, 24, 2);
+    const render::GlyphRegion& drawn = textures.glyph(character, 24, 2);
+    EXPECT_EQ(drawn.box, Bounds::at(made.left, made.top, made.bitmap.width, made.bitmap.height));
+    font::Glyph apart;
+    std::thread([&, path = font::path()] { apart = font::rasterizeApart(path, character, 24, 2); }).join();
+    EXPECT_TRUE(std::ranges::equal(apart.bitmap.pixels, made.bitmap.pixels, {}, &render::Pixel::a,
+                                   &render::Pixel::a));
+    EXPECT_EQ(apart.bitmap.width, made.bitmap.width);
+  }
+  textures.endFrame();
+  EXPECT_EQ(renderer.uploads.size(), text.size());
 }
 
 TEST_F(Prefetch, APhotographWaitsForTheFramesItCuts) {

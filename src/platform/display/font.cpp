@@ -5,8 +5,17 @@
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "platform/storage/resources.hpp"
@@ -16,10 +25,46 @@
 namespace font {
 namespace {
 
+// The file mapped once for every face made of it: each mapping of its own would bring in most of its pages
+// again, as glyphs are read from all over it.
+class Mapping {
+ public:
+  static std::shared_ptr<const Mapping> of(const std::string& path) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::weak_ptr<const Mapping>> mapped;
+    const std::lock_guard lock(mutex);
+    std::shared_ptr<const Mapping> mapping = mapped[path].lock();
+    if (!mapping) mapped[path] = mapping = std::make_shared<const Mapping>(path);
+    return mapping;
+  }
+
+  explicit Mapping(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status{};
+    if (descriptor < 0) return;
+    if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
+      void* base = mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+      if (base != MAP_FAILED)
+        bytes = {static_cast<const FT_Byte*>(base), static_cast<size_t>(status.st_size)};
+    }
+    close(descriptor);
+  }
+  ~Mapping() {
+    if (!bytes.empty()) munmap(const_cast<FT_Byte*>(bytes.data()), bytes.size());
+  }
+  Mapping(const Mapping&) = delete;
+  Mapping& operator=(const Mapping&) = delete;
+
+  std::span<const FT_Byte> bytes;
+};
+
 struct Face {
-  Face() {
-    const auto path = storage::locate(file);
-    if (FT_Init_FreeType(&library) != 0 || !path || FT_New_Face(library, path->c_str(), 0, &face) != 0)
+  Face() : Face(storage::locate(file)) {}
+  explicit Face(const std::optional<std::string>& located)
+      : path(located.value_or("")), mapping(located ? Mapping::of(*located) : nullptr) {
+    if (!mapping || mapping->bytes.empty() || FT_Init_FreeType(&library) != 0 ||
+        FT_New_Memory_Face(library, mapping->bytes.data(), static_cast<FT_Long>(mapping->bytes.size()), 0,
+                           &face) != 0)
       return;
     ascent = static_cast<double>(face->ascender) / face->units_per_EM;
     descent = -static_cast<double>(face->descender) / face->units_per_EM;
@@ -36,15 +81,17 @@ struct Face {
     return entry->second;
   }
 
+  std::string path;
+  std::shared_ptr<const Mapping> mapping;  // outlives the face, which reads from it
   FT_Library library = nullptr;
   FT_Face face = nullptr;
   double ascent = 0.9, descent = 0.25;
   std::unordered_map<char32_t, double> advances;
 };
 
-void widen(FT_Glyph& glyph, double pixels) {
+void widen(FT_Library library, FT_Glyph& glyph, double pixels) {
   FT_Stroker stroker = nullptr;
-  if (FT_Stroker_New(state<Face>().library, &stroker) != 0) return;
+  if (FT_Stroker_New(library, &stroker) != 0) return;
   FT_Stroker_Set(stroker, std::lround(pixels * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
   FT_Glyph_Stroke(&glyph, stroker, true);
   FT_Stroker_Done(stroker);
@@ -59,6 +106,23 @@ Glyph copyOf(const FT_BitmapGlyphRec& rendered) {
       glyph.bitmap.at(x, y) = {level, level, level, level};
     }
   }
+  return glyph;
+}
+
+Glyph rasterizeWith(const Face& face, char32_t character, double pixelSize, double outline) {
+  FT_Glyph shape = nullptr;
+  if (!face.face || character <= U' ' ||
+      FT_Set_Char_Size(face.face, 0, std::lround(pixelSize * 64), 72, 72) != 0 ||
+      FT_Load_Char(face.face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+      FT_Get_Glyph(face.face->glyph, &shape) != 0) {
+    return {};
+  }
+  if (outline > 0) widen(face.library, shape, outline);
+  Glyph glyph;
+  if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
+    glyph = copyOf(*reinterpret_cast<FT_BitmapGlyph>(shape));
+  }
+  FT_Done_Glyph(shape);
   return glyph;
 }
 
@@ -109,20 +173,16 @@ std::vector<Line> wrap(std::u32string_view text, double size, double width) {
 }
 
 Glyph rasterize(char32_t character, double pixelSize, double outline) {
-  const FT_Face face = state<Face>().face;
-  FT_Glyph shape = nullptr;
-  if (!face || character <= U' ' || FT_Set_Char_Size(face, 0, std::lround(pixelSize * 64), 72, 72) != 0 ||
-      FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
-      FT_Get_Glyph(face->glyph, &shape) != 0) {
-    return {};
-  }
-  if (outline > 0) widen(shape, outline);
-  Glyph glyph;
-  if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
-    glyph = copyOf(*reinterpret_cast<FT_BitmapGlyph>(shape));
-  }
-  FT_Done_Glyph(shape);
-  return glyph;
+  return rasterizeWith(state<Face>(), character, pixelSize, outline);
+}
+
+const std::string& path() { return state<Face>().path; }
+
+Glyph rasterizeApart(const std::string& path, char32_t character, double pixelSize, double outline) {
+  // A face serves one thread at a time.
+  thread_local std::unique_ptr<Face> face;
+  if (!face || face->path != path) face = std::make_unique<Face>(path);
+  return rasterizeWith(*face, character, pixelSize, outline);
 }
 
 }  // namespace font

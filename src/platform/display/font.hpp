@@ -34,5 +34,9 @@ struct Glyph {
 
 // White; widened all round by `outline` pixels.
 Glyph rasterize(char32_t character, double pixelSize, double outline);
+// The typeface's file; empty when there is none.
+const std::string& path();
+// As `rasterize`, from the file at `path`, on any thread.
+Glyph rasterizeApart(const std::string& path, char32_t character, double pixelSize, double outline);
 
 }  // namespace font

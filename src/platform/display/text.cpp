@@ -6,6 +6,7 @@
 #include "platform/display/font.hpp"
 #include "platform/display/object.hpp"
 #include "platform/render/canvas.hpp"
+#include "platform/render/graphics.hpp"
 #include "util/utf8.hpp"
 
 namespace {
@@ -102,6 +103,11 @@ class TextObject final : public display::Box {
       const bool isOver =
           limitsHeight ? box.height > style_.limitHeight : limitsWidth && box.width > style_.limitWidth;
       if (!isOver || fontSize < 2) break;
+    }
+    // Outlined glyphs cost the most to rasterize, and a screen opens with many of them.
+    if (style_.strokeColor && style_.strokeWidth > 0) {
+      for (const font::Line& line : lines)
+        graphics::prefetchGlyphs(line.characters, fontSize, style_.strokeWidth);
     }
     if (style_.height > 0 && !limitsHeight && !limitsWidth) box.height = style_.height;
     isGradientHidden_ = false;

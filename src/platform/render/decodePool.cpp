@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/display/font.hpp"
+
 namespace render {
 
 namespace {
@@ -21,6 +23,11 @@ Decoded cutFile(const DecodeJob& job) {
 }  // namespace
 
 Decoded decodeFile(const DecodeJob& job) {
+  if (job.glyph) {
+    auto [bitmap, left, top] =
+        font::rasterizeApart(job.path, job.glyph->character, job.glyph->pixelSize, job.glyph->outline);
+    return {std::move(bitmap), true, {}, {}, left, top};
+  }
   if (!job.parts.empty()) return cutFile(job);
   Bitmap bitmap = Bitmap::load(job.path);
   const bool isDecoded = !bitmap.pixels.empty();
@@ -57,6 +64,11 @@ DecodePool::Ticket DecodePool::add(DecodeJob job, bool isAhead) {
   (isAhead ? ahead_ : now_).push_back(ticket);
   wake_.notify_one();
   return ticket;
+}
+
+void DecodePool::hasten(Ticket ticket) {
+  const std::lock_guard lock(mutex_);
+  if (std::erase(ahead_, ticket) > 0) now_.push_back(ticket);
 }
 
 bool DecodePool::isDone(Ticket ticket) {
@@ -101,13 +113,22 @@ void DecodePool::work() {
   while (true) {
     wake_.wait(lock, [this] { return isStopping_ || !now_.empty() || !ahead_.empty(); });
     if (isStopping_) return;
-    std::deque<Ticket>& queue = now_.empty() ? ahead_ : now_;
-    const Ticket ticket = queue.front();
-    queue.pop_front();
+    const Ticket ticket = now_.empty() ? ahead_.front() : largestNow();
+    std::erase(now_.empty() ? ahead_ : now_, ticket);
     // Taken or cancelled since it was queued.
     const auto found = slots_.find(ticket);
     if (found != slots_.end() && found->second.stage == Stage::queued) decode(lock, ticket, found->second);
   }
+}
+
+// A frame waits for the slowest of its pictures: begun first, it is done by the time the small ones are.
+DecodePool::Ticket DecodePool::largestNow() const {
+  const auto pixels = [this](Ticket ticket) {
+    const auto found = slots_.find(ticket);
+    return found == slots_.end() ? 0.0
+                                 : static_cast<double>(found->second.job.width) * found->second.job.height;
+  };
+  return *std::ranges::max_element(now_, {}, pixels);
 }
 
 void DecodePool::decode(std::unique_lock<std::mutex>& lock, Ticket ticket, Slot& slot) {

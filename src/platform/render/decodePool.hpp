@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -14,12 +15,19 @@
 
 namespace render {
 
-// A file, and the place it must fill; or only parts of it, each bordered for an atlas page.
+struct GlyphShape {
+  char32_t character;
+  double pixelSize, outline;
+};
+
+// A file, and the place it must fill; or only parts of it, each bordered for an atlas page; or a glyph of the
+// typeface in the file.
 struct DecodeJob {
   std::string path;
   int width, height;
   bool isBordered;  // for an atlas page
   std::vector<PixelBox> parts = {};
+  std::optional<GlyphShape> glyph = {};
 };
 
 struct Decoded {
@@ -27,14 +35,15 @@ struct Decoded {
   bool isDecoded = false;
   Outline outline = {};  // of a bordered one, without its border
   std::vector<Bitmap> parts = {};
+  int left = 0, top = 0;  // of a glyph, from the pen
 };
 
 Decoded decodeFile(const DecodeJob& job);
 
 // Decodes files on a few threads of its own from the moment they are added, while the caller goes on; a
 // caller that takes one not yet begun decodes it itself. A screen that opens with fifty pictures so waits
-// for the largest, not for their sum. Jobs needed now go before those added ahead of need. Decoding touches
-// nothing but the file and the bitmap it makes.
+// for the largest, not for their sum. Jobs needed now go before those added ahead of need, the largest of
+// them first. Decoding touches nothing but the file and the bitmap it makes.
 class DecodePool {
  public:
   using Ticket = uint64_t;
@@ -46,6 +55,8 @@ class DecodePool {
   DecodePool& operator=(const DecodePool&) = delete;
 
   Ticket add(DecodeJob job, bool isAhead = false);
+  // A job added ahead of need that is needed now.
+  void hasten(Ticket ticket);
   bool isDone(Ticket ticket);
   // Waits for the job, or decodes it here; the ticket is then spent.
   Decoded take(Ticket ticket);
@@ -64,6 +75,8 @@ class DecodePool {
   };
 
   void work();
+  // With the lock held.
+  Ticket largestNow() const;
   // With the lock held, and given back before it returns.
   void decode(std::unique_lock<std::mutex>& lock, Ticket ticket, Slot& slot);
 

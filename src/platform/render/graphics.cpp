@@ -18,6 +18,7 @@ struct Device {
   std::unique_ptr<render::Renderer> renderer;
   std::optional<render::Textures> textures;
   render::DrawList list;
+  double viewScale = 0;  // the screen's last, that glyphs are drawn at
 };
 
 Device& device() {
@@ -67,6 +68,7 @@ void setRenderer(std::unique_ptr<render::Renderer> renderer, std::shared_ptr<voi
 }
 
 const render::DrawList& batchScreen(const Viewport& viewport) {
+  state<Device>().viewScale = viewport.canvasToPixels.scale();
   return batch(display::root(), viewport.width, viewport.height, viewport.canvasToPixels, viewport.clip);
 }
 
@@ -95,6 +97,14 @@ void releaseTextures() {
 
 void prefetch(const std::vector<const display::Picture*>& pictures) {
   if (auto& textures = state<Device>().textures) textures->prefetch(pictures);
+}
+
+void prefetchGlyphs(std::u32string_view characters, double size, double outline) {
+  Device& device = state<Device>();
+  if (!device.textures || device.viewScale <= 0) return;
+  // At the size the screen draws unzoomed text at.
+  const double scale = std::min(device.viewScale, 256 / size);
+  device.textures->prefetchGlyphs(characters, size * scale, std::clamp(outline * scale, 0.0, 16.0));
 }
 
 void dropPrefetched() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/node.hpp"
@@ -39,6 +40,8 @@ void releaseTextures();
 // Decoding starts now, on other threads, and the pictures are dropped unless the next frame draws them.
 void prefetch(const std::vector<const display::Picture*>& pictures);
 void dropPrefetched();
+// Rasterizing starts now, on other threads, for a text of that size and outline just laid out.
+void prefetchGlyphs(std::u32string_view characters, double size, double outline);
 // Each turn of the loop: a sheet shown late goes up a strip at a time.
 void advance();
 Stats stats();

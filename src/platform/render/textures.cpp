@@ -26,6 +26,7 @@ constexpr double pendingPixelsBudget = 8 << 20;
 constexpr double lateFromPixels = 1.5e6;
 constexpr double stripPixels = 1 << 20;
 constexpr double aheadPixelsBudget = 8 << 20;
+constexpr size_t maxGlyphsAhead = 1024;
 
 bool isOwnSize(double width, double height) {
   return std::max(width, height) > maxPackedSide || width * height > maxPackedArea;
@@ -51,6 +52,16 @@ std::optional<PixelBox> boxOf(const Bounds& source) {
   const bool isWhole = box.x == source.xMin && box.y == source.yMin && box.width == source.width() &&
                        box.height == source.height();
   return isWhole && box.width > 0 && box.height > 0 ? std::optional(box) : std::nullopt;
+}
+
+// At the quarter pixels that glyphs are kept by.
+GlyphShape glyphShape(char32_t character, double pixelSize, double outline) {
+  return {character, std::round(pixelSize * 4) / 4, std::round(outline * 4) / 4};
+}
+
+uint64_t glyphKey(const GlyphShape& shape) {
+  const auto quarters = [](double pixels) { return static_cast<uint64_t>(std::lround(pixels * 4)); };
+  return shape.character | quarters(shape.pixelSize) << 32 | quarters(shape.outline) << 48;
 }
 
 Bitmap rowsOf(const Bitmap& bitmap, int first, int count) {
@@ -89,17 +100,23 @@ void Textures::beginFrame() {
 
 void Textures::endFrame() {
   uploadPending();
+  // Those of texts laid out for this frame that it did not draw.
+  dropGlyphsAhead(frame_);
   if (isPatient_) finishCuts();
   startCut();
   if (std::exchange(hasTakenAhead_, false)) dropPrefetched();
   isInFrame_ = false;
 }
 
-void Textures::advance() {
-  // Making a page costs several milliseconds: the next is made in a turn of its own, before it is needed.
-  const bool isFilling = !pages_.empty() && pages_.back().used > pageSide * 3 / 4;
+// Making a page costs several milliseconds: the next is made in a turn of its own, before it is needed.
+void Textures::makeSpare(int fromRows) {
+  const bool isFilling = !pages_.empty() && pages_.back().used > fromRows;
   if (isFilling && sparePages_.empty() && pages_.size() < maxPages + 1)
     sparePages_.push_back(renderer_.createTexture(pageSide, pageSide));
+}
+
+void Textures::advance() {
+  makeSpare(pageSide * 3 / 4);
   if (!cuts_.empty() && cuts_.front().ticket && pool().isDone(cuts_.front().ticket)) {
     finish(cuts_.front());
     cuts_.erase(cuts_.begin());
@@ -233,26 +250,32 @@ DecodePool::Ticket Textures::ticketFor(const display::Picture* picture, int widt
 
 void Textures::defer(Pending pending) {
   pending.ticket = ticketFor(pending.picture, pending.width, pending.height, !pending.isOwn);
+  // The frame waits for it; a sheet shown late does not go before what it waits for.
+  pool().hasten(pending.ticket);
   pending_.push_back(pending);
   pendingPixels_ += static_cast<double>(pending.width) * pending.height;
   if (pendingPixels_ > pendingPixelsBudget) uploadPending();
 }
 
 void Textures::uploadPending() {
-  // From the last: those not yet begun are decoded here while the threads finish the first ones. Each goes
-  // up at once, so that they are not all held together.
-  for (const Pending& pending : std::views::reverse(pending_)) {
-    const Decoded decoded = taken(pool(), pending.ticket, *pending.picture);
-    if (pending.isOwn) {
-      renderer_.replace(pending.texture, decoded.bitmap);
-    } else {
-      renderer_.upload(pending.texture, pending.x, pending.y, decoded.bitmap);
-      if (const auto packed = packed_.find(pending.picture); packed != packed_.end())
-        packed->second.outline = decoded.outline;
-    }
+  // What is decoded goes up first, while the threads go on with the rest; when nothing is, the last, which
+  // is decoded here if it is not yet begun. Each goes up at once, so that they are not all held together.
+  while (!pending_.empty()) {
+    const auto ready = std::ranges::find_if(
+        pending_, [this](const Pending& pending) { return pool().isDone(pending.ticket); });
+    const auto next = ready != pending_.end() ? ready : std::prev(pending_.end());
+    upload(*next);
+    pending_.erase(next);
   }
-  pending_.clear();
   pendingPixels_ = 0;
+}
+
+void Textures::upload(const Pending& pending) {
+  const Decoded decoded = taken(pool(), pending.ticket, *pending.picture);
+  if (pending.isOwn) return renderer_.replace(pending.texture, decoded.bitmap);
+  renderer_.upload(pending.texture, pending.x, pending.y, decoded.bitmap);
+  if (const auto packed = packed_.find(pending.picture); packed != packed_.end())
+    packed->second.outline = decoded.outline;
 }
 
 const Region& Textures::picture(const display::Picture& picture) {
@@ -319,15 +342,42 @@ const Region& Textures::own(const display::Picture* picture, bool mayBeLate) {
 }
 
 const GlyphRegion& Textures::glyph(char32_t character, double pixelSize, double outline) {
-  const uint64_t quarterPixels = std::lround(pixelSize * 4), outlineQuarters = std::lround(outline * 4);
-  const auto [entry, isNew] = glyphs_.try_emplace(character | quarterPixels << 32 | outlineQuarters << 48);
+  const GlyphShape shape = glyphShape(character, pixelSize, outline);
+  const auto [entry, isNew] = glyphs_.try_emplace(glyphKey(shape));
   if (!isNew) {
     if (!entry->second.box.isEmpty()) gather(entry->second.region);
     return entry->second;
   }
-  const auto [bitmap, left, top] = font::rasterize(character, quarterPixels / 4.0, outlineQuarters / 4.0);
+  const auto [bitmap, left, top] = rasterized(shape);
   if (bitmap.pixels.empty() || std::max(bitmap.width, bitmap.height) > maxPackedSide) return entry->second;
   return entry->second = {pack(bitmap, false), Bounds::at(left, top, bitmap.width, bitmap.height)};
+}
+
+font::Glyph Textures::rasterized(const GlyphShape& shape) {
+  const auto ahead = glyphsAhead_.find(glyphKey(shape));
+  if (ahead == glyphsAhead_.end()) return font::rasterize(shape.character, shape.pixelSize, shape.outline);
+  Decoded decoded = pool().take(ahead->second.ticket);
+  glyphsAhead_.erase(ahead);
+  return {std::move(decoded.bitmap), decoded.left, decoded.top};
+}
+
+void Textures::prefetchGlyphs(std::u32string_view characters, double pixelSize, double outline) {
+  if (font::path().empty()) return;
+  for (const char32_t character : characters) {
+    const GlyphShape shape = glyphShape(character, pixelSize, outline);
+    const uint64_t key = glyphKey(shape);
+    if (character <= U' ' || glyphs_.contains(key) || glyphsAhead_.size() >= maxGlyphsAhead) continue;
+    const auto [entry, isNew] = glyphsAhead_.try_emplace(key);
+    if (isNew) entry->second = {pool().add({font::path(), 0, 0, false, {}, shape}, true), frame_};
+  }
+}
+
+void Textures::dropGlyphsAhead(uint64_t before) {
+  std::erase_if(glyphsAhead_, [this, before](const auto& entry) {
+    if (entry.second.frame >= before) return false;
+    pool().cancel(entry.second.ticket);
+    return true;
+  });
 }
 
 const Region& Textures::white() {
@@ -408,8 +458,14 @@ void Textures::forgetLate(const display::Picture* picture) {
   late_.erase(late);
 }
 
-void Textures::prefetch(const std::vector<const display::Picture*>& pictures) {
+void Textures::prefetch(std::vector<const display::Picture*> pictures) {
   dropPrefetched();
+  // A screen opens with many pictures: a page it may need is made while its entry request is in flight.
+  makeSpare(pageSide / 2);
+  // The largest first: the threads take them in turn, and the first frame waits for the slowest.
+  std::ranges::sort(pictures, std::greater{}, [](const display::Picture* picture) {
+    return picture ? picture->size.width * picture->size.height : 0;
+  });
   for (const display::Picture* picture : pictures) {
     const auto size = wholeSize(picture);
     if (!size || picture->isCutByFrame || packed_.contains(picture) || own_.contains(picture) ||
@@ -457,6 +513,7 @@ void Textures::clearPages() {
 
 void Textures::clear() {
   dropPrefetched();
+  dropGlyphsAhead(std::numeric_limits<uint64_t>::max());
   for (const Cut& cut : std::exchange(cuts_, {})) pool().cancel(cut.ticket);
   while (!late_.empty()) forgetLate(late_.front().picture);
   clearPages();

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/display/font.hpp"
 #include "platform/display/picture.hpp"
 #include "platform/render/decodePool.hpp"
 #include "platform/render/renderer.hpp"
@@ -46,9 +47,10 @@ class Textures {
   const Region& picture(const display::Picture& picture);
   // Where the `source` part of the picture lies, in its pixels; texture 0 while it is not yet shown.
   Region part(const display::Picture& picture, const Bounds& source);
-  // Starts decoding pictures about to be shown. What the first frame that draws one of them leaves is
-  // dropped then, or at the next `prefetch` or `dropPrefetched`; so are those past a budget.
-  void prefetch(const std::vector<const display::Picture*>& pictures);
+  // Starts decoding pictures about to be shown, and makes the next atlas page if the newest is half full.
+  // What the first frame that draws one of them leaves is dropped then, or at the next `prefetch` or
+  // `dropPrefetched`; so are those past a budget.
+  void prefetch(std::vector<const display::Picture*> pictures);
   void dropPrefetched();
   size_t prefetchedCount() const { return ahead_.size(); }
   // A photograph waits for every picture.
@@ -56,6 +58,9 @@ class Textures {
   // A mask needs a texture of its own; null gives one that shows everything.
   TextureId mask(const display::Picture* picture);
   const GlyphRegion& glyph(char32_t character, double pixelSize, double outline);
+  // Starts rasterizing the glyphs of a text about to be drawn, as `glyph` will ask for them. What the next
+  // frame does not draw is dropped then.
+  void prefetchGlyphs(std::u32string_view characters, double pixelSize, double outline);
   const Region& white();
   // Drops everything, decodings under way too; what is still needed comes back as it is drawn.
   void clear();
@@ -117,10 +122,16 @@ class Textures {
     bool isBordered;
     double pixels;
   };
+  struct GlyphAhead {
+    DecodePool::Ticket ticket;
+    uint64_t frame;  // the last drawn before it was asked for
+  };
 
   // Gives up the stalest textures of their own not drawn in this frame while these bytes would pass the
   // budget.
   void makeRoom(size_t bytes);
+  // Once the newest page has more rows than that.
+  void makeSpare(int fromRows);
   const Region& own(const display::Picture* picture, bool mayBeLate);
   // The picture's size in whole pixels, when it may be decoded later.
   std::optional<std::pair<int, int>> deferredSize(const display::Picture* picture) const;
@@ -137,10 +148,13 @@ class Textures {
   DecodePool::Ticket ticketFor(const display::Picture* picture, int width, int height, bool isBordered);
   void defer(Pending pending);
   void uploadPending();
+  void upload(const Pending& pending);
   void begin(Late& late);
   // Puts up about so many more pixels of the sheet, decoded here if need be; true once it is all shown.
   bool raise(Late& late, double pixels);
   void forgetLate(const display::Picture* picture);
+  font::Glyph rasterized(const GlyphShape& shape);
+  void dropGlyphsAhead(uint64_t before);
   Region pack(const Bitmap& bitmap, bool isEdgeRepeated);
   void gather(Region& region);
   Shelf* shelfFor(int width, int height, bool mayOpenPage);
@@ -165,6 +179,7 @@ class Textures {
   std::vector<Late> late_;
   std::unordered_map<const display::Picture*, Ahead> ahead_;
   double aheadPixels_ = 0;
+  std::unordered_map<uint64_t, GlyphAhead> glyphsAhead_;
   bool hasTakenAhead_ = false, isPatient_ = false;
 };
 

@@ -1,4 +1,5 @@
 #include "gamelib/guide/gGuide.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/bottomBar.hpp"
@@ -60,5 +61,11 @@ class HomeView : public BaseScene {
 };
 
 const RegisteredScreen<HomeView, HomeViewModel> registration{sceneName::home};
+// After a login it opens under the notice board.
+const OpeningPictures opening{
+    sceneName::home,
+    {.builders = {"home.homeView.homeViewFabs:createMainView", "home.homeView.barFabs:createTopBar",
+                  "home.homeView.barFabs:createBottomBar", "home.homeView.noticeFabs:createBoard",
+                  "home.homeView.noticeFabs:createTextHeader", "home.homeView.noticeFabs:createTextBack"}}};
 
 }  // namespace

@@ -2,6 +2,7 @@
 // own model.
 #include "cUI/cui.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/jueDiYaMen/allianceMap.hpp"
 #include "scene/active/jueDiYaMen/jueDiYaMenViewModel.hpp"
@@ -106,6 +107,14 @@ struct SecondReleaseModel : JueDiYaMenViewModel {
 };
 const RegisteredScreen<JueDiYaMenView, JueDiYaMenViewModel> firstScreen{firstRelease.scene};
 const RegisteredScreen<JueDiYaMenView, SecondReleaseModel> secondScreen{secondRelease.scene};
+
+// Both open on the map under their details, whose awards glow.
+const Opening pictures{.builders = {"active.jueDiYaMenView.mapFabs:createMainView",
+                                    "active.jueDiYaMenView.standingFabs:createRoundResult",
+                                    "common.activeDetailViewFabs:createDetailView_2",
+                                    "common.activeDetailViewFabs:createAwardItem_2"},
+                       .files = {"assets/sheet/effect/box_light.png"}};
+const OpeningPictures openings[] = {{firstRelease.scene, pictures}, {secondRelease.scene, pictures}};
 
 }  // namespace
 }  // namespace jueDiYaMen

@@ -244,9 +244,15 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
 };
 
 const RegisteredScreen<UnionClashView, UnionClashViewModel> registration{"active.unionClashView"};
-const OpeningPictures opening{"active.unionClashView",
-                              {.builders = {"active.unionClashView.mainFabs:createMainView",
-                                            "active.unionClashView.mapFabs:createCloudLayer"}}};
+// It opens on its details, whose awards glow.
+const OpeningPictures opening{
+    "active.unionClashView",
+    {.builders = {"active.unionClashView.mainFabs:createMainView",
+                  "active.unionClashView.mapFabs:createCloudLayer",
+                  "active.unionClashView.mapFabs:createCityMap",
+                  "common.activeDetailViewFabs:createDetailView_2",
+                  "common.activeDetailViewFabs:createAwardItem_2"},
+     .files = {"assets/sheet/effect/box_light.png", "assets/sheet/effect/unionclash/cityProtect.png"}}};
 
 }  // namespace
 }  // namespace unionClash

@@ -4,6 +4,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/fileCache/packs.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "scene/active/welfareHub/page.hpp"
 #include "sdks/sdk.hpp"
 #include "tools/animations.hpp"
@@ -137,6 +138,12 @@ class ActiveView : public ModelScene<ActiveViewModel> {
 };
 
 const RegisteredScreen<ActiveView, ActiveViewModel> registration{"active.activeView"};
+// It opens on the sign-in page, whose awards glow.
+const OpeningPictures opening{"active.activeView",
+                              {.builders = {"active.activeView.activeViewFabs:createMainView",
+                                            "active.activeView.activeViewFabs:createSign",
+                                            "active.activeView.activeViewFabs:createSignDay"},
+                               .files = {"assets/sheet/effect/box_light.png"}}};
 
 }  // namespace
 }  // namespace welfareHub
