@@ -211,11 +211,12 @@ void Canvas::drawGlyphs(const State& state, std::u32string_view line, Point topL
   const auto colorAt = [&](double y) {
     return isGraded ? mix(paint.top, paint.bottom, (ascent + y / scale) / height) : paint.top;
   };
+  const GlyphSize glyphSize(paint.size * scale, outline);
   Point pen{topLeft.x, topLeft.y + ascent};
   for (const char32_t character : line) {
     const Point origin = state.matrix.apply(pen);
     pen.x += font::advance(character, paint.size);
-    const auto& [region, box] = textures_.glyph(character, paint.size * scale, outline);
+    const auto& [region, box] = textures_.glyph(character, glyphSize);
     if (box.isEmpty()) continue;
     toPixels.tx = isOnGrid ? std::round(origin.x) : origin.x;
     toPixels.ty = isOnGrid ? std::round(origin.y) : origin.y;

@@ -318,8 +318,11 @@ const Region& Textures::own(const display::Picture* picture, bool mayBeLate) {
   return entry->second.region;
 }
 
-const GlyphRegion& Textures::glyph(char32_t character, double pixelSize, double outline) {
-  const uint64_t quarterPixels = std::lround(pixelSize * 4), outlineQuarters = std::lround(outline * 4);
+GlyphSize::GlyphSize(double pixelSize, double outline)
+    : quarterPixels(std::lround(pixelSize * 4)), outlineQuarters(std::lround(outline * 4)) {}
+
+const GlyphRegion& Textures::glyph(char32_t character, const GlyphSize& size) {
+  const auto [quarterPixels, outlineQuarters] = size;
   const auto [entry, isNew] = glyphs_.try_emplace(character | quarterPixels << 32 | outlineQuarters << 48);
   if (!isNew) {
     if (!entry->second.box.isEmpty()) gather(entry->second.region);

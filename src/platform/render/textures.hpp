@@ -20,6 +20,12 @@ struct Region {
   Outline outline;  // that of a picture on a page once it is decoded; others are drawn whole
 };
 
+// A glyph's size and outline as the atlas tells them apart, in quarter pixels: found once for a line.
+struct GlyphSize {
+  GlyphSize(double pixelSize, double outline);
+  uint64_t quarterPixels, outlineQuarters;
+};
+
 struct GlyphRegion {
   Region region;
   Bounds box;  // in pixels from the pen; empty for a blank
@@ -55,7 +61,7 @@ class Textures {
   void setPatient(bool isPatient);
   // A mask needs a texture of its own; null gives one that shows everything.
   TextureId mask(const display::Picture* picture);
-  const GlyphRegion& glyph(char32_t character, double pixelSize, double outline);
+  const GlyphRegion& glyph(char32_t character, const GlyphSize& size);
   const Region& white();
   // Drops everything, decodings under way too; what is still needed comes back as it is drawn.
   void clear();
