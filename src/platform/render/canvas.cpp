@@ -243,7 +243,10 @@ void Canvas::put(size_t joined, const State& state, const Quad& pixels, const Qu
   ++batch.quadCount;
   batch.isGreyed = batch.isGreyed || state.grey > 0;
   Gathered& gathered = list_.gathered[joined];
-  gathered.covers.include(covered);
+  // What is put always covers something: it met the clip.
+  Bounds& covers = gathered.covers;
+  covers = {std::min(covers.xMin, covered.xMin), std::min(covers.yMin, covered.yMin),
+            std::max(covers.xMax, covered.xMax), std::max(covers.yMax, covered.yMax)};
   // Past the quads ever looked through, one more tells that the batch is too long to look through.
   if (gathered.quadCovers.size() <= maxLookedThrough) gathered.quadCovers.push_back(covered);
   std::vector<Vertex>& into = joined + 1 == list_.batches.size() ? list_.vertices : gathered.joiners;
