@@ -223,6 +223,33 @@ TEST_F(Pixels, AtlasPicturesMoveToAnEarlierDrawCallOnlyPastWhatTheyDoNotOverlap)
   EXPECT_EQ(graphics::stats().drawCalls, 3);
 }
 
+// Each of three draw calls takes a quad after the later ones have begun: each keeps its own quads, in runs
+// that follow one another.
+TEST_F(Pixels, QuadsThatJoinSeveralEarlierDrawCallsStayWithTheirOwn) {
+  const Resource red = square(0, {255, 0, 0, 255}, 40), blue = square(1, {0, 0, 255, 255}, 500),
+                 green = square(2, {0, 255, 0, 255}, 500);
+  for (const double y : {200, 600}) {
+    newImage(red).at(100, y);
+    newImage(blue).setScale(0.2).at(300, y);
+    newImage(green).setScale(0.2).at(500, y);
+  }
+  expectScreen({{100, 200, 0xFF0000},
+                {100, 600, 0xFF0000},
+                {300, 200, 0x0000FF},
+                {300, 600, 0x0000FF},
+                {500, 200, 0x00FF00},
+                {500, 600, 0x00FF00}});
+  const render::DrawList& list = graphics::batchScreen(graphics::Viewport(_W, _H));
+  ASSERT_EQ(list.batches.size(), 3u);
+  int next = 0;
+  for (const render::Batch& batch : list.batches) {
+    EXPECT_EQ(batch.firstQuad, next);
+    EXPECT_EQ(batch.quadCount, 2);
+    next += batch.quadCount;
+  }
+  EXPECT_EQ(list.vertices.size(), static_cast<size_t>(next) * 4);
+}
+
 // All drawn for the first time in one frame: small ones on a page, large ones alone, one whose file grew
 // after its header was read, and some that no longer decode and leave what lies below them to show.
 TEST_F(Pixels, PicturesFirstDrawnTogetherEachTakeTheirPlace) {

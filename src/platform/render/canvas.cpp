@@ -47,6 +47,12 @@ Bounds coverOf(const Quad& pixels) {
   return cover;
 }
 
+// Whether they share a point, as their intersection would tell.
+bool meets(const Bounds& one, const Bounds& other) {
+  return std::max(one.xMin, other.xMin) <= std::min(one.xMax, other.xMax) &&
+         std::max(one.yMin, other.yMin) <= std::min(one.yMax, other.yMax);
+}
+
 Color mix(Color from, Color to, double share) {
   return {std::lerp(from.r, to.r, share), std::lerp(from.g, to.g, share), std::lerp(from.b, to.b, share),
           std::lerp(from.a, to.a, share)};
@@ -60,14 +66,25 @@ void Canvas::drawTree(const display::Object& object, const Matrix& view, const B
   join();
 }
 
+// Each batch's own quads lie in order in the list; its joiners go in after them. Only what lies past the
+// first joiners moves, and it moves up, so it is moved from the last batch back.
 void Canvas::join() {
-  size_t quads = 0;
-  for (const Batch& batch : list_.batches) quads += batch.quadCount;
-  list_.vertices.reserve(quads * 4);
-  for (size_t at = 0; at < list_.batches.size(); ++at) {
-    const std::vector<Vertex>& vertices = list_.gathered[at].vertices;
-    list_.batches[at].firstQuad = static_cast<int>(list_.vertices.size() / 4);
-    list_.vertices.insert(list_.vertices.end(), vertices.begin(), vertices.end());
+  std::vector<Vertex>& vertices = list_.vertices;
+  size_t joiners = 0;
+  for (size_t at = 0; at < list_.batches.size(); ++at) joiners += list_.gathered[at].joiners.size();
+  if (joiners == 0) return;
+  size_t end = vertices.size();
+  vertices.resize(end + joiners);
+  for (size_t at = list_.batches.size(); joiners > 0 && at-- > 0;) {
+    Batch& batch = list_.batches[at];
+    const std::vector<Vertex>& own = list_.gathered[at].joiners;
+    joiners -= own.size();
+    const size_t first = static_cast<size_t>(batch.firstQuad) * 4, to = first + joiners;
+    const auto moved = std::copy_backward(vertices.begin() + first, vertices.begin() + end,
+                                          vertices.begin() + to + (end - first));
+    std::ranges::copy(own, moved + (end - first));
+    batch.firstQuad = static_cast<int>(to / 4);
+    end = first;
   }
 }
 
@@ -105,8 +122,11 @@ void Canvas::pushMask(Masks& masks, const display::Picture* picture, const Matri
 
 void Canvas::drawPicture(const State& state, const display::Picture& picture, const Bounds& source,
                          const Bounds& box, Color color) {
+  if (box.isEmpty()) return;
   // Before the texture is asked for: what is out of sight is never decoded.
-  const Bounds shown = state.matrix.apply(box).intersection(state.clip);
+  const Quad pixels = cornersOf(box, state.matrix);
+  const Bounds covered = coverOf(pixels);
+  const Bounds shown = covered.intersection(state.clip);
   if (shown.width() <= 0 || shown.height() <= 0) return;
   const bool isWhole = source == Bounds::at(0, 0, picture.size.width, picture.size.height);
   if (isWhole && !picture.isCutByFrame) {
@@ -114,47 +134,51 @@ void Canvas::drawPicture(const State& state, const display::Picture& picture, co
     if (whole.texture == 0) return;  // a sheet still on its way
     const bool isOutlined = whole.outline.box != Bounds{0, 0, 1, 1} || whole.outline.cut >= leastCut;
     if (isOutlined) return drawOutlined(state, whole, box, color);
-    return addQuad(state, cornersOf(box, state.matrix), whole.texture, cornersOf(whole.uv), color, color);
+    return addQuad(state, pixels, covered, whole.texture, cornersOf(whole.uv), {color, color});
   }
   const Region part = textures_.part(picture, source);
   if (part.texture == 0) return;  // a sheet or a frame still on its way
-  addQuad(state, cornersOf(box, state.matrix), part.texture, cornersOf(part.uv), color, color);
+  addQuad(state, pixels, covered, part.texture, cornersOf(part.uv), {color, color});
 }
 
-// Only as far as the picture shows anything: what lies past that would add nothing to any pixel.
+// Only as far as the picture shows anything: what lies past that would add nothing to any pixel. The pieces
+// lie between four rows across the outline, each turned to pixels once.
 void Canvas::drawOutlined(const State& state, const Region& region, const Bounds& box, Color color) {
-  if (region.outline.box.isEmpty()) return;
+  if (region.outline.box.isEmpty() || color.a * state.tint.a < faintestAlpha) return;
   const auto [left, top, right, bottom] = region.outline.box;
-  const double cut = region.outline.cut < leastCut ? 0 : region.outline.cut;
-  const double across = cut * (right - left) / 2, down = cut * (bottom - top) / 2;
-  const std::array<Quad, 3> pieces{{{Point{left + across, top}, Point{right - across, top},
-                                     Point{right, top + down}, Point{left, top + down}},
-                                    {Point{left, top + down}, Point{right, top + down},
-                                     Point{right, bottom - down}, Point{left, bottom - down}},
-                                    {Point{left, bottom - down}, Point{right, bottom - down},
-                                     Point{right - across, bottom}, Point{left + across, bottom}}}};
   const Matrix toPixels = state.matrix * Matrix::placing({box.xMin, box.yMin}, 0, box.width(), box.height());
   const Matrix toUv =
       Matrix::placing({region.uv.xMin, region.uv.yMin}, 0, region.uv.width(), region.uv.height());
+  const double cut = region.outline.cut < leastCut ? 0 : region.outline.cut;
+  const double across = cut * (right - left) / 2, down = cut * (bottom - top) / 2;
+  const std::array<std::array<Point, 2>, 4> rows{
+      {{Point{left + across, top}, Point{right - across, top}},
+       {Point{left, top + down}, Point{right, top + down}},
+       {Point{left, bottom - down}, Point{right, bottom - down}},
+       {Point{left + across, bottom}, Point{right - across, bottom}}}};
+  std::array<std::array<Point, 2>, 4> pixelRows, uvRows;
+  for (size_t row = 0; row < rows.size(); ++row) {
+    for (size_t end = 0; end < 2; ++end) {
+      pixelRows[row][end] = toPixels.apply(rows[row][end]);
+      uvRows[row][end] = toUv.apply(rows[row][end]);
+    }
+  }
   std::array<Quad, 3> pixels, uvs;
   std::array<Bounds, 3> covers;
   int count = 0;
   Bounds covered;
-  for (const Quad& piece : pieces) {
-    if (piece[3].y - piece[0].y < 1e-9) continue;
-    for (size_t at = 0; at < piece.size(); ++at) {
-      pixels[count][at] = toPixels.apply(piece[at]);
-      uvs[count][at] = toUv.apply(piece[at]);
-    }
+  for (size_t row = 0; row + 1 < rows.size(); ++row) {
+    if (rows[row + 1][0].y - rows[row][0].y < 1e-9) continue;
+    pixels[count] = {pixelRows[row][0], pixelRows[row][1], pixelRows[row + 1][1], pixelRows[row + 1][0]};
+    uvs[count] = {uvRows[row][0], uvRows[row][1], uvRows[row + 1][1], uvRows[row + 1][0]};
     covers[count] = coverOf(pixels[count]);
     covered.include(covers[count++]);
   }
-  if (color.a * state.tint.a < faintestAlpha || covered.intersection(state.clip).isEmpty()) return;
+  if (!meets(covered, state.clip)) return;
   // One batch takes them all: what does not overlap the whole does not overlap its pieces.
   const size_t batch = batchFor(state, region.texture, covered, count);
   for (int at = 0; at < count; ++at) {
-    if (!covers[at].intersection(state.clip).isEmpty())
-      put(batch, state, pixels[at], uvs[at], {color, color}, covers[at]);
+    if (meets(covers[at], state.clip)) put(batch, state, pixels[at], uvs[at], {color, color}, covers[at]);
   }
 }
 
@@ -162,7 +186,7 @@ void Canvas::drawSolid(const State& state, const Quad& corners, Color first, Col
   Quad pixels;
   std::ranges::transform(corners, pixels.begin(), [&](Point corner) { return state.matrix.apply(corner); });
   const Region& white = textures_.white();
-  addQuad(state, pixels, white.texture, cornersOf(white.uv), first, second);
+  addQuad(state, pixels, coverOf(pixels), white.texture, cornersOf(white.uv), {first, second});
 }
 
 // Text at its own size is rasterized for exactly those pixels. Scaled text uses a few coarse steps, or a
@@ -187,59 +211,59 @@ void Canvas::drawGlyphs(const State& state, std::u32string_view line, Point topL
   const auto colorAt = [&](double y) {
     return isGraded ? mix(paint.top, paint.bottom, (ascent + y / scale) / height) : paint.top;
   };
+  const GlyphSize glyphSize(paint.size * scale, outline);
   Point pen{topLeft.x, topLeft.y + ascent};
   for (const char32_t character : line) {
     const Point origin = state.matrix.apply(pen);
     pen.x += font::advance(character, paint.size);
-    const auto& [region, box] = textures_.glyph(character, paint.size * scale, outline);
+    const auto& [region, box] = textures_.glyph(character, glyphSize);
     if (box.isEmpty()) continue;
     toPixels.tx = isOnGrid ? std::round(origin.x) : origin.x;
     toPixels.ty = isOnGrid ? std::round(origin.y) : origin.y;
-    addQuad(state, cornersOf(box, toPixels), region.texture, cornersOf(region.uv), colorAt(box.yMin),
-            colorAt(box.yMax));
+    const Quad pixels = cornersOf(box, toPixels);
+    addQuad(state, pixels, coverOf(pixels), region.texture, cornersOf(region.uv),
+            {colorAt(box.yMin), colorAt(box.yMax)});
   }
 }
 
-void Canvas::addQuad(const State& state, const Quad& pixels, TextureId texture, const Quad& uvs, Color first,
-                     Color second) {
-  if (std::max(first.a, second.a) * state.tint.a < faintestAlpha) return;
-  const Bounds covered = coverOf(pixels);
-  if (covered.intersection(state.clip).isEmpty()) return;
-  put(batchFor(state, texture, covered), state, pixels, uvs, {first, second}, covered);
+void Canvas::addQuad(const State& state, const Quad& pixels, const Bounds& covered, TextureId texture,
+                     const Quad& uvs, std::pair<Color, Color> shades) {
+  if (std::max(shades.first.a, shades.second.a) * state.tint.a < faintestAlpha) return;
+  if (!meets(covered, state.clip)) return;
+  put(batchFor(state, texture, covered), state, pixels, uvs, shades, covered);
 }
 
 void Canvas::put(size_t joined, const State& state, const Quad& pixels, const Quad& uvs,
                  std::pair<Color, Color> shades, const Bounds& covered) {
   const auto [first, second] = shades;
-  const Pixel colors[] = {premultiplied(first * state.tint, state.isAdditive),
-                          premultiplied(second * state.tint, state.isAdditive)};
-  std::array<Vertex, 4> corners;
-  for (int at = 0; at < 4; ++at) {
-    corners[at] = {static_cast<float>(pixels[at].x),
-                   static_cast<float>(pixels[at].y),
-                   static_cast<float>(uvs[at].x),
-                   static_cast<float>(uvs[at].y),
-                   colors[at / 2],
-                   static_cast<float>(state.grey)};
-  }
+  const Pixel firstColor = premultiplied(first * state.tint, state.isAdditive);
+  const Pixel colors[] = {
+      firstColor, second == first ? firstColor : premultiplied(second * state.tint, state.isAdditive)};
   Batch& batch = list_.batches[joined];
   ++batch.quadCount;
   batch.isGreyed = batch.isGreyed || state.grey > 0;
   Gathered& gathered = list_.gathered[joined];
-  gathered.covers.include(covered);
+  // What is put always covers something: it met the clip.
+  Bounds& covers = gathered.covers;
+  covers = {std::min(covers.xMin, covered.xMin), std::min(covers.yMin, covered.yMin),
+            std::max(covers.xMax, covered.xMax), std::max(covers.yMax, covered.yMax)};
   // Past the quads ever looked through, one more tells that the batch is too long to look through.
   if (gathered.quadCovers.size() <= maxLookedThrough) gathered.quadCovers.push_back(covered);
-  gathered.vertices.insert(gathered.vertices.end(), corners.begin(), corners.end());
+  std::vector<Vertex>& into = joined + 1 == list_.batches.size() ? list_.vertices : gathered.joiners;
+  const float grey = static_cast<float>(state.grey);
+  for (int at = 0; at < 4; ++at) {
+    into.push_back({static_cast<float>(pixels[at].x), static_cast<float>(pixels[at].y),
+                    static_cast<float>(uvs[at].x), static_cast<float>(uvs[at].y), colors[at / 2], grey});
+  }
 }
 
 bool Canvas::isJoinable(const Batch& batch, const State& state, TextureId texture, const Bounds& covered,
                         int quads) const {
+  if (batch.texture != texture || batch.quadCount + quads > Batch::maxQuads) return false;
   // A quad that its own clip does not cut can join any batch whose scissor does not cut it either.
   const bool isCutAlike =
       batch.scissor == state.clip || (state.clip.contains(covered) && batch.scissor.contains(covered));
-  const bool isMaskedAlike = batch.masks.count + state.masks->count == 0 || batch.masks == *state.masks;
-  return batch.texture == texture && isCutAlike && isMaskedAlike &&
-         batch.quadCount + quads <= Batch::maxQuads;
+  return isCutAlike && (batch.masks.count + state.masks->count == 0 || batch.masks == *state.masks);
 }
 
 bool Canvas::isOverlapped(size_t batch, const Bounds& covered) const {
@@ -266,10 +290,11 @@ size_t Canvas::batchFor(const State& state, TextureId texture, const Bounds& cov
   }
   const Bounds scissor =
       state.clip.contains(covered) ? Bounds::at(0, 0, list_.width, list_.height) : state.clip;
-  list_.batches.push_back({texture, scissor, *state.masks});
+  list_.batches.push_back(
+      {texture, scissor, *state.masks, false, static_cast<int>(list_.vertices.size() / 4)});
   if (list_.gathered.size() == count) list_.gathered.emplace_back();
   Gathered& gathered = list_.gathered[count];
-  gathered.vertices.clear();
+  gathered.joiners.clear();
   gathered.quadCovers.clear();
   gathered.covers = {};
   return count;

@@ -48,9 +48,10 @@ class Canvas {
   void pushMask(Masks& masks, const display::Picture* picture, const Matrix& toPixels, const Bounds& area);
   double glyphScale(const Matrix& matrix) const;
   void drawOutlined(const State& state, const Region& region, const Bounds& box, Color color);
-  void addQuad(const State& state, const Quad& pixels, TextureId texture, const Quad& uvs, Color first,
-               Color second);
-  // Into that batch: the first two corners take the first colour.
+  // The first two corners take the first of the shades.
+  void addQuad(const State& state, const Quad& pixels, const Bounds& covered, TextureId texture,
+               const Quad& uvs, std::pair<Color, Color> shades);
+  // Into that batch.
   void put(size_t batch, const State& state, const Quad& pixels, const Quad& uvs,
            std::pair<Color, Color> shades, const Bounds& covered);
   bool isJoinable(const Batch& batch, const State& state, TextureId texture, const Bounds& covered,

@@ -42,11 +42,11 @@ struct Batch {
   int firstQuad = 0, quadCount = 0;
 };
 
-// A batch's quads while a frame is drawn: each is gathered apart, so that a quad joining an earlier batch
-// moves nothing, and joined at the end of the frame. What the first quads cover, in pixels: a quad may join
-// an earlier batch only past what it does not overlap.
+// A batch's quads while a frame is drawn. Those of the last batch go straight to the list; those that join an
+// earlier one wait apart, so that joining moves nothing, and go in after its own at the end of the frame.
+// What the first quads cover, in pixels: a quad may join an earlier batch only past what it does not overlap.
 struct Gathered {
-  std::vector<Vertex> vertices;
+  std::vector<Vertex> joiners;
   std::vector<Bounds> quadCovers;
   Bounds covers;
 };

@@ -54,16 +54,6 @@ std::optional<PixelBox> boxOf(const Bounds& source) {
   return isWhole && box.width > 0 && box.height > 0 ? std::optional(box) : std::nullopt;
 }
 
-// At the quarter pixels that glyphs are kept by.
-GlyphShape glyphShape(char32_t character, double pixelSize, double outline) {
-  return {character, std::round(pixelSize * 4) / 4, std::round(outline * 4) / 4};
-}
-
-uint64_t glyphKey(const GlyphShape& shape) {
-  const auto quarters = [](double pixels) { return static_cast<uint64_t>(std::lround(pixels * 4)); };
-  return shape.character | quarters(shape.pixelSize) << 32 | quarters(shape.outline) << 48;
-}
-
 Bitmap rowsOf(const Bitmap& bitmap, int first, int count) {
   Bitmap rows(bitmap.width, count);
   std::copy_n(&bitmap.at(0, first), rows.pixels.size(), rows.pixels.begin());
@@ -341,34 +331,39 @@ const Region& Textures::own(const display::Picture* picture, bool mayBeLate) {
   return entry->second.region;
 }
 
-const GlyphRegion& Textures::glyph(char32_t character, double pixelSize, double outline) {
-  const GlyphShape shape = glyphShape(character, pixelSize, outline);
-  const auto [entry, isNew] = glyphs_.try_emplace(glyphKey(shape));
+GlyphSize::GlyphSize(double pixelSize, double outline)
+    : quarterPixels(std::lround(pixelSize * 4)), outlineQuarters(std::lround(outline * 4)) {}
+
+const GlyphRegion& Textures::glyph(char32_t character, const GlyphSize& size) {
+  const auto [entry, isNew] = glyphs_.try_emplace(size.keyOf(character));
   if (!isNew) {
     if (!entry->second.box.isEmpty()) gather(entry->second.region);
     return entry->second;
   }
-  const auto [bitmap, left, top] = rasterized(shape);
+  const auto [bitmap, left, top] = rasterized(character, size);
   if (bitmap.pixels.empty() || std::max(bitmap.width, bitmap.height) > maxPackedSide) return entry->second;
   return entry->second = {pack(bitmap, false), Bounds::at(left, top, bitmap.width, bitmap.height)};
 }
 
-font::Glyph Textures::rasterized(const GlyphShape& shape) {
-  const auto ahead = glyphsAhead_.find(glyphKey(shape));
-  if (ahead == glyphsAhead_.end()) return font::rasterize(shape.character, shape.pixelSize, shape.outline);
+font::Glyph Textures::rasterized(char32_t character, const GlyphSize& size) {
+  const auto ahead = glyphsAhead_.find(size.keyOf(character));
+  if (ahead == glyphsAhead_.end()) {
+    const GlyphShape shape = size.shapeOf(character);
+    return font::rasterize(character, shape.pixelSize, shape.outline);
+  }
   Decoded decoded = pool().take(ahead->second.ticket);
   glyphsAhead_.erase(ahead);
   return {std::move(decoded.bitmap), decoded.left, decoded.top};
 }
 
-void Textures::prefetchGlyphs(std::u32string_view characters, double pixelSize, double outline) {
+void Textures::prefetchGlyphs(std::u32string_view characters, const GlyphSize& size) {
   if (font::path().empty()) return;
   for (const char32_t character : characters) {
-    const GlyphShape shape = glyphShape(character, pixelSize, outline);
-    const uint64_t key = glyphKey(shape);
+    const uint64_t key = size.keyOf(character);
     if (character <= U' ' || glyphs_.contains(key) || glyphsAhead_.size() >= maxGlyphsAhead) continue;
     const auto [entry, isNew] = glyphsAhead_.try_emplace(key);
-    if (isNew) entry->second = {pool().add({font::path(), 0, 0, false, {}, shape}, true), frame_};
+    if (isNew)
+      entry->second = {pool().add({font::path(), 0, 0, false, {}, size.shapeOf(character)}, true), frame_};
   }
 }
 

@@ -21,6 +21,16 @@ struct Region {
   Outline outline;  // that of a picture on a page once it is decoded; others are drawn whole
 };
 
+// A glyph's size and outline as the atlas tells them apart, in quarter pixels: found once for a line.
+struct GlyphSize {
+  GlyphSize(double pixelSize, double outline);
+  uint64_t keyOf(char32_t character) const { return character | quarterPixels << 32 | outlineQuarters << 48; }
+  GlyphShape shapeOf(char32_t character) const {
+    return {character, static_cast<double>(quarterPixels) / 4, static_cast<double>(outlineQuarters) / 4};
+  }
+  uint64_t quarterPixels, outlineQuarters;
+};
+
 struct GlyphRegion {
   Region region;
   Bounds box;  // in pixels from the pen; empty for a blank
@@ -57,10 +67,10 @@ class Textures {
   void setPatient(bool isPatient);
   // A mask needs a texture of its own; null gives one that shows everything.
   TextureId mask(const display::Picture* picture);
-  const GlyphRegion& glyph(char32_t character, double pixelSize, double outline);
+  const GlyphRegion& glyph(char32_t character, const GlyphSize& size);
   // Starts rasterizing the glyphs of a text about to be drawn, as `glyph` will ask for them. What the next
   // frame does not draw is dropped then.
-  void prefetchGlyphs(std::u32string_view characters, double pixelSize, double outline);
+  void prefetchGlyphs(std::u32string_view characters, const GlyphSize& size);
   const Region& white();
   // Drops everything, decodings under way too; what is still needed comes back as it is drawn.
   void clear();
@@ -153,7 +163,7 @@ class Textures {
   // Puts up about so many more pixels of the sheet, decoded here if need be; true once it is all shown.
   bool raise(Late& late, double pixels);
   void forgetLate(const display::Picture* picture);
-  font::Glyph rasterized(const GlyphShape& shape);
+  font::Glyph rasterized(char32_t character, const GlyphSize& size);
   void dropGlyphsAhead(uint64_t before);
   Region pack(const Bitmap& bitmap, bool isEdgeRepeated);
   void gather(Region& region);
