@@ -261,6 +261,22 @@ TEST_F(Pixels, OnlyWhatHidesItAllIsDrawnWithoutBlending) {
   expectScreen({{150, 700, 0x0000FF}, {350, 700, 0x800080}, {550, 700, 0x7F0080}});
 }
 
+// A large quad of a page's opaque texels goes without blending in the midst of its batch: what its filtered
+// samples reach that is not opaque still blends, what comes after it still lies over it.
+TEST_F(Pixels, APagesOpaquePartHidesOnlyWhatItCovers) {
+  render::Bitmap edged(300, 300);
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 300; ++x)
+      edged.at(x, y) = x < 299 ? render::Pixel{0, 0, 255, 255} : render::Pixel{0, 0, 128, 128};
+  }
+  edged.save(storage::temporaryPath("edged.png"));
+  newRect(700, 800).at(375, 800).setFillColor(red);
+  newImage({"edged.png", BaseDir::temporary}).at(375, 700);
+  newImage({"edged.png", BaseDir::temporary}).at(375, 1100).setAlpha(0.5);
+  newRect(100, 100).at(300, 750).setFillColor(Color::white().withAlpha(0.5));
+  expectScreen({{375, 650, 0x0000FF}, {524, 650, 0x7F0080}, {300, 750, 0x8080FF}, {375, 1000, 0x800080}});
+}
+
 // Straight alpha in the file, premultiplied in memory; a round trip through a file keeps every level.
 TEST_F(Pixels, PremultipliedLevelsSurviveAFile) {
   render::Bitmap bitmap(256, 4);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -92,6 +94,38 @@ bool isOpaque(const DrawList& list, const Batch& batch) {
                      [](const Vertex& vertex) { return vertex.color.a == 255; });
 }
 
+// A quad that covers at least this many pixels each way, with opaque texels, goes without blending in a draw
+// call of its own: the driver then leaves out what it hides, tile by tile of 64 pixels.
+constexpr float leastCoveringSide = 192;
+// Each such quad may cost two more draw calls.
+constexpr int maxCoveringQuads = 6;
+
+struct TexelBox {
+  int xMin, yMin, xMax, yMax;  // inclusive
+  auto operator<=>(const TexelBox&) const = default;
+};
+
+// What a quad's samples may read, by linear filtering, of a texture of that size; empty when it is not a
+// quad at full alpha that covers enough.
+std::optional<TexelBox> coveringTexels(const Vertex* corners, int width, int height) {
+  float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+  float uMin = corners[0].u, uMax = uMin, vMin = corners[0].v, vMax = vMin;
+  for (int at = 0; at < 4; ++at) {
+    const Vertex& corner = corners[at];
+    if (corner.color.a != 255) return {};
+    left = std::min(left, corner.x), right = std::max(right, corner.x);
+    top = std::min(top, corner.y), bottom = std::max(bottom, corner.y);
+    uMin = std::min(uMin, corner.u), uMax = std::max(uMax, corner.u);
+    vMin = std::min(vMin, corner.v), vMax = std::max(vMax, corner.v);
+  }
+  if (right - left < leastCoveringSide || bottom - top < leastCoveringSide) return {};
+  const auto texel = [](float at, int size) {
+    return std::clamp(static_cast<int>(std::floor(at * size - 0.5f)), 0, size - 1);
+  };
+  return TexelBox{texel(uMin, width), texel(vMin, height), std::min(texel(uMax, width) + 1, width - 1),
+                  std::min(texel(vMax, height) + 1, height - 1)};
+}
+
 GLuint buildProgram(Variant variant) {
   const GLuint program = glCreateProgram();
   attach(program, GL_VERTEX_SHADER, vertexShader, variant);
@@ -144,6 +178,7 @@ class GlRenderer final : public Renderer {
     // Only rows going up one after the other can make the whole opaque: a strip at a time, or a page.
     const bool goesOn = x == 0 && y == filled.opaqueRows && bitmap.width == filled.width;
     filled.opaqueRows = goesOn && isOpaque(bitmap) ? filled.opaqueRows + bitmap.height : -1;
+    filled.opaqueBoxes.clear();
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
@@ -161,6 +196,7 @@ class GlRenderer final : public Renderer {
     glBindFramebuffer(GL_FRAMEBUFFER, copyFramebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
     filled_[to].opaqueRows = -1;
+    filled_[to].opaqueBoxes.clear();
     glBindTexture(GL_TEXTURE_2D, to);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, toX, toY, x, y, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -191,6 +227,7 @@ class GlRenderer final : public Renderer {
  private:
   // A window's rows run from the bottom up, a bitmap's from the top down.
   void draw(const DrawList& list, bool isFlipped) {
+    divideIntoRuns(list);
     glViewport(0, 0, list.width, list.height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, list.isOpaque ? 1 : 0);
@@ -203,14 +240,62 @@ class GlRenderer final : public Renderer {
       glUniform4f(glGetUniformLocation(useProgram(batch.masks, batch.isGreyed), "view"), 2.0f / list.width,
                   2 * down / list.height, -1, -down);
       glBindTexture(GL_TEXTURE_2D, batch.texture);
-      const bool isBlended = !isWhollyOpaque(batch.texture) || !isOpaque(list, batch);
-      if (isBlended != isBlending_) (isBlending_ = isBlended) ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
       const GLint left = std::lround(batch.scissor.xMin), right = std::lround(batch.scissor.xMax);
       const GLint top = std::lround(batch.scissor.yMin), bottom = std::lround(batch.scissor.yMax);
       glScissor(left, isFlipped ? list.height - bottom : top, right - left, bottom - top);
-      pointAtQuad(batch.firstQuad);
-      glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
+      for (const Run& run : runs_[&batch - list.batches.data()]) {
+        if (run.isBlended != isBlending_)
+          (isBlending_ = run.isBlended) ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        pointAtQuad(run.firstQuad);
+        glDrawElements(GL_TRIANGLES, run.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
+      }
     }
+  }
+
+  // Before anything is drawn, since learning what a texture holds changes the framebuffer.
+  void divideIntoRuns(const DrawList& list) {
+    runs_.resize(list.batches.size());
+    int covering = 0;
+    for (size_t at = 0; at < list.batches.size(); ++at) {
+      const Batch& batch = list.batches[at];
+      std::vector<Run>& runs = runs_[at];
+      runs.clear();
+      const bool isBlended = !isWhollyOpaque(batch.texture) || !isOpaque(list, batch);
+      if (!isBlended || batch.masks.count > 0) {
+        runs.push_back({batch.firstQuad, batch.quadCount, isBlended});
+        continue;
+      }
+      for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+        const bool isCovering =
+            covering < maxCoveringQuads && isCoveringOpaque(batch.texture, &list.vertices[quad * size_t{4}]);
+        covering += isCovering;
+        if (runs.empty() || runs.back().isBlended == isCovering) runs.push_back({quad, 0, !isCovering});
+        ++runs.back().quadCount;
+      }
+    }
+  }
+
+  bool isCoveringOpaque(TextureId texture, const Vertex* corners) {
+    const auto filled = filled_.find(texture);
+    if (filled == filled_.end()) return false;
+    const std::optional<TexelBox> box = coveringTexels(corners, filled->second.width, filled->second.height);
+    if (!box) return false;
+    const auto [known, isNew] = filled->second.opaqueBoxes.try_emplace(*box);
+    if (isNew) known->second = isOpaque(readBack(texture, *box));
+    return known->second;
+  }
+
+  Bitmap readBack(TextureId texture, const TexelBox& box) {
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    if (!copyFramebuffer_) glGenFramebuffers(1, &copyFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, copyFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    Bitmap bitmap(box.xMax - box.xMin + 1, box.yMax - box.yMin + 1);
+    glReadPixels(box.xMin, box.yMin, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    return bitmap;
   }
 
   // A batch with nothing in grey takes a program without the greying: the same pixels, for less.
@@ -246,11 +331,18 @@ class GlRenderer final : public Renderer {
     glVertexAttribPointer(grey, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, grey)));
   }
 
-  // How far each texture is known to be opaque: rows from the top, or -1 once anything else went in.
+  // How far each texture is known to be opaque: rows from the top, or -1 once anything else went in; and
+  // whether boxes of it read back were, until it is written again.
   struct Filled {
     int width = 0, height = 0, opaqueRows = -1;
+    std::map<TexelBox, bool> opaqueBoxes;
+  };
+  struct Run {
+    int firstQuad, quadCount;
+    bool isBlended;
   };
   std::unordered_map<TextureId, Filled> filled_;
+  std::vector<std::vector<Run>> runs_;  // for each batch of the list being drawn
   bool isBlending_ = true;
   std::array<std::array<GLuint, 2>, Masks::capacity + 1> programs_{};
   GLuint copyFramebuffer_ = 0;
