@@ -64,6 +64,15 @@ TEST_F(Pixels, AlphaAdditiveAndGrey) {
   expectScreen({{50, 50, 0x800080}, {150, 50, 0xFF00FF}, {250, 50, 0xFF0000}, {350, 50, 0x4C4C4C}});
 }
 
+// Large enough, a rectangle of one colour is drawn without reading its texture: the same pixels.
+TEST_F(Pixels, LargeSolidsBlendAlike) {
+  newRect(750, 200).at(375, 300).setFillColor(red);
+  newRect(200, 200).at(100, 300).setFillColor(blue).setAlpha(0.5);
+  newRect(200, 200).at(300, 300).setFillColor(blue).setAdditive();
+  newGroup().setGrey(1).add(newRect(200, 200)).at(500, 300).setFillColor(red);
+  expectScreen({{100, 300, 0x800080}, {300, 300, 0xFF00FF}, {500, 300, 0x4C4C4C}, {700, 300, 0xFF0000}});
+}
+
 TEST_F(Pixels, CirclesRoundedCornersStrokesAndLines) {
   newCircle(50).setStroke(10, blue).setFillColor(red).at(100, 100);
   newRoundedRect(100, 100, 40).setFillColor(red).at(300, 100);

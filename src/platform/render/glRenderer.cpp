@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
-#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -47,7 +46,11 @@ float shown(sampler2D mask, vec2 uv) {
 }
 #endif
 void main() {
+#if SOLID
+  vec4 color = tint;
+#else
   vec4 color = texture2D(picture, uvGrey.xy) * tint;
+#endif
 #if GREY
   color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), uvGrey.z);
 #endif
@@ -67,12 +70,13 @@ enum Attribute : GLuint { place, color, grey };
 
 struct Variant {
   int maskCount;
-  bool isGreyed;
+  bool isGreyed, isSolid;
 };
 
 void attach(GLuint program, GLenum kind, const char* source, Variant variant) {
   const std::string text =
-      concat("#define MASKS ", variant.maskCount, "\n#define GREY ", int{variant.isGreyed}, "\n", source);
+      concat("#define MASKS ", variant.maskCount, "\n#define GREY ", int{variant.isGreyed},
+             "\n#define SOLID ", int{variant.isSolid}, "\n", source);
   const char* start = text.c_str();
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &start, nullptr);
@@ -94,36 +98,57 @@ bool isOpaque(const DrawList& list, const Batch& batch) {
                      [](const Vertex& vertex) { return vertex.color.a == 255; });
 }
 
-// A quad that covers at least this many pixels each way, with opaque texels, goes without blending in a draw
-// call of its own: the driver then leaves out what it hides, tile by tile of 64 pixels.
-constexpr float leastCoveringSide = 192;
-// Each such quad may cost two more draw calls.
-constexpr int maxCoveringQuads = 6;
+// Splitting draw calls stops at so many: each costs the driver a setup of its own.
+constexpr int maxDrawCalls = 40;
+// A quad that covers at least this many pixels each way, with opaque texels, goes without blending in a call
+// of its own: the driver then leaves out what it hides, tile by tile of 64 pixels.
+constexpr double leastCoveringSide = 192;
+// A quad of one colour over at least this many pixels goes in a call of its own that reads no texture: a
+// dim over the screen then costs a tenth as much.
+constexpr double leastSolidArea = 128 * 128;
 
 struct TexelBox {
   int xMin, yMin, xMax, yMax;  // inclusive
   auto operator<=>(const TexelBox&) const = default;
 };
 
-// What a quad's samples may read, by linear filtering, of a texture of that size; empty when it is not a
-// quad at full alpha that covers enough.
-std::optional<TexelBox> coveringTexels(const Vertex* corners, int width, int height) {
-  float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
-  float uMin = corners[0].u, uMax = uMin, vMin = corners[0].v, vMax = vMin;
+// What is known of texels read back.
+struct Read {
+  bool isOpaque, isWhite;
+};
+
+Read readOf(const Bitmap& bitmap) {
+  const auto isWhite = [](Pixel pixel) {
+    return pixel.r == 255 && pixel.g == 255 && pixel.b == 255 && pixel.a == 255;
+  };
+  return {isOpaque(bitmap), std::ranges::all_of(bitmap.pixels, isWhite)};
+}
+
+struct Reach {
+  Bounds pixels, uv;
+  bool isWhole = true;  // at full alpha
+  bool isPoint = true;  // its corners sample one point
+};
+
+Reach reachOf(const Vertex* corners) {
+  Reach reach;
   for (int at = 0; at < 4; ++at) {
     const Vertex& corner = corners[at];
-    if (corner.color.a != 255) return {};
-    left = std::min(left, corner.x), right = std::max(right, corner.x);
-    top = std::min(top, corner.y), bottom = std::max(bottom, corner.y);
-    uMin = std::min(uMin, corner.u), uMax = std::max(uMax, corner.u);
-    vMin = std::min(vMin, corner.v), vMax = std::max(vMax, corner.v);
+    reach.pixels.include(Point{corner.x, corner.y});
+    reach.uv.include(Point{corner.u, corner.v});
+    reach.isWhole = reach.isWhole && corner.color.a == 255;
+    reach.isPoint = reach.isPoint && corner.u == corners[0].u && corner.v == corners[0].v;
   }
-  if (right - left < leastCoveringSide || bottom - top < leastCoveringSide) return {};
-  const auto texel = [](float at, int size) {
-    return std::clamp(static_cast<int>(std::floor(at * size - 0.5f)), 0, size - 1);
+  return reach;
+}
+
+// The texels that linear filtering may read for these, in a texture of that size.
+TexelBox texelsOf(const Bounds& uv, int width, int height) {
+  const auto texel = [](double at, int size) {
+    return std::clamp(static_cast<int>(std::floor(at * size - 0.5)), 0, size - 1);
   };
-  return TexelBox{texel(uMin, width), texel(vMin, height), std::min(texel(uMax, width) + 1, width - 1),
-                  std::min(texel(vMax, height) + 1, height - 1)};
+  return {texel(uv.xMin, width), texel(uv.yMin, height), std::min(texel(uv.xMax, width) + 1, width - 1),
+          std::min(texel(uv.yMax, height) + 1, height - 1)};
 }
 
 GLuint buildProgram(Variant variant) {
@@ -178,7 +203,7 @@ class GlRenderer final : public Renderer {
     // Only rows going up one after the other can make the whole opaque: a strip at a time, or a page.
     const bool goesOn = x == 0 && y == filled.opaqueRows && bitmap.width == filled.width;
     filled.opaqueRows = goesOn && isOpaque(bitmap) ? filled.opaqueRows + bitmap.height : -1;
-    filled.opaqueBoxes.clear();
+    filled.reads.clear();
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
@@ -196,7 +221,7 @@ class GlRenderer final : public Renderer {
     glBindFramebuffer(GL_FRAMEBUFFER, copyFramebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
     filled_[to].opaqueRows = -1;
-    filled_[to].opaqueBoxes.clear();
+    filled_[to].reads.clear();
     glBindTexture(GL_TEXTURE_2D, to);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, toX, toY, x, y, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -225,6 +250,21 @@ class GlRenderer final : public Renderer {
   }
 
  private:
+  // How far each texture is known to be opaque: rows from the top, or -1 once anything else went in; and what
+  // boxes of it read back held, until it is written again.
+  struct Filled {
+    int width = 0, height = 0, opaqueRows = -1;
+    std::map<TexelBox, Read> reads;
+  };
+  struct Kind {
+    bool isBlended = true, isSolid = false;
+    bool operator==(const Kind&) const = default;
+  };
+  struct Run {
+    int firstQuad, quadCount;
+    Kind kind;
+  };
+
   // A window's rows run from the bottom up, a bitmap's from the top down.
   void draw(const DrawList& list, bool isFlipped) {
     divideIntoRuns(list);
@@ -237,51 +277,64 @@ class GlRenderer final : public Renderer {
                  GL_STREAM_DRAW);
     const float down = isFlipped ? -1 : 1;
     for (const Batch& batch : list.batches) {
-      glUniform4f(glGetUniformLocation(useProgram(batch.masks, batch.isGreyed), "view"), 2.0f / list.width,
-                  2 * down / list.height, -1, -down);
       glBindTexture(GL_TEXTURE_2D, batch.texture);
       const GLint left = std::lround(batch.scissor.xMin), right = std::lround(batch.scissor.xMax);
       const GLint top = std::lround(batch.scissor.yMin), bottom = std::lround(batch.scissor.yMax);
       glScissor(left, isFlipped ? list.height - bottom : top, right - left, bottom - top);
       for (const Run& run : runs_[&batch - list.batches.data()]) {
-        if (run.isBlended != isBlending_)
-          (isBlending_ = run.isBlended) ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        const GLuint program = useProgram({batch.masks.count, batch.isGreyed, run.kind.isSolid}, batch.masks);
+        glUniform4f(glGetUniformLocation(program, "view"), 2.0f / list.width, 2 * down / list.height, -1,
+                    -down);
+        const bool isBlended = run.kind.isBlended;
+        if (isBlended != isBlending_) (isBlending_ = isBlended) ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
         pointAtQuad(run.firstQuad);
         glDrawElements(GL_TRIANGLES, run.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
       }
     }
   }
 
-  // Before anything is drawn, since learning what a texture holds changes the framebuffer.
+  // Before anything is drawn, since reading a texture back changes the framebuffer.
   void divideIntoRuns(const DrawList& list) {
     runs_.resize(list.batches.size());
-    int covering = 0;
+    int spareCalls = maxDrawCalls - static_cast<int>(list.batches.size());
     for (size_t at = 0; at < list.batches.size(); ++at) {
       const Batch& batch = list.batches[at];
       std::vector<Run>& runs = runs_[at];
       runs.clear();
       const bool isBlended = !isWhollyOpaque(batch.texture) || !isOpaque(list, batch);
       if (!isBlended || batch.masks.count > 0) {
-        runs.push_back({batch.firstQuad, batch.quadCount, isBlended});
+        runs.push_back({batch.firstQuad, batch.quadCount, Kind{isBlended}});
         continue;
       }
       for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-        const bool isCovering =
-            covering < maxCoveringQuads && isCoveringOpaque(batch.texture, &list.vertices[quad * size_t{4}]);
-        covering += isCovering;
-        if (runs.empty() || runs.back().isBlended == isCovering) runs.push_back({quad, 0, !isCovering});
+        // A run in the middle of another costs two more calls.
+        const Kind kind = spareCalls < 2 ? Kind{} : kindOf(batch.texture, &list.vertices[quad * size_t{4}]);
+        if (runs.empty() || runs.back().kind != kind) {
+          spareCalls -= !runs.empty();
+          runs.push_back({quad, 0, kind});
+        }
         ++runs.back().quadCount;
       }
     }
   }
 
-  bool isCoveringOpaque(TextureId texture, const Vertex* corners) {
+  Kind kindOf(TextureId texture, const Vertex* corners) {
     const auto filled = filled_.find(texture);
-    if (filled == filled_.end()) return false;
-    const std::optional<TexelBox> box = coveringTexels(corners, filled->second.width, filled->second.height);
-    if (!box) return false;
-    const auto [known, isNew] = filled->second.opaqueBoxes.try_emplace(*box);
-    if (isNew) known->second = isOpaque(readBack(texture, *box));
+    if (filled == filled_.end()) return {};
+    const Reach reach = reachOf(corners);
+    const Bounds& pixels = reach.pixels;
+    const bool isCovering =
+        reach.isWhole && pixels.width() >= leastCoveringSide && pixels.height() >= leastCoveringSide;
+    const bool mayBeSolid = reach.isPoint && pixels.width() * pixels.height() >= leastSolidArea;
+    if (!isCovering && !mayBeSolid) return {};
+    Filled& texels = filled->second;
+    const Read read = readOf(texture, texels, texelsOf(reach.uv, texels.width, texels.height));
+    return {!isCovering || !read.isOpaque, mayBeSolid && read.isWhite};
+  }
+
+  Read readOf(TextureId texture, Filled& texels, const TexelBox& box) {
+    const auto [known, isNew] = texels.reads.try_emplace(box);
+    if (isNew) known->second = render::readOf(readBack(texture, box));
     return known->second;
   }
 
@@ -298,10 +351,11 @@ class GlRenderer final : public Renderer {
     return bitmap;
   }
 
-  // A batch with nothing in grey takes a program without the greying: the same pixels, for less.
-  GLuint useProgram(const Masks& masks, bool isGreyed) {
-    GLuint& program = programs_[masks.count][isGreyed];
-    if (!program) program = buildProgram({masks.count, isGreyed});
+  // A batch with nothing in grey takes a program without the greying, and a run of one colour one that reads
+  // no texture: the same pixels, for less.
+  GLuint useProgram(Variant variant, const Masks& masks) {
+    GLuint& program = programs_[variant.maskCount][variant.isGreyed][variant.isSolid];
+    if (!program) program = buildProgram(variant);
     glUseProgram(program);
     if (masks.count == 0) return program;
     std::vector<float> matrices;
@@ -331,20 +385,10 @@ class GlRenderer final : public Renderer {
     glVertexAttribPointer(grey, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, grey)));
   }
 
-  // How far each texture is known to be opaque: rows from the top, or -1 once anything else went in; and
-  // whether boxes of it read back were, until it is written again.
-  struct Filled {
-    int width = 0, height = 0, opaqueRows = -1;
-    std::map<TexelBox, bool> opaqueBoxes;
-  };
-  struct Run {
-    int firstQuad, quadCount;
-    bool isBlended;
-  };
   std::unordered_map<TextureId, Filled> filled_;
   std::vector<std::vector<Run>> runs_;  // for each batch of the list being drawn
   bool isBlending_ = true;
-  std::array<std::array<GLuint, 2>, Masks::capacity + 1> programs_{};
+  std::array<std::array<std::array<GLuint, 2>, 2>, Masks::capacity + 1> programs_{};
   GLuint copyFramebuffer_ = 0;
 };
 
