@@ -286,6 +286,29 @@ TEST_F(Pixels, APagesOpaquePartHidesOnlyWhatItCovers) {
   expectScreen({{375, 650, 0x0000FF}, {524, 650, 0x7F0080}, {300, 750, 0x8080FF}, {375, 1000, 0x800080}});
 }
 
+// One whose corners are not opaque is drawn as its opaque middle and the frame around it: every pixel once.
+TEST_F(Pixels, APictureWithClearCornersIsDrawnWhole) {
+  render::Bitmap rounded(300, 300);
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 300; ++x) {
+      const bool isCorner = std::min(x, 299 - x) < 20 && std::min(y, 299 - y) < 20;
+      rounded.at(x, y) = isCorner ? render::Pixel{0, 0, 128, 128} : render::Pixel{0, 0, 255, 255};
+    }
+  }
+  rounded.save(storage::temporaryPath("rounded.png"));
+  newRect(750, 400).at(375, 700).setFillColor(red);
+  newImage({"rounded.png", BaseDir::temporary}).at(375, 700);
+  expectScreen({{226, 551, 0x7F0080},
+                {523, 848, 0x7F0080},
+                {250, 551, 0x0000FF},
+                {375, 551, 0x0000FF},
+                {375, 848, 0x0000FF},
+                {226, 700, 0x0000FF},
+                {523, 700, 0x0000FF},
+                {375, 700, 0x0000FF},
+                {526, 700, 0xFF0000}});
+}
+
 // Straight alpha in the file, premultiplied in memory; a round trip through a file keeps every level.
 TEST_F(Pixels, PremultipliedLevelsSurviveAFile) {
   render::Bitmap bitmap(256, 4);

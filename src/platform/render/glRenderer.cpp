@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -112,16 +114,16 @@ struct TexelBox {
   auto operator<=>(const TexelBox&) const = default;
 };
 
-// What is known of texels read back.
+// What is known of texels read back: whether they are opaque, and if not, how far in from the box's edges
+// the last that is not opaque lies.
 struct Read {
-  bool isOpaque, isWhite;
+  bool isWhite = true;
+  int opaqueInset = 0;
+  bool isOpaque() const { return opaqueInset == 0; }
 };
 
-Read readOf(const Bitmap& bitmap) {
-  const auto isWhite = [](Pixel pixel) {
-    return pixel.r == 255 && pixel.g == 255 && pixel.b == 255 && pixel.a == 255;
-  };
-  return {isOpaque(bitmap), std::ranges::all_of(bitmap.pixels, isWhite)};
+bool overlaps(const TexelBox& box, int x, int y, int width, int height) {
+  return box.xMin < x + width && x <= box.xMax && box.yMin < y + height && y <= box.yMax;
 }
 
 struct Reach {
@@ -149,6 +151,59 @@ TexelBox texelsOf(const Bounds& uv, int width, int height) {
   };
   return {texel(uv.xMin, width), texel(uv.yMin, height), std::min(texel(uv.xMax, width) + 1, width - 1),
           std::min(texel(uv.yMax, height) + 1, height - 1)};
+}
+
+using Corners = std::array<Vertex, 4>;
+
+// An upright quad, drawn as a picture is: by its corners, from the top left clockwise, of one colour.
+bool isUpright(const Vertex* c) {
+  const bool isLevel = c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
+  const bool isUvLevel = c[0].v == c[1].v && c[2].v == c[3].v && c[0].u == c[3].u && c[1].u == c[2].u;
+  const bool isForward = c[0].x < c[2].x && c[0].y < c[2].y && c[0].u < c[2].u && c[0].v < c[2].v;
+  const bool isOneColour = std::all_of(c + 1, c + 4, [&](const Vertex& corner) {
+    return std::memcmp(&corner.color, &c[0].color, sizeof(Pixel)) == 0 && corner.grey == c[0].grey;
+  });
+  return isLevel && isUvLevel && isForward && isOneColour;
+}
+
+// The middle of an upright quad whose texels are opaque inside the frame of `inset` of the `box` they lie in,
+// and the pieces of that frame: together they cover the same pixels, and the middle samples only what is
+// opaque. None when the middle would be too small to be worth its call.
+struct Cut {
+  std::vector<Corners> frame;
+  Corners middle;
+};
+
+std::optional<Cut> cutMiddle(const Vertex* c, const TexelBox& box, int inset, int width, int height) {
+  if (!isUpright(c)) return {};
+  const Vertex &first = c[0], &last = c[2];
+  // Samples from a texel's far edge to the next one's near edge read those two only.
+  const double uFrom = (box.xMin + inset + 1.0) / width, uTo = static_cast<double>(box.xMax - inset) / width;
+  const double vFrom = (box.yMin + inset + 1.0) / height,
+               vTo = static_cast<double>(box.yMax - inset) / height;
+  const auto along = [](double at, double from, double to, double toFrom, double toTo) {
+    return toFrom + (at - from) / (to - from) * (toTo - toFrom);
+  };
+  const double left = std::max<double>(first.x, std::ceil(along(uFrom, first.u, last.u, first.x, last.x)));
+  const double right = std::min<double>(last.x, std::floor(along(uTo, first.u, last.u, first.x, last.x)));
+  const double top = std::max<double>(first.y, std::ceil(along(vFrom, first.v, last.v, first.y, last.y)));
+  const double bottom = std::min<double>(last.y, std::floor(along(vTo, first.v, last.v, first.y, last.y)));
+  if (right - left < leastCoveringSide || bottom - top < leastCoveringSide) return {};
+  const auto corner = [&](double x, double y) {
+    const auto u = x == last.x ? last.u : along(x, first.x, last.x, first.u, last.u);
+    const auto v = y == last.y ? last.v : along(y, first.y, last.y, first.v, last.v);
+    return Vertex{static_cast<float>(x), static_cast<float>(y), static_cast<float>(u),
+                  static_cast<float>(v), first.color,           first.grey};
+  };
+  const auto piece = [&](double x0, double y0, double x1, double y1) {
+    return Corners{corner(x0, y0), corner(x1, y0), corner(x1, y1), corner(x0, y1)};
+  };
+  Cut cut{{}, piece(left, top, right, bottom)};
+  if (top > first.y) cut.frame.push_back(piece(first.x, first.y, last.x, top));
+  if (bottom < last.y) cut.frame.push_back(piece(first.x, bottom, last.x, last.y));
+  if (left > first.x) cut.frame.push_back(piece(first.x, top, left, bottom));
+  if (right < last.x) cut.frame.push_back(piece(right, top, last.x, bottom));
+  return cut;
 }
 
 GLuint buildProgram(Variant variant) {
@@ -203,7 +258,7 @@ class GlRenderer final : public Renderer {
     // Only rows going up one after the other can make the whole opaque: a strip at a time, or a page.
     const bool goesOn = x == 0 && y == filled.opaqueRows && bitmap.width == filled.width;
     filled.opaqueRows = goesOn && isOpaque(bitmap) ? filled.opaqueRows + bitmap.height : -1;
-    filled.reads.clear();
+    forget(filled, x, y, bitmap.width, bitmap.height);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
@@ -221,7 +276,7 @@ class GlRenderer final : public Renderer {
     glBindFramebuffer(GL_FRAMEBUFFER, copyFramebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
     filled_[to].opaqueRows = -1;
-    filled_[to].reads.clear();
+    forget(filled_[to], toX, toY, width, height);
     glBindTexture(GL_TEXTURE_2D, to);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, toX, toY, x, y, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -273,8 +328,7 @@ class GlRenderer final : public Renderer {
     glClearColor(0, 0, 0, list.isOpaque ? 1 : 0);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
-    glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(Vertex), list.vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
     const float down = isFlipped ? -1 : 1;
     for (const Batch& batch : list.batches) {
       glBindTexture(GL_TEXTURE_2D, batch.texture);
@@ -295,60 +349,97 @@ class GlRenderer final : public Renderer {
 
   // Before anything is drawn, since reading a texture back changes the framebuffer.
   void divideIntoRuns(const DrawList& list) {
+    vertices_.clear();
     runs_.resize(list.batches.size());
     int spareCalls = maxDrawCalls - static_cast<int>(list.batches.size());
     for (size_t at = 0; at < list.batches.size(); ++at) {
       const Batch& batch = list.batches[at];
-      std::vector<Run>& runs = runs_[at];
-      runs.clear();
+      Runs runs{runs_[at], spareCalls};
+      runs.list.clear();
+      const Vertex* first = &list.vertices[batch.firstQuad * size_t{4}];
       const bool isBlended = !isWhollyOpaque(batch.texture) || !isOpaque(list, batch);
       if (!isBlended || batch.masks.count > 0) {
-        runs.push_back({batch.firstQuad, batch.quadCount, Kind{isBlended}});
+        put(runs, Kind{isBlended}, first, batch.quadCount);
         continue;
       }
-      for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-        // A run in the middle of another costs two more calls.
-        const Kind kind = spareCalls < 2 ? Kind{} : kindOf(batch.texture, &list.vertices[quad * size_t{4}]);
-        if (runs.empty() || runs.back().kind != kind) {
-          spareCalls -= !runs.empty();
-          runs.push_back({quad, 0, kind});
-        }
-        ++runs.back().quadCount;
-      }
+      for (int quad = 0; quad < batch.quadCount; ++quad) divide(runs, batch.texture, first + quad * 4);
     }
   }
 
-  Kind kindOf(TextureId texture, const Vertex* corners) {
+  struct Runs {
+    std::vector<Run>& list;
+    int& spareCalls;  // a run in the middle of another costs two more
+  };
+
+  void divide(Runs& runs, TextureId texture, const Vertex* corners) {
     const auto filled = filled_.find(texture);
-    if (filled == filled_.end()) return {};
+    if (runs.spareCalls < 2 || filled == filled_.end()) return put(runs, {}, corners, 1);
     const Reach reach = reachOf(corners);
     const Bounds& pixels = reach.pixels;
     const bool isCovering =
         reach.isWhole && pixels.width() >= leastCoveringSide && pixels.height() >= leastCoveringSide;
     const bool mayBeSolid = reach.isPoint && pixels.width() * pixels.height() >= leastSolidArea;
-    if (!isCovering && !mayBeSolid) return {};
+    if (!isCovering && !mayBeSolid) return put(runs, {}, corners, 1);
     Filled& texels = filled->second;
-    const Read read = readOf(texture, texels, texelsOf(reach.uv, texels.width, texels.height));
-    return {!isCovering || !read.isOpaque, mayBeSolid && read.isWhite};
+    const TexelBox box = texelsOf(reach.uv, texels.width, texels.height);
+    const Read read = readOf(texture, texels, box);
+    const std::optional<Cut> cut = isCovering && !read.isOpaque() ? cutMiddle(corners, box, read.opaqueInset,
+                                                                              texels.width, texels.height)
+                                                                  : std::nullopt;
+    if (!cut) return put(runs, {!isCovering || !read.isOpaque(), mayBeSolid && read.isWhite}, corners, 1);
+    for (const Corners& piece : cut->frame) put(runs, {}, piece.data(), 1);
+    put(runs, {false}, cut->middle.data(), 1);
+  }
+
+  // Onto the last run when it is of that kind.
+  void put(Runs& runs, Kind kind, const Vertex* corners, int quads) {
+    const bool isNew = runs.list.empty() || runs.list.back().kind != kind ||
+                       runs.list.back().quadCount + quads > Batch::maxQuads;
+    if (isNew) {
+      runs.spareCalls -= !runs.list.empty();
+      runs.list.push_back({static_cast<int>(vertices_.size() / 4), 0, kind});
+    }
+    vertices_.insert(vertices_.end(), corners, corners + quads * size_t{4});
+    runs.list.back().quadCount += quads;
   }
 
   Read readOf(TextureId texture, Filled& texels, const TexelBox& box) {
     const auto [known, isNew] = texels.reads.try_emplace(box);
-    if (isNew) known->second = render::readOf(readBack(texture, box));
+    if (isNew) known->second = readBack(texture, box);
     return known->second;
   }
 
-  Bitmap readBack(TextureId texture, const TexelBox& box) {
+  // A strip at a time, so that a large picture needs no copy of its own.
+  Read readBack(TextureId texture, const TexelBox& box) {
+    constexpr int stripTexels = 1 << 14;
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     if (!copyFramebuffer_) glGenFramebuffers(1, &copyFramebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, copyFramebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    Bitmap bitmap(box.xMax - box.xMin + 1, box.yMax - box.yMin + 1);
-    glReadPixels(box.xMin, box.yMin, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
+    const int width = box.xMax - box.xMin + 1, height = box.yMax - box.yMin + 1;
+    Bitmap strip(width, std::max(1, stripTexels / width));
+    Read read;
+    for (int top = 0; top < height; top += strip.height) {
+      const int rows = std::min(strip.height, height - top);
+      glReadPixels(box.xMin, box.yMin + top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.pixels.data());
+      for (int y = top; y < top + rows; ++y) {
+        for (int x = 0; x < width; ++x) {
+          const Pixel pixel = strip.pixels[(y - top) * size_t(width) + x];
+          read.isWhite = read.isWhite && pixel.r == 255 && pixel.g == 255 && pixel.b == 255 && pixel.a == 255;
+          if (pixel.a != 255)
+            read.opaqueInset =
+                std::max(read.opaqueInset, std::min({x, width - 1 - x, y, height - 1 - y}) + 1);
+        }
+      }
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, target);
-    return bitmap;
+    return read;
+  }
+
+  // What was read of a part that is written again.
+  static void forget(Filled& texels, int x, int y, int width, int height) {
+    std::erase_if(texels.reads, [&](const auto& read) { return overlaps(read.first, x, y, width, height); });
   }
 
   // A batch with nothing in grey takes a program without the greying, and a run of one colour one that reads
@@ -387,6 +478,7 @@ class GlRenderer final : public Renderer {
 
   std::unordered_map<TextureId, Filled> filled_;
   std::vector<std::vector<Run>> runs_;  // for each batch of the list being drawn
+  std::vector<Vertex> vertices_;        // those of the runs
   bool isBlending_ = true;
   std::array<std::array<std::array<GLuint, 2>, 2>, Masks::capacity + 1> programs_{};
   GLuint copyFramebuffer_ = 0;
