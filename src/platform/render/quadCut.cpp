@@ -43,6 +43,10 @@ TexelBox texelsOf(const Bounds& uv, int width, int height) {
 std::optional<Cut> cutMiddle(const Vertex* c, const TexelBox& box, int inset, int width, int height) {
   if (!isUpright(c)) return {};
   const Vertex &first = c[0], &last = c[2];
+  // Drawn larger or smaller, the pieces would sample their seams a rounding away from where the whole does.
+  const bool isTexelForPixel = std::abs(last.x - first.x - (last.u - first.u) * width) < 1e-3 &&
+                               std::abs(last.y - first.y - (last.v - first.v) * height) < 1e-3;
+  if (!isTexelForPixel) return {};
   // A sample from texel t's far edge to texel t' 's near edge reads texels t to t' only.
   const double uFrom = (box.xMin + inset + 1.0) / width, uTo = static_cast<double>(box.xMax - inset) / width;
   const double vFrom = (box.yMin + inset + 1.0) / height,

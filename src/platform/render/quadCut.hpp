@@ -30,9 +30,9 @@ TexelBox texelsOf(const Bounds& uv, int width, int height);
 
 using Corners = std::array<Vertex, 4>;
 
-// The middle of an upright quad whose texels are opaque inside the frame of `inset` of the `box` they lie in,
-// and the pieces of that frame: together they cover the same pixels, and the middle samples only what is
-// opaque. None when the middle would be too small to be worth its call.
+// The middle of an upright quad, drawn a texel to a pixel, whose texels are opaque inside the frame of
+// `inset` of the `box` they lie in, and the pieces of that frame: together they cover the same pixels, and
+// the middle samples only what is opaque. None when the middle would be too small to be worth its call.
 struct Cut {
   std::vector<Corners> frame;
   Corners middle;
