@@ -274,7 +274,7 @@ class GlRenderer final : public Renderer {
         put(runs, Kind{isBlended}, first, batch.quadCount);
         continue;
       }
-      for (int quad = 0; quad < batch.quadCount; ++quad) divide(runs, batch.texture, first + quad * 4);
+      for (int quad = 0; quad < batch.quadCount; ++quad) divide(runs, batch, first + quad * 4);
     }
   }
 
@@ -283,14 +283,17 @@ class GlRenderer final : public Renderer {
     int& spareCalls;  // a run in the middle of another costs two more
   };
 
-  void divide(Runs& runs, TextureId texture, const Vertex* corners) {
+  void divide(Runs& runs, const Batch& batch, const Vertex* corners) {
+    const TextureId texture = batch.texture;
     const auto filled = filled_.find(texture);
     if (runs.spareCalls < 2 || filled == filled_.end()) return put(runs, {}, corners, 1);
     const Reach reach = reachOf(corners);
     const Bounds& pixels = reach.pixels;
     const bool isCovering =
         reach.isWhole && pixels.width() >= leastCoveringSide && pixels.height() >= leastCoveringSide;
-    const bool mayBeSolid = reach.isPoint && pixels.width() * pixels.height() >= leastSolidArea;
+    // Only the commonest, blended and in colour: each more program costs the driver's compiler memory.
+    const bool mayBeSolid =
+        reach.isPoint && !batch.isGreyed && pixels.width() * pixels.height() >= leastSolidArea;
     if (!isCovering && !mayBeSolid) return put(runs, {}, corners, 1);
     Filled& texels = filled->second;
     const TexelBox box = texelsOf(reach.uv, texels.width, texels.height);
@@ -298,7 +301,8 @@ class GlRenderer final : public Renderer {
     const std::optional<Cut> cut = isCovering && !read.isOpaque() ? cutMiddle(corners, box, read.opaqueInset,
                                                                               texels.width, texels.height)
                                                                   : std::nullopt;
-    if (!cut) return put(runs, {!isCovering || !read.isOpaque(), mayBeSolid && read.isWhite}, corners, 1);
+    const bool isBlended = !isCovering || !read.isOpaque();
+    if (!cut) return put(runs, {isBlended, isBlended && mayBeSolid && read.isWhite}, corners, 1);
     for (const Corners& piece : cut->frame) put(runs, {}, piece.data(), 1);
     put(runs, {false}, cut->middle.data(), 1);
   }
