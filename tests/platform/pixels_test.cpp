@@ -64,6 +64,15 @@ TEST_F(Pixels, AlphaAdditiveAndGrey) {
   expectScreen({{50, 50, 0x800080}, {150, 50, 0xFF00FF}, {250, 50, 0xFF0000}, {350, 50, 0x4C4C4C}});
 }
 
+// Large enough, a rectangle of one colour is drawn without reading its texture: the same pixels.
+TEST_F(Pixels, LargeSolidsBlendAlike) {
+  newRect(750, 200).at(375, 300).setFillColor(red);
+  newRect(200, 200).at(100, 300).setFillColor(blue).setAlpha(0.5);
+  newRect(200, 200).at(300, 300).setFillColor(blue).setAdditive();
+  newGroup().setGrey(1).add(newRect(200, 200)).at(500, 300).setFillColor(red);
+  expectScreen({{100, 300, 0x800080}, {300, 300, 0xFF00FF}, {500, 300, 0x4C4C4C}, {700, 300, 0xFF0000}});
+}
+
 TEST_F(Pixels, CirclesRoundedCornersStrokesAndLines) {
   newCircle(50).setStroke(10, blue).setFillColor(red).at(100, 100);
   newRoundedRect(100, 100, 40).setFillColor(red).at(300, 100);
@@ -286,6 +295,45 @@ TEST_F(Pixels, OnlyWhatHidesItAllIsDrawnWithoutBlending) {
   newImage(square(1, {0, 0, 255, 255}, 1400)).setScale(0.1).at(350, 700).setAlpha(0.5);
   newImage(square(2, {0, 0, 128, 128}, 1400)).setScale(0.1).at(550, 700);
   expectScreen({{150, 700, 0x0000FF}, {350, 700, 0x800080}, {550, 700, 0x7F0080}});
+}
+
+// A large quad of a page's opaque texels goes without blending in the midst of its batch: what its filtered
+// samples reach that is not opaque still blends, what comes after it still lies over it.
+TEST_F(Pixels, APagesOpaquePartHidesOnlyWhatItCovers) {
+  render::Bitmap edged(300, 300);
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 300; ++x)
+      edged.at(x, y) = x < 299 ? render::Pixel{0, 0, 255, 255} : render::Pixel{0, 0, 128, 128};
+  }
+  edged.save(storage::temporaryPath("edged.png"));
+  newRect(700, 800).at(375, 800).setFillColor(red);
+  newImage({"edged.png", BaseDir::temporary}).at(375, 700);
+  newImage({"edged.png", BaseDir::temporary}).at(375, 1100).setAlpha(0.5);
+  newRect(100, 100).at(300, 750).setFillColor(Color::white().withAlpha(0.5));
+  expectScreen({{375, 650, 0x0000FF}, {524, 650, 0x7F0080}, {300, 750, 0x8080FF}, {375, 1000, 0x800080}});
+}
+
+// One whose corners are not opaque is drawn as its opaque middle and the frame around it: every pixel once.
+TEST_F(Pixels, APictureWithClearCornersIsDrawnWhole) {
+  render::Bitmap rounded(300, 300);
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 300; ++x) {
+      const bool isCorner = std::min(x, 299 - x) < 20 && std::min(y, 299 - y) < 20;
+      rounded.at(x, y) = isCorner ? render::Pixel{0, 0, 128, 128} : render::Pixel{0, 0, 255, 255};
+    }
+  }
+  rounded.save(storage::temporaryPath("rounded.png"));
+  newRect(750, 400).at(375, 700).setFillColor(red);
+  newImage({"rounded.png", BaseDir::temporary}).at(375, 700);
+  expectScreen({{226, 551, 0x7F0080},
+                {523, 848, 0x7F0080},
+                {250, 551, 0x0000FF},
+                {375, 551, 0x0000FF},
+                {375, 848, 0x0000FF},
+                {226, 700, 0x0000FF},
+                {523, 700, 0x0000FF},
+                {375, 700, 0x0000FF},
+                {526, 700, 0xFF0000}});
 }
 
 // Straight alpha in the file, premultiplied in memory; a round trip through a file keeps every level.

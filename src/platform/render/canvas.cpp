@@ -185,8 +185,10 @@ void Canvas::drawOutlined(const State& state, const Region& region, const Bounds
 void Canvas::drawSolid(const State& state, const Quad& corners, Color first, Color second) {
   Quad pixels;
   std::ranges::transform(corners, pixels.begin(), [&](Point corner) { return state.matrix.apply(corner); });
+  // One point of white, which its border repeats: the renderer then knows the quad for one colour.
   const Region& white = textures_.white();
-  addQuad(state, pixels, coverOf(pixels), white.texture, cornersOf(white.uv), {first, second});
+  const Point middle = white.uv.centre();
+  addQuad(state, pixels, coverOf(pixels), white.texture, {middle, middle, middle, middle}, {first, second});
 }
 
 // Text at its own size is rasterized for exactly those pixels. Scaled text uses a few coarse steps, or a

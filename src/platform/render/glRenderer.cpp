@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/render/quadCut.hpp"
 #include "platform/render/renderer.hpp"
 #include "util/text.hpp"
 
@@ -45,7 +48,11 @@ float shown(sampler2D mask, vec2 uv) {
 }
 #endif
 void main() {
+#if SOLID
+  vec4 color = tint;
+#else
   vec4 color = texture2D(picture, uvGrey.xy) * tint;
+#endif
 #if GREY
   color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), uvGrey.z);
 #endif
@@ -65,12 +72,13 @@ enum Attribute : GLuint { place, color, grey };
 
 struct Variant {
   int maskCount;
-  bool isGreyed;
+  bool isGreyed, isSolid;
 };
 
 void attach(GLuint program, GLenum kind, const char* source, Variant variant) {
   const std::string text =
-      concat("#define MASKS ", variant.maskCount, "\n#define GREY ", int{variant.isGreyed}, "\n", source);
+      concat("#define MASKS ", variant.maskCount, "\n#define GREY ", int{variant.isGreyed},
+             "\n#define SOLID ", int{variant.isSolid}, "\n", source);
   const char* start = text.c_str();
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &start, nullptr);
@@ -90,6 +98,24 @@ bool isOpaque(const DrawList& list, const Batch& batch) {
   const auto first = list.vertices.begin() + static_cast<ptrdiff_t>(batch.firstQuad) * 4;
   return std::all_of(first, first + static_cast<ptrdiff_t>(batch.quadCount) * 4,
                      [](const Vertex& vertex) { return vertex.color.a == 255; });
+}
+
+// Splitting draw calls stops at so many: each costs the driver a setup of its own.
+constexpr int maxDrawCalls = 40;
+// A quad of one colour over at least this many pixels goes in a call of its own that reads no texture: a
+// dim over the screen then costs a tenth as much.
+constexpr double leastSolidArea = 128 * 128;
+
+// What is known of texels read back: whether they are opaque, and if not, how far in from the box's edges
+// the last that is not opaque lies.
+struct Read {
+  bool isWhite = true;
+  int opaqueInset = 0;
+  bool isOpaque() const { return opaqueInset == 0; }
+};
+
+bool overlaps(const TexelBox& box, int x, int y, int width, int height) {
+  return box.xMin < x + width && x <= box.xMax && box.yMin < y + height && y <= box.yMax;
 }
 
 GLuint buildProgram(Variant variant) {
@@ -144,6 +170,7 @@ class GlRenderer final : public Renderer {
     // Only rows going up one after the other can make the whole opaque: a strip at a time, or a page.
     const bool goesOn = x == 0 && y == filled.opaqueRows && bitmap.width == filled.width;
     filled.opaqueRows = goesOn && isOpaque(bitmap) ? filled.opaqueRows + bitmap.height : -1;
+    forget(filled, x, y, bitmap.width, bitmap.height);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
@@ -161,6 +188,7 @@ class GlRenderer final : public Renderer {
     glBindFramebuffer(GL_FRAMEBUFFER, copyFramebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
     filled_[to].opaqueRows = -1;
+    forget(filled_[to], toX, toY, width, height);
     glBindTexture(GL_TEXTURE_2D, to);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, toX, toY, x, y, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -189,34 +217,152 @@ class GlRenderer final : public Renderer {
   }
 
  private:
+  // How far each texture is known to be opaque: rows from the top, or -1 once anything else went in; and what
+  // boxes of it read back held, until it is written again.
+  struct Filled {
+    int width = 0, height = 0, opaqueRows = -1;
+    std::map<TexelBox, Read> reads;
+  };
+  struct Kind {
+    bool isBlended = true, isSolid = false;
+    bool operator==(const Kind&) const = default;
+  };
+  struct Run {
+    int firstQuad, quadCount;
+    Kind kind;
+  };
+
   // A window's rows run from the bottom up, a bitmap's from the top down.
   void draw(const DrawList& list, bool isFlipped) {
+    divideIntoRuns(list);
     glViewport(0, 0, list.width, list.height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, list.isOpaque ? 1 : 0);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
-    glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(Vertex), list.vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
     const float down = isFlipped ? -1 : 1;
     for (const Batch& batch : list.batches) {
-      glUniform4f(glGetUniformLocation(useProgram(batch.masks, batch.isGreyed), "view"), 2.0f / list.width,
-                  2 * down / list.height, -1, -down);
       glBindTexture(GL_TEXTURE_2D, batch.texture);
-      const bool isBlended = !isWhollyOpaque(batch.texture) || !isOpaque(list, batch);
-      if (isBlended != isBlending_) (isBlending_ = isBlended) ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
       const GLint left = std::lround(batch.scissor.xMin), right = std::lround(batch.scissor.xMax);
       const GLint top = std::lround(batch.scissor.yMin), bottom = std::lround(batch.scissor.yMax);
       glScissor(left, isFlipped ? list.height - bottom : top, right - left, bottom - top);
-      pointAtQuad(batch.firstQuad);
-      glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
+      for (const Run& run : runs_[&batch - list.batches.data()]) {
+        const GLuint program = useProgram({batch.masks.count, batch.isGreyed, run.kind.isSolid}, batch.masks);
+        glUniform4f(glGetUniformLocation(program, "view"), 2.0f / list.width, 2 * down / list.height, -1,
+                    -down);
+        const bool isBlended = run.kind.isBlended;
+        if (isBlended != isBlending_) (isBlending_ = isBlended) ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        pointAtQuad(run.firstQuad);
+        glDrawElements(GL_TRIANGLES, run.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
+      }
     }
   }
 
-  // A batch with nothing in grey takes a program without the greying: the same pixels, for less.
-  GLuint useProgram(const Masks& masks, bool isGreyed) {
-    GLuint& program = programs_[masks.count][isGreyed];
-    if (!program) program = buildProgram({masks.count, isGreyed});
+  // Before anything is drawn, since reading a texture back changes the framebuffer.
+  void divideIntoRuns(const DrawList& list) {
+    vertices_.clear();
+    runs_.resize(list.batches.size());
+    int spareCalls = maxDrawCalls - static_cast<int>(list.batches.size());
+    for (size_t at = 0; at < list.batches.size(); ++at) {
+      const Batch& batch = list.batches[at];
+      Runs runs{runs_[at], spareCalls};
+      runs.list.clear();
+      const Vertex* first = &list.vertices[batch.firstQuad * size_t{4}];
+      const bool isBlended = !isWhollyOpaque(batch.texture) || !isOpaque(list, batch);
+      if (!isBlended || batch.masks.count > 0) {
+        put(runs, Kind{isBlended}, first, batch.quadCount);
+        continue;
+      }
+      for (int quad = 0; quad < batch.quadCount; ++quad) divide(runs, batch, first + quad * 4);
+    }
+  }
+
+  struct Runs {
+    std::vector<Run>& list;
+    int& spareCalls;  // a run in the middle of another costs two more
+  };
+
+  void divide(Runs& runs, const Batch& batch, const Vertex* corners) {
+    const TextureId texture = batch.texture;
+    const auto filled = filled_.find(texture);
+    if (runs.spareCalls < 2 || filled == filled_.end()) return put(runs, {}, corners, 1);
+    const Reach reach = reachOf(corners);
+    const Bounds& pixels = reach.pixels;
+    const bool isCovering =
+        reach.isWhole && pixels.width() >= leastCoveringSide && pixels.height() >= leastCoveringSide;
+    // Only the commonest, blended and in colour: each more program costs the driver's compiler memory.
+    const bool mayBeSolid =
+        reach.isPoint && !batch.isGreyed && pixels.width() * pixels.height() >= leastSolidArea;
+    if (!isCovering && !mayBeSolid) return put(runs, {}, corners, 1);
+    Filled& texels = filled->second;
+    const TexelBox box = texelsOf(reach.uv, texels.width, texels.height);
+    const Read read = readOf(texture, texels, box);
+    const std::optional<Cut> cut = isCovering && !read.isOpaque() ? cutMiddle(corners, box, read.opaqueInset,
+                                                                              texels.width, texels.height)
+                                                                  : std::nullopt;
+    const bool isBlended = !isCovering || !read.isOpaque();
+    if (!cut) return put(runs, {isBlended, isBlended && mayBeSolid && read.isWhite}, corners, 1);
+    for (const Corners& piece : cut->frame) put(runs, {}, piece.data(), 1);
+    put(runs, {false}, cut->middle.data(), 1);
+  }
+
+  // Onto the last run when it is of that kind.
+  void put(Runs& runs, Kind kind, const Vertex* corners, int quads) {
+    const bool isNew = runs.list.empty() || runs.list.back().kind != kind ||
+                       runs.list.back().quadCount + quads > Batch::maxQuads;
+    if (isNew) {
+      runs.spareCalls -= !runs.list.empty();
+      runs.list.push_back({static_cast<int>(vertices_.size() / 4), 0, kind});
+    }
+    vertices_.insert(vertices_.end(), corners, corners + quads * size_t{4});
+    runs.list.back().quadCount += quads;
+  }
+
+  Read readOf(TextureId texture, Filled& texels, const TexelBox& box) {
+    const auto [known, isNew] = texels.reads.try_emplace(box);
+    if (isNew) known->second = readBack(texture, box);
+    return known->second;
+  }
+
+  // A strip at a time, so that a large picture needs no copy of its own.
+  Read readBack(TextureId texture, const TexelBox& box) {
+    constexpr int stripTexels = 1 << 14;
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    if (!copyFramebuffer_) glGenFramebuffers(1, &copyFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, copyFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const int width = box.xMax - box.xMin + 1, height = box.yMax - box.yMin + 1;
+    Bitmap strip(width, std::max(1, stripTexels / width));
+    Read read;
+    for (int top = 0; top < height; top += strip.height) {
+      const int rows = std::min(strip.height, height - top);
+      glReadPixels(box.xMin, box.yMin + top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.pixels.data());
+      for (int y = top; y < top + rows; ++y) {
+        for (int x = 0; x < width; ++x) {
+          const Pixel pixel = strip.pixels[(y - top) * size_t(width) + x];
+          read.isWhite = read.isWhite && pixel.r == 255 && pixel.g == 255 && pixel.b == 255 && pixel.a == 255;
+          if (pixel.a != 255)
+            read.opaqueInset =
+                std::max(read.opaqueInset, std::min({x, width - 1 - x, y, height - 1 - y}) + 1);
+        }
+      }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    return read;
+  }
+
+  // What was read of a part that is written again.
+  static void forget(Filled& texels, int x, int y, int width, int height) {
+    std::erase_if(texels.reads, [&](const auto& read) { return overlaps(read.first, x, y, width, height); });
+  }
+
+  // A batch with nothing in grey takes a program without the greying, and a run of one colour one that reads
+  // no texture: the same pixels, for less.
+  GLuint useProgram(Variant variant, const Masks& masks) {
+    GLuint& program = programs_[variant.maskCount][variant.isGreyed][variant.isSolid];
+    if (!program) program = buildProgram(variant);
     glUseProgram(program);
     if (masks.count == 0) return program;
     std::vector<float> matrices;
@@ -246,13 +392,11 @@ class GlRenderer final : public Renderer {
     glVertexAttribPointer(grey, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, grey)));
   }
 
-  // How far each texture is known to be opaque: rows from the top, or -1 once anything else went in.
-  struct Filled {
-    int width = 0, height = 0, opaqueRows = -1;
-  };
   std::unordered_map<TextureId, Filled> filled_;
+  std::vector<std::vector<Run>> runs_;  // for each batch of the list being drawn
+  std::vector<Vertex> vertices_;        // those of the runs
   bool isBlending_ = true;
-  std::array<std::array<GLuint, 2>, Masks::capacity + 1> programs_{};
+  std::array<std::array<std::array<GLuint, 2>, 2>, Masks::capacity + 1> programs_{};
   GLuint copyFramebuffer_ = 0;
 };
 

@@ -1,0 +1,79 @@
+#include "platform/render/quadCut.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace render {
+namespace {
+
+// An upright quad, drawn as a picture is: by its corners, from the top left clockwise, of one colour.
+bool isUpright(const Vertex* c) {
+  const bool isLevel = c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
+  const bool isUvLevel = c[0].v == c[1].v && c[2].v == c[3].v && c[0].u == c[3].u && c[1].u == c[2].u;
+  const bool isForward = c[0].x < c[2].x && c[0].y < c[2].y && c[0].u < c[2].u && c[0].v < c[2].v;
+  const bool isOneColour = std::all_of(c + 1, c + 4, [&](const Vertex& corner) {
+    return std::memcmp(&corner.color, &c[0].color, sizeof(Pixel)) == 0 && corner.grey == c[0].grey;
+  });
+  return isLevel && isUvLevel && isForward && isOneColour;
+}
+
+}  // namespace
+
+Reach reachOf(const Vertex* corners) {
+  Reach reach;
+  for (int at = 0; at < 4; ++at) {
+    const Vertex& corner = corners[at];
+    reach.pixels.include(Point{corner.x, corner.y});
+    reach.uv.include(Point{corner.u, corner.v});
+    reach.isWhole = reach.isWhole && corner.color.a == 255;
+    reach.isPoint = reach.isPoint && corner.u == corners[0].u && corner.v == corners[0].v;
+  }
+  return reach;
+}
+
+TexelBox texelsOf(const Bounds& uv, int width, int height) {
+  const auto texel = [](double at, int size) {
+    return std::clamp(static_cast<int>(std::floor(at * size - 0.5)), 0, size - 1);
+  };
+  return {texel(uv.xMin, width), texel(uv.yMin, height), std::min(texel(uv.xMax, width) + 1, width - 1),
+          std::min(texel(uv.yMax, height) + 1, height - 1)};
+}
+
+std::optional<Cut> cutMiddle(const Vertex* c, const TexelBox& box, int inset, int width, int height) {
+  if (!isUpright(c)) return {};
+  const Vertex &first = c[0], &last = c[2];
+  // Drawn larger or smaller, the pieces would sample their seams a rounding away from where the whole does.
+  const bool isTexelForPixel = std::abs(last.x - first.x - (last.u - first.u) * width) < 1e-3 &&
+                               std::abs(last.y - first.y - (last.v - first.v) * height) < 1e-3;
+  if (!isTexelForPixel) return {};
+  // A sample from texel t's far edge to texel t' 's near edge reads texels t to t' only.
+  const double uFrom = (box.xMin + inset + 1.0) / width, uTo = static_cast<double>(box.xMax - inset) / width;
+  const double vFrom = (box.yMin + inset + 1.0) / height,
+               vTo = static_cast<double>(box.yMax - inset) / height;
+  const auto along = [](double at, double from, double to, double toFrom, double toTo) {
+    return toFrom + (at - from) / (to - from) * (toTo - toFrom);
+  };
+  const double left = std::max<double>(first.x, std::ceil(along(uFrom, first.u, last.u, first.x, last.x)));
+  const double right = std::min<double>(last.x, std::floor(along(uTo, first.u, last.u, first.x, last.x)));
+  const double top = std::max<double>(first.y, std::ceil(along(vFrom, first.v, last.v, first.y, last.y)));
+  const double bottom = std::min<double>(last.y, std::floor(along(vTo, first.v, last.v, first.y, last.y)));
+  if (right - left < leastCoveringSide || bottom - top < leastCoveringSide) return {};
+  const auto corner = [&](double x, double y) {
+    const auto u = x == last.x ? last.u : along(x, first.x, last.x, first.u, last.u);
+    const auto v = y == last.y ? last.v : along(y, first.y, last.y, first.v, last.v);
+    return Vertex{static_cast<float>(x), static_cast<float>(y), static_cast<float>(u),
+                  static_cast<float>(v), first.color,           first.grey};
+  };
+  const auto piece = [&](double x0, double y0, double x1, double y1) {
+    return Corners{corner(x0, y0), corner(x1, y0), corner(x1, y1), corner(x0, y1)};
+  };
+  Cut cut{{}, piece(left, top, right, bottom)};
+  if (top > first.y) cut.frame.push_back(piece(first.x, first.y, last.x, top));
+  if (bottom < last.y) cut.frame.push_back(piece(first.x, bottom, last.x, last.y));
+  if (left > first.x) cut.frame.push_back(piece(first.x, top, left, bottom));
+  if (right < last.x) cut.frame.push_back(piece(right, top, last.x, bottom));
+  return cut;
+}
+
+}  // namespace render
