@@ -281,12 +281,14 @@ class GlRenderer final : public Renderer {
   struct Runs {
     std::vector<Run>& list;
     int& spareCalls;  // a run in the middle of another costs two more
+    // The call back to the batch's own kind that a run of another kind at the end will need.
+    bool owesReturn() const { return !list.empty() && list.back().kind != Kind{}; }
   };
 
   void divide(Runs& runs, const Batch& batch, const Vertex* corners) {
     const TextureId texture = batch.texture;
     const auto filled = filled_.find(texture);
-    if (runs.spareCalls < 2 || filled == filled_.end()) return put(runs, {}, corners, 1);
+    if (runs.spareCalls - runs.owesReturn() < 2 || filled == filled_.end()) return put(runs, {}, corners, 1);
     const Reach reach = reachOf(corners);
     const Bounds& pixels = reach.pixels;
     const bool isCovering =
