@@ -256,7 +256,8 @@ const OpeningPictures opening{
                "assets/image/scene2/unionclash/bg/2.jpg", "assets/image/scene2/unionclash/bg/3.jpg",
                "assets/image/scene2/unionclash/city/build1/1.png",
                "assets/image/scene2/unionclash/city/build1/2.png",
-               "assets/image/scene2/unionclash/city/build1/3.png"}}};
+               "assets/image/scene2/unionclash/city/build1/3.png", "assets/image/box/box20.png",
+               "assets/newImage/common/box/4.png"}}};
 
 }  // namespace
 }  // namespace unionClash
