@@ -194,6 +194,25 @@ TEST_F(Prefetch, AScenesLeftEarlyFreesWhatItPrefetched) {
   EXPECT_EQ(textures.prefetchedCount(), 0u);
 }
 
+// The login opens the route at once, on the same title screen: what its decoding had begun is not begun
+// again.
+TEST_F(Prefetch, WhatTheNextSceneAlsoOpensOnGoesOnDecoding) {
+  SlowDecoder slow;
+  render::Textures slowTextures{renderer, slow.decoder()};
+  slowTextures.prefetch({&back, &icon});
+  waitFor([&] { return slow.begun == 2; });
+  slowTextures.prefetch({&back, &other});
+  EXPECT_EQ(slowTextures.prefetchedCount(), 2u);
+  slow.release.count_down();
+  slowTextures.beginFrame();
+  slowTextures.picture(back);
+  slowTextures.endFrame();
+  waitFor([&] { return slow.count == 3; });
+  EXPECT_EQ(slow.begun, 3);  // back once, the icon dropped while running, the other
+  ASSERT_EQ(renderer.uploads.size(), 1u);
+  EXPECT_EQ(renderer.uploads[0].width, 750);
+}
+
 // A page costs several milliseconds to make: a screen about to open makes the one it may fill.
 TEST_F(Prefetch, AScreenAboutToOpenMakesTheNextPageOnceTheNewestIsHalfFull) {
   const auto pages = [this] { return std::ranges::count(renderer.sizes, std::pair{2048, 2048}); };

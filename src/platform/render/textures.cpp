@@ -221,7 +221,7 @@ void Textures::finish(const Cut& cut) {
 }
 
 DecodePool& Textures::pool() {
-  if (!pool_) pool_ = std::make_unique<DecodePool>();
+  if (!pool_) pool_ = std::make_unique<DecodePool>(decoder_);
   return *pool_;
 }
 
@@ -454,7 +454,13 @@ void Textures::forgetLate(const display::Picture* picture) {
 }
 
 void Textures::prefetch(std::vector<const display::Picture*> pictures) {
-  dropPrefetched();
+  // A scene that opens another at once, as the login does the route, hands on what both show half decoded.
+  std::erase_if(ahead_, [this, &pictures](const auto& entry) {
+    if (std::ranges::find(pictures, entry.first) != pictures.end()) return false;
+    pool().cancel(entry.second.ticket);
+    aheadPixels_ -= entry.second.pixels;
+    return true;
+  });
   // A screen opens with many pictures: a page it may need is made while its entry request is in flight.
   makeSpare(pageSide / 2);
   // The largest first: the threads take them in turn, and the first frame waits for the slowest.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/display/font.hpp"
@@ -47,7 +48,8 @@ struct GlyphRegion {
 // file on other threads, a sheet at a time, and show once they are in.
 class Textures {
  public:
-  explicit Textures(Renderer& renderer) : renderer_(renderer) {}
+  explicit Textures(Renderer& renderer, DecodePool::Decoder decoder = decodeFile)
+      : renderer_(renderer), decoder_(std::move(decoder)) {}
 
   void beginFrame();
   void endFrame();
@@ -58,8 +60,8 @@ class Textures {
   // Where the `source` part of the picture lies, in its pixels; texture 0 while it is not yet shown.
   Region part(const display::Picture& picture, const Bounds& source);
   // Starts decoding pictures about to be shown, and makes the next atlas page if the newest is half full.
-  // What the first frame that draws one of them leaves is dropped then, or at the next `prefetch` or
-  // `dropPrefetched`; so are those past a budget.
+  // What the first frame that draws one of them leaves is dropped then, or at the next `prefetch` unless it
+  // names them again, or at `dropPrefetched`; so are those past a budget.
   void prefetch(std::vector<const display::Picture*> pictures);
   void dropPrefetched();
   size_t prefetchedCount() const { return ahead_.size(); }
@@ -183,6 +185,7 @@ class Textures {
   std::map<PartKey, Part> parts_;
   std::vector<Cut> cuts_;
   bool isInFrame_ = false;
+  DecodePool::Decoder decoder_;
   std::unique_ptr<DecodePool> pool_;  // made when first needed
   std::vector<Pending> pending_;
   double pendingPixels_ = 0;

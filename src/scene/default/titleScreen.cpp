@@ -2,8 +2,20 @@
 
 #include "cUI/prefab.hpp"
 #include "data/runtimeData.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "sdks/sdk.hpp"
 #include "tools/gMusic.hpp"
+
+namespace {
+
+// Both open on the title screen at once: no request is in flight, so its pictures decode while it is built.
+const OpeningPictures openings[] = {
+    {sceneName::login,
+     {.builders = {"default.loginViewFabs:createTitleScreen", "default.loginViewFabs:createLoginButton"}}},
+    {sceneName::route, {.builders = {"default.loginViewFabs:createTitleScreen"}}}};
+
+}  // namespace
 
 void addTitleScreen(Node view) {
   gMusic::playBGM("login");

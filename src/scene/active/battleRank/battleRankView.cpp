@@ -1,5 +1,6 @@
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/battleRank/panels.hpp"
@@ -117,6 +118,13 @@ class BattleRankView : public ModelScene<BattleRankViewModel> {
 };
 
 const RegisteredScreen<BattleRankView, BattleRankViewModel> registration{"active.battleRankView"};
+// It opens on the top five of both boards over the first kind of race.
+const OpeningPictures opening{
+    "active.battleRankView",
+    {.builders = {"active.battleRankView.battleRankFabs:createMainView",
+                  "active.battleRankView.battleRankFabs:createBottomFrame"},
+     .files = {"assets/image/image9/image175.png", "assets/image/image9/image182.png",
+               "assets/image/image9/image181.png", "assets/image/image9/image5.png"}}};
 
 }  // namespace
 }  // namespace battleRank

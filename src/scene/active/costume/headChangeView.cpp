@@ -82,7 +82,9 @@ const OpeningPictures opening{
     "active.headChangeView",
     {.builders = {"active.costume.frameFabs:createHeadBack", "active.costume.frameFabs:createHeadFront"},
      .files = {"assets/sheet/effect/mirrorLight.png", "assets/sheet/effect/clan/clansmoke.png",
-               "assets/image/scene2/headChange/image3.png", "assets/image/scene2/headChange/image4.png"}}};
+               "assets/image/scene2/headChange/image3.png", "assets/image/scene2/headChange/image4.png",
+               "assets/image/scene2/headChange/role.png", "assets/image/scene2/headChange/spcialBg.png",
+               "assets/image/scene2/headChange/pot.png", "assets/image/scene2/headChange/btnHead.png"}}};
 
 }  // namespace
 }  // namespace costume

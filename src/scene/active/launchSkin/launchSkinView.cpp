@@ -3,6 +3,7 @@
 #include "data/runtimeData.hpp"
 #include "gamelib/fileCache/packImages.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/portraits/skinPortraits.hpp"
 #include "gamelib/requests/lookUps.hpp"
 #include "platform/scroll/scrollView.hpp"
@@ -106,6 +107,9 @@ class LaunchSkinView : public ModelScene<LaunchSkinViewModel> {
 };
 
 const RegisteredScreen<LaunchSkinView, LaunchSkinViewModel> registration{"active.launchSkinView"};
+const OpeningPictures opening{"active.launchSkinView",
+                              {.builders = {"active.launchSkinView.launchSkinViewFabs:createMainView",
+                                            "active.launchSkinView.launchSkinViewFabs:createSkinItem"}}};
 
 }  // namespace
 }  // namespace launchSkin

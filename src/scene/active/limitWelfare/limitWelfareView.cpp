@@ -3,6 +3,7 @@
 #include "cUI/timing.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/offers/giftOffers.hpp"
 #include "gamelib/widgets/fabInit.hpp"
 #include "model/storeKeys.hpp"
@@ -116,6 +117,12 @@ class LimitWelfareView : public ModelScene<LimitWelfareViewModel> {
 };
 
 const RegisteredScreen<LimitWelfareView, LimitWelfareViewModel> registration{"active.limitWelfareView"};
+// Its packs open glowing.
+const OpeningPictures opening{
+    "active.limitWelfareView",
+    {.builders = {"active.limitWelfareView.limitWelfareViewFabs:createMainView",
+                  "active.limitWelfareView.limitWelfareViewFabs:createSkinCard"},
+     .files = {"assets/sheet/effect/welfareLight.png", "assets/sheet/effect/box_light.png"}}};
 
 }  // namespace
 }  // namespace limitWelfare

@@ -3,6 +3,7 @@
 #include "gamelib/dialogs/roof.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/regression/pages.hpp"
 #include "tools/gMusic.hpp"
@@ -85,6 +86,11 @@ class RegressionView : public ModelScene<RegressionViewModel> {
 };
 
 const RegisteredScreen<RegressionView, RegressionViewModel> registration{"active.regressionView"};
+// It opens on the sign-in page, whose box glows.
+const OpeningPictures opening{"active.regressionView",
+                              {.builders = {"active.regressionView.regressionViewFabs:createMainView",
+                                            "active.regressionView.regressionViewFabs:createSignView"},
+                               .files = {"assets/sheet/effect/regressionBox/regressionBox.png"}}};
 
 }  // namespace
 }  // namespace regression

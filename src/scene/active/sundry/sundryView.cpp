@@ -1,6 +1,7 @@
 #include "gamelib/dialogs/roof.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "scene/active/sundry/pages.hpp"
 
 namespace sundry {
@@ -40,6 +41,10 @@ class SundryView : public ModelScene<SundryViewModel> {
 };
 
 const RegisteredScreen<SundryView, SundryViewModel> registration{"active.sundryView"};
+// It opens on the ways to grow stronger.
+const OpeningPictures opening{"active.sundryView",
+                              {.builders = {"active.sundryView.sundryViewFabs:createWantStrong",
+                                            "active.sundryView.sundryViewFabs:createStrongGroup"}}};
 
 }  // namespace
 }  // namespace sundry

@@ -252,7 +252,12 @@ const OpeningPictures opening{
                   "active.unionClashView.mapFabs:createCityMap",
                   "common.activeDetailViewFabs:createDetailView_2",
                   "common.activeDetailViewFabs:createAwardItem_2"},
-     .files = {"assets/sheet/effect/box_light.png", "assets/sheet/effect/unionclash/cityProtect.png"}}};
+     .files = {"assets/sheet/effect/box_light.png", "assets/sheet/effect/unionclash/cityProtect.png",
+               "assets/image/scene2/unionclash/bg/2.jpg", "assets/image/scene2/unionclash/bg/3.jpg",
+               "assets/image/scene2/unionclash/city/build1/1.png",
+               "assets/image/scene2/unionclash/city/build1/2.png",
+               "assets/image/scene2/unionclash/city/build1/3.png", "assets/image/box/box20.png",
+               "assets/newImage/common/box/4.png"}}};
 
 }  // namespace
 }  // namespace unionClash
