@@ -149,11 +149,13 @@ static bool isClosingMark(char32_t character) {
 }
 
 // No line begins with a closing mark: the character before it comes along.
-static void carryLast(Line& from, Line& to, double size) {
+static void carryLast(Line& from, Line& to) {
   if (from.characters.size() < 3) return;
   to.characters = from.characters.back();
-  to.width = advance(from.characters.back(), size);
+  to.advances = {from.advances.back()};
+  to.width = to.advances.back();
   from.characters.pop_back();
+  from.advances.pop_back();
   from.width -= to.width;
 }
 
@@ -165,8 +167,9 @@ std::vector<Line> wrap(std::u32string_view text, double size, double width) {
         width > 0 && !lines.back().characters.empty() && lines.back().width + step > width + 1e-6;
     if (character == U'\n' || isFull) lines.emplace_back();
     if (character == U'\n') continue;
-    if (isFull && isClosingMark(character)) carryLast(lines[lines.size() - 2], lines.back(), size);
+    if (isFull && isClosingMark(character)) carryLast(lines[lines.size() - 2], lines.back());
     lines.back().characters += character;
+    lines.back().advances.push_back(step);
     lines.back().width += step;
   }
   return lines;

@@ -21,6 +21,7 @@ double ascent(double size);
 
 struct Line {
   std::u32string characters;
+  std::vector<double> advances;  // one for each character, at the size it was wrapped at
   double width = 0;
 };
 

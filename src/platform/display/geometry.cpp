@@ -2,16 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 Bounds Bounds::centred(Size size) { return at(-size.width / 2, -size.height / 2, size.width, size.height); }
 
 Bounds Bounds::at(double left, double top, double width, double height) {
   return {left, top, left + width, top + height};
-}
-
-Point Bounds::pointAt(Point fraction) const {
-  return isEmpty() ? Point{} : Point{xMin + fraction.x * width(), yMin + fraction.y * height()};
 }
 
 bool Bounds::contains(Point point) const {
@@ -33,22 +28,6 @@ void Bounds::include(const Bounds& other) {
 Bounds Bounds::intersection(const Bounds& other) const {
   return {std::max(xMin, other.xMin), std::max(yMin, other.yMin), std::min(xMax, other.xMax),
           std::min(yMax, other.yMax)};
-}
-
-Matrix Matrix::placing(Point position, double degrees, double xScale, double yScale) {
-  if (degrees == 0) return {xScale, 0, 0, yScale, position.x, position.y};
-  const double radians = degrees * std::numbers::pi / 180, cos = std::cos(radians), sin = std::sin(radians);
-  return {cos * xScale, sin * xScale, -sin * yScale, cos * yScale, position.x, position.y};
-}
-
-Matrix Matrix::operator*(const Matrix& inner) const {
-  const Point origin = apply(Point{inner.tx, inner.ty});
-  return {a * inner.a + c * inner.b,
-          b * inner.a + d * inner.b,
-          a * inner.c + c * inner.d,
-          b * inner.c + d * inner.d,
-          origin.x,
-          origin.y};
 }
 
 Bounds Matrix::apply(const Bounds& bounds) const {

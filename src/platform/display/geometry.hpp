@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <limits>
+#include <numbers>
 
 // The canvas, in points, and its centre.
 constexpr double _W = 750, _H = 1334, _MW = _W / 2, _MH = _H / 2;
@@ -30,7 +32,9 @@ struct Bounds {
   double width() const { return isEmpty() ? 0 : xMax - xMin; }
   double height() const { return isEmpty() ? 0 : yMax - yMin; }
   Point centre() const { return pointAt({0.5, 0.5}); }
-  Point pointAt(Point fraction) const;
+  Point pointAt(Point fraction) const {
+    return isEmpty() ? Point{} : Point{xMin + fraction.x * width(), yMin + fraction.y * height()};
+  }
   // Edges count as inside.
   bool contains(Point point) const;
   bool contains(const Bounds& other) const;
@@ -44,11 +48,23 @@ struct Matrix {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   // Scales, then turns clockwise, then moves.
-  static Matrix placing(Point position, double degrees = 0, double xScale = 1, double yScale = 1);
+  static Matrix placing(Point position, double degrees = 0, double xScale = 1, double yScale = 1) {
+    if (degrees == 0) return {xScale, 0, 0, yScale, position.x, position.y};
+    const double radians = degrees * std::numbers::pi / 180, cos = std::cos(radians), sin = std::sin(radians);
+    return {cos * xScale, sin * xScale, -sin * yScale, cos * yScale, position.x, position.y};
+  }
 
   bool operator==(const Matrix&) const = default;
-  Matrix operator*(const Matrix& inner) const;
   Point apply(Point point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
+  Matrix operator*(const Matrix& inner) const {
+    const Point origin = apply(Point{inner.tx, inner.ty});
+    return {a * inner.a + c * inner.b,
+            b * inner.a + d * inner.b,
+            a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d,
+            origin.x,
+            origin.y};
+  }
   Bounds apply(const Bounds& bounds) const;
   // A flattened matrix has no inverse: it gives one that sends every point far away.
   Matrix inverse() const;

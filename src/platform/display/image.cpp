@@ -63,12 +63,14 @@ void ImageObject::drawSlices(render::Canvas& canvas, const render::State& state)
   const auto vs = cuts(packed_.yMin, packed_.yMax, edges_->top, edges_->bottom);
   const auto xs = cuts(box.xMin, box.xMax, us[1] - us[0], us[3] - us[2]);
   const auto ys = cuts(box.yMin, box.yMax, vs[1] - vs[0], vs[3] - vs[2]);
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      canvas.drawPicture(state, *picture_, {us[column], vs[row], us[column + 1], vs[row + 1]},
-                         {xs[column], ys[row], xs[column + 1], ys[row + 1]}, fill);
+  std::array<render::Canvas::Piece, 9> pieces;
+  for (size_t row = 0; row < 3; ++row) {
+    for (size_t column = 0; column < 3; ++column) {
+      pieces[row * 3 + column] = {{us[column], vs[row], us[column + 1], vs[row + 1]},
+                                  {xs[column], ys[row], xs[column + 1], ys[row + 1]}};
     }
   }
+  canvas.drawPieces(state, *picture_, pieces, fill);
 }
 
 }  // namespace display

@@ -51,8 +51,7 @@ class TextObject final : public display::Box {
     const auto pass = [&](Point offset, const render::GlyphPaint& paint) {
       Point pen = localBounds().pointAt({}) + offset;
       for (const font::Line& line : lines) {
-        canvas.drawGlyphs(state, line.characters, pen + Point{(size().width - line.width) * slack(), 0},
-                          paint);
+        canvas.drawGlyphs(state, line, pen + Point{(size().width - line.width) * slack(), 0}, paint);
         pen.y += lineStep();
       }
     };

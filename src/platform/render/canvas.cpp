@@ -53,6 +53,16 @@ bool meets(const Bounds& one, const Bounds& other) {
          std::max(one.yMin, other.yMin) <= std::min(one.yMax, other.yMax);
 }
 
+// With some of its area inside the clip, not only an edge.
+bool isInSight(const Bounds& covered, const Bounds& clip) {
+  const Bounds shown = covered.intersection(clip);
+  return shown.width() > 0 && shown.height() > 0;
+}
+
+bool isWholeOf(const display::Picture& picture, const Bounds& source) {
+  return source == Bounds::at(0, 0, picture.size.width, picture.size.height);
+}
+
 Color mix(Color from, Color to, double share) {
   return {std::lerp(from.r, to.r, share), std::lerp(from.g, to.g, share), std::lerp(from.b, to.b, share),
           std::lerp(from.a, to.a, share)};
@@ -126,10 +136,8 @@ void Canvas::drawPicture(const State& state, const display::Picture& picture, co
   // Before the texture is asked for: what is out of sight is never decoded.
   const Quad pixels = cornersOf(box, state.matrix);
   const Bounds covered = coverOf(pixels);
-  const Bounds shown = covered.intersection(state.clip);
-  if (shown.width() <= 0 || shown.height() <= 0) return;
-  const bool isWhole = source == Bounds::at(0, 0, picture.size.width, picture.size.height);
-  if (isWhole && !picture.isCutByFrame) {
+  if (!isInSight(covered, state.clip)) return;
+  if (isWholeOf(picture, source) && !picture.isCutByFrame) {
     const Region& whole = textures_.picture(picture);
     if (whole.texture == 0) return;  // a sheet still on its way
     const bool isOutlined = whole.outline.box != Bounds{0, 0, 1, 1} || whole.outline.cut >= leastCut;
@@ -139,6 +147,25 @@ void Canvas::drawPicture(const State& state, const display::Picture& picture, co
   const Region part = textures_.part(picture, source);
   if (part.texture == 0) return;  // a sheet or a frame still on its way
   addQuad(state, pixels, covered, part.texture, cornersOf(part.uv), {color, color});
+}
+
+void Canvas::drawPieces(const State& state, const display::Picture& picture, std::span<const Piece> pieces,
+                        Color color) {
+  const Region* whole = nullptr;
+  for (const auto& [source, box] : pieces) {
+    if (picture.isCutByFrame || isWholeOf(picture, source)) {
+      drawPicture(state, picture, source, box, color);
+      continue;
+    }
+    if (box.isEmpty()) continue;
+    const Quad pixels = cornersOf(box, state.matrix);
+    const Bounds covered = coverOf(pixels);
+    if (!isInSight(covered, state.clip)) continue;
+    if (!whole) whole = &textures_.picture(picture);
+    const Region part = partOf(*whole, picture.size, source);
+    if (part.texture == 0) return;  // a sheet still on its way
+    addQuad(state, pixels, covered, part.texture, cornersOf(part.uv), {color, color});
+  }
 }
 
 // Only as far as the picture shows anything: what lies past that would add nothing to any pixel. The pieces
@@ -198,11 +225,10 @@ double Canvas::glyphScale(const Matrix& matrix) const {
   return viewScale_ * (zoom > 2.2 ? 3 : zoom > 1.5 ? 2 : zoom > 1.1 ? 1.5 : 1);
 }
 
-void Canvas::drawGlyphs(const State& state, std::u32string_view line, Point topLeft,
-                        const GlyphPaint& paint) {
+void Canvas::drawGlyphs(const State& state, const font::Line& line, Point topLeft, const GlyphPaint& paint) {
   const double height = font::lineHeight(paint.size);
   const Bounds reach =
-      Bounds::at(topLeft.x - height, topLeft.y - height, (line.size() + 2) * height, 3 * height);
+      Bounds::at(topLeft.x - height, topLeft.y - height, (line.characters.size() + 2) * height, 3 * height);
   if (state.matrix.apply(reach).intersection(state.clip).isEmpty()) return;
   const double scale = std::min(glyphScale(state.matrix), 256 / paint.size),
                ascent = font::ascent(paint.size);
@@ -215,9 +241,10 @@ void Canvas::drawGlyphs(const State& state, std::u32string_view line, Point topL
   };
   const GlyphSize glyphSize(paint.size * scale, outline);
   Point pen{topLeft.x, topLeft.y + ascent};
-  for (const char32_t character : line) {
+  for (size_t at = 0; at < line.characters.size(); ++at) {
+    const char32_t character = line.characters[at];
     const Point origin = state.matrix.apply(pen);
-    pen.x += font::advance(character, paint.size);
+    pen.x += line.advances[at];
     const auto& [region, box] = textures_.glyph(character, glyphSize);
     if (box.isEmpty()) continue;
     toPixels.tx = isOnGrid ? std::round(origin.x) : origin.x;

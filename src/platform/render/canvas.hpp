@@ -1,12 +1,15 @@
 #pragma once
 
-#include <string_view>
+#include <span>
 
 #include "platform/display/color.hpp"
 #include "platform/render/textures.hpp"
 
 namespace display {
 class Object;
+}
+namespace font {
+struct Line;
 }
 
 namespace render {
@@ -38,9 +41,16 @@ class Canvas {
 
   void drawPicture(const State& state, const display::Picture& picture, const Bounds& source,
                    const Bounds& box, Color color);
+  struct Piece {
+    Bounds source, box;
+  };
+  // As `drawPicture` for each, finding the picture's texture once.
+  void drawPieces(const State& state, const display::Picture& picture, std::span<const Piece> pieces,
+                  Color color);
   // The first two corners take the first colour.
   void drawSolid(const State& state, const Quad& corners, Color first, Color second);
-  void drawGlyphs(const State& state, std::u32string_view line, Point topLeft, const GlyphPaint& paint);
+  // At the size the line was wrapped at.
+  void drawGlyphs(const State& state, const font::Line& line, Point topLeft, const GlyphPaint& paint);
 
  private:
   void drawObject(const display::Object& object, const State& inherited);

@@ -136,14 +136,16 @@ Region Textures::reserve(const display::Picture& picture, int width, int height)
   return {texture, inside(x, y, width, height)};
 }
 
+Region partOf(const Region& whole, Size size, const Bounds& source) {
+  const Point from = whole.uv.pointAt({source.xMin / size.width, source.yMin / size.height});
+  const Point to = whole.uv.pointAt({source.xMax / size.width, source.yMax / size.height});
+  return {whole.texture, {from.x, from.y, to.x, to.y}};
+}
+
 Region Textures::part(const display::Picture& picture, const Bounds& source) {
   const auto box = picture.isCutByFrame ? boxOf(source) : std::nullopt;
   if (!box || isOwnSize(box->width, box->height)) {
-    const Region& whole = this->picture(picture);
-    const Point from =
-        whole.uv.pointAt({source.xMin / picture.size.width, source.yMin / picture.size.height});
-    const Point to = whole.uv.pointAt({source.xMax / picture.size.width, source.yMax / picture.size.height});
-    return {whole.texture, {from.x, from.y, to.x, to.y}};
+    return partOf(this->picture(picture), picture.size, source);
   }
   const auto [entry, isNew] = parts_.try_emplace({&picture, box->x, box->y, box->width, box->height});
   Part& part = entry->second;

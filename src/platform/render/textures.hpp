@@ -22,6 +22,9 @@ struct Region {
   Outline outline;  // that of a picture on a page once it is decoded; others are drawn whole
 };
 
+// The `source` part, in the pixels of a picture of that size, of the picture's whole region.
+Region partOf(const Region& whole, Size size, const Bounds& source);
+
 // A glyph's size and outline as the atlas tells them apart, in quarter pixels: found once for a line.
 struct GlyphSize {
   GlyphSize(double pixelSize, double outline);
