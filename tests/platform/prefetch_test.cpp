@@ -338,11 +338,11 @@ TEST_F(Prefetch, ASheetNoLongerDrawnIsNotCut) {
 TEST_F(Prefetch, AGlyphRasterizedAheadIsTheOneTheFrameWouldHaveMade) {
   ASSERT_TRUE(font::isAvailable());
   const std::u32string text = U"城门A";
-  textures.prefetchGlyphs(text, {24, 2});
+  textures.prefetchGlyphs(text, {24, 2, 1});
   textures.beginFrame();
   for (const char32_t character : text) {
     const font::Glyph made = font::rasterize(character, 24, 2);
-    const render::GlyphRegion& drawn = textures.glyph(character, {24, 2});
+    const render::GlyphRegion& drawn = textures.glyph(character, {24, 2, 1});
     EXPECT_EQ(drawn.box, Bounds::at(made.left, made.top, made.bitmap.width, made.bitmap.height));
     font::Glyph apart;
     std::thread([&, path = font::path()] { apart = font::rasterizeApart(path, character, 24, 2); }).join();

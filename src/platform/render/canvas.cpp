@@ -230,16 +230,14 @@ void Canvas::drawGlyphs(const State& state, const font::Line& line, Point topLef
   const Bounds reach =
       Bounds::at(topLeft.x - height, topLeft.y - height, (line.characters.size() + 2) * height, 3 * height);
   if (state.matrix.apply(reach).intersection(state.clip).isEmpty()) return;
-  const double scale = std::min(glyphScale(state.matrix), 256 / paint.size),
-               ascent = font::ascent(paint.size);
-  const double outline = std::clamp(paint.outline * scale, 0.0, 16.0);
+  const GlyphSize glyphSize(paint.size, paint.outline, glyphScale(state.matrix));
+  const double scale = glyphSize.scale, ascent = font::ascent(paint.size);
   Matrix toPixels = state.matrix * Matrix::placing({}, 0, 1 / scale, 1 / scale);
   const bool isOnGrid = toPixels.isUpright() && std::abs(toPixels.a - 1) + std::abs(toPixels.d - 1) < 1e-6;
   const bool isGraded = paint.top != paint.bottom;
   const auto colorAt = [&](double y) {
     return isGraded ? mix(paint.top, paint.bottom, (ascent + y / scale) / height) : paint.top;
   };
-  const GlyphSize glyphSize(paint.size * scale, outline);
   Point pen{topLeft.x, topLeft.y + ascent};
   for (size_t at = 0; at < line.characters.size(); ++at) {
     const char32_t character = line.characters[at];

@@ -103,8 +103,7 @@ void prefetchGlyphs(std::u32string_view characters, double size, double outline)
   Device& device = state<Device>();
   if (!device.textures || device.viewScale <= 0) return;
   // At the size the screen draws unzoomed text at.
-  const double scale = std::min(device.viewScale, 256 / size);
-  device.textures->prefetchGlyphs(characters, {size * scale, std::clamp(outline * scale, 0.0, 16.0)});
+  device.textures->prefetchGlyphs(characters, {size, outline, device.viewScale});
 }
 
 void dropPrefetched() {

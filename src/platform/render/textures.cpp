@@ -333,8 +333,10 @@ const Region& Textures::own(const display::Picture* picture, bool mayBeLate) {
   return entry->second.region;
 }
 
-GlyphSize::GlyphSize(double pixelSize, double outline)
-    : quarterPixels(std::lround(pixelSize * 4)), outlineQuarters(std::lround(outline * 4)) {}
+GlyphSize::GlyphSize(double textSize, double outline, double screenScale)
+    : scale(std::min(screenScale, 256 / textSize)),
+      quarterPixels(std::lround(textSize * scale * 4)),
+      outlineQuarters(std::lround(std::clamp(outline * scale, 0.0, 16.0) * 4)) {}
 
 const GlyphRegion& Textures::glyph(char32_t character, const GlyphSize& size) {
   const auto [entry, isNew] = glyphs_.try_emplace(size.keyOf(character));

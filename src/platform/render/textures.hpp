@@ -25,13 +25,16 @@ struct Region {
 // The `source` part, in the pixels of a picture of that size, of the picture's whole region.
 Region partOf(const Region& whole, Size size, const Bounds& source);
 
-// A glyph's size and outline as the atlas tells them apart, in quarter pixels: found once for a line.
+// A glyph's size and outline as the atlas tells them apart, in quarter pixels: found once for a line. Text of
+// `textSize` points at `screenScale` pixels a point is rasterized at most 256 pixels tall, its outline at
+// most 16.
 struct GlyphSize {
-  GlyphSize(double pixelSize, double outline);
+  GlyphSize(double textSize, double outline, double screenScale);
   uint64_t keyOf(char32_t character) const { return character | quarterPixels << 32 | outlineQuarters << 48; }
   GlyphShape shapeOf(char32_t character) const {
     return {character, static_cast<double>(quarterPixels) / 4, static_cast<double>(outlineQuarters) / 4};
   }
+  double scale;  // the pixels a point that the glyphs are rasterized at
   uint64_t quarterPixels, outlineQuarters;
 };
 
