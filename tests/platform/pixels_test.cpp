@@ -210,6 +210,22 @@ TEST_F(Pixels, APictureDrawnOnlyWhereItShowsLooksAsDrawnWhole) {
   EXPECT_LT(drawnArea, 0.6 * 120 * 1.7 * 64 * 1.3);
 }
 
+// Turned, the pieces of a picture with clear corners leave gaps in the box around them: a clip that meets it
+// only there is given no draw call, which would have had no quads.
+TEST_F(Pixels, ATurnedPictureClippedToItsClearCornerIsNotDrawn) {
+  render::Bitmap octagon(120, 64);
+  for (int y = 0; y < octagon.height; ++y)
+    for (int x = 0; x < octagon.width; ++x)
+      if (std::abs(x - 59.5) / 60 + std::abs(y - 31.5) / 32 <= 1.4) octagon.at(x, y) = {0, 0, 255, 255};
+  octagon.save(storage::temporaryPath("octagon.png"));
+  const Node clip = newContainer(10, 10).setAnchor(0, 0).at(231, 258);
+  clip.add(newImage({"octagon.png", BaseDir::temporary}).setRotation(10).at(300 - 236, 300 - 263));
+  const graphics::Viewport viewport(_W, _H);
+  graphics::batchScreen(viewport);  // decodes it, and so learns its outline
+  EXPECT_TRUE(graphics::batchScreen(viewport).batches.empty());
+  expectScreen({{236, 263, 0}});
+}
+
 // A picture of its own texture between atlas pictures in each row: the rows share two draw calls, and where
 // pictures overlap, the one drawn last stays on top.
 TEST_F(Pixels, AtlasPicturesMoveToAnEarlierDrawCallOnlyPastWhatTheyDoNotOverlap) {

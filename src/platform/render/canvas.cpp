@@ -197,16 +197,16 @@ void Canvas::drawOutlined(const State& state, const Region& region, const Bounds
   for (size_t row = 0; row + 1 < rows.size(); ++row) {
     if (rows[row + 1][0].y - rows[row][0].y < 1e-9) continue;
     pixels[count] = {pixelRows[row][0], pixelRows[row][1], pixelRows[row + 1][1], pixelRows[row + 1][0]};
-    uvs[count] = {uvRows[row][0], uvRows[row][1], uvRows[row + 1][1], uvRows[row + 1][0]};
+    // Turned, the pieces leave gaps in the box around them, where a clip may meet none.
     covers[count] = coverOf(pixels[count]);
+    if (!meets(covers[count], state.clip)) continue;
+    uvs[count] = {uvRows[row][0], uvRows[row][1], uvRows[row + 1][1], uvRows[row + 1][0]};
     covered.include(covers[count++]);
   }
-  if (!meets(covered, state.clip)) return;
+  if (count == 0) return;
   // One batch takes them all: what does not overlap the whole does not overlap its pieces.
   const size_t batch = batchFor(state, region.texture, covered, count);
-  for (int at = 0; at < count; ++at) {
-    if (meets(covers[at], state.clip)) put(batch, state, pixels[at], uvs[at], {color, color}, covers[at]);
-  }
+  for (int at = 0; at < count; ++at) put(batch, state, pixels[at], uvs[at], {color, color}, covers[at]);
 }
 
 void Canvas::drawSolid(const State& state, const Quad& corners, Color first, Color second) {
