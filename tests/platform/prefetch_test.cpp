@@ -173,7 +173,7 @@ class Prefetch : public GameTest {
 };
 
 TEST_F(Prefetch, TheFirstFrameTakesWhatItDrawsAndDropsTheRest) {
-  textures.prefetch({&back, &icon, &other});
+  textures.prefetch({&back, &icon, &other}, true);
   EXPECT_EQ(textures.prefetchedCount(), 3u);
   EXPECT_NE(draw(back).texture, 0u);
   ASSERT_EQ(renderer.uploads.size(), 1u);
@@ -182,15 +182,15 @@ TEST_F(Prefetch, TheFirstFrameTakesWhatItDrawsAndDropsTheRest) {
 }
 
 TEST_F(Prefetch, AScenesLeftEarlyFreesWhatItPrefetched) {
-  textures.prefetch({&back, &icon});
-  textures.prefetch({&other});  // the next scene's
+  textures.prefetch({&back, &icon}, true);
+  textures.prefetch({&other}, true);  // the next scene's
   EXPECT_EQ(textures.prefetchedCount(), 1u);
   textures.dropPrefetched();
   EXPECT_EQ(textures.prefetchedCount(), 0u);
   EXPECT_TRUE(renderer.uploads.empty());
   // What is already shown is not decoded ahead again.
   draw(icon);
-  textures.prefetch({&icon});
+  textures.prefetch({&icon}, true);
   EXPECT_EQ(textures.prefetchedCount(), 0u);
 }
 
@@ -199,9 +199,9 @@ TEST_F(Prefetch, AScenesLeftEarlyFreesWhatItPrefetched) {
 TEST_F(Prefetch, WhatTheNextSceneAlsoOpensOnGoesOnDecoding) {
   SlowDecoder slow;
   render::Textures slowTextures{renderer, slow.decoder()};
-  slowTextures.prefetch({&back, &icon});
+  slowTextures.prefetch({&back, &icon}, true);
   waitFor([&] { return slow.begun == 2; });
-  slowTextures.prefetch({&back, &other});
+  slowTextures.prefetch({&back, &other}, true);
   EXPECT_EQ(slowTextures.prefetchedCount(), 2u);
   slow.release.count_down();
   slowTextures.beginFrame();
@@ -213,16 +213,19 @@ TEST_F(Prefetch, WhatTheNextSceneAlsoOpensOnGoesOnDecoding) {
   EXPECT_EQ(renderer.uploads[0].width, 750);
 }
 
-// A page costs several milliseconds to make: a screen about to open makes the one it may fill.
+// A page costs several milliseconds to make: a screen about to open makes the one it may fill while its
+// answer is awaited, and one that awaits none does not wait for a page.
 TEST_F(Prefetch, AScreenAboutToOpenMakesTheNextPageOnceTheNewestIsHalfFull) {
   const auto pages = [this] { return std::ranges::count(renderer.sizes, std::pair{2048, 2048}); };
   draw(picture("tall.png", 100, 1000));
-  textures.prefetch({});
+  textures.prefetch({}, true);
   EXPECT_EQ(pages(), 1);
   draw(icon);
-  textures.prefetch({});
+  textures.prefetch({}, false);
+  EXPECT_EQ(pages(), 1);
+  textures.prefetch({}, true);
   EXPECT_EQ(pages(), 2);
-  textures.prefetch({});
+  textures.prefetch({}, true);
   EXPECT_EQ(pages(), 2);
 }
 

@@ -457,7 +457,7 @@ void Textures::forgetLate(const display::Picture* picture) {
   late_.erase(late);
 }
 
-void Textures::prefetch(std::vector<const display::Picture*> pictures) {
+void Textures::prefetch(std::vector<const display::Picture*> pictures, bool isAnswerAwaited) {
   // A scene that opens another at once, as the login does the route, hands on what both show half decoded.
   std::erase_if(ahead_, [this, &pictures](const auto& entry) {
     if (std::ranges::find(pictures, entry.first) != pictures.end()) return false;
@@ -465,8 +465,6 @@ void Textures::prefetch(std::vector<const display::Picture*> pictures) {
     aheadPixels_ -= entry.second.pixels;
     return true;
   });
-  // A screen opens with many pictures: a page it may need is made while its entry request is in flight.
-  makeSpare(pageSide / 2);
   // The largest first: the threads take them in turn, and the first frame waits for the slowest.
   std::ranges::sort(pictures, std::greater{}, [](const display::Picture* picture) {
     return picture ? picture->size.width * picture->size.height : 0;
@@ -483,6 +481,10 @@ void Textures::prefetch(std::vector<const display::Picture*> pictures) {
     ahead_[picture] = {pool().add({picture->path, width, height, isBordered}, true), isBordered, pixels};
     aheadPixels_ += pixels;
   }
+  // A screen opens with many pictures: a page it may need is made while its entry request is in flight, and
+  // while the threads decode, since making one takes longer than decoding most pictures. A scene that asks
+  // for nothing would wait for it.
+  if (isAnswerAwaited) makeSpare(pageSide / 2);
 }
 
 void Textures::dropPrefetched() {
