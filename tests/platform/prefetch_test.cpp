@@ -104,6 +104,31 @@ TEST(DecodePool, TheLargestJobNeededNowIsBegunFirst) {
   EXPECT_EQ(begun.front(), 400);
 }
 
+// A frame puts up whichever of its pictures is decoded first, not the one it happened to meet last; one not
+// yet begun it decodes itself.
+TEST(DecodePool, TheFirstOfSeveralIsTheOneDoneFirst) {
+  std::latch release{1};
+  std::atomic<bool> isSlowBegun = false;
+  DecodePool pool([&](const DecodeJob& job) {
+    isSlowBegun = isSlowBegun || job.path == "slow.png";
+    if (job.width == 1) release.wait();
+    return Decoded{render::Bitmap(job.width, job.height), true};
+  });
+  const DecodePool::Ticket slow = pool.add({"slow.png", 1, 1, false});
+  waitFor([&] { return isSlowBegun.load(); });
+  const DecodePool::Ticket quick = pool.add({"quick.png", 2, 2, false});
+  EXPECT_EQ(pool.firstOf({slow, quick}), quick);
+  EXPECT_EQ(pool.take(quick).bitmap.width, 2);
+  // The slow one holds its thread; those behind it that no thread has begun are the caller's to decode.
+  std::vector<DecodePool::Ticket> waiting;
+  for (int index = 0; index < 8; ++index) waiting.push_back(pool.add({"busy.png", 1, 1, false}));
+  waiting.push_back(slow);
+  const DecodePool::Ticket first = pool.firstOf(waiting);
+  EXPECT_NE(first, slow);
+  release.count_down();
+  for (const DecodePool::Ticket ticket : waiting) EXPECT_TRUE(pool.take(ticket).isDecoded);
+}
+
 // Records what goes to the graphics card.
 class FakeRenderer final : public render::Renderer {
  public:

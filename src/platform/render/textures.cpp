@@ -250,12 +250,14 @@ void Textures::defer(Pending pending) {
 }
 
 void Textures::uploadPending() {
-  // What is decoded goes up first, while the threads go on with the rest; when nothing is, the last, which
-  // is decoded here if it is not yet begun. Each goes up at once, so that they are not all held together.
+  // What is decoded goes up first, while the threads go on with the rest; when nothing is, the last not yet
+  // begun is decoded here, or else whichever the threads finish first goes up. Each goes up at once, so that
+  // they are not all held together.
   while (!pending_.empty()) {
-    const auto ready = std::ranges::find_if(
-        pending_, [this](const Pending& pending) { return pool().isDone(pending.ticket); });
-    const auto next = ready != pending_.end() ? ready : std::prev(pending_.end());
+    std::vector<DecodePool::Ticket> tickets;
+    for (const Pending& pending : pending_) tickets.push_back(pending.ticket);
+    const auto next =
+        pending_.begin() + (std::ranges::find(tickets, pool().firstOf(tickets)) - tickets.begin());
     upload(*next);
     pending_.erase(next);
   }
