@@ -155,6 +155,8 @@ void DecodePool::decode(std::unique_lock<std::mutex>& lock, Ticket ticket, Slot&
   lock.lock();
   if (slot.isCancelled) {
     slots_.erase(ticket);
+    // Gone, it counts as done to whoever waits for the first of several.
+    done_.notify_all();
     return;
   }
   slot.result = std::move(decoded);
