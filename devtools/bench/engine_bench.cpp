@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include "drive/checkout.hpp"
 #include "drive/headless.hpp"
 #include "platform/display/object.hpp"
 #include "platform/display/shape.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/display/text.hpp"
 #include "platform/engine.hpp"
+#include "platform/render/bitmap.hpp"
 #include "platform/render/graphics.hpp"
 #include "platform/scroll/tableView.hpp"
 #include "util/value.hpp"
@@ -71,9 +73,17 @@ void scrollingTable(benchmark::State& run) {
   runFrames(run, [&] { table.jumpTo({0, y = y < -6000 ? 0 : y - 30}); });
 }
 
+// The title screen's pictures, a screen each: an opening waits for its slowest decoding.
+void decodeScreenPicture(benchmark::State& run) {
+  const std::string path =
+      checkout::artPath(run.range() ? "assets/image/bg/bg3.jpg" : "assets/image/title/title1.png");
+  for (auto _ : run) benchmark::DoNotOptimize(render::Bitmap::load(path));
+}
+
 BENCHMARK(treeOf2000NodesWith200Tweens)->Unit(benchmark::kMillisecond);
 BENCHMARK(unchangedScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(spritesAndTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(scrollingTable)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(decodeScreenPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

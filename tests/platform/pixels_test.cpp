@@ -359,7 +359,8 @@ TEST_F(Pixels, PremultipliedLevelsSurviveAFile) {
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 256; ++x) {
       const auto level = static_cast<uint8_t>(x * alphas[y] / 255);
-      bitmap.at(x, y) = {level, static_cast<uint8_t>(alphas[y] - level), 0, alphas[y]};
+      const auto rest = static_cast<uint8_t>(alphas[y] - level);
+      bitmap.at(x, y) = {level, rest, static_cast<uint8_t>(rest / 2), alphas[y]};
     }
   }
   const std::string path = storage::temporaryPath("levels.png");
@@ -370,6 +371,7 @@ TEST_F(Pixels, PremultipliedLevelsSurviveAFile) {
     SCOPED_TRACE(concat("pixel ", at));
     EXPECT_EQ(loaded.pixels[at].r, bitmap.pixels[at].r);
     EXPECT_EQ(loaded.pixels[at].g, bitmap.pixels[at].g);
+    EXPECT_EQ(loaded.pixels[at].b, bitmap.pixels[at].b);
     EXPECT_EQ(loaded.pixels[at].a, bitmap.pixels[at].a);
   }
 }

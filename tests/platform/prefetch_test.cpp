@@ -104,6 +104,31 @@ TEST(DecodePool, TheLargestJobNeededNowIsBegunFirst) {
   EXPECT_EQ(begun.front(), 400);
 }
 
+// A frame puts up whichever of its pictures is decoded first, not the one it happened to meet last; one not
+// yet begun it decodes itself.
+TEST(DecodePool, TheFirstOfSeveralIsTheOneDoneFirst) {
+  std::latch release{1};
+  std::atomic<bool> isSlowBegun = false;
+  DecodePool pool([&](const DecodeJob& job) {
+    isSlowBegun = isSlowBegun || job.path == "slow.png";
+    if (job.width == 1) release.wait();
+    return Decoded{render::Bitmap(job.width, job.height), true};
+  });
+  const DecodePool::Ticket slow = pool.add({"slow.png", 1, 1, false});
+  waitFor([&] { return isSlowBegun.load(); });
+  const DecodePool::Ticket quick = pool.add({"quick.png", 2, 2, false});
+  EXPECT_EQ(pool.firstOf({slow, quick}), quick);
+  EXPECT_EQ(pool.take(quick).bitmap.width, 2);
+  // The slow one holds its thread; those behind it that no thread has begun are the caller's to decode.
+  std::vector<DecodePool::Ticket> waiting;
+  for (int index = 0; index < 8; ++index) waiting.push_back(pool.add({"busy.png", 1, 1, false}));
+  waiting.push_back(slow);
+  const DecodePool::Ticket first = pool.firstOf(waiting);
+  EXPECT_NE(first, slow);
+  release.count_down();
+  for (const DecodePool::Ticket ticket : waiting) EXPECT_TRUE(pool.take(ticket).isDecoded);
+}
+
 // Records what goes to the graphics card.
 class FakeRenderer final : public render::Renderer {
  public:
@@ -173,7 +198,7 @@ class Prefetch : public GameTest {
 };
 
 TEST_F(Prefetch, TheFirstFrameTakesWhatItDrawsAndDropsTheRest) {
-  textures.prefetch({&back, &icon, &other});
+  textures.prefetch({&back, &icon, &other}, true);
   EXPECT_EQ(textures.prefetchedCount(), 3u);
   EXPECT_NE(draw(back).texture, 0u);
   ASSERT_EQ(renderer.uploads.size(), 1u);
@@ -182,15 +207,15 @@ TEST_F(Prefetch, TheFirstFrameTakesWhatItDrawsAndDropsTheRest) {
 }
 
 TEST_F(Prefetch, AScenesLeftEarlyFreesWhatItPrefetched) {
-  textures.prefetch({&back, &icon});
-  textures.prefetch({&other});  // the next scene's
+  textures.prefetch({&back, &icon}, true);
+  textures.prefetch({&other}, true);  // the next scene's
   EXPECT_EQ(textures.prefetchedCount(), 1u);
   textures.dropPrefetched();
   EXPECT_EQ(textures.prefetchedCount(), 0u);
   EXPECT_TRUE(renderer.uploads.empty());
   // What is already shown is not decoded ahead again.
   draw(icon);
-  textures.prefetch({&icon});
+  textures.prefetch({&icon}, true);
   EXPECT_EQ(textures.prefetchedCount(), 0u);
 }
 
@@ -199,9 +224,9 @@ TEST_F(Prefetch, AScenesLeftEarlyFreesWhatItPrefetched) {
 TEST_F(Prefetch, WhatTheNextSceneAlsoOpensOnGoesOnDecoding) {
   SlowDecoder slow;
   render::Textures slowTextures{renderer, slow.decoder()};
-  slowTextures.prefetch({&back, &icon});
+  slowTextures.prefetch({&back, &icon}, true);
   waitFor([&] { return slow.begun == 2; });
-  slowTextures.prefetch({&back, &other});
+  slowTextures.prefetch({&back, &other}, true);
   EXPECT_EQ(slowTextures.prefetchedCount(), 2u);
   slow.release.count_down();
   slowTextures.beginFrame();
@@ -213,16 +238,19 @@ TEST_F(Prefetch, WhatTheNextSceneAlsoOpensOnGoesOnDecoding) {
   EXPECT_EQ(renderer.uploads[0].width, 750);
 }
 
-// A page costs several milliseconds to make: a screen about to open makes the one it may fill.
+// A page costs several milliseconds to make: a screen about to open makes the one it may fill while its
+// answer is awaited, and one that awaits none does not wait for a page.
 TEST_F(Prefetch, AScreenAboutToOpenMakesTheNextPageOnceTheNewestIsHalfFull) {
   const auto pages = [this] { return std::ranges::count(renderer.sizes, std::pair{2048, 2048}); };
   draw(picture("tall.png", 100, 1000));
-  textures.prefetch({});
+  textures.prefetch({}, true);
   EXPECT_EQ(pages(), 1);
   draw(icon);
-  textures.prefetch({});
+  textures.prefetch({}, false);
+  EXPECT_EQ(pages(), 1);
+  textures.prefetch({}, true);
   EXPECT_EQ(pages(), 2);
-  textures.prefetch({});
+  textures.prefetch({}, true);
   EXPECT_EQ(pages(), 2);
 }
 
@@ -333,25 +361,30 @@ TEST_F(Prefetch, ASheetNoLongerDrawnIsNotCut) {
   EXPECT_EQ(renderer.uploads.size(), 2u);
 }
 
-// Outlined glyphs are rasterized on the threads as their text is laid out, each thread with a face of its
-// own, and the frame that draws them takes them as the main thread would have made them.
+// Glyphs are rasterized on the threads as their text is laid out, each thread with a face of its own, and the
+// frame that draws them takes them as the main thread would have made them, outlined or plain.
 TEST_F(Prefetch, AGlyphRasterizedAheadIsTheOneTheFrameWouldHaveMade) {
   ASSERT_TRUE(font::isAvailable());
   const std::u32string text = U"城门A";
-  textures.prefetchGlyphs(text, {24, 2, 1});
+  for (const double outline : {2.0, 0.0}) textures.prefetchGlyphs(text, {24, outline, 1});
   textures.beginFrame();
-  for (const char32_t character : text) {
-    const font::Glyph made = font::rasterize(character, 24, 2);
-    const render::GlyphRegion& drawn = textures.glyph(character, {24, 2, 1});
-    EXPECT_EQ(drawn.box, Bounds::at(made.left, made.top, made.bitmap.width, made.bitmap.height));
-    font::Glyph apart;
-    std::thread([&, path = font::path()] { apart = font::rasterizeApart(path, character, 24, 2); }).join();
-    EXPECT_TRUE(std::ranges::equal(apart.bitmap.pixels, made.bitmap.pixels, {}, &render::Pixel::a,
-                                   &render::Pixel::a));
-    EXPECT_EQ(apart.bitmap.width, made.bitmap.width);
+  for (const double outline : {2.0, 0.0}) {
+    for (const char32_t character : text) {
+      SCOPED_TRACE(concat("outline ", outline));
+      const font::Glyph made = font::rasterize(character, 24, outline);
+      const render::GlyphRegion& drawn = textures.glyph(character, {24, outline, 1});
+      EXPECT_EQ(drawn.box, Bounds::at(made.left, made.top, made.bitmap.width, made.bitmap.height));
+      font::Glyph apart;
+      std::thread([&, path = font::path()] {
+        apart = font::rasterizeApart(path, character, 24, outline);
+      }).join();
+      EXPECT_TRUE(std::ranges::equal(apart.bitmap.pixels, made.bitmap.pixels, {}, &render::Pixel::a,
+                                     &render::Pixel::a));
+      EXPECT_EQ(apart.bitmap.width, made.bitmap.width);
+    }
   }
   textures.endFrame();
-  EXPECT_EQ(renderer.uploads.size(), text.size());
+  EXPECT_EQ(renderer.uploads.size(), 2 * text.size());
 }
 
 TEST_F(Prefetch, APhotographWaitsForTheFramesItCuts) {

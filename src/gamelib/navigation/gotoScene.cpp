@@ -40,8 +40,8 @@ void gFunc::gotoScene(const std::string& name, const SceneParams& params) {
   if (name == sceneName::login && channelLogsOut(params)) return sdk::logout();
   logServerUtil::doLog({.logType = logServerUtil::LogType::scene, .sceneName = name});
 
-  prefetchOpening(name);
   const std::shared_ptr<ViewModel> model = getModel(name);
+  prefetchOpening(name, model != nullptr);
   if (!model) return open(name, params, false);
   model->reqEnter(params, [model, name, params](const Value& enterData) {
     SceneParams entered = params;

@@ -4,7 +4,7 @@
 #include "platform/display/picture.hpp"
 #include "platform/render/graphics.hpp"
 
-void gFunc::prefetchOpening(std::string_view sceneName) {
+void gFunc::prefetchOpening(std::string_view sceneName, bool isAnswerAwaited) {
   std::vector<const display::Picture*> pictures;
   const auto add = [&pictures](const std::string& path) {
     if (const display::Picture* picture = display::findPicture(Resource(path))) pictures.push_back(picture);
@@ -18,5 +18,5 @@ void gFunc::prefetchOpening(std::string_view sceneName) {
     }
     for (const std::string& path : opening->files) add(path);
   }
-  graphics::prefetch(pictures);
+  graphics::prefetch(pictures, isAnswerAwaited);
 }

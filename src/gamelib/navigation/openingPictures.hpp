@@ -19,6 +19,6 @@ using OpeningPictures = Registered<Opening>;
 namespace gFunc {
 
 // Starts decoding the scene's opening pictures, and drops those of a scene that was not opened after all.
-void prefetchOpening(std::string_view sceneName);
+void prefetchOpening(std::string_view sceneName, bool isAnswerAwaited);
 
 }  // namespace gFunc

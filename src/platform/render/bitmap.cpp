@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -22,21 +23,24 @@ Pixel scaled(Pixel pixel, int by, int over) {
   return {channel(pixel.r), channel(pixel.g), channel(pixel.b), pixel.a};
 }
 
-// round(level * alpha / 255) without a division, exact for every pair of bytes.
-uint8_t times(unsigned level, unsigned alpha) {
-  const unsigned product = level * alpha + 128;
-  return static_cast<uint8_t>((product + (product >> 8)) >> 8);
+// round(level * alpha / 255) without a division, exact for every pair of bytes: of p = level * alpha + 128,
+// (p + (p >> 8)) >> 8. Each channel's product fits in 16 bits, so red and blue are taken together in the
+// lanes of one word, and whole pixels at a time, which the compiler vectorises.
+uint32_t premultiplied(uint32_t pixel) {
+  constexpr uint32_t lanes = 0x00FF00FF, halves = 0x00800080;
+  const uint32_t alpha = pixel >> 24;
+  uint32_t redBlue = (pixel & lanes) * alpha + halves;
+  redBlue = ((redBlue + ((redBlue >> 8) & lanes)) >> 8) & lanes;
+  uint32_t green = (pixel >> 8 & 0xFF) * alpha + 0x80;
+  green = (green + (green >> 8)) >> 8;
+  return redBlue | green << 8 | alpha << 24;
 }
 
 // Straight alpha to premultiplied, in place.
 void premultiply(Pixel* row, int width) {
-  auto* bytes = reinterpret_cast<uint8_t*>(row);
-  for (int x = 0; x < 4 * width; x += 4) {
-    const unsigned alpha = bytes[x + 3];
-    bytes[x] = times(bytes[x], alpha);
-    bytes[x + 1] = times(bytes[x + 1], alpha);
-    bytes[x + 2] = times(bytes[x + 2], alpha);
-  }
+  static_assert(sizeof(Pixel) == sizeof(uint32_t) && std::endian::native == std::endian::little);
+  for (int x = 0; x < width; ++x)
+    row[x] = std::bit_cast<Pixel>(premultiplied(std::bit_cast<uint32_t>(row[x])));
 }
 
 // The decoder reads past the end of a file as if nothing had changed, and so meets its last chunk again and

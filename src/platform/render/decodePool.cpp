@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/display/font.hpp"
 
@@ -77,6 +78,21 @@ bool DecodePool::isDone(Ticket ticket) {
   return found != slots_.end() && found->second.stage == Stage::done;
 }
 
+DecodePool::Ticket DecodePool::firstOf(const std::vector<Ticket>& tickets) {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    const auto stageOf = [this](Ticket ticket) {
+      const auto found = slots_.find(ticket);
+      return found == slots_.end() ? Stage::done : found->second.stage;
+    };
+    const auto done = std::ranges::find(tickets, Stage::done, stageOf);
+    if (done != tickets.end()) return *done;
+    const auto queued = std::ranges::find(tickets | std::views::reverse, Stage::queued, stageOf);
+    if (queued != std::ranges::rend(tickets)) return *queued;
+    done_.wait(lock);
+  }
+}
+
 Decoded DecodePool::take(Ticket ticket) {
   std::unique_lock lock(mutex_);
   const auto found = slots_.find(ticket);
@@ -139,6 +155,8 @@ void DecodePool::decode(std::unique_lock<std::mutex>& lock, Ticket ticket, Slot&
   lock.lock();
   if (slot.isCancelled) {
     slots_.erase(ticket);
+    // Gone, it counts as done to whoever waits for the first of several.
+    done_.notify_all();
     return;
   }
   slot.result = std::move(decoded);

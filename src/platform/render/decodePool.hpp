@@ -58,6 +58,9 @@ class DecodePool {
   // A job added ahead of need that is needed now.
   void hasten(Ticket ticket);
   bool isDone(Ticket ticket);
+  // The first of them that is done, else the last not yet begun, which the caller may decode itself by
+  // taking it; while all of them are being decoded, waits for the first to be done.
+  Ticket firstOf(const std::vector<Ticket>& tickets);
   // Waits for the job, or decodes it here; the ticket is then spent.
   Decoded take(Ticket ticket);
   // Not decoded unless it was begun; what it makes is dropped.

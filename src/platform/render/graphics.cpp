@@ -95,8 +95,8 @@ void releaseTextures() {
   if (auto& textures = state<Device>().textures) textures->clear();
 }
 
-void prefetch(const std::vector<const display::Picture*>& pictures) {
-  if (auto& textures = state<Device>().textures) textures->prefetch(pictures);
+void prefetch(const std::vector<const display::Picture*>& pictures, bool isAnswerAwaited) {
+  if (auto& textures = state<Device>().textures) textures->prefetch(pictures, isAnswerAwaited);
 }
 
 void prefetchGlyphs(std::u32string_view characters, double size, double outline) {

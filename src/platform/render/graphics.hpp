@@ -38,7 +38,7 @@ render::Bitmap captureScreen();
 bool savePicture(Node node, const std::string& path);
 void releaseTextures();
 // Decoding starts now, on other threads, and the pictures are dropped unless the next frame draws them.
-void prefetch(const std::vector<const display::Picture*>& pictures);
+void prefetch(const std::vector<const display::Picture*>& pictures, bool isAnswerAwaited);
 void dropPrefetched();
 // Rasterizing starts now, on other threads, for a text of that size and outline just laid out.
 void prefetchGlyphs(std::u32string_view characters, double size, double outline);

@@ -250,12 +250,14 @@ void Textures::defer(Pending pending) {
 }
 
 void Textures::uploadPending() {
-  // What is decoded goes up first, while the threads go on with the rest; when nothing is, the last, which
-  // is decoded here if it is not yet begun. Each goes up at once, so that they are not all held together.
+  // What is decoded goes up first, while the threads go on with the rest; when nothing is, the last not yet
+  // begun is decoded here, or else whichever the threads finish first goes up. Each goes up at once, so that
+  // they are not all held together.
   while (!pending_.empty()) {
-    const auto ready = std::ranges::find_if(
-        pending_, [this](const Pending& pending) { return pool().isDone(pending.ticket); });
-    const auto next = ready != pending_.end() ? ready : std::prev(pending_.end());
+    std::vector<DecodePool::Ticket> tickets;
+    for (const Pending& pending : pending_) tickets.push_back(pending.ticket);
+    const auto next =
+        pending_.begin() + (std::ranges::find(tickets, pool().firstOf(tickets)) - tickets.begin());
     upload(*next);
     pending_.erase(next);
   }
@@ -351,8 +353,15 @@ const GlyphRegion& Textures::glyph(char32_t character, const GlyphSize& size) {
 
 font::Glyph Textures::rasterized(char32_t character, const GlyphSize& size) {
   const auto ahead = glyphsAhead_.find(size.keyOf(character));
-  if (ahead == glyphsAhead_.end()) {
-    const GlyphShape shape = size.shapeOf(character);
+  const GlyphShape shape = size.shapeOf(character);
+  // A plain glyph is made here sooner than a busy thread would hand it over; an outlined one is waited for.
+  const bool isMadeHere =
+      ahead == glyphsAhead_.end() || (shape.outline == 0 && !pool().isDone(ahead->second.ticket));
+  if (isMadeHere) {
+    if (ahead != glyphsAhead_.end()) {
+      pool().cancel(ahead->second.ticket);
+      glyphsAhead_.erase(ahead);
+    }
     return font::rasterize(character, shape.pixelSize, shape.outline);
   }
   Decoded decoded = pool().take(ahead->second.ticket);
@@ -457,7 +466,7 @@ void Textures::forgetLate(const display::Picture* picture) {
   late_.erase(late);
 }
 
-void Textures::prefetch(std::vector<const display::Picture*> pictures) {
+void Textures::prefetch(std::vector<const display::Picture*> pictures, bool isAnswerAwaited) {
   // A scene that opens another at once, as the login does the route, hands on what both show half decoded.
   std::erase_if(ahead_, [this, &pictures](const auto& entry) {
     if (std::ranges::find(pictures, entry.first) != pictures.end()) return false;
@@ -465,8 +474,6 @@ void Textures::prefetch(std::vector<const display::Picture*> pictures) {
     aheadPixels_ -= entry.second.pixels;
     return true;
   });
-  // A screen opens with many pictures: a page it may need is made while its entry request is in flight.
-  makeSpare(pageSide / 2);
   // The largest first: the threads take them in turn, and the first frame waits for the slowest.
   std::ranges::sort(pictures, std::greater{}, [](const display::Picture* picture) {
     return picture ? picture->size.width * picture->size.height : 0;
@@ -483,6 +490,10 @@ void Textures::prefetch(std::vector<const display::Picture*> pictures) {
     ahead_[picture] = {pool().add({picture->path, width, height, isBordered}, true), isBordered, pixels};
     aheadPixels_ += pixels;
   }
+  // A screen opens with many pictures: a page it may need is made while its entry request is in flight, and
+  // while the threads decode, since making one takes longer than decoding most pictures. A scene that asks
+  // for nothing would wait for it.
+  if (isAnswerAwaited) makeSpare(pageSide / 2);
 }
 
 void Textures::dropPrefetched() {

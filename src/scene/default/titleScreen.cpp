@@ -13,7 +13,8 @@ namespace {
 const OpeningPictures openings[] = {
     {sceneName::login,
      {.builders = {"default.loginViewFabs:createTitleScreen", "default.loginViewFabs:createLoginButton"}}},
-    {sceneName::route, {.builders = {"default.loginViewFabs:createTitleScreen"}}}};
+    {sceneName::route,
+     {.builders = {"default.loginViewFabs:createTitleScreen", "default.routeViewFabs:createMainView"}}}};
 
 }  // namespace
 

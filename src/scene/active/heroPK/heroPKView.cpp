@@ -10,6 +10,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/requests/reports.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -322,6 +323,10 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
 };
 
 const RegisteredScreen<HeroPKView, HeroPKViewModel> registration{"active.heroPKView"};
+const OpeningPictures opening{
+    "active.heroPKView",
+    {.builders = {"active.heroPK.heroPKMainFabs:createMainView",
+                  "active.heroPK.heroPKMainFabs:createPersonalItem1", "shared.chat.boxFabs:createStrip"}}};
 
 }  // namespace
 }  // namespace heroPK

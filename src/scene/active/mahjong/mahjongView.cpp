@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/player/redPoint.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/storeKeys.hpp"
@@ -504,6 +505,13 @@ class MahjongView : public ModelScene<MahjongViewModel> {
 };
 
 const RegisteredScreen<MahjongView, MahjongViewModel> registration{"active.mahjongView"};
+// A run's first visit opens on the details too.
+const OpeningPictures opening{
+    "active.mahjongView",
+    {.builders = {"active.mahjongView.mahjongViewFabs:createMainView",
+                  "common.activeDetailViewFabs:createDetailView_2",
+                  "common.activeDetailViewFabs:createAwardItem_2", "shared.detailFabs:createFoot"},
+     .files = {"assets/sheet/effect/box_light.png"}}};
 
 }  // namespace
 }  // namespace mahjong
