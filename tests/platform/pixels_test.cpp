@@ -404,10 +404,13 @@ std::string pngChunk(const std::string& type, const std::string& data) {
   return bigEndian(data.size()) + type + data + bigEndian(~crc);
 }
 
-// A PNG of one row in eight-bit channels, stored without compression.
+// A PNG of one row in eight-bit channels, stored without compression. Interlaced, the row of two pixels is
+// two scanlines of one, in the first pass and the sixth.
 std::string pngOf(uint8_t colorType, const std::string& row, const std::string& chunks = "",
-                  uint32_t width = 2) {
-  const std::string scanline = '\0' + row;  // unfiltered
+                  uint32_t width = 2, bool isInterlaced = false) {
+  const size_t half = row.size() / 2;
+  const std::string scanline =
+      isInterlaced ? '\0' + row.substr(0, half) + '\0' + row.substr(half) : '\0' + row;  // unfiltered
   uint32_t sum = 1, sums = 0;
   for (const char byte : scanline) {
     sum = (sum + static_cast<uint8_t>(byte)) % 65521;
@@ -423,13 +426,14 @@ std::string pngOf(uint8_t colorType, const std::string& row, const std::string& 
                                        static_cast<char>(~size >> 8)} +
                            scanline + bigEndian(sums << 16 | sum);
   const std::string header =
-      bigEndian(width) + bigEndian(1) + std::string{8, static_cast<char>(colorType), 0, 0, 0};
+      bigEndian(width) + bigEndian(1) + std::string{8, static_cast<char>(colorType), 0, 0, isInterlaced};
   return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + chunks + pngChunk("IDAT", zlib) +
          pngChunk("IEND", "");
 }
 
 // PNGs without alpha, grey ones and those of a palette with a half-clear entry all come out as premultiplied
-// red, green, blue and alpha; the one colour that a PNG without alpha names as clear is clear.
+// red, green, blue and alpha; the one colour that a PNG without alpha names as clear is clear. A frame cut
+// from the file as its rows pass is the same, interlaced or not.
 TEST_F(Pixels, PngsOfEveryKindDecodeToPremultipliedPixels) {
   using namespace std::string_literals;
   struct Case {
@@ -456,13 +460,20 @@ TEST_F(Pixels, PngsOfEveryKindDecodeToPremultipliedPixels) {
       {"grey with one clear level",
        pngOf(0, "\x28\xff"s, pngChunk("tRNS", "\x00\x28"s)),
        {},
-       {255, 255, 255, 255}}};
+       {255, 255, 255, 255}},
+      {"interlaced",
+       pngOf(6, "\xc8\x64\x00\x80\x0a\x14\x1e\xff"s, "", 2, true),
+       {100, 50, 0, 128},
+       {10, 20, 30, 255}}};
   const std::string path = storage::temporaryPath("kind.png");
   for (const auto& [what, file, first, second] : cases) {
     ASSERT_TRUE(filelib::write(path, file));
     const render::Bitmap loaded = render::Bitmap::load(path);
     ASSERT_EQ(loaded.width, 2) << what;
-    for (const auto& [got, expected] : {std::pair{loaded.at(0, 0), first}, {loaded.at(1, 0), second}}) {
+    const std::vector<render::Bitmap> parts = render::loadParts(path, {{1, 0, 1, 1}});
+    ASSERT_EQ(parts.size(), 1u) << what;
+    for (const auto& [got, expected] :
+         {std::pair{loaded.at(0, 0), first}, {loaded.at(1, 0), second}, {parts[0].at(0, 0), second}}) {
       EXPECT_EQ(got.r, expected.r) << what;
       EXPECT_EQ(got.g, expected.g) << what;
       EXPECT_EQ(got.b, expected.b) << what;

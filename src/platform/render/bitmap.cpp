@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string_view>
 
+#include "platform/render/pngRows.hpp"
 #include "util/filelib.hpp"
 
 namespace render {
@@ -20,23 +22,6 @@ Pixel scaled(Pixel pixel, int by, int over) {
     return static_cast<uint8_t>(std::min((level * by + over / 2) / over, 255));
   };
   return {channel(pixel.r), channel(pixel.g), channel(pixel.b), pixel.a};
-}
-
-// round(level * alpha / 255) without a division, exact for every pair of bytes.
-uint8_t times(unsigned level, unsigned alpha) {
-  const unsigned product = level * alpha + 128;
-  return static_cast<uint8_t>((product + (product >> 8)) >> 8);
-}
-
-// Straight alpha to premultiplied, in place.
-void premultiply(Pixel* row, int width) {
-  auto* bytes = reinterpret_cast<uint8_t*>(row);
-  for (int x = 0; x < 4 * width; x += 4) {
-    const unsigned alpha = bytes[x + 3];
-    bytes[x] = times(bytes[x], alpha);
-    bytes[x + 1] = times(bytes[x + 1], alpha);
-    bytes[x + 2] = times(bytes[x + 2], alpha);
-  }
 }
 
 // The decoder reads past the end of a file as if nothing had changed, and so meets its last chunk again and
@@ -84,112 +69,68 @@ bool isShowable(std::string_view bytes) {
 }
 
 // Only PNGs and JPEGs are pictures, not even a file that became something else after its header was read.
-Surface decode(const std::string& path) {
-  const auto bytes = filelib::read(path);
-  Surface none(nullptr, SDL_FreeSurface);
+std::optional<std::string> pictureFile(const std::string& path) {
+  auto bytes = filelib::read(path);
   if (!bytes || !(isJpeg(*bytes) || (isPng(*bytes) && hasWholeChunks(*bytes))) || !isShowable(*bytes))
-    return none;
-  SDL_RWops* file = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    return std::nullopt;
+  return bytes;
+}
+
+Surface decodeJpeg(const std::string& bytes) {
+  Surface none(nullptr, SDL_FreeSurface);
+  SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!file) return none;
-  // Each kind by its own loader: a file is never tried as every kind the library knows.
-  Surface surface(isPng(*bytes) ? IMG_LoadPNG_RW(file) : IMG_LoadJPG_RW(file), SDL_FreeSurface);
+  Surface surface(IMG_LoadJPG_RW(file), SDL_FreeSurface);
   SDL_RWclose(file);
   return surface;
 }
 
-// Row by row into premultiplied pixels, so that the decoder's surface is the only whole copy of a picture.
-class SurfaceRows {
- public:
-  explicit SurfaceRows(SDL_Surface& surface) : surface_(surface) {
-    const Uint32 format = surface.format->format;
-    // A grey PNG with one clear level comes from the loader as pairs of grey and alpha, under a name of
-    // colours that no PNG or JPEG is given otherwise.
-    isGreyAndAlpha_ = format == SDL_PIXELFORMAT_RGB565;
-    Uint32 key = 0;
-    hasKey_ = !isGreyAndAlpha_ && SDL_GetColorKey(&surface, &key) == 0;
-    key_ = key;
-    if (hasKey_) SDL_GetRGB(key, surface.format, &keyed_.r, &keyed_.g, &keyed_.b);
-    isOpaque_ = !hasKey_ && !isGreyAndAlpha_ && !SDL_ISPIXELFORMAT_ALPHA(format) &&
-                !SDL_ISPIXELFORMAT_INDEXED(format);
+// A JPEG's rows, which are opaque, as red, green, blue and alpha.
+void readJpegRow(const SDL_Surface& surface, int y, Pixel* to) {
+  const auto* from = static_cast<const uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch;
+  if (surface.format->format == SDL_PIXELFORMAT_RGB24) {
+    for (int x = 0; x < surface.w; ++x) to[x] = {from[3 * x], from[3 * x + 1], from[3 * x + 2], 255};
+    return;
   }
+  SDL_ConvertPixels(surface.w, 1, surface.format->format, from, surface.pitch, SDL_PIXELFORMAT_RGBA32, to,
+                    surface.w * static_cast<int>(sizeof(Pixel)));
+  for (int x = 0; x < surface.w; ++x) to[x].a = 255;
+}
 
-  int width() const { return surface_.w; }
-  int height() const { return surface_.h; }
-  // A palette of fewer than eight bits a pixel, which neither loader makes, is refused.
-  bool isReadable() const {
-    const Uint32 format = surface_.format->format;
-    return format == SDL_PIXELFORMAT_INDEX8 ? surface_.format->palette != nullptr
-                                            : !SDL_ISPIXELFORMAT_INDEXED(format);
+// What a row of the picture holds of each part, at the columns where the part lies in it.
+void cutRow(const Pixel* row, int width, int y, const std::vector<PixelBox>& boxes,
+            std::vector<Bitmap>& parts) {
+  for (size_t at = 0; at < boxes.size(); ++at) {
+    const PixelBox& box = boxes[at];
+    const int first = std::clamp(box.x, 0, width), last = std::clamp(box.x + box.width, 0, width);
+    if (y >= box.y && y < box.y + box.height && last > first)
+      std::copy(row + first, row + last, &parts[at].at(first - box.x, y - box.y));
   }
+}
 
-  // Columns `first` to `last` of row `y`.
-  void read(int y, int first, int last, Pixel* to) const {
-    const auto* row =
-        static_cast<const uint8_t*>(surface_.pixels) + static_cast<ptrdiff_t>(y) * surface_.pitch;
-    const int count = last - first;
-    if (surface_.format->format == SDL_PIXELFORMAT_INDEX8) {
-      readIndexed(row + first, count, to);
-    } else {
-      convert(row + first * surface_.format->BytesPerPixel, count, to);
-    }
-    if (!isOpaque_) premultiply(to, count);
-  }
+std::vector<Bitmap> cut(const Bitmap& whole, const std::vector<PixelBox>& boxes) {
+  std::vector<Bitmap> parts;
+  for (const PixelBox& box : boxes) parts.emplace_back(box.width, box.height);
+  for (int y = 0; y < whole.height; ++y) cutRow(&whole.at(0, y), whole.width, y, boxes, parts);
+  return parts;
+}
 
- private:
-  void convert(const uint8_t* from, int count, Pixel* to) const {
-    switch (surface_.format->format) {
-      case SDL_PIXELFORMAT_RGB24:
-        for (int x = 0; x < count; ++x) to[x] = {from[3 * x], from[3 * x + 1], from[3 * x + 2], 255};
-        break;
-      case SDL_PIXELFORMAT_RGBA32: std::memcpy(to, from, sizeof(Pixel) * count); break;
-      case SDL_PIXELFORMAT_RGB565:
-        for (int x = 0; x < count; ++x) to[x] = {from[2 * x], from[2 * x], from[2 * x], from[2 * x + 1]};
-        break;
-      default:
-        SDL_ConvertPixels(count, 1, surface_.format->format, from, surface_.pitch, SDL_PIXELFORMAT_RGBA32, to,
-                          count * static_cast<int>(sizeof(Pixel)));
-    }
-    if (hasKey_) clearKeyed(to, count);
-  }
-
-  void readIndexed(const uint8_t* row, int count, Pixel* to) const {
-    const SDL_Palette& palette = *surface_.format->palette;
-    for (int x = 0; x < count; ++x) {
-      const bool isClear = row[x] >= palette.ncolors || (hasKey_ && row[x] == key_);
-      const SDL_Color color = isClear ? SDL_Color{} : palette.colors[row[x]];
-      to[x] = {color.r, color.g, color.b, color.a};
-    }
-  }
-
-  void clearKeyed(Pixel* row, int count) const {
-    for (int x = 0; x < count; ++x) {
-      if (row[x].r == keyed_.r && row[x].g == keyed_.g && row[x].b == keyed_.b) row[x] = {};
-    }
-  }
-
-  SDL_Surface& surface_;
-  bool isGreyAndAlpha_ = false, hasKey_ = false, isOpaque_ = false;
-  Uint32 key_ = 0;
-  Pixel keyed_;
-};
-
-// Where the part's columns lie in a row of the picture.
-void copyColumns(const SurfaceRows& rows, int y, const PixelBox& box, Pixel* to) {
-  const int first = std::clamp(box.x, 0, rows.width()), last = std::clamp(box.x + box.width, 0, rows.width());
-  if (last > first) rows.read(y, first, last, to + (first - box.x));
+// Straight into the bitmap, so that it is the only whole copy of a picture.
+Bitmap decoded(const std::string& bytes) {
+  Bitmap bitmap;
+  if (isPng(bytes)) return PngRows(bytes).readAll(bitmap) ? bitmap : Bitmap();
+  const Surface file = decodeJpeg(bytes);
+  if (!file) return {};
+  bitmap = Bitmap(file->w, file->h);
+  for (int y = 0; y < bitmap.height; ++y) readJpegRow(*file, y, &bitmap.at(0, y));
+  return bitmap;
 }
 
 }  // namespace
 
-// The rows are converted byte by byte, which the compiler vectorises; a page of a map is two million pixels.
 Bitmap Bitmap::load(const std::string& path) {
-  const Surface file = decode(path);
-  if (!file) return {};
-  const SurfaceRows rows(*file);
-  if (!rows.isReadable()) return {};
-  Bitmap bitmap(rows.width(), rows.height());
-  for (int y = 0; y < bitmap.height; ++y) rows.read(y, 0, bitmap.width, &bitmap.at(0, y));
-  return bitmap;
+  const auto bytes = pictureFile(path);
+  return bytes ? decoded(*bytes) : Bitmap();
 }
 
 Outline outlineOf(const Bitmap& bitmap) {
@@ -231,17 +172,30 @@ Outline outlineOf(const Bitmap& bitmap) {
       std::max(cut, 0.0)};
 }
 
-// The surface is let go as soon as the parts are cut.
+// A PNG's rows are read only as far as the lowest part, and only the parts are kept of them.
 std::vector<Bitmap> loadParts(const std::string& path, const std::vector<PixelBox>& boxes) {
-  const Surface file = decode(path);
-  if (!file) return {};
-  const SurfaceRows rows(*file);
-  if (!rows.isReadable()) return {};
+  const auto bytes = pictureFile(path);
+  if (!bytes) return {};
+  if (!isPng(*bytes)) {
+    const Bitmap whole = decoded(*bytes);
+    return whole.pixels.empty() ? std::vector<Bitmap>() : cut(whole, boxes);
+  }
+  PngRows rows(*bytes);
+  if (!rows.isOpen()) return {};
+  if (rows.isInterlaced()) {
+    Bitmap whole;
+    return rows.readAll(whole) ? cut(whole, boxes) : std::vector<Bitmap>();
+  }
   std::vector<Bitmap> parts;
+  int end = 0;
   for (const PixelBox& box : boxes) {
-    Bitmap& part = parts.emplace_back(box.width, box.height);
-    for (int y = std::max(box.y, 0); y < std::min(box.y + box.height, rows.height()); ++y)
-      copyColumns(rows, y, box, &part.at(0, y - box.y));
+    parts.emplace_back(box.width, box.height);
+    end = std::max(end, std::min(box.y + box.height, rows.height()));
+  }
+  std::vector<Pixel> row(rows.width());
+  for (int y = 0; y < end; ++y) {
+    if (!rows.next(row.data())) return {};
+    cutRow(row.data(), rows.width(), y, boxes, parts);
   }
   return parts;
 }
