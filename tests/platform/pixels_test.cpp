@@ -1,3 +1,11 @@
+// The library's header needs the standard types declared first.
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include <array>
+#include <cstdlib>
+
 #include "platform/display/image.hpp"
 #include "platform/display/shape.hpp"
 #include "platform/display/text.hpp"
@@ -517,6 +525,57 @@ TEST_F(Pixels, AJpegDecodesOpaqueNearItsColours) {
   file.replace(2, 40, 40, '\x55');
   ASSERT_TRUE(filelib::write(path, file));
   EXPECT_EQ(render::Bitmap::load(path).width, 0);
+}
+
+// A JPEG of inks, stored inverted as those who write them do, of one colour.
+std::string inkJpeg(const std::array<uint8_t, 4>& inks) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* bytes = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &bytes, &size);
+  info.image_width = 16;
+  info.image_height = 8;
+  info.input_components = 4;
+  info.in_color_space = JCS_CMYK;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<uint8_t> row;
+  for (int x = 0; x < 16; ++x) row.insert(row.end(), inks.begin(), inks.end());
+  JSAMPROW line = row.data();
+  while (info.next_scanline < info.image_height) jpeg_write_scanlines(&info, &line, 1);
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string file(reinterpret_cast<const char*>(bytes), size);
+  std::free(bytes);
+  return file;
+}
+
+// Printed colours come out as the light they leave: full cyan ink over paper is turquoise, full black ink
+// black whatever lies under it.
+TEST_F(Pixels, AJpegOfInksDecodesToItsColours) {
+  struct Case {
+    std::array<uint8_t, 4> inks;  // inverted: 255 is no ink
+    render::Pixel expected;
+  };
+  const Case cases[] = {{{0, 255, 255, 255}, {0, 255, 255, 255}},
+                        {{255, 255, 255, 255}, {255, 255, 255, 255}},
+                        {{255, 0, 255, 0}, {0, 0, 0, 255}},
+                        {{255, 255, 255, 128}, {128, 128, 128, 255}}};
+  const std::string path = storage::temporaryPath("inks.jpg");
+  for (const auto& [inks, expected] : cases) {
+    ASSERT_TRUE(filelib::write(path, inkJpeg(inks)));
+    const render::Bitmap loaded = render::Bitmap::load(path);
+    ASSERT_EQ(loaded.width, 16);
+    const render::Pixel got = loaded.at(8, 4);
+    EXPECT_NEAR(got.r, expected.r, 3) << int{inks[0]} << " " << int{inks[3]};
+    EXPECT_NEAR(got.g, expected.g, 3) << int{inks[1]} << " " << int{inks[3]};
+    EXPECT_NEAR(got.b, expected.b, 3) << int{inks[2]} << " " << int{inks[3]};
+    EXPECT_EQ(got.a, 255);
+  }
 }
 
 // A downloaded picture may be cut anywhere. Read past its end, a PNG's last chunk came back forever: one

@@ -9,6 +9,7 @@
 #include <random>
 #include <string_view>
 
+#include "platform/render/jpegRows.hpp"
 #include "platform/render/pngRows.hpp"
 #include "util/filelib.hpp"
 
@@ -76,27 +77,6 @@ std::optional<std::string> pictureFile(const std::string& path) {
   return bytes;
 }
 
-Surface decodeJpeg(const std::string& bytes) {
-  Surface none(nullptr, SDL_FreeSurface);
-  SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!file) return none;
-  Surface surface(IMG_LoadJPG_RW(file), SDL_FreeSurface);
-  SDL_RWclose(file);
-  return surface;
-}
-
-// A JPEG's rows, which are opaque, as red, green, blue and alpha.
-void readJpegRow(const SDL_Surface& surface, int y, Pixel* to) {
-  const auto* from = static_cast<const uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch;
-  if (surface.format->format == SDL_PIXELFORMAT_RGB24) {
-    for (int x = 0; x < surface.w; ++x) to[x] = {from[3 * x], from[3 * x + 1], from[3 * x + 2], 255};
-    return;
-  }
-  SDL_ConvertPixels(surface.w, 1, surface.format->format, from, surface.pitch, SDL_PIXELFORMAT_RGBA32, to,
-                    surface.w * static_cast<int>(sizeof(Pixel)));
-  for (int x = 0; x < surface.w; ++x) to[x].a = 255;
-}
-
 // What a row of the picture holds of each part, at the columns where the part lies in it.
 void cutRow(const Pixel* row, int width, int y, const std::vector<PixelBox>& boxes,
             std::vector<Bitmap>& parts) {
@@ -117,13 +97,9 @@ std::vector<Bitmap> cut(const Bitmap& whole, const std::vector<PixelBox>& boxes)
 
 // Straight into the bitmap, so that it is the only whole copy of a picture.
 Bitmap decoded(const std::string& bytes) {
+  if (!isPng(bytes)) return decodeJpeg(bytes);
   Bitmap bitmap;
-  if (isPng(bytes)) return PngRows(bytes).readAll(bitmap) ? bitmap : Bitmap();
-  const Surface file = decodeJpeg(bytes);
-  if (!file) return {};
-  bitmap = Bitmap(file->w, file->h);
-  for (int y = 0; y < bitmap.height; ++y) readJpegRow(*file, y, &bitmap.at(0, y));
-  return bitmap;
+  return PngRows(bytes).readAll(bitmap) ? bitmap : Bitmap();
 }
 
 }  // namespace
