@@ -173,6 +173,7 @@ std::vector<Bitmap> loadParts(const std::string& path, const std::vector<PixelBo
     if (!rows.next(row.data())) return {};
     cutRow(row.data(), rows.width(), y, boxes, parts);
   }
+  for (Bitmap& part : parts) rows.premultiply(part);
   return parts;
 }
 

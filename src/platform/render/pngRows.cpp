@@ -33,9 +33,9 @@ uint8_t times(unsigned level, unsigned alpha) {
 }
 
 // Straight alpha to premultiplied, in place.
-void premultiply(Pixel* row, int width) {
-  auto* bytes = reinterpret_cast<uint8_t*>(row);
-  for (int x = 0; x < 4 * width; x += 4) {
+void premultiply(Pixel* pixels, int count) {
+  auto* bytes = reinterpret_cast<uint8_t*>(pixels);
+  for (int x = 0; x < 4 * count; x += 4) {
     const unsigned alpha = bytes[x + 3];
     bytes[x] = times(bytes[x], alpha);
     bytes[x + 1] = times(bytes[x + 1], alpha);
@@ -79,8 +79,11 @@ PngRows::~PngRows() = default;
 bool PngRows::next(Pixel* row) {
   if (!isOpen_ || passes_ > 1 || setjmp(png_jmpbuf(reader_->png))) return isOpen_ = false;
   png_read_row(reader_->png, reinterpret_cast<png_bytep>(row), nullptr);
-  if (!isOpaque_) premultiply(row, width_);
   return true;
+}
+
+void PngRows::premultiply(Bitmap& kept) const {
+  if (!isOpaque_) render::premultiply(kept.pixels.data(), static_cast<int>(kept.pixels.size()));
 }
 
 bool PngRows::readAll(Bitmap& bitmap) {
@@ -91,7 +94,7 @@ bool PngRows::readAll(Bitmap& bitmap) {
     for (int y = 0; y < height_; ++y)
       png_read_row(reader_->png, reinterpret_cast<png_bytep>(&bitmap.at(0, y)), nullptr);
   }
-  if (!isOpaque_) premultiply(bitmap.pixels.data(), width_ * height_);
+  premultiply(bitmap);
   return true;
 }
 

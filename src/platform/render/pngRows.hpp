@@ -7,8 +7,8 @@
 
 namespace render {
 
-// The rows of a PNG in turn, premultiplied, so that a caller keeps only what it needs of them. Damage found
-// on the way ends the reading.
+// The rows of a PNG in turn, so that a caller keeps only what it needs of them. Damage found on the way ends
+// the reading.
 class PngRows {
  public:
   // The bytes outlive the reader.
@@ -22,9 +22,12 @@ class PngRows {
   int height() const { return height_; }
   // Rows come in passes: each is whole only once all have passed.
   bool isInterlaced() const { return passes_ > 1; }
-  // The next row of a picture that is not interlaced; false on damage.
+  // The next row of a picture that is not interlaced, in straight alpha as the file holds it; false on
+  // damage.
   bool next(Pixel* row);
-  // Every row of any picture; false on damage.
+  // What was kept of those rows, premultiplied: only that, which is often far less than the rows.
+  void premultiply(Bitmap& kept) const;
+  // Every row of any picture, premultiplied; false on damage.
   bool readAll(Bitmap& bitmap);
 
  private:
