@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET GLOBAL
-  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 libcurl protobuf libcrypto libzip zlib fmt)
+  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 libpng libjpeg libcurl protobuf libcrypto libzip zlib fmt)
 pkg_check_modules(painter_libraries REQUIRED IMPORTED_TARGET GLOBAL pangocairo fontconfig)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
 pkg_check_modules(archive_libraries REQUIRED IMPORTED_TARGET GLOBAL libzip libcrypto)

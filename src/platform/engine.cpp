@@ -1,5 +1,7 @@
 #include "platform/engine.hpp"
 
+#include <malloc.h>
+
 #include "platform/audio/audio.hpp"
 #include "platform/display/object.hpp"
 #include "platform/net/http.hpp"
@@ -23,5 +25,7 @@ void relieveMemory() {
   graphics::releaseTextures();
   native::events().lowMemory.emit();
 }
+
+void giveBackFreedMemory() { malloc_trim(0); }
 
 }  // namespace engine

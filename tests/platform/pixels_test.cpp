@@ -1,3 +1,11 @@
+// The library's header needs the standard types declared first.
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include <array>
+#include <cstdlib>
+
 #include "platform/display/image.hpp"
 #include "platform/display/shape.hpp"
 #include "platform/display/text.hpp"
@@ -422,10 +430,13 @@ std::string pngChunk(const std::string& type, const std::string& data) {
   return bigEndian(data.size()) + type + data + bigEndian(~crc);
 }
 
-// A PNG of one row in eight-bit channels, stored without compression.
+// A PNG of one row in eight-bit channels, stored without compression. Interlaced, the row of two pixels is
+// two scanlines of one, in the first pass and the sixth.
 std::string pngOf(uint8_t colorType, const std::string& row, const std::string& chunks = "",
-                  uint32_t width = 2) {
-  const std::string scanline = '\0' + row;  // unfiltered
+                  uint32_t width = 2, bool isInterlaced = false) {
+  const size_t half = row.size() / 2;
+  const std::string scanline =
+      isInterlaced ? '\0' + row.substr(0, half) + '\0' + row.substr(half) : '\0' + row;  // unfiltered
   uint32_t sum = 1, sums = 0;
   for (const char byte : scanline) {
     sum = (sum + static_cast<uint8_t>(byte)) % 65521;
@@ -441,13 +452,14 @@ std::string pngOf(uint8_t colorType, const std::string& row, const std::string& 
                                        static_cast<char>(~size >> 8)} +
                            scanline + bigEndian(sums << 16 | sum);
   const std::string header =
-      bigEndian(width) + bigEndian(1) + std::string{8, static_cast<char>(colorType), 0, 0, 0};
+      bigEndian(width) + bigEndian(1) + std::string{8, static_cast<char>(colorType), 0, 0, isInterlaced};
   return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + chunks + pngChunk("IDAT", zlib) +
          pngChunk("IEND", "");
 }
 
 // PNGs without alpha, grey ones and those of a palette with a half-clear entry all come out as premultiplied
-// red, green, blue and alpha; the one colour that a PNG without alpha names as clear is clear.
+// red, green, blue and alpha; the one colour that a PNG without alpha names as clear is clear. A frame cut
+// from the file as its rows pass is the same, interlaced or not.
 TEST_F(Pixels, PngsOfEveryKindDecodeToPremultipliedPixels) {
   using namespace std::string_literals;
   struct Case {
@@ -474,13 +486,20 @@ TEST_F(Pixels, PngsOfEveryKindDecodeToPremultipliedPixels) {
       {"grey with one clear level",
        pngOf(0, "\x28\xff"s, pngChunk("tRNS", "\x00\x28"s)),
        {},
-       {255, 255, 255, 255}}};
+       {255, 255, 255, 255}},
+      {"interlaced",
+       pngOf(6, "\xc8\x64\x00\x80\x0a\x14\x1e\xff"s, "", 2, true),
+       {100, 50, 0, 128},
+       {10, 20, 30, 255}}};
   const std::string path = storage::temporaryPath("kind.png");
   for (const auto& [what, file, first, second] : cases) {
     ASSERT_TRUE(filelib::write(path, file));
     const render::Bitmap loaded = render::Bitmap::load(path);
     ASSERT_EQ(loaded.width, 2) << what;
-    for (const auto& [got, expected] : {std::pair{loaded.at(0, 0), first}, {loaded.at(1, 0), second}}) {
+    const std::vector<render::Bitmap> parts = render::loadParts(path, {{1, 0, 1, 1}});
+    ASSERT_EQ(parts.size(), 1u) << what;
+    for (const auto& [got, expected] :
+         {std::pair{loaded.at(0, 0), first}, {loaded.at(1, 0), second}, {parts[0].at(0, 0), second}}) {
       EXPECT_EQ(got.r, expected.r) << what;
       EXPECT_EQ(got.g, expected.g) << what;
       EXPECT_EQ(got.b, expected.b) << what;
@@ -524,6 +543,57 @@ TEST_F(Pixels, AJpegDecodesOpaqueNearItsColours) {
   file.replace(2, 40, 40, '\x55');
   ASSERT_TRUE(filelib::write(path, file));
   EXPECT_EQ(render::Bitmap::load(path).width, 0);
+}
+
+// A JPEG of inks, stored inverted as those who write them do, of one colour.
+std::string inkJpeg(const std::array<uint8_t, 4>& inks) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* bytes = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &bytes, &size);
+  info.image_width = 16;
+  info.image_height = 8;
+  info.input_components = 4;
+  info.in_color_space = JCS_CMYK;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<uint8_t> row;
+  for (int x = 0; x < 16; ++x) row.insert(row.end(), inks.begin(), inks.end());
+  JSAMPROW line = row.data();
+  while (info.next_scanline < info.image_height) jpeg_write_scanlines(&info, &line, 1);
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string file(reinterpret_cast<const char*>(bytes), size);
+  std::free(bytes);
+  return file;
+}
+
+// Printed colours come out as the light they leave: full cyan ink over paper is turquoise, full black ink
+// black whatever lies under it.
+TEST_F(Pixels, AJpegOfInksDecodesToItsColours) {
+  struct Case {
+    std::array<uint8_t, 4> inks;  // inverted: 255 is no ink
+    render::Pixel expected;
+  };
+  const Case cases[] = {{{0, 255, 255, 255}, {0, 255, 255, 255}},
+                        {{255, 255, 255, 255}, {255, 255, 255, 255}},
+                        {{255, 0, 255, 0}, {0, 0, 0, 255}},
+                        {{255, 255, 255, 128}, {128, 128, 128, 255}}};
+  const std::string path = storage::temporaryPath("inks.jpg");
+  for (const auto& [inks, expected] : cases) {
+    ASSERT_TRUE(filelib::write(path, inkJpeg(inks)));
+    const render::Bitmap loaded = render::Bitmap::load(path);
+    ASSERT_EQ(loaded.width, 16);
+    const render::Pixel got = loaded.at(8, 4);
+    EXPECT_NEAR(got.r, expected.r, 3) << int{inks[0]} << " " << int{inks[3]};
+    EXPECT_NEAR(got.g, expected.g, 3) << int{inks[1]} << " " << int{inks[3]};
+    EXPECT_NEAR(got.b, expected.b, 3) << int{inks[2]} << " " << int{inks[3]};
+    EXPECT_EQ(got.a, 255);
+  }
 }
 
 // A downloaded picture may be cut anywhere. Read past its end, a PNG's last chunk came back forever: one

@@ -303,6 +303,26 @@ TEST_F(Prefetch, TexturesOfTheirOwnKeepToTheirBudgetAsTheyAreMade) {
   EXPECT_EQ(renderer.destroyed.size(), 1u);
 }
 
+// Decoded ahead, a screen's backgrounds wait beside the textures of those left earlier: these make room for
+// them at once, unless the last frame drew them.
+TEST_F(Prefetch, PicturesDecodedAheadMakeRoomFromTexturesNotDrawnLately) {
+  std::vector<display::Picture> large;
+  for (int index = 0; index < 5; ++index)
+    large.push_back(picture(concat("large", index, ".png"), 1100, 1300));
+  const auto drawLarge = [&](int count) {
+    textures.beginFrame();
+    for (int index = 0; index < count; ++index) textures.picture(large[index]);
+    textures.endFrame();
+  };
+  drawLarge(4);
+  textures.prefetch({&large[4]}, true);
+  EXPECT_TRUE(renderer.destroyed.empty());  // still shown
+  textures.dropPrefetched();
+  draw(icon);
+  textures.prefetch({&large[4]}, true);
+  EXPECT_EQ(renderer.destroyed.size(), 1u);
+}
+
 // Of a sheet of many figures only the two drawn reach the card, each in its place on a page with a border,
 // and the sheet never has a texture of its own.
 TEST_F(Prefetch, ASheetCutByFrameSendsOnlyTheFramesDrawn) {

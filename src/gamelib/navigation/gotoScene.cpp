@@ -8,6 +8,7 @@
 #include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "model/userModel.hpp"
+#include "platform/engine.hpp"
 #include "platform/scenes/sceneManager.hpp"
 #include "proto/longConnect.hpp"
 #include "sdks/sdk.hpp"
@@ -40,6 +41,7 @@ void gFunc::gotoScene(const std::string& name, const SceneParams& params) {
   if (name == sceneName::login && channelLogsOut(params)) return sdk::logout();
   logServerUtil::doLog({.logType = logServerUtil::LogType::scene, .sceneName = name});
 
+  engine::giveBackFreedMemory();
   const std::shared_ptr<ViewModel> model = getModel(name);
   prefetchOpening(name, model != nullptr);
   if (!model) return open(name, params, false);

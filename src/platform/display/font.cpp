@@ -6,16 +6,15 @@
 #include <freetype/ftstroke.h>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <span>
 #include <unordered_map>
 
 #include "platform/storage/resources.hpp"
@@ -25,51 +24,84 @@
 namespace font {
 namespace {
 
-// The file mapped once for every face made of it: each mapping of its own would bring in most of its pages
-// again, as glyphs are read from all over it.
-class Mapping {
+// The file opened once for every face made of it. Faces read what they need through it: mapped, the whole
+// file would soon be resident, since each read of a glyph brings in the pages around it.
+class File {
  public:
-  static std::shared_ptr<const Mapping> of(const std::string& path) {
+  static std::shared_ptr<const File> of(const std::string& path) {
     static std::mutex mutex;
-    static std::unordered_map<std::string, std::weak_ptr<const Mapping>> mapped;
+    static std::unordered_map<std::string, std::weak_ptr<const File>> opened;
     const std::lock_guard lock(mutex);
-    std::shared_ptr<const Mapping> mapping = mapped[path].lock();
-    if (!mapping) mapped[path] = mapping = std::make_shared<const Mapping>(path);
-    return mapping;
+    std::shared_ptr<const File> file = opened[path].lock();
+    if (!file) opened[path] = file = std::make_shared<const File>(path);
+    return file;
   }
 
-  explicit Mapping(const std::string& path) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  explicit File(const std::string& path) : descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
     struct stat status{};
-    if (descriptor < 0) return;
-    if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
-      void* base = mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, descriptor, 0);
-      if (base != MAP_FAILED)
-        bytes = {static_cast<const FT_Byte*>(base), static_cast<size_t>(status.st_size)};
-    }
-    close(descriptor);
+    if (descriptor >= 0 && fstat(descriptor, &status) == 0 && status.st_size > 0) size = status.st_size;
   }
-  ~Mapping() {
-    if (!bytes.empty()) munmap(const_cast<FT_Byte*>(bytes.data()), bytes.size());
+  ~File() {
+    if (descriptor >= 0) close(descriptor);
   }
-  Mapping(const Mapping&) = delete;
-  Mapping& operator=(const Mapping&) = delete;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
 
-  std::span<const FT_Byte> bytes;
+  int descriptor;
+  size_t size = 0;
 };
+
+// What a face read last, a block at a time: FreeType reads a glyph's metrics two bytes at a time, and its
+// outline soon after.
+struct Block {
+  static constexpr size_t bytes = 8192;
+  size_t offset = 0, length = 0;
+  std::array<unsigned char, bytes> data;
+};
+
+size_t readAt(const File& file, unsigned char* to, size_t bytes, size_t offset) {
+  const ssize_t length = pread(file.descriptor, to, bytes, static_cast<off_t>(offset));
+  return length > 0 ? static_cast<size_t>(length) : 0;
+}
+
+// Reads at an offset, so that faces on several threads share the one descriptor. A read of nothing is a seek.
+unsigned long readFile(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+  const auto& file = *static_cast<const File*>(stream->descriptor.pointer);
+  if (count == 0) return offset > file.size ? 1 : 0;
+  if (count > Block::bytes / 2) return readAt(file, buffer, count, offset);
+  auto& block = *static_cast<Block*>(stream->pathname.pointer);
+  if (offset < block.offset || offset + count > block.offset + block.length) {
+    block.offset = offset / 4096 * 4096;
+    block.length = readAt(file, block.data.data(), Block::bytes, block.offset);
+  }
+  const size_t end = block.offset + block.length;
+  const size_t length = offset < end ? std::min<size_t>(count, end - offset) : 0;
+  std::copy_n(block.data.begin() + static_cast<ptrdiff_t>(offset - block.offset), length, buffer);
+  return length;
+}
 
 struct Face {
   Face() : Face(storage::locate(file)) {}
   explicit Face(const std::optional<std::string>& located)
-      : path(located.value_or("")), mapping(located ? Mapping::of(*located) : nullptr) {
-    if (!mapping || mapping->bytes.empty() || FT_Init_FreeType(&library) != 0 ||
-        FT_New_Memory_Face(library, mapping->bytes.data(), static_cast<FT_Long>(mapping->bytes.size()), 0,
-                           &face) != 0)
+      : path(located.value_or("")), source(located ? File::of(*located) : nullptr) {
+    if (!source || source->size == 0 || FT_Init_FreeType(&library) != 0) return;
+    stream.size = source->size;
+    stream.descriptor.pointer = const_cast<File*>(source.get());
+    stream.pathname.pointer = &block;
+    stream.read = readFile;
+    FT_Open_Args arguments{};
+    arguments.flags = FT_OPEN_STREAM;
+    arguments.stream = &stream;
+    if (FT_Open_Face(library, &arguments, 0, &face) != 0) {
+      face = nullptr;
       return;
+    }
     ascent = static_cast<double>(face->ascender) / face->units_per_EM;
     descent = -static_cast<double>(face->descender) / face->units_per_EM;
   }
   ~Face() { FT_Done_FreeType(library); }
+  Face(const Face&) = delete;
+  Face& operator=(const Face&) = delete;
 
   double advanceInEms(char32_t character) {
     if (!face || character < U' ') return 0;
@@ -82,7 +114,9 @@ struct Face {
   }
 
   std::string path;
-  std::shared_ptr<const Mapping> mapping;  // outlives the face, which reads from it
+  std::shared_ptr<const File> source;  // outlives the face, which reads from it
+  Block block;
+  FT_StreamRec stream{};
   FT_Library library = nullptr;
   FT_Face face = nullptr;
   double ascent = 0.9, descent = 0.25;

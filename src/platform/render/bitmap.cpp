@@ -3,12 +3,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string_view>
 
+#include "platform/render/jpegRows.hpp"
+#include "platform/render/pngRows.hpp"
 #include "util/filelib.hpp"
 
 namespace render {
@@ -21,26 +23,6 @@ Pixel scaled(Pixel pixel, int by, int over) {
     return static_cast<uint8_t>(std::min((level * by + over / 2) / over, 255));
   };
   return {channel(pixel.r), channel(pixel.g), channel(pixel.b), pixel.a};
-}
-
-// round(level * alpha / 255) without a division, exact for every pair of bytes: of p = level * alpha + 128,
-// (p + (p >> 8)) >> 8. Each channel's product fits in 16 bits, so red and blue are taken together in the
-// lanes of one word, and whole pixels at a time, which the compiler vectorises.
-uint32_t premultiplied(uint32_t pixel) {
-  constexpr uint32_t lanes = 0x00FF00FF, halves = 0x00800080;
-  const uint32_t alpha = pixel >> 24;
-  uint32_t redBlue = (pixel & lanes) * alpha + halves;
-  redBlue = ((redBlue + ((redBlue >> 8) & lanes)) >> 8) & lanes;
-  uint32_t green = (pixel >> 8 & 0xFF) * alpha + 0x80;
-  green = (green + (green >> 8)) >> 8;
-  return redBlue | green << 8 | alpha << 24;
-}
-
-// Straight alpha to premultiplied, in place.
-void premultiply(Pixel* row, int width) {
-  static_assert(sizeof(Pixel) == sizeof(uint32_t) && std::endian::native == std::endian::little);
-  for (int x = 0; x < width; ++x)
-    row[x] = std::bit_cast<Pixel>(premultiplied(std::bit_cast<uint32_t>(row[x])));
 }
 
 // The decoder reads past the end of a file as if nothing had changed, and so meets its last chunk again and
@@ -88,112 +70,43 @@ bool isShowable(std::string_view bytes) {
 }
 
 // Only PNGs and JPEGs are pictures, not even a file that became something else after its header was read.
-Surface decode(const std::string& path) {
-  const auto bytes = filelib::read(path);
-  Surface none(nullptr, SDL_FreeSurface);
+std::optional<std::string> pictureFile(const std::string& path) {
+  auto bytes = filelib::read(path);
   if (!bytes || !(isJpeg(*bytes) || (isPng(*bytes) && hasWholeChunks(*bytes))) || !isShowable(*bytes))
-    return none;
-  SDL_RWops* file = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-  if (!file) return none;
-  // Each kind by its own loader: a file is never tried as every kind the library knows.
-  Surface surface(isPng(*bytes) ? IMG_LoadPNG_RW(file) : IMG_LoadJPG_RW(file), SDL_FreeSurface);
-  SDL_RWclose(file);
-  return surface;
+    return std::nullopt;
+  return bytes;
 }
 
-// Row by row into premultiplied pixels, so that the decoder's surface is the only whole copy of a picture.
-class SurfaceRows {
- public:
-  explicit SurfaceRows(SDL_Surface& surface) : surface_(surface) {
-    const Uint32 format = surface.format->format;
-    // A grey PNG with one clear level comes from the loader as pairs of grey and alpha, under a name of
-    // colours that no PNG or JPEG is given otherwise.
-    isGreyAndAlpha_ = format == SDL_PIXELFORMAT_RGB565;
-    Uint32 key = 0;
-    hasKey_ = !isGreyAndAlpha_ && SDL_GetColorKey(&surface, &key) == 0;
-    key_ = key;
-    if (hasKey_) SDL_GetRGB(key, surface.format, &keyed_.r, &keyed_.g, &keyed_.b);
-    isOpaque_ = !hasKey_ && !isGreyAndAlpha_ && !SDL_ISPIXELFORMAT_ALPHA(format) &&
-                !SDL_ISPIXELFORMAT_INDEXED(format);
+// What a row of the picture holds of each part, at the columns where the part lies in it.
+void cutRow(const Pixel* row, int width, int y, const std::vector<PixelBox>& boxes,
+            std::vector<Bitmap>& parts) {
+  for (size_t at = 0; at < boxes.size(); ++at) {
+    const PixelBox& box = boxes[at];
+    const int first = std::clamp(box.x, 0, width), last = std::clamp(box.x + box.width, 0, width);
+    if (y >= box.y && y < box.y + box.height && last > first)
+      std::copy(row + first, row + last, &parts[at].at(first - box.x, y - box.y));
   }
+}
 
-  int width() const { return surface_.w; }
-  int height() const { return surface_.h; }
-  // A palette of fewer than eight bits a pixel, which neither loader makes, is refused.
-  bool isReadable() const {
-    const Uint32 format = surface_.format->format;
-    return format == SDL_PIXELFORMAT_INDEX8 ? surface_.format->palette != nullptr
-                                            : !SDL_ISPIXELFORMAT_INDEXED(format);
-  }
+std::vector<Bitmap> cut(const Bitmap& whole, const std::vector<PixelBox>& boxes) {
+  std::vector<Bitmap> parts;
+  for (const PixelBox& box : boxes) parts.emplace_back(box.width, box.height);
+  for (int y = 0; y < whole.height; ++y) cutRow(&whole.at(0, y), whole.width, y, boxes, parts);
+  return parts;
+}
 
-  // Columns `first` to `last` of row `y`.
-  void read(int y, int first, int last, Pixel* to) const {
-    const auto* row =
-        static_cast<const uint8_t*>(surface_.pixels) + static_cast<ptrdiff_t>(y) * surface_.pitch;
-    const int count = last - first;
-    if (surface_.format->format == SDL_PIXELFORMAT_INDEX8) {
-      readIndexed(row + first, count, to);
-    } else {
-      convert(row + first * surface_.format->BytesPerPixel, count, to);
-    }
-    if (!isOpaque_) premultiply(to, count);
-  }
-
- private:
-  void convert(const uint8_t* from, int count, Pixel* to) const {
-    switch (surface_.format->format) {
-      case SDL_PIXELFORMAT_RGB24:
-        for (int x = 0; x < count; ++x) to[x] = {from[3 * x], from[3 * x + 1], from[3 * x + 2], 255};
-        break;
-      case SDL_PIXELFORMAT_RGBA32: std::memcpy(to, from, sizeof(Pixel) * count); break;
-      case SDL_PIXELFORMAT_RGB565:
-        for (int x = 0; x < count; ++x) to[x] = {from[2 * x], from[2 * x], from[2 * x], from[2 * x + 1]};
-        break;
-      default:
-        SDL_ConvertPixels(count, 1, surface_.format->format, from, surface_.pitch, SDL_PIXELFORMAT_RGBA32, to,
-                          count * static_cast<int>(sizeof(Pixel)));
-    }
-    if (hasKey_) clearKeyed(to, count);
-  }
-
-  void readIndexed(const uint8_t* row, int count, Pixel* to) const {
-    const SDL_Palette& palette = *surface_.format->palette;
-    for (int x = 0; x < count; ++x) {
-      const bool isClear = row[x] >= palette.ncolors || (hasKey_ && row[x] == key_);
-      const SDL_Color color = isClear ? SDL_Color{} : palette.colors[row[x]];
-      to[x] = {color.r, color.g, color.b, color.a};
-    }
-  }
-
-  void clearKeyed(Pixel* row, int count) const {
-    for (int x = 0; x < count; ++x) {
-      if (row[x].r == keyed_.r && row[x].g == keyed_.g && row[x].b == keyed_.b) row[x] = {};
-    }
-  }
-
-  SDL_Surface& surface_;
-  bool isGreyAndAlpha_ = false, hasKey_ = false, isOpaque_ = false;
-  Uint32 key_ = 0;
-  Pixel keyed_;
-};
-
-// Where the part's columns lie in a row of the picture.
-void copyColumns(const SurfaceRows& rows, int y, const PixelBox& box, Pixel* to) {
-  const int first = std::clamp(box.x, 0, rows.width()), last = std::clamp(box.x + box.width, 0, rows.width());
-  if (last > first) rows.read(y, first, last, to + (first - box.x));
+// Straight into the bitmap, so that it is the only whole copy of a picture.
+Bitmap decoded(const std::string& bytes) {
+  if (!isPng(bytes)) return decodeJpeg(bytes);
+  Bitmap bitmap;
+  return PngRows(bytes).readAll(bitmap) ? bitmap : Bitmap();
 }
 
 }  // namespace
 
-// The rows are converted byte by byte, which the compiler vectorises; a page of a map is two million pixels.
 Bitmap Bitmap::load(const std::string& path) {
-  const Surface file = decode(path);
-  if (!file) return {};
-  const SurfaceRows rows(*file);
-  if (!rows.isReadable()) return {};
-  Bitmap bitmap(rows.width(), rows.height());
-  for (int y = 0; y < bitmap.height; ++y) rows.read(y, 0, bitmap.width, &bitmap.at(0, y));
-  return bitmap;
+  const auto bytes = pictureFile(path);
+  return bytes ? decoded(*bytes) : Bitmap();
 }
 
 Outline outlineOf(const Bitmap& bitmap) {
@@ -235,18 +148,32 @@ Outline outlineOf(const Bitmap& bitmap) {
       std::max(cut, 0.0)};
 }
 
-// The surface is let go as soon as the parts are cut.
+// A PNG's rows are read only as far as the lowest part, and only the parts are kept of them.
 std::vector<Bitmap> loadParts(const std::string& path, const std::vector<PixelBox>& boxes) {
-  const Surface file = decode(path);
-  if (!file) return {};
-  const SurfaceRows rows(*file);
-  if (!rows.isReadable()) return {};
-  std::vector<Bitmap> parts;
-  for (const PixelBox& box : boxes) {
-    Bitmap& part = parts.emplace_back(box.width, box.height);
-    for (int y = std::max(box.y, 0); y < std::min(box.y + box.height, rows.height()); ++y)
-      copyColumns(rows, y, box, &part.at(0, y - box.y));
+  const auto bytes = pictureFile(path);
+  if (!bytes) return {};
+  if (!isPng(*bytes)) {
+    const Bitmap whole = decoded(*bytes);
+    return whole.pixels.empty() ? std::vector<Bitmap>() : cut(whole, boxes);
   }
+  PngRows rows(*bytes);
+  if (!rows.isOpen()) return {};
+  if (rows.isInterlaced()) {
+    Bitmap whole;
+    return rows.readAll(whole) ? cut(whole, boxes) : std::vector<Bitmap>();
+  }
+  std::vector<Bitmap> parts;
+  int end = 0;
+  for (const PixelBox& box : boxes) {
+    parts.emplace_back(box.width, box.height);
+    end = std::max(end, std::min(box.y + box.height, rows.height()));
+  }
+  std::vector<Pixel> row(rows.width());
+  for (int y = 0; y < end; ++y) {
+    if (!rows.next(row.data())) return {};
+    cutRow(row.data(), rows.width(), y, boxes, parts);
+  }
+  for (Bitmap& part : parts) rows.premultiply(part);
   return parts;
 }
 

@@ -44,8 +44,8 @@ struct PixelBox {
   bool operator==(const PixelBox&) const = default;
 };
 
-// Parts of the picture in a file, clear where they reach past it; empty when it cannot be decoded. Each is
-// cut from the decoded file, which is let go at once: the whole picture is never copied.
+// Parts of the picture in a file, clear where they reach past it; empty when it cannot be decoded. Those of a
+// PNG are cut from its rows as they pass: the whole picture is never held.
 std::vector<Bitmap> loadParts(const std::string& path, const std::vector<PixelBox>& boxes);
 
 // With a border of one pixel, which filtering reads past the edge: the edge repeated, or clear.

@@ -490,6 +490,11 @@ void Textures::prefetch(std::vector<const display::Picture*> pictures, bool isAn
     ahead_[picture] = {pool().add({picture->path, width, height, isBordered}, true), isBordered, pixels};
     aheadPixels_ += pixels;
   }
+  // Those with textures of their own are held decoded beside the textures of screens left earlier, which
+  // make room for them now and not only once they go up.
+  double ownPixels = 0;
+  for (const auto& [picture, ahead] : ahead_) ownPixels += ahead.isBordered ? 0 : ahead.pixels;
+  makeRoom(static_cast<size_t>(ownPixels) * sizeof(Pixel));
   // A screen opens with many pictures: a page it may need is made while its entry request is in flight, and
   // while the threads decode, since making one takes longer than decoding most pictures. A scene that asks
   // for nothing would wait for it.

@@ -65,9 +65,10 @@ class Textures {
   const Region& picture(const display::Picture& picture);
   // Where the `source` part of the picture lies, in its pixels; texture 0 while it is not yet shown.
   Region part(const display::Picture& picture, const Bounds& source);
-  // Starts decoding pictures about to be shown and, while an answer is awaited, makes the next atlas page if
-  // the newest is half full. What the first frame that draws one of them leaves is dropped then, or at the
-  // next `prefetch` unless it names them again, or at `dropPrefetched`; so are those past a budget.
+  // Starts decoding pictures about to be shown, makes room in the budget for those of their own and, while an
+  // answer is awaited, makes the next atlas page if the newest is half full. What the first frame that draws
+  // one of them leaves is dropped then, or at the next `prefetch` unless it names them again, or at
+  // `dropPrefetched`; so are those past a budget.
   void prefetch(std::vector<const display::Picture*> pictures, bool isAnswerAwaited);
   void dropPrefetched();
   size_t prefetchedCount() const { return ahead_.size(); }
