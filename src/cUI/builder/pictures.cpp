@@ -10,7 +10,9 @@ std::vector<std::string> pictures(const Module& module, const std::string& build
   for (const Value& line : lines) {
     for (const Element& element : expand(module, line, placeholders)) {
       for (const char* key : {"image", "button", "checkBox", "check", "back", "progress", "dot", "mask"}) {
-        if (element[key].isText()) paths.push_back(element.art(key));
+        // A picture left empty is given in code.
+        if (!element[key].isText()) continue;
+        if (std::string path = element.art(key); !path.empty()) paths.push_back(std::move(path));
       }
     }
   }

@@ -506,12 +506,11 @@ class MahjongView : public ModelScene<MahjongViewModel> {
 
 const RegisteredScreen<MahjongView, MahjongViewModel> registration{"active.mahjongView"};
 // A run's first visit opens on the details too.
-const OpeningPictures opening{
-    "active.mahjongView",
-    {.builders = {"active.mahjongView.mahjongViewFabs:createMainView",
-                  "common.activeDetailViewFabs:createDetailView_2",
-                  "common.activeDetailViewFabs:createAwardItem_2", "shared.detailFabs:createFoot"},
-     .files = {"assets/sheet/effect/box_light.png"}}};
+const OpeningPictures opening{"active.mahjongView",
+                              {.builders = {"active.mahjongView.mahjongViewFabs:createMainView",
+                                            "common.activeDetailViewFabs:createDetailView_2",
+                                            "common.activeDetailViewFabs:createAwardItem_2"},
+                               .files = {"assets/sheet/effect/box_light.png"}}};
 
 }  // namespace
 }  // namespace mahjong
