@@ -336,6 +336,26 @@ TEST_F(Pixels, APictureWithClearCornersIsDrawnWhole) {
                 {526, 700, 0xFF0000}});
 }
 
+// Drawn a texel to a pixel, a picture reads only its nearest texels; between texels or scaled it is still
+// filtered, also when it follows one that was not.
+TEST_F(Pixels, OnlyPicturesOnTexelCentresGoUnfiltered) {
+  render::Bitmap halves(200, 100);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 200; ++x)
+      halves.at(x, y) = x < 100 ? render::Pixel{255, 0, 0, 255} : render::Pixel{0, 0, 255, 255};
+  }
+  halves.save(storage::temporaryPath("halves.png"));
+  const Resource picture{"halves.png", BaseDir::temporary};
+  newImage(picture).at(200, 200);
+  newImage(picture).at(200.5, 400);
+  newImage(picture).setScale(2).at(375, 700);
+  expectScreen({{199, 200, 0xFF0000},
+                {200, 200, 0x0000FF},
+                {200, 400, 0x800080},
+                {374, 700, 0xBF0040},
+                {375, 700, 0x4000BF}});
+}
+
 // Straight alpha in the file, premultiplied in memory; a round trip through a file keeps every level.
 TEST_F(Pixels, PremultipliedLevelsSurviveAFile) {
   render::Bitmap bitmap(256, 4);

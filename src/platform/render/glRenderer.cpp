@@ -102,9 +102,9 @@ bool isOpaque(const DrawList& list, const Batch& batch) {
 
 // Splitting draw calls stops at so many: each costs the driver a setup of its own.
 constexpr int maxDrawCalls = 40;
-// A quad of one colour over at least this many pixels goes in a call of its own that reads no texture: a
-// dim over the screen then costs a tenth as much.
-constexpr double leastSolidArea = 128 * 128;
+// A quad over at least this many pixels is worth a call of its own: one of one colour that reads no texture,
+// as a dim over the screen then costs a tenth as much, or one that reads the nearest texel.
+constexpr double leastCallArea = 128 * 128;
 
 // What is known of texels read back: whether they are opaque, and if not, how far in from the box's edges
 // the last that is not opaque lies.
@@ -222,14 +222,16 @@ class GlRenderer final : public Renderer {
   struct Filled {
     int width = 0, height = 0, opaqueRows = -1;
     std::map<TexelBox, Read> reads;
+    bool isNearest = false;  // how it is filtered now
   };
   struct Kind {
-    bool isBlended = true, isSolid = false;
+    bool isBlended = true, isSolid = false, isNearest = false;
     bool operator==(const Kind&) const = default;
   };
   struct Run {
     int firstQuad, quadCount;
     Kind kind;
+    bool isGreyed = false;  // whether any of its quads is drawn in grey
   };
 
   // A window's rows run from the bottom up, a bitmap's from the top down.
@@ -244,11 +246,13 @@ class GlRenderer final : public Renderer {
     const float down = isFlipped ? -1 : 1;
     for (const Batch& batch : list.batches) {
       glBindTexture(GL_TEXTURE_2D, batch.texture);
+      Filled& texels = filled_[batch.texture];
       const GLint left = std::lround(batch.scissor.xMin), right = std::lround(batch.scissor.xMax);
       const GLint top = std::lround(batch.scissor.yMin), bottom = std::lround(batch.scissor.yMax);
       glScissor(left, isFlipped ? list.height - bottom : top, right - left, bottom - top);
       for (const Run& run : runs_[&batch - list.batches.data()]) {
-        const GLuint program = useProgram({batch.masks.count, batch.isGreyed, run.kind.isSolid}, batch.masks);
+        if (!run.kind.isSolid) filter(texels, run.kind.isNearest);  // a solid reads no texel
+        const GLuint program = useProgram({batch.masks.count, run.isGreyed, run.kind.isSolid}, batch.masks);
         glUniform4f(glGetUniformLocation(program, "view"), 2.0f / list.width, 2 * down / list.height, -1,
                     -down);
         const bool isBlended = run.kind.isBlended;
@@ -266,12 +270,19 @@ class GlRenderer final : public Renderer {
     int spareCalls = maxDrawCalls - static_cast<int>(list.batches.size());
     for (size_t at = 0; at < list.batches.size(); ++at) {
       const Batch& batch = list.batches[at];
-      Runs runs{runs_[at], spareCalls};
+      const bool isBlended = !isWhollyOpaque(batch.texture) || !isOpaque(list, batch);
+      Runs runs{runs_[at], spareCalls, Kind{isBlended}};
       runs.list.clear();
       const Vertex* first = &list.vertices[batch.firstQuad * size_t{4}];
-      const bool isBlended = !isWhollyOpaque(batch.texture) || !isOpaque(list, batch);
-      if (!isBlended || batch.masks.count > 0) {
-        put(runs, Kind{isBlended}, first, batch.quadCount);
+      const auto texels = filled_.find(batch.texture);
+      // A mask may be a picture of the same page, which must still be filtered.
+      if (batch.masks.count > 0 || texels == filled_.end()) {
+        put(runs, runs.own, first, batch.quadCount);
+        continue;
+      }
+      runs.own.isNearest = isAllOnTexelCentres(first, batch.quadCount, texels->second);
+      if (runs.own.isNearest && !isBlended) {
+        put(runs, runs.own, first, batch.quadCount);
         continue;
       }
       for (int quad = 0; quad < batch.quadCount; ++quad) divide(runs, batch, first + quad * 4);
@@ -281,32 +292,58 @@ class GlRenderer final : public Renderer {
   struct Runs {
     std::vector<Run>& list;
     int& spareCalls;  // a run in the middle of another costs two more
+    Kind own;         // what draws each of the batch's quads as it is
     // The call back to the batch's own kind that a run of another kind at the end will need.
-    bool owesReturn() const { return !list.empty() && list.back().kind != Kind{}; }
+    bool owesReturn() const { return !list.empty() && list.back().kind != own; }
+    bool mayStartRun() const { return spareCalls - owesReturn() >= 2; }
   };
 
+  static bool isAllOnTexelCentres(const Vertex* first, int quads, const Filled& texels) {
+    for (int quad = 0; quad < quads; ++quad) {
+      if (!isOnTexelCentres(first + quad * 4, texels.width, texels.height)) return false;
+    }
+    return true;
+  }
+
+  // Drawn as the batch's own quads are, but from the nearest texel where that reads the same: by the run
+  // before, which costs no call, or by one of its own when the quad is large enough to be worth it.
+  static Kind plainKind(const Runs& runs, const Vertex* corners, const Filled& texels, bool mayStart) {
+    if (runs.own.isNearest || !isOnTexelCentres(corners, texels.width, texels.height)) return runs.own;
+    Kind nearest = runs.own;
+    nearest.isNearest = true;
+    if (!runs.list.empty() && runs.list.back().kind == nearest) return nearest;
+    const Bounds pixels = reachOf(corners).pixels;
+    return mayStart && runs.mayStartRun() && pixels.width() * pixels.height() >= leastCallArea ? nearest
+                                                                                               : runs.own;
+  }
+
   void divide(Runs& runs, const Batch& batch, const Vertex* corners) {
-    const TextureId texture = batch.texture;
-    const auto filled = filled_.find(texture);
-    if (runs.spareCalls - runs.owesReturn() < 2 || filled == filled_.end()) return put(runs, {}, corners, 1);
+    Filled& texels = filled_.at(batch.texture);
+    const Kind plain = plainKind(runs, corners, texels, true);
+    if (!runs.own.isBlended || !runs.mayStartRun()) return put(runs, plain, corners, 1);
     const Reach reach = reachOf(corners);
     const Bounds& pixels = reach.pixels;
     const bool isCovering =
         reach.isWhole && pixels.width() >= leastCoveringSide && pixels.height() >= leastCoveringSide;
     // Only the commonest, blended and in colour: each more program costs the driver's compiler memory.
-    const bool mayBeSolid =
-        reach.isPoint && !batch.isGreyed && pixels.width() * pixels.height() >= leastSolidArea;
-    if (!isCovering && !mayBeSolid) return put(runs, {}, corners, 1);
-    Filled& texels = filled->second;
+    const bool mayBeSolid = reach.isPoint && corners[0].grey == 0 && corners[2].grey == 0 &&
+                            pixels.width() * pixels.height() >= leastCallArea;
+    if (!isCovering && !mayBeSolid) return put(runs, plain, corners, 1);
     const TexelBox box = texelsOf(reach.uv, texels.width, texels.height);
-    const Read read = readOf(texture, texels, box);
+    const Read read = readOf(batch.texture, texels, box);
     const std::optional<Cut> cut = isCovering && !read.isOpaque() ? cutMiddle(corners, box, read.opaqueInset,
                                                                               texels.width, texels.height)
                                                                   : std::nullopt;
-    const bool isBlended = !isCovering || !read.isOpaque();
-    if (!cut) return put(runs, {isBlended, isBlended && mayBeSolid && read.isWhite}, corners, 1);
-    for (const Corners& piece : cut->frame) put(runs, {}, piece.data(), 1);
-    put(runs, {false}, cut->middle.data(), 1);
+    const bool isCentred = isOnTexelCentres(corners, texels.width, texels.height);
+    if (cut) {
+      // The frame's pieces start no run: the middle's and the return after it may be all that is left.
+      for (const Corners& piece : cut->frame)
+        put(runs, plainKind(runs, piece.data(), texels, false), piece.data(), 1);
+      return put(runs, {false, false, isCentred}, cut->middle.data(), 1);
+    }
+    if (isCovering && read.isOpaque()) return put(runs, {false, false, isCentred}, corners, 1);
+    if (mayBeSolid && read.isWhite) return put(runs, {true, true}, corners, 1);
+    put(runs, plain, corners, 1);
   }
 
   // Onto the last run when it is of that kind.
@@ -317,8 +354,12 @@ class GlRenderer final : public Renderer {
       runs.spareCalls -= !runs.list.empty();
       runs.list.push_back({static_cast<int>(vertices_.size() / 4), 0, kind});
     }
+    const size_t first = vertices_.size();
     vertices_.insert(vertices_.end(), corners, corners + quads * size_t{4});
-    runs.list.back().quadCount += quads;
+    Run& run = runs.list.back();
+    run.quadCount += quads;
+    run.isGreyed = run.isGreyed || std::any_of(vertices_.begin() + first, vertices_.end(),
+                                               [](const Vertex& vertex) { return vertex.grey > 0; });
   }
 
   Read readOf(TextureId texture, Filled& texels, const TexelBox& box) {
@@ -373,10 +414,19 @@ class GlRenderer final : public Renderer {
       for (const double cell : {m.a, m.b, 0.0, m.c, m.d, 0.0, m.tx, m.ty, 1.0}) matrices.push_back(cell);
       glActiveTexture(GL_TEXTURE1 + at);
       glBindTexture(GL_TEXTURE_2D, masks.layers[at].texture);
+      filter(filled_[masks.layers[at].texture], false);
     }
     glActiveTexture(GL_TEXTURE0);
     glUniformMatrix3fv(glGetUniformLocation(program, "toMask"), masks.count, GL_FALSE, matrices.data());
     return program;
+  }
+
+  // Filtering is the texture's own, shared by every call that reads it.
+  static void filter(Filled& texels, bool isNearest) {
+    if (texels.isNearest == isNearest) return;
+    texels.isNearest = isNearest;
+    for (const GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+      glTexParameteri(GL_TEXTURE_2D, name, isNearest ? GL_NEAREST : GL_LINEAR);
   }
 
   bool isWhollyOpaque(TextureId texture) const {
