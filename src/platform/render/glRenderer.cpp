@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 
 #include "platform/render/quadCut.hpp"
@@ -100,6 +102,11 @@ bool isOpaque(const DrawList& list, const Batch& batch) {
                      [](const Vertex& vertex) { return vertex.color.a == 255; });
 }
 
+// A beginning of the window's frame drawn alike twice is kept once it covers so many windows: drawing it
+// from the picture kept costs a window's pixels, read without filtering or blending.
+constexpr double leastKeptScreens = 2;
+// Quads drawn without blending that a frame looks under for what they hide: there are seldom more.
+constexpr size_t maxCovers = 16;
 // Splitting draw calls stops at so many: each costs the driver a setup of its own.
 constexpr int maxDrawCalls = 40;
 // A quad over at least this many pixels is worth a call of its own: one of one colour that reads no texture,
@@ -113,6 +120,45 @@ struct Read {
   int opaqueInset = 0;
   bool isOpaque() const { return opaqueInset == 0; }
 };
+
+// Pixels by their centres, inclusive.
+struct Span {
+  // The driver snaps corners to a grid finer than this, which may bring a centre on an edge to either side.
+  static constexpr double snap = 0.01;
+
+  int xMin = 0, yMin = 0, xMax = -1, yMax = -1;
+  // Those whose centres lie inside the box, and so are written when a rectangle of it is drawn.
+  static Span within(const Bounds& box) {
+    const auto after = [](double at) { return static_cast<int>(std::floor(at - 0.5 + snap)) + 1; };
+    const auto before = [](double at) { return static_cast<int>(std::ceil(at - 0.5 - snap)) - 1; };
+    return {after(box.xMin), after(box.yMin), before(box.xMax), before(box.yMax)};
+  }
+  // Those whose centres lie inside it or on its edges, which is as far as a quad within it may write.
+  static Span reaching(const Bounds& box) {
+    const auto from = [](double at) { return static_cast<int>(std::ceil(at - 0.5 - snap)); };
+    const auto to = [](double at) { return static_cast<int>(std::floor(at - 0.5 + snap)); };
+    return {from(box.xMin), from(box.yMin), to(box.xMax), to(box.yMax)};
+  }
+  // What a scissor of that box lets through, as it is set.
+  static Span scissoring(const Bounds& box) {
+    return {static_cast<int>(std::lround(box.xMin)), static_cast<int>(std::lround(box.yMin)),
+            static_cast<int>(std::lround(box.xMax)) - 1, static_cast<int>(std::lround(box.yMax)) - 1};
+  }
+  Span intersection(const Span& other) const {
+    return {std::max(xMin, other.xMin), std::max(yMin, other.yMin), std::min(xMax, other.xMax),
+            std::min(yMax, other.yMax)};
+  }
+  bool contains(const Span& other) const {
+    return other.xMin > other.xMax || other.yMin > other.yMax ||
+           (xMin <= other.xMin && other.xMax <= xMax && yMin <= other.yMin && other.yMax <= yMax);
+  }
+};
+
+// Upright, with its corners at its box's: from the top left clockwise, or from any corner round.
+bool isRectangle(const Vertex* c) {
+  return (c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x) ||
+         (c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y);
+}
 
 bool overlaps(const TexelBox& box, int x, int y, int width, int height) {
   return box.xMin < x + width && x <= box.xMax && box.yMin < y + height && y <= box.yMax;
@@ -162,6 +208,7 @@ class GlRenderer final : public Renderer {
       glTexParameteri(GL_TEXTURE_2D, name, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     filled_[texture] = {width, height, 0};
+    filled_[texture].written = ++writes_;
     return texture;
   }
 
@@ -171,6 +218,7 @@ class GlRenderer final : public Renderer {
     const bool goesOn = x == 0 && y == filled.opaqueRows && bitmap.width == filled.width;
     filled.opaqueRows = goesOn && isOpaque(bitmap) ? filled.opaqueRows + bitmap.height : -1;
     forget(filled, x, y, bitmap.width, bitmap.height);
+    filled.written = ++writes_;
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
@@ -178,6 +226,7 @@ class GlRenderer final : public Renderer {
 
   void replace(TextureId texture, const Bitmap& bitmap) override {
     filled_[texture] = {bitmap.width, bitmap.height, isOpaque(bitmap) ? bitmap.height : -1};
+    filled_[texture].written = ++writes_;
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
@@ -189,6 +238,7 @@ class GlRenderer final : public Renderer {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
     filled_[to].opaqueRows = -1;
     forget(filled_[to], toX, toY, width, height);
+    filled_[to].written = ++writes_;
     glBindTexture(GL_TEXTURE_2D, to);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, toX, toY, x, y, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -223,6 +273,7 @@ class GlRenderer final : public Renderer {
     int width = 0, height = 0, opaqueRows = -1;
     std::map<TexelBox, Read> reads;
     bool isNearest = false;  // how it is filtered now
+    uint64_t written = 0;    // when it was last written, as no other texture was
   };
   struct Kind {
     bool isBlended = true, isSolid = false, isNearest = false;
@@ -233,34 +284,230 @@ class GlRenderer final : public Renderer {
     Kind kind;
     bool isGreyed = false;  // whether any of its quads is drawn in grey
   };
+  // Where the drawing of a frame stands: at a quad of a run of a batch.
+  struct Place {
+    size_t batch = 0, run = 0;
+    int quad = 0;
+  };
+  // The frame as what decides its pixels, in the order drawn: the state of each run, then each of its quads.
+  // Each record starts with its tag, so that frames alike up to a point have their records alike up to it.
+  struct Description {
+    struct Start {
+      size_t at, quadsAt;
+      Place place;
+    };
+    std::string text;
+    std::vector<Start> runs;
+  };
+  static constexpr size_t quadRecordSize = 1 + 4 * sizeof(Vertex);
+  // The window as it stood at a place in a frame, and the description of the frame up to that place.
+  struct Kept {
+    GLuint texture = 0;
+    std::string beginning;
+  };
 
   // A window's rows run from the bottom up, a bitmap's from the top down.
   void draw(const DrawList& list, bool isFlipped) {
     divideIntoRuns(list);
+    dropHidden(list);
+    if (isFlipped) addKeptQuad(list);
     glViewport(0, 0, list.width, list.height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, list.isOpaque ? 1 : 0);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
-    const float down = isFlipped ? -1 : 1;
-    for (const Batch& batch : list.batches) {
+    const Place from = isFlipped ? drawBeginning(list) : Place{};
+    drawRuns(list, isFlipped, from, {list.batches.size()});
+  }
+
+  void drawRuns(const DrawList& list, bool isFlipped, Place from, Place to) {
+    for (size_t at = from.batch; at < list.batches.size() && at <= to.batch; ++at) {
+      const Batch& batch = list.batches[at];
       glBindTexture(GL_TEXTURE_2D, batch.texture);
       Filled& texels = filled_[batch.texture];
       const GLint left = std::lround(batch.scissor.xMin), right = std::lround(batch.scissor.xMax);
       const GLint top = std::lround(batch.scissor.yMin), bottom = std::lround(batch.scissor.yMax);
       glScissor(left, isFlipped ? list.height - bottom : top, right - left, bottom - top);
-      for (const Run& run : runs_[&batch - list.batches.data()]) {
+      const std::vector<Run>& runs = runs_[at];
+      for (size_t index = at == from.batch ? from.run : 0; index < runs.size(); ++index) {
+        const bool isFirst = at == from.batch && index == from.run,
+                   isLast = at == to.batch && index == to.run;
+        if (at == to.batch && index > to.run) break;
+        const Run& run = runs[index];
+        const int first = isFirst ? from.quad : 0, end = isLast ? to.quad : run.quadCount;
+        if (first >= end) continue;
         if (!run.kind.isSolid) filter(texels, run.kind.isNearest);  // a solid reads no texel
         const GLuint program = useProgram({batch.masks.count, run.isGreyed, run.kind.isSolid}, batch.masks);
-        glUniform4f(glGetUniformLocation(program, "view"), 2.0f / list.width, 2 * down / list.height, -1,
-                    -down);
-        const bool isBlended = run.kind.isBlended;
-        if (isBlended != isBlending_) (isBlending_ = isBlended) ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-        pointAtQuad(run.firstQuad);
-        glDrawElements(GL_TRIANGLES, run.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
+        drawQuads(program, list, isFlipped, run.kind.isBlended, run.firstQuad + first, end - first);
       }
     }
+  }
+
+  void drawQuads(GLuint program, const DrawList& list, bool isFlipped, bool isBlended, int first, int count) {
+    const float down = isFlipped ? -1 : 1;
+    glUniform4f(glGetUniformLocation(program, "view"), 2.0f / list.width, 2 * down / list.height, -1, -down);
+    if (isBlended != isBlending_) (isBlending_ = isBlended) ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    pointAtQuad(first);
+    glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
+  }
+
+  // The beginning of the window's frame that the frame before drew alike, such as a map beneath a dialog, is
+  // kept as a picture of the window, and drawn from that at a texel to a pixel while it stays the same: a
+  // frame then costs little more than what moves. Returns where the frame goes on.
+  Place drawBeginning(const DrawList& list) {
+    Description frame = describe(list);
+    const std::string& text = frame.text;
+    if (kept_.texture && text.starts_with(kept_.beginning)) {
+      glBindTexture(GL_TEXTURE_2D, kept_.texture);
+      glScissor(0, 0, list.width, list.height);
+      drawQuads(useProgram({0, false, false}, {}), list, true, false, keptQuad_, 1);
+      const Place from = placeAt(list, frame, kept_.beginning.size());
+      seen_ = std::move(frame.text);
+      return from;
+    }
+    dropKept();
+    const size_t alike = std::ranges::mismatch(text, seen_).in1 - text.begin();
+    const Place cut = placeAt(list, frame, alike);
+    const bool isWorthKeeping = areaBefore(list, cut) >= leastKeptScreens * list.width * list.height;
+    if (isWorthKeeping) {
+      drawRuns(list, true, {}, cut);
+      keep(list, text.substr(0, alike));
+    }
+    seen_ = std::move(frame.text);
+    return isWorthKeeping ? cut : Place{};
+  }
+
+  void keep(const DrawList& list, std::string beginning) {
+    // The copy takes no more than the window holds.
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    glGenTextures(1, &kept_.texture);
+    glBindTexture(GL_TEXTURE_2D, kept_.texture);
+    for (const GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+      glTexParameteri(GL_TEXTURE_2D, name, GL_NEAREST);
+    for (const GLenum name : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+      glTexParameteri(GL_TEXTURE_2D, name, GL_CLAMP_TO_EDGE);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, alphaBits > 0 ? GL_RGBA : GL_RGB, 0, 0, list.width, list.height, 0);
+    kept_.beginning = std::move(beginning);
+  }
+
+  Description describe(const DrawList& list) const {
+    Description frame;
+    std::string& text = frame.text;
+    const auto add = [&text](const auto&... values) {
+      (text.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+    };
+    add('F', list.width, list.height, list.isOpaque);
+    for (size_t at = 0; at < list.batches.size(); ++at) {
+      const Batch& batch = list.batches[at];
+      const auto& [xMin, yMin, xMax, yMax] = batch.scissor;
+      for (size_t index = 0; index < runs_[at].size(); ++index) {
+        const Run& run = runs_[at][index];
+        const size_t start = text.size();
+        add('R', batch.texture, written(batch.texture), xMin, yMin, xMax, yMax, batch.masks.count);
+        for (const Masks::Layer& layer : batch.masks.layers) {
+          const Matrix& m = layer.pixelToTexture;
+          add(layer.texture, written(layer.texture), m.a, m.b, m.c, m.d, m.tx, m.ty);
+        }
+        add(run.kind.isBlended, run.kind.isSolid, run.kind.isNearest, run.isGreyed);
+        frame.runs.push_back({start, text.size(), {at, index}});
+        for (int quad = run.firstQuad; quad < run.firstQuad + run.quadCount; ++quad) {
+          add('Q');
+          text.append(reinterpret_cast<const char*>(&vertices_[quad * size_t{4}]), 4 * sizeof(Vertex));
+        }
+      }
+    }
+    return frame;
+  }
+
+  // The place of the record that starts or holds that character of the description: the frame's end past it.
+  static Place placeAt(const DrawList& list, const Description& frame, size_t at) {
+    if (at >= frame.text.size()) return {list.batches.size()};
+    const auto after = std::ranges::find_if(frame.runs, [at](const auto& run) { return run.at > at; });
+    if (after == frame.runs.begin()) return {};
+    const Description::Start& run = *std::prev(after);
+    Place place = run.place;
+    if (at >= run.quadsAt) place.quad = static_cast<int>((at - run.quadsAt) / quadRecordSize);
+    return place;
+  }
+
+  double areaBefore(const DrawList& list, Place cut) const {
+    const Bounds window = Bounds::at(0, 0, list.width, list.height);
+    double area = 0;
+    for (size_t at = 0; at < list.batches.size() && at <= cut.batch; ++at) {
+      const Bounds shown = list.batches[at].scissor.intersection(window);
+      for (size_t index = 0; index < runs_[at].size(); ++index) {
+        if (at == cut.batch && index > cut.run) break;
+        const Run& run = runs_[at][index];
+        const int end = at == cut.batch && index == cut.run ? cut.quad : run.quadCount;
+        for (int quad = run.firstQuad; quad < run.firstQuad + end; ++quad) {
+          const Bounds covered = reachOf(&vertices_[quad * size_t{4}]).pixels.intersection(shown);
+          if (!covered.isEmpty()) area += covered.width() * covered.height();
+        }
+      }
+    }
+    return area;
+  }
+
+  uint64_t written(TextureId texture) const {
+    const auto filled = filled_.find(texture);
+    return filled == filled_.end() ? 0 : filled->second.written;
+  }
+
+  // After the frame's own quads: the window's rows go from the bottom up in the kept texture.
+  void addKeptQuad(const DrawList& list) {
+    keptQuad_ = static_cast<int>(vertices_.size() / 4);
+    const auto width = static_cast<float>(list.width), height = static_cast<float>(list.height);
+    constexpr Pixel white{255, 255, 255, 255};
+    for (const Vertex corner : {Vertex{0, 0, 0, 1, white, 0}, Vertex{width, 0, 1, 1, white, 0},
+                                Vertex{width, height, 1, 0, white, 0}, Vertex{0, height, 0, 0, white, 0}})
+      vertices_.push_back(corner);
+  }
+
+  void dropKept() {
+    if (kept_.texture) glDeleteTextures(1, &kept_.texture);
+    kept_ = {};
+  }
+
+  // A quad wholly beneath a later one drawn without blending, which writes its pixels whatever they held,
+  // adds nothing to them: it is drawn as nothing, which also stays the same while it moves beneath.
+  void dropHidden(const DrawList& list) {
+    std::vector<Span> covers;  // the pixels that the later quads without blending surely write
+    for (size_t at = list.batches.size(); at-- > 0;) {
+      const Span shown = Span::scissoring(list.batches[at].scissor);
+      for (auto run = runs_[at].rbegin(); run != runs_[at].rend(); ++run) {
+        for (int quad = run->firstQuad + run->quadCount; quad-- > run->firstQuad;) {
+          Vertex* corners = &vertices_[quad * size_t{4}];
+          const Bounds box = reachOf(corners).pixels;
+          const Span reach = Span::reaching(box).intersection(shown);
+          if (std::ranges::any_of(covers, [&](const Span& cover) { return cover.contains(reach); })) {
+            std::fill(corners, corners + 4, Vertex{});
+          } else if (!run->kind.isBlended && isRectangle(corners) && covers.size() < maxCovers) {
+            cover(covers, Span::within(box).intersection(shown));
+          }
+        }
+      }
+    }
+  }
+
+  // Side by side, the pieces of a panel cover together what lies across their seams.
+  static void cover(std::vector<Span>& covers, Span span) {
+    for (auto other = covers.begin(); other != covers.end();) {
+      const bool isBeside = span.yMin == other->yMin && span.yMax == other->yMax &&
+                            (span.xMax + 1 == other->xMin || other->xMax + 1 == span.xMin);
+      const bool isAbove = span.xMin == other->xMin && span.xMax == other->xMax &&
+                           (span.yMax + 1 == other->yMin || other->yMax + 1 == span.yMin);
+      if (!isBeside && !isAbove) {
+        ++other;
+        continue;
+      }
+      span = {std::min(span.xMin, other->xMin), std::min(span.yMin, other->yMin),
+              std::max(span.xMax, other->xMax), std::max(span.yMax, other->yMax)};
+      covers.erase(other);
+      other = covers.begin();
+    }
+    covers.push_back(span);
   }
 
   // Before anything is drawn, since reading a texture back changes the framebuffer.
@@ -445,6 +692,10 @@ class GlRenderer final : public Renderer {
   }
 
   std::unordered_map<TextureId, Filled> filled_;
+  uint64_t writes_ = 0;
+  Kept kept_;
+  std::string seen_;  // the description of the window's last frame
+  int keptQuad_ = 0;
   std::vector<std::vector<Run>> runs_;  // for each batch of the list being drawn
   std::vector<Vertex> vertices_;        // those of the runs
   bool isBlending_ = true;
