@@ -416,7 +416,7 @@ TEST_F(Pixels, AKeptBeginningShowsAsDrawnAndGoesWhenItChanges) {
   const Node dim = newRect(750, 1334).at(375, 667).setFillColor(Color{0, 0, 0, 0.5});
   const Node mover = newRect(100, 100).at(100, 100).setFillColor(red);
   const graphics::Viewport viewport(_W, _H);
-  for (int frame = 0; frame < 4; ++frame) {
+  for (int frame = 0; frame < 6; ++frame) {
     SCOPED_TRACE(concat("frame ", frame));
     mover.at(100 + 10 * frame, 100);
     graphics::drawScreen(viewport);

@@ -105,6 +105,8 @@ bool isOpaque(const DrawList& list, const Batch& batch) {
 // A beginning of the window's frame drawn alike twice is kept once it covers so many windows: drawing it
 // from the picture kept costs a window's pixels, read without filtering or blending.
 constexpr double leastKeptScreens = 2;
+// And once it has been drawn alike in so many frames after the one it is measured from.
+constexpr int leastAlikeFrames = 3;
 // Quads drawn without blending that a frame looks under for what they hide: there are seldom more.
 constexpr size_t maxCovers = 16;
 // Splitting draw calls stops at so many: each costs the driver a setup of its own.
@@ -352,43 +354,53 @@ class GlRenderer final : public Renderer {
     glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
   }
 
-  // The beginning of the window's frame that the frame before drew alike, such as a map beneath a dialog, is
-  // kept as a picture of the window, and drawn from that at a texel to a pixel while it stays the same: a
-  // frame then costs little more than what moves. Returns where the frame goes on.
+  // The beginning of the window's frame that several frames in a row drew alike, such as a map beneath a
+  // dialog, is kept as a picture of the window, and drawn from that at a texel to a pixel while it stays the
+  // same: a frame then costs little more than what moves. What has changed since the frame it is measured
+  // from is never kept again, so that what moves now and then is not copied each time. Returns where the
+  // frame goes on.
   Place drawBeginning(const DrawList& list) {
     Description frame = describe(list);
     const std::string& text = frame.text;
     if (kept_.texture && text.starts_with(kept_.beginning)) {
-      glBindTexture(GL_TEXTURE_2D, kept_.texture);
-      glScissor(0, 0, list.width, list.height);
-      drawQuads(useProgram({0, false, false}, {}), list, true, false, keptQuad_, 1);
-      const Place from = placeAt(list, frame, kept_.beginning.size());
-      seen_ = std::move(frame.text);
-      return from;
+      drawKept(list);
+      return placeAt(list, frame, kept_.beginning.size());
     }
     dropKept();
-    const size_t alike = std::ranges::mismatch(text, seen_).in1 - text.begin();
-    const Place cut = placeAt(list, frame, alike);
-    const bool isWorthKeeping = areaBefore(list, cut) >= leastKeptScreens * list.width * list.height;
-    if (isWorthKeeping) {
-      drawRuns(list, true, {}, cut);
-      keep(list, text.substr(0, alike));
+    alike_.length =
+        std::min<size_t>(alike_.length, std::ranges::mismatch(text, alike_.since).in1 - text.begin());
+    const Place cut = placeAt(list, frame, alike_.length);
+    if (areaBefore(list, cut) < leastKeptScreens * list.width * list.height) {
+      alike_ = {text, text.size(), 0};
+      return {};
     }
-    seen_ = std::move(frame.text);
-    return isWorthKeeping ? cut : Place{};
+    if (++alike_.frames < leastAlikeFrames) return {};
+    keep(list, cut, text.substr(0, alike_.length));
+    drawKept(list);
+    return cut;
   }
 
-  void keep(const DrawList& list, std::string beginning) {
-    // The copy takes no more than the window holds.
+  void drawKept(const DrawList& list) {
+    glBindTexture(GL_TEXTURE_2D, kept_.texture);
+    glScissor(0, 0, list.width, list.height);
+    drawQuads(useProgram({0, false, false}, {}), list, true, false, keptQuad_, 1);
+  }
+
+  // Copied from the window once drawn so far, into a texture with no more channels than the window has,
+  // which a copy needs.
+  void keep(const DrawList& list, Place cut, std::string beginning) {
+    drawRuns(list, true, {}, cut);
     GLint alphaBits = 0;
     glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    const GLenum format = alphaBits > 0 ? GL_RGBA : GL_RGB;
     glGenTextures(1, &kept_.texture);
     glBindTexture(GL_TEXTURE_2D, kept_.texture);
     for (const GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
       glTexParameteri(GL_TEXTURE_2D, name, GL_NEAREST);
     for (const GLenum name : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
       glTexParameteri(GL_TEXTURE_2D, name, GL_CLAMP_TO_EDGE);
-    glCopyTexImage2D(GL_TEXTURE_2D, 0, alphaBits > 0 ? GL_RGBA : GL_RGB, 0, 0, list.width, list.height, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, list.width, list.height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, list.width, list.height);
     kept_.beginning = std::move(beginning);
   }
 
@@ -694,7 +706,13 @@ class GlRenderer final : public Renderer {
   std::unordered_map<TextureId, Filled> filled_;
   uint64_t writes_ = 0;
   Kept kept_;
-  std::string seen_;  // the description of the window's last frame
+  // How long a beginning the window's frames have drawn alike since one of them, and in how many frames after
+  // it.
+  struct Alike {
+    std::string since;
+    size_t length = 0;
+    int frames = 0;
+  } alike_;
   int keptQuad_ = 0;
   std::vector<std::vector<Run>> runs_;  // for each batch of the list being drawn
   std::vector<Vertex> vertices_;        // those of the runs
