@@ -1,6 +1,7 @@
 // The library's header needs the standard types declared first.
 #include <cstdio>
 
+#include <GLES2/gl2.h>
 #include <jpeglib.h>
 
 #include <array>
@@ -50,6 +51,33 @@ class Pixels : public GameTest {
       graphics::batchScreen(viewport);
       filler.removeSelf();
     }
+  }
+
+  static Resource filled(const std::string& name, int width, int height, render::Pixel color) {
+    render::Bitmap bitmap(width, height);
+    std::ranges::fill(bitmap.pixels, color);
+    bitmap.save(storage::temporaryPath(name));
+    return {name, BaseDir::temporary};
+  }
+
+  // The window as the last frame left it, as a photograph's rows run: from the top.
+  static render::Bitmap window() {
+    render::Bitmap bitmap(_W, _H);
+    glReadPixels(0, 0, _W, _H, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (int y = 0; y < _H / 2; ++y) {
+      for (int x = 0; x < _W; ++x) std::swap(bitmap.at(x, y), bitmap.at(x, _H - 1 - y));
+    }
+    return bitmap;
+  }
+
+  static void expectWindowAsPhotographed() {
+    const render::Bitmap shown = window(), photograph = graphics::captureScreen();
+    size_t differing = 0;
+    for (size_t at = 0; at < shown.pixels.size(); ++at) {
+      const render::Pixel one = shown.pixels[at], other = photograph.pixels[at];
+      differing += one.r != other.r || one.g != other.g || one.b != other.b;
+    }
+    EXPECT_EQ(differing, 0u);
   }
 
   // 100 by 100: white on the left, black on the right.
@@ -358,6 +386,69 @@ TEST_F(Pixels, APictureWithClearCornersIsDrawnWhole) {
                 {523, 700, 0x0000FF},
                 {375, 700, 0x0000FF},
                 {526, 700, 0xFF0000}});
+}
+
+// Drawn a texel to a pixel, a picture reads only its nearest texels; between texels or scaled it is still
+// filtered, also when it follows one that was not.
+TEST_F(Pixels, OnlyPicturesOnTexelCentresGoUnfiltered) {
+  render::Bitmap halves(200, 100);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 200; ++x)
+      halves.at(x, y) = x < 100 ? render::Pixel{255, 0, 0, 255} : render::Pixel{0, 0, 255, 255};
+  }
+  halves.save(storage::temporaryPath("halves.png"));
+  const Resource picture{"halves.png", BaseDir::temporary};
+  newImage(picture).at(200, 200);
+  newImage(picture).at(200.5, 400);
+  newImage(picture).setScale(2).at(375, 700);
+  expectScreen({{199, 200, 0xFF0000},
+                {200, 200, 0x0000FF},
+                {200, 400, 0x800080},
+                {374, 700, 0xBF0040},
+                {375, 700, 0x4000BF}});
+}
+
+// Beneath a picture drawn without blending, what it covers is left out, but not what reaches past it by a
+// fraction of a pixel, nor what lies under the seam between two such pictures.
+TEST_F(Pixels, OnlyWhatAnOpaquePictureWhollyCoversIsLeftOut) {
+  newRect(250.6, 150).at(275.3, 225).setFillColor(red);
+  newRect(100, 100).at(250, 650).setFillColor(red);
+  const Resource opaque = filled("opaque.png", 300, 300, {0, 0, 255, 255});
+  const Resource half = filled("half.png", 200, 300, {0, 0, 255, 255});
+  newImage(opaque).at(250, 250);
+  newImage(half).at(150, 650);
+  newImage(half).at(351, 650);
+  expectScreen({{399, 225, 0x0000FF},
+                {400, 225, 0xFF0000},
+                {249, 650, 0x0000FF},
+                {250, 650, 0xFF0000},
+                {251, 650, 0x0000FF}});
+}
+
+// The window's frames, drawn from what was kept of their beginning, look as a photograph of them does, also
+// once that beginning changes.
+TEST_F(Pixels, AKeptBeginningShowsAsDrawnAndGoesWhenItChanges) {
+  render::Bitmap shaded(750, 1334);
+  for (int y = 0; y < 1334; ++y) {
+    for (int x = 0; x < 750; ++x)
+      shaded.at(x, y) = {0, static_cast<uint8_t>(y / 6), static_cast<uint8_t>(x / 3), 255};
+  }
+  shaded.save(storage::temporaryPath("map.png"));
+  const Node map = newImage({"map.png", BaseDir::temporary}).at(375, 667);
+  newImage(filled("veil.png", 750, 1334, {64, 0, 0, 128})).at(375, 667);
+  const Node dim = newRect(750, 1334).at(375, 667).setFillColor(Color{0, 0, 0, 0.5});
+  const Node mover = newRect(100, 100).at(100, 100).setFillColor(red);
+  const graphics::Viewport viewport(_W, _H);
+  for (int frame = 0; frame < 6; ++frame) {
+    SCOPED_TRACE(concat("frame ", frame));
+    mover.at(100 + 10 * frame, 100);
+    graphics::drawScreen(viewport);
+    expectWindowAsPhotographed();
+  }
+  map.setTint(blue);
+  dim.setAlpha(0.25);
+  graphics::drawScreen(viewport);
+  expectWindowAsPhotographed();
 }
 
 // Straight alpha in the file, premultiplied in memory; a round trip through a file keeps every level.

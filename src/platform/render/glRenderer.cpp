@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 
 #include "platform/render/quadCut.hpp"
@@ -100,11 +102,18 @@ bool isOpaque(const DrawList& list, const Batch& batch) {
                      [](const Vertex& vertex) { return vertex.color.a == 255; });
 }
 
+// A beginning of the window's frame drawn alike twice is kept once it covers so many windows: drawing it
+// from the picture kept costs a window's pixels, read without filtering or blending.
+constexpr double leastKeptScreens = 2;
+// And once it has been drawn alike in so many frames after the one it is measured from.
+constexpr int leastAlikeFrames = 3;
+// Quads drawn without blending that a frame looks under for what they hide: there are seldom more.
+constexpr size_t maxCovers = 16;
 // Splitting draw calls stops at so many: each costs the driver a setup of its own.
 constexpr int maxDrawCalls = 40;
-// A quad of one colour over at least this many pixels goes in a call of its own that reads no texture: a
-// dim over the screen then costs a tenth as much.
-constexpr double leastSolidArea = 128 * 128;
+// A quad over at least this many pixels is worth a call of its own: one of one colour that reads no texture,
+// as a dim over the screen then costs a tenth as much, or one that reads the nearest texel.
+constexpr double leastCallArea = 128 * 128;
 
 // What is known of texels read back: whether they are opaque, and if not, how far in from the box's edges
 // the last that is not opaque lies.
@@ -113,6 +122,45 @@ struct Read {
   int opaqueInset = 0;
   bool isOpaque() const { return opaqueInset == 0; }
 };
+
+// Pixels by their centres, inclusive.
+struct Span {
+  // The driver snaps corners to a grid finer than this, which may bring a centre on an edge to either side.
+  static constexpr double snap = 0.01;
+
+  int xMin = 0, yMin = 0, xMax = -1, yMax = -1;
+  // Those whose centres lie inside the box, and so are written when a rectangle of it is drawn.
+  static Span within(const Bounds& box) {
+    const auto after = [](double at) { return static_cast<int>(std::floor(at - 0.5 + snap)) + 1; };
+    const auto before = [](double at) { return static_cast<int>(std::ceil(at - 0.5 - snap)) - 1; };
+    return {after(box.xMin), after(box.yMin), before(box.xMax), before(box.yMax)};
+  }
+  // Those whose centres lie inside it or on its edges, which is as far as a quad within it may write.
+  static Span reaching(const Bounds& box) {
+    const auto from = [](double at) { return static_cast<int>(std::ceil(at - 0.5 - snap)); };
+    const auto to = [](double at) { return static_cast<int>(std::floor(at - 0.5 + snap)); };
+    return {from(box.xMin), from(box.yMin), to(box.xMax), to(box.yMax)};
+  }
+  // What a scissor of that box lets through, as it is set.
+  static Span scissoring(const Bounds& box) {
+    return {static_cast<int>(std::lround(box.xMin)), static_cast<int>(std::lround(box.yMin)),
+            static_cast<int>(std::lround(box.xMax)) - 1, static_cast<int>(std::lround(box.yMax)) - 1};
+  }
+  Span intersection(const Span& other) const {
+    return {std::max(xMin, other.xMin), std::max(yMin, other.yMin), std::min(xMax, other.xMax),
+            std::min(yMax, other.yMax)};
+  }
+  bool contains(const Span& other) const {
+    return other.xMin > other.xMax || other.yMin > other.yMax ||
+           (xMin <= other.xMin && other.xMax <= xMax && yMin <= other.yMin && other.yMax <= yMax);
+  }
+};
+
+// Upright, with its corners at its box's: from the top left clockwise, or from any corner round.
+bool isRectangle(const Vertex* c) {
+  return (c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x) ||
+         (c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y);
+}
 
 bool overlaps(const TexelBox& box, int x, int y, int width, int height) {
   return box.xMin < x + width && x <= box.xMax && box.yMin < y + height && y <= box.yMax;
@@ -162,6 +210,7 @@ class GlRenderer final : public Renderer {
       glTexParameteri(GL_TEXTURE_2D, name, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     filled_[texture] = {width, height, 0};
+    filled_[texture].written = ++writes_;
     return texture;
   }
 
@@ -171,6 +220,7 @@ class GlRenderer final : public Renderer {
     const bool goesOn = x == 0 && y == filled.opaqueRows && bitmap.width == filled.width;
     filled.opaqueRows = goesOn && isOpaque(bitmap) ? filled.opaqueRows + bitmap.height : -1;
     forget(filled, x, y, bitmap.width, bitmap.height);
+    filled.written = ++writes_;
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
@@ -178,6 +228,7 @@ class GlRenderer final : public Renderer {
 
   void replace(TextureId texture, const Bitmap& bitmap) override {
     filled_[texture] = {bitmap.width, bitmap.height, isOpaque(bitmap) ? bitmap.height : -1};
+    filled_[texture].written = ++writes_;
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
@@ -189,6 +240,7 @@ class GlRenderer final : public Renderer {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
     filled_[to].opaqueRows = -1;
     forget(filled_[to], toX, toY, width, height);
+    filled_[to].written = ++writes_;
     glBindTexture(GL_TEXTURE_2D, to);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, toX, toY, x, y, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -222,41 +274,252 @@ class GlRenderer final : public Renderer {
   struct Filled {
     int width = 0, height = 0, opaqueRows = -1;
     std::map<TexelBox, Read> reads;
+    bool isNearest = false;  // how it is filtered now
+    uint64_t written = 0;    // when it was last written, as no other texture was
   };
   struct Kind {
-    bool isBlended = true, isSolid = false;
+    bool isBlended = true, isSolid = false, isNearest = false;
     bool operator==(const Kind&) const = default;
   };
   struct Run {
     int firstQuad, quadCount;
     Kind kind;
+    bool isGreyed = false;  // whether any of its quads is drawn in grey
+  };
+  // Where the drawing of a frame stands: at a quad of a run of a batch.
+  struct Place {
+    size_t batch = 0, run = 0;
+    int quad = 0;
+  };
+  // The frame as what decides its pixels, in the order drawn: the state of each run, then each of its quads.
+  // Each record starts with its tag, so that frames alike up to a point have their records alike up to it.
+  struct Description {
+    struct Start {
+      size_t at, quadsAt;
+      Place place;
+    };
+    std::string text;
+    std::vector<Start> runs;
+  };
+  static constexpr size_t quadRecordSize = 1 + 4 * sizeof(Vertex);
+  // The window as it stood at a place in a frame, and the description of the frame up to that place.
+  struct Kept {
+    GLuint texture = 0;
+    std::string beginning;
   };
 
   // A window's rows run from the bottom up, a bitmap's from the top down.
   void draw(const DrawList& list, bool isFlipped) {
     divideIntoRuns(list);
+    dropHidden(list);
+    if (isFlipped) addKeptQuad(list);
     glViewport(0, 0, list.width, list.height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, list.isOpaque ? 1 : 0);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
-    const float down = isFlipped ? -1 : 1;
-    for (const Batch& batch : list.batches) {
+    const Place from = isFlipped ? drawBeginning(list) : Place{};
+    drawRuns(list, isFlipped, from, {list.batches.size()});
+  }
+
+  void drawRuns(const DrawList& list, bool isFlipped, Place from, Place to) {
+    for (size_t at = from.batch; at < list.batches.size() && at <= to.batch; ++at) {
+      const Batch& batch = list.batches[at];
       glBindTexture(GL_TEXTURE_2D, batch.texture);
+      Filled& texels = filled_[batch.texture];
       const GLint left = std::lround(batch.scissor.xMin), right = std::lround(batch.scissor.xMax);
       const GLint top = std::lround(batch.scissor.yMin), bottom = std::lround(batch.scissor.yMax);
       glScissor(left, isFlipped ? list.height - bottom : top, right - left, bottom - top);
-      for (const Run& run : runs_[&batch - list.batches.data()]) {
-        const GLuint program = useProgram({batch.masks.count, batch.isGreyed, run.kind.isSolid}, batch.masks);
-        glUniform4f(glGetUniformLocation(program, "view"), 2.0f / list.width, 2 * down / list.height, -1,
-                    -down);
-        const bool isBlended = run.kind.isBlended;
-        if (isBlended != isBlending_) (isBlending_ = isBlended) ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-        pointAtQuad(run.firstQuad);
-        glDrawElements(GL_TRIANGLES, run.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
+      const std::vector<Run>& runs = runs_[at];
+      for (size_t index = at == from.batch ? from.run : 0; index < runs.size(); ++index) {
+        const bool isFirst = at == from.batch && index == from.run,
+                   isLast = at == to.batch && index == to.run;
+        if (at == to.batch && index > to.run) break;
+        const Run& run = runs[index];
+        const int first = isFirst ? from.quad : 0, end = isLast ? to.quad : run.quadCount;
+        if (first >= end) continue;
+        if (!run.kind.isSolid) filter(texels, run.kind.isNearest);  // a solid reads no texel
+        const GLuint program = useProgram({batch.masks.count, run.isGreyed, run.kind.isSolid}, batch.masks);
+        drawQuads(program, list, isFlipped, run.kind.isBlended, run.firstQuad + first, end - first);
       }
     }
+  }
+
+  void drawQuads(GLuint program, const DrawList& list, bool isFlipped, bool isBlended, int first, int count) {
+    const float down = isFlipped ? -1 : 1;
+    glUniform4f(glGetUniformLocation(program, "view"), 2.0f / list.width, 2 * down / list.height, -1, -down);
+    if (isBlended != isBlending_) (isBlending_ = isBlended) ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    pointAtQuad(first);
+    glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
+  }
+
+  // The beginning of the window's frame that several frames in a row drew alike, such as a map beneath a
+  // dialog, is kept as a picture of the window, and drawn from that at a texel to a pixel while it stays the
+  // same: a frame then costs little more than what moves. What has changed since the frame it is measured
+  // from is never kept again, so that what moves now and then is not copied each time. Returns where the
+  // frame goes on.
+  Place drawBeginning(const DrawList& list) {
+    Description frame = describe(list);
+    const std::string& text = frame.text;
+    if (kept_.texture && text.starts_with(kept_.beginning)) {
+      drawKept(list);
+      return placeAt(list, frame, kept_.beginning.size());
+    }
+    dropKept();
+    alike_.length =
+        std::min<size_t>(alike_.length, std::ranges::mismatch(text, alike_.since).in1 - text.begin());
+    const Place cut = placeAt(list, frame, alike_.length);
+    if (areaBefore(list, cut) < leastKeptScreens * list.width * list.height) {
+      alike_ = {text, text.size(), 0};
+      return {};
+    }
+    if (++alike_.frames < leastAlikeFrames) return {};
+    keep(list, cut, text.substr(0, alike_.length));
+    drawKept(list);
+    return cut;
+  }
+
+  void drawKept(const DrawList& list) {
+    glBindTexture(GL_TEXTURE_2D, kept_.texture);
+    glScissor(0, 0, list.width, list.height);
+    drawQuads(useProgram({0, false, false}, {}), list, true, false, keptQuad_, 1);
+  }
+
+  // Copied from the window once drawn so far, into a texture with no more channels than the window has,
+  // which a copy needs.
+  void keep(const DrawList& list, Place cut, std::string beginning) {
+    drawRuns(list, true, {}, cut);
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    const GLenum format = alphaBits > 0 ? GL_RGBA : GL_RGB;
+    glGenTextures(1, &kept_.texture);
+    glBindTexture(GL_TEXTURE_2D, kept_.texture);
+    for (const GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+      glTexParameteri(GL_TEXTURE_2D, name, GL_NEAREST);
+    for (const GLenum name : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+      glTexParameteri(GL_TEXTURE_2D, name, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, list.width, list.height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, list.width, list.height);
+    kept_.beginning = std::move(beginning);
+  }
+
+  Description describe(const DrawList& list) const {
+    Description frame;
+    std::string& text = frame.text;
+    const auto add = [&text](const auto&... values) {
+      (text.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+    };
+    add('F', list.width, list.height, list.isOpaque);
+    for (size_t at = 0; at < list.batches.size(); ++at) {
+      const Batch& batch = list.batches[at];
+      const auto& [xMin, yMin, xMax, yMax] = batch.scissor;
+      for (size_t index = 0; index < runs_[at].size(); ++index) {
+        const Run& run = runs_[at][index];
+        const size_t start = text.size();
+        add('R', batch.texture, written(batch.texture), xMin, yMin, xMax, yMax, batch.masks.count);
+        for (const Masks::Layer& layer : batch.masks.layers) {
+          const Matrix& m = layer.pixelToTexture;
+          add(layer.texture, written(layer.texture), m.a, m.b, m.c, m.d, m.tx, m.ty);
+        }
+        add(run.kind.isBlended, run.kind.isSolid, run.kind.isNearest, run.isGreyed);
+        frame.runs.push_back({start, text.size(), {at, index}});
+        for (int quad = run.firstQuad; quad < run.firstQuad + run.quadCount; ++quad) {
+          add('Q');
+          text.append(reinterpret_cast<const char*>(&vertices_[quad * size_t{4}]), 4 * sizeof(Vertex));
+        }
+      }
+    }
+    return frame;
+  }
+
+  // The place of the record that starts or holds that character of the description: the frame's end past it.
+  static Place placeAt(const DrawList& list, const Description& frame, size_t at) {
+    if (at >= frame.text.size()) return {list.batches.size()};
+    const auto after = std::ranges::find_if(frame.runs, [at](const auto& run) { return run.at > at; });
+    if (after == frame.runs.begin()) return {};
+    const Description::Start& run = *std::prev(after);
+    Place place = run.place;
+    if (at >= run.quadsAt) place.quad = static_cast<int>((at - run.quadsAt) / quadRecordSize);
+    return place;
+  }
+
+  double areaBefore(const DrawList& list, Place cut) const {
+    const Bounds window = Bounds::at(0, 0, list.width, list.height);
+    double area = 0;
+    for (size_t at = 0; at < list.batches.size() && at <= cut.batch; ++at) {
+      const Bounds shown = list.batches[at].scissor.intersection(window);
+      for (size_t index = 0; index < runs_[at].size(); ++index) {
+        if (at == cut.batch && index > cut.run) break;
+        const Run& run = runs_[at][index];
+        const int end = at == cut.batch && index == cut.run ? cut.quad : run.quadCount;
+        for (int quad = run.firstQuad; quad < run.firstQuad + end; ++quad) {
+          const Bounds covered = reachOf(&vertices_[quad * size_t{4}]).pixels.intersection(shown);
+          if (!covered.isEmpty()) area += covered.width() * covered.height();
+        }
+      }
+    }
+    return area;
+  }
+
+  uint64_t written(TextureId texture) const {
+    const auto filled = filled_.find(texture);
+    return filled == filled_.end() ? 0 : filled->second.written;
+  }
+
+  // After the frame's own quads: the window's rows go from the bottom up in the kept texture.
+  void addKeptQuad(const DrawList& list) {
+    keptQuad_ = static_cast<int>(vertices_.size() / 4);
+    const auto width = static_cast<float>(list.width), height = static_cast<float>(list.height);
+    constexpr Pixel white{255, 255, 255, 255};
+    for (const Vertex corner : {Vertex{0, 0, 0, 1, white, 0}, Vertex{width, 0, 1, 1, white, 0},
+                                Vertex{width, height, 1, 0, white, 0}, Vertex{0, height, 0, 0, white, 0}})
+      vertices_.push_back(corner);
+  }
+
+  void dropKept() {
+    if (kept_.texture) glDeleteTextures(1, &kept_.texture);
+    kept_ = {};
+  }
+
+  // A quad wholly beneath a later one drawn without blending, which writes its pixels whatever they held,
+  // adds nothing to them: it is drawn as nothing, which also stays the same while it moves beneath.
+  void dropHidden(const DrawList& list) {
+    std::vector<Span> covers;  // the pixels that the later quads without blending surely write
+    for (size_t at = list.batches.size(); at-- > 0;) {
+      const Span shown = Span::scissoring(list.batches[at].scissor);
+      for (auto run = runs_[at].rbegin(); run != runs_[at].rend(); ++run) {
+        for (int quad = run->firstQuad + run->quadCount; quad-- > run->firstQuad;) {
+          Vertex* corners = &vertices_[quad * size_t{4}];
+          const Bounds box = reachOf(corners).pixels;
+          const Span reach = Span::reaching(box).intersection(shown);
+          if (std::ranges::any_of(covers, [&](const Span& cover) { return cover.contains(reach); })) {
+            std::fill(corners, corners + 4, Vertex{});
+          } else if (!run->kind.isBlended && isRectangle(corners) && covers.size() < maxCovers) {
+            cover(covers, Span::within(box).intersection(shown));
+          }
+        }
+      }
+    }
+  }
+
+  // Side by side, the pieces of a panel cover together what lies across their seams.
+  static void cover(std::vector<Span>& covers, Span span) {
+    for (auto other = covers.begin(); other != covers.end();) {
+      const bool isBeside = span.yMin == other->yMin && span.yMax == other->yMax &&
+                            (span.xMax + 1 == other->xMin || other->xMax + 1 == span.xMin);
+      const bool isAbove = span.xMin == other->xMin && span.xMax == other->xMax &&
+                           (span.yMax + 1 == other->yMin || other->yMax + 1 == span.yMin);
+      if (!isBeside && !isAbove) {
+        ++other;
+        continue;
+      }
+      span = {std::min(span.xMin, other->xMin), std::min(span.yMin, other->yMin),
+              std::max(span.xMax, other->xMax), std::max(span.yMax, other->yMax)};
+      covers.erase(other);
+      other = covers.begin();
+    }
+    covers.push_back(span);
   }
 
   // Before anything is drawn, since reading a texture back changes the framebuffer.
@@ -266,12 +529,19 @@ class GlRenderer final : public Renderer {
     int spareCalls = maxDrawCalls - static_cast<int>(list.batches.size());
     for (size_t at = 0; at < list.batches.size(); ++at) {
       const Batch& batch = list.batches[at];
-      Runs runs{runs_[at], spareCalls};
+      const bool isBlended = !isWhollyOpaque(batch.texture) || !isOpaque(list, batch);
+      Runs runs{runs_[at], spareCalls, Kind{isBlended}};
       runs.list.clear();
       const Vertex* first = &list.vertices[batch.firstQuad * size_t{4}];
-      const bool isBlended = !isWhollyOpaque(batch.texture) || !isOpaque(list, batch);
-      if (!isBlended || batch.masks.count > 0) {
-        put(runs, Kind{isBlended}, first, batch.quadCount);
+      const auto texels = filled_.find(batch.texture);
+      // A mask may be a picture of the same page, which must still be filtered.
+      if (batch.masks.count > 0 || texels == filled_.end()) {
+        put(runs, runs.own, first, batch.quadCount);
+        continue;
+      }
+      runs.own.isNearest = isAllOnTexelCentres(first, batch.quadCount, texels->second);
+      if (runs.own.isNearest && !isBlended) {
+        put(runs, runs.own, first, batch.quadCount);
         continue;
       }
       for (int quad = 0; quad < batch.quadCount; ++quad) divide(runs, batch, first + quad * 4);
@@ -281,32 +551,58 @@ class GlRenderer final : public Renderer {
   struct Runs {
     std::vector<Run>& list;
     int& spareCalls;  // a run in the middle of another costs two more
+    Kind own;         // what draws each of the batch's quads as it is
     // The call back to the batch's own kind that a run of another kind at the end will need.
-    bool owesReturn() const { return !list.empty() && list.back().kind != Kind{}; }
+    bool owesReturn() const { return !list.empty() && list.back().kind != own; }
+    bool mayStartRun() const { return spareCalls - owesReturn() >= 2; }
   };
 
+  static bool isAllOnTexelCentres(const Vertex* first, int quads, const Filled& texels) {
+    for (int quad = 0; quad < quads; ++quad) {
+      if (!isOnTexelCentres(first + quad * 4, texels.width, texels.height)) return false;
+    }
+    return true;
+  }
+
+  // Drawn as the batch's own quads are, but from the nearest texel where that reads the same: by the run
+  // before, which costs no call, or by one of its own when the quad is large enough to be worth it.
+  static Kind plainKind(const Runs& runs, const Vertex* corners, const Filled& texels, bool mayStart) {
+    if (runs.own.isNearest || !isOnTexelCentres(corners, texels.width, texels.height)) return runs.own;
+    Kind nearest = runs.own;
+    nearest.isNearest = true;
+    if (!runs.list.empty() && runs.list.back().kind == nearest) return nearest;
+    const Bounds pixels = reachOf(corners).pixels;
+    return mayStart && runs.mayStartRun() && pixels.width() * pixels.height() >= leastCallArea ? nearest
+                                                                                               : runs.own;
+  }
+
   void divide(Runs& runs, const Batch& batch, const Vertex* corners) {
-    const TextureId texture = batch.texture;
-    const auto filled = filled_.find(texture);
-    if (runs.spareCalls - runs.owesReturn() < 2 || filled == filled_.end()) return put(runs, {}, corners, 1);
+    Filled& texels = filled_.at(batch.texture);
+    const Kind plain = plainKind(runs, corners, texels, true);
+    if (!runs.own.isBlended || !runs.mayStartRun()) return put(runs, plain, corners, 1);
     const Reach reach = reachOf(corners);
     const Bounds& pixels = reach.pixels;
     const bool isCovering =
         reach.isWhole && pixels.width() >= leastCoveringSide && pixels.height() >= leastCoveringSide;
     // Only the commonest, blended and in colour: each more program costs the driver's compiler memory.
-    const bool mayBeSolid =
-        reach.isPoint && !batch.isGreyed && pixels.width() * pixels.height() >= leastSolidArea;
-    if (!isCovering && !mayBeSolid) return put(runs, {}, corners, 1);
-    Filled& texels = filled->second;
+    const bool mayBeSolid = reach.isPoint && corners[0].grey == 0 && corners[2].grey == 0 &&
+                            pixels.width() * pixels.height() >= leastCallArea;
+    if (!isCovering && !mayBeSolid) return put(runs, plain, corners, 1);
     const TexelBox box = texelsOf(reach.uv, texels.width, texels.height);
-    const Read read = readOf(texture, texels, box);
+    const Read read = readOf(batch.texture, texels, box);
     const std::optional<Cut> cut = isCovering && !read.isOpaque() ? cutMiddle(corners, box, read.opaqueInset,
                                                                               texels.width, texels.height)
                                                                   : std::nullopt;
-    const bool isBlended = !isCovering || !read.isOpaque();
-    if (!cut) return put(runs, {isBlended, isBlended && mayBeSolid && read.isWhite}, corners, 1);
-    for (const Corners& piece : cut->frame) put(runs, {}, piece.data(), 1);
-    put(runs, {false}, cut->middle.data(), 1);
+    const bool isCentred = isOnTexelCentres(corners, texels.width, texels.height);
+    if (cut) {
+      // The frame's pieces start no run: the middle's and the return after it may be all that is left.
+      for (const Corners& piece : cut->frame)
+        put(runs, plainKind(runs, piece.data(), texels, false), piece.data(), 1);
+      return put(runs, {false, false, isCentred}, cut->middle.data(), 1);
+    }
+    if (isCovering && read.isOpaque()) return put(runs, {false, false, isCentred}, corners, 1);
+    if (mayBeSolid && read.isWhite) return put(runs, {true, true}, corners, 1);
+    put(runs, plain, corners, 1);
   }
 
   // Onto the last run when it is of that kind.
@@ -317,8 +613,12 @@ class GlRenderer final : public Renderer {
       runs.spareCalls -= !runs.list.empty();
       runs.list.push_back({static_cast<int>(vertices_.size() / 4), 0, kind});
     }
+    const size_t first = vertices_.size();
     vertices_.insert(vertices_.end(), corners, corners + quads * size_t{4});
-    runs.list.back().quadCount += quads;
+    Run& run = runs.list.back();
+    run.quadCount += quads;
+    run.isGreyed = run.isGreyed || std::any_of(vertices_.begin() + first, vertices_.end(),
+                                               [](const Vertex& vertex) { return vertex.grey > 0; });
   }
 
   Read readOf(TextureId texture, Filled& texels, const TexelBox& box) {
@@ -373,10 +673,19 @@ class GlRenderer final : public Renderer {
       for (const double cell : {m.a, m.b, 0.0, m.c, m.d, 0.0, m.tx, m.ty, 1.0}) matrices.push_back(cell);
       glActiveTexture(GL_TEXTURE1 + at);
       glBindTexture(GL_TEXTURE_2D, masks.layers[at].texture);
+      filter(filled_[masks.layers[at].texture], false);
     }
     glActiveTexture(GL_TEXTURE0);
     glUniformMatrix3fv(glGetUniformLocation(program, "toMask"), masks.count, GL_FALSE, matrices.data());
     return program;
+  }
+
+  // Filtering is the texture's own, shared by every call that reads it.
+  static void filter(Filled& texels, bool isNearest) {
+    if (texels.isNearest == isNearest) return;
+    texels.isNearest = isNearest;
+    for (const GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+      glTexParameteri(GL_TEXTURE_2D, name, isNearest ? GL_NEAREST : GL_LINEAR);
   }
 
   bool isWhollyOpaque(TextureId texture) const {
@@ -395,6 +704,16 @@ class GlRenderer final : public Renderer {
   }
 
   std::unordered_map<TextureId, Filled> filled_;
+  uint64_t writes_ = 0;
+  Kept kept_;
+  // How long a beginning the window's frames have drawn alike since one of them, and in how many frames after
+  // it.
+  struct Alike {
+    std::string since;
+    size_t length = 0;
+    int frames = 0;
+  } alike_;
+  int keptQuad_ = 0;
   std::vector<std::vector<Run>> runs_;  // for each batch of the list being drawn
   std::vector<Vertex> vertices_;        // those of the runs
   bool isBlending_ = true;

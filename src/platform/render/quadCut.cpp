@@ -7,18 +7,38 @@
 namespace render {
 namespace {
 
-// An upright quad, drawn as a picture is: by its corners, from the top left clockwise, of one colour.
-bool isUpright(const Vertex* c) {
+// Of a texel, between what a float holds of a place on a page and what the driver interpolates.
+constexpr double texelTolerance = 1e-3;
+
+// An upright quad, drawn as a picture is: by its corners, from the top left clockwise, a texel to a pixel.
+bool isTexelForPixel(const Vertex* c, int width, int height) {
   const bool isLevel = c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
   const bool isUvLevel = c[0].v == c[1].v && c[2].v == c[3].v && c[0].u == c[3].u && c[1].u == c[2].u;
   const bool isForward = c[0].x < c[2].x && c[0].y < c[2].y && c[0].u < c[2].u && c[0].v < c[2].v;
-  const bool isOneColour = std::all_of(c + 1, c + 4, [&](const Vertex& corner) {
-    return std::memcmp(&corner.color, &c[0].color, sizeof(Pixel)) == 0 && corner.grey == c[0].grey;
-  });
-  return isLevel && isUvLevel && isForward && isOneColour;
+  return isLevel && isUvLevel && isForward &&
+         std::abs(c[2].x - c[0].x - (c[2].u - c[0].u) * width) < texelTolerance &&
+         std::abs(c[2].y - c[0].y - (c[2].v - c[0].v) * height) < texelTolerance;
 }
 
+bool isOneColour(const Vertex* c) {
+  return std::all_of(c + 1, c + 4, [&](const Vertex& corner) {
+    return std::memcmp(&corner.color, &c[0].color, sizeof(Pixel)) == 0 && corner.grey == c[0].grey;
+  });
+}
+
+bool isWhole(double at) { return std::abs(at - std::round(at)) < texelTolerance; }
+
 }  // namespace
+
+bool isOnTexelCentres(const Vertex* corners, int width, int height) {
+  const Vertex& first = corners[0];
+  const bool isPoint = std::all_of(corners + 1, corners + 4, [&](const Vertex& corner) {
+    return corner.u == first.u && corner.v == first.v;
+  });
+  if (isPoint) return isWhole(first.u * width - 0.5) && isWhole(first.v * height - 0.5);
+  return isTexelForPixel(corners, width, height) && isWhole(first.u * width - first.x) &&
+         isWhole(first.v * height - first.y);
+}
 
 Reach reachOf(const Vertex* corners) {
   Reach reach;
@@ -41,12 +61,9 @@ TexelBox texelsOf(const Bounds& uv, int width, int height) {
 }
 
 std::optional<Cut> cutMiddle(const Vertex* c, const TexelBox& box, int inset, int width, int height) {
-  if (!isUpright(c)) return {};
-  const Vertex &first = c[0], &last = c[2];
   // Drawn larger or smaller, the pieces would sample their seams a rounding away from where the whole does.
-  const bool isTexelForPixel = std::abs(last.x - first.x - (last.u - first.u) * width) < 1e-3 &&
-                               std::abs(last.y - first.y - (last.v - first.v) * height) < 1e-3;
-  if (!isTexelForPixel) return {};
+  if (!isTexelForPixel(c, width, height) || !isOneColour(c)) return {};
+  const Vertex &first = c[0], &last = c[2];
   // A sample from texel t's far edge to texel t' 's near edge reads texels t to t' only.
   const double uFrom = (box.xMin + inset + 1.0) / width, uTo = static_cast<double>(box.xMax - inset) / width;
   const double vFrom = (box.yMin + inset + 1.0) / height,

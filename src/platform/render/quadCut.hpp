@@ -28,6 +28,10 @@ Reach reachOf(const Vertex* corners);
 // The texels that linear filtering may read for these, in a texture of that size.
 TexelBox texelsOf(const Bounds& uv, int width, int height);
 
+// Whether each pixel's centre falls on a texel's centre, or every corner on the same one, in a texture of
+// that size: then the nearest texel is all that linear filtering reads, at a quarter of the cost.
+bool isOnTexelCentres(const Vertex* corners, int width, int height);
+
 using Corners = std::array<Vertex, 4>;
 
 // The middle of an upright quad, drawn a texel to a pixel, whose texels are opaque inside the frame of
