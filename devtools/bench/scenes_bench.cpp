@@ -56,9 +56,10 @@ int countIdleFrames(const graphics::Viewport& viewport, render::DrawList last) {
   return idle;
 }
 
-// Every frame is drawn, changed or not: the worst case of a screen in motion.
+// Every frame is drawn, changed or not: the worst case of a screen in motion. Kept out of line, so that a
+// profiler can count the timed frames alone.
 template <typename Step>
-double medianFrame(int count, Step step) {
+[[gnu::noinline]] double medianFrame(int count, Step step) {
   std::vector<double> times;
   for (int frame = 0; frame < count; ++frame) {
     const auto start = Clock::now();
