@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "bench/floor.hpp"
+#include "drive/screen.hpp"
 #include "drive/walk.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "platform/display/object.hpp"
@@ -29,6 +30,7 @@ double since(Clock::time_point start) { return Millis(Clock::now() - start).coun
 
 struct Visit {
   double openMs = 0, frameCpuMs = 0, frameMs = 0, drawCalls = 0, idleFrames = 0;
+  std::string shown;  // a scene that needs what a player brings to it may not open, and leave another
 };
 
 bool isSameBatch(const render::Batch& a, const render::Batch& b) {
@@ -56,9 +58,10 @@ int countIdleFrames(const graphics::Viewport& viewport, render::DrawList last) {
   return idle;
 }
 
-// Every frame is drawn, changed or not: the worst case of a screen in motion.
+// Every frame is drawn, changed or not: the worst case of a screen in motion. Kept out of line, so that a
+// profiler can count the timed frames alone.
 template <typename Step>
-double medianFrame(int count, Step step) {
+[[gnu::noinline]] double medianFrame(int count, Step step) {
   std::vector<double> times;
   for (int frame = 0; frame < count; ++frame) {
     const auto start = Clock::now();
@@ -81,6 +84,7 @@ Visit visit(const std::string& scene, Clock::time_point& answered, drive::Walk& 
   drive::settle();
   graphics::batchScreen(viewport);
   result.openMs = since(answered);
+  result.shown = drive::frontScene();
   // Five seconds of idling pass in milliseconds; a player would find the packs that the scene fetched
   // unpacked.
   for (const auto start = Clock::now(); archive::unreportedCount() > 0 && since(start) < 2000;) {
@@ -161,8 +165,9 @@ int main(int argc, char** argv) {
   std::printf("%-36s %8s %10s %10s %9s %10s\n", "scene", "openMs", "frameCpuMs", "frameMs", "drawCalls",
               "idleFrames");
   for (const auto& [name, visit] : visits) {
-    std::printf("%-36s %8.1f %10.3f %10.2f %9.0f %10.0f\n", name.c_str(), visit.openMs, visit.frameCpuMs,
-                visit.frameMs, visit.drawCalls, visit.idleFrames);
+    std::printf("%-36s %8.1f %10.3f %10.2f %9.0f %10.0f%s\n", name.c_str(), visit.openMs, visit.frameCpuMs,
+                visit.frameMs, visit.drawCalls, visit.idleFrames,
+                visit.shown == name ? "" : concat("  (shows ", visit.shown, ")").c_str());
   }
   const Value figures{{"frameCpuMs", worst(visits, &Visit::frameCpuMs)},
                       {"frameOverFloor", worst(visits, &Visit::frameMs) / floor.frameMs},

@@ -126,6 +126,56 @@ TEST_F(Sight, ARowChangedOutOfSightIsDrawnFreshOnceScrolledIntoView) {
   EXPECT_EQ(std::tuple(int{shown.r}, int{shown.g}, int{shown.b}), std::tuple(0, 255, 0));
 }
 
+// A group wholly out of sight is not drawn; whatever a change inside it brings into sight is.
+TEST_F(Sight, WhatAChangeBringsIntoSightFromAGroupOutOfItIsDrawn) {
+  struct Case {
+    const char* what;
+    std::function<Node(Node group)> hold;  // what the group holds, out of sight; the change is then made
+    std::function<void(Node held, Node group)> change;
+    Point shown;
+  };
+  const Case cases[] = {
+      {"moved in",
+       [](Node group) { return group.add(newRect(40, 40)); },
+       [](Node held, Node) { held.at(0, -1500); },
+       {375, 500}},
+      {"moved in a group of its own",
+       [](Node group) { return group.add(newGroup()).add(newRect(40, 40)); },
+       [](Node held, Node) { held.at(0, -1500); },
+       {375, 500}},
+      {"shown",
+       [](Node group) { return group.add(newRect(40, 40)).at(0, -1500).hide(); },
+       [](Node held, Node) { held.show(); },
+       {375, 500}},
+      {"made plain",
+       [](Node group) { return group.add(newRect(40, 40)).at(0, -1500).setAlpha(0.01); },
+       [](Node held, Node) { held.setAlpha(1); },
+       {375, 500}},
+      {"widened",
+       [](Node group) { return group.add(newRect(40, 40)).at(-500, -1500); },
+       [](Node held, Node) { held.setSize(800, 40); },
+       {20, 500}},
+      {"its group shrunk",
+       [](Node group) { return group.add(newRect(40, 40)).at(1000, -4000); },
+       [](Node, Node group) { group.setScale(0.3); },
+       {675, 800}},
+      {"its group moved",
+       [](Node group) { return group.add(newRect(40, 40)); },
+       [](Node, Node group) { group.at(375, 500); },
+       {375, 500}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const Node group = newGroup().at(375, 2000);
+    const Node held = each.hold(group).setFillColor(red);
+    graphics::captureScreen();
+    each.change(held, group);
+    const render::Pixel shown = graphics::captureScreen().at(int(each.shown.x), int(each.shown.y));
+    EXPECT_EQ(std::tuple(int{shown.r}, int{shown.g}, int{shown.b}), std::tuple(255, 0, 0));
+    group.removeSelf();
+  }
+}
+
 TEST_F(Sight, ATextIsWeighedWhereverItsLinesRunAndWhateverHidesItsGradient) {
   const Text graded = window.add(newText("甲", {.gradient = TextStyle::Gradient{red, green}}));
   // A box of one line's height above the window, its ten lines running down into it.

@@ -30,12 +30,11 @@ Bounds Bounds::intersection(const Bounds& other) const {
           std::min(yMax, other.yMax)};
 }
 
-Bounds Matrix::apply(const Bounds& bounds) const {
+Bounds Matrix::applyTurned(const Bounds& bounds) const {
   Bounds mapped;
   if (bounds.isEmpty()) return mapped;
   mapped.include(apply(Point{bounds.xMin, bounds.yMin}));
   mapped.include(apply(Point{bounds.xMax, bounds.yMax}));
-  if (isUpright()) return mapped;
   mapped.include(apply(Point{bounds.xMin, bounds.yMax}));
   mapped.include(apply(Point{bounds.xMax, bounds.yMin}));
   return mapped;

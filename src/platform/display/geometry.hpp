@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -65,9 +66,18 @@ struct Matrix {
             origin.x,
             origin.y};
   }
-  Bounds apply(const Bounds& bounds) const;
+  // Inline when upright, as the drawing of every group asks it.
+  Bounds apply(const Bounds& bounds) const {
+    if (!isUpright() || bounds.isEmpty()) return applyTurned(bounds);
+    const double left = a * bounds.xMin + tx, right = a * bounds.xMax + tx;
+    const double top = d * bounds.yMin + ty, bottom = d * bounds.yMax + ty;
+    return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+  }
   // A flattened matrix has no inverse: it gives one that sends every point far away.
   Matrix inverse() const;
   double scale() const;
   bool isUpright() const { return b == 0 && c == 0; }
+
+ private:
+  Bounds applyTurned(const Bounds& bounds) const;
 };

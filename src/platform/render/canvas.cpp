@@ -105,7 +105,8 @@ void Canvas::drawObject(const display::Object& object, const State& inherited) {
               std::max(inherited.grey, object.grey),
               inherited.isAdditive || object.isAdditive,
               inherited.clip,
-              inherited.masks};
+              inherited.masks,
+              inherited.isWithinClip};
   state.tint.a *= object.alpha;
   std::optional<Masks> masks;
   const auto ownMasks = [&]() -> Masks& {
@@ -115,7 +116,14 @@ void Canvas::drawObject(const display::Object& object, const State& inherited) {
   if (object.isClipping) {
     state.clip = state.clip.intersection(state.matrix.apply(object.localBounds()));
     if (state.clip.isEmpty()) return;
+    state.isWithinClip = false;
     if (!state.matrix.isUpright()) pushMask(ownMasks(), nullptr, state.matrix, object.localBounds());
+  }
+  // A group lying wholly out of sight is not walked: its drawings would each find that for themselves.
+  if (!object.children().empty() && !state.isWithinClip) {
+    const Bounds reach = state.matrix.apply(object.reach());
+    if (!meets(reach, state.clip)) return;
+    state.isWithinClip = state.clip.contains(reach);
   }
   if (const auto* mask = object.mask())
     pushMask(ownMasks(), mask->picture, state.matrix * mask->matrix(), mask->area());

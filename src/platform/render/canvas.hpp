@@ -22,6 +22,7 @@ struct State {
   bool isAdditive = false;
   Bounds clip;
   const Masks* masks = nullptr;
+  bool isWithinClip = false;  // all that the object may draw, so what it holds is not weighed again
 };
 
 struct GlyphPaint {
