@@ -49,11 +49,8 @@ class TextObject final : public display::Box {
 
   void draw(render::Canvas& canvas, const render::State& state) const override {
     const auto pass = [&](Point offset, const render::GlyphPaint& paint) {
-      Point pen = localBounds().pointAt({}) + offset;
-      for (const font::Line& line : lines) {
-        canvas.drawGlyphs(state, line, pen + Point{(size().width - line.width) * slack(), 0}, paint);
-        pen.y += lineStep();
-      }
+      canvas.drawGlyphs(state, {lines, localBounds().pointAt({}) + offset, size().width, slack(), lineStep()},
+                        paint);
     };
     if (const auto& color = style_.shadowColor) pass(style_.shadowOffset, {fontSize, 0, *color, *color});
     if (const auto& color = style_.strokeColor) pass({}, {fontSize, style_.strokeWidth, *color, *color});
