@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -240,7 +241,8 @@ class GlRenderer final : public Renderer {
     glClearColor(0, 0, 0, list.isOpaque ? 1 : 0);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
-    glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
+    const std::span<const Vertex> drawn = isCopied_ ? std::span(vertices_) : std::span(list.vertices);
+    glBufferData(GL_ARRAY_BUFFER, drawn.size_bytes(), drawn.data(), GL_STREAM_DRAW);
     const float down = isFlipped ? -1 : 1;
     for (const Batch& batch : list.batches) {
       glBindTexture(GL_TEXTURE_2D, batch.texture);
@@ -262,6 +264,9 @@ class GlRenderer final : public Renderer {
   // Before anything is drawn, since reading a texture back changes the framebuffer.
   void divideIntoRuns(const DrawList& list) {
     vertices_.clear();
+    listed_ = &list;
+    taken_ = 0;
+    isCopied_ = false;
     runs_.resize(list.batches.size());
     int spareCalls = maxDrawCalls - static_cast<int>(list.batches.size());
     for (size_t at = 0; at < list.batches.size(); ++at) {
@@ -313,11 +318,19 @@ class GlRenderer final : public Renderer {
   void put(Runs& runs, Kind kind, const Vertex* corners, int quads) {
     const bool isNew = runs.list.empty() || runs.list.back().kind != kind ||
                        runs.list.back().quadCount + quads > Batch::maxQuads;
+    const size_t count = quads * size_t{4};
     if (isNew) {
       runs.spareCalls -= !runs.list.empty();
-      runs.list.push_back({static_cast<int>(vertices_.size() / 4), 0, kind});
+      runs.list.push_back({static_cast<int>((isCopied_ ? vertices_.size() : taken_) / 4), 0, kind});
     }
-    vertices_.insert(vertices_.end(), corners, corners + quads * size_t{4});
+    const Vertex* next = listed_->vertices.data() + taken_;
+    if (!isCopied_ && corners == next) {
+      taken_ += count;
+    } else {
+      if (!isCopied_) vertices_.assign(listed_->vertices.data(), next);
+      isCopied_ = true;
+      vertices_.insert(vertices_.end(), corners, corners + count);
+    }
     runs.list.back().quadCount += quads;
   }
 
@@ -396,7 +409,11 @@ class GlRenderer final : public Renderer {
 
   std::unordered_map<TextureId, Filled> filled_;
   std::vector<std::vector<Run>> runs_;  // for each batch of the list being drawn
-  std::vector<Vertex> vertices_;        // those of the runs
+  // Those of the runs: the list's own, in order, until a quad is cut; only then are they copied.
+  std::vector<Vertex> vertices_;
+  const DrawList* listed_ = nullptr;
+  size_t taken_ = 0;
+  bool isCopied_ = false;
   bool isBlending_ = true;
   std::array<std::array<std::array<GLuint, 2>, 2>, Masks::capacity + 1> programs_{};
   GLuint copyFramebuffer_ = 0;
