@@ -48,8 +48,9 @@ class TextObject final : public display::Box {
   }
 
   void draw(render::Canvas& canvas, const render::State& state) const override {
+    const render::TextLines text{lines, localBounds().pointAt({}), size().width, slack(), lineStep()};
     const auto pass = [&](Point offset, const render::GlyphPaint& paint) {
-      canvas.drawGlyphs(state, {lines, localBounds().pointAt({}) + offset, size().width, slack(), lineStep()},
+      canvas.drawGlyphs(state, {text.lines, text.topLeft + offset, text.width, text.slack, text.lineStep},
                         paint);
     };
     if (const auto& color = style_.shadowColor) pass(style_.shadowOffset, {fontSize, 0, *color, *color});

@@ -83,6 +83,24 @@ Color mix(Color from, Color to, double share) {
           std::lerp(from.a, to.a, share)};
 }
 
+bool isJoinable(const Batch& batch, const State& state, TextureId texture, const Bounds& covered, int quads) {
+  if (batch.texture != texture || batch.quadCount + quads > Batch::maxQuads) return false;
+  // A quad that its own clip does not cut can join any batch whose scissor does not cut it either.
+  const bool isCutAlike =
+      batch.scissor == state.clip || (state.clip.contains(covered) && batch.scissor.contains(covered));
+  return isCutAlike && (batch.masks.count + state.masks->count == 0 || batch.masks == *state.masks);
+}
+
+bool isOverlapped(const Gathered& gathered, const Bounds& covered) {
+  const auto overlap = [&covered](const Bounds& other) {
+    const Bounds shared = other.intersection(covered);
+    return shared.width() > 0 && shared.height() > 0;
+  };
+  if (!overlap(gathered.covers)) return false;
+  if (gathered.quadCovers.size() > maxLookedThrough) return true;
+  return std::ranges::any_of(gathered.quadCovers, overlap);
+}
+
 }  // namespace
 
 void Canvas::drawTree(const display::Object& object, const Matrix& view, const Bounds& clip) {
@@ -329,37 +347,11 @@ void Canvas::put(size_t joined, const State& state, const Quad& pixels, const Qu
   if (gathered.quadCovers.size() <= maxLookedThrough) gathered.quadCovers.push_back(covered);
   std::vector<Vertex>& into = joined + 1 == list_.batches.size() ? list_.vertices : gathered.joiners;
   const float grey = static_cast<float>(state.grey);
-  const auto corner = [&](int at, Pixel color) -> Vertex {
-    return {static_cast<float>(pixels[at].x),
-            static_cast<float>(pixels[at].y),
-            static_cast<float>(uvs[at].x),
-            static_cast<float>(uvs[at].y),
-            color,
-            grey};
-  };
-  const std::array<Vertex, 4> corners{corner(0, colors.first), corner(1, colors.first),
-                                      corner(2, colors.second), corner(3, colors.second)};
-  into.insert(into.end(), corners.begin(), corners.end());
-}
-
-bool Canvas::isJoinable(const Batch& batch, const State& state, TextureId texture, const Bounds& covered,
-                        int quads) const {
-  if (batch.texture != texture || batch.quadCount + quads > Batch::maxQuads) return false;
-  // A quad that its own clip does not cut can join any batch whose scissor does not cut it either.
-  const bool isCutAlike =
-      batch.scissor == state.clip || (state.clip.contains(covered) && batch.scissor.contains(covered));
-  return isCutAlike && (batch.masks.count + state.masks->count == 0 || batch.masks == *state.masks);
-}
-
-bool Canvas::isOverlapped(size_t batch, const Bounds& covered) const {
-  const auto overlap = [&covered](const Bounds& other) {
-    const Bounds shared = other.intersection(covered);
-    return shared.width() > 0 && shared.height() > 0;
-  };
-  const Gathered& gathered = list_.gathered[batch];
-  if (!overlap(gathered.covers)) return false;
-  if (gathered.quadCovers.size() > maxLookedThrough) return true;
-  return std::ranges::any_of(gathered.quadCovers, overlap);
+  for (int at = 0; at < 4; ++at) {
+    into.push_back({static_cast<float>(pixels[at].x), static_cast<float>(pixels[at].y),
+                    static_cast<float>(uvs[at].x), static_cast<float>(uvs[at].y),
+                    at < 2 ? colors.first : colors.second, grey});
+  }
 }
 
 // A quad may join a batch before the last when nothing drawn since then overlaps it: moved there, it looks
@@ -371,7 +363,7 @@ size_t Canvas::batchFor(const State& state, TextureId texture, const Bounds& cov
   for (size_t back = 0; back < std::min(count, lookBack); ++back) {
     const size_t at = count - 1 - back;
     if (isJoinable(list_.batches[at], state, texture, covered, quads)) return at;
-    if (isOverlapped(at, covered)) break;
+    if (isOverlapped(list_.gathered[at], covered)) break;
   }
   const Bounds scissor =
       state.clip.contains(covered) ? Bounds::at(0, 0, list_.width, list_.height) : state.clip;

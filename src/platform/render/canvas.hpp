@@ -73,9 +73,6 @@ class Canvas {
   // Into that batch, in colours already tinted.
   void put(size_t batch, const State& state, const Quad& pixels, const Quad& uvs,
            std::pair<Pixel, Pixel> colors, const Bounds& covered);
-  bool isJoinable(const Batch& batch, const State& state, TextureId texture, const Bounds& covered,
-                  int quads) const;
-  bool isOverlapped(size_t batch, const Bounds& covered) const;
   // For so many quads that together cover that much.
   size_t batchFor(const State& state, TextureId texture, const Bounds& covered, int quads = 1);
 
