@@ -140,7 +140,8 @@ double textWidth(std::string_view text, double size) {
 }
 
 double lineHeight(double size) {
-  return std::round((state<Face>().ascent + state<Face>().descent) * usableSize(size));
+  const Face& face = state<Face>();
+  return std::round((face.ascent + face.descent) * usableSize(size));
 }
 double ascent(double size) { return state<Face>().ascent * usableSize(size); }
 
