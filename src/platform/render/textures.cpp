@@ -55,8 +55,11 @@ std::optional<PixelBox> boxOf(const Bounds& source) {
 }
 
 Bitmap rowsOf(const Bitmap& bitmap, int first, int count) {
-  Bitmap rows(bitmap.width, count);
-  std::copy_n(&bitmap.at(0, first), rows.pixels.size(), rows.pixels.begin());
+  Bitmap rows;
+  rows.width = bitmap.width;
+  rows.height = count;
+  const Pixel* const from = &bitmap.at(0, first);
+  rows.pixels.assign(from, from + static_cast<size_t>(bitmap.width) * count);
   return rows;
 }
 
