@@ -315,8 +315,12 @@ void Canvas::drawLine(const Pen& pen, const font::Line& line, Point topLeft) {
     if (box.isEmpty()) continue;
     toPixels.tx = pen.isOnGrid ? rounded(origin.x) : origin.x;
     toPixels.ty = pen.isOnGrid ? rounded(origin.y) : origin.y;
-    const Quad pixels = cornersOf(box, toPixels);
-    const Bounds covered = coverOf(pixels);
+    // On the grid the matrix is upright and unmirrored: the box maps to the box of its corners.
+    const Bounds covered =
+        pen.isOnGrid ? Bounds{toPixels.a * box.xMin + toPixels.tx, toPixels.d * box.yMin + toPixels.ty,
+                              toPixels.a * box.xMax + toPixels.tx, toPixels.d * box.yMax + toPixels.ty}
+                     : coverOf(cornersOf(box, toPixels));
+    const Quad pixels = pen.isOnGrid ? cornersOf(covered) : cornersOf(box, toPixels);
     if (pen.isGraded) {
       addQuad(state, pixels, covered, region.texture, cornersOf(region.uv),
               {colorAt(box.yMin), colorAt(box.yMax)});
