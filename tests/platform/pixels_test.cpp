@@ -162,6 +162,25 @@ TEST_F(Pixels, LineSpacingIsDrawnAsItIsMeasured) {
   EXPECT_EQ(lowestInk(screen, 300) - lowestInk(screen, 100), 26);
 }
 
+// A glyph's pixels start where its pen, rounded half away from zero, is: on either side of the screen's edge.
+TEST_F(Pixels, GlyphsSnapToTheNearestPixel) {
+  const auto firstGlyphLeft = [](double x) {
+    Node text = newText("一", {.size = 40}).setAnchor(0, 0).at(x, 100);
+    const float left = graphics::batchScreen(graphics::Viewport(_W, _H)).vertices.at(0).x;
+    text.removeSelf();
+    return left;
+  };
+  const struct {
+    double from, by;
+    int moves;
+  } cases[] = {{100, 0.5, 1},   {100, -0.5, 0}, {100, 0.499, 0}, {-20, 0.5, 0},
+               {-20, -0.5, -1}, {-20, 1.5, 1},  {-20, -0.499, 0}};
+  for (const auto& [from, by, moves] : cases) {
+    SCOPED_TRACE(concat(from, " + ", by));
+    EXPECT_EQ(firstGlyphLeft(from + by) - firstGlyphLeft(from), moves);
+  }
+}
+
 TEST_F(Pixels, SmallPicturesShapesAndTextsShareADrawCall) {
   for (int at = 0; at < 50; ++at) {
     const Node cell = newContainer(200, 200).at(_MW, 100 + at * 20);

@@ -48,12 +48,10 @@ class TextObject final : public display::Box {
   }
 
   void draw(render::Canvas& canvas, const render::State& state) const override {
+    const render::TextLines text{lines, localBounds().pointAt({}), size().width, slack(), lineStep()};
     const auto pass = [&](Point offset, const render::GlyphPaint& paint) {
-      Point pen = localBounds().pointAt({}) + offset;
-      for (const font::Line& line : lines) {
-        canvas.drawGlyphs(state, line, pen + Point{(size().width - line.width) * slack(), 0}, paint);
-        pen.y += lineStep();
-      }
+      canvas.drawGlyphs(state, {text.lines, text.topLeft + offset, text.width, text.slack, text.lineStep},
+                        paint);
     };
     if (const auto& color = style_.shadowColor) pass(style_.shadowOffset, {fontSize, 0, *color, *color});
     if (const auto& color = style_.strokeColor) pass({}, {fontSize, style_.strokeWidth, *color, *color});

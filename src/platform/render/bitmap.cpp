@@ -177,15 +177,23 @@ std::vector<Bitmap> loadParts(const std::string& path, const std::vector<PixelBo
   return parts;
 }
 
+// Row by row, so that no pixel is written twice.
 Bitmap withBorder(const Bitmap& bitmap, bool isEdgeRepeated) {
-  Bitmap bordered(bitmap.width + 2, bitmap.height + 2);
+  Bitmap bordered;
+  bordered.width = bitmap.width + 2;
+  bordered.height = bitmap.height + 2;
+  std::vector<Pixel>& into = bordered.pixels;
+  into.reserve(static_cast<size_t>(bordered.width) * bordered.height);
   for (int y = -1; y <= bitmap.height; ++y) {
     const int row = std::clamp(y, 0, bitmap.height - 1);
-    if (row != y && !isEdgeRepeated) continue;
-    std::copy_n(&bitmap.at(0, row), bitmap.width, &bordered.at(1, y + 1));
-    if (!isEdgeRepeated) continue;
-    bordered.at(0, y + 1) = bitmap.at(0, row);
-    bordered.at(bitmap.width + 1, y + 1) = bitmap.at(bitmap.width - 1, row);
+    if (row != y && !isEdgeRepeated) {
+      into.resize(into.size() + bordered.width);
+      continue;
+    }
+    const Pixel* const from = &bitmap.at(0, row);
+    into.push_back(isEdgeRepeated ? from[0] : Pixel{});
+    into.insert(into.end(), from, from + bitmap.width);
+    into.push_back(isEdgeRepeated ? from[bitmap.width - 1] : Pixel{});
   }
   return bordered;
 }

@@ -36,6 +36,21 @@ Pixel premultiplied(Color color, bool isAdditive) {
           byte(isAdditive ? 0 : color.a)};
 }
 
+std::pair<Pixel, Pixel> tinted(const State& state, std::pair<Color, Color> shades) {
+  const auto [first, second] = shades;
+  const Pixel firstColor = premultiplied(first * state.tint, state.isAdditive);
+  return {firstColor, second == first ? firstColor : premultiplied(second * state.tint, state.isAdditive)};
+}
+
+// As std::round, which the baseline instruction set leaves to a library call: this one is made for each
+// glyph.
+double rounded(double value) {
+  constexpr double allWhole = 1LL << 52;
+  if (!(std::abs(value) < allWhole)) return value;
+  const double whole = static_cast<double>(static_cast<int64_t>(value));
+  return std::copysign(std::abs(value - whole) >= 0.5 ? whole + (value < 0 ? -1 : 1) : whole, value);
+}
+
 Bounds coverOf(const Quad& pixels) {
   Bounds cover{pixels[0].x, pixels[0].y, pixels[0].x, pixels[0].y};
   for (const Point& corner : std::span(pixels).subspan(1)) {
@@ -66,6 +81,24 @@ bool isWholeOf(const display::Picture& picture, const Bounds& source) {
 Color mix(Color from, Color to, double share) {
   return {std::lerp(from.r, to.r, share), std::lerp(from.g, to.g, share), std::lerp(from.b, to.b, share),
           std::lerp(from.a, to.a, share)};
+}
+
+bool isJoinable(const Batch& batch, const State& state, TextureId texture, const Bounds& covered, int quads) {
+  if (batch.texture != texture || batch.quadCount + quads > Batch::maxQuads) return false;
+  // A quad that its own clip does not cut can join any batch whose scissor does not cut it either.
+  const bool isCutAlike =
+      batch.scissor == state.clip || (state.clip.contains(covered) && batch.scissor.contains(covered));
+  return isCutAlike && (batch.masks.count + state.masks->count == 0 || batch.masks == *state.masks);
+}
+
+bool isOverlapped(const Gathered& gathered, const Bounds& covered) {
+  const auto overlap = [&covered](const Bounds& other) {
+    const Bounds shared = other.intersection(covered);
+    return shared.width() > 0 && shared.height() > 0;
+  };
+  if (!overlap(gathered.covers)) return false;
+  if (gathered.quadCovers.size() > maxLookedThrough) return true;
+  return std::ranges::any_of(gathered.quadCovers, overlap);
 }
 
 }  // namespace
@@ -186,13 +219,18 @@ void Canvas::drawOutlined(const State& state, const Region& region, const Bounds
       Matrix::placing({region.uv.xMin, region.uv.yMin}, 0, region.uv.width(), region.uv.height());
   const double cut = region.outline.cut < leastCut ? 0 : region.outline.cut;
   const double across = cut * (right - left) / 2, down = cut * (bottom - top) / 2;
-  const std::array<std::array<Point, 2>, 4> rows{
-      {{Point{left + across, top}, Point{right - across, top}},
-       {Point{left, top + down}, Point{right, top + down}},
-       {Point{left, bottom - down}, Point{right, bottom - down}},
-       {Point{left + across, bottom}, Point{right - across, bottom}}}};
-  std::array<std::array<Point, 2>, 4> pixelRows, uvRows;
-  for (size_t row = 0; row < rows.size(); ++row) {
+  using Row = std::array<Point, 2>;
+  const auto row = [](double y, double from, double to) { return Row{Point{from, y}, Point{to, y}}; };
+  // Uncut, the outline is one quad between its top and bottom rows.
+  std::array<Row, 4> rows{row(top, left, right), row(bottom, left, right)};
+  size_t rowCount = 2;
+  if (cut > 0) {
+    rows = {row(top, left + across, right - across), row(top + down, left, right),
+            row(bottom - down, left, right), row(bottom, left + across, right - across)};
+    rowCount = 4;
+  }
+  std::array<Row, 4> pixelRows, uvRows;
+  for (size_t row = 0; row < rowCount; ++row) {
     for (size_t end = 0; end < 2; ++end) {
       pixelRows[row][end] = toPixels.apply(rows[row][end]);
       uvRows[row][end] = toUv.apply(rows[row][end]);
@@ -202,7 +240,7 @@ void Canvas::drawOutlined(const State& state, const Region& region, const Bounds
   std::array<Bounds, 3> covers;
   int count = 0;
   Bounds covered;
-  for (size_t row = 0; row + 1 < rows.size(); ++row) {
+  for (size_t row = 0; row + 1 < rowCount; ++row) {
     if (rows[row + 1][0].y - rows[row][0].y < 1e-9) continue;
     pixels[count] = {pixelRows[row][0], pixelRows[row][1], pixelRows[row + 1][1], pixelRows[row + 1][0]};
     // Turned, the pieces leave gaps in the box around them, where a clip may meet none.
@@ -214,7 +252,8 @@ void Canvas::drawOutlined(const State& state, const Region& region, const Bounds
   if (count == 0) return;
   // One batch takes them all: what does not overlap the whole does not overlap its pieces.
   const size_t batch = batchFor(state, region.texture, covered, count);
-  for (int at = 0; at < count; ++at) put(batch, state, pixels[at], uvs[at], {color, color}, covers[at]);
+  const auto colors = tinted(state, {color, color});
+  for (int at = 0; at < count; ++at) put(batch, state, pixels[at], uvs[at], colors, covers[at]);
 }
 
 void Canvas::drawSolid(const State& state, const Quad& corners, Color first, Color second) {
@@ -233,31 +272,69 @@ double Canvas::glyphScale(const Matrix& matrix) const {
   return viewScale_ * (zoom > 2.2 ? 3 : zoom > 1.5 ? 2 : zoom > 1.1 ? 1.5 : 1);
 }
 
-void Canvas::drawGlyphs(const State& state, const font::Line& line, Point topLeft, const GlyphPaint& paint) {
-  const double height = font::lineHeight(paint.size);
+// What the glyphs of one paint share, in every line of a text.
+struct Canvas::Pen {
+  const State& state;
+  const GlyphPaint& paint;
+  GlyphSize size;
+  double height, ascent;
+  Matrix toPixels;
+  bool isOnGrid, isGraded, isFaint;
+  std::pair<Pixel, Pixel> plain;  // the colours when it is not graded
+};
+
+void Canvas::drawGlyphs(const State& state, const TextLines& text, const GlyphPaint& paint) {
+  const GlyphSize size(paint.size, paint.outline, glyphScale(state.matrix));
+  Pen pen{state,
+          paint,
+          size,
+          font::lineHeight(paint.size),
+          font::ascent(paint.size),
+          state.matrix * Matrix::placing({}, 0, 1 / size.scale, 1 / size.scale),
+          false,
+          paint.top != paint.bottom,
+          std::max(paint.top.a, paint.bottom.a) * state.tint.a < faintestAlpha,
+          tinted(state, {paint.top, paint.top})};
+  const Matrix& toPixels = pen.toPixels;
+  pen.isOnGrid = toPixels.isUpright() && std::abs(toPixels.a - 1) + std::abs(toPixels.d - 1) < 1e-6;
+  Point topLeft = text.topLeft;
+  for (const font::Line& line : text.lines) {
+    drawLine(pen, line, topLeft + Point{(text.width - line.width) * text.slack, 0});
+    topLeft.y += text.lineStep;
+  }
+}
+
+void Canvas::drawLine(const Pen& pen, const font::Line& line, Point topLeft) {
+  const State& state = pen.state;
+  const double height = pen.height;
   const Bounds reach =
       Bounds::at(topLeft.x - height, topLeft.y - height, (line.characters.size() + 2) * height, 3 * height);
   if (state.matrix.apply(reach).intersection(state.clip).isEmpty()) return;
-  const GlyphSize glyphSize(paint.size, paint.outline, glyphScale(state.matrix));
-  const double scale = glyphSize.scale, ascent = font::ascent(paint.size);
-  Matrix toPixels = state.matrix * Matrix::placing({}, 0, 1 / scale, 1 / scale);
-  const bool isOnGrid = toPixels.isUpright() && std::abs(toPixels.a - 1) + std::abs(toPixels.d - 1) < 1e-6;
-  const bool isGraded = paint.top != paint.bottom;
+  const double scale = pen.size.scale;
   const auto colorAt = [&](double y) {
-    return isGraded ? mix(paint.top, paint.bottom, (ascent + y / scale) / height) : paint.top;
+    return mix(pen.paint.top, pen.paint.bottom, (pen.ascent + y / scale) / height);
   };
-  Point pen{topLeft.x, topLeft.y + ascent};
-  for (size_t at = 0; at < line.characters.size(); ++at) {
-    const char32_t character = line.characters[at];
-    const Point origin = state.matrix.apply(pen);
-    pen.x += line.advances[at];
-    const auto& [region, box] = textures_.glyph(character, glyphSize);
+  Matrix toPixels = pen.toPixels;
+  Point at{topLeft.x, topLeft.y + pen.ascent};
+  for (size_t index = 0; index < line.characters.size(); ++index) {
+    const Point origin = state.matrix.apply(at);
+    at.x += line.advances[index];
+    const auto& [region, box] = textures_.glyph(line.characters[index], pen.size);
     if (box.isEmpty()) continue;
-    toPixels.tx = isOnGrid ? std::round(origin.x) : origin.x;
-    toPixels.ty = isOnGrid ? std::round(origin.y) : origin.y;
-    const Quad pixels = cornersOf(box, toPixels);
-    addQuad(state, pixels, coverOf(pixels), region.texture, cornersOf(region.uv),
-            {colorAt(box.yMin), colorAt(box.yMax)});
+    toPixels.tx = pen.isOnGrid ? rounded(origin.x) : origin.x;
+    toPixels.ty = pen.isOnGrid ? rounded(origin.y) : origin.y;
+    // On the grid the matrix is upright and unmirrored: the box maps to the box of its corners.
+    const Bounds covered =
+        pen.isOnGrid ? Bounds{toPixels.a * box.xMin + toPixels.tx, toPixels.d * box.yMin + toPixels.ty,
+                              toPixels.a * box.xMax + toPixels.tx, toPixels.d * box.yMax + toPixels.ty}
+                     : coverOf(cornersOf(box, toPixels));
+    const Quad pixels = pen.isOnGrid ? cornersOf(covered) : cornersOf(box, toPixels);
+    if (pen.isGraded) {
+      addQuad(state, pixels, covered, region.texture, cornersOf(region.uv),
+              {colorAt(box.yMin), colorAt(box.yMax)});
+    } else if (!pen.isFaint && meets(covered, state.clip)) {
+      put(batchFor(state, region.texture, covered), state, pixels, cornersOf(region.uv), pen.plain, covered);
+    }
   }
 }
 
@@ -265,15 +342,11 @@ void Canvas::addQuad(const State& state, const Quad& pixels, const Bounds& cover
                      const Quad& uvs, std::pair<Color, Color> shades) {
   if (std::max(shades.first.a, shades.second.a) * state.tint.a < faintestAlpha) return;
   if (!meets(covered, state.clip)) return;
-  put(batchFor(state, texture, covered), state, pixels, uvs, shades, covered);
+  put(batchFor(state, texture, covered), state, pixels, uvs, tinted(state, shades), covered);
 }
 
 void Canvas::put(size_t joined, const State& state, const Quad& pixels, const Quad& uvs,
-                 std::pair<Color, Color> shades, const Bounds& covered) {
-  const auto [first, second] = shades;
-  const Pixel firstColor = premultiplied(first * state.tint, state.isAdditive);
-  const Pixel colors[] = {
-      firstColor, second == first ? firstColor : premultiplied(second * state.tint, state.isAdditive)};
+                 std::pair<Pixel, Pixel> colors, const Bounds& covered) {
   Batch& batch = list_.batches[joined];
   ++batch.quadCount;
   batch.isGreyed = batch.isGreyed || state.grey > 0;
@@ -288,28 +361,9 @@ void Canvas::put(size_t joined, const State& state, const Quad& pixels, const Qu
   const float grey = static_cast<float>(state.grey);
   for (int at = 0; at < 4; ++at) {
     into.push_back({static_cast<float>(pixels[at].x), static_cast<float>(pixels[at].y),
-                    static_cast<float>(uvs[at].x), static_cast<float>(uvs[at].y), colors[at / 2], grey});
+                    static_cast<float>(uvs[at].x), static_cast<float>(uvs[at].y),
+                    at < 2 ? colors.first : colors.second, grey});
   }
-}
-
-bool Canvas::isJoinable(const Batch& batch, const State& state, TextureId texture, const Bounds& covered,
-                        int quads) const {
-  if (batch.texture != texture || batch.quadCount + quads > Batch::maxQuads) return false;
-  // A quad that its own clip does not cut can join any batch whose scissor does not cut it either.
-  const bool isCutAlike =
-      batch.scissor == state.clip || (state.clip.contains(covered) && batch.scissor.contains(covered));
-  return isCutAlike && (batch.masks.count + state.masks->count == 0 || batch.masks == *state.masks);
-}
-
-bool Canvas::isOverlapped(size_t batch, const Bounds& covered) const {
-  const auto overlap = [&covered](const Bounds& other) {
-    const Bounds shared = other.intersection(covered);
-    return shared.width() > 0 && shared.height() > 0;
-  };
-  const Gathered& gathered = list_.gathered[batch];
-  if (!overlap(gathered.covers)) return false;
-  if (gathered.quadCovers.size() > maxLookedThrough) return true;
-  return std::ranges::any_of(gathered.quadCovers, overlap);
 }
 
 // A quad may join a batch before the last when nothing drawn since then overlaps it: moved there, it looks
@@ -321,7 +375,7 @@ size_t Canvas::batchFor(const State& state, TextureId texture, const Bounds& cov
   for (size_t back = 0; back < std::min(count, lookBack); ++back) {
     const size_t at = count - 1 - back;
     if (isJoinable(list_.batches[at], state, texture, covered, quads)) return at;
-    if (isOverlapped(at, covered)) break;
+    if (isOverlapped(list_.gathered[at], covered)) break;
   }
   const Bounds scissor =
       state.clip.contains(covered) ? Bounds::at(0, 0, list_.width, list_.height) : state.clip;

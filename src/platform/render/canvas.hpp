@@ -30,6 +30,13 @@ struct GlyphPaint {
   Color top, bottom;
 };
 
+// Lines of a text one below the other, each moved across by `slack` of what it leaves of `width`.
+struct TextLines {
+  std::span<const font::Line> lines;
+  Point topLeft;
+  double width, slack, lineStep;
+};
+
 using Quad = std::array<Point, 4>;
 
 // Turns a display tree into batches.
@@ -50,24 +57,23 @@ class Canvas {
                   Color color);
   // The first two corners take the first colour.
   void drawSolid(const State& state, const Quad& corners, Color first, Color second);
-  // At the size the line was wrapped at.
-  void drawGlyphs(const State& state, const font::Line& line, Point topLeft, const GlyphPaint& paint);
+  // At the size the lines were wrapped at.
+  void drawGlyphs(const State& state, const TextLines& text, const GlyphPaint& paint);
 
  private:
   void drawObject(const display::Object& object, const State& inherited);
   void join();
   void pushMask(Masks& masks, const display::Picture* picture, const Matrix& toPixels, const Bounds& area);
   double glyphScale(const Matrix& matrix) const;
+  struct Pen;
+  void drawLine(const Pen& pen, const font::Line& line, Point topLeft);
   void drawOutlined(const State& state, const Region& region, const Bounds& box, Color color);
   // The first two corners take the first of the shades.
   void addQuad(const State& state, const Quad& pixels, const Bounds& covered, TextureId texture,
                const Quad& uvs, std::pair<Color, Color> shades);
-  // Into that batch.
+  // Into that batch, in colours already tinted.
   void put(size_t batch, const State& state, const Quad& pixels, const Quad& uvs,
-           std::pair<Color, Color> shades, const Bounds& covered);
-  bool isJoinable(const Batch& batch, const State& state, TextureId texture, const Bounds& covered,
-                  int quads) const;
-  bool isOverlapped(size_t batch, const Bounds& covered) const;
+           std::pair<Pixel, Pixel> colors, const Bounds& covered);
   // For so many quads that together cover that much.
   size_t batchFor(const State& state, TextureId texture, const Bounds& covered, int quads = 1);
 

@@ -55,8 +55,11 @@ std::optional<PixelBox> boxOf(const Bounds& source) {
 }
 
 Bitmap rowsOf(const Bitmap& bitmap, int first, int count) {
-  Bitmap rows(bitmap.width, count);
-  std::copy_n(&bitmap.at(0, first), rows.pixels.size(), rows.pixels.begin());
+  Bitmap rows;
+  rows.width = bitmap.width;
+  rows.height = count;
+  const Pixel* const from = &bitmap.at(0, first);
+  rows.pixels.assign(from, from + static_cast<size_t>(bitmap.width) * count);
   return rows;
 }
 
@@ -397,8 +400,7 @@ const Region& Textures::white() {
 
 // Scenes share glyphs and buttons with those before them; left on the older pages, these would make a
 // screen's quads switch pages again and again.
-void Textures::gather(Region& region) {
-  if (region.texture == pages_.back().texture) return;
+void Textures::gatherToNewest(Region& region) {
   const auto pixel = [](double at) { return static_cast<int>(std::lround(at * pageSide)); };
   const int x = pixel(region.uv.xMin) - 1, y = pixel(region.uv.yMin) - 1;
   const int width = pixel(region.uv.xMax) + 1 - x, height = pixel(region.uv.yMax) + 1 - y;

@@ -175,7 +175,10 @@ class Textures {
   font::Glyph rasterized(char32_t character, const GlyphSize& size);
   void dropGlyphsAhead(uint64_t before);
   Region pack(const Bitmap& bitmap, bool isEdgeRepeated);
-  void gather(Region& region);
+  void gather(Region& region) {
+    if (region.texture != pages_.back().texture) gatherToNewest(region);
+  }
+  void gatherToNewest(Region& region);
   Shelf* shelfFor(int width, int height, bool mayOpenPage);
   void retireOldestPage();
   TextureId newPage();
