@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include <GLES2/gl2.h>
+#include <dlfcn.h>
 #include <jpeglib.h>
 
 #include <array>
@@ -13,6 +14,18 @@
 #include "platform/render/graphics.hpp"
 #include "support/gameTest.hpp"
 #include "util/filelib.hpp"
+
+namespace {
+int drawCallsMade = 0;
+}  // namespace
+
+// Counted here on their way to the driver: the renderer's own calls, not its batches.
+extern "C" void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
+  static const auto driver =
+      reinterpret_cast<void (*)(GLenum, GLsizei, GLenum, const void*)>(dlsym(RTLD_NEXT, "glDrawElements"));
+  ++drawCallsMade;
+  driver(mode, count, type, indices);
+}
 
 namespace {
 
@@ -468,6 +481,37 @@ TEST_F(Pixels, AKeptBeginningShowsAsDrawnAndGoesWhenItChanges) {
   dim.setAlpha(0.25);
   graphics::drawScreen(viewport);
   expectWindowAsPhotographed();
+}
+
+// A frame already at the cap of draw calls stays within it while its beginning is kept and drawn from the
+// copy, also when what changes lies in the middle of a call.
+TEST_F(Pixels, KeepingABeginningNeverPassesTheCapOfDrawCalls) {
+  constexpr int maxDrawCalls = 40;
+  newImage(filled("map.png", 750, 1334, {0, 40, 80, 255})).at(375, 667);
+  newImage(filled("veil.png", 750, 1334, {64, 0, 0, 128})).at(375, 667);
+  newRect(750, 1334).at(375, 667).setFillColor(Color{0, 0, 0, 0.5});
+  newRect(20, 20).at(300, 300).setFillColor(blue);
+  const Node mover = newRect(20, 20).at(100, 100).setFillColor(red);
+  const auto callsOf = [](auto draw) {
+    drawCallsMade = 0;
+    draw();
+    return drawCallsMade;
+  };
+  const auto photograph = [] { graphics::captureScreen(); };
+  // Each too wide for the atlas, so on a texture and in a call of its own.
+  for (int strip = 0; callsOf(photograph) < maxDrawCalls; ++strip)
+    newImage(filled(concat("strip", strip, ".png"), 1030, 4, {0, 255, 0, 255})).at(375, 400 + strip * 10);
+  ASSERT_EQ(callsOf(photograph), maxDrawCalls);
+  const graphics::Viewport viewport(_W, _H);
+  int calls = 0;
+  for (int frame = 0; frame < 6; ++frame) {
+    SCOPED_TRACE(concat("frame ", frame));
+    mover.at(100 + 10 * frame, 100);
+    calls = callsOf([&] { graphics::drawScreen(viewport); });
+    EXPECT_LE(calls, maxDrawCalls);
+    expectWindowAsPhotographed();
+  }
+  EXPECT_LT(calls, maxDrawCalls);  // drawn from the copy
 }
 
 // Straight alpha in the file, premultiplied in memory; a round trip through a file keeps every level.

@@ -369,15 +369,29 @@ class GlRenderer final : public Renderer {
     dropKept();
     alike_.length =
         std::min<size_t>(alike_.length, std::ranges::mismatch(text, alike_.since).in1 - text.begin());
-    const Place cut = placeAt(list, frame, alike_.length);
+    const size_t length = keptLength(frame, placeAt(list, frame, alike_.length), alike_.length);
+    const Place cut = placeAt(list, frame, length);
     if (areaBefore(list, cut) < leastKeptScreens * list.width * list.height) {
       alike_ = {text, text.size(), 0};
       return {};
     }
     if (++alike_.frames < leastAlikeFrames) return {};
-    keep(list, cut, text.substr(0, alike_.length));
-    drawKept(list);
+    // The window already shows what was copied: drawing the copy too would be a call over the frame's own.
+    keep(list, cut, text.substr(0, length));
     return cut;
+  }
+
+  // A cut inside a run splits it into two calls, in the frame that keeps and in those drawn from the copy:
+  // where that would pass the cap, the beginning ends where the run starts.
+  size_t keptLength(const Description& frame, Place cut, size_t length) const {
+    size_t calls = 0;
+    for (const std::vector<Run>& runs : runs_) calls += runs.size();
+    if (cut.quad == 0 || calls < maxDrawCalls) return length;
+    return std::ranges::find_if(frame.runs,
+                                [&cut](const Description::Start& run) {
+                                  return run.place.batch == cut.batch && run.place.run == cut.run;
+                                })
+        ->at;
   }
 
   void drawKept(const DrawList& list) {
