@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 
 #include "platform/display/image.hpp"
 #include "platform/display/shape.hpp"
@@ -64,6 +65,36 @@ class Pixels : public GameTest {
       graphics::batchScreen(viewport);
       filler.removeSelf();
     }
+  }
+
+  static constexpr int maxDrawCalls = 40;
+
+  static int callsOf(const std::function<void()>& draw) {
+    drawCallsMade = 0;
+    draw();
+    return drawCallsMade;
+  }
+
+  // Each too wide for the atlas, so on a texture and in a call of its own.
+  static void addStripsUpToTheCap() {
+    const auto photograph = [] { graphics::captureScreen(); };
+    for (int strip = 0; callsOf(photograph) < maxDrawCalls; ++strip)
+      newImage(filled(concat("strip", strip, ".png"), 1030, 4, {0, 255, 0, 255})).at(375, 400 + strip * 10);
+    ASSERT_EQ(callsOf(photograph), maxDrawCalls);
+  }
+
+  // Over enough frames for what stays to be kept; returns the calls of the last.
+  static int moveAndCountCalls(const Node& mover) {
+    const graphics::Viewport viewport(_W, _H);
+    int calls = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+      SCOPED_TRACE(concat("frame ", frame));
+      mover.at(100 + 10 * frame, 100);
+      calls = callsOf([&] { graphics::drawScreen(viewport); });
+      EXPECT_LE(calls, maxDrawCalls);
+      expectWindowAsPhotographed();
+    }
+    return calls;
   }
 
   static Resource filled(const std::string& name, int width, int height, render::Pixel color) {
@@ -483,35 +514,29 @@ TEST_F(Pixels, AKeptBeginningShowsAsDrawnAndGoesWhenItChanges) {
   expectWindowAsPhotographed();
 }
 
-// A frame already at the cap of draw calls stays within it while its beginning is kept and drawn from the
-// copy, also when what changes lies in the middle of a call.
+// A frame at the cap of draw calls stays within it while its beginning is kept, also when what changes lies
+// in the middle of a call.
 TEST_F(Pixels, KeepingABeginningNeverPassesTheCapOfDrawCalls) {
-  constexpr int maxDrawCalls = 40;
   newImage(filled("map.png", 750, 1334, {0, 40, 80, 255})).at(375, 667);
   newImage(filled("veil.png", 750, 1334, {64, 0, 0, 128})).at(375, 667);
   newRect(750, 1334).at(375, 667).setFillColor(Color{0, 0, 0, 0.5});
   newRect(20, 20).at(300, 300).setFillColor(blue);
   const Node mover = newRect(20, 20).at(100, 100).setFillColor(red);
-  const auto callsOf = [](auto draw) {
-    drawCallsMade = 0;
-    draw();
-    return drawCallsMade;
-  };
-  const auto photograph = [] { graphics::captureScreen(); };
-  // Each too wide for the atlas, so on a texture and in a call of its own.
-  for (int strip = 0; callsOf(photograph) < maxDrawCalls; ++strip)
-    newImage(filled(concat("strip", strip, ".png"), 1030, 4, {0, 255, 0, 255})).at(375, 400 + strip * 10);
-  ASSERT_EQ(callsOf(photograph), maxDrawCalls);
-  const graphics::Viewport viewport(_W, _H);
-  int calls = 0;
-  for (int frame = 0; frame < 6; ++frame) {
-    SCOPED_TRACE(concat("frame ", frame));
-    mover.at(100 + 10 * frame, 100);
-    calls = callsOf([&] { graphics::drawScreen(viewport); });
-    EXPECT_LE(calls, maxDrawCalls);
-    expectWindowAsPhotographed();
-  }
-  EXPECT_LT(calls, maxDrawCalls);  // drawn from the copy
+  addStripsUpToTheCap();
+  EXPECT_LT(moveAndCountCalls(mover), maxDrawCalls);  // drawn from the copy
+}
+
+// A copy kept of part of the first call, drawn before the whole of that call, is one call more than the
+// frame: once the frame grows to the cap, it is drawn without it.
+TEST_F(Pixels, AKeptBeginningMakesWayForAFrameThatReachesTheCap) {
+  const Resource glass = filled("glass.png", 390, 390, {0, 0, 128, 128});
+  newImage(glass).setScale(4).at(375, 667);
+  newImage(glass).setScale(4).at(375, 667);
+  const Node mover = newRect(20, 20).at(100, 100).setFillColor(red);
+  EXPECT_LT(moveAndCountCalls(mover), 3);  // drawn from the copy
+  addStripsUpToTheCap();
+  EXPECT_LE(callsOf([] { graphics::drawScreen(graphics::Viewport(_W, _H)); }), maxDrawCalls);
+  expectWindowAsPhotographed();
 }
 
 // Straight alpha in the file, premultiplied in memory; a round trip through a file keeps every level.

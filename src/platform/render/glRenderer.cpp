@@ -363,8 +363,11 @@ class GlRenderer final : public Renderer {
     Description frame = describe(list);
     const std::string& text = frame.text;
     if (kept_.texture && text.starts_with(kept_.beginning)) {
-      drawKept(list);
-      return placeAt(list, frame, kept_.beginning.size());
+      const Place from = placeAt(list, frame, kept_.beginning.size());
+      if (staysWithinCap(from)) {
+        drawKept(list);
+        return from;
+      }
     }
     dropKept();
     alike_.length =
@@ -381,12 +384,23 @@ class GlRenderer final : public Renderer {
     return cut;
   }
 
+  // Whether drawing the copy and going on from there stays within the cap. Ending inside the first run, the
+  // copy saves no call, and is one more.
+  bool staysWithinCap(Place from) const {
+    return from.batch > 0 || from.run > 0 || from.quad == 0 || callCount() < maxDrawCalls;
+  }
+
+  // Of the frame drawn whole.
+  size_t callCount() const {
+    size_t calls = 0;
+    for (const std::vector<Run>& runs : runs_) calls += runs.size();
+    return calls;
+  }
+
   // A cut inside a run splits it into two calls, in the frame that keeps and in those drawn from the copy:
   // where that would pass the cap, the beginning ends where the run starts.
   size_t keptLength(const Description& frame, Place cut, size_t length) const {
-    size_t calls = 0;
-    for (const std::vector<Run>& runs : runs_) calls += runs.size();
-    if (cut.quad == 0 || calls < maxDrawCalls) return length;
+    if (cut.quad == 0 || callCount() < maxDrawCalls) return length;
     return std::ranges::find_if(frame.runs,
                                 [&cut](const Description::Start& run) {
                                   return run.place.batch == cut.batch && run.place.run == cut.run;
