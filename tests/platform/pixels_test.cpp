@@ -533,7 +533,7 @@ TEST_F(Pixels, AKeptBeginningMakesWayForAFrameThatReachesTheCap) {
   newImage(glass).setScale(4).at(375, 667);
   newImage(glass).setScale(4).at(375, 667);
   const Node mover = newRect(20, 20).at(100, 100).setFillColor(red);
-  EXPECT_LT(moveAndCountCalls(mover), 3);  // drawn from the copy
+  EXPECT_EQ(moveAndCountCalls(mover), 2);  // the copy, then the rest of the one run
   addStripsUpToTheCap();
   EXPECT_LE(callsOf([] { graphics::drawScreen(graphics::Viewport(_W, _H)); }), maxDrawCalls);
   expectWindowAsPhotographed();
