@@ -381,30 +381,25 @@ TEST_F(Prefetch, ASheetNoLongerDrawnIsNotCut) {
   EXPECT_EQ(renderer.uploads.size(), 2u);
 }
 
-// Glyphs are rasterized on the threads as their text is laid out, each thread with a face of its own, and the
-// frame that draws them takes them as the main thread would have made them, outlined or plain.
+// Outlined glyphs are rasterized on the threads as their text is laid out, each thread with a face of its
+// own, and the frame that draws them takes them as the main thread would have made them.
 TEST_F(Prefetch, AGlyphRasterizedAheadIsTheOneTheFrameWouldHaveMade) {
   ASSERT_TRUE(font::isAvailable());
   const std::u32string text = U"城门A";
-  for (const double outline : {2.0, 0.0}) textures.prefetchGlyphs(text, {24, outline, 1});
+  textures.prefetchGlyphs(text, {24, 2, 1});
   textures.beginFrame();
-  for (const double outline : {2.0, 0.0}) {
-    for (const char32_t character : text) {
-      SCOPED_TRACE(concat("outline ", outline));
-      const font::Glyph made = font::rasterize(character, 24, outline);
-      const render::GlyphRegion& drawn = textures.glyph(character, {24, outline, 1});
-      EXPECT_EQ(drawn.box, Bounds::at(made.left, made.top, made.bitmap.width, made.bitmap.height));
-      font::Glyph apart;
-      std::thread([&, path = font::path()] {
-        apart = font::rasterizeApart(path, character, 24, outline);
-      }).join();
-      EXPECT_TRUE(std::ranges::equal(apart.bitmap.pixels, made.bitmap.pixels, {}, &render::Pixel::a,
-                                     &render::Pixel::a));
-      EXPECT_EQ(apart.bitmap.width, made.bitmap.width);
-    }
+  for (const char32_t character : text) {
+    const font::Glyph made = font::rasterize(character, 24, 2);
+    const render::GlyphRegion& drawn = textures.glyph(character, {24, 2, 1});
+    EXPECT_EQ(drawn.box, Bounds::at(made.left, made.top, made.bitmap.width, made.bitmap.height));
+    font::Glyph apart;
+    std::thread([&, path = font::path()] { apart = font::rasterizeApart(path, character, 24, 2); }).join();
+    EXPECT_TRUE(std::ranges::equal(apart.bitmap.pixels, made.bitmap.pixels, {}, &render::Pixel::a,
+                                   &render::Pixel::a));
+    EXPECT_EQ(apart.bitmap.width, made.bitmap.width);
   }
   textures.endFrame();
-  EXPECT_EQ(renderer.uploads.size(), 2 * text.size());
+  EXPECT_EQ(renderer.uploads.size(), text.size());
 }
 
 TEST_F(Prefetch, APhotographWaitsForTheFramesItCuts) {

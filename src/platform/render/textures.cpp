@@ -356,15 +356,8 @@ const GlyphRegion& Textures::glyph(char32_t character, const GlyphSize& size) {
 
 font::Glyph Textures::rasterized(char32_t character, const GlyphSize& size) {
   const auto ahead = glyphsAhead_.find(size.keyOf(character));
-  const GlyphShape shape = size.shapeOf(character);
-  // A plain glyph is made here sooner than a busy thread would hand it over; an outlined one is waited for.
-  const bool isMadeHere =
-      ahead == glyphsAhead_.end() || (shape.outline == 0 && !pool().isDone(ahead->second.ticket));
-  if (isMadeHere) {
-    if (ahead != glyphsAhead_.end()) {
-      pool().cancel(ahead->second.ticket);
-      glyphsAhead_.erase(ahead);
-    }
+  if (ahead == glyphsAhead_.end()) {
+    const GlyphShape shape = size.shapeOf(character);
     return font::rasterize(character, shape.pixelSize, shape.outline);
   }
   Decoded decoded = pool().take(ahead->second.ticket);
