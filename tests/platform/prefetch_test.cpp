@@ -104,6 +104,41 @@ TEST(DecodePool, TheLargestJobNeededNowIsBegunFirst) {
   EXPECT_EQ(begun.front(), 400);
 }
 
+// The text of a glyph asked for ahead is laid out, and the next frame draws it, rasterizing it itself if no
+// thread has: it goes before the pictures decoded ahead, which that frame may not draw.
+TEST(DecodePool, AGlyphGoesBeforeThePicturesDecodedAhead) {
+  std::mutex mutex;
+  std::vector<std::string> begun;
+  std::latch releases[] = {std::latch{1}, std::latch{1}, std::latch{1}};
+  DecodePool pool([&](const DecodeJob& job) {
+    {
+      const std::lock_guard lock(mutex);
+      begun.push_back(job.path);
+    }
+    if (job.path == "busy.png") releases[job.height - 1].wait();
+    return Decoded{render::Bitmap(1, 1), true};
+  });
+  const auto begunCount = [&] {
+    const std::lock_guard lock(mutex);
+    return begun.size();
+  };
+  std::vector<DecodePool::Ticket> tickets;
+  for (int thread = 1; thread <= 3; ++thread) tickets.push_back(pool.add({"busy.png", 1, thread, false}));
+  const size_t threads = std::min(3u, std::max(std::thread::hardware_concurrency(), 2u) - 1);
+  waitFor([&] { return begunCount() >= threads; });
+  tickets.push_back(pool.add({"back.png", 750, 1334, false}, true));
+  tickets.push_back(pool.add({"font.ttf", 0, 0, false, {}, render::GlyphShape{U'天', 24, 2}}, true));
+  tickets.push_back(pool.add({"icon.png", 60, 60, false}, true));
+  // One thread is let go, and chooses alone.
+  releases[0].count_down();
+  waitFor([&] { return begunCount() > threads; });
+  for (std::latch& release : std::span(releases).subspan(1)) release.count_down();
+  for (const DecodePool::Ticket ticket : tickets) pool.take(ticket);
+  std::erase(begun, "busy.png");
+  ASSERT_FALSE(begun.empty());
+  EXPECT_EQ(begun.front(), "font.ttf");
+}
+
 // Records what goes to the graphics card.
 class FakeRenderer final : public render::Renderer {
  public:

@@ -60,8 +60,21 @@ DecodePool::~DecodePool() {
 DecodePool::Ticket DecodePool::add(DecodeJob job, bool isAhead) {
   const std::lock_guard lock(mutex_);
   const Ticket ticket = ++last_;
+  const bool isGlyph = job.glyph.has_value();
   slots_.emplace(ticket, Slot{std::move(job)});
-  (isAhead ? ahead_ : now_).push_back(ticket);
+  if (!isAhead) {
+    now_.push_back(ticket);
+  } else if (isGlyph) {
+    // A glyph's text is laid out, and the next frame draws it: it goes before the pictures decoded ahead,
+    // which that frame may not draw. Taken while still queued, it would cost the loop its rasterizing.
+    const auto firstPicture = std::ranges::find_if(ahead_, [this](Ticket queued) {
+      const auto found = slots_.find(queued);
+      return found != slots_.end() && !found->second.job.glyph;
+    });
+    ahead_.insert(firstPicture, ticket);
+  } else {
+    ahead_.push_back(ticket);
+  }
   wake_.notify_one();
   return ticket;
 }

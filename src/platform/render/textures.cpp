@@ -465,8 +465,6 @@ void Textures::prefetch(std::vector<const display::Picture*> pictures) {
     aheadPixels_ -= entry.second.pixels;
     return true;
   });
-  // A screen opens with many pictures: a page it may need is made while its entry request is in flight.
-  makeSpare(pageSide / 2);
   // The largest first: the threads take them in turn, and the first frame waits for the slowest.
   std::ranges::sort(pictures, std::greater{}, [](const display::Picture* picture) {
     return picture ? picture->size.width * picture->size.height : 0;
@@ -483,6 +481,9 @@ void Textures::prefetch(std::vector<const display::Picture*> pictures) {
     ahead_[picture] = {pool().add({picture->path, width, height, isBordered}, true), isBordered, pixels};
     aheadPixels_ += pixels;
   }
+  // A screen opens with many pictures: a page it may need is made while its entry request is in flight, once
+  // its pictures are being decoded, which would otherwise wait the milliseconds that making it takes.
+  makeSpare(pageSide / 2);
 }
 
 void Textures::dropPrefetched() {
