@@ -154,7 +154,7 @@ class FakeRenderer final : public render::Renderer {
   void upload(render::TextureId texture, int, int y, const render::Bitmap& bitmap) override {
     uploads.push_back({texture, y, bitmap.width, bitmap.height});
   }
-  void replace(render::TextureId texture, const render::Bitmap& bitmap) override {
+  void replace(render::TextureId texture, const render::Bitmap& bitmap, bool) override {
     uploads.push_back({texture, 0, bitmap.width, bitmap.height});
   }
   void copy(render::TextureId, int, int, int, int, render::TextureId, int, int) override {}
@@ -216,6 +216,35 @@ TEST_F(Prefetch, TheFirstFrameTakesWhatItDrawsAndDropsTheRest) {
   EXPECT_EQ(textures.prefetchedCount(), 0u);
 }
 
+// Making a texture costs more than filling it: one of its own is made at its size while the request is in
+// flight, and filled by the frame that draws it; that of one it leaves is given up.
+TEST_F(Prefetch, TexturesOfTheirOwnAreMadeAheadAndFilledOnce) {
+  textures.prefetch({&icon, &back, &other});
+  ASSERT_EQ(renderer.sizes, (std::vector<std::pair<int, int>>{{750, 600}, {700, 500}}));
+  EXPECT_EQ(draw(back).texture, 1u);
+  EXPECT_EQ(renderer.sizes.size(), 2u);
+  ASSERT_EQ(renderer.uploads.size(), 1u);
+  EXPECT_EQ(renderer.uploads[0].texture, 1u);
+  EXPECT_EQ(renderer.destroyed, (std::vector<render::TextureId>{2}));
+  EXPECT_EQ(textures.count(), 1);
+}
+
+// Those the last screen drew are still shown while the request is in flight: none is given up for a texture
+// made ahead, which would pass the budget.
+TEST_F(Prefetch, TexturesMadeAheadKeepToTheBudget) {
+  std::vector<display::Picture> large;
+  for (int index = 0; index < 5; ++index)
+    large.push_back(picture(concat("large", index, ".png"), 1100, 1300));
+  textures.beginFrame();
+  for (int index = 0; index < 4; ++index) textures.picture(large[index]);
+  textures.endFrame();
+  textures.prefetch({&large[4]});
+  EXPECT_EQ(renderer.sizes.size(), 4u);
+  EXPECT_TRUE(renderer.destroyed.empty());
+  EXPECT_NE(draw(large[4]).texture, 0u);
+  EXPECT_LE(textures.bytes(), size_t{24} << 20);
+}
+
 TEST_F(Prefetch, AScenesLeftEarlyFreesWhatItPrefetched) {
   textures.prefetch({&back, &icon});
   textures.prefetch({&other});  // the next scene's
@@ -223,6 +252,7 @@ TEST_F(Prefetch, AScenesLeftEarlyFreesWhatItPrefetched) {
   textures.dropPrefetched();
   EXPECT_EQ(textures.prefetchedCount(), 0u);
   EXPECT_TRUE(renderer.uploads.empty());
+  EXPECT_EQ(renderer.destroyed.size(), renderer.sizes.size());
   // What is already shown is not decoded ahead again.
   draw(icon);
   textures.prefetch({&icon});

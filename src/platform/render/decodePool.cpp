@@ -32,7 +32,10 @@ Decoded decodeFile(const DecodeJob& job) {
   Bitmap bitmap = Bitmap::load(job.path);
   const bool isDecoded = !bitmap.pixels.empty();
   bitmap = isDecoded ? fitted(std::move(bitmap), job.width, job.height) : Bitmap(job.width, job.height);
-  if (!job.isBordered) return {std::move(bitmap), isDecoded};
+  if (!job.isBordered) {
+    const bool isWhollyOpaque = isOpaque(bitmap);
+    return {.bitmap = std::move(bitmap), .isDecoded = isDecoded, .isOpaque = isWhollyOpaque};
+  }
   return {withBorder(bitmap, true), isDecoded, outlineOf(bitmap)};
 }
 

@@ -36,6 +36,7 @@ struct Decoded {
   Outline outline = {};  // of a bordered one, without its border
   std::vector<Bitmap> parts = {};
   int left = 0, top = 0;  // of a glyph, from the pen
+  bool isOpaque = false;  // of one not bordered, found here so that the loop need not look at every pixel
 };
 
 Decoded decodeFile(const DecodeJob& job);

@@ -82,7 +82,7 @@ class Textures {
   const Region& white();
   // Drops everything, decodings under way too; what is still needed comes back as it is drawn.
   void clear();
-  int count() const { return static_cast<int>(pages_.size() + sparePages_.size() + own_.size()); }
+  int count() const;
   size_t bytes() const;
 
  private:
@@ -139,6 +139,7 @@ class Textures {
     DecodePool::Ticket ticket;
     bool isBordered;
     double pixels;
+    TextureId texture = 0;  // of its own, made at its size while the request is in flight
   };
   struct GlyphAhead {
     DecodePool::Ticket ticket;
@@ -164,6 +165,9 @@ class Textures {
   void finish(const Cut& cut);
   DecodePool& pool();
   DecodePool::Ticket ticketFor(const display::Picture* picture, int width, int height, bool isBordered);
+  // Makes the textures of their own of pictures decoded ahead, within their budget.
+  void makeAheadTextures(const std::vector<const display::Picture*>& pictures);
+  void forget(const Ahead& ahead);
   void defer(Pending pending);
   void uploadPending();
   void upload(const Pending& pending);
