@@ -220,6 +220,9 @@ TEST_F(Prefetch, TheFirstFrameTakesWhatItDrawsAndDropsTheRest) {
 // flight, and filled by the frame that draws it; that of one it leaves is given up.
 TEST_F(Prefetch, TexturesOfTheirOwnAreMadeAheadAndFilledOnce) {
   textures.prefetch({&icon, &back, &other});
+  // In the next turn, when the request has gone out.
+  EXPECT_TRUE(renderer.sizes.empty());
+  textures.advance();
   ASSERT_EQ(renderer.sizes, (std::vector<std::pair<int, int>>{{750, 600}, {700, 500}}));
   EXPECT_EQ(draw(back).texture, 1u);
   EXPECT_EQ(renderer.sizes.size(), 2u);
@@ -239,6 +242,7 @@ TEST_F(Prefetch, TexturesMadeAheadKeepToTheBudget) {
   for (int index = 0; index < 4; ++index) textures.picture(large[index]);
   textures.endFrame();
   textures.prefetch({&large[4]});
+  textures.advance();
   EXPECT_EQ(renderer.sizes.size(), 4u);
   EXPECT_TRUE(renderer.destroyed.empty());
   EXPECT_NE(draw(large[4]).texture, 0u);
@@ -247,7 +251,9 @@ TEST_F(Prefetch, TexturesMadeAheadKeepToTheBudget) {
 
 TEST_F(Prefetch, AScenesLeftEarlyFreesWhatItPrefetched) {
   textures.prefetch({&back, &icon});
+  textures.advance();
   textures.prefetch({&other});  // the next scene's
+  textures.advance();
   EXPECT_EQ(textures.prefetchedCount(), 1u);
   textures.dropPrefetched();
   EXPECT_EQ(textures.prefetchedCount(), 0u);
@@ -283,11 +289,15 @@ TEST_F(Prefetch, AScreenAboutToOpenMakesTheNextPageOnceTheNewestIsHalfFull) {
   const auto pages = [this] { return std::ranges::count(renderer.sizes, std::pair{2048, 2048}); };
   draw(picture("tall.png", 100, 1000));
   textures.prefetch({});
+  textures.advance();
   EXPECT_EQ(pages(), 1);
   draw(icon);
   textures.prefetch({});
+  EXPECT_EQ(pages(), 1);  // not before the request has gone out
+  textures.advance();
   EXPECT_EQ(pages(), 2);
   textures.prefetch({});
+  textures.advance();
   EXPECT_EQ(pages(), 2);
 }
 

@@ -106,6 +106,13 @@ void Textures::makeSpare(int fromRows) {
 }
 
 void Textures::advance() {
+  // A screen opens with many pictures: what it may need is made while its entry request is in flight, which
+  // has gone out by this turn, and its pictures are being decoded; before, either would wait for the
+  // milliseconds that this takes.
+  if (std::exchange(isOpening_, false)) {
+    makeAheadTextures();
+    makeSpare(pageSide / 2);
+  }
   makeSpare(pageSide * 3 / 4);
   if (!cuts_.empty() && cuts_.front().ticket && pool().isDone(cuts_.front().ticket)) {
     finish(cuts_.front());
@@ -484,25 +491,24 @@ void Textures::prefetch(std::vector<const display::Picture*> pictures) {
     ahead_[picture] = {pool().add({picture->path, width, height, isBordered}, true), isBordered, pixels};
     aheadPixels_ += pixels;
   }
-  makeAheadTextures(pictures);
-  // A screen opens with many pictures: a page it may need is made while its entry request is in flight, once
-  // its pictures are being decoded, which would otherwise wait the milliseconds that making it takes.
-  makeSpare(pageSide / 2);
+  isOpening_ = true;
 }
 
-// Making a texture costs more than filling it: the driver's memory for it is new. Sheets that may show late
-// make theirs once they are decoded.
-void Textures::makeAheadTextures(const std::vector<const display::Picture*>& pictures) {
-  for (const display::Picture* picture : pictures) {
-    const auto found = ahead_.find(picture);
-    if (found == ahead_.end() || found->second.isBordered || found->second.texture) continue;
-    const double pixels = found->second.pixels;
-    if (picture->path.ends_with(".png") && pixels >= lateFromPixels) continue;
-    const auto bytes = static_cast<size_t>(pixels) * sizeof(Pixel);
+// Making a texture costs more than filling it: the driver's memory for it is new. The largest first, within
+// the budget; sheets that may show late make theirs once they are decoded.
+void Textures::makeAheadTextures() {
+  std::vector<std::pair<const display::Picture*, Ahead*>> owned;
+  for (auto& [picture, ahead] : ahead_) {
+    const bool mayBeLate = picture->path.ends_with(".png") && ahead.pixels >= lateFromPixels;
+    if (!ahead.isBordered && !ahead.texture && !mayBeLate) owned.emplace_back(picture, &ahead);
+  }
+  std::ranges::sort(owned, std::greater{}, [](const auto& entry) { return entry.second->pixels; });
+  for (const auto& [picture, ahead] : owned) {
+    const auto bytes = static_cast<size_t>(ahead->pixels) * sizeof(Pixel);
     makeRoom(bytes);
     if (ownBytes() + bytes > ownBytesBudget) continue;
     const auto [width, height] = *wholeSize(picture);
-    found->second.texture = renderer_.createTexture(width, height);
+    ahead->texture = renderer_.createTexture(width, height);
   }
 }
 
@@ -515,6 +521,7 @@ void Textures::forget(const Ahead& ahead) {
 void Textures::dropPrefetched() {
   for (const auto& [picture, ahead] : std::exchange(ahead_, {})) forget(ahead);
   aheadPixels_ = 0;
+  isOpening_ = false;
 }
 
 // What is still shown of the oldest page is packed again as it is drawn. Its texture is kept for the next

@@ -65,9 +65,10 @@ class Textures {
   const Region& picture(const display::Picture& picture);
   // Where the `source` part of the picture lies, in its pixels; texture 0 while it is not yet shown.
   Region part(const display::Picture& picture, const Bounds& source);
-  // Starts decoding pictures about to be shown, and makes the next atlas page if the newest is half full.
-  // What the first frame that draws one of them leaves is dropped then, or at the next `prefetch` unless it
-  // names them again, or at `dropPrefetched`; so are those past a budget.
+  // Starts decoding pictures about to be shown; the next turn makes the textures of their own that the budget
+  // has room for, and the next atlas page if the newest is half full. What the first frame that draws one of
+  // them leaves is dropped then, or at the next `prefetch` unless it names them again, or at
+  // `dropPrefetched`; so are those past a budget.
   void prefetch(std::vector<const display::Picture*> pictures);
   void dropPrefetched();
   size_t prefetchedCount() const { return ahead_.size(); }
@@ -166,7 +167,7 @@ class Textures {
   DecodePool& pool();
   DecodePool::Ticket ticketFor(const display::Picture* picture, int width, int height, bool isBordered);
   // Makes the textures of their own of pictures decoded ahead, within their budget.
-  void makeAheadTextures(const std::vector<const display::Picture*>& pictures);
+  void makeAheadTextures();
   void forget(const Ahead& ahead);
   void defer(Pending pending);
   void uploadPending();
@@ -203,7 +204,7 @@ class Textures {
   std::unordered_map<const display::Picture*, Ahead> ahead_;
   double aheadPixels_ = 0;
   std::unordered_map<uint64_t, GlyphAhead> glyphsAhead_;
-  bool hasTakenAhead_ = false, isPatient_ = false;
+  bool hasTakenAhead_ = false, isPatient_ = false, isOpening_ = false;
 };
 
 }  // namespace render
