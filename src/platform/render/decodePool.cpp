@@ -65,19 +65,7 @@ DecodePool::Ticket DecodePool::add(DecodeJob job, bool isAhead) {
   const Ticket ticket = ++last_;
   const bool isGlyph = job.glyph.has_value();
   slots_.emplace(ticket, Slot{std::move(job)});
-  if (!isAhead) {
-    now_.push_back(ticket);
-  } else if (isGlyph) {
-    // A glyph's text is laid out, and the next frame draws it: it goes before the pictures decoded ahead,
-    // which that frame may not draw. Taken while still queued, it would cost the loop its rasterizing.
-    const auto firstPicture = std::ranges::find_if(ahead_, [this](Ticket queued) {
-      const auto found = slots_.find(queued);
-      return found != slots_.end() && !found->second.job.glyph;
-    });
-    ahead_.insert(firstPicture, ticket);
-  } else {
-    ahead_.push_back(ticket);
-  }
+  (isAhead ? (isGlyph ? glyphs_ : ahead_) : now_).push_back(ticket);
   wake_.notify_one();
   return ticket;
 }
@@ -127,10 +115,13 @@ size_t DecodePool::size() {
 void DecodePool::work() {
   std::unique_lock lock(mutex_);
   while (true) {
-    wake_.wait(lock, [this] { return isStopping_ || !now_.empty() || !ahead_.empty(); });
+    wake_.wait(lock, [this] { return isStopping_ || !now_.empty() || !glyphs_.empty() || !ahead_.empty(); });
     if (isStopping_) return;
-    const Ticket ticket = now_.empty() ? ahead_.front() : largestNow();
-    std::erase(now_.empty() ? ahead_ : now_, ticket);
+    // A glyph's text is laid out, and the next frame draws it: it goes before the pictures decoded ahead,
+    // which that frame may not draw. Taken while still queued, it would cost the loop its rasterizing.
+    std::deque<Ticket>& queue = !now_.empty() ? now_ : !glyphs_.empty() ? glyphs_ : ahead_;
+    const Ticket ticket = &queue == &now_ ? largestNow() : queue.front();
+    std::erase(queue, ticket);
     // Taken or cancelled since it was queued.
     const auto found = slots_.find(ticket);
     if (found != slots_.end() && found->second.stage == Stage::queued) decode(lock, ticket, found->second);

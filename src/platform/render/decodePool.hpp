@@ -84,8 +84,8 @@ class DecodePool {
   Decoder decoder_;
   std::mutex mutex_;
   std::condition_variable wake_, done_;
-  std::unordered_map<Ticket, Slot> slots_;  // a slot stays in place while others come and go
-  std::deque<Ticket> now_, ahead_;
+  std::unordered_map<Ticket, Slot> slots_;   // a slot stays in place while others come and go
+  std::deque<Ticket> now_, glyphs_, ahead_;  // of those ahead of need, the glyphs go first
   Ticket last_ = 0;
   bool isStopping_ = false;
   std::vector<std::thread> threads_;

@@ -10,6 +10,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/requests/reports.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -322,6 +323,10 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
 };
 
 const RegisteredScreen<HeroPKView, HeroPKViewModel> registration{"active.heroPKView"};
+// It opens on its ranking, whose rows are laid out as the player's own.
+const OpeningPictures opening{"active.heroPKView",
+                              {.builders = {"active.heroPK.heroPKMainFabs:createMainView",
+                                            "active.heroPK.heroPKMainFabs:createPersonalItem1"}}};
 
 }  // namespace
 }  // namespace heroPK
