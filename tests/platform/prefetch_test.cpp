@@ -129,6 +129,41 @@ TEST(DecodePool, TheFirstOfSeveralIsTheOneDoneFirst) {
   for (const DecodePool::Ticket ticket : waiting) EXPECT_TRUE(pool.take(ticket).isDecoded);
 }
 
+// The text of a glyph asked for ahead is laid out, and the next frame draws it, rasterizing it itself if no
+// thread has: it goes before the pictures decoded ahead, which that frame may not draw.
+TEST(DecodePool, AGlyphGoesBeforeThePicturesDecodedAhead) {
+  std::mutex mutex;
+  std::vector<std::string> begun;
+  std::latch releases[] = {std::latch{1}, std::latch{1}, std::latch{1}};
+  DecodePool pool([&](const DecodeJob& job) {
+    {
+      const std::lock_guard lock(mutex);
+      begun.push_back(job.path);
+    }
+    if (job.path == "busy.png") releases[job.height - 1].wait();
+    return Decoded{render::Bitmap(1, 1), true};
+  });
+  const auto begunCount = [&] {
+    const std::lock_guard lock(mutex);
+    return begun.size();
+  };
+  std::vector<DecodePool::Ticket> tickets;
+  for (int thread = 1; thread <= 3; ++thread) tickets.push_back(pool.add({"busy.png", 1, thread, false}));
+  const size_t threads = std::min(3u, std::max(std::thread::hardware_concurrency(), 2u) - 1);
+  waitFor([&] { return begunCount() >= threads; });
+  tickets.push_back(pool.add({"back.png", 750, 1334, false}, true));
+  tickets.push_back(pool.add({"font.ttf", 0, 0, false, {}, render::GlyphShape{U'天', 24, 2}}, true));
+  tickets.push_back(pool.add({"icon.png", 60, 60, false}, true));
+  // One thread is let go, and chooses alone.
+  releases[0].count_down();
+  waitFor([&] { return begunCount() > threads; });
+  for (std::latch& release : std::span(releases).subspan(1)) release.count_down();
+  for (const DecodePool::Ticket ticket : tickets) pool.take(ticket);
+  std::erase(begun, "busy.png");
+  ASSERT_FALSE(begun.empty());
+  EXPECT_EQ(begun.front(), "font.ttf");
+}
+
 // Records what goes to the graphics card.
 class FakeRenderer final : public render::Renderer {
  public:
@@ -144,7 +179,7 @@ class FakeRenderer final : public render::Renderer {
   void upload(render::TextureId texture, int, int y, const render::Bitmap& bitmap) override {
     uploads.push_back({texture, y, bitmap.width, bitmap.height});
   }
-  void replace(render::TextureId texture, const render::Bitmap& bitmap) override {
+  void replace(render::TextureId texture, const render::Bitmap& bitmap, bool) override {
     uploads.push_back({texture, 0, bitmap.width, bitmap.height});
   }
   void copy(render::TextureId, int, int, int, int, render::TextureId, int, int) override {}
@@ -206,13 +241,49 @@ TEST_F(Prefetch, TheFirstFrameTakesWhatItDrawsAndDropsTheRest) {
   EXPECT_EQ(textures.prefetchedCount(), 0u);
 }
 
+// Making a texture costs more than filling it: one of its own is made at its size while the request is in
+// flight, and filled by the frame that draws it; that of one it leaves is given up.
+TEST_F(Prefetch, TexturesOfTheirOwnAreMadeAheadAndFilledOnce) {
+  textures.prefetch({&icon, &back, &other}, true);
+  // In the next turn, when the request has gone out.
+  EXPECT_TRUE(renderer.sizes.empty());
+  textures.advance();
+  ASSERT_EQ(renderer.sizes, (std::vector<std::pair<int, int>>{{750, 600}, {700, 500}}));
+  EXPECT_EQ(draw(back).texture, 1u);
+  EXPECT_EQ(renderer.sizes.size(), 2u);
+  ASSERT_EQ(renderer.uploads.size(), 1u);
+  EXPECT_EQ(renderer.uploads[0].texture, 1u);
+  EXPECT_EQ(renderer.destroyed, (std::vector<render::TextureId>{2}));
+  EXPECT_EQ(textures.count(), 1);
+}
+
+// Those the last screen drew are still shown while the request is in flight: none is given up for a texture
+// made ahead, which would pass the budget.
+TEST_F(Prefetch, TexturesMadeAheadKeepToTheBudget) {
+  std::vector<display::Picture> large;
+  for (int index = 0; index < 5; ++index)
+    large.push_back(picture(concat("large", index, ".png"), 1100, 1300));
+  textures.beginFrame();
+  for (int index = 0; index < 4; ++index) textures.picture(large[index]);
+  textures.endFrame();
+  textures.prefetch({&large[4]}, true);
+  textures.advance();
+  EXPECT_EQ(renderer.sizes.size(), 4u);
+  EXPECT_TRUE(renderer.destroyed.empty());
+  EXPECT_NE(draw(large[4]).texture, 0u);
+  EXPECT_LE(textures.bytes(), size_t{24} << 20);
+}
+
 TEST_F(Prefetch, AScenesLeftEarlyFreesWhatItPrefetched) {
   textures.prefetch({&back, &icon}, true);
+  textures.advance();
   textures.prefetch({&other}, true);  // the next scene's
+  textures.advance();
   EXPECT_EQ(textures.prefetchedCount(), 1u);
   textures.dropPrefetched();
   EXPECT_EQ(textures.prefetchedCount(), 0u);
   EXPECT_TRUE(renderer.uploads.empty());
+  EXPECT_EQ(renderer.destroyed.size(), renderer.sizes.size());
   // What is already shown is not decoded ahead again.
   draw(icon);
   textures.prefetch({&icon}, true);
@@ -244,13 +315,18 @@ TEST_F(Prefetch, AScreenAboutToOpenMakesTheNextPageOnceTheNewestIsHalfFull) {
   const auto pages = [this] { return std::ranges::count(renderer.sizes, std::pair{2048, 2048}); };
   draw(picture("tall.png", 100, 1000));
   textures.prefetch({}, true);
+  textures.advance();
   EXPECT_EQ(pages(), 1);
   draw(icon);
   textures.prefetch({}, false);
-  EXPECT_EQ(pages(), 1);
+  textures.advance();
+  EXPECT_EQ(pages(), 1);  // a scene that asks for nothing would wait for it
   textures.prefetch({}, true);
+  EXPECT_EQ(pages(), 1);  // not before the request has gone out
+  textures.advance();
   EXPECT_EQ(pages(), 2);
   textures.prefetch({}, true);
+  textures.advance();
   EXPECT_EQ(pages(), 2);
 }
 
@@ -381,30 +457,25 @@ TEST_F(Prefetch, ASheetNoLongerDrawnIsNotCut) {
   EXPECT_EQ(renderer.uploads.size(), 2u);
 }
 
-// Glyphs are rasterized on the threads as their text is laid out, each thread with a face of its own, and the
-// frame that draws them takes them as the main thread would have made them, outlined or plain.
+// Outlined glyphs are rasterized on the threads as their text is laid out, each thread with a face of its
+// own, and the frame that draws them takes them as the main thread would have made them.
 TEST_F(Prefetch, AGlyphRasterizedAheadIsTheOneTheFrameWouldHaveMade) {
   ASSERT_TRUE(font::isAvailable());
   const std::u32string text = U"城门A";
-  for (const double outline : {2.0, 0.0}) textures.prefetchGlyphs(text, {24, outline, 1});
+  textures.prefetchGlyphs(text, {24, 2, 1});
   textures.beginFrame();
-  for (const double outline : {2.0, 0.0}) {
-    for (const char32_t character : text) {
-      SCOPED_TRACE(concat("outline ", outline));
-      const font::Glyph made = font::rasterize(character, 24, outline);
-      const render::GlyphRegion& drawn = textures.glyph(character, {24, outline, 1});
-      EXPECT_EQ(drawn.box, Bounds::at(made.left, made.top, made.bitmap.width, made.bitmap.height));
-      font::Glyph apart;
-      std::thread([&, path = font::path()] {
-        apart = font::rasterizeApart(path, character, 24, outline);
-      }).join();
-      EXPECT_TRUE(std::ranges::equal(apart.bitmap.pixels, made.bitmap.pixels, {}, &render::Pixel::a,
-                                     &render::Pixel::a));
-      EXPECT_EQ(apart.bitmap.width, made.bitmap.width);
-    }
+  for (const char32_t character : text) {
+    const font::Glyph made = font::rasterize(character, 24, 2);
+    const render::GlyphRegion& drawn = textures.glyph(character, {24, 2, 1});
+    EXPECT_EQ(drawn.box, Bounds::at(made.left, made.top, made.bitmap.width, made.bitmap.height));
+    font::Glyph apart;
+    std::thread([&, path = font::path()] { apart = font::rasterizeApart(path, character, 24, 2); }).join();
+    EXPECT_TRUE(std::ranges::equal(apart.bitmap.pixels, made.bitmap.pixels, {}, &render::Pixel::a,
+                                   &render::Pixel::a));
+    EXPECT_EQ(apart.bitmap.width, made.bitmap.width);
   }
   textures.endFrame();
-  EXPECT_EQ(renderer.uploads.size(), 2 * text.size());
+  EXPECT_EQ(renderer.uploads.size(), text.size());
 }
 
 TEST_F(Prefetch, APhotographWaitsForTheFramesItCuts) {

@@ -101,12 +101,10 @@ class TextObject final : public display::Box {
           limitsHeight ? box.height > style_.limitHeight : limitsWidth && box.width > style_.limitWidth;
       if (!isOver || fontSize < 2) break;
     }
-    // A screen opens with hundreds of glyphs, which the threads rasterize while it is built; outlined ones
-    // cost twenty times a plain one's.
-    for (const font::Line& line : lines) {
-      if (style_.strokeColor && style_.strokeWidth > 0)
+    // Outlined glyphs cost the most to rasterize, and a screen opens with many of them.
+    if (style_.strokeColor && style_.strokeWidth > 0) {
+      for (const font::Line& line : lines)
         graphics::prefetchGlyphs(line.characters, fontSize, style_.strokeWidth);
-      graphics::prefetchGlyphs(line.characters, fontSize, 0);
     }
     if (style_.height > 0 && !limitsHeight && !limitsWidth) box.height = style_.height;
     isGradientHidden_ = false;

@@ -109,6 +109,10 @@ Bitmap Bitmap::load(const std::string& path) {
   return bytes ? decoded(*bytes) : Bitmap();
 }
 
+bool isOpaque(const Bitmap& bitmap) {
+  return std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
+}
+
 Outline outlineOf(const Bitmap& bitmap) {
   // Filtering reads a pixel further than what shows; half of one more is slack.
   constexpr double margin = 1.5;

@@ -29,6 +29,9 @@ struct Bitmap {
   std::vector<Pixel> pixels;
 };
 
+// Whether every pixel is at full alpha.
+bool isOpaque(const Bitmap& bitmap);
+
 // Where a bitmap shows anything, in fractions of its sides: a box whose corners are cut off by lines parallel
 // to its diagonals, `cut` of the way to its middle; empty where it shows nothing. Drawn no further, it looks
 // the same for fewer pixels.

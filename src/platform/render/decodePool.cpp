@@ -33,7 +33,10 @@ Decoded decodeFile(const DecodeJob& job) {
   Bitmap bitmap = Bitmap::load(job.path);
   const bool isDecoded = !bitmap.pixels.empty();
   bitmap = isDecoded ? fitted(std::move(bitmap), job.width, job.height) : Bitmap(job.width, job.height);
-  if (!job.isBordered) return {std::move(bitmap), isDecoded};
+  if (!job.isBordered) {
+    const bool isWhollyOpaque = isOpaque(bitmap);
+    return {.bitmap = std::move(bitmap), .isDecoded = isDecoded, .isOpaque = isWhollyOpaque};
+  }
   return {withBorder(bitmap, true), isDecoded, outlineOf(bitmap)};
 }
 
@@ -61,8 +64,9 @@ DecodePool::~DecodePool() {
 DecodePool::Ticket DecodePool::add(DecodeJob job, bool isAhead) {
   const std::lock_guard lock(mutex_);
   const Ticket ticket = ++last_;
+  const bool isGlyph = job.glyph.has_value();
   slots_.emplace(ticket, Slot{std::move(job)});
-  (isAhead ? ahead_ : now_).push_back(ticket);
+  (isAhead ? (isGlyph ? glyphs_ : ahead_) : now_).push_back(ticket);
   wake_.notify_one();
   return ticket;
 }
@@ -127,10 +131,13 @@ size_t DecodePool::size() {
 void DecodePool::work() {
   std::unique_lock lock(mutex_);
   while (true) {
-    wake_.wait(lock, [this] { return isStopping_ || !now_.empty() || !ahead_.empty(); });
+    wake_.wait(lock, [this] { return isStopping_ || !now_.empty() || !glyphs_.empty() || !ahead_.empty(); });
     if (isStopping_) return;
-    const Ticket ticket = now_.empty() ? ahead_.front() : largestNow();
-    std::erase(now_.empty() ? ahead_ : now_, ticket);
+    // A glyph's text is laid out, and the next frame draws it: it goes before the pictures decoded ahead,
+    // which that frame may not draw. Taken while still queued, it would cost the loop its rasterizing.
+    std::deque<Ticket>& queue = !now_.empty() ? now_ : !glyphs_.empty() ? glyphs_ : ahead_;
+    const Ticket ticket = &queue == &now_ ? largestNow() : queue.front();
+    std::erase(queue, ticket);
     // Taken or cancelled since it was queued.
     const auto found = slots_.find(ticket);
     if (found != slots_.end() && found->second.stage == Stage::queued) decode(lock, ticket, found->second);

@@ -36,6 +36,7 @@ struct Decoded {
   Outline outline = {};  // of a bordered one, without its border
   std::vector<Bitmap> parts = {};
   int left = 0, top = 0;  // of a glyph, from the pen
+  bool isOpaque = false;  // of one not bordered, found here so that the loop need not look at every pixel
 };
 
 Decoded decodeFile(const DecodeJob& job);
@@ -86,8 +87,8 @@ class DecodePool {
   Decoder decoder_;
   std::mutex mutex_;
   std::condition_variable wake_, done_;
-  std::unordered_map<Ticket, Slot> slots_;  // a slot stays in place while others come and go
-  std::deque<Ticket> now_, ahead_;
+  std::unordered_map<Ticket, Slot> slots_;   // a slot stays in place while others come and go
+  std::deque<Ticket> now_, glyphs_, ahead_;  // of those ahead of need, the glyphs go first
   Ticket last_ = 0;
   bool isStopping_ = false;
   std::vector<std::thread> threads_;

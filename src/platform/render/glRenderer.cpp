@@ -89,10 +89,6 @@ void attach(GLuint program, GLenum kind, const char* source, Variant variant) {
   glDeleteShader(shader);
 }
 
-bool isOpaque(const Bitmap& bitmap) {
-  return std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
-}
-
 // A quad whose every pixel is opaque takes the same pixels without blending, and then the driver can leave
 // out what it covers instead of shading that first. Masks and tints below full alpha would let it show.
 bool isOpaque(const DrawList& list, const Batch& batch) {
@@ -226,8 +222,8 @@ class GlRenderer final : public Renderer {
                     bitmap.pixels.data());
   }
 
-  void replace(TextureId texture, const Bitmap& bitmap) override {
-    filled_[texture] = {bitmap.width, bitmap.height, isOpaque(bitmap) ? bitmap.height : -1};
+  void replace(TextureId texture, const Bitmap& bitmap, bool isOpaque) override {
+    filled_[texture] = {bitmap.width, bitmap.height, isOpaque ? bitmap.height : -1};
     filled_[texture].written = ++writes_;
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -66,8 +66,9 @@ class Renderer {
   virtual ~Renderer() = default;
   virtual TextureId createTexture(int width, int height) = 0;
   virtual void upload(TextureId texture, int x, int y, const Bitmap& bitmap) = 0;
-  // Gives the texture the bitmap's size and pixels, which writes its memory once and not twice.
-  virtual void replace(TextureId texture, const Bitmap& bitmap) = 0;
+  // Gives the texture the bitmap's size and pixels, which writes its memory once and not twice. Whether every
+  // pixel is opaque is found where the bitmap was made, such as on the thread that decoded it.
+  virtual void replace(TextureId texture, const Bitmap& bitmap, bool isOpaque) = 0;
   // Copies `width` by `height` pixels at `from` (x, y) to `to` (toX, toY), on the graphics card.
   virtual void copy(TextureId from, int x, int y, int width, int height, TextureId to, int toX, int toY) = 0;
   virtual void destroyTexture(TextureId texture) = 0;

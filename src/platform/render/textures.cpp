@@ -109,6 +109,13 @@ void Textures::makeSpare(int fromRows) {
 }
 
 void Textures::advance() {
+  // A screen opens with many pictures: what it may need is made while its entry request is in flight, which
+  // has gone out by this turn, and its pictures are being decoded; before, either would wait for the
+  // milliseconds that this takes.
+  if (std::exchange(isOpening_, false)) {
+    makeAheadTextures();
+    makeSpare(pageSide / 2);
+  }
   makeSpare(pageSide * 3 / 4);
   if (!cuts_.empty() && cuts_.front().ticket && pool().isDone(cuts_.front().ticket)) {
     finish(cuts_.front());
@@ -237,6 +244,7 @@ DecodePool::Ticket Textures::ticketFor(const display::Picture* picture, int widt
     ahead_.erase(found);
     aheadPixels_ -= ahead.pixels;
     hasTakenAhead_ = true;
+    if (ahead.texture) renderer_.destroyTexture(ahead.texture);
     if (ahead.isBordered == isBordered) return ahead.ticket;
     pool().cancel(ahead.ticket);
   }
@@ -269,7 +277,7 @@ void Textures::uploadPending() {
 
 void Textures::upload(const Pending& pending) {
   const Decoded decoded = taken(pool(), pending.ticket, *pending.picture);
-  if (pending.isOwn) return renderer_.replace(pending.texture, decoded.bitmap);
+  if (pending.isOwn) return renderer_.replace(pending.texture, decoded.bitmap, decoded.isOpaque);
   renderer_.upload(pending.texture, pending.x, pending.y, decoded.bitmap);
   if (const auto packed = packed_.find(pending.picture); packed != packed_.end())
     packed->second.outline = decoded.outline;
@@ -310,13 +318,15 @@ void Textures::makeRoom(size_t bytes) {
 }
 
 const Region& Textures::own(const display::Picture* picture, bool mayBeLate) {
-  if (picture && !own_.contains(picture))
+  const auto ahead = ahead_.find(picture);
+  const bool hasTexture = ahead != ahead_.end() && ahead->second.texture;
+  // One made ahead is counted already.
+  if (picture && !own_.contains(picture) && !hasTexture)
     makeRoom(static_cast<size_t>(picture->size.width * picture->size.height) * sizeof(Pixel));
   const auto [entry, isNew] = own_.try_emplace(picture);
   if (const auto size = isNew ? deferredSize(picture) : std::nullopt) {
     const auto [width, height] = *size;
     const size_t bytes = static_cast<size_t>(width) * height * sizeof(Pixel);
-    const auto ahead = ahead_.find(picture);
     const bool isReady = ahead != ahead_.end() && pool().isDone(ahead->second.ticket);
     const bool isSheet = mayBeLate && picture->path.ends_with(".png");
     if (isSheet && !isPatient_ && !isReady && static_cast<double>(width) * height >= lateFromPixels) {
@@ -325,14 +335,15 @@ const Region& Textures::own(const display::Picture* picture, bool mayBeLate) {
       const DecodePool::Ticket ticket = ahead != ahead_.end() ? ticketFor(picture, width, height, false) : 0;
       late_.push_back({picture, 0, ticket});
     } else {
-      const TextureId texture = renderer_.createTexture(0, 0);
+      const TextureId texture =
+          hasTexture ? std::exchange(ahead->second.texture, 0) : renderer_.createTexture(0, 0);
       entry->second = {{texture, {0, 0, 1, 1}}, bytes};
       defer({picture, texture, 0, 0, width, height, true});
     }
   } else if (isNew) {
     const Bitmap bitmap = decode(picture);
     entry->second = {{renderer_.createTexture(0, 0), {0, 0, 1, 1}}, bitmap.pixels.size() * sizeof(Pixel)};
-    renderer_.replace(entry->second.region.texture, bitmap);
+    renderer_.replace(entry->second.region.texture, bitmap, isOpaque(bitmap));
   }
   entry->second.lastFrame = frame_;
   return entry->second.region;
@@ -356,15 +367,8 @@ const GlyphRegion& Textures::glyph(char32_t character, const GlyphSize& size) {
 
 font::Glyph Textures::rasterized(char32_t character, const GlyphSize& size) {
   const auto ahead = glyphsAhead_.find(size.keyOf(character));
-  const GlyphShape shape = size.shapeOf(character);
-  // A plain glyph is made here sooner than a busy thread would hand it over; an outlined one is waited for.
-  const bool isMadeHere =
-      ahead == glyphsAhead_.end() || (shape.outline == 0 && !pool().isDone(ahead->second.ticket));
-  if (isMadeHere) {
-    if (ahead != glyphsAhead_.end()) {
-      pool().cancel(ahead->second.ticket);
-      glyphsAhead_.erase(ahead);
-    }
+  if (ahead == glyphsAhead_.end()) {
+    const GlyphShape shape = size.shapeOf(character);
     return font::rasterize(character, shape.pixelSize, shape.outline);
   }
   Decoded decoded = pool().take(ahead->second.ticket);
@@ -472,8 +476,7 @@ void Textures::prefetch(std::vector<const display::Picture*> pictures, bool isAn
   // A scene that opens another at once, as the login does the route, hands on what both show half decoded.
   std::erase_if(ahead_, [this, &pictures](const auto& entry) {
     if (std::ranges::find(pictures, entry.first) != pictures.end()) return false;
-    pool().cancel(entry.second.ticket);
-    aheadPixels_ -= entry.second.pixels;
+    forget(entry.second);
     return true;
   });
   // The largest first: the threads take them in turn, and the first frame waits for the slowest.
@@ -497,15 +500,38 @@ void Textures::prefetch(std::vector<const display::Picture*> pictures, bool isAn
   double ownPixels = 0;
   for (const auto& [picture, ahead] : ahead_) ownPixels += ahead.isBordered ? 0 : ahead.pixels;
   makeRoom(static_cast<size_t>(ownPixels) * sizeof(Pixel));
-  // A screen opens with many pictures: a page it may need is made while its entry request is in flight, and
-  // while the threads decode, since making one takes longer than decoding most pictures. A scene that asks
-  // for nothing would wait for it.
-  if (isAnswerAwaited) makeSpare(pageSide / 2);
+  // A scene that asks for nothing would wait for what is made ahead.
+  isOpening_ = isAnswerAwaited;
+}
+
+// Making a texture costs more than filling it: the driver's memory for it is new. The largest first, within
+// the budget; sheets that may show late make theirs once they are decoded.
+void Textures::makeAheadTextures() {
+  std::vector<std::pair<const display::Picture*, Ahead*>> owned;
+  for (auto& [picture, ahead] : ahead_) {
+    const bool mayBeLate = picture->path.ends_with(".png") && ahead.pixels >= lateFromPixels;
+    if (!ahead.isBordered && !ahead.texture && !mayBeLate) owned.emplace_back(picture, &ahead);
+  }
+  std::ranges::sort(owned, std::greater{}, [](const auto& entry) { return entry.second->pixels; });
+  for (const auto& [picture, ahead] : owned) {
+    const auto bytes = static_cast<size_t>(ahead->pixels) * sizeof(Pixel);
+    makeRoom(bytes);
+    if (ownBytes() + bytes > ownBytesBudget) continue;
+    const auto [width, height] = *wholeSize(picture);
+    ahead->texture = renderer_.createTexture(width, height);
+  }
+}
+
+void Textures::forget(const Ahead& ahead) {
+  pool().cancel(ahead.ticket);
+  if (ahead.texture) renderer_.destroyTexture(ahead.texture);
+  aheadPixels_ -= ahead.pixels;
 }
 
 void Textures::dropPrefetched() {
-  for (const auto& [picture, ahead] : std::exchange(ahead_, {})) pool().cancel(ahead.ticket);
+  for (const auto& [picture, ahead] : std::exchange(ahead_, {})) forget(ahead);
   aheadPixels_ = 0;
+  isOpening_ = false;
 }
 
 // What is still shown of the oldest page is packed again as it is drawn. Its texture is kept for the next
@@ -549,7 +575,15 @@ void Textures::clear() {
 size_t Textures::ownBytes() const {
   size_t total = 0;
   for (const auto& [picture, texture] : own_) total += texture.bytes;
+  for (const auto& [picture, ahead] : ahead_)
+    total += ahead.texture ? static_cast<size_t>(ahead.pixels) * sizeof(Pixel) : 0;
   return total;
+}
+
+int Textures::count() const {
+  const auto made =
+      std::ranges::count_if(ahead_, [](const auto& entry) { return entry.second.texture != 0; });
+  return static_cast<int>(pages_.size() + sparePages_.size() + own_.size()) + static_cast<int>(made);
 }
 
 size_t Textures::bytes() const { return (pages_.size() + sparePages_.size()) * pageBytes + ownBytes(); }

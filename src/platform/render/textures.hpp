@@ -65,10 +65,11 @@ class Textures {
   const Region& picture(const display::Picture& picture);
   // Where the `source` part of the picture lies, in its pixels; texture 0 while it is not yet shown.
   Region part(const display::Picture& picture, const Bounds& source);
-  // Starts decoding pictures about to be shown, makes room in the budget for those of their own and, while an
-  // answer is awaited, makes the next atlas page if the newest is half full. What the first frame that draws
-  // one of them leaves is dropped then, or at the next `prefetch` unless it names them again, or at
-  // `dropPrefetched`; so are those past a budget.
+  // Starts decoding pictures about to be shown and makes room in the budget for those of their own; while an
+  // answer is awaited, the next turn makes the textures of their own that the budget has room for, and the
+  // next atlas page if the newest is half full. What the first frame that draws one of them leaves is dropped
+  // then, or at the next `prefetch` unless it names them again, or at `dropPrefetched`; so are those past a
+  // budget.
   void prefetch(std::vector<const display::Picture*> pictures, bool isAnswerAwaited);
   void dropPrefetched();
   size_t prefetchedCount() const { return ahead_.size(); }
@@ -83,7 +84,7 @@ class Textures {
   const Region& white();
   // Drops everything, decodings under way too; what is still needed comes back as it is drawn.
   void clear();
-  int count() const { return static_cast<int>(pages_.size() + sparePages_.size() + own_.size()); }
+  int count() const;
   size_t bytes() const;
 
  private:
@@ -140,6 +141,7 @@ class Textures {
     DecodePool::Ticket ticket;
     bool isBordered;
     double pixels;
+    TextureId texture = 0;  // of its own, made at its size while the request is in flight
   };
   struct GlyphAhead {
     DecodePool::Ticket ticket;
@@ -165,6 +167,9 @@ class Textures {
   void finish(const Cut& cut);
   DecodePool& pool();
   DecodePool::Ticket ticketFor(const display::Picture* picture, int width, int height, bool isBordered);
+  // Makes the textures of their own of pictures decoded ahead, within their budget.
+  void makeAheadTextures();
+  void forget(const Ahead& ahead);
   void defer(Pending pending);
   void uploadPending();
   void upload(const Pending& pending);
@@ -203,7 +208,7 @@ class Textures {
   std::unordered_map<const display::Picture*, Ahead> ahead_;
   double aheadPixels_ = 0;
   std::unordered_map<uint64_t, GlyphAhead> glyphsAhead_;
-  bool hasTakenAhead_ = false, isPatient_ = false;
+  bool hasTakenAhead_ = false, isPatient_ = false, isOpening_ = false;
 };
 
 }  // namespace render

@@ -179,13 +179,16 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
 };
 
 const RegisteredScreen<AllianceWarView, AllianceWarViewModel> registration{"active.allianceWarView"};
-const OpeningPictures opening{"active.allianceWarView",
-                              {.builders = {"active.allianceWar.allianceWarMapFabs:createMainView"},
-                               // The map's first page and the cities on it are built in code.
-                               .files = {"assets/newImage/scene/allianceWar/bg/1.jpg",
-                                         "assets/image/scene2/unionclash/city/build1/2.png",
-                                         "assets/image/scene2/unionclash/city/build1/3.png",
-                                         "assets/newImage/scene/allianceWar/other/infoBg.png"}}};
+// A first entry opens on the details, whose awards glow.
+const OpeningPictures opening{
+    "active.allianceWarView",
+    {.builders = {"active.allianceWar.allianceWarMapFabs:createMainView",
+                  "common.activeDetailViewFabs:createDetailView_2"},
+     // The map's first page and the cities on it are built in code.
+     .files = {"assets/newImage/scene/allianceWar/bg/1.jpg",
+               "assets/image/scene2/unionclash/city/build1/2.png",
+               "assets/image/scene2/unionclash/city/build1/3.png",
+               "assets/newImage/scene/allianceWar/other/infoBg.png", "assets/sheet/effect/box_light.png"}}};
 
 }  // namespace
 }  // namespace allianceWar

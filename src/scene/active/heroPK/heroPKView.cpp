@@ -323,6 +323,7 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
 };
 
 const RegisteredScreen<HeroPKView, HeroPKViewModel> registration{"active.heroPKView"};
+// It opens on its ranking, whose rows are laid out as the player's own.
 const OpeningPictures opening{
     "active.heroPKView",
     {.builders = {"active.heroPK.heroPKMainFabs:createMainView",

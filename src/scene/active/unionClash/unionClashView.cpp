@@ -71,9 +71,11 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
 
   void createMainView() {
     userModel::data().rankingID = 0;
+    const Phase phase = model_->activeState().phase;
+    // In the war the map covers the screen: a background beneath it would be decoded and sent up for nothing.
+    if (phase < Phase::beforeBattle) view().add(mainFabs().create("createBackground"));
     main_ = view().add(mainFabs().create("createMainView"));
     hooks_->pageLayer = main_["_gPage"];
-    const Phase phase = model_->activeState().phase;
     if (phase < Phase::beforeBattle) {
       model_->reqChiefInfo(main_.whileAlive([this] { createCityPage(hooks_, model_, 0, true); }));
     } else {
