@@ -2,10 +2,12 @@
 #include <cstdio>
 
 #include <GLES2/gl2.h>
+#include <dlfcn.h>
 #include <jpeglib.h>
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 
 #include "platform/display/image.hpp"
 #include "platform/display/shape.hpp"
@@ -13,6 +15,18 @@
 #include "platform/render/graphics.hpp"
 #include "support/gameTest.hpp"
 #include "util/filelib.hpp"
+
+namespace {
+int drawCallsMade = 0;
+}  // namespace
+
+// Counted here on their way to the driver: the renderer's own calls, not its batches.
+extern "C" void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
+  static const auto driver =
+      reinterpret_cast<void (*)(GLenum, GLsizei, GLenum, const void*)>(dlsym(RTLD_NEXT, "glDrawElements"));
+  ++drawCallsMade;
+  driver(mode, count, type, indices);
+}
 
 namespace {
 
@@ -51,6 +65,36 @@ class Pixels : public GameTest {
       graphics::batchScreen(viewport);
       filler.removeSelf();
     }
+  }
+
+  static constexpr int maxDrawCalls = 40;
+
+  static int callsOf(const std::function<void()>& draw) {
+    drawCallsMade = 0;
+    draw();
+    return drawCallsMade;
+  }
+
+  // Each too wide for the atlas, so on a texture and in a call of its own.
+  static void addStripsUpToTheCap() {
+    const auto photograph = [] { graphics::captureScreen(); };
+    for (int strip = 0; callsOf(photograph) < maxDrawCalls; ++strip)
+      newImage(filled(concat("strip", strip, ".png"), 1030, 4, {0, 255, 0, 255})).at(375, 400 + strip * 10);
+    ASSERT_EQ(callsOf(photograph), maxDrawCalls);
+  }
+
+  // Over enough frames for what stays to be kept; returns the calls of the last.
+  static int moveAndCountCalls(const Node& mover) {
+    const graphics::Viewport viewport(_W, _H);
+    int calls = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+      SCOPED_TRACE(concat("frame ", frame));
+      mover.at(100 + 10 * frame, 100);
+      calls = callsOf([&] { graphics::drawScreen(viewport); });
+      EXPECT_LE(calls, maxDrawCalls);
+      expectWindowAsPhotographed();
+    }
+    return calls;
   }
 
   static Resource filled(const std::string& name, int width, int height, render::Pixel color) {
@@ -467,6 +511,31 @@ TEST_F(Pixels, AKeptBeginningShowsAsDrawnAndGoesWhenItChanges) {
   map.setTint(blue);
   dim.setAlpha(0.25);
   graphics::drawScreen(viewport);
+  expectWindowAsPhotographed();
+}
+
+// A frame at the cap of draw calls stays within it while its beginning is kept, also when what changes lies
+// in the middle of a call.
+TEST_F(Pixels, KeepingABeginningNeverPassesTheCapOfDrawCalls) {
+  newImage(filled("map.png", 750, 1334, {0, 40, 80, 255})).at(375, 667);
+  newImage(filled("veil.png", 750, 1334, {64, 0, 0, 128})).at(375, 667);
+  newRect(750, 1334).at(375, 667).setFillColor(Color{0, 0, 0, 0.5});
+  newRect(20, 20).at(300, 300).setFillColor(blue);
+  const Node mover = newRect(20, 20).at(100, 100).setFillColor(red);
+  addStripsUpToTheCap();
+  EXPECT_LT(moveAndCountCalls(mover), maxDrawCalls);  // drawn from the copy
+}
+
+// A copy kept of part of the first call, drawn before the whole of that call, is one call more than the
+// frame: once the frame grows to the cap, it is drawn without it.
+TEST_F(Pixels, AKeptBeginningMakesWayForAFrameThatReachesTheCap) {
+  const Resource glass = filled("glass.png", 390, 390, {0, 0, 128, 128});
+  newImage(glass).setScale(4).at(375, 667);
+  newImage(glass).setScale(4).at(375, 667);
+  const Node mover = newRect(20, 20).at(100, 100).setFillColor(red);
+  EXPECT_EQ(moveAndCountCalls(mover), 2);  // the copy, then the rest of the one run
+  addStripsUpToTheCap();
+  EXPECT_LE(callsOf([] { graphics::drawScreen(graphics::Viewport(_W, _H)); }), maxDrawCalls);
   expectWindowAsPhotographed();
 }
 

@@ -359,21 +359,49 @@ class GlRenderer final : public Renderer {
     Description frame = describe(list);
     const std::string& text = frame.text;
     if (kept_.texture && text.starts_with(kept_.beginning)) {
-      drawKept(list);
-      return placeAt(list, frame, kept_.beginning.size());
+      const Place from = placeAt(list, frame, kept_.beginning.size());
+      if (staysWithinCap(from)) {
+        drawKept(list);
+        return from;
+      }
     }
     dropKept();
     alike_.length =
         std::min<size_t>(alike_.length, std::ranges::mismatch(text, alike_.since).in1 - text.begin());
-    const Place cut = placeAt(list, frame, alike_.length);
+    const size_t length = keptLength(frame, placeAt(list, frame, alike_.length), alike_.length);
+    const Place cut = placeAt(list, frame, length);
     if (areaBefore(list, cut) < leastKeptScreens * list.width * list.height) {
       alike_ = {text, text.size(), 0};
       return {};
     }
     if (++alike_.frames < leastAlikeFrames) return {};
-    keep(list, cut, text.substr(0, alike_.length));
-    drawKept(list);
+    // The window already shows what was copied: drawing the copy too would be a call over the frame's own.
+    keep(list, cut, text.substr(0, length));
     return cut;
+  }
+
+  // Whether drawing the copy and going on from there stays within the cap. Ending inside the first run, the
+  // copy saves no call, and is one more.
+  bool staysWithinCap(Place from) const {
+    return from.batch > 0 || from.run > 0 || from.quad == 0 || callCount() < maxDrawCalls;
+  }
+
+  // Of the frame drawn whole.
+  size_t callCount() const {
+    size_t calls = 0;
+    for (const std::vector<Run>& runs : runs_) calls += runs.size();
+    return calls;
+  }
+
+  // A cut inside a run splits it into two calls, in the frame that keeps and in those drawn from the copy:
+  // where that would pass the cap, the beginning ends where the run starts.
+  size_t keptLength(const Description& frame, Place cut, size_t length) const {
+    if (cut.quad == 0 || callCount() < maxDrawCalls) return length;
+    return std::ranges::find_if(frame.runs,
+                                [&cut](const Description::Start& run) {
+                                  return run.place.batch == cut.batch && run.place.run == cut.run;
+                                })
+        ->at;
   }
 
   void drawKept(const DrawList& list) {
