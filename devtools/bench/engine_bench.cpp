@@ -27,7 +27,7 @@ void runFrames(benchmark::State& run, Callback eachFrame = {}) {
     graphics::batchScreen(viewport);
     ++drawn;
   }
-  run.counters["drawCalls"] = graphics::stats().drawCalls;
+  run.counters["batches"] = graphics::stats().batches;
   run.counters["framesDrawn"] = drawn;
 }
 

@@ -95,16 +95,15 @@ Visit visit(const std::string& scene, Clock::time_point& answered, drive::Walk& 
   const render::DrawList& first = graphics::batchScreen(viewport);
   display::takeChanged();
   result.idleFrames = countIdleFrames(viewport, first);
+  result.frameCpuMs = medianFrame(120, [&] { graphics::batchScreen(viewport); });
+  // The calls the renderer makes, which may split a batch.
   std::vector<double> drawCalls;
-  result.frameCpuMs = medianFrame(120, [&] {
-    graphics::batchScreen(viewport);
-    drawCalls.push_back(graphics::stats().drawCalls);
-  });
-  result.drawCalls = bench::median(drawCalls);
   result.frameMs = medianFrame(60, [&] {
     graphics::drawScreen(viewport);
     glFinish();
+    drawCalls.push_back(graphics::stats().drawCalls);
   });
+  result.drawCalls = bench::median(drawCalls);
   return result;
 }
 

@@ -78,8 +78,7 @@ Value counts() {
 Value stats() {
   graphics::batchScreen(graphics::Viewport(_W, _H));
   Value figures = counts();
-  return figures.merge(
-      {{"textures", graphics::stats().textures}, {"drawCalls", graphics::stats().drawCalls}});
+  return figures.merge({{"textures", graphics::stats().textures}, {"batches", graphics::stats().batches}});
 }
 
 std::string whyUntouchable(const Sight& sight) {

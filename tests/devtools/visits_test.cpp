@@ -28,7 +28,7 @@ struct Counts {
 
   static Counts takenAtHome() {
     Value drawn = drive::stats();
-    drawn.erase("drawCalls");
+    drawn.erase("batches");
     Counts counts{drawn, drawn};
     for (int sample = 0; sample < 6; ++sample, drive::wait(250ms)) {
       for (const auto& [name, count] : drive::counts().fields()) {

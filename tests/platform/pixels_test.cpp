@@ -233,7 +233,7 @@ TEST_F(Pixels, SmallPicturesShapesAndTextsShareADrawCall) {
     cell.add(newText(at, {.strokeColor = red}));
   }
   graphics::captureScreen();
-  EXPECT_LE(graphics::stats().drawCalls, 3);
+  EXPECT_LE(graphics::stats().batches, 3);
 }
 
 // Each new picture fills a fifth of a page row, so the pages turn over three times while the red one stays.
@@ -264,7 +264,7 @@ TEST_F(Pixels, WhatAnOlderPageHoldsJoinsTheNewestOnItsNextDrawing) {
     newImage(green).at(500, 100 + row * 100);
   }
   expectScreen({{100, 100, 0xFF0000}, {500, 100, 0x00FF00}, {100, 800, 0xFF0000}, {500, 800, 0x00FF00}});
-  EXPECT_EQ(graphics::stats().drawCalls, 1);
+  EXPECT_EQ(graphics::stats().batches, 1);
 }
 
 // Drawn only as far as it shows anything, a diamond looks as it does drawn whole, in slices.
@@ -344,7 +344,7 @@ TEST_F(Pixels, AtlasPicturesMoveToAnEarlierDrawCallOnlyPastWhatTheyDoNotOverlap)
                 {500, 940, 0xFF0000},
                 {610, 1200, 0x0000FF},
                 {640, 1200, 0x00FF00}});
-  EXPECT_EQ(graphics::stats().drawCalls, 3);
+  EXPECT_EQ(graphics::stats().batches, 3);
 }
 
 // Each of three draw calls takes a quad after the later ones have begun: each keeps its own quads, in runs

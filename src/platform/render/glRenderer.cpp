@@ -248,6 +248,7 @@ class GlRenderer final : public Renderer {
   }
 
   void drawToWindow(const DrawList& list) override { draw(list, true); }
+  int callsMade() const override { return calls_; }
 
   Bitmap drawToBitmap(const DrawList& list) override {
     const TextureId target = createTexture(list.width, list.height);
@@ -306,6 +307,7 @@ class GlRenderer final : public Renderer {
 
   // A window's rows run from the bottom up, a bitmap's from the top down.
   void draw(const DrawList& list, bool isFlipped) {
+    calls_ = 0;
     divideIntoRuns(list);
     dropHidden(list);
     if (isFlipped) addKeptQuad(list);
@@ -348,6 +350,7 @@ class GlRenderer final : public Renderer {
     if (isBlended != isBlending_) (isBlending_ = isBlended) ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     pointAtQuad(first);
     glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
+    ++calls_;
   }
 
   // The beginning of the window's frame that several frames in a row drew alike, such as a map beneath a
@@ -729,6 +732,7 @@ class GlRenderer final : public Renderer {
 
   std::unordered_map<TextureId, Filled> filled_;
   uint64_t writes_ = 0;
+  int calls_ = 0;  // of the last drawing
   Kept kept_;
   // How long a beginning the window's frames have drawn alike since one of them, and in how many frames after
   // it.

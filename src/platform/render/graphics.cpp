@@ -117,7 +117,8 @@ void advance() {
 Stats stats() {
   const Device& device = state<Device>();
   if (!device.textures) return {};
-  return {device.textures->count(), device.textures->bytes(), static_cast<int>(device.list.batches.size())};
+  return {device.textures->count(), device.textures->bytes(), static_cast<int>(device.list.batches.size()),
+          device.renderer->callsMade()};
 }
 
 }  // namespace graphics

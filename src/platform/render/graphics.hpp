@@ -26,7 +26,8 @@ struct Viewport {
 struct Stats {
   int textures = 0;
   size_t textureBytes = 0;
-  int drawCalls = 0;  // of the last drawing
+  int batches = 0;    // of the last frame batched
+  int drawCalls = 0;  // that the renderer made in its last drawing
 };
 
 // `surface` is whatever must outlive the renderer.

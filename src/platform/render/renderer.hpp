@@ -74,6 +74,8 @@ class Renderer {
   virtual void destroyTexture(TextureId texture) = 0;
   virtual void drawToWindow(const DrawList& list) = 0;
   virtual Bitmap drawToBitmap(const DrawList& list) = 0;
+  // Draw calls of the last drawing: a batch may take several.
+  virtual int callsMade() const { return 0; }
 };
 
 // Needs a current OpenGL ES context.
