@@ -3,6 +3,7 @@
 
 #include <GLES2/gl2.h>
 #include <jpeglib.h>
+#include <png.h>
 
 #include <array>
 #include <cstdlib>
@@ -492,6 +493,41 @@ TEST_F(Pixels, PremultipliedLevelsSurviveAFile) {
     EXPECT_EQ(loaded.pixels[at].b, bitmap.pixels[at].b);
     EXPECT_EQ(loaded.pixels[at].a, bitmap.pixels[at].a);
   }
+}
+
+// Every pair of a level and an alpha becomes round(level * alpha / 255), in each of the three channels, as
+// pixels are taken several at a time.
+TEST_F(Pixels, EveryLevelTimesEveryAlphaIsRoundedToTheNearest) {
+  std::vector<uint8_t> straight;
+  for (int alpha = 0; alpha < 256; ++alpha) {
+    for (int level = 0; level < 256; ++level) {
+      const auto byte = [](int value) { return static_cast<uint8_t>(value); };
+      straight.insert(straight.end(), {byte(level), byte(255 - level), byte(level ^ 0x5A), byte(alpha)});
+    }
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = image.height = 256;
+  image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  ASSERT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, straight.data(), 0, nullptr));
+  std::string file(size, '\0');
+  ASSERT_TRUE(png_image_write_to_memory(&image, file.data(), &size, 0, straight.data(), 0, nullptr));
+  const std::string path = storage::temporaryPath("products.png");
+  ASSERT_TRUE(filelib::write(path, file.substr(0, size)));
+  const render::Bitmap loaded = render::Bitmap::load(path);
+  ASSERT_EQ(loaded.pixels.size(), 65536u);
+  int wrong = 0;
+  for (int alpha = 0; alpha < 256; ++alpha) {
+    for (int level = 0; level < 256; ++level) {
+      const auto times = [alpha](int level) { return std::lround(level * alpha / 255.0); };
+      const render::Pixel got = loaded.at(level, alpha);
+      const bool isRight = got.r == times(level) && got.g == times(255 - level) &&
+                           got.b == times(level ^ 0x5A) && got.a == alpha;
+      if (!isRight && ++wrong <= 5) ADD_FAILURE() << "level " << level << ", alpha " << alpha;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 // Frames are cut from a file's rows as they pass: each is what the whole picture holds there, premultiplied,
