@@ -742,6 +742,29 @@ TEST_F(Pixels, AJpegOfInksDecodesToItsColours) {
   }
 }
 
+// A restart marker has no length: read as if it had, it leads past the frame that the decoder meets into a
+// comment holding another. Whatever the header seems to say, a JPEG wider than any picture is refused, as it
+// would ask for gigabytes.
+TEST_F(Pixels, AJpegWhoseFrameHidesBehindAMarkerIsRefused) {
+  const std::string path = storage::temporaryPath("hidden.jpg");
+  ASSERT_TRUE(render::Bitmap(16, 8).save(path));
+  const std::string file = *filelib::read(path);
+  const size_t frameAt = file.find("\xff\xc0");
+  ASSERT_NE(frameAt, std::string::npos);
+  const size_t frameBytes =
+      2 + (static_cast<uint8_t>(file[frameAt + 2]) << 8 | static_cast<uint8_t>(file[frameAt + 3]));
+  const std::string frame = file.substr(frameAt, frameBytes);
+  std::string wide = frame;
+  wide.replace(7, 2, bigEndian(20000).substr(2));
+  const auto twoBytes = [](size_t number) { return bigEndian(static_cast<uint32_t>(number)).substr(2); };
+  const std::string hidden = file.substr(0, 2) + "\xff\xd0" + twoBytes(wide.size() + 6) + wide + "\xff\xfe" +
+                             twoBytes(2 + frame.size()) + frame + file.substr(2, frameAt - 2) +
+                             file.substr(frameAt + frame.size());
+  ASSERT_TRUE(filelib::write(path, hidden));
+  EXPECT_EQ(render::Bitmap::load(path).width, 0);
+  EXPECT_TRUE(render::loadParts(path, {{0, 0, 2, 2}}).empty());
+}
+
 // A downloaded picture may be cut anywhere. Read past its end, a PNG's last chunk came back forever: one
 // whose length runs past the end once stalled the decoder, and so the frame that waited for it.
 TEST_F(Pixels, APngIsDecodedOnlyWhenEveryChunkIsWhole) {
