@@ -4,6 +4,7 @@
 #include <GLES2/gl2.h>
 #include <dlfcn.h>
 #include <jpeglib.h>
+#include <png.h>
 
 #include <array>
 #include <cstdlib>
@@ -563,6 +564,41 @@ TEST_F(Pixels, PremultipliedLevelsSurviveAFile) {
   }
 }
 
+// Every pair of a level and an alpha becomes round(level * alpha / 255), in each of the three channels, as
+// pixels are taken several at a time.
+TEST_F(Pixels, EveryLevelTimesEveryAlphaIsRoundedToTheNearest) {
+  std::vector<uint8_t> straight;
+  for (int alpha = 0; alpha < 256; ++alpha) {
+    for (int level = 0; level < 256; ++level) {
+      const auto byte = [](int value) { return static_cast<uint8_t>(value); };
+      straight.insert(straight.end(), {byte(level), byte(255 - level), byte(level ^ 0x5A), byte(alpha)});
+    }
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = image.height = 256;
+  image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  ASSERT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, straight.data(), 0, nullptr));
+  std::string file(size, '\0');
+  ASSERT_TRUE(png_image_write_to_memory(&image, file.data(), &size, 0, straight.data(), 0, nullptr));
+  const std::string path = storage::temporaryPath("products.png");
+  ASSERT_TRUE(filelib::write(path, file.substr(0, size)));
+  const render::Bitmap loaded = render::Bitmap::load(path);
+  ASSERT_EQ(loaded.pixels.size(), 65536u);
+  int wrong = 0;
+  for (int alpha = 0; alpha < 256; ++alpha) {
+    for (int level = 0; level < 256; ++level) {
+      const auto times = [alpha](int level) { return std::lround(level * alpha / 255.0); };
+      const render::Pixel got = loaded.at(level, alpha);
+      const bool isRight = got.r == times(level) && got.g == times(255 - level) &&
+                           got.b == times(level ^ 0x5A) && got.a == alpha;
+      if (!isRight && ++wrong <= 5) ADD_FAILURE() << "level " << level << ", alpha " << alpha;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 // Frames are cut from a file's rows as they pass: each is what the whole picture holds there, premultiplied,
 // and clear where it reaches past the picture's edge.
 TEST_F(Pixels, FramesCutFromAFileMatchTheWholePicture) {
@@ -773,6 +809,29 @@ TEST_F(Pixels, AJpegOfInksDecodesToItsColours) {
     EXPECT_NEAR(got.b, expected.b, 3) << int{inks[2]} << " " << int{inks[3]};
     EXPECT_EQ(got.a, 255);
   }
+}
+
+// A restart marker has no length: read as if it had, it leads past the frame that the decoder meets into a
+// comment holding another. Whatever the header seems to say, a JPEG wider than any picture is refused, as it
+// would ask for gigabytes.
+TEST_F(Pixels, AJpegWhoseFrameHidesBehindAMarkerIsRefused) {
+  const std::string path = storage::temporaryPath("hidden.jpg");
+  ASSERT_TRUE(render::Bitmap(16, 8).save(path));
+  const std::string file = *filelib::read(path);
+  const size_t frameAt = file.find("\xff\xc0");
+  ASSERT_NE(frameAt, std::string::npos);
+  const size_t frameBytes =
+      2 + (static_cast<uint8_t>(file[frameAt + 2]) << 8 | static_cast<uint8_t>(file[frameAt + 3]));
+  const std::string frame = file.substr(frameAt, frameBytes);
+  std::string wide = frame;
+  wide.replace(7, 2, bigEndian(20000).substr(2));
+  const auto twoBytes = [](size_t number) { return bigEndian(static_cast<uint32_t>(number)).substr(2); };
+  const std::string hidden = file.substr(0, 2) + "\xff\xd0" + twoBytes(wide.size() + 6) + wide + "\xff\xfe" +
+                             twoBytes(2 + frame.size()) + frame + file.substr(2, frameAt - 2) +
+                             file.substr(frameAt + frame.size());
+  ASSERT_TRUE(filelib::write(path, hidden));
+  EXPECT_EQ(render::Bitmap::load(path).width, 0);
+  EXPECT_TRUE(render::loadParts(path, {{0, 0, 2, 2}}).empty());
 }
 
 // A downloaded picture may be cut anywhere. Read past its end, a PNG's last chunk came back forever: one

@@ -62,9 +62,7 @@ std::pair<uint32_t, uint32_t> sizeInHeader(std::string_view bytes) {
   return {};
 }
 
-// No picture is shown larger; a header that claims more is damage, and would ask for gigabytes.
 bool isShowable(std::string_view bytes) {
-  constexpr uint32_t maxSide = 8192;
   const auto [width, height] = sizeInHeader(bytes);
   return width > 0 && height > 0 && width <= maxSide && height <= maxSide;
 }

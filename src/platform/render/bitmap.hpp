@@ -8,6 +8,9 @@
 
 namespace render {
 
+// No picture is shown larger; a file that claims more is damage, and would ask for gigabytes.
+constexpr int maxSide = 8192;
+
 // Colour multiplied by alpha.
 struct Pixel {
   uint8_t r = 0, g = 0, b = 0, a = 0;

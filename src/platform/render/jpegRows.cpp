@@ -38,6 +38,8 @@ class Reader {
     if (setjmp(failure_.jump)) return;
     jpeg_mem_src(&info_, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&info_, TRUE);
+    // Markers without a length can hide the frame from a walk over the header: its size is taken from here.
+    if (info_.image_width > maxSide || info_.image_height > maxSide) return;
     isInks_ = info_.jpeg_color_space == JCS_CMYK || info_.jpeg_color_space == JCS_YCCK;
     info_.out_color_space = isInks_ ? JCS_CMYK : JCS_EXT_RGBA;
     jpeg_start_decompress(&info_);

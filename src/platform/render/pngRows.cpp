@@ -10,8 +10,6 @@
 namespace render {
 namespace {
 
-constexpr int maxSide = 8192;
-
 struct Source {
   std::string_view bytes;
   size_t at = 0;
