@@ -41,16 +41,20 @@ void gFunc::gotoScene(const std::string& name, const SceneParams& params) {
   if (name == sceneName::login && channelLogsOut(params)) return sdk::logout();
   logServerUtil::doLog({.logType = logServerUtil::LogType::scene, .sceneName = name});
 
-  engine::giveBackFreedMemory();
   const std::shared_ptr<ViewModel> model = getModel(name);
   prefetchOpening(name, model != nullptr);
-  if (!model) return open(name, params, false);
-  model->reqEnter(params, [model, name, params](const Value& enterData) {
-    SceneParams entered = params;
-    entered.enterData = enterData;
-    entered.model = model;
-    open(name, entered, model->isPop(params));
-  });
+  if (!model) {
+    open(name, params, false);
+  } else {
+    model->reqEnter(params, [model, name, params](const Value& enterData) {
+      SceneParams entered = params;
+      entered.enterData = enterData;
+      entered.model = model;
+      open(name, entered, model->isPop(params));
+    });
+  }
+  // Once the request is out and the pictures are queued, which would otherwise wait for it.
+  engine::giveBackFreedMemory();
 }
 
 void gFunc::goToLoginFrom(const std::string& sceneName) {
