@@ -84,6 +84,18 @@ void EntryBar::refreshSevendayRed() const {
   if (timelib::getCurTime() >= userModel::data().sevenDayTime[2].integer()) refresh();
 }
 
+bool EntryBar::tapEntryOf(std::string_view scene) const {
+  const Bar* bar = Attached<Bar>::find(*this);
+  if (!bar) return false;
+  const auto opens = [scene](const auto& entry) { return entry->row().scene == scene; };
+  const auto found = std::ranges::find_if(bar->shown, opens);
+  if (found == bar->shown.end()) return false;
+  // The tap may refresh the bar, which drops the entry.
+  const std::shared_ptr<Entry> entry = *found;
+  entry->tap();
+  return true;
+}
+
 std::optional<double> EntryBar::iCountY() const {
   const Bar* bar = Attached<Bar>::find(*this);
   return bar ? bar->iCountY : std::nullopt;
