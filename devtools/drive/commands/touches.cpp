@@ -6,7 +6,6 @@
 #include "gamelib/navigation/gotoScene.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/textField.hpp"
-#include "platform/scroll/scrollObject.hpp"
 #include "util/rng.hpp"
 #include "util/stringUtil.hpp"
 
@@ -23,34 +22,6 @@ std::vector<Sight> sightsNamed(const std::string& name, bool isText) {
   const bool isAnyTouchable =
       std::ranges::any_of(whole, [](const Sight& sight) { return whyUntouchable(sight).empty(); });
   return isAnyTouchable || partial.empty() ? whole : partial;
-}
-
-struct Held {
-  scroll::ScrollObject* list = nullptr;
-  Matrix inList;  // from the object to the list's window
-};
-
-// The first shown text named so that a list holds, wherever the list has scrolled.
-std::optional<Held> findInList(const display::Object& object, Held from, const std::string& name) {
-  if (!object.isVisible || object.alpha <= 0) return std::nullopt;
-  if (from.list) from.inList = from.inList * object.matrix();
-  if (from.list && object.text() == name) return from;
-  if (auto* list = dynamic_cast<scroll::ScrollObject*>(const_cast<display::Object*>(&object)))
-    from = {list, {}};
-  for (const auto& child : object.children()) {
-    if (auto found = findInList(*child, from, name)) return found;
-  }
-  return std::nullopt;
-}
-
-// Like a player, it drags a list until the text shows in the middle of its window.
-bool scrollToText(const std::string& name) {
-  const std::optional<Held> held = findInList(display::root(), {}, name);
-  if (!held) return false;
-  const Point centre = held->inList.apply(Point{});
-  const Point at = held->list->offset();
-  held->list->handle().as<ScrollView>().jumpTo({at.x, at.y - centre.y});
-  return true;
 }
 
 // Of several that can be touched the first is meant, or the one whose number follows. Like a player, it
@@ -73,13 +44,14 @@ Point target(Arguments& arguments) {
     if (count > 0) why = concat("can be touched only ", count, " times");
     return false;
   };
+  // A text out of sight in a list is dragged into it, as a player looks for it.
   const auto isAtRest = [&] {
     const Point before = point;
+    if (!isFound() && isText) scrollToText(name);
     return isFound() && point == before;
   };
   // The home's entries slide in one after another, the last of a full bar some seconds after the first.
-  const auto isShown = [&] { return waitUntil(isAtRest, 5s) || isFound(); };
-  if (!isShown() && !(isText && scrollToText(name) && isShown())) throw Failure(name + " " + why);
+  if (!waitUntil(isAtRest, 5s) && !isFound()) throw Failure(name + " " + why);
   return point;
 }
 
