@@ -17,6 +17,7 @@
 #include "platform/render/graphics.hpp"
 #include "platform/scenes/scene.hpp"
 #include "platform/storage/archive.hpp"
+#include "scene/home/entryBar/entryBar.hpp"
 #include "server/script.hpp"
 #include "util/filelib.hpp"
 #include "util/stringUtil.hpp"
@@ -73,6 +74,28 @@ template <typename Step>
   return bench::median(times);
 }
 
+void unpackFetched() {
+  for (const auto start = Clock::now(); archive::unreportedCount() > 0 && since(start) < 2000;) {
+    std::this_thread::sleep_for(1ms);
+    engine::runFrame();
+  }
+}
+
+// A scene that needs what a player brings to it, opened bare, leaves another on screen: it is opened again
+// by a tap on its home entry, when the stand-in server's world shows one. An entry whose first tap fetches
+// the activity's pictures is tapped again once they are unpacked.
+void openFromEntry(const std::string& scene, Clock::time_point& answered) {
+  const Node holder = newGroup();
+  const EntryBar bar = gUI::createActiveButton(holder);
+  for (int tap = 0; tap < 2 && drive::frontScene() != scene; ++tap) {
+    unpackFetched();
+    answered = Clock::now();
+    if (!bar.tapEntryOf(scene)) break;
+    drive::settle();
+  }
+  holder.removeSelf();
+}
+
 // `answered` is moved on by every answer; a scene that asks for nothing is timed from its opening. `steps`
 // run once it is open, before its frames are timed.
 Visit visit(const std::string& scene, Clock::time_point& answered, drive::Walk& walk,
@@ -82,15 +105,13 @@ Visit visit(const std::string& scene, Clock::time_point& answered, drive::Walk& 
   answered = Clock::now();
   gFunc::gotoScene(scene);
   drive::settle();
+  if (drive::frontScene() != scene) openFromEntry(scene, answered);
   graphics::batchScreen(viewport);
   result.openMs = since(answered);
   result.shown = drive::frontScene();
   // Five seconds of idling pass in milliseconds; a player would find the packs that the scene fetched
   // unpacked.
-  for (const auto start = Clock::now(); archive::unreportedCount() > 0 && since(start) < 2000;) {
-    std::this_thread::sleep_for(1ms);
-    engine::runFrame();
-  }
+  unpackFetched();
   for (const std::string& step : steps) walk.run(step);
   const render::DrawList& first = graphics::batchScreen(viewport);
   display::takeChanged();

@@ -6,6 +6,7 @@
 #include "platform/input/input.hpp"
 #include "platform/render/graphics.hpp"
 #include "platform/scenes/sceneManager.hpp"
+#include "platform/scroll/scrollObject.hpp"
 #include "platform/time/scheduler.hpp"
 #include "util/context.hpp"
 #include "util/filelib.hpp"
@@ -42,7 +43,34 @@ void look(const display::Object& object, Looking from, std::vector<Sight>& all) 
   for (const auto& child : object.children()) look(*child, from, all);
 }
 
+struct Held {
+  scroll::ScrollObject* list = nullptr;
+  Matrix inList;  // from the object to the list's window
+};
+
+// The first shown text holding `part` that a list holds, wherever the list has scrolled.
+std::optional<Held> findInList(const display::Object& object, Held from, std::string_view part) {
+  if (!object.isVisible || object.alpha <= 0) return std::nullopt;
+  if (from.list) from.inList = from.inList * object.matrix();
+  if (from.list && stringUtil::contains(object.text().value_or(""), part)) return from;
+  if (auto* list = dynamic_cast<scroll::ScrollObject*>(const_cast<display::Object*>(&object)))
+    from = {list, {}};
+  for (const auto& child : object.children()) {
+    if (auto found = findInList(*child, from, part)) return found;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+bool scrollToText(std::string_view part) {
+  const std::optional<Held> held = findInList(display::root(), {}, part);
+  if (!held) return false;
+  const Point centre = held->inList.apply(Point{});
+  const Point at = held->list->offset();
+  held->list->handle().as<ScrollView>().jumpTo({at.x, at.y - centre.y});
+  return true;
+}
 
 std::vector<Sight> sights() {
   std::vector<Sight> all;

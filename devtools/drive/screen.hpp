@@ -20,6 +20,9 @@ struct Sight {
 std::vector<Sight> sights();
 std::vector<std::string> visibleTexts();
 bool showsText(std::string_view part);
+// Drags the list that holds a text with `part` in it, as a player would, until the text stands in the
+// middle of the list's window; false when no list holds one.
+bool scrollToText(std::string_view part);
 
 // The overlay, or else the scene.
 std::string frontScene();

@@ -16,8 +16,10 @@ void expectNoText(Walk&, Arguments& arguments) {
 }
 
 void awaitText(Walk&, Arguments& arguments) {
-  if (!waitUntil([text = arguments.word()] { return showsText(text); }, 30s))
-    throw Failure("it did not show in 30 s");
+  const auto isShown = [text = arguments.word()] {
+    return showsText(text) || (scrollToText(text) && showsText(text));
+  };
+  if (!waitUntil(isShown, 30s)) throw Failure("it did not show in 30 s");
 }
 
 bool showsTag(const std::string& tag) {

@@ -44,8 +44,10 @@ Point target(Arguments& arguments) {
     if (count > 0) why = concat("can be touched only ", count, " times");
     return false;
   };
+  // A text out of sight in a list is dragged into it, as a player looks for it.
   const auto isAtRest = [&] {
     const Point before = point;
+    if (!isFound() && isText) scrollToText(name);
     return isFound() && point == before;
   };
   // The home's entries slide in one after another, the last of a full bar some seconds after the first.

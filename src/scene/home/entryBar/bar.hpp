@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scroll/scrollView.hpp"
 #include "scene/home/entryBar/drawPacks.hpp"
 #include "scene/home/entryBar/entry.hpp"
 
@@ -16,6 +17,7 @@ constexpr const char* layeredDraw = "layeredDraw";
 
 // What an `EntryBar` keeps between refreshes.
 struct Bar {
+  ScrollView window;
   Node inner;
   std::vector<EntryRow> buildList;
   std::vector<std::shared_ptr<Entry>> shown;

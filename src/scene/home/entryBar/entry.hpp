@@ -26,6 +26,8 @@ class Entry : public std::enable_shared_from_this<Entry> {
   void showDot();
   const EntryRow& row() const { return row_; }
   Prefab view() const { return view_; }
+  // What a touch on the button does, after its sound.
+  virtual void tap();
 
  protected:
   static std::vector<EntryRow> listedIf(bool holds, const EntryRow& row) {
@@ -38,7 +40,6 @@ class Entry : public std::enable_shared_from_this<Entry> {
   virtual std::optional<ActivityTime> run() const { return ActivityTime::last(row_.run.big, row_.run.small); }
   virtual bool isRed();
   virtual int neededOffice() const;
-  virtual void tap();
   // What follows once every test of the tap has passed.
   virtual void enter();
 

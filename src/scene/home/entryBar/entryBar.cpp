@@ -12,12 +12,23 @@ using namespace entryBar;
 
 namespace {
 
-constexpr size_t perRow = 7;
+constexpr size_t perRow = 7, rowsInSight = 4;
+constexpr double firstRowY = 230, rowHeight = 120, windowTop = firstRowY - rowHeight / 2;
 
 // Rows fill from the right.
 Point slotOf(size_t index) {
   const size_t row = index / perRow, column = index % perRow;
-  return {695 - 106 * static_cast<double>(column), 230 + 120 * static_cast<double>(row)};
+  return {695 - 106 * static_cast<double>(column), firstRowY + rowHeight * static_cast<double>(row)};
+}
+
+// Past the fourth row the grid scrolls, so that it leaves the map and the bottom buttons in reach. The window
+// is as tall as the rows it shows, and takes no touch beneath them.
+void fitWindow(const Bar& bar) {
+  const size_t rows = (bar.shown.size() + perRow - 1) / perRow;
+  const double height = rowHeight * static_cast<double>(std::min(rows, rowsInSight));
+  bar.window.setScrollHeight(rowHeight * static_cast<double>(rows));
+  bar.window.setSize(_W, height).at(_MW, windowTop + height / 2);
+  bar.window.jumpTo(bar.window.getContentPosition());
 }
 
 bool isGateOpen(const EntryRow& row) {
@@ -69,6 +80,7 @@ void EntryBar::refresh(bool animate) const {
     bar->iCountY = slot.y;
     if (row->kind == kind::regression) bar->regressionSlot = slot;
   }
+  fitWindow(*bar);
   if (animate) slideIn(bar->shown);
 }
 
@@ -84,6 +96,18 @@ void EntryBar::refreshSevendayRed() const {
   if (timelib::getCurTime() >= userModel::data().sevenDayTime[2].integer()) refresh();
 }
 
+bool EntryBar::tapEntryOf(std::string_view scene) const {
+  const Bar* bar = Attached<Bar>::find(*this);
+  if (!bar) return false;
+  const auto opens = [scene](const auto& entry) { return entry->row().scene == scene; };
+  const auto found = std::ranges::find_if(bar->shown, opens);
+  if (found == bar->shown.end()) return false;
+  // The tap may refresh the bar, which drops the entry.
+  const std::shared_ptr<Entry> entry = *found;
+  entry->tap();
+  return true;
+}
+
 std::optional<double> EntryBar::iCountY() const {
   const Bar* bar = Attached<Bar>::find(*this);
   return bar ? bar->iCountY : std::nullopt;
@@ -97,7 +121,8 @@ std::optional<Point> EntryBar::regressionSlot() const {
 EntryBar gUI::createActiveButton(Node parent) {
   const EntryBar view = newGroup(parent).as<EntryBar>();
   if (Bar* bar = Attached<Bar>::of(view)) {
-    bar->inner = newGroup(view);
+    bar->window = view.add(newScrollView({.horizontalScrollDisabled = true, .hideScrollBar = false}));
+    bar->inner = bar->window.add(newGroup()).at(0, -windowTop);
     bar->buildList = makeBuildList();
     bar->drawPacks.emplace(view, *bar);
   }

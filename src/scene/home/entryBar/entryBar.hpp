@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/display/node.hpp"
 
@@ -12,6 +13,8 @@ class EntryBar : public Handle<EntryBar> {
   // Opens a layered draw, fetching its image pack first if need be.
   void funcTap(int activityID) const;
   void refreshSevendayRed() const;
+  // Taps the first shown entry that opens `scene`, as a player would; false when none is shown.
+  bool tapEntryOf(std::string_view scene) const;
 
   // The y of the lowest row, as of the last refresh that placed an entry.
   std::optional<double> iCountY() const;

@@ -90,7 +90,7 @@ TEST_F(Bar, EveryEntryHasItsArtAndTakesItsOwnTap) {
   walk("wait 300\nshot entryBar-all.png");
   std::set<std::string> asked;
   for (size_t index = 0; index < 67; ++index) {
-    const Point slot = entries()[index].position();
+    const Point slot = shownAt(entries()[index]);
     activities.opened.clear();
     walk(concat("tap ", slot.x, " ", slot.y, "\nwait 600"));
     if (!activities.opened.empty()) asked.insert(activities.opened + activities.params.values.toJson());

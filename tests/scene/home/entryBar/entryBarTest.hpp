@@ -8,6 +8,7 @@
 #include "gamelib/navigation/entryQueries.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "model/userModel.hpp"
+#include "platform/scroll/scrollView.hpp"
 #include "scene/home/entryBar/entryBar.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
@@ -115,8 +116,15 @@ class EntryBarTest : public GameTest {
     create();
   }
 
-  // In the order of their slots.
-  std::vector<Node> entries() const { return bar.children().front().children(); }
+  // In the order of their slots, within the bar's scrolled window.
+  std::vector<Node> entries() const { return bar.children().front().children().front().children(); }
+
+  // Scrolls the bar's window to the entry, as a player drags it, and gives where it then stands.
+  Point shownAt(Node entry) const {
+    const auto window = bar.children().front().as<ScrollView>();
+    window.jumpTo({0, window.position().y - entry.position().y});
+    return entry.position() + window.getContentPosition();
+  }
 
   Node entry(const std::string& label) const {
     for (const Node each : entries()) {
