@@ -444,8 +444,8 @@ TEST_F(Pixels, OnlyWhatAnOpaquePictureWhollyCoversIsLeftOut) {
                 {251, 650, 0x0000FF}});
 }
 
-// The window's frames, drawn from what was kept of their beginning, look as a photograph of them does, also
-// once that beginning changes.
+// The window's frames, drawn from what was kept of their beginning or again only where quads moved beneath
+// the dim, look as a photograph of them does, also once that beginning changes.
 TEST_F(Pixels, AKeptBeginningShowsAsDrawnAndGoesWhenItChanges) {
   render::Bitmap shaded(750, 1334);
   for (int y = 0; y < 1334; ++y) {
@@ -457,10 +457,12 @@ TEST_F(Pixels, AKeptBeginningShowsAsDrawnAndGoesWhenItChanges) {
   newImage(filled("veil.png", 750, 1334, {64, 0, 0, 128})).at(375, 667);
   const Node dim = newRect(750, 1334).at(375, 667).setFillColor(Color{0, 0, 0, 0.5});
   const Node mover = newRect(100, 100).at(100, 100).setFillColor(red);
+  const Node far = newRect(60, 60).at(600, 1200).setFillColor(blue);
   const graphics::Viewport viewport(_W, _H);
   for (int frame = 0; frame < 6; ++frame) {
     SCOPED_TRACE(concat("frame ", frame));
     mover.at(100 + 10 * frame, 100);
+    far.setScale(1 + 0.1 * frame);
     graphics::drawScreen(viewport);
     expectWindowAsPhotographed();
   }
