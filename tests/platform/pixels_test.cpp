@@ -489,8 +489,8 @@ TEST_F(Pixels, OnlyWhatAnOpaquePictureWhollyCoversIsLeftOut) {
                 {251, 650, 0x0000FF}});
 }
 
-// The window's frames, drawn from what was kept of their beginning, look as a photograph of them does, also
-// once that beginning changes.
+// The window's frames, drawn from what was kept of their beginning or again only where quads moved beneath
+// the dim, look as a photograph of them does, also once that beginning changes.
 TEST_F(Pixels, AKeptBeginningShowsAsDrawnAndGoesWhenItChanges) {
   render::Bitmap shaded(750, 1334);
   for (int y = 0; y < 1334; ++y) {
@@ -502,10 +502,12 @@ TEST_F(Pixels, AKeptBeginningShowsAsDrawnAndGoesWhenItChanges) {
   newImage(filled("veil.png", 750, 1334, {64, 0, 0, 128})).at(375, 667);
   const Node dim = newRect(750, 1334).at(375, 667).setFillColor(Color{0, 0, 0, 0.5});
   const Node mover = newRect(100, 100).at(100, 100).setFillColor(red);
+  const Node far = newRect(60, 60).at(600, 1200).setFillColor(blue);
   const graphics::Viewport viewport(_W, _H);
   for (int frame = 0; frame < 6; ++frame) {
     SCOPED_TRACE(concat("frame ", frame));
     mover.at(100 + 10 * frame, 100);
+    far.setScale(1 + 0.1 * frame);
     graphics::drawScreen(viewport);
     expectWindowAsPhotographed();
   }
@@ -538,6 +540,25 @@ TEST_F(Pixels, AKeptBeginningMakesWayForAFrameThatReachesTheCap) {
   addStripsUpToTheCap();
   EXPECT_LE(callsOf([] { graphics::drawScreen(graphics::Viewport(_W, _H)); }), maxDrawCalls);
   expectWindowAsPhotographed();
+}
+
+// Redrawing only where small things moved takes, for each place, every call that reaches it: beneath many
+// veils over the whole screen, four places would pass the cap, and the frame is drawn whole instead.
+TEST_F(Pixels, RedrawingWhereThingsMovedKeepsToTheCapOfDrawCalls) {
+  std::vector<Node> movers;
+  for (const int y : {150, 450, 750, 1050}) movers.push_back(newRect(20, 20).at(100, y).setFillColor(red));
+  const auto photograph = [] { graphics::captureScreen(); };
+  for (int veil = 0; callsOf(photograph) < maxDrawCalls; ++veil) {
+    // Too wide for the atlas, so each on a texture and in a call of its own.
+    newImage(filled(concat("veil", veil, ".png"), 1030, 4, {0, 16, 0, 16})).setScale(1, 340).at(375, 667);
+  }
+  const graphics::Viewport viewport(_W, _H);
+  for (int frame = 0; frame < 8; ++frame) {
+    SCOPED_TRACE(concat("frame ", frame));
+    for (size_t at = 0; at < movers.size(); ++at) movers[at].at(100 + 10 * frame + 150 * at, 150 + 300 * at);
+    EXPECT_LE(callsOf([&] { graphics::drawScreen(viewport); }), maxDrawCalls);
+    expectWindowAsPhotographed();
+  }
 }
 
 // Straight alpha in the file, premultiplied in memory; a round trip through a file keeps every level.

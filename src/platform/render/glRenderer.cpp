@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <span>
@@ -103,6 +104,11 @@ bool isOpaque(const DrawList& list, const Batch& batch) {
 constexpr double leastKeptScreens = 2;
 // And once it has been drawn alike in so many frames after the one it is measured from.
 constexpr int leastAlikeFrames = 3;
+// A frame that differs from the last only in quads over at most this share of the window is drawn again only
+// there.
+constexpr double maxRedrawnShare = 0.25;
+// In no more than so many boxes, each of which takes the frame's draw calls again.
+constexpr size_t maxRedrawnBoxes = 4;
 // Quads drawn without blending that a frame looks under for what they hide: there are seldom more.
 constexpr size_t maxCovers = 16;
 // Splitting draw calls stops at so many: each costs the driver a setup of its own.
@@ -304,6 +310,13 @@ class GlRenderer final : public Renderer {
     GLuint texture = 0;
     std::string beginning;
   };
+  // The last frame drawn to the window, and whether its texture holds a copy of it.
+  struct Last {
+    Description frame;
+    GLuint texture = 0;
+    int width = 0, height = 0;
+    bool isCopied = false;
+  };
 
   // A window's rows run from the bottom up, a bitmap's from the top down.
   void draw(const DrawList& list, bool isFlipped) {
@@ -312,22 +325,43 @@ class GlRenderer final : public Renderer {
     dropHidden(list);
     if (isFlipped) addKeptQuad(list);
     glViewport(0, 0, list.width, list.height);
+    glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
+    if (!isFlipped) {
+      clear(list);
+      drawRuns(list, false, {}, {list.batches.size()});
+      return;
+    }
+    Description frame = describe(list);
+    const std::optional<std::vector<Span>> changed = changedSince(last_, frame, list);
+    if (changed && last_.isCopied && redrawnCalls(list, *changed) <= maxDrawCalls) {
+      redraw(list, *changed);
+    } else {
+      clear(list);
+      drawRuns(list, true, drawBeginning(list, frame), {list.batches.size()});
+      if (changed) copyWindow(list);
+      last_.isCopied = changed.has_value();
+    }
+    last_.frame = std::move(frame);
+  }
+
+  void clear(const DrawList& list) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, list.isOpaque ? 1 : 0);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
-    glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
-    const Place from = isFlipped ? drawBeginning(list) : Place{};
-    drawRuns(list, isFlipped, from, {list.batches.size()});
   }
 
-  void drawRuns(const DrawList& list, bool isFlipped, Place from, Place to) {
+  // `within` limits every batch's scissor, in pixels from the top left.
+  void drawRuns(const DrawList& list, bool isFlipped, Place from, Place to, std::optional<Span> within = {}) {
     for (size_t at = from.batch; at < list.batches.size() && at <= to.batch; ++at) {
       const Batch& batch = list.batches[at];
+      Span scissor = Span::scissoring(batch.scissor);
+      if (within) scissor = scissor.intersection(*within);
+      if (scissor.xMin > scissor.xMax || scissor.yMin > scissor.yMax) continue;
       glBindTexture(GL_TEXTURE_2D, batch.texture);
       Filled& texels = filled_[batch.texture];
-      const GLint left = std::lround(batch.scissor.xMin), right = std::lround(batch.scissor.xMax);
-      const GLint top = std::lround(batch.scissor.yMin), bottom = std::lround(batch.scissor.yMax);
+      const GLint left = scissor.xMin, right = scissor.xMax + 1, top = scissor.yMin,
+                  bottom = scissor.yMax + 1;
       glScissor(left, isFlipped ? list.height - bottom : top, right - left, bottom - top);
       const std::vector<Run>& runs = runs_[at];
       for (size_t index = at == from.batch ? from.run : 0; index < runs.size(); ++index) {
@@ -336,12 +370,36 @@ class GlRenderer final : public Renderer {
         if (at == to.batch && index > to.run) break;
         const Run& run = runs[index];
         const int first = isFirst ? from.quad : 0, end = isLast ? to.quad : run.quadCount;
-        if (first >= end) continue;
+        if (first >= end || (within && !isAnyReaching(run.firstQuad + first, run.firstQuad + end, scissor)))
+          continue;
         if (!run.kind.isSolid) filter(texels, run.kind.isNearest);  // a solid reads no texel
         const GLuint program = useProgram({batch.masks.count, run.isGreyed, run.kind.isSolid}, batch.masks);
         drawQuads(program, list, isFlipped, run.kind.isBlended, run.firstQuad + first, end - first);
       }
     }
+  }
+
+  // The copy, and for each box the runs that reach it: several boxes could pass the cap.
+  size_t redrawnCalls(const DrawList& list, const std::vector<Span>& changed) const {
+    size_t calls = 1;
+    for (const Span& span : changed) {
+      for (size_t at = 0; at < list.batches.size(); ++at) {
+        const Span scissor = Span::scissoring(list.batches[at].scissor).intersection(span);
+        if (scissor.xMin > scissor.xMax || scissor.yMin > scissor.yMax) continue;
+        for (const Run& run : runs_[at])
+          calls += isAnyReaching(run.firstQuad, run.firstQuad + run.quadCount, scissor);
+      }
+    }
+    return calls;
+  }
+
+  // Whether any of those quads may write a pixel there: a run that none does costs a draw call for nothing.
+  bool isAnyReaching(int first, int end, const Span& span) const {
+    for (int quad = first; quad < end; ++quad) {
+      const Span reach = Span::reaching(reachOf(&vertices_[quad * size_t{4}]).pixels).intersection(span);
+      if (reach.xMin <= reach.xMax && reach.yMin <= reach.yMax) return true;
+    }
+    return false;
   }
 
   void drawQuads(GLuint program, const DrawList& list, bool isFlipped, bool isBlended, int first, int count) {
@@ -358,13 +416,12 @@ class GlRenderer final : public Renderer {
   // same: a frame then costs little more than what moves. What has changed since the frame it is measured
   // from is never kept again, so that what moves now and then is not copied each time. Returns where the
   // frame goes on.
-  Place drawBeginning(const DrawList& list) {
-    Description frame = describe(list);
+  Place drawBeginning(const DrawList& list, const Description& frame) {
     const std::string& text = frame.text;
     if (kept_.texture && text.starts_with(kept_.beginning)) {
       const Place from = placeAt(list, frame, kept_.beginning.size());
       if (staysWithinCap(from)) {
-        drawKept(list);
+        drawKept(list, kept_.texture);
         return from;
       }
     }
@@ -407,8 +464,8 @@ class GlRenderer final : public Renderer {
         ->at;
   }
 
-  void drawKept(const DrawList& list) {
-    glBindTexture(GL_TEXTURE_2D, kept_.texture);
+  void drawKept(const DrawList& list, GLuint texture) {
+    glBindTexture(GL_TEXTURE_2D, texture);
     glScissor(0, 0, list.width, list.height);
     drawQuads(useProgram({0, false, false}, {}), list, true, false, keptQuad_, 1);
   }
@@ -417,18 +474,121 @@ class GlRenderer final : public Renderer {
   // which a copy needs.
   void keep(const DrawList& list, Place cut, std::string beginning) {
     drawRuns(list, true, {}, cut);
+    kept_.texture = newWindowTexture(list);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, list.width, list.height);
+    kept_.beginning = std::move(beginning);
+  }
+
+  // Bound, with no more channels than the window has, which a copy from it needs.
+  static GLuint newWindowTexture(const DrawList& list) {
     GLint alphaBits = 0;
     glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
     const GLenum format = alphaBits > 0 ? GL_RGBA : GL_RGB;
-    glGenTextures(1, &kept_.texture);
-    glBindTexture(GL_TEXTURE_2D, kept_.texture);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     for (const GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
       glTexParameteri(GL_TEXTURE_2D, name, GL_NEAREST);
     for (const GLenum name : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
       glTexParameteri(GL_TEXTURE_2D, name, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, format, list.width, list.height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    return texture;
+  }
+
+  // A frame that differs from the last only where some quads lie, such as icons that pulse beneath a
+  // dialog, is drawn from the copy of the last, and again only where those lay or lie now.
+  void redraw(const DrawList& list, const std::vector<Span>& changed) {
+    drawKept(list, last_.texture);
+    glClearColor(0, 0, 0, list.isOpaque ? 1 : 0);
+    for (const Span& span : changed) {
+      glScissor(span.xMin, list.height - 1 - span.yMax, span.xMax - span.xMin + 1, span.yMax - span.yMin + 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      drawRuns(list, true, {}, {list.batches.size()}, span);
+    }
+    // Copied after all are drawn, as a copy waits for what was drawn before it.
+    glBindTexture(GL_TEXTURE_2D, last_.texture);
+    for (const Span& span : changed) {
+      const GLint bottom = list.height - 1 - span.yMax;
+      glCopyTexSubImage2D(GL_TEXTURE_2D, 0, span.xMin, bottom, span.xMin, bottom, span.xMax - span.xMin + 1,
+                          span.yMax - span.yMin + 1);
+    }
+  }
+
+  void copyWindow(const DrawList& list) {
+    if (!last_.texture || last_.width != list.width || last_.height != list.height) {
+      if (last_.texture) glDeleteTextures(1, &last_.texture);
+      last_.texture = newWindowTexture(list);
+      last_.width = list.width;
+      last_.height = list.height;
+    }
+    glBindTexture(GL_TEXTURE_2D, last_.texture);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, list.width, list.height);
-    kept_.beginning = std::move(beginning);
+  }
+
+  // The pixels that quads changed since the last frame lay on or lie on now, in a few boxes, when nothing
+  // else differs and they are few enough that drawing them again beats drawing the frame.
+  static std::optional<std::vector<Span>> changedSince(const Last& last, const Description& frame,
+                                                       const DrawList& list) {
+    const std::string &before = last.frame.text, &now = frame.text;
+    if (before.size() != now.size() || last.frame.runs.size() != frame.runs.size()) return {};
+    std::vector<Bounds> boxes;
+    size_t at = 0;
+    for (size_t index = 0; index < frame.runs.size(); ++index) {
+      const Description::Start &run = frame.runs[index], &was = last.frame.runs[index];
+      if (run.at != was.at || run.quadsAt != was.quadsAt ||
+          before.compare(at, run.quadsAt - at, now, at, run.quadsAt - at) != 0)
+        return {};
+      const size_t end = index + 1 < frame.runs.size() ? frame.runs[index + 1].at : now.size();
+      for (at = run.quadsAt; at < end; at += quadRecordSize) {
+        if (before.compare(at, quadRecordSize, now, at, quadRecordSize) == 0) continue;
+        Bounds box = reachOfRecord(before, at);
+        box.include(reachOfRecord(now, at));
+        if (!box.isEmpty()) boxes.push_back(box);
+      }
+    }
+    if (at != now.size()) return {};
+    mergeBoxes(boxes);
+    double area = 0;
+    for (const Bounds& box : boxes) area += box.width() * box.height();
+    if (area > maxRedrawnShare * list.width * list.height) return {};
+    // A pixel more on each side, for the driver's snapping of corners.
+    const Span window{0, 0, list.width - 1, list.height - 1};
+    std::vector<Span> spans;
+    for (const Bounds& box : boxes)
+      spans.push_back(
+          Span{static_cast<int>(std::floor(box.xMin)) - 1, static_cast<int>(std::floor(box.yMin)) - 1,
+               static_cast<int>(std::ceil(box.xMax)) + 1, static_cast<int>(std::ceil(box.yMax)) + 1}
+              .intersection(window));
+    std::erase_if(spans, [](const Span& span) { return span.xMin > span.xMax || span.yMin > span.yMax; });
+    return spans;
+  }
+
+  // Joins the two whose box together adds the least, until no two overlap and there are no more than each
+  // costs a pass over the frame's draw calls for.
+  static void mergeBoxes(std::vector<Bounds>& boxes) {
+    const auto area = [](const Bounds& box) { return box.width() * box.height(); };
+    while (boxes.size() > 1) {
+      size_t first = 0, second = 1;
+      double least = Bounds::far;
+      bool isOverlapping = false;
+      for (size_t a = 0; a < boxes.size(); ++a)
+        for (size_t b = a + 1; b < boxes.size(); ++b) {
+          Bounds both = boxes[a];
+          both.include(boxes[b]);
+          const double added = area(both) - area(boxes[a]) - area(boxes[b]);
+          isOverlapping = isOverlapping || !boxes[a].intersection(boxes[b]).isEmpty();
+          if (added < least) least = added, first = a, second = b;
+        }
+      if (!isOverlapping && boxes.size() <= maxRedrawnBoxes) return;
+      boxes[first].include(boxes[second]);
+      boxes.erase(boxes.begin() + static_cast<ptrdiff_t>(second));
+    }
+  }
+
+  static Bounds reachOfRecord(const std::string& text, size_t at) {
+    Vertex corners[4];
+    std::memcpy(corners, text.data() + at + 1, sizeof corners);
+    return reachOf(corners).pixels;
   }
 
   Description describe(const DrawList& list) const {
@@ -734,6 +894,7 @@ class GlRenderer final : public Renderer {
   uint64_t writes_ = 0;
   int calls_ = 0;  // of the last drawing
   Kept kept_;
+  Last last_;
   // How long a beginning the window's frames have drawn alike since one of them, and in how many frames after
   // it.
   struct Alike {
