@@ -226,6 +226,20 @@ class Prefetch : public GameTest {
     return region;
   }
 
+  // Five too large for the atlas, of which four nearly fill the budget for textures of their own.
+  static std::vector<display::Picture> largePictures() {
+    std::vector<display::Picture> large;
+    for (int index = 0; index < 5; ++index)
+      large.push_back(picture(concat("large", index, ".png"), 1100, 1300));
+    return large;
+  }
+
+  void drawFirstFour(const std::vector<display::Picture>& large) {
+    textures.beginFrame();
+    for (int index = 0; index < 4; ++index) textures.picture(large[index]);
+    textures.endFrame();
+  }
+
   FakeRenderer renderer;
   render::Textures textures{renderer};
   display::Picture back = picture("back.png", 750, 600), icon = picture("icon.png", 60, 50),
@@ -260,12 +274,8 @@ TEST_F(Prefetch, TexturesOfTheirOwnAreMadeAheadAndFilledOnce) {
 // Those the last screen drew are still shown while the request is in flight: none is given up for a texture
 // made ahead, which would pass the budget.
 TEST_F(Prefetch, TexturesMadeAheadKeepToTheBudget) {
-  std::vector<display::Picture> large;
-  for (int index = 0; index < 5; ++index)
-    large.push_back(picture(concat("large", index, ".png"), 1100, 1300));
-  textures.beginFrame();
-  for (int index = 0; index < 4; ++index) textures.picture(large[index]);
-  textures.endFrame();
+  const std::vector<display::Picture> large = largePictures();
+  drawFirstFour(large);
   textures.prefetch({&large[4]}, true);
   textures.advance();
   EXPECT_EQ(renderer.sizes.size(), 4u);
@@ -368,12 +378,8 @@ TEST_F(Prefetch, APhotographWaitsForALateSheet) {
 
 // The last screen's textures make room for the next one's as these are made, not a frame later.
 TEST_F(Prefetch, TexturesOfTheirOwnKeepToTheirBudgetAsTheyAreMade) {
-  std::vector<display::Picture> large;
-  for (int index = 0; index < 5; ++index)
-    large.push_back(picture(concat("large", index, ".png"), 1100, 1300));
-  textures.beginFrame();
-  for (int index = 0; index < 4; ++index) textures.picture(large[index]);
-  textures.endFrame();
+  const std::vector<display::Picture> large = largePictures();
+  drawFirstFour(large);
   EXPECT_NE(draw(large[4]).texture, 0u);
   EXPECT_LE(textures.bytes(), size_t{24} << 20);
   EXPECT_EQ(renderer.destroyed.size(), 1u);
@@ -382,15 +388,8 @@ TEST_F(Prefetch, TexturesOfTheirOwnKeepToTheirBudgetAsTheyAreMade) {
 // Decoded ahead, a screen's backgrounds wait beside the textures of those left earlier: these make room for
 // them at once, unless the last frame drew them.
 TEST_F(Prefetch, PicturesDecodedAheadMakeRoomFromTexturesNotDrawnLately) {
-  std::vector<display::Picture> large;
-  for (int index = 0; index < 5; ++index)
-    large.push_back(picture(concat("large", index, ".png"), 1100, 1300));
-  const auto drawLarge = [&](int count) {
-    textures.beginFrame();
-    for (int index = 0; index < count; ++index) textures.picture(large[index]);
-    textures.endFrame();
-  };
-  drawLarge(4);
+  const std::vector<display::Picture> large = largePictures();
+  drawFirstFour(large);
   textures.prefetch({&large[4]}, true);
   EXPECT_TRUE(renderer.destroyed.empty());  // still shown
   textures.dropPrefetched();
