@@ -561,6 +561,23 @@ TEST_F(Pixels, RedrawingWhereThingsMovedKeepsToTheCapOfDrawCalls) {
   }
 }
 
+// Two places near each other beneath the veils are redrawn as one, which keeps to the cap, and the window
+// shows each frame as drawn whole.
+TEST_F(Pixels, PlacesRedrawnTogetherShowWhatMovedThere) {
+  std::vector<Node> movers;
+  for (const auto& [x, y] : {std::pair{100, 150}, {160, 150}, {100, 1000}, {600, 1200}})
+    movers.push_back(newRect(20, 20).at(x, y).setFillColor(red));
+  for (int veil = 0; veil < 20; ++veil)
+    newImage(filled(concat("halfVeil", veil, ".png"), 1030, 4, {0, 16, 0, 16})).setScale(1, 150).at(375, 300);
+  const graphics::Viewport viewport(_W, _H);
+  for (int frame = 0; frame < 8; ++frame) {
+    SCOPED_TRACE(concat("frame ", frame));
+    for (const Node& mover : movers) mover.at(mover.x() + 3, mover.y());
+    EXPECT_LE(callsOf([&] { graphics::drawScreen(viewport); }), maxDrawCalls);
+    expectWindowAsPhotographed();
+  }
+}
+
 // Straight alpha in the file, premultiplied in memory; a round trip through a file keeps every level.
 TEST_F(Pixels, PremultipliedLevelsSurviveAFile) {
   render::Bitmap bitmap(256, 4);

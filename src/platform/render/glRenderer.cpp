@@ -333,8 +333,9 @@ class GlRenderer final : public Renderer {
     }
     Description frame = describe(list);
     const std::optional<std::vector<Span>> changed = changedSince(last_, frame, list);
-    if (changed && last_.isCopied && redrawnCalls(list, *changed) <= maxDrawCalls) {
-      redraw(list, *changed);
+    const std::optional<std::vector<Span>> redrawn = changed ? withinCap(list, *changed) : std::nullopt;
+    if (redrawn && last_.isCopied) {
+      redraw(list, *redrawn);
     } else {
       clear(list);
       drawRuns(list, true, drawBeginning(list, frame), {list.batches.size()});
@@ -377,6 +378,35 @@ class GlRenderer final : public Renderer {
         drawQuads(program, list, isFlipped, run.kind.isBlended, run.firstQuad + first, end - first);
       }
     }
+  }
+
+  // Fewer boxes take fewer calls: the two nearest are joined until the calls keep to the cap, while the boxes
+  // stay as small a share of the window as they must.
+  std::optional<std::vector<Span>> withinCap(const DrawList& list, std::vector<Span> boxes) const {
+    const auto area = [](const Span& span) {
+      return static_cast<double>(span.xMax - span.xMin + 1) * (span.yMax - span.yMin + 1);
+    };
+    while (redrawnCalls(list, boxes) > maxDrawCalls) {
+      if (boxes.size() < 2) return {};
+      size_t first = 0, second = 1;
+      double least = std::numeric_limits<double>::max();
+      for (size_t a = 0; a < boxes.size(); ++a)
+        for (size_t b = a + 1; b < boxes.size(); ++b) {
+          const double added = area(joined(boxes[a], boxes[b])) - area(boxes[a]) - area(boxes[b]);
+          if (added < least) std::tie(least, first, second) = std::tuple(added, a, b);
+        }
+      boxes[first] = joined(boxes[first], boxes[second]);
+      boxes.erase(boxes.begin() + static_cast<ptrdiff_t>(second));
+      double total = 0;
+      for (const Span& box : boxes) total += area(box);
+      if (total > maxRedrawnShare * list.width * list.height) return {};
+    }
+    return boxes;
+  }
+
+  static Span joined(const Span& one, const Span& other) {
+    return {std::min(one.xMin, other.xMin), std::min(one.yMin, other.yMin), std::max(one.xMax, other.xMax),
+            std::max(one.yMax, other.yMax)};
   }
 
   // The copy, and for each box the runs that reach it: several boxes could pass the cap.
