@@ -164,6 +164,20 @@ bool isRectangle(const Vertex* c) {
          (c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y);
 }
 
+// Joins the two boxes whose box together adds the least to what they cover apart.
+template <typename Box, typename Join, typename Area>
+void joinNearest(std::vector<Box>& boxes, const Join& join, const Area& area) {
+  size_t first = 0, second = 1;
+  double least = std::numeric_limits<double>::max();
+  for (size_t a = 0; a < boxes.size(); ++a)
+    for (size_t b = a + 1; b < boxes.size(); ++b) {
+      const double added = area(join(boxes[a], boxes[b])) - area(boxes[a]) - area(boxes[b]);
+      if (added < least) std::tie(least, first, second) = std::tuple(added, a, b);
+    }
+  boxes[first] = join(boxes[first], boxes[second]);
+  boxes.erase(boxes.begin() + static_cast<ptrdiff_t>(second));
+}
+
 bool overlaps(const TexelBox& box, int x, int y, int width, int height) {
   return box.xMin < x + width && x <= box.xMax && box.yMin < y + height && y <= box.yMax;
 }
@@ -203,14 +217,7 @@ class GlRenderer final : public Renderer {
   }
 
   TextureId createTexture(int width, int height) override {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    for (const GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-      glTexParameteri(GL_TEXTURE_2D, name, GL_LINEAR);
-    for (const GLenum name : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-      glTexParameteri(GL_TEXTURE_2D, name, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const GLuint texture = newTexture(width, height, GL_RGBA, GL_LINEAR);
     filled_[texture] = {width, height, 0};
     filled_[texture].written = ++writes_;
     return texture;
@@ -386,27 +393,18 @@ class GlRenderer final : public Renderer {
     const auto area = [](const Span& span) {
       return static_cast<double>(span.xMax - span.xMin + 1) * (span.yMax - span.yMin + 1);
     };
+    const auto join = [](const Span& one, const Span& other) {
+      return Span{std::min(one.xMin, other.xMin), std::min(one.yMin, other.yMin),
+                  std::max(one.xMax, other.xMax), std::max(one.yMax, other.yMax)};
+    };
     while (redrawnCalls(list, boxes) > maxDrawCalls) {
       if (boxes.size() < 2) return {};
-      size_t first = 0, second = 1;
-      double least = std::numeric_limits<double>::max();
-      for (size_t a = 0; a < boxes.size(); ++a)
-        for (size_t b = a + 1; b < boxes.size(); ++b) {
-          const double added = area(joined(boxes[a], boxes[b])) - area(boxes[a]) - area(boxes[b]);
-          if (added < least) std::tie(least, first, second) = std::tuple(added, a, b);
-        }
-      boxes[first] = joined(boxes[first], boxes[second]);
-      boxes.erase(boxes.begin() + static_cast<ptrdiff_t>(second));
+      joinNearest(boxes, join, area);
       double total = 0;
       for (const Span& box : boxes) total += area(box);
       if (total > maxRedrawnShare * list.width * list.height) return {};
     }
     return boxes;
-  }
-
-  static Span joined(const Span& one, const Span& other) {
-    return {std::min(one.xMin, other.xMin), std::min(one.yMin, other.yMin), std::max(one.xMax, other.xMax),
-            std::max(one.yMax, other.yMax)};
   }
 
   // The copy, and for each box the runs that reach it: several boxes could pass the cap.
@@ -513,15 +511,19 @@ class GlRenderer final : public Renderer {
   static GLuint newWindowTexture(const DrawList& list) {
     GLint alphaBits = 0;
     glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-    const GLenum format = alphaBits > 0 ? GL_RGBA : GL_RGB;
+    return newTexture(list.width, list.height, alphaBits > 0 ? GL_RGBA : GL_RGB, GL_NEAREST);
+  }
+
+  // Bound, with nothing in it yet.
+  static GLuint newTexture(int width, int height, GLenum format, GLint filter) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     for (const GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-      glTexParameteri(GL_TEXTURE_2D, name, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, name, filter);
     for (const GLenum name : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
       glTexParameteri(GL_TEXTURE_2D, name, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, format, list.width, list.height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
     return texture;
   }
 
@@ -597,22 +599,18 @@ class GlRenderer final : public Renderer {
   // costs a pass over the frame's draw calls for.
   static void mergeBoxes(std::vector<Bounds>& boxes) {
     const auto area = [](const Bounds& box) { return box.width() * box.height(); };
-    while (boxes.size() > 1) {
-      size_t first = 0, second = 1;
-      double least = Bounds::far;
-      bool isOverlapping = false;
+    const auto join = [](Bounds one, const Bounds& other) {
+      one.include(other);
+      return one;
+    };
+    const auto isOverlapping = [&boxes] {
       for (size_t a = 0; a < boxes.size(); ++a)
-        for (size_t b = a + 1; b < boxes.size(); ++b) {
-          Bounds both = boxes[a];
-          both.include(boxes[b]);
-          const double added = area(both) - area(boxes[a]) - area(boxes[b]);
-          isOverlapping = isOverlapping || !boxes[a].intersection(boxes[b]).isEmpty();
-          if (added < least) least = added, first = a, second = b;
-        }
-      if (!isOverlapping && boxes.size() <= maxRedrawnBoxes) return;
-      boxes[first].include(boxes[second]);
-      boxes.erase(boxes.begin() + static_cast<ptrdiff_t>(second));
-    }
+        for (size_t b = a + 1; b < boxes.size(); ++b)
+          if (!boxes[a].intersection(boxes[b]).isEmpty()) return true;
+      return false;
+    };
+    while (boxes.size() > 1 && (boxes.size() > maxRedrawnBoxes || isOverlapping()))
+      joinNearest(boxes, join, area);
   }
 
   static Bounds reachOfRecord(const std::string& text, size_t at) {
