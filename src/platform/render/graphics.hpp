@@ -38,7 +38,8 @@ render::Bitmap captureScreen();
 // The node at its size on the canvas, parts beyond the screen included. A path ending in ".jpg" gives a JPEG.
 bool savePicture(Node node, const std::string& path);
 void releaseTextures();
-// Decoding starts now, on other threads, and the pictures are dropped unless the next frame draws them.
+// Decoding starts now, on other threads; what the first frame that draws one of them leaves is dropped then,
+// and the rest at `dropPrefetched`.
 void prefetch(const std::vector<const display::Picture*>& pictures, bool isAnswerAwaited);
 void dropPrefetched();
 // Rasterizing starts now, on other threads, for a text of that size and outline just laid out.
