@@ -68,6 +68,8 @@ struct FightLayout {
   std::string serverPattern = "{1}";     // a row's server label in that ranking
   // With it the kill view fades in over a lighter dim, seals its title and plays this effect once over it.
   std::string killEffect;
+  // The module's own `createFightResultView` tells a fight's outcome, in place of the panel's success box.
+  bool hasResultView = false;
 };
 
 struct FightPanelOptions {
