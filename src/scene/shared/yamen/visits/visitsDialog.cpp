@@ -32,7 +32,7 @@ namespace {
 using yamen::DefendRow, yamen::EnemyRow;
 
 constexpr int dialogBackIndex = 19, pickerBackIndex = 16, shownStreak = 2, rowsPerStep = 50;
-constexpr double tabStep = 180, listHeight = 850, chaseHeight = 800;
+constexpr double tabStep = 180, listHeight = 850, chaseHeight = 800, tableHeight = 830;
 constexpr double defendHeight = 180, streakHeight = 220, enemyHeight = 150, allianceEnemyHeight = 200;
 
 PrefabModule fabs() { return gFabsMgr("shared.yamen.visits.visitsFabs"); }
@@ -69,7 +69,8 @@ class Visits {
     const Node content = root_["_gContent"];
     content.removeChildren();
     root_["_txtEmpty"].hide();
-    root_["_imgPanel"].setHeight(index == 2 ? chaseHeight : listHeight);
+    root_["_imgPanel"].setHeight(index == 2 ? look_.searchPanel.value_or(chaseHeight)
+                                            : look_.listPanel.value_or(listHeight));
     root_["_txtFoot"].setText(index == 0 ? look_.footLine : "");
     if (index == 0) showDefence(content);
     if (index == 1) showEnemies(content);
@@ -78,7 +79,9 @@ class Visits {
   }
 
   TableView newList(Node content) const {
-    return content.add(fabs().create("createList")).as<Prefab>().list("_list").view().as<TableView>();
+    const Prefab frame =
+        fabs().create("createList", {{"listHeight", look_.listHeight.value_or(tableHeight)}});
+    return content.add(frame).as<Prefab>().list("_list").view().as<TableView>();
   }
 
   void showEmpty(const char* text) const { root_["_txtEmpty"].setText(text).show(); }
