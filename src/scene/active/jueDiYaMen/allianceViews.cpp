@@ -173,10 +173,12 @@ void createAllianceCardView(const Hooks& hooks, const Model& model, const Allian
   popup.closeWith(box.btnClose());
   root.fill("_txtName", card.name);
   root.fill("_txtServer", card.serverLabel);
-  root.fill("_txtSurvivors", card.survivors, card.total);
+  // The second release counts the survivors of the member answer just fetched, the first as the map did.
+  const int64_t survivors = model->release().isRankWindowed ? model->numAllianceAlive : card.survivors;
+  root.fill("_txtSurvivors", survivors, card.total);
   const AllianceState state = model->getThisAllianceState(card.alliance);
   const bool isDecided = model->isDecided;
-  const bool canChallenge = model->holdsVoucher() && !isOwnOut(*model) && card.survivors > 0 &&
+  const bool canChallenge = model->holdsVoucher() && !isOwnOut(*model) && survivors > 0 &&
                             model->getWeedNumTime().phase != Phase::over;
   root["_btnChallenge"].setVisible(canChallenge);
   if (!canChallenge) root.list("_list").setSize(root["_list"].width(), tallList);
