@@ -25,7 +25,8 @@ namespace {
 
 using yamen::FightType;
 
-constexpr double memberRow = 60, survivorRow = 250, tallList = 735;
+constexpr double memberRow = 60, survivorRow = 250, shortList = 680, tallList = 735, listTop = -270,
+                 frameTop = -330, shortFrame = 750, tallFrame = 810, framedRow = 585, framedInset = 14;
 constexpr int rowsAStep = 7;
 
 PrefabModule fabs() { return gFabsMgr("active.jueDiYaMenView.allianceFabs"); }
@@ -139,9 +140,19 @@ void createSurvivorListView(const Hooks& hooks, const Model& model, const Who& a
   const OldBox box = gUI::createCommonBox1901(700, 980, popup.content());
   const Prefab root = popup.add(fabs().create("createSurvivors"));
   popup.closeWith(box.btnClose());
+  if (model->release().isRankWindowed) {
+    root["_imgListBg"].show();
+    root.list("_list").setSize(595, 775);
+  }
+  const bool isFramed = model->release().isRankWindowed;
   root.list("_list").setItems(model->getSurvival(alliance), {.rowHeight = survivorRow, .delayRow = rowsAStep},
-                              [hooks, model, outer](Node holder, const PersonRow& member, int) {
+                              [hooks, model, outer, isFramed](Node holder, const PersonRow& member, int) {
                                 const Prefab row = holder.add(fabs().create("createSurvivorRow"));
+                                if (isFramed) {
+                                  row["_imgRow"].setWidth(framedRow);
+                                  row["_btnChallenge"].moveBy(-framedInset, 0);
+                                  row["_btnChase"].moveBy(-framedInset, 0);
+                                }
                                 row["_txtName"].setText(member.name);
                                 row.fill("_txtRank", model->placeOf(member));
                                 row.fill("_txtScore", member.score);
@@ -181,7 +192,14 @@ void createAllianceCardView(const Hooks& hooks, const Model& model, const Allian
   const bool canChallenge = model->holdsVoucher() && !isOwnOut(*model) && survivors > 0 &&
                             model->getWeedNumTime().phase != Phase::over;
   root["_btnChallenge"].setVisible(canChallenge);
-  if (!canChallenge) root.list("_list").setSize(root["_list"].width(), tallList);
+  const double listHeight = canChallenge ? shortList : tallList;
+  root.list("_list").setSize(root["_list"].width(), listHeight);
+  root["_list"].setY(listTop + listHeight / 2);
+  // The second release's frame grows with the list, under the column titles too.
+  if (model->release().isRankWindowed) {
+    const double frame = canChallenge ? shortFrame : tallFrame;
+    root["_imgListBg"].setSize(root["_imgListBg"].width(), frame).setY(frameTop + frame / 2);
+  }
   if (!state.rows.empty()) {
     root.list("_list").setItems(
         state.rows, {.rowHeight = memberRow, .delayRow = rowsAStep},

@@ -112,5 +112,30 @@ wait 1000)");
   }
 }
 
+// The second release's card: a list of 680 on a frame of 750 while a challenge is offered, 735 on 810 when
+// none is; its survivors in a list of 595 by 775.
+TEST_F(LastStandMeasures, TheSecondReleasesAllianceCardFramesItsList) {
+  const std::string card = R"(login
+await text "绝地赛"
+tap "绝地赛" 1
+wait 800
+back
+wait 600
+tap "点击任意处关闭"
+wait 300
+)";
+  walk(card + "tap \"远山盟\"\nwait 800");
+  EXPECT_EQ(shown("_list").height(), 680);
+  EXPECT_EQ(shown("_imgListBg").height(), 750);
+  walk("tap \"挑战\"\nwait 800");
+  EXPECT_EQ(shown("_list").width(), 595);
+  EXPECT_EQ(shown("_list").height(), 775);
+  EXPECT_EQ(shown("_imgListBg").height(), 810);
+  walk("back home");
+  walk(card + "reply 080011_GC {\"info\": []}\ntap \"远山盟\"\nwait 800");
+  EXPECT_EQ(shown("_list").height(), 735);
+  EXPECT_EQ(shown("_imgListBg").height(), 810);
+}
+
 }  // namespace
 }  // namespace jueDiYaMen

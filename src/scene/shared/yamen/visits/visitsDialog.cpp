@@ -1,5 +1,6 @@
 #include "scene/shared/yamen/visits/visitsDialog.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "cUI/prefab.hpp"
@@ -32,7 +33,8 @@ namespace {
 using yamen::DefendRow, yamen::EnemyRow;
 
 constexpr int dialogBackIndex = 19, pickerBackIndex = 16, shownStreak = 2, rowsPerStep = 50;
-constexpr double tabStep = 180, listHeight = 850, chaseHeight = 800, tableHeight = 830;
+constexpr double tabStep = 180, listHeight = 850, chaseHeight = 800, tableHeight = 830, footY = 490,
+                 footGap = 22;
 constexpr double defendHeight = 180, streakHeight = 220, enemyHeight = 150, allianceEnemyHeight = 200;
 
 PrefabModule fabs() { return gFabsMgr("shared.yamen.visits.visitsFabs"); }
@@ -69,9 +71,12 @@ class Visits {
     const Node content = root_["_gContent"];
     content.removeChildren();
     root_["_txtEmpty"].hide();
-    root_["_imgPanel"].setHeight(index == 2 ? look_.searchPanel.value_or(chaseHeight)
-                                            : look_.listPanel.value_or(listHeight));
-    root_["_txtFoot"].setText(index == 0 ? look_.footLine : "");
+    const Node panel = root_["_imgPanel"].setHeight(index == 2 ? look_.searchPanel.value_or(chaseHeight)
+                                                               : look_.listPanel.value_or(listHeight));
+    // A taller panel pushes the foot line down with it.
+    root_["_txtFoot"]
+        .setText(index == 0 ? look_.footLine : "")
+        .setY(std::max(footY, panel.y() + panel.height() + footGap));
     if (index == 0) showDefence(content);
     if (index == 1) showEnemies(content);
     if (index == 2) buildChaseTab(content, popup_, book_, ends_);
