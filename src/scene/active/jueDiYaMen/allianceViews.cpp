@@ -26,7 +26,7 @@ namespace {
 using yamen::FightType;
 
 constexpr double memberRow = 60, survivorRow = 250, shortList = 680, tallList = 735, listTop = -270,
-                 frameTop = -330, shortFrame = 750, tallFrame = 810, framedRow = 585, framedInset = 14;
+                 frameTop = -330, shortFrame = 750, tallFrame = 810;
 constexpr int rowsAStep = 7;
 
 PrefabModule fabs() { return gFabsMgr("active.jueDiYaMenView.allianceFabs"); }
@@ -145,28 +145,23 @@ void createSurvivorListView(const Hooks& hooks, const Model& model, const Who& a
     root.list("_list").setSize(595, 775);
   }
   const bool isFramed = model->release().isRankWindowed;
-  root.list("_list").setItems(model->getSurvival(alliance), {.rowHeight = survivorRow, .delayRow = rowsAStep},
-                              [hooks, model, outer, isFramed](Node holder, const PersonRow& member, int) {
-                                const Prefab row = holder.add(fabs().create("createSurvivorRow"));
-                                if (isFramed) {
-                                  row["_imgRow"].setWidth(framedRow);
-                                  row["_btnChallenge"].moveBy(-framedInset, 0);
-                                  row["_btnChase"].moveBy(-framedInset, 0);
-                                }
-                                row["_txtName"].setText(member.name);
-                                row.fill("_txtRank", model->placeOf(member));
-                                row.fill("_txtScore", member.score);
-                                row["_gHead"].add(userModel::createHead({.figureID = member.figureID,
-                                                                         .officeLV = member.officeLv,
-                                                                         .honorID = member.honorID,
-                                                                         .fashionID = member.fashionID}));
-                                gUI::onRelease(row["_btnChallenge"], [hooks, model, member, outer] {
-                                  challenge(hooks, model, member, false, outer);
-                                });
-                                gUI::onRelease(row["_btnChase"], [hooks, model, member, outer] {
-                                  challenge(hooks, model, member, true, outer);
-                                });
-                              });
+  root.list("_list").setItems(
+      model->getSurvival(alliance), {.rowHeight = survivorRow, .delayRow = rowsAStep},
+      [hooks, model, outer, isFramed](Node holder, const PersonRow& member, int) {
+        const Prefab row =
+            holder.add(fabs().create(isFramed ? "createFramedSurvivorRow" : "createSurvivorRow"));
+        row["_txtName"].setText(member.name);
+        row.fill("_txtRank", model->placeOf(member));
+        row.fill("_txtScore", member.score);
+        row["_gHead"].add(userModel::createHead({.figureID = member.figureID,
+                                                 .officeLV = member.officeLv,
+                                                 .honorID = member.honorID,
+                                                 .fashionID = member.fashionID}));
+        gUI::onRelease(row["_btnChallenge"],
+                       [hooks, model, member, outer] { challenge(hooks, model, member, false, outer); });
+        gUI::onRelease(row["_btnChase"],
+                       [hooks, model, member, outer] { challenge(hooks, model, member, true, outer); });
+      });
 }
 
 }  // namespace
