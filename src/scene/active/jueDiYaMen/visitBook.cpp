@@ -107,6 +107,7 @@ yamen::VisitLook SceneVisitBook::look() const {
       .card = card,
       .mayAct = [model](const SearchTarget*) { return mayChase(*model); },
       .isBareSearch = true,
+      .box = Size{700, 920},
       .listPanel = 800,
       .searchPanel = 730,
       .listHeight = 780,

@@ -57,6 +57,7 @@ TEST_F(LastStandMeasures, TheClaimsAwardBoxGrowsByRowsOfFive) {
 TEST_F(LastStandMeasures, TheVisitsListsAndTheChaseHistoryKeepTheirOwnHeights) {
   walk("login");
   const yamen::VisitLook look = SceneVisitBook(std::make_shared<JueDiYaMenViewModel>(firstRelease)).look();
+  EXPECT_EQ(look.box, (Size{700, 920}));
   EXPECT_EQ(look.listPanel, 800);
   EXPECT_EQ(look.searchPanel, 730);
   EXPECT_EQ(look.listHeight, 780);

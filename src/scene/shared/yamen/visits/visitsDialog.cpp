@@ -32,6 +32,7 @@ namespace {
 
 using yamen::DefendRow, yamen::EnemyRow;
 
+constexpr double boxDrop = 20, boxTabsDrop = 13;
 constexpr int dialogBackIndex = 19, pickerBackIndex = 16, shownStreak = 2, rowsPerStep = 50;
 constexpr double tabStep = 180, listHeight = 850, chaseHeight = 800, tableHeight = 830, footY = 490,
                  footGap = 22;
@@ -76,7 +77,8 @@ class Visits {
     // A taller panel pushes the foot line down with it.
     root_["_txtFoot"]
         .setText(index == 0 ? look_.footLine : "")
-        .setY(std::max(footY, panel.y() + panel.height() + footGap));
+        .setY(look_.box ? panel.y() + panel.height() + footGap
+                        : std::max(footY, panel.y() + panel.height() + footGap));
     if (index == 0) showDefence(content);
     if (index == 1) showEnemies(content);
     if (index == 2) buildChaseTab(content, popup_, book_, ends_);
@@ -86,6 +88,11 @@ class Visits {
   TableView newList(Node content) const {
     const Prefab frame =
         fabs().create("createList", {{"listHeight", look_.listHeight.value_or(tableHeight)}});
+    // In a box of its own the list stands in the middle of its panel.
+    if (look_.box) {
+      const Node panel = root_["_imgPanel"];
+      frame.setY(panel.y() + panel.height() / 2 - content.y());
+    }
     return content.add(frame).as<Prefab>().list("_list").view().as<TableView>();
   }
 
@@ -209,9 +216,17 @@ Node openVisits(std::shared_ptr<yamen::VisitBook> book, const VisitEnds& ends) {
   const Popup popup =
       gUI::openPopup({.parent = multiYamen::parent(), .maskAlpha = 0.6, .backIndex = dialogBackIndex});
   popup.onMaskTap([] { textEntry::end(); });
-  const OldBox box = gUI::createCommonBox(730, 1048, popup.content());
+  const std::optional<Size> size = book->look().box;
+  const OldBox box = size ? gUI::createCommonBox1901(size->width, size->height, popup.content())
+                          : gUI::createCommonBox(730, 1048, popup.content());
   popup.closeWith(box.btnClose(), [] { textEntry::end(); });
   const Prefab root = popup.add(fabs().create("createDialog"));
+  // A shorter box takes the title down to its edge and the rest below it.
+  if (size) {
+    root.moveBy(0, boxDrop);
+    root["_imgTitle"].setY(-size->height / 2 - 2 - boxDrop);
+    root["_gTabs"].moveBy(0, boxTabsDrop);
+  }
   root.own<Visits>(popup, root, std::move(book), ends).build();
   return popup;
 }
