@@ -35,7 +35,7 @@ Popup showRewardReveal(const Awards& awards, const RevealOptions& options) {
                                       .motion = PopupOptions::Motion::none,
                                       .isCentred = false,
                                       .closesOnMaskTap = true,
-                                      .armDelay = revealTime,
+                                      .armDelay = options.armDelay.value_or(revealTime),
                                       .closeDelay = 100ms,
                                       .closeSound = "",
                                       .onClose = [channel, onClose = options.onClose] {
