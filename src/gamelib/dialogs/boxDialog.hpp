@@ -27,6 +27,8 @@ struct MoreAreasLook {
   double top = 20;          // above the first line
   int frame = 0;            // a common frame of this size, under `title`, in place of the servers box
   double listHeight = 290;  // of the list in such a frame
+  // An old-style frame so wide and high in place of the servers box, its list `listHeight` high.
+  std::optional<Size> oldFrame;
 };
 
 namespace gNewUI {
