@@ -129,7 +129,7 @@ void showFightResult(const ResultOptions& options) {
                                                        .isParticle = true,
                                                        .onComplete = options.onClose});
   gMusic::playEffect("fight_success");
-  const Prefab result = box.add(createFightPiece("createResult"));
+  const Prefab result = box.add(createFightPiece("createResult", {{"gainFont", options.look->gainFont}}));
   const bool pays = isKill && fight.killAward;
   const int64_t gain = fight.score + (pays ? fight.killAward->bonus : 0);
   const int64_t pointsGain =
