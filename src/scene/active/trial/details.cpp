@@ -21,7 +21,7 @@
 namespace trial {
 namespace {
 
-constexpr double iconRowHeight = 110, gradeFrameHeight = 180, lastRowDrop = 260;
+constexpr double iconRowHeight = 110, gradeFrameHeight = 180, lastRowDrop = 260, evaluationPanel = 750;
 constexpr int claimButtonType = 153;
 
 std::string summaryOf(const TrialViewModel& model) {
@@ -151,7 +151,9 @@ Popup showDetails(Node parent, std::shared_ptr<TrialViewModel> model, Callback r
                  },
                  std::nullopt,
                  {},
-                 [model] { return model->isGetPerAward(); }}},
+                 [model] { return model->isGetPerAward(); },
+                 {},
+                 evaluationPanel}},
        .onClose = std::move(onClose)});
 }
 
