@@ -111,11 +111,13 @@ class AwardScreen {
 
   void openExchange(Node content) {
     model_->reqExchangeView(content.whileAlive([this, content] {
-      const Node holder = content.add(newGroup()).at(50, 215);
+      // The list fills the taller frame of this tab, so three lines of cards show whole.
+      const Node holder = content.add(newGroup()).at(30, 195);
       boss::exchangeTab(exchange_, "积分兑换", "活动积分：{1}",
                         [exchange = exchange_](const boss::ExchangeRow& row, int64_t times) {
                           return exchange->price(row, times);
-                        })
+                        },
+                        {.listWidth = 690, .listHeight = 1105})
           .build(holder);
     }));
   }
