@@ -47,8 +47,11 @@ Popup openOldFrame(Node parent, const std::vector<std::string>& texts, const Mor
   const OldBox box = gUI::createCommonBox1901(size.width, size.height, popup);
   if (!look.title.empty()) box.add(newImage(look.title));
   // The frame's origin is the middle of its title; the list fills the body below it.
+  const Point middle{0, size.height / 2 + 30};
+  if (!look.plate.empty())
+    box.add(newImage(look.plate)).setEdges({10, 10, 10, 10}).setSize(660, 500).at(middle);
   const ScrollView list = newServerList(look.listHeight);
-  box.insertWithTag("list", list.at(0, size.height / 2 + 30));
+  box.insertWithTag("list", list.at(middle));
   fillServers(list, texts, look.top);
   return popup.closeWith(box.btnClose());
 }

@@ -29,6 +29,7 @@ struct MoreAreasLook {
   double listHeight = 290;  // of the list in such a frame
   // An old-style frame so wide and high in place of the servers box, its list `listHeight` high.
   std::optional<Size> oldFrame;
+  std::string plate;  // in such a frame, a nine-slice picture 660 x 500 behind the list
 };
 
 namespace gNewUI {
