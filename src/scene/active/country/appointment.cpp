@@ -214,6 +214,8 @@ void showCandidateCard(OfficialPage& page, const CardOptions& options) {
 void showPostChoice(OfficialPage& page, const LookedUpPlayer& candidate) {
   CountryViewModel& model = page.model;
   const BoxDialog dialog = openDialog(page, 4, titleArt("cn_title3"), choiceIndex);
+  // The posts stand on the frame's inner panel, which the other dialogs leave out.
+  dialog.box.setBaseHeight(810).imgBase().show().setY(60);
   const Prefab content = dialog.box.add(create("createPostChoice")).as<Prefab>();
   const Node posts = content["_gPosts"];
   const auto buttons = std::make_shared<std::vector<cui::Button>>();

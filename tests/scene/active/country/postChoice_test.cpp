@@ -40,6 +40,15 @@ class PostChoice : public GameTest {
   }
 };
 
+TEST_F(PostChoice, ThePostsStandOnTheFramesInnerPanel810High) {
+  Node base;
+  for (Node node = postButton("兵部尚书(0/1)"); node && !base; node = node.parent()) base = node.f("imgBase");
+  ASSERT_TRUE(base);
+  EXPECT_TRUE(base.isVisible());
+  EXPECT_EQ(base.y(), 60);
+  EXPECT_EQ(base.height(), 810);
+}
+
 TEST_F(PostChoice, AFullPostIsGreyedAsWellAsDisabled) {
   const Node full = postButton("户部尚书(1/1)"), open = postButton("兵部尚书(0/1)");
   ASSERT_TRUE(full);
