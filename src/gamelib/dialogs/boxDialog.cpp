@@ -81,3 +81,11 @@ Popup gNewUI::createMoreAreaView(Node parent, const std::vector<std::string>& te
   fillServers(box["_scrollView"], texts, look.top);
   return popup.closeWith(box["btnClose"]);
 }
+
+MoreAreasLook gNewUI::battlefieldAreas(std::string title, double top, std::string plate) {
+  return {.title = std::move(title),
+          .top = top,
+          .listHeight = 475,
+          .oldFrame = Size{709, 593},
+          .plate = std::move(plate)};
+}

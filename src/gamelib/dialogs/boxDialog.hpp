@@ -39,5 +39,7 @@ BoxDialog openBox(const BoxDialog::Options& options);
 Popup createMoreAreaView(Node parent, const std::string& servers, const MoreAreasLook& look = {});
 // Several texts one under the other, such as the servers of each camp.
 Popup createMoreAreaView(Node parent, const std::vector<std::string>& texts, const MoreAreasLook& look = {});
+// The battlefield frame 709 x 593 over a list 640 x 475, with a plate behind the list where one is given.
+MoreAreasLook battlefieldAreas(std::string title, double top = 20, std::string plate = {});
 
 }  // namespace gNewUI

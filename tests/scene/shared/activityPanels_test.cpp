@@ -175,7 +175,7 @@ TEST_F(ActivityPanels, ThePacksServerListFillsItsOwnFrameUnderItsOwnTitle) {
   for (int64_t area = 1; area <= 400; area += 2) areas.push_back(area);
   stage()
       .add(packs::createServerLine(stage(), areas, 220,
-                                   packs::packServersLook("assets/image/scene2/luckyBuy/cn_areas.png")))
+                                   gNewUI::battlefieldAreas("assets/image/scene2/luckyBuy/cn_areas.png")))
       .at(60, 300);
   walk("tap \"查看更多\"\nwait 400\nexpect text \"锦鲤区服\"\nshot packServers.png");
   const Popup popup = stage().children().back().as<Popup>();

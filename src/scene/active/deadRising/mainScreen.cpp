@@ -128,12 +128,10 @@ class MainScreen {
   }
 
   Popup createJoinedAreaPopup(const std::string& servers) const {
-    return gNewUI::createMoreAreaView(siege_.view, servers,
-                                      {.title = "assets/image/title/title222.png",
-                                       .top = 30,
-                                       .listHeight = 475,
-                                       .oldFrame = Size{709, 593},
-                                       .plate = "assets/image/scene/horseRace/image/image35.png"});
+    return gNewUI::createMoreAreaView(
+        siege_.view, servers,
+        gNewUI::battlefieldAreas("assets/image/title/title222.png", 30,
+                                 "assets/image/scene/horseRace/image/image35.png"));
   }
 
   void enter() {

@@ -67,7 +67,7 @@ class AllServerShoppingView : public ModelScene<Model> {
     root_.fill("_richTxtTime", timelib::formatYMDH(time.aStart), timelib::formatYMDH(time.aEnd));
     root_["_gArea"].add(
         packs::createServerLine(view(), model_->tJoinArea(), 280,
-                                packs::packServersLook("assets/image/scene2/shopping/other/cn_areas.png")));
+                                gNewUI::battlefieldAreas("assets/image/scene2/shopping/other/cn_areas.png")));
     bar_ = gUI::pakProgress(root_["_imgFill"]);
     gFunc::everySecond(root_, [this](int64_t now) { refreshCountdown(now); });
     gUI::onClick(root_["_btnRule"], showRules);

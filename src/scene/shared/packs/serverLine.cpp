@@ -39,10 +39,6 @@ Node showServerLine(const ServerLine& line, const std::vector<int64_t>& areas, c
   return written;
 }
 
-MoreAreasLook packServersLook(std::string title) {
-  return {.title = std::move(title), .listHeight = 475, .oldFrame = Size{709, 593}};
-}
-
 Node createServerLine(Node screen, const std::vector<int64_t>& areas, double width,
                       const MoreAreasLook& look) {
   const Prefab line = gFabsMgr("shared.packFabs").create("createServerLine");

@@ -32,9 +32,6 @@ struct ServerLine {
 // Gives the written text.
 Node showServerLine(const ServerLine& line, const std::vector<int64_t>& areas, const ServerCut& cut);
 
-// The packs' server list: an old-style frame 709 x 593 over a list 640 x 475.
-MoreAreasLook packServersLook(std::string title = {});
-
 // "参与区服：…", rightwards from its origin. Names wider than `width` are cut.
 Node createServerLine(Node screen, const std::vector<int64_t>& areas, double width,
                       const MoreAreasLook& look = {});
