@@ -1,5 +1,6 @@
 #include "drive/screen.hpp"
 #include "gamelib/dialogs/frames.hpp"
+#include "gamelib/dialogs/popup.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "support/gameTest.hpp"
 
@@ -68,6 +69,22 @@ TEST_F(SiegePanels, TheJoinedServersOpenInTheOldFrameOverAPlate) {
       hasPlate = std::abs(bounds.yMin + 250 - (window.yMin + window.height() / 2)) < 1;
   }
   EXPECT_TRUE(hasPlate);
+}
+
+TEST_F(SiegePanels, TheRankListDimsTheScreenAt70Percent) {
+  walk(R"(login
+          open active.deadRisingView {"openType": 428}
+          tap "排名奖励"
+          wait 400
+          tap "个人榜单"
+          wait 400
+          expect text "活动分数")");
+  Popup popup;
+  for (Node node = texted("暂无排名信息") ? texted("暂无排名信息") : texted("活动分数");
+       node && !popup.mask(); node = node.parent())
+    popup = node.as<Popup>();
+  ASSERT_TRUE(popup.mask());
+  EXPECT_DOUBLE_EQ(popup.mask().alpha(), 0.7);
 }
 
 }  // namespace
