@@ -29,7 +29,8 @@ TEST_F(CourtDetails, TheServersOfTheCrossServerCaseOpenInTheBattlefieldFrame) {
   EXPECT_EQ(Size(list.width(), list.height()), (Size{640, 475}));
   EXPECT_EQ(box.imgBg().width(), 709 + 15);
   bool hasPlate = false;
-  for (const Node child : box.children()) hasPlate = hasPlate || (child.width() == 660 && child.height() == 500);
+  for (const Node child : box.children())
+    hasPlate = hasPlate || (child.width() == 660 && child.height() == 500);
   EXPECT_TRUE(hasPlate);
   walk("tap btnClose\nwait 400\nexpect no text \"1-8区\"");
 }
