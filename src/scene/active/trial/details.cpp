@@ -132,7 +132,6 @@ Popup showDetails(Node parent, std::shared_ptr<TrialViewModel> model, Callback r
        .dates = concat(timelib::formatDayHour(time.iStart), "~", timelib::formatDayHour(time.aEnd)),
        .countdown = {.toStart = "活动开始倒计时", .afterPlay = "活动时间"},
        .areas = model->variant.isArea() ? model->tJoinArea : std::vector<int64_t>{},
-       .areasUnit = "区",
        .areaLook = gNewUI::battlefieldAreas("assets/image/title/title222.png", 30,
                                             "assets/image/scene/horseRace/image/image35.png"),
        .summary = summaryOf(*model),

@@ -13,6 +13,8 @@ TEST_F(CourtDetails, TheServersOfTheCrossServerCaseOpenInTheBattlefieldFrame) {
           tap 375 667
           tap 375 667
           wait 600
+          expect text "1区、2区、3区、4区..."
+          expect no text "4区...区"
           tap "参赛区服"
           wait 400
           expect text "1-8区"
