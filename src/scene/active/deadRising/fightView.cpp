@@ -164,6 +164,8 @@ boss::FightLook siegeLook(const Siege& siege, const Zombie& zombie) {
   look.servantRowHeight = 195;
   look.servantListHeight = 900;
   look.servantBaseHeight = 920;
+  look.servantNameFont = look.servantLineFont = 26;
+  look.gainFont = 24;
   look.isShopInHoursOnly = false;  // the shop itself refuses a purchase outside them
   boss::FightTexts& texts = look.texts;
   texts.killer = "<text color = '6cff00'>击杀者：{1}</text>";

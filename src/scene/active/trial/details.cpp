@@ -21,7 +21,7 @@
 namespace trial {
 namespace {
 
-constexpr double iconRowHeight = 110, gradeFrameHeight = 180, lastRowDrop = 260;
+constexpr double iconRowHeight = 110, gradeFrameHeight = 180, lastRowDrop = 260, evaluationPanel = 750;
 constexpr int claimButtonType = 153;
 
 std::string summaryOf(const TrialViewModel& model) {
@@ -132,7 +132,8 @@ Popup showDetails(Node parent, std::shared_ptr<TrialViewModel> model, Callback r
        .dates = concat(timelib::formatDayHour(time.iStart), "~", timelib::formatDayHour(time.aEnd)),
        .countdown = {.toStart = "活动开始倒计时", .afterPlay = "活动时间"},
        .areas = model->variant.isArea() ? model->tJoinArea : std::vector<int64_t>{},
-       .areasUnit = "区",
+       .areaLook = gNewUI::battlefieldAreas("assets/image/title/title222.png", 30,
+                                            "assets/image/scene/horseRace/image/image35.png"),
        .summary = summaryOf(*model),
        .rules = model->rules(),
        .tabs = {{"排名奖励",
@@ -151,7 +152,9 @@ Popup showDetails(Node parent, std::shared_ptr<TrialViewModel> model, Callback r
                  },
                  std::nullopt,
                  {},
-                 [model] { return model->isGetPerAward(); }}},
+                 [model] { return model->isGetPerAward(); },
+                 {},
+                 evaluationPanel}},
        .onClose = std::move(onClose)});
 }
 

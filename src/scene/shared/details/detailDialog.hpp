@@ -49,6 +49,7 @@ struct Tab {
   Fn<bool()> isRed;  // the tab's dot; with a phase strip, by default, whether its award can be claimed
   // Lines of the tab's own over a shorter list, written again whenever its strip is rebuilt.
   Fn<void(Prefab header)> header;
+  double panelHeight = 0;  // of the panel under the list; 0 keeps the page's
 };
 
 // The count-down line by phase.
