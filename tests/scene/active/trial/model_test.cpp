@@ -172,6 +172,7 @@ TEST_F(TrialModel, TheDetailsCountAMissingSettlementAsFiveMinutesAndTheStripKeep
           expect no tag _imgRed1
           expect text "领奖倒计时："
           expect no text "结算倒计时："
+          shot trial-details-settling.png
           tap btnClose
           wait 400
           clock +200)");

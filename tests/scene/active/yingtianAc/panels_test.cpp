@@ -75,6 +75,7 @@ TEST_F(AcademyPanels, ADispatchThatNamesNoCountTakesAsManyAsAnOuting) {
           tap "程文远"
           expect no text "选择人数已超出上限！"
           expect text "派遣人数：2/3"
+          shot academy-dispatch-unsaid.png
           tap "派遣"
           wait 300
           expect text "派遣不足3人是否继续派遣"
