@@ -86,7 +86,7 @@ class OfficialBanquetViewModel : public ViewModel, public multiChatUI::Host {
   int64_t areaID = 0;
   std::vector<int64_t> tJoinArea;
   int officeNeeded = 0;
-  int64_t applyInterval = 0;
+  double applyInterval = 0;  // seconds, maybe a fraction
   std::map<int, Kind> oBanquetConfig;
   RuleTexts tCurRule;
   std::vector<ListEntry> banquetList;

@@ -49,6 +49,7 @@ struct RankLook {
   std::optional<RankColumns> columns;  // in place of the kind's own, in the whole list
   Fn<std::string(int place)> ink;  // the rows' colour by place; by default a row of the own server stands out
   bool namesServers = true;        // a ranking inside one server leaves the server column out
+  std::string noName;              // the own line's nickname when the player has none
   std::string congratulation = "恭喜大人夺得排行第{1}名";  // after a claim, with the rank claimed
   // An event's own popup after a claim, in place of the congratulation.
   Fn<Popup(Node screen, const Awards& awards, const Rank& rank)> congratulate;

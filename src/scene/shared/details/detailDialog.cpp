@@ -92,7 +92,7 @@ class Dialog {
 
   void addStrip(Node holder, Callback tick) {
     multiTimeUI::StripOptions strip = tab_->award->strip();
-    strip.timeConfig = options_.time;
+    strip.timeConfig = options_.stripTime.value_or(options_.time);
     strip.fontSize = 22;
     strip.btnType = stripButtonType;
     strip.gParent = holder;

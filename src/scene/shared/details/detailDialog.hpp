@@ -74,8 +74,9 @@ struct Options {
   std::string themeLabel = "活动主题";
   std::string theme;
   ActivityTime time;
-  std::string dates;        // from the start of the preview to the end of play when empty
-  bool showsHours = false;  // the daily ones
+  std::optional<ActivityTime> stripTime;  // where the phase strip reads the record without `time`'s defaults
+  std::string dates;                      // from the start of the preview to the end of play when empty
+  bool showsHours = false;                // the daily ones
   CountdownTexts countdown;
   std::vector<int64_t> areas;  // of a cross-server activity
   std::string areasLabel = "区服范围";

@@ -1,9 +1,11 @@
 #include "data/runtimeData.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/trial/details.hpp"
 #include "scene/active/trial/hearing.hpp"
 #include "scene/active/trial/missionPanel.hpp"
 #include "scene/active/trial/trialViewModel.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 
 namespace trial {
 namespace {
@@ -152,6 +154,32 @@ TEST_F(TrialModel, TheMissionPanelCountsChargesAndRefusesOutsideTheWindow) {
           tap "一键领取"
           expect text "活动已经结束，无法领取奖励")");
   EXPECT_EQ(model->tMyInfo.charges, 1);
+}
+
+TEST_F(TrialModel, TheDetailsCountAMissingSettlementAsFiveMinutesAndTheStripKeepsTheRecord) {
+  enter(localType);
+  const int64_t now = timelib::getCurTime();
+  model->activeTimeConfig = ActivityTime::from({{"smallType", localType},
+                                                {"iStart", now - 86400},
+                                                {"aStart", now - 7200},
+                                                {"aEnd", now - 100},
+                                                {"iEnd", now + 86400}});
+  model->tMyInfo.rank = Rank(1);
+  ASSERT_EQ(model->checkInRankByRankType(), 1);
+  showDetails({}, model, [] {}, {});
+  walk(R"(wait 600
+          expect text "活动时间：结算中"
+          expect no tag _imgRed1
+          expect text "领奖倒计时："
+          expect no text "结算倒计时："
+          shot trial-details-settling.png
+          tap btnClose
+          wait 400
+          clock +200)");
+  showDetails({}, model, [] {}, {});
+  walk(R"(wait 600
+          expect text "活动时间：活动已结束"
+          expect tag _imgRed1)");
 }
 
 TEST(TrialFloat, NamesChargesAndReputationAndSignsTheAmount) {
