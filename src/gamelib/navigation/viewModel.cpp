@@ -21,12 +21,13 @@ RequestScope RequestScope::withUserID() const {
 }
 
 gNet::Handler withRefusal(gNet::Handler acknowledge, const RequestOptions& options) {
-  if (!options.isReservationRefused && !options.showRefusal) return acknowledge;
-  return [acknowledge, show = options.showRefusal, onRefused = options.onRefused](const Value& reply) {
+  if (!options.isReservationRefused) return acknowledge;
+  return [acknowledge, options](const Value& reply) {
     if (reply["stat"] != gNet::status::okWithReservation) return acknowledge(reply);
-    if (show) return show(reply);
+    options.takeRefusal(reply);
+    if (options.showRefusal) return options.showRefusal(reply);
     gUI::showTextOption(
-        {.texts = {reply["msg"].text()}, .okListener = onRefused, .showType = ShowType::okOnly});
+        {.texts = {reply["msg"].text()}, .okListener = options.onRefused, .showType = ShowType::okOnly});
   };
 }
 
@@ -34,6 +35,7 @@ void ViewModel::request(const std::string& code, const Value& fields, Reply onRe
   Value data = options.scope.value_or(scope()).fields();
   data.merge(fields);
   options.onRefused = keepingAlive(options.onRefused);
+  options.takeRefusal = keepingAlive(options.takeRefusal);
   if (options.showRefusal) options.showRefusal = keepingAlive(options.showRefusal);
   const gNet::Handler acknowledge = withRefusal(keepingAlive(onReply), options);
   gNet::Handler onFailed;

@@ -136,7 +136,7 @@ void ChuHanBattleViewModel::reqGetAward(AwardKind kind, Fn<void(const Awards&)> 
     gUI::showTextOption({.texts = {reply["msg"].text()}, .showType = ShowType::okOnly});
   };
   request("201800", {{"rewardType", rewardTypeOf(kind)}}, onReply,
-          {.showRefusal = refused, .scope = contestScope()});
+          {.isReservationRefused = true, .showRefusal = refused, .scope = contestScope()});
 }
 
 }  // namespace chuHanBattle

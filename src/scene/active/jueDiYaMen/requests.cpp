@@ -1,7 +1,6 @@
 // What the last stand asks of the server, and what each answer changes.
 #include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
-#include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "model/applyAward.hpp"
 #include "model/queries.hpp"
@@ -11,21 +10,6 @@
 #include "util/tablelib.hpp"
 
 namespace jueDiYaMen {
-namespace {
-
-// Play pauses while the refusal shows, and resumes at home.
-void refuseHome(const Value& answer) {
-  userModel::data().isPlay = false;
-  gUI::showTextOption({.texts = {answer["msg"].text()},
-                       .okListener =
-                           [] {
-                             userModel::data().isPlay = true;
-                             gFunc::gotoScene("home.homeView");
-                           },
-                       .showType = ShowType::okOnly});
-}
-
-}  // namespace
 
 void JueDiYaMenViewModel::takeGameOver(const Value& answer) {
   if (!answer.has("gameOver")) return;
@@ -33,13 +17,20 @@ void JueDiYaMenViewModel::takeGameOver(const Value& answer) {
   if (!isDecided) storageData::juediData().set("jueDiYaMenIsGameOver", 0);
 }
 
-// A -7 answer ends the visit: its message, then home; only the contest's end is taken from it. Every other
-// answer first brings the elimination lists in line with its digests.
+// A -7 answer ends the visit: its message, then home; only the contest's end is taken from it, and play
+// pauses while the message shows. Every other answer first brings the elimination lists in line with its
+// digests.
 RequestOptions JueDiYaMenViewModel::refusingHome(Callback onFailed) {
-  return {.showRefusal =
+  return {.isReservationRefused = true,
+          .onRefused =
+              [] {
+                userModel::data().isPlay = true;
+                gFunc::gotoScene("home.homeView");
+              },
+          .takeRefusal =
               [this](const Value& answer) {
                 takeGameOver(answer);
-                refuseHome(answer);
+                userModel::data().isPlay = false;
               },
           .onFailed = std::move(onFailed)};
 }

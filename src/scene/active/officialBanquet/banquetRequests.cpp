@@ -46,7 +46,8 @@ void showExpulsion(const Value& noticeData, bool isAreaFlag) {
 
 // An expelled player's -7 raises the expulsion dialog in place of the acknowledgement.
 RequestOptions expelling(const Value& noticeData, bool isAreaFlag) {
-  return {.showRefusal = [noticeData, isAreaFlag] { showExpulsion(noticeData, isAreaFlag); }};
+  return {.isReservationRefused = true,
+          .showRefusal = [noticeData, isAreaFlag] { showExpulsion(noticeData, isAreaFlag); }};
 }
 
 }  // namespace
