@@ -35,10 +35,10 @@ struct RequestOptions {
   // `onRefused` runs in place of the acknowledgement. Left false, -7 is a success like 1.
   bool isReservationRefused = false;
   Callback onRefused;
-  // What the Part still takes from a refusal: runs with its answer as the dialog opens.
+  // What the activity still keeps of a refusal: runs with its answer as the dialog opens.
   Fn<void(const Value&)> takeRefusal;
-  // Where the Part tells a refusal its own way: runs with the answer in place of the standard dialog and of
-  // `onRefused`.
+  // Where the activity tells a refusal its own way: runs with the answer in place of the standard dialog and
+  // of `onRefused`.
   Fn<void(const Value&)> showRefusal;
   // Once the error dialog of a failed request is answered, such as to lift a touch shield.
   Callback onFailed;
