@@ -4,6 +4,7 @@
 #include "scene/active/trial/hearing.hpp"
 #include "scene/active/trial/missionPanel.hpp"
 #include "scene/active/trial/trialViewModel.hpp"
+#include "server/script.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
 
@@ -39,6 +40,13 @@ class TrialModel : public GameTest {
     return change;
   }
 
+  static Value lastSent(const std::string& code) {
+    const auto& received = server::script().received;
+    for (auto request = received.rbegin(); request != received.rend(); ++request)
+      if ((*request)["cmd"] == code) return *request;
+    return {};
+  }
+
   std::shared_ptr<TrialViewModel> model;
 };
 
@@ -62,6 +70,20 @@ TEST_F(TrialModel, AHearingSpendsAChargeAndItsAnswersMoveTheReputation) {
   EXPECT_EQ(model->tMyInfo.highest, 100);
   EXPECT_EQ(model->tMyInfo.cases, 1);
   EXPECT_TRUE(model->tMyInfo.rank.isNumber());
+}
+
+// Of the local requests only the details and the rank list name the player; the cross-server ones all do.
+TEST_F(TrialModel, TheDetailsAndTheRankListNameThePlayerInBothVariants) {
+  for (const int type : {localType, areaType}) {
+    enter(type);
+    model->reqActiveDetails([] {});
+    model->reqGetPerRankList([] {});
+    walk("wait 10");
+    const Codes& codes = model->variant.codes();
+    for (const char* code : {codes.details, codes.rankList})
+      EXPECT_EQ(lastSent(code)["userID"], userModel::data().userID) << code;
+    EXPECT_EQ(lastSent(codes.enter).has("userID"), type == areaType) << codes.enter;
+  }
 }
 
 TEST_F(TrialModel, AnAnswersChargesRaiseTheCountAndAPropRestoresOne) {
