@@ -101,6 +101,13 @@ TEST(JueDiYaMenRules, VisitsStartOnlyWithinTheDailyHoursOfPlay) {
     EXPECT_EQ(daily.seconds, c.seconds) << c.now;
     EXPECT_EQ(daily.text, c.text) << c.now;
   }
+  // Hours at the ends of int open the whole day, and nothing overflows on the way.
+  ActivityTime wide = hours;
+  wide.pStart = std::numeric_limits<int>::min();
+  wide.pEnd = std::numeric_limits<int>::max();
+  const DailyStatus open = timeStatus2(wide, midnight - 23 * timelib::hour, midnight);
+  EXPECT_EQ(open.state, Daily::open);
+  EXPECT_EQ(open.seconds, 23 * timelib::hour);
 }
 
 TEST(JueDiYaMenRules, TheEntryHintFollowsThePhaseAndTheVoucher) {
