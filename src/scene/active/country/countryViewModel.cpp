@@ -118,7 +118,7 @@ void CountryViewModel::mappingEnter2(const Value& answer) {
   cdTime = {config.maxIssues(), 0, config.maxIssues(), config.hoursPerIssue()};
   if (fief.has(6)) {
     cdTime.left = fief[6][1].integer();
-    cdTime.regainAt = mathlib::added(fief[6][2].integer(), mathlib::scaled(cdTime.hoursPerIssue, 3600));
+    cdTime.regainAt = cdTime.regainAfter(fief[6][2].integer());
   }
   noticeInfo = info[5].rows<NoticeRow>();
   const PlayerData& player = userModel::data();

@@ -7,6 +7,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/country/countryViewModel.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/text.hpp"
 
@@ -159,7 +160,7 @@ void CountryViewModel::changeFief(int64_t fightID, const Value& answer) {
   player.countryData.isLeader = 2;
   player.isFirstCountryLogain = true;
   tChangeCountryID = {result.left, result.joined};
-  tLastCountry[result.left] = timelib::getCurTime() + config.at(9) * 3600;
+  tLastCountry[result.left] = mathlib::added(timelib::getCurTime(), mathlib::scaled(config.at(9), 3600));
   updataTCor(result.left, result.leftCount, result.joined, result.joinedCount);
   countryInfo.pNum = result.joinedCount;
   myKingstr(result.joined);
@@ -254,8 +255,8 @@ void CountryViewModel::reqIssueAffair(int kind, int64_t amount, const std::strin
     if (kind < 1 || kind > edictKinds) return done();
     eventInfo[kind] = {kind, 1, answer["info"][1].integer(), amount};
     perWealth[kind - 1] = amount;
-    cdTime.left -= 1;
-    cdTime.regainAt = answer["info"][2].integer() + cdTime.hoursPerIssue * 3600;
+    cdTime.left = mathlib::subtracted(cdTime.left, 1);
+    cdTime.regainAt = cdTime.regainAfter(answer["info"][2].integer());
     done();
   });
 }
