@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/tablelib.hpp"
 #include "util/text.hpp"
@@ -102,13 +103,16 @@ int64_t bandedPrice(int64_t base, int64_t exchanged, const std::vector<PriceBand
 }
 
 int64_t exchangePrice(int64_t base, int64_t exchanged) {
-  return int64_t(std::ceil(double(base) * std::pow(1.05, double(exchanged))));
+  return mathlib::wholeOf(std::ceil(double(base) * std::pow(1.05, double(exchanged))));
 }
 
-int64_t charmPrice(int64_t gold, int64_t boughtToday) { return gold * (boughtToday + 1); }
+int64_t charmPrice(int64_t gold, int64_t boughtToday) {
+  return mathlib::scaled(gold, mathlib::added(boughtToday, 1));
+}
 
 int64_t chargedPower(double power, double charmPercent) {
-  return int64_t(std::floor(power * ((charmPercent + 100) / 100)));
+  // Both the power and the charms bought come from answers.
+  return mathlib::wholeOf(std::floor(power * ((charmPercent + 100) / 100)));
 }
 
 std::string hpPercentText(int64_t hpLeft, int64_t hpFull) {

@@ -86,6 +86,12 @@ TEST(BossRules, PricesGrowWithWhatWasBoughtAndChargesRaisePower) {
   EXPECT_EQ(charmPrice(20, 2), 60);
   EXPECT_EQ(chargedPower(1'000'000, 15), 1'150'000);
   EXPECT_EQ(chargedPower(999, 15), 1148);  // 1148.85 rounds down
+  // Counts and charms from a damaged answer hold the results at the ends of the range.
+  constexpr int64_t most = std::numeric_limits<int64_t>::max();
+  EXPECT_EQ(exchangePrice(100, 1'000'000), most - 1023);
+  EXPECT_EQ(charmPrice(20, most), most);
+  EXPECT_EQ(chargedPower(1e15, 1e300), most - 1023);
+  EXPECT_EQ(chargedPower(1e15, -1e300), -most - 1 + 1024);
 }
 
 TEST(BossRules, HPReadsAsAPercentOrInUnits) {
