@@ -6,6 +6,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/navigateTrade/navigateTradeViewModel.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 
 namespace navigateTrade {
@@ -133,7 +134,8 @@ void NavigateTradeViewModel::reqBuyGoods(int goodsID, int64_t iNum, double price
     mappingDeal(reply);
     if (item(goodsID).isPlayProp() && deal.dealt > 0) {
       userModel::award({Award::prop(goodsID, deal.dealt)});
-      userModel::data().gold -= static_cast<int64_t>(price * static_cast<double>(deal.dealt));
+      int64_t& gold = userModel::data().gold;
+      gold = mathlib::subtracted(gold, mathlib::wholeOf(price * static_cast<double>(deal.dealt)));
     }
     const auto row = std::ranges::find(tCityGoods, goodsID, &MarketRow::id);
     if (row != tCityGoods.end())

@@ -21,6 +21,8 @@ TEST(JueDiYaMenRules, TheSettlingWindowIsThreeTenthsOfThoseAboveTheLineAndNoneBe
            {500, 100, 120},  // 400 above
            {105, 100, 0},
            {0, 100, 0},  // a fresh model knows of no survivors
+           // Damaged counts whose difference lies past int64_t: 3/10 of 1.8e19.
+           {9'000'000'000'000'000'000, -9'000'000'000'000'000'000, 5'400'000'000'000'000'000},
        }) {
     EXPECT_EQ(settlingWindow(c.survivors, c.outNum), c.window) << c.survivors << " over " << c.outNum;
   }
