@@ -126,7 +126,7 @@ void CountryViewModel::foundFief(const Value& info, const std::string& name) {
                         .name = name,
                         .leaderName = player.nickName,
                         .wealth = info[2].integer(),
-                        .maxpNum = static_cast<int64_t>(getLevelNum(config, memberCapKind, 0).value),
+                        .maxpNum = mathlib::wholeOf(getLevelNum(config, memberCapKind, 0).value),
                         .myQufu = runtimeData::data().areaType,
                         .YF = Value::list({player.figureID, player.officeLV})};
   cdTime = {config.maxIssues(), 0, config.maxIssues(), config.hoursPerIssue()};
@@ -214,7 +214,7 @@ void CountryViewModel::reqActiveUp(int kind, Reply done) {
     setWelfare(reached.kind, reached.level);
     countryInfo.wealth = answer["info"][1].integer();
     if (reached.kind == memberCapKind) {
-      countryInfo.maxpNum = static_cast<int64_t>(getLevelNum(config, memberCapKind, reached.level).value);
+      countryInfo.maxpNum = mathlib::wholeOf(getLevelNum(config, memberCapKind, reached.level).value);
     }
     done(answer);
   });

@@ -161,10 +161,11 @@ void NavigateTradeViewModel::reqUpShip(int64_t useGold, Callback done) {
     tMyShipInfo.upgradeValue = info[3].integer();
     userModel::data().gold = info[1].integer();
     logServerUtil::logGoldSpent(useGold);
-    const int64_t saved =
-        tradeViewInfo.ship(std::max(level, 1) - 1).sailMinutes - tradeViewInfo.ship(level).sailMinutes;
+    const int64_t saved = mathlib::subtracted(tradeViewInfo.ship(std::max(level, 1) - 1).sailMinutes,
+                                              tradeViewInfo.ship(level).sailMinutes);
     if (myShipInfo && myShipInfo->isSailing()) {
-      myShipInfo->arriveTime = std::max(myShipInfo->arriveTime - saved * 60, myShipInfo->departTime);
+      myShipInfo->arriveTime = std::max(
+          mathlib::subtracted(myShipInfo->arriveTime, mathlib::scaled(saved, 60)), myShipInfo->departTime);
       if (!tMapShipInfo.empty() && tMapShipInfo.back().owner.isOwn()) tMapShipInfo.back() = *myShipInfo;
     }
     done();

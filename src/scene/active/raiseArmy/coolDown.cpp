@@ -4,6 +4,7 @@
 
 #include "gamelib/dialogs/numberImage.hpp"
 #include "tools/animations.hpp"
+#include "util/mathlib.hpp"
 
 namespace raiseArmy {
 namespace {
@@ -26,7 +27,7 @@ Task runCoolDown(Node owner, const CoolDownParts& parts, int64_t secondsLeft) {
   }
   parts.overlay.show();
   for (const cui::Button& button : parts.buttons) button.setEnabled(false);
-  const Millis turn{secondsLeft * 1000};
+  const Millis turn{mathlib::scaled(secondsLeft, 1000)};
   for (const Node& ring : parts.rings) {
     ring.cancelTweens();
     animations::circle(ring, turn);

@@ -12,6 +12,7 @@
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/text.hpp"
 
 namespace raiseArmy {
@@ -70,7 +71,9 @@ void RecruitPage::refreshCards() {
 }
 
 bool RecruitPage::isInStopWindow() const {
-  return model_.tCurActiveConfig.aEnd <= timelib::getCurTime() + model_.iStopMultiRecruitTime * 60;
+  const int64_t stopsAt =
+      mathlib::added(timelib::getCurTime(), mathlib::scaled(model_.iStopMultiRecruitTime, 60));
+  return model_.tCurActiveConfig.aEnd <= stopsAt;
 }
 
 void RecruitPage::showCoolDown() {

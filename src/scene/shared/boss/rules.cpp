@@ -13,7 +13,9 @@ namespace boss {
 
 WindowStatus windowStatus(int64_t now, int64_t midnight, int64_t overAfter, int pStart, int pEnd,
                           ShutEdges shut) {
-  const int64_t opens = midnight - (24 - pStart) * 3600, closes = midnight - (24 - pEnd) * 3600;
+  // Widened first: hours may lie anywhere in int.
+  const int64_t opens = midnight - (24 - int64_t{pStart}) * 3600,
+                closes = midnight - (24 - int64_t{pEnd}) * 3600;
   if (now > overAfter) return {Window::over, 0};
   if (now < opens || (shut.start && now == opens)) return {Window::beforeHours, opens - now};
   if (now > closes || (shut.end && now == closes)) return {Window::afterHours, 0};

@@ -41,6 +41,9 @@ TEST(RaiseArmyAttack, FiveShotsStopThirtyMinutesBeforeTheEnd) {
     EXPECT_EQ(isFiveShotsRefused(10000, now, 30), isRefused) << now;
     EXPECT_EQ(isFiveShotsHidden(10000, now, 30), isHidden) << now;
   }
+  // A configured stop past any time holds at the end of time: the whole activity lies in the window.
+  EXPECT_TRUE(isFiveShotsHidden(10000, 0, std::numeric_limits<int64_t>::max()));
+  EXPECT_FALSE(isFiveShotsRefused(10000, 9000, std::numeric_limits<int64_t>::min()));
 }
 
 TEST(RaiseArmyAttack, TheCampPictureStopsAtSevenCannons) {

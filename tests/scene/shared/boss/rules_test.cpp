@@ -29,6 +29,9 @@ TEST(BossRules, TheDayWindowOpensAndClosesOnItsEdgesAndEndsAfterTheSettlement) {
       {opens - 1, opens - 2, 10, 22, Window::over, 0},  // over before the hours too
       {midnight - 86400, later, 0, 24, Window::open, 86400},
       {midnight - 1, later, 0, 24, Window::open, 1},
+      // Hours at the ends of int are widened before they are counted.
+      {midnight - 1, later, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), Window::open,
+       1},
   };
   for (const Case& c : cases) {
     const WindowStatus status = windowStatus(c.now, midnight, c.overAfter, c.pStart, c.pEnd);
