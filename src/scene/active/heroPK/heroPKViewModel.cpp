@@ -214,7 +214,7 @@ void HeroPKViewModel::reqGetScore(int roundID, Fn<void(int64_t)> done) {
   send("300008_GC", {{"roundID", roundID}}, [this, roundID, done](const Value& reply) {
     tScoreGet.insert(roundID);
     const int64_t points = reply["info"][1].integer();
-    surIntegral += points;
+    surIntegral = mathlib::added(surIntegral, points);
     done(points);
   });
 }

@@ -65,7 +65,8 @@ int64_t recruitGain(const std::vector<GeneralCount>& drawn, const std::map<int, 
   int64_t gain = 0;
   for (const GeneralCount& row : drawn) {
     const auto general = generals.find(row.id);
-    if (row.id != cannonID && general != generals.end()) gain += general->second.power * row.count;
+    if (row.id != cannonID && general != generals.end())
+      gain = mathlib::added(gain, mathlib::scaled(general->second.power, row.count));
   }
   return gain;
 }

@@ -96,7 +96,7 @@ void RecruitPage::writeCosts() const {
       .setText(costLine("每次消耗军饷:<text size = 22 color = '{1}' isFull = 1>{2}</text>/{3}", cost, pay));
   page_.rich("_rtxtMultiRecruitMsg")
       .setText(costLine("五十连消耗军饷:<text size = 22 color = '{1}' isFull = 1>{2}</text>/{3}",
-                        fifty * cost, pay));
+                        mathlib::scaled(fifty, cost), pay));
 }
 
 void RecruitPage::recruit(bool isFifty) {

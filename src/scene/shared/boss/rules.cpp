@@ -82,7 +82,9 @@ Millis PollPace::next(int64_t shownHP, double intervalSeconds) {
   if (shownHP == lastHP_) {
     if (delay_ < longest) delay_ += step;
   } else {
-    delay_ = Millis(int64_t(intervalSeconds * 1000));
+    // A configured pace is held to a day, so that the timer's own sums cannot overflow either.
+    constexpr int64_t day = 86'400'000;
+    delay_ = Millis(std::clamp<int64_t>(mathlib::wholeOf(intervalSeconds * 1000), 0, day));
   }
   lastHP_ = shownHP;
   return delay_;

@@ -77,6 +77,9 @@ TEST(BossRules, ThePollSlowsBySecondsWhileTheHPStandsStill) {
   PollPace slow;
   EXPECT_EQ(slow.next(700, 15).count(), 15000);
   EXPECT_EQ(slow.next(700, 15).count(), 15000);
+  // A damaged pace is held to a day, and one below nothing polls at once.
+  EXPECT_EQ(slow.next(600, 1e300).count(), 86'400'000);
+  EXPECT_EQ(slow.next(500, -1e300).count(), 0);
 }
 
 TEST(BossRules, PricesGrowWithWhatWasBoughtAndChargesRaisePower) {
