@@ -8,6 +8,7 @@
 #include "tools/timelib.hpp"
 #include "util/context.hpp"
 #include "util/logging.hpp"
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 
 namespace userModel {
@@ -41,7 +42,7 @@ void showVipCompanion(int propID) {
 
 bool applyToPlayer(const Award& entry) {
   PlayerData& player = data();
-  const int worn = static_cast<int>(entry.amount);
+  const int worn = mathlib::heldTo<int>(entry.amount);
   switch (entry.id) {
     case playerValue::soldier: addToStock(player.soldier, entry.amount); break;
     case playerValue::money: addToStock(player.money, entry.amount); break;

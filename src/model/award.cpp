@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "util/mathlib.hpp"
+
 Award Award::from(const Value& row) {
   return {static_cast<Kind>(row[1].asInt()),
           row[2].asInt(),
@@ -23,7 +25,8 @@ std::vector<Award> Award::summed(const std::vector<Award>& awards) {
     const auto same = std::ranges::find_if(merged, [&award](const Award& kept) {
       return kept.kind == award.kind && kept.id == award.id && kept.subID == award.subID;
     });
-    same == merged.end() ? merged.push_back(award) : void(same->amount += award.amount);
+    same == merged.end() ? merged.push_back(award)
+                         : void(same->amount = mathlib::added(same->amount, award.amount));
   }
   return merged;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <type_traits>
 
 namespace mathlib {
 
@@ -25,12 +26,32 @@ inline int64_t added(int64_t a, int64_t b) {
   return b > 0 ? Limits::max() : Limits::min();
 }
 
-// A whole number from a floating one, held at the ends of the range (and 0 for not a number).
-inline int64_t wholeOf(double value) {
+// What is left of `a` after `b`, likewise held at the ends.
+inline int64_t subtracted(int64_t a, int64_t b) {
+  int64_t difference = 0;
+  if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+  using Limits = std::numeric_limits<int64_t>;
+  return b < 0 ? Limits::max() : Limits::min();
+}
+
+// A whole number of type T from a floating one, held at the ends of T's range (and 0 for not a number).
+template <class T = int64_t>
+T wholeOf(double value) {
+  static_assert(std::is_signed_v<T> && std::is_integral_v<T> && sizeof(T) <= sizeof(int64_t));
   if (std::isnan(value)) return 0;
-  // 2^63 itself is out of range, so the upper bound is the largest double below it.
-  constexpr double top = 9223372036854774784.0;
-  return static_cast<int64_t>(std::clamp(value, -top, top));
+  using Limits = std::numeric_limits<T>;
+  // 2^63 itself is out of range, so the top of int64_t is the largest double below it.
+  constexpr double top = sizeof(T) < sizeof(int64_t) ? double(Limits::max()) : 9223372036854774784.0;
+  constexpr double bottom = sizeof(T) < sizeof(int64_t) ? double(Limits::min()) : -top;
+  return static_cast<T>(std::clamp(value, bottom, top));
+}
+
+// An integer held within T's range.
+template <class T>
+T heldTo(int64_t value) {
+  static_assert(std::is_signed_v<T> && std::is_integral_v<T>);
+  using Limits = std::numeric_limits<T>;
+  return static_cast<T>(std::clamp<int64_t>(value, Limits::min(), Limits::max()));
 }
 
 // The rest is for any point type with `x` and `y`.

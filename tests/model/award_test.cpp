@@ -91,6 +91,11 @@ TEST(AwardList, SumsEntriesOfOneKindIdAndSubIdWhereTheFirstStood) {
   EXPECT_EQ(
       merged,
       (Awards{{Award::Kind::cardDraw, 3, 0, 3}, Award::prop(3198, 3), {Award::Kind::prop, 3198, 1, 5}}));
+  // Amounts from a damaged answer hold at the top of the range.
+  EXPECT_EQ(Award::summed(Award::listFrom(Value::fromJson("[[2, 1, 0, 9223372036854775807], [2, 1, 0, 5]]")))
+                .at(0)
+                .amount,
+            std::numeric_limits<int64_t>::max());
 }
 
 TEST(Rank, IsAPlaceOrAText) {

@@ -52,6 +52,21 @@ TEST(Mathlib, ScalesAndAddsUpToTheEndsOfTheRange) {
   const std::pair<double, int64_t> wholes[] = {
       {1e3, 1000}, {-2.5, -2}, {-1.9e22, least + 1024}, {1e300, most - 1023}, {std::nan(""), 0}};
   for (const auto& [value, whole] : wholes) EXPECT_EQ(mathlib::wholeOf(value), whole) << value;
+  const std::tuple<int64_t, int64_t, int64_t> differences[] = {
+      {5, 7, -2}, {least, 1, least}, {most, -1, most}, {-1, most, least}, {0, least, most}};
+  for (const auto& [a, b, difference] : differences)
+    EXPECT_EQ(mathlib::subtracted(a, b), difference) << a << " - " << b;
+}
+
+TEST(Mathlib, NarrowsToTheEndsOfTheSmallerType) {
+  constexpr int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+  const std::pair<double, int> wholes[] = {
+      {2147483647.9, top}, {1e300, top}, {-std::numeric_limits<double>::infinity(), bottom}, {-7.9, -7}};
+  for (const auto& [value, whole] : wholes) EXPECT_EQ(mathlib::wholeOf<int>(value), whole) << value;
+  EXPECT_EQ(mathlib::wholeOf<int>(std::nan("")), 0);
+  const std::pair<int64_t, int> narrowed[] = {
+      {int64_t{1} << 40, top}, {-(int64_t{1} << 40), bottom}, {42, 42}};
+  for (const auto& [value, held] : narrowed) EXPECT_EQ(mathlib::heldTo<int>(value), held) << value;
 }
 
 TEST(Numlib, ChecksTypedText) {

@@ -5,8 +5,8 @@
 
 DailyHours todayHours(const ActivityTime& time) {
   const int64_t midnight = timelib::get24Sec();
-  return {.open = midnight - (24 - time.pStart) * timelib::hour,
-          .close = midnight - (24 - time.pEnd) * timelib::hour};
+  return {.open = midnight - (24 - int64_t{time.pStart}) * timelib::hour,
+          .close = midnight - (24 - int64_t{time.pEnd}) * timelib::hour};
 }
 
 ActiveState getActiveState(const ActivityTime& time, PlayEnd end) {

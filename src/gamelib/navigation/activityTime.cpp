@@ -1,5 +1,7 @@
 #include "gamelib/navigation/activityTime.hpp"
 
+#include <algorithm>
+
 #include "data/serverData.hpp"
 #include "tools/timelib.hpp"
 
@@ -7,9 +9,20 @@ namespace {
 
 const Value& runsOf(int bigType) { return serverData::table("activeTime")[bigType]["activeDetail"]; }
 
-}  // namespace
+// Seconds since the epoch for some two thousand years: sums of a few such times and spans never overflow.
+constexpr int64_t latestSecond = int64_t{1} << 36;
 
-ActivityTime ActivityTime::from(const Value& row, const Defaults& defaults) {
+// Held where they are read, so that no reader of the record has to guard its arithmetic.
+ActivityTime held(ActivityTime time) {
+  for (int64_t* second : {&time.iStart, &time.aStart, &time.aEnd, &time.computeTime, &time.iEnd})
+    *second = std::clamp<int64_t>(*second, 0, latestSecond);
+  // Hours of the day, 0 to 24.
+  time.pStart = std::clamp(time.pStart, 0, 24);
+  time.pEnd = std::clamp(time.pEnd, 0, 24);
+  return time;
+}
+
+ActivityTime read(const Value& row, const ActivityTime::Defaults& defaults) {
   return {.smallType = row["smallType"].asInt(),
           .iStart = row["iStart"].integer(),
           .aStart = row["aStart"].integer(),
@@ -20,6 +33,12 @@ ActivityTime ActivityTime::from(const Value& row, const Defaults& defaults) {
           .pEnd = row["pEnd"].asInt(defaults.pEnd),
           .name = row["name"].text(),
           .row = row};
+}
+
+}  // namespace
+
+ActivityTime ActivityTime::from(const Value& row, const Defaults& defaults) {
+  return held(read(row, defaults));
 }
 
 std::vector<ActivityTime> ActivityTime::all(int bigType, const Defaults& defaults) {

@@ -18,6 +18,7 @@
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 
 namespace {
@@ -96,7 +97,8 @@ class SevenDayPanel {
       popup_.removeSelf();
       done_();
     };
-    const int64_t left = userModel::data().sevenDayTime[2].integer() - timelib::getCurTime();
+    const int64_t left =
+        mathlib::subtracted(userModel::data().sevenDayTime[2].integer(), timelib::getCurTime());
     if (left <= 0) popup_.after(0ms, expire);
     gFunc::displayCountdown({.txtObj = root_["_txtLeft"], .iCountSeconds = left, .onComplete = expire});
   }

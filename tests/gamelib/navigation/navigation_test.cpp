@@ -233,6 +233,18 @@ TEST_F(Navigation, ActivityTimesAreFoundByKind) {
     EXPECT_EQ(gUI::getRankActiveConfig(kind, smallType).value_or(ActivityTime{}).aEnd, end) << kind;
   }
   EXPECT_EQ(ActivityTime::last(9, 7)->aEnd, 901);
+  // Damaged times and hours are held where they are read: seconds from 0 to 2^36, hours from 0 to 24.
+  const ActivityTime damaged = ActivityTime::from(Value::fromJson(
+      R"({"iStart": -5, "aEnd": 9223372036854775807, "computeTime": 9223372036854775807, "iEnd": 1e300,
+          "pStart": -2147483648, "pEnd": 2147483647})"));
+  constexpr int64_t latest = int64_t{1} << 36;
+  EXPECT_EQ(damaged.iStart, 0);
+  EXPECT_EQ(damaged.aEnd, latest);
+  EXPECT_EQ(damaged.computeTime, latest);
+  EXPECT_EQ(damaged.iEnd, latest);
+  EXPECT_EQ(damaged.aEnd + damaged.computeTime, 2 * latest);
+  EXPECT_EQ(damaged.pStart, 0);
+  EXPECT_EQ(damaged.pEnd, 24);
   for (const auto& [now, settledAt] : {std::pair{99, 0}, {100, 120}, {120, 120}, {121, 0}}) {
     timelib::setCurTime(now);
     EXPECT_EQ(gUI::isActivityEnd(1, 7).settledAt, settledAt) << now;

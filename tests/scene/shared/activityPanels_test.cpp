@@ -36,6 +36,14 @@ TEST_F(ActivityPanels, MissionsSortByStandingAndCreditEveryClaimedLevel) {
   EXPECT_EQ(book.storeClaims(states("[[4, 3, 3], [99, 1, 1]]")), 6);
   EXPECT_EQ(book.getCurLevel(tasks[3]).level, 3);
   EXPECT_EQ(book.canGetMission(), 0);
+
+  // Amounts from a damaged table hold their sum at the top of the range.
+  missions::Book rich(Value::fromJson(R"([[5, [[1, 1, 9223372036854775807], [2, 2, 9223372036854775807]]]])")
+                          .rows<missions::Task>());
+  rich.replaceStates(states("[[5, 0, 0]]"));
+  EXPECT_EQ(rich.claimTotals(states("[[5, 2, 2]]")),
+            (std::vector<missions::TaskTotal>{{5, std::numeric_limits<int64_t>::max()}}));
+  EXPECT_EQ(rich.storeClaims(states("[[5, 2, 2]]")), std::numeric_limits<int64_t>::max());
 }
 
 TEST_F(ActivityPanels, TheMissionPanelMarksItsInstanceSeenAndFloatsAtARow) {

@@ -9,6 +9,7 @@
 #include "model/servant.hpp"
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 
 namespace allianceWar {
@@ -141,7 +142,7 @@ std::vector<SendRow> AllianceWarViewModel::sortBattleInfo(std::vector<SendRow> r
 
 int64_t AllianceWarViewModel::getAllPower(const std::vector<SendRow>& rows) {
   int64_t total = 0;
-  for (const SendRow& row : rows) total += row.power;
+  for (const SendRow& row : rows) total = mathlib::added(total, row.power);
   return total;
 }
 
@@ -253,7 +254,7 @@ std::pair<int64_t, int64_t> AllianceWarViewModel::getVsAllianceFightValue() cons
   std::array<int64_t, 2> totals{};
   for (size_t side = 0; side < 2; ++side)
     for (const auto& member : data.battle.tFightList[side].members)
-      for (const auto& servant : member.servants) totals[side] += servant.power;
+      for (const auto& servant : member.servants) totals[side] = mathlib::added(totals[side], servant.power);
   return {totals[0], totals[1]};
 }
 

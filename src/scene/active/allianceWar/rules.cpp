@@ -9,7 +9,9 @@
 namespace allianceWar {
 
 PhaseClock activeState(const ActivityTime& time, int64_t now, int64_t midnight) {
-  const int64_t opens = midnight - (24 - time.pStart) * 3600, closes = midnight - (24 - time.pEnd) * 3600;
+  // Widened first: hours from a damaged answer may lie anywhere in int.
+  const int64_t opens = midnight - (24 - int64_t{time.pStart}) * 3600;
+  const int64_t closes = midnight - (24 - int64_t{time.pEnd}) * 3600;
   const int64_t settled = time.aEnd + time.computeTime;
   if (now <= time.iStart) return {-1, time.iStart};
   if (now <= time.aStart) return {0, time.aStart};
@@ -121,9 +123,10 @@ std::vector<std::pair<std::string, std::string>> ruleLines(const RuleInput& inpu
           base.seatsPerMember, base.attackUses, base.defenceUses),
       "活动期间，派遣后未出战的门客与所使用的锦囊将会在结算时返还，可在下次作战时再次派遣或使用；",
       "战斗结束后，参赛成员可查看本盟的进攻/防御战事回放；",
-      stringUtil::format("活动期间，每日{1}：00-{2}：00为活动开放时间，每日{1}：00-{3}：00联盟可发起宣战。",
-                         input.pStart, input.pEnd,
-                         input.pEnd - static_cast<int64_t>(std::ceil(hours(base.warStartMinutes))))};
+      stringUtil::format(
+          "活动期间，每日{1}：00-{2}：00为活动开放时间，每日{1}：00-{3}：00联盟可发起宣战。", input.pStart,
+          input.pEnd,
+          mathlib::subtracted(input.pEnd, mathlib::wholeOf(std::ceil(hours(base.warStartMinutes)))))};
   if (!input.reBack) lines.erase(lines.begin() + 5);
   std::vector<std::pair<std::string, std::string>> numbered;
   for (size_t i = 0; i < lines.size(); ++i) numbered.emplace_back(concat(i + 1, "."), lines[i]);
@@ -131,7 +134,9 @@ std::vector<std::pair<std::string, std::string>> ruleLines(const RuleInput& inpu
 }
 
 bool isInDeclareWindow(int64_t dayStart, int64_t now, int pStart, int pEnd, const BaseConfig& base) {
-  return now >= dayStart + pStart * 3600 && now <= dayStart + pEnd * 3600 - base.warStartMinutes * 60;
+  return now >= dayStart + int64_t{pStart} * 3600 &&
+         now <=
+             mathlib::subtracted(dayStart + int64_t{pEnd} * 3600, mathlib::scaled(base.warStartMinutes, 60));
 }
 
 bool isPastDailyEnd(int64_t dayStart, int64_t now, int pEnd) { return now > dayStart + int64_t{pEnd} * 3600; }

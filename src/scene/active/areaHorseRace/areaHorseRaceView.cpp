@@ -15,6 +15,7 @@
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 
 namespace areaHorseRace {
@@ -64,7 +65,7 @@ class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
          .linkGap = areaLinkGap,
          .look = {.top = areaListTop}},
         model_->areaListAll, {.width = areaLineWidth});
-    const int64_t formed = time.aStart + model_->settings.formingHours * 3600;
+    const int64_t formed = mathlib::added(time.aStart, mathlib::scaled(model_->settings.formingHours, 3600));
     root_.fill("_txtForm", timelib::formatDayHour(time.aStart), timelib::formatDayHour(formed));
     root_.fill("_txtRaceDate", timelib::formatDayHour(formed), timelib::formatDayHour(time.aEnd));
     root_.fill("_txtHours", time.pStart, time.pEnd);

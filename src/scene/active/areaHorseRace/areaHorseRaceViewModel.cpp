@@ -8,6 +8,7 @@
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 
 namespace areaHorseRace {
 namespace {
@@ -166,7 +167,8 @@ boss::WindowStatus AreaHorseRaceViewModel::getTimeStatus() const {
 
 Timed<Forming> AreaHorseRaceViewModel::getTimeStatus2() const {
   const int64_t now = timelib::getCurTime();
-  return formingStatus(activeTimeConfig, settings.formingHours * 3600, now, timelib::get24Sec(now));
+  return formingStatus(activeTimeConfig, mathlib::scaled(settings.formingHours, 3600), now,
+                       timelib::get24Sec(now));
 }
 
 bool AreaHorseRaceViewModel::getComputetime() const {

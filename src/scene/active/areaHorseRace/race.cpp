@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 
 namespace areaHorseRace {
@@ -11,6 +12,12 @@ constexpr int countdownFrames = 3 * framesPerSecond;
 constexpr int trialCount = 99;
 // Each copy jumps over the other once it is out of sight.
 constexpr double trackWrapAt = -1265, trackWrapBy = 8130, obstacleGoneAt = -100;
+
+// Frames of a configured span in seconds, held so that counting them back to seconds cannot overflow.
+int framesOf(int seconds) {
+  constexpr int64_t most = std::numeric_limits<int>::max() - framesPerSecond;
+  return static_cast<int>(std::clamp<int64_t>(int64_t{seconds} * framesPerSecond, 0, most));
+}
 
 int anyPicture() {
   static std::mt19937 engine{std::random_device{}()};
@@ -161,8 +168,8 @@ bool Race::fireProp(int place) {
   const SpeedProp& prop = setup_.props[place];
   propSpeed_ += prop.speed;
   scroll_ += scrollBoost[place];
-  effects_[place].push_back(std::max(prop.validSecond, 0) * framesPerSecond);
-  cooling_[place] = std::max(prop.cd, 0) * framesPerSecond;
+  effects_[place].push_back(framesOf(prop.validSecond));
+  cooling_[place] = framesOf(prop.cd);
   if (!setup_.isTrial) --count_[place];
   ++used_[place];
   return true;

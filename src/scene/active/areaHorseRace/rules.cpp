@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 #include "util/tablelib.hpp"
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int64_t hour = 3600;
 
-int64_t todayAt(int64_t midnight, int hourOfDay) { return midnight - (24 - hourOfDay) * hour; }
+int64_t todayAt(int64_t midnight, int hourOfDay) { return midnight - (24 - int64_t{hourOfDay}) * hour; }
 
 }  // namespace
 
@@ -20,7 +21,7 @@ boss::WindowStatus dailyStatus(const ActivityTime& time, int64_t now, int64_t mi
 }
 
 Timed<Forming> formingStatus(const ActivityTime& time, int64_t createTime, int64_t now, int64_t midnight) {
-  const int64_t formed = time.aStart + createTime;
+  const int64_t formed = mathlib::added(time.aStart, createTime);
   if (now >= time.aEnd) return {Forming::over};
   if (time.aStart < now && now <= formed) return {Forming::forming, formed - now};
   // Today's hours end a second later here than for the races themselves.
@@ -41,7 +42,7 @@ RuleTexts horseRules(const RuleFigures& figures) {
            figures.penalty)},
       {indent, "4、比赛以队伍总成绩进行排名"},
       {"比赛次数：", stringUtil::format("玩家每日有三次比赛机会，每次比赛时间{1}秒，冷却时间{2}分钟",
-                                        figures.raceSeconds, figures.restHours * 60)},
+                                        figures.raceSeconds, mathlib::scaled(figures.restHours, 60))},
   };
 }
 

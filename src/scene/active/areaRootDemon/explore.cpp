@@ -132,7 +132,7 @@ class ExploreScreen {
 
   void explore() {
     if (!checkTime(root_, *model_)) return;
-    if (model_->allianceMaxNum < model_->allianceCurNum + 1) {
+    if (model_->allianceMaxNum <= model_->allianceCurNum) {
       gUI::showTextOption({.texts = {"区服共享敌军已达到上限", "是否先前往铲除已共享敌军？"},
                            .okListener = root_.whileAlive([this] { sendExplore(); }),
                            .cancelListener = root_.whileAlive([this] { openList(false); }),

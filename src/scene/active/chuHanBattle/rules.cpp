@@ -55,8 +55,9 @@ std::vector<MainEntry> mainList(const std::vector<GeneralRow>& generals, const R
     return entries;
   }
   // Below the line from this place on.
-  const int firstAtRisk = round.kind == OutKind::belowLine ? round.outNum + 1 : round.outNum;
-  int place = 1;
+  // Wide, so that a line at the last place of the range still stands below every general.
+  const int64_t firstAtRisk = round.kind == OutKind::belowLine ? int64_t{round.outNum} + 1 : round.outNum;
+  int64_t place = 1;
   for (; place < firstAtRisk && place <= std::ssize(generals); ++place)
     entries.push_back({EntryKind::safe, generals[static_cast<size_t>(place - 1)]});
   entries.push_back({.kind = EntryKind::line, .lineText = stringUtil::format("{1}名淘汰线", round.outNum)});

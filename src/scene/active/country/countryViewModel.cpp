@@ -118,7 +118,7 @@ void CountryViewModel::mappingEnter2(const Value& answer) {
   cdTime = {config.maxIssues(), 0, config.maxIssues(), config.hoursPerIssue()};
   if (fief.has(6)) {
     cdTime.left = fief[6][1].integer();
-    cdTime.regainAt = mathlib::added(fief[6][2].integer(), mathlib::scaled(cdTime.hoursPerIssue, 3600));
+    cdTime.regainAt = cdTime.regainAfter(fief[6][2].integer());
   }
   noticeInfo = info[5].rows<NoticeRow>();
   const PlayerData& player = userModel::data();
@@ -129,7 +129,7 @@ void CountryViewModel::mappingEnter2(const Value& answer) {
   countryInfo.pNum = fief[2].integer();
   const Welfare cap = Welfare::from(fief[3]);
   countryInfo.activeInfoKV[memberCapKind] = cap.level;
-  countryInfo.maxpNum = static_cast<int64_t>(getLevelNum(config, memberCapKind, cap.level).value);
+  countryInfo.maxpNum = mathlib::wholeOf(getLevelNum(config, memberCapKind, cap.level).value);
   for (const Value& locked : fief[5]) lockText.insert(locked.asInt());
   newInfo = info[2].rows<AnswerRow>();
   const bool hasOrder = newInfo.size() > 1 && std::ranges::all_of(newInfo, [](const AnswerRow& row) {
@@ -259,7 +259,7 @@ int64_t CountryViewModel::memberCap() const {
   if (countryInfo.id == 0 || config.levelsOf(memberCapKind).empty()) return 0;
   const auto cap = std::ranges::find(countryInfo.activeInfo, memberCapKind, &Welfare::kind);
   const int level = cap == countryInfo.activeInfo.end() ? 0 : cap->level;
-  return static_cast<int64_t>(getLevelNum(config, memberCapKind, level).value);
+  return mathlib::wholeOf(getLevelNum(config, memberCapKind, level).value);
 }
 
 void CountryViewModel::setWelfare(int kind, int level) {

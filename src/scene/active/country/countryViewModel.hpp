@@ -10,6 +10,7 @@
 #include "gamelib/navigation/viewModel.hpp"
 #include "scene/active/country/officials.hpp"
 #include "scene/active/country/rules.hpp"
+#include "util/mathlib.hpp"
 
 namespace country {
 
@@ -42,6 +43,11 @@ struct JoinResult {
 
 struct EdictCounter {
   int64_t left = 0, regainAt = 0, max = 0, hoursPerIssue = 0;
+
+  // Held at the end of time: the hours come from the configuration.
+  int64_t regainAfter(int64_t from) const {
+    return mathlib::added(from, mathlib::scaled(hoursPerIssue, 3600));
+  }
 };
 
 // One list of answers paged as it scrolls.

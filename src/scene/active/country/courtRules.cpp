@@ -5,16 +5,17 @@
 
 #include "gamelib/texts/areaNames.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/text.hpp"
 
 namespace country {
 
 std::string regainStep(EdictCounter& counter, int64_t now) {
-  const int64_t remaining = counter.regainAt - now;
+  const int64_t remaining = mathlib::subtracted(counter.regainAt, now);
   if (remaining > 0 && counter.left <= 0) return timelib::format(remaining);
   if (remaining <= 0 && counter.left < counter.max) {
     counter.left += 1;
-    counter.regainAt += counter.hoursPerIssue * 3600;
+    counter.regainAt = counter.regainAfter(counter.regainAt);
     return concat(counter.left, "/", counter.max);
   }
   return "";

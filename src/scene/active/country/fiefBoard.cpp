@@ -12,6 +12,7 @@
 #include "platform/display/color.hpp"
 #include "platform/time/sequence.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/text.hpp"
 
 namespace country {
@@ -213,7 +214,7 @@ class Board {
       const int result = model_.addIntegral ? model_.addIntegral->result : 0;
       const Callback toMyFief = toMyFief_;
       if (result == 2 || result == 3) {
-        showWaitNotice(screen, answer["info"][2].integer() - timelib::getCurTime());
+        showWaitNotice(screen, mathlib::subtracted(answer["info"][2].integer(), timelib::getCurTime()));
       } else if (result == 1) {
         showJoined(screen, model_.countryInfo);
       }

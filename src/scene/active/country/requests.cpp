@@ -7,6 +7,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/country/countryViewModel.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/text.hpp"
 
@@ -126,7 +127,7 @@ void CountryViewModel::foundFief(const Value& info, const std::string& name) {
                         .name = name,
                         .leaderName = player.nickName,
                         .wealth = info[2].integer(),
-                        .maxpNum = static_cast<int64_t>(getLevelNum(config, memberCapKind, 0).value),
+                        .maxpNum = mathlib::wholeOf(getLevelNum(config, memberCapKind, 0).value),
                         .myQufu = runtimeData::data().areaType,
                         .YF = Value::list({player.figureID, player.officeLV})};
   cdTime = {config.maxIssues(), 0, config.maxIssues(), config.hoursPerIssue()};
@@ -160,7 +161,7 @@ void CountryViewModel::changeFief(int64_t fightID, const Value& answer) {
   player.countryData.isLeader = 2;
   player.isFirstCountryLogain = true;
   tChangeCountryID = {result.left, result.joined};
-  tLastCountry[result.left] = timelib::getCurTime() + config.at(9) * 3600;
+  tLastCountry[result.left] = mathlib::added(timelib::getCurTime(), mathlib::scaled(config.at(9), 3600));
   updataTCor(result.left, result.leftCount, result.joined, result.joinedCount);
   countryInfo.pNum = result.joinedCount;
   myKingstr(result.joined);
@@ -214,7 +215,7 @@ void CountryViewModel::reqActiveUp(int kind, Reply done) {
     setWelfare(reached.kind, reached.level);
     countryInfo.wealth = answer["info"][1].integer();
     if (reached.kind == memberCapKind) {
-      countryInfo.maxpNum = static_cast<int64_t>(getLevelNum(config, memberCapKind, reached.level).value);
+      countryInfo.maxpNum = mathlib::wholeOf(getLevelNum(config, memberCapKind, reached.level).value);
     }
     done(answer);
   });
@@ -255,8 +256,8 @@ void CountryViewModel::reqIssueAffair(int kind, int64_t amount, const std::strin
     if (kind < 1 || kind > edictKinds) return done();
     eventInfo[kind] = {kind, 1, answer["info"][1].integer(), amount};
     perWealth[kind - 1] = amount;
-    cdTime.left -= 1;
-    cdTime.regainAt = answer["info"][2].integer() + cdTime.hoursPerIssue * 3600;
+    cdTime.left = mathlib::subtracted(cdTime.left, 1);
+    cdTime.regainAt = cdTime.regainAfter(answer["info"][2].integer());
     done();
   });
 }

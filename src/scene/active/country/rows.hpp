@@ -138,8 +138,11 @@ struct PostRow {
   int maxHolders = 0, seats = 0;
 
   static constexpr int court = 1, commoner = 3;
+  // Each seat is drawn, so a damaged table must not ask for more than a page can hold.
+  static constexpr int mostSeats = 1000;
   static PostRow from(const Value& row) {
-    return {row[1].asInt(), row[2].asInt(), row[3].text(), row[4].asInt(), row[5].asInt()};
+    return {row[1].asInt(), row[2].asInt(), row[3].text(), row[4].asInt(),
+            std::clamp(row[5].asInt(), 0, mostSeats)};
   }
 };
 

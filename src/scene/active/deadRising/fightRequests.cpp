@@ -4,6 +4,7 @@
 #include "model/servant.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/deadRising/deadRisingViewModel.hpp"
+#include "util/mathlib.hpp"
 
 namespace deadRising {
 namespace {
@@ -45,15 +46,15 @@ void DeadRisingViewModel::reqStartFight(int64_t zombieID, int kind, int servantI
     fight.takeZombie(answer["npc"]);
     fight.servants = servantDaysFrom(answer["servant"]);
     fight.damageRank = answer["damageRank"].rows<DamageRow>();
-    myInfo.score += fight.score;
-    surplusIntegral += fight.points;
+    myInfo.score = mathlib::added(myInfo.score, fight.score);
+    surplusIntegral = mathlib::added(surplusIntegral, fight.points);
     isMyKill = fight.killer == PlayerKey{userModel::data().userID, areaType};
     DispatchGain gain = DispatchGain::none;
     if (isMyKill) {
       userModel::award(fight.killAward);
       const ZombieKind& row = deadViewInfo.kind(kind);
-      myInfo.score += row.killScore;
-      surplusIntegral += row.killPoints;
+      myInfo.score = mathlib::added(myInfo.score, row.killScore);
+      surplusIntegral = mathlib::added(surplusIntegral, row.killPoints);
       if (fight.grantsDispatch && kind >= 1 && kind <= kindCount)
         gain = dispatchGain(tHaveZombieProps[size_t(kind) - 1], deadViewInfo.other.freeCap);
     }

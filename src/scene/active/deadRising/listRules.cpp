@@ -4,6 +4,7 @@
 
 #include "tools/markup.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/text.hpp"
 
@@ -16,7 +17,7 @@ std::optional<std::string> battlePicture(int kind, bool isArea) {
 
 int64_t buffed(int64_t base, double percent) {
   // The slack keeps 1000 at +10% from rounding up to 1101 by the fraction's error.
-  return static_cast<int64_t>(std::ceil(static_cast<double>(base) * (100 + percent) / 100 - 1e-9));
+  return mathlib::wholeOf(std::ceil(static_cast<double>(base) * (100 + percent) / 100 - 1e-9));
 }
 
 std::string gateDamageLine(int64_t base, int64_t withBuff) {

@@ -47,7 +47,7 @@ BuffTable buffTableFrom(const Value& rows) {
 }
 
 MarchClock MarchClock::at(int64_t now, int64_t midnight, int pStart, int pEnd) {
-  return {now, midnight - int64_t(24 - pEnd) * 3600, int64_t(24 - pEnd + pStart) * 3600};
+  return {now, midnight - (24 - int64_t{pEnd}) * 3600, (24 - int64_t{pEnd} + pStart) * 3600};
 }
 
 std::optional<PushKind> pushKindOf(int npcStatus) {

@@ -1,4 +1,5 @@
 #include "scene/active/defendCity/city.hpp"
+#include "util/mathlib.hpp"
 
 #include <algorithm>
 
@@ -68,7 +69,7 @@ City City::from(const Value& info, const Config& config) {
             .square = squareFrom(info[4])};
   for (int square = 1; square <= squareCount; ++square) {
     const int level = city.walls.at(square - 1) = std::clamp(info[3][square].asInt(), 0, config.topLevel());
-    city.defence += config.wall(level).defence;
+    city.defence = mathlib::added(city.defence, config.wall(level).defence);
   }
   return city;
 }

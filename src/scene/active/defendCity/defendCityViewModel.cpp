@@ -11,6 +11,7 @@
 #include "model/userModel.hpp"
 #include "scene/shared/phaseStrip/entryLock.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace defendCity {
@@ -141,7 +142,7 @@ void DefendCityViewModel::reqMissionAward(int taskID, Fn<void(int64_t)> done) {
   // The answer's award list is only this stamina, which the player record does not keep.
   request("093701", fields, [this, done](const Value& reply) {
     const int64_t stamina = missions.storeClaims(reply["taskInfo"][1].rows<missions::State>());
-    city.stamina += stamina;
+    city.stamina = mathlib::added(city.stamina, stamina);
     missionRed_ = missions.canGetMission() > 0;
     done(stamina);
   });

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "util/mathlib.hpp"
+
 namespace findChouheung {
 namespace {
 
@@ -54,7 +56,7 @@ BeautyLevel BeautyLevel::from(const Value& row) {
 Config Config::from(const Value& record) {
   const Value& other = record["otherConfig"];
   Config config{.totalNum = std::clamp(other[1].asInt(100), 0, maxSlots),
-                .roundTime = std::llround(other[2].number(3) * 3600),
+                .roundTime = mathlib::wholeOf(std::round(other[2].number(3) * 3600)),
                 .propID = other[3].asInt(),
                 .refreshTime = std::max<int64_t>(other[4].integer(5), 1),
                 .convertID = other[5].asInt(0),

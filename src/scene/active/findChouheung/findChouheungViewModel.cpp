@@ -24,7 +24,9 @@ int64_t ownID() { return userModel::data().userID; }
 }  // namespace
 
 Notice Notice::from(const Value& row) {
-  return {row[1].text(), row[2].asInt(), Award::listFrom(row[3]), row[4].text(), row[5].integer()};
+  // Rounds count from 1; a damaged one reads as none, so that rounds are compared without overflow.
+  return {row[1].text(), std::max(row[2].asInt(), 0), Award::listFrom(row[3]), row[4].text(),
+          row[5].integer()};
 }
 
 int stateCode(ActiveState state) { return static_cast<int>(state); }

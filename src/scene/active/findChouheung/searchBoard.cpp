@@ -17,6 +17,7 @@
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
 #include "util/logging.hpp"
+#include "util/mathlib.hpp"
 #include "util/rng.hpp"
 #include "util/stringUtil.hpp"
 
@@ -95,9 +96,9 @@ void SearchBoard::tick(int64_t now) {
   // Any other pause leaves the board as it stands; a reveal then says why it cannot be made.
   if (state_ != ActiveState::running || !model_.trumpetLimit.mayJoin) return;
   showOverlay();
-  const int64_t roundEnd = model_.board.round.start + model_.config.roundTime;
+  const int64_t roundEnd = mathlib::added(model_.board.round.start, model_.config.roundTime);
   refreshHeader();
-  if (now - lastRead_ > model_.config.refreshTime || roundEnd - now <= 0) {
+  if (now - lastRead_ > model_.config.refreshTime || roundEnd <= now) {
     lastRead_ = now;
     reread([this] { refreshSlots(std::nullopt); });
   }
@@ -119,12 +120,12 @@ void SearchBoard::refreshHeader() {
     return;
   }
   Board& board = model_.board;
-  const int64_t roundEnd = board.round.start + model_.config.roundTime;
+  const int64_t roundEnd = mathlib::added(board.round.start, model_.config.roundTime);
   root_["_txtRound"].setText(stringUtil::format("第{1}轮", board.round.number));
   root_["_rtxtNum"].setText(stringUtil::format("剩余美女：<text color = '6CFF00'>{1}/{2}</text>",
                                                board.beautiesNum, model_.config.totalNum));
-  root_["_rtxtTime"].setText(
-      stringUtil::format("刷新倒计时：<text color = '6CFF00'>{1}</text>", timelib::format(roundEnd - now)));
+  root_["_rtxtTime"].setText(stringUtil::format("刷新倒计时：<text color = '6CFF00'>{1}</text>",
+                                                timelib::format(mathlib::subtracted(roundEnd, now))));
   root_["_txtCount"].setText(concat("×", model_.curEnergy));
   if (board.oldRound != 0 && board.round.number > board.oldRound) {
     gMusic::playEffect("refurbish");

@@ -1,5 +1,7 @@
 #include "scene/active/heroPK/bracket.hpp"
 
+#include <algorithm>
+
 #include "tools/timelib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -14,14 +16,18 @@ BracketEntrant winnerOf(const BracketEntrant& one, const BracketEntrant& two) {
   return two;
 }
 
-int64_t field(int power) { return power < 0 ? 0 : int64_t{1} << power; }
+// Held at 2^62, as the count of finalists is: a damaged round list must not shift past the type.
+int64_t field(int power) { return power < 0 ? 0 : int64_t{1} << std::min(power, 62); }
+
+// Open seats stand in for a draw not yet made; beyond 2^10 matches nobody could scroll through them.
+constexpr int mostOpenRounds = 11;
 
 }  // namespace
 
 Bracket matchDetails(const std::vector<std::pair<BracketEntrant, BracketEntrant>>& firstRound,
                      int finalRound) {
   std::vector<std::pair<BracketEntrant, BracketEntrant>> pairs = firstRound;
-  if (pairs.empty()) pairs.resize(static_cast<size_t>(field(finalRound - 1)));
+  if (pairs.empty()) pairs.resize(static_cast<size_t>(field(std::min(finalRound, mostOpenRounds) - 1)));
   Bracket bracket;
   for (size_t count = pairs.size(); count >= 1; count /= 2) {
     std::vector<BracketMatch>& round = bracket.rounds.emplace_back();

@@ -47,7 +47,9 @@ struct Base {
   int64_t restores() const { return at(7); }
   int restorePropID() const { return static_cast<int>(at(8)); }
   int64_t dispatches() const { return at(10); }
-  int slots() const { return static_cast<int>(at(11)); }
+  // Each is drawn in one row, 127 apart: a damaged count must not ask for more than a screen could ever show.
+  static constexpr int64_t mostSlots = 20;
+  int slots() const { return static_cast<int>(std::clamp<int64_t>(at(11), 0, mostSlots)); }
 
  private:
   // Minutes; a span below nothing is none, and one beyond the range lasts forever.

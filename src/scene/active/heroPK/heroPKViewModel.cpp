@@ -12,6 +12,7 @@
 #include "model/servantTexts.hpp"
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/rng.hpp"
 #include "util/stringUtil.hpp"
 #include "util/tablelib.hpp"
@@ -36,7 +37,7 @@ std::set<int> roundsOf(const Value& ids) {
 std::vector<yamen::bout::HeroServant> servantRows(const Value& entries) {
   std::vector<yamen::bout::HeroServant> rows;
   for (const ServantEntry& entry : entries.rows<ServantEntry>()) {
-    const auto maxHP = static_cast<int64_t>(std::floor(entry.hp));
+    const int64_t maxHP = mathlib::wholeOf(std::floor(entry.hp));
     rows.push_back({.servantID = entry.servantID,
                     .honorID = entry.honorID,
                     .skinID = entry.skinID,
@@ -213,7 +214,7 @@ void HeroPKViewModel::reqGetScore(int roundID, Fn<void(int64_t)> done) {
   send("300008_GC", {{"roundID", roundID}}, [this, roundID, done](const Value& reply) {
     tScoreGet.insert(roundID);
     const int64_t points = reply["info"][1].integer();
-    surIntegral += points;
+    surIntegral = mathlib::added(surIntegral, points);
     done(points);
   });
 }

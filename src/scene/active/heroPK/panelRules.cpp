@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "gamelib/texts/gameTexts.hpp"
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace heroPK {
@@ -25,7 +26,8 @@ int64_t exchangePrice(double base, double rate, int64_t exchanged) {
   const double product = base * std::pow(1 + rate, static_cast<double>(exchanged));
   char digits[40];
   std::snprintf(digits, sizeof digits, "%.13e", product);
-  return static_cast<int64_t>(std::ceil(std::strtod(digits, nullptr)));
+  // A rate or count from a damaged answer can grow the price past any number: it then stays out of reach.
+  return mathlib::wholeOf(std::ceil(std::strtod(digits, nullptr)));
 }
 
 std::string finalTierLabel(int first, int last) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/text.hpp"
 
 namespace jueDiYaMen {
@@ -36,7 +37,7 @@ WeedTime fromSchedule(const std::vector<OutEntry>& schedule, int64_t survivors, 
 }  // namespace
 
 int64_t settlingWindow(int64_t survivors, int64_t outNum) {
-  const auto window = int64_t(std::ceil(double(survivors - outNum) * settlingShare));
+  const int64_t window = mathlib::wholeOf(std::ceil((double(survivors) - double(outNum)) * settlingShare));
   return window < shortestWindow ? 0 : window;
 }
 
@@ -67,8 +68,9 @@ RowState stateAt(int outType, int64_t line, int64_t place) {
 }
 
 DailyStatus timeStatus2(const ActivityTime& time, int64_t now, int64_t midnight) {
-  const int64_t dayStart = midnight - (24 - time.pStart) * timelib::hour;
-  const int64_t dayEnd = midnight - (24 - time.pEnd) * timelib::hour;
+  // Widened first: hours from a damaged answer may lie anywhere in int.
+  const int64_t dayStart = midnight - (24 - int64_t{time.pStart}) * timelib::hour;
+  const int64_t dayEnd = midnight - (24 - int64_t{time.pEnd}) * timelib::hour;
   const std::string hours = "活动时间为" + concat(time.pStart) + "点-" + concat(time.pEnd) + "点";
   if (time.aEnd <= now) return {Daily::ended, 0, "活动已结束"};
   if (time.iStart <= now && now < time.aStart) return {Daily::notStarted, 0, "活动尚未开始"};

@@ -5,6 +5,7 @@
 #include "data/serverData.hpp"
 #include "model/applyAward.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 
 namespace limitAward {
 namespace {
@@ -33,7 +34,7 @@ Awards mergeAwards(const std::vector<Awards>& lists) {
       if (same == merged.end()) {
         merged.push_back(award);
       } else {
-        same->amount += award.amount;
+        same->amount = mathlib::added(same->amount, award.amount);
       }
     }
   }

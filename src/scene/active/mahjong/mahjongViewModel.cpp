@@ -10,6 +10,7 @@
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/phaseStrip/texts.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 #include "util/tablelib.hpp"
@@ -232,6 +233,11 @@ bool MahjongViewModel::rankAwardWaits(int64_t now) const {
 const QueriedTeam* MahjongViewModel::queried(PlayerKey leader) const {
   const auto held = tTeamQueryCache.find(leader);
   return held == tTeamQueryCache.end() ? nullptr : &held->second.team;
+}
+
+void MahjongViewModel::addDraws(int64_t count) {
+  drawMahjongNum =
+      static_cast<int>(std::clamp<int64_t>(mathlib::added(drawMahjongNum, count), 0, numlib::MaxInt));
 }
 
 }  // namespace mahjong

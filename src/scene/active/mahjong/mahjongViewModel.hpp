@@ -150,6 +150,8 @@ class MahjongViewModel : public ViewModel, public team::TeamModel, public multiT
   bool hasOpenedDetails = false;  // then leaving also raises the entry's dot for the rank award
   bool personGet = false;
   int drawMahjongNum = 0;
+  // Held within the count's range: what a claim or a prop adds comes from outside.
+  void addDraws(int64_t count);
   int64_t createTime = 0;
   Standing standing;  // of the own team
   std::map<int, Seat> seats;

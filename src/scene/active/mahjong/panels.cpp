@@ -112,7 +112,7 @@ void useProp(const Screen& screen, int propID, Callback refreshRow) {
                       if (propID != drawProp) return useChoice(screen, propID, count, refreshRow);
                       gReq::onereqUseProp({.propID = drawProp, .num = count},
                                           [=](const Value&, const Awards&) {
-                                            screen.model->drawMahjongNum += static_cast<int>(count);
+                                            screen.model->addDraws(count);
                                             gUI::toast("摸牌次数+" + std::to_string(count));
                                             refreshRow();
                                             screen.refreshTeamView();

@@ -294,7 +294,7 @@ void MahjongViewModel::reqMissionAward(int taskID, Fn<void(const Awards&)> done)
     Awards others;
     for (const Award& award : merged) {
       const bool isCharge = award.kind == Award::Kind::cardDraw && award.id == 3;
-      isCharge ? void(drawMahjongNum += static_cast<int>(award.amount)) : others.push_back(award);
+      isCharge ? addDraws(award.amount) : others.push_back(award);
     }
     userModel::award(others);
     done(merged);

@@ -9,7 +9,9 @@
 namespace multiActive {
 namespace {
 
-int64_t todayAt(int hour, int64_t now) { return timelib::get24Sec(now) - (24 - hour) * timelib::hour; }
+int64_t todayAt(int hour, int64_t now) {
+  return timelib::get24Sec(now) - (24 - int64_t{hour}) * timelib::hour;
+}
 
 const Value& entryOf(const Value& element) { return element[1].isTable() ? element[1] : element; }
 

@@ -10,6 +10,7 @@
 #include "model/userModel.hpp"
 #include "scene/shared/details/awardTiers.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
+#include "util/mathlib.hpp"
 
 namespace navigateTrade {
 namespace {
@@ -82,7 +83,7 @@ double addPersonalTier(ScrollView list, const NavigateTradeViewModel& model, int
   const double lineY = end + 40;
 
   const bool reached = hasReached(model, tier);
-  const std::string funds = concat(static_cast<int64_t>(std::floor(ownFunds(model))));
+  const std::string funds = concat(mathlib::wholeOf(std::floor(ownFunds(model))));
   const auto line =
       item.add(cui::newRichText(markup::format("总资金达到:<text color = '{1}'>({2}/{3})</text>",
                                                reached ? "6cff00" : "DF320A", funds, tier.min),

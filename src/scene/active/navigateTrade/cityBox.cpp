@@ -8,6 +8,7 @@
 #include "scene/active/navigateTrade/seaChart.hpp"
 #include "scene/active/navigateTrade/viewPieces.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/rng.hpp"
 #include "util/stringUtil.hpp"
 
@@ -64,8 +65,8 @@ class CityBox {
       box_.piece("_btnTrade").label("tip").setText(isHere() ? "贸易" : "前往");
       if (!isHere()) {
         box_.rich("_richText_time")
-            .setText(stringUtil::format("预计航行时间：{1}",
-                                        timelib::format(model_->tMyShipInfo.sailMinutes * 60)));
+            .setText(stringUtil::format(
+                "预计航行时间：{1}", timelib::format(mathlib::scaled(model_->tMyShipInfo.sailMinutes, 60))));
         box_["_richText_time"].show();
       }
       return;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "scene/active/navigateTrade/prices.hpp"
+#include "util/mathlib.hpp"
 
 namespace navigateTrade {
 namespace {
@@ -22,7 +23,7 @@ std::string stampOf(int arrows) {
 
 int64_t buyLimit(int64_t stock, double money, double price) {
   if (!(price > 0)) return std::max<int64_t>(stock, 0);
-  const auto affordable = static_cast<int64_t>(std::floor(std::max(money, 0.0) / price));
+  const int64_t affordable = mathlib::wholeOf(std::floor(std::max(money, 0.0) / price));
   return std::max<int64_t>(std::min(stock, affordable), 0);
 }
 

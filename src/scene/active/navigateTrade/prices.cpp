@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 
 namespace navigateTrade {
@@ -21,7 +22,7 @@ double sortProfit(const StoreRow& row, const std::map<int, double>& prices) {
 }  // namespace
 
 Percentage keepTwo(double fraction) {
-  const auto hundredths = static_cast<int64_t>(std::floor(fraction * 10000 + 0.5));
+  const int64_t hundredths = mathlib::wholeOf(std::floor(fraction * 10000 + 0.5));
   const int64_t magnitude = hundredths < 0 ? -hundredths : hundredths;
   std::string text = hundredths < 0 ? "-" : "+";
   text += std::to_string(magnitude / 100) + "." + (magnitude % 100 < 10 ? "0" : "") +

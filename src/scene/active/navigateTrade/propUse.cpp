@@ -6,6 +6,7 @@
 #include "platform/display/text.hpp"
 #include "scene/active/navigateTrade/deals.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 
 namespace navigateTrade {
 namespace {
@@ -19,8 +20,8 @@ void useSpeedUp(Node view, const std::shared_ptr<NavigateTradeViewModel>& model,
   if (!speedUp || !model->myShipInfo) return;
   const int propID = speedUp->propID;
   const int64_t owned = userModel::propNumber(propID);
-  const int64_t left = model->myShipInfo->arriveTime - timelib::getCurTime();
-  const int64_t full = model->tradeViewInfo.ship(model->myShipInfo->level).sailMinutes * 60;
+  const int64_t left = mathlib::subtracted(model->myShipInfo->arriveTime, timelib::getCurTime());
+  const int64_t full = mathlib::scaled(model->tradeViewInfo.ship(model->myShipInfo->level).sailMinutes, 60);
   const SpeedUpNeed need = speedUpNeed(left, full, speedUp->effect * 60, owned);
   if (owned <= 0) {
     gUI::toast("暂时未拥有此道具！");

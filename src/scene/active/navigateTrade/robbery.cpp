@@ -11,6 +11,7 @@
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -46,7 +47,7 @@ void addLootGrid(Node box, const Navigation& navigation, const std::vector<Loot>
   for (size_t i = 0; i < loot.size(); ++i) {
     const double step = loot.size() < gridColumns ? 100 + gridGap : gridStep;
     const Node icon = list.add(
-        createGoodIcon(navigation, {.propID = loot[i].goodsID, .num = static_cast<int64_t>(loot[i].amount)}));
+        createGoodIcon(navigation, {.propID = loot[i].goodsID, .num = mathlib::wholeOf(loot[i].amount)}));
     icon.at(375 - rowWidth / 2 + step * static_cast<double>(i % gridColumns),
             75 + gridStep * static_cast<double>(i / gridColumns));
   }

@@ -9,6 +9,7 @@
 #include "scene/active/navigateTrade/viewPieces.hpp"
 #include "tools/timelib.hpp"
 #include "util/logging.hpp"
+#include "util/mathlib.hpp"
 
 namespace navigateTrade {
 namespace {
@@ -43,7 +44,7 @@ ShipLayer::ShipLayer(Prefab frame, ScrollView map, const SeaChart& chart, Naviga
 
 std::optional<RouteProgress> ShipLayer::progressOf(const ShipRecord& ship) const {
   if (!ship.isSailing() || ship.departTime == 0) return {};
-  const int64_t full = model_.tradeViewInfo.ship(ship.level).sailMinutes * 60;
+  const int64_t full = mathlib::scaled(model_.tradeViewInfo.ship(ship.level).sailMinutes, 60);
   return getPercentage({.preCity = ship.cityID,
                         .nextCity = ship.destCityID,
                         .arriveTime = ship.arriveTime,

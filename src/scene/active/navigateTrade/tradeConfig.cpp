@@ -4,6 +4,7 @@
 
 #include "data/clientData.hpp"
 #include "model/prop.hpp"
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 
 namespace navigateTrade {
@@ -69,7 +70,7 @@ ShipRow TradeConfig::ship(int level) const {
 }
 
 int64_t TradeConfig::paidRefreshGold(int64_t refreshTimes) const {
-  return std::min((refreshTimes + 1) * refreshStepGold, refreshMaxGold);
+  return std::min(mathlib::scaled(mathlib::added(refreshTimes, 1), refreshStepGold), refreshMaxGold);
 }
 
 Navigation Navigation::build(const TradeConfig& config) {

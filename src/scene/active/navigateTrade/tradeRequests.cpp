@@ -6,6 +6,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/navigateTrade/navigateTradeViewModel.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 
 namespace navigateTrade {
@@ -133,7 +134,8 @@ void NavigateTradeViewModel::reqBuyGoods(int goodsID, int64_t iNum, double price
     mappingDeal(reply);
     if (item(goodsID).isPlayProp() && deal.dealt > 0) {
       userModel::award({Award::prop(goodsID, deal.dealt)});
-      userModel::data().gold -= static_cast<int64_t>(price * static_cast<double>(deal.dealt));
+      int64_t& gold = userModel::data().gold;
+      gold = mathlib::subtracted(gold, mathlib::wholeOf(price * static_cast<double>(deal.dealt)));
     }
     const auto row = std::ranges::find(tCityGoods, goodsID, &MarketRow::id);
     if (row != tCityGoods.end())
@@ -159,10 +161,11 @@ void NavigateTradeViewModel::reqUpShip(int64_t useGold, Callback done) {
     tMyShipInfo.upgradeValue = info[3].integer();
     userModel::data().gold = info[1].integer();
     logServerUtil::logGoldSpent(useGold);
-    const int64_t saved =
-        tradeViewInfo.ship(std::max(level, 1) - 1).sailMinutes - tradeViewInfo.ship(level).sailMinutes;
+    const int64_t saved = mathlib::subtracted(tradeViewInfo.ship(std::max(level, 1) - 1).sailMinutes,
+                                              tradeViewInfo.ship(level).sailMinutes);
     if (myShipInfo && myShipInfo->isSailing()) {
-      myShipInfo->arriveTime = std::max(myShipInfo->arriveTime - saved * 60, myShipInfo->departTime);
+      myShipInfo->arriveTime = std::max(
+          mathlib::subtracted(myShipInfo->arriveTime, mathlib::scaled(saved, 60)), myShipInfo->departTime);
       if (!tMapShipInfo.empty() && tMapShipInfo.back().owner.isOwn()) tMapShipInfo.back() = *myShipInfo;
     }
     done();

@@ -103,7 +103,8 @@ int OfficialBanquetViewModel::enteredSeats() const {
 // A kind without a row never ends, so its banquet stays until the server drops it.
 int64_t OfficialBanquetViewModel::endOf(int kindID, int64_t start) const {
   const Kind* kind = kindOf(kindID);
-  return kind ? start + kind->minutes * 60 : std::numeric_limits<int64_t>::max();
+  return kind ? mathlib::added(start, mathlib::scaled(kind->minutes, 60))
+              : std::numeric_limits<int64_t>::max();
 }
 
 void OfficialBanquetViewModel::sortEnterList(const Value& rows) {

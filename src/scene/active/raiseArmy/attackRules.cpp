@@ -3,11 +3,21 @@
 #include <algorithm>
 
 #include "scene/active/raiseArmy/themes.hpp"
+#include "util/mathlib.hpp"
 #include "util/text.hpp"
 
 namespace raiseArmy {
 
 constexpr int maxShots = 5, lastBackdrop = 7;
+
+namespace {
+
+// Where the last minutes of play begin; the minutes come from the configuration.
+int64_t stopFrom(int64_t now, int64_t stopMinutes) {
+  return mathlib::added(now, mathlib::scaled(stopMinutes, 60));
+}
+
+}  // namespace
 
 Weapon initialWeapon(const Ammunition& held) {
   return held.cannons == 0 && held.specials > 0 ? Weapon::special : Weapon::cannon;
@@ -20,11 +30,11 @@ FireCheck fireCheck(Weapon loaded, const Ammunition& held) {
 }
 
 bool isFiveShotsRefused(int64_t aEnd, int64_t now, int64_t stopMinutes) {
-  return aEnd <= now + stopMinutes * 60;
+  return aEnd <= stopFrom(now, stopMinutes);
 }
 
 bool isFiveShotsHidden(int64_t aEnd, int64_t now, int64_t stopMinutes) {
-  return aEnd < now + stopMinutes * 60;
+  return aEnd < stopFrom(now, stopMinutes);
 }
 
 int shotCount(bool isFiveShots, int64_t held) {
@@ -55,7 +65,8 @@ int64_t recruitGain(const std::vector<GeneralCount>& drawn, const std::map<int, 
   int64_t gain = 0;
   for (const GeneralCount& row : drawn) {
     const auto general = generals.find(row.id);
-    if (row.id != cannonID && general != generals.end()) gain += general->second.power * row.count;
+    if (row.id != cannonID && general != generals.end())
+      gain = mathlib::added(gain, mathlib::scaled(general->second.power, row.count));
   }
   return gain;
 }

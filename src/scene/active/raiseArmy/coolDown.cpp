@@ -1,5 +1,6 @@
 #include "scene/active/raiseArmy/coolDown.hpp"
 
+#include <algorithm>
 #include <memory>
 
 #include "gamelib/dialogs/numberImage.hpp"
@@ -26,7 +27,8 @@ Task runCoolDown(Node owner, const CoolDownParts& parts, int64_t secondsLeft) {
   }
   parts.overlay.show();
   for (const cui::Button& button : parts.buttons) button.setEnabled(false);
-  const Millis turn{secondsLeft * 1000};
+  // Held to a day: the timers count in finer units, where a longer wait from an answer would overflow.
+  const Millis turn{std::min<int64_t>(secondsLeft, 86'400) * 1000};
   for (const Node& ring : parts.rings) {
     ring.cancelTweens();
     animations::circle(ring, turn);

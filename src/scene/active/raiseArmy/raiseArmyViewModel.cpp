@@ -9,6 +9,7 @@
 #include "gamelib/player/redPoint.hpp"
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 #include "util/text.hpp"
 
@@ -174,8 +175,8 @@ void RaiseArmyViewModel::addAward(const Awards& awards) {
     if (award.kind != Award::Kind::armyProp) continue;
     const auto found = tArmy.find(award.id);
     if (found == tArmy.end()) continue;
-    found->second.count += award.amount;
-    iMyArmyPower += award.amount * found->second.power;
+    found->second.count = mathlib::added(found->second.count, award.amount);
+    iMyArmyPower = mathlib::added(iMyArmyPower, mathlib::scaled(award.amount, found->second.power));
   }
 }
 

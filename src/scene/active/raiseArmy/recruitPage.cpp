@@ -12,6 +12,7 @@
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/text.hpp"
 
 namespace raiseArmy {
@@ -70,7 +71,9 @@ void RecruitPage::refreshCards() {
 }
 
 bool RecruitPage::isInStopWindow() const {
-  return model_.tCurActiveConfig.aEnd <= timelib::getCurTime() + model_.iStopMultiRecruitTime * 60;
+  const int64_t stopsAt =
+      mathlib::added(timelib::getCurTime(), mathlib::scaled(model_.iStopMultiRecruitTime, 60));
+  return model_.tCurActiveConfig.aEnd <= stopsAt;
 }
 
 void RecruitPage::showCoolDown() {
@@ -93,7 +96,7 @@ void RecruitPage::writeCosts() const {
       .setText(costLine("每次消耗军饷:<text size = 22 color = '{1}' isFull = 1>{2}</text>/{3}", cost, pay));
   page_.rich("_rtxtMultiRecruitMsg")
       .setText(costLine("五十连消耗军饷:<text size = 22 color = '{1}' isFull = 1>{2}</text>/{3}",
-                        fifty * cost, pay));
+                        mathlib::scaled(fifty, cost), pay));
 }
 
 void RecruitPage::recruit(bool isFifty) {

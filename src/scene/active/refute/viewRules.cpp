@@ -1,6 +1,9 @@
 #include "scene/active/refute/viewRules.hpp"
+#include "util/mathlib.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace refute {
@@ -46,7 +49,11 @@ namespace refute {
 
 MoraleOffer moraleOffer(double percent, double step, const std::map<int, int64_t>& ladder, int64_t wealth) {
   MoraleOffer offer;
-  offer.purchases = step > 0 ? static_cast<int64_t>(std::llround(percent / step)) : 0;
+  // The ladder is keyed by int: the purchases after a damaged percent stay below its top.
+  using Ladder = std::numeric_limits<int>;
+  offer.purchases = step > 0 ? std::clamp<int64_t>(mathlib::wholeOf(std::round(percent / step)),
+                                                   Ladder::min(), Ladder::max() - 1)
+                             : 0;
   const auto next = ladder.find(static_cast<int>(offer.purchases + 1));
   if (next == ladder.end()) return offer;
   offer.price = next->second;

@@ -26,6 +26,7 @@
 #include "scene/shared/yamen/visits/reportDialog.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace refute {
@@ -222,7 +223,7 @@ class WarMap {
 
   int64_t sortieEnd() const {
     const RefuteViewModel& model = *scene_->model;
-    return model.curBeganFightTime() + model.debateMinutes() * 60;
+    return mathlib::added(model.curBeganFightTime(), mathlib::scaled(model.debateMinutes(), 60));
   }
 
   void refreshBtnState() {

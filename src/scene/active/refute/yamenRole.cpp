@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "scene/active/refute/refuteViewModel.hpp"
+#include "util/mathlib.hpp"
 
 namespace refute {
 
@@ -35,8 +36,9 @@ void RefuteViewModel::onPreFightMapped(const Value& answer) {
 
 void RefuteViewModel::onDuelMapped(const yamen::DuelOutcome&) {
   yamen::Fighter& roleTwo = data.fightInfo.fightData.roleTwo;
-  const auto hp =
-      static_cast<int64_t>(std::floor(static_cast<double>(roleTwo.maxHP) * (1 + inspireBuff[2] / 100)));
+  // Both the HP and the morale come from answers.
+  const int64_t hp =
+      mathlib::wholeOf(std::floor(static_cast<double>(roleTwo.maxHP) * (1 + inspireBuff[2] / 100)));
   roleTwo.curHP = roleTwo.maxHP = hp;
   roleTwo.fightAdd = inspireBuff[0];
   roleTwo.skillAdd = inspireBuff[1];

@@ -8,6 +8,7 @@
 #include "scene/active/sundry/pages.hpp"
 #include "tools/animations.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 
 namespace sundry {
 namespace {
@@ -15,7 +16,9 @@ namespace {
 constexpr int columns = 4;
 constexpr double iconStep = 88, cardGap = 10, bareCardHeight = 76;
 
-int64_t secondsLeft(int64_t now) { return userModel::data().backReward[2].integer() - now; }
+int64_t secondsLeft(int64_t now) {
+  return mathlib::subtracted(userModel::data().backReward[2].integer(), now);
+}
 
 class ReturnWelfarePage {
  public:

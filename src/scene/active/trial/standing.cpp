@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 
 namespace trial {
 
@@ -43,9 +44,10 @@ int firstUnclaimedTier(const Config& config, const std::vector<int64_t>& claimed
 }
 
 bool chargesAreFull(int64_t charges, int64_t chargedAt, const Config& config, int64_t now) {
-  const auto regrown =
-      static_cast<int64_t>(std::floor(static_cast<double>(now - chargedAt) / config.secondsPerCharge));
-  return charges + regrown >= config.chargeCap;
+  // Times and counts from answers: both the span and the sum are held at the ends of the range.
+  const int64_t regrown = mathlib::wholeOf(
+      std::floor(static_cast<double>(mathlib::subtracted(now, chargedAt)) / config.secondsPerCharge));
+  return mathlib::added(charges, regrown) >= config.chargeCap;
 }
 
 bool isReputation(const Award& award) {

@@ -6,6 +6,7 @@
 #include "gamelib/navigation/activityTime.hpp"
 #include "scene/active/war/rows.hpp"
 #include "scene/shared/allianceFight/roundClock.hpp"
+#include "util/mathlib.hpp"
 
 // The tournament's calendar of races and every question asked of it. Pure: each query takes the moment.
 namespace war {
@@ -55,7 +56,7 @@ struct Schedule {
   const Race* race(int index) const;
   // L, the start of the last promotion race.
   int64_t lastPromotionStart() const { return getFightTime(auditionNum); }
-  int64_t lockSeconds() const { return base.lockMinutes * 60; }
+  int64_t lockSeconds() const { return mathlib::scaled(base.lockMinutes, 60); }
   allianceFight::RoundTimes roundTimes(int index) const;
   // The index of a race by its id; 0 when not listed.
   int indexOf(int warID) const;

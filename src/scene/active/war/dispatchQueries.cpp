@@ -5,6 +5,7 @@
 #include "model/servant.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/war/warViewModel.hpp"
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 
 namespace war {
@@ -19,7 +20,8 @@ const char* const seenReplays = "tIsFirstLookWarID";
 void WarViewModel::readJoinList(const Value& rows) {
   data.joinList = rows.rows<allianceFight::JoinRow>();
   data.totalFightValue = 0;
-  for (const auto& row : data.joinList) data.totalFightValue += row.power;
+  for (const auto& row : data.joinList)
+    data.totalFightValue = mathlib::added(data.totalFightValue, row.power);
   data.myAllianceJoinNum = static_cast<int>(data.joinList.size());
   const int64_t own = userModel::data().userID;
   for (size_t i = 0; i < data.joinList.size(); ++i)
@@ -128,7 +130,7 @@ std::pair<int64_t, int64_t> WarViewModel::getVsAllianceFightValue() const {
   std::array<int64_t, 2> totals{};
   for (int side = 0; side < 2; ++side)
     for (const auto& member : data.battle.tFightList[side].members)
-      for (const auto& servant : member.servants) totals[side] += servant.power;
+      for (const auto& servant : member.servants) totals[side] = mathlib::added(totals[side], servant.power);
   return {totals[0], totals[1]};
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/serverData.hpp"
+#include "util/mathlib.hpp"
 #include "util/value.hpp"
 
 namespace war {
@@ -18,7 +19,7 @@ ExchangeItem ExchangeItem::from(const Value& row) {
 int64_t ExchangeItem::price(int64_t made) const {
   const double base = static_cast<double>(integral);
   const double rise = std::pow(1.05, static_cast<double>(made));
-  return static_cast<int64_t>(std::ceil(base * rise));
+  return mathlib::wholeOf(std::ceil(base * rise));
 }
 
 std::optional<std::string> ExchangeItem::refusal(int64_t made, int64_t points) const {

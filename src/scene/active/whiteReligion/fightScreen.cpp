@@ -7,6 +7,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/whiteReligion/sidePanels.hpp"
 #include "scene/shared/boss/fightPanel.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/text.hpp"
 
@@ -23,7 +24,7 @@ class LotusFight : public boss::FightModel, public std::enable_shared_from_this<
   bool ascending() const override { return model_->upDown; }
   void setAscending(bool ascending) override { model_->upDown = ascending; }
   int64_t shownPower(int servantID) const override {
-    return int64_t(std::floor(model_->getServantFight(servantID)));
+    return mathlib::wholeOf(std::floor(model_->getServantFight(servantID)));
   }
   int extraRestores(int servantID) const override {
     const ServantBuff* buff = model_->servants.buff(servantID);

@@ -9,6 +9,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/whiteReligion/whiteReligionViewModel.hpp"
 #include "scene/shared/team/rows.hpp"
+#include "util/mathlib.hpp"
 
 namespace whiteReligion {
 bool WhiteReligionViewModel::passesGate() const {
@@ -98,12 +99,12 @@ void WhiteReligionViewModel::reqStartFight(int servantID, Fn<void(bool)> done) {
     myDamage = Place::from(reply["mydamagerank"]);
     hurtValue = {reply["score"][1].integer(), reply["score"][2].integer()};
     if (hurtValue.damage > 0 || !npcInfo.hasKiller()) servants.spend(servantID);
-    surplusIntegral += hurtValue.points;
+    surplusIntegral = mathlib::added(surplusIntegral, hurtValue.points);
     if (isMyKill && hurtValue.damage > 0) {
       // The killing blow pays here, so that closing the screen at once loses nothing.
       userModel::award(npcInfo.killAward);
       const auto npc = config.npcs.find(npcInfo.npcID);
-      if (npc != config.npcs.end()) surplusIntegral += npc->second.killAward;
+      if (npc != config.npcs.end()) surplusIntegral = mathlib::added(surplusIntegral, npc->second.killAward);
       finishPoint(PointState::finished);
     }
     done(false);

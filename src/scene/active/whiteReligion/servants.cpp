@@ -1,4 +1,5 @@
 #include "scene/active/whiteReligion/servants.hpp"
+#include "util/mathlib.hpp"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ void ServantBook::handleFight(const Value& servantInfo) {
 void ServantBook::setServantAdd(int servantID, int addType, double value) {
   ServantBuff& row = buffRow(servantID);
   if (addType != 1)
-    row.extraRestores += int(value);
+    row.extraRestores = mathlib::heldTo<int>(mathlib::added(row.extraRestores, mathlib::wholeOf(value)));
   else if (value > 0)
     row.increase += value;
   else

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 
 namespace allianceFight {
@@ -51,7 +52,10 @@ class Battle {
     for (;;) {
       beforeFight(one, two);
       beforeFight(two, one);
-      if (one.now.curBlood == two.now.curBlood) ++(totals_[0] < totals_[1] ? one : two).now.curBlood;
+      if (one.now.curBlood == two.now.curBlood) {
+        int64_t& weaker = (totals_[0] < totals_[1] ? one : two).now.curBlood;
+        weaker = mathlib::added(weaker, 1);
+      }
       entryOf(one);
       entryOf(two);
       result.tFightStream.push_back({one.now, two.now});
@@ -59,10 +63,10 @@ class Battle {
       Fighter& winner = one.now.curBlood > two.now.curBlood ? one : two;
       Fighter& loser = &winner == &one ? two : one;
       const int64_t hurt = loser.now.curBlood;
-      winner.now.curBlood -= hurt;
+      winner.now.curBlood = mathlib::subtracted(winner.now.curBlood, hurt);
       entryOf(winner).killNum += 1;
-      entryOf(winner).totalHurt += hurt;
-      entryOf(loser).totalHurt += hurt;
+      entryOf(winner).totalHurt = mathlib::added(entryOf(winner).totalHurt, hurt);
+      entryOf(loser).totalHurt = mathlib::added(entryOf(loser).totalHurt, hurt);
 
       winner.comboNum += 1;
       bool winnerGoesOn = true;
@@ -86,7 +90,7 @@ class Battle {
   static int64_t totalOf(const Side& side) {
     int64_t total = 0;
     for (const Member& member : side.members) {
-      for (const MemberServant& servant : member.servants) total += servant.power;
+      for (const MemberServant& servant : member.servants) total = mathlib::added(total, servant.power);
     }
     return total;
   }
@@ -120,10 +124,12 @@ class Battle {
       now.buffAdd = fighter.side->moraleAdd;
       add = std::floor(base * (position / 100 + now.buffAdd / 100));
     }
-    now.curBlood += static_cast<int64_t>(add);
+    // Powers and bonuses come from answers and tables: a sum past the range holds at its end.
+    now.curBlood = mathlib::added(now.curBlood, mathlib::wholeOf(add));
     now.maxBlood = now.curBlood;
     if (const int card = fighter.card(); card == 2 || card == 3 || card == 7) {
-      now.curBlood += static_cast<int64_t>(std::floor(base * rules_.plans[card].value / 100));
+      now.curBlood =
+          mathlib::added(now.curBlood, mathlib::wholeOf(std::floor(base * rules_.plans[card].value / 100)));
       now.maxBlood = now.curBlood;
     }
     return true;
@@ -157,7 +163,8 @@ class Battle {
     if (fighter.comboNum != 0) return;
     if (fighter.card() == 4) {
       const auto base = static_cast<double>(enemy.now.initBlood);
-      enemy.now.curBlood += static_cast<int64_t>(std::floor(base * (rules_.plans[4].value / 100)));
+      enemy.now.curBlood = mathlib::added(enemy.now.curBlood,
+                                          mathlib::wholeOf(std::floor(base * (rules_.plans[4].value / 100))));
       if (enemy.now.curBlood <= 0) enemy.now.curBlood = 1;
     }
     fighter.maxComboNum = fighter.card() == 8 ? rules_.plans[8].winNum : rules_.comboBase;

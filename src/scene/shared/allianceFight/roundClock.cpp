@@ -1,13 +1,17 @@
 #include "scene/shared/allianceFight/roundClock.hpp"
 
 #include "gamelib/navigation/serverTimer.hpp"
+#include "util/mathlib.hpp"
 
 namespace allianceFight {
 
 std::string RoundRow::name() const { return label.substr(0, label.find(' ')); }
 
 RoundTimes RoundTimes::of(int64_t start, int64_t countingTime, int64_t lockMinutes) {
-  return {.start = start, .result = start + countingTime, .lock = start - lockMinutes * 60};
+  // The times and spans come from answers and tables.
+  return {.start = start,
+          .result = mathlib::added(start, countingTime),
+          .lock = mathlib::subtracted(start, mathlib::scaled(lockMinutes, 60))};
 }
 
 std::string ClockReading::label() const {

@@ -13,6 +13,7 @@
 #include "platform/time/sequence.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 #include "util/text.hpp"
@@ -93,7 +94,7 @@ void SlotFigure::changeAlliance(Callback done) {
   const double bonus = model()->getAllianceAdd(fighter.allianceLV, fighter.positionID) + fighter.buffAdd;
   const double gain = bonus / 100 * static_cast<double>(shownBlood_);
   if (gain <= 0) return done();
-  rollTo(shownBlood_ + static_cast<int64_t>(gain), rollTime);
+  rollTo(mathlib::added(shownBlood_, mathlib::wholeOf(gain)), rollTime);
   animations::zoomObject(bar_["_txtProgressValue"]);
   role_.after(rollTime, done);
 }
@@ -196,9 +197,9 @@ void SlotFigure::usePlan(Slot& enemy, Callback done) {
     SlotFigure* target = enemy.figure();
     if (plan == 4 && target) {
       const double value = model()->planConfig()[4].value;
-      const auto change =
-          static_cast<int64_t>(std::floor(value / 100 * static_cast<double>(enemy.fighter.initBlood)));
-      target->animationsBoold(std::max<int64_t>(target->getCurBlood() + change, 1), {});
+      const int64_t change =
+          mathlib::wholeOf(std::floor(value / 100 * static_cast<double>(enemy.fighter.initBlood)));
+      target->animationsBoold(std::max<int64_t>(mathlib::added(target->getCurBlood(), change), 1), {});
       target->showPlanBlood(4);
       target->portrait_.setTint(Color{133 / 255.0, 25 / 255.0, 140 / 255.0});
       role_.after(700ms, [target, done] {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/tablelib.hpp"
 #include "util/text.hpp"
@@ -12,7 +13,9 @@ namespace boss {
 
 WindowStatus windowStatus(int64_t now, int64_t midnight, int64_t overAfter, int pStart, int pEnd,
                           ShutEdges shut) {
-  const int64_t opens = midnight - (24 - pStart) * 3600, closes = midnight - (24 - pEnd) * 3600;
+  // Widened first: hours may lie anywhere in int.
+  const int64_t opens = midnight - (24 - int64_t{pStart}) * 3600,
+                closes = midnight - (24 - int64_t{pEnd}) * 3600;
   if (now > overAfter) return {Window::over, 0};
   if (now < opens || (shut.start && now == opens)) return {Window::beforeHours, opens - now};
   if (now > closes || (shut.end && now == closes)) return {Window::afterHours, 0};
@@ -79,7 +82,9 @@ Millis PollPace::next(int64_t shownHP, double intervalSeconds) {
   if (shownHP == lastHP_) {
     if (delay_ < longest) delay_ += step;
   } else {
-    delay_ = Millis(int64_t(intervalSeconds * 1000));
+    // A configured pace is held to a day, so that the timer's own sums cannot overflow either.
+    constexpr int64_t day = 86'400'000;
+    delay_ = Millis(std::clamp<int64_t>(mathlib::wholeOf(intervalSeconds * 1000), 0, day));
   }
   lastHP_ = shownHP;
   return delay_;
@@ -102,13 +107,16 @@ int64_t bandedPrice(int64_t base, int64_t exchanged, const std::vector<PriceBand
 }
 
 int64_t exchangePrice(int64_t base, int64_t exchanged) {
-  return int64_t(std::ceil(double(base) * std::pow(1.05, double(exchanged))));
+  return mathlib::wholeOf(std::ceil(double(base) * std::pow(1.05, double(exchanged))));
 }
 
-int64_t charmPrice(int64_t gold, int64_t boughtToday) { return gold * (boughtToday + 1); }
+int64_t charmPrice(int64_t gold, int64_t boughtToday) {
+  return mathlib::scaled(gold, mathlib::added(boughtToday, 1));
+}
 
 int64_t chargedPower(double power, double charmPercent) {
-  return int64_t(std::floor(power * ((charmPercent + 100) / 100)));
+  // Both the power and the charms bought come from answers.
+  return mathlib::wholeOf(std::floor(power * ((charmPercent + 100) / 100)));
 }
 
 std::string hpPercentText(int64_t hpLeft, int64_t hpFull) {

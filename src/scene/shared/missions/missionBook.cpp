@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/clientData.hpp"
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 
 namespace missions {
@@ -31,7 +32,8 @@ int64_t Book::storeClaims(const std::vector<State>& changed) {
     const auto task = std::ranges::find(tasks_, state.taskID, &Task::id);
     if (task == tasks_.end()) continue;
     for (const Level& level : task->levels) {
-      if (level.level > before && level.level <= state.claimedLevel) credit += level.amount;
+      if (level.level > before && level.level <= state.claimedLevel)
+        credit = mathlib::added(credit, level.amount);
     }
   }
   return credit;
@@ -47,7 +49,8 @@ std::vector<TaskTotal> Book::claimTotals(const std::vector<State>& changed) cons
     if (before == state.claimedLevel) continue;
     const int last = std::min(state.claimedLevel, static_cast<int>(task->levels.size()));
     int64_t total = 0;
-    for (int index = std::max(before, 0); index < last; ++index) total += task->levels[index].amount;
+    for (int index = std::max(before, 0); index < last; ++index)
+      total = mathlib::added(total, task->levels[index].amount);
     totals.push_back({state.taskID, total});
   }
   return totals;

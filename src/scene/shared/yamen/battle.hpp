@@ -2,6 +2,7 @@
 
 #include "gamelib/navigation/viewModel.hpp"
 #include "scene/shared/yamen/model.hpp"
+#include "util/mathlib.hpp"
 
 // The part of a yamen activity's model that every activity shares: visit state, kill streaks, buffs, the
 // duel mappings and the visit requests. An activity gives its request codes and request scope, and overrides
@@ -83,7 +84,9 @@ class Battle : public ViewModel, public Model {
   // After the visit has been recorded: the activity's own bookkeeping.
   virtual void onVisitStarted([[maybe_unused]] const ReadyArgs& args) {}
   // The score fields: the player's own and the enemy's.
-  virtual void addOwnScore(int64_t change) { data.yamenIntegral += change; }
+  virtual void addOwnScore(int64_t change) {
+    data.yamenIntegral = mathlib::added(data.yamenIntegral, change);
+  }
   virtual void takeEnemyScore(int64_t score) { data.fightInfo.enemyInfo.yamenIntegral = score; }
   // Notice rows in the activity's positions.
   virtual std::vector<NoticeRow> noticesOf(const Value& rows) const { return rows.rows<NoticeRow>(); }

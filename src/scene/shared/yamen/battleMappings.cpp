@@ -4,6 +4,7 @@
 #include "data/serverData.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/yamen/battle.hpp"
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 
 namespace yamen {
@@ -93,9 +94,10 @@ bool Battle::mappingFightData(const Value& answer) {
   mine.buff = answer["buff"].rows<BuffOffer>();
 
   const DuelOutcome& result = fight.fighgEffectInfo.result;
-  if (Servant* servant = userModel::servant(visitingID)) servant->bookExp += result.bookExp;
+  if (Servant* servant = userModel::servant(visitingID))
+    servant->bookExp = mathlib::added(servant->bookExp, result.bookExp);
   addOwnScore(result.score);
-  userModel::data().star += result.star;
+  userModel::data().star = mathlib::added(userModel::data().star, result.star);
   onDuelMapped(result);
 
   if (mine.curHP > 0) ++theirs.deadServantNum;

@@ -7,6 +7,7 @@
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/yamen/battle.hpp"
+#include "util/mathlib.hpp"
 
 namespace yamen {
 namespace {
@@ -141,14 +142,14 @@ void Battle::reqOneKeyFight(const OneKeyArgs& args, Callback done) {
               .waterNum = result[3].integer(),
               .gold = result[4].integer()};
     addOwnScore(oneKey.score);
-    userModel::data().star += oneKey.waterNum;
-    userModel::data().gold += oneKey.gold;
+    userModel::data().star = mathlib::added(userModel::data().star, oneKey.waterNum);
+    userModel::data().gold = mathlib::added(userModel::data().gold, oneKey.gold);
     int64_t extraVisits = 0;
     for (const Award& drawn : Award::listFrom(answer["lotteryReward"])) {
       if (drawn.kind == Award::Kind::servant && drawn.subID == servantValue::bookExp)
-        oneKey.bookExp += drawn.amount;
+        oneKey.bookExp = mathlib::added(oneKey.bookExp, drawn.amount);
       if (drawn.kind == Award::Kind::servant && drawn.subID == servantValue::skillExp)
-        oneKey.skillExp += drawn.amount;
+        oneKey.skillExp = mathlib::added(oneKey.skillExp, drawn.amount);
       if (drawn.kind == Award::Kind::prop) ++extraVisits;
     }
     oneKey.reward = {Award::prop(prop::extraVisit, extraVisits)};

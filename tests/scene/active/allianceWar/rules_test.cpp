@@ -51,6 +51,13 @@ TEST(AllianceWarRules, PhaseClockChangesAtEachBoundaryAndTheSecondAfter) {
     EXPECT_EQ(clock.phase, c.phase) << c.now - midnight;
     EXPECT_EQ(clock.next, c.next) << c.now - midnight;
   }
+  // Hours at the ends of int: the day is open from long before until long after, with nothing overflowed.
+  time = eventTime();
+  time.aEnd = midnight + 5 * 86400;
+  time.pStart = std::numeric_limits<int>::min(), time.pEnd = std::numeric_limits<int>::max();
+  const PhaseClock wide = activeState(time, midnight - 3600, midnight);
+  EXPECT_EQ(wide.phase, 2);
+  EXPECT_EQ(wide.next, midnight + (int64_t{std::numeric_limits<int>::max()} - 24) * 3600);
 }
 
 TEST(AllianceWarRules, BattleTimesFollowTheKindOfTheDeclaration) {
@@ -160,6 +167,13 @@ TEST(AllianceWarRules, DeclaringWindowIncludesBothEnds) {
   EXPECT_TRUE(isInDeclareWindow(day, first, 10, 22, base));
   EXPECT_TRUE(isInDeclareWindow(day, last, 10, 22, base));
   EXPECT_FALSE(isInDeclareWindow(day, last + 1, 10, 22, base));
+  // Hours and a delay from a damaged answer, at the ends of their types.
+  constexpr int least = std::numeric_limits<int>::min(), most = std::numeric_limits<int>::max();
+  EXPECT_TRUE(isInDeclareWindow(day, day, least, most, base));
+  EXPECT_TRUE(
+      isInDeclareWindow(day, day, least, 22, {.warStartMinutes = std::numeric_limits<int64_t>::min()}));
+  EXPECT_FALSE(
+      isInDeclareWindow(day, day, least, 22, {.warStartMinutes = std::numeric_limits<int64_t>::max()}));
   EXPECT_FALSE(isPastDailyEnd(day, day + 22 * 3600, 22));
   EXPECT_TRUE(isPastDailyEnd(day, day + 22 * 3600 + 1, 22));
 }

@@ -142,6 +142,21 @@ TEST(Race, OutcomesFollowTheObstacleIndex) {
   }
 }
 
+TEST(Race, ConfiguredSecondsAtTheTopOfIntStillCountDown) {
+  RaceSetup longProps = setup({}, 8);
+  longProps.props[0].cd = longProps.props[0].validSecond = std::numeric_limits<int>::max();
+  Race race(longProps);
+  runUntil(race, [&] { return race.phase() == Race::Phase::running; });
+  ASSERT_TRUE(race.fireProp(0));
+  // Held a second short of the top of int in frames, so that their seconds are whole.
+  const int seconds = (std::numeric_limits<int>::max() - 1) / framesPerSecond;
+  EXPECT_EQ(race.coolLeft(0), seconds);
+  EXPECT_EQ(race.effectLeft(0), seconds);
+  runFrames(race, 60);
+  EXPECT_EQ(race.coolLeft(0), seconds - 1);
+  EXPECT_FALSE(race.fireProp(0));
+}
+
 TEST(Race, PropsAddSpeedForTheirTimeAndCoolDown) {
   Race race(setup({}, 8));
   runUntil(race, [&] { return race.phase() == Race::Phase::running; });

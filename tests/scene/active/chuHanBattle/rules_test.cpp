@@ -29,7 +29,10 @@ TEST(ChuHanRules, TheLineStandsBelowTheSafePlacesByEliminationKind) {
   };
   for (const Case& c :
        {Case{OutKind::belowLine, 3, {1, 1, 1, 4, 2, 2}}, Case{OutKind::atRank, 3, {1, 1, 4, 2, 2, 2}},
-        Case{OutKind::belowLine, 9, {1, 1, 1, 1, 1, 4}}, Case{OutKind::atRank, 1, {4, 2, 2, 2, 2, 2}}}) {
+        Case{OutKind::belowLine, 9, {1, 1, 1, 1, 1, 4}}, Case{OutKind::atRank, 1, {4, 2, 2, 2, 2, 2}},
+        // The last place of the range: every general is safe and the line comes last.
+        Case{OutKind::belowLine, std::numeric_limits<int>::max(), {1, 1, 1, 1, 1, 4}},
+        Case{OutKind::atRank, std::numeric_limits<int>::max(), {1, 1, 1, 1, 1, 4}}}) {
     const std::vector<MainEntry> entries = mainList(living, {.outNum = c.outNum, .kind = c.kind}, false, now);
     EXPECT_EQ(kindsOf(entries), c.expected) << c.outNum;
   }

@@ -6,6 +6,7 @@ namespace country {
 namespace {
 
 constexpr int64_t now = 1'000'000, hour = 3600;
+constexpr int64_t most = std::numeric_limits<int64_t>::max(), least = std::numeric_limits<int64_t>::min();
 
 struct RegainCase {
   EdictCounter before;
@@ -25,6 +26,9 @@ TEST_F(Court, ARegainStepCountsDownRegainsOneIssueOrKeepsTheCount) {
       {{1, now + 65, 2, 12}, "", {1, now + 65, 2, 12}},
       // Already full: nothing is regained past the maximum.
       {{2, now - 10, 2, 12}, "", {2, now - 10, 2, 12}},
+      // A damaged time or period holds at the ends of time.
+      {{0, least, 2, 12}, "1/2", {1, least + 12 * hour, 2, 12}},
+      {{0, now - 10, 2, most / 1000}, "1/2", {1, most, 2, most / 1000}},
   };
   for (const RegainCase& each : cases) {
     EdictCounter counter = each.before;

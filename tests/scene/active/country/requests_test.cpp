@@ -202,6 +202,13 @@ TEST_F(FiefRequests, UnchangedTextsAreNotSentAsTheyStand) {
   EXPECT_EQ(model->cdTime.regainAt, 100 + 12 * 3600);
   EXPECT_EQ(model->eventInfo.at(1).endTime, 5000);
   EXPECT_EQ(model->perWealth[0], 1000);
+
+  // A configured period past any time holds the regain at the end of time.
+  model->cdTime = {2, 0, 2, std::numeric_limits<int64_t>::max() / 1000};
+  answer("020011_GC", R"({"info": [5000, 100]})");
+  model->reqIssueAffair(1, 1000, model->config.declarationTxt, counted);
+  settle();
+  EXPECT_EQ(model->cdTime.regainAt, std::numeric_limits<int64_t>::max());
 }
 
 TEST_F(FiefRequests, RefusingAnEdictLeavesTheStock) {

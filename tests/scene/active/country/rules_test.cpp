@@ -29,6 +29,25 @@ TEST_F(Fief, ConfigurationFillsItsDefaults) {
   EXPECT_EQ(config.servantKinds, (std::map<int, int>{{5, 24}}));
 }
 
+TEST_F(Fief, APostDrawsNoMoreSeatsThanAPageHolds) {
+  const Config damaged = Config::from(
+      Value::list(), Value::list(),
+      Value::fromJson(R"([[2, 2, "", 4, 2147483647], [3, 2, "", 4, -8], [4, 2, "", 4, 5]])"), Value::list());
+  ASSERT_EQ(damaged.posts.size(), 3u);
+  EXPECT_EQ(damaged.posts[0].seats, PostRow::mostSeats);
+  EXPECT_EQ(damaged.posts[1].seats, 0);
+  EXPECT_EQ(damaged.posts[2].seats, 5);
+}
+
+TEST_F(Fief, AMemberCapPastAnyCountHoldsAtTheTop) {
+  model->config =
+      Config::from(Value::list(), Value::fromJson(R"([{"id": 4, "tWelfareConsume": [[1, 1e300, 3000, 0]]}])"),
+                   Value::list(), Value::list());
+  model->countryInfo.id = 9;
+  model->countryInfo.activeInfo = {{.kind = memberCapKind, .level = 1}};
+  EXPECT_EQ(model->memberCap(), std::numeric_limits<int64_t>::max() - 1023);
+}
+
 TEST_F(Fief, WelfareLevelsGiveValueAndPrice) {
   const std::tuple<int, int, bool, LevelValue> cases[] = {
       {4, 0, false, {20, 0}},    {4, 0, true, {0, 0}},      {4, 2, false, {45, 6000}},

@@ -13,6 +13,8 @@ constexpr int64_t now = 1'700'000'000;
 TEST(DeadRisingListRules, GateDamageShowsTheBuffAsAnExtra) {
   EXPECT_EQ(buffed(501, 10), 552);
   EXPECT_EQ(buffed(1000, 10), 1100) << "an exact product is not rounded up";
+  EXPECT_EQ(buffed(std::numeric_limits<int64_t>::max(), 1e300), std::numeric_limits<int64_t>::max() - 1023)
+      << "a damaged buff holds at the top";
   EXPECT_EQ(gateDamageLine(501, buffed(501, 10)),
             "城门伤害：<text color = 'e2dacb' >501</text><text color = '6CFF00'>+51</text>");
   EXPECT_EQ(gateDamageLine(501, buffed(501, 0)), "城门伤害：<text color = 'e2dacb' >501</text>");

@@ -31,6 +31,16 @@ std::vector<int64_t> ids(const Zombies& zombies) {
   return found;
 }
 
+TEST(DeadRisingMarch, TheClockTakesTodaysEndAndTheNightFromTheHours) {
+  EXPECT_EQ(nine.todayEnd, midnight - 2 * hour);
+  EXPECT_EQ(nine.nightPause, 12 * hour);  // 22:00 to 10:00
+  // Hours at the ends of int are widened before they are counted.
+  constexpr int least = std::numeric_limits<int>::min(), most = std::numeric_limits<int>::max();
+  const MarchClock wide = MarchClock::at(midnight - 3 * hour, midnight, least, most);
+  EXPECT_EQ(wide.todayEnd, midnight - (24 - int64_t{most}) * hour);
+  EXPECT_EQ(wide.nightPause, (24 - int64_t{most} + least) * hour);
+}
+
 TEST(DeadRisingMarch, ASpeedBuffChangesTheTimeLeftButNotThePlace) {
   const Config rules = config();
   const March march(rules, nine);

@@ -45,6 +45,15 @@ TEST(FindChouheungRules, ConfigurationWithoutConvertItem) {
   EXPECT_EQ(config.skinAward, Award::listFrom(json("[[8, 1, 0, 1], [8, 2, 0, 1]]")));
 }
 
+TEST(FindChouheungRules, DamagedRoundsAndHoursStayInRange) {
+  // The find that once overflowed the round check: 2 - (-2147483648).
+  EXPECT_EQ(Notice::from(json(R"(["秋香", -2147483648, [], "12:00", 7])")).round, 0);
+  EXPECT_EQ(Notice::from(json(R"(["秋香", 41, [], "12:00", 7])")).round, 41);
+  EXPECT_EQ(Config::from(json(R"({"otherConfig": [100, 1e300]})")).roundTime,
+            std::numeric_limits<int64_t>::max() - 1023);
+  EXPECT_EQ(Config::from(json(R"({"otherConfig": [100, 0.5]})")).roundTime, 1800);
+}
+
 TEST(FindChouheungRules, ConvertNeedsABeautyWithAwards) {
   constexpr const char* levels = R"("beautyConfig": [[1, [[[[2, 1, 0, 1]]], []]], [4, [[], []]]])";
   for (const auto& [convert, kept] : {std::pair{1, 1}, {4, 0}, {7, 0}}) {

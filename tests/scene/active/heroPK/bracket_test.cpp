@@ -63,6 +63,14 @@ TEST(HeroBracket, TabsFromTheLargestFieldDownToFour) {
   EXPECT_EQ(bracketTabs(2), std::vector<std::string>{"4强决赛"});
   EXPECT_EQ(bracketTabs(5), (std::vector<std::string>{"32强决赛", "16强决赛", "8强决赛", "4强决赛"}));
   EXPECT_EQ(bracketTabs(6).size(), 5u);
+  // A damaged round list of 70 finals: the labels stop at 2^62 and the open seats at 2^10 matches.
+  const std::vector<std::string> many = bracketTabs(70);
+  ASSERT_EQ(many.size(), 69u);
+  EXPECT_EQ(many.front(), "4611686018427387904强决赛");
+  EXPECT_EQ(many.back(), "4强决赛");
+  const Bracket open = matchDetails({}, 70);
+  ASSERT_EQ(open.rounds.size(), 11u);
+  EXPECT_EQ(open.rounds.front().size(), 1024u);
 }
 
 using HeroBracketTitles = GameTest;

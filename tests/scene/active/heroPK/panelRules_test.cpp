@@ -12,6 +12,10 @@ TEST(HeroPanelRules, ExchangePriceRoundsTo14DigitsBeforeTheCeiling) {
   const int64_t expected[] = {100, 110, 121, 134};
   for (int n = 0; n < 4; ++n) EXPECT_EQ(exchangePrice(100, 0.1, n), expected[n]) << n;
   EXPECT_EQ(exchangePrice(50, 0, 7), 50);
+  // A growth past the range of the price (1e308 × 2^1000 is infinite) costs more than any points held.
+  constexpr int64_t most = std::numeric_limits<int64_t>::max() - 1023;
+  EXPECT_EQ(exchangePrice(1e308, 1, 1000), most);
+  EXPECT_EQ(exchangePrice(100, 1e10, 3'000'000'000), most);
 }
 
 TEST(HeroPanelRules, TierLabels) {

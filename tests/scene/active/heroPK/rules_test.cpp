@@ -65,6 +65,11 @@ TEST_F(HeroRules, SpansOfTheBaseListBeyondTheRangeLastForeverAndBelowNothingAreN
   ASSERT_TRUE(absurd.restDay);
   EXPECT_EQ(absurd.restDay->start, race(1));
   EXPECT_EQ(absurd.restDay->end, race(4) - INT64_MAX);
+  // A slot is drawn for each servant of a match: a damaged count is held to what a row can show.
+  const auto slotsOf = [](int64_t count) { return Base{{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, count}}.slots(); };
+  EXPECT_EQ(slotsOf(5), 5);
+  EXPECT_EQ(slotsOf(4'294'967'301), Base::mostSlots);
+  EXPECT_EQ(slotsOf(-3), 0);
 }
 
 TEST_F(HeroRules, PhasesFollowTheRaceTable) {

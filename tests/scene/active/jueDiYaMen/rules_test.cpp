@@ -21,6 +21,8 @@ TEST(JueDiYaMenRules, TheSettlingWindowIsThreeTenthsOfThoseAboveTheLineAndNoneBe
            {500, 100, 120},  // 400 above
            {105, 100, 0},
            {0, 100, 0},  // a fresh model knows of no survivors
+           // Damaged counts whose difference lies past int64_t: 3/10 of 1.8e19.
+           {9'000'000'000'000'000'000, -9'000'000'000'000'000'000, 5'400'000'000'000'000'000},
        }) {
     EXPECT_EQ(settlingWindow(c.survivors, c.outNum), c.window) << c.survivors << " over " << c.outNum;
   }
@@ -101,6 +103,13 @@ TEST(JueDiYaMenRules, VisitsStartOnlyWithinTheDailyHoursOfPlay) {
     EXPECT_EQ(daily.seconds, c.seconds) << c.now;
     EXPECT_EQ(daily.text, c.text) << c.now;
   }
+  // Hours at the ends of int open the whole day, and nothing overflows on the way.
+  ActivityTime wide = hours;
+  wide.pStart = std::numeric_limits<int>::min();
+  wide.pEnd = std::numeric_limits<int>::max();
+  const DailyStatus open = timeStatus2(wide, midnight - 23 * timelib::hour, midnight);
+  EXPECT_EQ(open.state, Daily::open);
+  EXPECT_EQ(open.seconds, 23 * timelib::hour);
 }
 
 TEST(JueDiYaMenRules, TheEntryHintFollowsThePhaseAndTheVoucher) {

@@ -89,6 +89,21 @@ TEST_F(MahjongModel, TheRankAwardNeedsANumberWithinTheLastTier) {
   EXPECT_EQ(model.checkInRankByRankType(), 2);
 }
 
+TEST_F(MahjongModel, ClaimedDrawsStayWithinTheCount) {
+  // The draw charge (kind 13, id 3) of a damaged claim answer once overflowed the count.
+  const auto claiming = std::make_shared<MahjongViewModel>();
+  claiming->drawMahjongNum = 2147483000;
+  walk(R"(reply 093701 {"taskInfo": [[], [[13, 3, 0, 9223372036854775807], [13, 3, 0, 5]]]})");
+  Awards shown;
+  claiming->reqMissionAward(1, [&](const Awards& merged) { shown = merged; });
+  walk("wait 10");
+  EXPECT_EQ(claiming->drawMahjongNum, std::numeric_limits<int>::max());
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].amount, std::numeric_limits<int64_t>::max());
+  claiming->addDraws(std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(claiming->drawMahjongNum, 0);
+}
+
 TEST_F(MahjongModel, TheRankAwardWaitsOnlyOnceTheSettlementIsOver) {
   enter(R"({"TeamInfo": ["甲", 2, 77, [5, 10], 0, 0]})", R"({"TeamRankReward": [[1, 10, 1, []]]})");
   model.activeTimeConfig.aEnd = 1000;

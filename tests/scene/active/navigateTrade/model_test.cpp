@@ -174,6 +174,8 @@ TEST_F(TradeModel, TheTablesJoinTheClientsNamesToTheConfiguration) {
   EXPECT_EQ(config.playProp(PlayPropType::robGoods), nullptr);
   EXPECT_EQ(config.paidRefreshGold(3), 400);
   EXPECT_EQ(config.paidRefreshGold(30), 1000);
+  EXPECT_EQ(config.paidRefreshGold(std::numeric_limits<int64_t>::max()), 1000)
+      << "a damaged count stays at the cap";
 }
 
 TEST_F(TradeModel, AnAbsurdRefreshPauseWaitsForEver) {

@@ -141,6 +141,9 @@ TEST(TradePrices, PercentagesRoundHalvesUpwards) {
     EXPECT_EQ(percent.text, shown.text);
     EXPECT_DOUBLE_EQ(percent.value, shown.value) << shown.text;
   }
+  // A damaged price change past any percentage is held, not overflowed.
+  EXPECT_EQ(keepTwo(1e300).text, "+92233720368547747.84%");
+  EXPECT_EQ(keepTwo(-1e300).text, "-92233720368547747.84%");
   EXPECT_DOUBLE_EQ(keepTwo2(12.349), 12.34);
   EXPECT_DOUBLE_EQ(keepTwo2(-1.001), -1.01);
 }
@@ -202,6 +205,7 @@ TEST(TradeDeals, ABuyIsBoundByStockAndMoney) {
   EXPECT_EQ(buyLimit(50, 12 * 30 + 29, 30), 12);
   EXPECT_EQ(buyLimit(5, 1000, 30), 5);
   EXPECT_EQ(buyLimit(50, 29, 30), 0);
+  EXPECT_EQ(buyLimit(50, 1e300, 1e-300), 50) << "funds past any count still buy only the stock";
   EXPECT_DOUBLE_EQ(saleProfit(1, 10, 11.234, 1), -1.24);
   EXPECT_DOUBLE_EQ(saleProfit(3, 10, 0, 0), 0);
   for (const auto& [percent, stamp] : {std::pair{10.0, "cn_tip4"},

@@ -41,6 +41,9 @@ TEST(RaiseArmyAttack, FiveShotsStopThirtyMinutesBeforeTheEnd) {
     EXPECT_EQ(isFiveShotsRefused(10000, now, 30), isRefused) << now;
     EXPECT_EQ(isFiveShotsHidden(10000, now, 30), isHidden) << now;
   }
+  // A configured stop past any time holds at the end of time: the whole activity lies in the window.
+  EXPECT_TRUE(isFiveShotsHidden(10000, 0, std::numeric_limits<int64_t>::max()));
+  EXPECT_FALSE(isFiveShotsRefused(10000, 9000, std::numeric_limits<int64_t>::min()));
 }
 
 TEST(RaiseArmyAttack, TheCampPictureStopsAtSevenCannons) {
@@ -82,6 +85,9 @@ TEST(RaiseArmyAttack, ADrawGainsThePowerOfItsGeneralsButNotOfCannons) {
   const std::map<int, General> generals{{1, {1, "兵", 10, 0}}, {6, {6, "帅", 500, 0}}, {7, {7, "炮", 40, 0}}};
   EXPECT_EQ(recruitGain({{1, 1}, {1, 1}, {6, 1}, {7, 1}, {9, 1}}, generals), 520);
   EXPECT_EQ(recruitGain({{7, 1}, {7, 1}}, generals), 0);
+  // Counts from a damaged answer hold the gain at the top of the range.
+  EXPECT_EQ(recruitGain({{6, std::numeric_limits<int64_t>::max() / 100}, {1, 5}}, generals),
+            std::numeric_limits<int64_t>::max());
 }
 
 }  // namespace

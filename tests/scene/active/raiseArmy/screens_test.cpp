@@ -1,3 +1,4 @@
+#include "scene/active/raiseArmy/coolDown.hpp"
 #include "scene/active/raiseArmy/mainScreen.hpp"
 #include "scene/active/raiseArmy/missionWindow.hpp"
 #include "scene/active/raiseArmy/plotMark.hpp"
@@ -65,6 +66,16 @@ TEST(RaiseArmyScreens, CoolDownCountsThreeTwoOneOverThreeEvenSteps) {
   EXPECT_EQ(coolDownDigit(1), 2);
   EXPECT_EQ(coolDownDigit(2), 1);
   EXPECT_EQ(coolDownDigit(3), 0);
+}
+
+class RaiseArmyCoolDown : public GameTest {};
+
+TEST_F(RaiseArmyCoolDown, AWaitFromADamagedAnswerHoldsTheButtonsForADay) {
+  const Node overlay = newGroup(stage()), ring = newGroup(stage());
+  [[maybe_unused]] const Task held =
+      runCoolDown(stage(), {.overlay = overlay, .rings = {ring}}, std::numeric_limits<int64_t>::max());
+  walk("wait 1000");
+  EXPECT_TRUE(overlay.isVisible()) << "the timers run on without overflowing";
 }
 
 TEST(RaiseArmyScreens, MissionGoalIsGreenOnceReachedAndPlainOnceClaimed) {

@@ -126,6 +126,34 @@ TEST_F(RefuteModel, AnArrestTakesTheCachedRivalAndADuelLowersItsHitPoints) {
   EXPECT_GT(duels, 0);
 }
 
+// The duel's own hook, reached as the battle reaches it.
+struct DuelHook : RefuteViewModel {
+  using RefuteViewModel::onDuelMapped;
+};
+class RefuteMorale : public GameTest {};
+
+TEST_F(RefuteMorale, TheEnemysHitPointsStayWithinTheirRange) {
+  // Max HP × (1 + morale / 100), both from answers: 1000 at 25 % is 1250; a damaged pair holds at the top.
+  struct Case {
+    int64_t maxHP;
+    double morale;
+    int64_t expected;
+  };
+  for (const Case& c :
+       {Case{1000, 25, 1250},
+        Case{std::numeric_limits<int64_t>::max(), 50, std::numeric_limits<int64_t>::max() - 1023},
+        Case{1000, 1e300, std::numeric_limits<int64_t>::max() - 1023}}) {
+    DuelHook model;
+    yamen::Fighter& enemy = model.data.fightInfo.fightData.roleTwo;
+    enemy.maxHP = c.maxHP;
+    model.inspireBuff = {10, 20, c.morale};
+    model.onDuelMapped({});
+    EXPECT_EQ(enemy.curHP, c.expected) << c.morale;
+    EXPECT_EQ(enemy.maxHP, c.expected) << c.morale;
+    EXPECT_EQ(enemy.fightAdd, 10);
+  }
+}
+
 TEST_F(RefuteModel, AChallengeSpendsItsTicketOnlyOnceTheServerAgrees) {
   enterWar();
   const int64_t tickets = userModel::propNumber(yamen::prop::ticket);

@@ -61,7 +61,9 @@ TEST_F(RefuteViews, AMoraleKindIsPricedByItsNextPurchase) {
     bool isAffordable;
   };
   for (const Case& c : {Case{0, 500, 0, 1000, false}, Case{5, 2000, 1, 2000, true},  // a price equal to it
-                        Case{10, 3999, 2, 4000, false}, Case{15, 99999, 3, std::nullopt, false}}) {
+                        Case{10, 3999, 2, 4000, false}, Case{15, 99999, 3, std::nullopt, false},
+                        // A damaged percent: purchases held below the top of the ladder's keys.
+                        Case{1e300, 99999, std::numeric_limits<int>::max() - 1, std::nullopt, false}}) {
     const MoraleOffer offer = moraleOffer(c.percent, 5, ladder, c.wealth);
     EXPECT_EQ(offer.purchases, c.purchases) << c.percent;
     EXPECT_EQ(offer.price, c.price) << c.percent;

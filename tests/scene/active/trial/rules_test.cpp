@@ -66,6 +66,10 @@ TEST(TrialRules, ChargesAreFullOnceTheRegrownOnesReachTheCap) {
   EXPECT_FALSE(chargesAreFull(3, 1000, config, 1000 + 2 * 10800 - 1));
   EXPECT_TRUE(chargesAreFull(5, 1000, config, 1000));
   EXPECT_FALSE(chargesAreFull(4, 1000, config, 999)) << "a change in the future regrows nothing";
+  // A damaged charge time or count holds the span and the sum at the ends of the range.
+  EXPECT_TRUE(chargesAreFull(3, std::numeric_limits<int64_t>::min(), config, 1000));
+  EXPECT_TRUE(chargesAreFull(std::numeric_limits<int64_t>::max(), 1000, config, 1000 + 10800));
+  EXPECT_FALSE(chargesAreFull(3, std::numeric_limits<int64_t>::max(), config, -1000));
 }
 
 TEST(TrialRules, AnAnswersChargesStayOffThePlayerRecord) {

@@ -192,6 +192,8 @@ TEST(Exchange, EachExchangeCostsFivePercentMoreRoundedUp) {
   const ExchangeItem fifty{.limitTimes = 4, .integral = 50};
   const int64_t prices[] = {50, 53, 56, 58};
   for (int made = 0; made < 4; ++made) EXPECT_EQ(fifty.price(made), prices[made]) << made;
+  EXPECT_EQ(fifty.price(1'000'000), std::numeric_limits<int64_t>::max() - 1023)
+      << "out of reach, not overflowed";
 }
 
 TEST(Exchange, RefusedOnTheClientWhenSpentOrTooDear) {

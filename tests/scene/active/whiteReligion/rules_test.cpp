@@ -127,6 +127,11 @@ TEST(WhiteReligionRules, BuffsChangeThePowerAndTheOrder) {
   EXPECT_EQ(*book.buff(7), (ServantBuff{7, 0, -10, 1}));
   book.setServantAdd(7, 1, 15);
   EXPECT_EQ(*book.buff(7), (ServantBuff{7, 15, -10, 1}));
+  // Restores from a damaged answer hold at the top of their count.
+  ServantBook damaged;
+  damaged.setServantAdd(8, 2, 1e300);
+  damaged.setServantAdd(8, 2, 5);
+  EXPECT_EQ(damaged.buff(8)->extraRestores, std::numeric_limits<int>::max());
   std::vector<int> ids;
   for (const ServantBuff& row : book.getFightList()) ids.push_back(row.servantID);
   EXPECT_EQ(ids, (std::vector<int>{1, 2, 7, 9}));

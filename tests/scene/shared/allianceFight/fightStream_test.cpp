@@ -89,6 +89,13 @@ TEST(FightStream, BonusesUseTheBasePowerEachRoundedInItsOwnOrder) {
        {.id = 3},
        5,
        1000 + 150 + 100},
+      // A damaged morale bonus: ⌊1000 × (0.1 + 1e298)⌋ lies past the range and holds at its end.
+      {"morale past the range",
+       Rules::territoryWar(plans(5), 5, [](int, int) { return 10; }),
+       1000,
+       {},
+       1e300,
+       std::numeric_limits<int64_t>::max() - 1023 + 1000},
   };
   for (const Case& each : cases) {
     LineUp lineUp{side({member(1, each.power, each.plan)}), side({member(2, 1)})};
@@ -115,6 +122,22 @@ TEST(FightStream, EqualPowersGiveOneMoreToTheWeakerAllianceOrElseToTheRight) {
   EXPECT_EQ(leftBlood(equal, 0), 100);
   EXPECT_EQ(rightBlood(equal, 0), 101);
   EXPECT_FALSE(equal.isLeftWin);
+}
+
+TEST(FightStream, PowersAtTheTopOfTheRangeStayThere) {
+  // Bonuses, the tie's extra 1 and the damage sums all meet the top; the right, given the 1, wins.
+  constexpr int64_t most = std::numeric_limits<int64_t>::max();
+  const FightResult result =
+      calculateFightStream({side({member(1, most, {.id = 2})}), side({member(2, most)})}, tournament(10));
+  EXPECT_EQ(leftBlood(result, 0), most);
+  EXPECT_EQ(rightBlood(result, 0), most);
+  EXPECT_FALSE(result.isLeftWin);
+  EXPECT_EQ(result.tHurtRank[0].at(0).totalHurt, most);
+  EXPECT_EQ(result.tHurtRank[1].at(0).totalHurt, most);
+  // A card 4 cut of -1e300 percent is held at the bottom, and the rule's floor of 1 still applies.
+  const FightResult poisoned = calculateFightStream(
+      {side({member(1, 500, {.id = 4})}), side({member(2, 1000)})}, tournament(0, -1e300));
+  EXPECT_EQ(rightBlood(poisoned, 0), 1);
 }
 
 TEST(FightStream, CardFourChangesTheEnemyOnceByItsBasePowerNeverBelowOne) {

@@ -10,6 +10,12 @@ TEST(RoundClock, CountsToTheStartFromTheLockThenToTheResult) {
   const RoundTimes times = RoundTimes::of(1000, 300, 10);
   EXPECT_EQ(times.lock, 400);
   EXPECT_EQ(times.result, 1300);
+  // Spans from a damaged answer hold at the ends of time.
+  constexpr int64_t most = std::numeric_limits<int64_t>::max();
+  const RoundTimes damaged = RoundTimes::of(1000, most, most);
+  EXPECT_EQ(damaged.result, most);
+  EXPECT_EQ(damaged.lock, 1000 - most);
+  EXPECT_EQ(RoundTimes::of(1000, 300, std::numeric_limits<int64_t>::min()).lock, most);
   struct Case {
     int64_t now;
     Phase phase;

@@ -29,6 +29,9 @@ TEST(BossRules, TheDayWindowOpensAndClosesOnItsEdgesAndEndsAfterTheSettlement) {
       {opens - 1, opens - 2, 10, 22, Window::over, 0},  // over before the hours too
       {midnight - 86400, later, 0, 24, Window::open, 86400},
       {midnight - 1, later, 0, 24, Window::open, 1},
+      // Hours at the ends of int are widened before they are counted.
+      {midnight - 1, later, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), Window::open,
+       1},
   };
   for (const Case& c : cases) {
     const WindowStatus status = windowStatus(c.now, midnight, c.overAfter, c.pStart, c.pEnd);
@@ -74,6 +77,9 @@ TEST(BossRules, ThePollSlowsBySecondsWhileTheHPStandsStill) {
   PollPace slow;
   EXPECT_EQ(slow.next(700, 15).count(), 15000);
   EXPECT_EQ(slow.next(700, 15).count(), 15000);
+  // A damaged pace is held to a day, and one below nothing polls at once.
+  EXPECT_EQ(slow.next(600, 1e300).count(), 86'400'000);
+  EXPECT_EQ(slow.next(500, -1e300).count(), 0);
 }
 
 TEST(BossRules, PricesGrowWithWhatWasBoughtAndChargesRaisePower) {
@@ -86,6 +92,12 @@ TEST(BossRules, PricesGrowWithWhatWasBoughtAndChargesRaisePower) {
   EXPECT_EQ(charmPrice(20, 2), 60);
   EXPECT_EQ(chargedPower(1'000'000, 15), 1'150'000);
   EXPECT_EQ(chargedPower(999, 15), 1148);  // 1148.85 rounds down
+  // Counts and charms from a damaged answer hold the results at the ends of the range.
+  constexpr int64_t most = std::numeric_limits<int64_t>::max();
+  EXPECT_EQ(exchangePrice(100, 1'000'000), most - 1023);
+  EXPECT_EQ(charmPrice(20, most), most);
+  EXPECT_EQ(chargedPower(1e15, 1e300), most - 1023);
+  EXPECT_EQ(chargedPower(1e15, -1e300), -most - 1 + 1024);
 }
 
 TEST(BossRules, HPReadsAsAPercentOrInUnits) {

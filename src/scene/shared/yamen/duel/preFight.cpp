@@ -15,6 +15,7 @@
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 
 namespace multiYamen {
 namespace {
@@ -95,7 +96,8 @@ class PreFight {
     const auto* debate = dynamic_cast<const yamen::DebateModel*>(multiYamen::model());
     if (!debate) return;
     const int64_t deadline =
-        multiYamen::model()->yamenData().fightInfo.enemyInfo.curBeganFightTime + debate->debateMinutes() * 60;
+        mathlib::added(multiYamen::model()->yamenData().fightInfo.enemyInfo.curBeganFightTime,
+                       mathlib::scaled(debate->debateMinutes(), 60));
     const Node text = screen_["_txtCountdown"];
     const auto tick = [this, text, deadline] {
       const int64_t left = deadline - timelib::getCurTime();

@@ -19,6 +19,7 @@
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/text.hpp"
 
 namespace multiYamen {
@@ -207,7 +208,8 @@ class Replay {
   void startCountdown() {
     const auto* debate = dynamic_cast<const yamen::DebateModel*>(model_.get());
     if (!debate) return;
-    const int64_t deadline = debate->curBeganFightTime() + debate->debateMinutes() * 60;
+    const int64_t deadline =
+        mathlib::added(debate->curBeganFightTime(), mathlib::scaled(debate->debateMinutes(), 60));
     const Node text = stage_["_txtCountdown"];
     stage_["_gCountdown"].show();
     const auto tick = [this, text, deadline] {
