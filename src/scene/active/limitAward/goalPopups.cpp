@@ -63,6 +63,7 @@ void showOneKeyAwards(Node screen, const Awards& awards, size_t goals, Callback 
                                .congraSize = 26,
                                .rise = 150,
                                .maskAlpha = 0.7,
+                               .hasDetailTaps = true,
                                .holdsSound = true,
                                .parent = screen,
                                .backIndex = rankPanelIndex,
