@@ -1,5 +1,6 @@
-// The progress ranking, the one-key result and the tier caption.
+// The progress ranking, the one-key result and the tier caption and awards.
 #include "cUI/gColor.hpp"
+#include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/awards/rewardView.hpp"
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
@@ -34,6 +35,11 @@ Node createTierCaption(int tier) {
   const Node last = caption.add(newImage("assets/image/num/55/dang.png"));
   layout::centerInX(0, {first, number, last});
   return caption;
+}
+
+gUI::AwardGrid createTierAwards(const Awards& awards) {
+  // The table's first icon stands at (125, 180) of its origin.
+  return gUI::createAwardIconTable(awards).at(-3 * 125, -180);
 }
 
 void showProgressRank(Node screen, const LimitAwardViewModel& model, const GoalEvent& event) {
