@@ -6,6 +6,7 @@
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/awards/multiUse.hpp"
 #include "gamelib/awards/rankRewardView.hpp"
+#include "gamelib/awards/rewardView.hpp"
 #include "gamelib/dialogs/successBox.hpp"
 #include "gamelib/dialogs/updateDialog.hpp"
 #include "gamelib/portraits/servantPortraits.hpp"
@@ -222,6 +223,34 @@ TEST_F(AwardsTest, TheUpdateDialogTurnsToProgress) {
 }
 
 }  // namespace
+
+// Two icons are centred 50 apart on the title line, 662 high here.
+TEST_F(AwardsTest, AnAwardViewWithDetailTapsKeepsItselfUnderTheDetailAndClosesBesideTheIcons) {
+  const Awards two{Award::gold(100), Award::prop(62, 2)};
+  gUI::showRewardView(two, {.hasDetailTaps = true, .onClose = note("closed")});
+  walk(R"(wait 400
+          tap 300 662
+          wait 300
+          expect text "效果："
+          expect text "恭喜大人获得以下道具")");
+  EXPECT_EQ(events, "");
+  walk(R"(back
+          wait 300
+          expect no text "效果："
+          expect text "恭喜大人获得以下道具"
+          tap 375 1200
+          wait 400
+          expect no text "恭喜大人获得以下道具")");
+  EXPECT_EQ(events, "closed");
+
+  gUI::showRewardView(two, {.onClose = note(" plain")});
+  walk(R"(wait 400
+          tap 300 662
+          wait 400
+          expect no text "效果："
+          expect no text "恭喜大人获得以下道具")");
+  EXPECT_EQ(events, "closed plain");
+}
 
 TEST_F(AwardsTest, ARankAwardNamesThePlaceAndHoldsOtherPopupsUntilItCloses) {
   userModel::data().isPlay = true;

@@ -42,6 +42,10 @@ Popup gUI::showRewardView(const Awards& awards, const RewardViewOptions& options
   const AwardGrid grid =
       createAwardRows(awards, {.columns = columns, .step = step, .scale = 1, .gap = options.narrowGap});
   root.add(grid).at(title.position());
-  for (const AwardIcon icon : grid.icons()) icon.setEnabled(options.hasDetailTaps);
+  // A tapped icon keeps its touch from the mask, so its detail opens over the view that stays.
+  for (const AwardIcon icon : grid.icons()) {
+    icon.setEnabled(options.hasDetailTaps);
+    if (options.hasDetailTaps) icon.swallowTouches();
+  }
   return popup;
 }

@@ -19,7 +19,7 @@ namespace limitAward {
 namespace {
 
 constexpr int panelIndex = 5, rowsPerStep = 5;
-constexpr double listWidth = 650, rowGap = 20, awardRowStep = 135, awardStep = 118;
+constexpr double listWidth = 650, rowGap = 20, frameRowStep = 135;
 constexpr Color reached = Color::hex(0x91ED44), short_ = Color::hex(0xAF4447);
 
 class GoalDetail {
@@ -78,9 +78,8 @@ class GoalDetail {
     const int awardRows = tierAwardRows(tier.rewardFormat.size());
     row["_imgFrame"].setHeight(tierHeight(tier.rewardFormat.size()));
     row["_gCaption"].add(createTierCaption(index));
-    row["_gAwards"].add(gUI::createAwardRows(
-        tier.rewardFormat, {.step = awardStep, .rowStep = awardRowStep, .gap = std::nullopt}));
-    row["_gFooter"].moveBy(0, awardRowStep * (awardRows - 1));
+    row["_gAwards"].add(createTierAwards(tier.rewardFormat));
+    row["_gFooter"].moveBy(0, frameRowStep * (awardRows - 1));
     const Node content = row["_gFooter/_txtContent"].setText(event_.content);
     const bool isReached = tier.goal <= progress();
     const Node shown = row["_gFooter/_txtProgress"]

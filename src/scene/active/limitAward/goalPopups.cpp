@@ -1,5 +1,6 @@
-// The progress ranking, the one-key result and the tier caption.
+// The progress ranking, the one-key result and the tier caption and awards.
 #include "cUI/gColor.hpp"
+#include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/awards/rewardView.hpp"
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
@@ -36,6 +37,11 @@ Node createTierCaption(int tier) {
   return caption;
 }
 
+gUI::AwardGrid createTierAwards(const Awards& awards) {
+  // The table's first icon stands at (125, 180) of its origin.
+  return gUI::createAwardIconTable(awards).at(-3 * 125, -180);
+}
+
 void showProgressRank(Node screen, const LimitAwardViewModel& model, const GoalEvent& event) {
   const Popup popup = gUI::openPopup({.parent = screen, .backIndex = rankPanelIndex});
   const OldBox box = gUI::createCommonBox(706, 1060, popup);
@@ -63,6 +69,7 @@ void showOneKeyAwards(Node screen, const Awards& awards, size_t goals, Callback 
                                .congraSize = 26,
                                .rise = 150,
                                .maskAlpha = 0.7,
+                               .hasDetailTaps = true,
                                .holdsSound = true,
                                .parent = screen,
                                .backIndex = rankPanelIndex,

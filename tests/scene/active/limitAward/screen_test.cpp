@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "gamelib/awards/rewardView.hpp"
+#include "scene/active/limitAward/goalPanels.hpp"
 #include "scene/active/limitAward/goalRules.hpp"
+#include "support/gameTest.hpp"
 
 namespace limitAward {
 namespace {
@@ -64,6 +66,23 @@ TEST(GoalScreen, FramesGrowARowAtATime) {
   EXPECT_EQ(gUI::rewardViewHeight(1, Height::allRows), 500);
   EXPECT_EQ(gUI::rewardViewHeight(8, Height::allRows), 600);
   EXPECT_EQ(gUI::rewardViewHeight(9, Height::allRows), 750);
+}
+
+class TierAwards : public GameTest {};
+
+// Five a line, 125 apart and lines 112 apart, the line filled with empty frames and every award glowing.
+TEST_F(TierAwards, StandInTheSharedTableCentredOnTheRow) {
+  const gUI::AwardGrid grid = createTierAwards(Awards(6, Award::prop(1)));
+  const std::vector<gUI::AwardIcon> icons = grid.icons();
+  ASSERT_EQ(icons.size(), 10);
+  const auto place = [grid](gUI::AwardIcon icon) { return grid.position() + icon.position(); };
+  EXPECT_EQ(place(icons[0]), (Point{-250, 0}));
+  EXPECT_EQ(place(icons[2]), (Point{0, 0}));
+  EXPECT_EQ(place(icons[4]), (Point{250, 0}));
+  EXPECT_EQ(place(icons[5]), (Point{-250, 112}));
+  EXPECT_TRUE(icons[5].glow());
+  EXPECT_FALSE(icons[6].glow());
+  EXPECT_EQ(createTierAwards(Awards(5, Award::prop(1))).icons().size(), 5);
 }
 
 }  // namespace
