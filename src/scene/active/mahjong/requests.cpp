@@ -150,18 +150,16 @@ void MahjongViewModel::reqY(const Member& applicant, Callback done) {
           {.isReservationRefused = true, .onRefused = refused});
 }
 
+// A refusal takes off only the applicant it names: refusing all, refused, leaves the list as it was.
 void MahjongViewModel::reqN(PlayerKey applicant, Callback done) {
-  const auto drop = [this, applicant] {
-    applicant.userID == 0 ? teamApplyData.clear() : dropApplicant(teamApplyData, applicant);
-  };
   request("310007_GC", applicantFields(applicant),
-          [drop, done](const Value&) {
-            drop();
+          [this, applicant, done](const Value&) {
+            applicant.userID == 0 ? teamApplyData.clear() : dropApplicant(teamApplyData, applicant);
             gUI::toast("拒绝成功！");
             done();
           },
-          {.isReservationRefused = true, .onRefused = [drop, done] {
-             drop();
+          {.isReservationRefused = true, .onRefused = [this, applicant, done] {
+             dropApplicant(teamApplyData, applicant);
              done();
            }});
 }

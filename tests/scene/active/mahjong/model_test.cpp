@@ -72,6 +72,28 @@ TEST_F(MahjongModel, AKickTakesTheMemberOffWhetherOrNotTheServerHasAWord) {
   }
 }
 
+// A refused refusal takes off the applicant it named, and no one when it named them all.
+TEST_F(MahjongModel, ARefusedRefusalKeepsTheApplicantsItDidNotName) {
+  const struct {
+    team::PlayerKey refused;
+    std::vector<int64_t> left;
+  } cases[] = {{{.userID = 0, .area = 0}, {42001, 42002}}, {{.userID = 42001, .area = 5}, {42002}}};
+  for (const auto& [refused, left] : cases) {
+    const auto leader = std::make_shared<MahjongViewModel>();
+    leader->teamApplyData = {{.key = {.userID = 42001, .area = 5}}, {.key = {.userID = 42002, .area = 5}}};
+    int calls = 0;
+    walk(R"(reply 310007_GC {"stat": -7, "msg": "该玩家已加入其他队伍"})");
+    leader->reqN(refused, [&] { ++calls; });
+    walk(
+        "wait 50\nexpect text \"该玩家已加入其他队伍\"\nexpect no text \"拒绝成功！\"\ntap \"确定\"\nwait "
+        "50");
+    std::vector<int64_t> kept;
+    for (const team::Member& row : leader->teamApplyData) kept.push_back(row.key.userID);
+    EXPECT_EQ(kept, left) << refused.userID;
+    EXPECT_EQ(calls, 1) << refused.userID;
+  }
+}
+
 TEST_F(MahjongModel, TheRankAwardNeedsANumberWithinTheLastTier) {
   const char* config =
       R"({"TeamRankReward": [[11, 50, 1, []], [1, 1, 2, []], [1, 1, 1, []], [2, 10, 1, []]]})";
