@@ -26,7 +26,7 @@ int64_t* stockOf(int edictKind) {
 }  // namespace
 
 // Every fief "_GC" request: the scope's area, server and user, and the player's fief. A -7 shows its message,
-// changes nothing and is followed by `onRefused`, unless the caller reads the status itself.
+// changes nothing and is followed by `onRefused`.
 void CountryViewModel::requestGC(const std::string& code, Value fields, Reply onReply, Callback onRefused) {
   fields.set("countryID", userModel::data().countryData.countryID);
   request(code, fields, std::move(onReply),
@@ -35,11 +35,14 @@ void CountryViewModel::requestGC(const std::string& code, Value fields, Reply on
 
 void CountryViewModel::requestWithStatus(const std::string& code, Value fields, Reply onReply, Status done) {
   fields.set("countryID", userModel::data().countryData.countryID);
-  request(code, fields, [onReply, done](const Value& answer) {
-    const int stat = answer["stat"].asInt(gNet::status::ok);
-    if (stat == gNet::status::ok) onReply(answer);
-    done(stat, answer["msg"].text());
-  });
+  request(code, fields,
+          [onReply, done](const Value& answer) {
+            onReply(answer);
+            done(gNet::status::ok, answer["msg"].text());
+          },
+          {.isReservationRefused = true, .showRefusal = [done](const Value& answer) {
+             done(gNet::status::okWithReservation, answer["msg"].text());
+           }});
 }
 
 void CountryViewModel::reqEnter(const SceneParams& params, Reply enter) {
@@ -353,7 +356,8 @@ void CountryViewModel::reqCountryMember(Callback done) {
 
 void CountryViewModel::reqOut(PlayerKey member, Status done) {
   const Value fields{{"kickOutUserID", member.userID}, {"kickOutAreaType", member.server}};
-  requestWithStatus("020021_GC", fields, [](const Value&) {}, done);
+  requestWithStatus(
+      "020021_GC", fields, [](const Value&) {}, done);
 }
 
 void CountryViewModel::reqEnterOfficial(Callback done) {
