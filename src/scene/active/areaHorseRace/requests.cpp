@@ -159,8 +159,7 @@ void AreaHorseRaceViewModel::reqY(const team::Member& applicant, Callback done) 
 }
 
 void AreaHorseRaceViewModel::reqN(PlayerKey applicant, Callback done) {
-  answerApplicant(
-      "210007_GC", applicant, [](const Value&) { gUI::toast("拒绝成功！"); }, done);
+  answerApplicant("210007_GC", applicant, [](const Value&) { gUI::toast("拒绝成功！"); }, done);
 }
 
 void AreaHorseRaceViewModel::reqRandom() {

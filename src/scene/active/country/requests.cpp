@@ -356,8 +356,7 @@ void CountryViewModel::reqCountryMember(Callback done) {
 
 void CountryViewModel::reqOut(PlayerKey member, Status done) {
   const Value fields{{"kickOutUserID", member.userID}, {"kickOutAreaType", member.server}};
-  requestWithStatus(
-      "020021_GC", fields, [](const Value&) {}, done);
+  requestWithStatus("020021_GC", fields, [](const Value&) {}, done);
 }
 
 void CountryViewModel::reqEnterOfficial(Callback done) {
