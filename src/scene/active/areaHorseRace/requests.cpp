@@ -181,7 +181,7 @@ void AreaHorseRaceViewModel::reqKickTeam(PlayerKey member, Callback done) {
     done();
   };
   request("210010_GC", keyFields("kickUserID", "kickAreaType", member), [kicked](const Value&) { kicked(); },
-          {.isReservationRefused = true, .onRefused = kicked});
+          {.isReservationRefused = true, .takeRefusal = kicked});
 }
 
 void AreaHorseRaceViewModel::reqQuitTeam(Callback done) {

@@ -180,14 +180,14 @@ void MahjongViewModel::reqDismissTeam(Callback done) {
 }
 
 void MahjongViewModel::reqKickTeam(PlayerKey member, Callback done) {
-  // The member goes on a -7 too, once its message is read.
+  // The member goes on a -7 too, as its message shows.
   const Callback remove = [this, member, done] {
     std::erase_if(seats, [member](const auto& seat) { return seat.second.member.key == member; });
     std::erase_if(ownTeam.members, [member](const Member& row) { return row.key == member; });
     done();
   };
   request("310010_GC", {{"kickUserID", member.userID}, {"kickAreaType", member.area}}, remove,
-          {.isReservationRefused = true, .onRefused = remove});
+          {.isReservationRefused = true, .takeRefusal = remove});
 }
 
 void MahjongViewModel::reqQuitTeam(Callback done) {

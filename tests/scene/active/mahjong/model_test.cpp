@@ -51,7 +51,7 @@ TEST_F(MahjongModel, ReadsTheStatePositionByPosition) {
   EXPECT_EQ(model.joinLimit.rankLimit, 100);
 }
 
-// A kick answered -7 shows the server's word and takes the member off the team all the same.
+// A kick answered -7 takes the member off the team all the same, as the server's word shows.
 TEST_F(MahjongModel, AKickTakesTheMemberOffWhetherOrNotTheServerHasAWord) {
   for (const char* reply : {"{}", R"({"stat": -7, "msg": "该成员已离开队伍"})"}) {
     const auto leader = std::make_shared<MahjongViewModel>();
@@ -61,11 +61,9 @@ TEST_F(MahjongModel, AKickTakesTheMemberOffWhetherOrNotTheServerHasAWord) {
     walk(concat("reply 310010_GC ", reply));
     leader->reqKickTeam({.userID = 88, .area = 5}, [&] { ++calls; });
     walk("wait 50");
-    if (Value::fromJson(reply).has("msg")) {
-      EXPECT_EQ(calls, 0) << "the member stays until the word is read";
-      walk("expect text \"该成员已离开队伍\"\ntap \"确定\"");
-    }
     EXPECT_EQ(calls, 1) << reply;
+    if (Value::fromJson(reply).has("msg")) walk("expect text \"该成员已离开队伍\"\ntap \"确定\"");
+    EXPECT_EQ(calls, 1) << reply << ": once";
     ASSERT_EQ(leader->ownTeam.members.size(), 1U) << reply;
     EXPECT_EQ(leader->ownTeam.members[0].key, team::PlayerKey::own());
     EXPECT_FALSE(leader->seats.contains(1));
