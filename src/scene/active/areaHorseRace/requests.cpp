@@ -1,6 +1,6 @@
 // What the race asks of the server, and what each answer changes.
-#include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/net/gNet.hpp"
 #include "gamelib/requests/activityConfig.hpp"
 #include "gamelib/requests/chat/catalogue.hpp"
 #include "model/applyAward.hpp"
@@ -136,21 +136,17 @@ void AreaHorseRaceViewModel::dropApplicant(PlayerKey applicant) {
 // An applicant's row goes whether the server agrees or not; a refusal says why, and the row goes again on OK.
 void AreaHorseRaceViewModel::answerApplicant(const char* code, PlayerKey applicant, Reply agreed,
                                              Callback done) {
+  const Callback drop = [this, applicant, done] {
+    dropApplicant(applicant);
+    done();
+  };
   request(code, keyFields("requestUserID", "requestAreaType", applicant),
           [this, applicant, agreed, done](const Value& answer) {
             dropApplicant(applicant);
-            if (answer["stat"].asInt(1) != -7) {
-              agreed(answer);
-              return done();
-            }
+            agreed(answer);
             done();
-            gUI::showTextOption({.texts = {answer["msg"].text()},
-                                 .okListener = keepingAlive([this, applicant, done] {
-                                   dropApplicant(applicant);
-                                   done();
-                                 }),
-                                 .showType = ShowType::okOnly});
-          });
+          },
+          {.isReservationRefused = true, .onRefused = drop, .takeRefusal = drop});
 }
 
 void AreaHorseRaceViewModel::reqY(const team::Member& applicant, Callback done) {
@@ -185,7 +181,7 @@ void AreaHorseRaceViewModel::reqKickTeam(PlayerKey member, Callback done) {
     done();
   };
   request("210010_GC", keyFields("kickUserID", "kickAreaType", member), [kicked](const Value&) { kicked(); },
-          {.isReservationRefused = true, .onRefused = kicked});
+          {.isReservationRefused = true, .takeRefusal = kicked});
 }
 
 void AreaHorseRaceViewModel::reqQuitTeam(Callback done) {
@@ -207,24 +203,26 @@ void AreaHorseRaceViewModel::reqHorseActivity(Callback done, Callback failed) {
           {.isReservationRefused = true, .onRefused = failed, .onFailed = failed});
 }
 
+// Every answer starts the speeds again; a refusal stores nothing else and hands its message to the race.
 void AreaHorseRaceViewModel::reqGradeSubmit(const RaceOutcome& outcome, Fn<void(int, std::string)> done,
                                             Callback failed) {
   request("210013_GC", protect(outcome),
           [this, done, outcome](const Value& answer) {
             takeSpeeds();
-            const int status = answer["stat"].asInt(1);
-            if (status != -7) {
-              // Spent here, not by the screen, so that a screen closed meanwhile still spends them.
-              for (const auto& [propID, uses] : outcome.propDic) {
-                if (uses > 0) userModel::reduce({Award::prop(propID, uses)});
-              }
-              topTitleScore = answer["info"][1].integer();
-              settings.restedAt = answer["info"][2].integer(settings.restedAt);
-              if (answer.has("teamInfo")) takeTeam(answer["teamInfo"]);
+            // Spent here, not by the screen, so that a screen closed meanwhile still spends them.
+            for (const auto& [propID, uses] : outcome.propDic) {
+              if (uses > 0) userModel::reduce({Award::prop(propID, uses)});
             }
-            done(status, answer["msg"].text());
+            topTitleScore = answer["info"][1].integer();
+            settings.restedAt = answer["info"][2].integer(settings.restedAt);
+            if (answer.has("teamInfo")) takeTeam(answer["teamInfo"]);
+            done(gNet::status::ok, answer["msg"].text());
           },
-          {.onFailed = failed});
+          {.isReservationRefused = true,
+           .takeRefusal = [this] { takeSpeeds(); },
+           .showRefusal =
+               [done](const Value& answer) { done(gNet::status::okWithReservation, answer["msg"].text()); },
+           .onFailed = failed});
 }
 
 void AreaHorseRaceViewModel::reqActivityShop(Callback done) {

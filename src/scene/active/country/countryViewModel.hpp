@@ -182,6 +182,7 @@ class CountryViewModel : public ViewModel {
 
  private:
   void requestGC(const std::string& code, Value fields, Reply onReply, Callback onRefused = {});
+  // A -7 skips `onReply` and hands its status and message to `done`, which tells it its own way.
   void requestWithStatus(const std::string& code, Value fields, Reply onReply, Status done);
   void foundFief(const Value& info, const std::string& name);
   void changeFief(int64_t fightID, const Value& answer);

@@ -27,7 +27,7 @@ int64_t* stockOf(int edictKind) {
 }  // namespace
 
 // Every fief "_GC" request: the scope's area, server and user, and the player's fief. A -7 shows its message,
-// changes nothing and is followed by `onRefused`, unless the caller reads the status itself.
+// changes nothing and is followed by `onRefused`.
 void CountryViewModel::requestGC(const std::string& code, Value fields, Reply onReply, Callback onRefused) {
   fields.set("countryID", userModel::data().countryData.countryID);
   request(code, fields, std::move(onReply),
@@ -36,11 +36,14 @@ void CountryViewModel::requestGC(const std::string& code, Value fields, Reply on
 
 void CountryViewModel::requestWithStatus(const std::string& code, Value fields, Reply onReply, Status done) {
   fields.set("countryID", userModel::data().countryData.countryID);
-  request(code, fields, [onReply, done](const Value& answer) {
-    const int stat = answer["stat"].asInt(gNet::status::ok);
-    if (stat == gNet::status::ok) onReply(answer);
-    done(stat, answer["msg"].text());
-  });
+  request(code, fields,
+          [onReply, done](const Value& answer) {
+            onReply(answer);
+            done(gNet::status::ok, answer["msg"].text());
+          },
+          {.isReservationRefused = true, .showRefusal = [done](const Value& answer) {
+             done(gNet::status::okWithReservation, answer["msg"].text());
+           }});
 }
 
 void CountryViewModel::reqEnter(const SceneParams& params, Reply enter) {

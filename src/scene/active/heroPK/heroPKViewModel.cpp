@@ -5,6 +5,7 @@
 #include "data/storageData.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/net/gNet.hpp"
 #include "gamelib/player/redPoint.hpp"
 #include "gamelib/requests/activityConfig.hpp"
 #include "model/applyAward.hpp"
@@ -256,9 +257,10 @@ void HeroPKViewModel::reqSendServant(const std::vector<int>& servantIDs, int rou
   });
 }
 
+// The dispatch panel tells a refused restore itself.
 void HeroPKViewModel::reqUseProp(int servantID, Fn<void(int)> done) {
-  request("300012_GC", {{"servantID", servantID}},
-          [done](const Value& reply) { done(reply["stat"].asInt(1)); });
+  request("300012_GC", {{"servantID", servantID}}, [done] { done(gNet::status::ok); },
+          {.isReservationRefused = true, .showRefusal = [done] { done(gNet::status::okWithReservation); }});
 }
 
 void HeroPKViewModel::reqReView(int roundID, int64_t matchID, Callback done) {

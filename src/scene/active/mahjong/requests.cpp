@@ -150,18 +150,16 @@ void MahjongViewModel::reqY(const Member& applicant, Callback done) {
           {.isReservationRefused = true, .onRefused = refused});
 }
 
+// A refusal takes off only the applicant it names: refusing all, refused, leaves the list as it was.
 void MahjongViewModel::reqN(PlayerKey applicant, Callback done) {
-  const auto drop = [this, applicant] {
-    applicant.userID == 0 ? teamApplyData.clear() : dropApplicant(teamApplyData, applicant);
-  };
   request("310007_GC", applicantFields(applicant),
-          [drop, done](const Value&) {
-            drop();
+          [this, applicant, done](const Value&) {
+            applicant.userID == 0 ? teamApplyData.clear() : dropApplicant(teamApplyData, applicant);
             gUI::toast("拒绝成功！");
             done();
           },
-          {.isReservationRefused = true, .onRefused = [drop, done] {
-             drop();
+          {.isReservationRefused = true, .onRefused = [this, applicant, done] {
+             dropApplicant(teamApplyData, applicant);
              done();
            }});
 }
@@ -182,14 +180,14 @@ void MahjongViewModel::reqDismissTeam(Callback done) {
 }
 
 void MahjongViewModel::reqKickTeam(PlayerKey member, Callback done) {
-  // The member goes on a -7 too, once its message is read.
+  // The member goes on a -7 too, as its message shows.
   const Callback remove = [this, member, done] {
     std::erase_if(seats, [member](const auto& seat) { return seat.second.member.key == member; });
     std::erase_if(ownTeam.members, [member](const Member& row) { return row.key == member; });
     done();
   };
   request("310010_GC", {{"kickUserID", member.userID}, {"kickAreaType", member.area}}, remove,
-          {.isReservationRefused = true, .onRefused = remove});
+          {.isReservationRefused = true, .takeRefusal = remove});
 }
 
 void MahjongViewModel::reqQuitTeam(Callback done) {

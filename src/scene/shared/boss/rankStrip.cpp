@@ -48,16 +48,21 @@ class Strip {
   }
 
  private:
+  // The tabs name the list on screen until the chosen one's answer is in, so a refused tab stays unchosen and
+  // can be tapped again.
   void select(int index, bool isTapped = true) {
     if (isTapped) gMusic::playEffect("button");
-    for (int other = 0; const Tab& tab : tabs_) {
-      if (other++ != index) tab.setChecked(false);
-    }
+    checkOnly(shown_);
     const RankKind kind = stripTabs[index];
     model_->reqRankList(kind, root_.whileAlive([this, index, kind](const RankList& list) {
       show(kind, list);
-      tabs_[size_t(index)].setChecked(true);
+      shown_ = index;
+      checkOnly(index);
     }));
+  }
+
+  void checkOnly(int index) const {
+    for (int at = 0; const Tab& tab : tabs_) tab.setChecked(at++ == index);
   }
 
   void show(RankKind kind, const RankList& list) {
@@ -88,6 +93,7 @@ class Strip {
   const std::shared_ptr<RankModel> model_;
   const RankLook look_;
   std::vector<Tab> tabs_;
+  int shown_ = -1;  // the tab whose list is on screen
 };
 
 }  // namespace

@@ -65,6 +65,15 @@ TEST_F(HorseRequests, RefusalsChangeNothingButStillDropTheirRow) {
   walk("tap \"确定\"");
   EXPECT_EQ(model->teamApplyData.size(), 1u);
   EXPECT_EQ(calls, 2) << "and the rows are rebuilt again on OK";
+
+  model->mappingEnter2(Value::fromJson(concat(R"({"teamInfo": )", team(), "}")));
+  answer("210010_GC", R"({"stat": -7, "msg": "该成员已离开队伍"})");
+  model->reqKickTeam({100001, 7}, counted);
+  settle();
+  EXPECT_EQ(model->tTroopsTeam.size(), 2u) << "a kick takes the member off before its message";
+  EXPECT_EQ(calls, 3);
+  walk("expect text \"该成员已离开队伍\"\ntap \"确定\"");
+  EXPECT_EQ(calls, 3);
 }
 
 TEST_F(HorseRequests, LeavingLeavesNoTeam) {

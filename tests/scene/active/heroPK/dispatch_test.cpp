@@ -25,6 +25,20 @@ class Dispatch : public GameTest {
     walk("wait 600");
   }
 
+  // The first servant spent on every round, so that the panel offers to restore it, on the list's last row.
+  int openOnRestorable() {
+    const int first = model->getServantList({})[0].servant->servantID;
+    for (int round = 1; round <= 3; ++round) model->reqSendServant({first}, round, [] {});
+    model->reqMatch([] {});
+    walk("wait 100");
+    const std::vector<DispatchEntry> order = model->getServantList({});
+    EXPECT_EQ(order.back().servant->servantID, first) << "restorable after every dispatchable servant";
+    EXPECT_EQ(order.back().state, DispatchState::restorable);
+    open();
+    for (size_t page = 0; page < order.size() / 3 + 1; ++page) walk("drag 375 1040 375 420 hold\nwait 300");
+    return first;
+  }
+
   std::shared_ptr<HeroPKViewModel> model = std::make_shared<HeroPKViewModel>();
   int sent = 0;
 };
@@ -68,22 +82,27 @@ TEST_F(Dispatch, ARefusedLineUpIsNotCommitted) {
 }
 
 TEST_F(Dispatch, ARestoreSpendsThePropAndSurvivesTheClose) {
-  const int first = model->getServantList({})[0].servant->servantID;
-  for (int round = 1; round <= 3; ++round) model->reqSendServant({first}, round, [] {});
-  model->reqMatch([] {});
-  walk("wait 100");
-  const std::vector<DispatchEntry> order = model->getServantList({});
-  ASSERT_EQ(order.back().servant->servantID, first) << "restorable after every dispatchable servant";
-  EXPECT_EQ(order.back().state, DispatchState::restorable);
-  open();
-  // The restorable servant is the list's last row.
-  for (size_t page = 0; page < order.size() / 3 + 1; ++page) walk("drag 375 1040 375 420 hold\nwait 300");
+  const int first = openOnRestorable();
   walk("tap \"恢复\"\nwait 300");
   walk("shot dispatch-restore.png\ntap \"确定\"\nwait 300");
   walk(concat("expect sent 300012_GC {\"servantID\": ", first, "}"));
   walk("expect text \"恢复成功！\"\nexpect player props.71 9\ntap btnClose\nwait 600");
   EXPECT_EQ(model->dispatch.getHaveSend(first, model->config.base).remaining, 1)
       << "the restored dispatch stays";
+}
+
+TEST_F(Dispatch, ARefusedRestoreSaysSoAndChangesNothing) {
+  const int first = openOnRestorable();
+  walk(R"(reply 300012_GC {"stat": -7, "msg": "恢复次数已用完"}
+          tap "恢复"
+          wait 300
+          tap "确定"
+          wait 300
+          expect text "恢复失败！"
+          expect no text "恢复次数已用完"
+          expect player props.71 10
+          expect text "恢复")");
+  EXPECT_EQ(model->dispatch.getHaveSend(first, model->config.base).remaining, 0);
 }
 
 }  // namespace

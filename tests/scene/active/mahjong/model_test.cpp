@@ -51,7 +51,7 @@ TEST_F(MahjongModel, ReadsTheStatePositionByPosition) {
   EXPECT_EQ(model.joinLimit.rankLimit, 100);
 }
 
-// A kick answered -7 shows the server's word and takes the member off the team all the same.
+// A kick answered -7 takes the member off the team all the same, as the server's word shows.
 TEST_F(MahjongModel, AKickTakesTheMemberOffWhetherOrNotTheServerHasAWord) {
   for (const char* reply : {"{}", R"({"stat": -7, "msg": "该成员已离开队伍"})"}) {
     const auto leader = std::make_shared<MahjongViewModel>();
@@ -61,14 +61,34 @@ TEST_F(MahjongModel, AKickTakesTheMemberOffWhetherOrNotTheServerHasAWord) {
     walk(concat("reply 310010_GC ", reply));
     leader->reqKickTeam({.userID = 88, .area = 5}, [&] { ++calls; });
     walk("wait 50");
-    if (Value::fromJson(reply).has("msg")) {
-      EXPECT_EQ(calls, 0) << "the member stays until the word is read";
-      walk("expect text \"该成员已离开队伍\"\ntap \"确定\"");
-    }
     EXPECT_EQ(calls, 1) << reply;
+    if (Value::fromJson(reply).has("msg")) walk("expect text \"该成员已离开队伍\"\ntap \"确定\"");
+    EXPECT_EQ(calls, 1) << reply << ": once";
     ASSERT_EQ(leader->ownTeam.members.size(), 1U) << reply;
     EXPECT_EQ(leader->ownTeam.members[0].key, team::PlayerKey::own());
     EXPECT_FALSE(leader->seats.contains(1));
+  }
+}
+
+// A refused refusal takes off the applicant it named, and no one when it named them all.
+TEST_F(MahjongModel, ARefusedRefusalKeepsTheApplicantsItDidNotName) {
+  const struct {
+    team::PlayerKey refused;
+    std::vector<int64_t> left;
+  } cases[] = {{{.userID = 0, .area = 0}, {42001, 42002}}, {{.userID = 42001, .area = 5}, {42002}}};
+  for (const auto& [refused, left] : cases) {
+    const auto leader = std::make_shared<MahjongViewModel>();
+    leader->teamApplyData = {{.key = {.userID = 42001, .area = 5}}, {.key = {.userID = 42002, .area = 5}}};
+    int calls = 0;
+    walk(R"(reply 310007_GC {"stat": -7, "msg": "该玩家已加入其他队伍"})");
+    leader->reqN(refused, [&] { ++calls; });
+    walk(
+        "wait 50\nexpect text \"该玩家已加入其他队伍\"\nexpect no text \"拒绝成功！\"\ntap \"确定\"\nwait "
+        "50");
+    std::vector<int64_t> kept;
+    for (const team::Member& row : leader->teamApplyData) kept.push_back(row.key.userID);
+    EXPECT_EQ(kept, left) << refused.userID;
+    EXPECT_EQ(calls, 1) << refused.userID;
   }
 }
 
