@@ -108,7 +108,9 @@ class DebateVisitBook : public yamen::VisitBook {
                   const std::optional<std::string> why = model->noAttackLeader(row.userID, 2);
                   if (why) gUI::toast(*why, 1000ms, toastSize);
                   return !why;
-                }};
+                },
+            .listPanel = 880,
+            .listHeight = 860};
   }
 
  private:
