@@ -26,7 +26,7 @@ namespace {
 using yamen::FightType;
 
 constexpr double memberRow = 60, survivorRow = 250, shortList = 680, tallList = 735, listTop = -270,
-                 frameTop = -330, shortFrame = 750, tallFrame = 810;
+                 frameTop = -330, shortFrame = 750, tallFrame = 810, headWidth = 645, headAlpha = 0.3;
 constexpr int rowsAStep = 7;
 
 PrefabModule fabs() { return gFabsMgr("active.jueDiYaMenView.allianceFabs"); }
@@ -190,10 +190,15 @@ void createAllianceCardView(const Hooks& hooks, const Model& model, const Allian
   const double listHeight = canChallenge ? shortList : tallList;
   root.list("_list").setSize(root["_list"].width(), listHeight);
   root["_list"].setY(listTop + listHeight / 2);
-  // The second release's frame grows with the list, under the column titles too.
+  // The second release's frame grows with the list, under the column titles too, whose strip fills the
+  // frame's top down to the list.
   if (model->release().isRankWindowed) {
     const double frame = canChallenge ? shortFrame : tallFrame;
     root["_imgListBg"].setSize(root["_imgListBg"].width(), frame).setY(frameTop + frame / 2);
+    root["_rectHead"]
+        .setSize(headWidth, listTop - frameTop)
+        .setFillColor(Color::black().withAlpha(headAlpha))
+        .setY((frameTop + listTop) / 2);
   }
   if (!state.rows.empty()) {
     root.list("_list").setItems(

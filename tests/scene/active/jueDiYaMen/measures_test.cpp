@@ -1,5 +1,6 @@
 #include <array>
 
+#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "drive/screen.hpp"
 #include "gamelib/awards/rewardReveal.hpp"
@@ -84,12 +85,17 @@ TEST_F(LastStandMeasures, TheLastOpponentShowsWhateverTheYamensSwitch) {
   }
 }
 
-// The second release sets the servant's three lines 43 apart from 1138; the first keeps the yamen's places.
+// The second release sets the servant's three lines 43 apart from 1138, labelled in color3; the first keeps
+// the yamen's places.
 TEST_F(LastStandMeasures, ThePreFightLinesStandWhereEachReleasePutsThem) {
-  const auto lineY = [](std::string_view label) {
+  const auto label = [](std::string_view text) {
     for (const drive::Sight& sight : drive::sights())
-      if (sight.text == label) return sight.node.localToContent().y;
-    return 0.0;
+      if (sight.text == text) return sight.node;
+    return Node();
+  };
+  const auto lineY = [label](std::string_view text) {
+    const Node line = label(text);
+    return line ? line.localToContent().y : 0.0;
   };
   for (const auto& [entry, lines] :
        {std::pair{"1", std::array{1138.0, 1181.0, 1224.0}}, {"2", std::array{890.0, 930.0, 970.0}}}) {
@@ -109,12 +115,18 @@ wait 1000)");
     EXPECT_EQ(lineY("综合资质："), lines[0]) << entry;
     EXPECT_EQ(lineY("攻击加成："), lines[1]) << entry;
     EXPECT_EQ(lineY("技能加成："), lines[2]) << entry;
+    if (std::string_view(entry) == "1")
+      for (const char* text : {"综合资质：", "攻击加成：", "技能加成："}) {
+        const Node line = label(text);
+        ASSERT_TRUE(line) << text;
+        EXPECT_EQ(line.fillColor(), gColor::color3) << text;
+      }
     walk("back home");
   }
 }
 
 // The second release's card: a list of 680 on a frame of 750 while a challenge is offered, 735 on 810 when
-// none is; its survivors in a list of 595 by 775.
+// none is, under a strip of 645 by 60; its survivors in a list of 595 by 775.
 TEST_F(LastStandMeasures, TheSecondReleasesAllianceCardFramesItsList) {
   const std::string card = R"(login
 await text "绝地赛"
@@ -128,6 +140,12 @@ wait 300
   walk(card + "tap \"远山盟\"\nwait 800");
   EXPECT_EQ(shown("_list").height(), 680);
   EXPECT_EQ(shown("_imgListBg").height(), 750);
+  // The column titles' strip: 645 by 60, black at 30 %, right above the list.
+  const Node head = shown("_rectHead");
+  EXPECT_EQ(head.width(), 645);
+  EXPECT_EQ(head.height(), 60);
+  EXPECT_EQ(head.fillColor(), Color::black().withAlpha(0.3));
+  EXPECT_EQ(head.boundsInParent().yMax, shown("_list").boundsInParent().yMin);
   walk("tap \"挑战\"\nwait 800");
   EXPECT_EQ(shown("_list").width(), 595);
   EXPECT_EQ(shown("_list").height(), 775);
