@@ -4,6 +4,7 @@
 #include "cUI/prefab.hpp"
 #include "drive/screen.hpp"
 #include "gamelib/awards/rewardReveal.hpp"
+#include "platform/display/text.hpp"
 #include "scene/active/jueDiYaMen/lastStandDetails.hpp"
 #include "scene/active/jueDiYaMen/visitBook.hpp"
 #include "support/gameTest.hpp"
@@ -64,6 +65,34 @@ TEST_F(LastStandMeasures, TheVisitsListsAndTheChaseHistoryKeepTheirOwnHeights) {
   EXPECT_EQ(look.listHeight, 780);
   for (const auto& [pairs, height] : {std::pair{1u, 75.0}, {2u, 160.0}, {3u, 195.0}, {10u, 195.0}})
     EXPECT_EQ(look.savedHeight(pairs), height) << pairs;
+  EXPECT_FALSE(look.tabRow) << "the first release keeps the yamen's tabs";
+}
+
+// The second release's visits window sets its tabs 160 apart, as wide, with captions of 24.
+TEST_F(LastStandMeasures, TheSecondReleasesVisitTabsStand160Apart) {
+  walk(R"(login
+await text "绝地赛"
+tap "绝地赛" 1
+wait 800
+back
+wait 600
+tap "点击任意处关闭"
+wait 300
+tap "青云盟"
+wait 800
+tap "消息"
+wait 800
+expect text "*来访消息为全联盟成员共享")");
+  std::vector<Node> captions;
+  for (const char* name : {"防守消息", "仇人", "追捕"})
+    for (const drive::Sight& sight : drive::sights())
+      if (sight.text == name) captions.push_back(sight.node);
+  ASSERT_EQ(captions.size(), 3u);
+  for (size_t i = 0; i < captions.size(); ++i) {
+    EXPECT_EQ(captions[i].as<Text>().shownFontSize(), 24) << i;
+    EXPECT_EQ(captions[i].parent()["btn"].width(), 160) << i;
+    if (i > 0) EXPECT_EQ(captions[i].localToContent().x - captions[i - 1].localToContent().x, 160) << i;
+  }
 }
 
 TEST_F(LastStandMeasures, TheScheduleIsABoxOf700By770) {

@@ -14,6 +14,7 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "model/servantTexts.hpp"
 #include "model/userModel.hpp"
+#include "platform/display/text.hpp"
 #include "platform/input/textField.hpp"
 #include "platform/scroll/tableView.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
@@ -57,10 +58,15 @@ class Visits {
     std::vector<std::string> names{"防守消息", "仇人"};
     if (!player.isOpenYamenChase.isOff()) names.push_back(player.isOpenProtect.isOn() ? "追捕/保护" : "追捕");
     if (!look_.tabs.empty()) names = look_.tabs;
-    const double left = -tabStep * static_cast<double>(names.size() - 1) / 2;
+    const double step = look_.tabRow ? look_.tabRow->step : tabStep;
+    const double left = -step * static_cast<double>(names.size() - 1) / 2;
     for (size_t i = 0; i < names.size(); ++i) {
       const Node group = root_["_gTabs"].add(fabs().create("createTab", {{"name", names[i]}}));
-      group.at(left + tabStep * static_cast<double>(i), 0);
+      group.at(left + step * static_cast<double>(i), 0);
+      if (look_.tabRow) {
+        group["btn"].setWidth(step);
+        group["btnName"].as<Text>().setFontSize(look_.tabRow->font);
+      }
       tabs_.emplace_back(group, Tab::Options{.listener = [this, i] { select(i); }});
     }
     tabs_.front().check();
