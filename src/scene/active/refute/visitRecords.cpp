@@ -109,6 +109,7 @@ class DebateVisitBook : public yamen::VisitBook {
                   if (why) gUI::toast(*why, 1000ms, toastSize);
                   return !why;
                 },
+            .isBattlefieldFrame = true,
             .listPanel = 880,
             .listHeight = 860};
   }

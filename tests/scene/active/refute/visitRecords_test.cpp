@@ -1,4 +1,5 @@
 #include "drive/screen.hpp"
+#include "platform/display/image.hpp"
 #include "support/gameTest.hpp"
 
 namespace refute {
@@ -14,7 +15,8 @@ Node shown(std::string_view tag) {
   return found;
 }
 
-TEST_F(DebateVisits, BothListsStandOnABackingOf680By880InTablesOf660By860) {
+// In the battlefield frame, both lists stand on a backing of 680 by 880 in tables of 660 by 860.
+TEST_F(DebateVisits, TheRecordsStandInTheBattlefieldFrameWithTheirOwnLists) {
   walk(R"(login
 open active.refuteView
 wait 1500
@@ -27,6 +29,7 @@ wait 2500
 tap "出使记录"
 wait 1500
 expect text "苏星河（41507）【精英】")");
+  EXPECT_EQ(shown("imgBg").as<Image>().filePath(), "assets/image/scene/battlefield/bg/bigBg.png");
   for (const char* tab : {"防守消息", "仇人"}) {
     walk(std::string("tap \"") + tab + "\"\nwait 800");
     EXPECT_EQ(shown("_imgPanel").width(), 680) << tab;

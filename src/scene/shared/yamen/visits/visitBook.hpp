@@ -39,6 +39,7 @@ struct VisitLook {
   bool isBareSearch = false;  // one mode, no boxes to pick it, and the rule a line of its own
   // A battlefield box of this size, the dialog sitting lower within it, in place of the yamen's.
   std::optional<Size> box;
+  bool isBattlefieldFrame = false;  // the yamen's box and places in the battlefield frame
   // The panel behind the lists and behind the search, and the lists' height.
   std::optional<double> listPanel, searchPanel, listHeight;
   Fn<double(size_t entries)> savedHeight;  // the drop-down of the searches made before

@@ -33,7 +33,7 @@ namespace {
 
 using yamen::DefendRow, yamen::EnemyRow;
 
-constexpr double boxDrop = 20, boxTabsDrop = 13;
+constexpr double boxWidth = 730, boxHeight = 1048, boxDrop = 20, boxTabsDrop = 13;
 constexpr int dialogBackIndex = 19, pickerBackIndex = 16, shownStreak = 2, rowsPerStep = 50;
 constexpr double tabStep = 180, listHeight = 850, chaseHeight = 800, tableHeight = 830, footY = 490,
                  footGap = 22;
@@ -222,9 +222,12 @@ Node openVisits(std::shared_ptr<yamen::VisitBook> book, const VisitEnds& ends) {
   const Popup popup =
       gUI::openPopup({.parent = multiYamen::parent(), .maskAlpha = 0.6, .backIndex = dialogBackIndex});
   popup.onMaskTap([] { textEntry::end(); });
-  const std::optional<Size> size = book->look().box;
+  const yamen::VisitLook look = book->look();
+  const std::optional<Size> size = look.box;
   const OldBox box = size ? gUI::createCommonBox1901(size->width, size->height, popup.content())
-                          : gUI::createCommonBox(730, 1048, popup.content());
+                     : look.isBattlefieldFrame
+                         ? gUI::createCommonBox1901(boxWidth, boxHeight, popup.content())
+                         : gUI::createCommonBox(boxWidth, boxHeight, popup.content());
   popup.closeWith(box.btnClose(), [] { textEntry::end(); });
   const Prefab root = popup.add(fabs().create("createDialog"));
   // A shorter box takes the title down to its edge and the rest below it.
