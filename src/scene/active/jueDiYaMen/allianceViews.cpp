@@ -135,8 +135,10 @@ void challenge(const Hooks& hooks, const Model& model, const PersonRow& member, 
 }
 
 void createSurvivorListView(const Hooks& hooks, const Model& model, const Who& alliance, Popup outer) {
+  // The second release darkens the card beneath a little; the first leaves it almost clear.
+  const double shade = model->release().isRankWindowed ? 0.1 : 0.01;
   const Popup popup =
-      gUI::openPopup({.parent = outer.content(), .maskAlpha = 0.01, .backIndex = index::survivors});
+      gUI::openPopup({.parent = outer.content(), .maskAlpha = shade, .backIndex = index::survivors});
   const OldBox box = gUI::createCommonBox1901(700, 980, popup.content());
   const Prefab root = popup.add(fabs().create("createSurvivors"));
   popup.closeWith(box.btnClose());

@@ -176,6 +176,12 @@ wait 300
   EXPECT_EQ(head.fillColor(), Color::black().withAlpha(0.3));
   EXPECT_EQ(head.boundsInParent().yMax, shown("_list").boundsInParent().yMin);
   walk("tap \"挑战\"\nwait 800");
+  // Over the card a faint shade: the mask of the popup nearest above the survivors.
+  Node mask;
+  for (Node above = shown("_imgListBg"); above && !mask; above = above.parent())
+    mask = above.as<Popup>().mask();
+  ASSERT_TRUE(mask);
+  EXPECT_DOUBLE_EQ(mask.alpha(), 0.1);
   EXPECT_EQ(shown("_list").width(), 595);
   EXPECT_EQ(shown("_list").height(), 775);
   EXPECT_EQ(shown("_imgListBg").height(), 810);
