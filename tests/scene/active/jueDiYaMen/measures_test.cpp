@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <array>
 
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
+#include "data/serverData.hpp"
 #include "drive/screen.hpp"
 #include "gamelib/awards/rewardReveal.hpp"
 #include "platform/display/text.hpp"
@@ -189,6 +191,31 @@ wait 300
   walk(card + "reply 080011_GC {\"info\": []}\ntap \"远山盟\"\nwait 800");
   EXPECT_EQ(shown("_list").height(), 735);
   EXPECT_EQ(shown("_imgListBg").height(), 810);
+}
+
+// An alliance tier's card: the leader's seven awards in two rows 140 apart, the member's block 145 a row of
+// the leader's plus 50 below the leader's first row.
+TEST_F(LastStandMeasures, AnAllianceTiersAwardRowsStand140Apart) {
+  walk("login");
+  serverData::setTable("newJueDiYaMenAllianceAward", Value::fromJson(R"([{"min": 1, "max": 1,
+      "getAllianceRankreward": [
+        {"position": 1, "rewardFormat": [[1, 4, 0, 100], [1, 4, 0, 101], [1, 4, 0, 102], [1, 4, 0, 103],
+                                         [1, 4, 0, 104], [1, 4, 0, 105], [1, 4, 0, 106]]},
+        {"position": 4, "rewardFormat": [[2, 71, 0, 1]]}]}])"));
+  walk(R"(await text "绝地赛"
+tap "绝地赛" 1
+wait 800
+tap "联盟奖励"
+wait 800
+shot jueDiYaMen/second-allianceTierRows.png)");
+  std::vector<double> rows;
+  for (const drive::Sight& sight : drive::sights())
+    if (sight.tag == "icon" && std::ranges::find(rows, sight.seen.centre().y) == rows.end())
+      rows.push_back(sight.seen.centre().y);
+  std::ranges::sort(rows);
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_DOUBLE_EQ(rows[1] - rows[0], 140);
+  EXPECT_DOUBLE_EQ(rows[2] - rows[0], 145 * 2 + 50);
 }
 
 }  // namespace
