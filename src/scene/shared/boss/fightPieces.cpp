@@ -140,7 +140,7 @@ void showFightResult(const ResultOptions& options) {
                                                        .isParticle = true,
                                                        .onComplete = options.onClose});
   gMusic::playEffect("fight_success");
-  const Prefab result = box.add(createFightPiece("createResult"));
+  const Prefab result = box.add(createFightPiece("createResult", {{"gainFont", options.look->gainFont}}));
   const ResultGains gains = resultGains(fight, isKill);
   const bool pays = gains.pays;
   const int64_t gain = gains.score, pointsGain = gains.points;
