@@ -6,6 +6,7 @@
 #include "data/serverData.hpp"
 #include "drive/screen.hpp"
 #include "gamelib/awards/rewardReveal.hpp"
+#include "model/userModel.hpp"
 #include "platform/display/text.hpp"
 #include "scene/active/jueDiYaMen/lastStandDetails.hpp"
 #include "scene/active/jueDiYaMen/visitBook.hpp"
@@ -33,7 +34,8 @@ wait 600
 tap "点击任意处关闭"
 wait 300)";
 
-// A box of 320 and 150 a further row of five; fewer than five are centred with gaps of 50.
+// A box of 320 and 150 a further row of five; fewer than five are centred with gaps of 50. It holds the
+// player until it is closed.
 TEST_F(LastStandMeasures, TheClaimsAwardBoxGrowsByRowsOfFive) {
   walk("login");
   for (const auto& [awards, box] : {std::pair{1, 320}, {5, 320}, {6, 470}, {11, 620}})
@@ -56,6 +58,12 @@ TEST_F(LastStandMeasures, TheClaimsAwardBoxGrowsByRowsOfFive) {
   const double width = row[0].width() * rewardLook.iconScale;
   EXPECT_DOUBLE_EQ(row[1].x() - row[0].x(), width + 50);
   EXPECT_DOUBLE_EQ(row[0].x() + row[2].x(), 0);
+  // The player plays on only once it is closed, however long it stands.
+  walk("wait 1500");
+  EXPECT_FALSE(userModel::data().isPlay);
+  walk("tap 375 100\nwait 600");
+  EXPECT_FALSE(three);
+  EXPECT_TRUE(userModel::data().isPlay);
 }
 
 TEST_F(LastStandMeasures, TheVisitsListsAndTheChaseHistoryKeepTheirOwnHeights) {
