@@ -115,20 +115,25 @@ Popup showRewardReveal(const Awards& awards, const RevealOptions& options) {
   if (awards.empty()) return {};
   const RevealLook& look = options.look;
   const int channel = gMusic::playEffect("up_bgm");
-  const Popup popup = gUI::openPopup(
-      {.parent = options.parent,
-       .backIndex = options.backIndex,
-       .motion = look.frame == Frame::framed ? PopupOptions::Motion::popIn : PopupOptions::Motion::none,
-       .isCentred = false,
-       .closesOnMaskTap = true,
-       .armDelay = look.armDelay,
-       .closeDelay = 100ms,
-       .closeSound = "",
-       .onClose = [channel, onClose = options.onClose] {
-         gMusic::stopChannel(channel);
-         onClose();
-       }});
-  if (options.holdsPlay) holdFlagFor(look.armDelay, popup, PlayerFlag::isPlay, false);
+  const bool isDialog = look.frame == Frame::framed && look.isDismissedLikeADialog;
+  using Motion = PopupOptions::Motion;
+  const Popup popup =
+      gUI::openPopup({.parent = options.parent,
+                      .backIndex = options.backIndex,
+                      .motion = isDialog                      ? Motion::popInAndOut
+                                : look.frame == Frame::framed ? Motion::popIn
+                                                              : Motion::none,
+                      .isCentred = false,
+                      .closesOnMaskTap = true,
+                      .armDelay = look.armDelay,
+                      .closeDelay = 100ms,
+                      .closeSound = isDialog ? "button" : "",
+                      .isPlay = isDialog && options.holdsPlay ? std::optional(0) : std::nullopt,
+                      .onClose = [channel, onClose = options.onClose] {
+                        gMusic::stopChannel(channel);
+                        onClose();
+                      }});
+  if (options.holdsPlay && !isDialog) holdFlagFor(look.armDelay, popup, PlayerFlag::isPlay, false);
   const Prefab root = popup.add(gFabsMgr("shared.awardTierFabs").create("createReveal"));
   if (look.frame == Frame::framed) {
     showFramed(root, look, awards, options.caption);

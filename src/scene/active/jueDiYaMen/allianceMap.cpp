@@ -103,7 +103,8 @@ class AllianceMap {
     pages_.removeSelf();
     pages_ = scroll_.add(newGroup());
     alliances_ = model_->jueDiAllianceSortId;
-    ownIndex_ = 1;
+    // The second release keeps the last own index when the new list lacks the own alliance.
+    ownIndex_ = allianceMap::ownIndexAfter(ownPlace(), ownIndex_, model_->release().isRankWindowed);
     const int count = allianceMap::pageCount(int(alliances_.size()));
     scroll_.setScrollWidth(pageWidth * std::max(count, 1));
     isGameOver_ = model_->isDecided;
@@ -122,7 +123,7 @@ class AllianceMap {
     for (int slot = 1; slot <= allianceMap::perPage; ++slot) {
       const int index = page * allianceMap::perPage + slot;
       if (index > int(alliances_.size())) break;
-      addBuilding(sheet[concat("_gSlot", slot)], alliances_[size_t(index - 1)], index);
+      addBuilding(sheet[concat("_gSlot", slot)], alliances_[size_t(index - 1)]);
     }
   }
 
@@ -131,7 +132,13 @@ class AllianceMap {
     return mine && row.who() == mine->alliance();
   }
 
-  void addBuilding(Node slot, const AllianceRow& row, int index) {
+  std::optional<int> ownPlace() const {
+    for (size_t i = 0; i < alliances_.size(); ++i)
+      if (isOwnAlliance(alliances_[i])) return int(i) + 1;
+    return std::nullopt;
+  }
+
+  void addBuilding(Node slot, const AllianceRow& row) {
     const AllianceState state = model_->getThisAllianceState(row.who());
     const int64_t survivors = state.surviving, total = state.listed;
     const int kind = allianceMap::buildingClass(row.strength, survivors);
@@ -153,7 +160,6 @@ class AllianceMap {
     gFunc::setTap(
         picture, [this, row, survivors, total] { openAlliance(row, survivors, total); },
         buildingScale * pressedShare, buildingScale);
-    if (isOwn) ownIndex_ = index;
   }
 
   void addBubble(const Prefab& building, int64_t survivors) {

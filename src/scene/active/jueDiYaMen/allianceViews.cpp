@@ -26,7 +26,7 @@ namespace {
 using yamen::FightType;
 
 constexpr double memberRow = 60, survivorRow = 250, shortList = 680, tallList = 735, listTop = -270,
-                 frameTop = -330, shortFrame = 750, tallFrame = 810;
+                 frameTop = -330, shortFrame = 750, tallFrame = 810, headWidth = 645, headAlpha = 0.3;
 constexpr int rowsAStep = 7;
 
 PrefabModule fabs() { return gFabsMgr("active.jueDiYaMenView.allianceFabs"); }
@@ -135,8 +135,10 @@ void challenge(const Hooks& hooks, const Model& model, const PersonRow& member, 
 }
 
 void createSurvivorListView(const Hooks& hooks, const Model& model, const Who& alliance, Popup outer) {
+  // The second release darkens the card beneath a little; the first leaves it almost clear.
+  const double shade = model->release().isRankWindowed ? 0.1 : 0.01;
   const Popup popup =
-      gUI::openPopup({.parent = outer.content(), .maskAlpha = 0.01, .backIndex = index::survivors});
+      gUI::openPopup({.parent = outer.content(), .maskAlpha = shade, .backIndex = index::survivors});
   const OldBox box = gUI::createCommonBox1901(700, 980, popup.content());
   const Prefab root = popup.add(fabs().create("createSurvivors"));
   popup.closeWith(box.btnClose());
@@ -190,10 +192,15 @@ void createAllianceCardView(const Hooks& hooks, const Model& model, const Allian
   const double listHeight = canChallenge ? shortList : tallList;
   root.list("_list").setSize(root["_list"].width(), listHeight);
   root["_list"].setY(listTop + listHeight / 2);
-  // The second release's frame grows with the list, under the column titles too.
+  // The second release's frame grows with the list, under the column titles too, whose strip fills the
+  // frame's top down to the list.
   if (model->release().isRankWindowed) {
     const double frame = canChallenge ? shortFrame : tallFrame;
     root["_imgListBg"].setSize(root["_imgListBg"].width(), frame).setY(frameTop + frame / 2);
+    root["_rectHead"]
+        .setSize(headWidth, listTop - frameTop)
+        .setFillColor(Color::black().withAlpha(headAlpha))
+        .setY((frameTop + listTop) / 2);
   }
   if (!state.rows.empty()) {
     root.list("_list").setItems(

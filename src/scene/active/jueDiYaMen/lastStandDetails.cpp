@@ -19,7 +19,8 @@ namespace jueDiYaMen {
 namespace {
 
 constexpr int personal = 1, alliance = 2;
-constexpr double cardGap = 30, cardHeight = 340, rowHeight = 145, blockGap = 50, cardWidth = 640, cardX = 335;
+constexpr double cardGap = 30, cardHeight = 340, rowHeight = 145, blockGap = 50, cardWidth = 640, cardX = 335,
+                 iconRowStep = 140;
 constexpr const char* art = "assets/image/scene/jueDiYaMen/";
 
 multiTimeUI::StripOptions stripOf(const JueDiYaMenViewModel& model, int kind) {
@@ -53,7 +54,7 @@ double addAllianceCard(ScrollView list, const AllianceTier& tier, double top) {
       .setSize(cardWidth, height - cardGap)
       .setAnchor(0.5, 0);
   card.add(details::createRankTitle(tier.min, tier.max, details::RankRule::byFirst)).at(0, 40);
-  const gUI::AwardRowsOptions look{.fillsLastRow = true, .hasGlow = true};
+  const gUI::AwardRowsOptions look{.rowStep = iconRowStep, .fillsLastRow = true, .hasGlow = true};
   card.add(newImage(concat(art, "title/title13.png"))).at(0, 95);
   card.add(gUI::createAwardRows(leader, look)).at(0, 175);
   const double memberTop = 175 + rowHeight * leaderRows + blockGap;

@@ -11,7 +11,8 @@ inline constexpr details::TierCardMeasures personalCard{
     .firstRow = 265, .furtherRow = 142, .iconRowStep = 140, .iconDrop = 30};
 inline constexpr double personalGap = 20;
 
-// The award of a claim: five a row in a box 320 high and 150 more a further row, a short row centred.
+// The award of a claim: five a row in a box 320 high and 150 more a further row, a short row centred; the
+// player plays on once it is closed.
 inline constexpr gUI::RevealLook rewardLook{.frame = gUI::RevealLook::Frame::framed,
                                             .across = 125,
                                             .down = 150,
@@ -19,7 +20,8 @@ inline constexpr gUI::RevealLook rewardLook{.frame = gUI::RevealLook::Frame::fra
                                             .centreGap = 50,
                                             .areaFirst = 180,
                                             .areaCap = 780,
-                                            .particle = "assets/particle/3.json"};
+                                            .particle = "assets/particle/3.json",
+                                            .isDismissedLikeADialog = true};
 
 // The contest's dates, servers and rules, the schedule of eliminations, and the two award tabs with claims.
 void createLastStandDetailsView(const Hooks& hooks, const Model& model, Callback onClose = {});

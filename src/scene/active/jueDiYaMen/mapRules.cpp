@@ -32,4 +32,8 @@ double targetOffset(int index, int alliances) {
   return target <= rightEnd ? rightEnd : target;
 }
 
+int ownIndexAfter(std::optional<int> found, int before, bool keepsLast) {
+  return found.value_or(keepsLast ? before : 1);
+}
+
 }  // namespace jueDiYaMen::allianceMap

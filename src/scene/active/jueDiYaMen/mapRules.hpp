@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // Where the alliance map puts each alliance and where it scrolls to. Pure.
 namespace jueDiYaMen::allianceMap {
@@ -33,5 +34,8 @@ int buildingClass(double strength, int64_t survivors);
 double centringOffset(int index);
 // Where the map scrolls to show that alliance: 0 at the left end, never past the right end.
 double targetOffset(int index, int alliances);
+// The own alliance's index after a build: where it was `found`; when no row is its own, 1, or the index
+// before the build where the map keeps it.
+int ownIndexAfter(std::optional<int> found, int before, bool keepsLast);
 
 }  // namespace jueDiYaMen::allianceMap

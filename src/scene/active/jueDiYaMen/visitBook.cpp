@@ -86,8 +86,12 @@ yamen::VisitLook SceneVisitBook::look() const {
   const Model model = model_;
   std::vector<std::string> tabs{"防守消息", "仇人"};
   if (!userModel::data().isOpenYamenChase.isOff()) tabs.emplace_back("追捕");
+  // The second release sets its tabs closer, with smaller captions.
+  std::optional<yamen::VisitLook::TabRow> tabRow;
+  if (model->release().isRankWindowed) tabRow = {.step = 160, .font = 24};
   return {
       .tabs = tabs,
+      .tabRow = tabRow,
       .footLine = "*来访消息为全联盟成员共享",
       .defendHeight = heightOf,
       .defendRow = [this](const DefendRow& row) { return defendRow(*this, row); },

@@ -6,6 +6,7 @@
 #include "cUI/gColor.hpp"
 #include "cUI/richText.hpp"
 #include "cUI/timing.hpp"
+#include "gamelib/dialogs/boxDialog.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "model/userModel.hpp"
@@ -200,25 +201,26 @@ Popup showActiveDetails(Node view, const Model& model, const Value& reply, Callb
       .isRed = [model] { return model->isGetPerAward(); }};
 
   const ActivityTime& time = model->activeTimeConfig;
-  const Popup popup =
-      details::showDetailPanel({.parent = view,
-                                .frame = details::Frame::tall,
-                                .maskAlpha = 0.7,
-                                .theme = "大航海",
-                                .time = time,
-                                .showsHours = true,
-                                .countdown = {.toStart = "活动开始倒计时"},
-                                .areas = model->tJoinArea,
-                                .areaLook = {.title = "assets/image/title/title222.png", .top = 30},
-                                .summary = stringUtil::format(summary, model->voucherName()),
-                                .rules = model->tCurRule,
-                                .tabs = {std::move(alliance), std::move(personal)},
-                                .onOpen =
-                                    [model, state](const details::Host& host) {
-                                      state->root = host.root;
-                                      model->hooks.refreshRedImg2 = host.refreshDots;
-                                    },
-                                .onClose = onClose});
+  const Popup popup = details::showDetailPanel(
+      {.parent = view,
+       .frame = details::Frame::tall,
+       .maskAlpha = 0.7,
+       .theme = "大航海",
+       .time = time,
+       .showsHours = true,
+       .countdown = {.toStart = "活动开始倒计时"},
+       .areas = model->tJoinArea,
+       .areaLook = gNewUI::battlefieldAreas("assets/image/title/title222.png", 30,
+                                            "assets/image/scene/horseRace/image/image35.png"),
+       .summary = stringUtil::format(summary, model->voucherName()),
+       .rules = model->tCurRule,
+       .tabs = {std::move(alliance), std::move(personal)},
+       .onOpen =
+           [model, state](const details::Host& host) {
+             state->root = host.root;
+             model->hooks.refreshRedImg2 = host.refreshDots;
+           },
+       .onClose = onClose});
   return popup;
 }
 

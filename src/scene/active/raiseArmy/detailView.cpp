@@ -2,6 +2,7 @@
 #include <array>
 
 #include "gamelib/awards/rankRewardView.hpp"
+#include "gamelib/dialogs/boxDialog.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
 #include "scene/active/raiseArmy/overlays.hpp"
 #include "scene/active/raiseArmy/rankLists.hpp"
@@ -131,20 +132,22 @@ void showDetailView(const Links& links, Callback onClose) {
                                  tabOf(links, AwardKind::area, "区服", model.multiAreaRankAward)};
   if (!model.tJoinConfig.empty())
     tabs.push_back(tabOf(links, AwardKind::join, "参赛奖励", model.tJoinConfig));
-  details::showDetailPanel({.parent = links->view,
-                            .frame = details::Frame::tall,
-                            .backIndex = backIndex::next,
-                            .theme = themeTitle(model.iActiveType),
-                            .time = model.tCurActiveConfig,
-                            .countdown = {.afterPlay = "活动时间"},
-                            .areas = model.tJoinArea,
-                            .areasLabel = "活动区服",
-                            .areaLook = {.title = "assets/image/title/title222.png", .top = 30},
-                            .summary = stringUtil::format(summary, model.sActiveName),
-                            .rules = rulesOf(model),
-                            .tabs = std::move(tabs),
-                            .firstTab = model.isParticipant() ? 1 : 2,
-                            .onClose = std::move(onClose)});
+  details::showDetailPanel(
+      {.parent = links->view,
+       .frame = details::Frame::tall,
+       .backIndex = backIndex::next,
+       .theme = themeTitle(model.iActiveType),
+       .time = model.tCurActiveConfig,
+       .countdown = {.afterPlay = "活动时间"},
+       .areas = model.tJoinArea,
+       .areasLabel = "活动区服",
+       .areaLook = gNewUI::battlefieldAreas("assets/image/title/title222.png", 30,
+                                            "assets/image/scene/horseRace/image/image35.png"),
+       .summary = stringUtil::format(summary, model.sActiveName),
+       .rules = rulesOf(model),
+       .tabs = std::move(tabs),
+       .firstTab = model.isParticipant() ? 1 : 2,
+       .onClose = std::move(onClose)});
 }
 
 }  // namespace raiseArmy

@@ -108,7 +108,10 @@ class DebateVisitBook : public yamen::VisitBook {
                   const std::optional<std::string> why = model->noAttackLeader(row.userID, 2);
                   if (why) gUI::toast(*why, 1000ms, toastSize);
                   return !why;
-                }};
+                },
+            .isBattlefieldFrame = true,
+            .listPanel = 880,
+            .listHeight = 860};
   }
 
  private:

@@ -212,6 +212,7 @@ yamen::VisitLook WarVisitBook::look() const {
       .card = [model](const yamen::SearchTarget& found) { return card(*model, found); },
       .mayAct = [model](const yamen::SearchTarget* found) { return mayAct(*model, found); },
       .isFoundOut = [model] { return model->clash.chaseInfo && model->clash.chaseInfo->isOut; },
+      .isBattlefieldFrame = true,
       .listPanel = 880,
       .searchPanel = 820,
       .listHeight = 860};

@@ -58,5 +58,27 @@ TEST(JueDiYaMenMap, TheMapCentresTheOwnBuildingWithinItsEnds) {
   }
 }
 
+// A list without the own alliance: the first release goes back to the first seat, the second keeps the last.
+TEST(JueDiYaMenMap, OnlyTheSecondReleaseKeepsTheOwnIndexWhenNoRowIsTheOwn) {
+  struct Case {
+    std::optional<int> found;
+    int before;
+    bool keepsLast;
+    int index;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {12, 3, true, 12},
+           {12, 3, false, 12},
+           {std::nullopt, 14, true, 14},
+           {std::nullopt, 14, false, 1},
+           {std::nullopt, 1, true, 1},
+       }) {
+    EXPECT_EQ(ownIndexAfter(c.found, c.before, c.keepsLast), c.index)
+        << c.found.value_or(0) << " before " << c.before << " keeps " << c.keepsLast;
+  }
+  // Kept at 14 of 20, the map still scrolls to the second page.
+  EXPECT_EQ(targetOffset(ownIndexAfter(std::nullopt, 14, true), 20), -750);
+}
+
 }  // namespace
 }  // namespace jueDiYaMen::allianceMap

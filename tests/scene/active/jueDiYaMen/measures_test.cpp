@@ -1,8 +1,13 @@
+#include <algorithm>
 #include <array>
 
+#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
+#include "data/serverData.hpp"
 #include "drive/screen.hpp"
 #include "gamelib/awards/rewardReveal.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/text.hpp"
 #include "scene/active/jueDiYaMen/lastStandDetails.hpp"
 #include "scene/active/jueDiYaMen/visitBook.hpp"
 #include "support/gameTest.hpp"
@@ -29,7 +34,8 @@ wait 600
 tap "点击任意处关闭"
 wait 300)";
 
-// A box of 320 and 150 a further row of five; fewer than five are centred with gaps of 50.
+// A box of 320 and 150 a further row of five; fewer than five are centred with gaps of 50. It holds the
+// player until it is closed.
 TEST_F(LastStandMeasures, TheClaimsAwardBoxGrowsByRowsOfFive) {
   walk("login");
   for (const auto& [awards, box] : {std::pair{1, 320}, {5, 320}, {6, 470}, {11, 620}})
@@ -52,6 +58,12 @@ TEST_F(LastStandMeasures, TheClaimsAwardBoxGrowsByRowsOfFive) {
   const double width = row[0].width() * rewardLook.iconScale;
   EXPECT_DOUBLE_EQ(row[1].x() - row[0].x(), width + 50);
   EXPECT_DOUBLE_EQ(row[0].x() + row[2].x(), 0);
+  // The player plays on only once it is closed, however long it stands.
+  walk("wait 1500");
+  EXPECT_FALSE(userModel::data().isPlay);
+  walk("tap 375 100\nwait 600");
+  EXPECT_FALSE(three);
+  EXPECT_TRUE(userModel::data().isPlay);
 }
 
 TEST_F(LastStandMeasures, TheVisitsListsAndTheChaseHistoryKeepTheirOwnHeights) {
@@ -63,6 +75,34 @@ TEST_F(LastStandMeasures, TheVisitsListsAndTheChaseHistoryKeepTheirOwnHeights) {
   EXPECT_EQ(look.listHeight, 780);
   for (const auto& [pairs, height] : {std::pair{1u, 75.0}, {2u, 160.0}, {3u, 195.0}, {10u, 195.0}})
     EXPECT_EQ(look.savedHeight(pairs), height) << pairs;
+  EXPECT_FALSE(look.tabRow) << "the first release keeps the yamen's tabs";
+}
+
+// The second release's visits window sets its tabs 160 apart, as wide, with captions of 24.
+TEST_F(LastStandMeasures, TheSecondReleasesVisitTabsStand160Apart) {
+  walk(R"(login
+await text "绝地赛"
+tap "绝地赛" 1
+wait 800
+back
+wait 600
+tap "点击任意处关闭"
+wait 300
+tap "青云盟"
+wait 800
+tap "消息"
+wait 800
+expect text "*来访消息为全联盟成员共享")");
+  std::vector<Node> captions;
+  for (const char* name : {"防守消息", "仇人", "追捕"})
+    for (const drive::Sight& sight : drive::sights())
+      if (sight.text == name) captions.push_back(sight.node);
+  ASSERT_EQ(captions.size(), 3u);
+  for (size_t i = 0; i < captions.size(); ++i) {
+    EXPECT_EQ(captions[i].as<Text>().shownFontSize(), 24) << i;
+    EXPECT_EQ(captions[i].parent()["btn"].width(), 160) << i;
+    if (i > 0) EXPECT_EQ(captions[i].localToContent().x - captions[i - 1].localToContent().x, 160) << i;
+  }
 }
 
 TEST_F(LastStandMeasures, TheScheduleIsABoxOf700By770) {
@@ -84,12 +124,17 @@ TEST_F(LastStandMeasures, TheLastOpponentShowsWhateverTheYamensSwitch) {
   }
 }
 
-// The second release sets the servant's three lines 43 apart from 1138; the first keeps the yamen's places.
+// The second release sets the servant's three lines 43 apart from 1138, labelled in color3; the first keeps
+// the yamen's places.
 TEST_F(LastStandMeasures, ThePreFightLinesStandWhereEachReleasePutsThem) {
-  const auto lineY = [](std::string_view label) {
+  const auto label = [](std::string_view text) {
     for (const drive::Sight& sight : drive::sights())
-      if (sight.text == label) return sight.node.localToContent().y;
-    return 0.0;
+      if (sight.text == text) return sight.node;
+    return Node();
+  };
+  const auto lineY = [label](std::string_view text) {
+    const Node line = label(text);
+    return line ? line.localToContent().y : 0.0;
   };
   for (const auto& [entry, lines] :
        {std::pair{"1", std::array{1138.0, 1181.0, 1224.0}}, {"2", std::array{890.0, 930.0, 970.0}}}) {
@@ -109,12 +154,18 @@ wait 1000)");
     EXPECT_EQ(lineY("综合资质："), lines[0]) << entry;
     EXPECT_EQ(lineY("攻击加成："), lines[1]) << entry;
     EXPECT_EQ(lineY("技能加成："), lines[2]) << entry;
+    if (std::string_view(entry) == "1")
+      for (const char* text : {"综合资质：", "攻击加成：", "技能加成："}) {
+        const Node line = label(text);
+        ASSERT_TRUE(line) << text;
+        EXPECT_EQ(line.fillColor(), gColor::color3) << text;
+      }
     walk("back home");
   }
 }
 
 // The second release's card: a list of 680 on a frame of 750 while a challenge is offered, 735 on 810 when
-// none is; its survivors in a list of 595 by 775.
+// none is, under a strip of 645 by 60; its survivors in a list of 595 by 775.
 TEST_F(LastStandMeasures, TheSecondReleasesAllianceCardFramesItsList) {
   const std::string card = R"(login
 await text "绝地赛"
@@ -128,7 +179,19 @@ wait 300
   walk(card + "tap \"远山盟\"\nwait 800");
   EXPECT_EQ(shown("_list").height(), 680);
   EXPECT_EQ(shown("_imgListBg").height(), 750);
+  // The column titles' strip: 645 by 60, black at 30 %, right above the list.
+  const Node head = shown("_rectHead");
+  EXPECT_EQ(head.width(), 645);
+  EXPECT_EQ(head.height(), 60);
+  EXPECT_EQ(head.fillColor(), Color::black().withAlpha(0.3));
+  EXPECT_EQ(head.boundsInParent().yMax, shown("_list").boundsInParent().yMin);
   walk("tap \"挑战\"\nwait 800");
+  // Over the card a faint shade: the mask of the popup nearest above the survivors.
+  Node mask;
+  for (Node above = shown("_imgListBg"); above && !mask; above = above.parent())
+    mask = above.as<Popup>().mask();
+  ASSERT_TRUE(mask);
+  EXPECT_DOUBLE_EQ(mask.alpha(), 0.1);
   EXPECT_EQ(shown("_list").width(), 595);
   EXPECT_EQ(shown("_list").height(), 775);
   EXPECT_EQ(shown("_imgListBg").height(), 810);
@@ -136,6 +199,31 @@ wait 300
   walk(card + "reply 080011_GC {\"info\": []}\ntap \"远山盟\"\nwait 800");
   EXPECT_EQ(shown("_list").height(), 735);
   EXPECT_EQ(shown("_imgListBg").height(), 810);
+}
+
+// An alliance tier's card: the leader's seven awards in two rows 140 apart, the member's block 145 a row of
+// the leader's plus 50 below the leader's first row.
+TEST_F(LastStandMeasures, AnAllianceTiersAwardRowsStand140Apart) {
+  walk("login");
+  serverData::setTable("newJueDiYaMenAllianceAward", Value::fromJson(R"([{"min": 1, "max": 1,
+      "getAllianceRankreward": [
+        {"position": 1, "rewardFormat": [[1, 4, 0, 100], [1, 4, 0, 101], [1, 4, 0, 102], [1, 4, 0, 103],
+                                         [1, 4, 0, 104], [1, 4, 0, 105], [1, 4, 0, 106]]},
+        {"position": 4, "rewardFormat": [[2, 71, 0, 1]]}]}])"));
+  walk(R"(await text "绝地赛"
+tap "绝地赛" 1
+wait 800
+tap "联盟奖励"
+wait 800
+shot jueDiYaMen/second-allianceTierRows.png)");
+  std::vector<double> rows;
+  for (const drive::Sight& sight : drive::sights())
+    if (sight.tag == "icon" && std::ranges::find(rows, sight.seen.centre().y) == rows.end())
+      rows.push_back(sight.seen.centre().y);
+  std::ranges::sort(rows);
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_DOUBLE_EQ(rows[1] - rows[0], 140);
+  EXPECT_DOUBLE_EQ(rows[2] - rows[0], 145 * 2 + 50);
 }
 
 }  // namespace

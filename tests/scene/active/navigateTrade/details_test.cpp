@@ -1,4 +1,8 @@
 #include "scene/active/navigateTrade/details.hpp"
+
+#include "drive/screen.hpp"
+#include "gamelib/dialogs/frames.hpp"
+#include "platform/scroll/scrollView.hpp"
 #include "scene/active/navigateTrade/rankLists.hpp"
 #include "server/calendar.hpp"
 #include "support/gameTest.hpp"
@@ -187,6 +191,26 @@ TEST_F(TradeDetails, TheAllianceAwardIsClaimedOnceTheSettlementIsOver) {
           wait 2500
           expect text "恭喜大人所在联盟获得第4名"
           shot details-allianceGain.png)");
+}
+
+// The servers open in the battlefield frame of 709 by 593 over a 660 by 500 plate, their list 640 by 475.
+TEST_F(TradeDetails, TheServersOpenInTheBattlefieldFrameOverItsPlate) {
+  open();
+  walk("wait 400\ntap \"参赛区服\"\nwait 400\nexpect text \"1-5区\"");
+  OldBox box;
+  for (const drive::Sight& sight : drive::sights()) {
+    if (sight.text != "1-5区") continue;
+    for (Node node = sight.node; node && !box; node = node.parent())
+      if (node.f("list")) box = node.as<OldBox>();
+  }
+  ASSERT_TRUE(box);
+  const ScrollView list = box.f("list").as<ScrollView>();
+  EXPECT_EQ(Size(list.width(), list.height()), (Size{640, 475}));
+  EXPECT_EQ(box.imgBg().width(), 709 + 15);
+  bool hasPlate = false;
+  for (const Node child : box.children())
+    hasPlate = hasPlate || (child.width() == 660 && child.height() == 500);
+  EXPECT_TRUE(hasPlate);
 }
 
 }  // namespace

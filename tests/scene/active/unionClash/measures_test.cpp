@@ -1,6 +1,7 @@
 #include "cUI/prefab.hpp"
 #include "drive/screen.hpp"
 #include "gamelib/awards/rewardReveal.hpp"
+#include "platform/display/image.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/unionClash/details.hpp"
 #include "scene/shared/details/awardTiers.hpp"
@@ -19,6 +20,7 @@ Node shown(std::string_view tag) {
   return found;
 }
 
+// In the battlefield frame, the lists are taller than the yamen's.
 TEST_F(WarMeasures, TheOpponentListsAreTallerThanTheYamens) {
   walk(R"(login
 clock 12:00
@@ -33,6 +35,7 @@ await text "许昌（1区）"
 tap "消息"
 await text "来访记录"
 wait 500)");
+  EXPECT_EQ(shown("imgBg").as<Image>().filePath(), "assets/image/scene/battlefield/bg/bigBg.png");
   EXPECT_EQ(shown("_imgPanel").height(), 880);
   EXPECT_EQ(shown("_list").width(), 660);
   EXPECT_EQ(shown("_list").height(), 860);

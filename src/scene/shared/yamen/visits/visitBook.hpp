@@ -14,8 +14,13 @@ enum class SearchMode { chase = 1, protect = 2 };
 // What an activity words and places otherwise than the yamen; a field left empty keeps the yamen's own.
 struct VisitLook {
   std::vector<std::string> tabs;  // a third tab opens the search
-  int pickerTextType = 1;         // the servant picker's notes: 1 the yamen's, 2 the damage's
-  std::string footLine;           // under the defence list and a chase search
+  // Tabs so far apart, each as wide, with captions of that size, in place of the yamen's.
+  struct TabRow {
+    double step, font;
+  };
+  std::optional<TabRow> tabRow;
+  int pickerTextType = 1;  // the servant picker's notes: 1 the yamen's, 2 the damage's
+  std::string footLine;    // under the defence list and a chase search
   Fn<double(const DefendRow&)> defendHeight;
   Fn<Prefab(const DefendRow&)> defendRow;  // the row's own texts, under the dialog's badge
   double enemyHeight = 0;
@@ -34,6 +39,7 @@ struct VisitLook {
   bool isBareSearch = false;  // one mode, no boxes to pick it, and the rule a line of its own
   // A battlefield box of this size, the dialog sitting lower within it, in place of the yamen's.
   std::optional<Size> box;
+  bool isBattlefieldFrame = false;  // the yamen's box and places in the battlefield frame
   // The panel behind the lists and behind the search, and the lists' height.
   std::optional<double> listPanel, searchPanel, listHeight;
   Fn<double(size_t entries)> savedHeight;  // the drop-down of the searches made before

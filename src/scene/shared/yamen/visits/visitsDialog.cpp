@@ -14,6 +14,7 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "model/servantTexts.hpp"
 #include "model/userModel.hpp"
+#include "platform/display/text.hpp"
 #include "platform/input/textField.hpp"
 #include "platform/scroll/tableView.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
@@ -32,7 +33,7 @@ namespace {
 
 using yamen::DefendRow, yamen::EnemyRow;
 
-constexpr double boxDrop = 20, boxTabsDrop = 13;
+constexpr double boxWidth = 730, boxHeight = 1048, boxDrop = 20, boxTabsDrop = 13;
 constexpr int dialogBackIndex = 19, pickerBackIndex = 16, shownStreak = 2, rowsPerStep = 50;
 constexpr double tabStep = 180, listHeight = 850, chaseHeight = 800, tableHeight = 830, footY = 490,
                  footGap = 22;
@@ -57,10 +58,15 @@ class Visits {
     std::vector<std::string> names{"防守消息", "仇人"};
     if (!player.isOpenYamenChase.isOff()) names.push_back(player.isOpenProtect.isOn() ? "追捕/保护" : "追捕");
     if (!look_.tabs.empty()) names = look_.tabs;
-    const double left = -tabStep * static_cast<double>(names.size() - 1) / 2;
+    const double step = look_.tabRow ? look_.tabRow->step : tabStep;
+    const double left = -step * static_cast<double>(names.size() - 1) / 2;
     for (size_t i = 0; i < names.size(); ++i) {
       const Node group = root_["_gTabs"].add(fabs().create("createTab", {{"name", names[i]}}));
-      group.at(left + tabStep * static_cast<double>(i), 0);
+      group.at(left + step * static_cast<double>(i), 0);
+      if (look_.tabRow) {
+        group["btn"].setWidth(step);
+        group["btnName"].as<Text>().setFontSize(look_.tabRow->font);
+      }
       tabs_.emplace_back(group, Tab::Options{.listener = [this, i] { select(i); }});
     }
     tabs_.front().check();
@@ -216,9 +222,12 @@ Node openVisits(std::shared_ptr<yamen::VisitBook> book, const VisitEnds& ends) {
   const Popup popup =
       gUI::openPopup({.parent = multiYamen::parent(), .maskAlpha = 0.6, .backIndex = dialogBackIndex});
   popup.onMaskTap([] { textEntry::end(); });
-  const std::optional<Size> size = book->look().box;
+  const yamen::VisitLook look = book->look();
+  const std::optional<Size> size = look.box;
   const OldBox box = size ? gUI::createCommonBox1901(size->width, size->height, popup.content())
-                          : gUI::createCommonBox(730, 1048, popup.content());
+                     : look.isBattlefieldFrame
+                         ? gUI::createCommonBox1901(boxWidth, boxHeight, popup.content())
+                         : gUI::createCommonBox(boxWidth, boxHeight, popup.content());
   popup.closeWith(box.btnClose(), [] { textEntry::end(); });
   const Prefab root = popup.add(fabs().create("createDialog"));
   // A shorter box takes the title down to its edge and the rest below it.
