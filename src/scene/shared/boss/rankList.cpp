@@ -92,7 +92,8 @@ Popup showRankList(Node screen, RankKind kind, const RankList& list, const RankL
   if (isServer) {
     root.fill("_rtxtWho", "区服：", gFunc::getPlatString(runtimeData::data().areaType));
   } else {
-    root.fill("_rtxtWho", "昵称：", userModel::data().nickName);
+    const std::string& name = userModel::data().nickName;
+    root.fill("_rtxtWho", "昵称：", name.empty() ? look.noName : name);
   }
   root.fill("_rtxtRank", placeText(list.ownRank));
   root.fill("_rtxtScore", list.ownScore);

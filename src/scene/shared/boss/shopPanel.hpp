@@ -21,11 +21,11 @@ using ExchangePrice = Fn<int64_t(const ExchangeRow& row, int64_t exchanged)>;
 
 // How an event's exchange looks where it is not the boss's.
 struct ExchangeLook {
-  std::string cardArt = "image9/image89";  // under assets/image/ unless it starts with assets/
-  std::string pointsArt;                   // a box behind the points line; none by default
-  bool isButtonGreyed = false;             // a cell with no exchange left greys and disables its button too
-  bool isSpentPriced = false;              // and still shows the price of the next, not the last one paid
-  double listHeight = 730;
+  std::string cardArt = "image9/image89";    // under assets/image/ unless it starts with assets/
+  std::string pointsArt;                     // a box behind the points line; none by default
+  bool isButtonGreyed = false;               // a cell with no exchange left greys and disables its button too
+  bool isSpentPriced = false;                // and still shows the price of the next, not the last one paid
+  double listWidth = 650, listHeight = 730;  // the cells stay centred in a wider list
 };
 
 // Awards for points, three to a line; by default at the boss's rising price.

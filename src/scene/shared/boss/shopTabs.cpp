@@ -18,7 +18,8 @@ namespace boss {
 namespace {
 
 constexpr double packRowHeight = 185, cellStep = 300, cellBottom = 280;
-constexpr std::array cellX{109.0, 319.0, 529.0};
+constexpr std::array cellX{109.0, 319.0, 529.0};  // in a list 650 wide
+constexpr double cellListWidth = 650;
 
 Prefab create(std::string_view builder, const Value& with = {}) {
   return gFabsMgr("shared.boss.shopPanelFabs").create(builder, with);
@@ -169,15 +170,15 @@ ShopTab exchangeTab(std::shared_ptr<ShopModel> model, std::string name, std::str
   if (!price)
     price = [](const ExchangeRow& row, int64_t exchanged) { return exchangePrice(row.basePrice, exchanged); };
   return {std::move(name), [model, pointsLine, price, look](Node content) {
-            const Prefab tab =
-                content.add(create("createExchangeTab", {{"pointsArt", look.pointsArt},
-                                                         {"listSize", Value::list({650, look.listHeight})}}));
+            const Prefab tab = content.add(
+                create("createExchangeTab", {{"pointsArt", look.pointsArt},
+                                             {"listSize", Value::list({look.listWidth, look.listHeight})}}));
             tab["_txtPoints"].setText(stringUtil::format(pointsLine, model->points()));
             const ScrollView scroll = tab.scroll("_scroll");
             const std::vector<ExchangeRow>& rows = model->exchanges();
             for (size_t index = 0; index < rows.size(); ++index) {
               const Prefab cell = scroll.add(create("createExchangeCell", {{"cardArt", look.cardArt}}));
-              cell.at(cellX[index % 3], double(index / 3) * cellStep);
+              cell.at(cellX[index % 3] + (look.listWidth - cellListWidth) / 2, double(index / 3) * cellStep);
               cell.own<ExchangeCell>(cell, model, rows[index], tab, pointsLine, price, look);
             }
             const double lines = double((rows.size() + 2) / 3);
