@@ -14,14 +14,16 @@ class GameScene : public Scene {
   void leaveWith(Node button, Callback leaving = {}) const;
 };
 
-// A screen with the very view model that answered its entry, or a fresh one when it was opened without.
-// Unless it chose otherwise in `create`, the back key leaves it.
+// A screen with the very view model that answered its entry, or a fresh one, which maps the entry data, when
+// it was opened without. Unless it chose otherwise in `create`, the back key leaves it.
 template <class Model>
 class ModelScene : public GameScene {
  public:
-  void adopt(std::shared_ptr<SceneModel> model) override {
-    model_ = std::dynamic_pointer_cast<Model>(std::move(model));
-    if (!model_) model_ = std::make_shared<Model>();
+  void adopt(const SceneParams& params) override {
+    model_ = std::dynamic_pointer_cast<Model>(params.model);
+    if (model_) return;
+    model_ = std::make_shared<Model>();
+    model_->mapEntered(params.enterData);
   }
   void show() override {
     if (!gUI::holdsBackKey(view())) onBackKey([this] { leave(); });

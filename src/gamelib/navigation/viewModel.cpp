@@ -43,6 +43,14 @@ void ViewModel::request(const std::string& code, const Value& fields, Reply onRe
   gNet::call({.cmd = code, .data = data, .ackFunc = acknowledge, .errFunc = onFailed});
 }
 
+void ViewModel::onChange(Node owner, Callback redraw) { listen(owner, std::nullopt, redraw); }
+
+void ViewModel::listen(Node owner, std::optional<int> topic, Callback redraw) {
+  changes_.listen(owner, [topic, redraw](std::optional<int> changed) {
+    if (!topic || !changed || topic == changed) redraw();
+  });
+}
+
 std::shared_ptr<ViewModel> gFunc::getModel(std::string_view sceneName) {
   if (const auto& make = state<ModelSource>().make) return make(sceneName);
   const ViewModelMaker* maker = Registered<ViewModelMaker>::find(sceneName);

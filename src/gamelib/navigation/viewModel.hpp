@@ -3,8 +3,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "platform/scenes/scene.hpp"
+#include "platform/time/signal.hpp"
 
 // Whether a notice or task link may open a page.
 struct NoticeGoto {
@@ -51,17 +53,40 @@ struct RequestOptions {
 Fn<void(const Value&)> withRefusal(Fn<void(const Value&)> acknowledge, const RequestOptions& options);
 
 // A screen's data and requests. Every opening makes a fresh one, and the instance that answers `reqEnter` is
-// the one that its scene keeps.
+// the one that its scene keeps. It announces its changes, and its screens redraw on them.
 class ViewModel : public SceneModel, public std::enable_shared_from_this<ViewModel> {
  public:
-  using Reply = Fn<void(const Value&)>;
+  // Hears an answer. As the `enter` of `reqEnter` it opens the screen: `enter()` once the model has mapped
+  // its answers. A model that still leaves them to its scene's `create` hands them on: `enter(answers)`.
+  class Reply : public Fn<void(const Value&)> {
+   public:
+    using Fn::Fn;
+    Reply(Fn<void(const Value&)> hear) : Fn(std::move(hear)) {}
+    using Fn::operator();
+    void operator()() const { (*this)(Value()); }
+  };
 
   virtual ~ViewModel() = default;
 
-  // The screen opens when `enter` is given its entry data, and never if it is not called.
-  virtual void reqEnter(const SceneParams& params, Reply enter) { enter(params.enterData); }
+  // The screen opens when `enter` is called, and never if it is not.
+  virtual void reqEnter(const SceneParams& params, Reply enter) {
+    mapEntered(params.enterData);
+    enter(params.enterData);
+  }
+  // What an opening brought in place of a request, such as another screen's answer handed over, or a
+  // walk's: mapped before `create`, and with the same function as `reqEnter` maps what it fetched.
+  virtual void mapEntered([[maybe_unused]] const Value& enterData) {}
   // Whether the screen opens over the current scene.
   virtual bool isPop(const SceneParams&) const { return false; }
+
+  // Heard for as long as `owner` exists: every change, or only those of one topic, from an enum of the
+  // model's own, for a part of a screen that redraws alone.
+  void onChange(Node owner, Callback redraw);
+  template <class Topic>
+    requires std::is_enum_v<Topic>
+  void onChange(Node owner, Topic topic, Callback redraw) {
+    listen(owner, static_cast<int>(topic), redraw);
+  }
 
   // `which` tells apart the activities of a model that serves several: a type or an id, else 0.
   virtual bool getIsOpen([[maybe_unused]] int which = 0) const { return false; }
@@ -74,6 +99,14 @@ class ViewModel : public SceneModel, public std::enable_shared_from_this<ViewMod
   void request(const std::string& code, const Value& fields, Reply onReply, RequestOptions options = {});
   virtual RequestScope scope() const { return {}; }
 
+  // Everything changed; or one topic, which listeners of every change hear as well.
+  void changed() { changes_.emit(std::nullopt); }
+  template <class Topic>
+    requires std::is_enum_v<Topic>
+  void changed(Topic topic) {
+    changes_.emit(static_cast<int>(topic));
+  }
+
   // The same guarantee for a callback handed to any other channel.
   template <class Function>
   auto keepingAlive(Function function) {
@@ -81,6 +114,11 @@ class ViewModel : public SceneModel, public std::enable_shared_from_this<ViewMod
       detail::callWithOrWithout(function, args...);
     };
   }
+
+ private:
+  void listen(Node owner, std::optional<int> topic, Callback redraw);
+
+  Signal<std::optional<int>> changes_;  // the topic, none for all
 };
 
 using ViewModelMaker = std::shared_ptr<ViewModel> (*)();

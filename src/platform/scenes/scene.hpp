@@ -28,8 +28,8 @@ class Scene {
  public:
   virtual ~Scene() = default;
 
-  // Just before `create`, with the opening's model, which may be null.
-  virtual void adopt([[maybe_unused]] std::shared_ptr<SceneModel> model) {}
+  // Just before `create`, with the same params, whose model may be null.
+  virtual void adopt([[maybe_unused]] const SceneParams& params) {}
   virtual void create(const SceneParams& params) = 0;
   virtual void show() {}
   virtual void hide() {}

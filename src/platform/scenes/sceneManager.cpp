@@ -60,7 +60,7 @@ void SceneManager::open(Open& slot, const std::string& name, const SceneParams& 
   scene.view_ = newGroup(frame);
   scene.name_ = name;
   slot = {name, frame, &scene};
-  scene.adopt(params.model);
+  scene.adopt(params);
   scene.create(params);
   logging::info(name, " had create");
   scene.show();

@@ -50,6 +50,35 @@ class SilentView : public ModelScene<SampleViewModel> {
 
 const RegisteredScreen<SilentView, SampleViewModel> silent{"test.silentView"};
 
+// Maps its own entry: what the opening brought or, in the fetching kind, its answer.
+class HandedViewModel : public ViewModel {
+ public:
+  void mapEntered(const Value& enterData) override { greeting = enterData["greeting"].text(); }
+
+  std::string greeting = "fresh";
+};
+
+class FetchingViewModel : public HandedViewModel {
+ public:
+  void reqEnter(const SceneParams&, Reply enter) override {
+    request("sample", {}, [this, enter](const Value& reply) {
+      mapEntered(reply);
+      enter();
+    });
+  }
+};
+
+template <class Model>
+class GreetingView : public ModelScene<Model> {
+  void create(const SceneParams& params) override {
+    const char* handed = params.enterData.isAbsent() ? "" : "，随行";
+    this->view().add(newText(concat(this->model_->greeting, handed))).at(_MW, 100);
+  }
+};
+
+const RegisteredScreen<GreetingView<HandedViewModel>, HandedViewModel> handed{"test.handedView"};
+const RegisteredScreen<GreetingView<FetchingViewModel>, FetchingViewModel> fetching{"test.fetchingView"};
+
 class Navigation : public GameTest {
  protected:
   void openSample(const std::string& params = "") {
@@ -63,6 +92,19 @@ TEST_F(Navigation, TheSceneKeepsTheModelThatAnsweredItsEntryAndEachOpeningMakesO
     walk("expect sent sample\nexpect scene test.sampleView\nexpect text \"你好 1 你好\"");
     walk("tap \"离开\"\nwait 300");
   }
+}
+
+TEST_F(Navigation, TheModelMapsItsEntryBeforeTheSceneIsCreatedWithOrWithoutARequest) {
+  walk(R"(reply sample {"greeting": "你好"}
+          open test.fetchingView
+          expect sent sample
+          expect text "你好")");
+  walk(R"(open test.handedView {"enterData": {"greeting": "交接"}}
+          expect not sent sample
+          expect text "交接，随行")");
+  state<gFunc::ModelSource>().make = [](std::string_view) { return std::shared_ptr<ViewModel>(); };
+  walk(R"(open test.handedView {"enterData": {"greeting": "无模型"}}
+          expect text "无模型，随行")");
 }
 
 // A renamed builder or file would only leave a scene to decode its opening after its answer.

@@ -26,6 +26,45 @@ class SampleModel : public ViewModel {
   std::vector<int> acknowledged;
 };
 
+enum class Part { score, name };
+
+class ChangingModel : public ViewModel {
+ public:
+  void scored() { changed(Part::score); }
+  void renamed() { changed(Part::name); }
+  void reset() { changed(); }
+};
+
+class Changes : public GameTest {};
+
+TEST_F(Changes, ReachTheListenersOfTheirTopicAndOfAllWhileTheOwnerLives) {
+  const auto model = std::make_shared<ChangingModel>();
+  const Node screen = newGroup(), panel = newGroup(screen), badge = newGroup(screen);
+  std::string heard;
+  model->onChange(screen, [&] { heard += "screen "; });
+  model->onChange(panel, Part::score, [&] { heard += "panel "; });
+  model->onChange(badge, Part::name, [&] { heard += "badge "; });
+  model->scored();
+  model->renamed();
+  model->reset();
+  EXPECT_EQ(heard, "screen panel screen badge screen panel badge ");
+
+  heard.clear();
+  panel.removeSelf();
+  model->scored();
+  EXPECT_EQ(heard, "screen ");
+
+  // A listener may close what the next one would redraw.
+  heard.clear();
+  const Node dialog = newGroup(), row = newGroup(dialog);
+  model->onChange(dialog, [&] { dialog.removeSelf(); });
+  model->onChange(row, [&] { heard += "row "; });
+  model->reset();
+  screen.removeSelf();
+  model->reset();
+  EXPECT_EQ(heard, "screen badge ");
+}
+
 class Requests : public GameTest {
  protected:
   Requests() { walk("login"); }

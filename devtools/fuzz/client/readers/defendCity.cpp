@@ -6,8 +6,8 @@ namespace {
 using defendCity::DefendCityViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"defendCity.mappingEnter",
-     [](const Value& answer) { std::make_shared<DefendCityViewModel>()->mappingEnter(answer); }},
+    {"defendCity.mapEntry",
+     [](const Value& answer) { std::make_shared<DefendCityViewModel>()->mapEntry(answer, answer); }},
 };
 
 }  // namespace

@@ -41,6 +41,7 @@ Board::Board(Prefab root, DefendCityViewModel& model)
   track_.jumpTo(model.city.defence, model.city.achievementCount);
   token_.centre();
   refreshEventIcons();
+  model.onChange(root, Topic::events, [this] { refreshEventIcons(); });
 }
 
 void Board::play(const std::vector<Step>& steps, bool isOneKey, Callback done) {

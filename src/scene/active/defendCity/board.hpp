@@ -13,9 +13,9 @@ class Board {
   // Nothing on the board can be touched until `done`.
   void play(const std::vector<Step>& steps, bool isOneKey, Callback done);
   bool isIdle() const { return !shield_; }
-  void refreshEventIcons() const { ring_.showEvents(model_.events, model_.config); }
 
  private:
+  void refreshEventIcons() const { ring_.showEvents(model_.events, model_.config); }
   void addStep(Sequence& show, const Step& step, Millis pace) const;
   void addAllTop(Sequence& show, const Step& step) const;
   void addLanding(Sequence& show, const Step& step) const;

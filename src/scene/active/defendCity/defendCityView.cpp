@@ -17,11 +17,10 @@ constexpr int captionedRuleButton = 21;
 constexpr double staminaGap = 10, shortPlateHeight = 41;
 
 class DefendCityView : public ModelScene<DefendCityViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     gMusic::rePlayBGM("raid");
     // The patrol is left by its close button only; the back key does nothing here.
     onBackKey({});
-    model_->mappingEnter(params.enterData);
     if (!model_->takeIntroStory()) return createMainView();
     showIntroStory(view(), [this] { createMainView(); });
   }
@@ -37,15 +36,16 @@ class DefendCityView : public ModelScene<DefendCityViewModel> {
     gUI::onClick(root_["_btnDetail"], [this] { openDetails(); });
     gUI::onClick(root_["_btnClose"], [this] { close(); });
     root_.button("_btnAddTili").onRelease([this] { offerStaminaProps(); });
+    model_->onChange(root_, Topic::stamina, [this] { refresh(); });
+    model_->onChange(root_, Topic::ranks, [this] { fillRankStrip(root_, *model_); });
     openDetails();
     gFunc::everySecond(root_, [this] { tick(); });
-    gFunc::atSecond(root_, model_->time.settledAt(), [this] { reloadRanks(); });
+    gFunc::atSecond(root_, model_->time.settledAt(), [this] { model_->reqGetRank(); });
   }
 
   void tick() {
     refresh();
-    if (model_->isEventRefreshDue())
-      model_->reqRefreshEvent(whileOpen([this] { board_->refreshEventIcons(); }));
+    if (model_->isEventRefreshDue()) model_->reqRefreshEvent();
   }
 
   void refresh() const {
@@ -82,14 +82,14 @@ class DefendCityView : public ModelScene<DefendCityViewModel> {
     }
     const bool isOneKey = root_.checkBox("_chkOneKey").isChecked() && !model_->isOneKeyClosed();
     const auto play = [=, this](const std::vector<Step>& steps) {
-      board_->play(steps, isOneKey, [this] { reloadRanks(); });
+      board_->play(steps, isOneKey, [this] { model_->reqGetRank(); });
     };
     model_->reqForward(isOneKey, whileOpen(play));
   }
 
   void offerStaminaProps() {
     const auto use = [this](int64_t count) {
-      if (!refusesAsEnded()) model_->reqUseRecoverProp(count, whileOpen([this] { refresh(); }));
+      if (!refusesAsEnded()) model_->reqUseRecoverProp(count);
     };
     gNewUI::multiUse({.propID = staminaPropID, .parent = root_, .listener = use});
   }
@@ -98,20 +98,14 @@ class DefendCityView : public ModelScene<DefendCityViewModel> {
     Sequence(root_)
         .await([this](Callback next) { model_->reqMission(next); })
         .await([this](Callback next) { showMissionPanel(root_, *model_, next); })
-        .play([this] { refresh(); });
+        .play();
   }
 
   void openDetails() {
-    const auto refreshStrip = [this] { fillRankStrip(root_, *model_); };
     Sequence(root_)
         .await([this](Callback next) { model_->reqGetRank(next); })
-        .call(refreshStrip)
         .await([this](Callback next) { showDetailPanel(root_, model_, next); })
-        .play(refreshStrip);
-  }
-
-  void reloadRanks() {
-    model_->reqGetRank(whileOpen([this] { fillRankStrip(root_, *model_); }));
+        .play();
   }
 
   void close() const {

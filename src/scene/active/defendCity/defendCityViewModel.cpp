@@ -55,16 +55,19 @@ NoticeGoto DefendCityViewModel::getIsNoticeGoto(int) const {
 }
 
 void DefendCityViewModel::reqEnter(const SceneParams&, Reply enter) {
-  request("093301", {}, [enter](const Value& reply) {
+  request("093301", {}, [this, enter](const Value& reply) {
+    const auto mapped = keepingAlive([this, reply, enter](const Value& record) {
+      mapEntry(reply, record);
+      enter();
+    });
     gReq::reqConfigLocal({.verNo = reply["verNo"], .rankType = activeBigType, .smallType = activeType},
-                         [=](const Value& record) { enter(Value::list({reply, record})); });
+                         mapped);
   });
 }
 
-void DefendCityViewModel::mappingEnter(const Value& enterData) {
-  const Value& reply = enterData[1];
+void DefendCityViewModel::mapEntry(const Value& reply, const Value& configRecord) {
   time = ActivityTime::last(activeBigType, activeType).value_or(time);
-  config = Config::from(enterData[2]);
+  config = Config::from(configRecord);
   city = City::from(reply["info"], config);
   events = reply["events"].rows<EventSquare>();
   missions = missions::Book(config.tasks);
@@ -86,20 +89,20 @@ void DefendCityViewModel::reqForward(bool isOneKey, Fn<void(const std::vector<St
   });
 }
 
-void DefendCityViewModel::reqUseRecoverProp(int64_t count, Callback done) {
+void DefendCityViewModel::reqUseRecoverProp(int64_t count) {
   if (count == 0) return;
-  request("093305", {{"num", count}}, [this, count, done](const Value& reply) {
+  request("093305", {{"num", count}}, [this, count](const Value& reply) {
     userModel::reduce({Award::prop(staminaPropID, count)});
     city.stamina = reply["info"][1].integer();
-    done();
+    changed(Topic::stamina);
   });
 }
 
-void DefendCityViewModel::reqRefreshEvent(Callback done) {
+void DefendCityViewModel::reqRefreshEvent() {
   lastEventTime_ = timelib::getCurTime();
-  request("093306", {}, [this, done](const Value& reply) {
+  request("093306", {}, [this](const Value& reply) {
     events = reply["events"].rows<EventSquare>();
-    done();
+    changed(Topic::events);
   });
 }
 
@@ -109,6 +112,7 @@ void DefendCityViewModel::reqGetRank(Callback done) {
     city.defence = reply["info"][2].integer();
     isAwardClaimed_ = reply["info"][3] == 1;
     ranks = reply["rank"].rows<RankRow>();
+    changed(Topic::ranks);
     done();
   });
 }
@@ -120,6 +124,7 @@ void DefendCityViewModel::reqGetAward(Fn<void(const Awards&)> done) {
     userModel::award(awards);
     isAwardClaimed_ = true;
     setEntryDot(false);
+    changed(Topic::ranks);
     done(awards);
   });
 }
@@ -130,6 +135,7 @@ void DefendCityViewModel::reqMission(Callback done) {
             missions.replaceStates(reply["taskInfo"].rows<missions::State>());
             missionRed_ = missions.canGetMission() > 0;
             missionsSeenFor.set(time.iEnd);
+            changed(Topic::stamina);
             done();
           });
 }
@@ -144,6 +150,7 @@ void DefendCityViewModel::reqMissionAward(int taskID, Fn<void(int64_t)> done) {
     const int64_t stamina = missions.storeClaims(reply["taskInfo"][1].rows<missions::State>());
     city.stamina = mathlib::added(city.stamina, stamina);
     missionRed_ = missions.canGetMission() > 0;
+    changed(Topic::stamina);
     done(stamina);
   });
 }

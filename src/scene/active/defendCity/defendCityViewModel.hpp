@@ -28,17 +28,26 @@ struct RankRow {
   }
 };
 
+// What a change touches, for the parts of the screen that redraw alone.
+enum class Topic {
+  stamina,  // and the tasks that earn it
+  events,
+  ranks,
+};
+
 class DefendCityViewModel : public ViewModel, public multiTimeUI::AwardState {
  public:
   bool getIsOpen(int which = 0) const override;
   NoticeGoto getIsNoticeGoto(int tab) const override;
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnter(const Value& enterData);
+  // The entry's answer and the activity's configuration.
+  void mapEntry(const Value& reply, const Value& configRecord);
 
+  // The board shows the outcome as it plays the steps; the rest of the screen catches up on its tick.
   void reqForward(bool isOneKey, Fn<void(const std::vector<Step>&)> done);
-  void reqUseRecoverProp(int64_t count, Callback done);
-  void reqRefreshEvent(Callback done);
-  void reqGetRank(Callback done);
+  void reqUseRecoverProp(int64_t count);
+  void reqRefreshEvent();
+  void reqGetRank(Callback done = {});
   void reqGetAward(Fn<void(const Awards&)> done);
   void reqMission(Callback done);
   // Task 0 claims all.

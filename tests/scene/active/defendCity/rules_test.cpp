@@ -103,10 +103,10 @@ TEST_F(DefendCity, AnUnclaimedRankAwardRaisesTheEntryDot) {
 // The board is left before the first answer, so every award must arrive without its screen.
 TEST_F(DefendCity, AWholeGameAgreesWithTheServer) {
   walk("login\ngrant [[2, 3027, 0, 1000]]");
-  model->reqEnter({}, [this](const Value& enterData) { model->mappingEnter(enterData); });
+  model->reqEnter({}, [] {});
   walk("wait 20");
   model->owed.release();
-  model->reqUseRecoverProp(991, {});
+  model->reqUseRecoverProp(991);
   const int64_t gold = userModel::data().gold;
   for (int patrol = 0; patrol < 201; ++patrol) {
     walk("wait 20");
