@@ -34,6 +34,13 @@ inline int64_t subtracted(int64_t a, int64_t b) {
   return b < 0 ? Limits::max() : Limits::min();
 }
 
+// The size of `value` without its sign.
+inline int64_t magnitude(int64_t value) {
+  // The smallest value's size has no positive twin: it holds at the top.
+  if (value == std::numeric_limits<int64_t>::min()) return std::numeric_limits<int64_t>::max();
+  return value < 0 ? -value : value;
+}
+
 // A whole number of type T from a floating one, held at the ends of T's range (and 0 for not a number).
 template <class T = int64_t>
 T wholeOf(double value) {
