@@ -42,7 +42,7 @@ RuleTexts horseRules(const RuleFigures& figures) {
            figures.penalty)},
       {indent, "4、比赛以队伍总成绩进行排名"},
       {"比赛次数：", stringUtil::format("玩家每日有三次比赛机会，每次比赛时间{1}秒，冷却时间{2}分钟",
-                                        figures.raceSeconds, mathlib::scaled(figures.restHours, 60))},
+                                        figures.raceSeconds, figures.restHours * 60)},
   };
 }
 
