@@ -5,6 +5,7 @@
 
 #include "platform/display/image.hpp"
 #include "platform/display/shape.hpp"
+#include "util/mathlib.hpp"
 
 namespace animations {
 namespace {
@@ -135,7 +136,7 @@ void changeValue(Node text, const Roll& roll) {
   const auto pose = [text, roll](double share) {
     const double rolled =
         std::lerp(static_cast<double>(roll.fromValue), static_cast<double>(roll.toValue), share);
-    const int64_t value = share >= 1 ? roll.toValue : std::llround(rolled);
+    const int64_t value = share >= 1 ? roll.toValue : mathlib::wholeOf(std::round(rolled));
     roll.onChange ? roll.onChange(value) : void(text.setText(value));
   };
   text.to({.time = roll.time, .onUpdate = pose, .onComplete = roll.onComplete});

@@ -34,6 +34,28 @@ inline int64_t subtracted(int64_t a, int64_t b) {
   return b < 0 ? Limits::max() : Limits::min();
 }
 
+// The size of `value` without its sign.
+inline int64_t magnitude(int64_t value) {
+  // The smallest value's size has no positive twin: it holds at the top.
+  if (value == std::numeric_limits<int64_t>::min()) return std::numeric_limits<int64_t>::max();
+  return value < 0 ? -value : value;
+}
+
+// The sums and products above are of whole numbers: a fraction must pass through `wholeOf` first, so that its
+// rounding is chosen where it is read and not cut silently here.
+template <class A, class B>
+  requires std::is_floating_point_v<A> || std::is_floating_point_v<B>
+int64_t scaled(A, B) = delete;
+template <class A, class B>
+  requires std::is_floating_point_v<A> || std::is_floating_point_v<B>
+int64_t added(A, B) = delete;
+template <class A, class B>
+  requires std::is_floating_point_v<A> || std::is_floating_point_v<B>
+int64_t subtracted(A, B) = delete;
+template <class A>
+  requires std::is_floating_point_v<A>
+int64_t magnitude(A) = delete;
+
 // A whole number of type T from a floating one, held at the ends of T's range (and 0 for not a number).
 template <class T = int64_t>
 T wholeOf(double value) {

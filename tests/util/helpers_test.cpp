@@ -56,6 +56,8 @@ TEST(Mathlib, ScalesAndAddsUpToTheEndsOfTheRange) {
       {5, 7, -2}, {least, 1, least}, {most, -1, most}, {-1, most, least}, {0, least, most}};
   for (const auto& [a, b, difference] : differences)
     EXPECT_EQ(mathlib::subtracted(a, b), difference) << a << " - " << b;
+  const std::pair<int64_t, int64_t> magnitudes[] = {{-5, 5}, {5, 5}, {least + 1, most}, {least, most}};
+  for (const auto& [value, size] : magnitudes) EXPECT_EQ(mathlib::magnitude(value), size) << value;
 }
 
 TEST(Mathlib, NarrowsToTheEndsOfTheSmallerType) {

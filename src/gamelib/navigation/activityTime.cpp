@@ -9,13 +9,10 @@ namespace {
 
 const Value& runsOf(int bigType) { return serverData::table("activeTime")[bigType]["activeDetail"]; }
 
-// Seconds since the epoch for some two thousand years: sums of a few such times and spans never overflow.
-constexpr int64_t latestSecond = int64_t{1} << 36;
-
 // Held where they are read, so that no reader of the record has to guard its arithmetic.
 ActivityTime held(ActivityTime time) {
   for (int64_t* second : {&time.iStart, &time.aStart, &time.aEnd, &time.computeTime, &time.iEnd})
-    *second = std::clamp<int64_t>(*second, 0, latestSecond);
+    *second = std::clamp<int64_t>(*second, 0, ActivityTime::latestSecond);
   // Hours of the day, 0 to 24.
   time.pStart = std::clamp(time.pStart, 0, 24);
   time.pEnd = std::clamp(time.pEnd, 0, 24);

@@ -31,6 +31,10 @@ struct ActivityTime {
 
   using Defaults = ActivityTimeDefaults;
 
+  // Seconds since the epoch for some two thousand years: the record holds its times within 0 and this, so
+  // sums of a few such times and spans never overflow. Other times from tables may be held the same way.
+  static constexpr int64_t latestSecond = int64_t{1} << 36;
+
   static ActivityTime from(const Value& row, const Defaults& defaults = {});
 
   // The runs of a big type, in the server's order.

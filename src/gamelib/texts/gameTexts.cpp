@@ -8,6 +8,7 @@
 #include "data/serverData.hpp"
 #include "model/queries.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/rng.hpp"
 
@@ -96,9 +97,10 @@ bool isStringMatch(const std::string& text, const std::string& pattern) {
 
 Points calPoint(int64_t points, int64_t max, int64_t lastTime, int64_t interval) {
   const int64_t now = timelib::getCurTime();
-  const int64_t regained = interval > 0 ? (now - lastTime) / interval : 0;
+  // The points, the cap and the time come from answers.
+  const int64_t regained = interval > 0 ? mathlib::subtracted(now, lastTime) / interval : 0;
   if (points >= max || regained < 1) return {points, lastTime};
-  if (regained >= max - points) return {max, now};
+  if (regained >= mathlib::subtracted(max, points)) return {max, now};
   return {points + regained, lastTime + regained * interval};
 }
 

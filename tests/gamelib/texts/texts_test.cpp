@@ -70,6 +70,9 @@ TEST_F(GameTexts, PointsComeBackByWholeIntervals) {
   EXPECT_EQ(calPoint(1, 5, 1200, 100), (Points{1, 1200}));
   EXPECT_EQ(calPoint(4, 5, 1000, 100).points, 5);
   EXPECT_EQ(calPoint(7, 5, 1000, 100), (Points{7, 1000}));
+  constexpr int64_t least = std::numeric_limits<int64_t>::min();
+  EXPECT_EQ(calPoint(least, 5, 1000, 100), (Points{least + 2, 1200}));
+  EXPECT_EQ(calPoint(1, 5, least, 100), (Points{5, 1250}));
 }
 
 TEST_F(GameTexts, ClientTablesGiveConditionsAndNames) {

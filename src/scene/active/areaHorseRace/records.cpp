@@ -1,9 +1,17 @@
 #include "scene/active/areaHorseRace/records.hpp"
 
+#include <algorithm>
+
+#include "gamelib/navigation/activityTime.hpp"
+
 namespace areaHorseRace {
 
+int64_t restEnd(const Value& field, int64_t fallback) {
+  return std::clamp<int64_t>(field.integer(fallback), 0, ActivityTime::latestSecond);
+}
+
 Settings Settings::from(const Value& info) {
-  return {.restedAt = info[1].integer(),
+  return {.restedAt = restEnd(info[1]),
           .maxMember = std::clamp(info[2].asInt(), 0, 50),
           .createCost = info[3].integer(),
           .racesPerDay = info[4].asInt(),

@@ -9,6 +9,10 @@ namespace areaHorseRace {
 
 using team::PlayerKey;
 
+// The end of a rest as an answer gives it, held like the activity's own times so that a countdown can
+// subtract now from it.
+int64_t restEnd(const Value& field, int64_t fallback = 0);
+
 // The settings row of the entry.
 struct Settings {
   int64_t restedAt = 0;  // the horse may race again from this server time

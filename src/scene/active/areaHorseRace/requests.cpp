@@ -214,7 +214,7 @@ void AreaHorseRaceViewModel::reqGradeSubmit(const RaceOutcome& outcome, Fn<void(
               if (uses > 0) userModel::reduce({Award::prop(propID, uses)});
             }
             topTitleScore = answer["info"][1].integer();
-            settings.restedAt = answer["info"][2].integer(settings.restedAt);
+            settings.restedAt = restEnd(answer["info"][2], settings.restedAt);
             if (answer.has("teamInfo")) takeTeam(answer["teamInfo"]);
             done(gNet::status::ok, answer["msg"].text());
           },

@@ -1,8 +1,7 @@
 #include "scene/active/chuHanBattle/defendTexts.hpp"
 
-#include <cstdlib>
-
 #include "scene/shared/yamen/noticeTexts.hpp"
+#include "util/mathlib.hpp"
 #include "util/text.hpp"
 
 namespace chuHanBattle {
@@ -33,7 +32,7 @@ std::string campVisitText(const CampDefendRow& row, const std::string& servantNa
 }
 
 std::string hurtLine(int64_t change, int fightType) {
-  const std::string line = formatStr("createVisit_8", {concat(std::llabs(change))});
+  const std::string line = formatStr("createVisit_8", {concat(mathlib::magnitude(change))});
   return change < 0 && fightType == chase ? formatStr("createVisit_3", {markup::Rich{line}}) : line;
 }
 

@@ -30,7 +30,7 @@ PrefabModule fabs() { return gFabsMgr("active.countryView.countryViewFabs"); }
 int64_t capOf(const CountryViewModel& model, const FiefRow& row) {
   if (model.config.levelsOf(memberCapKind).empty()) return 0;
   const auto cap = std::ranges::find(row.welfare, memberCapKind, &Welfare::kind);
-  return static_cast<int64_t>(
+  return mathlib::wholeOf(
       getLevelNum(model.config, memberCapKind, cap == row.welfare.end() ? 0 : cap->level).value);
 }
 

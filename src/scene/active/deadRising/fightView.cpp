@@ -115,8 +115,8 @@ class SiegeFight : public boss::FightModel, public std::enable_shared_from_this<
     const ZombieFight& source = data().fight;
     const ZombieKind& kind = data().deadViewInfo.kind(zombie_.kind);
     fight_.enemyID = zombie_.kind;
-    fight_.hpLeft = int64_t(source.hpLeft);
-    fight_.hpFull = int64_t(source.hpFull);
+    fight_.hpLeft = mathlib::wholeOf(source.hpLeft);
+    fight_.hpFull = mathlib::wholeOf(source.hpFull);
     fight_.killer = source.killer;
     fight_.killerName = source.killerName;
     fight_.damage.clear();

@@ -36,7 +36,8 @@ std::string incomingCountLine(int64_t onMap, int64_t mapCap) {
 }
 
 std::optional<std::string> deployCountdown(int64_t arrival, int64_t now) {
-  if (arrival - now <= 0) return std::nullopt;
+  // Compared before subtracting: the arrival comes from an answer and may lie anywhere in the range.
+  if (arrival <= now) return std::nullopt;
   return markup::format("抵达倒计时：<text color = '6cff00' >{1}</text>", timelib::format(arrival - now));
 }
 

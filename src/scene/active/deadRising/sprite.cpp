@@ -7,6 +7,7 @@
 #include "tools/animations.hpp"
 #include "tools/layout.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/rng.hpp"
 #include "util/text.hpp"
 
@@ -105,7 +106,7 @@ void ZombieSprite::showThrowEffect() const {
 const Zombie* ZombieSprite::step(int64_t now) {
   const double ratio = model_.deadViewInfo.pointsPerDistance();
   root.moveBy(0, curSpeed_ * ratio * direction(side_));
-  const int64_t left = data.arrival - now;
+  const int64_t left = mathlib::subtracted(data.arrival, now);  // the arrival comes from a push
   if (left >= 0) {
     showTime(left);
     return nullptr;

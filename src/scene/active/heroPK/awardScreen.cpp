@@ -16,6 +16,7 @@
 #include "scene/shared/contest/tierPanel.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 #include "tools/gMusic.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -32,7 +33,7 @@ class Exchange : public boss::ShopModel {
  public:
   explicit Exchange(std::shared_ptr<HeroPKViewModel> model) : model_(std::move(model)) {
     for (const ExchangeRow& row : model_->config.exchange)
-      rows_.push_back({row.exchangeID, {row.award}, static_cast<int64_t>(row.basePrice), row.limit});
+      rows_.push_back({row.exchangeID, {row.award}, mathlib::wholeOf(row.basePrice), row.limit});
   }
   const std::vector<boss::PackRow>& packs() const override { return packs_; }
   int64_t bought(int) const override { return 0; }

@@ -295,7 +295,8 @@ void HeroPKViewModel::reqExchangeItem(int exchangeID, Callback done) {
   send("201702", {{"exchangeID", exchangeID}},
        [this, exchangeID, done](const Value& reply) {
          surIntegral = reply["info"][1].integer();
-         ++exchange.times[exchangeID];
+         int64_t& times = exchange.times[exchangeID];
+         times = mathlib::added(times, 1);  // the count came from an answer
          userModel::award({Award::from(reply["info"][2])});
          done();
        },

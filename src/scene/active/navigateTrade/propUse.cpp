@@ -22,7 +22,7 @@ void useSpeedUp(Node view, const std::shared_ptr<NavigateTradeViewModel>& model,
   const int64_t owned = userModel::propNumber(propID);
   const int64_t left = mathlib::subtracted(model->myShipInfo->arriveTime, timelib::getCurTime());
   const int64_t full = mathlib::scaled(model->tradeViewInfo.ship(model->myShipInfo->level).sailMinutes, 60);
-  const SpeedUpNeed need = speedUpNeed(left, full, speedUp->effect * 60, owned);
+  const SpeedUpNeed need = speedUpNeed(left, full, mathlib::scaled(speedUp->effect, 60), owned);
   if (owned <= 0) {
     gUI::toast("暂时未拥有此道具！");
     return;

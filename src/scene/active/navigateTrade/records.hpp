@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -114,7 +115,10 @@ struct RefreshSlot {
   int64_t minute = 0;
   bool isShown = false;
 
-  static RefreshSlot from(const Value& row) { return {row[1].integer(), row[2].flag()}; }
+  // A stored minute outside the day cannot be a slot's: held to the day, so that its moment stays in range.
+  static RefreshSlot from(const Value& row) {
+    return {std::clamp<int64_t>(row[1].integer(), 0, 24 * 60), row[2].flag()};
+  }
   Value toValue() const { return Value::list({minute, isShown ? 1 : 0}); }
 };
 

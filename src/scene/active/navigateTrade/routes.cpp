@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "scene/active/navigateTrade/tradeConfig.hpp"
+#include "util/mathlib.hpp"
 
 namespace navigateTrade {
 namespace {
@@ -42,7 +43,7 @@ uint64_t mix(uint64_t seed) {
 
 RouteProgress getPercentage(const Voyage& voyage) {
   const double full = static_cast<double>(voyage.fullSeconds);
-  const double left = static_cast<double>(voyage.arriveTime - voyage.now);
+  const double left = static_cast<double>(mathlib::subtracted(voyage.arriveTime, voyage.now));
   // An arrival further off than the whole voyage (a damaged time) is a voyage not yet begun.
   const double p = full > 0 ? std::clamp((full - left) / full * 100, 0.0, 100.0) : 100.0;
   const int a = ringPlace(voyage.preCity), b = ringPlace(voyage.nextCity);

@@ -1,4 +1,5 @@
 #include "scene/active/raiseArmy/ladder.hpp"
+#include "util/mathlib.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -12,7 +13,8 @@ void Ladder::addStages(const Value& areaDetail) {
                        row["missionMinID"].asInt(), row["missionBigID"].asInt(),
                        row["increase"].integer(),   row["rewardScore"].integer()};
     stages_[stage.stage] = stage;
-    base += (int64_t(stage.lastID) - stage.firstID + 1) * stage.increase;
+    // The growth comes from the table: a damaged one holds the ladder at the end of the range.
+    base = mathlib::added(base, mathlib::scaled(int64_t(stage.lastID) - stage.firstID + 1, stage.increase));
   }
 }
 
@@ -20,7 +22,7 @@ int64_t Ladder::getMissionIncrease(int stage, int missionID) const {
   const auto found = stages_.find(stage);
   if (found == stages_.end()) return 0;
   const MissionStage& s = found->second;
-  return s.base + s.increase * (int64_t(missionID) - s.firstID + 1);
+  return mathlib::added(s.base, mathlib::scaled(s.increase, int64_t(missionID) - s.firstID + 1));
 }
 
 std::optional<int> Ladder::getDc(int missionID) const {

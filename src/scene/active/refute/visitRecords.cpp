@@ -2,8 +2,6 @@
 // dialog in the debate's words.
 #include "scene/active/refute/visitRecords.hpp"
 
-#include <cstdlib>
-
 #include "gamelib/cards/allianceCard.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "model/servantTexts.hpp"
@@ -12,6 +10,7 @@
 #include "scene/shared/yamen/visits/visitsDialog.hpp"
 #include "tools/markup.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/text.hpp"
 
 namespace refute {
@@ -139,7 +138,8 @@ std::string visitSentence(const DefendRow& row, int64_t ownUserID) {
 std::string hpLine(const DefendRow& row) {
   if (row.scoreChange == 0)
     return markup::colored("6CFF00", multiYamen::formatStr("createVisit_6", {"", "0"}));
-  std::string line = multiYamen::formatStr("createVisit_7", {"", concat(std::llabs(row.scoreChange))});
+  std::string line =
+      multiYamen::formatStr("createVisit_7", {"", concat(mathlib::magnitude(row.scoreChange))});
   if (row.scoreChange < 0 && row.fightType == yamen::FightType::chase)
     line = multiYamen::formatStr("createVisit_3", {line});
   return markup::colored("DF320A", line);

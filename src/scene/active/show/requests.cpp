@@ -6,6 +6,7 @@
 #include "scene/active/show/showViewModel.hpp"
 #include "scene/shared/contest/contestConfig.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 
 namespace show {
 namespace {
@@ -78,7 +79,7 @@ void ShowViewModel::reqChooseChiled(int childID, int placeID, Callback done) {
          showPlaceRank = reply["rank"].rows<EntrantRow>();
          selectedInfo.childID = childID;
          selectedInfo.placeID = placeID;
-         ++princeNum[placeID];
+         princeNum[placeID] = mathlib::added(princeNum[placeID], 1);  // the count came from an answer
          if (Child* child = userModel::child(childID)) child->status = Child::Status::consort;
          done();
        });

@@ -20,6 +20,7 @@
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
+#include "util/mathlib.hpp"
 #include "util/text.hpp"
 
 namespace unionClash {
@@ -171,7 +172,7 @@ void Dispatch::rebuild() {
 void fillServant(const Prefab& box, int servantID) {
   Servant* servant = userModel::servant(servantID);
   box.fill("_txtServant", servantModel::getName(servantID));
-  box.fill("_txtBook", servant ? concat(static_cast<int64_t>(servant->getBookTotalAttr())) : "0");
+  box.fill("_txtBook", servant ? concat(mathlib::wholeOf(servant->getBookTotalAttr())) : "0");
   box.fill("_txtLv", servant ? servant->lv : 0);
   box.fill("_txtAttr", servant ? servant->getTotalAttr() : 0);
 }

@@ -1,7 +1,5 @@
 #include "scene/active/unionClash/opponentLists.hpp"
 
-#include <cstdlib>
-
 #include "cUI/progress.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
@@ -16,6 +14,7 @@
 #include "scene/shared/yamen/noticeTexts.hpp"
 #include "scene/shared/yamen/visits/visitsDialog.hpp"
 #include "tools/markup.hpp"
+#include "util/mathlib.hpp"
 #include "util/text.hpp"
 
 namespace unionClash {
@@ -254,7 +253,7 @@ std::string defenceSentence(const UnionClashViewModel& model, const DefendRow& r
 std::string defenceFoot(const UnionClashViewModel& model, const DefendRow& row) {
   const yamen::CityName visited = cityOfArea(model, row.memberAreaType);
   std::string line =
-      multiYamen::formatStr("createVisit_7", {visited.city, concat(std::llabs(row.scoreChange))});
+      multiYamen::formatStr("createVisit_7", {visited.city, concat(mathlib::magnitude(row.scoreChange))});
   if (row.fightType != yamen::FightType::chase || row.scoreChange == 0) return line;
   const std::string office = officeOf(model, row.memberPosition, row.memberAreaType);
   if (office.empty()) return line + "（扣分翻倍）";

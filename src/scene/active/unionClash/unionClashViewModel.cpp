@@ -1,7 +1,5 @@
 #include "scene/active/unionClash/unionClashViewModel.hpp"
 
-#include <cstdlib>
-
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
@@ -13,6 +11,7 @@
 #include "scene/shared/yamen/visits/recentTargets.hpp"
 #include "tools/timelib.hpp"
 #include "util/logging.hpp"
+#include "util/mathlib.hpp"
 
 namespace unionClash {
 namespace {
@@ -90,7 +89,7 @@ void UnionClashViewModel::takeGroup() {
   clash.areaID = group["areaID"].integer();
   clash.areaList = group["areaList"].integers();
   const std::optional<int64_t> out = group["outNumber"].optionalInteger();
-  clash.outBlood = out ? std::llabs(*out) : noOutLimit;
+  clash.outBlood = out ? mathlib::magnitude(*out) : noOutLimit;
 }
 
 void UnionClashViewModel::reqEnter(const SceneParams&, Reply enter) {

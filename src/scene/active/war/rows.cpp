@@ -1,6 +1,9 @@
 #include "scene/active/war/rows.hpp"
 
+#include <algorithm>
+
 #include "data/schema.hpp"
+#include "gamelib/navigation/activityTime.hpp"
 #include "util/value.hpp"
 
 namespace war {
@@ -18,15 +21,18 @@ const Registered<serverData::Schema> schemas[] = {
 
 }  // namespace
 
+// Race times and the lock before them are held like the activity's own times, so that the clocks add them.
 Race Race::from(const Value& row) {
   return {.warID = row["warID"].asInt(),
           .raceType = RaceType{row["raceType"].asInt()},
-          .raceTime = row["raceTime"].integer(),
+          .raceTime = std::clamp<int64_t>(row["raceTime"].integer(), 0, ActivityTime::latestSecond),
           .warIntegral = row["warIntegral"].integer()};
 }
 
 BaseConfig BaseConfig::from(const Value& row) {
-  return {.admireGold = row[1].integer(), .lockMinutes = row[2].integer(), .finalists = row[3].asInt(8)};
+  return {.admireGold = row[1].integer(),
+          .lockMinutes = std::clamp<int64_t>(row[2].integer(), 0, ActivityTime::latestSecond / 60),
+          .finalists = row[3].asInt(8)};
 }
 
 RankRow RankRow::from(const Value& row) {

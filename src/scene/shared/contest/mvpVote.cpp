@@ -9,6 +9,7 @@
 #include "scene/shared/contest/details.hpp"
 #include "tools/animations.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/tablelib.hpp"
 
@@ -76,7 +77,7 @@ class VotePanel {
 
   void countDownTo(int64_t deadline) {
     const auto tick = [this, deadline] {
-      const int64_t left = deadline - timelib::getCurTime();
+      const int64_t left = mathlib::subtracted(deadline, timelib::getCurTime());
       root_["_txtTime"].setText(timelib::format(left));
       if (left < 0) timer_.cancel();
     };

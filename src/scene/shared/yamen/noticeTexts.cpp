@@ -1,9 +1,9 @@
 #include "scene/shared/yamen/noticeTexts.hpp"
 
-#include <cstdlib>
 #include <map>
 
 #include "util/logging.hpp"
+#include "util/mathlib.hpp"
 #include "util/text.hpp"
 
 namespace multiYamen {
@@ -118,7 +118,7 @@ std::string noticeText(const yamen::NoticeRow& row, const std::string& servantNa
 
 std::string scoreLine(int64_t change, bool isChase) {
   const std::string line =
-      formatStr(change >= 0 ? "createVisit_1" : "createVisit_2", {concat(std::llabs(change))});
+      formatStr(change >= 0 ? "createVisit_1" : "createVisit_2", {concat(mathlib::magnitude(change))});
   return change < 0 && isChase ? formatStr("createVisit_3", {markup::Rich{line}}) : line;
 }
 

@@ -65,6 +65,15 @@ TEST(HorseRules, RulesQuoteTheServersFiguresButAlwaysThreeRaces) {
   }
 }
 
+TEST(HorseRules, TheRestEndHoldsWithinTheActivitysTimes) {
+  for (const auto& [sent, held] : {std::pair{"-9223372036854775807", int64_t{0}},
+                                   {"9223372036854775807", ActivityTime::latestSecond},
+                                   {"1700000000", int64_t{1'700'000'000}}})
+    EXPECT_EQ(Settings::from(Value::fromJson(concat("[", sent, ", 5, 100, 3, 2, 60, 30, 24, 0]"))).restedAt,
+              held)
+        << sent;
+}
+
 TEST(HorseRules, TiersSortByFirstRankThenKind) {
   std::vector<TierRow> tiers = {{1, 1, 2, "A"}, {2, 5, 1, "C"}, {1, 1, 1, "B"}, {2, 5, 2, "D"}};
   sortTiers(tiers);

@@ -48,6 +48,8 @@ TEST(DeadRisingListRules, ADispatchCardReadsByItsState) {
        true},
       {DeployStatus::onTheWay, now, 1100, 552, "抵达倒计时：<text color = 'df320a' >结算中</text>", "",
        false},
+      {DeployStatus::onTheWay, std::numeric_limits<int64_t>::min(), 1100, 552,
+       "抵达倒计时：<text color = 'df320a' >结算中</text>", "", false},
       {DeployStatus::killed, 0, 900, 501, "抵达倒计时：<text color = 'DF320A'>已被击杀</text>", "", false},
       {DeployStatus::arrived, 0, 900, 640, "抵达倒计时：<text color = '6CFF00'>已抵达 城门血量-640</text>",
        "<text color = '6CFF00'>（活动分数+6，活动积分+7）</text>", false},

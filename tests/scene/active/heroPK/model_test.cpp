@@ -77,6 +77,15 @@ TEST_F(HeroModel, WorshipAndEnlistMoveTheGoldAndTheMarks) {
   EXPECT_FALSE(model->baseMainInfo.hasWorshipped()) << "enlisting cancels the worship";
 }
 
+TEST_F(HeroModel, AnExchangeCountAtTheTopOfTheRangeStaysThere) {
+  model->exchange.times[1] = std::numeric_limits<int64_t>::max();
+  walk(R"(reply 201702 {"info": [5, [1, 1, 1]]})");
+  model->reqExchangeItem(1, [] {});
+  walk("wait 100");
+  EXPECT_EQ(model->exchange.times[1], std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(model->surIntegral, 5);
+}
+
 TEST_F(HeroModel, ARefusedLineUpChangesNothing) {
   model->reqEnlist([] {});
   walk("wait 100");

@@ -38,6 +38,10 @@ TEST(TradeRoutes, AShipStandsOnTheDashThatItsProgressReaches) {
       << "an arrival beyond the whole voyage";
   const RouteProgress arrived = getPercentage(voyage(9, 3, -50, {{9, 9}, {1, 7}}));
   EXPECT_EQ(std::pair(arrived.lineCity, arrived.dash), std::pair(1, 7)) << "the last dash of the last line";
+  Voyage damaged = voyage(9, 3, 0, {{9, 9}, {1, 7}});
+  damaged.arriveTime = std::numeric_limits<int64_t>::min();
+  const RouteProgress past = getPercentage(damaged);
+  EXPECT_EQ(std::pair(past.lineCity, past.dash), std::pair(1, 7)) << "an arrival at the start of time";
 }
 
 TEST(TradeRoutes, AShipAgainstTheRingWalksItsLinesFromTheirEnd) {
@@ -126,6 +130,14 @@ TEST(TradeHours, PassedRefreshesRaiseThePopupOnce) {
   EXPECT_EQ(again.next, first.next);
   EXPECT_EQ(checkRefresh(slots, day + 1200 * 60, day, now + 86400).next, 0) << "the day's last has passed";
   EXPECT_EQ(checkRefresh(slots, now, day, now).next, 0) << "the activity is over";
+}
+
+TEST(TradeHours, AStoredSlotOutsideTheDayHoldsAtItsEnd) {
+  const Value stored = Value::fromJson(R"([[9223372036854775807, 0], [-9223372036854775807, 1]])");
+  std::vector<RefreshSlot> slots = stored.rows<RefreshSlot>();
+  EXPECT_EQ(minutes(slots), (std::vector<int64_t>{1440, 0}));
+  const int64_t day = 86400 * 9;
+  EXPECT_EQ(checkRefresh(slots, day + 60, day, day + 86400).next, day + 86400);
 }
 
 TEST(TradePrices, PercentagesRoundHalvesUpwards) {

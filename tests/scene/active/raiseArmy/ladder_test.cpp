@@ -31,6 +31,15 @@ TEST(RaiseArmyLadder, GrowthIsCumulativeOverTheStages) {
   EXPECT_EQ(ladder.rowOf(12, 1, 0)->pay, 80);
 }
 
+TEST(RaiseArmyLadder, AGrowthPastTheRangeHoldsAtItsEnd) {
+  const Ladder ladder = ladderOf(R"([
+    {"missionDC": 1, "missionMinID": 1, "missionBigID": 10, "increase": 4611686018427387904, "rewardScore": 50},
+    {"missionDC": 2, "missionMinID": 11, "missionBigID": 20, "increase": 200, "rewardScore": 80}])");
+  constexpr int64_t most = std::numeric_limits<int64_t>::max();
+  EXPECT_EQ(ladder.getMissionIncrease(1, 1), int64_t{1} << 62);
+  for (const int id : {2, 10, 11}) EXPECT_EQ(ladder.getMissionIncrease(*ladder.getDc(id), id), most) << id;
+}
+
 TEST(RaiseArmyLadder, WindowsCountFromTheGivenIdAndStopAtTheEnds) {
   const Ladder ladder = ladderOf(worked);
   EXPECT_EQ(ids(ladder.getEndMission(5, 6, true, 1, 0)), (std::vector<int>{5, 6, 7, 8, 9, 10, 11}));

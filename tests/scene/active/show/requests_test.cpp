@@ -86,6 +86,11 @@ TEST_F(ShowRequests, TheSelectionClaimRaisesTheChild) {
   model->reqChooseChiled(4, 2, [] {});
   walk("wait 100");
   EXPECT_EQ(model->princeNum[2], int64_t{std::numeric_limits<int>::max()} + 1);
+  model->princeNum[2] = std::numeric_limits<int64_t>::max();
+  walk(R"(reply 130002_GC {"info": [], "rank": []})");
+  model->reqChooseChiled(4, 2, [] {});
+  walk("wait 100");
+  EXPECT_EQ(model->princeNum[2], std::numeric_limits<int64_t>::max()) << "held at the top";
   walk("phase claiming show");
   model = std::make_shared<ShowViewModel>();
   enter(415);

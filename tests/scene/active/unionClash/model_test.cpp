@@ -94,7 +94,11 @@ TEST_F(ClashModel, TheSuffereredDamageLimitComesFromTheGroup) {
     Value outNumber;
     int64_t outBlood;
   };
-  const Case cases[] = {{-800, 800}, {999999, noOutLimit}, {-999999, noOutLimit}, {Value(), noOutLimit}};
+  const Case cases[] = {{-800, 800},
+                        {999999, noOutLimit},
+                        {-999999, noOutLimit},
+                        {Value(), noOutLimit},
+                        {Value(std::numeric_limits<int64_t>::min()), std::numeric_limits<int64_t>::max()}};
   const Value table = serverData::table("multiAreaConfig");
   auto model = enter();
   for (const Case& c : cases) {

@@ -61,6 +61,17 @@ TEST_F(Clock, ScheduleRowsNameEachRaceAndTheRest) {
   EXPECT_EQ(rows[0].warIntegral, 10);
 }
 
+TEST_F(Clock, RaceTimesAndTheLockFromTheTableHoldWithinTheActivitysTimes) {
+  const Race late =
+      Race::from(Value::fromJson(R"({"warID": 8, "raceType": 2, "raceTime": 9223372036854775807})"));
+  EXPECT_EQ(late.raceTime, ActivityTime::latestSecond);
+  EXPECT_EQ(Race::from(Value::fromJson(R"({"raceTime": -9223372036854775807})")).raceTime, 0);
+  const BaseConfig base = BaseConfig::from(Value::fromJson("[200, -9223372036854775807, 16]"));
+  EXPECT_EQ(base.lockMinutes, 0);
+  EXPECT_EQ(BaseConfig::from(Value::fromJson("[200, 9223372036854775807, 16]")).lockMinutes,
+            ActivityTime::latestSecond / 60);
+}
+
 TEST_F(Clock, AScheduleEndingInAPromotionRaceHasNoRestRow) {
   const Schedule promotions =
       Schedule::build(time, {.lockMinutes = 30, .finalists = 16}, {race(1, RaceType::promotion, day)});

@@ -45,6 +45,7 @@ TEST_F(YamenTexts, ScoreLinesAndPlayersWordsStayAsWritten) {
   EXPECT_EQ(scoreLine(-4, true), "对战信息：衙门分数 -4(损失双倍分数)");
   EXPECT_EQ(scoreLine(-4, false), "对战信息：衙门分数 -4");
   EXPECT_EQ(scoreLine(0, true), "对战信息：衙门分数 +0");
+  EXPECT_EQ(scoreLine(std::numeric_limits<int64_t>::min(), false), "对战信息：衙门分数 -9223372036854775807");
   EXPECT_EQ(formatStr("brackets_12", {"{2}区", "{3}", "1001"}), "【{2}区】{3}（1001）");
   EXPECT_EQ(visitWord(yamen::FightType::extraArrest), "挑衅");
   EXPECT_EQ(keyFor("visitInfo_2", true), "visitInfo_2onekey");

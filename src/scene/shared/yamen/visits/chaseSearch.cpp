@@ -1,6 +1,7 @@
 #include "scene/shared/yamen/visits/chaseSearch.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
@@ -174,7 +175,8 @@ class Search {
     gMusic::playEffect("button");
     textEntry::end();
     const std::string typed = root_.input("_input").text();
-    const int64_t number = std::atoll(typed.c_str());
+    // Typed text may pass the range: strtoll then stops at its end where atoll is undefined.
+    const int64_t number = std::strtoll(typed.c_str(), nullptr, 10);
     if (number == userModel::data().userID && server_ == runtimeData::data().areaType)
       return void(gUI::toast("查询对象不能为自己"));
     if (look_.maySearch && !look_.maySearch(number)) return;

@@ -10,6 +10,7 @@
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 
 namespace multiYamen {
 namespace {
@@ -127,7 +128,8 @@ class SpeechBox::Board {
     const cui::RichText second = button.rich("_rtxtSecond");
     const int64_t next = model.yamenData().nextFightTime;
     const auto write = [second, next] {
-      second.setText(markup::colored("2DBF00", "冷却:" + timelib::format(next - timelib::getCurTime())));
+      second.setText(markup::colored(
+          "2DBF00", "冷却:" + timelib::format(mathlib::subtracted(next, timelib::getCurTime()))));
     };
     write();
     second.every(1000ms, [this, write, next] {

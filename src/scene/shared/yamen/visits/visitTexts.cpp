@@ -1,9 +1,8 @@
 #include "scene/shared/yamen/visits/visitTexts.hpp"
 
-#include <cstdlib>
-
 #include "scene/shared/yamen/noticeTexts.hpp"
 #include "tools/markup.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/text.hpp"
 
@@ -49,7 +48,7 @@ std::string scoreText(const DefendRow& row, const char* gainKey, const char* los
   bool isGain = row.scoreChange >= 0;
   if (row.protectOutcome != 0) isGain = row.isTurnedAway;
   const char* key = row.scoreChange == 0 && zeroKey ? zeroKey : isGain ? gainKey : lossKey;
-  std::string line = formatStr(key, {concat(std::llabs(row.scoreChange))});
+  std::string line = formatStr(key, {concat(mathlib::magnitude(row.scoreChange))});
   if (row.scoreChange < 0 && row.fightType == yamen::FightType::chase)
     line = formatStr("createVisit_3", {markup::Rich{line}});
   return colored(isGain ? "6CFF00" : "DF320A", line);
