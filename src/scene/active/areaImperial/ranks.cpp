@@ -12,15 +12,7 @@ const std::string art = "assets/image/scene/imperial/";
 void buildPreview(ScrollView scroll) {
   double y = cardGap;
   for (const auto& [id, content] : tables().contents) {
-    std::vector<boss::CardAwards> lists;
-    if (content.struckScore != 0) {
-      lists.push_back({art + "tip/award1.png",
-                       {Award::player(scoreValueID, content.struckScore),
-                        Award::player(pointsValueID, content.struckScore)}});
-    }
-    if (!content.struckAward.empty()) lists.push_back({art + "tip/award2.png", content.struckAward});
-    const boss::TierCard card = boss::createTierCard(
-        {.titleArt = art + "title/real/boss" + std::to_string(id) + ".png", .lists = lists});
+    const boss::TierCard card = boss::createTierCard(killCard(id, content));
     scroll.add(card.node).at(cardX, y);
     y += card.height + cardGap;
   }
@@ -28,6 +20,21 @@ void buildPreview(ScrollView scroll) {
 }
 
 }  // namespace
+
+boss::TierCardOptions killCard(int id, const Content& content) {
+  std::vector<boss::CardAwards> lists;
+  if (content.struckScore != 0) {
+    lists.push_back({art + "tip/award1.png",
+                     {Award::player(scoreValueID, content.struckScore),
+                      Award::player(pointsValueID, content.struckScore)}});
+  }
+  if (!content.struckAward.empty()) lists.push_back({art + "tip/award2.png", content.struckAward});
+  const double height = boss::listedCardHeight(lists);
+  return {.titleArt = art + "title/real/boss" + std::to_string(id) + ".png",
+          .lists = std::move(lists),
+          .look = boss::listedCardLook(),
+          .height = height};
+}
 
 boss::RewardsTab killPreviewTab() { return {"击杀预览", buildPreview}; }
 

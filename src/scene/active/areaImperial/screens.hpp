@@ -2,6 +2,7 @@
 
 #include "cUI/prefab.hpp"
 #include "scene/active/areaImperial/areaImperialViewModel.hpp"
+#include "scene/active/areaImperial/config.hpp"
 #include "scene/shared/boss/rankPanels.hpp"
 
 // The builders of the dig's scene, over its one model.
@@ -33,7 +34,8 @@ Node openChestPopup(const ChestOptions& options);
 
 // The guardian's fight panel over `host`; `onComplete` once it has been left.
 void createBossFightView(Node host, Model model, Callback onComplete);
-// What each guardian and chest pays for its kill.
+// What a guardian or chest pays for its kill: the score and points, then its own awards.
+boss::TierCardOptions killCard(int id, const Content& content);
 boss::RewardsTab killPreviewTab();
 boss::RankLook rankLook();
 

@@ -66,7 +66,13 @@ struct TierCardLook {
   std::string module = "shared.boss.rankPanelsFabs";
   double headHeight = 90, labelHeight = 44, lineHeight = 120;
   gUI::AwardRowsOptions icons{.gap = std::nullopt, .fillsLastRow = true};
+  std::optional<double> iconsDrop;  // from a label to the middle of its first line; by default below it
 };
+
+// The cards of the later events, of one or two lists: a label 50 high with its icons 100 below it, 125 apart
+// glowing and in lines 140 apart, each line taking 145 of the card, which is 380 high with one line in all.
+TierCardLook listedCardLook();
+double listedCardHeight(const std::vector<CardAwards>& lists);
 
 struct TierCardOptions {
   // A tier's card: medal `place` for a tier within the first three places, else the fourth, and "第{1}名".
