@@ -23,6 +23,8 @@ struct Screen {
 
 // The team area: the team view, or the three ways into a team.
 void buildTeamArea(const Screen& screen, Node area);
+// The shop of speed props, the warehouse of those held, and the exchange of points.
+boss::ShopOptions raceShopOptions(const Screen& screen);
 void showRaceShop(const Screen& screen);
 // Speed props and packs for silver or gold; a purchase drops each prop from its icon into `effects`.
 boss::ShopTab raceShopTab(std::shared_ptr<AreaHorseRaceViewModel> model, Node effects);

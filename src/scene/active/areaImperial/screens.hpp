@@ -4,6 +4,7 @@
 #include "scene/active/areaImperial/areaImperialViewModel.hpp"
 #include "scene/active/areaImperial/config.hpp"
 #include "scene/shared/boss/rankPanels.hpp"
+#include "scene/shared/boss/shopPanel.hpp"
 
 // The builders of the dig's scene, over its one model.
 namespace areaImperial {
@@ -34,6 +35,8 @@ Node openChestPopup(const ChestOptions& options);
 
 // The guardian's fight panel over `host`; `onComplete` once it has been left.
 void createBossFightView(Node host, Model model, Callback onComplete);
+// The dig's shop of packs and exchange over `screen`; `closed` runs once it has gone.
+boss::ShopOptions shopOptions(Node screen, std::shared_ptr<boss::ShopModel> model, Callback closed);
 // What a guardian or chest pays for its kill: the score and points, then its own awards.
 boss::TierCardOptions killCard(int id, const Content& content);
 boss::RewardsTab killPreviewTab();

@@ -15,7 +15,8 @@ struct ShopTab {
 };
 
 // Packs for gold, one to a line; a purchase drops the award from its icon into `effects`.
-ShopTab packTab(std::shared_ptr<ShopModel> model, Node effects, std::string name = "活动商城");
+ShopTab packTab(std::shared_ptr<ShopModel> model, Node effects, std::string name = "活动商城",
+                double listHeight = 730);
 // The price of a row's next exchange, after `exchanged` of them.
 using ExchangePrice = Fn<int64_t(const ExchangeRow& row, int64_t exchanged)>;
 
@@ -26,6 +27,10 @@ struct ExchangeLook {
   bool isButtonGreyed = false;             // a cell with no exchange left greys and disables its button too
   bool isSpentPriced = false;              // and still shows the price of the next, not the last one paid
   double listHeight = 730;
+  double cellStep = 210;  // between the middles of two cells of a line
+  std::string lineArt;    // a strip behind each line of three; none by default
+  std::string nameColor = "ffa000";
+  int buttonType = 0;  // old art for the button, 140 by 65; by default the new one
 };
 
 // Awards for points, three to a line; by default at the boss's rising price.
@@ -39,14 +44,19 @@ struct ShopOptions {
   std::string titleArt = "assets/newImage/common/title/cn_title49.png";
   int backIndex = 13;
   int boxSize = 4;
-  double baseHeight = 760;                                       // of the box's inner panel
+  double baseHeight = 760;        // of the box's inner panel
+  std::optional<Size> frameSize;  // in place of the box's, which then holds a panel 650 wide
+  bool isOldFrame = false;        // the older box, `frameSize` big, with its panel of `baseHeight`
+  double maskAlpha = 0.7;
+  double tabStep = 164;                                          // a shop of one tab shows none
   Callback onComplete;                                           // after it has closed, however
   std::string tabColor = "color5", tabOverColor = "deepCoffee";  // of the tabs' captions
 };
 
 Popup showShopPanel(const ShopOptions& options);
-// The event shop of packs and exchange over `screen`, its drops falling in a layer in front of everything
-// else there, made when first needed.
+// A layer in front of everything else on `screen` for the drops of purchases, made when first needed.
+Node dropLayer(Node screen);
+// The event shop of packs and exchange over `screen`, its drops falling in the drop layer.
 Popup showEventShop(Node screen, std::shared_ptr<ShopModel> model, int backIndex, Callback closed);
 
 }  // namespace boss

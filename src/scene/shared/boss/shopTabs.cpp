@@ -17,8 +17,7 @@
 namespace boss {
 namespace {
 
-constexpr double packRowHeight = 185, cellStep = 300, cellBottom = 280;
-constexpr std::array cellX{109.0, 319.0, 529.0};
+constexpr double packRowHeight = 185, cellStep = 300, cellBottom = 280, middleX = 319;
 
 Prefab create(std::string_view builder, const Value& with = {}) {
   return gFabsMgr("shared.boss.shopPanelFabs").create(builder, with);
@@ -101,8 +100,14 @@ class ExchangeCell {
     cell_["_txtName"].setText(userModel::getFormatName(shown));
     icon_ = cell_["_gIcon"].add(gUI::createIconWithNum(shown).hideAmount());
     cell_.fill("_txtCost", cost());
-    button_ = gUI::createCommonButton(
-        {.text = "兑换", .onRelease = [this] { exchange(); }, .parent = cell_["_gButton"], .btnNewType = 4});
+    const bool isOldButton = look.buttonType != 0;
+    button_ = gUI::createCommonButton({.text = "兑换",
+                                       .width = isOldButton ? 140.0 : 0.0,
+                                       .height = isOldButton ? 65.0 : 0.0,
+                                       .onRelease = [this] { exchange(); },
+                                       .parent = cell_["_gButton"],
+                                       .btnType = look.buttonType,
+                                       .btnNewType = isOldButton ? 0 : 4});
     refresh();
   }
 
@@ -152,9 +157,10 @@ class ExchangeCell {
 
 }  // namespace
 
-ShopTab packTab(std::shared_ptr<ShopModel> model, Node effects, std::string name) {
-  return {std::move(name), [model, effects](Node content) {
-            const Prefab tab = content.add(create("createPackTab"));
+ShopTab packTab(std::shared_ptr<ShopModel> model, Node effects, std::string name, double listHeight) {
+  return {std::move(name), [model, effects, listHeight](Node content) {
+            const Prefab tab =
+                content.add(create("createPackTab", {{"listSize", Value::list({650, listHeight})}}));
             tab["_txtGold"].setText(userModel::data().gold);
             tab.list("_list").setItems(model->packs(), {.rowHeight = packRowHeight},
                                        [model, effects, tab](Node slot, const PackRow& pack, int) {
@@ -176,8 +182,12 @@ ShopTab exchangeTab(std::shared_ptr<ShopModel> model, std::string name, std::str
             const ScrollView scroll = tab.scroll("_scroll");
             const std::vector<ExchangeRow>& rows = model->exchanges();
             for (size_t index = 0; index < rows.size(); ++index) {
-              const Prefab cell = scroll.add(create("createExchangeCell", {{"cardArt", look.cardArt}}));
-              cell.at(cellX[index % 3], double(index / 3) * cellStep);
+              const double lineY = double(index / 3) * cellStep;
+              if (index % 3 == 0 && !look.lineArt.empty())
+                scroll.add(create("createExchangeLine", {{"lineArt", look.lineArt}})).moveBy(0, lineY);
+              const Prefab cell = scroll.add(
+                  create("createExchangeCell", {{"cardArt", look.cardArt}, {"nameColor", look.nameColor}}));
+              cell.at(middleX + (double(index % 3) - 1) * look.cellStep, lineY);
               cell.own<ExchangeCell>(cell, model, rows[index], tab, pointsLine, price, look);
             }
             const double lines = double((rows.size() + 2) / 3);
