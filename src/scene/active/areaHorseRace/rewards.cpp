@@ -130,7 +130,8 @@ class TeamRewards {
                          .stampHolder = root_,
                          .stampAt = stampAt,
                          .rebuildStrip = [this] { buildStrip(); },
-                         .afterClaim = [] {}});
+                         .afterClaim = [] {},
+                         .congratulate = boss::showFramedCongratulation});
   }
 
   const Screen screen_;

@@ -43,7 +43,8 @@ boss::RankLook rankLook() {
           .serverStripName = "区服排行",
           .personalStripName = "个人排行",
           .rewardsIndex = 5,
-          .listIndex = 6};
+          .listIndex = 6,
+          .congratulate = boss::showFramedCongratulation};
 }
 
 }  // namespace areaImperial

@@ -143,6 +143,10 @@ void claimAndStamp(const ClaimOptions& options);
 Popup showCongratulation(Node screen, const Awards& awards, const Rank& rank,
                          const std::string& pattern = RankLook{}.congratulation);
 
+// The later events' popup after a claim: the place on a banner under the framed title, and the awards four
+// to a line, each opening its details.
+Popup showFramedCongratulation(Node screen, const Awards& awards, const Rank& rank);
+
 // The whole ranking of a kind, with the own line.
 Popup showRankList(Node screen, RankKind kind, const RankList& list, const RankLook& look = {},
                    Callback onClose = {});
