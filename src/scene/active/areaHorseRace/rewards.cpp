@@ -48,6 +48,8 @@ Node tierTitle(int first, int last) {
 
 }  // namespace
 
+boss::RankListLook teamListLook() { return {.maskAlpha = 0.5, .frame = Size{700, 1100}, .listHeight = 710}; }
+
 boss::TierCardOptions tierCard(const TierRow& first, const TierRow& second) {
   const bool isFirstShownFirst = first.kind == 1;
   const TierRow& shownFirst = isFirstShownFirst ? first : second;
@@ -114,7 +116,7 @@ class TeamRewards {
     const Node view = screen_.view;
     const std::shared_ptr<AreaHorseRaceViewModel> model = screen_.model;
     model->reqRankList(boss::RankKind::personal, root_.whileAlive([view, model](const boss::RankList& list) {
-      const boss::RankLook look{.columns = teamColumns(model->myRankListInfo)};
+      const boss::RankLook look{.columns = teamColumns(model->myRankListInfo), .list = teamListLook()};
       // While teams form there is no ranking, whatever the answer holds.
       if (model->getTimeStatus2().status != Forming::forming)
         return void(boss::showRankList(view, boss::RankKind::personal, list, look));

@@ -28,6 +28,8 @@ boss::ShopOptions raceShopOptions(const Screen& screen);
 void showRaceShop(const Screen& screen);
 // Speed props and packs for silver or gold; a purchase drops each prop from its icon into `effects`.
 boss::ShopTab raceShopTab(std::shared_ptr<AreaHorseRaceViewModel> model, Node effects);
+// The box of the whole ranking of teams.
+boss::RankListLook teamListLook();
 // A pair of tier rows, of kinds 1 and 2 in either order, as one card.
 boss::TierCardOptions tierCard(const TierRow& first, const TierRow& second);
 // The team reward tiers with their phase strip; `closed` runs when they close.

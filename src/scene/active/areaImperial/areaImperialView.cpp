@@ -87,7 +87,7 @@ class AreaImperialView : public ModelScene<AreaImperialViewModel> {
     model_->reqEnterAwardList(whileOpen([this] {
       boss::showRankRewards({.parent = root_,
                              .model = model_,
-                             .look = rankLook(),
+                             .look = rankLook(model_),
                              .extraTabs = {killPreviewTab()},
                              .onComplete = [this] { refreshRedImg(); }});
     }));

@@ -38,13 +38,24 @@ boss::TierCardOptions killCard(int id, const Content& content) {
 
 boss::RewardsTab killPreviewTab() { return {"击杀预览", buildPreview}; }
 
-boss::RankLook rankLook() {
-  return {.serverTiersName = "区服排行",
+boss::RankLook rankLook(Model model) {
+  return {.serverListTitle = "assets/image/scene/multiListRank/title/1.png",
+          .personalListTitle = "assets/image/title/title125.png",
+          .serverTiersName = "区服排行",
           .serverStripName = "区服排行",
           .personalStripName = "个人排行",
           .rewardsIndex = 5,
           .listIndex = 6,
-          .congratulate = boss::showFramedCongratulation};
+          .congratulate = boss::showFramedCongratulation,
+          .list = {.maskAlpha = 0.5,
+                   .frame = Size{700, 1100},
+                   .listHeight = 710,
+                   .nameTitle = "昵称",
+                   .namesOwnServer = true,
+                   .isSpectator = [model = std::weak_ptr(model)] {
+                     const Model held = model.lock();
+                     return held && held->isSpectator();
+                   }}};
 }
 
 }  // namespace areaImperial

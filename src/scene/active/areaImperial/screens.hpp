@@ -40,6 +40,6 @@ boss::ShopOptions shopOptions(Node screen, std::shared_ptr<boss::ShopModel> mode
 // What a guardian or chest pays for its kill: the score and points, then its own awards.
 boss::TierCardOptions killCard(int id, const Content& content);
 boss::RewardsTab killPreviewTab();
-boss::RankLook rankLook();
+boss::RankLook rankLook(Model model);
 
 }  // namespace areaImperial

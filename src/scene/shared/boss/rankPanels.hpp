@@ -32,6 +32,16 @@ struct RankPage {
   double stripY = 1265;
 };
 
+// The whole ranking's box where an event has its own.
+struct RankListLook {
+  double maskAlpha = 0.7;
+  std::optional<Size> frame;  // in place of the common box's
+  double listHeight = 760;
+  std::string nameTitle = "玩家昵称";  // over the personal list's names
+  bool namesOwnServer = false;         // the own box of the personal list has a "区服：" line too
+  Fn<bool()> isSpectator;              // whose own rank reads "未参与", without a score
+};
+
 // What the rank screens show of an event besides the model.
 struct RankLook {
   std::string title = "assets/newImage/scene/newMultiActive/title/cn_title4.png";
@@ -52,6 +62,7 @@ struct RankLook {
   // An event's own popup after a claim, in place of the congratulation.
   Fn<Popup(Node screen, const Awards& awards, const Rank& rank)> congratulate;
   std::optional<RankPage> page;  // none: the shared page
+  RankListLook list;
 };
 
 // One list of awards on a card, with the art of its label; no label when empty.

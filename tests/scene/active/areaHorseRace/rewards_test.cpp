@@ -46,5 +46,12 @@ TEST_F(TeamRewardCards, ListTheKindOneRowFirstAndTakeThePlacePictureOfTheFirstRa
       << "whatever its last rank";
 }
 
+TEST(TeamRankList, StandsInATallerBoxOverAHalfDarkMask) {
+  const boss::RankListLook look = teamListLook();
+  EXPECT_EQ(look.maskAlpha, 0.5);
+  EXPECT_EQ(look.frame, (Size{700, 1100}));
+  EXPECT_EQ(look.listHeight, 710);
+}
+
 }  // namespace
 }  // namespace areaHorseRace

@@ -6,9 +6,12 @@ namespace {
 
 Awards props(size_t count) { return Awards(count, Award::prop(2, 1)); }
 
-class KillCards : public GameTest {};
+class ImperialRanks : public GameTest {
+ protected:
+  ImperialRanks() { walk("login"); }
+};
 
-TEST_F(KillCards, AreAsHighAsTheirLinesInAllAndLeaveOutAnEmptySection) {
+TEST_F(ImperialRanks, KillCardsAreAsHighAsTheirLinesInAllAndLeaveOutAnEmptySection) {
   for (const auto& [score, awards, sections, height] :
        {std::tuple<int64_t, size_t, size_t, double>{500, 7, 2, 670},
         {500, 3, 2, 525},
@@ -22,6 +25,20 @@ TEST_F(KillCards, AreAsHighAsTheirLinesInAllAndLeaveOutAnEmptySection) {
   const boss::TierCardOptions paying = killCard(9, {.struckScore = 500, .struckAward = props(1)});
   EXPECT_EQ(paying.lists[0].awards, (Awards{Award::player(19, 500), Award::player(20, 500)}));
   EXPECT_EQ(paying.titleArt, "assets/image/scene/imperial/title/real/boss9.png");
+}
+
+TEST_F(ImperialRanks, TheWholeRankingsStandInTheDigsOwnBox) {
+  const auto model = std::make_shared<AreaImperialViewModel>();
+  const boss::RankLook look = rankLook(model);
+  EXPECT_EQ(look.list.maskAlpha, 0.5);
+  EXPECT_EQ(look.list.frame, (Size{700, 1100}));
+  EXPECT_EQ(look.list.listHeight, 710);
+  EXPECT_EQ(look.list.nameTitle, "昵称");
+  EXPECT_TRUE(look.list.namesOwnServer);
+  EXPECT_EQ(look.personalListTitle, "assets/image/title/title125.png");
+  EXPECT_EQ(look.serverListTitle, "assets/image/scene/multiListRank/title/1.png");
+  ASSERT_TRUE(look.list.isSpectator);
+  EXPECT_EQ(look.list.isSpectator(), model->isSpectator());
 }
 
 }  // namespace
