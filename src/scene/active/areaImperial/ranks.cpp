@@ -1,6 +1,8 @@
+#include "gamelib/awards/awardGrid.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/areaImperial/config.hpp"
 #include "scene/active/areaImperial/screens.hpp"
+#include "scene/shared/details/awardTiers.hpp"
 
 namespace areaImperial {
 namespace {
@@ -20,6 +22,23 @@ void buildPreview(ScrollView scroll) {
 }
 
 }  // namespace
+
+boss::TierCardOptions tierCard(const AwardTier& tier) {
+  const double lines = double(std::max(gUI::awardRowCount(tier.rewardFormat), 1));
+  return {
+      .title = [tier] { return details::createRankTitle(tier.min, tier.max, details::RankRule::byFirst); },
+      .lists = {{"", tier.rewardFormat}},
+      .look = {.module = "active.areaImperialView.areaImperialViewFabs",
+               .lineHeight = 142,
+               .icons = {.rowStep = 142, .gap = std::nullopt, .fillsLastRow = true, .hasGlow = true}},
+      .height = 265 + (lines - 1) * 142};
+}
+
+boss::TierCards tierCards(const boss::RankModel& model, boss::RankKind kind) {
+  boss::TierCards cards{.top = cardGap, .gap = cardGap};
+  for (const AwardTier& tier : model.tiers(kind)) cards.cards.push_back(tierCard(tier));
+  return cards;
+}
 
 boss::TierCardOptions killCard(int id, const Content& content) {
   std::vector<boss::CardAwards> lists;

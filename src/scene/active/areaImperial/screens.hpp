@@ -35,6 +35,10 @@ Node openChestPopup(const ChestOptions& options);
 
 // The guardian's fight panel over `host`; `onComplete` once it has been left.
 void createBossFightView(Node host, Model model, Callback onComplete);
+// A reward tier on the dig's card, 265 high and 142 higher for each further line of five, labelled by its
+// first place.
+boss::TierCardOptions tierCard(const AwardTier& tier);
+boss::TierCards tierCards(const boss::RankModel& model, boss::RankKind kind);
 // The dig's shop of packs and exchange over `screen`; `closed` runs once it has gone.
 boss::ShopOptions shopOptions(Node screen, std::shared_ptr<boss::ShopModel> model, Callback closed);
 // What a guardian or chest pays for its kill: the score and points, then its own awards.

@@ -1,3 +1,4 @@
+#include "platform/display/image.hpp"
 #include "scene/active/areaImperial/screens.hpp"
 #include "support/gameTest.hpp"
 
@@ -25,6 +26,28 @@ TEST_F(ImperialRanks, KillCardsAreAsHighAsTheirLinesInAllAndLeaveOutAnEmptySecti
   const boss::TierCardOptions paying = killCard(9, {.struckScore = 500, .struckAward = props(1)});
   EXPECT_EQ(paying.lists[0].awards, (Awards{Award::player(19, 500), Award::player(20, 500)}));
   EXPECT_EQ(paying.titleArt, "assets/image/scene/imperial/title/real/boss9.png");
+}
+
+TEST_F(ImperialRanks, TierCardsGrowByLinesOfFiveAndTakeTheMedalOfTheirFirstPlace) {
+  for (const auto& [awards, height] : {std::pair<size_t, double>{0, 265},
+                                       {1, 265},
+                                       {5, 265},
+                                       {6, 265 + 142},
+                                       {7, 265 + 142},
+                                       {11, 265 + 2 * 142}}) {
+    const AwardTier tier{.min = 4, .max = 10, .rewardFormat = props(awards)};
+    EXPECT_EQ(boss::createTierCard(tierCard(tier)).height, height) << awards;
+  }
+  const auto title = [](int min, int max) {
+    return tierCard({.min = min, .max = max, .rewardFormat = props(1)})
+        .title()
+        .children()
+        .front()
+        .as<Image>()
+        .filePath();
+  };
+  EXPECT_EQ(title(1, 3), "assets/image/num/56/first.png");
+  EXPECT_EQ(title(3, 10), "assets/image/num/56/third.png");
 }
 
 TEST_F(ImperialRanks, TheWholeRankingsStandInTheDigsOwnBox) {
