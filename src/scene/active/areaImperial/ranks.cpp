@@ -60,6 +60,9 @@ boss::RewardsTab killPreviewTab() { return {"击杀预览", buildPreview}; }
 boss::RankLook rankLook(Model model) {
   return {.serverListTitle = "assets/image/scene/multiListRank/title/1.png",
           .personalListTitle = "assets/image/title/title125.png",
+          .stripMark = ":",
+          .stripBarred = "未参与",
+          .stripMarksByPlace = true,
           .serverTiersName = "区服排行",
           .serverStripName = "区服排行",
           .personalStripName = "个人排行",

@@ -48,6 +48,9 @@ struct RankLook {
   std::string serverListTitle = "assets/newImage/common/title/cn_title50.png";
   std::string personalListTitle = "assets/newImage/common/title/cn_title17.png";
   std::string serverScore = "累计获得活动分数", personalScore = "累计获得分数";  // of the mini strip
+  std::string stripMark = ".";           // there, between a place and its name
+  std::string stripBarred = "暂无排名";  // there, a spectator's own place
+  bool stripMarksByPlace = false;        // there, the row at the own place is the own, not the own server's
   std::string serverStripTab = "assets/image/scene2/summit/title/cn_title5.png";
   std::string personalStripTab = "assets/image/scene/battleRank/title/cn_title5.png";
   std::string personalTiersName = "个人排名", serverTiersName = "区服排名";  // the rewards' tabs
