@@ -6,7 +6,8 @@ boss::ShopOptions shopOptions(Node screen, std::shared_ptr<boss::ShopModel> mode
   constexpr int shopIndex = 11;
   constexpr double listHeight = 810;
   return {.parent = screen,
-          .tabs = {boss::packTab(model, boss::dropLayer(screen), "活动商城", listHeight),
+          .tabs = {boss::packTab(model, boss::dropLayer(screen), "活动商城",
+                                 {.listHeight = listHeight, .nameColor = "fee959"}),
                    boss::exchangeTab(model, "积分兑换", "活动积分：{1}", {}, {.listHeight = listHeight})},
           .titleArt = "assets/image/title/title189.png",
           .backIndex = shopIndex,

@@ -14,9 +14,15 @@ struct ShopTab {
   Fn<void(Node content)> build;
 };
 
+// How an event's packs look where they are not the boss's.
+struct PackLook {
+  double listHeight = 730;
+  std::string nameColor = "orange";
+};
+
 // Packs for gold, one to a line; a purchase drops the award from its icon into `effects`.
 ShopTab packTab(std::shared_ptr<ShopModel> model, Node effects, std::string name = "活动商城",
-                double listHeight = 730);
+                PackLook look = {});
 // The price of a row's next exchange, after `exchanged` of them.
 using ExchangePrice = Fn<int64_t(const ExchangeRow& row, int64_t exchanged)>;
 

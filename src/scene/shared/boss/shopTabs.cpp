@@ -157,16 +157,17 @@ class ExchangeCell {
 
 }  // namespace
 
-ShopTab packTab(std::shared_ptr<ShopModel> model, Node effects, std::string name, double listHeight) {
-  return {std::move(name), [model, effects, listHeight](Node content) {
+ShopTab packTab(std::shared_ptr<ShopModel> model, Node effects, std::string name, PackLook look) {
+  return {std::move(name), [model, effects, look](Node content) {
             const Prefab tab =
-                content.add(create("createPackTab", {{"listSize", Value::list({650, listHeight})}}));
+                content.add(create("createPackTab", {{"listSize", Value::list({650, look.listHeight})}}));
             tab["_txtGold"].setText(userModel::data().gold);
-            tab.list("_list").setItems(model->packs(), {.rowHeight = packRowHeight},
-                                       [model, effects, tab](Node slot, const PackRow& pack, int) {
-                                         const Prefab row = slot.add(create("createPackRow"));
-                                         row.own<PackLine>(row, model, pack, effects, tab);
-                                       });
+            tab.list("_list").setItems(
+                model->packs(), {.rowHeight = packRowHeight},
+                [model, effects, tab, look](Node slot, const PackRow& pack, int) {
+                  const Prefab row = slot.add(create("createPackRow", {{"packNameColor", look.nameColor}}));
+                  row.own<PackLine>(row, model, pack, effects, tab);
+                });
           }};
 }
 

@@ -1,3 +1,4 @@
+#include "drive/screen.hpp"
 #include "gamelib/dialogs/backKey.hpp"
 #include "scene/active/areaImperial/screens.hpp"
 #include "scene/shared/boss/fakeModels.hpp"
@@ -22,6 +23,13 @@ TEST_F(ImperialShop, StandsInItsOwnFrameOverAHalfDarkMask) {
   EXPECT_EQ(packs.listHeight, 810);
   EXPECT_EQ(packs.maskAlpha, 0.5);
   EXPECT_EQ(gUI::curSceneIndex(), 11);
+  int names = 0;
+  for (const drive::Sight& sight : drive::sights()) {
+    if (sight.tag != "_txtName" || !sight.node.isWithin(popup)) continue;
+    EXPECT_EQ(sight.node.fillColor(), Color::hex(0xFEE959)) << sight.text;
+    ++names;
+  }
+  EXPECT_GT(names, 0);
   walk(R"(tap "积分兑换"
           wait 300)");
   EXPECT_EQ(boss::frameOf(popup, "_scroll").listHeight, 810);
