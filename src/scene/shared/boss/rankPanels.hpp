@@ -83,8 +83,8 @@ struct TierCardLook {
   std::optional<double> iconsDrop;  // from a label to the middle of its first line; by default below it
 };
 
-// The cards of the later events, of one or two lists: a label 50 high with its icons 100 below it, 125 apart
-// glowing and in lines 140 apart, each line taking 145 of the card, which is 380 high with one line in all.
+// The cards of the dig and the race, of one or two lists: a label 50 high with its icons 100 below it, 125
+// apart, glowing and in lines 140 apart, each line taking 145 of the card, which is 380 high with one line.
 TierCardLook listedCardLook();
 double listedCardHeight(const std::vector<CardAwards>& lists);
 
@@ -157,8 +157,8 @@ void claimAndStamp(const ClaimOptions& options);
 Popup showCongratulation(Node screen, const Awards& awards, const Rank& rank,
                          const std::string& pattern = RankLook{}.congratulation);
 
-// The later events' popup after a claim: the place on a banner under the framed title, and the awards four
-// to a line, each opening its details.
+// The popup after a claim of the dig and the race: the place on a banner under the framed title, and the
+// awards four to a line, each opening its details.
 Popup showFramedCongratulation(Node screen, const Awards& awards, const Rank& rank);
 
 // The whole ranking of a kind, with the own line.
