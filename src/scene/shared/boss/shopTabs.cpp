@@ -100,14 +100,14 @@ class ExchangeCell {
     cell_["_txtName"].setText(userModel::getFormatName(shown));
     icon_ = cell_["_gIcon"].add(gUI::createIconWithNum(shown).hideAmount());
     cell_.fill("_txtCost", cost());
-    const bool isOldButton = look.buttonType != 0;
+    const Size size = look.buttonSize.value_or(Size{});
     button_ = gUI::createCommonButton({.text = "兑换",
-                                       .width = isOldButton ? 140.0 : 0.0,
-                                       .height = isOldButton ? 65.0 : 0.0,
+                                       .width = size.width,
+                                       .height = size.height,
                                        .onRelease = [this] { exchange(); },
                                        .parent = cell_["_gButton"],
                                        .btnType = look.buttonType,
-                                       .btnNewType = isOldButton ? 0 : 4});
+                                       .btnNewType = look.buttonType != 0 ? 0 : 4});
     refresh();
   }
 
