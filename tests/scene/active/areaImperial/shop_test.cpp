@@ -33,6 +33,9 @@ TEST_F(ImperialShop, StandsInItsOwnFrameOverAHalfDarkMask) {
   walk(R"(tap "积分兑换"
           wait 300)");
   EXPECT_EQ(boss::frameOf(popup, "_scroll").listHeight, 810);
+  const std::vector<Size> buttons = boss::exchangeButtonsOf(popup);
+  ASSERT_FALSE(buttons.empty());
+  for (const Size& size : buttons) EXPECT_EQ(size, (Size{140, 60}));
 }
 
 }  // namespace

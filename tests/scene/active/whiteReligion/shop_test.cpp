@@ -12,6 +12,7 @@ class LotusShopFrame : public GameTest {
 };
 
 TEST_F(LotusShopFrame, StandsInTheOlderBoxWithoutTabsAndWithTheOldButtons) {
+  model->config.exchanges = {{.id = 1, .awards = {Award::prop(2, 1)}, .basePrice = 100, .limit = 5}};
   const boss::ShopOptions options = exchangeShopOptions(stage(), model);
   EXPECT_TRUE(options.isOldFrame);
   const Popup popup = boss::showShopPanel(options);
@@ -21,6 +22,7 @@ TEST_F(LotusShopFrame, StandsInTheOlderBoxWithoutTabsAndWithTheOldButtons) {
   EXPECT_EQ(shop.panel, (Size{650, 850}));
   EXPECT_EQ(shop.listHeight, 810);
   EXPECT_EQ(shop.maskAlpha, 0.7);
+  EXPECT_EQ(boss::exchangeButtonsOf(popup), (std::vector<Size>{{140, 65}}));
   walk(R"(expect no tag btnName
           expect text "活动积分：0")");
 }

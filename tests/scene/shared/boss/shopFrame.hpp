@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/screen.hpp"
 #include "gamelib/dialogs/popup.hpp"
 
 namespace boss {
@@ -19,6 +20,17 @@ inline ShopFrame frameOf(Popup popup, std::string_view list = "_list") {
           .panel = {panel.width(), panel.height()},
           .listHeight = tab[list].height(),
           .maskAlpha = popup.mask().alpha()};
+}
+
+// The size of each "兑换" button in the pop-up.
+inline std::vector<Size> exchangeButtonsOf(Popup popup) {
+  std::vector<Size> sizes;
+  for (const drive::Sight& sight : drive::sights()) {
+    if (sight.text != "兑换" || !sight.node.isWithin(popup)) continue;
+    const Node button = sight.node.parent()["btn"];
+    sizes.push_back({button.width(), button.height()});
+  }
+  return sizes;
 }
 
 }  // namespace boss
