@@ -149,8 +149,8 @@ struct PlayerNavigation {
   int isPlayer = 2;
   int rankingID = 0, yamenActivity = 0, areaQuarterType = 0;
   std::string areaPropName;
-  // The tutorial step last reported.
-  int guideID = 0;
+  // The tutorial step last reported; absent when the login answer leaves it out.
+  std::optional<int> guideID;
   std::vector<int> tLockScene, tLockGongNeng, isFirstClear;
   bool isYamenGuide = false, isFindGuide = false, isMarryGuide = false, isSutraGuide = false;
   std::vector<int> chapterTab{1, 1};

@@ -1,4 +1,5 @@
 #include "data/serverData.hpp"
+#include "drive/screen.hpp"
 #include "gamelib/offers/giftOffers.hpp"
 #include "gamelib/purchase/orderRecovery.hpp"
 #include "gamelib/purchase/purchase.hpp"
@@ -77,6 +78,26 @@ TEST_F(Offers, AnOrderThatThePollVerifiesStillBringsItsPack) {
   gReq::recoverCompletedOrders();
   walk("wait 1000\nexpect player gold 50300");
   EXPECT_EQ(userModel::propNumber(29), belts + 2);
+}
+
+// The bought pack's four awards stand 20 apart edge to edge, centred on the canvas.
+TEST_F(Offers, TheBoughtPacksAwardsAreCentredTwentyApart) {
+  offer(GiftTrigger::battleOrder);
+  walk("tap _btnBuy\nwait 1000\nexpect text \"恭喜大人获得以下道具\"");
+  Bounds frame;
+  for (const drive::Sight& sight : drive::sights())
+    if (sight.tag == "_imgRewardBg") frame = sight.seen;
+  std::vector<Bounds> icons;
+  for (const drive::Sight& sight : drive::sights()) {
+    const Bounds& box = sight.seen;
+    const bool isInFrame =
+        box.xMin >= frame.xMin && box.xMax <= frame.xMax && box.yMin >= frame.yMin && box.yMax <= frame.yMax;
+    if (sight.tag == "icon" && isInFrame) icons.push_back(box);
+  }
+  ASSERT_EQ(icons.size(), 4u);
+  for (size_t i = 1; i < icons.size(); ++i) EXPECT_DOUBLE_EQ(icons[i].xMin - icons[i - 1].xMax, 20);
+  EXPECT_DOUBLE_EQ(icons.front().xMin + icons.back().xMax, 750);
+  walk("shot offers/fourAwards.png");
 }
 
 TEST_F(Offers, DecliningCallsTheStewardAndOffersRunOut) {

@@ -5,7 +5,7 @@
 namespace gUI {
 namespace {
 
-constexpr double tableTop = 180, tableRowStep = 112, tableScale = 0.87;
+constexpr double tableTop = 180, tableScale = 0.87;
 
 struct Slots {
   int columns;
@@ -32,7 +32,7 @@ struct Slots {
 Slots tableSlots(const AwardTableOptions& options) {
   return {std::max(options.columns, 1),
           {options.spacing, tableTop},
-          {options.spacing, tableRowStep},
+          {options.spacing, options.rowStep},
           tableScale,
           true};
 }

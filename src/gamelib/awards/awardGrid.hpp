@@ -21,10 +21,11 @@ int awardRowCount(const Awards& awards, int columns = 5);
 struct AwardTableOptions {
   std::optional<int> rows;  // by default as many as the awards need
   double spacing = 125;
+  double rowStep = 112;
   int columns = 5;
   bool stopAtEnd = false;  // no empty frames after the last award
 };
-// Glowing icons at 0.87. The first stands at (spacing, 180); rows are 112 apart.
+// Glowing icons at 0.87. The first stands at (spacing, 180); rows are `rowStep` apart.
 AwardGrid createAwardIconTable(const Awards& awards, const AwardTableOptions& options = {});
 // The same, a slot every 10 ms.
 AwardGrid createAwardIconTableDelay(const Awards& awards, const AwardTableOptions& options = {});

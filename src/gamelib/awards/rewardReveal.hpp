@@ -1,19 +1,44 @@
 #pragma once
 
+#include <optional>
+
 #include "gamelib/dialogs/popup.hpp"
 #include "model/award.hpp"
 
 namespace gUI {
+
+// The measures of a reveal. The defaults are the sealed ceremony: five a row under a title that is stamped
+// down, then a ribbon that slides in. A framed reveal shows all at once in a panel centred on the screen.
+struct RevealLook {
+  enum class Frame { ceremony, framed };
+  Frame frame = Frame::ceremony;
+  int columns = 5;
+  double across = 120, down = 120;
+  double firstDown = 140;  // between the first row and the second
+  double iconScale = 0.9;
+  // A single row of fewer is centred: with these gaps between the icons, or else at `across`.
+  std::optional<double> centreGap;
+  // The icons' area: so high for one row, each further row adding its step; past the cap it scrolls.
+  double areaFirst = 140, areaCap = 640;
+  // Framed: the panel is so much higher than the area, and sits so much lower once the area is capped.
+  double panelPad = 140, capDrop = 0;
+  Millis armDelay = 1300ms;  // until a tap or the back key closes it
+  const char* particle = "assets/particle/4.json";
+};
 
 struct RevealOptions {
   Node parent;
   std::string caption;  // on the ribbon
   int backIndex = 10;
   Callback onClose;
-  bool holdsPlay = true;  // other ceremonies wait until the icons show
+  bool holdsPlay = true;  // other ceremonies wait until it can be closed
+  RevealLook look;
 };
 
-// The ceremony of a claimed rank award. Once the icons show, a tap or the back key closes it. Without awards
+// The height of the icons' area for so many awards, capped.
+double revealAreaHeight(const RevealLook& look, int awards);
+
+// The ceremony of a claimed rank award. Once it is armed, a tap or the back key closes it. Without awards
 // nothing opens and the handle is dead.
 Popup showRewardReveal(const Awards& awards, const RevealOptions& options);
 

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int columns = 4;
-constexpr double step = 150, narrowGap = 50;
+constexpr double step = 150;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ Popup gUI::showRewardView(const Awards& awards, const RewardViewOptions& options
   const Node title = root["_gTitle"].setY(_MH - height / 2 + 205);
   title.add(particleDesigner::newEmitter("assets/particle/3.json")).at(root["_gTitle/imgTitle"].position());
   const AwardGrid grid =
-      createAwardRows(awards, {.columns = columns, .step = step, .scale = 1, .gap = narrowGap});
+      createAwardRows(awards, {.columns = columns, .step = step, .scale = 1, .gap = options.narrowGap});
   root.add(grid).at(title.position());
   for (const AwardIcon icon : grid.icons()) icon.setEnabled(options.hasDetailTaps);
   return popup;

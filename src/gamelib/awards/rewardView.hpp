@@ -21,7 +21,8 @@ struct RewardViewOptions {
   std::string banner;  // behind the line, when there is one
   std::string frame = "assets/image/image9/image100.png";
   Height height = Height::extraRows;
-  double rise = 50;  // above the centre
+  double rise = 50;       // above the centre
+  double narrowGap = 50;  // between the icons of a single row, which is centred
   double maskAlpha = 0.5;
   bool hasDetailTaps = false;
   bool holdsSound = false;  // the fanfare lasts until the view closes, not only its length
@@ -29,8 +30,7 @@ struct RewardViewOptions {
   int backIndex = backIndex::next;
   Callback onClose;
 };
-// Awards just gained, four to a row under a banner; fewer than four are centred 50 apart. A tap anywhere
-// closes it.
+// Awards just gained, four to a row under a banner; four or fewer are centred. A tap anywhere closes it.
 Popup showRewardView(const Awards& awards, const RewardViewOptions& options = {});
 // Of the frame, for that many awards.
 double rewardViewHeight(size_t awards, RewardViewOptions::Height rule);

@@ -36,6 +36,26 @@ void fillServers(Node list, const std::vector<std::string>& texts, double top) {
   layout::bottomInY(top, 20, column);
 }
 
+ScrollView newServerList(double height) {
+  return newScrollView(
+      {.width = 640, .height = height, .bottomPadding = 30, .horizontalScrollDisabled = true});
+}
+
+Popup openOldFrame(Node parent, const std::vector<std::string>& texts, const MoreAreasLook& look) {
+  const Popup popup = gUI::openPopup({.parent = parent});
+  const Size size = *look.oldFrame;
+  const OldBox box = gUI::createCommonBox1901(size.width, size.height, popup);
+  if (!look.title.empty()) box.add(newImage(look.title));
+  // The frame's origin is the middle of its title; the list fills the body below it.
+  const Point middle{0, size.height / 2 + 30};
+  if (!look.plate.empty())
+    box.add(newImage(look.plate)).setEdges({10, 10, 10, 10}).setSize(660, 500).at(middle);
+  const ScrollView list = newServerList(look.listHeight);
+  box.insertWithTag("list", list.at(middle));
+  fillServers(list, texts, look.top);
+  return popup.closeWith(box.btnClose());
+}
+
 }  // namespace
 
 Popup gNewUI::createMoreAreaView(Node parent, const std::string& servers, const MoreAreasLook& look) {
@@ -44,23 +64,28 @@ Popup gNewUI::createMoreAreaView(Node parent, const std::string& servers, const 
 
 Popup gNewUI::createMoreAreaView(Node parent, const std::vector<std::string>& texts,
                                  const MoreAreasLook& look) {
-  constexpr double listWidth = 640, listTop = 30;
   const double listHeight = look.listHeight;
   if (look.frame > 0) {
     const BoxDialog dialog = openBox({.size = look.frame, .title = look.title, .popup = {.parent = parent}});
     const Bounds base = dialog.box.imgBase().boundsInParent();
-    const ScrollView list = dialog.box.add(newScrollView({.width = listWidth,
-                                                          .height = listHeight,
-                                                          .bottomPadding = listTop,
-                                                          .horizontalScrollDisabled = true}));
+    const ScrollView list = dialog.box.add(newServerList(listHeight));
     list.at(0, base.yMin + listHeight / 2 + 10);
     fillServers(list, texts, look.top);
     return dialog.popup;
   }
+  if (look.oldFrame) return openOldFrame(parent, texts, look);
   const Popup popup = gUI::openPopup({.parent = parent});
   const Prefab box = popup.add(gFabsMgr("gamelib.gNewUIFabs").create("createCommonAreaBox"));
   gUI::centreOnCanvas(box);
   if (!look.title.empty()) box.image("gTop/img_25").setPicture(look.title);
   fillServers(box["_scrollView"], texts, look.top);
   return popup.closeWith(box["btnClose"]);
+}
+
+MoreAreasLook gNewUI::battlefieldAreas(std::string title, double top, std::string plate) {
+  return {.title = std::move(title),
+          .top = top,
+          .listHeight = 475,
+          .oldFrame = Size{709, 593},
+          .plate = std::move(plate)};
 }

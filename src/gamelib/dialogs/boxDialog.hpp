@@ -27,6 +27,9 @@ struct MoreAreasLook {
   double top = 20;          // above the first line
   int frame = 0;            // a common frame of this size, under `title`, in place of the servers box
   double listHeight = 290;  // of the list in such a frame
+  // An old-style frame so wide and high in place of the servers box, its list `listHeight` high.
+  std::optional<Size> oldFrame;
+  std::string plate;  // in such a frame, a nine-slice picture 660 x 500 behind the list
 };
 
 namespace gNewUI {
@@ -36,5 +39,7 @@ BoxDialog openBox(const BoxDialog::Options& options);
 Popup createMoreAreaView(Node parent, const std::string& servers, const MoreAreasLook& look = {});
 // Several texts one under the other, such as the servers of each camp.
 Popup createMoreAreaView(Node parent, const std::vector<std::string>& texts, const MoreAreasLook& look = {});
+// The battlefield frame 709 x 593 over a list 640 x 475, with a plate behind the list where one is given.
+MoreAreasLook battlefieldAreas(std::string title, double top = 20, std::string plate = {});
 
 }  // namespace gNewUI

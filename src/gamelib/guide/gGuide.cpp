@@ -16,7 +16,7 @@
 namespace gGuide {
 namespace {
 
-constexpr int firstClosingStep = 38, endReport = 341, endAcknowledged = 100;
+constexpr int firstClosingStep = 38, endReport = 341, endAcknowledged = 100, unknownStep = 999;
 
 struct Tutorial {
   const std::vector<Step>& steps = Step::all();
@@ -127,7 +127,8 @@ const Step* currentAmong(const std::vector<int>& stepIDs) {
 
 }  // namespace
 
-void setHadDoneGuideID(int lastDone) {
+void setHadDoneGuideID(std::optional<int> given) {
+  const int lastDone = given.value_or(unknownStep);
   Tutorial& guide = tutorial();
   const bool isEndUnknown = userModel::data().isShowGameNotice < endAcknowledged;
   end(0, false);

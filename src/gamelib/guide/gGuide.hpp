@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,8 +16,9 @@ constexpr int steward = 1, goOut = 17, goHome = 23, afterPictures = 31, openQues
 constexpr int finished = -1, ended = 41;
 }  // namespace step
 
-// Once after login, with a step id or with the value that was reported for it.
-void setHadDoneGuideID(int lastDone);
+// Once after login, with a step id or with the value that was reported for it. None counts as an id that no
+// step has.
+void setHadDoneGuideID(std::optional<int> lastDone);
 // 0 before the progress is set.
 int guideID();
 // The last completed step that was reported.

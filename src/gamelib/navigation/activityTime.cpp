@@ -9,37 +9,41 @@ const Value& runsOf(int bigType) { return serverData::table("activeTime")[bigTyp
 
 }  // namespace
 
-ActivityTime ActivityTime::from(const Value& row) {
+ActivityTime ActivityTime::from(const Value& row, const Defaults& defaults) {
   return {.smallType = row["smallType"].asInt(),
           .iStart = row["iStart"].integer(),
           .aStart = row["aStart"].integer(),
           .aEnd = row["aEnd"].integer(),
-          .computeTime = row["computeTime"].integer(),
+          .computeTime = row["computeTime"].integer(defaults.computeTime),
           .iEnd = row["iEnd"].integer(),
-          .pStart = row["pStart"].asInt(),
-          .pEnd = row["pEnd"].asInt(),
+          .pStart = row["pStart"].asInt(defaults.pStart),
+          .pEnd = row["pEnd"].asInt(defaults.pEnd),
           .name = row["name"].text(),
           .row = row};
 }
 
-std::vector<ActivityTime> ActivityTime::all(int bigType) { return runsOf(bigType).rows<ActivityTime>(); }
-
-std::optional<ActivityTime> ActivityTime::first(int bigType) {
-  const Value& runs = runsOf(bigType);
-  return runs.empty() ? std::nullopt : std::optional(from(*runs.begin()));
+std::vector<ActivityTime> ActivityTime::all(int bigType, const Defaults& defaults) {
+  std::vector<ActivityTime> runs;
+  for (const Value& run : runsOf(bigType)) runs.push_back(from(run, defaults));
+  return runs;
 }
 
-std::optional<ActivityTime> ActivityTime::first(int bigType, int smallType) {
+std::optional<ActivityTime> ActivityTime::first(int bigType, const Defaults& defaults) {
+  const Value& runs = runsOf(bigType);
+  return runs.empty() ? std::nullopt : std::optional(from(*runs.begin(), defaults));
+}
+
+std::optional<ActivityTime> ActivityTime::first(int bigType, int smallType, const Defaults& defaults) {
   for (const Value& run : runsOf(bigType)) {
-    if (run["smallType"] == smallType) return from(run);
+    if (run["smallType"] == smallType) return from(run, defaults);
   }
   return std::nullopt;
 }
 
-std::optional<ActivityTime> ActivityTime::last(int bigType, int smallType) {
+std::optional<ActivityTime> ActivityTime::last(int bigType, int smallType, const Defaults& defaults) {
   std::optional<ActivityTime> found;
   for (const Value& run : runsOf(bigType)) {
-    if (run["smallType"] == smallType) found = from(run);
+    if (run["smallType"] == smallType) found = from(run, defaults);
   }
   return found;
 }

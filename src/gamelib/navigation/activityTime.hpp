@@ -7,6 +7,13 @@
 #include "platform/display/node.hpp"
 #include "util/value.hpp"
 
+// What a time record counts as where it leaves a field out. An activity whose rules say otherwise gives its
+// own.
+struct ActivityTimeDefaults {
+  int64_t computeTime = 0;
+  int pStart = 0, pEnd = 0;
+};
+
 // One run of an activity, in seconds of the server clock. Activities differ on which side a boundary second
 // falls: those that do not follow `phase` compare the fields themselves.
 struct ActivityTime {
@@ -22,13 +29,15 @@ struct ActivityTime {
   std::string name;
   Value row;  // for the fields that only one activity has
 
-  static ActivityTime from(const Value& row);
+  using Defaults = ActivityTimeDefaults;
+
+  static ActivityTime from(const Value& row, const Defaults& defaults = {});
 
   // The runs of a big type, in the server's order.
-  static std::vector<ActivityTime> all(int bigType);
-  static std::optional<ActivityTime> first(int bigType);
-  static std::optional<ActivityTime> first(int bigType, int smallType);
-  static std::optional<ActivityTime> last(int bigType, int smallType);
+  static std::vector<ActivityTime> all(int bigType, const Defaults& defaults = {});
+  static std::optional<ActivityTime> first(int bigType, const Defaults& defaults = {});
+  static std::optional<ActivityTime> first(int bigType, int smallType, const Defaults& defaults = {});
+  static std::optional<ActivityTime> last(int bigType, int smallType, const Defaults& defaults = {});
 
   int64_t settledAt() const;
   // Each phase includes its first second and not its last.

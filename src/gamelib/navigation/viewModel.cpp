@@ -14,17 +14,30 @@ Value RequestScope::fields() const {
   return all;
 }
 
+RequestScope RequestScope::withUserID() const {
+  RequestScope named = *this;
+  named.isByUserID = true;
+  return named;
+}
+
+gNet::Handler withRefusal(gNet::Handler acknowledge, const RequestOptions& options) {
+  if (!options.isReservationRefused) return acknowledge;
+  return [acknowledge, options](const Value& reply) {
+    if (reply["stat"] != gNet::status::okWithReservation) return acknowledge(reply);
+    options.takeRefusal(reply);
+    if (options.showRefusal) return options.showRefusal(reply);
+    gUI::showTextOption(
+        {.texts = {reply["msg"].text()}, .okListener = options.onRefused, .showType = ShowType::okOnly});
+  };
+}
+
 void ViewModel::request(const std::string& code, const Value& fields, Reply onReply, RequestOptions options) {
   Value data = options.scope.value_or(scope()).fields();
   data.merge(fields);
-  gNet::Handler acknowledge = keepingAlive(onReply);
-  if (options.isReservationRefused) {
-    acknowledge = [acknowledge, onRefused = keepingAlive(options.onRefused)](const Value& reply) {
-      if (reply["stat"] != gNet::status::okWithReservation) return acknowledge(reply);
-      gUI::showTextOption(
-          {.texts = {reply["msg"].text()}, .okListener = onRefused, .showType = ShowType::okOnly});
-    };
-  }
+  options.onRefused = keepingAlive(options.onRefused);
+  options.takeRefusal = keepingAlive(options.takeRefusal);
+  if (options.showRefusal) options.showRefusal = keepingAlive(options.showRefusal);
+  const gNet::Handler acknowledge = withRefusal(keepingAlive(onReply), options);
   gNet::Handler onFailed;
   if (options.onFailed) onFailed = keepingAlive(options.onFailed);
   gNet::call({.cmd = code, .data = data, .ackFunc = acknowledge, .errFunc = onFailed});

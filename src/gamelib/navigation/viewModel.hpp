@@ -25,6 +25,8 @@ struct RequestScope {
   bool isByUserID = false;
 
   Value fields() const;
+  // The same, naming the player too: for the requests of an activity that alone carry `userID`.
+  RequestScope withUserID() const;
 };
 
 // What a request does besides acknowledging.
@@ -33,11 +35,20 @@ struct RequestOptions {
   // `onRefused` runs in place of the acknowledgement. Left false, -7 is a success like 1.
   bool isReservationRefused = false;
   Callback onRefused;
+  // What the activity still keeps of a refusal: runs with its answer as the dialog opens.
+  Fn<void(const Value&)> takeRefusal;
+  // Where the activity tells a refusal its own way: runs with the answer in place of the standard dialog and
+  // of `onRefused`.
+  Fn<void(const Value&)> showRefusal;
   // Once the error dialog of a failed request is answered, such as to lift a touch shield.
   Callback onFailed;
   // For a model that serves several activities: the one this request is for, in place of the model's.
   std::optional<RequestScope> scope;
 };
+
+// The refusal rule of `ViewModel::request`, for an acknowledgement that goes out another way, such as a
+// chat's through the activity that hosts it.
+Fn<void(const Value&)> withRefusal(Fn<void(const Value&)> acknowledge, const RequestOptions& options);
 
 // A screen's data and requests. Every opening makes a fresh one, and the instance that answers `reqEnter` is
 // the one that its scene keeps.

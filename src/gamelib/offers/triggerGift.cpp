@@ -127,7 +127,9 @@ class Offer {
     group_.removeChildren();
     showRewardView(
         pack_.giftFormat,
-        {.rise = 80, .parent = group_, .backIndex = rewardIndex, .onClose = [this] { group_.removeSelf(); }});
+        {.rise = 80, .narrowGap = 20, .parent = group_, .backIndex = rewardIndex, .onClose = [this] {
+           group_.removeSelf();
+         }});
   }
 
   void decline() {

@@ -6,6 +6,7 @@
 #include "gamelib/guide/pictureGuide.hpp"
 #include "gamelib/player/gates.hpp"
 #include "gamelib/player/roleLogin.hpp"
+#include "model/loginAnswer.hpp"
 #include "model/userModel.hpp"
 #include "support/gameTest.hpp"
 #include "util/filelib.hpp"
@@ -60,6 +61,19 @@ TEST_F(Guide, TheEndIsReportedOnlyWhileTheServerLacksIt) {
     walk("wait 20\nexpect sent 010103 {\"guideID\": 341}");
     EXPECT_EQ(gGuide::guideID(), marker);
     EXPECT_FALSE(gGuide::isRunning());
+  }
+}
+
+TEST_F(Guide, ALoginAnswerWithoutAStepEndsTheTutorial) {
+  for (const int notice : {99, 100}) {
+    userModel::takeRole(Value::fromJson(concat(R"({"role": {"isShowGameNotice": )", notice, "}}")));
+    EXPECT_FALSE(player().guideID);
+    gGuide::setHadDoneGuideID(player().guideID);
+    walk(notice < 100 ? "wait 20\nexpect sent 010103 {\"guideID\": 341}" : "wait 20\nexpect not sent 010103");
+    EXPECT_EQ(gGuide::guideID(), notice < 100 ? gGuide::step::ended : 0) << notice;
+    EXPECT_FALSE(gGuide::isRunning());
+    gGuide::checkTrigger({gGuide::step::steward});
+    walk("wait 300\nexpect no text \"新官上任\"");
   }
 }
 

@@ -64,6 +64,31 @@ TEST_F(Requests, AReservationTakenAsARefusalShowsItsMessageThenTheFollowUpAndNev
   EXPECT_EQ(followUps, 1);
 }
 
+// What a refusal keeps runs as its dialog opens; a refusal told another way replaces dialog and follow-up.
+TEST_F(Requests, ARefusalKeepsOnlyWhatItsRequestTakesAndMayBeToldItsOwnWay) {
+  std::vector<std::string> taken, shown;
+  const auto take = [&](const Value& reply) { taken.push_back(reply["msg"].text()); };
+  walk(R"(reply 000910 {"stat": -7, "msg": "活动已结束"})");
+  sendAndWait({}, {.isReservationRefused = true, .onRefused = followUp, .takeRefusal = take});
+  EXPECT_EQ(taken, std::vector<std::string>{"活动已结束"}) << "before the dialog is answered";
+  walk("expect text \"活动已结束\"\ntap \"确定\"\nwait 300");
+  EXPECT_EQ(followUps, 1);
+
+  walk(R"(reply 000910 {"stat": -7, "msg": "已被驱逐"})");
+  sendAndWait({}, {.isReservationRefused = true,
+                   .onRefused = followUp,
+                   .takeRefusal = take,
+                   .showRefusal = [&](const Value& reply) { shown.push_back(reply["msg"].text()); }});
+  walk("expect no text \"已被驱逐\"");
+  EXPECT_EQ(taken.size(), 2U);
+  EXPECT_EQ(shown, std::vector<std::string>{"已被驱逐"});
+  EXPECT_EQ(followUps, 1) << "the own telling runs in its place";
+
+  sendAndWait({}, {.isReservationRefused = true, .takeRefusal = take, .showRefusal = take});
+  EXPECT_EQ(taken.size(), 2U) << "a success takes nothing of a refusal";
+  EXPECT_EQ(model->acknowledged, std::vector{1});
+}
+
 TEST_F(Requests, AReservationIsASuccessUnlessTheRequestSaysOtherwise) {
   walk(R"(reply 000910 {"stat": -7, "msg": "活动已结束"})");
   sendAndWait({});
@@ -111,6 +136,10 @@ TEST_F(Requests, TheScopeIsCarriedOnceAndTheCallsOwnFieldsWin) {
       "405 9 2 甲");
   EXPECT_EQ(scoped["userID"], userModel::data().userID);
   EXPECT_EQ(scoped["guid"], userModel::data().guid) << "the channel's own field";
+
+  sendAndWait({}, {.scope = RequestScope{.areaType = 2}.withUserID()});
+  EXPECT_EQ(lastHeard()["userID"], userModel::data().userID);
+  EXPECT_FALSE(lastHeard().has("rankType")) << "the scope given, named";
 }
 
 }  // namespace

@@ -169,6 +169,28 @@ TEST_F(ActivityPanels, AServerLineIsCutByCountOrByWidth) {
   EXPECT_FALSE(packs::cutServers(many, {.width = 5000}).isCut);
 }
 
+TEST_F(ActivityPanels, ThePacksServerListFillsItsOwnFrameUnderItsOwnTitle) {
+  walk("login");
+  std::vector<int64_t> areas;
+  for (int64_t area = 1; area <= 400; area += 2) areas.push_back(area);
+  stage()
+      .add(packs::createServerLine(stage(), areas, 220,
+                                   gNewUI::battlefieldAreas("assets/image/scene2/luckyBuy/cn_areas.png")))
+      .at(60, 300);
+  walk("tap \"查看更多\"\nwait 400\nexpect text \"锦鲤区服\"\nshot packServers.png");
+  const Popup popup = stage().children().back().as<Popup>();
+  const OldBox box = popup.content().children().front().as<OldBox>();
+  const ScrollView list = box.f("list").as<ScrollView>();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(Size(list.width(), list.height()), (Size{640, 475}));
+  const Bounds frame = box.imgBg().contentBounds(), window = list.contentBounds();
+  EXPECT_EQ(frame.width(), 709 + 15);
+  EXPECT_GT(window.yMin, frame.yMin + 60) << "below the title";
+  EXPECT_LT(window.yMax, frame.yMax) << "within the frame";
+  walk("tap btnClose\nwait 400");
+  EXPECT_FALSE(popup);
+}
+
 TEST_F(ActivityPanels, APinnedLineShowsWhileItsOwnIsOutOfSight) {
   const rankStrip::Pin pin{.rowHeight = 30, .gap = 10, .window = 152};
   EXPECT_FALSE(rankStrip::isOutOfSight(3, 0, pin));  // its bottom at 120

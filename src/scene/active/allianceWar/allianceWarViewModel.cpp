@@ -31,7 +31,7 @@ AllianceWarViewModel::AllianceWarViewModel() {
 }
 
 bool AllianceWarViewModel::getIsOpen(int) const {
-  const auto run = ActivityTime::last(crossServer, activeType);
+  const auto run = ActivityTime::last(crossServer, activeType, timeDefaults);
   const int64_t now = timelib::getCurTime();
   return run && run->row.has("aStart") && run->iStart <= now && now <= run->iEnd;
 }

@@ -11,6 +11,9 @@ namespace {
 
 using Model = std::shared_ptr<AllianceWarViewModel>;
 
+// A band starts 30 above the foot of the one before, over the frame's shadow.
+constexpr double bandOverlap = 30;
+
 // clang-format off
 constexpr const char* summary = "活动期间，拥有【{1}】的玩家方可参与跨服联盟割据战活动；活动期间内，参赛玩家以联盟为单位，与其他联盟进行地区的争夺来扩张自己的领地；活动结束时根据联盟占领的总地区数进行排名可领取丰厚奖励。";
 // clang-format on
@@ -29,7 +32,9 @@ AwardTiers tiersOf(const std::vector<RewardRow>& rows) {
 void listBands(ScrollView list, const AllianceWarData& data) {
   const std::optional<std::string> claimer =
       isVoteOn() && !data.firstMvp.empty() ? std::optional(data.firstMvp) : std::nullopt;
-  const Node bands = multiUI::createAllianceTiers(tiersOf(data.multiAllianceAward), claimer);
+  const Node bands =
+      multiUI::createAllianceTiers(tiersOf(data.multiAllianceAward), claimer,
+                                   {.list = {.width = 690, .gap = -bandOverlap, .bottomPadding = 0}});
   const Bounds area = list.boundsInParent();
   list.parent().add(bands).at(area.centre()).setSize(bands.width(), area.height());
   list.hide();

@@ -55,7 +55,8 @@ void AllianceWarViewModel::mappingEnter(const Value& awardState) {
   data.isAwardClaimed = info[1][1].asInt() == 1;
   data.propID = info[2][1].asInt();
   if (data.propID != 0 && userModel::propNumber(data.propID) >= 1) data.isPlayer = true;
-  if (const auto run = ActivityTime::last(crossServer, activeType)) data.activeTimeConfig = *run;
+  if (const auto run = ActivityTime::last(crossServer, activeType, timeDefaults))
+    data.activeTimeConfig = *run;
   mappingEnterUrl();
   const Value& area = serverData::table("multiAreaConfig")[activeType];
   data.areaID = area["areaID"].integer();

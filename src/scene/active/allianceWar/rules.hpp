@@ -17,6 +17,9 @@ struct PhaseClock {
   int64_t next = 0;
 };
 
+// A record without daily hours opens from 10 to 22 o'clock.
+constexpr ActivityTime::Defaults timeDefaults{.pStart = 10, .pEnd = 22};
+
 // `midnight` ends the local day of `now`.
 PhaseClock activeState(const ActivityTime& time, int64_t now, int64_t midnight);
 

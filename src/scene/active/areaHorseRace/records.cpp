@@ -7,7 +7,7 @@ Settings Settings::from(const Value& info) {
           .maxMember = std::clamp(info[2].asInt(), 0, 50),
           .createCost = info[3].integer(),
           .racesPerDay = info[4].asInt(),
-          .restHours = info[5].integer(),
+          .restHours = info[5].number(),
           .raceSeconds = std::clamp(info[6].asInt(), 0, 3600),
           .penalty = info[7].asInt(),
           .formingHours = info[8].integer(),

@@ -15,7 +15,7 @@ struct Settings {
   int maxMember = 0;
   int64_t createCost = 0;  // gold
   int racesPerDay = 0;
-  int64_t restHours = 0;
+  double restHours = 0;  // may be a fraction
   int raceSeconds = 0;
   int penalty = 0;  // metres for each hit
   int64_t formingHours = 0;

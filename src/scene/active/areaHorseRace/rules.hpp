@@ -27,7 +27,8 @@ Timed<Forming> formingStatus(const ActivityTime& time, int64_t createTime, int64
 
 // The server's figures that the rules quote.
 struct RuleFigures {
-  int64_t penalty = 0, raceSeconds = 0, restHours = 0;
+  int64_t penalty = 0, raceSeconds = 0;
+  double restHours = 0;
 };
 RuleTexts horseRules(const RuleFigures& figures);
 

@@ -68,6 +68,7 @@ boss::RankLook rankLook(Model model) {
           .personalStripName = "个人排行",
           .rewardsIndex = 5,
           .listIndex = 6,
+          .noName = "无",
           .congratulate = boss::showFramedCongratulation,
           .list = {.maskAlpha = 0.5,
                    .frame = Size{700, 1100},

@@ -221,10 +221,11 @@ void AreaImperialViewModel::reqEnterAwardList(Callback done) {
   });
 }
 
+// The kind is the one shown, so only its answer makes it the model's: a refused tab keeps the list before.
 void AreaImperialViewModel::reqRankList(boss::RankKind kind, Fn<void(const boss::RankList&)> done) {
-  rankType = kind;
   const Value fields{{"rankID", int(kind)}, {"rankType", release_.activeType}};
-  ask(release_.code(rankList), fields, [kind, done](const Value& answer) {
+  ask(release_.code(rankList), fields, [this, kind, done](const Value& answer) {
+    rankType = kind;
     done(boss::rankListFrom(answer, kind, runtimeData::data().areaType));
   });
 }

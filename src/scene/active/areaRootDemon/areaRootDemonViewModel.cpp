@@ -78,7 +78,7 @@ void AreaRootDemonViewModel::mappingEnter2(const Value& answer) {
   const Value& info = answer["info"];
   timeRefresh = info[1].integer();
   qiangHuaTimes = charmsFrom(info[3]);
-  qiangHuaFormat = info[4].integers();
+  qiangHuaPercent = std::clamp(info[4][3].number(), 0.0, 100.0);
   refreshTime = answer["refresh"].rows<boss::RefreshRow>();
 }
 

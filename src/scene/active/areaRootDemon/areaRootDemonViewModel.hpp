@@ -87,10 +87,8 @@ class AreaRootDemonViewModel : public ViewModel,
   int64_t bought(int packID) const override { return getBuyPropNum(packID); }
   bool mayBuy() const override { return mayAct(); }
   int64_t charmsToday() const override { return qiangHuaTimes; }
-  // The third cell of the charm's row.
-  double charmStep() const override {
-    return qiangHuaFormat.size() >= 3 ? std::clamp(double(qiangHuaFormat[2]), 0.0, 100.0) : 0;
-  }
+  // The third cell of the charm's format row.
+  double charmStep() const override { return qiangHuaPercent; }
   void reqBuy(const boss::PackRow& pack, int64_t price, Callback done) override {
     reqShopBuy(pack.id, price, done);
   }
@@ -106,8 +104,8 @@ class AreaRootDemonViewModel : public ViewModel,
   ActivityTime time;
   std::string propName;  // the voucher's
   int64_t timeRefresh = 0;
-  int64_t qiangHuaTimes = 0;  // charms bought today
-  std::vector<int64_t> qiangHuaFormat;
+  int64_t qiangHuaTimes = 0;   // charms bought today
+  double qiangHuaPercent = 0;  // what one charm adds, from its format row; may carry a fraction
   std::vector<boss::RefreshRow> refreshTime;
   int64_t exploreTime = 0, nextExploreTime = 0, buyExploreTimes = 0;
   int64_t allianceCurNum = 0, allianceMaxNum = 0;  // the server's shared pool

@@ -19,19 +19,9 @@ using namespace multiUI;
 constexpr int medals = 3, stripButtonType = 36;
 constexpr Point stampPlace{565, 1200};
 
-Node createPersonalTiers(const AwardTiers& tiers) {
-  std::vector<TierPanel> panels;
-  for (int position = 1; const AwardTier& tier : tiers) {
-    const Node label =
-        position <= medals ? createRankLabel(position, position) : createRankLabel(tier.min, tier.max);
-    panels.push_back(createTierPanel(label, tier.rewardFormat));
-    ++position;
-  }
-  return createTierList(panels);
-}
-
 TierPanel createPairPanel(const AwardTier& tier, const AwardTier& partner) {
   constexpr double firstLabelY = 90, labelToIcons = 85;
+  constexpr gUI::AwardTableOptions table{.rowStep = 140};
   const Awards& captains = (tier.positionId == 1 ? tier : partner).rewardFormat;
   const Awards& members = (tier.positionId == 1 ? partner : tier).rewardFormat;
   const int firstRows = gUI::awardRowCount(captains);
@@ -39,14 +29,8 @@ TierPanel createPairPanel(const AwardTier& tier, const AwardTier& partner) {
   const TierPanel panel = createTierFrame(createRankLabel(tier.min, tier.min <= medals ? tier.min : tier.max),
                                           205 + 141 * (firstRows + gUI::awardRowCount(members)));
   panel.add(createPiece("createPairLabels", {{"firstY", firstLabelY}, {"secondY", secondLabelY}}));
-  return panel.addAwards(captains, firstLabelY + labelToIcons)
-      .addAwards(members, secondLabelY + labelToIcons);
-}
-
-Node createTeamTiers(const AwardTiers& tiers) {
-  std::vector<TierPanel> panels;
-  for (size_t i = 0; i + 1 < tiers.size(); i += 2) panels.push_back(createPairPanel(tiers[i], tiers[i + 1]));
-  return createTierList(panels, {.width = 680, .gap = 20});
+  return panel.addAwards(captains, firstLabelY + labelToIcons, table)
+      .addAwards(members, secondLabelY + labelToIcons, table);
 }
 
 class Details {
@@ -154,6 +138,24 @@ class Details {
 };
 
 }  // namespace
+
+Node createPersonalTiers(const AwardTiers& tiers) {
+  std::vector<TierPanel> panels;
+  for (int position = 1; const AwardTier& tier : tiers) {
+    // The medals keep their own size; only the places in numbers are drawn smaller.
+    const Node label = position <= medals ? createRankLabel(position, position, TierLook::standard, 1)
+                                          : createRankLabel(tier.min, tier.max);
+    panels.push_back(createTierPanel(label, tier.rewardFormat));
+    ++position;
+  }
+  return createTierList(panels);
+}
+
+Node createTeamTiers(const AwardTiers& tiers) {
+  std::vector<TierPanel> panels;
+  for (size_t i = 0; i + 1 < tiers.size(); i += 2) panels.push_back(createPairPanel(tiers[i], tiers[i + 1]));
+  return createTierList(panels, {.width = 680, .gap = 20});
+}
 
 void showDetails(const Screen& screen, Callback onClose) {
   const Callback open = screen.view.whileAlive([=] {

@@ -28,5 +28,8 @@ SelectBoard addMainRank(const Screen& screen, Node parent);
 // Refuses during the settlement.
 void showRankList(const Screen& screen, Board board, Node parent, Callback onClose = {});
 void showDetails(const Screen& screen, Callback onClose);
+// The award tabs' lists of tiers, centred on their origin.
+Node createPersonalTiers(const AwardTiers& tiers);
+Node createTeamTiers(const AwardTiers& tiers);
 
 }  // namespace battleRank

@@ -3,7 +3,6 @@
 #include "data/serverData.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "gamelib/net/gNet.hpp"
 #include "gamelib/requests/activityConfig.hpp"
 #include "model/applyAward.hpp"
 #include "model/userModel.hpp"
@@ -36,12 +35,6 @@ size_t flagOf(AwardKind kind) {
     case AwardKind::personal: return 1;
     default: return 0;
   }
-}
-
-bool isRefusal(const Value& reply) { return reply["stat"] == gNet::status::okWithReservation; }
-
-void showRefusal(const Value& reply) {
-  gUI::showTextOption({.texts = {reply["msg"].text()}, .showType = ShowType::okOnly});
 }
 
 }  // namespace
@@ -128,9 +121,8 @@ void ChuHanBattleViewModel::reqMoreRankDetail(Callback done) {
 
 // A refusal changes nothing, unless it still carries the award that the server granted.
 void ChuHanBattleViewModel::reqGetAward(AwardKind kind, Fn<void(const Awards&)> onComplete) {
-  const auto onReply = [this, kind, onComplete](const Value& reply) {
+  const Reply onReply = [this, kind, onComplete](const Value& reply) {
     const Value& info = reply["info"];
-    if (isRefusal(reply) && !info[2].isTable()) return showRefusal(reply);
     siege.tAwardState[flagOf(kind)] = true;
     StoredRecord record = stored();
     record.iCanGetAward = hasClaimable();
@@ -139,7 +131,12 @@ void ChuHanBattleViewModel::reqGetAward(AwardKind kind, Fn<void(const Awards&)> 
     userModel::award(awards);
     onComplete(awards);
   };
-  request("201800", {{"rewardType", rewardTypeOf(kind)}}, onReply, {.scope = contestScope()});
+  const auto refused = [onReply](const Value& reply) {
+    if (reply["info"][2].isTable()) return onReply(reply);
+    gUI::showTextOption({.texts = {reply["msg"].text()}, .showType = ShowType::okOnly});
+  };
+  request("201800", {{"rewardType", rewardTypeOf(kind)}}, onReply,
+          {.isReservationRefused = true, .showRefusal = refused, .scope = contestScope()});
 }
 
 }  // namespace chuHanBattle

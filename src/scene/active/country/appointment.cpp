@@ -1,5 +1,6 @@
 #include "scene/active/country/appointment.hpp"
 
+#include "cUI/gColor.hpp"
 #include "data/runtimeData.hpp"
 #include "gamelib/dialogs/boxDialog.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
@@ -25,6 +26,7 @@ constexpr int searchIndex = 25, cardIndex = 26, choiceIndex = 27;
 constexpr double recommendRow = 160, postButtonStep = 85, figureScale = 0.53;
 // Ten areas and more scroll within the list.
 constexpr double areaRow = 48, areaListMost = 490;
+constexpr size_t areasFullFrom = 10;
 const char* const wrongNumber = "请输入正确的区服与玩家编号";
 
 Prefab create(std::string_view builder) {
@@ -159,6 +161,8 @@ void showAppointSearch(OfficialPage& page, int post) {
        .area = areas.empty() ? 1 : areas.front(),
        .areaRowHeight = areaRow,
        .areaListHeight = areaListMost,
+       .areaListFullFrom = areasFullFrom,
+       .slidesAreas = true,
        .searchLabel = "玩家编号：",
        .holder = "",
        .emptyText = wrongNumber,
@@ -210,6 +214,8 @@ void showCandidateCard(OfficialPage& page, const CardOptions& options) {
 void showPostChoice(OfficialPage& page, const LookedUpPlayer& candidate) {
   CountryViewModel& model = page.model;
   const BoxDialog dialog = openDialog(page, 4, titleArt("cn_title3"), choiceIndex);
+  // The posts stand on the frame's inner panel, which the other dialogs leave out.
+  dialog.box.setBaseHeight(810).imgBase().show().setY(60);
   const Prefab content = dialog.box.add(create("createPostChoice")).as<Prefab>();
   const Node posts = content["_gPosts"];
   const auto buttons = std::make_shared<std::vector<cui::Button>>();
@@ -224,7 +230,7 @@ void showPostChoice(OfficialPage& page, const LookedUpPlayer& candidate) {
     buttons->push_back(button);
     if (post.id == candidate.post) button.setStatus(cui::Button::Status::over);
     if (post.id != 0 && holders >= post.maxHolders) {
-      button.setEnabled(false).setStatus(cui::Button::Status::over);
+      gColor::setGray(button.setEnabled(false).setStatus(cui::Button::Status::over));
       row["_txt"].setFillColor(Color::hex(0x70706D));
       continue;
     }

@@ -105,7 +105,8 @@ class CountryViewModel : public ViewModel {
   void reqEventSingle(int kind, int page, Callback onPage, Callback onEnded);
   void reqAffairEndSelect(int kind, int handleType, Callback done);
   void reqIssueAffair(int kind, int64_t amount, const std::string& text, Callback done);
-  void reqAcceptReject(int kind, int handleType, Status done);
+  // A -7 tells that the edict can no longer be answered; `onRefused` follows its message.
+  void reqAcceptReject(int kind, int handleType, Callback done, Callback onRefused);
   void reqEvenLeave(int page, Callback done);
   void reqCountryMember(Callback done);
   void reqMember(int pageIndex, Callback done);
@@ -174,7 +175,7 @@ class CountryViewModel : public ViewModel {
   RequestScope scope() const override;
 
  private:
-  void requestGC(const std::string& code, Value fields, Reply onReply);
+  void requestGC(const std::string& code, Value fields, Reply onReply, Callback onRefused = {});
   void requestWithStatus(const std::string& code, Value fields, Reply onReply, Status done);
   void foundFief(const Value& info, const std::string& name);
   void changeFief(int64_t fightID, const Value& answer);

@@ -6,7 +6,6 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "gamelib/net/gNet.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/image.hpp"
 #include "platform/scroll/scrollView.hpp"
@@ -176,26 +175,21 @@ class MemberEdictScreen {
   }
 
   void answerEdict(Popup popup, int kind, Answer handleType) {
-    model_.reqAcceptReject(
-        kind, handleType, popup.whileAlive([this, popup, kind, handleType](int stat, const std::string& msg) {
-          if (stat == gNet::status::okWithReservation) {
-            gUI::showTextOption({.texts = {msg},
-                                 .okListener = popup.whileAlive([this, popup] {
-                                   model_.reqLookAffair(popup.whileAlive([this, popup] {
-                                     popup.removeSelf();
-                                     refreshCLTJ();
-                                   }));
-                                 }),
-                                 .showType = ShowType::okOnly});
-            return;
-          }
-          if (stat != gNet::status::ok) return;
-          popup.removeSelf();
-          model_.removeTExistAffair(kind);
-          refreshAffairFun();
-          hooks_.refreshExp();
-          showEdictStateNotice(handleType == accept ? 2 : 3);
-        }));
+    // A refused answer fetches the edicts again and rebuilds the board from them.
+    const Callback refetch = popup.whileAlive([this, popup] {
+      model_.reqLookAffair(popup.whileAlive([this, popup] {
+        popup.removeSelf();
+        refreshCLTJ();
+      }));
+    });
+    model_.reqAcceptReject(kind, handleType, popup.whileAlive([this, popup, kind, handleType] {
+      popup.removeSelf();
+      model_.removeTExistAffair(kind);
+      refreshAffairFun();
+      hooks_.refreshExp();
+      showEdictStateNotice(handleType == accept ? 2 : 3);
+    }),
+                           refetch);
   }
 
   Node group_;

@@ -25,11 +25,12 @@ int64_t* stockOf(int edictKind) {
 
 }  // namespace
 
-// Every fief "_GC" request: the scope's area, server and user, and the player's fief. A -7 shows its message
-// and changes nothing, unless the caller reads the status itself.
-void CountryViewModel::requestGC(const std::string& code, Value fields, Reply onReply) {
+// Every fief "_GC" request: the scope's area, server and user, and the player's fief. A -7 shows its message,
+// changes nothing and is followed by `onRefused`, unless the caller reads the status itself.
+void CountryViewModel::requestGC(const std::string& code, Value fields, Reply onReply, Callback onRefused) {
   fields.set("countryID", userModel::data().countryData.countryID);
-  request(code, fields, std::move(onReply), {.isReservationRefused = true});
+  request(code, fields, std::move(onReply),
+          {.isReservationRefused = true, .onRefused = std::move(onRefused)});
 }
 
 void CountryViewModel::requestWithStatus(const std::string& code, Value fields, Reply onReply, Status done) {
@@ -302,16 +303,17 @@ void CountryViewModel::reqAffairEndSelect(int kind, int handleType, Callback don
             });
 }
 
-void CountryViewModel::reqAcceptReject(int kind, int handleType, Status done) {
+void CountryViewModel::reqAcceptReject(int kind, int handleType, Callback done, Callback onRefused) {
   const Value fields{
       {"eventType", kind}, {"handleType", handleType}, {"nickName", userModel::data().nickName}};
-  requestWithStatus(
+  requestGC(
       "020012_GC", fields,
-      [kind, handleType](const Value& answer) {
+      [kind, handleType, done](const Value& answer) {
         int64_t* stock = stockOf(kind);
         if (handleType == 1 && stock && answer["info"][1].isPresent()) *stock = answer["info"][1].integer();
+        done();
       },
-      done);
+      onRefused);
 }
 
 void CountryViewModel::reqLookAffair(Callback done) {

@@ -8,6 +8,7 @@
 #include "model/queries.hpp"
 #include "model/servant.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/deadRising/mainRules.hpp"
 #include "tools/timelib.hpp"
 #include "util/tablelib.hpp"
 #include "util/text.hpp"
@@ -119,7 +120,7 @@ void DeadRisingViewModel::getIsCanJoin(int canJoin) {
 }
 
 void DeadRisingViewModel::mappingEnter2(const Value& reply) {
-  activeTimeConfig = ActivityTime::last(crossServerType, activeType).value_or(ActivityTime{});
+  activeTimeConfig = ActivityTime::last(crossServerType, activeType, timeDefaults).value_or(ActivityTime{});
   const Value& info = reply["info"];
   getIsCanJoin(info[1].asInt());
   myInfo.personal = siegeRank(reply["myRank"][1]);

@@ -45,10 +45,8 @@ class SiegeFight : public boss::FightModel, public std::enable_shared_from_this<
 
   void reqFight(int servantID, Fn<void(boss::FightReply)> done) override {
     const auto refused = [done] { done(boss::FightReply::refused); };
-    const auto ended = [self = shared_from_this(), done] {
-      self->writeHP(0);
-      done(boss::FightReply::ended);
-    };
+    // The server's refusal closes the fight and changes nothing: the zombie still lives.
+    const auto ended = [done] { done(boss::FightReply::ended); };
     data().reqStartFight(
         zombie_.id, zombie_.kind, servantID,
         [self = shared_from_this(), done](bool welfareChanged, DispatchGain gain) {
@@ -136,7 +134,7 @@ class SiegeFight : public boss::FightModel, public std::enable_shared_from_this<
                                        .onBoard = killBoardAwards(source, zombie_.kind, data().activeType)};
   }
 
-  // The caller's row shows the HP that the fight left; a fight the server closed leaves none.
+  // The caller's row shows the HP that the fight left.
   void writeHP(double hp) const {
     for (Zombie& row : data().defendMap.zombies) {
       if (row.id == zombie_.id) row.hp = hp;
@@ -164,6 +162,8 @@ boss::FightLook siegeLook(const Siege& siege, const Zombie& zombie) {
   look.servantRowHeight = 195;
   look.servantListHeight = 900;
   look.servantBaseHeight = 920;
+  look.servantNameFont = look.servantLineFont = 26;
+  look.gainFont = 24;
   look.isShopInHoursOnly = false;  // the shop itself refuses a purchase outside them
   boss::FightTexts& texts = look.texts;
   texts.killer = "<text color = '6cff00'>击杀者：{1}</text>";

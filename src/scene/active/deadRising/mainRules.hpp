@@ -10,12 +10,15 @@
 // What the main screen shows of the dates, the hours and the player's standing. Nothing here draws.
 namespace deadRising {
 
+// What the siege's time record counts as where it leaves a field out, on every screen.
+constexpr ActivityTime::Defaults timeDefaults{.computeTime = 300, .pStart = 10, .pEnd = 22};
+
 // The dates as the main screen reads them, missing fields at their defaults.
 struct MainTimes {
   int64_t iStart = 0, iEnd = 0, aStart = 0, aEnd = 0;
   int64_t earlyEnd = 0;  // when this camp's fighting ends
-  int64_t computeTime = 300;
-  int pStart = 10, pEnd = 22;
+  int64_t computeTime = timeDefaults.computeTime;
+  int pStart = timeDefaults.pStart, pEnd = timeDefaults.pEnd;
 
   static MainTimes from(const ActivityTime& time, int64_t earlyEnd);
   int64_t settledAt() const { return earlyEnd + computeTime; }

@@ -130,7 +130,8 @@ class MainScreen {
   Popup createJoinedAreaPopup(const std::string& servers) const {
     return gNewUI::createMoreAreaView(
         siege_.view, servers,
-        {.title = "assets/image/title/title222.png", .top = 30, .frame = 3, .listHeight = 475});
+        gNewUI::battlefieldAreas("assets/image/title/title222.png", 30,
+                                 "assets/image/scene/horseRace/image/image35.png"));
   }
 
   void enter() {

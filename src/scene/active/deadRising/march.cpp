@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scene/active/deadRising/listRules.hpp"
 #include "util/tablelib.hpp"
 
 namespace deadRising {
@@ -157,7 +158,7 @@ Diff March::pushHandle(MapState& map, const Zombies& pushed, const Value& buffDi
 }
 
 double March::hpShare(const Zombie& zombie, double hpBuff) const {
-  const double full = std::ceil(double(config_.kind(zombie.kind).baseHP) * (1 + hpBuff / 100));
+  const auto full = static_cast<double>(buffed(config_.kind(zombie.kind).baseHP, hpBuff));
   return full > 0 ? zombie.hp / full : 0;
 }
 

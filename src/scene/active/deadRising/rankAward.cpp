@@ -132,8 +132,11 @@ void dressStrip(const std::shared_ptr<DeadRisingViewModel>& model, RankKind kind
 void openRankView(Siege& siege, Callback closed) {
   const std::shared_ptr<DeadRisingViewModel> model = siege.model;
   model->tabIndex = 1;
-  boss::RankLook look{.serverTiersName = model->isServerCamps ? "区服排名" : "联盟排名",
-                      .congratulation = "恭喜大人成功领取第{1}名奖励"};
+  boss::RankLook look{
+      .serverTiersName = model->isServerCamps ? "区服排名" : "联盟排名",
+      .congratulation = "恭喜大人成功领取第{1}名奖励",
+      .page = boss::RankPage{
+          .module = "shared.boss.rankPanelsFabs", .rankFrame = 960, .rankList = 950, .extraList = 1140}};
   boss::showRankRewards(
       {.parent = siege.view,
        .model = std::make_shared<SiegeRanks>(model),

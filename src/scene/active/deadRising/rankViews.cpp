@@ -66,7 +66,8 @@ void showRankList(Siege& siege, int rankType, Fn<void(int)> onClose, Node parent
              root.fill("_txtArea", area);
            },
        .tables = {table},
-       .onClose = [onClose, rankType] { onClose(rankType); }});
+       .onClose = [onClose, rankType] { onClose(rankType); },
+       .maskAlpha = 0.7});
 }
 
 class RankStrip {

@@ -6,7 +6,9 @@
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
+#include "scene/active/findChouheung/pieces.hpp"
 #include "scene/shared/missions/missionPanel.hpp"
+#include "tools/layout.hpp"
 #include "util/stringUtil.hpp"
 
 namespace findChouheung {
@@ -41,9 +43,15 @@ void claimMission(Node parent, FindChouheungViewModel& model, const missions::Cl
 
 void showMissionPanel(Node parent, FindChouheungViewModel& model, Callback onClose) {
   const int propID = model.config.propID;
+  // Right after "奖励：", whatever the font makes of its width.
   const auto showAward = [propID](Prefab row, const missions::Level& level) {
-    row["_gAward"].add(gUI::createPropTapNum(Award::prop(propID, level.amount),
-                                             {.scale = 0.5, .size = 24, .color = Color::hex(0xe2dacb)}));
+    const Node tip = row["_txtAwardTip"];
+    const Node award =
+        row["_gAward"]
+            .setX(tip.x() + tip.width())
+            .add(gUI::createPropTapNum(Award::prop(propID, level.amount),
+                                       {.scale = 0.5, .size = 24, .color = Color::hex(0xe2dacb)}));
+    layout::rightInX(0, {award});
   };
   const std::string note =
       model.config.convertID > 0
@@ -53,7 +61,10 @@ void showMissionPanel(Node parent, FindChouheungViewModel& model, Callback onClo
   missions::showMissionPanel(
       {.parent = parent,
        .book = model.missions,
-       .header = [&model] { return stringUtil::format("{1}：{2}", model.propName(), model.curEnergy); },
+       .header = [&model] { return concat(model.curEnergy); },
+       .headerIcon =
+           [propID] { return gUI::createIconWithNumNotTap(Award::prop(propID)).hideAmount().setScale(0.5); },
+       .createRow = [] { return createPiece("createMissionItem"); },
        .note = note,
        .showAward = showAward,
        .claim = [parent, &model](const missions::Claim& claim) { claimMission(parent, model, claim); },

@@ -65,7 +65,9 @@ class AllServerShoppingView : public ModelScene<Model> {
     root_ = view().add(build("createMainView"));
     root_["_gBigBg"].add(themePicture(1)).at(0, 0);
     root_.fill("_richTxtTime", timelib::formatYMDH(time.aStart), timelib::formatYMDH(time.aEnd));
-    root_["_gArea"].add(packs::createServerLine(view(), model_->tJoinArea(), 280));
+    root_["_gArea"].add(
+        packs::createServerLine(view(), model_->tJoinArea(), 280,
+                                gNewUI::battlefieldAreas("assets/image/scene2/shopping/other/cn_areas.png")));
     bar_ = gUI::pakProgress(root_["_imgFill"]);
     gFunc::everySecond(root_, [this](int64_t now) { refreshCountdown(now); });
     gUI::onClick(root_["_btnRule"], showRules);
@@ -216,13 +218,14 @@ class AllServerShoppingView : public ModelScene<Model> {
   void claim(Prefab row, int64_t level) {
     model_->reqAward(level, row.whileAlive([this, row, level](const Awards& awards) {
       row["_btnGetAward"].hide();
-      animations::seal(row["_imgIsGet"], {.onComplete = [this, level, awards] {
-                         gUI::showRewardReveal(
-                             awards,
-                             {.parent = view(), .caption = concat("恭喜大人获得参团", level, "人奖励")});
-                         model_->tGetAward.push_back(level);
-                         refreshBox();
-                       }});
+      animations::seal(
+          row["_imgIsGet"], {.onComplete = [this, level, awards] {
+            gUI::showRewardReveal(
+                awards,
+                {.parent = view(), .caption = concat("恭喜大人获得参团", level, "人奖励"), .look = {.armDelay = 0ms}});
+            model_->tGetAward.push_back(level);
+            refreshBox();
+          }});
     }));
   }
 

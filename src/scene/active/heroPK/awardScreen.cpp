@@ -111,11 +111,13 @@ class AwardScreen {
 
   void openExchange(Node content) {
     model_->reqExchangeView(content.whileAlive([this, content] {
-      const Node holder = content.add(newGroup()).at(50, 215);
+      // The list fills the taller frame of this tab, so three lines of cards show whole.
+      const Node holder = content.add(newGroup()).at(30, 195);
       boss::exchangeTab(exchange_, "积分兑换", "活动积分：{1}",
                         [exchange = exchange_](const boss::ExchangeRow& row, int64_t times) {
                           return exchange->price(row, times);
-                        })
+                        },
+                        {.listWidth = 690, .listHeight = 1105})
           .build(holder);
     }));
   }
@@ -130,11 +132,22 @@ class AwardScreen {
     return label;
   }
 
+  // Five icons a line, 130 apart and lines 140 apart; each further line makes the card 142 taller.
+  static multiUI::TierPanel tierCard(Node label, const AwardTier& tier) {
+    const Prefab card = fabs().create("createTierCard");
+    card["_gLabel"].add(label);
+    card["_gAwards"].add(gUI::createAwardRows(
+        tier.rewardFormat,
+        {.step = 130, .rowStep = 140, .scale = 0.87, .fillsLastRow = true, .hasGlow = true}));
+    card["_imgBg"].setHeight(265 + 142 * std::max(gUI::awardRowCount(tier.rewardFormat) - 1, 0));
+    return card.as<multiUI::TierPanel>();
+  }
+
   void buildTiers(Node content, int race) {
     std::vector<multiUI::TierPanel> panels;
     const AwardTiers& tiers = model_->config.tiersOf(race);
     for (size_t i = 0; i < tiers.size(); ++i)
-      panels.push_back(multiUI::createTierPanel(tierLabel(race, tiers[i], i), tiers[i].rewardFormat));
+      panels.push_back(tierCard(tierLabel(race, tiers[i], i), tiers[i]));
     const ScrollView list = content.add(
         multiUI::createTierList(panels, {.width = 690, .height = 990, .gap = 20, .bottomPadding = 20}));
     list.at(375, 175 + 495);

@@ -172,8 +172,9 @@ void showWorshipList(const PanelArgs& args) {
 
 void showServers(const PanelArgs& args) {
   const std::string servers = stringUtil::join(numlib::quSortConnact(args.model->tJoinArea), "、") + "区";
-  gNewUI::createMoreAreaView(args.parent, servers,
-                             {.title = "assets/newImage/scene/allianceWar/title/cn_11.png", .frame = 2});
+  gNewUI::createMoreAreaView(
+      args.parent, servers,
+      {.title = "assets/newImage/scene/allianceWar/title/cn_11.png", .top = 30, .frame = 2});
 }
 
 const Registered<Panel> list{"worshipList", {showWorshipList}};

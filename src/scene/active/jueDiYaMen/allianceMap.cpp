@@ -238,11 +238,13 @@ class AllianceMap {
     }
     const std::optional<int> kind = model_->isHavePzActivity();
     if (isGameOver_ || !(kind == 3 || kind == 5) || !model_->myPerRankInfo) return;
+    // The second release puts them with the waiting hint, under the map's controls.
+    const Node layer = model_->release().isRankWindowed ? root_["_gHint"] : hooks_->view;
     if (model_->rankData.myRank.isPlaced() && model_->isShowXQ && !isOwnOut(*model_) && isParticipant_ &&
         model_->isFirstTaoTai != FirstLook::seenNow) {
-      createRankStatePopup(hooks_->view, *model_);
+      createRankStatePopup(layer, *model_);
     } else if (model_->isFirstTaoTai == FirstLook::seenNow) {
-      createOutStatePopup(hooks_->view, *model_);
+      createOutStatePopup(layer, *model_);
     }
   }
 

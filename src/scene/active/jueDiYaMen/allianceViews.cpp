@@ -25,7 +25,8 @@ namespace {
 
 using yamen::FightType;
 
-constexpr double memberRow = 60, survivorRow = 250, tallList = 735;
+constexpr double memberRow = 60, survivorRow = 250, shortList = 680, tallList = 735, listTop = -270,
+                 frameTop = -330, shortFrame = 750, tallFrame = 810;
 constexpr int rowsAStep = 7;
 
 PrefabModule fabs() { return gFabsMgr("active.jueDiYaMenView.allianceFabs"); }
@@ -139,23 +140,28 @@ void createSurvivorListView(const Hooks& hooks, const Model& model, const Who& a
   const OldBox box = gUI::createCommonBox1901(700, 980, popup.content());
   const Prefab root = popup.add(fabs().create("createSurvivors"));
   popup.closeWith(box.btnClose());
-  root.list("_list").setItems(model->getSurvival(alliance), {.rowHeight = survivorRow, .delayRow = rowsAStep},
-                              [hooks, model, outer](Node holder, const PersonRow& member, int) {
-                                const Prefab row = holder.add(fabs().create("createSurvivorRow"));
-                                row["_txtName"].setText(member.name);
-                                row.fill("_txtRank", model->placeOf(member));
-                                row.fill("_txtScore", member.score);
-                                row["_gHead"].add(userModel::createHead({.figureID = member.figureID,
-                                                                         .officeLV = member.officeLv,
-                                                                         .honorID = member.honorID,
-                                                                         .fashionID = member.fashionID}));
-                                gUI::onRelease(row["_btnChallenge"], [hooks, model, member, outer] {
-                                  challenge(hooks, model, member, false, outer);
-                                });
-                                gUI::onRelease(row["_btnChase"], [hooks, model, member, outer] {
-                                  challenge(hooks, model, member, true, outer);
-                                });
-                              });
+  if (model->release().isRankWindowed) {
+    root["_imgListBg"].show();
+    root.list("_list").setSize(595, 775);
+  }
+  const bool isFramed = model->release().isRankWindowed;
+  root.list("_list").setItems(
+      model->getSurvival(alliance), {.rowHeight = survivorRow, .delayRow = rowsAStep},
+      [hooks, model, outer, isFramed](Node holder, const PersonRow& member, int) {
+        const Prefab row =
+            holder.add(fabs().create(isFramed ? "createFramedSurvivorRow" : "createSurvivorRow"));
+        row["_txtName"].setText(member.name);
+        row.fill("_txtRank", model->placeOf(member));
+        row.fill("_txtScore", member.score);
+        row["_gHead"].add(userModel::createHead({.figureID = member.figureID,
+                                                 .officeLV = member.officeLv,
+                                                 .honorID = member.honorID,
+                                                 .fashionID = member.fashionID}));
+        gUI::onRelease(row["_btnChallenge"],
+                       [hooks, model, member, outer] { challenge(hooks, model, member, false, outer); });
+        gUI::onRelease(row["_btnChase"],
+                       [hooks, model, member, outer] { challenge(hooks, model, member, true, outer); });
+      });
 }
 
 }  // namespace
@@ -173,13 +179,22 @@ void createAllianceCardView(const Hooks& hooks, const Model& model, const Allian
   popup.closeWith(box.btnClose());
   root.fill("_txtName", card.name);
   root.fill("_txtServer", card.serverLabel);
-  root.fill("_txtSurvivors", card.survivors, card.total);
+  // The second release counts the survivors of the member answer just fetched, the first as the map did.
+  const int64_t survivors = model->release().isRankWindowed ? model->numAllianceAlive : card.survivors;
+  root.fill("_txtSurvivors", survivors, card.total);
   const AllianceState state = model->getThisAllianceState(card.alliance);
   const bool isDecided = model->isDecided;
-  const bool canChallenge = model->holdsVoucher() && !isOwnOut(*model) && card.survivors > 0 &&
+  const bool canChallenge = model->holdsVoucher() && !isOwnOut(*model) && survivors > 0 &&
                             model->getWeedNumTime().phase != Phase::over;
   root["_btnChallenge"].setVisible(canChallenge);
-  if (!canChallenge) root.list("_list").setSize(root["_list"].width(), tallList);
+  const double listHeight = canChallenge ? shortList : tallList;
+  root.list("_list").setSize(root["_list"].width(), listHeight);
+  root["_list"].setY(listTop + listHeight / 2);
+  // The second release's frame grows with the list, under the column titles too.
+  if (model->release().isRankWindowed) {
+    const double frame = canChallenge ? shortFrame : tallFrame;
+    root["_imgListBg"].setSize(root["_imgListBg"].width(), frame).setY(frameTop + frame / 2);
+  }
   if (!state.rows.empty()) {
     root.list("_list").setItems(
         state.rows, {.rowHeight = memberRow, .delayRow = rowsAStep},

@@ -17,6 +17,8 @@ namespace jueDiYaMen {
 namespace {
 
 constexpr const char* scoreName = "活动分数";
+// The second release lays out the player's side of the pre-fight view anew, its bar across the bottom.
+constexpr const char* secondReleasePanel = "createLastStandOwnPanel";
 
 class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
   void create(const SceneParams& params) override {
@@ -58,15 +60,17 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
     preFight_.removeSelf();
     preFight_ = view().add(newGroup());
     cui::newMaskLayer(preFight_, 1);
-    multiYamen::preFightView({.gParent = preFight_,
-                              .showAttrPanel = showAttrPanel,
-                              .onCompleteBack = whileOpen([this] { closePreFight(); }),
-                              .createFightEndListener = whileOpen(
-                                  [this, fromMap](bool isOver, bool) { boutEnded(isOver, fromMap); }),
-                              .oneKeySwitch = hasOneKey() ? 1 : 0,
-                              .strScore = scoreName,
-                              .maskRewardFunc = whileOpen([this, fromMap] { oneKeyClosed(fromMap); }),
-                              .curSceneLv = index::preFight});
+    multiYamen::preFightView(
+        {.gParent = preFight_,
+         .showAttrPanel = showAttrPanel,
+         .onCompleteBack = whileOpen([this] { closePreFight(); }),
+         .createFightEndListener =
+             whileOpen([this, fromMap](bool isOver, bool) { boutEnded(isOver, fromMap); }),
+         .oneKeySwitch = hasOneKey() ? 1 : 0,
+         .strScore = scoreName,
+         .maskRewardFunc = whileOpen([this, fromMap] { oneKeyClosed(fromMap); }),
+         .curSceneLv = index::preFight,
+         .ownPanel = model_->release().isRankWindowed ? secondReleasePanel : "createOwnPanel"});
   }
 
   void closePreFight() {

@@ -158,8 +158,11 @@ class JueDiYaMenViewModel : public yamen::Battle, public multiTimeUI::AwardState
 
  private:
   yamen::DefendRow defendOf(const Value& cell) const;
+  void sendAs(const RequestScope& scope, const yamen::Code& code, const Value& fields, Reply onReply,
+              Callback onFailed = {});
   void ask(Op operation, const Value& fields, Reply onReply);
   void askPlain(Op operation, const Value& fields, Reply onReply);
+  RequestOptions refusingHome(Callback onFailed = {});
   void takeGameOver(const Value& answer);
   void afterDigests(const Value& answer, Reply onReply);
   void fetchOutLists(const outLists::Digests& asked, Callback then);

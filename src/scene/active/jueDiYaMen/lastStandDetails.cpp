@@ -92,10 +92,14 @@ details::Tab tabOf(const Hooks& hooks, const Model& model, int kind) {
       .celebrate =
           [model, isPersonal](Node over, const Awards& awards) {
             const int place = isPersonal ? model->rankData.myRank.place() : int(model->rankData.allianceRank);
-            details::showAwardGain(over, awards, details::GainKind::place, place);
+            gUI::showRewardReveal(awards, {.parent = over,
+                                           .caption = details::gainCaption(details::GainKind::place, place),
+                                           .look = rewardLook});
           }};
   const auto fill = [model, isPersonal](ScrollView list, const details::Host&) {
-    if (isPersonal) return details::listAwardTiers(list, model->perAward, details::RankRule::byFirst);
+    if (isPersonal)
+      return details::listAwardTiers(list, model->perAward, {}, details::RankRule::byFirst, personalGap,
+                                     "createAwardItem_2", personalCard);
     const std::vector<AllianceTier> tiers = model->aliAward;
     details::listOneATick(list, int(tiers.size()), [list, tiers](int index, double top) {
       return addAllianceCard(list, tiers[size_t(index - 1)], top);
@@ -117,7 +121,8 @@ void showSchedule(Node parent, const JueDiYaMenViewModel& model) {
                           .title = "cn_title45.png",
                           .head = {"淘汰轮次", "淘汰时间", "淘汰个人排名"},
                           .rounds = std::move(lines),
-                          .backIndex = index::schedule});
+                          .backIndex = index::schedule,
+                          .frame = Size{700, 770}});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 namespace jueDiYaMen::allianceMap {
 namespace {
 
-constexpr int64_t smallHall = 5000000000, greatHall = 10000000000;
+constexpr double smallHall = 5e9, greatHall = 1e10;
 constexpr double halfScreen = pageWidth / 2;
 
 }  // namespace
@@ -15,7 +15,7 @@ int slotOf(int index) {
   return slot == 0 ? perPage : slot;
 }
 
-int buildingClass(int64_t strength, int64_t survivors) {
+int buildingClass(double strength, int64_t survivors) {
   if (survivors <= 0) return 0;
   if (strength <= smallHall) return 1;
   return strength > greatHall ? 3 : 2;

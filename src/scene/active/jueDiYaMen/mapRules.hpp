@@ -28,7 +28,7 @@ int pageCount(int alliances);
 // The slot, 1 to 10, of the alliance at `index` (from 1) of the list.
 int slotOf(int index);
 // 0 in ruins; otherwise 1 to 3 by strength.
-int buildingClass(int64_t strength, int64_t survivors);
+int buildingClass(double strength, int64_t survivors);
 // The content offset that centres the alliance at `index`, before clamping.
 double centringOffset(int index);
 // Where the map scrolls to show that alliance: 0 at the left end, never past the right end.

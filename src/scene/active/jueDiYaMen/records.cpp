@@ -41,7 +41,7 @@ AllianceRow AllianceRow::from(const Value& row, int strengthField) {
           .outRank = row[3].integer(),
           .score = row[4].integer(),
           .allianceID = row[5].integer(),
-          .strength = row[strengthField].integer(),
+          .strength = row[strengthField].number(),
           .survivors = counts.size() == 2 ? Value(counts[0]).integer() : 0,
           .members = counts.size() == 2 ? Value(counts[1]).integer() : 0,
           .hasCounts = counts.size() == 2};

@@ -47,7 +47,7 @@ struct AllianceRow {
   int64_t outRank = 0;  // at elimination
   int64_t score = 0;
   int64_t allianceID = 0;
-  int64_t strength = 0;
+  double strength = 0;                 // read as a number: it may carry a fraction
   int64_t survivors = 0, members = 0;  // the second release's counts
   bool hasCounts = false;
 

@@ -1,9 +1,7 @@
 // What the last stand asks of the server, and what each answer changes.
 #include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
-#include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
-#include "gamelib/net/gNet.hpp"
 #include "model/applyAward.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
@@ -12,23 +10,6 @@
 #include "util/tablelib.hpp"
 
 namespace jueDiYaMen {
-namespace {
-
-// Play pauses while the refusal shows, and resumes at home.
-void refuseHome(const Value& answer) {
-  userModel::data().isPlay = false;
-  gUI::showTextOption({.texts = {answer["msg"].text()},
-                       .okListener =
-                           [] {
-                             userModel::data().isPlay = true;
-                             gFunc::gotoScene("home.homeView");
-                           },
-                       .showType = ShowType::okOnly});
-}
-
-bool isRefused(const Value& answer) { return answer["stat"] == gNet::status::okWithReservation; }
-
-}  // namespace
 
 void JueDiYaMenViewModel::takeGameOver(const Value& answer) {
   if (!answer.has("gameOver")) return;
@@ -36,25 +17,48 @@ void JueDiYaMenViewModel::takeGameOver(const Value& answer) {
   if (!isDecided) storageData::juediData().set("jueDiYaMenIsGameOver", 0);
 }
 
-// A -7 answer ends the visit: its message, then home. Every other answer first brings the elimination
-// lists in line with its digests.
-void JueDiYaMenViewModel::send(const yamen::Code& code, const Value& given, Reply onReply,
+// A -7 answer ends the visit: its message, then home; only the contest's end is taken from it, and play
+// pauses while the message shows. Every other answer first brings the elimination lists in line with its
+// digests.
+RequestOptions JueDiYaMenViewModel::refusingHome(Callback onFailed) {
+  return {.isReservationRefused = true,
+          .onRefused =
+              [] {
+                userModel::data().isPlay = true;
+                gFunc::gotoScene("home.homeView");
+              },
+          .takeRefusal =
+              [this](const Value& answer) {
+                takeGameOver(answer);
+                userModel::data().isPlay = false;
+              },
+          .onFailed = std::move(onFailed)};
+}
+
+void JueDiYaMenViewModel::send(const yamen::Code& code, const Value& fields, Reply onReply,
                                Callback onFailed) {
+  sendAs(scope(), code, fields, std::move(onReply), std::move(onFailed));
+}
+
+void JueDiYaMenViewModel::sendAs(const RequestScope& scope, const yamen::Code& code, const Value& given,
+                                 Reply onReply, Callback onFailed) {
   // The first release's server numbers no bouts.
   Value fields = given;
   if (!release_.isRankWindowed) fields.erase("fightNo");
   if (!code.isGuarded) {
     // The plain requests show the refusal and change nothing.
-    request(code.cmd, fields, onReply, {.isReservationRefused = true, .onFailed = onFailed});
+    request(code.cmd, fields, onReply, {.isReservationRefused = true, .onFailed = onFailed, .scope = scope});
     return;
   }
-  request(code.cmd, fields,
-          [this, onReply](const Value& answer) {
-            takeGameOver(answer);
-            if (isRefused(answer)) return refuseHome(answer);
-            afterDigests(answer, onReply);
-          },
-          {.onFailed = onFailed});
+  RequestOptions options = refusingHome(std::move(onFailed));
+  options.scope = scope;
+  request(
+      code.cmd, fields,
+      [this, onReply](const Value& answer) {
+        takeGameOver(answer);
+        afterDigests(answer, onReply);
+      },
+      std::move(options));
 }
 
 void JueDiYaMenViewModel::ask(Op operation, const Value& fields, Reply onReply) {
@@ -74,23 +78,26 @@ void JueDiYaMenViewModel::afterDigests(const Value& answer, Reply onReply) {
 // The lists stand under the pair that came with them, so a failed fetch leaves the old pair and lists
 // together, and the next answer asks again.
 void JueDiYaMenViewModel::fetchOutLists(const outLists::Digests& asked, Callback then) {
-  request(release_.code(weedOut), {}, [this, asked, then](const Value& lists) {
-    takeGameOver(lists);
-    if (isRefused(lists)) return refuseHome(lists);
-    outLists::replace(lists.has("md5") ? outLists::Digests::of(lists) : asked, lists["outRank"],
-                      lists["outRankA"]);
-    then();
-  });
+  request(
+      release_.code(weedOut), {},
+      [this, asked, then](const Value& lists) {
+        takeGameOver(lists);
+        outLists::replace(lists.has("md5") ? outLists::Digests::of(lists) : asked, lists["outRank"],
+                          lists["outRankA"]);
+        then();
+      },
+      refusingHome());
 }
 
 void JueDiYaMenViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("200200", {},
           [this, enter](const Value& entry) {
             mappingEnter(entry);
-            Value fields = release_.isRankWindowed
-                               ? Value{{"SchoolFightCount", userModel::getServant60Num()}}
-                               : Value{{"isPlayer", 0}, {"userID", userModel::data().userID}};
-            ask(enter2, fields, [enter, entry](const Value& main) { enter(Value::list({entry, main})); });
+            const Value fields = release_.isRankWindowed
+                                     ? Value{{"SchoolFightCount", userModel::getServant60Num()}}
+                                     : Value{{"isPlayer", 0}};
+            sendAs(scope().withUserID(), {release_.codes[enter2], true}, fields,
+                   [enter, entry](const Value& main) { enter(Value::list({entry, main})); });
           },
           {.isReservationRefused = true, .scope = RequestScope{}});
 }
@@ -207,7 +214,6 @@ void JueDiYaMenViewModel::reqGetMemberInfo(const Who& alliance, Callback done) {
 }
 
 void JueDiYaMenViewModel::claim(Op operation, bool isPerson, Callback done) {
-  const Value fields{{"userID", userModel::data().userID}};
   const Reply claimed = [this, isPerson, done](const Value& answer) {
     tReward = Award::listFrom(answer["reward"]);
     userModel::data().isPlay = false;
@@ -215,10 +221,10 @@ void JueDiYaMenViewModel::claim(Op operation, bool isPerson, Callback done) {
     userModel::award(tReward);
     done();
   };
-  if (!release_.isRankWindowed) return askPlain(operation, fields, claimed);
   // The second release claims on the shared codes, which know no group of servers.
-  request(release_.code(operation), fields, claimed,
-          {.isReservationRefused = true, .scope = RequestScope{.areaType = runtimeData::data().areaType}});
+  const RequestScope scope =
+      release_.isRankWindowed ? RequestScope{.areaType = runtimeData::data().areaType} : this->scope();
+  sendAs(scope.withUserID(), {release_.codes[operation], false}, {}, claimed);
 }
 
 void JueDiYaMenViewModel::reqPerAward(Callback done) { claim(Op::perAward, true, done); }

@@ -105,7 +105,15 @@ yamen::VisitLook SceneVisitBook::look() const {
             return false;
           },
       .card = card,
-      .mayAct = [model](const SearchTarget*) { return mayChase(*model); }};
+      .mayAct = [model](const SearchTarget*) { return mayChase(*model); },
+      .isBareSearch = true,
+      .box = Size{700, 920},
+      .listPanel = 800,
+      .searchPanel = 730,
+      .listHeight = 780,
+      .savedHeight = [](size_t entries) { return entries <= 1   ? 75.0
+                                                 : entries == 2 ? 160.0
+                                                                : 195.0; }};
 }
 
 }  // namespace jueDiYaMen

@@ -55,7 +55,9 @@ class LuckyBuyView : public ModelScene<LuckyBuyViewModel> {
   void createHeader() {
     const ActivityTime& time = model_->activeTimeConfig;
     root_.fill("_txtTime", timelib::formatDate(time.aStart), timelib::formatDate(time.aEnd));
-    root_["_gArea"].add(packs::createServerLine(view(), model_->tJoinArea(), 220));
+    root_["_gArea"].add(
+        packs::createServerLine(view(), model_->tJoinArea(), 220,
+                                gNewUI::battlefieldAreas("assets/image/scene2/luckyBuy/cn_areas.png")));
     const RuleTexts rules{
         {"1.", concat("本次活动将有", model_->roundInfo.size(), "轮锦鲤抽奖；")},
         {"2.", "每轮次将从购买了该轮次礼包的玩家中抽取相应人数获得锦鲤大奖（单轮次不重复中奖）；"},

@@ -12,7 +12,7 @@
 namespace mahjong {
 namespace {
 
-constexpr double setRowHeight = 280, setStep = 92, setIconScale = 0.75;
+constexpr double setRowHeight = 280, setStep = 92, setIconScale = 0.75, previewPanel = 740;
 constexpr int setColumns = 5;
 constexpr int rankAwardKind = 4;
 constexpr double areaLineWidth = 280;
@@ -137,7 +137,12 @@ void showDetails(const Screen& screen, Callback onClose) {
                  },
                  award},
                 {"奖励预览",
-                 [model](ScrollView list, const details::Host&) { listSets(list, model->mahjongAward); }}},
+                 [model](ScrollView list, const details::Host&) { listSets(list, model->mahjongAward); },
+                 std::nullopt,
+                 {},
+                 {},
+                 {},
+                 previewPanel}},
        .onClose = onClose});
 }
 

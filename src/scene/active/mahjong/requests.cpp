@@ -3,7 +3,6 @@
 #include "data/storedSlot.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "gamelib/net/gNet.hpp"
 #include "gamelib/requests/chat/catalogue.hpp"
 #include "model/applyAward.hpp"
 #include "model/userModel.hpp"
@@ -25,9 +24,6 @@ Value leaderFields(PlayerKey leader) {
 }
 Value applicantFields(PlayerKey applicant) {
   return {{"requestUserID", applicant.userID}, {"requestAreaType", applicant.area}};
-}
-void showMessage(const Value& reply, Callback ok) {
-  gUI::showTextOption({.texts = {reply["msg"].text()}, .okListener = ok, .showType = ShowType::okOnly});
 }
 void dropApplicant(std::vector<Member>& list, PlayerKey key) {
   std::erase_if(list, [key](const Member& member) { return member.key == key; });
@@ -186,16 +182,14 @@ void MahjongViewModel::reqDismissTeam(Callback done) {
 }
 
 void MahjongViewModel::reqKickTeam(PlayerKey member, Callback done) {
-  request("310010_GC", {{"kickUserID", member.userID}, {"kickAreaType", member.area}},
-          [this, member, done](const Value& reply) {
-            const auto remove = [this, member, done] {
-              std::erase_if(seats, [member](const auto& seat) { return seat.second.member.key == member; });
-              std::erase_if(ownTeam.members, [member](const Member& row) { return row.key == member; });
-              done();
-            };
-            if (reply["stat"] == gNet::status::okWithReservation) return showMessage(reply, remove);
-            remove();
-          });
+  // The member goes on a -7 too, once its message is read.
+  const Callback remove = [this, member, done] {
+    std::erase_if(seats, [member](const auto& seat) { return seat.second.member.key == member; });
+    std::erase_if(ownTeam.members, [member](const Member& row) { return row.key == member; });
+    done();
+  };
+  request("310010_GC", {{"kickUserID", member.userID}, {"kickAreaType", member.area}}, remove,
+          {.isReservationRefused = true, .onRefused = remove});
 }
 
 void MahjongViewModel::reqQuitTeam(Callback done) {

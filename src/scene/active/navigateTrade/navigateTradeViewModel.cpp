@@ -121,7 +121,7 @@ void NavigateTradeViewModel::mappingEnterData(const Value& enterData) {
 }
 
 void NavigateTradeViewModel::mappingEnter(const Value& reply) {
-  activeTimeConfig = ActivityTime::last(activeBigType, activeType).value_or(activeTimeConfig);
+  activeTimeConfig = ActivityTime::last(activeBigType, activeType, timeDefaults).value_or(activeTimeConfig);
   gReq::reqMember(false, {});
   isAward.clear();
   for (const int64_t state : reply["info"][1].integers()) isAward.push_back(static_cast<int>(state));

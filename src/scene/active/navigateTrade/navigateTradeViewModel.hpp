@@ -16,6 +16,8 @@ namespace navigateTrade {
 
 constexpr int activeBigType = 9, activeType = 419;
 constexpr int defaultVoucherID = 2779;
+// A record without daily hours trades from 10 to 22 o'clock.
+constexpr ActivityTime::Defaults timeDefaults{.pStart = 10, .pEnd = 22};
 
 // Own values: place, current funds, total funds (funds plus the goods' worth).
 struct OwnRank {

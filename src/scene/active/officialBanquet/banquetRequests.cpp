@@ -44,6 +44,12 @@ void showExpulsion(const Value& noticeData, bool isAreaFlag) {
        .isRichText = true});
 }
 
+// An expelled player's -7 raises the expulsion dialog in place of the acknowledgement.
+RequestOptions expelling(const Value& noticeData, bool isAreaFlag) {
+  return {.isReservationRefused = true,
+          .showRefusal = [noticeData, isAreaFlag] { showExpulsion(noticeData, isAreaFlag); }};
+}
+
 }  // namespace
 
 Hooks& hooks() { return state<Hooks>(); }
@@ -61,21 +67,17 @@ void markOpenedBoxShown(int64_t partyID) {
 }
 
 void baseCall(gNet::Request request, bool isAreaFlag) {
-  request.ackFunc = [acknowledge = std::move(request.ackFunc), noticeData = request.data["noticeData"],
-                     isAreaFlag](const Value& reply) {
-    if (reply["stat"] == gNet::status::okWithReservation) return showExpulsion(noticeData, isAreaFlag);
-    if (acknowledge) acknowledge(reply);
-  };
+  request.ackFunc =
+      withRefusal(std::move(request.ackFunc), expelling(request.data["noticeData"], isAreaFlag));
   gNet::call(std::move(request));
 }
 
-void OfficialBanquetViewModel::call(const Codes& codes, Value fields, Reply onReply,
+void OfficialBanquetViewModel::call(const Codes& codes, const Value& fields, Reply onReply,
                                     std::optional<bool> asCross) {
   const bool cross = asCross.value_or(isCross);
-  if (cross)
-    fields.merge({{"areaID", areaID}, {"areaType", ownArea()}, {"userID", userModel::data().userID}});
-  baseCall({.cmd = cross ? codes.cross : codes.own, .data = fields, .ackFunc = keepingAlive(onReply)},
-           isCross);
+  RequestOptions options = expelling(fields["noticeData"], isCross);
+  if (cross) options.scope = RequestScope{.areaID = areaID, .areaType = ownArea(), .isByUserID = true};
+  request(cross ? codes.cross : codes.own, fields, std::move(onReply), std::move(options));
 }
 
 void OfficialBanquetViewModel::reqEnter(const SceneParams& params, Reply enter) {

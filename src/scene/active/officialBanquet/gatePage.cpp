@@ -1,4 +1,6 @@
 // The gate of a banquet where the visitor has no seat: the steward, the apply button and the murmurs.
+#include <cmath>
+
 #include "cUI/gColor.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
@@ -8,6 +10,7 @@
 #include "scene/active/officialBanquet/screen.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 
 namespace officialBanquet {
 namespace {
@@ -37,7 +40,8 @@ struct Gate {
     if (isFull()) return void(gUI::toast("席位已满，无法申请入席"));
     const int64_t now = timelib::getCurTime();
     if (now < nextApply) return void(gUI::toast("请求频繁，请稍后再试"));
-    nextApply = now + screen.model->applyInterval;
+    // Whole seconds of the clock: a fraction of one still waits for that second to pass.
+    nextApply = mathlib::added(now, mathlib::wholeOf(std::ceil(screen.model->applyInterval)));
     gReq::reqClientPoint(applyPoint, {concat("12:", partyID)});
     screen.model->reqApplyBanquet(page.whileAlive([this](const Value&) {
       screen.model->banquetEnterInfo.isApplied = true;

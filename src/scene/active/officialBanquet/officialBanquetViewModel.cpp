@@ -9,6 +9,7 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "model/applyAward.hpp"
 #include "model/userModel.hpp"
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 #include "util/text.hpp"
 
@@ -24,13 +25,13 @@ int64_t ownArea() { return runtimeData::data().areaType; }
 
 bool isAlly(int64_t userID) { return userModel::data().memberData.contains(userID); }
 
-std::string intervalText(int64_t seconds) {
-  if (seconds >= 60)
-    return concat(static_cast<int64_t>(std::ceil(static_cast<double>(seconds) / 60)), "分钟");
-  return concat(seconds, "秒");
+// Whole minutes or seconds, rounded up: the interval may be a fraction.
+std::string intervalText(double seconds) {
+  if (seconds >= 60) return concat(mathlib::wholeOf(std::ceil(seconds / 60)), "分钟");
+  return concat(mathlib::wholeOf(std::ceil(seconds)), "秒");
 }
 
-RuleTexts rulesFor(int64_t interval) {
+RuleTexts rulesFor(double interval) {
   RuleTexts rules{{"1.", "玩家消耗道具举办宴会，其他玩家可前来参宴"},
                   {"2.", "参宴玩家向开宴方申请入席资格，开宴方同意后方可入席"},
                   {"3.", "参宴玩家入席后可获得丰厚奖励，入席后无法再申请入席资格"},
@@ -58,7 +59,7 @@ bool OfficialBanquetViewModel::getIsOpen(int) const {
 void OfficialBanquetViewModel::setConfigData() {
   const Value& config = serverData::table("officalBanquetConfig");
   officeNeeded = config[1].asInt();
-  applyInterval = config[2].integer();
+  applyInterval = config[2].number();
   if (config[4].isPresent()) isOpenYouhua = config[4].asInt() != 0;
   for (const Value& row : config[3]) oBanquetConfig.insert_or_assign(row[1].asInt(), Kind::from(row));
 }

@@ -86,7 +86,7 @@ class OfficialBanquetViewModel : public ViewModel, public multiChatUI::Host {
   int64_t areaID = 0;
   std::vector<int64_t> tJoinArea;
   int officeNeeded = 0;
-  int64_t applyInterval = 0;
+  double applyInterval = 0;  // seconds, maybe a fraction
   std::map<int, Kind> oBanquetConfig;
   RuleTexts tCurRule;
   std::vector<ListEntry> banquetList;
@@ -104,7 +104,8 @@ class OfficialBanquetViewModel : public ViewModel, public multiChatUI::Host {
 
  private:
   // The cross-server code and fields when the banquet entered, or `asCross`, is one.
-  void call(const Codes& codes, Value fields, Reply onReply, std::optional<bool> asCross = std::nullopt);
+  void call(const Codes& codes, const Value& fields, Reply onReply,
+            std::optional<bool> asCross = std::nullopt);
   bool isOwnArea(std::optional<int64_t> area) const;
   void removeApplicant(int64_t userID, int64_t area);
 };

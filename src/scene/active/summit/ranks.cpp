@@ -154,13 +154,20 @@ class RankScreen {
         for (const AreaRow& row : model.areaRankInfo) rows.push_back({"", 0, row.points, row.area});
       }
       const OwnRow& own = isPersonal ? model.myRankInfo : model.myAreaInfo;
+      // The summit's own list: its title art, rows 80 high two a step, and "排名：" in the own line.
+      const char* area = isPersonal ? "" : "Area";
       rankPopup::showPersonalRank({.parent = parent,
                                    .scoreName = "分数",
                                    .rows = rows,
                                    .ownRank = own.rank,
                                    .ownScore = Value(own.points).integer(),
                                    .showsAreas = true,
-                                   .isAreaList = !isPersonal});
+                                   .isAreaList = !isPersonal,
+                                   .module = "active.summitView.summitViewFabs",
+                                   .builder = concat("createRankItemView", area),
+                                   .rowBuilder = concat("createListItemView", area),
+                                   .rowsPerStep = 2,
+                                   .rowHeight = 80});
     }));
   }
 

@@ -21,8 +21,10 @@
 namespace trial {
 namespace {
 
-constexpr double iconRowHeight = 110, gradeFrameHeight = 180, lastRowDrop = 260;
+constexpr double iconRowHeight = 110, gradeFrameHeight = 180, lastRowDrop = 260, evaluationPanel = 750;
 constexpr int claimButtonType = 153;
+// The panel's own lines give a record without a settlement five minutes of it; the strip keeps the record.
+constexpr ActivityTime::Defaults panelTimeDefaults{.computeTime = 300};
 
 std::string summaryOf(const TrialViewModel& model) {
   constexpr const char* rest =
@@ -128,11 +130,13 @@ Popup showDetails(Node parent, std::shared_ptr<TrialViewModel> model, Callback r
       {.parent = parent,
        .maskAlpha = 0.7,
        .theme = model->variant.isArea() ? "青天再世" : "青天犹在",
-       .time = time,
+       .time = ActivityTime::from(time.row, panelTimeDefaults),
+       .stripTime = time,
        .dates = concat(timelib::formatDayHour(time.iStart), "~", timelib::formatDayHour(time.aEnd)),
        .countdown = {.toStart = "活动开始倒计时", .afterPlay = "活动时间"},
        .areas = model->variant.isArea() ? model->tJoinArea : std::vector<int64_t>{},
-       .areasUnit = "区",
+       .areaLook = gNewUI::battlefieldAreas("assets/image/title/title222.png", 30,
+                                            "assets/image/scene/horseRace/image/image35.png"),
        .summary = summaryOf(*model),
        .rules = model->rules(),
        .tabs = {{"排名奖励",
@@ -151,7 +155,9 @@ Popup showDetails(Node parent, std::shared_ptr<TrialViewModel> model, Callback r
                  },
                  std::nullopt,
                  {},
-                 [model] { return model->isGetPerAward(); }}},
+                 [model] { return model->isGetPerAward(); },
+                 {},
+                 evaluationPanel}},
        .onClose = std::move(onClose)});
 }
 

@@ -59,23 +59,27 @@ bool TrialViewModel::getIconRed(int activeType) const {
 }
 
 void TrialViewModel::reqActiveDetails(Callback done) {
-  call(&Codes::details, {{"userID", userModel::data().userID}}, [this, done](const Value& reply) {
-    const Value& info = reply["info"];
-    tMyInfo.rank = Rank::from(info[1]);
-    tMyInfo.reputation = info[2].integer();
-    tMyInfo.cases = info[3].integer();
-    tMyInfo.highest = info[4].integer();
-    done();
-  });
+  call(&Codes::details, {},
+       [this, done](const Value& reply) {
+         const Value& info = reply["info"];
+         tMyInfo.rank = Rank::from(info[1]);
+         tMyInfo.reputation = info[2].integer();
+         tMyInfo.cases = info[3].integer();
+         tMyInfo.highest = info[4].integer();
+         done();
+       },
+       {.scope = scope().withUserID()});
 }
 
 void TrialViewModel::reqGetPerRankList(Callback done) {
-  call(&Codes::rankList, {{"userID", userModel::data().userID}}, [this, done](const Value& reply) {
-    tMyInfo.reputation = reply["rankInfo"][1].integer();
-    tMyInfo.rank = Rank::from(reply["rankInfo"][2]);
-    tPerRank = reply["rankList"].rows<RankRow>();
-    done();
-  });
+  call(&Codes::rankList, {},
+       [this, done](const Value& reply) {
+         tMyInfo.reputation = reply["rankInfo"][1].integer();
+         tMyInfo.rank = Rank::from(reply["rankInfo"][2]);
+         tPerRank = reply["rankList"].rows<RankRow>();
+         done();
+       },
+       {.scope = scope().withUserID()});
 }
 
 void TrialViewModel::reqGetAward(Fn<void(const Awards&)> done) {

@@ -1,8 +1,27 @@
 #pragma once
 
+#include "gamelib/awards/rewardReveal.hpp"
 #include "scene/active/unionClash/sceneHooks.hpp"
+#include "scene/shared/details/awardTiers.hpp"
 
 namespace unionClash {
+
+// A tier's card of the award tabs, the rows of five, and the room between two cards.
+inline constexpr details::TierCardMeasures tierCard{
+    .firstRow = 265, .furtherRow = 142, .iconRowStep = 140, .iconDrop = 30};
+inline constexpr double tierGap = 20;
+
+// The award of a claimed rank: four a row, in an area that scrolls past 700; the player may leave at once.
+inline constexpr gUI::RevealLook rankAwardLook{.frame = gUI::RevealLook::Frame::framed,
+                                               .columns = 4,
+                                               .across = 150,
+                                               .down = 150,
+                                               .firstDown = 150,
+                                               .areaFirst = 180,
+                                               .areaCap = 700,
+                                               .capDrop = 100,
+                                               .armDelay = 50ms,
+                                               .particle = "assets/particle/3.json"};
 
 // The war's details: theme, dates, servers and rules over the three award tabs, each with its phase strip.
 // `onClose` follows its closing.

@@ -211,7 +211,10 @@ yamen::VisitLook WarVisitBook::look() const {
       .chaseRule = "被追捕的玩家将承受双倍伤害",
       .card = [model](const yamen::SearchTarget& found) { return card(*model, found); },
       .mayAct = [model](const yamen::SearchTarget* found) { return mayAct(*model, found); },
-      .isFoundOut = [model] { return model->clash.chaseInfo && model->clash.chaseInfo->isOut; }};
+      .isFoundOut = [model] { return model->clash.chaseInfo && model->clash.chaseInfo->isOut; },
+      .listPanel = 880,
+      .searchPanel = 820,
+      .listHeight = 860};
 }
 
 }  // namespace

@@ -75,7 +75,9 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     // In the war the map covers the screen: a background beneath it would be decoded and sent up for nothing.
     if (phase < Phase::beforeBattle) view().add(mainFabs().create("createBackground"));
     main_ = view().add(mainFabs().create("createMainView"));
-    hooks_->pageLayer = main_["_gPage"];
+    // Before the war the own coalition's page lies under the top bar and the rank button, which stay usable;
+    // in the war a page opens over the map and under the strips.
+    hooks_->pageLayer = main_[phase < Phase::beforeBattle ? "_gContent" : "_gPage"];
     if (phase < Phase::beforeBattle) {
       model_->reqChiefInfo(main_.whileAlive([this] { createCityPage(hooks_, model_, 0, true); }));
     } else {

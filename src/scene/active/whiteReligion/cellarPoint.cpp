@@ -5,7 +5,6 @@
 #include "cUI/richText.hpp"
 #include "cUI/rowList.hpp"
 #include "gamelib/awards/awardIcon.hpp"
-#include "gamelib/awards/rewardView.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -13,6 +12,7 @@
 #include "platform/display/shape.hpp"
 #include "platform/scroll/tableView.hpp"
 #include "scene/active/whiteReligion/screens.hpp"
+#include "scene/active/whiteReligion/sidePanels.hpp"
 #include "tools/gMusic.hpp"
 
 namespace whiteReligion {
@@ -183,8 +183,9 @@ class CellarPoint {
   void won(Node shield, const CellRow& row) {
     view_.after(300ms, [this, shield, row] {
       shield.removeSelf();
-      gUI::showRewardView(row.awards, {.sCongra = "恭喜大人在地窖中挖掘获得以下道具",
-                                       .onClose = view_.whileAlive([this] { finish(); })});
+      showRewardPopup(screen_, {.reward = row.awards,
+                                .sCongra = "恭喜大人在地窖中挖掘获得以下道具",
+                                .onComplete = view_.whileAlive([this] { finish(); })});
     });
   }
 

@@ -2,7 +2,6 @@
 #include "cUI/richText.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/awards/itemFrame.hpp"
-#include "gamelib/awards/rewardView.hpp"
 #include "gamelib/config/products.hpp"
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/popup.hpp"
@@ -11,6 +10,7 @@
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/whiteReligion/screens.hpp"
+#include "scene/active/whiteReligion/sidePanels.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 
@@ -126,9 +126,10 @@ class ChestPoint {
                  shield.removeSelf();
                  writeKeys();
                  writeCount(model_.chest.left - 1);
-                 gUI::showRewardView(awards,
-                                     {.sCongra = "恭喜大人打开" + model_.config.chest.name + "获得以下道具",
-                                      .onClose = view_.whileAlive([this] { finish(); })});
+                 showRewardPopup(screen_,
+                                 {.reward = awards,
+                                  .sCongra = "恭喜大人打开" + model_.config.chest.name + "获得以下道具",
+                                  .onComplete = view_.whileAlive([this] { finish(); })});
                })}));
           spot.setAdditive(true);
         },

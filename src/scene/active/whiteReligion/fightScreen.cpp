@@ -124,7 +124,8 @@ void openFightScreen(const Screen& screen, Node layer, Callback closed) {
                                                     .ranksByLine = true,
                                                     .rankWindow = 140,
                                                     .serverPattern = "（{1}）",
-                                                    .killEffect = "white/lightKill"}});
+                                                    .killEffect = "white/lightKill",
+                                                    .hasResultView = true}});
 }
 
 }  // namespace whiteReligion

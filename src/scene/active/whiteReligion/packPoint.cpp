@@ -2,10 +2,10 @@
 #include "scene/active/whiteReligion/packPoint.hpp"
 
 #include "gamelib/awards/awardGrid.hpp"
-#include "gamelib/awards/rewardView.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/purchase/purchase.hpp"
 #include "scene/active/whiteReligion/pointScreen.hpp"
+#include "scene/active/whiteReligion/sidePanels.hpp"
 #include "tools/animations.hpp"
 
 namespace whiteReligion {
@@ -70,8 +70,7 @@ class PackScreen {
     const std::shared_ptr<WhiteReligionViewModel> model = screen_.model;
     const Callback shown = root_.whileAlive([this] {
       showBought();
-      gUI::showRewardView(pack_.items,
-                          {.sCongra = "恭喜大人购买超值礼包获得以下道具", .parent = screen_.root});
+      showRewardPopup(screen_, {.reward = pack_.items, .sCongra = "恭喜大人购买超值礼包获得以下道具"});
     });
     purchase::buy({.payID = pack_.payID,
                    .giftID = pack_.giftID,

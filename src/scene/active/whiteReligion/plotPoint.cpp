@@ -1,13 +1,13 @@
 // The story point: give the props asked for, or refuse; either way the point is passed.
 #include "scene/active/whiteReligion/plotPoint.hpp"
 
-#include "gamelib/awards/rewardView.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/requests/reports.hpp"
 #include "model/queries.hpp"
 #include "scene/active/whiteReligion/pointScreen.hpp"
 #include "scene/active/whiteReligion/pointTexts.hpp"
+#include "scene/active/whiteReligion/sidePanels.hpp"
 #include "tools/animations.hpp"
 
 namespace whiteReligion {
@@ -73,7 +73,7 @@ class PlotScreen {
     if (held_ < trade_.asked.amount) return (void)gUI::toast("所需道具不足");
     screen_.model->reqSendProvideState(true, root_.whileAlive([this](const Awards& awards) {
       answered(true);
-      gUI::showRewardView(awards, {.sCongra = "恭喜大人完成任务获得以下道具", .parent = screen_.root});
+      showRewardPopup(screen_, {.reward = awards, .sCongra = "恭喜大人完成任务获得以下道具"});
     }));
   }
 

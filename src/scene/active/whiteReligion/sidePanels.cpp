@@ -13,6 +13,7 @@ namespace {
 
 constexpr double rowHeight = 70;
 constexpr int rowsAStep = 10;
+constexpr double rewardGap = 20;
 
 void fillBuffRow(Node slot, const ServantBuff& buff) {
   const Prefab row = slot.add(createFightPiece("createBuffRow"));
@@ -36,8 +37,10 @@ void showBuffList(const Screen& screen) {
 }
 
 Popup showRewardPopup(const Screen& screen, const RewardPopupOptions& options) {
-  return gUI::showRewardView(
-      options.reward, {.sCongra = options.sCongra, .parent = screen.root, .onClose = options.onComplete});
+  return gUI::showRewardView(options.reward, {.sCongra = options.sCongra,
+                                              .narrowGap = rewardGap,
+                                              .parent = screen.root,
+                                              .onClose = options.onComplete});
 }
 
 }  // namespace whiteReligion

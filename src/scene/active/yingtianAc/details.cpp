@@ -20,7 +20,7 @@ namespace yingtianAc {
 namespace {
 
 constexpr const char* fabs = "active.yingtianAcView.yingtianRankFabs";
-constexpr double iconRowHeight = 110, evaluationFrame = 180, rowGap = 30, identityGap = 5;
+constexpr double iconRowHeight = 110, evaluationFrame = 180, rowGap = 30, identityGap = 5, factsPanel = 750;
 constexpr int claimButtonType = 153, confirmButton = 2;
 // clang-format off
 constexpr const char* summary = "玩家通过管理书院，升级书院中的建筑，处理书院中发生的各种事件，提高学生的学识，增加书院的名誉。最后通过书院名誉进行排名，获得奖励。";
@@ -199,12 +199,16 @@ Popup showDetails(Node parent, Model model, Callback onClose) {
                  },
                  std::nullopt,
                  {},
-                 [model] { return model->isEvaluateGet(); }},
+                 [model] { return model->isEvaluateGet(); },
+                 {},
+                 factsPanel},
                 {"身份名誉",
                  [model](ScrollView list, const details::Host&) { listIdentities(list, model); },
                  std::nullopt,
                  {},
-                 [] { return false; }}},
+                 [] { return false; },
+                 {},
+                 factsPanel}},
        .onClose = std::move(onClose),
        .isCloseCalledAtTap = true});
 }

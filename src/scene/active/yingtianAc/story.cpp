@@ -21,7 +21,9 @@ StoryLine StoryLine::from(const Value& row) {
 }
 
 AnswerChoice AnswerChoice::from(const Value& row) {
-  return {row[1].asInt(), row[2][1].text(), Award::listFrom(row[2][2]), row[3].asInt(), row[4][1][2].asInt()};
+  const Value& students = row[4][1][2];
+  return {row[1].asInt(), row[2][1].text(), Award::listFrom(row[2][2]), row[3].asInt(),
+          students.optionalInteger() ? std::optional(students.asInt()) : std::nullopt};
 }
 
 StoryPart StoryPart::from(const Value& reply) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ struct AnswerChoice {
   std::string text;
   Awards preview;
   int kind = 0;
-  int students = 0;  // that a dispatch asks for; 0 when it does not say
+  std::optional<int> students;  // that a dispatch asks for, where the answer says
 
   static AnswerChoice from(const Value& row);
   // Else the player picks students to dispatch.

@@ -199,7 +199,8 @@ class Panel {
                      .enemyName = enemy_.name,
                      .look = &look_,
                      .isKill = shownHP_ <= 0,
-                     .onClose = [this] { resultClosed(); }});
+                     .onClose = [this] { resultClosed(); },
+                     .layout = options_.layout ? &*options_.layout : nullptr});
   }
 
   void resultClosed() {

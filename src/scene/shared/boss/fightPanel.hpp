@@ -52,7 +52,9 @@ struct FightLook {
   // The servant list's rows come so many at a time, a step apart; 0 has them all at once.
   int servantRowsPerStep = 0;
   Millis servantStep = 1000ms;
-  double servantBaseHeight = 0;  // of the list frame's inner base; 0 keeps the frame's
+  double servantBaseHeight = 0;                       // of the list frame's inner base; 0 keeps the frame's
+  double servantNameFont = 28, servantLineFont = 24;  // of a servant row's name and of its lines
+  double gainFont = 26;                               // of the fight result's score and points
   // The back-key indices of the panel, its servant list and its fight result.
   int panelIndex = 11, servantsIndex = 12, resultIndex = 14;
 };
@@ -68,6 +70,8 @@ struct FightLayout {
   std::string serverPattern = "{1}";     // a row's server label in that ranking
   // With it the kill view fades in over a lighter dim, seals its title and plays this effect once over it.
   std::string killEffect;
+  // The module's own `createFightResultView` tells a fight's outcome, in place of the panel's success box.
+  bool hasResultView = false;
 };
 
 struct FightPanelOptions {

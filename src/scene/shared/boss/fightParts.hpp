@@ -27,8 +27,18 @@ struct ResultOptions {
   const FightLook* look = nullptr;
   bool isKill = false;
   Callback onClose;
+  const FightLayout* layout = nullptr;  // the event's own layouts, if any
 };
 void showFightResult(const ResultOptions& options);
+
+// What a fight's result tells: the kill's pay only with the player's own kill.
+struct ResultGains {
+  bool pays = false;
+  int64_t score = 0, points = 0;
+};
+ResultGains resultGains(const Fight& fight, bool isKill);
+// In the event's own result layout.
+void showLayoutResult(const ResultOptions& options);
 
 struct ServantListOptions {
   Node parent;

@@ -117,7 +117,18 @@ void showKillBoard(Node holder, const Fight& fight, const FightTexts& texts) {
   board.setY(-700).to({.time = boardSlide, .y = 0});
 }
 
+ResultGains resultGains(const Fight& fight, bool isKill) {
+  const bool pays = isKill && fight.killAward;
+  const int64_t score = fight.score + (pays ? fight.killAward->bonus : 0);
+  const int64_t points =
+      fight.points
+          ? *fight.points + (pays ? fight.killAward->pointsBonus.value_or(fight.killAward->bonus) : 0)
+          : score;
+  return {pays, score, points};
+}
+
 void showFightResult(const ResultOptions& options) {
+  if (options.layout && options.layout->hasResultView) return showLayoutResult(options);
   const Fight& fight = *options.fight;
   const FightTexts& texts = options.look->texts;
   const bool isKill = options.isKill && fight.isMyKill;
@@ -129,13 +140,10 @@ void showFightResult(const ResultOptions& options) {
                                                        .isParticle = true,
                                                        .onComplete = options.onClose});
   gMusic::playEffect("fight_success");
-  const Prefab result = box.add(createFightPiece("createResult"));
-  const bool pays = isKill && fight.killAward;
-  const int64_t gain = fight.score + (pays ? fight.killAward->bonus : 0);
-  const int64_t pointsGain =
-      fight.points
-          ? *fight.points + (pays ? fight.killAward->pointsBonus.value_or(fight.killAward->bonus) : 0)
-          : gain;
+  const Prefab result = box.add(createFightPiece("createResult", {{"gainFont", options.look->gainFont}}));
+  const ResultGains gains = resultGains(fight, isKill);
+  const bool pays = gains.pays;
+  const int64_t gain = gains.score, pointsGain = gains.points;
   result["_txtHit"].setText(isKill ? stringUtil::format(texts.killed, options.enemyName, fight.fightDamage)
                                    : stringUtil::format(texts.hit, options.enemyName, fight.fightDamage));
   result["_txtScore"].setText(texts.scoreName);

@@ -100,7 +100,8 @@ Popup showRankList(Node screen, RankKind kind, const RankList& list, const RankL
   if (isServer) {
     root.fill("_rtxtWho", "区服：", gFunc::getPlatString(runtimeData::data().areaType));
   } else {
-    root.fill("_rtxtWho", "昵称：", userModel::data().nickName);
+    const std::string& name = userModel::data().nickName;
+    root.fill("_rtxtWho", "昵称：", name.empty() ? look.noName : name);
   }
   const bool namesServer = look.list.namesOwnServer && !isServer;
   root["_rtxtArea"].setVisible(namesServer);

@@ -30,6 +30,7 @@ struct RankPage {
   Point dotAt{182, 120};                      // the first tab's dot
   double rankFrame = 990, extraFrame = 1150;  // the frame's height on a ranking's tab and on another
   double stripY = 1265;
+  double rankList = 970, extraList = 1120;  // the lists' heights, within their frames
 };
 
 // The whole ranking's box where an event has its own.
@@ -61,6 +62,7 @@ struct RankLook {
   std::optional<RankColumns> columns;  // in place of the kind's own, in the whole list
   Fn<std::string(int place)> ink;  // the rows' colour by place; by default a row of the own server stands out
   bool namesServers = true;        // a ranking inside one server leaves the server column out
+  std::string noName;              // the own line's nickname when the player has none
   std::string congratulation = "恭喜大人夺得排行第{1}名";  // after a claim, with the rank claimed
   // An event's own popup after a claim, in place of the congratulation.
   Fn<Popup(Node screen, const Awards& awards, const Rank& rank)> congratulate;

@@ -7,13 +7,19 @@
 namespace boss {
 namespace {
 
-constexpr double cardGap = 10, scrollWidth = 690;
+constexpr double cardGap = 10, scrollWidth = 690, frameTop = 170;
 
 const RankPage sharedPage{};
 
 Prefab createPagePiece(const RankLook& look, std::string_view builder, const Value& with = {}) {
   if (!look.page) return createRankPiece(builder, with);
   return gFabsMgr(look.page->module).create(builder, with);
+}
+
+// A page whose list is not the layout's stands it in the middle of its frame.
+ScrollView fitList(ScrollView list, double height, double frame) {
+  if (list.height() != height) list.setSize(list.width(), height).setY(frameTop + frame / 2);
+  return list;
 }
 
 class Rewards {
@@ -68,7 +74,8 @@ class Rewards {
     root_["_imgStripBack"].hide();
     root_["_imgFrame"].setHeight(page_.extraFrame);
     const Prefab tab = root_["_gContent"].add(createPagePiece(options_.look, "createExtraTab"));
-    options_.extraTabs[size_t(index - ranked())].build(tab.scroll("_scroll"));
+    options_.extraTabs[size_t(index - ranked())].build(
+        fitList(tab.scroll("_scroll"), page_.extraList, page_.extraFrame));
   }
 
   int ranked() const { return int(options_.rankings.size()); }
@@ -84,7 +91,7 @@ class Rewards {
     root_["_imgStripBack"].show();
     root_["_imgFrame"].setHeight(page_.rankFrame);
     const Prefab tab = root_["_gContent"].add(createPagePiece(options_.look, "createRankTab"));
-    const ScrollView scroll = tab.scroll("_scroll");
+    const ScrollView scroll = fitList(tab.scroll("_scroll"), page_.rankList, page_.rankFrame);
     const TierCards cards = options_.tierCards ? options_.tierCards(kind) : cardsOf(kind);
     double y = cards.top;
     for (const TierCardOptions& shown : cards.cards) {

@@ -42,12 +42,19 @@ class ServantList {
     const ServantTurn& turn = turns_[size_t(index) - 1];
     const Servant* servant = userModel::servant(turn.servantID);
     if (!servant) return;
-    const Prefab row = slot.add(createFightPiece("createServantRow"));
+    const FightLook& look = *options_.look;
+    const Prefab row = slot.add(createFightPiece(
+        "createServantRow", {{"nameFont", look.servantNameFont}, {"lineFont", look.servantLineFont}}));
     row["_gHead"].add(servantModel::createHead(servantModel::Card::of(*servant)));
     row["_txtName"].setText(servant->name);
     row["_txtLv"].setText(servant->lv);
     row["_txtForce"].setText(servant->getBookAttr(Attribute::force));
     row["_txtPower"].setText(numlib::YW(double(model_.shownPower(turn.servantID))));
+    // Each value follows its label, whatever the size of the lines.
+    for (const auto& [label, value] : {std::pair{"_txtLvLabel", "_txtLv"},
+                                       {"_txtForceLabel", "_txtForce"},
+                                       {"_txtPowerLabel", "_txtPower"}})
+      row[value].setX(row[label].x() + row[label].width());
     if (const int extra = model_.extraRestores(turn.servantID); extra > 0)
       row.fill("_txtExtra", extra).show();
     if (turn.state == ServantState::usedUp) return;

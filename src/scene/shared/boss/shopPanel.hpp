@@ -32,7 +32,7 @@ struct ExchangeLook {
   std::string pointsArt;                   // a box behind the points line; none by default
   bool isButtonGreyed = false;             // a cell with no exchange left greys and disables its button too
   bool isSpentPriced = false;              // and still shows the price of the next, not the last one paid
-  double listHeight = 730;
+  double listWidth = 650, listHeight = 730;  // the cells stay centred in a wider list
   double cellStep = 210;  // between the middles of two cells of a line
   std::string lineArt;    // a strip behind each line of three; none by default
   std::string nameColor = "ffa000";

@@ -17,7 +17,8 @@
 namespace boss {
 namespace {
 
-constexpr double packRowHeight = 185, cellStep = 300, cellBottom = 280, middleX = 319;
+constexpr double packRowHeight = 185, cellStep = 300, cellBottom = 280;
+constexpr double middleX = 319, cellListWidth = 650;  // the middle cell's x in a list 650 wide
 
 Prefab create(std::string_view builder, const Value& with = {}) {
   return gFabsMgr("shared.boss.shopPanelFabs").create(builder, with);
@@ -176,19 +177,20 @@ ShopTab exchangeTab(std::shared_ptr<ShopModel> model, std::string name, std::str
   if (!price)
     price = [](const ExchangeRow& row, int64_t exchanged) { return exchangePrice(row.basePrice, exchanged); };
   return {std::move(name), [model, pointsLine, price, look](Node content) {
-            const Prefab tab =
-                content.add(create("createExchangeTab", {{"pointsArt", look.pointsArt},
-                                                         {"listSize", Value::list({650, look.listHeight})}}));
+            const Prefab tab = content.add(
+                create("createExchangeTab", {{"pointsArt", look.pointsArt},
+                                             {"listSize", Value::list({look.listWidth, look.listHeight})}}));
             tab["_txtPoints"].setText(stringUtil::format(pointsLine, model->points()));
             const ScrollView scroll = tab.scroll("_scroll");
             const std::vector<ExchangeRow>& rows = model->exchanges();
             for (size_t index = 0; index < rows.size(); ++index) {
               const double lineY = double(index / 3) * cellStep;
+              const double shift = (look.listWidth - cellListWidth) / 2;
               if (index % 3 == 0 && !look.lineArt.empty())
-                scroll.add(create("createExchangeLine", {{"lineArt", look.lineArt}})).moveBy(0, lineY);
+                scroll.add(create("createExchangeLine", {{"lineArt", look.lineArt}})).moveBy(shift, lineY);
               const Prefab cell = scroll.add(
                   create("createExchangeCell", {{"cardArt", look.cardArt}, {"nameColor", look.nameColor}}));
-              cell.at(middleX + (double(index % 3) - 1) * look.cellStep, lineY);
+              cell.at(middleX + shift + (double(index % 3) - 1) * look.cellStep, lineY);
               cell.own<ExchangeCell>(cell, model, rows[index], tab, pointsLine, price, look);
             }
             const double lines = double((rows.size() + 2) / 3);

@@ -15,9 +15,11 @@ constexpr Point tableOrigin{375, 180};
 
 }  // namespace
 
-Node createRankLabel(int min, int max, TierLook look) {
-  return details::createRankTitle(min, max, details::RankRule::byExact,
-                                  look == TierLook::alliance ? details::TitleArt{} : standardArt);
+Node createRankLabel(int min, int max, TierLook look, std::optional<double> medalScale) {
+  const Node label = details::createRankTitle(min, max, details::RankRule::byExact,
+                                              look == TierLook::alliance ? details::TitleArt{} : standardArt);
+  if (medalScale && details::medalOf(min, max, details::RankRule::byExact)) label.setScale(*medalScale);
+  return label;
 }
 
 std::string placeLabel(int first, int last) {
@@ -25,8 +27,8 @@ std::string placeLabel(int first, int last) {
                        : concat("第", first, "~", last, "名");
 }
 
-TierPanel TierPanel::addAwards(const Awards& awards, double y) const {
-  add(gUI::createAwardIconTable(awards)).at(Point{0, y} - tableOrigin);
+TierPanel TierPanel::addAwards(const Awards& awards, double y, const gUI::AwardTableOptions& table) const {
+  add(gUI::createAwardIconTable(awards, table)).at(Point{0, y} - tableOrigin);
   return *this;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cUI/prefab.hpp"
+#include "gamelib/awards/awardGrid.hpp"
 #include "model/award.hpp"
 
 // The award tiers of a ranking, as framed panels in a list.
@@ -8,8 +9,10 @@ namespace multiUI {
 
 enum class TierLook { standard, alliance };
 
-// A medal for one of the first three places, else "第4名" or "第4~10名". Its origin is its middle.
-Node createRankLabel(int min, int max, TierLook look = TierLook::standard);
+// A medal for one of the first three places, else "第4名" or "第4~10名". Its origin is its middle. The
+// standard look draws both at 0.75 unless the medal is given its own scale.
+Node createRankLabel(int min, int max, TierLook look = TierLook::standard,
+                     std::optional<double> medalScale = std::nullopt);
 
 // A ranked tier's words: "第{1}名" around the place in Chinese numerals, or "第{1}~{2}名" around a range.
 std::string placeLabel(int first, int last);
@@ -23,7 +26,7 @@ struct TierPanelOptions {
 class TierPanel : public Handle<TierPanel> {
  public:
   // Five icons to a row, the first row centred on `y`.
-  TierPanel addAwards(const Awards& awards, double y) const;
+  TierPanel addAwards(const Awards& awards, double y, const gUI::AwardTableOptions& table = {}) const;
 };
 
 // For a panel that holds more than one list of awards.

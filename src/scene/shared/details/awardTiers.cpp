@@ -10,20 +10,23 @@ namespace details {
 namespace {
 
 constexpr std::array medals{"first", "second", "third"};
-constexpr double iconRowHeight = 110, cardFrameHeight = 120;
-
 bool isMedal(int place) { return place >= 1 && place <= std::ssize(medals); }
 
 // Gives its height.
 double addCard(ScrollView list, const AwardTier& tier, double top, Node title, RankRule rule,
-               std::string_view builder) {
+               std::string_view builder, const TierCardMeasures& measures) {
   const Prefab card = list.add(gFabsMgr("common.activeDetailViewFabs").create(builder));
   card.at(list.width() / 2, top);
   card["_gRank"].add(title ? title : createRankTitle(tier.min, tier.max, rule));
-  card["_gAward"].add(gUI::createAwardIconTable(tier.rewardFormat));
-  return card["_imgBg"]
-      .setHeight(gUI::awardRowCount(tier.rewardFormat) * iconRowHeight + cardFrameHeight)
-      .height();
+  const std::vector<gUI::AwardIcon> icons = card["_gAward"]
+                                                .add(gUI::createAwardIconTable(tier.rewardFormat))
+                                                .moveBy(0, measures.iconDrop)
+                                                .as<gUI::AwardGrid>()
+                                                .icons();
+  for (size_t slot = 0; measures.iconRowStep && slot < icons.size(); ++slot)
+    icons[slot].setY(icons.front().y() + *measures.iconRowStep * static_cast<double>(slot / 5));
+  const int rows = gUI::awardRowCount(tier.rewardFormat);
+  return card["_imgBg"].setHeight(measures.firstRow + measures.furtherRow * (rows - 1)).height();
 }
 
 }  // namespace
@@ -61,11 +64,11 @@ void listAwardTiers(ScrollView list, const AwardTiers& tiers, RankRule rule, dou
 }
 
 void listAwardTiers(ScrollView list, const AwardTiers& tiers, Fn<Node(int index)> title, RankRule rule,
-                    double gap, std::string_view card) {
+                    double gap, std::string_view card, const TierCardMeasures& measures) {
   listOneATick(
       list, static_cast<int>(tiers.size()),
-      [list, tiers, title, rule, builder = std::string(card)](int index, double top) {
-        return addCard(list, tiers[index - 1], top, title ? title(index) : Node(), rule, builder);
+      [list, tiers, title, rule, builder = std::string(card), measures](int index, double top) {
+        return addCard(list, tiers[index - 1], top, title ? title(index) : Node(), rule, builder, measures);
       },
       {}, gap);
 }

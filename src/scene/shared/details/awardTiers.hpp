@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "model/awardTier.hpp"
 #include "platform/scroll/scrollView.hpp"
 
@@ -31,12 +33,19 @@ int medalOf(int first, int last, RankRule rule);
 // "第4~10名" in pictures, centred on its origin, or a medal by the rule.
 Node createRankTitle(int first, int last, RankRule rule, const TitleArt& art = {});
 
+// The height of a card: with one row of awards, and what each further row adds; the rows' step.
+struct TierCardMeasures {
+  double firstRow = 230, furtherRow = 110;
+  std::optional<double> iconRowStep;  // the award table's own when absent
+  double iconDrop = 0;                // how much lower the awards sit in a taller card
+};
+
 // One card under another, a card a tick and `gap` apart; titles by the rule (the last place unless said) or,
 // where `title` makes them, the tier's own (from 1).
 void listAwardTiers(ScrollView list, const AwardTiers& tiers, RankRule rule = RankRule::byLast,
                     double gap = 15);
 void listAwardTiers(ScrollView list, const AwardTiers& tiers, Fn<Node(int index)> title,
                     RankRule rule = RankRule::byLast, double gap = 15,
-                    std::string_view card = "createAwardItem_2");
+                    std::string_view card = "createAwardItem_2", const TierCardMeasures& measures = {});
 
 }  // namespace details

@@ -52,7 +52,7 @@ class Dialog {
     const bool isTall = !tab_->award && !tab_->strip;
     root_["_gDown"].removeChildren();
     page_ = root_["_gDown"].add(create(pageBuilder(isTall)));
-    root_["imgDownBg"].setHeight(page_["_gPanel"].height());
+    root_["imgDownBg"].setHeight(tab_->panelHeight > 0 ? tab_->panelHeight : page_["_gPanel"].height());
 
     root_["_gDownMsg"].removeChildren();
     foot_ = root_["_gDownMsg"].add(create("createFoot"));
@@ -92,7 +92,7 @@ class Dialog {
 
   void addStrip(Node holder, Callback tick) {
     multiTimeUI::StripOptions strip = tab_->award->strip();
-    strip.timeConfig = options_.time;
+    strip.timeConfig = options_.stripTime.value_or(options_.time);
     strip.fontSize = 22;
     strip.btnType = stripButtonType;
     strip.gParent = holder;

@@ -49,6 +49,7 @@ struct Tab {
   Fn<bool()> isRed;  // the tab's dot; with a phase strip, by default, whether its award can be claimed
   // Lines of the tab's own over a shorter list, written again whenever its strip is rebuilt.
   Fn<void(Prefab header)> header;
+  double panelHeight = 0;  // of the panel under the list; 0 keeps the page's
 };
 
 // The count-down line by phase.
@@ -73,8 +74,9 @@ struct Options {
   std::string themeLabel = "活动主题";
   std::string theme;
   ActivityTime time;
-  std::string dates;        // from the start of the preview to the end of play when empty
-  bool showsHours = false;  // the daily ones
+  std::optional<ActivityTime> stripTime;  // where the phase strip reads the record without `time`'s defaults
+  std::string dates;                      // from the start of the preview to the end of play when empty
+  bool showsHours = false;                // the daily ones
   CountdownTexts countdown;
   std::vector<int64_t> areas;  // of a cross-server activity
   std::string areasLabel = "区服范围";

@@ -8,12 +8,13 @@
 #include "gamelib/player/gates.hpp"
 #include "platform/time/signal.hpp"
 #include "tools/animations.hpp"
+#include "tools/layout.hpp"
 #include "util/numlib.hpp"
 
 namespace missions {
 namespace {
 
-constexpr double rowHeight = 150;
+constexpr double rowHeight = 150, headerGap = 8;
 
 Prefab create(std::string_view builder) { return gFabsMgr("shared.missionFabs").create(builder); }
 
@@ -31,6 +32,10 @@ class Panel {
     const bool hasRecharge = std::ranges::any_of(tasks, &Task::isRecharge);
     root.fill(noteTag(hasRecharge, options.isRechargeNoteBelow), options.note).show();
     root["_imgBand"].setVisible(options.showsBand);
+    if (options.headerIcon) {
+      headerIcon_ = options.headerIcon();
+      root["_gFrame"].insertWithTag("_gHeaderIcon", headerIcon_);
+    }
     claimWith(root["_btnOneKey"], 0);
     refresh();
   }
@@ -74,7 +79,12 @@ class Panel {
 
   void refresh() const {
     root_.button("_btnOneKey").setAvailable(options_.book.canGetMission() > 0);
-    root_["_rtxtHeader"].setText(options_.header());
+    const Node header = root_["_rtxtHeader"].setText(options_.header());
+    if (headerIcon_) {
+      const Node band = root_["_imgBand"];
+      headerIcon_.setY(band.y());
+      layout::centerInX(band.x(), headerGap, {headerIcon_, header});
+    }
     changed_.emit();
   }
 
@@ -82,6 +92,7 @@ class Panel {
   const PanelOptions options_;
   Signal<> changed_;
   std::map<int, Fn<void(const std::string&)>> floats_;  // the row last built for each task
+  Node headerIcon_;
 };
 
 }  // namespace

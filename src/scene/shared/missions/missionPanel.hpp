@@ -23,6 +23,8 @@ struct PanelOptions {
   const Book& book;          // lives as long as the parent
   Fn<std::string()> header;  // markup: the charge that the tasks pay
   bool showsBand = true;     // under the header
+  // Before the header, the two then centred on the band; without it the header keeps to the band's left.
+  Fn<Node()> headerIcon;
   // A row of the activity's own, with the shared row's tags; the shared row when empty.
   Fn<Prefab()> createRow;
   std::string note;

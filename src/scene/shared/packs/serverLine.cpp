@@ -39,12 +39,14 @@ Node showServerLine(const ServerLine& line, const std::vector<int64_t>& areas, c
   return written;
 }
 
-Node createServerLine(Node screen, const std::vector<int64_t>& areas, double width) {
+Node createServerLine(Node screen, const std::vector<int64_t>& areas, double width,
+                      const MoreAreasLook& look) {
   const Prefab line = gFabsMgr("shared.packFabs").create("createServerLine");
   showServerLine({.screen = screen,
                   .write = [line](const std::string& shown) { return line.fill("_richTxtArea", shown); },
                   .link = line["_gAreaLink"],
-                  .linkGap = 30},
+                  .linkGap = 30,
+                  .look = look},
                  areas, {.width = width});
   return line;
 }

@@ -33,6 +33,7 @@ struct ServerLine {
 Node showServerLine(const ServerLine& line, const std::vector<int64_t>& areas, const ServerCut& cut);
 
 // "参与区服：…", rightwards from its origin. Names wider than `width` are cut.
-Node createServerLine(Node screen, const std::vector<int64_t>& areas, double width);
+Node createServerLine(Node screen, const std::vector<int64_t>& areas, double width,
+                      const MoreAreasLook& look = {});
 
 }  // namespace packs

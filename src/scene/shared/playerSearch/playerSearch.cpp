@@ -1,6 +1,7 @@
 #include "scene/shared/playerSearch/playerSearch.hpp"
 
 #include <charconv>
+#include <cmath>
 
 #include "cUI/attached.hpp"
 #include "cUI/prefab.hpp"
@@ -21,12 +22,17 @@ namespace {
 
 constexpr double recentRowHeight = 62, recentMaxHeight = 217;
 constexpr int stampScaledBelow = 19;
+// A sliding server list starts this far above its place and moves a step a tick.
+constexpr double slideDrop = 250, slideStep = 25;
+constexpr Millis slideTick = 20ms, fadeTime = 500ms;
 
 PrefabModule fabs() { return gFabsMgr("shared.playerSearchFabs"); }
 
 struct Chosen {
   int64_t area = 0;
   bool hasAreas = true;
+  bool isAreaListOpen = false;
+  Task slide, fade;
 };
 
 cui::InputField numberField(Prefab bar) {
@@ -38,9 +44,46 @@ void choose(Prefab bar, int64_t area) {
   bar.fill("_txtArea", gFunc::getPlatString(area));
 }
 
-void closeDropDowns(Prefab bar) {
+void hideAreas(Prefab bar) {
+  Chosen& chosen = *Attached<Chosen>::of(bar);
+  chosen.slide.cancel();
+  chosen.fade.cancel();
+  chosen.isAreaListOpen = false;
   bar["_gAreas"].hide();
+}
+
+void closeDropDowns(Prefab bar) {
+  hideAreas(bar);
   bar["_gRecent"].hide();
+}
+
+// Opening drops the rows in from above their place while the list fades in; closing lifts them away.
+void slideAreas(Prefab bar, bool opens) {
+  Chosen& chosen = *Attached<Chosen>::of(bar);
+  chosen.slide.cancel();
+  chosen.fade.cancel();
+  chosen.isAreaListOpen = opens;
+  const Node table = bar["_gAreas"];
+  const ScrollView areas = bar.scroll("_gAreas/_areaScroll");
+  if (opens) {
+    table.show().setAlpha(0);
+    areas.scrollToPosition({.y = -slideDrop, .time = 0ms});
+  }
+  const double from = opens ? -slideDrop : areas.getContentPosition().y, to = opens ? 0 : -slideDrop;
+  const int steps = static_cast<int>(std::ceil(std::abs(to - from) / slideStep));
+  const auto offset = std::make_shared<double>(from);
+  if (steps > 0) {
+    chosen.slide = areas.every(
+        slideTick,
+        [areas, offset, to] {
+          *offset = to > *offset ? std::min(*offset + slideStep, to) : std::max(*offset - slideStep, to);
+          areas.scrollToPosition({.y = *offset, .time = 0ms});
+        },
+        steps);
+  }
+  chosen.fade = table.to({.time = fadeTime, .alpha = opens ? 1 : 0, .onComplete = [table, opens] {
+                            if (!opens) table.hide();
+                          }});
 }
 
 }  // namespace
@@ -98,27 +141,29 @@ SearchBar createSearchBar(const BarOptions& options) {
     const int64_t area = options.areas[index];
     const Prefab row = areas.add(fabs().create("createAreaRow", {{"label", gFunc::getPlatString(area)}}));
     row.at(70, options.areaRowHeight / 2 + options.areaRowHeight * static_cast<double>(index));
-    gUI::onClick(row["btn"], [bar, table, area] {
+    gUI::onClick(row["btn"], [bar, area] {
       textEntry::end();
-      table.hide();
+      hideAreas(bar);
       choose(bar, area);
     });
   }
   const double listed = options.areaRowHeight * static_cast<double>(options.areas.size());
   areas.setScrollHeight(listed);
   if (options.areaListHeight > 0) {
-    const double height = std::min(listed, options.areaListHeight);
+    const bool isFull = options.areaListFullFrom > 0 && options.areas.size() >= options.areaListFullFrom;
+    const double height = isFull ? options.areaListHeight : std::min(listed, options.areaListHeight);
     areas.setSize(areas.width(), height).setY(height / 2);
     table["imgFrame"].setSize(table["imgFrame"].width(), height);
   }
-  gUI::onClick(bar["_btnDrop"], [bar, table] {
+  gUI::onClick(bar["_btnDrop"], [bar, table, slides = options.slidesAreas] {
     textEntry::end();
     bar["_gRecent"].hide();
+    if (slides) return slideAreas(bar, !Attached<Chosen>::of(bar)->isAreaListOpen);
     table.setVisible(!table.isVisible());
   });
   gUI::onClick(bar["_btnRecent"], [bar] {
     textEntry::end();
-    bar["_gAreas"].hide();
+    hideAreas(bar);
     bar["_gRecent"].setVisible(!bar["_gRecent"].isVisible());
   });
   for (const char* field : {"_input", "_inputWide"}) {

@@ -23,7 +23,9 @@ struct BarOptions {
   int64_t area = 0;            // chosen first
   bool hasAreas = true;        // without, the number field takes the place of the server picker
   double areaRowHeight = 50;
-  double areaListHeight = 0;  // the most the server list shrinks to fit; 0 keeps the layout's
+  double areaListHeight = 0;    // the most the server list shrinks to fit; 0 keeps the layout's
+  size_t areaListFullFrom = 0;  // from so many servers on the list is that high whatever they fill
+  bool slidesAreas = false;     // the list drops in and out, fading, instead of popping
   std::string searchLabel = "玩家查询";
   std::string holder = "请输入玩家编号";
   std::string emptyText = "玩家编号不能为空！";

@@ -20,6 +20,11 @@ Popup showRoundTable(const TableOptions& options) {
       gUI::openPopup({.parent = options.parent, .backIndex = options.backIndex, .onClose = options.onClose});
   const CommonBox box = gNewUI::createCommonBox(boxSize, popup.content());
   box.imgBase().setY(baseY);
+  if (options.frame) {
+    const double grown = options.frame->height - box.imgBg().height();
+    box.imgBg().setSize(options.frame->width, options.frame->height);
+    box.setBaseHeight(box.imgBase().height() + grown);
+  }
   popup.closeWith(box.btnClose());
   const Prefab root = popup.add(fabs().create("createRoundTable", {{"title", options.title}}));
   for (int column = 0; column < 3; ++column)

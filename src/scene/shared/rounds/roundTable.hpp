@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "gamelib/dialogs/popup.hpp"
 
 // The schedule of a contest's eliminations: when each round ends and whom it takes.
@@ -17,6 +19,7 @@ struct TableOptions {
   std::vector<RoundLine> rounds;
   Callback onClose;
   int backIndex = backIndex::none;  // with one of its own the back key closes it
+  std::optional<Size> frame;        // the box's own size in place of the common one
 };
 
 Popup showRoundTable(const TableOptions& options);

@@ -1,4 +1,5 @@
 #include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
 #include "model/servant.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/allianceWar/allianceWarViewModel.hpp"
@@ -97,6 +98,32 @@ TEST_F(AllianceWarModel, TheBuiltInConfigurationStandsInForAMissingOne) {
   model->mappingEnter3(Value());
   ASSERT_EQ(data.tCurRule.size(), 8u);
   EXPECT_EQ(data.tCurRule[5].text.substr(0, 12), "活动期间");
+}
+
+TEST_F(AllianceWarModel, ARecordWithoutDailyHoursOpensFromTenToTwentyTwo) {
+  const int64_t now = timelib::getCurTime(), midnight = timelib::get24Sec(now), dayStart = midnight - 86400;
+  serverData::setTable(
+      "activeTime",
+      Value::fromJson(concat(R"({"9": {"activeDetail": [{"smallType": 422, "iStart": )", dayStart - 2 * 86400,
+                             R"(, "aStart": )", dayStart - 86400, R"(, "aEnd": )", dayStart + 3 * 86400,
+                             R"(, "iEnd": )", dayStart + 4 * 86400, "}]}}")));
+  model->mappingEnter(Value::fromJson(R"({"info": [[0], [0]]})"));
+  model->mappingEnter3(Value());
+  const AllianceWarData& data = model->data;
+  EXPECT_EQ(data.activeTimeConfig.pStart, 10);
+  EXPECT_EQ(data.activeTimeConfig.pEnd, 22);
+  EXPECT_TRUE(std::ranges::any_of(data.tCurRule, [](const RuleRow& line) {
+    return line.text.find("每日10：00-22：00为活动开放时间") != std::string::npos;
+  }));
+  EXPECT_EQ(activeState(data.activeTimeConfig, dayStart + 10 * 3600, midnight).phase, 1);
+  const PhaseClock open = activeState(data.activeTimeConfig, dayStart + 10 * 3600 + 1, midnight);
+  EXPECT_EQ(open.phase, 2);
+  EXPECT_EQ(open.next, dayStart + 22 * 3600);
+  const int64_t lastDeclaration = dayStart + 22 * 3600 - data.baseConfig.warStartMinutes * 60;
+  EXPECT_TRUE(isInDeclareWindow(dayStart, lastDeclaration, data.activeTimeConfig.pStart,
+                                data.activeTimeConfig.pEnd, data.baseConfig));
+  EXPECT_FALSE(isInDeclareWindow(dayStart, dayStart + 10 * 3600 - 1, data.activeTimeConfig.pStart,
+                                 data.activeTimeConfig.pEnd, data.baseConfig));
 }
 
 TEST_F(AllianceWarModel, AwardStateFollowsTheClaimAndTheLastBand) {

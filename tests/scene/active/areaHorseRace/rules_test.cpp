@@ -1,4 +1,5 @@
 #include "scene/active/areaHorseRace/rules.hpp"
+#include "scene/active/areaHorseRace/records.hpp"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,13 @@ TEST(HorseRules, RulesQuoteTheServersFiguresButAlwaysThreeRaces) {
   EXPECT_EQ(rules[3].text,
             "3、比赛中道路上会随机出现障碍物，玩家向上滑动屏幕控制马匹跳起躲避，每次躲避失败扣除30米成绩");
   EXPECT_EQ(rules[5].text, "玩家每日有三次比赛机会，每次比赛时间60秒，冷却时间120分钟");
+  // The rest comes in hours, and half of one is half an hour.
+  for (const auto& [hours, minutes] : {std::pair{"0.5", "30"}, {"1.25", "75"}, {"0.01", "0.6"}}) {
+    const Settings settings =
+        Settings::from(Value::fromJson(concat("[0, 5, 100, 3, ", hours, ", 60, 30, 24, 0]")));
+    EXPECT_EQ(horseRules({.restHours = settings.restHours})[5].text,
+              concat("玩家每日有三次比赛机会，每次比赛时间0秒，冷却时间", minutes, "分钟"));
+  }
 }
 
 TEST(HorseRules, TiersSortByFirstRankThenKind) {

@@ -132,5 +132,18 @@ TEST_F(AreaImperialRequests, TheOwnServerRanksByScoreThenTieBreak) {
   EXPECT_EQ(first->getRed(), 0) << "before the settlement has ended";
 }
 
+TEST_F(AreaImperialRequests, ARankListTakesItsKindOnlyWithItsAnswer) {
+  answer("080106_RC", R"({"rank": [], "myRank": []})");
+  first->reqRankList(boss::RankKind::personal, [](const boss::RankList&) {});
+  settle();
+  ASSERT_EQ(first->rankType, boss::RankKind::personal);
+  for (const char* refusal : {R"({"stat": 0, "msg": "请求失败"})", R"({"stat": -7, "msg": "活动已结束"})"}) {
+    answer("080106_RC", refusal);
+    first->reqRankList(boss::RankKind::server, [](const boss::RankList&) { FAIL() << "refused"; });
+    walk("wait 50\ntap \"确定\"\nwait 50");
+    EXPECT_EQ(first->rankType, boss::RankKind::personal) << refusal;
+  }
+}
+
 }  // namespace
 }  // namespace areaImperial

@@ -142,5 +142,21 @@ TEST_F(AreaRootDemonModel, TheMainAnswerSetsThePaceAndTheCharms) {
   EXPECT_DOUBLE_EQ(model->pollSeconds(0), 5);
 }
 
+TEST_F(AreaRootDemonModel, ACharmsPercentKeepsItsFraction) {
+  struct Case {
+    const char* format;
+    double step;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"[18, 1, 2.5]", 2.5},
+           {"[18, 1, \"0.5\"]", 0.5},
+           {"[18, 1]", 0},  // no third cell: no charm effect
+       }) {
+    model->mappingEnter2(Value::fromJson(std::string(R"({"info": [30, 0, 3, )") + c.format + "]}"));
+    EXPECT_DOUBLE_EQ(model->charmStep(), c.step) << c.format;
+    EXPECT_DOUBLE_EQ(model->charmPercent(), 3 * c.step) << c.format << ": three charms today";
+  }
+}
+
 }  // namespace
 }  // namespace areaRootDemon

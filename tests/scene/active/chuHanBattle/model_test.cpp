@@ -167,6 +167,20 @@ TEST_F(SiegeModel, TheCampAwardIsClaimedOnceInTheClaimingPhase) {
   EXPECT_EQ(userModel::data().gold, gold + 300) << "a claim pays once";
 }
 
+TEST_F(SiegeModel, ARefusalThatCarriesTheGrantedAwardClaimsIt) {
+  walk("phase claiming");
+  enter();
+  const int64_t gold = userModel::data().gold;
+  Awards granted;
+  walk(R"(reply 201800 {"stat": -7, "msg": "奖励已发放", "info": [4, [[1, 4, 0, 300]]]})");
+  model->reqGetAward(AwardKind::camp, [&](const Awards& awards) { granted = awards; });
+  walk(R"(wait 50
+          expect no text "奖励已发放")");
+  EXPECT_EQ(granted.size(), 1U);
+  EXPECT_EQ(userModel::data().gold, gold + 300);
+  EXPECT_EQ(model->rankState(activeType, 3), 0);
+}
+
 TEST_F(SiegeModel, RoundsThatEndAtTheEndOfTimeNeverOpenTheClaim) {
   walk("phase claiming");
   Value enterData;

@@ -207,11 +207,11 @@ TEST_F(FiefRequests, UnchangedTextsAreNotSentAsTheyStand) {
 TEST_F(FiefRequests, RefusingAnEdictLeavesTheStock) {
   userModel::data().food = 700;
   answer("020012_GC", R"({"info": [100]})");
-  model->reqAcceptReject(1, 2, keptStatus);
+  model->reqAcceptReject(1, 2, counted, {});
   settle();
   EXPECT_EQ(userModel::data().food, 700);
   answer("020012_GC", R"({"info": [100]})");
-  model->reqAcceptReject(1, 1, keptStatus);
+  model->reqAcceptReject(1, 1, counted, {});
   settle();
   EXPECT_EQ(userModel::data().food, 100);
 }

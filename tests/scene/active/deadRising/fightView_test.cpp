@@ -1,4 +1,6 @@
 #include "drive/headless.hpp"
+#include "drive/screen.hpp"
+#include "platform/display/text.hpp"
 #include "platform/input/input.hpp"
 #include "server/script.hpp"
 #include "support/gameTest.hpp"
@@ -41,6 +43,36 @@ TEST_F(SiegeFightView, AShopAnswerThatComesAfterTheViewHasGoneOpensNothing) {
   walk(R"(wait 3000
           expect no text "活动商城"
           expect sent 330004_GC)");
+}
+
+// The sizes of the visible texts with this tag, or with this text where no tag is given, in pieces that hold
+// a text tagged `within`.
+std::vector<double> fontSizes(std::string_view within, std::string_view tag, std::string_view text = {}) {
+  std::vector<double> sizes;
+  for (const drive::Sight& sight : drive::sights()) {
+    if (!sight.node.parent().f(within)) continue;
+    if (tag.empty() ? sight.text == text : sight.tag == tag)
+      sizes.push_back(sight.node.as<Text>().style().size);
+  }
+  return sizes;
+}
+
+TEST_F(SiegeFightView, ServantRowsAndFightGainsTakeTheSiegesOwnSizes) {
+  walk("tap _gMyRole\nwait 600\nshot siege-servant-rows.png");
+  for (const auto& [tag, text] : {std::pair{"_txtName", ""},
+                                  {"", "等级："},
+                                  {"_txtLv", ""},
+                                  {"", "武力资质："},
+                                  {"_txtForce", ""},
+                                  {"", "战斗力："},
+                                  {"_txtPower", ""}}) {
+    const std::vector<double> sizes = fontSizes("_txtForce", tag, text);
+    ASSERT_FALSE(sizes.empty()) << tag << text;
+    for (const double size : sizes) EXPECT_EQ(size, 26) << tag << text;
+  }
+  walk("tap \"出战\"\nwait 600\ntap _btnFight\nwait 4000\nshot siege-fight-gains.png");
+  for (const char* tag : {"_txtScore", "_txtScoreGain", "_txtPoints", "_txtPointsGain"})
+    EXPECT_EQ(fontSizes("_txtPointsGain", tag), std::vector<double>{24}) << tag;
 }
 
 }  // namespace

@@ -191,6 +191,8 @@ TEST(DeadRisingMarch, ListsSortByArrivalShareKindAndDistance) {
       << "a slow kind is nearer";
   EXPECT_EQ(ids(march.sorted(rows, nearest, 0)).front(), 2);
   EXPECT_DOUBLE_EQ(march.hpShare(zombie(1, 1, 0, 550), 10), 0.5);
+  // 1000 raised by 14% is 1140 whole, whatever the error of 1.14 in binary.
+  EXPECT_DOUBLE_EQ(march.hpShare(zombie(1, 1, 0, 1140), 14), 1);
 }
 
 TEST(DeadRisingMarch, TheCountdownLeadersAreTheFirstRowsUpToTheConfiguredNumber) {

@@ -1,4 +1,5 @@
 #include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/deadRising/deadRisingViewModel.hpp"
 #include "server/analytics.hpp"
@@ -275,6 +276,28 @@ TEST_F(DeadRisingRequests, AnEarlyEndIsOverAtOnceWithAShortSettlement) {
   model->activeTimeConfig.computeTime = 300;
   EXPECT_EQ(model->iActiveEarlyEndTime, timelib::getCurTime() - 310);
   EXPECT_EQ(model->getTimeStatus().status, boss::Window::over);
+}
+
+TEST_F(DeadRisingRequests, ARecordWithoutHoursOrSettlementOpensFromTenToTwentyTwoEverywhere) {
+  enter(allianceCamps);
+  const int64_t midnight = timelib::get24Sec(), hour = 3600;
+  serverData::setTable(
+      "activeTime",
+      Value::fromJson(concat(R"({"9": {"activeDetail": [{"smallType": 428, "iStart": )", midnight - 72 * hour,
+                             R"(, "aStart": )", midnight - 48 * hour, R"(, "aEnd": )", midnight + 48 * hour,
+                             R"(, "iEnd": )", midnight + 72 * hour, "}]}}")));
+  model->mappingEnter2(Value::fromJson(R"({"info": [1, 0, "风雨楼", 9001, 500], "myRank": [3, 2]})"));
+  EXPECT_EQ(model->activeTimeConfig.computeTime, 300);
+  const struct {
+    int64_t at;
+    boss::Window status;
+  } cases[] = {{midnight - 14 * hour - 1, boss::Window::beforeHours},
+               {midnight - 13 * hour, boss::Window::open},
+               {midnight - 1 * hour, boss::Window::afterHours}};
+  for (const auto& [at, status] : cases) {
+    timelib::setCurTime(at);
+    EXPECT_EQ(model->getTimeStatus().status, status) << at - (midnight - 24 * hour);
+  }
 }
 
 TEST_F(DeadRisingRequests, TheStoredCountsStayWithinARunAndResetForANewOne) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "scene/active/jueDiYaMen/records.hpp"
+
 namespace jueDiYaMen::allianceMap {
 namespace {
 
@@ -17,18 +19,25 @@ TEST(JueDiYaMenMap, TenAlliancesToAPageAndTheSlotCountsOnFromEachPage) {
 
 TEST(JueDiYaMenMap, TheBuildingGrowsWithStrengthAndLiesInRuinsWithoutSurvivors) {
   struct Case {
-    int64_t strength, survivors;
+    Value strength;
+    int64_t survivors;
     int building;
   };
   for (const Case& c : std::initializer_list<Case>{
            {5000000000, 1, 1},
            {5000000001, 1, 2},
+           {5000000000.5, 1, 2},  // read as a number, a fraction above the bound counts
+           {"5000000000.5", 1, 2},
            {10000000000, 1, 2},
+           {10000000000.25, 1, 3},
            {10000000001, 1, 3},
-           {0, 3, 1},  // a strength that is no number reads as 0
+           {"强", 3, 1},  // a strength that is no number reads as 0
            {20000000000, 0, 0},
        }) {
-    EXPECT_EQ(buildingClass(c.strength, c.survivors), c.building) << c.strength << " with " << c.survivors;
+    // Field 6 carries the strength in the first release.
+    const AllianceRow row = AllianceRow::from(Value::list({1, "青云盟", 0, 40, 77, c.strength, "3_6"}), 6);
+    EXPECT_EQ(buildingClass(row.strength, c.survivors), c.building)
+        << c.strength.toJson() << " with " << c.survivors;
   }
 }
 

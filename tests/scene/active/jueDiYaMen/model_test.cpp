@@ -273,15 +273,22 @@ TEST_F(JueDiYaMenModel, OutsideTheDailyHoursAVisitIsRefusedBeforeAnythingElse) {
   EXPECT_EQ(calls, 0);
 }
 
+// The duel request and the fetch of the elimination lists alike.
 TEST_F(JueDiYaMenModel, ARefusedDuelRequestShowsItsMessageAndGoesHome) {
-  answer("090101_RC", R"({"stat": -7, "msg": "本轮淘汰已结束", "gameOver": [1]})");
-  model->reqRival(counted);
-  settle();
-  EXPECT_FALSE(userModel::data().isPlay) << "while the message shows";
-  EXPECT_TRUE(model->isDecided) << "the refusal's own contest mark is kept";
-  walk("expect text \"本轮淘汰已结束\"\ntap \"确定\"\nwait 500\nexpect scene home.homeView");
-  EXPECT_EQ(calls, 0);
-  EXPECT_TRUE(userModel::data().isPlay);
+  const std::pair<const char*, Callback> refused[] = {
+      {"090101_RC", [this] { model->reqRival(counted); }},
+      {"090112_RC", [this] { model->reqWeedOutRank(counted); }}};
+  for (const auto& [code, send] : refused) {
+    model->isDecided = false;
+    answer(code, R"({"stat": -7, "msg": "本轮淘汰已结束", "gameOver": [1]})");
+    send();
+    settle();
+    EXPECT_FALSE(userModel::data().isPlay) << code << " while the message shows";
+    EXPECT_TRUE(model->isDecided) << code << ": the refusal's own contest mark is kept";
+    walk("expect text \"本轮淘汰已结束\"\ntap \"确定\"\nwait 500\nexpect scene home.homeView");
+    EXPECT_EQ(calls, 0) << code;
+    EXPECT_TRUE(userModel::data().isPlay);
+  }
 }
 
 TEST_F(JueDiYaMenModel, TheSecondReleaseCountsAnAllianceOnItsOwnServerOnly) {

@@ -5,6 +5,7 @@
 #include "scene/active/mahjong/mahjongViewModel.hpp"
 #include "support/gameTest.hpp"
 #include "util/numlib.hpp"
+#include "util/text.hpp"
 
 namespace {
 
@@ -17,9 +18,10 @@ class MahjongModel : public GameTest {
     runtimeData::data().areaType = 2;
     userModel::data().userID = 77;
   }
-  void enter(const char* state, const char* config = "{}") {
-    model.mappingEnter(Value::list({Value::fromJson(R"({"rankInfo": [[426, [0, 0, 0]]]})"),
-                                    Value::fromJson(state), Value::fromJson(config)}));
+  void enter(const char* state, const char* config = "{}") { enter(model, state, config); }
+  static void enter(MahjongViewModel& into, const char* state, const char* config = "{}") {
+    into.mappingEnter(Value::list({Value::fromJson(R"({"rankInfo": [[426, [0, 0, 0]]]})"),
+                                   Value::fromJson(state), Value::fromJson(config)}));
   }
 
   MahjongViewModel model;
@@ -47,6 +49,27 @@ TEST_F(MahjongModel, ReadsTheStatePositionByPosition) {
   EXPECT_EQ(model.table.desk.at(2).seats.size(), 0U);
   EXPECT_EQ(model.table.deskVer, 12);
   EXPECT_EQ(model.joinLimit.rankLimit, 100);
+}
+
+// A kick answered -7 shows the server's word and takes the member off the team all the same.
+TEST_F(MahjongModel, AKickTakesTheMemberOffWhetherOrNotTheServerHasAWord) {
+  for (const char* reply : {"{}", R"({"stat": -7, "msg": "该成员已离开队伍"})"}) {
+    const auto leader = std::make_shared<MahjongViewModel>();
+    enter(*leader, R"({"TeamInfo": ["雀友会", 2, 77, [3, 480], 1700, 0],
+                     "TeamMemberInfo": [[2, 2, 77, "我", [1, 3, 0, 0], 4], [1, 5, 88, "他", [2, 1, 0, 0], 6]]})");
+    int calls = 0;
+    walk(concat("reply 310010_GC ", reply));
+    leader->reqKickTeam({.userID = 88, .area = 5}, [&] { ++calls; });
+    walk("wait 50");
+    if (Value::fromJson(reply).has("msg")) {
+      EXPECT_EQ(calls, 0) << "the member stays until the word is read";
+      walk("expect text \"该成员已离开队伍\"\ntap \"确定\"");
+    }
+    EXPECT_EQ(calls, 1) << reply;
+    ASSERT_EQ(leader->ownTeam.members.size(), 1U) << reply;
+    EXPECT_EQ(leader->ownTeam.members[0].key, team::PlayerKey::own());
+    EXPECT_FALSE(leader->seats.contains(1));
+  }
 }
 
 TEST_F(MahjongModel, TheRankAwardNeedsANumberWithinTheLastTier) {

@@ -1,3 +1,4 @@
+#include "data/serverData.hpp"
 #include "data/storageData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/navigateTrade/navigateTradeViewModel.hpp"
@@ -37,6 +38,22 @@ TEST_F(TradeModel, AFlagOfZeroMakesAVoucherHolderASpectator) {
   userModel::data().props[2779].number = 0;
   model->mappingEnter2(entry(1));
   EXPECT_EQ(userModel::data().isPlayer, 2) << "without the voucher";
+}
+
+TEST_F(TradeModel, ARecordWithoutDailyHoursTradesFromTenToTwentyTwo) {
+  const int64_t midnight = timelib::get24Sec(), hour = timelib::hour;
+  serverData::setTable(
+      "activeTime",
+      Value::fromJson(concat(R"({"9": {"activeDetail": [{"smallType": 419, "iStart": )", midnight - 72 * hour,
+                             R"(, "aStart": )", midnight - 48 * hour, R"(, "aEnd": )", midnight + 48 * hour,
+                             R"(, "iEnd": )", midnight + 72 * hour, "}]}}")));
+  model->mappingEnter(Value::fromJson(R"({"info": [[0], [0]]})"));
+  EXPECT_EQ(model->activeTimeConfig.pStart, 10);
+  EXPECT_EQ(model->activeTimeConfig.pEnd, 22);
+  timelib::setCurTime(midnight - 14 * hour);
+  EXPECT_EQ(model->isTimeActive(), midnight - 2 * hour) << "open from 10 until 22";
+  timelib::setCurTime(midnight - 14 * hour - 1);
+  EXPECT_EQ(model->isTimeActive(), std::nullopt);
 }
 
 TEST_F(TradeModel, TheStoreKeepsOnlyWhatIsHeldInItsOrder) {

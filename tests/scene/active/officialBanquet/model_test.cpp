@@ -14,7 +14,7 @@ using multiChatUI::SeatStat;
 constexpr int64_t own = 3, other = 8;
 
 // Kinds 1 and 2 of the own server, 3 and 4 open to others; kind 5 has no row.
-Value config(int64_t interval) {
+Value config(double interval) {
   const auto kind = [](int id, int cross, int grade, int seats) {
     return Value::list({id, 0, concat("宴", id), 30, seats, cross, grade,
                         Value::list({Value::list({1, 4, 0, 50})}),
@@ -148,8 +148,14 @@ TEST_F(BanquetModel, OpensOnlyWithASwitchAndABanquetToVisit) {
 }
 
 TEST_F(BanquetModel, WritesTheIntervalIntoAFifthRule) {
-  for (const auto& [interval, fifth] :
-       {std::pair<int64_t, std::string>{90, "2分钟"}, {59, "59秒"}, {60, "1分钟"}, {0, ""}}) {
+  for (const auto& [interval, fifth] : {std::pair<double, std::string>{90, "2分钟"},
+                                        {59, "59秒"},
+                                        {60, "1分钟"},
+                                        {0, ""},
+                                        {30.5, "31秒"},
+                                        {0.5, "1秒"},
+                                        {59.5, "60秒"},
+                                        {120.5, "3分钟"}}) {
     serverData::setTable("officalBanquetConfig", config(interval));
     model->mappingEnter({{"info", Value::list()}});
     ASSERT_EQ(model->tCurRule.size(), fifth.empty() ? 4u : 5u) << interval;

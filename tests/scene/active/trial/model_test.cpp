@@ -1,9 +1,12 @@
 #include "data/runtimeData.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/trial/details.hpp"
 #include "scene/active/trial/hearing.hpp"
 #include "scene/active/trial/missionPanel.hpp"
 #include "scene/active/trial/trialViewModel.hpp"
+#include "server/script.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 
 namespace trial {
 namespace {
@@ -37,6 +40,13 @@ class TrialModel : public GameTest {
     return change;
   }
 
+  static Value lastSent(const std::string& code) {
+    const auto& received = server::script().received;
+    for (auto request = received.rbegin(); request != received.rend(); ++request)
+      if ((*request)["cmd"] == code) return *request;
+    return {};
+  }
+
   std::shared_ptr<TrialViewModel> model;
 };
 
@@ -60,6 +70,20 @@ TEST_F(TrialModel, AHearingSpendsAChargeAndItsAnswersMoveTheReputation) {
   EXPECT_EQ(model->tMyInfo.highest, 100);
   EXPECT_EQ(model->tMyInfo.cases, 1);
   EXPECT_TRUE(model->tMyInfo.rank.isNumber());
+}
+
+// Of the local requests only the details and the rank list name the player; the cross-server ones all do.
+TEST_F(TrialModel, TheDetailsAndTheRankListNameThePlayerInBothVariants) {
+  for (const int type : {localType, areaType}) {
+    enter(type);
+    model->reqActiveDetails([] {});
+    model->reqGetPerRankList([] {});
+    walk("wait 10");
+    const Codes& codes = model->variant.codes();
+    for (const char* code : {codes.details, codes.rankList})
+      EXPECT_EQ(lastSent(code)["userID"], userModel::data().userID) << code;
+    EXPECT_EQ(lastSent(codes.enter).has("userID"), type == areaType) << codes.enter;
+  }
 }
 
 TEST_F(TrialModel, AnAnswersChargesRaiseTheCountAndAPropRestoresOne) {
@@ -152,6 +176,32 @@ TEST_F(TrialModel, TheMissionPanelCountsChargesAndRefusesOutsideTheWindow) {
           tap "一键领取"
           expect text "活动已经结束，无法领取奖励")");
   EXPECT_EQ(model->tMyInfo.charges, 1);
+}
+
+TEST_F(TrialModel, TheDetailsCountAMissingSettlementAsFiveMinutesAndTheStripKeepsTheRecord) {
+  enter(localType);
+  const int64_t now = timelib::getCurTime();
+  model->activeTimeConfig = ActivityTime::from({{"smallType", localType},
+                                                {"iStart", now - 86400},
+                                                {"aStart", now - 7200},
+                                                {"aEnd", now - 100},
+                                                {"iEnd", now + 86400}});
+  model->tMyInfo.rank = Rank(1);
+  ASSERT_EQ(model->checkInRankByRankType(), 1);
+  showDetails({}, model, [] {}, {});
+  walk(R"(wait 600
+          expect text "活动时间：结算中"
+          expect no tag _imgRed1
+          expect text "领奖倒计时："
+          expect no text "结算倒计时："
+          shot trial-details-settling.png
+          tap btnClose
+          wait 400
+          clock +200)");
+  showDetails({}, model, [] {}, {});
+  walk(R"(wait 600
+          expect text "活动时间：活动已结束"
+          expect tag _imgRed1)");
 }
 
 TEST(TrialFloat, NamesChargesAndReputationAndSignsTheAmount) {

@@ -1,4 +1,6 @@
 #include "scene/active/whiteReligion/fightPoint.hpp"
+#include <array>
+#include <ranges>
 #include <set>
 
 #include "cUI/rowList.hpp"
@@ -56,8 +58,9 @@ class FightPoint : public GameTest {
   void settle() { walk("wait 50"); }
 
   // The enemy's row as the server sends it: killed by `killer` (user id, server) when the HP are 0.
-  std::string npc(int64_t hpLeft, int64_t killerID = 0, int64_t killerArea = 0, int fighters = 3) const {
-    return concat("[", model->npcInfo.npcID, ", 200000, ", hpLeft, R"(, [[2, 71, 0, 1]], )", fighters,
+  std::string npc(int64_t hpLeft, int64_t killerID = 0, int64_t killerArea = 0, int fighters = 3,
+                  const std::string& killAwards = "[[2, 71, 0, 1]]") const {
+    return concat("[", model->npcInfo.npcID, ", 200000, ", hpLeft, ", ", killAwards, ", ", fighters,
                   killerID ? R"(, "李玄", )" : R"(, "", )", killerID, ", ", killerArea, "]");
   }
   // A blow of the player's that leaves the enemy standing.
@@ -104,6 +107,80 @@ wait 600)");
   EXPECT_EQ(completed, 1);
   walk("expect no text \"伤害排行\"\nexpect no text \"当前血量：\"\nexpect not sent 280105");
 }
+
+// The frontmost sight with the tag: the popup's over the screen's.
+drive::Sight frontmost(std::string_view tag) {
+  const std::vector<drive::Sight> all = drive::sights();
+  const auto found = std::ranges::find(all | std::views::reverse, tag, &drive::Sight::tag);
+  if (found != std::ranges::rend(all)) return *found;
+  ADD_FAILURE() << "no " << tag;
+  return {};
+}
+
+Bounds boxOf(std::string_view tag) { return frontmost(tag).seen; }
+Point centreOf(const Bounds& box) { return {(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2}; }
+Point centreOf(std::string_view tag) { return centreOf(boxOf(tag)); }
+
+// The award icons that lie on the frame, in their order.
+std::vector<Bounds> iconsOn(std::string_view frameTag) {
+  const Bounds frame = boxOf(frameTag);
+  std::vector<Bounds> icons;
+  for (const drive::Sight& sight : drive::sights()) {
+    const Bounds& box = sight.seen;
+    const bool isOn =
+        box.xMin >= frame.xMin && box.xMax <= frame.xMax && box.yMin >= frame.yMin && box.yMax <= frame.yMax;
+    if (sight.tag == "icon" && isOn) icons.push_back(box);
+  }
+  return icons;
+}
+
+// The campaign's own plate, 749 × 325 on the centre: the banner 160 above it, the blow 50 above, the score 22
+// below and the points 72 below.
+TEST_F(FightPoint, TheFightResultStandsOnTheCampaignsOwnPlate) {
+  open();
+  walk("tap \"前往\"\n" + hit() + "\ntap _btnFight\nwait 4000");
+  EXPECT_EQ(boxOf("_imgBg"), Bounds::at(375 - 749.0 / 2, 667 - 325.0 / 2, 749, 325));
+  EXPECT_EQ(frontmost("_gTitle").node.localToContent(), (Point{375, 667 - 160}));
+  EXPECT_EQ(centreOf("_txtTip"), (Point{375, 667 - 50}));
+  EXPECT_EQ(centreOf("_txtScore"), (Point{375, 667 + 22}));
+  EXPECT_EQ(centreOf("_txtSur"), (Point{375, 667 + 72}));
+  walk("expect text \"对【白莲教众】造成了5000点伤害\"\nexpect text \"分数+5\"\nexpect text \"积分+5\"");
+  EXPECT_TRUE(iconsOn("_imgBg").empty());
+}
+
+// A kill's award list, and where each icon stands from the middle of the first row.
+struct KillCase {
+  std::string awards;
+  std::vector<Point> offsets;
+};
+
+class OwnKillResult : public FightPoint, public testing::WithParamInterface<KillCase> {};
+
+// A kill sets the two gains 175 either side of the centre and its awards below them, four a row 150 apart,
+// centred while they fit one row; the plate grows downwards by a row's step for each row.
+TEST_P(OwnKillResult, SetsTheGainsSideBySideOverItsAwards) {
+  const KillCase& kill = GetParam();
+  open();
+  walk(concat("tap \"前往\"\nreply 280104 ", R"({"info": )",
+              npc(0, userModel::data().userID, runtimeData::data().areaType, 3, kill.awards),
+              R"(, "damageinfo": [], "mydamagerank": [1, 9000], "score": [9000, 9]})"));
+  walk(concat("tap _btnFight\nwait 4000\nshot whiteReligion-killAwards", kill.offsets.size(), ".png"));
+  EXPECT_EQ(centreOf("_txtScore"), (Point{375 - 175, 667 + 22}));
+  EXPECT_EQ(centreOf("_txtSur"), (Point{375 + 175, 667 + 22}));
+  const std::vector<Bounds> icons = iconsOn("_imgBg");
+  ASSERT_EQ(icons.size(), kill.offsets.size());
+  const Point middle{375, centreOf(icons[0]).y};
+  for (size_t i = 0; i < icons.size(); ++i) EXPECT_EQ(centreOf(icons[i]), middle + kill.offsets[i]) << i;
+  const Bounds plate = boxOf("_imgBg");
+  EXPECT_DOUBLE_EQ(plate.yMin, 667 - 325.0 / 2);
+  EXPECT_DOUBLE_EQ(plate.yMax - plate.yMin, 325 + 150 * (kill.offsets.back().y / 150 + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FightPoint, OwnKillResult,
+    testing::Values(KillCase{"[[2, 71, 0, 1], [2, 29, 0, 2]]", {{-75, 0}, {75, 0}}},
+                    KillCase{"[[2, 71, 0, 1], [2, 29, 0, 2], [2, 61, 0, 1], [2, 62, 0, 3], [2, 63, 0, 1]]",
+                             {{-225, 0}, {-75, 0}, {75, 0}, {225, 0}, {-225, 150}}}));
 
 TEST_F(FightPoint, AnEnemyFoundDeadOpensTheKillBoardWithoutTheOwnPay) {
   open();
@@ -257,6 +334,30 @@ TEST_F(FightPoint, PointsWonOnTheRouteBuyInTheExchangeShop) {
   EXPECT_EQ(model->getExchangeNum(1), 1);
   walk(concat("expect text \"活动积分：", model->surplusIntegral, "\""));
   EXPECT_EQ(model->surplusIntegral, points - model->getNeedInt(1, 0));
+}
+
+// Four or fewer awards stand 20 apart edge to edge, centred on the canvas; a fifth starts the next row, 150
+// lower under the first.
+TEST_F(FightPoint, TheRewardPopupCentresUpToFourAwardsTwentyApart) {
+  enter(localType);
+  const Screen screen{stage(), model, std::make_shared<SceneHooks>()};
+  for (const int count : {1, 3, 4, 5}) {
+    Awards awards;
+    for (const int id : std::views::take(std::array{71, 29, 61, 62, 63}, count))
+      awards.push_back(Award::prop(id));
+    showRewardPopup(screen, {.reward = awards, .sCongra = "恭喜大人完成任务获得以下道具"});
+    walk("wait 600");
+    const std::vector<Bounds> icons = iconsOn("_imgRewardBg");
+    ASSERT_EQ(std::ssize(icons), count);
+    if (count <= 4) {
+      for (int i = 1; i < count; ++i) EXPECT_DOUBLE_EQ(icons[i].xMin - icons[i - 1].xMax, 20) << count;
+      EXPECT_DOUBLE_EQ(icons[0].xMin + icons[count - 1].xMax, 750) << count;
+    } else {
+      for (int i = 1; i < 4; ++i) EXPECT_DOUBLE_EQ(centreOf(icons[i]).x - centreOf(icons[i - 1]).x, 150);
+      EXPECT_EQ(centreOf(icons[4]), (centreOf(icons[0]) + Point{0, 150})) << "the fifth starts a row";
+    }
+    walk("tap 375 100\nwait 600");
+  }
 }
 
 // The tier's first place alone picks its medal: 1 to 3 their own, any later the plain one.

@@ -2,6 +2,8 @@
 #include "scene/active/yingtianAc/closing.hpp"
 #include "scene/active/yingtianAc/details.hpp"
 #include "scene/active/yingtianAc/store.hpp"
+#include "scene/active/yingtianAc/story.hpp"
+#include "scene/active/yingtianAc/studentPicker.hpp"
 #include "support/gameTest.hpp"
 
 namespace yingtianAc {
@@ -59,6 +61,26 @@ TEST_F(AcademyPanels, TheDetailsShowTheirThreeTabsAndCloseAtTheTap) {
   walk("tap btnClose");
   EXPECT_EQ(closed, 1) << "at the tap, before the motion";
   walk("wait 600\nexpect no text \"身份名誉\"");
+}
+
+TEST_F(AcademyPanels, ADispatchThatNamesNoCountTakesAsManyAsAnOuting) {
+  const AnswerChoice unsaid = AnswerChoice::from(json(R"([301, ["修志", []], 2])"));
+  EXPECT_FALSE(unsaid.students);
+  EXPECT_EQ(AnswerChoice::from(json(R"([301, ["修志", []], 2, [[1, 2]]])")).students, 2);
+  openPicker({.view = newGroup(), .model = model},
+             {.limit = unsaid.students, .caption = "派遣", .dispatchFor = unsaid.answerID});
+  walk(R"(wait 400
+          expect text "派遣人数：0/3"
+          tap "韩云起"
+          tap "程文远"
+          expect no text "选择人数已超出上限！"
+          expect text "派遣人数：2/3"
+          shot academy-dispatch-unsaid.png
+          tap "派遣"
+          wait 300
+          expect text "派遣不足3人是否继续派遣"
+          tap "确定"
+          expect sent 093508 {"answerId": 301, "id": "1,3"})");
 }
 
 TEST_F(AcademyPanels, AnEvaluationOutOfReachIsRefusedHereAndOneInReachIsClaimedOnce) {

@@ -1,9 +1,11 @@
+#include "cUI/prefab.hpp"
 #include "data/clientData.hpp"
 #include "data/serverData.hpp"
 #include "drive/screen.hpp"
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/awards/rewardReveal.hpp"
 #include "model/userModel.hpp"
+#include "platform/scroll/scrollView.hpp"
 #include "scene/shared/contest/contestRules.hpp"
 #include "scene/shared/contest/ruleLink.hpp"
 #include "scene/shared/contest/tierLists.hpp"
@@ -101,7 +103,8 @@ TEST_F(ContestDetails, TheRevealCanBeClosedOnlyOnceItsIconsShow) {
   EXPECT_FALSE(userModel::data().isPlay);
   walk("wait 600\nexpect text \"第3名\"\nshot rewardReveal.png");
   EXPECT_TRUE(userModel::data().isPlay);
-  const std::vector<Node> icons = reveal.content().children().front()["_gIcons"].children();
+  const std::vector<Node> icons =
+      reveal.content().children().front()["_gIcons"].children().front().children();
   ASSERT_EQ(icons.size(), 10u);
   EXPECT_EQ(icons[0].localToContent(), (Point{135, 670}));
   EXPECT_EQ(icons[9].localToContent(), (Point{615, 810}));
@@ -112,6 +115,23 @@ TEST_F(ContestDetails, TheRevealCanBeClosedOnlyOnceItsIconsShow) {
   gUI::showRewardReveal({Award::gold(5)}, {.parent = dialog});
   dialog.removeSelf();
   EXPECT_TRUE(userModel::data().isPlay);
+}
+
+// Past five rows the panel stops growing and its icons scroll, so that the last of forty can be seen.
+TEST_F(ContestDetails, ARevealOfManyAwardsScrollsWithinTheScreen) {
+  walk("login");
+  const Popup reveal = gUI::showRewardReveal(Awards(40, Award::gold(5)), {.caption = "恭喜大人获得第1名"});
+  walk("wait 1400");
+  const Prefab root = reveal.content().children().front().as<Prefab>();
+  EXPECT_EQ(root["_imgPanel"].height(), 200 + 122 * 5);
+  const auto area = root["_gIcons"].children().front().as<ScrollView>();
+  ASSERT_EQ(area.height(), 640);
+  const std::vector<Node> icons = area.children().front().children();
+  ASSERT_EQ(icons.size(), 40u);
+  EXPECT_GT(icons.back().localToContent().y, 1334);
+  area.jumpTo(area.endPosition());
+  walk("wait 100\nshot rewardRevealScrolled.png");
+  EXPECT_LT(icons.back().localToContent().y, 600 + 640);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ void OwnPanel::refresh() {
   const yamen::YamenData& data = model->yamenData();
   const yamen::MyInfo& info = data.fightInfo.myInfo;
   const yamen::Fighter& servant = info.sModel;
-  const Prefab panel = holder_.add(createPiece("createOwnPanel"));
+  const Prefab panel = holder_.add(createPiece(options_.ownPanel));
 
   const Servant* own = userModel::servant(servant.servantID);
   panel["_gBody"].add(own ? servantModel::createFullBody(*own)

@@ -21,6 +21,7 @@ struct PreFightOptions {
   Callback maskRewardFunc;
   // The back key belongs to the screen only while no ceremony holds the player's `isPlay`.
   int curSceneLv = backIndex::next;
+  std::string ownPanel = "createOwnPanel";  // the layout of the player's side
 };
 
 Node preFightView(const PreFightOptions& options);

@@ -151,16 +151,19 @@ class ChallengePanel::Strip {
 
   void fillHeader(Prefab list, const yamen::YamenData& data) const {
     if (options_.lastChallengeName) return fillNamedHeader(list, data.lastChallenge);
+    // The yamen's switch gates its own last opponent; an activity that says when its own shows does not ask
+    // it.
     const Switch& allowed = userModel::data().isOpenAreaYaMen;
+    const bool isSwitched = !options_.showsLast;
     const bool hasRival =
         options_.showsLast ? options_.showsLast() : !data.lastChallenge.isEmpty() && !data.isActiveOver;
-    if (allowed.isOff()) {
+    if (isSwitched && allowed.isOff()) {
       list["_gHeader"].hide();
       list["_imgBg"].setHeight(850).moveBy(0, 50);
       list["_gKill"].moveBy(0, -71 + 100);
       return;
     }
-    if (!allowed.isOn()) return;
+    if (isSwitched && !allowed.isOn()) return;
     if (!hasRival) {
       list["_gHeader"].hide();
       list["_list"].setSize(740, 920);

@@ -24,7 +24,7 @@ namespace {
 using yamen::SearchMode, yamen::SearchTarget, yamen::RecentTarget;
 
 constexpr int pickerBackIndex = 20, listedServers = 6;
-constexpr double serverRow = 50, historyRow = 80, footY = 450;
+constexpr double serverRow = 50, historyRow = 80, footY = 450, bareLift = 120, bareRuleY = -365;
 
 PrefabModule fabs() { return gFabsMgr("shared.yamen.visits.searchFabs"); }
 
@@ -77,6 +77,7 @@ class Search {
     if (isChase && !foot.empty())
       content_.add(newText(foot, {.size = 22, .color = gColor::red})).at(0, footY);
     buildModes();
+    if (look_.isBareSearch) bare();
     root_["_gServer"].setVisible(hasPicker);
     showServer();
     root_.button("_btnServer").onRelease([this, hasPicker] {
@@ -116,6 +117,15 @@ class Search {
     if (allowsProtect) pick(root_.checkBox("_chkProtect"), SearchMode::protect);
   }
 
+  // Without the row of modes and the rule's box the search rides higher, in a shorter panel.
+  void bare() const {
+    for (const Node child : root_.children()) child.moveBy(0, -bareLift);
+    root_["_gChaseMode"].hide();
+    root_["_gProtectMode"].hide();
+    root_["_imgRule"].hide();
+    root_["_txtRule"].setY(bareRuleY);
+  }
+
   void showServer() const { root_["_txtServer"].setText(gFunc::getPlatString(server_)); }
 
   void buildServerList(const std::vector<int64_t>& areas) {
@@ -149,7 +159,9 @@ class Search {
     for (const RecentTarget& entry : history_) saved.push_back({entry.userID, entry.name, entry.areaType});
     searchDrops::buildSaved(
         root_["_gHistory"], saved,
-        {.width = root_["_imgInputBg"].width(), .rowHeight = historyRow, .height = historyHeight},
+        {.width = root_["_imgInputBg"].width(),
+         .rowHeight = historyRow,
+         .height = look_.savedHeight ? look_.savedHeight : Fn<double(size_t)>(historyHeight)},
         [this](const searchDrops::SavedSearch& entry) {
           root_.input("_input").setText(concat(entry.userID));
           if (!entry.areaType) return;

@@ -31,6 +31,12 @@ struct VisitLook {
   Fn<Prefab(const SearchTarget&)> card;
   Fn<bool(const SearchTarget* found)> mayAct;  // asked before the picker; it toasts why not
   Fn<bool()> isFoundOut;                       // greys the action once such a player is found
+  bool isBareSearch = false;  // one mode, no boxes to pick it, and the rule a line of its own
+  // A battlefield box of this size, the dialog sitting lower within it, in place of the yamen's.
+  std::optional<Size> box;
+  // The panel behind the lists and behind the search, and the lists' height.
+  std::optional<double> listPanel, searchPanel, listHeight;
+  Fn<double(size_t entries)> savedHeight;  // the drop-down of the searches made before
 };
 
 class VisitBook {

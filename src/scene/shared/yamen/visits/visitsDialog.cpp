@@ -1,5 +1,6 @@
 #include "scene/shared/yamen/visits/visitsDialog.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "cUI/prefab.hpp"
@@ -31,8 +32,10 @@ namespace {
 
 using yamen::DefendRow, yamen::EnemyRow;
 
+constexpr double boxDrop = 20, boxTabsDrop = 13;
 constexpr int dialogBackIndex = 19, pickerBackIndex = 16, shownStreak = 2, rowsPerStep = 50;
-constexpr double tabStep = 180, listHeight = 850, chaseHeight = 800;
+constexpr double tabStep = 180, listHeight = 850, chaseHeight = 800, tableHeight = 830, footY = 490,
+                 footGap = 22;
 constexpr double defendHeight = 180, streakHeight = 220, enemyHeight = 150, allianceEnemyHeight = 200;
 
 PrefabModule fabs() { return gFabsMgr("shared.yamen.visits.visitsFabs"); }
@@ -69,8 +72,13 @@ class Visits {
     const Node content = root_["_gContent"];
     content.removeChildren();
     root_["_txtEmpty"].hide();
-    root_["_imgPanel"].setHeight(index == 2 ? chaseHeight : listHeight);
-    root_["_txtFoot"].setText(index == 0 ? look_.footLine : "");
+    const Node panel = root_["_imgPanel"].setHeight(index == 2 ? look_.searchPanel.value_or(chaseHeight)
+                                                               : look_.listPanel.value_or(listHeight));
+    // A taller panel pushes the foot line down with it.
+    root_["_txtFoot"]
+        .setText(index == 0 ? look_.footLine : "")
+        .setY(look_.box ? panel.y() + panel.height() + footGap
+                        : std::max(footY, panel.y() + panel.height() + footGap));
     if (index == 0) showDefence(content);
     if (index == 1) showEnemies(content);
     if (index == 2) buildChaseTab(content, popup_, book_, ends_);
@@ -78,7 +86,14 @@ class Visits {
   }
 
   TableView newList(Node content) const {
-    return content.add(fabs().create("createList")).as<Prefab>().list("_list").view().as<TableView>();
+    const Prefab frame =
+        fabs().create("createList", {{"listHeight", look_.listHeight.value_or(tableHeight)}});
+    // In a box of its own the list stands in the middle of its panel.
+    if (look_.box) {
+      const Node panel = root_["_imgPanel"];
+      frame.setY(panel.y() + panel.height() / 2 - content.y());
+    }
+    return content.add(frame).as<Prefab>().list("_list").view().as<TableView>();
   }
 
   void showEmpty(const char* text) const { root_["_txtEmpty"].setText(text).show(); }
@@ -201,9 +216,17 @@ Node openVisits(std::shared_ptr<yamen::VisitBook> book, const VisitEnds& ends) {
   const Popup popup =
       gUI::openPopup({.parent = multiYamen::parent(), .maskAlpha = 0.6, .backIndex = dialogBackIndex});
   popup.onMaskTap([] { textEntry::end(); });
-  const OldBox box = gUI::createCommonBox(730, 1048, popup.content());
+  const std::optional<Size> size = book->look().box;
+  const OldBox box = size ? gUI::createCommonBox1901(size->width, size->height, popup.content())
+                          : gUI::createCommonBox(730, 1048, popup.content());
   popup.closeWith(box.btnClose(), [] { textEntry::end(); });
   const Prefab root = popup.add(fabs().create("createDialog"));
+  // A shorter box takes the title down to its edge and the rest below it.
+  if (size) {
+    root.moveBy(0, boxDrop);
+    root["_imgTitle"].setY(-size->height / 2 - 2 - boxDrop);
+    root["_gTabs"].moveBy(0, boxTabsDrop);
+  }
   root.own<Visits>(popup, root, std::move(book), ends).build();
   return popup;
 }

@@ -1,0 +1,69 @@
+#include "drive/screen.hpp"
+#include "platform/scroll/scrollView.hpp"
+#include "support/gameTest.hpp"
+
+namespace {
+
+using HeroPanels = GameTest;
+
+Node tagged(std::string_view tag) {
+  for (const drive::Sight& sight : drive::sights()) {
+    if (sight.tag == tag) return sight.node;
+  }
+  return {};
+}
+
+Node texted(std::string_view text) {
+  for (const drive::Sight& sight : drive::sights()) {
+    if (sight.text == text) return sight.node;
+  }
+  return {};
+}
+
+TEST_F(HeroPanels, ATierCardHoldsALineOfIcons130ApartIn265) {
+  walk(R"(login
+          phase running
+          tap "枭雄争霸"
+          tap "活动奖励"
+          expect text "冠军")");
+  // The label's own piece, in the card's label holder.
+  const Node card = texted("冠军").parent().parent().parent();
+  ASSERT_TRUE(card.f("_imgBg"));
+  EXPECT_EQ(card.f("_imgBg").height(), 265);
+  const std::vector<Node> icons = card.f("_gAwards").children().front().children();
+  ASSERT_EQ(icons.size(), 5U);
+  EXPECT_DOUBLE_EQ(icons[1].x() - icons[0].x(), 130);
+}
+
+TEST_F(HeroPanels, TheListFillsTheTallFrameSoThreeLinesOfCardsShowWhole) {
+  walk(R"(login
+          phase running
+          tap "枭雄争霸"
+          tap "活动奖励"
+          tap "积分兑换"
+          expect text "活动积分："
+          shot awards-exchange-list.png)");
+  const Node points = tagged("_txtPoints");
+  ASSERT_TRUE(points);
+  const ScrollView list = points.parent().f("_scroll").as<ScrollView>();
+  EXPECT_EQ(Size(list.width(), list.height()), (Size{690, 1105}));
+  const Bounds window = list.contentBounds(), frame = tagged("_imgFrame").contentBounds();
+  EXPECT_NEAR(window.xMin + window.width() / 2, 375, 1) << "centred on the screen";
+  EXPECT_GE(window.yMin, frame.yMin);
+  EXPECT_LE(window.yMax, frame.yMax);
+  // Three lines 300 apart, the last 280 high, stand within the window.
+  EXPECT_GE(window.height(), 2 * 300 + 280);
+}
+
+TEST_F(HeroPanels, TheServersStandFrom30BelowTheTopOfTheirList) {
+  walk(R"(login
+          phase preview
+          tap "枭雄争霸"
+          tap "参赛区服"
+          expect text "1-8区")");
+  const Node line = texted("1-8区");
+  ASSERT_TRUE(line);
+  EXPECT_DOUBLE_EQ(line.boundsInParent().yMin, 30);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "cUI/prefab.hpp"
+#include "drive/screen.hpp"
+#include "gamelib/awards/rewardReveal.hpp"
+#include "platform/scroll/scrollView.hpp"
+#include "scene/active/unionClash/details.hpp"
+#include "scene/shared/details/awardTiers.hpp"
+#include "support/gameTest.hpp"
+
+namespace unionClash {
+namespace {
+
+using WarMeasures = GameTest;
+
+// The one visible node of that tag, the frontmost.
+Node shown(std::string_view tag) {
+  Node found;
+  for (const drive::Sight& sight : drive::sights())
+    if (sight.tag == tag) found = sight.node;
+  return found;
+}
+
+TEST_F(WarMeasures, TheOpponentListsAreTallerThanTheYamens) {
+  walk(R"(login
+clock 12:00
+tap "逐鹿中原"
+await text "活动详情"
+back
+await text "恭喜大人进入逐鹿中原！"
+back
+wait 300
+tap "白"
+await text "许昌（1区）"
+tap "消息"
+await text "来访记录"
+wait 500)");
+  EXPECT_EQ(shown("_imgPanel").height(), 880);
+  EXPECT_EQ(shown("_list").width(), 660);
+  EXPECT_EQ(shown("_list").height(), 860);
+  walk("tap \"仇人\"\nwait 300");
+  EXPECT_EQ(shown("_imgPanel").height(), 880);
+  EXPECT_EQ(shown("_list").width(), 660);
+  EXPECT_EQ(shown("_list").height(), 860);
+  walk("tap \"追捕/保护\"\nexpect text \"请输入玩家编号\"");
+  EXPECT_EQ(shown("_imgPanel").height(), 820);
+}
+
+TEST_F(WarMeasures, TheRankAwardShowsFourARowInAnAreaCappedAt700AndMayBeLeftAtOnce) {
+  EXPECT_EQ(gUI::revealAreaHeight(rankAwardLook, 1), 180);
+  EXPECT_EQ(gUI::revealAreaHeight(rankAwardLook, 9), 480);
+  EXPECT_EQ(gUI::revealAreaHeight(rankAwardLook, 25), 700);
+  walk("login");
+  const Popup reveal = gUI::showRewardReveal(Awards(25, Award::gold(5)),
+                                             {.caption = "恭喜大人夺得排行第3名", .look = rankAwardLook});
+  walk("wait 400\nshot rankAward.png");
+  const Prefab root = reveal.content().children().back().as<Prefab>();
+  // Capped, the panel sits 100 below the middle of the screen.
+  EXPECT_EQ(root["_imgPanel"].y(), 667 - (700 + 140) / 2.0 + 100);
+  const auto area = root["_gIcons"].children().front().as<ScrollView>();
+  EXPECT_EQ(area.height(), 700);
+  const std::vector<Node> icons = area.children().front().children();
+  ASSERT_EQ(icons.size(), 25u);
+  EXPECT_EQ(icons[1].localToContent().x - icons[0].localToContent().x, 150);
+  EXPECT_EQ(icons[4].localToContent().y - icons[0].localToContent().y, 150);
+  EXPECT_EQ(icons[4].localToContent().x, icons[0].localToContent().x);
+  walk("back\nwait 300");
+  EXPECT_FALSE(reveal);
+
+  // A short row is centred.
+  const Popup two = gUI::showRewardReveal(Awards(2, Award::gold(5)), {.look = rankAwardLook});
+  walk("wait 400");
+  const std::vector<Node> pair = two.content().children().back()["_gIcons"].children().front().children();
+  ASSERT_EQ(pair.size(), 2u);
+  EXPECT_EQ(pair[0].localToContent().x + pair[1].localToContent().x, 750);
+}
+
+// Cards of 265 and 142 a further row, 20 apart, their rows of icons 140 apart.
+TEST_F(WarMeasures, ATiersCardGrowsByRowsOfFive) {
+  walk("login");
+  const auto list = newScrollView({.width = 680, .height = 900}).as<ScrollView>();
+  details::listAwardTiers(list, {{1, 1, Awards(7, Award::gold(5))}, {2, 3, Awards(3, Award::gold(5))}}, {},
+                          details::RankRule::byFirst, tierGap, "createAwardItem_2", tierCard);
+  walk("wait 100");
+  const std::vector<Node> cards = list.children();
+  ASSERT_EQ(cards.size(), 2u);
+  const auto heightOf = [](Node card) { return card.as<Prefab>()["_imgBg"].height(); };
+  EXPECT_EQ(heightOf(cards[0]), 265 + 142);
+  EXPECT_EQ(heightOf(cards[1]), 265);
+  EXPECT_EQ(cards[1].y() - cards[0].y(), 265 + 142 + 20);
+  const std::vector<Node> icons = cards[0].as<Prefab>()["_gAward"].children().front().children();
+  ASSERT_EQ(icons.size(), 10u);
+  EXPECT_EQ(icons[5].y() - icons[0].y(), 140);
+  list.removeSelf();
+}
+
+}  // namespace
+}  // namespace unionClash
