@@ -28,13 +28,13 @@ using ExchangePrice = Fn<int64_t(const ExchangeRow& row, int64_t exchanged)>;
 
 // How an event's exchange looks where it is not the boss's.
 struct ExchangeLook {
-  std::string cardArt = "image9/image89";  // under assets/image/ unless it starts with assets/
-  std::string pointsArt;                   // a box behind the points line; none by default
-  bool isButtonGreyed = false;             // a cell with no exchange left greys and disables its button too
-  bool isSpentPriced = false;              // and still shows the price of the next, not the last one paid
+  std::string cardArt = "image9/image89";    // under assets/image/ unless it starts with assets/
+  std::string pointsArt;                     // a box behind the points line; none by default
+  bool isButtonGreyed = false;               // a cell with no exchange left greys and disables its button too
+  bool isSpentPriced = false;                // and still shows the price of the next, not the last one paid
   double listWidth = 650, listHeight = 730;  // the cells stay centred in a wider list
-  double cellStep = 210;  // between the middles of two cells of a line
-  std::string lineArt;    // a strip behind each line of three; none by default
+  double cellStep = 210;                     // between the middles of two cells of a line
+  std::string lineArt;                       // a strip behind each line of three; none by default
   std::string nameColor = "ffa000";
   int buttonType = 0;              // old art for the button; by default the new one
   std::optional<Size> buttonSize;  // by default the art's
