@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
+
+#include "util/rng.hpp"
 
 namespace areaHorseRace {
 namespace {
@@ -12,10 +13,7 @@ constexpr int trialCount = 99;
 // Each copy jumps over the other once it is out of sight.
 constexpr double trackWrapAt = -1265, trackWrapBy = 8130, obstacleGoneAt = -100;
 
-int anyPicture() {
-  static std::mt19937 engine{std::random_device{}()};
-  return std::uniform_int_distribution(1, 3)(engine);
-}
+int anyPicture() { return static_cast<int>(rng::between(1, 3)); }
 
 }  // namespace
 
