@@ -32,6 +32,7 @@ void createBossFightView(Node host, Model model, Callback onComplete) {
                        .enemy = lookOf,
                        .killTitle = "assets/image/tip/tip65.png",
                        .hitTitle = "assets/image/tip/tip67.png",
+                       .isKillPropTappable = true,
                        .servantsTitle = "assets/image/title/title62.png",
                        .panelIndex = panelIndex,
                        .servantsIndex = servantsIndex,
