@@ -1,3 +1,4 @@
+#include "drive/screen.hpp"
 #include "scene/active/areaHorseRace/screens.hpp"
 #include "scene/shared/boss/shopFrame.hpp"
 #include "support/gameTest.hpp"
@@ -27,6 +28,24 @@ TEST_F(RaceShop, StandsInItsOwnFrameWithItsTabsCloserAndTallerLists) {
     walk(concat("tap \"", tab, "\"\nwait 300"));
     EXPECT_EQ(boss::frameOf(popup, "_scroll").listHeight, 810) << tab;
   }
+}
+
+TEST_F(RaceShop, ExchangeCellsStand195ApartWithTheirButtons140By60) {
+  walk(R"(open active.areaHorseRaceView
+          tap "活动商店"
+          wait 500
+          tap "积分兑换"
+          wait 300)");
+  std::vector<double> middles;
+  for (const drive::Sight& sight : drive::sights()) {
+    if (sight.text != "兑换") continue;
+    middles.push_back((sight.seen.xMin + sight.seen.xMax) / 2);
+    const Node button = sight.node.parent()["btn"];
+    EXPECT_EQ(Size(button.width(), button.height()), (Size{140, 60}));
+  }
+  ASSERT_GE(middles.size(), 3u);
+  EXPECT_NEAR(middles[1] - middles[0], 195, 0.5);
+  EXPECT_NEAR(middles[2] - middles[1], 195, 0.5);
 }
 
 }  // namespace
