@@ -156,11 +156,13 @@ Value startFight(Call& call) {
     block.takerID = call.account.userID;
     block.takerName = call.account.nickName;
     block.takerArea = call.ownArea();
-    field.score += row["struckScore"].integer();
-    field.shop.points += row["struckScore"].integer();
+    const int64_t struck = row["struckScore"].integer();
+    field.score += struck;
+    field.shop.points += struck;
     const Value award = row["struckAward"][1];
     call.account.grant(Value::list({award}));
-    info = Value::list({score, award});
+    // The score gained counts the kill's.
+    info = Value::list({score + struck, award});
   } else {
     info = Value::list({score, Value::list()});
   }

@@ -14,6 +14,7 @@ Popup gUI::showRankRewardView(const Awards& awards, const RankRewardOptions& opt
                                               .banner = "assets/image/box/box18.png",
                                               .rise = 150,
                                               .maskAlpha = 0.7,
+                                              .hasDetailTaps = options.hasDetailTaps,
                                               .parent = options.parent,
                                               .backIndex = options.backIndex,
                                               .onClose = options.onClose});

@@ -11,6 +11,7 @@ struct RankRewardOptions {
   bool isServerRank = false;  // the player's server won the place, not the player
   Node parent;
   int backIndex = backIndex::next;
+  bool hasDetailTaps = false;
   Callback onClose;
 };
 // A claimed rank award: the place won and its awards. Other pop-ups wait until it closes.

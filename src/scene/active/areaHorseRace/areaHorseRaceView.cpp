@@ -63,7 +63,8 @@ class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
          .write = [root = root_](const std::string& shown) { return root.fill("_txtAreas", shown + "区"); },
          .link = root_["_txtAreaLink"],
          .linkGap = areaLinkGap,
-         .look = {.top = areaListTop}},
+         .look = gNewUI::battlefieldAreas("assets/image/title/title222.png", areaListTop,
+                                          "assets/image/scene/horseRace/image/image35.png")},
         model_->areaListAll, {.width = areaLineWidth});
     const int64_t formed = mathlib::added(time.aStart, mathlib::scaled(model_->settings.formingHours, 3600));
     root_.fill("_txtForm", timelib::formatDayHour(time.aStart), timelib::formatDayHour(formed));

@@ -3,44 +3,61 @@
 #include "gamelib/media/effectSprite.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
+#include "platform/scroll/scrollView.hpp"
 #include "scene/active/areaHorseRace/screens.hpp"
 #include "scene/shared/boss/shopPanel.hpp"
 
 namespace areaHorseRace {
 namespace {
 
-constexpr double shelfGap = 170;
+constexpr double shelfHeight = 150, shelfGap = 20;
 
 // The speed props held, each once.
 boss::ShopTab warehouseTab(std::shared_ptr<AreaHorseRaceViewModel> model) {
-  return {"仓库", [model](Node content) {
-            double y = 90;
-            int shown = 0;
-            for (const Shelf& shelf : model->removeIDTable()) {
-              const int64_t held = userModel::propNumber(shelf.propID);
-              if (held <= 0) continue;
-              const SpeedProp prop = model->getPropValue(shelf.propID);
-              const Prefab row = content.add(createPiece("createShelf")).at(330, y).as<Prefab>();
-              row["_gIcon"].add(gUI::createEffectSprite({.name = "box_light", .time = 600ms, .loop = 0}));
-              row["_gIcon"].add(gUI::createIcon(propModel::getPropFormat(shelf.propID)));
-              row.fill("_txtName", propModel::getPropName(shelf.propID));
-              row.fill("_txtHeld", held);
-              row.fill("_txtSpeed", prop.speed);
-              row.fill("_txtCool", prop.cd);
-              y += shelfGap;
-              ++shown;
-            }
-            if (shown == 0) content.add(createPiece("createNoShelf")).at(330, 300);
-          }};
+  return {
+      "仓库", [model](Node content) {
+        const ScrollView scroll = content.add(createPiece("createWarehouse")).as<Prefab>().scroll("_scroll");
+        double y = 0;
+        for (const Shelf& shelf : model->removeIDTable()) {
+          const int64_t held = userModel::propNumber(shelf.propID);
+          if (held <= 0) continue;
+          const SpeedProp prop = model->getPropValue(shelf.propID);
+          const Prefab row = scroll.add(createPiece("createShelf")).at(325, y + shelfHeight / 2).as<Prefab>();
+          row["_gIcon"].add(gUI::createEffectSprite({.name = "box_light", .time = 600ms, .loop = 0}));
+          row["_gIcon"].add(gUI::createIcon(propModel::getPropFormat(shelf.propID)));
+          row.fill("_txtName", propModel::getPropName(shelf.propID));
+          row.fill("_txtHeld", held);
+          row.fill("_txtSpeed", prop.speed);
+          row.fill("_txtCool", prop.cd);
+          y += shelfHeight + shelfGap;
+        }
+        scroll.setScrollHeight(y);
+        if (y == 0) content.add(createPiece("createNoShelf")).at(330, 300);
+      }};
 }
 
 }  // namespace
 
-void showRaceShop(const Screen& screen) {
-  const Node effects = screen.view;
-  boss::showShopPanel({.parent = screen.view,
-                       .tabs = {raceShopTab(screen.model, effects), warehouseTab(screen.model),
-                                boss::exchangeTab(screen.model)}});
+boss::ShopOptions raceShopOptions(const Screen& screen) {
+  constexpr double listHeight = 810;
+  const std::string art = "assets/image/scene/horseRace/";
+  return {.parent = screen.view,
+          .tabs = {raceShopTab(screen.model, screen.view), warehouseTab(screen.model),
+                   boss::exchangeTab(screen.model, "积分兑换", "活动积分：{1}", {},
+                                     {.listHeight = listHeight,
+                                      .cellStep = 195,
+                                      .lineArt = art + "image/row3.png",
+                                      .nameColor = "fee959",
+                                      .buttonSize = Size{140, 60}})},
+          .titleArt = art + "title/title7.png",
+          .baseHeight = 840,
+          .frameSize = Size{700, 1100},
+          .maskAlpha = 0.5,
+          .tabStep = 155,
+          .tabColor = "yellow",
+          .tabOverColor = "yellow"};
 }
+
+void showRaceShop(const Screen& screen) { boss::showShopPanel(raceShopOptions(screen)); }
 
 }  // namespace areaHorseRace

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <random>
+
+#include "util/rng.hpp"
 
 namespace areaHorseRace {
 namespace {
@@ -19,10 +20,7 @@ int framesOf(int seconds) {
   return static_cast<int>(std::clamp<int64_t>(int64_t{seconds} * framesPerSecond, 0, most));
 }
 
-int anyPicture() {
-  static std::mt19937 engine{std::random_device{}()};
-  return std::uniform_int_distribution(1, 3)(engine);
-}
+int anyPicture() { return static_cast<int>(rng::between(1, 3)); }
 
 }  // namespace
 

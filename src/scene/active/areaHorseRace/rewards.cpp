@@ -1,10 +1,12 @@
 // The team reward tiers, their phase strip and the claim.
+#include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/areaHorseRace/screens.hpp"
 #include "scene/shared/boss/rankPanels.hpp"
 #include "tools/gMusic.hpp"
+#include "tools/layout.hpp"
 
 namespace areaHorseRace {
 namespace {
@@ -31,22 +33,43 @@ constexpr double cardX = 345, cardGap = 20;
 constexpr int stripType = 16, stripButton = 153;
 constexpr Point stampAt{565, 1250};
 
-boss::TierCardOptions cardOf(const TierRow& first, const TierRow& second) {
+// The first place's picture for a tier from the first three places, else "第N名" or "第N~M名".
+Node tierTitle(int first, int last) {
+  static constexpr std::array<const char*, 3> places{"first", "second", "third"};
+  if (first >= 1 && first <= 3)
+    return newImage(concat("assets/image/num/56/", places[size_t(first - 1)], ".png"));
+  const Node title = newGroup();
+  const Node before = title.add(newImage("assets/image/num/60/di.png"));
+  const Node number = gUI::createNumImg(
+      {.num = first == last ? concat(first) : concat(first, "~", last), .imgType = 56, .parent = title});
+  layout::centerInX(0, {before, number, title.add(newImage("assets/image/num/60/ming.png"))});
+  return title;
+}
+
+}  // namespace
+
+boss::RankListLook teamListLook() { return {.maskAlpha = 0.5, .frame = Size{700, 1100}, .listHeight = 710}; }
+
+boss::TierCardOptions tierCard(const TierRow& first, const TierRow& second) {
   const bool isFirstShownFirst = first.kind == 1;
   const TierRow& shownFirst = isFirstShownFirst ? first : second;
   const TierRow& shownSecond = isFirstShownFirst ? second : first;
-  return {.place = first.first <= 3 ? first.first : 4,
-          .min = first.first,
-          .max = first.last,
-          .isMedalByFirst = true,
-          .lists = {{"assets/image/scene/horseRace/tip/alliance1.png", Award::listFrom(shownFirst.awards)},
-                    {"assets/image/scene/horseRace/tip/alliance2.png", Award::listFrom(shownSecond.awards)}}};
+  std::vector<boss::CardAwards> lists{
+      {"assets/image/scene/horseRace/tip/alliance1.png", Award::listFrom(shownFirst.awards)},
+      {"assets/image/scene/horseRace/tip/alliance2.png", Award::listFrom(shownSecond.awards)}};
+  const double height = boss::listedCardHeight(lists);
+  return {.title = [from = first.first, to = first.last] { return tierTitle(from, to); },
+          .lists = std::move(lists),
+          .look = boss::listedCardLook(),
+          .height = height};
 }
+
+namespace {
 
 void buildTiers(ScrollView scroll, const std::vector<TierRow>& rows) {
   double y = cardGap;
   for (size_t at = 0; at + 1 < rows.size(); at += 2) {
-    const boss::TierCard card = boss::createTierCard(cardOf(rows[at], rows[at + 1]));
+    const boss::TierCard card = boss::createTierCard(tierCard(rows[at], rows[at + 1]));
     scroll.add(card.node).at(cardX, y);
     y += card.height + cardGap;
   }
@@ -93,7 +116,7 @@ class TeamRewards {
     const Node view = screen_.view;
     const std::shared_ptr<AreaHorseRaceViewModel> model = screen_.model;
     model->reqRankList(boss::RankKind::personal, root_.whileAlive([view, model](const boss::RankList& list) {
-      const boss::RankLook look{.columns = teamColumns(model->myRankListInfo)};
+      const boss::RankLook look{.columns = teamColumns(model->myRankListInfo), .list = teamListLook()};
       // While teams form there is no ranking, whatever the answer holds.
       if (model->getTimeStatus2().status != Forming::forming)
         return void(boss::showRankList(view, boss::RankKind::personal, list, look));
@@ -109,7 +132,8 @@ class TeamRewards {
                          .stampHolder = root_,
                          .stampAt = stampAt,
                          .rebuildStrip = [this] { buildStrip(); },
-                         .afterClaim = [] {}});
+                         .afterClaim = [] {},
+                         .congratulate = boss::showFramedCongratulation});
   }
 
   const Screen screen_;

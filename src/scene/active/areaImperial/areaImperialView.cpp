@@ -85,11 +85,13 @@ class AreaImperialView : public ModelScene<AreaImperialViewModel> {
   void openRanks() {
     gMusic::playEffect("button");
     model_->reqEnterAwardList(whileOpen([this] {
-      boss::showRankRewards({.parent = root_,
-                             .model = model_,
-                             .look = rankLook(),
-                             .extraTabs = {killPreviewTab()},
-                             .onComplete = [this] { refreshRedImg(); }});
+      boss::showRankRewards(
+          {.parent = root_,
+           .model = model_,
+           .look = rankLook(model_),
+           .extraTabs = {killPreviewTab()},
+           .onComplete = [this] { refreshRedImg(); },
+           .tierCards = [model = model_](boss::RankKind kind) { return tierCards(*model, kind); }});
     }));
   }
 

@@ -71,6 +71,8 @@ class ChestPopup {
   }
 
   void open(Prefab panel) {
+    // From the tap on, the key is the field's: a press during the opening or the award leaves with both.
+    gUI::releaseBackKey(group_);
     const int key = content().userProp;
     if (userModel::propNumber(key) <= 0) return void(gUI::toast("开启密藏所需道具不足"));
     const GridRow& block = options_.block;
@@ -88,7 +90,8 @@ class ChestPopup {
   }
 
   void showAward() {
-    const Popup popup = gUI::openPopup({.parent = group_, .maskAlpha = 0.7, .closesOnMaskTap = true});
+    const Popup popup = gUI::openPopup(
+        {.parent = group_, .maskAlpha = 0.7, .backIndex = backIndex::none, .closesOnMaskTap = true});
     const Prefab panel = popup.add(createPiece("createChestAward")).as<Prefab>();
     panel.fill("_txtTitle", content().npcName);
     if (const std::optional<Award>& award = options_.model->cowryAward)

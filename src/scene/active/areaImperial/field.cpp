@@ -278,7 +278,9 @@ class FieldScreen {
     if (model_->status.digsLeft >= 0) root_.fill("_txtDigs", model_->status.digsLeft);
   }
 
-  void refreshRankData() { boss::createRankStrip(root_["_gRank"], model_, rankLook(), model_->rankType); }
+  void refreshRankData() {
+    boss::createRankStrip(root_["_gRank"], model_, rankLook(model_), model_->rankType);
+  }
 
   void refreshRank() {
     model_->reqRankList(model_->rankType,

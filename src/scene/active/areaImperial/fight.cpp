@@ -30,6 +30,10 @@ void createBossFightView(Node host, Model model, Callback onComplete) {
   boss::FightLook look{.background = art + "bg/bg2.jpg",
                        .emblem = art + "role/force.png",
                        .enemy = lookOf,
+                       .killTitle = "assets/image/tip/tip65.png",
+                       .hitTitle = "assets/image/tip/tip67.png",
+                       .isKillPropTappable = true,
+                       .servantsTitle = "assets/image/title/title62.png",
                        .panelIndex = panelIndex,
                        .servantsIndex = servantsIndex,
                        .resultIndex = resultIndex};

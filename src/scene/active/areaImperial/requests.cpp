@@ -127,7 +127,8 @@ void AreaImperialViewModel::reqStartFight(int servantID, Fn<void(boss::FightRepl
         const Awards pays = Award::listFrom(Value::list({info[2]}));
         fight_.killAward.reset();
         if (!pays.empty() && info[2].has(1)) {
-          fight_.killAward = boss::KillAward{tables().content(fight_.enemyID).struckScore, pays.front()};
+          fight_.killAward = boss::KillAward{
+              .bonus = tables().content(fight_.enemyID).struckScore, .prop = pays.front(), .isInScore = true};
         }
         // Owed from the answer, so that a panel taken away mid-fight loses nothing.
         if (fight_.isDead() && fight_.isMyKill && !pays.empty()) owed.owe(pays);

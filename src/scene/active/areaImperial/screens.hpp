@@ -2,7 +2,9 @@
 
 #include "cUI/prefab.hpp"
 #include "scene/active/areaImperial/areaImperialViewModel.hpp"
+#include "scene/active/areaImperial/config.hpp"
 #include "scene/shared/boss/rankPanels.hpp"
+#include "scene/shared/boss/shopPanel.hpp"
 
 // The builders of the dig's scene, over its one model.
 namespace areaImperial {
@@ -33,8 +35,15 @@ Node openChestPopup(const ChestOptions& options);
 
 // The guardian's fight panel over `host`; `onComplete` once it has been left.
 void createBossFightView(Node host, Model model, Callback onComplete);
-// What each guardian and chest pays for its kill.
+// A reward tier on the dig's card, 265 high and 142 higher for each further line of five, labelled by its
+// first place.
+boss::TierCardOptions tierCard(const AwardTier& tier);
+boss::TierCards tierCards(const boss::RankModel& model, boss::RankKind kind);
+// The dig's shop of packs and exchange over `screen`; `closed` runs once it has gone.
+boss::ShopOptions shopOptions(Node screen, std::shared_ptr<boss::ShopModel> model, Callback closed);
+// What a guardian or chest pays for its kill: the score and points, then its own awards.
+boss::TierCardOptions killCard(int id, const Content& content);
 boss::RewardsTab killPreviewTab();
-boss::RankLook rankLook();
+boss::RankLook rankLook(Model model);
 
 }  // namespace areaImperial

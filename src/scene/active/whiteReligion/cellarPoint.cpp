@@ -1,5 +1,5 @@
 // The cellar point: every player digs one cell of a grid that all of them share.
-#include <random>
+#include "util/rng.hpp"
 
 #include "cUI/gColor.hpp"
 #include "cUI/richText.hpp"
@@ -133,7 +133,6 @@ class CellarPoint {
   void drawRow(Node row, int index) {
     if (index >= eagerRows && index == table_.getNumRows() && index < rowsTotal_)
       table_.insertRows(1, cellRow);
-    static std::mt19937 draw{std::random_device{}()};
     for (int column = 1; column <= perRow; ++column) {
       const int cell = (index - 1) * perRow + column;
       if (cell > model_.gridData.maxNum) break;
@@ -142,7 +141,7 @@ class CellarPoint {
         drawDug(slot, *dug);
         continue;
       }
-      slot.add(newImage(concat(art, "btn3_", std::uniform_int_distribution(1, 3)(draw), ".png")));
+      slot.add(newImage(concat(art, "btn3_", rng::between(1, 3), ".png")));
       slot.onTap([this, slot, cell](const Touch&) {
         digCell(slot, cell);
         return true;

@@ -160,19 +160,23 @@ boss::RankPage lotusPage() {
 
 }  // namespace
 
+boss::ShopOptions exchangeShopOptions(Node root, std::shared_ptr<WhiteReligionViewModel> model) {
+  return {.parent = root,
+          .tabs = {boss::exchangeTab(
+              std::make_shared<LotusShop>(model), "积分兑换", "活动积分：{1}",
+              [model](const boss::ExchangeRow& row, int64_t done) { return model->getNeedInt(row.id, done); },
+              {.isButtonGreyed = true, .listHeight = 810, .buttonType = 153, .buttonSize = Size{140, 65}})},
+          .titleArt = "assets/image/title/title127.png",
+          .baseHeight = 850,
+          .frameSize = Size{700, 950},
+          .isOldFrame = true};
+}
+
 void wireSidePanels(const Screen& screen) {
   const std::shared_ptr<WhiteReligionViewModel> model = screen.model;
   const std::shared_ptr<SceneHooks> hooks = screen.hooks;
   const Node root = screen.root;
-  hooks->showExchangeShop = [root, model] {
-    boss::showShopPanel(
-        {.parent = root,
-         .tabs = {boss::exchangeTab(
-             std::make_shared<LotusShop>(model), "积分兑换", "活动积分：{1}",
-             [model](const boss::ExchangeRow& row, int64_t done) { return model->getNeedInt(row.id, done); },
-             {.isButtonGreyed = true})},
-         .titleArt = "assets/image/title/title127.png"});
-  };
+  hooks->showExchangeShop = [root, model] { boss::showShopPanel(exchangeShopOptions(root, model)); };
   // The hooks hold this, so it holds them weakly.
   hooks->showRankPages = [root, model, weakHooks = std::weak_ptr<SceneHooks>(hooks)] {
     const auto ranks = std::make_shared<LotusRanks>(model);

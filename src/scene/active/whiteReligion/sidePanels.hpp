@@ -2,11 +2,14 @@
 
 #include "gamelib/dialogs/popup.hpp"
 #include "scene/active/whiteReligion/screens.hpp"
+#include "scene/shared/boss/shopPanel.hpp"
 
 namespace whiteReligion {
 
 // The main view's exchange shop and rank pages.
 void wireSidePanels(const Screen& screen);
+// The exchange of points alone, in the campaign's older box.
+boss::ShopOptions exchangeShopOptions(Node root, std::shared_ptr<WhiteReligionViewModel> model);
 // The servants' campaign bonuses and maluses.
 void showBuffList(const Screen& screen);
 

@@ -1,4 +1,5 @@
 #include "gamelib/awards/awardBox.hpp"
+#include "gamelib/awards/rankRewardView.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "scene/shared/boss/rankParts.hpp"
 #include "scene/shared/claimStamp/claimStamp.hpp"
@@ -30,6 +31,10 @@ Popup showCongratulation(Node screen, const Awards& awards, const Rank& rank, co
       {.gParent = screen, .tAward = awards, .text = stringUtil::format(pattern, rank.text())});
   holdFlag(popup, PlayerFlag::isPlay, false);
   return popup;
+}
+
+Popup showFramedCongratulation(Node screen, const Awards& awards, const Rank& rank) {
+  return gUI::showRankRewardView(awards, {.rank = rank.text("0"), .parent = screen, .hasDetailTaps = true});
 }
 
 }  // namespace boss

@@ -29,8 +29,9 @@ struct KillAward {
   // An event that pays a list: shown as icons, and the points bonus where it differs from the score's.
   Awards awards;
   std::optional<int64_t> pointsBonus;
-  std::string capLine;  // red, below the icons
-  Awards onBoard;       // on a kill board of the event's own, whoever killed
+  std::string capLine;     // red, below the icons
+  Awards onBoard;          // on a kill board of the event's own, whoever killed
+  bool isInScore = false;  // the answer's score already counts the bonus, so the result adds nothing
 };
 
 // The player's own place in the damage ranking as the server tells it, which may lie below the rows sent.

@@ -42,9 +42,10 @@ struct FightLook {
   FightTexts texts;
   std::string killTitle = "assets/newImage/common/title/cn_title5.png";  // of the fight result
   std::string hitTitle = "assets/newImage/common/title/cn_title8.png";
-  bool ownKillLeaves = false;  // the result of the player's own kill ends the fight, with no kill board
-  bool isCharmless = false;    // nothing raises the power: the shop button is a badge, and no charm is told
-  std::string theme;           // a sound that plays while the enemy lives
+  bool isKillPropTappable = false;  // the result's kill prop opens its details
+  bool ownKillLeaves = false;       // the result of the player's own kill ends the fight, with no kill board
+  bool isCharmless = false;  // nothing raises the power: the shop button is a badge, and no charm is told
+  std::string theme;         // a sound that plays while the enemy lives
   int restorePropID = 71;
   std::string servantsTitle = "assets/newImage/common/title/cn_title6.png";  // of the servant list
   bool isShopInHoursOnly = true;  // the shop button first asks for the day's hours

@@ -119,10 +119,11 @@ void showKillBoard(Node holder, const Fight& fight, const FightTexts& texts) {
 
 ResultGains resultGains(const Fight& fight, bool isKill) {
   const bool pays = isKill && fight.killAward;
-  const int64_t score = fight.score + (pays ? fight.killAward->bonus : 0);
+  const bool adds = pays && !fight.killAward->isInScore;
+  const int64_t score = fight.score + (adds ? fight.killAward->bonus : 0);
   const int64_t points =
       fight.points
-          ? *fight.points + (pays ? fight.killAward->pointsBonus.value_or(fight.killAward->bonus) : 0)
+          ? *fight.points + (adds ? fight.killAward->pointsBonus.value_or(fight.killAward->bonus) : 0)
           : score;
   return {pays, score, points};
 }
@@ -155,7 +156,10 @@ void showFightResult(const ResultOptions& options) {
     result["_txtPoints"].moveBy(220, -44);
     result["_txtPointsGain"].moveBy(220, -44);
     result["_gGains"].moveBy(-110, 0);
-    if (fight.killAward->prop) result["_gProp"].add(gUI::createIconWithNumNotTap(*fight.killAward->prop));
+    if (const std::optional<Award>& prop = fight.killAward->prop) {
+      result["_gProp"].add(options.look->isKillPropTappable ? gUI::createIconWithNum(*prop)
+                                                            : gUI::createIconWithNumNotTap(*prop));
+    }
     if (!fight.killAward->awards.empty())
       result["_gProp"].add(gUI::createAwardRows(fight.killAward->awards, {.gap = 5}));
     // The red line takes the row below the last of the icons, and the panel grows by each row past the first.

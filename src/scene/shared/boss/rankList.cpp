@@ -67,18 +67,26 @@ void showColumnsList(const Prefab& root, const RankList& list, const RankColumns
 
 Popup showRankList(Node screen, RankKind kind, const RankList& list, const RankLook& look, Callback onClose) {
   const bool isServer = kind == RankKind::server;
-  const BoxDialog dialog =
-      gNewUI::openBox({.size = 5,
-                       .title = isServer ? look.serverListTitle : look.personalListTitle,
-                       .popup = {.parent = screen, .backIndex = look.listIndex, .onClose = onClose}});
+  const BoxDialog dialog = gNewUI::openBox({.size = 5,
+                                            .title = isServer ? look.serverListTitle : look.personalListTitle,
+                                            .popup = {.parent = screen,
+                                                      .maskAlpha = look.list.maskAlpha,
+                                                      .backIndex = look.listIndex,
+                                                      .onClose = onClose}});
   dialog.box.imgBase().setY(baseY);
   dialog.box.setBaseHeight(baseHeight);
+  if (look.list.frame) {
+    dialog.box.imgBg().setSize(look.list.frame->width, look.list.frame->height);
+    gUI::centreOnCanvas(dialog.box);
+  }
+  const Value sizes = Value::record().set("listHeight", look.list.listHeight);
   if (look.columns) {
-    showColumnsList(dialog.box.add(createRankPiece("createColumnsList")), list, *look.columns);
+    showColumnsList(dialog.box.add(createRankPiece("createColumnsList", sizes)), list, *look.columns);
     return dialog.popup;
   }
-  const Prefab root = dialog.box.add(createRankPiece("createRankList"));
+  const Prefab root = dialog.box.add(createRankPiece("createRankList", sizes));
   root["_txtName"].setVisible(!isServer);
+  root.label("_txtName").setText(look.list.nameTitle);
   root["_txtArea"].setVisible(look.namesServers);
   if (!isServer) {
     root["_txtArea"].moveBy(areaShift, 0);
@@ -95,8 +103,13 @@ Popup showRankList(Node screen, RankKind kind, const RankList& list, const RankL
     const std::string& name = userModel::data().nickName;
     root.fill("_rtxtWho", "昵称：", name.empty() ? look.noName : name);
   }
-  root.fill("_rtxtRank", placeText(list.ownRank));
+  const bool namesServer = look.list.namesOwnServer && !isServer;
+  root["_rtxtArea"].setVisible(namesServer);
+  if (namesServer) root.fill("_rtxtArea", gFunc::getPlatString(runtimeData::data().areaType));
+  const bool isSpectator = look.list.isSpectator && look.list.isSpectator() && !isServer;
+  root.fill("_rtxtRank", isSpectator ? std::string("未参与") : placeText(list.ownRank));
   root.fill("_rtxtScore", list.ownScore);
+  root["_rtxtScore"].setVisible(!isSpectator);
   return dialog.popup;
 }
 

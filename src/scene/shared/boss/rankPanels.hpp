@@ -33,12 +33,25 @@ struct RankPage {
   double rankList = 970, extraList = 1120;  // the lists' heights, within their frames
 };
 
+// The whole ranking's box where an event has its own.
+struct RankListLook {
+  double maskAlpha = 0.7;
+  std::optional<Size> frame;  // in place of the common box's
+  double listHeight = 760;
+  std::string nameTitle = "玩家昵称";  // over the personal list's names
+  bool namesOwnServer = false;         // the own box of the personal list has a "区服：" line too
+  Fn<bool()> isSpectator;              // whose own rank reads "未参与", without a score
+};
+
 // What the rank screens show of an event besides the model.
 struct RankLook {
   std::string title = "assets/newImage/scene/newMultiActive/title/cn_title4.png";
   std::string serverListTitle = "assets/newImage/common/title/cn_title50.png";
   std::string personalListTitle = "assets/newImage/common/title/cn_title17.png";
   std::string serverScore = "累计获得活动分数", personalScore = "累计获得分数";  // of the mini strip
+  std::string stripMark = ".";           // there, between a place and its name
+  std::string stripBarred = "暂无排名";  // there, a spectator's own place
+  bool stripMarksByPlace = false;        // there, the row at the own place is the own, not the own server's
   std::string serverStripTab = "assets/image/scene2/summit/title/cn_title5.png";
   std::string personalStripTab = "assets/image/scene/battleRank/title/cn_title5.png";
   std::string personalTiersName = "个人排名", serverTiersName = "区服排名";  // the rewards' tabs
@@ -54,6 +67,7 @@ struct RankLook {
   // An event's own popup after a claim, in place of the congratulation.
   Fn<Popup(Node screen, const Awards& awards, const Rank& rank)> congratulate;
   std::optional<RankPage> page;  // none: the shared page
+  RankListLook list;
 };
 
 // One list of awards on a card, with the art of its label; no label when empty.
@@ -68,7 +82,13 @@ struct TierCardLook {
   std::string module = "shared.boss.rankPanelsFabs";
   double headHeight = 90, labelHeight = 44, lineHeight = 120;
   gUI::AwardRowsOptions icons{.gap = std::nullopt, .fillsLastRow = true};
+  std::optional<double> iconsDrop;  // from a label to the middle of its first line; by default below it
 };
+
+// The cards of the dig and the race, of one or two lists: a label 50 high with its icons 100 below it, 125
+// apart, glowing and in lines 140 apart, each line taking 145 of the card, which is 380 high with one line.
+TierCardLook listedCardLook();
+double listedCardHeight(const std::vector<CardAwards>& lists);
 
 struct TierCardOptions {
   // A tier's card: medal `place` for a tier within the first three places, else the fourth, and "第{1}名".
@@ -138,6 +158,10 @@ void claimAndStamp(const ClaimOptions& options);
 // The awards with the congratulation on the rank; no ceremony plays until it closes.
 Popup showCongratulation(Node screen, const Awards& awards, const Rank& rank,
                          const std::string& pattern = RankLook{}.congratulation);
+
+// The popup after a claim of the dig and the race: the place on a banner under the framed title, and the
+// awards four to a line, each opening its details.
+Popup showFramedCongratulation(Node screen, const Awards& awards, const Rank& rank);
 
 // The whole ranking of a kind, with the own line.
 Popup showRankList(Node screen, RankKind kind, const RankList& list, const RankLook& look = {},

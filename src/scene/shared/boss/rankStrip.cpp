@@ -13,16 +13,16 @@ constexpr double tabStep = 370, lineStep = 32;
 const RankKind stripTabs[] = {RankKind::server, RankKind::personal};
 
 // Fills a row or the own line: the place, the name, the server and the score.
-void fillLine(Prefab line, RankKind kind, const std::string& place, const std::string& name, int64_t area,
-              const std::string& score) {
+void fillLine(Prefab line, RankKind kind, const std::string& place, const std::string& mark,
+              const std::string& name, int64_t area, const std::string& score) {
   if (kind == RankKind::server) {
-    line["_txtPlace"].setText(concat(place, ".", gFunc::getPlatString(area)));
+    line["_txtPlace"].setText(concat(place, mark, gFunc::getPlatString(area)));
     line["_txtScore"].setText(score).setX(400);
     line["_txtName"].hide();
     line["_txtArea"].hide();
     return;
   }
-  const Node placeText = line["_txtPlace"].setText(concat(place, ".")).setX(25);
+  const Node placeText = line["_txtPlace"].setText(concat(place, mark)).setX(25);
   line["_txtName"].setText(name).setX(25 + placeText.width());
   line["_txtArea"].setText(gFunc::getPlatString(area));
   line["_txtScore"].setText(score).setX(450);
@@ -70,18 +70,23 @@ class Strip {
     const Prefab content = root_["_gContent"].add(createRankPiece("createStripList"));
     content["_txtEmpty"].setVisible(list.rows.empty());
     const PlayerKey own = PlayerKey::own();
+    const std::string ownPlace = list.ownRank.text();
     content.list("_list").setItems(
-        list.rows, {.rowHeight = lineStep}, [this, kind, own](Node slot, const RankRow& row, int place) {
-          const bool isOwn = kind == RankKind::server ? row.key.area == own.area : row.key == own;
+        list.rows, {.rowHeight = lineStep},
+        [this, kind, own, ownPlace](Node slot, const RankRow& row, int place) {
+          const bool isOwn = look_.stripMarksByPlace    ? std::to_string(place) == ownPlace
+                             : kind == RankKind::server ? row.key.area == own.area
+                                                        : row.key == own;
           const Prefab line =
               slot.add(createRankPiece("createStripRow", {{"ink", isOwn ? "green" : "lightWhite"}}));
-          fillLine(line, kind, std::to_string(place), row.name, row.key.area, scoreText(kind, row.score));
+          fillLine(line, kind, std::to_string(place), look_.stripMark, row.name, row.key.area,
+                   scoreText(kind, row.score));
         });
     if (list.rows.empty()) return;
     const Prefab ownLine = content["_gOwn"].add(createRankPiece("createStripRow", {{"ink", "green"}}));
     const bool isBarred = kind == RankKind::personal && model_->isSpectator();
-    fillLine(ownLine, kind, isBarred ? "暂无排名" : placeText(list.ownRank), userModel::data().nickName,
-             own.area, scoreText(kind, list.ownScore));
+    fillLine(ownLine, kind, isBarred ? look_.stripBarred : placeText(list.ownRank), look_.stripMark,
+             userModel::data().nickName, own.area, scoreText(kind, list.ownScore));
     ownLine["_txtScore"].setVisible(!isBarred);
   }
 

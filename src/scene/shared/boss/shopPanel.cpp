@@ -1,22 +1,23 @@
 #include "scene/shared/boss/shopPanel.hpp"
 
 #include "cUI/prefab.hpp"
-#include "gamelib/dialogs/boxDialog.hpp"
 #include "gamelib/dialogs/controls.hpp"
+#include "gamelib/dialogs/frames.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 
 namespace boss {
 namespace {
 
-constexpr double tabStep = 164;
+// A box of an event's own size holds its panel from under the tabs, where the content begins.
+constexpr double panelWidth = 650, panelTop = 125;
 
 class Shop {
  public:
   Shop(Prefab root, const ShopOptions& options) : root_(root), options_(options) {
     for (int index = 0; const ShopTab& tab : options_.tabs) {
       const Node group = root_["_gTabs"].add(gFabsMgr("shared.boss.shopPanelFabs").create("createTab"));
-      group.at(index * tabStep, 0);
+      group.at(index * options_.tabStep, 0).setVisible(options_.tabs.size() > 1);
       group["btnName"].setText(tab.name);
       tabs_.push_back(gUI::pakTab(group, {.listener = [this, index] { select(index); },
                                           .defaultColor = options_.tabColor,
@@ -42,28 +43,56 @@ class Shop {
   std::vector<Tab> tabs_;
 };
 
+// The older box has no panel of its own, and is centred by its title's middle.
+Node oldFrame(Popup popup, const ShopOptions& options) {
+  const Size size = options.frameSize.value_or(Size{700, 950});
+  const OldBox box = gUI::createCommonBox1901(size.width, size.height, popup);
+  popup.closeWith(box.btnClose());
+  box.setField(
+      "imgBase",
+      box.add(
+          gFabsMgr("shared.boss.shopPanelFabs").create("createOldPanel", {{"height", options.baseHeight}})));
+  box.add(newImage(options.titleArt));
+  return box;
+}
+
+Node newFrame(Popup popup, const ShopOptions& options) {
+  const CommonBox box = gNewUI::createCommonBox(options.boxSize, popup);
+  popup.closeWith(box.btnClose());
+  box.add(newImage(options.titleArt));
+  box.setBaseHeight(options.baseHeight);
+  if (options.frameSize) {
+    box.imgBg().setSize(options.frameSize->width, options.frameSize->height);
+    box.imgBase().setWidth(panelWidth).setY(panelTop);
+    gUI::centreOnCanvas(box);
+  }
+  return box;
+}
+
 }  // namespace
 
 Popup showShopPanel(const ShopOptions& options) {
-  const BoxDialog dialog =
-      gNewUI::openBox({.size = options.boxSize,
-                       .title = options.titleArt,
-                       .popup = {.parent = options.parent, .onClose = options.onComplete}});
-  dialog.box.setBaseHeight(options.baseHeight);
-  gUI::sceneJump(dialog.popup, options.backIndex, [popup = dialog.popup] { popup.close(); });
-  const Prefab root = dialog.box.add(gFabsMgr("shared.boss.shopPanelFabs").create("createShop"));
+  const Popup popup = gUI::openPopup(
+      {.parent = options.parent, .maskAlpha = options.maskAlpha, .onClose = options.onComplete});
+  const Node box = options.isOldFrame ? oldFrame(popup, options) : newFrame(popup, options);
+  gUI::sceneJump(popup, options.backIndex, [popup] { popup.close(); });
+  const Prefab root = box.add(gFabsMgr("shared.boss.shopPanelFabs").create("createShop"));
   root.own<Shop>(root, options);
-  return dialog.popup;
+  return popup;
 }
 
-Popup showEventShop(Node screen, std::shared_ptr<ShopModel> model, int backIndex, Callback closed) {
+Node dropLayer(Node screen) {
   Node drops = screen.f("gEffectGroup");
   if (!drops) {
     drops = newGroup();
     screen.insertWithTag("gEffectGroup", drops);
   }
+  return drops.toFront();
+}
+
+Popup showEventShop(Node screen, std::shared_ptr<ShopModel> model, int backIndex, Callback closed) {
   return showShopPanel({.parent = screen,
-                        .tabs = {packTab(model, drops.toFront()), exchangeTab(model)},
+                        .tabs = {packTab(model, dropLayer(screen)), exchangeTab(model)},
                         .backIndex = backIndex,
                         .onComplete = std::move(closed)});
 }

@@ -18,8 +18,7 @@ namespace boss {
 namespace {
 
 constexpr double packRowHeight = 185, cellStep = 300, cellBottom = 280;
-constexpr std::array cellX{109.0, 319.0, 529.0};  // in a list 650 wide
-constexpr double cellListWidth = 650;
+constexpr double middleX = 319, cellListWidth = 650;  // the middle cell's x in a list 650 wide
 
 Prefab create(std::string_view builder, const Value& with = {}) {
   return gFabsMgr("shared.boss.shopPanelFabs").create(builder, with);
@@ -102,8 +101,14 @@ class ExchangeCell {
     cell_["_txtName"].setText(userModel::getFormatName(shown));
     icon_ = cell_["_gIcon"].add(gUI::createIconWithNum(shown).hideAmount());
     cell_.fill("_txtCost", cost());
-    button_ = gUI::createCommonButton(
-        {.text = "兑换", .onRelease = [this] { exchange(); }, .parent = cell_["_gButton"], .btnNewType = 4});
+    const Size size = look.buttonSize.value_or(Size{});
+    button_ = gUI::createCommonButton({.text = "兑换",
+                                       .width = size.width,
+                                       .height = size.height,
+                                       .onRelease = [this] { exchange(); },
+                                       .parent = cell_["_gButton"],
+                                       .btnType = look.buttonType,
+                                       .btnNewType = look.buttonType != 0 ? 0 : 4});
     refresh();
   }
 
@@ -153,15 +158,17 @@ class ExchangeCell {
 
 }  // namespace
 
-ShopTab packTab(std::shared_ptr<ShopModel> model, Node effects, std::string name) {
-  return {std::move(name), [model, effects](Node content) {
-            const Prefab tab = content.add(create("createPackTab"));
+ShopTab packTab(std::shared_ptr<ShopModel> model, Node effects, std::string name, PackLook look) {
+  return {std::move(name), [model, effects, look](Node content) {
+            const Prefab tab =
+                content.add(create("createPackTab", {{"listSize", Value::list({650, look.listHeight})}}));
             tab["_txtGold"].setText(userModel::data().gold);
-            tab.list("_list").setItems(model->packs(), {.rowHeight = packRowHeight},
-                                       [model, effects, tab](Node slot, const PackRow& pack, int) {
-                                         const Prefab row = slot.add(create("createPackRow"));
-                                         row.own<PackLine>(row, model, pack, effects, tab);
-                                       });
+            tab.list("_list").setItems(
+                model->packs(), {.rowHeight = packRowHeight},
+                [model, effects, tab, look](Node slot, const PackRow& pack, int) {
+                  const Prefab row = slot.add(create("createPackRow", {{"packNameColor", look.nameColor}}));
+                  row.own<PackLine>(row, model, pack, effects, tab);
+                });
           }};
 }
 
@@ -177,8 +184,13 @@ ShopTab exchangeTab(std::shared_ptr<ShopModel> model, std::string name, std::str
             const ScrollView scroll = tab.scroll("_scroll");
             const std::vector<ExchangeRow>& rows = model->exchanges();
             for (size_t index = 0; index < rows.size(); ++index) {
-              const Prefab cell = scroll.add(create("createExchangeCell", {{"cardArt", look.cardArt}}));
-              cell.at(cellX[index % 3] + (look.listWidth - cellListWidth) / 2, double(index / 3) * cellStep);
+              const double lineY = double(index / 3) * cellStep;
+              const double shift = (look.listWidth - cellListWidth) / 2;
+              if (index % 3 == 0 && !look.lineArt.empty())
+                scroll.add(create("createExchangeLine", {{"lineArt", look.lineArt}})).moveBy(shift, lineY);
+              const Prefab cell = scroll.add(
+                  create("createExchangeCell", {{"cardArt", look.cardArt}, {"nameColor", look.nameColor}}));
+              cell.at(middleX + shift + (double(index % 3) - 1) * look.cellStep, lineY);
               cell.own<ExchangeCell>(cell, model, rows[index], tab, pointsLine, price, look);
             }
             const double lines = double((rows.size() + 2) / 3);

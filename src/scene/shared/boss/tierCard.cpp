@@ -24,6 +24,19 @@ Prefab createRankPiece(std::string_view builder, const Value& with) {
 
 std::string placeText(const Rank& rank) { return rank.text(multiTimeUI::tStr::noRanking); }
 
+TierCardLook listedCardLook() {
+  return {.labelHeight = 50,
+          .lineHeight = 145,
+          .icons = {.rowStep = 140, .gap = std::nullopt, .fillsLastRow = true, .hasGlow = true},
+          .iconsDrop = 100};
+}
+
+double listedCardHeight(const std::vector<CardAwards>& lists) {
+  int lines = 0;
+  for (const CardAwards& list : lists) lines += gUI::awardRowCount(list.awards, 5);
+  return 380 + double(std::max(lines, 1) - 1) * 145;
+}
+
 TierCard createTierCard(const TierCardOptions& options) {
   const TierCardLook& look = options.look;
   const Prefab card = gFabsMgr(look.module).create("createTierCard");
@@ -48,13 +61,14 @@ TierCard createTierCard(const TierCardOptions& options) {
       card["_gLists"].add(createRankPiece("createCardNote", {{"note", list.note}})).setY(y + noteHeight / 2);
       y += noteHeight;
     }
+    double iconsY = y + look.lineHeight / 2;
     if (!list.label.empty()) {
-      card["_gLists"]
-          .add(createRankPiece("createCardLabel", {{"titleArt", list.label}}))
-          .setY(y + look.labelHeight / 2);
+      const double labelY = y + look.labelHeight / 2;
+      card["_gLists"].add(createRankPiece("createCardLabel", {{"titleArt", list.label}})).setY(labelY);
       y += look.labelHeight;
+      iconsY = look.iconsDrop ? labelY + *look.iconsDrop : y + look.lineHeight / 2;
     }
-    card["_gLists"].add(gUI::createAwardRows(list.awards, look.icons)).setY(y + look.lineHeight / 2);
+    card["_gLists"].add(gUI::createAwardRows(list.awards, look.icons)).setY(iconsY);
     y += gUI::awardRowCount(list.awards, look.icons.columns) * look.lineHeight;
   }
   const double height = options.height.value_or(look.headHeight + y);

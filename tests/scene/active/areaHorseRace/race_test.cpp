@@ -4,8 +4,15 @@
 
 #include <algorithm>
 
+#include "util/context.hpp"
+
 namespace areaHorseRace {
 namespace {
+
+// The obstacles' pictures come from the client's chance, which lives in a context.
+class RaceRun : public ::testing::Test {
+  const Context context_;
+};
 
 bool has(const std::vector<RaceEvent>& events, RaceEvent event) {
   return std::ranges::count(events, event) > 0;
@@ -34,7 +41,7 @@ std::vector<RaceEvent> runFrames(Race& race, int frames) {
   return runUntil(race, [&] { return done++ == frames; });
 }
 
-TEST(Race, CountsDownThreeSecondsThenScoresEachSecondRoundedUp) {
+TEST_F(RaceRun, CountsDownThreeSecondsThenScoresEachSecondRoundedUp) {
   Race race(setup({}, 3));
   EXPECT_EQ(race.countdownDigit(), 3);
   EXPECT_FALSE(race.fireProp(0)) << "no prop before the race runs";
@@ -59,7 +66,7 @@ TEST(Race, CountsDownThreeSecondsThenScoresEachSecondRoundedUp) {
   EXPECT_TRUE(has(runFrames(race, 1), RaceEvent::finished));
 }
 
-TEST(Race, AnObstacleOnTheGroundCostsItsPenaltyOnceAndPausesTheTrack) {
+TEST_F(RaceRun, AnObstacleOnTheGroundCostsItsPenaltyOnceAndPausesTheTrack) {
   Race race(setup({1}), [] { return 2; });
   runUntil(race, [&] { return race.isObstacleRolling(); });
   EXPECT_EQ(race.obstacleIndex(), 1);
@@ -81,7 +88,7 @@ TEST(Race, AnObstacleOnTheGroundCostsItsPenaltyOnceAndPausesTheTrack) {
   EXPECT_EQ(race.score(), 10 * 6 - 30);
 }
 
-TEST(Race, AnObstacleThatHasLeftGivesWayToAFreshPictureAtTheStart) {
+TEST_F(RaceRun, AnObstacleThatHasLeftGivesWayToAFreshPictureAtTheStart) {
   int picks = 0;
   Race race(setup({1, 5}), [&] { return ++picks; });
   EXPECT_EQ(race.picture(), 1);
@@ -92,7 +99,7 @@ TEST(Race, AnObstacleThatHasLeftGivesWayToAFreshPictureAtTheStart) {
   EXPECT_EQ(race.obstacleX(), Race::obstacleStartX);
 }
 
-TEST(Race, AJumpClearsTheObstacleAndOpensAgainAfterASecond) {
+TEST_F(RaceRun, AJumpClearsTheObstacleAndOpensAgainAfterASecond) {
   Race race(setup({1}));
   runUntil(race, [&] { return race.isObstacleRolling(); });
   runUntil(race, [&] { return race.obstacleX() <= Race::obstacleStartX - 8 * 80; });
@@ -112,7 +119,7 @@ TEST(Race, AJumpClearsTheObstacleAndOpensAgainAfterASecond) {
   EXPECT_EQ(race.score(), 10 * 6);
 }
 
-TEST(Race, ATouchWhileLandingCostsTheSamePenalty) {
+TEST_F(RaceRun, ATouchWhileLandingCostsTheSamePenalty) {
   Race race(setup({1}));
   runUntil(race, [&] { return race.isObstacleRolling(); });
   runUntil(race, [&] { return race.obstacleX() <= Race::obstacleStartX - 8 * 39; });
@@ -122,7 +129,7 @@ TEST(Race, ATouchWhileLandingCostsTheSamePenalty) {
   EXPECT_EQ(race.outcomes(), (std::vector{1}));
 }
 
-TEST(Race, OutcomesFollowTheObstacleIndex) {
+TEST_F(RaceRun, OutcomesFollowTheObstacleIndex) {
   struct Case {
     std::vector<int> times;
     int length;
@@ -142,7 +149,7 @@ TEST(Race, OutcomesFollowTheObstacleIndex) {
   }
 }
 
-TEST(Race, ConfiguredSecondsAtTheTopOfIntStillCountDown) {
+TEST_F(RaceRun, ConfiguredSecondsAtTheTopOfIntStillCountDown) {
   RaceSetup longProps = setup({}, 8);
   longProps.props[0].cd = longProps.props[0].validSecond = std::numeric_limits<int>::max();
   Race race(longProps);
@@ -157,7 +164,7 @@ TEST(Race, ConfiguredSecondsAtTheTopOfIntStillCountDown) {
   EXPECT_FALSE(race.fireProp(0));
 }
 
-TEST(Race, PropsAddSpeedForTheirTimeAndCoolDown) {
+TEST_F(RaceRun, PropsAddSpeedForTheirTimeAndCoolDown) {
   Race race(setup({}, 8));
   runUntil(race, [&] { return race.phase() == Race::Phase::running; });
   EXPECT_FALSE(race.fireProp(1)) << "none held";
@@ -189,7 +196,7 @@ TEST(Race, PropsAddSpeedForTheirTimeAndCoolDown) {
             (std::array<std::pair<int, int>, propCount>{{{488, 2}, {489, 0}, {490, 0}, {491, 1}}}));
 }
 
-TEST(Race, TheTrialShowsNinetyNineAndClearsItsUses) {
+TEST_F(RaceRun, TheTrialShowsNinetyNineAndClearsItsUses) {
   RaceSetup trial = setup({1}, 4);
   trial.isTrial = true;
   trial.held = {};

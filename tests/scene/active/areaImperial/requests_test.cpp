@@ -1,6 +1,7 @@
 #include "data/runtimeData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/areaImperial/areaImperialViewModel.hpp"
+#include "scene/shared/boss/fightParts.hpp"
 #include "support/gameTest.hpp"
 
 namespace areaImperial {
@@ -95,6 +96,9 @@ TEST_F(AreaImperialRequests, TheKillAwardIsOwedUntilThePanelHasGone) {
   EXPECT_EQ(reply, boss::FightReply::fought);
   ASSERT_TRUE(first->fight().killAward);
   EXPECT_EQ(first->fight().killAward->bonus, 300) << "the guardian's struckScore";
+  const boss::ResultGains gains = boss::resultGains(first->fight(), true);
+  EXPECT_EQ(gains.score, 120) << "the result shows the answer's score, which counts the kill's";
+  EXPECT_EQ(gains.points, 120);
   EXPECT_EQ(userModel::propNumber(2312), keys);
   first->owed.release();
   EXPECT_EQ(userModel::propNumber(2312), keys + 3);

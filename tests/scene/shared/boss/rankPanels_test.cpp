@@ -174,5 +174,22 @@ TEST_F(RankPanels, TheMiniStripStartsOnTheServersAndKnowsTheOwnRowByServerToo) {
           expect text "暂无排名.")");
 }
 
+TEST_F(RankPanels, AMiniStripOfItsOwnMarksPlacesItsWayAndTheRowAtTheOwnPlace) {
+  const RankLook look{.stripMark = ":", .stripBarred = "未参与", .stripMarksByPlace = true};
+  model->serverList.ownRank = Rank(4);  // the own server's row stands second
+  const Node parent = newGroup(stage());
+  createRankStrip(parent, model, look);
+  walk(R"(wait 300
+          expect text "1:2区"
+          expect no text "1.2区")");
+  EXPECT_EQ(inkOf("4:5区"), gColor::green);
+  EXPECT_EQ(inkOf("2:1区"), gColor::lightWhite);
+  model->spectator = true;
+  walk(R"(tap "个人排名"
+          wait 300
+          expect text "3:"
+          expect text "未参与:")");
+}
+
 }  // namespace
 }  // namespace boss
