@@ -1,6 +1,9 @@
+#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
 #include "data/storageData.hpp"
 #include "gamelib/dialogs/backKey.hpp"
 #include "platform/display/font.hpp"
+#include "platform/display/text.hpp"
 #include "scene/shared/details/awardGain.hpp"
 #include "scene/shared/details/awardTiers.hpp"
 #include "scene/shared/details/detailDialog.hpp"
@@ -136,6 +139,27 @@ TEST_F(ActivityPanels, TheBackKeyClosesTheRankPopupBeforeTheDialogBeneath) {
           back
           wait 500
           expect no text "联盟奖励")");
+}
+
+// The empty-list line keeps the plain text colour in the shared layouts; the summit's own is yellow.
+TEST_F(ActivityPanels, TheEmptyRankLineTakesItsLayoutsColour) {
+  const struct {
+    const char* module;
+    const char* builder;
+    const char* text;
+    Color color;
+  } cases[] = {
+      {"shared.rankPopupFabs", "createRankPersonal", "暂无玩家排名信息", defaultTextColor},
+      {"shared.rankPopupFabs", "createRankArea", "暂无玩家排名信息", defaultTextColor},
+      {"active.deadRisingView.defendMapViewFabs", "createRankPlayers", "暂无玩家排名信息", defaultTextColor},
+      {"active.summitView.summitViewFabs", "createRankItemView", "暂无榜单数据", gColor::yellow},
+      {"active.summitView.summitViewFabs", "createRankItemViewArea", "暂无榜单数据", gColor::yellow},
+  };
+  for (const auto& layout : cases) {
+    const Text tip = gFabsMgr(layout.module).create(layout.builder).label("_txtNoPlayerTip");
+    EXPECT_EQ(tip.text(), layout.text) << layout.builder;
+    EXPECT_EQ(tip.fillColor(), layout.color) << layout.builder;
+  }
 }
 
 TEST_F(ActivityPanels, RankTitlesFollowTheirRule) {
