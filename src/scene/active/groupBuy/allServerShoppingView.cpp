@@ -218,14 +218,14 @@ class AllServerShoppingView : public ModelScene<Model> {
   void claim(Prefab row, int64_t level) {
     model_->reqAward(level, row.whileAlive([this, row, level](const Awards& awards) {
       row["_btnGetAward"].hide();
-      animations::seal(
-          row["_imgIsGet"], {.onComplete = [this, level, awards] {
-            gUI::showRewardReveal(
-                awards,
-                {.parent = view(), .caption = concat("恭喜大人获得参团", level, "人奖励"), .look = {.armDelay = 0ms}});
-            model_->tGetAward.push_back(level);
-            refreshBox();
-          }});
+      animations::seal(row["_imgIsGet"], {.onComplete = [this, level, awards] {
+                         gUI::showRewardReveal(awards,
+                                               {.parent = view(),
+                                                .caption = concat("恭喜大人获得参团", level, "人奖励"),
+                                                .look = {.armDelay = 0ms}});
+                         model_->tGetAward.push_back(level);
+                         refreshBox();
+                       }});
     }));
   }
 

@@ -94,6 +94,7 @@ details::Tab tabOf(const Hooks& hooks, const Model& model, int kind) {
             const int place = isPersonal ? model->rankData.myRank.place() : int(model->rankData.allianceRank);
             gUI::showRewardReveal(awards, {.parent = over,
                                            .caption = details::gainCaption(details::GainKind::place, place),
+                                           .holdsPlay = gUI::RevealOptions::Hold::untilClosed,
                                            .look = rewardLook});
           }};
   const auto fill = [model, isPersonal](ScrollView list, const details::Host&) {
