@@ -145,6 +145,7 @@ void createLastStandDetailsView(const Hooks& hooks, const Model& model, Callback
        .areas = serverData::table("multiAreaConfig")[activeType]["areaList"].integers(),
        .areasLabel = "参与区服",
        .areasUnit = "区",
+       .areaCut = {},  // the whole list, grouped, with no link to it
        .summary = model->getActiveDetailsText().first,
        .rules = model->ruleExtract(),
        .ruleLinkCaption = "（淘汰轮次）",
