@@ -5,6 +5,7 @@
 #include "cUI/prefab.hpp"
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
+#include "model/userModel.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "platform/time/sequence.hpp"
 #include "tools/animations.hpp"
@@ -15,6 +16,7 @@ namespace gUI {
 namespace {
 
 using Frame = RevealLook::Frame;
+using Hold = RevealOptions::Hold;
 
 constexpr Millis sealTime = 800ms, pause = 200ms, slideTime = 300ms,
                  revealTime = sealTime + pause + slideTime;
@@ -104,6 +106,13 @@ void showFramed(Prefab root, const RevealLook& look, const Awards& awards, const
   root.add(particleDesigner::newEmitter(look.particle)).at(_MW, top);
 }
 
+// A ceremony that may be closed early still holds the screen until its awards would have shown.
+void holdPlay(Node popup, Hold hold, const RevealLook& look) {
+  if (hold == Hold::untilClosed) return holdFlag(popup, PlayerFlag::isPlay, false);
+  const Millis shown = look.frame == Frame::ceremony ? revealTime : 0ms;
+  if (hold == Hold::untilReady) holdFlagFor(std::max(shown, look.armDelay), popup, PlayerFlag::isPlay, false);
+}
+
 }  // namespace
 
 double revealAreaHeight(const RevealLook& look, int awards) {
@@ -117,23 +126,23 @@ Popup showRewardReveal(const Awards& awards, const RevealOptions& options) {
   const int channel = gMusic::playEffect("up_bgm");
   const bool isDialog = look.frame == Frame::framed && look.isDismissedLikeADialog;
   using Motion = PopupOptions::Motion;
-  const Popup popup =
-      gUI::openPopup({.parent = options.parent,
-                      .backIndex = options.backIndex,
-                      .motion = isDialog                      ? Motion::popInAndOut
-                                : look.frame == Frame::framed ? Motion::popIn
-                                                              : Motion::none,
-                      .isCentred = false,
-                      .closesOnMaskTap = true,
-                      .armDelay = look.armDelay,
-                      .closeDelay = 100ms,
-                      .closeSound = isDialog ? "button" : "",
-                      .isPlay = isDialog && options.holdsPlay ? std::optional(0) : std::nullopt,
-                      .onClose = [channel, onClose = options.onClose] {
-                        gMusic::stopChannel(channel);
-                        onClose();
-                      }});
-  if (options.holdsPlay && !isDialog) holdFlagFor(look.armDelay, popup, PlayerFlag::isPlay, false);
+  const Popup popup = gUI::openPopup(
+      {.parent = options.parent,
+       .backIndex = options.backIndex,
+       .motion = isDialog                      ? Motion::popInAndOut
+                 : look.frame == Frame::framed ? Motion::popIn
+                                               : Motion::none,
+       .isCentred = false,
+       .closesOnMaskTap = true,
+       .armDelay = look.armDelay,
+       .closeDelay = 100ms,
+       .closeSound = isDialog ? "button" : "",
+       .onClose = [channel, onClose = options.onClose, resumes = options.holdsPlay == Hold::untilClosed] {
+         gMusic::stopChannel(channel);
+         if (resumes) userModel::data().isPlay = true;
+         onClose();
+       }});
+  holdPlay(popup, options.holdsPlay, look);
   const Prefab root = popup.add(gFabsMgr("shared.awardTierFabs").create("createReveal"));
   if (look.frame == Frame::framed) {
     showFramed(root, look, awards, options.caption);

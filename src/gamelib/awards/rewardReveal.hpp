@@ -33,7 +33,10 @@ struct RevealOptions {
   std::string caption;  // on the ribbon
   int backIndex = 10;
   Callback onClose;
-  bool holdsPlay = true;  // other ceremonies wait until it can be closed
+  // Other ceremonies wait: until its awards show and it can be closed; or until it has gone, and then play
+  // resumes whoever paused it before; or not at all.
+  enum class Hold { untilReady, untilClosed, none };
+  Hold holdsPlay = Hold::untilReady;
   RevealLook look;
 };
 

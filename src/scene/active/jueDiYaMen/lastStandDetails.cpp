@@ -95,6 +95,7 @@ details::Tab tabOf(const Hooks& hooks, const Model& model, int kind) {
             const int place = isPersonal ? model->rankData.myRank.place() : int(model->rankData.allianceRank);
             gUI::showRewardReveal(awards, {.parent = over,
                                            .caption = details::gainCaption(details::GainKind::place, place),
+                                           .holdsPlay = gUI::RevealOptions::Hold::untilClosed,
                                            .look = rewardLook});
           }};
   const auto fill = [model, isPersonal](ScrollView list, const details::Host&) {
@@ -145,6 +146,7 @@ void createLastStandDetailsView(const Hooks& hooks, const Model& model, Callback
        .areas = serverData::table("multiAreaConfig")[activeType]["areaList"].integers(),
        .areasLabel = "参与区服",
        .areasUnit = "区",
+       .areaCut = {},  // the whole list, grouped, with no link to it
        .summary = model->getActiveDetailsText().first,
        .rules = model->ruleExtract(),
        .ruleLinkCaption = "（淘汰轮次）",

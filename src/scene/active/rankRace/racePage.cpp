@@ -141,7 +141,7 @@ class RacePage {
                                      .caption = concat("恭喜大人夺得冲榜第 ", myRank.text(), " 名"),
                                      .backIndex = look_.ceremonyIndex,
                                      .onClose = [ceremony] { ceremony.removeSelf(); },
-                                     .holdsPlay = false,
+                                     .holdsPlay = gUI::RevealOptions::Hold::none,
                                      .look = {.armDelay = 0ms}};
     animations::seal(root_.add(multiTimeUI::createStamp()).at(look_.awardPlace),
                      {.onComplete = [reward, options] { gUI::showRewardReveal(reward, options); }});

@@ -148,6 +148,8 @@ void createDetailsView(const Hooks& hooks, const Model& model, Callback onClose)
        .dates = timelib::formatDate(time.iStart) + "~" + timelib::formatDate(time.aEnd),
        .areas = model->clash.areaList,
        .areasLabel = "活动区服",
+       .areasUnit = "区",
+       .areaCut = {},  // the whole list, grouped, with no link to it
        .summary = summary,
        .rules = rules,
        .ruleLinkCaption = "活动规则",

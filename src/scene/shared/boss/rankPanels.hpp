@@ -30,7 +30,8 @@ struct RankPage {
   Point dotAt{182, 120};                      // the first tab's dot
   double rankFrame = 990, extraFrame = 1150;  // the frame's height on a ranking's tab and on another
   double stripY = 1265;
-  double rankList = 970, extraList = 1120;  // the lists' heights, within their frames
+  // The lists' heights, centred in their frames; by default as the layouts place them.
+  std::optional<double> rankList, extraList;
 };
 
 // The whole ranking's box where an event has its own.
