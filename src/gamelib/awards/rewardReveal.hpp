@@ -24,7 +24,7 @@ struct RevealLook {
   double panelPad = 140, capDrop = 0;
   Millis armDelay = 1300ms;  // until a tap or the back key closes it
   const char* particle = "assets/particle/4.json";
-  // Framed: a closing tap clicks and the panel pops out, and the player's `isPlay` is held until it is gone.
+  // Framed: a closing tap clicks and the panel pops out.
   bool isDismissedLikeADialog = false;
 };
 
