@@ -51,7 +51,8 @@ TEST_F(LastStandMeasures, TheClaimsAwardBoxGrowsByRowsOfFive) {
   EXPECT_EQ(icons[5].y() - icons[0].y(), 150);
   six.removeSelf();
 
-  const Popup three = gUI::showRewardReveal(Awards(3, Award::gold(5)), {.look = rewardLook});
+  const Popup three = gUI::showRewardReveal(
+      Awards(3, Award::gold(5)), {.holdsPlay = gUI::RevealOptions::Hold::untilClosed, .look = rewardLook});
   walk("wait 400");
   const std::vector<Node> row = three.content().children().back()["_gIcons"].children().front().children();
   ASSERT_EQ(row.size(), 3u);
