@@ -65,6 +65,20 @@ TEST_F(Changes, ReachTheListenersOfTheirTopicAndOfAllWhileTheOwnerLives) {
   EXPECT_EQ(heard, "screen badge ");
 }
 
+// A panel that holds its model's handle in a listener must not keep the model once the screen has gone.
+TEST_F(Changes, AListenerFreesWhatItHoldsWithItsOwner) {
+  auto model = std::make_shared<ChangingModel>();
+  const std::weak_ptr<ChangingModel> held = model;
+  const Node screen = newGroup(stage());
+  model->onChange(screen, [model] { model->scored(); });
+  model.reset();
+  walk("wait 20");
+  EXPECT_FALSE(held.expired());
+  screen.removeSelf();
+  walk("wait 20");
+  EXPECT_TRUE(held.expired());
+}
+
 class Requests : public GameTest {
  protected:
   Requests() { walk("login"); }
