@@ -45,8 +45,8 @@ void ViewModel::request(const std::string& code, const Value& fields, Reply onRe
 
 void ViewModel::onChange(Node owner, Callback redraw) { listen(owner, std::nullopt, redraw); }
 
-void ViewModel::listen(Node owner, std::optional<int> topic, Callback redraw) {
-  changes_.listen(owner, [topic, redraw](std::optional<int> changed) {
+void ViewModel::listen(Node owner, std::optional<TopicKey> topic, Callback redraw) {
+  changes_.listen(owner, [topic, redraw](std::optional<TopicKey> changed) {
     if (!topic || !changed || topic == changed) redraw();
   });
 }

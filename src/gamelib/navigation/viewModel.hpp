@@ -85,7 +85,7 @@ class ViewModel : public SceneModel, public std::enable_shared_from_this<ViewMod
   template <class Topic>
     requires std::is_enum_v<Topic>
   void onChange(Node owner, Topic topic, Callback redraw) {
-    listen(owner, static_cast<int>(topic), redraw);
+    listen(owner, keyOf(topic), redraw);
   }
 
   // `which` tells apart the activities of a model that serves several: a type or an id, else 0.
@@ -104,7 +104,7 @@ class ViewModel : public SceneModel, public std::enable_shared_from_this<ViewMod
   template <class Topic>
     requires std::is_enum_v<Topic>
   void changed(Topic topic) {
-    changes_.emit(static_cast<int>(topic));
+    changes_.emit(keyOf(topic));
   }
 
   // The same guarantee for a callback handed to any other channel.
@@ -116,9 +116,21 @@ class ViewModel : public SceneModel, public std::enable_shared_from_this<ViewMod
   }
 
  private:
-  void listen(Node owner, std::optional<int> topic, Callback redraw);
+  // A topic by its enum as well as its value, so that a kit's topics and those of a model built on it stay
+  // apart.
+  struct TopicKey {
+    const void* kind;
+    int value;
+    bool operator==(const TopicKey&) const = default;
+  };
+  template <class Topic>
+  static TopicKey keyOf(Topic topic) {
+    static constexpr char kind = 0;
+    return {&kind, static_cast<int>(topic)};
+  }
+  void listen(Node owner, std::optional<TopicKey> topic, Callback redraw);
 
-  Signal<std::optional<int>> changes_;  // the topic, none for all
+  Signal<std::optional<TopicKey>> changes_;  // none for all
 };
 
 using ViewModelMaker = std::shared_ptr<ViewModel> (*)();

@@ -27,11 +27,14 @@ class SampleModel : public ViewModel {
 };
 
 enum class Part { score, name };
+// A kit's own, numbered as the model's are.
+enum class KitPart { stock };
 
 class ChangingModel : public ViewModel {
  public:
   void scored() { changed(Part::score); }
   void renamed() { changed(Part::name); }
+  void restocked() { changed(KitPart::stock); }
   void reset() { changed(); }
 };
 
@@ -63,6 +66,31 @@ TEST_F(Changes, ReachTheListenersOfTheirTopicAndOfAllWhileTheOwnerLives) {
   screen.removeSelf();
   model->reset();
   EXPECT_EQ(heard, "screen badge ");
+}
+
+TEST_F(Changes, OfAKitsTopicsPassTheModelsOwnOfTheSameNumber) {
+  const auto model = std::make_shared<ChangingModel>();
+  const Node screen = newGroup();
+  std::string heard;
+  model->onChange(screen, Part::score, [&] { heard += "score "; });
+  model->onChange(screen, KitPart::stock, [&] { heard += "stock "; });
+  model->restocked();
+  model->scored();
+  EXPECT_EQ(heard, "stock score ");
+}
+
+// A panel that holds its model's handle in a listener must not keep the model once the screen has gone.
+TEST_F(Changes, AListenerFreesWhatItHoldsWithItsOwner) {
+  auto model = std::make_shared<ChangingModel>();
+  const std::weak_ptr<ChangingModel> held = model;
+  const Node screen = newGroup(stage());
+  model->onChange(screen, [model] { model->scored(); });
+  model.reset();
+  walk("wait 20");
+  EXPECT_FALSE(held.expired());
+  screen.removeSelf();
+  walk("wait 20");
+  EXPECT_TRUE(held.expired());
 }
 
 class Requests : public GameTest {

@@ -6,8 +6,8 @@ namespace {
 using defendCity::DefendCityViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"defendCity.mapEntry",
-     [](const Value& answer) { std::make_shared<DefendCityViewModel>()->mapEntry(answer, answer); }},
+    {"defendCity.mapAnswers",
+     [](const Value& answer) { std::make_shared<DefendCityViewModel>()->mapAnswers(answer, answer); }},
 };
 
 }  // namespace

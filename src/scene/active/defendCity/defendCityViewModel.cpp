@@ -57,7 +57,7 @@ NoticeGoto DefendCityViewModel::getIsNoticeGoto(int) const {
 void DefendCityViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("093301", {}, [this, enter](const Value& reply) {
     const auto mapped = keepingAlive([this, reply, enter](const Value& record) {
-      mapEntry(reply, record);
+      mapAnswers(reply, record);
       enter();
     });
     gReq::reqConfigLocal({.verNo = reply["verNo"], .rankType = activeBigType, .smallType = activeType},
@@ -65,7 +65,7 @@ void DefendCityViewModel::reqEnter(const SceneParams&, Reply enter) {
   });
 }
 
-void DefendCityViewModel::mapEntry(const Value& reply, const Value& configRecord) {
+void DefendCityViewModel::mapAnswers(const Value& reply, const Value& configRecord) {
   time = ActivityTime::last(activeBigType, activeType).value_or(time);
   config = Config::from(configRecord);
   city = City::from(reply["info"], config);

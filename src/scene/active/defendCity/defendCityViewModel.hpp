@@ -41,7 +41,7 @@ class DefendCityViewModel : public ViewModel, public multiTimeUI::AwardState {
   NoticeGoto getIsNoticeGoto(int tab) const override;
   void reqEnter(const SceneParams& params, Reply enter) override;
   // The entry's answer and the activity's configuration.
-  void mapEntry(const Value& reply, const Value& configRecord);
+  void mapAnswers(const Value& reply, const Value& configRecord);
 
   // The board shows the outcome as it plays the steps; the rest of the screen catches up on its tick.
   void reqForward(bool isOneKey, Fn<void(const std::vector<Step>&)> done);
