@@ -30,7 +30,8 @@ struct RankPage {
   Point dotAt{182, 120};                      // the first tab's dot
   double rankFrame = 990, extraFrame = 1150;  // the frame's height on a ranking's tab and on another
   double stripY = 1265;
-  double rankList = 970, extraList = 1120;  // the lists' heights, within their frames
+  // The lists' heights, within their frames; none keeps the layout's list where it stands.
+  std::optional<double> rankList, extraList;
 };
 
 // What the rank screens show of an event besides the model.

@@ -16,9 +16,9 @@ Prefab createPagePiece(const RankLook& look, std::string_view builder, const Val
   return gFabsMgr(look.page->module).create(builder, with);
 }
 
-// A page whose list is not the layout's stands it in the middle of its frame.
-ScrollView fitList(ScrollView list, double height, double frame) {
-  if (list.height() != height) list.setSize(list.width(), height).setY(frameTop + frame / 2);
+// A page that gives its own list height stands the list in the middle of its frame.
+ScrollView fitList(ScrollView list, std::optional<double> height, double frame) {
+  if (height && list.height() != *height) list.setSize(list.width(), *height).setY(frameTop + frame / 2);
   return list;
 }
 
