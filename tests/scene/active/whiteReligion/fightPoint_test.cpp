@@ -180,7 +180,7 @@ TEST_P(OwnKillResult, SetsTheGainsSideBySideOverItsAwards) {
 INSTANTIATE_TEST_SUITE_P(
     FightPoint, OwnKillResult,
     testing::Values(KillCase{"[[2, 71, 0, 1], [2, 29, 0, 2]]", {{-75, 0}, {75, 0}}},
-                    KillCase{"[[2, 71, 0, 1], [2, 29, 0, 2], [2, 61, 0, 1], [2, 62, 0, 3], [2, 63, 0, 1]]",
+                    KillCase{"[[2, 71, 0, 1], [2, 29, 0, 2], [2, 61, 0, 1], [2, 9, 0, 3], [2, 10, 0, 1]]",
                              {{-225, 0}, {-75, 0}, {75, 0}, {225, 0}, {-225, 150}}}));
 
 TEST_F(FightPoint, AnEnemyFoundDeadOpensTheKillBoardWithoutTheOwnPay) {
