@@ -1,5 +1,9 @@
 #include "gamelib/dialogs/boxDialog.hpp"
 
+#include <iterator>
+#include <string_view>
+#include <utility>
+
 #include "cUI/prefab.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "tools/common.hpp"
@@ -24,11 +28,40 @@ BoxDialog gNewUI::openBox(const BoxDialog::Options& options) {
 
 namespace {
 
+// The lines break after a "、" where one fits, so no server's number is split across two lines; a label
+// wider than a line alone is cut where it must be.
+std::vector<std::string> serverLines(std::string_view text, double width, double size) {
+  constexpr std::string_view separator = "、";
+  std::vector<std::string> lines;
+  std::string line;
+  const auto fits = [&](std::string_view candidate) {
+    return common::uWidth(candidate, width, size).size() <= 1;
+  };
+  while (!text.empty()) {
+    const size_t at = text.find(separator);
+    const size_t end = at == std::string_view::npos ? text.size() : at + separator.size();
+    const std::string_view piece = text.substr(0, end);
+    text.remove_prefix(end);
+    if (fits(line + std::string(piece))) {
+      line += piece;
+      continue;
+    }
+    if (!line.empty()) lines.push_back(std::exchange(line, {}));
+    std::vector<std::string> cut = common::uWidth(piece, width, size);
+    if (cut.empty()) continue;
+    line = std::move(cut.back());
+    cut.pop_back();
+    lines.insert(lines.end(), std::make_move_iterator(cut.begin()), std::make_move_iterator(cut.end()));
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
 void fillServers(Node list, const std::vector<std::string>& texts, double top) {
   constexpr double width = 600, size = 22, middle = 315;
   layout::Nodes column;
   for (const std::string& text : texts) {
-    for (const std::string& line : common::uWidth(text, width, size)) {
+    for (const std::string& line : serverLines(text, width, size)) {
       column.push_back(list.add(newText(line, {.size = size, .width = width})).setX(middle));
       column.push_back(list.add(newImage("assets/image/scene/jueDiYaMen/box/linne1.png")).setX(middle));
     }

@@ -219,6 +219,17 @@ TEST_F(ActivityPanels, ThePacksServerListFillsItsOwnFrameUnderItsOwnTitle) {
   EXPECT_EQ(frame.width(), 709 + 15);
   EXPECT_GT(window.yMin, frame.yMin + 60) << "below the title";
   EXPECT_LT(window.yMax, frame.yMax) << "within the frame";
+  // The lines break between servers only: "117、119" never reads "117、1" over "19".
+  std::vector<std::string> lines;
+  for (const Node item : list.children()) {
+    if (!item.text().empty()) lines.push_back(item.text());
+  }
+  ASSERT_GT(lines.size(), 2u);
+  for (size_t index = 0; index < lines.size(); ++index) {
+    EXPECT_FALSE(lines[index].starts_with("、")) << lines[index];
+    if (index + 1 < lines.size()) EXPECT_TRUE(lines[index].ends_with("、")) << lines[index];
+  }
+  EXPECT_TRUE(lines.back().ends_with("399区")) << lines.back();
   walk("tap btnClose\nwait 400");
   EXPECT_FALSE(popup);
 }

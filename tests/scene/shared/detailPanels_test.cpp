@@ -1,17 +1,28 @@
 #include "drive/screen.hpp"
 #include "scene/active/yingtianAc/details.hpp"
 #include "support/gameTest.hpp"
+#include "util/text.hpp"
 
 namespace {
 
 using DetailPanels = GameTest;
 
-// The panel under the open tab's list.
-double lowerPanel() {
+Node shown(std::string_view tag) {
   for (const drive::Sight& sight : drive::sights()) {
-    if (sight.tag == "imgDownBg") return sight.node.height();
+    if (sight.tag == tag) return sight.node;
   }
-  return 0;
+  return {};
+}
+
+// The panel under the open tab's list.
+double lowerPanel() { return shown("imgDownBg").height(); }
+
+// The list stands 19 below its panel's top (the panel's top edge 232.8 above the window's middle, the list's
+// 213.8), and ends within the panel.
+void expectListInPanel(const std::string& where) {
+  const Bounds panel = shown("imgDownBg").contentBounds(), list = shown("_scrollViewAward").contentBounds();
+  EXPECT_NEAR(list.yMin - panel.yMin, 19, 0.01) << where;
+  EXPECT_LE(list.yMax, panel.yMax) << where;
 }
 
 struct Tab {
@@ -38,6 +49,7 @@ TEST_F(DetailPanels, ATabWithoutAStripTakesItsActivitysOwnPanel) {
     for (const Tab& tab : journey.tabs) {
       walk(concat("tap \"", tab.caption, "\"\nwait 600"));
       EXPECT_EQ(lowerPanel(), tab.panel) << journey.name << " " << tab.caption;
+      expectListInPanel(concat(journey.name, " ", tab.caption));
     }
   }
 }
@@ -54,6 +66,7 @@ TEST_F(DetailPanels, TheAcademysEvaluationAndIdentityTabsStand750High) {
   for (const Tab& tab : {Tab{"评价奖励", 750}, {"身份名誉", 750}, {"排名奖励", 650}}) {
     walk(concat("tap \"", tab.caption, "\"\nwait 300"));
     EXPECT_EQ(lowerPanel(), tab.panel) << tab.caption;
+    expectListInPanel(tab.caption);
   }
 }
 

@@ -214,7 +214,9 @@ yamen::VisitLook WarVisitBook::look() const {
       .isBattlefieldFrame = true,
       .listPanel = 880,
       .searchPanel = 820,
-      .listHeight = 860};
+      .listHeight = 860,
+      .panelTop = -400,
+      .searchPlaces = yamen::VisitLook::SearchPlaces{.lift = 15, .actionY = 417, .footY = 465}};
 }
 
 }  // namespace

@@ -53,6 +53,8 @@ class Dialog {
     root_["_gDown"].removeChildren();
     page_ = root_["_gDown"].add(create(pageBuilder(isTall)));
     root_["imgDownBg"].setHeight(tab_->panelHeight > 0 ? tab_->panelHeight : page_["_gPanel"].height());
+    // A taller panel of the tab's own takes the list where the layout puts it; only the shared 726 raises it.
+    if (tab_->panelHeight > 0) page_["_list"].setY(0);
 
     root_["_gDownMsg"].removeChildren();
     foot_ = root_["_gDownMsg"].add(create("createFoot"));

@@ -1,5 +1,7 @@
 #include "drive/screen.hpp"
 #include "platform/scroll/scrollView.hpp"
+#include "scene/active/heroPK/heroPKViewModel.hpp"
+#include "scene/active/heroPK/panelSlots.hpp"
 #include "support/gameTest.hpp"
 
 namespace {
@@ -33,15 +35,38 @@ TEST_F(HeroPanels, ATierCardHoldsALineOfIcons130ApartIn265) {
   const std::vector<Node> icons = card.f("_gAwards").children().front().children();
   ASSERT_EQ(icons.size(), 5U);
   EXPECT_DOUBLE_EQ(icons[1].x() - icons[0].x(), 130);
+  // The medal and the caption stand on the card's ribbon.
+  ASSERT_TRUE(card.f("_imgRibbon"));
+  const Bounds ribbon = card.f("_imgRibbon").contentBounds();
+  for (const Node shown : {texted("冠军"), card.f("_gLabel").children().front().f("_imgBadge")}) {
+    const Bounds piece = shown.contentBounds();
+    EXPECT_GE(piece.xMin, ribbon.xMin);
+    EXPECT_LE(piece.xMax, ribbon.xMax);
+    EXPECT_NEAR(piece.yMin + piece.height() / 2, ribbon.yMin + ribbon.height() / 2, 1);
+  }
 }
 
+// Nine rows make three lines of cards, which the tall list shows whole.
 TEST_F(HeroPanels, TheListFillsTheTallFrameSoThreeLinesOfCardsShowWhole) {
-  walk(R"(login
-          phase running
-          tap "枭雄争霸"
-          tap "活动奖励"
+  walk("login\nphase running");
+  const auto model = std::make_shared<heroPK::HeroPKViewModel>();
+  model->reqEnter({}, [model](const Value& enterData) {
+    model->mappingEnter(enterData[1]);
+    model->mappingEnter2(enterData[2]);
+  });
+  walk("wait 100");
+  std::vector<heroPK::ExchangeRow>& rows = model->config.exchange;
+  ASSERT_FALSE(rows.empty());
+  for (int id = 100; rows.size() < 9; ++id) {
+    heroPK::ExchangeRow row = rows[rows.size() % 3];
+    row.exchangeID = id;
+    rows.push_back(row);
+  }
+  ASSERT_TRUE(heroPK::openPanel("awards", {.parent = stage(), .model = model}));
+  walk(R"(wait 300
           tap "积分兑换"
           expect text "活动积分："
+          wait 300
           shot awards-exchange-list.png)");
   const Node points = tagged("_txtPoints");
   ASSERT_TRUE(points);
@@ -51,8 +76,15 @@ TEST_F(HeroPanels, TheListFillsTheTallFrameSoThreeLinesOfCardsShowWhole) {
   EXPECT_NEAR(window.xMin + window.width() / 2, 375, 1) << "centred on the screen";
   EXPECT_GE(window.yMin, frame.yMin);
   EXPECT_LE(window.yMax, frame.yMax);
-  // Three lines 300 apart, the last 280 high, stand within the window.
-  EXPECT_GE(window.height(), 2 * 300 + 280);
+  std::vector<Bounds> buttons;
+  for (const drive::Sight& sight : drive::sights()) {
+    if (sight.text == "兑换") buttons.push_back(sight.node.contentBounds());
+  }
+  ASSERT_EQ(buttons.size(), 9U);
+  for (const Bounds& button : buttons) {
+    EXPECT_GE(button.yMin, window.yMin);
+    EXPECT_LE(button.yMax, window.yMax) << "the third line whole";
+  }
 }
 
 TEST_F(HeroPanels, TheServersStandFrom30BelowTheTopOfTheirList) {

@@ -6,6 +6,7 @@
 #include "scene/active/unionClash/details.hpp"
 #include "scene/shared/details/awardTiers.hpp"
 #include "support/gameTest.hpp"
+#include "util/text.hpp"
 
 namespace unionClash {
 namespace {
@@ -20,8 +21,19 @@ Node shown(std::string_view tag) {
   return found;
 }
 
-// In the battlefield frame, the lists are taller than the yamen's.
-TEST_F(WarMeasures, TheOpponentListsAreTallerThanTheYamens) {
+Node texted(std::string_view text) {
+  for (const drive::Sight& sight : drive::sights())
+    if (sight.text == text) return sight.node;
+  return {};
+}
+
+// Within the box, each piece keeps clear of the frames it stands in: nothing touches or crosses them.
+void expectClear(const Bounds& inner, const Bounds& outer, double margin, const char* what) {
+  EXPECT_GE(inner.yMin, outer.yMin + margin) << what;
+  EXPECT_LE(inner.yMax, outer.yMax - margin) << what;
+}
+
+TEST_F(WarMeasures, TheOpponentListsAreTallerThanTheYamensAndKeepClearOfTheirFrames) {
   walk(R"(login
 clock 12:00
 tap "逐鹿中原"
@@ -36,15 +48,31 @@ tap "消息"
 await text "来访记录"
 wait 500)");
   EXPECT_EQ(shown("imgBg").as<Image>().filePath(), "assets/image/scene/battlefield/bg/bigBg.png");
-  EXPECT_EQ(shown("_imgPanel").height(), 880);
-  EXPECT_EQ(shown("_list").width(), 660);
-  EXPECT_EQ(shown("_list").height(), 860);
-  walk("tap \"仇人\"\nwait 300");
-  EXPECT_EQ(shown("_imgPanel").height(), 880);
-  EXPECT_EQ(shown("_list").width(), 660);
-  EXPECT_EQ(shown("_list").height(), 860);
+  const std::string foot = "当城池血量≤30%时方可攻打城主/副城主";
+  const auto box = [] { return shown("imgBg").contentBounds(); };
+  for (const char* tab : {"防守消息", "仇人"}) {
+    walk(concat("tap \"", tab, "\"\nwait 300"));
+    EXPECT_EQ(shown("_imgPanel").height(), 880) << tab;
+    EXPECT_EQ(Size(shown("_list").width(), shown("_list").height()), (Size{660, 860})) << tab;
+    const Bounds panel = shown("_imgPanel").contentBounds();
+    expectClear(shown("_list").contentBounds(), panel, 8, tab);
+    EXPECT_GE(panel.yMin, shown("_gTabs").contentBounds().yMax + 8) << tab;
+    expectClear(panel, box(), 20, tab);
+  }
+  walk("tap \"防守消息\"\nwait 300");
+  const Bounds line = texted(foot).contentBounds();
+  EXPECT_GE(line.yMin, shown("_imgPanel").contentBounds().yMax + 8);
+  expectClear(line, box(), 20, "the foot line");
+
   walk("tap \"追捕/保护\"\nexpect text \"请输入玩家编号\"");
   EXPECT_EQ(shown("_imgPanel").height(), 820);
+  const Bounds panel = shown("_imgPanel").contentBounds(), action = shown("_btnAction").contentBounds();
+  expectClear(shown("_gChaseMode").contentBounds(), panel, 15, "the modes");
+  expectClear(shown("_gCard").contentBounds(), panel, 8, "the card");
+  EXPECT_GE(action.yMin, panel.yMax + 2) << "the button below the panel";
+  const Bounds chaseLine = texted(foot).contentBounds();
+  EXPECT_GE(chaseLine.yMin, action.yMax + 2) << "the foot line below the button";
+  expectClear(chaseLine, box(), 20, "the chase's foot line");
 }
 
 TEST_F(WarMeasures, TheRankAwardShowsFourARowInAnAreaCappedAt700AndMayBeLeftAtOnce) {

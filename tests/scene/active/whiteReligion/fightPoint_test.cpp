@@ -8,6 +8,7 @@
 #include "drive/screen.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
+#include "platform/scroll/scrollView.hpp"
 #include "platform/scroll/tableView.hpp"
 #include "scene/active/whiteReligion/sidePanels.hpp"
 #include "support/gameTest.hpp"
@@ -179,7 +180,7 @@ TEST_P(OwnKillResult, SetsTheGainsSideBySideOverItsAwards) {
 INSTANTIATE_TEST_SUITE_P(
     FightPoint, OwnKillResult,
     testing::Values(KillCase{"[[2, 71, 0, 1], [2, 29, 0, 2]]", {{-75, 0}, {75, 0}}},
-                    KillCase{"[[2, 71, 0, 1], [2, 29, 0, 2], [2, 61, 0, 1], [2, 62, 0, 3], [2, 63, 0, 1]]",
+                    KillCase{"[[2, 71, 0, 1], [2, 29, 0, 2], [2, 61, 0, 1], [2, 9, 0, 3], [2, 10, 0, 1]]",
                              {{-225, 0}, {-75, 0}, {75, 0}, {225, 0}, {-225, 150}}}));
 
 TEST_F(FightPoint, AnEnemyFoundDeadOpensTheKillBoardWithoutTheOwnPay) {
@@ -379,6 +380,24 @@ TEST_F(FightPoint, EachTierIsLabelledByItsFirstPlace) {
     if (words.contains(path)) labels.insert(path);
   }
   EXPECT_EQ(labels, (std::multiset<std::string>(words.begin(), words.end())));
+}
+
+// The campaign's rank tab keeps its own list, 960 high from y 661, inside its 964 frame.
+TEST_F(FightPoint, TheRankTabKeepsItsOwnListInsideItsFrame) {
+  enter(localType);
+  const Screen screen{stage(), model, std::make_shared<SceneHooks>()};
+  wireSidePanels(screen);
+  screen.hooks->showRankPages();
+  walk("wait 300");
+  Node frame;
+  for (const drive::Sight& sight : drive::sights()) {
+    if (sight.tag == "_imgFrame") frame = sight.node;
+  }
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame.height(), 964);
+  const ScrollView list = frame.parent().f("_gContent").children().front().f("_scroll").as<ScrollView>();
+  EXPECT_EQ(list.height(), 960);
+  EXPECT_EQ(list.position().y, 661);
 }
 
 // Every reward of a tier card and of an enemy's kill card glows.

@@ -75,10 +75,15 @@ class Search {
                                                  {"action", mode == SearchMode::chase ? "追捕" : "保护"}}));
     root_["_txtRule"].setText(isChase && !look_.chaseRule.empty() ? look_.chaseRule : ruleOf(mode));
     const std::string foot = look_.searchFootLine.value_or(look_.footLine);
+    const std::optional<yamen::VisitLook::SearchPlaces>& places = look_.searchPlaces;
     if (isChase && !foot.empty())
-      content_.add(newText(foot, {.size = 22, .color = gColor::red})).at(0, footY);
+      content_.add(newText(foot, {.size = 22, .color = gColor::red})).at(0, places ? places->footY : footY);
     buildModes();
     if (look_.isBareSearch) bare();
+    if (places) {
+      for (const Node child : root_.children()) child.moveBy(0, -places->lift);
+      root_["_btnAction"].setY(places->actionY);
+    }
     root_["_gServer"].setVisible(hasPicker);
     showServer();
     root_.button("_btnServer").onRelease([this, hasPicker] {

@@ -42,6 +42,13 @@ struct VisitLook {
   bool isBattlefieldFrame = false;  // the yamen's box and places in the battlefield frame
   // The panel behind the lists and behind the search, and the lists' height.
   std::optional<double> listPanel, searchPanel, listHeight;
+  // A taller panel rises to this top, so the foot line stays within the box; the lists stand in its middle.
+  std::optional<double> panelTop;
+  // Under a taller search panel: how far its rows rise with it, and where its button and foot line stand.
+  struct SearchPlaces {
+    double lift = 0, actionY = 0, footY = 0;
+  };
+  std::optional<SearchPlaces> searchPlaces;
   Fn<double(size_t entries)> savedHeight;  // the drop-down of the searches made before
 };
 

@@ -80,6 +80,7 @@ class Visits {
     root_["_txtEmpty"].hide();
     const Node panel = root_["_imgPanel"].setHeight(index == 2 ? look_.searchPanel.value_or(chaseHeight)
                                                                : look_.listPanel.value_or(listHeight));
+    if (look_.panelTop) panel.setY(*look_.panelTop);
     // A taller panel pushes the foot line down with it.
     root_["_txtFoot"]
         .setText(index == 0 ? look_.footLine : "")
@@ -94,8 +95,8 @@ class Visits {
   TableView newList(Node content) const {
     const Prefab frame =
         fabs().create("createList", {{"listHeight", look_.listHeight.value_or(tableHeight)}});
-    // In a box of its own the list stands in the middle of its panel.
-    if (look_.box) {
+    // In a box of its own, or in a risen panel, the list stands in the middle of its panel.
+    if (look_.box || look_.panelTop) {
       const Node panel = root_["_imgPanel"];
       frame.setY(panel.y() + panel.height() / 2 - content.y());
     }
