@@ -13,10 +13,10 @@ TEST_F(RaceServers, TheWholeListOpensInTheBattlefieldFrameWithItsPlate) {
           wait 300
           tap "参赛区服"
           wait 500
-          expect text "47、53")");
+          expect text "44、47、")");
   OldBox box;
   for (const drive::Sight& sight : drive::sights()) {
-    if (sight.text.find("47、53") == std::string::npos) continue;
+    if (sight.text.find("44、47、") == std::string::npos) continue;
     for (Node node = sight.node; node && !box; node = node.parent()) {
       if (node.f("list")) box = node.as<OldBox>();
     }
