@@ -67,7 +67,7 @@ class Exchange : public boss::ShopModel {
 class AwardScreen {
  public:
   AwardScreen(Popup popup, Prefab root, const PanelArgs& args)
-      : popup_(std::move(popup)), root_(std::move(root)), model_(args.model) {
+      : popup_(popup), root_(root), model_(args.model) {
     exchange_ = std::make_shared<Exchange>(model_);
     popup_.closeWith(root_["gTop/btnClose"], args.onClose);
     const char* names[] = {"决赛奖励", "晋级赛奖励", "积分兑换"};

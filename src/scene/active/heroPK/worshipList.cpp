@@ -32,7 +32,7 @@ void say(const char* text) { gUI::toast(text); }
 class WorshipList {
  public:
   WorshipList(Popup popup, Prefab root, const PanelArgs& args)
-      : popup_(std::move(popup)), root_(std::move(root)), args_(args), model_(args.model) {
+      : popup_(popup), root_(root), args_(args), model_(args.model) {
     server_ = runtimeData::data().areaType;
     popup_.closeWith(root_["_btnClose"]);
     popup_.onMaskTap([this] { hideDrops(); }, false);

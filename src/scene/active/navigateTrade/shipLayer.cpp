@@ -159,7 +159,7 @@ void ShipLayer::arrive() {
 }
 
 void ShipLayer::scrollToOwn() const {
-  if (target_) map_.scrollToPosition({.x = *target_, .time = 1000ms});
+  if (target_) map_.scrollToPosition({.x = target_, .time = 1000ms});
 }
 
 void ShipLayer::followScroll() const {
