@@ -100,8 +100,8 @@ details::Tab tabOf(const Hooks& hooks, const Model& model, int kind) {
           }};
   const auto fill = [model, isPersonal](ScrollView list, const details::Host&) {
     if (isPersonal)
-      return details::listAwardTiers(list, model->perAward, {}, details::RankRule::byFirst, personalGap,
-                                     "createAwardItem_2", personalCard);
+      return details::listAwardTiers(list, model->perAward, {}, details::RankRule::byFirst,
+                                     details::tallCardGap, "createAwardItem_2", details::tallCard);
     const std::vector<AllianceTier> tiers = model->aliAward;
     details::listOneATick(list, int(tiers.size()), [list, tiers](int index, double top) {
       return addAllianceCard(list, tiers[size_t(index - 1)], top);

@@ -6,13 +6,8 @@
 
 namespace jueDiYaMen {
 
-// A personal tier's card, the rows of five 140 apart, and the room between two cards.
-inline constexpr details::TierCardMeasures personalCard{
-    .firstRow = 265, .furtherRow = 142, .iconRowStep = 140, .iconDrop = 30};
-inline constexpr double personalGap = 20;
-
-// The award of a claim: five a row in a box 320 high and 150 more a further row, a short row centred; the
-// player plays on once it is closed.
+// The award of a claim: five a row in a box 320 high and 150 more a further row, a short row centred; a
+// closing tap clicks and the box pops out.
 inline constexpr gUI::RevealLook rewardLook{.frame = gUI::RevealLook::Frame::framed,
                                             .across = 125,
                                             .down = 150,

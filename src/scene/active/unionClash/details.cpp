@@ -56,14 +56,14 @@ std::string mvpLine(const UnionClashViewModel& model) {
 void fillTiers(ScrollView list, const Hooks& hooks, const Model& model, RankType type) {
   const AwardTiers& tiers = tiersOf(*model, type);
   if (type != RankType::inCoalition)
-    return details::listAwardTiers(list, tiers, {}, details::RankRule::byFirst, tierGap, "createAwardItem_2",
-                                   tierCard);
+    return details::listAwardTiers(list, tiers, {}, details::RankRule::byFirst, details::tallCardGap,
+                                   "createAwardItem_2", details::tallCard);
   const cui::RichText line = list.parent().add(cui::newRichText(mvpLine(*model), {.size = 22, .width = 600}));
   line.setAnchor(0.5, 0.5).at(list.x(), list.y() - list.height() / 2 - 18);
   hooks->refreshMvp = line.whileAlive([line, model] { line.setText(mvpLine(*model)); });
   details::listAwardTiers(
       list, tiers, [](int) { return Node(newImage("assets/image/scene2/unionclash/other/cn_mvp.png")); },
-      details::RankRule::byLast, tierGap, "createAwardItem_2", tierCard);
+      details::RankRule::byLast, details::tallCardGap, "createAwardItem_2", details::tallCard);
 }
 
 void showRankAward(Node over, RankType type, const std::string& rank, const Awards& awards) {

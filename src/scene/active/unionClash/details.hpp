@@ -6,11 +6,6 @@
 
 namespace unionClash {
 
-// A tier's card of the award tabs, the rows of five, and the room between two cards.
-inline constexpr details::TierCardMeasures tierCard{
-    .firstRow = 265, .furtherRow = 142, .iconRowStep = 140, .iconDrop = 30};
-inline constexpr double tierGap = 20;
-
 // The award of a claimed rank: four a row, in an area that scrolls past 700; the player may leave at once.
 inline constexpr gUI::RevealLook rankAwardLook{.frame = gUI::RevealLook::Frame::framed,
                                                .columns = 4,

@@ -40,6 +40,11 @@ struct TierCardMeasures {
   double iconDrop = 0;                // how much lower the awards sit in a taller card
 };
 
+// The taller card of the later contests' award tabs: rows of five 140 apart, cards 20 apart.
+inline constexpr TierCardMeasures tallCard{
+    .firstRow = 265, .furtherRow = 142, .iconRowStep = 140, .iconDrop = 30};
+inline constexpr double tallCardGap = 20;
+
 // One card under another, a card a tick and `gap` apart; titles by the rule (the last place unless said) or,
 // where `title` makes them, the tier's own (from 1).
 void listAwardTiers(ScrollView list, const AwardTiers& tiers, RankRule rule = RankRule::byLast,

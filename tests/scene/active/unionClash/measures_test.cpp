@@ -109,7 +109,8 @@ TEST_F(WarMeasures, ATiersCardGrowsByRowsOfFive) {
   walk("login");
   const auto list = newScrollView({.width = 680, .height = 900}).as<ScrollView>();
   details::listAwardTiers(list, {{1, 1, Awards(7, Award::gold(5))}, {2, 3, Awards(3, Award::gold(5))}}, {},
-                          details::RankRule::byFirst, tierGap, "createAwardItem_2", tierCard);
+                          details::RankRule::byFirst, details::tallCardGap, "createAwardItem_2",
+                          details::tallCard);
   walk("wait 100");
   const std::vector<Node> cards = list.children();
   ASSERT_EQ(cards.size(), 2u);
