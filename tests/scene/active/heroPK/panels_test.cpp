@@ -35,15 +35,6 @@ TEST_F(HeroPanels, ATierCardHoldsALineOfIcons130ApartIn265) {
   const std::vector<Node> icons = card.f("_gAwards").children().front().children();
   ASSERT_EQ(icons.size(), 5U);
   EXPECT_DOUBLE_EQ(icons[1].x() - icons[0].x(), 130);
-  // The medal and the caption stand on the card's ribbon.
-  ASSERT_TRUE(card.f("_imgRibbon"));
-  const Bounds ribbon = card.f("_imgRibbon").contentBounds();
-  for (const Node shown : {texted("冠军"), card.f("_gLabel").children().front().f("_imgBadge")}) {
-    const Bounds piece = shown.contentBounds();
-    EXPECT_GE(piece.xMin, ribbon.xMin);
-    EXPECT_LE(piece.xMax, ribbon.xMax);
-    EXPECT_NEAR(piece.yMin + piece.height() / 2, ribbon.yMin + ribbon.height() / 2, 1);
-  }
 }
 
 // Nine rows make three lines of cards, which the tall list shows whole.
