@@ -1,26 +1,62 @@
 #include "gamelib/navigation/activeState.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "gamelib/navigation/serverTimer.hpp"
 #include "tools/timelib.hpp"
 
-DailyHours todayHours(const ActivityTime& time) {
-  const int64_t midnight = timelib::get24Sec();
+DailyHours hoursOfDay(const ActivityTime& time, int64_t at) {
+  const int64_t midnight = timelib::get24Sec(at);
   return {.open = midnight - (24 - int64_t{time.pStart}) * timelib::hour,
           .close = midnight - (24 - int64_t{time.pEnd}) * timelib::hour};
 }
 
+DailyHours todayHours(const ActivityTime& time) { return hoursOfDay(time, timelib::getCurTime()); }
+
+ActiveState activeStateAt(const ActivityTime& time, int64_t at, PlayEnd end) {
+  if (time.iEnd <= at) return ActiveState::over;
+  if (time.aEnd < at || (time.aEnd == at && end == PlayEnd::excluded)) return ActiveState::awarding;
+  if (at < time.aStart) return ActiveState::preview;
+  const DailyHours hours = hoursOfDay(time, at);
+  if (at < hours.open) return ActiveState::beforeHours;
+  return hours.close <= at ? ActiveState::afterHours : ActiveState::running;
+}
+
 ActiveState getActiveState(const ActivityTime& time, PlayEnd end) {
-  const int64_t now = timelib::getCurTime();
-  if (time.iEnd <= now) return ActiveState::over;
-  if (time.aEnd < now || (time.aEnd == now && end == PlayEnd::excluded)) return ActiveState::awarding;
-  if (now < time.aStart) return ActiveState::preview;
-  const DailyHours hours = todayHours(time);
-  if (now < hours.open) return ActiveState::beforeHours;
-  return hours.close <= now ? ActiveState::afterHours : ActiveState::running;
+  return activeStateAt(time, timelib::getCurTime(), end);
 }
 
 void watchHours(Node owner, const ActivityTime& time, const Callback& onChange) {
   const DailyHours hours = todayHours(time);
   gFunc::atSecond(owner, hours.open, onChange);
   gFunc::atSecond(owner, hours.close, onChange);
+}
+
+namespace {
+
+// The first second after `now` at which the state differs: the record's edges, and the hours of today and
+// of the next day.
+std::optional<int64_t> nextChange(const ActivityTime& time, int64_t now, PlayEnd end) {
+  const DailyHours today = hoursOfDay(time, now), next = hoursOfDay(time, now + timelib::day);
+  std::array<int64_t, 7> seconds{
+      time.aStart, time.aEnd + (end == PlayEnd::included), time.iEnd, today.open, today.close, next.open,
+      next.close};
+  std::ranges::sort(seconds);
+  const ActiveState state = activeStateAt(time, now, end);
+  for (int64_t second : seconds) {
+    if (second > now && activeStateAt(time, second, end) != state) return second;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void onStateChange(Node owner, const ActivityTime& time, Fn<void(ActiveState)> changed, PlayEnd end) {
+  const std::optional<int64_t> next = nextChange(time, timelib::getCurTime(), end);
+  if (!next || !owner) return;
+  gFunc::atSecond(owner, *next, [time, owner, changed, end] {
+    changed(getActiveState(time, end));
+    onStateChange(owner, time, changed, end);
+  });
 }

@@ -6,7 +6,7 @@
 enum class ActiveState { preview, beforeHours, afterHours, running, awarding, over };
 
 // Whether play is still on in the very second that `aEnd` names.
-enum class PlayEnd { excluded, included };
+using PlayEnd = LastSecond;
 
 // Today's opening and closing moments of the daily hours, in server seconds.
 struct DailyHours {
@@ -15,10 +15,19 @@ struct DailyHours {
   bool contains(int64_t time) const { return open <= time && time < close; }
 };
 
+// The opening and closing moments of the daily hours on the day of `at`, by default today.
 DailyHours todayHours(const ActivityTime& time);
+DailyHours hoursOfDay(const ActivityTime& time, int64_t at);
 
-// By the server clock. Before `aStart` it is the preview, whatever the hour.
+// Before `aStart` it is the preview, whatever the hour.
+ActiveState activeStateAt(const ActivityTime& time, int64_t at, PlayEnd end = PlayEnd::excluded);
+// By the server clock.
 ActiveState getActiveState(const ActivityTime& time, PlayEnd end = PlayEnd::excluded);
+
+// Called with the new state at each change still to come, the hours of the days ahead included, while `owner`
+// lives: the daily-hours form of `ActivityTime::onPhaseChange`.
+void onStateChange(Node owner, const ActivityTime& time, Fn<void(ActiveState)> changed,
+                   PlayEnd end = PlayEnd::excluded);
 
 // Calls `onChange` at today's opening and closing moments that are still to come, while `owner` lives. The
 // next day's hours need a new watch.

@@ -69,15 +69,6 @@ int64_t ActivityTime::settledAt() const {
   return floorToInteger(static_cast<double>(aEnd) + static_cast<double>(computeTime));
 }
 
-ActivityTime::Phase ActivityTime::phaseAt(int64_t time) const {
-  if (time < aStart) return time < iStart ? Phase::before : Phase::preview;
-  if (time < aEnd) return Phase::running;
-  if (time < settledAt()) return Phase::settling;
-  return time < iEnd ? Phase::claiming : Phase::over;
-}
-
-ActivityTime::Phase ActivityTime::phase() const { return phaseAt(timelib::getCurTime()); }
-
 std::optional<ActivityTime> gUI::getRankActiveConfig(int kind, int smallType) {
   switch (kind) {
     case 2: return ActivityTime::first(12);

@@ -7,6 +7,9 @@
 #include "platform/display/node.hpp"
 #include "util/value.hpp"
 
+// Whether a span's last second still belongs to it.
+enum class LastSecond { excluded, included };
+
 // What a time record counts as where it leaves a field out. An activity whose rules say otherwise gives its
 // own.
 struct ActivityTimeDefaults {
@@ -14,10 +17,39 @@ struct ActivityTimeDefaults {
   int pStart = 0, pEnd = 0;
 };
 
-// One run of an activity, in seconds of the server clock. Activities differ on which side a boundary second
-// falls: those that do not follow `phase` compare the fields themselves.
+// Where a boundary second falls: each phase of an activity includes its first second, and its last one where
+// its activity keeps it there.
+struct ActivityEdges {
+  LastSecond play = LastSecond::excluded;        // `aEnd`
+  LastSecond settlement = LastSecond::excluded;  // `settledAt()`
+  LastSecond claiming = LastSecond::excluded;    // `iEnd`
+};
+
+// A line for each phase: a pattern with "{1}" for the time left in the phase ("活动倒计时：{1}"), a text
+// without it ("结算中"), or nothing.
+struct ActivityCountdownLines {
+  std::string before, preview, running, settling, claiming, over;
+};
+
+// How a refusal past the end is told.
+struct ActivityEndedNotice {
+  std::string text = "活动已结束";
+  bool isDialog = false;  // a dialog with one button, in place of a toast
+  Callback onAnswered;    // the dialog's button
+};
+
+// One run of an activity, in seconds of the server clock, and the clock that its screens read.
 struct ActivityTime {
   enum class Phase { before, preview, running, settling, claiming, over };
+
+  using Edges = ActivityEdges;
+  using CountdownLines = ActivityCountdownLines;
+  using EndedNotice = ActivityEndedNotice;
+  // The variants that activities name.
+  static constexpr Edges halfOpen{};
+  static constexpr Edges playThroughEnd{.play = LastSecond::included};
+  static constexpr Edges claimThroughEnd{.claiming = LastSecond::included};
+  static constexpr Edges closed{LastSecond::included, LastSecond::included, LastSecond::included};
 
   int smallType = 0;
   int64_t iStart = 0;        // the preview begins
@@ -44,9 +76,26 @@ struct ActivityTime {
   static std::optional<ActivityTime> last(int bigType, int smallType, const Defaults& defaults = {});
 
   int64_t settledAt() const;
-  // Each phase includes its first second and not its last.
-  Phase phaseAt(int64_t time) const;
-  Phase phase() const;
+  Phase phaseAt(int64_t time, Edges edges = halfOpen) const;
+  Phase phase(Edges edges = halfOpen) const;
+
+  // From the preview to the end of claiming, `iEnd` itself still open unless the activity says otherwise.
+  bool isOpenAt(int64_t time, LastSecond end = LastSecond::included) const;
+  bool isOpen(LastSecond end = LastSecond::included) const;
+
+  // The first second after `time` at which the phase changes, if one is still to come.
+  std::optional<int64_t> nextEdge(int64_t time, Edges edges = halfOpen) const;
+  // The line of the phase that `time` lies in, with the time left in it.
+  std::string countdownAt(int64_t time, const CountdownLines& lines, Edges edges = halfOpen) const;
+  std::string countdown(const CountdownLines& lines, Edges edges = halfOpen) const;
+
+  // Tells the player and refuses once the phase `from` has come: `if (time.refusesFrom(Phase::settling))
+  // return;`
+  bool refusesFrom(Phase from, const EndedNotice& notice = {}, Edges edges = halfOpen) const;
+
+  // Called with the new phase at each edge still to come, while `owner` lives, in place of a check every
+  // second.
+  void onPhaseChange(Node owner, Fn<void(Phase)> changed, Edges edges = halfOpen) const;
 };
 
 namespace gUI {

@@ -263,6 +263,94 @@ TEST_F(Navigation, DailyHoursOpenOnTheirFirstSecondAndWatchBothEdges) {
   EXPECT_EQ(changes, 2);
 }
 
+TEST_F(Navigation, TheClockPutsEachBoundarySecondWhereItsVariantSays) {
+  // Preview at 100, play 200 to 300, settled at 350, claiming until 400.
+  const ActivityTime run{.iStart = 100, .aStart = 200, .aEnd = 300, .computeTime = 50, .iEnd = 400};
+  using enum ActivityTime::Phase;
+  const ActivityTime::Edges half = ActivityTime::halfOpen, play = ActivityTime::playThroughEnd,
+                            claim = ActivityTime::claimThroughEnd, closed = ActivityTime::closed;
+  const struct {
+    int64_t at;
+    ActivityTime::Edges edges;
+    ActivityTime::Phase phase;
+  } cases[] = {{99, half, before},      {100, half, preview},    {199, half, preview},
+               {200, half, running},    {299, half, running},    {300, half, settling},
+               {349, half, settling},   {350, half, claiming},   {399, half, claiming},
+               {400, half, over},       {300, play, running},    {301, play, settling},
+               {400, claim, claiming},  {401, claim, over},      {350, closed, settling},
+               {351, closed, claiming}, {400, closed, claiming}, {401, closed, over}};
+  for (const auto& [at, edges, phase] : cases) EXPECT_EQ(run.phaseAt(at, edges), phase) << at;
+
+  for (const auto& [at, end, isOpen] : {std::tuple{99, LastSecond::included, false},
+                                        {100, LastSecond::included, true},
+                                        {400, LastSecond::included, true},
+                                        {400, LastSecond::excluded, false},
+                                        {401, LastSecond::included, false}}) {
+    EXPECT_EQ(run.isOpenAt(at, end), isOpen) << at;
+  }
+  for (const auto& [at, edges, next] : {std::tuple{0, half, 100},
+                                        {150, half, 200},
+                                        {300, half, 350},
+                                        {399, half, 400},
+                                        {300, closed, 301},
+                                        {350, closed, 351},
+                                        {400, closed, 401}}) {
+    EXPECT_EQ(run.nextEdge(at, edges), next) << at;
+  }
+  EXPECT_EQ(run.nextEdge(400), std::nullopt);
+
+  const ActivityTime::CountdownLines lines{.preview = "活动开始倒计时：{1}",
+                                           .running = "活动倒计时：{1}",
+                                           .settling = "结算中",
+                                           .claiming = "领奖倒计时：{1}",
+                                           .over = "活动已结束"};
+  for (const auto& [at, line] : {std::pair{50, ""},
+                                 {150, "活动开始倒计时：00:00:50"},
+                                 {299, "活动倒计时：00:00:01"},
+                                 {320, "结算中"},
+                                 {350, "领奖倒计时：00:00:50"},
+                                 {400, "活动已结束"}}) {
+    EXPECT_EQ(run.countdownAt(at, lines), line) << at;
+  }
+
+  timelib::setCurTime(250);
+  EXPECT_FALSE(run.refusesFrom(settling));
+  timelib::setCurTime(300);
+  EXPECT_TRUE(run.refusesFrom(settling));
+}
+
+TEST_F(Navigation, APhaseChangeIsHeardAtEachEdgeOnceAndNotAfterItsOwnerGoes) {
+  const ActivityTime run{.iStart = 100, .aStart = 200, .aEnd = 300, .computeTime = 50, .iEnd = 400};
+  std::vector<ActivityTime::Phase> heard;
+  const Node owner = stage().add(newGroup());
+  timelib::setCurTime(250);
+  run.onPhaseChange(owner, [&](ActivityTime::Phase phase) { heard.push_back(phase); });
+  for (int64_t at : {260, 300, 310, 360}) {
+    timelib::setCurTime(at);
+    walk("wait 1500");
+  }
+  using enum ActivityTime::Phase;
+  EXPECT_EQ(heard, (std::vector{settling, claiming}));
+  owner.removeSelf();
+  timelib::setCurTime(500);
+  walk("wait 1500");
+  EXPECT_EQ(heard.size(), 2u);
+
+  // Daily hours 10 to 22: each day's opening is heard, not only today's.
+  const int64_t midnight = timelib::timeOf({2024, 5, 2}), hour = timelib::hour;
+  const ActivityTime daily{
+      .aEnd = midnight + 99 * hour, .iEnd = midnight + 99 * hour, .pStart = 10, .pEnd = 22};
+  std::vector<ActiveState> states;
+  timelib::setCurTime(midnight + 9 * hour);
+  onStateChange(stage(), daily, [&](ActiveState state) { states.push_back(state); });
+  for (int64_t at : {10, 22, 34, 46}) {
+    timelib::setCurTime(midnight + at * hour);
+    walk("wait 1500");
+  }
+  EXPECT_EQ(states, (std::vector{ActiveState::running, ActiveState::afterHours, ActiveState::running,
+                                 ActiveState::afterHours}));
+}
+
 TEST_F(Navigation, ActivityTimesAreFoundByKind) {
   serverData::setTable("activeTime", Value::fromJson(R"({
     "1": {"activeDetail": [{"smallType": 7, "aEnd": 100, "computeTime": 20}, {"smallType": 8, "aEnd": 108}]},

@@ -1,0 +1,95 @@
+// The clock that an activity's screens read from its time record.
+#include <algorithm>
+#include <array>
+
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/activityTime.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "tools/timelib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace {
+
+using Phase = ActivityTime::Phase;
+
+bool isWithin(int64_t time, int64_t end, LastSecond last) {
+  return time < end || (time == end && last == LastSecond::included);
+}
+
+// The second on which a phase ends, as its count-down names it.
+int64_t endOf(const ActivityTime& run, Phase phase) {
+  switch (phase) {
+    case Phase::before: return run.iStart;
+    case Phase::preview: return run.aStart;
+    case Phase::running: return run.aEnd;
+    case Phase::settling: return run.settledAt();
+    case Phase::claiming: return run.iEnd;
+    case Phase::over: break;
+  }
+  return 0;
+}
+
+const std::string& lineOf(const ActivityTime::CountdownLines& lines, Phase phase) {
+  const std::array<const std::string*, 6> byPhase{&lines.before,   &lines.preview,  &lines.running,
+                                                  &lines.settling, &lines.claiming, &lines.over};
+  return *byPhase[static_cast<size_t>(phase)];
+}
+
+}  // namespace
+
+ActivityTime::Phase ActivityTime::phaseAt(int64_t time, Edges edges) const {
+  if (time < aStart) return time < iStart ? Phase::before : Phase::preview;
+  if (isWithin(time, aEnd, edges.play)) return Phase::running;
+  if (isWithin(time, settledAt(), edges.settlement)) return Phase::settling;
+  return isWithin(time, iEnd, edges.claiming) ? Phase::claiming : Phase::over;
+}
+
+ActivityTime::Phase ActivityTime::phase(Edges edges) const { return phaseAt(timelib::getCurTime(), edges); }
+
+bool ActivityTime::isOpenAt(int64_t time, LastSecond end) const {
+  return iStart <= time && isWithin(time, iEnd, end);
+}
+
+bool ActivityTime::isOpen(LastSecond end) const { return isOpenAt(timelib::getCurTime(), end); }
+
+std::optional<int64_t> ActivityTime::nextEdge(int64_t time, Edges edges) const {
+  const auto after = [](int64_t second, LastSecond last) { return second + (last == LastSecond::included); };
+  std::array<int64_t, 5> edgesInTime{iStart, aStart, after(aEnd, edges.play),
+                                     after(settledAt(), edges.settlement), after(iEnd, edges.claiming)};
+  std::ranges::sort(edgesInTime);
+  const Phase now = phaseAt(time, edges);
+  for (int64_t second : edgesInTime) {
+    if (second > time && phaseAt(second, edges) != now) return second;
+  }
+  return std::nullopt;
+}
+
+std::string ActivityTime::countdownAt(int64_t time, const CountdownLines& lines, Edges edges) const {
+  const Phase phase = phaseAt(time, edges);
+  return stringUtil::format(lineOf(lines, phase), timelib::format(endOf(*this, phase) - time));
+}
+
+std::string ActivityTime::countdown(const CountdownLines& lines, Edges edges) const {
+  return countdownAt(timelib::getCurTime(), lines, edges);
+}
+
+bool ActivityTime::refusesFrom(Phase from, const EndedNotice& notice, Edges edges) const {
+  if (phase(edges) < from) return false;
+  if (!notice.isDialog) {
+    gUI::toast(notice.text);
+  } else {
+    gUI::showTextOption(
+        {.texts = {notice.text}, .okListener = notice.onAnswered, .showType = ShowType::okOnly});
+  }
+  return true;
+}
+
+void ActivityTime::onPhaseChange(Node owner, Fn<void(Phase)> changed, Edges edges) const {
+  const std::optional<int64_t> next = nextEdge(timelib::getCurTime(), edges);
+  if (!next || !owner) return;
+  gFunc::atSecond(owner, *next, [run = *this, owner, changed, edges] {
+    changed(run.phase(edges));
+    run.onPhaseChange(owner, changed, edges);
+  });
+}
