@@ -9,6 +9,7 @@
 #include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/allianceWar/battlePanels.hpp"
 #include "scene/active/allianceWar/commandPanels.hpp"
 #include "scene/active/allianceWar/mapPieces.hpp"
 #include "scene/active/allianceWar/screenPanels.hpp"
@@ -27,34 +28,20 @@ constexpr int64_t chatActivityType = 9;
 constexpr double chatDrop = 130;
 
 class AllianceWarView : public ModelScene<AllianceWarViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     gMusic::rePlayBGM("rootDemon");
     userModel::data().isPlay = false;
     gNewUI::coverRoof(view(), 0);
-    mapEntry(params.enterData);
-    screen_.root = view();
-    screen_.model = model_;
     multiTimeUI::init(model_);
     multiAllianceFight::init(
         {.model = model_, .gPar = view(), .activeType = multiAllianceFight::Variant::territoryWar});
-    model_->createScene = whileOpen([this] { rebuild(); });
-    screen_.openDeclareList = [this](Callback onDeclared) {
-      openDeclareList(screen_, std::move(onDeclared));
-    };
+    model_->onChange(view(), Topic::entry, [this] { rebuild(); });
     createMainView();
   }
 
-  void mapEntry(const Value& enter) const {
-    model_->mappingEnter(enter[1]);
-    model_->mappingEnter2(enter[2]);
-    model_->mappingEnter3(enter[3]);
-    model_->getPlanData();
-  }
-
   void rebuild() {
-    model_->reqEnter({}, whileOpen([this](const Value& enter) {
-                       mapEntry(enter);
-                       model_->data.flagePop = true;
+    model_->reqEnter({}, whileOpen([this] {
+                       model_->allowPopups(true);
                        view().removeChildren();
                        createMainView();
                      }));
@@ -68,49 +55,61 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
     gUI::onClick(root_["_btnAttack"], [this] { openWar(1); });
     gUI::onClick(root_["_btndefense"], [this] { openWar(2); });
     gUI::onClick(root_["_imgBtnBuff"], [this] { openMorale(); });
-    gUI::onClick(root_["_imgBtnGo"], [this] { screen_.imgBtnGoFunc(); });
+    gUI::onClick(root_["_imgBtnGo"], [this] { map_.goHome(); });
     const AllianceWarData& data = model_->data;
     root_["_imgBtnGo"].setVisible(data.isPlayer2);
     for (const char* arrow : {"_imgArrowLeft", "_imgArrowRight"}) animations::breathingScale(root_[arrow]);
     root_["_gNoTake"].setVisible(!data.isPlayer);
     root_["_playerGroup"].setVisible(data.isPlayer2);
-    screen_.refreshMapBuffText = root_.whileAlive([this] { refreshMapBuffText(); });
-    screen_.refreshBtnRed12 = root_.whileAlive([this] { refreshBtnRed12(); });
-    screen_.refreshMapBuffText();
-    const int64_t end = data.activeTimeConfig.iEnd;
-    timer_ = root_.every(1000ms, [this, end] { tick(end); });
+    model_->onChange(root_, Topic::morale, [this] { showMoraleBonus(); });
+    model_->onChange(root_, Topic::warStarts, [this] { showWarCounts(); });
+    model_->onChange(root_, Topic::relations, [this] { showRelations(); });
+    showMoraleBonus();
+    const ActivityTime time = data.activeTimeConfig;
+    timer_ = root_.every(1000ms, [this, time] { tick(time); });
     root_["_gMapScaleBtn"].hide();
-    screen_.onReleaseCity = root_.whileAlive([this] { onReleaseCity(); });
-    screen_.onReleaseCity();
-    screen_.refreshChat1 = root_.whileAlive([this] { refreshChat1(); });
-    screen_.refreshChat1();
+    model_->setReleation();
+    showRelations();
+    addChat();
     if (data.isNewEnter) reqDetails();
   }
 
   void reqDetails() {
-    model_->reqActiveDetails(whileOpen(
-        [this] { openDetails(screen_, [this] { model_->setMyAlliMember(); }, [this] { showReports(); }); }));
+    model_->reqActiveDetails(whileOpen([this] {
+      openDetails(view(), model_, [this] { model_->setMyAlliMember(); }, [this] { showReports(); });
+    }));
   }
 
   void showReports() {
-    openFightReports(screen_);
-    model_->data.tMessage.clear();
+    openFightReports(view(), model_, whileOpen([this] { afterReports(); }));
+    model_->clearReports();
+  }
+
+  // Popups are allowed again once the regions won have been visited.
+  void afterReports() const {
+    // The model outlives the screen; what the dialog's button does after the screen has gone is harmless.
+    const Callback allow = [model = model_] { model->allowPopups(true); };
+    if (model_->data.myAllianceAreaNum <= 0) {
+      gUI::showTextOption({.texts = {"联盟已被淘汰"}, .okListener = allow, .showType = ShowType::okOnly});
+      return;
+    }
+    map_.visitGains(allow);
   }
 
   void openWar(int kind) {
     const Callback open = whileOpen([this, kind] {
-      model_->data.flagePop = false;
-      openWarPanel(screen_, kind);
+      model_->allowPopups(false);
+      openWarPanel(view(), model_, kind);
     });
     kind == 1 ? model_->reqAttack(open) : model_->reqDefend(open);
   }
 
   void openMorale() {
     if (model_->btnToast()) return;
-    model_->reqGoMorale(whileOpen([this] { openMoralePanel(screen_); }));
+    model_->reqGoMorale(whileOpen([this] { openMoralePanel(view(), model_); }));
   }
 
-  void refreshMapBuffText() const {
+  void showMoraleBonus() const {
     const AllianceWarData& data = model_->data;
     const auto row = data.buyBuffIndex.find(data.moraleLv);
     const double bonus = row == data.buyBuffIndex.end() ? 0 : row->second.bonus;
@@ -119,7 +118,7 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
     if (isShown) root_.fill("_addGroup/richText_tip1", bonus);
   }
 
-  void refreshBtnRed12() const {
+  void showWarCounts() const {
     const AllianceWarData& data = model_->data;
     for (const int list : {1, 2}) {
       const Node badge = root_[concat("_gBtnRed", list)];
@@ -129,18 +128,19 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
     }
   }
 
-  void onReleaseCity() {
-    model_->setReleation();
-    refreshBtnRed12();
+  // The badges and a fresh map.
+  void showRelations() {
+    showWarCounts();
     const Node group = root_["_gMapGroup"];
     group.removeChildren();
-    group.add(buildTerritoryMap(screen_, {.touchArea = root_["_touchMask"],
-                                          .goButton = root_["_imgBtnGo"],
-                                          .leftArrow = root_["_imgArrowLeft"],
-                                          .rightArrow = root_["_imgArrowRight"]}));
+    map_ = buildTerritoryMap(view(), model_,
+                             {.touchArea = root_["_touchMask"],
+                              .leftArrow = root_["_imgArrowLeft"],
+                              .rightArrow = root_["_imgArrowRight"]});
+    group.add(map_.root);
   }
 
-  void refreshChat1() const {
+  void addChat() const {
     const Node holder = root_["_gChat"];
     holder.removeChildren();
     const Node strip = newGroup(holder).at(0, chatDrop);
@@ -152,29 +152,25 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
                        .activeType = activeType});
   }
 
-  // The results of every war start passed, asked for until its result time; and the end of the event.
-  void tick(int64_t end) {
-    const int64_t now = timelib::getCurTime();
-    if (now >= end) {
-      timer_.cancel();
-      gUI::showTextOption({.texts = {"领奖时间已结束"},
-                           .okListener = [] { gUI::homeORmap(); },
-                           .showType = ShowType::okOnly});
-      return;
-    }
-    AllianceWarData& data = model_->data;
+  // The results of every war start passed, asked for until its result time; and the end of the claiming,
+  // as the view was built.
+  void tick(const ActivityTime& time) {
+    if (time.refusesFrom(ActivityTime::Phase::over, ended)) return timer_.cancel();
+    const AllianceWarData& data = model_->data;
     if (!data.isPlayer || !data.tEndResTime) return;
+    const int64_t now = timelib::getCurTime();
     for (const int list : {0, 1}) {
       const std::vector<int64_t>& starts = (*data.tEndResTime)[list];
       if (std::ranges::none_of(starts, [now](int64_t start) { return start <= now; })) continue;
-      model_->setReleation();
-      refreshBtnRed12();
+      model_->dropEndedRelations();
       if (data.flagePop) model_->reqFightPopList(whileOpen([this] { showReports(); }));
     }
   }
 
-  Screen screen_;
+  const ActivityTime::EndedNotice ended{
+      .text = "领奖时间已结束", .isDialog = true, .onAnswered = [] { gUI::homeORmap(); }};
   Prefab root_;
+  TerritoryMap map_;
   Task timer_;
 };
 

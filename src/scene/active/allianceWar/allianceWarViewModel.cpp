@@ -33,8 +33,7 @@ AllianceWarViewModel::AllianceWarViewModel() {
 
 bool AllianceWarViewModel::getIsOpen(int) const {
   const auto run = ActivityTime::last(crossServer, activeType, timeDefaults);
-  const int64_t now = timelib::getCurTime();
-  return run && run->row.has("aStart") && run->iStart <= now && now <= run->iEnd;
+  return run && run->row.has("aStart") && run->isOpen();
 }
 
 NoticeGoto AllianceWarViewModel::getIsNoticeGoto(int) const {
@@ -72,6 +71,16 @@ void AllianceWarViewModel::setReleation() {
   data.tReleation = std::move(live.relations);
   data.tEndResTime = live.warStarts;
   data.tReleaAllianceIndex = std::move(live.sums);
+}
+
+void AllianceWarViewModel::updateRelations() {
+  setReleation();
+  changed(Topic::relations);
+}
+
+void AllianceWarViewModel::dropEndedRelations() {
+  setReleation();
+  changed(Topic::warStarts);
 }
 
 void AllianceWarViewModel::setReleation(const Value& list) {
@@ -128,6 +137,32 @@ void AllianceWarViewModel::setMessage(const Value& reports) {
     for (const int propID : report.cardsBack) cards.push_back(Award::prop(propID));
   if (!cards.empty()) userModel::award(cards);
   data.cityAddID = wonPositions(data.tMessage, ownKey());
+}
+
+void AllianceWarViewModel::openBattle(std::vector<SeatRecord> seats, int64_t dispatchEnd) {
+  data.tMyServant = std::move(seats);
+  data.sendBattleTime = dispatchEnd;
+}
+
+void AllianceWarViewModel::settleStartedWars(int kind, int64_t now) {
+  std::vector<WarEntry>& list = kind == 1 ? data.attackInfo : data.defendInfo;
+  std::vector<ReviewRow>& reviews = kind == 1 ? data.reviewAttackInfo : data.reviewDefendInfo;
+  std::vector<WarEntry> kept;
+  for (const WarEntry& entry : list) {
+    if (now <= setStartTime(entry.declaredAt, kind).warStart || now < entry.declaredAt) {
+      kept.push_back(entry);
+      continue;
+    }
+    reviews.insert(reviews.begin(), ReviewRow{.fightID = entry.fightID,
+                                              .ownMembers = entry.ownMembers,
+                                              .result = ResultCode::pending,
+                                              .declaredAt = entry.declaredAt,
+                                              .opponent = entry.opponent,
+                                              .opponentMembers = entry.opponentMembers,
+                                              .foughtAt = entry.declaredAt});
+  }
+  list = std::move(kept);
+  changed(Topic::battles);
 }
 
 std::vector<SendRow> AllianceWarViewModel::sortBattleInfo(std::vector<SendRow> rows,

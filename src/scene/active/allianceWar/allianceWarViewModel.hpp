@@ -105,6 +105,17 @@ struct UsePlanArgs {
   int64_t iSerFight = 0;
 };
 
+// What a part of the screen redraws alone when it changes.
+enum class Topic {
+  entry,      // the event is to be entered anew, and the screen rebuilt
+  relations,  // the declarations in force: the badges and the map
+  warStarts,  // the live relations' war starts, as time passes: the badges
+  morale,     // the bought morale level: the bonus tip
+  battles,    // the war lists of the attack and defence panels
+  battle,     // the open battle's dispatches and seats
+  awards,     // the claim and the settlement: the details' dots
+};
+
 // A servant as the dispatch picker lists it.
 struct PickerServant {
   int servantID = 0;
@@ -119,18 +130,20 @@ class AllianceWarViewModel : public ViewModel, public multiTimeUI::AwardState, p
   bool getIsOpen(int which = 0) const override;
   NoticeGoto getIsNoticeGoto(int tab) const override;
 
-  // Entry: award state, entry answer, configuration.
+  // Entry: award state, entry answer, configuration, each mapped as it comes; then the screen opens.
   void reqEnter(const SceneParams& params, Reply enter) override;
   void reqEnter2(Reply done);
   void reqAlianceConfigInfo(const Value& version, Callback done);
-  void mappingEnter(const Value& awardState);
-  void mappingEnterUrl();
-  void mappingEnter2(const Value& answer);
-  void mappingEnter3(const Value& config);
+  void mapAwardState(const Value& awardState);
+  void mapEntry(const Value& answer);
+  // The built-in configuration stands in for a missing one.
+  void mapConfig(const Value& config);
   void getPlanData();
+  // Has the screen enter anew and rebuild (`Topic::entry`).
+  void askToReenter();
 
   // Requests of the panels; `done` runs only from the acknowledgement. A `stat` -7 answer shows its message
-  // and then runs `createScene`.
+  // and then asks to enter anew.
   void reqActiveDetails(Callback done);
   void reqAllianceVote(Reply done);
   void reqVote(int64_t mvpUserID, Reply done);
@@ -150,11 +163,32 @@ class AllianceWarViewModel : public ViewModel, public multiTimeUI::AwardState, p
   void reqGoMorale(Callback done);
   // `done` gets the answer's state and message; -1 refused.
   void reqBuyMorale(Fn<void(int state, const std::string& msg)> done);
-  void reqReview(int64_t fightID, int kind, Callback done);
+  // `result` is the battle's, as its review row or report gave it.
+  void reqReview(int64_t fightID, int kind, ResultCode result, Callback done);
   // Answered from the cache when the alliance is in it.
   void reqGetAlliMemberList(const AllianceKey& alliance, Callback done);
   void reqGetAlliRankInfo(const AllianceKey& alliance, Callback done);
   void reqGetAward(Fn<void(const Awards&)> done);
+
+  // What the screens change.
+  void allowPopups(bool isAllowed) { data.flagePop = isAllowed; }
+  void clearReports() { data.tMessage.clear(); }
+  void flipDeclareOrder() { data.declareUpDown = data.declareUpDown == 0 ? 1 : 0; }
+  void markDeclared(const AllianceKey& alliance) {
+    data.tAreaAttackStatIndex[alliance] = DeclareState::declared;
+  }
+  // The battle panel opens on its seats; past `dispatchEnd` dispatches and cards are refused.
+  void openBattle(std::vector<SeatRecord> seats, int64_t dispatchEnd);
+  // Whether a dispatch or a card was made since the last ask.
+  bool takeDispatched() { return std::exchange(data.isSendServant, false); }
+  // The regions won for the map to visit, once.
+  std::vector<int> takeGains() { return std::exchange(data.cityAddID, {}); }
+  // The battles of kind 1 or 2 past their war start wait at the head of the reviews for their result.
+  void settleStartedWars(int kind, int64_t now);
+  // The relations whose result time has come are dropped: for the map (`Topic::relations`), or for the
+  // badges alone (`Topic::warStarts`).
+  void updateRelations();
+  void dropEndedRelations();
 
   // Derived state.
   PhaseClock activeState() const;
@@ -203,15 +237,14 @@ class AllianceWarViewModel : public ViewModel, public multiTimeUI::AwardState, p
 
   AllianceWarData data;
   AllianceTable table;
-  // Enters anew and rebuilds the screen; the screen sets it.
-  Callback createScene;
 
  protected:
   RequestScope scope() const override;
 
  private:
-  // Every request of the event but the entry's: -7 is a refusal that rebuilds the screen.
+  // Every request of the event but the entry's: -7 is a refusal that has the screen enter anew.
   void baseCall(const std::string& code, const Value& fields, Reply onReply);
+  void mapRankUrl();
   void loadTable();
   void saveTable() const;
   void rebuildAllianceIndex();
@@ -221,5 +254,8 @@ class AllianceWarViewModel : public ViewModel, public multiTimeUI::AwardState, p
   std::vector<PlanDicRow> plans_;
   int upDown_ = 0;
 };
+
+// The model as the screen holds it, for the panels that keep it.
+using WarModel = std::shared_ptr<AllianceWarViewModel>;
 
 }  // namespace allianceWar

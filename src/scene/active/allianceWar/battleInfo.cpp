@@ -6,8 +6,8 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "model/servantTexts.hpp"
 #include "platform/display/image.hpp"
+#include "scene/active/allianceWar/battlePanels.hpp"
 #include "scene/active/allianceWar/panelParts.hpp"
-#include "scene/active/allianceWar/screen.hpp"
 #include "scene/shared/allianceFight/multiAllianceFight.hpp"
 #include "scene/shared/allianceFight/playback.hpp"
 #include "tools/gMusic.hpp"
@@ -23,40 +23,36 @@ constexpr int rowsAStep = 15;
 
 class BattleInfo {
  public:
-  BattleInfo(Screen& screen, BattleArgs args)
-      : screen_(screen), model_(*screen.model), args_(std::move(args)) {}
+  BattleInfo(Node stage, const WarModel& model, BattleArgs args)
+      : stage_(stage), model_(model), args_(std::move(args)) {}
 
   void open(Node holder) {
-    model_.data.tMyServant = args_.seats;
-    popup_ = openFullPopup(holder, [this] { closed(); });
-    screen_.refreshBattle = popup_.whileAlive([this] { refresh(); });
+    model_->openBattle(args_.seats, dispatchEnd());
+    popup_ = openFullPopup(holder, [model = model_, kind = args_.kind] { closed(model, kind); });
+    model_->onChange(popup_, Topic::battle, [this] { refresh(); });
     refresh();
   }
 
  private:
-  void closed() {
-    AllianceWarViewModel& model = model_;
-    if (!std::exchange(model.data.isSendServant, false)) return;
-    // The panel is gone: the war panel underneath is the screen's to rebuild.
-    Screen& screen = screen_;
-    const Callback rebuild = screen.root.whileAlive([&screen] { screen.refreshView(); });
-    if (args_.kind == 1) return model.reqAttack(rebuild);
-    model.reqDefend(rebuild);
+  // The panel is gone: the war panel underneath redraws on the fresh list.
+  static void closed(const WarModel& model, int kind) {
+    if (!model->takeDispatched()) return;
+    kind == 1 ? model->reqAttack({}) : model->reqDefend({});
   }
 
   void refresh() {
     if (root_) root_.removeSelf();
     root_ = fillFullPanel(popup_, "createBattleInfoView", "assets/newImage/scene/allianceWar/title/cn_6.png");
-    const AllianceWarData& data = model_.data;
-    const std::vector<SendRow> own = model_.sortBattleInfo(data.sendList[0], model_.ownKey());
-    const std::vector<SendRow> theirs = model_.sortBattleInfo(data.sendList[1], args_.enemy);
+    const AllianceWarData& data = model_->data;
+    const std::vector<SendRow> own = model_->sortBattleInfo(data.sendList[0], model_->ownKey());
+    const std::vector<SendRow> theirs = model_->sortBattleInfo(data.sendList[1], args_.enemy);
     root_["_LeftName"].setText(data.myAllianceName);
-    root_["_LeftArea"].setText(serverLabel(model_.ownKey().area));
+    root_["_LeftArea"].setText(serverLabel(model_->ownKey().area));
     root_.fill("_LeftNum", own.size());
     root_.rich("_LeftPower")
         .setText(concat("参战战力：", stringUtil::format("<text color = '6cff00' >{1}</text>",
                                                          powerText(AllianceWarViewModel::getAllPower(own)))));
-    const AllianceInfo enemy = model_.getAlianceInfo(args_.enemy);
+    const AllianceInfo enemy = model_->getAlianceInfo(args_.enemy);
     root_["_RightName"].setText(enemy.name);
     root_["_RightArea"].setText(serverLabel(args_.enemy.area));
     root_.fill("_RightNum", theirs.size());
@@ -82,28 +78,27 @@ class BattleInfo {
             cells["_txtPower"].setText("参战战力：\?\?\?\?\?\?\?\?\?\?\?");
             return;
           }
-          cells.fill("_txtNum", sent.servants, model_.data.baseConfig.seatsPerMember);
+          cells.fill("_txtNum", sent.servants, model_->data.baseConfig.seatsPerMember);
           cells.fill("_txtPower", powerText(sent.power));
           gFunc::setTap(
               cells["_touch"],
               [this, sent] {
                 gMusic::playEffect("button");
-                model_.reqSendInfo(
+                model_->reqSendInfo(
                     args_.fightID, sent.userID,
                     popup_.whileAlive([this, member = sent.member](const std::vector<SeatRecord>& seats) {
-                      openSeatPopup(screen_, seats, member);
+                      openSeatPopup(stage_, seats, member);
                     }));
               },
               0.9);
         });
   }
 
-  int64_t dispatchEnd() const { return model_.setStartTime(args_.declaredAt, args_.kind).dispatchEnd; }
+  int64_t dispatchEnd() const { return model_->setStartTime(args_.declaredAt, args_.kind).dispatchEnd; }
   bool isPastDispatch() const { return timelib::getCurTime() > dispatchEnd(); }
 
   void runDispatchClock() {
     const int64_t end = dispatchEnd();
-    model_.data.sendBattleTime = end;
     const auto show = [root = root_, end] {
       const int64_t now = timelib::getCurTime();
       if (end < now) {
@@ -124,7 +119,7 @@ class BattleInfo {
 
   void fillSeats() {
     const ScrollView list = root_.scroll("_seatList");
-    const int seats = model_.data.baseConfig.seatsPerMember;
+    const int seats = model_->data.baseConfig.seatsPerMember;
     for (int n = 1; n <= seats; ++n) {
       const Prefab row = list.add(fightFabs().create("createSeatRow")).as<Prefab>();
       row.at(350, seatHeight * (n - 1) + seatHeight / 2);
@@ -135,7 +130,7 @@ class BattleInfo {
 
   void fillSeat(const Prefab& row, int n) {
     row["_txtRank"].setText(concat(n));
-    const auto& records = model_.data.tMyServant;
+    const auto& records = model_->data.tMyServant;
     const auto seat = std::ranges::find(records, n, &SeatRecord::seatID);
     const bool isFilled = seat != records.end();
     if (isFilled) {
@@ -151,9 +146,9 @@ class BattleInfo {
     action.setScale(0.85);
     action.onRelease([this, n] {
       gMusic::playEffect("button");
-      if (model_.btnToast()) return;
+      if (model_->btnToast()) return;
       if (isPastDispatch()) return void(gUI::toast("已开战无法派遣与调换门客"));
-      openServantDispatch(screen_, {.kind = args_.kind, .fightID = args_.fightID, .seatID = n});
+      openServantDispatch(stage_, model_, {.kind = args_.kind, .fightID = args_.fightID, .seatID = n});
     });
   }
 
@@ -171,12 +166,12 @@ class BattleInfo {
                                       .onRelease = [this, seatID = seat.seatID] {
                                         gMusic::playEffect("button");
                                         if (isPastDispatch()) return void(gUI::toast("已开战无法使用锦囊"));
-                                        openPlanPanel(screen_, args_.kind, args_.fightID, seatID);
+                                        openPlanPanel(stage_, model_, args_.kind, args_.fightID, seatID);
                                       }}));
   }
 
-  Screen& screen_;
-  AllianceWarViewModel& model_;
+  const Node stage_;
+  const WarModel model_;
   BattleArgs args_;
   Popup popup_;
   Prefab root_;
@@ -184,15 +179,14 @@ class BattleInfo {
 
 }  // namespace
 
-void openBattleInfo(Screen& screen, const BattleArgs& args) {
-  const Node holder = newGroup(screen.root);
-  holder.own<BattleInfo>(screen, args).open(holder);
+void openBattleInfo(Node root, const WarModel& model, const BattleArgs& args) {
+  const Node holder = newGroup(root);
+  holder.own<BattleInfo>(root, model, args).open(holder);
 }
 
-void openSeatPopup(Screen& screen, std::vector<SeatRecord> seats, const MemberRow& member) {
-  const BoxDialog dialog = gNewUI::openBox({.size = 2,
-                                            .title = "assets/newImage/scene/allianceWar/title/cn_7.png",
-                                            .popup = {.parent = screen.root}});
+void openSeatPopup(Node root, std::vector<SeatRecord> seats, const MemberRow& member) {
+  const BoxDialog dialog = gNewUI::openBox(
+      {.size = 2, .title = "assets/newImage/scene/allianceWar/title/cn_7.png", .popup = {.parent = root}});
   dialog.box.setBaseHeight(370);
   const Prefab face = dialog.popup.add(fightFabs().create("createSeatPopup"));
   face.at(dialog.box.position()).moveBy(0, 90);
@@ -225,10 +219,9 @@ void openSeatPopup(Screen& screen, std::vector<SeatRecord> seats, const MemberRo
   list.setScrollHeight(y);
 }
 
-void replay(Screen& screen, int64_t fightID, int kind, ResultCode result) {
-  screen.model->data.winOrLoseState = result;
-  screen.model->reqReview(fightID, kind, screen.root.whileAlive([&screen] {
-    multiAllianceFight::intoFightView({.isSkip = false, .group = screen.root}).doPlay(0);
+void replay(Node root, const WarModel& model, int64_t fightID, int kind, ResultCode result) {
+  model->reqReview(fightID, kind, result, root.whileAlive([root] {
+    multiAllianceFight::intoFightView({.isSkip = false, .group = root}).doPlay(0);
   }));
 }
 

@@ -26,8 +26,8 @@ void showRefusal(const std::string& msg, Callback then = {}) {
 // One alliance, its members and, for a leader or deputy of a taking-part alliance, the declaration.
 class MemberPopup {
  public:
-  MemberPopup(Screen& screen, Popup popup, Prefab root, const AllianceLook& look)
-      : screen_(screen), model_(*screen.model), popup_(popup), root_(root), look_(look) {
+  MemberPopup(Node stage, const WarModel& model, Popup popup, Prefab root, const AllianceLook& look)
+      : stage_(stage), model_(model), popup_(popup), root_(root), look_(look) {
     const AllianceInfo& info = look.info;
     root_.rich("_txtName")
         .format("联盟名称:  <text color = 'eeb05a' isFull = 1>{1} (等级：{2})</text>", info.name, info.level);
@@ -50,7 +50,7 @@ class MemberPopup {
   void listMembers() const {
     const AllianceKey key = look_.alliance;
     root_.list("_tableView")
-        .setItems(model_.getAlianceMemberInfo(key), {.rowHeight = memberRowHeight, .delayRow = 15},
+        .setItems(model_->getAlianceMemberInfo(key), {.rowHeight = memberRowHeight, .delayRow = 15},
                   [key](Node row, const MemberRow& member, int) {
                     const Prefab item = row.add(createMapPiece("createAllianceMemberItem")).as<Prefab>();
                     item.label("_txtName").setText(member.name);
@@ -66,7 +66,7 @@ class MemberPopup {
   }
 
   void refresh() const {
-    const AllianceWarData& data = model_.data;
+    const AllianceWarData& data = model_->data;
     root_.rich("_txtRank")
         .format("活动排名: <text color = '6CFF00' isFull = 1>{1}</text>", data.tAlliRankInfo.rank);
     root_.rich("_txtNum").format("联盟地区数: <text color = '6CFF00' isFull = 1>{1}</text>",
@@ -89,13 +89,13 @@ class MemberPopup {
 
   void declare() {
     gMusic::playEffect("button");
-    if (const auto refusal = model_.declareRefusal(true)) {
+    if (const auto refusal = model_->declareRefusal(true)) {
       gUI::toast(*refusal);
       return;
     }
-    askToDeclare(screen_, look_.info, root_.whileAlive([this](const DeclareAnswer& answer) {
+    askToDeclare(stage_, model_, look_.info, root_.whileAlive([this](const DeclareAnswer& answer) {
       if (answer.isStanding) {
-        model_.data.tAreaAttackStatIndex[look_.alliance] = DeclareState::declared;
+        model_->markDeclared(look_.alliance);
         return afterDeclaring();
       }
       showRefusal(answer.msg, root_.whileAlive([this] { reload(); }));
@@ -104,19 +104,19 @@ class MemberPopup {
 
   void reload() {
     Sequence(root_)
-        .await([this](Callback next) { model_.reqGetAlliInfo(next); })
-        .await([this](Callback next) { model_.reqGetAlliRankInfo(look_.alliance, next); })
+        .await([this](Callback next) { model_->reqGetAlliInfo(next); })
+        .await([this](Callback next) { model_->reqGetAlliRankInfo(look_.alliance, next); })
         .play([this] { afterDeclaring(); });
   }
 
   void afterDeclaring() const {
     refresh();
-    screen_.onReleaseCity();
+    model_->updateRelations();
     look_.onDeclared();
   }
 
-  Screen& screen_;
-  AllianceWarViewModel& model_;
+  const Node stage_;
+  const WarModel model_;
   const Popup popup_;
   const Prefab root_;
   const AllianceLook look_;
@@ -124,18 +124,16 @@ class MemberPopup {
 
 }  // namespace
 
-void lookAtAlliance(Screen& screen, const AllianceLook& look) {
-  AllianceWarViewModel& model = *screen.model;
-  Sequence(screen.root)
-      .await([&model, look](Callback next) { model.reqGetAlliMemberList(look.alliance, next); })
-      .await([&model, look](Callback next) { model.reqGetAlliRankInfo(look.alliance, next); })
-      .play([&screen, look] {
+void lookAtAlliance(Node root, const WarModel& model, const AllianceLook& look) {
+  Sequence(root)
+      .await([model, look](Callback next) { model->reqGetAlliMemberList(look.alliance, next); })
+      .await([model, look](Callback next) { model->reqGetAlliRankInfo(look.alliance, next); })
+      .play([root, model, look] {
         if (look.mayOpen && !look.mayOpen()) return;
         look.onOpen();
-        const Popup popup =
-            gUI::openPopup({.parent = screen.root, .maskAlpha = 0.5, .onClose = look.onClose});
-        const Prefab root = popup.add(createMapPiece("createAllianceMemberList")).at(0, -430);
-        root.own<MemberPopup>(screen, popup, root, look);
+        const Popup popup = gUI::openPopup({.parent = root, .maskAlpha = 0.5, .onClose = look.onClose});
+        const Prefab face = popup.add(createMapPiece("createAllianceMemberList")).at(0, -430);
+        face.own<MemberPopup>(root, model, popup, face, look);
       });
 }
 

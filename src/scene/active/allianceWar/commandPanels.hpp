@@ -1,9 +1,11 @@
 #pragma once
 
-#include "scene/active/allianceWar/screen.hpp"
+#include "platform/display/node.hpp"
+#include "scene/active/allianceWar/allianceWarViewModel.hpp"
 
 // The popups through which an alliance acts outside its battles: another alliance and its members (with the
-// declaration of war), the list of alliances to declare on, and morale.
+// declaration of war), the list of alliances to declare on, and morale. Each is drawn into `root`, the
+// scene's view.
 namespace allianceWar {
 
 struct AllianceLook {
@@ -16,14 +18,15 @@ struct AllianceLook {
 };
 
 // Fetches the members and the rank, then opens the alliance's popup.
-void lookAtAlliance(Screen& screen, const AllianceLook& look);
+void lookAtAlliance(Node root, const WarModel& model, const AllianceLook& look);
 // After `reqDeclareList`; `onDeclared` runs as the list closes, and only if a declaration was made in it.
-void openDeclareList(Screen& screen, Callback onDeclared);
+void openDeclareList(Node root, const WarModel& model, Callback onDeclared);
 // After `reqGoMorale`.
-void openMoralePanel(Screen& screen);
+void openMoralePanel(Node root, const WarModel& model);
 
 // Every declaration: the question, the request and, when it stands, the success box. `done` follows any
 // answer.
-void askToDeclare(Screen& screen, const AllianceInfo& target, Fn<void(const DeclareAnswer&)> done);
+void askToDeclare(Node root, const WarModel& model, const AllianceInfo& target,
+                  Fn<void(const DeclareAnswer&)> done);
 
 }  // namespace allianceWar

@@ -21,10 +21,11 @@ Node newLines(std::initializer_list<std::string> lines) {
   return group;
 }
 
-void showDeclared(Screen& screen, const AllianceInfo& info) {
-  const Node box = gNewUI::createSuccessBoxView({.gParent = screen.root,
-                                                 .imgTitlePath = warArt("tip/14.png"),
-                                                 .onComplete = [] { gMusic::playEffect("button"); }});
+void showDeclared(Node root, const AllianceInfo& info) {
+  const Node box =
+      gNewUI::createSuccessBoxView({.gParent = root, .imgTitlePath = warArt("tip/14.png"), .onComplete = [] {
+                                      gMusic::playEffect("button");
+                                    }});
   box.add(newLines({"大人已成功向", markup::format(concat(target, "发起宣战！"), info.name,
                                                    gFunc::getPlatString(info.key.area))}))
       .at(0, -20);
@@ -33,17 +34,17 @@ void showDeclared(Screen& screen, const AllianceInfo& info) {
 
 }  // namespace
 
-void askToDeclare(Screen& screen, const AllianceInfo& info, Fn<void(const DeclareAnswer&)> done) {
+void askToDeclare(Node root, const WarModel& model, const AllianceInfo& info,
+                  Fn<void(const DeclareAnswer&)> done) {
   const Node question = newLines(
       {markup::format(concat("是否要对", target, "宣战"), info.name, gFunc::getPlatString(info.key.area)),
        "（宣战成功后将无法撤回）"});
-  gUI::showCusOption({.obj = question, .okListener = screen.root.whileAlive([&screen, info, done] {
-                        screen.model->reqDeclare(
-                            info.key,
-                            screen.root.whileAlive([&screen, info, done](const DeclareAnswer& answer) {
-                              if (answer.isStanding) showDeclared(screen, info);
-                              done(answer);
-                            }));
+  gUI::showCusOption({.obj = question, .okListener = root.whileAlive([root, model, info, done] {
+                        model->reqDeclare(info.key,
+                                          root.whileAlive([root, info, done](const DeclareAnswer& answer) {
+                                            if (answer.isStanding) showDeclared(root, info);
+                                            done(answer);
+                                          }));
                       })});
 }
 

@@ -20,20 +20,19 @@ constexpr int declareButtonStyle = 17;
 // The alliances the server lists for declaring, the own left out, the open ones first.
 class DeclareList {
  public:
-  DeclareList(Screen& screen, Prefab content, std::shared_ptr<bool> isDeclare)
-      : screen_(screen), model_(*screen.model), content_(content), isDeclare_(std::move(isDeclare)) {
+  DeclareList(Node stage, const WarModel& model, Prefab content, std::shared_ptr<bool> isDeclare)
+      : stage_(stage), model_(model), content_(content), isDeclare_(std::move(isDeclare)) {
     gUI::onClick(content_["_btnSort"], [this] {
-      int& order = model_.data.declareUpDown;
-      order = order == 0 ? 1 : 0;
+      model_->flipDeclareOrder();
       refresh();
     });
     refresh();
   }
 
   void refresh() {
-    const AllianceWarData& data = model_.data;
-    const std::vector<DeclareRow> rows = model_.sortDeclareList();
-    const std::set<AllianceKey> declared = model_.getDeclareList();
+    const AllianceWarData& data = model_->data;
+    const std::vector<DeclareRow> rows = model_->sortDeclareList();
+    const std::set<AllianceKey> declared = model_->getDeclareList();
     content_.rich("_txtCount")
         .format("当前宣战联盟数：{1}/{2}", data.attackInfo.size(), data.baseConfig.maxDeclarations);
     content_.button("_btnSort").setText(data.declareUpDown == 0 ? "地区降序" : "地区升序");
@@ -68,45 +67,45 @@ class DeclareList {
 
   void lookAt(const DeclareRow& row) {
     gMusic::playEffect("button");
-    lookAtAlliance(screen_, {.alliance = row.key, .info = row.info, .onDeclared = content_.whileAlive([this] {
-                               refresh();
-                               *isDeclare_ = true;
-                             })});
+    lookAtAlliance(stage_, model_,
+                   {.alliance = row.key, .info = row.info, .onDeclared = content_.whileAlive([this] {
+                      refresh();
+                      *isDeclare_ = true;
+                    })});
   }
 
   void declare(const AllianceInfo& info) {
     gMusic::playEffect("button");
-    if (std::ssize(model_.data.attackInfo) >= model_.data.baseConfig.maxDeclarations) {
+    if (std::ssize(model_->data.attackInfo) >= model_->data.baseConfig.maxDeclarations) {
       gUI::toast("当前宣战联盟数已达上限");
       return;
     }
-    askToDeclare(screen_, info, content_.whileAlive([this](const DeclareAnswer& answer) {
+    askToDeclare(stage_, model_, info, content_.whileAlive([this](const DeclareAnswer& answer) {
       refresh();
       *isDeclare_ = true;
-      screen_.onReleaseCity();
+      model_->updateRelations();
       if (!answer.isStanding) gUI::showTextOption({.texts = {answer.msg}, .showType = ShowType::okOnly});
     }));
   }
 
-  Screen& screen_;
-  AllianceWarViewModel& model_;
+  const Node stage_;
+  const WarModel model_;
   const Prefab content_;
   const std::shared_ptr<bool> isDeclare_;
 };
 
 }  // namespace
 
-void openDeclareList(Screen& screen, Callback onDeclared) {
+void openDeclareList(Node root, const WarModel& model, Callback onDeclared) {
   const auto isDeclare = std::make_shared<bool>(false);
   const Callback onClose = [isDeclare, onDeclared] {
     if (*isDeclare) onDeclared();
   };
-  const BoxDialog dialog =
-      gNewUI::openBox({.size = 5,
-                       .title = warArt("title/cn_5.png"),
-                       .popup = {.parent = screen.root, .maskAlpha = 0.7, .onClose = onClose}});
+  const BoxDialog dialog = gNewUI::openBox({.size = 5,
+                                            .title = warArt("title/cn_5.png"),
+                                            .popup = {.parent = root, .maskAlpha = 0.7, .onClose = onClose}});
   const Prefab content = dialog.box.add(createMapPiece("createDeclareList"));
-  content.own<DeclareList>(screen, content, isDeclare);
+  content.own<DeclareList>(root, model, content, isDeclare);
 }
 
 }  // namespace allianceWar

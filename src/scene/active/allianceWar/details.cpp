@@ -9,8 +9,6 @@
 namespace allianceWar {
 namespace {
 
-using Model = std::shared_ptr<AllianceWarViewModel>;
-
 // A band starts 30 above the foot of the one before, over the frame's shadow.
 constexpr double bandOverlap = 30;
 
@@ -40,7 +38,7 @@ void listBands(ScrollView list, const AllianceWarData& data) {
   list.hide();
 }
 
-details::RankAward allianceAward(Screen& screen, const Model& model) {
+details::RankAward allianceAward(Node root, const WarModel& model) {
   details::RankAward award{
       .model = model,
       .strip =
@@ -56,25 +54,13 @@ details::RankAward allianceAward(Screen& screen, const Model& model) {
                                              .mvpName = data.myMVPName,
                                              .homeEnd = false};
           },
-      .reqAward =
-          [&screen, model](Fn<void(const Awards&)> done) {
-            model->reqGetAward(screen.root.whileAlive([&screen, done](const Awards& awards) {
-              screen.refreshRedImg2();
-              done(awards);
-            }));
-          },
+      .reqAward = [root, model](Fn<void(const Awards&)> done) { model->reqGetAward(root.whileAlive(done)); },
       .celebrate =
           [model](Node over, const Awards& awards) {
             const Rank rank = Rank::from(Value(model->data.alliRank));
             details::showAwardGain(over, awards, details::GainKind::alliancePlace, rank.place());
           },
-      .reqSettle =
-          [&screen, model](Callback done) {
-            model->reqActiveDetails(screen.root.whileAlive([&screen, done] {
-              screen.refreshRedImg2();
-              done();
-            }));
-          }};
+      .reqSettle = [root, model](Callback done) { model->reqActiveDetails(root.whileAlive(done)); }};
   const auto rows = std::make_shared<std::vector<RegionRow>>();
   award.reqRank = [model, rows](Callback done) {
     model->reqGetAlliRankList([rows, done](const std::vector<RegionRow>& list) {
@@ -82,7 +68,7 @@ details::RankAward allianceAward(Screen& screen, const Model& model) {
       done();
     });
   };
-  award.showRank = [&screen, rows] { openAllianceRanks(screen, *rows); };
+  award.showRank = [root, model, rows] { openAllianceRanks(root, model, *rows); };
   if (isVoteOn()) {
     award.vote = details::RankAward::Vote{
         .reqVotes =
@@ -100,21 +86,20 @@ details::RankAward allianceAward(Screen& screen, const Model& model) {
 
 }  // namespace
 
-void openDetails(Screen& screen, Callback onClose, Callback onReports) {
-  const Model model = screen.model;
-  AllianceWarData& data = model->data;
-  data.flagePop = false;
+void openDetails(Node root, const WarModel& model, Callback onClose, Callback onReports) {
+  const AllianceWarData& data = model->data;
+  model->allowPopups(false);
   details::Tab alliance{
       .name = "联盟奖励",
       .fill = [model](ScrollView list, const details::Host&) { listBands(list, model->data); },
-      .award = allianceAward(screen, model)};
+      .award = allianceAward(root, model)};
   const auto close = [model, onClose, onReports] {
-    model->data.flagePop = true;
+    model->allowPopups(true);
     onClose();
     if (!model->data.tMessage.empty()) onReports();
   };
   details::showDetailPanel(
-      {.parent = screen.root,
+      {.parent = root,
        .maskAlpha = 0.7,
        .theme = "联盟割据",
        .time = data.activeTimeConfig,
@@ -125,7 +110,11 @@ void openDetails(Screen& screen, Callback onClose, Callback onReports) {
        .summary = stringUtil::format(summary, propModel::getPropName(data.propID)),
        .rules = data.tCurRule,
        .tabs = {std::move(alliance)},
-       .onOpen = [&screen](const details::Host& host) { screen.refreshRedImg2 = host.refreshDots; },
+       // After a claim or a settlement.
+       .onOpen =
+           [model](const details::Host& host) {
+             model->onChange(host.root, Topic::awards, host.refreshDots);
+           },
        .onClose = close,
        // The reports take over from the details at once.
        .closesAtOnce = [model] { return !model->data.tMessage.empty(); }});

@@ -27,28 +27,28 @@ std::string buildingPicture(const City& city) {
 
 // The popup of the alliance; its closing lets the tile open it again. A tap, not a touch, so that a drag
 // that starts on the tile still moves the map.
-void armInfoTile(Screen& screen, Prefab tile, const AllianceInfo& info) {
+void armInfoTile(Node stage, const WarModel& model, Prefab tile, const AllianceInfo& info) {
   auto& isOpen = tile.own<bool>(false);
   const double scale = tile.xScale();
-  tile["_gRect"].onTap([&screen, tile, info, scale, &isOpen](const Touch&) {
+  tile["_gRect"].onTap([stage, model, tile, info, scale, &isOpen](const Touch&) {
     if (isOpen) return true;
     gMusic::playEffect("button");
     tile.setScale(scale * 1.02);
     tile.after(100ms, [tile, scale] { tile.setScale(scale); });
-    lookAtAlliance(screen, {.alliance = info.key,
-                            .info = info,
-                            .mayOpen = [tile, &isOpen] { return !tile || !isOpen; },
-                            .onOpen = tile.whileAlive([&isOpen] { isOpen = true; }),
-                            .onClose = tile.whileAlive([&isOpen] { isOpen = false; })});
+    lookAtAlliance(stage, model,
+                   {.alliance = info.key,
+                    .info = info,
+                    .mayOpen = [tile, &isOpen] { return !tile || !isOpen; },
+                    .onOpen = tile.whileAlive([&isOpen] { isOpen = true; }),
+                    .onClose = tile.whileAlive([&isOpen] { isOpen = false; })});
     return true;
   });
 }
 
-Prefab drawInfoTile(Screen& screen, Node parent, Point at, const City& city) {
-  const AllianceWarViewModel& model = *screen.model;
-  const AllianceInfo& info = model.data.alianceConfigInfoIndex.contains(city.alliancePosition)
-                                 ? model.data.alianceConfigInfoIndex.at(city.alliancePosition)
-                                 : AllianceInfo{};
+Prefab drawInfoTile(Node stage, const WarModel& model, Node parent, Point at, const City& city) {
+  const auto& index = model->data.alianceConfigInfoIndex;
+  const AllianceInfo& info =
+      index.contains(city.alliancePosition) ? index.at(city.alliancePosition) : AllianceInfo{};
   const Prefab tile = parent.add(createMapPiece("createMapAlliInfo")).at(at.x, at.y + infoDrop);
   tile.label("_txtName").setText(info.name);
   tile.fill("_txtArea", gFunc::getPlatString(info.key.area));
@@ -61,7 +61,7 @@ Prefab drawInfoTile(Screen& screen, Node parent, Point at, const City& city) {
   } else {
     tile.fill("_txtAreaNum", city.regions);
   }
-  armInfoTile(screen, tile, info);
+  armInfoTile(stage, model, tile, info);
   return tile;
 }
 
@@ -99,7 +99,7 @@ Node drawTilePicture(const TileLayers& layers, Point at, bool isOwn) {
       .at(at);
 }
 
-Node drawCity(Screen& screen, const TileLayers& layers, Point at, const City& city) {
+Node drawCity(Node stage, const WarModel& model, const TileLayers& layers, Point at, const City& city) {
   const Node group = newGroup(city.isMain() ? layers.mainCities : layers.cities);
   const Node building = group.add(newGroup()).at(at.x, at.y - cityLift);
   const double scale = city.scale;
@@ -112,7 +112,7 @@ Node drawCity(Screen& screen, const TileLayers& layers, Point at, const City& ci
     loopingEffect(building, "unionclash/fire", 1500ms, {0, -10});
     loopingEffect(building, "unionclash/smoke", 1500ms, {10, -50});
   }
-  return city.isMain() ? drawInfoTile(screen, group, at, city) : Node();
+  return city.isMain() ? drawInfoTile(stage, model, group, at, city) : Node();
 }
 
 Node drawTwinkle(Node tilePicture) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "scene/active/allianceWar/allianceWarViewModel.hpp"
 #include "scene/active/allianceWar/cityPlacement.hpp"
 #include "scene/active/allianceWar/mapGeometry.hpp"
-#include "scene/active/allianceWar/screen.hpp"
 
 // The pieces of one page of the territory map.
 namespace allianceWar {
@@ -22,8 +22,9 @@ PageGroup newPageGroup(Node parent, int which);
 void showOutlines(PageGroup& page);
 
 Node drawTilePicture(const TileLayers& layers, Point at, bool isOwn);
-// The city and, for a main city, its alliance's tile; gives that tile, or a dead handle.
-Node drawCity(Screen& screen, const TileLayers& layers, Point at, const City& city);
+// The city and, for a main city, its alliance's tile, whose popup goes into `stage`; gives that tile, or a
+// dead handle.
+Node drawCity(Node stage, const WarModel& model, const TileLayers& layers, Point at, const City& city);
 // A region just won: a glow, and "地块+1" rising from it.
 Node drawTwinkle(Node tilePicture);
 

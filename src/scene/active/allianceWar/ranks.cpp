@@ -15,9 +15,9 @@ namespace {
 
 constexpr double rowHeight = 67;
 
-void fillRow(Screen& screen, Node row, const RegionRow& region, int place) {
+void fillRow(Node root, const WarModel& model, Node row, const RegionRow& region, int place) {
   const Prefab item = row.add(createMapPiece("createPersonalItem")).as<Prefab>();
-  const AllianceInfo info = screen.model->getAlianceInfo(region.key);
+  const AllianceInfo info = model->getAlianceInfo(region.key);
   const bool isOut = region.regions <= 0;
   const bool hasMedal = place <= 3;
   item["_gRank/_imgBg"].setVisible(!hasMedal);
@@ -31,20 +31,20 @@ void fillRow(Screen& screen, Node row, const RegionRow& region, int place) {
     gColor::setColor(item[each], rankColour(place, isOut));
   gFunc::setTap(
       item["rect"],
-      [&screen, region, info] {
+      [root, model, region, info] {
         gMusic::playEffect("button");
-        lookAtAlliance(screen, {.alliance = region.key, .info = info});
+        lookAtAlliance(root, model, {.alliance = region.key, .info = info});
       },
       0.9);
 }
 
 }  // namespace
 
-void openAllianceRanks(Screen& screen, const std::vector<RegionRow>& rows) {
-  const AllianceWarData& data = screen.model->data;
-  const Popup popup = gUI::openPopup({.parent = screen.root, .maskAlpha = 0.5});
-  const Prefab root = popup.add(createMapPiece("createRankPersonal"));
-  popup.closeWith(root["_btnClose"]);
+void openAllianceRanks(Node root, const WarModel& model, const std::vector<RegionRow>& rows) {
+  const AllianceWarData& data = model->data;
+  const Popup popup = gUI::openPopup({.parent = root, .maskAlpha = 0.5});
+  const Prefab panel = popup.add(createMapPiece("createRankPersonal"));
+  popup.closeWith(panel["_btnClose"]);
   std::string rank = data.alliRank.empty() ? "暂无排名" : data.alliRank,
               regions = concat(data.myAllianceAreaNum);
   if (!data.isPlayer) {
@@ -53,15 +53,16 @@ void openAllianceRanks(Screen& screen, const std::vector<RegionRow>& rows) {
   } else if (data.myAllianceAreaNum <= 0) {
     regions = "已淘汰";
   }
-  root.fill("_txtName", userModel::data().nickName);
-  root.fill("_txtRank", rank);
-  root.fill("_txtScore", regions);
-  root.fill("_txtArea", data.myAllianceName.empty() ? std::string("暂无联盟") : data.myAllianceName);
-  root["_txtNoPlayerTip"].setVisible(rows.empty());
-  root.list("_tableView")
-      .setItems(
-          rows, {.rowHeight = rowHeight, .delayRow = 15},
-          [&screen](Node row, const RegionRow& region, int place) { fillRow(screen, row, region, place); });
+  panel.fill("_txtName", userModel::data().nickName);
+  panel.fill("_txtRank", rank);
+  panel.fill("_txtScore", regions);
+  panel.fill("_txtArea", data.myAllianceName.empty() ? std::string("暂无联盟") : data.myAllianceName);
+  panel["_txtNoPlayerTip"].setVisible(rows.empty());
+  panel.list("_tableView")
+      .setItems(rows, {.rowHeight = rowHeight, .delayRow = 15},
+                [root, model](Node row, const RegionRow& region, int place) {
+                  fillRow(root, model, row, region, place);
+                });
 }
 
 }  // namespace allianceWar

@@ -2,11 +2,11 @@
 
 #include "cUI/tap.hpp"
 #include "gamelib/dialogs/popup.hpp"
-#include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/prop.hpp"
 #include "model/servantTexts.hpp"
 #include "platform/display/text.hpp"
+#include "scene/active/allianceWar/battlePanels.hpp"
 #include "scene/active/allianceWar/mapPieces.hpp"
 #include "scene/active/allianceWar/panelRules.hpp"
 #include "scene/active/allianceWar/screenPanels.hpp"
@@ -49,9 +49,8 @@ double listReturns(Prefab item, const FightReport& report) {
   return line * lineHeight;
 }
 
-Prefab buildReport(Screen& screen, const FightReport& report) {
-  const AllianceWarViewModel& model = *screen.model;
-  const bool isAttack = isOwnAttack(report, model.ownKey());
+Prefab buildReport(Node root, const WarModel& model, const FightReport& report) {
+  const bool isAttack = isOwnAttack(report, model->ownKey());
   const int kind = isAttack ? 1 : 2;
   const bool isWon = isOwnWin(kind, report.result);
 
@@ -63,49 +62,37 @@ Prefab buildReport(Screen& screen, const FightReport& report) {
   item.label("_txtTime").setText(timelib::formatDebugDate(report.foughtAt));
   const AllianceKey left = isAttack ? report.attacker : report.defender;
   const AllianceKey right = isAttack ? report.defender : report.attacker;
-  item.label("_txtName1").setText(model.getAlianceInfo(left).name);
-  item.label("_txtName2").setText(model.getAlianceInfo(right).name);
+  item.label("_txtName1").setText(model->getAlianceInfo(left).name);
+  item.label("_txtName2").setText(model->getAlianceInfo(right).name);
   item.fill("_txtArea1", gFunc::getPlatString(left.area));
   item.fill("_txtArea2", gFunc::getPlatString(right.area));
   const double grown = listReturns(item, report);
   item["_imgBg"].setHeight(item["_imgBg"].height() + grown);
-  const auto watch = [&screen, report, kind] {
+  const auto watch = [root, model, report, kind] {
     gMusic::playEffect("button");
-    replay(screen, report.fightID, kind, report.result);
+    replay(root, model, report.fightID, kind, report.result);
   };
   gUI::onRelease(item["_btnView"], watch);
   gFunc::setTap(item["_resGroup"], watch, 0.4);
   return item;
 }
 
-void closeReports(Screen& screen) {
-  AllianceWarData& data = screen.model->data;
-  // The model outlives the screen; what the dialog's button does after the screen has gone is harmless.
-  const Callback allow = [model = screen.model] { model->data.flagePop = true; };
-  if (data.myAllianceAreaNum <= 0) {
-    gUI::showTextOption({.texts = {"联盟已被淘汰"}, .okListener = allow, .showType = ShowType::okOnly});
-    return;
-  }
-  screen.addAreaAnimation(allow);
-}
-
 }  // namespace
 
-void openFightReports(Screen& screen) {
-  screen.model->data.flagePop = false;
-  const Popup popup =
-      gUI::openPopup({.parent = screen.root,
-                      .maskAlpha = 0.7,
-                      .motion = PopupOptions::Motion::none,
-                      .closesOnMaskTap = true,
-                      .onClose = screen.root.whileAlive([&screen] { closeReports(screen); })});
+void openFightReports(Node root, const WarModel& model, Callback onClose) {
+  model->allowPopups(false);
+  const Popup popup = gUI::openPopup({.parent = root,
+                                      .maskAlpha = 0.7,
+                                      .motion = PopupOptions::Motion::none,
+                                      .closesOnMaskTap = true,
+                                      .onClose = std::move(onClose)});
   const Prefab list = popup.add(createMapPiece("createFightPop"));
   const ScrollView scroll = list.scroll("_scrollView_1");
-  const std::vector<FightReport>& reports = screen.model->data.tMessage;
-  const Tally tally = tallyOf(reports, screen.model->ownKey());
+  const std::vector<FightReport>& reports = model->data.tMessage;
+  const Tally tally = tallyOf(reports, model->ownKey());
   double top = 0;
   for (const FightReport& report : reports) {
-    const Prefab item = buildReport(screen, report);
+    const Prefab item = buildReport(root, model, report);
     scroll.add(item).at(scroll.width() / 2, top - item.localBounds().yMin);
     top += item.height() + itemGap;
   }
@@ -120,7 +107,7 @@ void openFightReports(Screen& screen) {
       .setText(concat("联盟地区数：", tally.net >= 0
                                           ? markup::format("<text color = '6CFF00'>+{1}</text>", tally.net)
                                           : markup::format("<text color = 'DF320A'>{1}</text>", tally.net)));
-  screen.onReleaseCity();
+  model->updateRelations();
 }
 
 }  // namespace allianceWar

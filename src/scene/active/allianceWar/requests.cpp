@@ -28,19 +28,25 @@ const Value* landsIn(const Value& answer) { return answer.has("myLands") ? &answ
 
 void AllianceWarViewModel::baseCall(const std::string& code, const Value& fields, Reply onReply) {
   request(code, fields, std::move(onReply),
-          {.isReservationRefused = true, .onRefused = [this] { createScene(); }});
+          {.isReservationRefused = true, .onRefused = [this] { askToReenter(); }});
 }
+
+void AllianceWarViewModel::askToReenter() { changed(Topic::entry); }
 
 void AllianceWarViewModel::reqEnter(const SceneParams&, Reply enter) {
   request(
       "200500", {},
       [this, enter](const Value& awardState) {
-        mappingEnter(awardState);
-        reqEnter2([this, awardState, enter](const Value& entry) {
-          reqAlianceConfigInfo(entry["verNo"][2], [this, awardState, entry, enter] {
+        // Its area and time come before the next requests.
+        mapAwardState(awardState);
+        reqEnter2([this, enter](const Value& entry) {
+          reqAlianceConfigInfo(entry["verNo"][2], [this, entry, enter] {
             gReq::reqConfigGC({.verNo = entry["verNo"][1], .rankType = activeType, .areaID = data.areaID},
-                              keepingAlive([awardState, entry, enter](const Value& config) {
-                                enter(Value::list({awardState, entry, config}));
+                              keepingAlive([this, entry, enter](const Value& config) {
+                                mapEntry(entry);
+                                mapConfig(config);
+                                getPlanData();
+                                enter();
                               }));
           });
         });
@@ -50,26 +56,26 @@ void AllianceWarViewModel::reqEnter(const SceneParams&, Reply enter) {
 
 void AllianceWarViewModel::reqEnter2(Reply done) { request("280000_GC", {}, std::move(done)); }
 
-void AllianceWarViewModel::mappingEnter(const Value& awardState) {
+void AllianceWarViewModel::mapAwardState(const Value& awardState) {
   const Value& info = awardState["info"];
   data.isAwardClaimed = info[1][1].asInt() == 1;
   data.propID = info[2][1].asInt();
   if (data.propID != 0 && userModel::propNumber(data.propID) >= 1) data.isPlayer = true;
   if (const auto run = ActivityTime::last(crossServer, activeType, timeDefaults))
     data.activeTimeConfig = *run;
-  mappingEnterUrl();
+  mapRankUrl();
   const Value& area = serverData::table("multiAreaConfig")[activeType];
   data.areaID = area["areaID"].integer();
   data.areaList = area["areaList"].integers();
 }
 
-void AllianceWarViewModel::mappingEnterUrl() {
+void AllianceWarViewModel::mapRankUrl() {
   const auto& addresses = userModel::data().crossUrl;
   if (const auto found = addresses.find(activeType); found != addresses.end())
     runtimeData::data().areaRankUrl = found->second;
 }
 
-void AllianceWarViewModel::mappingEnter2(const Value& answer) {
+void AllianceWarViewModel::mapEntry(const Value& answer) {
   const Value& info = answer["info"];
   data.myPosition = info[2].asInt();
   data.moraleLv = moraleLevel(info[3]);
@@ -86,7 +92,7 @@ void AllianceWarViewModel::mappingEnter2(const Value& answer) {
   }
 }
 
-void AllianceWarViewModel::mappingEnter3(const Value& given) {
+void AllianceWarViewModel::mapConfig(const Value& given) {
   static const Value builtIn{{"buff", Value::list({Value::list({0, 0, 0}), Value::list({1, 50, 5}),
                                                    Value::list({2, 70, 10}), Value::list({3, 90, 15})})},
                              {"base", Value::list({180, 240, 240, 5, 5, 3, 1, 1, 1, 5, 25, 5})}};
@@ -209,6 +215,7 @@ void AllianceWarViewModel::reqAttack(Callback done) {
     data.myAllianceAreaNum = answer["landNum"][1].asInt();
     data.reviewAttackInfo = byFightTime(answer["fight"]);
     data.tAttackAmbush = ambushOf(data.attackInfo);
+    changed(Topic::battles);
     done();
   });
 }
@@ -218,6 +225,7 @@ void AllianceWarViewModel::reqDefend(Callback done) {
     data.defendInfo = byDeclaration(answer["info"]);
     data.reviewDefendInfo = byFightTime(answer["fight"]);
     data.tDefendAmbush = ambushOf(data.defendInfo);
+    changed(Topic::battles);
     done();
   });
 }
@@ -248,6 +256,7 @@ void AllianceWarViewModel::reqBattleInfo(int kind, int64_t fightID, Callback don
     for (const Value& row : answer["servant"]) counts[row[1].asInt()] = row[2].asInt();
     data.tServantState.clear();
     for (const Value& id : answer["fightingservans"]) data.tServantState.insert(id.asInt());
+    changed(Topic::battle);
     done();
   });
 }
@@ -305,6 +314,7 @@ void AllianceWarViewModel::reqUsePlan(const UsePlanArgs& args, Callback done) {
     userModel::reduce({Award::prop(args.propID)});
     logServerUtil::logPropSpent({args.propID, propModel::getPropName(args.propID),
                                  userModel::propNumber(args.propID), 1, "使用锦囊"});
+    changed(Topic::battle);
     done();
   });
 }
@@ -325,10 +335,13 @@ void AllianceWarViewModel::reqBuyMorale(Fn<void(int state, const std::string& ms
     data.allianceWealth = answer["info"][2].integer();
     userModel::data().alliance.wealth = data.allianceWealth;
     done(answer["state"][1].asInt(), answer["msg"].text());
+    // Once the panel has shown the answer.
+    changed(Topic::morale);
   });
 }
 
-void AllianceWarViewModel::reqReview(int64_t fightID, int kind, Callback done) {
+void AllianceWarViewModel::reqReview(int64_t fightID, int kind, ResultCode result, Callback done) {
+  data.winOrLoseState = result;
   baseCall("280017_GC", {{"fightID", fightID}}, [this, kind, done](const Value& answer) {
     const auto moraleOf = [this](const Value& side) {
       const auto found = data.buyBuffIndex.find(side[7].asInt());
@@ -370,9 +383,10 @@ void AllianceWarViewModel::reqGetAward(Fn<void(const Awards&)> done) {
         userModel::award(reward);
         data.alliRank = answer["info"][1].text();
         data.isAwardClaimed = true;
+        changed(Topic::awards);
         done(reward);
       },
-      {.isReservationRefused = true, .onRefused = [this] { createScene(); }, .scope = sharedCode().scope});
+      {.isReservationRefused = true, .onRefused = [this] { askToReenter(); }, .scope = sharedCode().scope});
 }
 
 }  // namespace allianceWar

@@ -55,9 +55,8 @@ void placeRoadLayer(const RoadLayer& layer, double left, double y, int pageCount
   layer.inner.at(pageWidth / 2 - halfWidth, 0);
 }
 
-void drawRoads(Screen& screen, const RoadLayer& layer, int tilesPerSeat) {
+void drawRoads(const AllianceWarViewModel& model, const RoadLayer& layer, int tilesPerSeat) {
   layer.inner.removeChildren();
-  const AllianceWarViewModel& model = *screen.model;
   const AllianceWarData& data = model.data;
   const Point home = placeOnMap(data.myInPosID, tilesPerSeat);
   const int64_t now = timelib::getCurTime();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/active/allianceWar/screen.hpp"
+#include "scene/active/allianceWar/allianceWarViewModel.hpp"
 
 // The war roads of the territory map, drawn as they stand when the map is built.
 namespace allianceWar {
@@ -12,6 +12,6 @@ struct RoadLayer {
 RoadLayer newRoadLayer(Node parent, int pageCount);
 // `left` is the first page's left edge, `y` the pages' middle.
 void placeRoadLayer(const RoadLayer& layer, double left, double y, int pageCount);
-void drawRoads(Screen& screen, const RoadLayer& layer, int tilesPerSeat);
+void drawRoads(const AllianceWarViewModel& model, const RoadLayer& layer, int tilesPerSeat);
 
 }  // namespace allianceWar

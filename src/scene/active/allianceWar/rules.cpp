@@ -9,20 +9,22 @@
 namespace allianceWar {
 
 PhaseClock activeState(const ActivityTime& time, int64_t now, int64_t midnight) {
+  using Phase = ActivityTime::Phase;
+  // Each phase here keeps its last second and not its first: the clock's phase of the second before.
+  switch (time.phaseAt(now - 1)) {
+    case Phase::before: return {-1, time.iStart};
+    case Phase::preview: return {0, time.aStart};
+    case Phase::running: break;
+    case Phase::settling: return {4, time.settledAt()};
+    case Phase::claiming: return {5, time.iEnd};
+    case Phase::over: return {6, time.iEnd};
+  }
   // Widened first: hours from a damaged answer may lie anywhere in int.
   const int64_t opens = midnight - (24 - int64_t{time.pStart}) * 3600;
   const int64_t closes = midnight - (24 - int64_t{time.pEnd}) * 3600;
-  const int64_t settled = time.aEnd + time.computeTime;
-  if (now <= time.iStart) return {-1, time.iStart};
-  if (now <= time.aStart) return {0, time.aStart};
-  if (now <= time.aEnd) {
-    if (now <= opens) return {1, opens};
-    if (now > closes) return {3, midnight};
-    return {2, closes};
-  }
-  if (now <= settled) return {4, settled};
-  if (now <= time.iEnd) return {5, time.iEnd};
-  return {6, time.iEnd};
+  if (now <= opens) return {1, opens};
+  if (now > closes) return {3, midnight};
+  return {2, closes};
 }
 
 BattleTimes battleTimes(const BaseConfig& base, int64_t declaredAt, int kind) {

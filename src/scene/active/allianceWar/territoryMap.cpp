@@ -16,26 +16,23 @@ namespace {
 
 constexpr Millis visitPause = 2000ms;
 
-class TerritoryMap {
+class MapView {
  public:
-  TerritoryMap(Screen& screen, Node root, const MapControls& controls)
-      : screen_(screen),
-        model_(*screen.model),
+  MapView(Node stage, const WarModel& model, Node root, const MapControls& controls)
+      : stage_(stage),
+        model_(model),
         root_(root),
         controls_(controls),
-        n_(tilesPerSeat(model_.data.baseConfig.startRegions)),
-        pageCount_(pageCount(static_cast<int>(model_.data.tAreaNum.size()))),
+        n_(tilesPerSeat(model_->data.baseConfig.startRegions)),
+        pageCount_(pageCount(static_cast<int>(model_->data.tAreaNum.size()))),
         scroll_(pageCount_, n_) {
     controls_.touchArea.clearListeners();
     placeAllCities();
     for (int which = 1; which <= 3; ++which) pages_[which - 1] = newPageGroup(root_, which);
     tileLayer_ = newGroup(root_);
     roads_ = newRoadLayer(root_, pageCount_);
-    screen_.imgBtnGoFunc = root_.whileAlive([this] { goHome(); });
-    screen_.addAreaAnimation = root_.whileAlive([this](Callback done) { visitGains(std::move(done)); });
-    screen_.drawArrow = root_.whileAlive([this] { drawRoads(screen_, roads_, n_); });
-    createRoad({.goToID = model_.data.isPlayer2 ? model_.data.myInPosID : 1});
-    screen_.drawArrow();
+    createRoad({.goToID = model_->data.isPlayer2 ? model_->data.myInPosID : 1});
+    drawRoads(*model_, roads_, n_);
     place();
     root_.after(20ms, [this] {
       controls_.touchArea.onTouch([this](const Touch& touch) { return onTouch(touch); });
@@ -43,11 +40,33 @@ class TerritoryMap {
     });
   }
 
+  void goHome() {
+    gMusic::playEffect("button");
+    createRoad({.goToID = model_->data.myInPosID, .noMove = true});
+    blinkHome();
+  }
+
+  void visitGains(Callback done) {
+    const std::vector<int> gains = model_->takeGains();
+    if (gains.empty()) return done();
+    const Node shield = cui::newMaskLayer(stage_, 0.01);
+    Sequence visit(root_);
+    for (const int tile : gains) {
+      visit.call([this, tile] { createRoad({.goToID = tile, .isTwinkle = true}); }).wait(visitPause);
+    }
+    visit.call([this, shield] {
+      createRoad({.goToID = model_->data.myInPosID});
+      blinkHome();
+      shield.removeSelf();
+    });
+    visit.play(std::move(done));
+  }
+
  private:
   void placeAllCities() {
-    const AllianceWarData& data = model_.data;
+    const AllianceWarData& data = model_->data;
     std::vector<CityAlliance> alliances;
-    const AllianceKey own = model_.ownKey();
+    const AllianceKey own = model_->ownKey();
     for (const auto& [position, info] : data.alianceConfigInfoIndex) {
       const auto regions = data.tAreaNumIndex.find(info.key);
       alliances.push_back({.position = position,
@@ -83,18 +102,18 @@ class TerritoryMap {
     PageGroup& background = pages_[(page - 1) % 3];
     showOutlines(background);
     for (const MapTile& tile : pageTiles(page, n_)) drawTile(page, tile, layers, background);
-    for (const MapTile& tile : boundaryTiles(page, pageCount_, n_, model_.data.baseConfig.startRegions))
+    for (const MapTile& tile : boundaryTiles(page, pageCount_, n_, model_->data.baseConfig.startRegions))
       drawTile(page, tile, layers, background);
   }
 
   void drawTile(int page, const MapTile& tile, const TileLayers& layers, PageGroup& background) {
-    if (tile.seat > std::ssize(model_.data.alianceConfigInfoIndex)) return;
+    if (tile.seat > std::ssize(model_->data.alianceConfigInfoIndex)) return;
     const Point at = cellCentre(tile.cell);
-    const bool isOwn = model_.data.myLandsIndex.contains(tile.position);
+    const bool isOwn = model_->data.myLandsIndex.contains(tile.position);
     if (isOwn) background.outlines[tile.cell.number() - 1].hide();
     const Node picture = drawTilePicture(layers, at, isOwn);
     if (const auto city = cities_.find(tile.position); city != cities_.end()) {
-      const Node info = drawCity(screen_, layers, at, city->second);
+      const Node info = drawCity(stage_, model_, layers, at, city->second);
       if (city->second.isOwn && info) ownInfoTile_ = info;
     }
     if (tile.position != goToID_) return;
@@ -155,38 +174,16 @@ class TerritoryMap {
     placeRoadLayer(roads_, scroll_.roadX(), y, pageCount_);
   }
 
-  void goHome() {
-    gMusic::playEffect("button");
-    createRoad({.goToID = model_.data.myInPosID, .noMove = true});
-    blinkHome();
-  }
-
   void blinkHome() const {
     animations::breathingAlpha(ownInfoTile_, {.showAlpha = 1, .hideAlpha = 0.5, .time = 200ms, .loop = 3});
-  }
-
-  void visitGains(Callback done) {
-    const std::vector<int> gains = std::exchange(model_.data.cityAddID, {});
-    if (gains.empty()) return done();
-    const Node shield = cui::newMaskLayer(screen_.root, 0.01);
-    Sequence visit(root_);
-    for (const int tile : gains) {
-      visit.call([this, tile] { createRoad({.goToID = tile, .isTwinkle = true}); }).wait(visitPause);
-    }
-    visit.call([this, shield] {
-      createRoad({.goToID = model_.data.myInPosID});
-      blinkHome();
-      shield.removeSelf();
-    });
-    visit.play(std::move(done));
   }
 
   struct Label {
     Node text, picture;
   };
 
-  Screen& screen_;
-  AllianceWarViewModel& model_;
+  const Node stage_;
+  const WarModel model_;
   const Node root_;
   const MapControls controls_;
   const int n_, pageCount_;
@@ -204,10 +201,12 @@ class TerritoryMap {
 
 }  // namespace
 
-Node buildTerritoryMap(Screen& screen, const MapControls& controls) {
+TerritoryMap buildTerritoryMap(Node stage, const WarModel& model, const MapControls& controls) {
   const Node root = newGroup();
-  root.own<TerritoryMap>(screen, root, controls);
-  return root;
+  MapView& map = root.own<MapView>(stage, model, root, controls);
+  return {.root = root,
+          .goHome = root.whileAlive([&map] { map.goHome(); }),
+          .visitGains = root.whileAlive([&map](Callback done) { map.visitGains(std::move(done)); })};
 }
 
 }  // namespace allianceWar

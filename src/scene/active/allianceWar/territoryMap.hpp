@@ -1,16 +1,23 @@
 #pragma once
 
-#include "scene/active/allianceWar/screen.hpp"
+#include "platform/display/node.hpp"
+#include "scene/active/allianceWar/allianceWarViewModel.hpp"
 
 namespace allianceWar {
 
-// What the main view lends the map: it takes the touches, and shows or hides the rest.
+// What the main view lends the map: it takes the touches, and shows or hides the arrows.
 struct MapControls {
-  Node touchArea, goButton, leftArrow, rightArrow;
+  Node touchArea, leftArrow, rightArrow;
 };
 
-// The whole territory map, built afresh, with the screen's map hooks set. Goes in the main view's map group,
-// whose origin is the canvas's bottom left corner.
-Node buildTerritoryMap(Screen& screen, const MapControls& controls);
+// The map as the main view holds it. What it starts on the map does nothing once the map has gone.
+struct TerritoryMap {
+  Node root;        // for the main view's map group, whose origin is the canvas's bottom left corner
+  Callback goHome;  // to the own main city
+  Fn<void(Callback done)> visitGains;  // each region just won, then home
+};
+
+// The whole territory map, built afresh; its popups go into `stage`, the scene's view.
+TerritoryMap buildTerritoryMap(Node stage, const WarModel& model, const MapControls& controls);
 
 }  // namespace allianceWar

@@ -5,8 +5,9 @@
 #include "model/servantTexts.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shape.hpp"
+#include "scene/active/allianceWar/battlePanels.hpp"
+#include "scene/active/allianceWar/commandPanels.hpp"
 #include "scene/active/allianceWar/panelParts.hpp"
-#include "scene/active/allianceWar/screen.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
 #include "util/stringUtil.hpp"
@@ -34,18 +35,20 @@ Node button(Node parent, const char* text, int style, Callback onTap) {
 
 class WarPanel {
  public:
-  WarPanel(Screen& screen, int kind) : screen_(screen), model_(*screen.model), kind_(kind) {}
+  WarPanel(Node stage, const WarModel& model, int kind) : stage_(stage), model_(model), kind_(kind) {}
 
   void open(Node holder) {
-    popup_ = openFullPopup(holder, [model = screen_.model] { model->data.flagePop = true; });
-    screen_.refreshView = popup_.whileAlive([this] { refresh(); });
+    popup_ = openFullPopup(holder, [model = model_] { model->allowPopups(true); });
+    model_->onChange(popup_, Topic::battles, [this] { refresh(); });
     refresh();
   }
 
  private:
-  std::vector<WarEntry>& entries() { return kind_ == 1 ? model_.data.attackInfo : model_.data.defendInfo; }
-  std::vector<ReviewRow>& reviews() {
-    return kind_ == 1 ? model_.data.reviewAttackInfo : model_.data.reviewDefendInfo;
+  const std::vector<WarEntry>& entries() const {
+    return kind_ == 1 ? model_->data.attackInfo : model_->data.defendInfo;
+  }
+  const std::vector<ReviewRow>& reviews() const {
+    return kind_ == 1 ? model_->data.reviewAttackInfo : model_->data.reviewDefendInfo;
   }
 
   void refresh() {
@@ -53,7 +56,7 @@ class WarPanel {
     faces_.clear();
     root_ = fillFullPanel(popup_, "createAttackOrDefend",
                           concat("assets/newImage/scene/allianceWar/title/cn_4_", kind_, ".png"));
-    const AllianceWarData& data = model_.data;
+    const AllianceWarData& data = model_->data;
     root_["_txtTip1"].setText(kind_ == 1 ? "*仅限盟主/副盟主可进行宣战操作"
                                          : "*防守失败将割让1个地区给胜利联盟");
     root_.rich("_txtInfo1").setText(greenValue("当前占领地区：", data.myAllianceAreaNum));
@@ -79,7 +82,7 @@ class WarPanel {
       head.rich("_txtHead")
           .setText(kind_ == 1
                        ? stringUtil::format("{1}<text color = '6cff00' >{2}/{3}</text>", "宣战联盟：", count,
-                                            model_.data.baseConfig.maxDeclarations)
+                                            model_->data.baseConfig.maxDeclarations)
                        : stringUtil::format("{1}<text color = '6cff00' >{2}</text>", "来犯联盟：", count));
       y += headHeight;
     }
@@ -103,7 +106,7 @@ class WarPanel {
   void fillEntry(const Prefab& face, int index) {
     const WarEntry& entry = entries()[static_cast<size_t>(index)];
     face["_txtRank"].setText(concat(index + 1));
-    const AllianceInfo enemy = model_.getAlianceInfo(entry.opponent);
+    const AllianceInfo enemy = model_->getAlianceInfo(entry.opponent);
     face.rich("_AllianceName")
         .setText(concat("对战联盟：", stringUtil::format("<text color = 'b02311' >{1}（{2}）</text>",
                                                          enemy.name, serverLabel(entry.opponent.area))));
@@ -153,7 +156,7 @@ class WarPanel {
 
   // Answers whether the entry's war start has passed.
   bool updateEntry(const EntryFace& shown, const WarEntry& entry, int64_t now) {
-    const BattleTimes times = model_.setStartTime(entry.declaredAt, kind_);
+    const BattleTimes times = model_->setStartTime(entry.declaredAt, kind_);
     if (now < entry.declaredAt) return false;
     if (now <= times.dispatchEnd) {
       shown.face.rich("_warTime").setText(greenValue("派遣时间：", timelib::format(times.dispatchEnd - now)));
@@ -168,41 +171,24 @@ class WarPanel {
 
   void tick() {
     const int64_t now = timelib::getCurTime();
-    std::vector<WarEntry>& list = entries();
+    const std::vector<WarEntry>& list = entries();
     bool hasMoved = false;
     for (size_t i = 0; i < faces_.size() && i < list.size(); ++i)
       hasMoved = updateEntry(faces_[i], list[i], now) || hasMoved;
-    if (!hasMoved) return;
-    // A battle past its war start waits at the head of the reviews for its result.
-    std::vector<WarEntry> kept;
-    for (const WarEntry& entry : list) {
-      if (now <= model_.setStartTime(entry.declaredAt, kind_).warStart || now < entry.declaredAt) {
-        kept.push_back(entry);
-        continue;
-      }
-      reviews().insert(reviews().begin(), ReviewRow{.fightID = entry.fightID,
-                                                    .ownMembers = entry.ownMembers,
-                                                    .result = ResultCode::pending,
-                                                    .declaredAt = entry.declaredAt,
-                                                    .opponent = entry.opponent,
-                                                    .opponentMembers = entry.opponentMembers,
-                                                    .foughtAt = entry.declaredAt});
-    }
-    list = std::move(kept);
-    refresh();
+    if (hasMoved) model_->settleStartedWars(kind_, now);
   }
 
   void fillReview(const Prefab& face, const ReviewRow& review) {
-    const AllianceWarData& data = model_.data;
+    const AllianceWarData& data = model_->data;
     const bool isPending = review.result == ResultCode::pending,
                isWon = !isPending && isOwnWin(kind_, review.result);
     const char* const background = isPending ? "image38" : isWon ? "image9" : "image10";
     const char* const badge = isPending ? "btn7" : isWon ? "btn4" : "btn5";
     face["_gImgBg"].add(newImage(concat("assets/image/scene2/refute/image/", background, ".png")));
     face["_gWin"].add(newImage(concat("assets/image/scene2/refute/btn/", badge, ".png")));
-    const AllianceInfo enemy = model_.getAlianceInfo(review.opponent);
+    const AllianceInfo enemy = model_->getAlianceInfo(review.opponent);
     face["_leftName"].setText(data.myAllianceName);
-    face["_leftArea"].setText(serverLabel(model_.ownKey().area));
+    face["_leftArea"].setText(serverLabel(model_->ownKey().area));
     face.rich("_leftLv").setText(greenValue("联盟等级：", data.myAllianceLv));
     face.rich("_leftNum").setText(greenValue("参战人数：", review.ownMembers));
     face["_rightName"].setText(enemy.name);
@@ -225,14 +211,14 @@ class WarPanel {
         area,
         [this, review] {
           gMusic::playEffect("button");
-          replay(screen_, review.fightID, kind_, review.result);
+          replay(stage_, model_, review.fightID, kind_, review.result);
         },
         0.9);
   }
 
   void countDownToResult(const Prefab& face, const ReviewRow& review) {
     face["_txtTime"].hide();
-    const int64_t resultAt = model_.setStartTime(review.declaredAt, kind_).resultAt;
+    const int64_t resultAt = model_->setStartTime(review.declaredAt, kind_).resultAt;
     const Node clock = face["_gBtn"].add(
         newText(timelib::format(resultAt - timelib::getCurTime()),
                 {.size = 26, .color = Color::hex(0xFFF9D7), .strokeColor = Color::hex(0x43291C)}));
@@ -242,39 +228,41 @@ class WarPanel {
       if (resultAt > now) return void(clock.setText(timelib::format(resultAt - now)));
       task->cancel();
       if (resultAt < now) return;
-      const Callback rebuild = popup_.whileAlive([this] { refresh(); });
-      if (kind_ == 1) return model_.reqAttack(rebuild);
-      model_.reqDefend(rebuild);
+      // The panel redraws on the answer.
+      kind_ == 1 ? model_->reqAttack({}) : model_->reqDefend({});
     });
   }
 
   void buildDeclare() {
     const Node group = root_["_gMu"];
-    if (kind_ == 2 || model_.data.myPosition > 2) return void(group.hide());
+    if (kind_ == 2 || model_->data.myPosition > 2) return void(group.hide());
     button(group["_gDeclareBtn"], "宣战", 2, [this] { declare(); });
-    root_.fill("_txtDeclare", entries().size(), model_.data.baseConfig.maxDeclarations);
+    root_.fill("_txtDeclare", entries().size(), model_->data.baseConfig.maxDeclarations);
   }
 
   void declare() {
-    if (model_.btnToast()) return;
-    if (const auto refusal = model_.declareRefusal(false)) return void(gUI::toast(*refusal));
-    model_.reqDeclareList(popup_.whileAlive([this] { screen_.openDeclareList(screen_.refreshView); }));
+    if (model_->btnToast()) return;
+    if (const auto refusal = model_->declareRefusal(false)) return void(gUI::toast(*refusal));
+    // The new declarations show once the list has closed.
+    model_->reqDeclareList(popup_.whileAlive(
+        [this] { openDeclareList(stage_, model_, popup_.whileAlive([this] { refresh(); })); }));
   }
 
   void openBattle(const WarEntry& entry) {
-    model_.reqBattleInfo(kind_, entry.fightID, popup_.whileAlive([this, entry] {
-      model_.reqGetAlliMemberList(entry.opponent, popup_.whileAlive([this, entry] {
-        openBattleInfo(screen_, {.fightID = entry.fightID,
-                                 .enemy = entry.opponent,
-                                 .seats = entry.seats,
-                                 .kind = kind_,
-                                 .declaredAt = entry.declaredAt});
+    model_->reqBattleInfo(kind_, entry.fightID, popup_.whileAlive([this, entry] {
+      model_->reqGetAlliMemberList(entry.opponent, popup_.whileAlive([this, entry] {
+        openBattleInfo(stage_, model_,
+                       {.fightID = entry.fightID,
+                        .enemy = entry.opponent,
+                        .seats = entry.seats,
+                        .kind = kind_,
+                        .declaredAt = entry.declaredAt});
       }));
     }));
   }
 
-  Screen& screen_;
-  AllianceWarViewModel& model_;
+  const Node stage_;
+  const WarModel model_;
   int kind_;
   Popup popup_;
   Prefab root_;
@@ -283,9 +271,9 @@ class WarPanel {
 
 }  // namespace
 
-void openWarPanel(Screen& screen, int kind) {
-  const Node holder = newGroup(screen.root);
-  holder.own<WarPanel>(screen, kind).open(holder);
+void openWarPanel(Node root, const WarModel& model, int kind) {
+  const Node holder = newGroup(root);
+  holder.own<WarPanel>(root, model, kind).open(holder);
 }
 
 }  // namespace allianceWar

@@ -18,7 +18,7 @@ class AllianceWarModel : public GameTest {
 
   // The own alliance 1001 on the player's server; 1001 of another server is someone else.
   void enter(const std::string& more = "") {
-    model->mappingEnter2(
+    model->mapEntry(
         Value::fromJson(concat(R"({"info": [1001, 2, 1], "mainCity": [[], []], "fight": [],
       "land": [[)",
                                area, R"(, 1001, 25], [)", area + 1, R"(, 1001, 30], [)", area, R"(, 7, 20]],
@@ -48,13 +48,13 @@ TEST_F(AllianceWarModel, OwnLandsFollowEveryAnswerThatNamesThem) {
   EXPECT_TRUE(data.myLands.empty());
   EXPECT_EQ(data.myAllianceAreaNum, 24) << "rows without the own alliance keep its count";
   EXPECT_TRUE(data.isPlayer2);
-  model->mappingEnter2(
+  model->mapEntry(
       Value::fromJson(R"({"info": [1001, 2, 1], "mainCity": [[], []], "fight": [], "land": []})"));
   EXPECT_EQ(data.myLandsIndex, (std::set<int>{1, 13})) << "an entry naming no lands keeps them too";
 }
 
 TEST_F(AllianceWarModel, ADamagedMoraleLevelStaysBelowTheTopOfTheRange) {
-  model->mappingEnter2(
+  model->mapEntry(
       Value::fromJson(R"({"info": [1001, 2, 2147483647], "mainCity": [[], []], "fight": [], "land": []})"));
   EXPECT_LT(model->data.moraleLv, 2147483647) << "the panel asks for the level after it";
 }
@@ -76,8 +76,7 @@ TEST_F(AllianceWarModel, ReportsCreditTheirCardsAndTellTheRegionsWon) {
 
 TEST_F(AllianceWarModel, AnEntryWithoutAllianceLeavesThePlayerOut) {
   model->data.isPlayer = true;
-  model->mappingEnter2(
-      Value::fromJson(R"({"info": [0, 0, 0], "mainCity": [[], []], "land": [], "fight": []})"));
+  model->mapEntry(Value::fromJson(R"({"info": [0, 0, 0], "mainCity": [[], []], "land": [], "fight": []})"));
   EXPECT_FALSE(model->data.isPlayer);
   EXPECT_FALSE(model->data.isPlayer2);
   EXPECT_EQ(model->btnToast(), true);
@@ -85,7 +84,7 @@ TEST_F(AllianceWarModel, AnEntryWithoutAllianceLeavesThePlayerOut) {
 
 TEST_F(AllianceWarModel, TheBuiltInConfigurationStandsInForAMissingOne) {
   enter();
-  model->mappingEnter3(Value());
+  model->mapConfig(Value());
   const AllianceWarData& data = model->data;
   EXPECT_EQ(data.baseConfig.seatsPerMember, 3);
   EXPECT_EQ(data.baseConfig.startRegions, 5);
@@ -95,7 +94,7 @@ TEST_F(AllianceWarModel, TheBuiltInConfigurationStandsInForAMissingOne) {
   EXPECT_EQ(data.buyBuffIndex.at(2).bonus, 10);
   EXPECT_EQ(data.tCurRule.size(), 7u) << "no line on returned servants without reBack";
   enter(R"(, "reBack": [1])");
-  model->mappingEnter3(Value());
+  model->mapConfig(Value());
   ASSERT_EQ(data.tCurRule.size(), 8u);
   EXPECT_EQ(data.tCurRule[5].text.substr(0, 12), "活动期间");
 }
@@ -107,8 +106,8 @@ TEST_F(AllianceWarModel, ARecordWithoutDailyHoursOpensFromTenToTwentyTwo) {
       Value::fromJson(concat(R"({"9": {"activeDetail": [{"smallType": 422, "iStart": )", dayStart - 2 * 86400,
                              R"(, "aStart": )", dayStart - 86400, R"(, "aEnd": )", dayStart + 3 * 86400,
                              R"(, "iEnd": )", dayStart + 4 * 86400, "}]}}")));
-  model->mappingEnter(Value::fromJson(R"({"info": [[0], [0]]})"));
-  model->mappingEnter3(Value());
+  model->mapAwardState(Value::fromJson(R"({"info": [[0], [0]]})"));
+  model->mapConfig(Value());
   const AllianceWarData& data = model->data;
   EXPECT_EQ(data.activeTimeConfig.pStart, 10);
   EXPECT_EQ(data.activeTimeConfig.pEnd, 22);
@@ -128,7 +127,7 @@ TEST_F(AllianceWarModel, ARecordWithoutDailyHoursOpensFromTenToTwentyTwo) {
 
 TEST_F(AllianceWarModel, AwardStateFollowsTheClaimAndTheLastBand) {
   enter();
-  model->mappingEnter3(Value::fromJson(R"({"base": [180, 240, 240, 5, 5, 3, 1, 1, 1, 25, 5, 5],
+  model->mapConfig(Value::fromJson(R"({"base": [180, 240, 240, 5, 5, 3, 1, 1, 1, 25, 5, 5],
     "reward": [[4, 10, 1, []], [1, 3, 2, []], [1, 3, 1, []]]})"));
   AllianceWarData& data = model->data;
   EXPECT_EQ(data.multiAllianceAward.front().kind, 1) << "by first rank, then kind";
@@ -194,7 +193,7 @@ TEST_F(AllianceWarModel, SendRowsGoByPositionThenOrderKey) {
 TEST_F(AllianceWarModel, RelationsCountAtOnceAndLapseAtTheirResultTime) {
   enter();
   const int64_t now = timelib::getCurTime();
-  model->mappingEnter3(Value());
+  model->mapConfig(Value());
   model->setReleation(Value::fromJson(
       concat("[[[", area, ", 7, ", now - 240 * 60 - 5, "]], [[", area, ", 7, ", now - 240 * 60 - 4, "]]]")));
   EXPECT_TRUE(model->data.tReleation[0].empty()) << "its result time is now";
@@ -208,7 +207,7 @@ TEST_F(AllianceWarModel, RelationsCountAtOnceAndLapseAtTheirResultTime) {
 }
 
 TEST_F(AllianceWarModel, ThePickerListsTheSeatsOwnFirstAndTheSpentLast) {
-  model->mappingEnter3(Value());
+  model->mapConfig(Value());
   AllianceWarData& data = model->data;
   data.tServantState = {24, 2};
   data.tAttackServants = {{1, 1}};

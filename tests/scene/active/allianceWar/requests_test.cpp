@@ -12,7 +12,7 @@ class AllianceWarRequests : public GameTest {
  protected:
   AllianceWarRequests() {
     walk("login");
-    model->createScene = [this] { ++rebuilds; };
+    model->onChange(screen, Topic::entry, [this] { ++rebuilds; });
   }
 
   void answer(const std::string& code, const std::string& json) { walk("reply " + code + " " + json); }
@@ -23,6 +23,7 @@ class AllianceWarRequests : public GameTest {
   }
 
   const std::shared_ptr<AllianceWarViewModel> model = std::make_shared<AllianceWarViewModel>();
+  const Node screen = newGroup();
   int calls = 0, rebuilds = 0;
   Callback counted = [this] { ++calls; };
 };
@@ -127,18 +128,18 @@ TEST_F(AllianceWarRequests, SeatsFollowDispatchesWithdrawalsAndCards) {
 }
 
 TEST_F(AllianceWarRequests, AReplayWithAnEmptySideKeepsThePreviousStream) {
-  model->mappingEnter3(Value());
+  model->mapConfig(Value());
   model->getPlanData();
   const char* side = R"([1, 1001, "青云阁", 3, [[5, 1, "甲", [[24, 1000, 0, [0]]]]], [], 0])";
   answer("280017_GC", concat(R"({"info": [)", side, ", ",
                              R"([2, 3002, "白鹿书院", 3, [[6, 1, "乙", [[2, 900, 0, [0]]]]], [], 0])", "]}"));
-  model->reqReview(1, 1, counted);
+  model->reqReview(1, 1, ResultCode::defenderWon, counted);
   settle();
   const size_t duels = model->data.battle.tFightStream.size();
   ASSERT_GT(duels, 0u);
   EXPECT_TRUE(model->data.battle.isLeftWin);
   answer("280017_GC", concat(R"({"info": [)", side, ", []]}"));
-  model->reqReview(2, 2, counted);
+  model->reqReview(2, 2, ResultCode::defenderWon, counted);
   settle();
   EXPECT_TRUE(model->data.battle.isLeftWin) << "side 1 fielded a member";
   EXPECT_TRUE(model->data.battle.tFightList[1].members.empty());
