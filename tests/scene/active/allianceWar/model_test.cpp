@@ -125,6 +125,30 @@ TEST_F(AllianceWarModel, ARecordWithoutDailyHoursOpensFromTenToTwentyTwo) {
                                  data.activeTimeConfig.pEnd, data.baseConfig));
 }
 
+// Entry is open from the preview's first second through `iEnd` itself, in which the screen already tells that
+// claiming has ended.
+TEST_F(AllianceWarModel, TheEventIsOpenThroughTheSecondInWhichClaimingEnds) {
+  const int64_t now = timelib::getCurTime();
+  const struct {
+    int64_t iStart, iEnd;
+    bool hasStart, isOpen, hasClaimingEnded;
+  } cases[] = {
+      {now + 1, now + 100, true, false, false}, {now, now + 100, true, true, false},
+      {now - 100, now + 1, true, true, false},  {now - 100, now, true, true, true},
+      {now - 100, now - 1, true, false, true},  {now - 100, now + 100, false, false, false},
+  };
+  for (const auto& c : cases) {
+    Value run = Value::fromJson(concat(R"({"smallType": 422, "iStart": )", c.iStart, R"(, "aEnd": )",
+                                       c.iStart + (c.iEnd - c.iStart) / 2, R"(, "iEnd": )", c.iEnd, "}"));
+    if (c.hasStart) run.set("aStart", c.iStart);
+    serverData::setTable("activeTime", Value{{"9", Value{{"activeDetail", Value::list({run})}}}});
+    model->mapAwardState(Value::fromJson(R"({"info": [[0], [0]]})"));
+    EXPECT_EQ(model->getIsOpen(), c.isOpen) << c.iStart - now << " " << c.iEnd - now;
+    EXPECT_EQ(model->data.activeTimeConfig.phase() == ActivityTime::Phase::over, c.hasClaimingEnded)
+        << c.iStart - now << " " << c.iEnd - now;
+  }
+}
+
 TEST_F(AllianceWarModel, AwardStateFollowsTheClaimAndTheLastBand) {
   enter();
   model->mapConfig(Value::fromJson(R"({"base": [180, 240, 240, 5, 5, 3, 1, 1, 1, 25, 5, 5],
@@ -204,6 +228,32 @@ TEST_F(AllianceWarModel, RelationsCountAtOnceAndLapseAtTheirResultTime) {
   EXPECT_EQ(model->data.tAreaAttackStatIndex.at({area, 7}), DeclareState::declared);
   EXPECT_EQ(model->data.tAreaAttackStatIndex.at({area, 1001}), DeclareState::own);
   EXPECT_EQ(model->data.tAreaAttackStatIndex.at({area + 1, 1001}), DeclareState::open);
+}
+
+TEST_F(AllianceWarModel, BattlesPastTheirWarStartWaitAtTheHeadOfTheReviews) {
+  model->mapConfig(Value());
+  const int64_t now = timelib::getCurTime(), warStart = 240 * 60;
+  AllianceWarData& data = model->data;
+  data.defendInfo = {{.fightID = 1, .declaredAt = now - warStart - 2, .ownMembers = 4, .opponentMembers = 6},
+                     {.fightID = 2, .declaredAt = now - warStart - 1},
+                     {.fightID = 3, .declaredAt = now - warStart}};
+  data.reviewDefendInfo = {{.fightID = 9, .result = ResultCode::attackerWon}};
+  const Node panel = newGroup();
+  int redraws = 0;
+  model->onChange(panel, Topic::battles, [&redraws] { ++redraws; });
+  model->settleStartedWars(2, now);
+  ASSERT_EQ(data.defendInfo.size(), 1u);
+  EXPECT_EQ(data.defendInfo[0].fightID, 3) << "in its war start's very second it waits on";
+  std::vector<int64_t> reviews;
+  for (const ReviewRow& row : data.reviewDefendInfo) reviews.push_back(row.fightID);
+  EXPECT_EQ(reviews, (std::vector<int64_t>{2, 1, 9})) << "each once, the later at the head";
+  const ReviewRow& first = data.reviewDefendInfo[1];
+  EXPECT_EQ(first.result, ResultCode::pending);
+  EXPECT_EQ(first.ownMembers, 4);
+  EXPECT_EQ(first.opponentMembers, 6);
+  EXPECT_EQ(first.foughtAt, now - warStart - 2) << "stands at its declaration time";
+  EXPECT_EQ(redraws, 1);
+  EXPECT_TRUE(data.attackInfo.empty()) << "the other kind's lists are left alone";
 }
 
 TEST_F(AllianceWarModel, ThePickerListsTheSeatsOwnFirstAndTheSpentLast) {
