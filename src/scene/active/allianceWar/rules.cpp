@@ -10,14 +10,17 @@ namespace allianceWar {
 
 PhaseClock activeState(const ActivityTime& time, int64_t now, int64_t midnight) {
   using Phase = ActivityTime::Phase;
-  // Each phase here keeps its last second and not its first: the clock's phase of the second before.
-  switch (time.phaseAt(now - 1)) {
-    case Phase::before: return {-1, time.iStart};
-    case Phase::preview: return {0, time.aStart};
+  // Each phase here keeps its last second and not its first: the clock's phase of the second before, which
+  // lasts through the clock's next edge.
+  const int64_t last = now - 1;
+  const int64_t next = time.nextEdge(last).value_or(time.iEnd);
+  switch (time.phaseAt(last)) {
+    case Phase::before: return {-1, next};
+    case Phase::preview: return {0, next};
     case Phase::running: break;
-    case Phase::settling: return {4, time.settledAt()};
-    case Phase::claiming: return {5, time.iEnd};
-    case Phase::over: return {6, time.iEnd};
+    case Phase::settling: return {4, next};
+    case Phase::claiming: return {5, next};
+    case Phase::over: return {6, next};
   }
   // Widened first: hours from a damaged answer may lie anywhere in int.
   const int64_t opens = midnight - (24 - int64_t{time.pStart}) * 3600;
