@@ -6,12 +6,12 @@ namespace {
 using allianceWar::AllianceWarViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"allianceWar.mappingEnter",
-     [](const Value& answer) { std::make_shared<AllianceWarViewModel>()->mappingEnter(answer); }},
-    {"allianceWar.mappingEnter2",
-     [](const Value& answer) { std::make_shared<AllianceWarViewModel>()->mappingEnter2(answer); }},
-    {"allianceWar.mappingEnter3",
-     [](const Value& answer) { std::make_shared<AllianceWarViewModel>()->mappingEnter3(answer); }},
+    {"allianceWar.mapAwardState",
+     [](const Value& answer) { std::make_shared<AllianceWarViewModel>()->mapAwardState(answer); }},
+    {"allianceWar.mapEntry",
+     [](const Value& answer) { std::make_shared<AllianceWarViewModel>()->mapEntry(answer); }},
+    {"allianceWar.mapConfig",
+     [](const Value& answer) { std::make_shared<AllianceWarViewModel>()->mapConfig(answer); }},
 };
 
 }  // namespace
