@@ -155,10 +155,11 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
   // The results of every war start passed, asked for until its result time; and the end of the claiming,
   // as the view was built.
   void tick(const ActivityTime& time) {
-    if (time.refusesFrom(ActivityTime::Phase::over, ended)) return timer_.cancel();
+    const int64_t now = timelib::getCurTime();
+    // At `iEnd` itself, even while a settlement that outlasts the claiming keeps the clock short of its end.
+    if (now >= time.iEnd) return endClaiming();
     const AllianceWarData& data = model_->data;
     if (!data.isPlayer || !data.tEndResTime) return;
-    const int64_t now = timelib::getCurTime();
     for (const int list : {0, 1}) {
       const std::vector<int64_t>& starts = (*data.tEndResTime)[list];
       if (std::ranges::none_of(starts, [now](int64_t start) { return start <= now; })) continue;
@@ -167,8 +168,12 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
     }
   }
 
-  const ActivityTime::EndedNotice ended{
-      .text = "领奖时间已结束", .isDialog = true, .onAnswered = [] { gUI::homeORmap(); }};
+  void endClaiming() {
+    timer_.cancel();
+    gUI::showTextOption(
+        {.texts = {"领奖时间已结束"}, .okListener = [] { gUI::homeORmap(); }, .showType = ShowType::okOnly});
+  }
+
   Prefab root_;
   TerritoryMap map_;
   Task timer_;

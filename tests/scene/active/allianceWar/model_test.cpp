@@ -149,6 +149,20 @@ TEST_F(AllianceWarModel, TheEventIsOpenThroughTheSecondInWhichClaimingEnds) {
   }
 }
 
+// The screen ends in the second that claiming does, not when the clock says over, which waits out a
+// settlement that ends later.
+TEST_F(AllianceWarModel, TheScreenEndsAtIEndEvenWithinALongerSettlement) {
+  const int64_t now = timelib::getCurTime();
+  serverData::setTable("activeTime", Value::fromJson(concat(
+                                         R"({"9": {"activeDetail": [{"smallType": 422, "iStart": )",
+                                         now - 5000, R"(, "aStart": )", now - 4000, R"(, "aEnd": )",
+                                         now - 100, R"(, "computeTime": 86400, "iEnd": )", now + 3, "}]}}")));
+  walk(R"(open active.allianceWarView
+    wait 500
+    expect no text "领奖时间已结束"
+    await text "领奖时间已结束")");
+}
+
 TEST_F(AllianceWarModel, AwardStateFollowsTheClaimAndTheLastBand) {
   enter();
   model->mapConfig(Value::fromJson(R"({"base": [180, 240, 240, 5, 5, 3, 1, 1, 1, 25, 5, 5],
