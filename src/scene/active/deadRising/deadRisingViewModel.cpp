@@ -70,27 +70,27 @@ void DeadRisingViewModel::reqEnter(const SceneParams& params, Reply enter) {
   isArea(params.values["openType"].asInt(allianceCamps));
   request("200500", {},
           [this, enter](const Value& awardStates) {
-            mappingEnter(awardStates);
-            reqEnter2([this, enter, awardStates](const Value& entry) {
+            mapAwardStates(awardStates);
+            reqEntry([this, enter](const Value& entry) {
               const gReq::ConfigQuery query{
                   .verNo = entry["verNo"], .rankType = activeType, .areaID = areaID};
-              gReq::reqConfigGC(query, keepingAlive([enter, awardStates, entry](const Value& config) {
-                                  enter(Value::list({awardStates, entry, config}));
+              gReq::reqConfigGC(query, keepingAlive([this, enter, entry](const Value& config) {
+                                  mapAnswers(entry, config);
+                                  enter();
                                 }));
             });
           },
           {.isReservationRefused = true, .scope = RequestScope{.rankType = activeType}});
 }
 
-void DeadRisingViewModel::reqEnter2(Reply done) {
+void DeadRisingViewModel::reqEntry(Reply done) {
   mappingEnterUrl();
   ask("330000_GC", {{"hasVoucher", isPlayer}}, done, {});
 }
 
-void DeadRisingViewModel::mappingEnterData(const Value& enterData) {
-  mappingEnter(enterData[1]);
-  mappingEnter2(enterData[2]);
-  mappingEnter3(enterData[3]);
+void DeadRisingViewModel::mapAnswers(const Value& entry, const Value& config) {
+  mapEntry(entry);
+  mapConfig(config);
 }
 
 std::string DeadRisingViewModel::mappingEnterUrl() {
@@ -104,7 +104,7 @@ std::string DeadRisingViewModel::mappingEnterUrl() {
   return address;
 }
 
-void DeadRisingViewModel::mappingEnter(const Value& reply) {
+void DeadRisingViewModel::mapAwardStates(const Value& reply) {
   const Value& info = reply["info"];
   if (!info.empty()) {
     for (int slot = 1; slot <= 2; ++slot) tAwardState[size_t(slot) - 1] = info[1][slot].asInt();
@@ -119,7 +119,7 @@ void DeadRisingViewModel::getIsCanJoin(int canJoin) {
   userModel::data().isPlayer = holds && canJoin == 1 ? 1 : 2;
 }
 
-void DeadRisingViewModel::mappingEnter2(const Value& reply) {
+void DeadRisingViewModel::mapEntry(const Value& reply) {
   activeTimeConfig = ActivityTime::last(crossServerType, activeType, timeDefaults).value_or(ActivityTime{});
   const Value& info = reply["info"];
   getIsCanJoin(info[1].asInt());
@@ -134,7 +134,7 @@ void DeadRisingViewModel::mappingEnter2(const Value& reply) {
       myInfo.earlyEnd == 1 && now < activeTimeConfig.aEnd ? now - earlyEndLead : activeTimeConfig.aEnd;
 }
 
-void DeadRisingViewModel::mappingEnter3(const Value& config) {
+void DeadRisingViewModel::mapConfig(const Value& config) {
   deadViewInfo = Config::from(config, isServerCamps);
   const storageData::Slot<SiegeMemory>& slot = isServerCamps ? serverMemory : allianceMemory;
   if (slot.get().iStart != activeTimeConfig.iStart) {

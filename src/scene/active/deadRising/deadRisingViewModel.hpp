@@ -65,14 +65,15 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   bool getIsOpen(int smallType) const override;
   NoticeGoto getIsNoticeGoto(int digit) const override;
   void isArea(int type);
+  // The award states, the entry and the configuration, each mapped as it answers; the scene opens on a
+  // ready model.
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void reqEnter2(Reply done);
+  void reqEntry(Reply done);
   std::string mappingEnterUrl();
-  void mappingEnter(const Value& reply);
-  void mappingEnter2(const Value& reply);
-  void mappingEnter3(const Value& config);
-  // The entry triple, in order.
-  void mappingEnterData(const Value& enterData);
+  void mapAwardStates(const Value& reply);
+  void mapAnswers(const Value& entry, const Value& config);
+  void mapEntry(const Value& reply);
+  void mapConfig(const Value& config);
   void getIsCanJoin(int canJoin);
 
   int rankState(int activeType, int rankType, const Rank& = {}) const override;

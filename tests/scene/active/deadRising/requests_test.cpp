@@ -18,15 +18,14 @@ class DeadRisingRequests : public GameTest {
   void answer(const std::string& code, const std::string& json) { walk("reply " + code + " " + json); }
   void settle() { walk("wait 50"); }
 
-  // Runs the entry chain for the type and maps its triple, as the scene does.
+  // Runs the entry chain for the type, which maps its answers before it opens the scene.
   void enter(int type) {
     SceneParams params;
     params.values.set("openType", type);
-    Value triple;
-    model->reqEnter(params, [&](const Value& entered) { triple = entered; });
+    bool isEntered = false;
+    model->reqEnter(params, [&](const Value&) { isEntered = true; });
     settle();
-    ASSERT_EQ(triple.size(), 3);
-    model->mappingEnterData(triple);
+    ASSERT_TRUE(isEntered);
   }
 
   std::shared_ptr<DeadRisingViewModel> model = std::make_shared<DeadRisingViewModel>();
@@ -272,7 +271,7 @@ TEST_F(DeadRisingRequests, AnAwardNeedsANumericRankWithinTheLastTier) {
 
 TEST_F(DeadRisingRequests, AnEarlyEndIsOverAtOnceWithAShortSettlement) {
   enter(allianceCamps);
-  model->mappingEnter2(Value::fromJson(R"({"info": [1, 1, "风雨楼", 9001, 500], "myRank": [3, 2]})"));
+  model->mapEntry(Value::fromJson(R"({"info": [1, 1, "风雨楼", 9001, 500], "myRank": [3, 2]})"));
   model->activeTimeConfig.computeTime = 300;
   EXPECT_EQ(model->iActiveEarlyEndTime, timelib::getCurTime() - 310);
   EXPECT_EQ(model->getTimeStatus().status, boss::Window::over);
@@ -286,7 +285,7 @@ TEST_F(DeadRisingRequests, ARecordWithoutHoursOrSettlementOpensFromTenToTwentyTw
       Value::fromJson(concat(R"({"9": {"activeDetail": [{"smallType": 428, "iStart": )", midnight - 72 * hour,
                              R"(, "aStart": )", midnight - 48 * hour, R"(, "aEnd": )", midnight + 48 * hour,
                              R"(, "iEnd": )", midnight + 72 * hour, "}]}}")));
-  model->mappingEnter2(Value::fromJson(R"({"info": [1, 0, "风雨楼", 9001, 500], "myRank": [3, 2]})"));
+  model->mapEntry(Value::fromJson(R"({"info": [1, 0, "风雨楼", 9001, 500], "myRank": [3, 2]})"));
   EXPECT_EQ(model->activeTimeConfig.computeTime, 300);
   const struct {
     int64_t at;
@@ -307,7 +306,7 @@ TEST_F(DeadRisingRequests, TheStoredCountsStayWithinARunAndResetForANewOne) {
   enter(allianceCamps);
   EXPECT_EQ(model->memory().tZombieNum, (std::array<int64_t, 5>{1, 2, 3, 4, 5}));
   model->activeTimeConfig.iStart += 86400;
-  model->mappingEnter3(Value::record());
+  model->mapConfig(Value::record());
   EXPECT_EQ(model->memory().tZombieNum, (std::array<int64_t, 5>{}));
 }
 
