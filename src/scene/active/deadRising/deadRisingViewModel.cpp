@@ -45,7 +45,7 @@ OpenRun findRun(const std::vector<ActivityTime>& runs, int smallType, int64_t no
   for (const ActivityTime& time : runs) {
     if (time.smallType != smallType) continue;
     found.time = time;
-    if (time.iStart <= now && now <= time.iEnd) return {true, time};
+    if (time.isOpenAt(now)) return {true, time};
   }
   return found;
 }
@@ -130,8 +130,8 @@ void DeadRisingViewModel::mapEntry(const Value& reply) {
   allianceName = info[3].text();
   allianceID = info[4].integer();
   const int64_t now = timelib::getCurTime();
-  iActiveEarlyEndTime =
-      myInfo.earlyEnd == 1 && now < activeTimeConfig.aEnd ? now - earlyEndLead : activeTimeConfig.aEnd;
+  const bool isPlaying = activeTimeConfig.phaseAt(now) <= ActivityTime::Phase::running;
+  iActiveEarlyEndTime = myInfo.earlyEnd == 1 && isPlaying ? now - earlyEndLead : activeTimeConfig.aEnd;
 }
 
 void DeadRisingViewModel::mapConfig(const Value& config) {
@@ -170,6 +170,10 @@ int DeadRisingViewModel::checkInRankByRankType(int, int rankType, const Rank&) c
 boss::WindowStatus DeadRisingViewModel::getTimeStatus() const {
   return boss::windowStatus(activeTimeConfig, iActiveEarlyEndTime + activeTimeConfig.computeTime,
                             {.start = true, .end = true});
+}
+
+ActivityTime DeadRisingViewModel::campClock() const {
+  return mainClock(activeTimeConfig, iActiveEarlyEndTime);
 }
 
 PlayerKey DeadRisingViewModel::ownCamp() const { return {isServerCamps ? 0 : allianceID, areaType}; }

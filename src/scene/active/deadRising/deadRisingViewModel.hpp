@@ -79,6 +79,8 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   int rankState(int activeType, int rankType, const Rank& = {}) const override;
   int checkInRankByRankType(int activeType, int rankType, const Rank& = {}) const override;
   boss::WindowStatus getTimeStatus() const;
+  // The dates as this camp lives them: its play ends where its fighting ended.
+  ActivityTime campClock() const;
   bool isOpenNow() const { return getTimeStatus().status == boss::Window::open; }
   // At most five, the own among them: 1 camps, 2 players.
   std::vector<SiegeRankRow> getMainRankData(int rankType) const;
@@ -154,7 +156,6 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   std::vector<int64_t> tJoinArea;
   ActivityTime activeTimeConfig;
   int64_t iActiveEarlyEndTime = 0;
-  int isActiveEnd = 0;
   std::string allianceName;
   int64_t allianceID = 0;
   MyInfo myInfo;
@@ -173,7 +174,6 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   int64_t isShowDefendViewRed = 0;
   int iSortTypeZombie = 1;
   std::optional<int64_t> iSortArea;  // none: every server
-  int tabIndex = 1;
   int64_t qiangHuaTimes = 0, surplusIntegral = 0;
   boss::ShopCounts shopCounts;
   std::map<int64_t, VoteTally> mvpVoteData;
@@ -183,7 +183,6 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   bool upDown = false;
   ZombieFight fight;
   bool isMyKill = false;
-  bool isNpcDead = false, isOpenShopOrServant = false, isFightAnimation = false;
   Config deadViewInfo;
 
  protected:

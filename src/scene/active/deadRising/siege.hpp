@@ -15,7 +15,7 @@ struct Siege {
 
   // The main screen.
   Node mainScreen;
-  Callback createMainChat, deleteMainChat, refreshRedImg;
+  Callback createMainChat, deleteMainChat;
 
   // The defend map.
   Node defendMapGroup, defendtouchMask;
@@ -32,7 +32,6 @@ struct Siege {
   // The lists over the defend map, and the rank and award view.
   Callback refreshThrowZombieList, refreshThrowZombieListByTime;
   Callback refreshZombieList, refreshZombieListByTime;
-  Callback refreshAward;
 
   DeadRisingViewModel& data() const { return *model; }
   // The rank list that the strip shows, reloaded, and the strip with it.
