@@ -176,6 +176,11 @@ ActivityTime DeadRisingViewModel::campClock() const {
   return mainClock(activeTimeConfig, iActiveEarlyEndTime);
 }
 
+void DeadRisingViewModel::readDefenceNews() {
+  isShowDefendViewRed = 0;
+  changed(Topic::defenceNews);
+}
+
 PlayerKey DeadRisingViewModel::ownCamp() const { return {isServerCamps ? 0 : allianceID, areaType}; }
 
 bool DeadRisingViewModel::isOwn(PlayerKey player) const {

@@ -58,6 +58,12 @@ struct OpenRun {
 };
 OpenRun findRun(const std::vector<ActivityTime>& runs, int smallType, int64_t now);
 
+// What a change touches, for the parts of the screens that redraw alone.
+enum class Topic {
+  ranks,        // the rank lists and the own standing, which the defend map's strip shows
+  defenceNews,  // whether defence messages wait unread
+};
+
 class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
  public:
   DeadRisingViewModel();
@@ -108,6 +114,12 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   void reqAllianceVote(Reply done, Callback failed = {});
   void reqVote(int64_t mvpUserID, Reply done, Callback failed = {});
   void reqRankList(int listType, Callback done, Callback failed = {});
+  // The list of the strip's open tab.
+  void reqStripRanks(Callback done, Callback failed = {}) { reqRankList(3 - stripTab_, done, failed); }
+  // The strip's tab, 1 camps and 2 players, which the lists over the map reload too.
+  void chooseStripTab(int tab) { stripTab_ = tab; }
+  // The player has opened the defence messages.
+  void readDefenceNews();
   void reqCrashDoor(const Zombies& crashed, Side side, Fn<void(const GateReport&)> done,
                     Callback failed = {});
   void reqEnterdefendMap(Callback done, Callback failed = {});
@@ -192,6 +204,8 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   void ask(const char* code, const Value& fields, Reply onReply, Callback failed);
   Value campFields(Side side, const char* group, const char* area) const;
   void takeGate(Side side, int64_t gateHP);
+
+  int stripTab_ = 1;
   bool isOwn(PlayerKey player) const;
 };
 

@@ -174,10 +174,7 @@ void ZombieMap::applyMapPush(const Value& push, const Callback& gameOver) {
       state().gateHP = 0;
       return fallen();
     }
-    model().reqRankList(3 - siege_.refreshMainTopRankIndex, root.whileAlive([this, fallen] {
-      siege_.refreshMainTopRank();
-      fallen();
-    }));
+    model().reqStripRanks(root.whileAlive(fallen));
     return;
   }
   const std::optional<Diff> diff = model().LongConnectHandleZombie(push, side_);

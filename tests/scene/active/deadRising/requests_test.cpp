@@ -132,6 +132,45 @@ TEST_F(DeadRisingRequests, AnUnchangedSyncChangesNothingAndAPartialGateReportAsk
   EXPECT_EQ(model->myInfo.camp, Rank(3));
 }
 
+TEST_F(DeadRisingRequests, TheStripHearsOfAReloadedListAndOfAMoveOfTheOwnGateAlone) {
+  enter(allianceCamps);
+  const Node strip = newGroup();
+  int heard = 0;
+  model->onChange(strip, Topic::ranks, [&] { ++heard; });
+  model->defendMap = {.md5 = "abc", .gateHP = 900};
+  model->attackView = {.map = {.md5 = "abc", .gateHP = 900}, .camp = {9100, 1}};
+  const struct {
+    Side side;
+    const char* md5;
+    int gate;
+    int heard;
+  } cases[] = {
+      {Side::defend, "abc", 800, 0},  // unchanged: nothing is read
+      {Side::defend, "new", 900, 0},
+      {Side::defend, "newer", 800, 1},
+      {Side::attack, "new", 700, 0},
+  };
+  for (const auto& [side, md5, gate, expected] : cases) {
+    heard = 0;
+    answer("330007_GC",
+           concat(R"({"md5": ")", md5, R"(", "blood": [)", gate, R"(], "npcInfo": [], "buffInfo": []})"));
+    model->reqRefreshZombie(side, [](std::optional<Diff>) {});
+    settle();
+    EXPECT_EQ(heard, expected) << md5 << " " << gate;
+  }
+  heard = 0;
+  model->reqRankList(2, {});
+  settle();
+  EXPECT_EQ(heard, 1);
+
+  int news = 0;
+  model->onChange(strip, Topic::defenceNews, [&] { ++news; });
+  model->isShowDefendViewRed = 3;
+  model->readDefenceNews();
+  EXPECT_EQ(news, 1);
+  EXPECT_EQ(model->isShowDefendViewRed, 0);
+}
+
 TEST_F(DeadRisingRequests, AnEnemyMapsSyncLeavesTheOwnCountsThatLeavingStores) {
   enter(allianceCamps);
   const int64_t now = timelib::getCurTime();
