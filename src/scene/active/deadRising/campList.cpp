@@ -50,8 +50,7 @@ class CampList : MapList {
                    .label = chosen ? gFunc::getPlatString(*chosen) : "所有",
                    .choices = choices,
                    .onChoose = root_.whileAlive([this](int index) {
-                     model().iSortArea =
-                         index == 0 ? std::nullopt : std::optional(model().tJoinArea[size_t(index) - 1]);
+                     model().chooseCampServer(index);
                      showCampListTab(camps);
                    })});
   }

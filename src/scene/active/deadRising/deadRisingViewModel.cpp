@@ -176,6 +176,15 @@ ActivityTime DeadRisingViewModel::campClock() const {
   return mainClock(activeTimeConfig, iActiveEarlyEndTime);
 }
 
+void DeadRisingViewModel::fightLongConnectData(const Value& push) {
+  fight.takePush(push);
+  if (fight.isDead()) isMyKill = false;
+}
+
+void DeadRisingViewModel::chooseCampServer(int choice) {
+  iSortArea = choice == 0 ? std::nullopt : std::optional(tJoinArea[size_t(choice) - 1]);
+}
+
 void DeadRisingViewModel::readDefenceNews() {
   isShowDefendViewRed = 0;
   changed(Topic::defenceNews);

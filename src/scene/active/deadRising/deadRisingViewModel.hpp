@@ -116,6 +116,10 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   void reqRankList(int listType, Callback done, Callback failed = {});
   // The list of the strip's open tab.
   void reqStripRanks(Callback done, Callback failed = {}) { reqRankList(3 - stripTab_, done, failed); }
+  // The camp list's server filter: 0 every server, else the joined server by its place from 1.
+  void chooseCampServer(int choice);
+  // The zombie list's order, by its place in `March::listOrders` from 1.
+  void chooseZombieOrder(int order) { iSortTypeZombie = order; }
   // The strip's tab, 1 camps and 2 players, which the lists over the map reload too.
   void chooseStripTab(int tab) { stripTab_ = tab; }
   // The player has opened the defence messages.
@@ -141,7 +145,8 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   void reqActivityShop(Callback done, Callback failed = {});
   void reqShopBuy(int buyID, int64_t useGold, Callback done, Callback failed = {});
   void reqShopOfExchange(int exchangeID, Callback done, Callback failed = {});
-  void fightLongConnectData(const Value& push) { fight.takePush(push); }
+  // Another player's fight; a zombie that it killed is not the player's kill.
+  void fightLongConnectData(const Value& push);
   // Push 18302 on a map; nothing for the gate's own events.
   std::optional<Diff> LongConnectHandleZombie(const Value& push, Side side);
 

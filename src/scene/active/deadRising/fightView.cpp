@@ -105,7 +105,6 @@ class SiegeFight : public boss::FightModel, public std::enable_shared_from_this<
         push["AttackNickName"].text() == me.nickName)
       return false;
     data().fightLongConnectData(push);
-    if (data().fight.isDead()) data().isMyKill = false;
     take();
     return true;
   }

@@ -43,7 +43,7 @@ class ZombieList : MapList {
                    .choices = {March::listOrders.begin(), March::listOrders.end()},
                    .rowHeight = 53,
                    .onChoose = root_.whileAlive([this](int index) {
-                     model().iSortTypeZombie = index + 1;
+                     model().chooseZombieOrder(index + 1);
                      openZombieListTab(incoming);
                    })});
     popup_.closeWith(root_["_box/btnClose"]);
