@@ -40,18 +40,10 @@ RequestScope DeadRisingViewModel::scope() const {
   return {.rankType = activeType, .areaID = areaID, .areaType = areaType, .isByUserID = true};
 }
 
-OpenRun findRun(const std::vector<ActivityTime>& runs, int smallType, int64_t now) {
-  OpenRun found;
-  for (const ActivityTime& time : runs) {
-    if (time.smallType != smallType) continue;
-    found.time = time;
-    if (time.isOpenAt(now)) return {true, time};
-  }
-  return found;
-}
-
 bool DeadRisingViewModel::getIsOpen(int smallType) const {
-  return findRun(ActivityTime::all(crossServerType), smallType, timelib::getCurTime()).isOpen;
+  return std::ranges::any_of(ActivityTime::all(crossServerType), [smallType](const ActivityTime& run) {
+    return run.smallType == smallType && run.isOpen();
+  });
 }
 
 NoticeGoto DeadRisingViewModel::getIsNoticeGoto(int digit) const {

@@ -51,13 +51,6 @@ struct GateReport {
   bool isMismatch = false;  // the server counted other hits: sync instead
 };
 
-// The last run of the type, or the first open one.
-struct OpenRun {
-  bool isOpen = false;
-  std::optional<ActivityTime> time;
-};
-OpenRun findRun(const std::vector<ActivityTime>& runs, int smallType, int64_t now);
-
 // What a change touches, for the parts of the screens that redraw alone.
 enum class Topic {
   ranks,        // the rank lists and the own standing, which the defend map's strip shows

@@ -338,6 +338,24 @@ TEST_F(DeadRisingRequests, ARecordWithoutHoursOrSettlementOpensFromTenToTwentyTw
   }
 }
 
+TEST_F(DeadRisingRequests, ATypeIsOpenFromItsPreviewThroughTheLastSecondOfClaimingInAnyOfItsRuns) {
+  serverData::setTable("activeTime", Value::fromJson(R"({"9": {"activeDetail": [
+      {"smallType": 428, "iStart": 1000, "aStart": 2000, "aEnd": 3000, "iEnd": 4000},
+      {"smallType": 428, "iStart": 8000, "aStart": 8500, "aEnd": 9000, "iEnd": 9500},
+      {"smallType": 429, "iStart": 5000, "aStart": 5500, "aEnd": 6000, "iEnd": 7000}]}})"));
+  const struct {
+    int64_t at;
+    bool alliances, servers;
+  } cases[] = {{999, false, false}, {1000, true, false}, {4000, true, false},  {4001, false, false},
+               {5000, false, true}, {7000, false, true}, {7001, false, false}, {8000, true, false},
+               {9500, true, false}, {9501, false, false}};
+  for (const auto& [at, alliances, servers] : cases) {
+    timelib::setCurTime(at);
+    EXPECT_EQ(model->getIsOpen(allianceCamps), alliances) << at;
+    EXPECT_EQ(model->getIsOpen(serverCamps), servers) << at;
+  }
+}
+
 TEST_F(DeadRisingRequests, TheStoredCountsStayWithinARunAndResetForANewOne) {
   enter(allianceCamps);
   model->defendMap.counts.kinds = {1, 2, 3, 4, 5};
