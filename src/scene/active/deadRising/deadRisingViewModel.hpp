@@ -102,13 +102,7 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   void storeZombieNum() const;
   SiegeMemory memory() const;
 
-  // Requests. `failed` runs after a refusal or failure has been answered, as for a touch shield.
-  void reqEnterRanking(Callback done, Callback failed = {});
-  void reqAllianceVote(Reply done, Callback failed = {});
-  void reqVote(int64_t mvpUserID, Reply done, Callback failed = {});
-  void reqRankList(int listType, Callback done, Callback failed = {});
-  // The list of the strip's open tab.
-  void reqStripRanks(Callback done, Callback failed = {}) { reqRankList(3 - stripTab_, done, failed); }
+  // What the screens choose or have seen.
   // The camp list's server filter: 0 every server, else the joined server by its place from 1.
   void chooseCampServer(int choice);
   // The zombie list's order, by its place in `March::listOrders` from 1.
@@ -117,6 +111,15 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   void chooseStripTab(int tab) { stripTab_ = tab; }
   // The player has opened the defence messages.
   void readDefenceNews();
+
+  // Requests. `failed` runs after a refusal or failure has been answered, as for a touch shield.
+  void reqEnterRanking(Callback done, Callback failed = {});
+  void reqAllianceVote(Reply done, Callback failed = {});
+  void reqVote(int64_t mvpUserID, Reply done, Callback failed = {});
+  // 1 players, 2 camps; it announces the ranks, as a sync of the own map does when the gate has moved.
+  void reqRankList(int listType, Callback done, Callback failed = {});
+  // The list of the strip's open tab.
+  void reqStripRanks(Callback done, Callback failed = {}) { reqRankList(3 - stripTab_, done, failed); }
   void reqCrashDoor(const Zombies& crashed, Side side, Fn<void(const GateReport&)> done,
                     Callback failed = {});
   void reqEnterdefendMap(Callback done, Callback failed = {});
@@ -202,9 +205,9 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   void ask(const char* code, const Value& fields, Reply onReply, Callback failed);
   Value campFields(Side side, const char* group, const char* area) const;
   void takeGate(Side side, int64_t gateHP);
+  bool isOwn(PlayerKey player) const;
 
   int stripTab_ = 1;
-  bool isOwn(PlayerKey player) const;
 };
 
 }  // namespace deadRising
