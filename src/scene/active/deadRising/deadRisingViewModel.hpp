@@ -143,6 +143,8 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   void reqShopOfExchange(int exchangeID, Callback done, Callback failed = {});
   // Another player's fight; a zombie that it killed is not the player's kill.
   void fightLongConnectData(const Value& push);
+  // An enemy's gate fell, as its map's push tells.
+  void enemyGateFell() { attackView.map.gateHP = 0; }
   // Push 18302 on a map; nothing for the gate's own events.
   std::optional<Diff> LongConnectHandleZombie(const Value& push, Side side);
 

@@ -171,7 +171,7 @@ void ZombieMap::applyMapPush(const Value& push, const Callback& gameOver) {
       checkGateFallen(gameOver);
     };
     if (side_ == Side::attack) {
-      state().gateHP = 0;
+      model().enemyGateFell();
       return fallen();
     }
     model().reqStripRanks(root.whileAlive(fallen));

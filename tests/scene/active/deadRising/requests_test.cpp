@@ -76,6 +76,8 @@ TEST_F(DeadRisingRequests, TheDefendMapFightsAndDispatchesAgainstTheStandIn) {
   settle();
   EXPECT_FALSE(changedWelfare);
   EXPECT_GT(model->fight.damage, 0);
+  EXPECT_DOUBLE_EQ(model->defendMap.zombies.front().hp, model->fight.hpLeft)
+      << "the map's row shows what is left";
   EXPECT_EQ(model->isCanFight(servantID), boss::ServantState::restorable);
   const int64_t tokens = userModel::propNumber(71);
   model->reqRestoreServant(servantID, counted);
