@@ -29,7 +29,10 @@ ActivityTime mainClock(const ActivityTime& time, int64_t earlyEnd) {
   return clock;
 }
 
+bool isPastClaiming(const ActivityTime& clock, int64_t now) { return now > clock.iEnd; }
+
 std::optional<std::string> countdownLine(const ActivityTime& clock, int64_t now) {
+  if (isPastClaiming(clock, now)) return lines.over;
   const Phase phase = clock.phaseAt(now, ActivityTime::claimThroughEnd);
   // Claiming's last second, which a half-open clock counts as over, keeps the line it had.
   if (phase == Phase::claiming && clock.phaseAt(now) == Phase::over) return std::nullopt;

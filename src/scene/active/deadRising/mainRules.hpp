@@ -17,6 +17,9 @@ constexpr ActivityTime::Defaults timeDefaults{.computeTime = 300, .pStart = 10, 
 // settlement or hours takes the siege's.
 ActivityTime mainClock(const ActivityTime& time, int64_t earlyEnd);
 
+// Past `iEnd` the siege is over, even where a settlement outlasts the claiming and the clock still settles.
+bool isPastClaiming(const ActivityTime& clock, int64_t now);
+
 // The count-down line; none keeps the line as it is.
 std::optional<std::string> countdownLine(const ActivityTime& clock, int64_t now);
 

@@ -148,7 +148,7 @@ class MainScreen {
     root_["_btnEnter"].setVisible(entry.showsEnter);
     root_["_gFinish"].setVisible(!entry.showsEnter);
     root_["_txtTip"].setText(entry.tip);
-    if (clock.phaseAt(now, ActivityTime::claimThroughEnd) != ActivityTime::Phase::over) return;
+    if (!isPastClaiming(clock, now)) return;
     everySecond_.cancel();
     gUI::showTextOption({.texts = {"活动已结束"},
                          .okListener = [] { gUI::homeORmap(); },

@@ -45,6 +45,16 @@ TEST(DeadRisingMain, TheCountdownLineFollowsThePhases) {
       {9001, "活动倒计时：<text color = 'DF320A' isFull = 1>活动已结束</text>"},
   };
   for (const auto& [now, line] : cases) EXPECT_EQ(countdownLine(clock, now), line) << now;
+
+  // A settlement that outlasts the claiming: past `iEnd` the siege is over all the same.
+  const ActivityTime late =
+      mainClock(ActivityTime::from(
+                    Value::fromJson(R"({"aStart": 1000, "aEnd": 6000, "computeTime": 5000, "iEnd": 9000})")),
+                6000);
+  EXPECT_EQ(countdownLine(late, 9000), green("活动倒计时：", "结算中"));
+  EXPECT_FALSE(isPastClaiming(late, 9000));
+  EXPECT_EQ(countdownLine(late, 9001), "活动倒计时：<text color = 'DF320A' isFull = 1>活动已结束</text>");
+  EXPECT_TRUE(isPastClaiming(late, 9001));
 }
 
 TEST(DeadRisingMain, TheWayInDependsOnTheHoursAndTheVoucher) {
