@@ -58,9 +58,8 @@ void showRules() {
 }
 
 class AllServerShoppingView : public ModelScene<Model> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     gMusic::rePlayBGM("home");
-    model_->mappingEnterData(params.enterData);
     const ActivityTime& time = model_->activeTimeConfig;
     root_ = view().add(build("createMainView"));
     root_["_gBigBg"].add(themePicture(1)).at(0, 0);

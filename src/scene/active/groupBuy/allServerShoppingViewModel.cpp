@@ -16,15 +16,12 @@ const Registered<serverData::Schema> themeSchema{"shoppingThemeID", {"9501"}};
 
 AllServerShoppingViewModel::AllServerShoppingViewModel() : CrossSaleModel(activityType, "260000_GC", true) {}
 
-void AllServerShoppingViewModel::mappingEnter(const Value& reply) {
+void AllServerShoppingViewModel::mapAnswers(const Value& reply, const Value& config) {
   joinNums = reply["info"][1].integer();
   isBuyGift = reply["info"][2] == 1;
   tGetAward = reply["rewardLevels"].integers();
   const std::vector<GiftPack> offered = GiftPack::ofType(11, 2);
   tGiftConfig = offered.empty() ? GiftPack{} : offered.back();
-}
-
-void AllServerShoppingViewModel::mappingEnter2(const Value& config) {
   tiers = config["reward"].rows<Tier>();
   if (std::ssize(tiers) > tierCount) tiers.resize(tierCount);
 }

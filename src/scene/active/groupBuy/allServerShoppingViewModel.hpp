@@ -17,8 +17,7 @@ class AllServerShoppingViewModel : public packs::CrossSaleModel {
   static constexpr int tierCount = 6;
 
   AllServerShoppingViewModel();
-  void mappingEnter(const Value& reply) override;
-  void mappingEnter2(const Value& config) override;
+  void mapAnswers(const Value& reply, const Value& config) override;
 
   NoticeGoto getIsNoticeGoto(int) const override { return getIsOpen(); }
   bool isGetAward(int64_t threshold) const;
