@@ -29,8 +29,7 @@ void showBuyers(Node strip, const std::vector<Buyer>& notices) {
 }
 
 class LuckyBuyView : public ModelScene<LuckyBuyViewModel> {
-  void create(const SceneParams& params) override {
-    model_->mappingEnterData(params.enterData);
+  void create(const SceneParams&) override {
     model_->saveRedData();
     root_ = view().add(build("createMainView"));
     createRoundStrip();

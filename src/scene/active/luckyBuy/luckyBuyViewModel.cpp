@@ -43,12 +43,11 @@ NoticeGoto LuckyBuyViewModel::getIsNoticeGoto(int) const {
   return !userModel::data().isOpenLuckyBuy.isOff() && getIsOpen();
 }
 
-void LuckyBuyViewModel::mappingEnter(const Value& reply) {
+void LuckyBuyViewModel::mapAnswers(const Value& reply, const Value& config) {
   roundInfo = reply["info"].rows<Round>();
   tNotice = reply["notice"].rows<Buyer>();
+  tConfig = config["round"].rows<RoundConfig>();
 }
-
-void LuckyBuyViewModel::mappingEnter2(const Value& config) { tConfig = config["round"].rows<RoundConfig>(); }
 
 int LuckyBuyViewModel::getCurRound() const {
   const int64_t now = timelib::getCurTime();

@@ -46,8 +46,7 @@ struct RoundConfig {
 class LuckyBuyViewModel : public packs::CrossSaleModel {
  public:
   LuckyBuyViewModel();
-  void mappingEnter(const Value& reply) override;
-  void mappingEnter2(const Value& config) override;
+  void mapAnswers(const Value& reply, const Value& config) override;
 
   NoticeGoto getIsNoticeGoto(int) const override;
   // Between two rounds it is the one that has just ended.
