@@ -60,8 +60,13 @@ class RaiseArmyViewModel : public ViewModel,
   bool isParticipant() const { return iHaveJoinProp; }
 
   // Requests. A refused one calls nothing and changes nothing.
-  // Enter data {iActiveID, data}; iActiveID -999 for the theme list.
+  // The theme of the tab, or the one open theme, entered; else the list of the open themes.
   void reqEnter(const SceneParams& params, Reply enter) override;
+  // An opening without a request shows the list too.
+  void mapEntered(const Value& enterData) override;
+  bool opensOnList() const { return iActiveType == 0; }
+  // Sets the theme up and maps its entry answer, as a row of the list does.
+  void reqEnterTheme(int smallType, Callback done);
   void reqEnterDetail(Reply done);
   void mapInit(const Value& answer);
   void reqEnterCommander(Callback done);

@@ -19,12 +19,23 @@ void RaiseArmyViewModel::reqEnter(const SceneParams& params, Reply enter) {
     theme = chosen->smallType;
   } else {
     const std::vector<ActivityTime> open = getAllOpenActive();
-    if (open.size() != 1) return enter(Value{{"iActiveID", -999}});
+    if (open.size() != 1) {
+      mapEntered(params.enterData);
+      return enter();
+    }
     theme = open.front().smallType;
   }
-  initBaseConfig(theme);
-  reqEnterDetail(
-      [enter, theme](const Value& answer) { enter(Value{{"iActiveID", theme}, {"data", answer}}); });
+  reqEnterTheme(theme, [enter] { enter(); });
+}
+
+void RaiseArmyViewModel::mapEntered(const Value&) { initListData(); }
+
+void RaiseArmyViewModel::reqEnterTheme(int smallType, Callback done) {
+  initBaseConfig(smallType);
+  reqEnterDetail([this, done](const Value& answer) {
+    mapInit(answer);
+    done();
+  });
 }
 
 void RaiseArmyViewModel::reqEnterDetail(Reply done) {

@@ -14,11 +14,11 @@ class RaiseArmyRequests : public GameTest {
 
   // As scene switching and then the scene do.
   std::shared_ptr<RaiseArmyViewModel> enter(int tab) {
-    Value entry;
     const auto model = std::make_shared<RaiseArmyViewModel>();
-    model->reqEnter({.values = Value{{"gotoTab", tab}}}, [&entry](const Value& data) { entry = data; });
+    bool isEntered = false;
+    model->reqEnter({.values = Value{{"gotoTab", tab}}}, [&isEntered](const Value&) { isEntered = true; });
     walk("wait 50");
-    if (entry["iActiveID"].asInt() > 0) model->mapInit(entry["data"]);
+    EXPECT_TRUE(isEntered);
     return model;
   }
 
@@ -26,11 +26,13 @@ class RaiseArmyRequests : public GameTest {
 };
 
 TEST_F(RaiseArmyRequests, AThemeIsEnteredByItsTabAndSeveralOpenThemesGiveTheList) {
-  Value entry;
+  bool isEntered = false;
   const auto chooser = std::make_shared<RaiseArmyViewModel>();
   walk("sent");
-  chooser->reqEnter({}, [&entry](const Value& data) { entry = data; });
-  EXPECT_EQ(entry["iActiveID"], -999);
+  chooser->reqEnter({}, [&isEntered](const Value&) { isEntered = true; });
+  EXPECT_TRUE(isEntered);
+  EXPECT_TRUE(chooser->opensOnList());
+  EXPECT_EQ(chooser->tActiveConfig.size(), 4u) << "every open theme, listed";
   walk("expect not sent 200000_GC");
 
   const auto model = enter(3);
