@@ -5,6 +5,7 @@
 #include "gamelib/dialogs/boxDialog.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
 #include "scene/active/raiseArmy/overlays.hpp"
+#include "scene/active/raiseArmy/phases.hpp"
 #include "scene/active/raiseArmy/rankLists.hpp"
 #include "scene/shared/details/awardTiers.hpp"
 #include "scene/shared/details/detailDialog.hpp"
@@ -69,7 +70,7 @@ void listTiers(ScrollView list, const AwardTiers& tiers, AwardKind kind) {
 void writeJoinHeader(Prefab header, const RaiseArmyViewModel& model) {
   constexpr double settledY = -210;
   const Node intro = header["_txt1"].setText("获得凭证的区服将成为联军共同参与逐鹿中原活动");
-  const bool isSettled = timelib::getCurTime() > model.tCurActiveConfig.settledAt();
+  const bool isSettled = isAfterSettlement(model.tCurActiveConfig, timelib::getCurTime());
   if (isSettled) intro.setY(settledY);
   header.rich("_rtxt2").setVisible(isSettled).format(
       "恭喜冠军区服第一名<text size = 22 color = '6CFF00' isFull = 1>{1}</text>获得联军授名资格",

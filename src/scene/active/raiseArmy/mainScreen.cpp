@@ -7,7 +7,6 @@
 #include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/player/redPoint.hpp"
 #include "gamelib/widgets/noticePanel.hpp"
 #include "platform/display/image.hpp"
@@ -16,6 +15,7 @@
 #include "scene/active/raiseArmy/commanderScreen.hpp"
 #include "scene/active/raiseArmy/mainArmyPanel.hpp"
 #include "scene/active/raiseArmy/overlays.hpp"
+#include "scene/active/raiseArmy/phases.hpp"
 #include "scene/active/raiseArmy/rankPanel.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "tools/animations.hpp"
@@ -89,8 +89,8 @@ class MainView {
   Node group_;
 
  private:
-  bool isSettled() const { return timelib::getCurTime() >= model_.tCurActiveConfig.settledAt(); }
-  bool hasEnded() const { return timelib::getCurTime() >= model_.tCurActiveConfig.aEnd; }
+  bool isSettled() const { return isSettlementOver(model_.tCurActiveConfig, timelib::getCurTime()); }
+  bool hasEnded() const { return isPlayOver(model_.tCurActiveConfig, timelib::getCurTime()); }
 
   void addBoard() {
     const NoticePanelOptions::Condition condition{model_.iCondition, model_.attackRank};
@@ -200,9 +200,13 @@ class MainView {
     isFirstTime_ = false;
   }
 
+  // A fade due once play has ended would hide what the end of play has just shown.
   void fadeUnless(Node bubble, bool isShown) {
     bubble.setAlpha(1);
-    if (!isShown) bubble.after(bubbleHold, [bubble] { bubble.to({.time = bubbleFade, .alpha = 0}); });
+    if (isShown) return;
+    bubble.after(bubbleHold, [this, bubble] {
+      if (!hasEnded()) bubble.to({.time = bubbleFade, .alpha = 0});
+    });
   }
 
   void refresh() {
@@ -244,14 +248,21 @@ class MainView {
     root_.rich("_rtxtMsg")
         .setText(canRecruit ? "<text size = 20 color = '6CFF00'>报，军饷充足可招募将领</text>" : idleTalk);
     if (!isFirstTime_) root_["_gRoleChat"].setAlpha(canRecruit ? 1 : 0);
-    watchPhase([this] { checkParticipantPhase(); });
+    watchPhase([this] { checkParticipantPhase(); }, ActivityTime::halfOpen);
   }
 
-  void watchPhase(Callback check) {
+  // Started by the first refresh; the later ones check once more. The participant's check is done once the
+  // settlement is over.
+  void watchPhase(Callback check, ActivityTime::Edges edges) {
     check();
     if (isWatching_) return;
     isWatching_ = true;
-    watch_ = gFunc::everySecond(group_, [check](int64_t) { check(); });
+    model_.tCurActiveConfig.onPhaseChange(
+        group_,
+        [this, check](ActivityTime::Phase) {
+          if (!isWatchDone_) check();
+        },
+        edges);
   }
 
   void checkParticipantPhase() {
@@ -266,19 +277,17 @@ class MainView {
     root_["_gBusinessChat"].hide();
     if (!isSettled()) return;
     army_->show(true);
-    watch_.cancel();
+    isWatchDone_ = true;
   }
 
   void refreshSpectator() {
     root_["_gJoin"].hide();
     root_["_gNoJoin"].show();
-    watchPhase([this] { writeHint(); });
+    watchPhase([this] { writeHint(); }, ActivityTime::closed);
   }
 
   void writeHint() {
-    const int64_t now = timelib::getCurTime();
-    const ActivityTime& time = model_.tCurActiveConfig;
-    const int kind = now <= time.aEnd ? 2 : now <= time.settledAt() ? 3 : 1;
+    const int kind = spectatorHintKind(model_.tCurActiveConfig, timelib::getCurTime());
     if (kind == 1 && !hasAskedRanks_) {
       hasAskedRanks_ = true;
       model_.reqEnterRankDetail(group_.whileAlive([this] { writeHint(); }));
@@ -312,8 +321,7 @@ class MainView {
   NoticePanel board_;
   std::optional<ArmyPanel> army_;
   std::array<Task, 2> bobs_;
-  Task watch_;
-  bool isWatching_ = false, isFirstTime_ = false, hasAskedRanks_ = false;
+  bool isWatching_ = false, isWatchDone_ = false, isFirstTime_ = false, hasAskedRanks_ = false;
 };
 
 }  // namespace

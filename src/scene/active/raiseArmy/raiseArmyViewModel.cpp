@@ -18,8 +18,6 @@ namespace {
 
 const storageData::Slot<RecentQueries> recentQueries{storageData::tYaMenAndMarriage, {"raiseArmy"}};
 
-bool isOpenAt(const ActivityTime& time, int64_t now) { return time.iStart <= now && now <= time.iEnd; }
-
 int lastMax(const AwardTiers& tiers) { return tiers.empty() ? 0 : tiers.back().max; }
 
 AwardTiers tiersOf(const char* table, int64_t areaID) {
@@ -39,7 +37,7 @@ std::vector<ActivityTime> RaiseArmyViewModel::getAllOpenActive() {
   std::vector<ActivityTime> open;
   const int64_t now = timelib::getCurTime();
   for (const ActivityTime& time : ActivityTime::all(activeBigType)) {
-    if (themeOf(time.smallType) && isOpenAt(time, now)) open.push_back(time);
+    if (themeOf(time.smallType) && time.isOpenAt(now)) open.push_back(time);
   }
   return open;
 }

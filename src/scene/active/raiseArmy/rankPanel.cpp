@@ -6,6 +6,7 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "gamelib/widgets/fabInit.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/raiseArmy/phases.hpp"
 #include "scene/active/raiseArmy/rankLists.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr double participantHeight = 200, spectatorHeight = 250, linkLift = 25, tipDrop = 30, rowHeight = 30;
 const Color ownColor = gColor::hex("6CFF00");
+const ActivityTime::CountdownLines settlementLine{.settling = "结算倒计时：{1}"};
 
 }  // namespace
 
@@ -75,7 +77,7 @@ void watchSettlement(const RankPanel& panel, RankPanel::State& state) {
       root["_gItem"].hide();
       root["_gShowDetailPraent"].hide();
       root["_txtRankTip"].hide();
-      root["_txtRankTime"].show().setText(concat("结算倒计时：", timelib::format(time.settledAt() - now)));
+      root["_txtRankTime"].show().setText(time.countdownAt(now, settlementLine, ActivityTime::closed));
       return;
     case 3:
       state.isReloaded = true;
@@ -96,10 +98,12 @@ void watchSettlement(const RankPanel& panel, RankPanel::State& state) {
 int rankRowLimit(bool isParticipant) { return isParticipant ? 3 : 5; }
 
 int settlementStep(const ActivityTime& time, int64_t now, bool isReloaded) {
-  if (now <= time.aEnd) return 1;
-  if (now <= time.settledAt()) return 2;
-  if (now <= time.iEnd && !isReloaded) return 3;
-  return 0;
+  switch (time.phaseAt(now, ActivityTime::closed)) {
+    case ActivityTime::Phase::settling: return 2;
+    case ActivityTime::Phase::claiming: return isReloaded ? 0 : 3;
+    case ActivityTime::Phase::over: return 0;
+    default: return 1;
+  }
 }
 
 void RankPanel::refreshTab(int tab) const {
@@ -114,8 +118,7 @@ void RankPanel::refreshTab(int tab) const {
   const Node tip = root_["_txtRankTip"].hide();
   if (isPersonal) {
     root_["_gShowDetail"].show();
-    const int64_t now = timelib::getCurTime();
-    const bool isQuiet = now < model.tCurActiveConfig.aEnd || now > model.tCurActiveConfig.settledAt();
+    const bool isQuiet = !isSettling(model.tCurActiveConfig, timelib::getCurTime());
     if (model.tRankPersonal.empty() && isQuiet) tip.show().setText("暂无个人排名信息");
     return addPersonalRows(root_, model);
   }

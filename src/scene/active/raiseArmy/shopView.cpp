@@ -4,6 +4,7 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "platform/display/text.hpp"
 #include "scene/active/raiseArmy/overlays.hpp"
+#include "scene/active/raiseArmy/phases.hpp"
 #include "scene/active/raiseArmy/shopCard.hpp"
 #include "tools/timelib.hpp"
 
@@ -33,7 +34,9 @@ class ShopView {
   }
 
   // The clock is asked too: a count-down ticks its own seconds and lags behind a suspended app.
-  bool isOpen() const { return isOpen_ && timelib::getCurTime() < links_->model->tCurActiveConfig.aEnd; }
+  bool isOpen() const {
+    return isOpen_ && !isPlayOver(links_->model->tCurActiveConfig, timelib::getCurTime());
+  }
 
   // Play may already be over when the shop opens: then nothing is for sale from the start.
   void startCountdown() {

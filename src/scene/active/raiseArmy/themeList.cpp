@@ -7,6 +7,7 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "platform/display/image.hpp"
+#include "scene/active/raiseArmy/phases.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
 #include "util/text.hpp"
@@ -33,21 +34,13 @@ struct ThemeRows {
 
 void writeCountdown(const Prefab& row, const ActivityTime& time, int64_t now) {
   const Node text = row["_txtRemainingTime"].setText(remainingText(time, now));
-  if (now > time.iEnd) text.setFillColor(gColor::red);
+  if (isOverAfterClaiming(time, now)) text.setFillColor(gColor::red);
 }
 
 }  // namespace
 
 std::string bannerOf(int smallType) {
   return concat("assets/image/scene2/raiseArmy/itemBg/img_", smallType, ".png");
-}
-
-std::string remainingText(const ActivityTime& time, int64_t now) {
-  if (now <= time.aEnd) return concat("活动倒计时:", timelib::format(time.aEnd - now));
-  const int64_t settled = time.aEnd + time.computeTime;
-  if (now <= settled) return concat("结算倒计时:", timelib::format(settled - now));
-  if (now <= time.iEnd) return concat("领奖倒计时:", timelib::format(time.iEnd - now));
-  return "活动已结束";
 }
 
 void createListView(const Links& links, Fn<void(int, Callback)> enter, Callback leave) {

@@ -9,7 +9,5 @@ void createListView(const Links& links, Fn<void(int smallType, Callback onLeave)
 
 // Only the rows that come into sight are built: a theme without its banner gets none.
 std::string bannerOf(int smallType);
-// The row's count-down: "活动倒计时:" while running, then the settlement, then the claiming.
-std::string remainingText(const ActivityTime& time, int64_t now);
 
 }  // namespace raiseArmy
