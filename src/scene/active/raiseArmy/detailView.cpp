@@ -16,8 +16,6 @@
 namespace raiseArmy {
 namespace {
 
-using Model = std::shared_ptr<RaiseArmyViewModel>;
-
 constexpr double tierGap = 30, championGap = 3;
 // clang-format off
 constexpr const char* summary = "活动期间，拥有【招兵买马{1}文牒】的玩家将以获得的军力总值进行比拼，活动结束时，给予排名靠前的玩家排名奖励。";
@@ -97,44 +95,44 @@ multiTimeUI::StripOptions stripOf(const RaiseArmyViewModel& model, AwardKind kin
       .homeEnd = true};
 }
 
-details::RankAward awardOf(const Links& links, AwardKind kind) {
-  const Model model = links->model;
+details::RankAward awardOf(Node view, RaiseArmyViewModel& held, AwardKind kind) {
+  const std::shared_ptr<RaiseArmyViewModel> model = held.handle();
   return {.model = model,
           .strip = [model, kind] { return stripOf(*model, kind); },
           .reqRank = [model](Callback done) { model->reqEnterRankDetail(done); },
-          .showRank = [links, kind] { showRankListView(links, static_cast<int>(kind)); },
+          .showRank = [view, model, kind] { showRankListView(view, *model, static_cast<int>(kind)); },
           .reqAward = [model, kind](Fn<void(const Awards&)> done) { model->reqRankAward(kind, done); },
           .celebrate =
-              [links, kind](Node, const Awards& awards) {
-                const RaiseArmyViewModel& model = *links->model;
+              [view, model, kind](Node, const Awards& awards) {
                 const bool isPersonal = kind == AwardKind::personal;
-                gUI::showRankRewardView(awards, {.rank = (isPersonal ? model.ownRank : model.areaRank).text(),
-                                                 .isServerRank = !isPersonal,
-                                                 .parent = links->view});
+                gUI::showRankRewardView(awards,
+                                        {.rank = (isPersonal ? model->ownRank : model->areaRank).text(),
+                                         .isServerRank = !isPersonal,
+                                         .parent = view});
               }};
 }
 
-details::Tab tabOf(const Links& links, AwardKind kind, const char* name, const AwardTiers& tiers) {
+details::Tab tabOf(Node view, RaiseArmyViewModel& model, AwardKind kind, const char* name,
+                   const AwardTiers& tiers) {
   details::Tab tab{
       .name = name,
       .fill = [tiers, kind](ScrollView list, const details::Host&) { listTiers(list, tiers, kind); },
-      .award = awardOf(links, kind)};
+      .award = awardOf(view, model, kind)};
   if (kind == AwardKind::join) {
-    tab.header = [model = links->model](Prefab header) { writeJoinHeader(header, *model); };
+    tab.header = [shared = model.handle()](Prefab header) { writeJoinHeader(header, *shared); };
   }
   return tab;
 }
 
 }  // namespace
 
-void showDetailView(const Links& links, Callback onClose) {
-  const RaiseArmyViewModel& model = *links->model;
-  std::vector<details::Tab> tabs{tabOf(links, AwardKind::personal, "个人", model.multiPerRankAward),
-                                 tabOf(links, AwardKind::area, "区服", model.multiAreaRankAward)};
+void showDetailView(Node view, RaiseArmyViewModel& model, Callback onClose) {
+  std::vector<details::Tab> tabs{tabOf(view, model, AwardKind::personal, "个人", model.multiPerRankAward),
+                                 tabOf(view, model, AwardKind::area, "区服", model.multiAreaRankAward)};
   if (!model.tJoinConfig.empty())
-    tabs.push_back(tabOf(links, AwardKind::join, "参赛奖励", model.tJoinConfig));
+    tabs.push_back(tabOf(view, model, AwardKind::join, "参赛奖励", model.tJoinConfig));
   details::showDetailPanel(
-      {.parent = links->view,
+      {.parent = view,
        .frame = details::Frame::tall,
        .backIndex = backIndex::next,
        .theme = themeTitle(model.iActiveType),

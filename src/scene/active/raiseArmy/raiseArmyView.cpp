@@ -28,12 +28,11 @@ const storageData::Slot<PlotMark, std::string> plotMarks{storageData::tUserPerDa
 class RaiseArmyView : public ModelScene<RaiseArmyViewModel> {
   void create(const SceneParams&) override {
     userModel::data().isPlay = false;
-    links_ = std::make_shared<SceneLinks>(SceneLinks{.view = view(), .model = model_});
     multiTimeUI::init(model_);
     multiChatUI::resetKuafu();
     if (model_->opensOnList()) {
       return createListView(
-          links_, [this](int smallType, Callback onLeave) { enterFromList(smallType, onLeave); },
+          view(), *model_, [this](int smallType, Callback onLeave) { enterFromList(smallType, onLeave); },
           [this] { leave(); });
     }
     enterTheme({.iActiveID = model_->iActiveType, .onComplete = [this] { leave(); }});
@@ -52,11 +51,9 @@ class RaiseArmyView : public ModelScene<RaiseArmyViewModel> {
     const bool isDue = takePlot(mark, model_->tCurActiveConfig.aStart, model_->isParticipant());
     plotMarks.set(key, mark);
     storageData::saveUserAreaStroage();
-    if (!isDue) return showMainView(links_, options);
-    showPlotView(links_, whileOpen([this, options] { showMainView(links_, options); }));
+    if (!isDue) return showMainView(view(), *model_, options);
+    showPlotView(view(), *model_, whileOpen([this, options] { showMainView(view(), *model_, options); }));
   }
-
-  Links links_;
 };
 
 const RegisteredScreen<RaiseArmyView, RaiseArmyViewModel> registration{"active.raiseArmyView"};

@@ -113,6 +113,17 @@ void RaiseArmyViewModel::initBaseConfig(int smallType) {
   mvp = {};
 }
 
+std::shared_ptr<RaiseArmyViewModel> RaiseArmyViewModel::handle() {
+  return std::static_pointer_cast<RaiseArmyViewModel>(shared_from_this());
+}
+
+bool RaiseArmyViewModel::takeFirstDetails(int smallType) {
+  const auto seen = tShowXQ.find(smallType);
+  if (seen != tShowXQ.end() && !seen->second) return false;
+  tShowXQ[smallType] = false;
+  return true;
+}
+
 void RaiseArmyViewModel::isHaveJoinProp() { iHaveJoinProp = userModel::propNumber(iJoinPropID) >= 1; }
 
 std::vector<RuleRow> RaiseArmyViewModel::ruleExtract() const {

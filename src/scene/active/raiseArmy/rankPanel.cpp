@@ -22,7 +22,8 @@ const ActivityTime::CountdownLines settlementLine{.settling = "结算倒计时�
 }  // namespace
 
 struct RankPanel::State {
-  Links links;
+  Node view;
+  RaiseArmyViewModel& model;
   int tabIndex = 1;
   int rowLimit = 3;
   bool isReloaded = false;
@@ -65,7 +66,7 @@ void addAreaRows(const Prefab& root, RaiseArmyViewModel& model) {
 
 void watchSettlement(const RankPanel& panel, RankPanel::State& state) {
   const Prefab root = panel.root();
-  RaiseArmyViewModel& model = *state.links->model;
+  RaiseArmyViewModel& model = state.model;
   const int64_t now = timelib::getCurTime();
   const ActivityTime& time = model.tCurActiveConfig;
   switch (settlementStep(time, now, state.isReloaded)) {
@@ -109,7 +110,7 @@ int settlementStep(const ActivityTime& time, int64_t now, bool isReloaded) {
 void RankPanel::refreshTab(int tab) const {
   if (!root_) return;
   RankPanel::State& state = *state_;
-  RaiseArmyViewModel& model = *state.links->model;
+  RaiseArmyViewModel& model = state.model;
   if (tab != 0) state.tabIndex = tab;
   const bool isPersonal = state.tabIndex == 1;
   root_["_gItem"].removeChildren();
@@ -128,12 +129,12 @@ void RankPanel::refreshTab(int tab) const {
   addAreaRows(root_, model);
 }
 
-RankPanel createRankPanel(const Links& links, Node parent, Callback onCompelet) {
+RankPanel createRankPanel(Node view, RaiseArmyViewModel& model, Node parent, Callback onCompelet) {
   const Prefab root = parent.add(fabs().create("createTopRankView"));
   RankPanel::State& state =
-      root.own<RankPanel::State>(RankPanel::State{.links = links, .onCompelet = onCompelet});
+      root.own<RankPanel::State>(RankPanel::State{.view = view, .model = model, .onCompelet = onCompelet});
   const RankPanel panel(root, state);
-  const bool isParticipant = links->model->isParticipant();
+  const bool isParticipant = model.isParticipant();
   state.rowLimit = rankRowLimit(isParticipant);
   root["_txtRankTime"].hide();
   const Node back = root["_imgRankBg"].setHeight(isParticipant ? participantHeight : spectatorHeight);
@@ -144,9 +145,9 @@ RankPanel createRankPanel(const Links& links, Node parent, Callback onCompelet) 
   gFabInit::initTabGroup({.tTabs = {root.button("_btnArea"), root.button("_btnPersonal")},
                           .iOpenIndex = isParticipant ? 1 : 2,
                           .onTabClick = [panel](int tab) { panel.refreshTab(tab); }});
-  gUI::onClick(root["_gShowDetail"], [root, links, &state] {
-    links->model->reqEnterRankDetail(
-        root.whileAlive([links, &state] { showRankListView(links, state.tabIndex); }));
+  gUI::onClick(root["_gShowDetail"], [root, &state] {
+    state.model.reqEnterRankDetail(
+        root.whileAlive([&state] { showRankListView(state.view, state.model, state.tabIndex); }));
   });
   const Node line = root["_txtLine"];
   if (line.width() > 0) line.setXScale((root["_txtTip"].width() + 2) / line.width());

@@ -46,6 +46,14 @@ void RaiseArmyViewModel::reqEnterDetail(Reply done) {
   request("200000_GC", {{"canJoin", iHaveJoinProp ? 1 : 0}}, done);
 }
 
+void RaiseArmyViewModel::reqReload(Callback done) {
+  reqEnterDetail([this, done](const Value& answer) {
+    mapInit(answer);
+    changed(Topic::hub);
+    if (done) done();
+  });
+}
+
 void RaiseArmyViewModel::takeAreaRanks(const Value& rows) {
   tRankArea = rows.rows<AreaRankRow>();
   orderAreas(tRankArea);
@@ -120,18 +128,19 @@ void RaiseArmyViewModel::reqRecruit(bool isFifty, Fn<void(const std::vector<Gene
   });
 }
 
-void RaiseArmyViewModel::reqGetQuaryList(Fn<void(const std::vector<TargetRow>&)> done) {
+void RaiseArmyViewModel::reqGetQuaryList(Callback done) {
   request("200004_GC", {}, [this, done](const Value& answer) {
-    std::vector<TargetRow> rows;
+    targets.clear();
     for (const TargetRow& row : answer["info"].rows<TargetRow>()) {
-      if (row.key.area != runtimeData::data().areaType) rows.push_back(row);
+      if (row.key.area != runtimeData::data().areaType) targets.push_back(row);
     }
     // Unranked targets go last.
-    tablelib::bubbleSort(rows, [](const TargetRow& a, const TargetRow& b) {
+    tablelib::bubbleSort(targets, [](const TargetRow& a, const TargetRow& b) {
       return a.rank.place(INT32_MAX) < b.rank.place(INT32_MAX);
     });
     takeOwnRanks(answer);
-    done(rows);
+    changed(Topic::targets);
+    if (done) done();
   });
 }
 
@@ -197,7 +206,8 @@ void RaiseArmyViewModel::reqGetDefendMsg(Callback done) {
     tDefend = answer["defend"].rows<DefendRow>();
     tEnemy = answer["enemy"].rows<EnemyRow>();
     takeOwnRanks(answer);
-    done();
+    changed(Topic::reports);
+    if (done) done();
   });
 }
 

@@ -43,16 +43,16 @@ std::string bannerOf(int smallType) {
   return concat("assets/image/scene2/raiseArmy/itemBg/img_", smallType, ".png");
 }
 
-void createListView(const Links& links, Fn<void(int, Callback)> enter, Callback leave) {
-  const Prefab root = links->view.add(fabs().create("createMainView"));
+void createListView(Node view, RaiseArmyViewModel& model, Fn<void(int, Callback)> enter, Callback leave) {
+  const Prefab root = view.add(fabs().create("createMainView"));
   ThemeRows& list = root.own<ThemeRows>();
   list.root = root;
-  const std::vector<ActivityTime> themes = links->model->tActiveConfig;
+  const std::vector<ActivityTime> themes = model.tActiveConfig;
   const auto refreshDots = [&list] {
     for (auto& [row, time] : list.rows)
       row["_imgRed"].setVisible(RaiseArmyViewModel::isShowSingleRed(time.smallType));
   };
-  const auto addRow = [&list, themes, enter, refreshDots, links](int index) {
+  const auto addRow = [&list, themes, enter, refreshDots, &model](int index) {
     const ActivityTime& time = themes[index - 1];
     if (!hasPicture(bannerOf(time.smallType))) return;
     const ScrollView scroll = list.root.scroll("_scrollView");
@@ -68,11 +68,11 @@ void createListView(const Links& links, Fn<void(int, Callback)> enter, Callback 
     writeCountdown(row, time, timelib::getCurTime());
     list.rows.emplace_back(row, time);
     const int smallType = time.smallType;
-    gUI::onClick(row["_btnGoto"], [enter, smallType, refreshDots, links] {
-      enter(smallType, [refreshDots, links] {
+    gUI::onClick(row["_btnGoto"], [enter, smallType, refreshDots, &model] {
+      enter(smallType, [refreshDots, &model] {
         refreshDots();
         gMusic::rePlayBGM("home");
-        links->model->tShowXQ.clear();
+        model.forgetDetailsShown();
       });
     });
   };
