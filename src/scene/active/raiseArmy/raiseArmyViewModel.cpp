@@ -187,6 +187,7 @@ void RaiseArmyViewModel::addAward(const Awards& awards) {
     found->second.count = mathlib::added(found->second.count, award.amount);
     iMyArmyPower = mathlib::added(iMyArmyPower, mathlib::scaled(award.amount, found->second.power));
   }
+  changed(Topic::army);
 }
 
 int RaiseArmyViewModel::getLimitNum(int giftID) {

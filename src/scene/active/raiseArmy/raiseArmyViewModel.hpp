@@ -27,6 +27,7 @@ enum class Topic {
   hub,      // the theme's entry answer, asked again
   targets,  // the recommended targets of other servers
   reports,  // the battle reports
+  army,     // generals bought with a pack
 };
 
 struct Mvp {

@@ -87,7 +87,6 @@ void ShopCard::buy() const {
 
 void ShopCard::celebrate() const {
   refreshLimit();
-  host_.onBought();
   packs::flyOut(host_.view, icons_, pack_.giftFormat);
 }
 

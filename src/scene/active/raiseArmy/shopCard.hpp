@@ -16,7 +16,6 @@ class ShopCard {
     Node view;
     RaiseArmyViewModel& model;
     Fn<bool()> isShopOpen;
-    Callback onBought;  // after the awards are counted, while the shop is open
   };
   ShopCard(Prefab card, GiftPack pack, Host host);
   static double heightOf(const GiftPack& pack);

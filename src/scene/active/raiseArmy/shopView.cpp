@@ -17,6 +17,7 @@ constexpr double cardGap = 15, timeGap = 6;
 class ShopView {
  public:
   ShopView(Node view, RaiseArmyViewModel& model, Prefab root) : view_(view), model_(model), root_(root) {
+    model_.onChange(root_, Topic::army, [this] { writeHeader(); });
     writeHeader();
     startCountdown();
     listCards();
@@ -52,10 +53,7 @@ class ShopView {
     const std::vector<GiftPack>& packs = model_.tShopGiftConfig;
     root_["_txtTip"].setVisible(packs.empty());
     const ScrollView list = root_.scroll("_scrollView");
-    const ShopCard::Host host{.view = view_,
-                              .model = model_,
-                              .isShopOpen = [this] { return isOpen(); },
-                              .onBought = [this] { writeHeader(); }};
+    const ShopCard::Host host{.view = view_, .model = model_, .isShopOpen = [this] { return isOpen(); }};
     gFunc::delayToFunc({.group = list,
                         .delayFunc =
                             [this, list, packs, host](int index) {
