@@ -59,6 +59,33 @@ TEST_F(RaiseArmyRequests, EntryMappingKeepsWhatTheAnswerDoesNotName) {
   EXPECT_FALSE(model->ownRank.isNumber());
 }
 
+TEST_F(RaiseArmyRequests, AReloadMapsTheEntryAnswerAgainAndTellsOnlyTheHub) {
+  const auto model = enter(1);
+  int hub = 0, targets = 0;
+  model->onChange(stage(), Topic::hub, [&hub] { ++hub; });
+  model->onChange(stage(), Topic::targets, [&targets] { ++targets; });
+  walk(R"(reply 200000_GC {"info": [5, 640, 0, [], 1, 700, 0, 90, 20, 30], "myRank": [7, 1200], )"
+       R"("areaRank": [], "rank": []})");
+  bool isDone = false;
+  model->reqReload([&isDone] { isDone = true; });
+  walk("wait 50");
+  EXPECT_TRUE(isDone);
+  EXPECT_EQ(hub, 1);
+  EXPECT_EQ(targets, 0);
+  EXPECT_EQ(model->iCurRates, 640);
+  EXPECT_EQ(model->takeOverRates(), 90);
+  EXPECT_EQ(model->takeOverRates(), 0) << "the converted growth is told once";
+}
+
+TEST_F(RaiseArmyRequests, TheDetailsOpenByThemselvesOncePerThemeUntilTheListIsLeftFor) {
+  const auto model = enter(1);
+  EXPECT_TRUE(model->takeFirstDetails(240));
+  EXPECT_FALSE(model->takeFirstDetails(240));
+  EXPECT_TRUE(model->takeFirstDetails(241)) << "another theme";
+  model->forgetDetailsShown();
+  EXPECT_TRUE(model->takeFirstDetails(240));
+}
+
 TEST_F(RaiseArmyRequests, AFiftyFoldRecruitAddsEveryPieceAndStartsItsCoolDown) {
   const auto model = enter(1);
   const int64_t soldiers = count(*model, 1), marshals = count(*model, 6), power = model->iMyArmyPower;
