@@ -23,9 +23,9 @@ void putPicture(Node slot, const std::string& path) {
   slot.add(newImage(path));
 }
 
-class CommanderView {
+class CommanderScreen {
  public:
-  CommanderView(Node view, RaiseArmyViewModel& model, Node group, const CommanderOptions& options)
+  CommanderScreen(Node view, RaiseArmyViewModel& model, Node group, const CommanderOptions& options)
       : view_(view), model_(model), group_(group), options_(options) {}
 
   void build() {
@@ -125,7 +125,7 @@ class CommanderView {
 
 void showCommanderView(Node view, RaiseArmyViewModel& model, const CommanderOptions& options) {
   const Node group = view.add(newGroup());
-  group.own<CommanderView>(view, model, group, options).build();
+  group.own<CommanderScreen>(view, model, group, options).build();
 }
 
 }  // namespace raiseArmy

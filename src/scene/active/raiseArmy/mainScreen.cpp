@@ -46,9 +46,9 @@ std::vector<WeakeningNotice> toWeakenings(const std::vector<NoticeRow>& rows) {
   return notices;
 }
 
-class MainView {
+class MainScreen {
  public:
-  MainView(Node view, RaiseArmyViewModel& model, const MainViewOptions& options)
+  MainScreen(Node view, RaiseArmyViewModel& model, const MainViewOptions& options)
       : view_(view), model_(model), options_(options) {}
 
   void build() {
@@ -326,7 +326,7 @@ std::string statLabel(int smallType, const std::string& statName) {
 
 void showMainView(Node view, RaiseArmyViewModel& model, const MainViewOptions& options) {
   const Node group = view.add(newGroup());
-  MainView& hub = group.own<MainView>(view, model, options);
+  MainScreen& hub = group.own<MainScreen>(view, model, options);
   hub.group_ = group;
   hub.build();
 }

@@ -32,9 +32,9 @@ struct Talk {
   }
 };
 
-class PlotView {
+class PlotScreen {
  public:
-  PlotView(const RaiseArmyViewModel& model, Node group, Prefab root, Callback next)
+  PlotScreen(const RaiseArmyViewModel& model, Node group, Prefab root, Callback next)
       : model_(model), group_(group), root_(root), next_(std::move(next)) {
     for (const char* hidden : {"_gRole", "_gDown", "_imgBg", "_gMask"}) root_[hidden].hide();
     gFunc::forEach(root_["_gStory"], [](int, Node line) { line.setText(""); });
@@ -125,7 +125,7 @@ void showPlotView(Node view, const RaiseArmyViewModel& model, Callback next) {
   const Node group = view.add(newGroup());
   const Node mask = cui::newMaskLayer(group, 1);
   const Prefab root = group.add(fabs().create("createPlotView")).at(_MW, _MH);
-  PlotView& story = root.own<PlotView>(model, group, root, std::move(next));
+  PlotScreen& story = root.own<PlotScreen>(model, group, root, std::move(next));
   mask.onTap([&story](const Touch&) { return story.tap(); });
 }
 

@@ -14,9 +14,9 @@ namespace {
 constexpr int cardsAStep = 4;
 constexpr double cardGap = 15, timeGap = 6;
 
-class ShopView {
+class ShopScreen {
  public:
-  ShopView(Node view, RaiseArmyViewModel& model, Prefab root) : view_(view), model_(model), root_(root) {
+  ShopScreen(Node view, RaiseArmyViewModel& model, Prefab root) : view_(view), model_(model), root_(root) {
     model_.onChange(root_, Topic::army, [this] { writeHeader(); });
     writeHeader();
     startCountdown();
@@ -87,7 +87,7 @@ void showShopView(Node view, RaiseArmyViewModel& model, Callback onClose) {
                                       .isCentred = false,
                                       .onClose = std::move(onClose)});
   const Prefab root = popup.add(fabs().create("createShopView"));
-  root.own<ShopView>(view, model, root);
+  root.own<ShopScreen>(view, model, root);
   popup.closeWith(root["_btnClose"]);
 }
 
