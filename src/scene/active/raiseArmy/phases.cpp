@@ -41,7 +41,7 @@ std::string remainingText(const ActivityTime& time, int64_t now) {
   return time.countdownAt(now, rowLines, ActivityTime::closed);
 }
 
-bool isOverAfterClaiming(const ActivityTime& time, int64_t now) {
+bool isPastClaiming(const ActivityTime& time, int64_t now) {
   return time.phaseAt(now, ActivityTime::closed) == Phase::over;
 }
 

@@ -21,6 +21,6 @@ int spectatorHintKind(const ActivityTime& time, int64_t now);
 // The theme row's count-down: play counts down to its end from the preview on, each phase's last second
 // still its own.
 std::string remainingText(const ActivityTime& time, int64_t now);
-bool isOverAfterClaiming(const ActivityTime& time, int64_t now);
+bool isPastClaiming(const ActivityTime& time, int64_t now);
 
 }  // namespace raiseArmy

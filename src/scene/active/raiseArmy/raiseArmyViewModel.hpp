@@ -74,7 +74,7 @@ class RaiseArmyViewModel : public ViewModel,
   // The growth converted to pay since the last entry answer, told once.
   int64_t takeOverRates() { return std::exchange(overRates, 0); }
   void markReportsSeen() { iShowMsgRed = false; }
-  // True the first time a theme's hub opens in this visit, or after the list has been left for again.
+  // True the first time a theme's hub opens in a visit, and again once a hub has been left for the list.
   bool takeFirstDetails(int smallType);
   void forgetDetailsShown() { tShowXQ.clear(); }
 

@@ -34,7 +34,7 @@ struct ThemeRows {
 
 void writeCountdown(const Prefab& row, const ActivityTime& time, int64_t now) {
   const Node text = row["_txtRemainingTime"].setText(remainingText(time, now));
-  if (isOverAfterClaiming(time, now)) text.setFillColor(gColor::red);
+  if (isPastClaiming(time, now)) text.setFillColor(gColor::red);
 }
 
 }  // namespace

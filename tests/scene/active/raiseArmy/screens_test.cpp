@@ -27,8 +27,8 @@ TEST(RaiseArmyScreens, ThemeRowCountsDownToEachPhaseEndAndThenSaysItIsOver) {
   EXPECT_EQ(remainingText(time, 5601), "领奖倒计时:00:56:39");
   EXPECT_EQ(remainingText(time, 9000), "领奖倒计时:00:00:00");
   EXPECT_EQ(remainingText(time, 9001), "活动已结束");
-  EXPECT_FALSE(isOverAfterClaiming(time, 9000));
-  EXPECT_TRUE(isOverAfterClaiming(time, 9001));
+  EXPECT_FALSE(isPastClaiming(time, 9000));
+  EXPECT_TRUE(isPastClaiming(time, 9001));
 }
 
 TEST(RaiseArmyScreens, EachScreenKeepsItsBoundarySecondsWhereItsRulesPutThem) {
