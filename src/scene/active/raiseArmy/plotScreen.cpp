@@ -32,10 +32,10 @@ struct Talk {
   }
 };
 
-class PlotView {
+class PlotScreen {
  public:
-  PlotView(const Links& links, Node group, Prefab root, Callback next)
-      : model_(*links->model), group_(group), root_(root), next_(std::move(next)) {
+  PlotScreen(const RaiseArmyViewModel& model, Node group, Prefab root, Callback next)
+      : model_(model), group_(group), root_(root), next_(std::move(next)) {
     for (const char* hidden : {"_gRole", "_gDown", "_imgBg", "_gMask"}) root_[hidden].hide();
     gFunc::forEach(root_["_gStory"], [](int, Node line) { line.setText(""); });
     typeLine(0);
@@ -120,13 +120,13 @@ class PlotView {
 
 }  // namespace
 
-void showPlotView(const Links& links, Callback next) {
+void showPlotView(Node view, const RaiseArmyViewModel& model, Callback next) {
   gMusic::rePlayBGM("huanYiFang");
-  const Node group = links->view.add(newGroup());
+  const Node group = view.add(newGroup());
   const Node mask = cui::newMaskLayer(group, 1);
   const Prefab root = group.add(fabs().create("createPlotView")).at(_MW, _MH);
-  PlotView& view = root.own<PlotView>(links, group, root, std::move(next));
-  mask.onTap([&view](const Touch&) { return view.tap(); });
+  PlotScreen& story = root.own<PlotScreen>(model, group, root, std::move(next));
+  mask.onTap([&story](const Touch&) { return story.tap(); });
 }
 
 }  // namespace raiseArmy

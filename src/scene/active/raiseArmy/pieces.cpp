@@ -1,4 +1,4 @@
-#include "scene/active/raiseArmy/sceneLinks.hpp"
+#include "scene/active/raiseArmy/pieces.hpp"
 
 #include "platform/display/shape.hpp"
 

@@ -4,6 +4,7 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "platform/display/text.hpp"
 #include "scene/active/raiseArmy/overlays.hpp"
+#include "scene/active/raiseArmy/phases.hpp"
 #include "scene/active/raiseArmy/shopCard.hpp"
 #include "tools/timelib.hpp"
 
@@ -13,9 +14,10 @@ namespace {
 constexpr int cardsAStep = 4;
 constexpr double cardGap = 15, timeGap = 6;
 
-class ShopView {
+class ShopScreen {
  public:
-  ShopView(const Links& links, Prefab root) : links_(links), root_(root) {
+  ShopScreen(Node view, RaiseArmyViewModel& model, Prefab root) : view_(view), model_(model), root_(root) {
+    model_.onChange(root_, Topic::army, [this] { writeHeader(); });
     writeHeader();
     startCountdown();
     listCards();
@@ -23,21 +25,20 @@ class ShopView {
 
  private:
   void writeHeader() const {
-    const RaiseArmyViewModel& model = *links_->model;
     root_.rich("_rtxtArmyPower")
-        .format("军力:<text size = 24 color = '6cff00' isFull = 1>{1}</text>", model.iMyArmyPower);
-    const auto cannon = model.tArmy.find(cannonID);
+        .format("军力:<text size = 24 color = '6cff00' isFull = 1>{1}</text>", model_.iMyArmyPower);
+    const auto cannon = model_.tArmy.find(cannonID);
     root_.rich("_rtxtPaoNum")
         .format("大炮:<text size = 24 color = '6cff00' isFull = 1>{1}</text>",
-                cannon == model.tArmy.end() ? 0 : cannon->second.count);
+                cannon == model_.tArmy.end() ? 0 : cannon->second.count);
   }
 
   // The clock is asked too: a count-down ticks its own seconds and lags behind a suspended app.
-  bool isOpen() const { return isOpen_ && timelib::getCurTime() < links_->model->tCurActiveConfig.aEnd; }
+  bool isOpen() const { return isOpen_ && !isPlayOver(model_.tCurActiveConfig, timelib::getCurTime()); }
 
   // Play may already be over when the shop opens: then nothing is for sale from the start.
   void startCountdown() {
-    const int64_t left = links_->model->tCurActiveConfig.aEnd - timelib::getCurTime();
+    const int64_t left = model_.tCurActiveConfig.aEnd - timelib::getCurTime();
     isOpen_ = left > 0;
     const cui::RichText tip = root_.rich("_rtxtActiveTimeTip");
     tip.setText("距离结束时间:");
@@ -49,11 +50,10 @@ class ShopView {
   }
 
   void listCards() {
-    const std::vector<GiftPack>& packs = links_->model->tShopGiftConfig;
+    const std::vector<GiftPack>& packs = model_.tShopGiftConfig;
     root_["_txtTip"].setVisible(packs.empty());
     const ScrollView list = root_.scroll("_scrollView");
-    const ShopCard::Host host{
-        .links = links_, .isShopOpen = [this] { return isOpen(); }, .onBought = [this] { writeHeader(); }};
+    const ShopCard::Host host{.view = view_, .model = model_, .isShopOpen = [this] { return isOpen(); }};
     gFunc::delayToFunc({.group = list,
                         .delayFunc =
                             [this, list, packs, host](int index) {
@@ -71,7 +71,8 @@ class ShopView {
                         .time = 4ms});
   }
 
-  const Links links_;
+  const Node view_;
+  RaiseArmyViewModel& model_;
   const Prefab root_;
   bool isOpen_ = false;
   double top_ = 0;
@@ -79,14 +80,14 @@ class ShopView {
 
 }  // namespace
 
-void showShopView(const Links& links, Callback onClose) {
-  const Popup popup = gUI::openPopup({.parent = links->view,
+void showShopView(Node view, RaiseArmyViewModel& model, Callback onClose) {
+  const Popup popup = gUI::openPopup({.parent = view,
                                       .maskAlpha = 0.01,
                                       .motion = PopupOptions::Motion::none,
                                       .isCentred = false,
                                       .onClose = std::move(onClose)});
   const Prefab root = popup.add(fabs().create("createShopView"));
-  root.own<ShopView>(links, root);
+  root.own<ShopScreen>(view, model, root);
   popup.closeWith(root["_btnClose"]);
 }
 

@@ -5,6 +5,7 @@
 #include "gamelib/dialogs/boxDialog.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
 #include "scene/active/raiseArmy/overlays.hpp"
+#include "scene/active/raiseArmy/phases.hpp"
 #include "scene/active/raiseArmy/rankLists.hpp"
 #include "scene/shared/details/awardTiers.hpp"
 #include "scene/shared/details/detailDialog.hpp"
@@ -14,8 +15,6 @@
 
 namespace raiseArmy {
 namespace {
-
-using Model = std::shared_ptr<RaiseArmyViewModel>;
 
 constexpr double tierGap = 30, championGap = 3;
 // clang-format off
@@ -69,7 +68,7 @@ void listTiers(ScrollView list, const AwardTiers& tiers, AwardKind kind) {
 void writeJoinHeader(Prefab header, const RaiseArmyViewModel& model) {
   constexpr double settledY = -210;
   const Node intro = header["_txt1"].setText("获得凭证的区服将成为联军共同参与逐鹿中原活动");
-  const bool isSettled = timelib::getCurTime() > model.tCurActiveConfig.settledAt();
+  const bool isSettled = isAfterSettlement(model.tCurActiveConfig, timelib::getCurTime());
   if (isSettled) intro.setY(settledY);
   header.rich("_rtxt2").setVisible(isSettled).format(
       "恭喜冠军区服第一名<text size = 22 color = '6CFF00' isFull = 1>{1}</text>获得联军授名资格",
@@ -96,44 +95,44 @@ multiTimeUI::StripOptions stripOf(const RaiseArmyViewModel& model, AwardKind kin
       .homeEnd = true};
 }
 
-details::RankAward awardOf(const Links& links, AwardKind kind) {
-  const Model model = links->model;
+details::RankAward awardOf(Node view, RaiseArmyViewModel& held, AwardKind kind) {
+  const std::shared_ptr<RaiseArmyViewModel> model = held.handle();
   return {.model = model,
           .strip = [model, kind] { return stripOf(*model, kind); },
           .reqRank = [model](Callback done) { model->reqEnterRankDetail(done); },
-          .showRank = [links, kind] { showRankListView(links, static_cast<int>(kind)); },
+          .showRank = [view, model, kind] { showRankListView(view, *model, static_cast<int>(kind)); },
           .reqAward = [model, kind](Fn<void(const Awards&)> done) { model->reqRankAward(kind, done); },
           .celebrate =
-              [links, kind](Node, const Awards& awards) {
-                const RaiseArmyViewModel& model = *links->model;
+              [view, model, kind](Node, const Awards& awards) {
                 const bool isPersonal = kind == AwardKind::personal;
-                gUI::showRankRewardView(awards, {.rank = (isPersonal ? model.ownRank : model.areaRank).text(),
-                                                 .isServerRank = !isPersonal,
-                                                 .parent = links->view});
+                gUI::showRankRewardView(awards,
+                                        {.rank = (isPersonal ? model->ownRank : model->areaRank).text(),
+                                         .isServerRank = !isPersonal,
+                                         .parent = view});
               }};
 }
 
-details::Tab tabOf(const Links& links, AwardKind kind, const char* name, const AwardTiers& tiers) {
+details::Tab tabOf(Node view, RaiseArmyViewModel& model, AwardKind kind, const char* name,
+                   const AwardTiers& tiers) {
   details::Tab tab{
       .name = name,
       .fill = [tiers, kind](ScrollView list, const details::Host&) { listTiers(list, tiers, kind); },
-      .award = awardOf(links, kind)};
+      .award = awardOf(view, model, kind)};
   if (kind == AwardKind::join) {
-    tab.header = [model = links->model](Prefab header) { writeJoinHeader(header, *model); };
+    tab.header = [shared = model.handle()](Prefab header) { writeJoinHeader(header, *shared); };
   }
   return tab;
 }
 
 }  // namespace
 
-void showDetailView(const Links& links, Callback onClose) {
-  const RaiseArmyViewModel& model = *links->model;
-  std::vector<details::Tab> tabs{tabOf(links, AwardKind::personal, "个人", model.multiPerRankAward),
-                                 tabOf(links, AwardKind::area, "区服", model.multiAreaRankAward)};
+void showDetailView(Node view, RaiseArmyViewModel& model, Callback onClose) {
+  std::vector<details::Tab> tabs{tabOf(view, model, AwardKind::personal, "个人", model.multiPerRankAward),
+                                 tabOf(view, model, AwardKind::area, "区服", model.multiAreaRankAward)};
   if (!model.tJoinConfig.empty())
-    tabs.push_back(tabOf(links, AwardKind::join, "参赛奖励", model.tJoinConfig));
+    tabs.push_back(tabOf(view, model, AwardKind::join, "参赛奖励", model.tJoinConfig));
   details::showDetailPanel(
-      {.parent = links->view,
+      {.parent = view,
        .frame = details::Frame::tall,
        .backIndex = backIndex::next,
        .theme = themeTitle(model.iActiveType),
