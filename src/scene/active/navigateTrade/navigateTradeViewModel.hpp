@@ -9,7 +9,7 @@
 #include "gamelib/navigation/viewModel.hpp"
 #include "model/award.hpp"
 #include "model/awardTier.hpp"
-#include "scene/active/navigateTrade/records.hpp"
+#include "scene/active/navigateTrade/rows.hpp"
 #include "scene/active/navigateTrade/tradeConfig.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 
