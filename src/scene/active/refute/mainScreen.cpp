@@ -100,8 +100,7 @@ class MainScreen {
 
   void refreshRed() const {
     RefuteViewModel& model = *scene_->model;
-    const ActivityTime& time = model.activeTimeConfig;
-    if (timelib::getCurTime() < time.aEnd + time.computeTime) return;
+    if (!isSettlementOver(model.activeTimeConfig, timelib::getCurTime())) return;
     model.reqGetAlliRankList(root_.whileAlive(
         [this] { root_["_imgRed"].setVisible(scene_->model->checkInRankByRankType(activeType, 1) == 1); }));
   }

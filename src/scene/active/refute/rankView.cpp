@@ -80,8 +80,7 @@ class RankView {
     stamp_ = group_.add(newImage("assets/image/tip/tip22.png")).at(stampAt).hide().as<Image>();
     strip_ = group_.add(newGroup());
     model.resetStripFlags();
-    const ActivityTime& time = model.activeTimeConfig;
-    if (timelib::getCurTime() > time.aEnd + time.computeTime && !model.isRefresh) {
+    if (isPastSettlement(model.activeTimeConfig, timelib::getCurTime()) && !model.isRefresh) {
       model.isRefresh = true;
       return settle();
     }

@@ -35,18 +35,20 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   bool getIsOpen(int which = 0) const override;
   NoticeGoto getIsNoticeGoto(int tab) const override;
 
-  // Answers {award states, bracket, configuration}.
+  // Maps the award states, the bracket and the configuration as they answer, then opens the screen.
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnterUrl();
-  void mappingEnter(const Value& reply);
-  void mappingEnter2(const Value& reply);
-  void mappingEnter3(const Value& config);
+  // "200500".
+  void mapAwardStates(const Value& reply);
+  // "190000_GC".
+  void mapBracket(const Value& reply);
+  // "000001_GC".
+  void mapConfig(const Value& config);
   void getIsCanJoin(int flag);
 
   // --- Calendar and texts.
   void getTimeState();
   RoundState getTimeState2(std::optional<int> roundID = std::nullopt) const;
-  DailyHours getTimeStatus3() const;
+  bool isWithinDebateHours() const;
   std::vector<std::pair<std::string, std::string>> getRuleTxt() const;
   std::string getFightRank(int64_t iRank, int rankType = 2) const;
   int rankState(int activeType, int awardType, const Rank& = {}) const override;
@@ -70,7 +72,7 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   bool isOwnSide() const;
 
   // --- Requests.
-  void reqEnter2(Reply done);
+  void reqBracket(Reply done);
   void reqClickTab(int warID, Callback done);
   void reqFightInfo(std::optional<MatchSide> alliance, Callback done);
   void reqPrepare(Callback done);
@@ -148,6 +150,7 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   std::vector<yamen::NoticeRow> noticesOf(const Value& rows) const override;
 
  private:
+  void mapRankUrl();
   void mappWarList(const Value& reply);
   void mappWarOver(const Value& reply);
   void mappBuff(const Value& info);

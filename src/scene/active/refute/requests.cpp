@@ -54,21 +54,21 @@ void RefuteViewModel::direct(const std::string& code, const Value& fields, Reply
 void RefuteViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("200500", {},
           [this, enter](const Value& awards) {
-            mappingEnter(awards);
-            reqEnter2([this, enter, awards](const Value& bracket) {
+            mapAwardStates(awards);
+            reqBracket([this, enter](const Value& bracket) {
               gReq::reqConfigGC({.verNo = bracket["verNo"], .rankType = activeType, .areaID = areaID},
-                                keepingAlive([this, enter, awards, bracket](const Value& configuration) {
-                                  mappingEnter3(configuration);
-                                  enter(Value::list({awards, bracket, configuration}));
+                                keepingAlive([this, enter](const Value& configuration) {
+                                  mapConfig(configuration);
+                                  enter();
                                 }));
             });
           },
           {.isReservationRefused = true, .scope = RequestScope{.rankType = activeType}});
 }
 
-void RefuteViewModel::reqEnter2(Reply done) {
+void RefuteViewModel::reqBracket(Reply done) {
   direct("190000_GC", {}, [this, done](const Value& answer) {
-    mappingEnter2(answer);
+    mapBracket(answer);
     done(answer);
   });
 }

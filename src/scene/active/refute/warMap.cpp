@@ -276,7 +276,7 @@ class WarMap {
     const yamen::YamenData& data = model.data;
     const VisitState state = model.getState();
     const ActivityTime& time = model.activeTimeConfig;
-    if (model.curTimeState.state != RoundStage::fighting || model.getTimeStatus3() != DailyHours::open)
+    if (model.curTimeState.state != RoundStage::fighting || !model.isWithinDebateHours())
       return (void)gUI::toast(stringUtil::format("每日{1}-{2}点可进行论战", time.pStart, time.pEnd));
     if (state != VisitState::running && model.isMyGameOver()) return (void)gUI::toast("大人已被淘汰");
     const auto toPreFight = war_.whileAlive([this] { preFightView(scene_, {}); });

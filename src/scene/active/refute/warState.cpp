@@ -99,7 +99,7 @@ std::optional<std::string> RefuteViewModel::noAttackLeader(int64_t userID, int f
   for (const Member& member : tAllianceListInfo[1])
     if (member.userID == userID) targetHP = member.hp;
   return refusalOf({.isRoundFighting = curTimeState.state == RoundStage::fighting,
-                    .isWithinHours = getTimeStatus3() == DailyHours::open,
+                    .isWithinHours = isWithinDebateHours(),
                     .pStart = activeTimeConfig.pStart,
                     .pEnd = activeTimeConfig.pEnd,
                     .isEliminated = isMyGameOver(),
