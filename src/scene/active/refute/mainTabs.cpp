@@ -22,7 +22,7 @@ int tabOf(int roundID, int rounds) {
   return std::clamp(roundID >= rounds ? rounds - 1 : roundID, 1, std::max(rounds - 1, 1));
 }
 
-MainTabs::MainTabs(ScenePtr scene, Prefab root, PrefabModule fabs)
+MainTabs::MainTabs(StagePtr scene, Prefab root, PrefabModule fabs)
     : scene_(std::move(scene)), root_(root), fabs_(std::move(fabs)) {}
 
 int MainTabs::tabCount() const {

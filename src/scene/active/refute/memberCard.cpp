@@ -63,7 +63,7 @@ void fillLog(const Prefab& card, const MemberCard& info) {
 
 class Card {
  public:
-  Card(ScenePtr scene, Node host, TileParams tile) : scene_(std::move(scene)), host_(host), tile_(tile) {}
+  Card(StagePtr scene, Node host, TileParams tile) : scene_(std::move(scene)), host_(host), tile_(tile) {}
 
   void build(Prefab card, Node group, Callback onClose) {
     card_ = card;
@@ -139,7 +139,7 @@ class Card {
         }));
   }
 
-  ScenePtr scene_;
+  StagePtr scene_;
   Node host_, group_;
   Prefab card_;
   TileParams tile_;
@@ -147,7 +147,7 @@ class Card {
 
 }  // namespace
 
-void openMemberCard(const ScenePtr& scene, Node host, const TileParams& tile, Callback onClose) {
+void openMemberCard(const StagePtr& scene, Node host, const TileParams& tile, Callback onClose) {
   const Node group = host.add(newGroup());
   cui::newMaskLayer(group, 0.7);
   const Prefab card = group.add(fabs().create("createUserInfoView", {{"ali", tile.side}}));

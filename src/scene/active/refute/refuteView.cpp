@@ -17,7 +17,7 @@ class RefuteView : public ModelScene<RefuteViewModel> {
     // Bound at every opening, so that the strip never asks the model of an activity seen before.
     multiTimeUI::init(model_);
 
-    scene_ = std::make_shared<Screens>();
+    scene_ = std::make_shared<Stage>();
     scene_->model = model_;
     scene_->view = view();
     scene_->content = view().add(newGroup());
@@ -31,7 +31,7 @@ class RefuteView : public ModelScene<RefuteViewModel> {
     createMainView(scene_);
   }
 
-  ScenePtr scene_;
+  StagePtr scene_;
 };
 
 const RegisteredScreen<RefuteView, RefuteViewModel> registration{"active.refuteView"};

@@ -28,6 +28,12 @@ struct WarEnd {
   std::string leaderKiller;  // who brought the losing leader down
 };
 
+// What a change touches, for the screens that redraw on it.
+enum class Topic {
+  battleInfo,  // the shown alliance's matches, "190002_GC"
+  war,         // the war map's hit points, notices and fight button, once a visit's screens have gone
+};
+
 class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public multiTimeUI::AwardState {
  public:
   RefuteViewModel();
@@ -68,13 +74,17 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   // The match whose war is entered: its opponent becomes side 2, and its reports are the ones
   // "190008_GC" asks for. Every road into a war sets both ids, the preparation's ready button too.
   void chooseMatch(const AllianceMatch& row);
+  // The alliance whose battle information is shown, from the bracket or the own line.
+  void showAlliance(const MatchSide& alliance);
+  MatchSide shownAlliance() const;
   // Side 1 is the player's own alliance: alliance ids repeat across servers, so the server counts too.
   bool isOwnSide() const;
 
   // --- Requests.
   void reqBracket(Reply done);
   void reqClickTab(int warID, Callback done);
-  void reqFightInfo(std::optional<MatchSide> alliance, Callback done);
+  // Announces `Topic::battleInfo`.
+  void reqFightInfo(std::optional<MatchSide> alliance, Callback done = {});
   void reqPrepare(Callback done);
   void reqAliBuffEnter(Callback done);
   void reqAliBuff(int kind, Callback done);
@@ -94,6 +104,10 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   void reqGetAlliAward(int rewardType, Fn<void(const Awards&)> done);
 
   // After a refusal the scene re-enters the war from the server: it hands that over with `gotoMainView`.
+
+  // A visit's screens have gone: what it changed of the war is announced now, so that the war map redraws
+  // once, and not beneath the duel.
+  void endVisit() { changed(Topic::war); }
 
   int propID = defaultVoucher;
   int64_t areaID = 0;

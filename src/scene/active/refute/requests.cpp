@@ -90,6 +90,7 @@ void RefuteViewModel::reqFightInfo(std::optional<MatchSide> alliance, Callback d
             allianceList[0].power = info[2].integer();
             allianceList[0].rank = info[3].integer();
             roundInfo = info[4].rows<AllianceMatch>();
+            changed(Topic::battleInfo);
             done();
           },
           {.isReservationRefused = true, .scope = RequestScope{.areaID = areaID, .isByUserID = true}});

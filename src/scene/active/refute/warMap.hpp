@@ -26,6 +26,6 @@ std::string verticalText(const std::string& text);
 std::string moraleName(int kind);
 
 // The member card over the war map; `onClose` runs once it is closed.
-void openMemberCard(const ScenePtr& scene, Node host, const TileParams& tile, Callback onClose);
+void openMemberCard(const StagePtr& scene, Node host, const TileParams& tile, Callback onClose);
 
 }  // namespace refute

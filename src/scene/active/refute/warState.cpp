@@ -132,6 +132,17 @@ void RefuteViewModel::chooseMatch(const AllianceMatch& row) {
   data.enemyAreaType = opponent.area;
 }
 
+void RefuteViewModel::showAlliance(const MatchSide& alliance) {
+  AllianceRecord& shown = allianceList[0];
+  shown.area = alliance.area;
+  shown.id = alliance.allianceID;
+  shown.name = alliance.name;
+}
+
+MatchSide RefuteViewModel::shownAlliance() const {
+  return {allianceList[0].area, allianceList[0].id, allianceList[0].name};
+}
+
 int64_t RefuteViewModel::bloodOf(int position) const {
   const auto found = refuteViewInfo.bloodConfigIndex.find(position);
   return found == refuteViewInfo.bloodConfigIndex.end() ? 0 : found->second;

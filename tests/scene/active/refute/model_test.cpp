@@ -251,6 +251,22 @@ TEST_F(RefuteModel, TheBattleInformationNamesTheMatchWhoseReportsAreAsked) {
   walk("wait 50\nexpect sent 190008_GC {\"roundID\": 2, \"matchID\": " + std::to_string(today.matchID) + "}");
 }
 
+// The battle information beneath a war redraws on the answer that closing the war asks for; the war map
+// only once a visit's screens have gone.
+TEST_F(RefuteModel, TheBattleInformationAndTheWarHearOnlyTheirOwnChanges) {
+  const Node owner = newGroup();
+  std::string heard;
+  model->onChange(owner, Topic::battleInfo, [&] { heard += "info "; });
+  model->onChange(owner, Topic::war, [&] { heard += "war "; });
+  model->reqFightInfo(model->shownAlliance());
+  walk("wait 50");
+  model->reqWarEnter([] {});
+  walk("wait 50");
+  EXPECT_EQ(heard, "info ");
+  model->endVisit();
+  EXPECT_EQ(heard, "info war ");
+}
+
 // Alliance ids repeat across servers: the same id on another server is a stranger's alliance.
 TEST_F(RefuteModel, OnlyTheOwnAllianceOnTheOwnServerMayRaiseMorale) {
   const auto prepareFor = [this](int64_t area) {
