@@ -210,7 +210,7 @@ class Bracket {
 
 void drawBracket(const StagePtr& scene, cui::RowList list, int tab) {
   RefuteViewModel& model = *scene->model;
-  model.scrollToY[2] = tab;
+  model.keepDrawnTab(tab);
   auto bracket = std::make_shared<Bracket>(scene, tab);
   const BracketPlan plan = planOf(tab, model.roundConfig, bracket->matchCount());
   if (plan.rows == 0) {

@@ -137,7 +137,7 @@ void createMainView(const StagePtr& scene) {
 void openBattleInfo(const StagePtr& scene, const MatchSide& alliance) {
   gMusic::playEffect("button");
   RefuteViewModel& model = *scene->model;
-  model.scrollToY[0] = model.scrollToY[2];
+  model.leaveTabs();
   if (alliance.isBye() || alliance.allianceID == 0) return;
   model.showAlliance(alliance);
   const Callback rebuild = scene->view.whileAlive([scene] { createMainView(scene); });

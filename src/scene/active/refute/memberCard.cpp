@@ -69,12 +69,11 @@ class Card {
     card_ = card;
     group_ = group;
     RefuteViewModel& model = *scene_->model;
-    Member* row = memberOf(model, tile_);
+    const std::optional<CardMember> row = model.takeMemberCard(tile_.side, tile_.userID);
     if (!row) return group.removeSelf();
     // The buttons grey by the hit points the map showed; the card then shows the fresh ones.
-    const bool wasDown = !row->isAlive();
-    row->hp = model.tUserInfo.hp;
-    const Member member = *row;
+    const bool wasDown = row->wasDown;
+    const Member& member = row->member;
     const auto close = [group, onClose] {
       if (onClose) onClose();
       group.removeSelf();

@@ -80,10 +80,8 @@ class RankView {
     stamp_ = group_.add(newImage("assets/image/tip/tip22.png")).at(stampAt).hide().as<Image>();
     strip_ = group_.add(newGroup());
     model.resetStripFlags();
-    if (isPastSettlement(model.activeTimeConfig, timelib::getCurTime()) && !model.isRefresh) {
-      model.isRefresh = true;
+    if (isPastSettlement(model.activeTimeConfig, timelib::getCurTime()) && model.takeSettledAsk())
       return settle();
-    }
     drawStrip();
   }
 

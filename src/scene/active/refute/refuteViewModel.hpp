@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "gamelib/navigation/activityTime.hpp"
 #include "scene/active/refute/rows.hpp"
@@ -20,6 +21,19 @@ constexpr int defaultVoucher = 2551;
 struct BuffData {
   std::vector<MoraleStep> rows;
   bool canUpgrade = false;
+};
+
+// The main screen's memory across its rebuilds.
+struct TabMemory {
+  int leftFrom = 1;  // the tab shown when the battle information opened
+  int offset = 30;   // of the bracket list
+  int drawn = 1;     // the tab last drawn
+};
+
+// A member's card: the row with the hit points that the card's answer gave.
+struct CardMember {
+  Member member;
+  bool wasDown = false;  // as the war map showed it
 };
 
 // What the last war entry said of the war's end.
@@ -74,6 +88,8 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   // The match whose war is entered: its opponent becomes side 2, and its reports are the ones
   // "190008_GC" asks for. Every road into a war sets both ids, the preparation's ready button too.
   void chooseMatch(const AllianceMatch& row);
+  // Takes the hit points of "190007_GC" into the member's row; none once the war has been entered anew.
+  std::optional<CardMember> takeMemberCard(int side, int64_t userID);
   // The alliance whose battle information is shown, from the bracket or the own line.
   void showAlliance(const MatchSide& alliance);
   MatchSide shownAlliance() const;
@@ -105,6 +121,16 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
 
   // After a refusal the scene re-enters the war from the server: it hands that over with `gotoMainView`.
 
+  // The main screen's memory.
+  const TabMemory& tabMemory() const { return tabMemory_; }
+  void leaveTabs() { tabMemory_.leftFrom = tabMemory_.drawn; }
+  void keepOffset(int offset) { tabMemory_.offset = offset; }
+  void keepDrawnTab(int tab) { tabMemory_.drawn = tab; }
+  // True at the first tab selection of the visit only: that tab needs no request.
+  bool takeFirstTab() { return std::exchange(isFirstTab_, false); }
+  // True the first time only: the rank view asks for the placing once again after the settlement.
+  bool takeSettledAsk() { return std::exchange(isSettledAskDue_, false); }
+
   // A visit's screens have gone: what it changed of the war is announced now, so that the war map redraws
   // once, and not beneath the duel.
   void endVisit() { changed(Topic::war); }
@@ -129,9 +155,6 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   std::map<int64_t, Member> myAllianceMenInfo;  // side 1 by user id
   std::array<SideBlood, 2> tBloodList;
   BuffData buffData;
-  // The main screen's memory: tab, list offset, and its own third value.
-  std::array<int, 3> scrollToY{1, 30, 1};
-  bool isFirstEnter = true;
   MemberCard tUserInfo;
   std::vector<DefendMessage> defendInfo;
   std::vector<Foe> enemyInfo;
@@ -143,7 +166,6 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   std::optional<int> isMvpGet;
   Value firstMvp;
   std::string myMVPName;
-  bool isRefresh = false;  // the rank view has asked again once after the settlement
   std::map<int64_t, multiUI::Vote> mvpVoteData;
   std::optional<Value> isCallData;      // the cached rival answer
   std::array<double, 3> inspireBuff{};  // the enemy's morale: attack, critical damage, hit points
@@ -178,6 +200,8 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
 
   int64_t areaType_ = 0;
   int64_t debateBegan_ = 0;
+  TabMemory tabMemory_;
+  bool isFirstTab_ = true, isSettledAskDue_ = true;
 };
 
 }  // namespace refute

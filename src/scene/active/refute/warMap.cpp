@@ -353,12 +353,6 @@ class WarMap {
 
 }  // namespace
 
-Member* memberOf(RefuteViewModel& model, const TileParams& tile) {
-  for (Member& member : model.tAllianceListInfo[static_cast<size_t>(tile.side - 1)])
-    if (member.userID == tile.userID) return &member;
-  return nullptr;
-}
-
 int64_t fullBloodOf(const RefuteViewModel& model, int post) {
   const auto found = model.refuteViewInfo.bloodConfigIndex.find(post);
   return found != model.refuteViewInfo.bloodConfigIndex.end() ? found->second : 0;

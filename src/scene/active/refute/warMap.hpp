@@ -12,8 +12,6 @@ struct TileParams {
   bool isPinned = false;
 };
 
-// The member row behind a tile, or null once the war has been entered anew.
-Member* memberOf(RefuteViewModel& model, const TileParams& tile);
 // "assets/image/scene2/refute/type/ali1/" or ".../ali2/".
 std::string sideArt(int side);
 // The name of a post, from the alliance table.

@@ -132,6 +132,16 @@ void RefuteViewModel::chooseMatch(const AllianceMatch& row) {
   data.enemyAreaType = opponent.area;
 }
 
+std::optional<CardMember> RefuteViewModel::takeMemberCard(int side, int64_t userID) {
+  for (Member& member : tAllianceListInfo[side == 2 ? 1 : 0]) {
+    if (member.userID != userID) continue;
+    const bool wasDown = !member.isAlive();
+    member.hp = tUserInfo.hp;
+    return CardMember{member, wasDown};
+  }
+  return std::nullopt;
+}
+
 void RefuteViewModel::showAlliance(const MatchSide& alliance) {
   AllianceRecord& shown = allianceList[0];
   shown.area = alliance.area;
