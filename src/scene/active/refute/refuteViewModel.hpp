@@ -187,9 +187,9 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
 
  private:
   void mapRankUrl();
-  void mappWarList(const Value& reply);
-  void mappWarOver(const Value& reply);
-  void mappBuff(const Value& info);
+  void mapWarList(const Value& reply);
+  void mapWarOver(const Value& reply);
+  void mapBuff(const Value& info);
   // Orders the votes, most first, and indexes them by candidate.
   multiUI::VoteData checkVoteData(const Value& reply);
   // `hasType` false: the activity's type is left out, as the visit records and the placing ask.

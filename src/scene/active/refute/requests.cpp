@@ -102,7 +102,7 @@ void RefuteViewModel::reqPrepare(Callback done) {
                      {"areaType", allianceList[0].area},
                      {"allianceID", allianceList[0].id}};
   unguarded("190003_GC", fields, [this, done](const Value& answer) {
-    mappBuff(answer["buff"]);
+    mapBuff(answer["buff"]);
     for (size_t side = 0; side < 2; ++side) {
       const Value& row = answer["info"][static_cast<int>(side + 1)];
       AllianceRecord& record = allianceList[side];
@@ -142,9 +142,9 @@ void RefuteViewModel::reqWarEnter(Callback done, std::optional<int> roundID) {
   unguarded("190006_GC", fields, [this, done](const Value& answer) {
     tEndInfo.result = answer["result"].asInt();
     if (tEndInfo.result == 0)
-      mappWarList(answer);
+      mapWarList(answer);
     else
-      mappWarOver(answer);
+      mapWarOver(answer);
     done();
   });
 }

@@ -7,7 +7,7 @@
 
 namespace refute {
 
-void RefuteViewModel::mappBuff(const Value& buff) {
+void RefuteViewModel::mapBuff(const Value& buff) {
   buffData.rows = buff[1].rows<MoraleStep>();
   buffData.canUpgrade = buff[2] == 1 && isOwnSide();
 }
@@ -16,8 +16,8 @@ bool RefuteViewModel::isOwnSide() const {
   return allianceList[0].area == areaType_ && allianceList[0].id == myRankInfo.allianceID;
 }
 
-void RefuteViewModel::mappWarList(const Value& reply) {
-  mappBuff(reply["buff"]);
+void RefuteViewModel::mapWarList(const Value& reply) {
+  mapBuff(reply["buff"]);
   for (size_t side = 0; side < 2; ++side)
     tAllianceListInfo[side] = reply["allUser"][static_cast<int>(side + 1)].rows<Member>();
   myAllianceMenInfo.clear();
@@ -47,7 +47,7 @@ void RefuteViewModel::mappWarList(const Value& reply) {
   data.enemyAreaType = allianceList[1].area;
 }
 
-void RefuteViewModel::mappWarOver(const Value& reply) {
+void RefuteViewModel::mapWarOver(const Value& reply) {
   const Value& blood = reply["blood"];
   for (const Value& row : blood[1]) {
     const bool isFirst = row[1].integer() == allianceList[0].area && row[2].integer() == allianceList[0].id;
