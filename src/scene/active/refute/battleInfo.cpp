@@ -77,7 +77,7 @@ class BattleInfo {
   }
 
  private:
-  // Heard as `Topic::battleInfo`, also when a war closed over this view asks again.
+  // The answer is heard as `Topic::battleInfo`, as is the one that a war closing over this view asks for.
   void ask() const { scene_->model->reqFightInfo(scene_->model->shownAlliance()); }
 
   CardClock clock() const {
