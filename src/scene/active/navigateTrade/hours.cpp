@@ -30,7 +30,7 @@ Node createNoActiveNotice(const ActivityTime& time) {
   const Node notice = newGroup();
   cui::newMaskLayer(notice, 0.5);
   const Prefab panel = notice.add(create("createNoActiveTime")).at(_MW, _MH);
-  if (timelib::getCurTime() > time.aEnd) {
+  if (time.phase(ActivityTime::playThroughEnd) > ActivityTime::Phase::running) {
     panel["_txtTip"].setText("(本次活动已全部结束)").setY(0);
     panel["_txtTime"].setText("");
   } else {
@@ -75,8 +75,7 @@ RefreshCountdown createRefreshCountdown(const std::shared_ptr<NavigateTradeViewM
 }
 
 void showPropRefresh(Node view, const std::shared_ptr<NavigateTradeViewModel>& model) {
-  if (model->isPopVisible) return;
-  model->isPopVisible = true;
+  if (!model->raiseRefreshPopup()) return;
   const Node popup = newGroup(view);
   cui::newMaskLayer(popup, 0.5);
   popup.add(create("createPropRefresh")).at(_MW, _MH);
@@ -84,7 +83,7 @@ void showPropRefresh(Node view, const std::shared_ptr<NavigateTradeViewModel>& m
   popup.after(popupArming, [popup, shield, weak = std::weak_ptr(model)] {
     gFunc::touchRelease(shield, [popup, weak] {
       gMusic::playEffect("button");
-      if (const auto model = weak.lock()) model->isPopVisible = false;
+      if (const auto model = weak.lock()) model->dropRefreshPopup();
       popup.removeSelf();
     });
   });

@@ -21,6 +21,21 @@ TEST_F(TradeHours, TheClosedNoticeTellsTheHoursOrTheEnd) {
   walk("expect text \"(本次活动已全部结束)\"\nexpect no text \"今日活动暂未开放\"");
 }
 
+TEST_F(TradeHours, TheNoticeTellsTheEndOnceTheLastSecondOfPlayHasPassed) {
+  const int64_t now = timelib::getCurTime();
+  const struct {
+    int64_t aStart, aEnd;
+    const char* tip;
+  } cases[] = {{now + 10, now + 99, "今日活动暂未开放"},  // before play, whatever the hour
+               {now - 99, now, "今日活动暂未开放"},       // its last second still plays
+               {now - 99, now - 1, "(本次活动已全部结束)"}};
+  for (const auto& [aStart, aEnd, tip] : cases) {
+    stage().removeChildren();
+    stage().add(createNoActiveNotice({.aStart = aStart, .aEnd = aEnd, .pStart = 10, .pEnd = 22}));
+    walk(concat("expect text \"", tip, "\""));
+  }
+}
+
 TEST_F(TradeHours, TradingOpensOnTheStartHourAndClosesOnTheEndHour) {
   const int64_t midnight = timelib::getZeroTime(), hour = timelib::hour;
   model->activeTimeConfig = {.aStart = midnight - 48 * hour,

@@ -1,4 +1,4 @@
-#include "scene/active/navigateTrade/records.hpp"
+#include "scene/active/navigateTrade/rows.hpp"
 
 #include "data/runtimeData.hpp"
 #include "model/userModel.hpp"

@@ -32,20 +32,36 @@ void NavigateTradeViewModel::requestGC(const std::string& code, const Value& fie
 
 void NavigateTradeViewModel::baseCall(const std::string& code, const Value& fields, Reply onReply) {
   requestGC(code, fields, std::move(onReply),
-            {.isReservationRefused = true, .onRefused = [this] { hooks.refreshBusinessView(); }});
+            {.isReservationRefused = true, .onRefused = [this] { changed(Topic::goodsRefused); }});
 }
 
-void NavigateTradeViewModel::reqEnter2(Callback done) {
-  requestGC("250000_GC", {{"isPlayer", isPlayer ? 1 : 0}}, [this, done](const Value& reply) {
-    mappingEnter2(reply);
+void NavigateTradeViewModel::reqEnter2() {
+  requestGC("250000_GC", {{"isPlayer", isPlayer ? 1 : 0}}, [this](const Value& reply) {
+    mapSea(reply);
+    changed(Topic::sea);
+  });
+}
+
+void NavigateTradeViewModel::reqNotice(bool isGold, Fn<void(const Value&)> done) {
+  requestGC("250001_GC", {{"isGold", isGold ? 1 : 0}}, [this, done](const Value& reply) {
+    randomShip(reply["mapPlayers"]);
+    done(reply);
+  });
+}
+
+void NavigateTradeViewModel::reqGetNotice(Callback done) {
+  reqNotice(false, [this, done](const Value& reply) {
+    getRefreshTime(reply["info"][1].integer());
+    changed(Topic::ships);
     done();
   });
 }
 
-void NavigateTradeViewModel::reqGetNotice(bool isGold, Callback done) {
-  requestGC("250001_GC", {{"isGold", isGold ? 1 : 0}}, [this, isGold, done](const Value& reply) {
-    randomShip(reply["mapPlayers"]);
-    if (!isGold) getRefreshTime(reply["info"][1].integer());
+void NavigateTradeViewModel::reqBuyNotice(int64_t price, Callback done) {
+  reqNotice(true, [this, price, done](const Value&) {
+    ++refreshTimes;
+    userModel::data().gold -= price;
+    changed(Topic::ships);
     done();
   });
 }
@@ -61,6 +77,7 @@ void NavigateTradeViewModel::reqActiveDetails(Fn<void(const Value&)> done) {
     if (reply.has("firstMvp")) firstMvp = reply["firstMvp"];
     myMvpName = reply["myMVPName"][1].text();
     saveConfigSpeed(myShipInfo ? myShipInfo->level : 0);
+    changed(Topic::awards);
     done(reply);
   });
 }
@@ -87,7 +104,8 @@ void NavigateTradeViewModel::reqGetAlliRankList(Fn<void(const Value&)> done) {
   });
 }
 
-void NavigateTradeViewModel::reqGoCity(Callback done) {
+void NavigateTradeViewModel::reqGoCity(int cityID, Callback done) {
+  citySelectID = cityID;
   requestGC("250005_GC", {{"destCityID", citySelectID}}, [this, done](const Value& reply) {
     if (myShipInfo) {
       myShipInfo->destCityID = citySelectID;
@@ -95,15 +113,18 @@ void NavigateTradeViewModel::reqGoCity(Callback done) {
       myShipInfo->departTime = timelib::getCurTime();
       if (!tMapShipInfo.empty() && tMapShipInfo.back().owner.isOwn()) tMapShipInfo.back() = *myShipInfo;
     }
+    changed(Topic::ships);
     done();
   });
 }
 
-void NavigateTradeViewModel::reqCityTrade(Callback done) {
+void NavigateTradeViewModel::reqCityTrade(int cityID, Callback done) {
+  citySelectID = cityID;
   baseCall("250006_GC", {{"cityID", citySelectID}}, [this, done](const Value& reply) {
     const Value& voyage = reply["info"];
     if (voyage.empty()) {
       tCityGoods = reply["goodsList"].rows<MarketRow>();
+      changed(Topic::goods);
       return done();
     }
     gUI::showTextOption({.texts = {"大人船只未到达目标城市"},
@@ -113,7 +134,7 @@ void NavigateTradeViewModel::reqCityTrade(Callback done) {
                              myShipInfo->cityID = voyage[2].asInt();
                              myShipInfo->destCityID = voyage[3].asInt();
                            }
-                           hooks.refreshCityView();
+                           changed(Topic::voyage);
                          }),
                          .showType = ShowType::okOnly});
   });
@@ -188,13 +209,14 @@ void NavigateTradeViewModel::reqShipInfo(PlayerKey owner, Fn<void(const ShipInfo
   });
 }
 
-void NavigateTradeViewModel::reqTroubleInfo(int64_t num, Callback done) {
-  requestGC("250011_GC", {{"num", num}}, [this, done](const Value& reply) {
+void NavigateTradeViewModel::reqTroubleInfo(int propID, int64_t num) {
+  requestGC("250011_GC", {{"num", num}}, [this, propID, num](const Value& reply) {
+    userModel::reduce({Award::prop(propID, num)});
     if (myShipInfo) {
       myShipInfo->arriveTime = reply["info"][1].integer();
       if (!tMapShipInfo.empty() && tMapShipInfo.back().owner.isOwn()) tMapShipInfo.back() = *myShipInfo;
     }
-    done();
+    changed(Topic::ships);
   });
 }
 
@@ -204,12 +226,14 @@ void NavigateTradeViewModel::reqTrouble(PlayerKey target, int robPropID, Callbac
   fields.set("propID", robPropID);
   const auto reload = [this, onRefused] {
     onRefused();
-    hooks.refreshMainView();
+    reqEnter2();
   };
   requestGC("250012_GC", fields,
-            [this, done](const Value& reply) {
+            [this, robPropID, done](const Value& reply) {
               const Value& info = reply["info"];
               const RobberyResult result{info[1].number(), info[2].number(), info[3].rows<Loot>()};
+              auto& props = userModel::data().props;
+              if (props.contains(robPropID)) props[robPropID].number -= 1;
               defendLog.insert(defendLog.begin(), {userModel::data().nickName, PlayerKey::own().areaType,
                                                    myShipInfo ? myShipInfo->allianceName : "", result.loot,
                                                    timelib::getCurTime()});
@@ -250,6 +274,7 @@ void NavigateTradeViewModel::reqGetPerAward(int grade, Fn<void(const Awards&)> d
     const Awards awards = Award::listFrom(reply["info"]);
     userModel::award(awards);
     isGetGrade.push_back(grade);
+    changed(Topic::awards);
     done(awards);
   });
 }
@@ -263,6 +288,7 @@ void NavigateTradeViewModel::reqGetAward(int rankType, Fn<void(const Awards&)> d
             alliRank.place = Rank::from(reply["info"][1]);
             if (std::ssize(isAward) < rewardType) isAward.resize(static_cast<size_t>(rewardType), 0);
             isAward[static_cast<size_t>(rewardType - 1)] = 1;
+            changed(Topic::awards);
             done(awards);
           },
           {.scope = RequestScope{.rankType = activeType}});
