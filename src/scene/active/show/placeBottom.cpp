@@ -31,7 +31,7 @@ void PlaceScreen::refreshBottomBtn(CardTarget target) {
   if (!holder.isExist()) return;
   holder.removeChildren();
   root_["_gRules"].show();
-  if (!model_.isCanJoin) return;
+  if (!model_.isCanJoin()) return;
   const Prefab bottom = holder.add(createPlacePiece("createBottom"));
   bottom_ = bottom;
   if (takeEntrant(target)) {

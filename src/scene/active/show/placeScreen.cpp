@@ -11,7 +11,6 @@
 #include "scene/active/show/rules.hpp"
 #include "scene/active/show/showViewModel.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -64,7 +63,7 @@ void PlaceScreen::build(int placeID, CardTarget target) {
   addColumns();
   if (placeID == 1 && model_.selectedInfo.placeID != 1) {
     imgHuman_ = root_["_gHuman"].add(newImage(showArt("other/man.png"))).setAnchor(0.5, 1).setScale(0.8);
-    imgHuman_.setVisible(timelib::getCurTime() < model_.activeTimeConfig.aEnd);
+    imgHuman_.setVisible(model_.phase() <= ActivityTime::Phase::running);
   }
   refreshBottomBtn(target);
   if (model_.isAfterResult()) {

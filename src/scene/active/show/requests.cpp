@@ -5,7 +5,6 @@
 #include "scene/active/show/rules.hpp"
 #include "scene/active/show/showViewModel.hpp"
 #include "scene/shared/contest/contestConfig.hpp"
-#include "tools/timelib.hpp"
 #include "util/mathlib.hpp"
 
 namespace show {
@@ -29,25 +28,24 @@ void ShowViewModel::send(const std::string& code, const Value& fields, Reply onR
 
 void ShowViewModel::reqEnter(const SceneParams& params, Reply enter) {
   rankType = params.values["rankType"].asInt(rankType);
-  activeTimeConfig = ActivityTime::last(multiUI::crossServerType, rankType).value_or(ActivityTime{});
+  activeTimeConfig = runOf(rankType);
   const auto onStates = [this, enter](const Value& awardStates) {
-    mappingEnter(awardStates);
-    reqEnter2(
-        keepingAlive([enter, awardStates](const Value& entry) { enter(Value::list({awardStates, entry})); }));
+    mapAwardStates(awardStates);
+    reqEnter2([enter] { enter(); });
   };
-  if (timelib::getCurTime() < activeTimeConfig.aEnd + activeTimeConfig.computeTime)
-    return onStates(nothingClaimed);
+  if (!isAfterResult()) return onStates(nothingClaimed);
   request("200500", {{"rewardType", selectionAward}}, onStates,
           {.scope = RequestScope{.rankType = rankType}});
 }
 
-void ShowViewModel::reqEnter2(Reply done) {
+void ShowViewModel::reqEnter2(Callback done) {
   send("130000_GC", {}, [this, done](const Value& reply) {
     const gReq::ConfigQuery query{
         .verNo = reply["verNo"], .rankType = rankType, .areaID = multiUI::areaID(rankType)};
     gReq::reqConfigGC(query, keepingAlive([this, done, reply](const Value& record) {
-                        mappingEnter3(record);
-                        done(Value::list({reply, record}));
+                        mapConfig(record);
+                        mapEntry(reply);
+                        done();
                       }));
   });
 }

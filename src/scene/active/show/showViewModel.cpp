@@ -22,10 +22,6 @@ const storageData::Slot<ShowStore, int> stores{storageData::tUserPerData,
 
 PlayerKey ownKey() { return {static_cast<int>(runtimeData::data().areaType), userModel::data().userID}; }
 
-std::optional<ActivityTime> runOf(int rankType) {
-  return ActivityTime::last(multiUI::crossServerType, rankType);
-}
-
 }  // namespace
 
 OwnEntry OwnEntry::from(const Value& row) {
@@ -84,11 +80,14 @@ Value ShowStore::toValue() const {
           {"resultList", results}};
 }
 
+ActivityTime ShowViewModel::runOf(int rankType) {
+  return ActivityTime::last(multiUI::crossServerType, rankType).value_or(ActivityTime{});
+}
+
 bool ShowViewModel::getIsOpen(int smallType) const {
-  const int64_t now = timelib::getCurTime();
-  for (const ActivityTime& time : ActivityTime::all(multiUI::crossServerType))
-    if (time.smallType == smallType && time.iStart <= now && now <= time.iEnd) return true;
-  return false;
+  return std::ranges::any_of(
+      ActivityTime::all(multiUI::crossServerType),
+      [smallType](const ActivityTime& time) { return time.smallType == smallType && time.isOpen(); });
 }
 
 NoticeGoto ShowViewModel::getIsNoticeGoto(int digit) const {
@@ -105,27 +104,22 @@ RequestScope ShowViewModel::scope() const {
           .isByUserID = true};
 }
 
-bool ShowViewModel::isAfterResult() const { return timelib::getCurTime() >= activeResTime; }
-
-void ShowViewModel::mappingEnterData(const Value& enterData) {
-  mappingEnter(enterData[1]);
-  mappingEnter3(enterData[2][2]);
-  mappingEnter2(enterData[2][1]);
+bool ShowViewModel::refusesSupport() const {
+  return activeTimeConfig.refusesFrom(ActivityTime::Phase::settling, {}, ActivityTime::playThroughEnd);
 }
 
-void ShowViewModel::mappingEnter(const Value& awardStates) {
+void ShowViewModel::mapAwardStates(const Value& awardStates) {
   const Value& states = awardStates["info"][1];
   isAward[chanceRankAward] = states[3].integer() == 1;
   isAward[selectionAward] = states[2].integer() == 1;
   const auto& addresses = userModel::data().crossUrl;
   // Without an address of its own the event leaves the last one standing.
   if (addresses.contains(rankType)) runtimeData::data().areaRankUrl = addresses.at(rankType);
-  activeTimeConfig = runOf(rankType).value_or(ActivityTime{});
-  activeResTime = activeTimeConfig.aEnd + activeTimeConfig.computeTime;
+  activeTimeConfig = runOf(rankType);
   if (store().iStart != activeTimeConfig.iStart) saveStore({.iStart = activeTimeConfig.iStart});
 }
 
-void ShowViewModel::mappingEnter2(const Value& reply) {
+void ShowViewModel::mapEntry(const Value& reply) {
   selectedInfo = OwnEntry::from(reply["myInfo"]);
   if (selectedInfo.outcome == notChosenID) selectedInfo.outcomeKind = 3;
   leaveMsg = reply["leaveMsg"].rows<ReceivedSupport>();
@@ -134,7 +128,7 @@ void ShowViewModel::mappingEnter2(const Value& reply) {
   tNotice = reply["toast"].rows<SupportNotice>();
 }
 
-void ShowViewModel::mappingEnter3(const Value& record) {
+void ShowViewModel::mapConfig(const Value& record) {
   config = Config::from(record);
   shiliFlag = show::shiliFlag(config.rankLimit, config.vipLimit, userModel::data().vipLV);
 }

@@ -100,13 +100,14 @@ class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
  public:
   bool getIsOpen(int smallType = 0) const override;
   NoticeGoto getIsNoticeGoto(int digit) const override;
+  // Maps the award states, the own entry and the configuration, then opens the screen.
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void reqEnter2(Reply done);
-  // The entry data as `reqEnter` hands it on.
-  void mappingEnterData(const Value& enterData);
-  void mappingEnter(const Value& awardStates);
-  void mappingEnter2(const Value& reply);
-  void mappingEnter3(const Value& record);
+  // The own entry and the configuration again, mapped before `done`: the re-entry at the result time.
+  void reqEnter2(Callback done);
+  // The award states come first: they name the cross-server address that the entry goes to.
+  void mapAwardStates(const Value& awardStates);
+  void mapEntry(const Value& reply);
+  void mapConfig(const Value& record);
 
   void reqEnterPlace(int placeID, Callback done);
   void reqChooseChiled(int childID, int placeID, Callback done);
@@ -125,7 +126,12 @@ class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
 
   const ShowKind& kind() const { return kindOf(rankType); }
   ActivityTime::Phase phase() const { return activeTimeConfig.phase(); }
-  bool isAfterResult() const;
+  // Dispatch and support, only while play runs.
+  bool isCanJoin() const { return phase() == ActivityTime::Phase::running; }
+  // From the result time, `aEnd` + `computeTime`.
+  bool isAfterResult() const { return phase() >= ActivityTime::Phase::claiming; }
+  // Support goes on through the last second of play; past it the controls tell so and refuse.
+  bool refusesSupport() const;
   std::vector<Child*> getChildInfo() const;
   std::vector<Prop*> getStoragePorpList() const;
   int propIndex() const;
@@ -149,7 +155,6 @@ class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
 
   int rankType = daughters.rankType;
   ActivityTime activeTimeConfig;
-  int64_t activeResTime = 0;
   Config config;
   int shiliFlag = 1;
   bool isAward[3] = {};  // [chanceRankAward], [selectionAward]
@@ -167,7 +172,6 @@ class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
   int64_t myChanceRank = 0;
   double myChance = 0;
   int64_t myShiliRank = 0;
-  bool isCanJoin = false;
   int selectPropID = 0;
   Awards tReward;
   OwedAwards owed;
@@ -177,6 +181,8 @@ class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
 
  private:
   void send(const std::string& code, const Value& fields, Reply onReply);
+  // The last run of the kind, when several match.
+  static ActivityTime runOf(int rankType);
   bool isResultListDue_ = true;
   int lastLine_ = 0;
 };

@@ -16,7 +16,6 @@
 #include "scene/active/show/supportAward.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/timelib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace show {
@@ -102,24 +101,21 @@ class Controls {
 
   void support() {
     gMusic::playEffect("button");
-    if (timelib::getCurTime() > model_.activeTimeConfig.aEnd) {
-      gUI::toast("活动已结束");
-    } else if (!isSupportQualified(model_)) {
-      gUI::toast(concat("大人势力未达到本服前", model_.config.rankLimit, "，无法声援"), 1000ms, 32);
-    } else if (held(prop_) <= 0) {
-      gUI::toast("道具不足");
-    } else {
-      const SupportTarget& target = model_.messData;
-      const PlayerKey own{static_cast<int>(runtimeData::data().areaType), userModel::data().userID};
-      const SupportOrder order{.isMyFlag = target.entrant.key() == own,
-                               .princeID = target.placeID,
-                               .target = target.entrant.key(),
-                               .targetName = target.entrant.nickname,
-                               .propID = prop_,
-                               .number = isFiveFold_ ? fiveFold : 1};
-      model_.reqSupport(order,
-                        root_.whileAlive([this, order](const SupportResult& result) { fly(order, result); }));
-    }
+    if (model_.refusesSupport()) return;
+    if (!isSupportQualified(model_))
+      return void(
+          gUI::toast(concat("大人势力未达到本服前", model_.config.rankLimit, "，无法声援"), 1000ms, 32));
+    if (held(prop_) <= 0) return void(gUI::toast("道具不足"));
+    const SupportTarget& target = model_.messData;
+    const PlayerKey own{static_cast<int>(runtimeData::data().areaType), userModel::data().userID};
+    const SupportOrder order{.isMyFlag = target.entrant.key() == own,
+                             .princeID = target.placeID,
+                             .target = target.entrant.key(),
+                             .targetName = target.entrant.nickname,
+                             .propID = prop_,
+                             .number = isFiveFold_ ? fiveFold : 1};
+    model_.reqSupport(order,
+                      root_.whileAlive([this, order](const SupportResult& result) { fly(order, result); }));
   }
 
   // The prop flies off, a light flashes, then the awards show.

@@ -13,7 +13,7 @@ class ShowRequests : public GameTest {
   void enter(int rankType) {
     SceneParams params;
     params.values = Value{{"rankType", rankType}};
-    model->reqEnter(params, [this](const Value& entry) { model->mappingEnterData(entry); });
+    model->reqEnter(params, [] {});
     walk("wait 100");
   }
 
@@ -154,7 +154,7 @@ TEST_F(ShowRequests, TheCeremonyPlaysOncePerEvent) {
   ShowStore stale = model->store();
   stale.iStart -= 86400;
   model->saveStore(stale);
-  model->mappingEnter(Value::fromJson("{}"));
+  model->mapAwardStates(Value::fromJson("{}"));
   EXPECT_FALSE(model->store().firstAward) << "a new event starts afresh";
   EXPECT_TRUE(model->store().resultList.empty());
 }
