@@ -65,6 +65,7 @@ void ShowViewModel::reqEnterPlace(int placeID, Callback done) {
       showPlaceInfo = PlaceSummary::from(reply["info"]);
       showPlaceRank = reply["rank"].rows<EntrantRow>();
       princeNum[placeID] = showPlaceInfo.entrants;
+      changed(Topic::counts);
       done();
     });
   });
@@ -79,6 +80,7 @@ void ShowViewModel::reqChooseChiled(int childID, int placeID, Callback done) {
          selectedInfo.placeID = placeID;
          princeNum[placeID] = mathlib::added(princeNum[placeID], 1);  // the count came from an answer
          if (Child* child = userModel::child(childID)) child->status = Child::Status::consort;
+         changed(Topic::dispatch);
          done();
        });
 }
@@ -134,6 +136,7 @@ void ShowViewModel::reqSupport(const SupportOrder& order, Fn<void(const SupportR
       otherTotalSupport = seen.totalSupport;
       showPlaceInfo.totalAttribute = seen.totalAttribute;
       showPlaceInfo.totalSupport = seen.totalSupport;
+      changed(Topic::counts);
     }
     done({spent, score, gained});
   });
@@ -144,6 +147,9 @@ void ShowViewModel::reqMessage(Callback done) {
     const PlayerData& player = userModel::data();
     myMessage = sortMyMessage(reply["info"].rows<ReceivedSupport>(),
                               {static_cast<int>(runtimeData::data().areaType), player.userID});
+    // They have been read.
+    leaveMsg.clear();
+    changed(Topic::messages);
     done();
   });
 }

@@ -82,9 +82,13 @@ class ShowView : public ModelScene<ShowViewModel> {
 
   void createMainView() {
     root_ = view().add(createPiece("createMainView"));
-    place_ = &root_.own<PlaceScreen>(root_, *model_,
-                                     PlaceScreen::MainScreen{.refreshBuild = [this] { refreshBuild(); },
-                                                             .refreshState = [this] { refreshState(); }});
+    place_ = &root_.own<PlaceScreen>(root_, *model_);
+    model_->onChange(root_, Topic::counts, [this] { refreshBuild(); });
+    model_->onChange(root_, Topic::dispatch, [this] {
+      refreshBuild();
+      refreshState();
+    });
+    model_->onChange(root_, Topic::messages, [this] { refreshMsgRed(); });
     gMusic::rePlayBGM("palace");
     const int rankType = model_->rankType;
     root_["_txtTip"].setText(introText(rankType));
@@ -240,26 +244,12 @@ class ShowView : public ModelScene<ShowViewModel> {
 
   void openMessages() {
     gMusic::playEffect("button");
-    model_->reqMessage(whileOpen([this] {
-      showMessageList(root_, *model_);
-      model_->leaveMsg.clear();
-      refreshMsgRed();
-    }));
-  }
-
-  CeremonyHooks ceremonyHooks() {
-    return {.ownResultClaim =
-                [this](Node parent, Callback done) {
-                  return createOwnResult(*model_,
-                                         {.group = parent, .onComplete = done, .iType = ResultForm::claim});
-                },
-            .showResultList = [this](Node parent) { showResultList(parent, *model_); }};
+    model_->reqMessage(whileOpen([this] { showMessageList(root_, *model_); }));
   }
 
   void openAwards() {
-    model_->reqEnterAwardList(whileOpen([this] {
-      createAwardPanel(view(), *model_, ceremonyHooks(), whileOpen([this] { refreshRedImg(); }));
-    }));
+    model_->reqEnterAwardList(
+        whileOpen([this] { createAwardPanel(view(), *model_, whileOpen([this] { refreshRedImg(); })); }));
   }
 
   void addChat() {

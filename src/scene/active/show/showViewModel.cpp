@@ -230,6 +230,46 @@ void ShowViewModel::sortSupport(int placeID) {
                           .fashionID = player.fashionID};
   }
   show::sortSupport(otherList, otherTotalAttribute, otherTotalSupport, ownKey(), builtOwn);
+  princeNum[placeID] = static_cast<int>(otherList.size());
+  changed(Topic::counts);
+}
+
+void ShowViewModel::resetSearchTotals() {
+  otherTotalAttribute = showPlaceInfo.totalAttribute;
+  otherTotalSupport = showPlaceInfo.totalSupport;
+}
+
+void ShowViewModel::showSupportTotals() {
+  resetSearchTotals();
+  changed(Topic::support);
+}
+
+void ShowViewModel::targetEntrant(const EntrantRow& row, int placeID) {
+  messData = {row, otherTotalAttribute, otherTotalSupport, placeID};
+}
+
+void ShowViewModel::targetOwnEntrant(int placeID) {
+  const Child* child = userModel::child(selectedInfo.childID);
+  const PlayerKey own = ownKey();
+  targetEntrant({.userID = own.userID,
+                 .server = own.server,
+                 .nickname = userModel::data().nickName,
+                 .childName = child ? child->nickName : "",
+                 .attribute = showPlaceInfo.attribute,
+                 .support = showPlaceInfo.support},
+                placeID);
+}
+
+void ShowViewModel::pickProp(int propID) {
+  selectPropID = propID;
+  changed(Topic::prop);
+}
+
+void ShowViewModel::seeChanceRow(int place) {
+  const ChanceRankRow& row = rankListInfo[place - 1];
+  if (row.key != ownKey()) return;
+  myChanceRank = place;
+  myChance = row.chance;
 }
 
 void ShowViewModel::isResAni(Callback onReady) {

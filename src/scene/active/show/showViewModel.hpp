@@ -96,6 +96,15 @@ struct SupportResult {
   Awards awards;
 };
 
+// What a change touches, for the parts of the screens that redraw alone.
+enum class Topic {
+  counts,    // the entrants of the places
+  dispatch,  // the own child went to a place, which counts it too
+  support,   // a support's totals, told once its awards have been seen
+  messages,  // the supports received since the last visit
+  prop,      // the support prop picked
+};
+
 class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
  public:
   bool getIsOpen(int smallType = 0) const override;
@@ -148,7 +157,17 @@ class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
   ShowStore store() const;
   void saveStore(const ShowStore& stored) const;
   void setSelectSupport(PlayerKey goal);
+  // The place's support list with the own entrant in it, which also counts the place's entrants.
   void sortSupport(int placeID);
+  // The search list's totals are the place's own again, as the place is drawn or a support's totals shown.
+  void resetSearchTotals();
+  void showSupportTotals();
+  // The entrant that the support card works on: one of the search list, or the own one of the place.
+  void targetEntrant(const EntrantRow& row, int placeID);
+  void targetOwnEntrant(int placeID);
+  void pickProp(int propID);
+  // The chance rank list finds the own row as it fills it.
+  void seeChanceRow(int place);
   std::string getTalkText(int kind, std::optional<int> pick = {});
   // A line of the place's dialogue; every caller passes variant 0. Empty past the script's end.
   ScriptLine getDialog(int placeID, int variant, int index) const;

@@ -10,8 +10,10 @@
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/show/noticeTicker.hpp"
+#include "scene/active/show/placeScreen.hpp"
 #include "scene/active/show/propStore.hpp"
 #include "scene/active/show/rules.hpp"
+#include "scene/active/show/sceneEffects.hpp"
 #include "scene/active/show/showViewModel.hpp"
 #include "scene/active/show/supportAward.hpp"
 #include "tools/animations.hpp"
@@ -42,8 +44,8 @@ int currentProp(const ShowViewModel& model) {
 
 class Controls {
  public:
-  Controls(Prefab root, ShowViewModel& model, const PlaceHooks& hooks)
-      : root_(root), model_(model), hooks_(hooks) {}
+  Controls(Prefab root, ShowViewModel& model, Node propNotice)
+      : root_(root), model_(model), propNotice_(propNotice) {}
 
   void build() {
     const bool isQualified = isSupportQualified(model_);
@@ -57,8 +59,8 @@ class Controls {
                                                              .onRelease = [this] { support(); },
                                                              .btnType = supportButtonType}));
     gUI::onClick(root_["_gSwitch"], [this] { flip(); });
-    gUI::onClick(root_["_gSlot"],
-                 [this] { showPropStore(root_, model_, root_.whileAlive([this] { refreshProp(); })); });
+    gUI::onClick(root_["_gSlot"], [this] { showPropStore(root_, model_); });
+    model_.onChange(root_, Topic::prop, [this] { refreshProp(); });
     refreshProp();
   }
 
@@ -145,20 +147,18 @@ class Controls {
   }
 
   void celebrate(int bursts) {
-    if (hooks_.fireworks) hooks_.fireworks(root_, bursts);
-    if (hooks_.propNotice) showOwnNotices(hooks_.propNotice, model_);
+    createFireworks({.gParent = root_, .number = bursts});
+    if (propNotice_) showOwnNotices(propNotice_, model_);
   }
 
   void afterSupport() {
     refreshProp();
-    if (hooks_.refreshAttr) hooks_.refreshAttr(model_.messData.totalSupport);
-    if (hooks_.refreshTop4Rank) hooks_.refreshTop4Rank();
-    if (hooks_.refreshCard) hooks_.refreshCard();
+    model_.showSupportTotals();
   }
 
   Prefab root_;
   ShowViewModel& model_;
-  PlaceHooks hooks_;
+  Node propNotice_;
   CommonButton button_;
   int prop_ = 0;
   bool isFiveFold_ = false;
@@ -170,26 +170,26 @@ bool isSupportQualified(const ShowViewModel& model) {
   return canSupport(model.shiliFlag, model.myShiliRank, model.config.rankLimit);
 }
 
-Node createSupportControls(Node bottom, ShowViewModel& model, const PlaceHooks& hooks) {
+Node createSupportControls(Node bottom, ShowViewModel& model, Node propNotice) {
   const Prefab root = bottom.add(createPiece("createSupportControls"));
-  root.own<Controls>(root, model, hooks).build();
+  root.own<Controls>(root, model, propNotice).build();
   return root;
 }
 
-void supportOwnEntrant(Node parent, const ShowViewModel& model, int placeID, const PlaceHooks& hooks) {
+void supportOwnEntrant(Node parent, const ShowViewModel& model, PlaceScreen& place) {
   gMusic::playEffect("button");
   if (!isSupportQualified(model)) {
     gUI::toast("大人未达到声援条件");
     return;
   }
   const int ownPlace = model.selectedInfo.placeID;
-  if (ownPlace == placeID) {
-    hooks.refreshBottomBtn(CardTarget::own);
+  if (ownPlace == place.currentPlace()) {
+    place.refreshBottomBtn(CardTarget::own);
     return;
   }
   gUI::showTextOption(
       {.texts = {"大人是否前往", DialogLine(model.palaceName(ownPlace), "orange", 24), "声援自己的子嗣？"},
-       .okListener = [hooks, ownPlace] { hooks.refreshShowPlace(ownPlace, CardTarget::own); },
+       .okListener = [&place, ownPlace] { place.refreshShowPlace(ownPlace, CardTarget::own); },
        .fontSize = 24,
        .okText = "前往",
        .cancelText = "再议",

@@ -65,6 +65,30 @@ TEST_F(ShowRequests, AFiveFoldSupportWithThreePropsNoticesThree) {
   EXPECT_EQ(model->princeNum[2], 11) << "the count of the answer";
 }
 
+TEST_F(ShowRequests, ASupportsTotalsAreToldOnlyOnceItsAwardsHaveBeenSeen) {
+  enter(415);
+  std::map<Topic, int> heard;
+  for (const Topic topic : {Topic::counts, Topic::dispatch, Topic::support, Topic::messages})
+    model->onChange(stage(), topic, [&heard, topic] { ++heard[topic]; });
+  model->reqSearch({6, 41201}, [] {});
+  model->reqSupport({.princeID = 2, .target = {6, 41201}, .targetName = "他", .propID = 3303},
+                    [](const auto&) {});
+  walk("wait 100");
+  EXPECT_EQ(heard, (std::map<Topic, int>{{Topic::counts, 1}})) << "the buildings count the place at once";
+  model->otherTotalSupport = -1;
+  model->showSupportTotals();
+  EXPECT_EQ(heard[Topic::support], 1);
+  EXPECT_EQ(model->otherTotalSupport, model->showPlaceInfo.totalSupport)
+      << "the search list's totals are the place's";
+
+  model->reqChooseChiled(4, 2, [] {});
+  model->reqMessage([] {});
+  walk("wait 100");
+  EXPECT_EQ(heard[Topic::dispatch], 1);
+  EXPECT_EQ(heard[Topic::messages], 1);
+  EXPECT_TRUE(model->leaveMsg.empty()) << "read once the list has answered";
+}
+
 TEST_F(ShowRequests, PublishedResultsAreAskedOncePerModel) {
   enter(415);
   model->reqAwardList([] {});
