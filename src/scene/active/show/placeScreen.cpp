@@ -104,17 +104,6 @@ void PlaceScreen::refreshTop4Rank() {
   const Node rows = root_["gRank/_gRows"];
   rows.removeChildren();
   const PlaceSummary& info = model_.showPlaceInfo;
-  if (model_.selectedInfo.placeID != 0) {
-    const Child* child = userModel::child(model_.selectedInfo.childID);
-    const PlayerKey own = ownKey();
-    pinOwnRow(model_.showPlaceRank, info.ownRank,
-              {.userID = own.userID,
-               .server = own.server,
-               .nickname = userModel::data().nickName,
-               .childName = child ? child->nickName : "",
-               .attribute = info.attribute,
-               .support = info.support});
-  }
   for (int position = 1; const EntrantRow& entrant : model_.showPlaceRank) {
     const Prefab row =
         rows.add(createPlacePiece("createRankRow")).at(0, firstRowY + rowStep * (position - 1));

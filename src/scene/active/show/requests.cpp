@@ -64,6 +64,7 @@ void ShowViewModel::reqEnterPlace(int placeID, Callback done) {
     reqMyRank([this, placeID, done, reply] {
       showPlaceInfo = PlaceSummary::from(reply["info"]);
       showPlaceRank = reply["rank"].rows<EntrantRow>();
+      pinOwnRow();
       princeNum[placeID] = showPlaceInfo.entrants;
       changed(Topic::counts);
       done();
@@ -78,6 +79,7 @@ void ShowViewModel::reqChooseChiled(int childID, int placeID, Callback done) {
          showPlaceRank = reply["rank"].rows<EntrantRow>();
          selectedInfo.childID = childID;
          selectedInfo.placeID = placeID;
+         pinOwnRow();
          princeNum[placeID] = mathlib::added(princeNum[placeID], 1);  // the count came from an answer
          if (Child* child = userModel::child(childID)) child->status = Child::Status::consort;
          changed(Topic::dispatch);
@@ -136,6 +138,7 @@ void ShowViewModel::reqSupport(const SupportOrder& order, Fn<void(const SupportR
       otherTotalSupport = seen.totalSupport;
       showPlaceInfo.totalAttribute = seen.totalAttribute;
       showPlaceInfo.totalSupport = seen.totalSupport;
+      pinOwnRow();
       changed(Topic::counts);
     }
     done({spent, score, gained});

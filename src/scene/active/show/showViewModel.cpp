@@ -9,6 +9,7 @@
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/show/lines.hpp"
+#include "scene/active/show/placeRules.hpp"
 #include "scene/active/show/rules.hpp"
 #include "scene/shared/contest/contestConfig.hpp"
 #include "tools/timelib.hpp"
@@ -210,6 +211,7 @@ void ShowViewModel::setSelectSupport(PlayerKey goal) {
   ShowStore stored = store();
   show::setSelectSupport(stored.selectSupport, {goal.server, goal.userID, messData.entrant.nickname});
   saveStore(stored);
+  changed(Topic::searches);
 }
 
 void ShowViewModel::sortSupport(int placeID) {
@@ -248,17 +250,22 @@ void ShowViewModel::targetEntrant(const EntrantRow& row, int placeID) {
   messData = {row, otherTotalAttribute, otherTotalSupport, placeID};
 }
 
-void ShowViewModel::targetOwnEntrant(int placeID) {
+EntrantRow ShowViewModel::ownEntrant() const {
   const Child* child = userModel::child(selectedInfo.childID);
   const PlayerKey own = ownKey();
-  targetEntrant({.userID = own.userID,
-                 .server = own.server,
-                 .nickname = userModel::data().nickName,
-                 .childName = child ? child->nickName : "",
-                 .attribute = showPlaceInfo.attribute,
-                 .support = showPlaceInfo.support},
-                placeID);
+  return {.userID = own.userID,
+          .server = own.server,
+          .nickname = userModel::data().nickName,
+          .childName = child ? child->nickName : "",
+          .attribute = showPlaceInfo.attribute,
+          .support = showPlaceInfo.support};
 }
+
+void ShowViewModel::pinOwnRow() {
+  if (selectedInfo.placeID != 0) show::pinOwnRow(showPlaceRank, showPlaceInfo.ownRank, ownEntrant());
+}
+
+void ShowViewModel::targetOwnEntrant(int placeID) { targetEntrant(ownEntrant(), placeID); }
 
 void ShowViewModel::pickProp(int propID) {
   selectPropID = propID;

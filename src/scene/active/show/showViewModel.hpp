@@ -103,6 +103,7 @@ enum class Topic {
   support,   // a support's totals, told once its awards have been seen
   messages,  // the supports received since the last visit
   prop,      // the support prop picked
+  searches,  // the players searched for lately
 };
 
 class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
@@ -200,6 +201,10 @@ class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
 
  private:
   void send(const std::string& code, const Value& fields, Reply onReply);
+  // The own entrant as the place's summary sees it.
+  EntrantRow ownEntrant() const;
+  // The place's top rows end on the own entrant when it ranks below them.
+  void pinOwnRow();
   // The last run of the kind, when several match.
   static ActivityTime runOf(int rankType);
   bool isResultListDue_ = true;

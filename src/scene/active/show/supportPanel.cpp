@@ -60,7 +60,9 @@ class Controls {
                                                              .btnType = supportButtonType}));
     gUI::onClick(root_["_gSwitch"], [this] { flip(); });
     gUI::onClick(root_["_gSlot"], [this] { showPropStore(root_, model_); });
-    model_.onChange(root_, Topic::prop, [this] { refreshProp(); });
+    // The slot counts what is held again once a support's awards have been seen.
+    for (const Topic topic : {Topic::prop, Topic::support})
+      model_.onChange(root_, topic, [this] { refreshProp(); });
     refreshProp();
   }
 
@@ -140,7 +142,7 @@ class Controls {
                  animations::popOut(light);
                  light.after(afterLight, [=, this] {
                    shield.removeSelf();
-                   createSupportAwardView(root_, result, [this] { afterSupport(); });
+                   createSupportAwardView(root_, result, [this] { model_.showSupportTotals(); });
                  });
                });
              }});
@@ -149,11 +151,6 @@ class Controls {
   void celebrate(int bursts) {
     createFireworks({.gParent = root_, .number = bursts});
     if (propNotice_) showOwnNotices(propNotice_, model_);
-  }
-
-  void afterSupport() {
-    refreshProp();
-    model_.showSupportTotals();
   }
 
   Prefab root_;

@@ -56,6 +56,7 @@ class SupportSearch {
     root_["_gImgBg"].add(newImage(concat("assets/image/scene2/show/bg/bg3_", rankType, ".jpg")));
     writeNotes();
     buildSearchBar();
+    model_.onChange(root_, Topic::searches, [this] { refreshSort(); });
     refreshSort();
     refreshList();
     decorate();
@@ -116,7 +117,6 @@ class SupportSearch {
     const PlayerKey goal{server_, static_cast<int64_t>(std::stod(typed))};
     model_.reqSearch(goal, root_.whileAlive([this, goal] {
       model_.setSelectSupport(goal);
-      refreshSort();
       createSupportCard(popup_.parent(), model_, place_, root_.whileAlive([this] { popup_.removeSelf(); }));
     }));
   }
