@@ -29,7 +29,7 @@ PlayerKey ownKey() { return {static_cast<int>(runtimeData::data().areaType), use
 PlaceScreen::PlaceScreen(Node scene, ShowViewModel& model) : scene_(scene), model_(model) {}
 
 void PlaceScreen::createShowPlace(int placeID) {
-  model_.tNoticeSupport.clear();
+  model_.clearOwnNotices();
   refreshShowPlace(placeID);
 }
 
