@@ -64,6 +64,10 @@ class AwardPanel {
     root_["_gTab2"].setVisible(hasTiers);
     tabs_[0] = gUI::pakTab(root_["_gTab1"], {.listener = [this] { showTab(selectionAward); }});
     if (hasTiers) tabs_[1] = gUI::pakTab(root_["_gTab2"], {.listener = [this] { showTab(chanceRankAward); }});
+    model_.onChange(root_, Topic::outcome, [this] {
+      rebuildStrip();
+      refreshRedImg2();
+    });
     tabs_[0].check();
     refreshRedImg2();
   }
@@ -139,12 +143,7 @@ class AwardPanel {
                                       .imgHaveGetXY = stampAt};
     options.rankFunc = [this] { openRank(); };
     options.awardFunc = [this] { claim(); };
-    options.settleFunc = [this] {
-      model_.reqEnterAwardList(root_.whileAlive([this] {
-        rebuildStrip();
-        refreshRedImg2();
-      }));
-    };
+    options.settleFunc = [this] { model_.reqEnterAwardList([] {}); };
     if (awardType_ == selectionAward) {
       const Status status = selectionStatus(model_);
       options.rankBtnType = multiTimeUI::RankKind::teamName;

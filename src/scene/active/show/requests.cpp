@@ -163,6 +163,7 @@ void ShowViewModel::reqEnterAwardList(Callback done) {
     selectedInfo.outcome = info[1].asInt();
     myChanceRank = info[2].integer();
     selectedInfo.outcomeKind = info[3].asInt();
+    changed(Topic::outcome);
     done();
   });
 }

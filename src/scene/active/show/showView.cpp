@@ -305,7 +305,7 @@ class ShowView : public ModelScene<ShowViewModel> {
 
   Prefab root_;
   PlaceScreen* place_ = nullptr;
-  Phase phase_ = Phase::before;
+  Phase phase_ = Phase::before;  // as last heard, to tell the end of play
   bool hasShownEnd_ = false;
   bool isCeremonyDue_ = true;  // one ceremony test a visit
 };

@@ -39,6 +39,7 @@ enum class Topic {
   messages,  // the supports received since the last visit
   prop,      // the support prop picked
   searches,  // the players searched for lately
+  outcome,   // the own outcome and chance rank, as the award list tells them
 };
 
 class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
