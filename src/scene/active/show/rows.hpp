@@ -73,4 +73,70 @@ struct SearchedPlayer {
   bool operator==(const SearchedPlayer&) const = default;
 };
 
+// The own entry, as the server keeps it, and the outcome kind that the award list tells.
+struct OwnEntry {
+  int placeID = 0, outcome = 0;  // outcome: 0 unsettled, the title's place id, or 6 not chosen
+  int childID = 0;
+  int64_t attribute = 0, totalAttribute = 0, support = 0, totalSupport = 0;
+  int outcomeKind = 0;  // 1 sure slot, 2 drawn, 3 not chosen
+
+  static OwnEntry from(const Value& row);
+};
+
+// A place seen from the player: its size, the own rank and entrant, and its totals.
+struct PlaceSummary {
+  int entrants = 0, ownRank = 0;
+  int64_t attribute = 0, totalAttribute = 0, support = 0, totalSupport = 0;
+
+  static PlaceSummary from(const Value& row);
+};
+
+// The entrant the support card works on.
+struct SupportTarget {
+  EntrantRow entrant;
+  int64_t totalAttribute = 0, totalSupport = 0;
+  int placeID = 0;
+
+  static SupportTarget from(const Value& row);
+};
+
+struct SupportNotice {
+  int64_t userID = 0;
+  std::string nickname;
+  int server = 0;
+  std::string supportedName;
+  int64_t score = 0;
+  int propID = 0;
+
+  static SupportNotice from(const Value& row);
+};
+
+struct ResultRow {
+  int placeID = 0;
+  int64_t totalAttribute = 0, totalSupport = 0;
+  std::vector<EntrantRow> chosen;
+
+  static ResultRow from(const Value& row);
+  Value toValue() const;
+};
+
+struct ChanceRankRow {
+  PlayerKey key;
+  std::string nickname;
+  double chance = 0;
+
+  static ChanceRankRow from(const Value& row);
+};
+
+// The per-user store of one kind; a new event starts it afresh.
+struct ShowStore {
+  int64_t iStart = 0;
+  bool firstAward = false;
+  std::vector<SearchedPlayer> selectSupport;
+  std::vector<ResultRow> resultList;
+
+  static ShowStore from(const Value& stored);
+  Value toValue() const;
+};
+
 }  // namespace show
