@@ -54,16 +54,9 @@ class MainView {
 
  private:
   void refreshCountdown() const {
-    const ActivityTime& time = model_.config.activeTimeConfig;
-    const int64_t now = timelib::getCurTime(), settled = time.aEnd + time.computeTime;
-    const Node line = main_["_txtCoolTime"];
-    if (now < time.aStart)
-      return (void)main_.fill("_txtCoolTime", "活动开始倒计时：", timelib::format(time.aStart - now));
-    if (now < time.aEnd)
-      return (void)main_.fill("_txtCoolTime", "活动倒计时：", timelib::format(time.aEnd - now));
-    if (now < settled)
-      return (void)main_.fill("_txtCoolTime", "结算倒计时：", timelib::format(settled - now));
-    line.setText("活动已结束");
+    const Countdown line = countdownAt(model_.config.activeTimeConfig, timelib::getCurTime());
+    if (line.left.empty()) return (void)main_["_txtCoolTime"].setText(line.label);
+    main_.fill("_txtCoolTime", line.label, line.left);
   }
 
   void refMinViewBlood() {

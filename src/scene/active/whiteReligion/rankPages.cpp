@@ -35,12 +35,10 @@ class LotusShop : public boss::ShopModel {
   int64_t points() const override { return model_->surplusIntegral; }
   // Any phase before the end may buy; after it the phase's text leads home.
   void reqExchange(const boss::ExchangeRow& row, Callback done) override {
-    const TimeStatus status = model_->getTimeStatus();
-    if (status.phase == Phase::over) {
-      gUI::showTextOption(
-          {.texts = {status.text}, .okListener = [] { gUI::homeORmap(); }, .showType = ShowType::okOnly});
+    const ActivityTime& time = model_->config.activeTimeConfig;
+    if (time.refusesFrom(ActivityTime::Phase::over,
+                         {.isDialog = true, .onAnswered = [] { gUI::homeORmap(); }}, edges))
       return;
-    }
     model_->reqShopOfExchange(row.id, [done](const Awards&) { done(); });
   }
 

@@ -18,11 +18,9 @@ constexpr int defaultRouteLength = 100;
 }  // namespace
 
 bool WhiteReligionViewModel::getIsOpen(int type) const {
-  const int64_t now = timelib::getCurTime();
-  for (const ActivityTime& time : ActivityTime::all(variantOf(type).bigType)) {
-    if (time.smallType == type && time.iStart <= now && now <= time.iEnd) return true;
-  }
-  return false;
+  return std::ranges::any_of(ActivityTime::all(variantOf(type).bigType), [type](const ActivityTime& time) {
+    return time.smallType == type && time.isOpen();
+  });
 }
 
 void WhiteReligionViewModel::setType(int activeType) {

@@ -5,6 +5,7 @@
 #include "scene/active/whiteReligion/whiteReligionViewModel.hpp"
 #include "server/script.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 
 namespace whiteReligion {
 namespace {
@@ -83,6 +84,19 @@ TEST_F(WhiteReligionModel, JoiningARouteStandsThePlayerAtItsStartAndCachesTheMap
   EXPECT_EQ(calls, 2);
   walk("expect not sent 280121");
   EXPECT_EQ(model->map.size(), 6u) << "the cached map of the same version";
+}
+
+TEST_F(WhiteReligionModel, TheEntryBarShowsEachCampaignFromItsPreviewThroughItsLastClaimingSecond) {
+  for (const int type : {localType, areaType}) {
+    const ActivityTime time = ActivityTime::last(variantOf(type).bigType, type).value();
+    for (const auto& [at, isOpen] : {std::pair{time.iStart - 1, false},
+                                     {time.iStart, true},
+                                     {time.iEnd, true},
+                                     {time.iEnd + 1, false}}) {
+      timelib::setCurTime(at);
+      EXPECT_EQ(model->getIsOpen(type), isOpen) << type << " at " << at - time.iStart;
+    }
+  }
 }
 
 TEST_F(WhiteReligionModel, ALinkRowServesTheTopPointOfItsOwnPlace) {
