@@ -98,7 +98,6 @@ class ChestPoint {
   void openChest() {
     model_.reqOpenChest(view_.whileAlive([this](const Awards& awards) {
       if (!awards.empty()) return playOpening(awards);
-      model_.chest.left = 0;
       gUI::showTextOption({.texts = {lateText},
                            .okListener = view_.whileAlive([this] { showEmpty(); }),
                            .showType = ShowType::okOnly});

@@ -9,6 +9,7 @@
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/whiteReligion/screens.hpp"
+#include "scene/active/whiteReligion/sidePanels.hpp"
 #include "scene/shared/boss/rules.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "scene/shared/phaseStrip/texts.hpp"
@@ -31,10 +32,9 @@ class MainView {
 
   void build() {
     gMusic::rePlayBGM("whiteLotus1");
-    SceneHooks& hooks = *screen_.hooks;
-    hooks.refMinViewBlood = main_.whileAlive([this] { refMinViewBlood(); });
-    hooks.refreshRedImg = main_.whileAlive([this] { refreshRedImg(); });
-    hooks.refreshChat = main_.whileAlive([this] { refreshChat(); });
+    model_.onChange(main_, Topic::entry, [this] { refMinViewBlood(); });
+    model_.onChange(main_, Topic::awardState, [this] { main_["_imgRed"].setVisible(model_.getRed()); });
+    model_.onChange(main_, Topic::route, [this] { refreshChat(); });
     refreshCountdown();
     gFunc::everySecond(main_, [this](int64_t) { refreshCountdown(); });
     const Variant& variant = model_.variant();
@@ -44,7 +44,7 @@ class MainView {
     refMinViewBlood();
     fillDates();
     wireButtons();
-    refreshRedImg();
+    model_.reqAwardDot();
     variant.isArea ? fillServers() : fillCondition();
     main_["_gRule"].add(
         gUI::createRuleBtn(ruleStyle, ruleTexts(), [] { gReq::reqClientPoint(ruleBehaviour); }));
@@ -128,23 +128,17 @@ class MainView {
   void wireButtons() const {
     gUI::onClick(main_["_btnShop"], [this] {
       gMusic::playEffect("button");
-      model_.reqShop(main_.whileAlive([this] { screen_.hooks->showExchangeShop(); }));
+      model_.reqShop(main_.whileAlive([this] { showExchangeShop(screen_); }));
     });
     gUI::onClick(main_["_btnAward"], [this] {
       gMusic::playEffect("button");
-      const Callback open = main_.whileAlive([this] { screen_.hooks->showRankPages(); });
+      const Callback open = main_.whileAlive([this] { showRankPages(screen_); });
       model_.isArea() ? open() : model_.reqEnterAwardList(open);
     });
     gUI::onClick(main_["_btnClose"], [] {
       gMusic::playEffect("button");
       gUI::homeORmap();
     });
-  }
-
-  void refreshRedImg() const {
-    const Callback show = main_.whileAlive([this] { main_["_imgRed"].setVisible(model_.getRed()); });
-    if (!model_.isArea()) return model_.reqEnterAwardList(show);
-    if (model_.isPlayer == 1) model_.reqAwardState(show);
   }
 
   void refreshChat() const {

@@ -34,6 +34,8 @@ void WhiteReligionViewModel::reqOpenChest(Fn<void(const Awards&)> done) {
     if (!awards.empty()) {
       finishPoint(PointState::finished);
       userModel::reduce(key);
+    } else {
+      chest.left = 0;  // emptied by others first
     }
     done(awards);
   });
