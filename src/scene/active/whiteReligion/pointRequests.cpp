@@ -64,7 +64,7 @@ void WhiteReligionViewModel::reqBaozdj(int64_t pointID, Done done) {
       gridData.openAward[cell.cellID] = cell;
       ++gridData.surNum;
     }
-    baoZdjNotice = reply["history"].rows<DigRecord>();
+    baoZdjNotice = reply["history"].rows<DigRow>();
     std::ranges::reverse(baoZdjNotice);
     awardMuch = reply["best"].rows<WeightedProp>();
     done();
@@ -90,7 +90,7 @@ void WhiteReligionViewModel::reqWajue(int cellID, Fn<void(int, const CellRow&)> 
       gridData.openAward[cell.cellID] = cell;
       ++gridData.surNum;
     }
-    baoZdjNotice = reply["history"].rows<DigRecord>();
+    baoZdjNotice = reply["history"].rows<DigRow>();
     std::ranges::reverse(baoZdjNotice);
     const CellRow* taken = getGridIsDrawAward(cellID);
     done(result, taken ? *taken : found);

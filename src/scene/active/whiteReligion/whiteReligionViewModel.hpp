@@ -171,7 +171,7 @@ class WhiteReligionViewModel : public ViewModel, public multiTimeUI::AwardState 
   Score hurtValue;
   ChestCount chest;
   Grid gridData;
-  std::vector<DigRecord> baoZdjNotice;
+  std::vector<DigRow> baoZdjNotice;
   std::vector<WeightedProp> awardMuch;
   std::vector<Offer> tMysteryShopConfig;
   PackPoint tRMBShopConfig;
