@@ -44,10 +44,11 @@ void WhiteReligionViewModel::reqOpenChest(Fn<void(const Awards&)> done) {
 void WhiteReligionViewModel::reqBuyCheatKey(Done done) {
   const Awards key = config.chest.key;
   const int64_t nodeID = myCurPoint ? myCurPoint->id : 0;
-  gated(Code::buyKey, {{"nodeID", nodeID}}, [key, done](const Value& reply) {
+  gated(Code::buyKey, {{"nodeID", nodeID}}, [this, key, done](const Value& reply) {
     for (const Award& award : key) userModel::award({Award::prop(award.id)});
     userModel::data().gold = reply["info"][1].integer();
-    done();
+    changed(Topic::holdings);
+    if (done) done();
   });
 }
 
@@ -145,6 +146,7 @@ void WhiteReligionViewModel::reqMysteryBuy(const Offer& offer, Done done) {
     finishPoint(PointState::finished);
     const bool isPower = offer.kind == Offer::Kind::power;
     servants.setServantAdd(offer.servantID, int(offer.kind), isPower ? offer.value : 1);
+    changed(Topic::holdings);
     done();
   });
 }

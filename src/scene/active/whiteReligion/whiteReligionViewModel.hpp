@@ -63,6 +63,7 @@ enum class Topic {
   entry,       // the entry answered again: the routes' shares and the boss
   route,       // the player joined a route
   awardState,  // the claim state of the rank award, as the award button's dot tells it
+  holdings,    // what a point's purchase spent and gave: silver, gold, the chest's key
 };
 
 class WhiteReligionViewModel : public ViewModel, public multiTimeUI::AwardState {
@@ -129,7 +130,7 @@ class WhiteReligionViewModel : public ViewModel, public multiTimeUI::AwardState 
   void reqGo(PointState goType, Done done);
   void reqChest(int64_t pointID, Done done);
   void reqOpenChest(Fn<void(const Awards&)> done);
-  void reqBuyCheatKey(Done done);
+  void reqBuyCheatKey(Done done = {});
   void reqBaozdj(int64_t pointID, Done done);
   // `done(result, cell)`; `failed` runs once a failure has been answered.
   void reqWajue(int cellID, Fn<void(int, const CellRow&)> done, Callback failed);
