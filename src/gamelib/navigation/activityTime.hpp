@@ -20,6 +20,7 @@ struct ActivityTimeDefaults {
 // Where a boundary second falls: each phase of an activity includes its first second, and its last one where
 // its activity keeps it there.
 struct ActivityEdges {
+  LastSecond preview = LastSecond::excluded;     // `aStart`
   LastSecond play = LastSecond::excluded;        // `aEnd`
   LastSecond settlement = LastSecond::excluded;  // `settledAt()`
   LastSecond claiming = LastSecond::excluded;    // `iEnd`
@@ -49,7 +50,8 @@ struct ActivityTime {
   static constexpr Edges halfOpen{};
   static constexpr Edges playThroughEnd{.play = LastSecond::included};
   static constexpr Edges claimThroughEnd{.claiming = LastSecond::included};
-  static constexpr Edges closed{LastSecond::included, LastSecond::included, LastSecond::included};
+  static constexpr Edges closed{
+      .play = LastSecond::included, .settlement = LastSecond::included, .claiming = LastSecond::included};
 
   int smallType = 0;
   int64_t iStart = 0;        // the preview begins

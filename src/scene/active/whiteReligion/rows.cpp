@@ -1,4 +1,4 @@
-#include "scene/active/whiteReligion/records.hpp"
+#include "scene/active/whiteReligion/rows.hpp"
 
 namespace whiteReligion {
 

@@ -96,14 +96,12 @@ struct CellRow {
   static CellRow from(const Value& row) { return {row[1].asInt(), Award::listFrom(row[2])}; }
 };
 
-struct DigRecord {
+struct DigRow {
   std::string name;
   Awards awards;
   int64_t area = 0;
 
-  static DigRecord from(const Value& row) {
-    return {row[1].text(), Award::listFrom(row[2]), row[3].integer()};
-  }
+  static DigRow from(const Value& row) { return {row[1].text(), Award::listFrom(row[2]), row[3].integer()}; }
 };
 
 // An offer of the mystery shop.
