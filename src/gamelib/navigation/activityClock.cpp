@@ -17,10 +17,10 @@ bool isWithin(int64_t time, int64_t end, LastSecond last) {
   return time < end || (time == end && last == LastSecond::included);
 }
 
-// The second on which a phase ends, as its count-down names it.
+// The second that a phase's count-down counts to: before the preview as in it, to the start of play.
 int64_t endOf(const ActivityTime& run, Phase phase) {
   switch (phase) {
-    case Phase::before: return run.iStart;
+    case Phase::before:
     case Phase::preview: return run.aStart;
     case Phase::running: return run.aEnd;
     case Phase::settling: return run.settledAt();

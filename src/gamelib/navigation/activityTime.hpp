@@ -27,7 +27,7 @@ struct ActivityEdges {
 };
 
 // A line for each phase: a pattern with "{1}" for the time left in the phase ("活动倒计时：{1}"), a text
-// without it ("结算中"), or nothing.
+// without it ("结算中"), or nothing. Before the preview, as in it, the time left is that until play begins.
 struct ActivityCountdownLines {
   std::string before, preview, running, settling, claiming, over;
 };

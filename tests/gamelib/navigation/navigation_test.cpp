@@ -315,6 +315,7 @@ TEST_F(Navigation, TheClockPutsEachBoundarySecondWhereItsVariantSays) {
                                  {400, "活动已结束"}}) {
     EXPECT_EQ(run.countdownAt(at, lines), line) << at;
   }
+  EXPECT_EQ(run.countdownAt(50, {.before = "距开始：{1}"}), "距开始：00:02:30");
 
   timelib::setCurTime(250);
   EXPECT_FALSE(run.refusesFrom(settling));
