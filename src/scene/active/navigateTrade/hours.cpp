@@ -49,15 +49,13 @@ void RefreshCountdown::refreshMoney(const NavigateTradeViewModel& model) const {
   const double total = std::ceil(model.perRank.totalFunds.value_or(model.perRank.funds));
   row.rich("_richTxtGold")
       .format("<text color = '6CFF00'>{1}/{2}</text>", numlib::Y(funds), numlib::Y(total));
-  layout::rightInX(row["_imgGold"].x() - row["_imgGold"].width() / 2, pairGap,
-                   {row["_imgGold"], row["_richTxtGold"]});
+  layout::rightInX(pairStartX, pairGap, {row["_imgGold"], row["_richTxtGold"]});
 }
 
 RefreshCountdown createRefreshCountdown(const std::shared_ptr<NavigateTradeViewModel>& model,
                                         const CountdownOptions& options) {
-  const RefreshCountdown countdown{options.parent.add(create("createRefreshTime"))};
-  const Prefab row = countdown.row;
-  row["_imgGold"].setX(options.sideX.value_or(pairX));
+  const Prefab row = options.parent.add(create("createRefreshTime"));
+  const RefreshCountdown countdown{row, options.sideX.value_or(pairX) - row["_imgGold"].width() / 2};
   if (options.sideX) row["_richTxtTime"].setX(-*options.sideX);
   countdown.refreshMoney(*model);
   const auto next = std::make_shared<int64_t>(model->isPopRefreshDue());
