@@ -20,13 +20,14 @@ struct ActivityTimeDefaults {
 // Where a boundary second falls: each phase of an activity includes its first second, and its last one where
 // its activity keeps it there.
 struct ActivityEdges {
+  LastSecond preview = LastSecond::excluded;     // `aStart`
   LastSecond play = LastSecond::excluded;        // `aEnd`
   LastSecond settlement = LastSecond::excluded;  // `settledAt()`
   LastSecond claiming = LastSecond::excluded;    // `iEnd`
 };
 
 // A line for each phase: a pattern with "{1}" for the time left in the phase ("活动倒计时：{1}"), a text
-// without it ("结算中"), or nothing.
+// without it ("结算中"), or nothing. Before the preview, as in it, the time left is that until play begins.
 struct ActivityCountdownLines {
   std::string before, preview, running, settling, claiming, over;
 };
@@ -49,7 +50,8 @@ struct ActivityTime {
   static constexpr Edges halfOpen{};
   static constexpr Edges playThroughEnd{.play = LastSecond::included};
   static constexpr Edges claimThroughEnd{.claiming = LastSecond::included};
-  static constexpr Edges closed{LastSecond::included, LastSecond::included, LastSecond::included};
+  static constexpr Edges closed{
+      .play = LastSecond::included, .settlement = LastSecond::included, .claiming = LastSecond::included};
 
   int smallType = 0;
   int64_t iStart = 0;        // the preview begins

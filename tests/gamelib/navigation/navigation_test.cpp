@@ -269,6 +269,7 @@ TEST_F(Navigation, TheClockPutsEachBoundarySecondWhereItsVariantSays) {
   using enum ActivityTime::Phase;
   const ActivityTime::Edges half = ActivityTime::halfOpen, play = ActivityTime::playThroughEnd,
                             claim = ActivityTime::claimThroughEnd, closed = ActivityTime::closed;
+  const ActivityTime::Edges shown{.preview = LastSecond::included};  // the preview shows its last second
   const struct {
     int64_t at;
     ActivityTime::Edges edges;
@@ -278,7 +279,8 @@ TEST_F(Navigation, TheClockPutsEachBoundarySecondWhereItsVariantSays) {
                {349, half, settling},   {350, half, claiming},   {399, half, claiming},
                {400, half, over},       {300, play, running},    {301, play, settling},
                {400, claim, claiming},  {401, claim, over},      {350, closed, settling},
-               {351, closed, claiming}, {400, closed, claiming}, {401, closed, over}};
+               {351, closed, claiming}, {400, closed, claiming}, {401, closed, over},
+               {200, closed, running},  {200, shown, preview},   {201, shown, running}};
   for (const auto& [at, edges, phase] : cases) EXPECT_EQ(run.phaseAt(at, edges), phase) << at;
 
   for (const auto& [at, end, isOpen] : {std::tuple{99, LastSecond::included, false},
@@ -294,7 +296,8 @@ TEST_F(Navigation, TheClockPutsEachBoundarySecondWhereItsVariantSays) {
                                         {399, half, 400},
                                         {300, closed, 301},
                                         {350, closed, 351},
-                                        {400, closed, 401}}) {
+                                        {400, closed, 401},
+                                        {150, shown, 201}}) {
     EXPECT_EQ(run.nextEdge(at, edges), next) << at;
   }
   EXPECT_EQ(run.nextEdge(400), std::nullopt);
@@ -312,6 +315,7 @@ TEST_F(Navigation, TheClockPutsEachBoundarySecondWhereItsVariantSays) {
                                  {400, "活动已结束"}}) {
     EXPECT_EQ(run.countdownAt(at, lines), line) << at;
   }
+  EXPECT_EQ(run.countdownAt(50, {.before = "距开始：{1}"}), "距开始：00:02:30");
 
   timelib::setCurTime(250);
   EXPECT_FALSE(run.refusesFrom(settling));

@@ -5,20 +5,20 @@ namespace {
 
 using groupBuy::AllServerShoppingViewModel;
 
-// Both halves, and the bar and the tier that the screen shows from them at once.
-void enterData(const Value& answer) {
+// Both answers as a list, and the bar and the tier that the screen shows from them at once.
+void answers(const Value& answer) {
   const auto model = std::make_shared<AllServerShoppingViewModel>();
-  model->mappingEnterData(answer);
+  model->mapAnswers(answer[1], answer[2]);
   model->progress();
   model->getToY();
 }
 
 const Registered<AnswerReader> readers[] = {
-    {"groupBuy.mappingEnter",
-     [](const Value& answer) { std::make_shared<AllServerShoppingViewModel>()->mappingEnter(answer); }},
-    {"groupBuy.mappingEnter2",
-     [](const Value& answer) { std::make_shared<AllServerShoppingViewModel>()->mappingEnter2(answer); }},
-    {"groupBuy.enterData", enterData},
+    {"groupBuy.reply",
+     [](const Value& answer) { std::make_shared<AllServerShoppingViewModel>()->mapAnswers(answer, {}); }},
+    {"groupBuy.config",
+     [](const Value& answer) { std::make_shared<AllServerShoppingViewModel>()->mapAnswers({}, answer); }},
+    {"groupBuy.answers", answers},
 };
 
 }  // namespace

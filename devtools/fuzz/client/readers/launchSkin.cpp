@@ -5,11 +5,11 @@ namespace {
 
 using launchSkin::LaunchSkinViewModel;
 
-// The holders of servants' skins, then of wives'.
+// The holders of servants' skins, then of wives', for the first open launch.
 const Registered<AnswerReader> readers[] = {
-    {"launchSkin.enter",
+    {"launchSkin.mapAnswers",
      [](const Value& answer) {
-       std::make_shared<LaunchSkinViewModel>()->mappingEnter(answer[1], answer[2]);
+       std::make_shared<LaunchSkinViewModel>()->mapAnswers({}, answer[1], answer[2]);
      }},
 };
 

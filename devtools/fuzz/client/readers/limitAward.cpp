@@ -6,8 +6,8 @@ namespace {
 using limitAward::LimitAwardViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"limitAward.mappingEnter",
-     [](const Value& answer) { std::make_shared<LimitAwardViewModel>()->mappingEnter(answer); }},
+    {"limitAward.mapEntered",
+     [](const Value& answer) { std::make_shared<LimitAwardViewModel>()->mapEntered(answer); }},
 };
 
 }  // namespace

@@ -6,8 +6,8 @@ namespace {
 using limitWelfare::LimitWelfareViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"limitWelfare.mappingEnter",
-     [](const Value& answer) { std::make_shared<LimitWelfareViewModel>()->mappingEnter(answer); }},
+    {"limitWelfare.mapEntered",
+     [](const Value& answer) { std::make_shared<LimitWelfareViewModel>()->mapEntered(answer); }},
 };
 
 }  // namespace

@@ -5,10 +5,10 @@ namespace {
 
 using luckyBuy::LuckyBuyViewModel;
 
-// Both halves, and what each round's card counts from them: its prizes and its draw.
-void enterData(const Value& answer) {
+// Both answers as a list, and what each round's card counts from them: its prizes and its draw.
+void answers(const Value& answer) {
   const auto model = std::make_shared<LuckyBuyViewModel>();
-  model->mappingEnterData(answer);
+  model->mapAnswers(answer[1], answer[2]);
   model->getCurRound();
   for (const luckyBuy::RoundConfig& config : model->tConfig) {
     if (const luckyBuy::Round* round = model->round(config.id)) config.getAwardNum(round->participants);
@@ -18,11 +18,11 @@ void enterData(const Value& answer) {
 }
 
 const Registered<AnswerReader> readers[] = {
-    {"luckyBuy.mappingEnter",
-     [](const Value& answer) { std::make_shared<LuckyBuyViewModel>()->mappingEnter(answer); }},
-    {"luckyBuy.mappingEnter2",
-     [](const Value& answer) { std::make_shared<LuckyBuyViewModel>()->mappingEnter2(answer); }},
-    {"luckyBuy.enterData", enterData},
+    {"luckyBuy.reply",
+     [](const Value& answer) { std::make_shared<LuckyBuyViewModel>()->mapAnswers(answer, {}); }},
+    {"luckyBuy.config",
+     [](const Value& answer) { std::make_shared<LuckyBuyViewModel>()->mapAnswers({}, answer); }},
+    {"luckyBuy.answers", answers},
 };
 
 }  // namespace

@@ -6,8 +6,8 @@ namespace {
 using multiDraw::MultiDrawAwardViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"multiDrawAward.mappingEnter",
-     [](const Value& answer) { std::make_shared<MultiDrawAwardViewModel>()->mappingEnter(answer); }},
+    {"multiDrawAward.mapEntered",
+     [](const Value& answer) { std::make_shared<MultiDrawAwardViewModel>()->mapEntered(answer); }},
 };
 
 }  // namespace

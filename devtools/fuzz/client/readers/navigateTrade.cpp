@@ -7,7 +7,7 @@ using navigateTrade::NavigateTradeViewModel;
 
 const Registered<AnswerReader> readers[] = {
     {"navigateTrade.enterData",
-     [](const Value& answer) { std::make_shared<NavigateTradeViewModel>()->mappingEnterData(answer); }},
+     [](const Value& answer) { std::make_shared<NavigateTradeViewModel>()->mapEntered(answer); }},
     {"navigateTrade.store",
      [](const Value& answer) { std::make_shared<NavigateTradeViewModel>()->mappingStore(answer); }},
 };

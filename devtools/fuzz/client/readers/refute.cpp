@@ -6,12 +6,11 @@ namespace {
 using refute::RefuteViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"refute.mappingEnter",
-     [](const Value& answer) { std::make_shared<RefuteViewModel>()->mappingEnter(answer); }},
-    {"refute.mappingEnter2",
-     [](const Value& answer) { std::make_shared<RefuteViewModel>()->mappingEnter2(answer); }},
-    {"refute.mappingEnter3",
-     [](const Value& answer) { std::make_shared<RefuteViewModel>()->mappingEnter3(answer); }},
+    {"refute.mapAwardStates",
+     [](const Value& answer) { std::make_shared<RefuteViewModel>()->mapAwardStates(answer); }},
+    {"refute.mapBracket",
+     [](const Value& answer) { std::make_shared<RefuteViewModel>()->mapBracket(answer); }},
+    {"refute.mapConfig", [](const Value& answer) { std::make_shared<RefuteViewModel>()->mapConfig(answer); }},
 };
 
 }  // namespace

@@ -5,9 +5,14 @@ namespace {
 
 using show::ShowViewModel;
 
-const Registered<AnswerReader> readers[] = {
-    {"show.enterData",
-     [](const Value& answer) { std::make_shared<ShowViewModel>()->mappingEnterData(answer); }},
-};
+// The award states, then the entry and the configuration, in the order that the entry maps them.
+void mapAnswers(const Value& answer) {
+  const auto model = std::make_shared<ShowViewModel>();
+  model->mapAwardStates(answer[1]);
+  model->mapConfig(answer[2][2]);
+  model->mapEntry(answer[2][1]);
+}
+
+const Registered<AnswerReader> readers[] = {{"show.mapAnswers", mapAnswers}};
 
 }  // namespace

@@ -6,8 +6,8 @@ namespace {
 using specialFunds::SpecialFundsViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"specialFunds.mappingEnter",
-     [](const Value& answer) { std::make_shared<SpecialFundsViewModel>()->mappingEnter(answer); }},
+    {"specialFunds.mapEntered",
+     [](const Value& answer) { std::make_shared<SpecialFundsViewModel>()->mapEntered(answer); }},
 };
 
 }  // namespace

@@ -6,8 +6,8 @@ namespace {
 using sundry::SundryViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"sundry.mappingEnter",
-     [](const Value& answer) { std::make_shared<SundryViewModel>()->mappingEnter(answer); }},
+    {"sundry.mapEntered",
+     [](const Value& answer) { std::make_shared<SundryViewModel>()->mapEntered(answer); }},
 };
 
 }  // namespace

@@ -6,8 +6,8 @@ namespace {
 using warlords::WarlordsViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"warlords.mappingEnter",
-     [](const Value& answer) { std::make_shared<WarlordsViewModel>()->mappingEnter(answer); }},
+    {"warlords.mapEntered",
+     [](const Value& answer) { std::make_shared<WarlordsViewModel>()->mapEntered(answer); }},
 };
 
 }  // namespace

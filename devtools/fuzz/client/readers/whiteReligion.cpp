@@ -9,7 +9,7 @@ using namespace whiteReligion;
 void enter(int type, const Value& answer) {
   const auto model = std::make_shared<WhiteReligionViewModel>();
   model->setType(type);
-  model->mappingEnter(answer);
+  model->mapEntered(answer);
 }
 
 const Registered<AnswerReader> readers[] = {

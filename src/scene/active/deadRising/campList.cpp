@@ -27,8 +27,7 @@ class CampList : MapList {
       : MapList(siege, popup, root, {.arrived = "抵达倒计时：<text color = 'df320a' >结算中</text>"}) {}
 
   void build() {
-    siege_.refreshThrowZombieListByTime = root_.whileAlive([this] { tick(); });
-    siege_.refreshThrowZombieList = root_.whileAlive([this] { refresh({}); });
+    siege_.marchBeat.listen(root_, [this] { tick(); });
     const Node tabs = root_["_gTab"];
     const std::array<cui::Button, 3> buttons{
         tabs.f("btn1").as<cui::Button>(), tabs.f("btn2").as<cui::Button>(), tabs.f("btn3").as<cui::Button>()};
@@ -51,8 +50,7 @@ class CampList : MapList {
                    .label = chosen ? gFunc::getPlatString(*chosen) : "所有",
                    .choices = choices,
                    .onChoose = root_.whileAlive([this](int index) {
-                     model().iSortArea =
-                         index == 0 ? std::nullopt : std::optional(model().tJoinArea[size_t(index) - 1]);
+                     model().chooseCampServer(index);
                      showCampListTab(camps);
                    })});
   }

@@ -8,11 +8,9 @@ namespace deadRising {
 namespace {
 
 class DeadRisingView : public ModelScene<DeadRisingViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     gMusic::rePlayBGM("whiteLotus2");
     userModel::data().isPlay = false;
-    model_->isArea(params.values["openType"].asInt(allianceCamps));
-    model_->mappingEnterData(params.enterData);
     multiTimeUI::init(model_);
     Siege& siege = view().own<Siege>(Siege{.model = model_, .view = view()});
     createMainView(siege);

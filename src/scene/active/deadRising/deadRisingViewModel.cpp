@@ -40,18 +40,10 @@ RequestScope DeadRisingViewModel::scope() const {
   return {.rankType = activeType, .areaID = areaID, .areaType = areaType, .isByUserID = true};
 }
 
-OpenRun findRun(const std::vector<ActivityTime>& runs, int smallType, int64_t now) {
-  OpenRun found;
-  for (const ActivityTime& time : runs) {
-    if (time.smallType != smallType) continue;
-    found.time = time;
-    if (time.iStart <= now && now <= time.iEnd) return {true, time};
-  }
-  return found;
-}
-
 bool DeadRisingViewModel::getIsOpen(int smallType) const {
-  return findRun(ActivityTime::all(crossServerType), smallType, timelib::getCurTime()).isOpen;
+  return std::ranges::any_of(ActivityTime::all(crossServerType), [smallType](const ActivityTime& run) {
+    return run.smallType == smallType && run.isOpen();
+  });
 }
 
 NoticeGoto DeadRisingViewModel::getIsNoticeGoto(int digit) const {
@@ -70,27 +62,27 @@ void DeadRisingViewModel::reqEnter(const SceneParams& params, Reply enter) {
   isArea(params.values["openType"].asInt(allianceCamps));
   request("200500", {},
           [this, enter](const Value& awardStates) {
-            mappingEnter(awardStates);
-            reqEnter2([this, enter, awardStates](const Value& entry) {
+            mapAwardStates(awardStates);
+            reqEntry([this, enter](const Value& entry) {
               const gReq::ConfigQuery query{
                   .verNo = entry["verNo"], .rankType = activeType, .areaID = areaID};
-              gReq::reqConfigGC(query, keepingAlive([enter, awardStates, entry](const Value& config) {
-                                  enter(Value::list({awardStates, entry, config}));
+              gReq::reqConfigGC(query, keepingAlive([this, enter, entry](const Value& config) {
+                                  mapAnswers(entry, config);
+                                  enter();
                                 }));
             });
           },
           {.isReservationRefused = true, .scope = RequestScope{.rankType = activeType}});
 }
 
-void DeadRisingViewModel::reqEnter2(Reply done) {
+void DeadRisingViewModel::reqEntry(Reply done) {
   mappingEnterUrl();
   ask("330000_GC", {{"hasVoucher", isPlayer}}, done, {});
 }
 
-void DeadRisingViewModel::mappingEnterData(const Value& enterData) {
-  mappingEnter(enterData[1]);
-  mappingEnter2(enterData[2]);
-  mappingEnter3(enterData[3]);
+void DeadRisingViewModel::mapAnswers(const Value& entry, const Value& config) {
+  mapEntry(entry);
+  mapConfig(config);
 }
 
 std::string DeadRisingViewModel::mappingEnterUrl() {
@@ -104,7 +96,7 @@ std::string DeadRisingViewModel::mappingEnterUrl() {
   return address;
 }
 
-void DeadRisingViewModel::mappingEnter(const Value& reply) {
+void DeadRisingViewModel::mapAwardStates(const Value& reply) {
   const Value& info = reply["info"];
   if (!info.empty()) {
     for (int slot = 1; slot <= 2; ++slot) tAwardState[size_t(slot) - 1] = info[1][slot].asInt();
@@ -119,7 +111,7 @@ void DeadRisingViewModel::getIsCanJoin(int canJoin) {
   userModel::data().isPlayer = holds && canJoin == 1 ? 1 : 2;
 }
 
-void DeadRisingViewModel::mappingEnter2(const Value& reply) {
+void DeadRisingViewModel::mapEntry(const Value& reply) {
   activeTimeConfig = ActivityTime::last(crossServerType, activeType, timeDefaults).value_or(ActivityTime{});
   const Value& info = reply["info"];
   getIsCanJoin(info[1].asInt());
@@ -130,11 +122,11 @@ void DeadRisingViewModel::mappingEnter2(const Value& reply) {
   allianceName = info[3].text();
   allianceID = info[4].integer();
   const int64_t now = timelib::getCurTime();
-  iActiveEarlyEndTime =
-      myInfo.earlyEnd == 1 && now < activeTimeConfig.aEnd ? now - earlyEndLead : activeTimeConfig.aEnd;
+  const bool isPlaying = activeTimeConfig.phaseAt(now) <= ActivityTime::Phase::running;
+  iActiveEarlyEndTime = myInfo.earlyEnd == 1 && isPlaying ? now - earlyEndLead : activeTimeConfig.aEnd;
 }
 
-void DeadRisingViewModel::mappingEnter3(const Value& config) {
+void DeadRisingViewModel::mapConfig(const Value& config) {
   deadViewInfo = Config::from(config, isServerCamps);
   const storageData::Slot<SiegeMemory>& slot = isServerCamps ? serverMemory : allianceMemory;
   if (slot.get().iStart != activeTimeConfig.iStart) {
@@ -170,6 +162,24 @@ int DeadRisingViewModel::checkInRankByRankType(int, int rankType, const Rank&) c
 boss::WindowStatus DeadRisingViewModel::getTimeStatus() const {
   return boss::windowStatus(activeTimeConfig, iActiveEarlyEndTime + activeTimeConfig.computeTime,
                             {.start = true, .end = true});
+}
+
+ActivityTime DeadRisingViewModel::campClock() const {
+  return mainClock(activeTimeConfig, iActiveEarlyEndTime);
+}
+
+void DeadRisingViewModel::fightLongConnectData(const Value& push) {
+  fight.takePush(push);
+  if (fight.isDead()) isMyKill = false;
+}
+
+void DeadRisingViewModel::chooseCampServer(int choice) {
+  iSortArea = choice == 0 ? std::nullopt : std::optional(tJoinArea[size_t(choice) - 1]);
+}
+
+void DeadRisingViewModel::readDefenceNews() {
+  isShowDefendViewRed = 0;
+  changed(Topic::defenceNews);
 }
 
 PlayerKey DeadRisingViewModel::ownCamp() const { return {isServerCamps ? 0 : allianceID, areaType}; }

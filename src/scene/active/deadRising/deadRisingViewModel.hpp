@@ -51,12 +51,11 @@ struct GateReport {
   bool isMismatch = false;  // the server counted other hits: sync instead
 };
 
-// The last run of the type, or the first open one.
-struct OpenRun {
-  bool isOpen = false;
-  std::optional<ActivityTime> time;
+// What a change touches, for the parts of the screens that redraw alone.
+enum class Topic {
+  ranks,        // the rank lists and the own standing, which the defend map's strip shows
+  defenceNews,  // whether defence messages wait unread
 };
-OpenRun findRun(const std::vector<ActivityTime>& runs, int smallType, int64_t now);
 
 class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
  public:
@@ -65,19 +64,22 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   bool getIsOpen(int smallType) const override;
   NoticeGoto getIsNoticeGoto(int digit) const override;
   void isArea(int type);
+  // The award states, the entry and the configuration, each mapped as it answers; the scene opens on a
+  // ready model.
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void reqEnter2(Reply done);
+  void reqEntry(Reply done);
   std::string mappingEnterUrl();
-  void mappingEnter(const Value& reply);
-  void mappingEnter2(const Value& reply);
-  void mappingEnter3(const Value& config);
-  // The entry triple, in order.
-  void mappingEnterData(const Value& enterData);
+  void mapAwardStates(const Value& reply);
+  void mapAnswers(const Value& entry, const Value& config);
+  void mapEntry(const Value& reply);
+  void mapConfig(const Value& config);
   void getIsCanJoin(int canJoin);
 
   int rankState(int activeType, int rankType, const Rank& = {}) const override;
   int checkInRankByRankType(int activeType, int rankType, const Rank& = {}) const override;
   boss::WindowStatus getTimeStatus() const;
+  // The dates as this camp lives them: its play ends where its fighting ended.
+  ActivityTime campClock() const;
   bool isOpenNow() const { return getTimeStatus().status == boss::Window::open; }
   // At most five, the own among them: 1 camps, 2 players.
   std::vector<SiegeRankRow> getMainRankData(int rankType) const;
@@ -100,11 +102,24 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   void storeZombieNum() const;
   SiegeMemory memory() const;
 
+  // What the screens choose or have seen.
+  // The camp list's server filter: 0 every server, else the joined server by its place from 1.
+  void chooseCampServer(int choice);
+  // The zombie list's order, by its place in `March::listOrders` from 1.
+  void chooseZombieOrder(int order) { iSortTypeZombie = order; }
+  // The strip's tab, 1 camps and 2 players, which the lists over the map reload too.
+  void chooseStripTab(int tab) { stripTab_ = tab; }
+  // The player has opened the defence messages.
+  void readDefenceNews();
+
   // Requests. `failed` runs after a refusal or failure has been answered, as for a touch shield.
   void reqEnterRanking(Callback done, Callback failed = {});
   void reqAllianceVote(Reply done, Callback failed = {});
   void reqVote(int64_t mvpUserID, Reply done, Callback failed = {});
+  // 1 players, 2 camps; it announces the ranks, as a sync of the own map does when the gate has moved.
   void reqRankList(int listType, Callback done, Callback failed = {});
+  // The list of the strip's open tab.
+  void reqStripRanks(Callback done, Callback failed = {}) { reqRankList(3 - stripTab_, done, failed); }
   void reqCrashDoor(const Zombies& crashed, Side side, Fn<void(const GateReport&)> done,
                     Callback failed = {});
   void reqEnterdefendMap(Callback done, Callback failed = {});
@@ -126,7 +141,10 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   void reqActivityShop(Callback done, Callback failed = {});
   void reqShopBuy(int buyID, int64_t useGold, Callback done, Callback failed = {});
   void reqShopOfExchange(int exchangeID, Callback done, Callback failed = {});
-  void fightLongConnectData(const Value& push) { fight.takePush(push); }
+  // Another player's fight; a zombie that it killed is not the player's kill.
+  void fightLongConnectData(const Value& push);
+  // An enemy's gate fell, as its map's push tells.
+  void enemyGateFell() { attackView.map.gateHP = 0; }
   // Push 18302 on a map; nothing for the gate's own events.
   std::optional<Diff> LongConnectHandleZombie(const Value& push, Side side);
 
@@ -153,7 +171,6 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   std::vector<int64_t> tJoinArea;
   ActivityTime activeTimeConfig;
   int64_t iActiveEarlyEndTime = 0;
-  int isActiveEnd = 0;
   std::string allianceName;
   int64_t allianceID = 0;
   MyInfo myInfo;
@@ -172,7 +189,6 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   int64_t isShowDefendViewRed = 0;
   int iSortTypeZombie = 1;
   std::optional<int64_t> iSortArea;  // none: every server
-  int tabIndex = 1;
   int64_t qiangHuaTimes = 0, surplusIntegral = 0;
   boss::ShopCounts shopCounts;
   std::map<int64_t, VoteTally> mvpVoteData;
@@ -182,7 +198,6 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   bool upDown = false;
   ZombieFight fight;
   bool isMyKill = false;
-  bool isNpcDead = false, isOpenShopOrServant = false, isFightAnimation = false;
   Config deadViewInfo;
 
  protected:
@@ -193,6 +208,8 @@ class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
   Value campFields(Side side, const char* group, const char* area) const;
   void takeGate(Side side, int64_t gateHP);
   bool isOwn(PlayerKey player) const;
+
+  int stripTab_ = 1;
 };
 
 }  // namespace deadRising

@@ -55,7 +55,6 @@ class DefendMap {
 
   void publish() {
     siege_.defendMapGroup = group_;
-    siege_.defendtouchMask = root()["_touchMask"];
     siege_.createDefendChat = group_.whileAlive([this] {
       siege_.deleteDefendChat();
       chat_ = campChat(siege_, root()["_gNotice"], mapChatDrop);
@@ -65,7 +64,7 @@ class DefendMap {
       tick_.cancel();
       map_.leaveMapLink();
     });
-    siege_.refreshDefendViewRed = group_.whileAlive([this] { refreshRed(); });
+    model().onChange(group_, Topic::defenceNews, [this] { refreshRed(); });
     siege_.leaveDefendMap = group_.whileAlive([this] { leave(); });
     siege_.returnDefMap =
         group_.whileAlive([this](Callback then, Callback failed) { returnDefMap(then, failed); });
@@ -116,8 +115,7 @@ class DefendMap {
       syncDefendMap([this] { startDefendMarchTick(); });
     }
     refreshNextWave(now);
-    siege_.refreshZombieListByTime();
-    siege_.refreshThrowZombieListByTime();
+    siege_.marchBeat.emit();
   }
 
   void report(const Zombies& arrived) {
@@ -125,7 +123,7 @@ class DefendMap {
     model().reqCrashDoor(arrived, Side::defend, group_.whileAlive([this](const GateReport& report) {
       if (report.hits > 0) {
         map_.playGateCrashEffect();
-        siege_.reloadRankStrip();
+        model().reqStripRanks({});
       }
       map_.refreshGateView();
       if (map_.checkGateFallen([this] { endDefendMap(); })) return;
@@ -138,14 +136,11 @@ class DefendMap {
   }
 
   void syncDefendMap(Callback then, Callback failed = {}) {
-    const int64_t gateBefore = model().defendMap.gateHP;
     if (!model().isOpenNow()) return endOfDay();
-    model().reqRefreshZombie(Side::defend,
-                             group_.whileAlive([this, gateBefore, then](const std::optional<Diff>& diff) {
-                               if (model().defendMap.gateHP != gateBefore) siege_.refreshMainTopRank();
-                               map_.applyMapSync(diff, [this] { endDefendMap(); });
-                               then();
-                             }),
+    model().reqRefreshZombie(Side::defend, group_.whileAlive([this, then](const std::optional<Diff>& diff) {
+      map_.applyMapSync(diff, [this] { endDefendMap(); });
+      then();
+    }),
                              failed);
   }
 
@@ -176,7 +171,7 @@ class DefendMap {
     model().reqFightView(zombie.id, group_.whileAlive([this, zombie] {
       siege_.clearDefendMap();
       openFightView(siege_, zombie, group_.whileAlive([this] {
-        siege_.reloadRankStrip();
+        model().reqStripRanks({});
         returnDefMap({});
       }));
     }));

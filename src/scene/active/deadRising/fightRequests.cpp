@@ -33,7 +33,7 @@ void DeadRisingViewModel::reqStartFight(int64_t zombieID, int kind, int servantI
   const Value fields{{"npcID", zombieID > 0 ? zombieID : 1},
                      {"servantID", servantID},
                      {"servantPower", servantModel::getFightValue(servantID)}};
-  const auto fought = [this, kind, done](const Value& answer) {
+  const auto fought = [this, zombieID, kind, done](const Value& answer) {
     if (answer.has("welfare")) {
       userModel::setServantAdd(answer["welfare"].rows<Leveled>());
       return done(true, DispatchGain::none);
@@ -57,6 +57,10 @@ void DeadRisingViewModel::reqStartFight(int64_t zombieID, int kind, int servantI
       surplusIntegral = mathlib::added(surplusIntegral, row.killPoints);
       if (fight.grantsDispatch && kind >= 1 && kind <= kindCount)
         gain = dispatchGain(tHaveZombieProps[size_t(kind) - 1], deadViewInfo.other.freeCap);
+    }
+    // The defend map's row shows the HP that the fight left.
+    for (Zombie& row : defendMap.zombies) {
+      if (row.id == zombieID) row.hp = fight.hpLeft;
     }
     done(false, gain);
   };

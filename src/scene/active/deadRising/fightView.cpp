@@ -51,7 +51,6 @@ class SiegeFight : public boss::FightModel, public std::enable_shared_from_this<
         zombie_.id, zombie_.kind, servantID,
         [self = shared_from_this(), done](bool welfareChanged, DispatchGain gain) {
           if (welfareChanged) return done(boss::FightReply::welfareChanged);
-          self->writeHP(self->data().fight.hpLeft);
           self->take(gain);
           done(boss::FightReply::fought);
         },
@@ -105,7 +104,6 @@ class SiegeFight : public boss::FightModel, public std::enable_shared_from_this<
         push["AttackNickName"].text() == me.nickName)
       return false;
     data().fightLongConnectData(push);
-    if (data().fight.isDead()) data().isMyKill = false;
     take();
     return true;
   }
@@ -132,13 +130,6 @@ class SiegeFight : public boss::FightModel, public std::enable_shared_from_this<
                                        .pointsBonus = kind.killPoints,
                                        .capLine = shown.capLine,
                                        .onBoard = killBoardAwards(source, zombie_.kind, data().activeType)};
-  }
-
-  // The caller's row shows the HP that the fight left.
-  void writeHP(double hp) const {
-    for (Zombie& row : data().defendMap.zombies) {
-      if (row.id == zombie_.id) row.hp = hp;
-    }
   }
 
   Siege& siege_;  // only while the panel, which holds this, is open

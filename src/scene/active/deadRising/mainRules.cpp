@@ -1,35 +1,44 @@
 #include "scene/active/deadRising/mainRules.hpp"
 
-#include "tools/markup.hpp"
 #include "tools/timelib.hpp"
+#include "util/stringUtil.hpp"
 
 namespace deadRising {
 namespace {
 
 constexpr size_t shownServers = 4;
 
-std::string line(const char* caption, const char* color, const std::string& value) {
-  return markup::format("{1}<text color = '{2}' isFull = 1>{3}</text>", caption, color, value);
-}
+using Phase = ActivityTime::Phase;
+
+const std::string counting = "活动倒计时：<text color = '6CFF00' isFull = 1>{1}</text>";
+const ActivityTime::CountdownLines lines{
+    .preview = counting,
+    .running = counting,
+    .settling = "活动倒计时：<text color = '6CFF00' isFull = 1>结算中</text>",
+    .claiming = "领奖倒计时：<text color = '6CFF00' isFull = 1>{1}</text>",
+    .over = "活动倒计时：<text color = 'DF320A' isFull = 1>活动已结束</text>"};
 
 }  // namespace
 
-MainTimes MainTimes::from(const ActivityTime& time, int64_t earlyEnd) {
-  MainTimes times{time.iStart, time.iEnd, time.aStart, time.aEnd, earlyEnd};
-  if (time.row.has("computeTime")) times.computeTime = time.computeTime;
-  if (time.row.has("pStart")) times.pStart = time.pStart;
-  if (time.row.has("pEnd")) times.pEnd = time.pEnd;
-  return times;
+ActivityTime mainClock(const ActivityTime& time, int64_t earlyEnd) {
+  ActivityTime clock = time;
+  clock.aEnd = earlyEnd;
+  if (!time.row.has("computeTime")) clock.computeTime = timeDefaults.computeTime;
+  if (!time.row.has("pStart")) clock.pStart = timeDefaults.pStart;
+  if (!time.row.has("pEnd")) clock.pEnd = timeDefaults.pEnd;
+  return clock;
 }
 
-std::optional<std::string> countdownLine(const MainTimes& times, int64_t now) {
-  constexpr const char* green = "6CFF00";
-  if (now > times.iEnd) return line("活动倒计时：", "DF320A", "活动已结束");
-  if (now < times.aStart) return line("活动倒计时：", green, timelib::format(times.aStart - now));
-  if (now < times.earlyEnd) return line("活动倒计时：", green, timelib::format(times.earlyEnd - now));
-  if (now < times.settledAt()) return line("活动倒计时：", green, "结算中");
-  if (now < times.iEnd) return line("领奖倒计时：", green, timelib::format(times.iEnd - now));
-  return std::nullopt;
+bool isPastClaiming(const ActivityTime& clock, int64_t now) { return now > clock.iEnd; }
+
+std::optional<std::string> countdownLine(const ActivityTime& clock, int64_t now) {
+  if (isPastClaiming(clock, now)) return lines.over;
+  const Phase phase = clock.phaseAt(now, ActivityTime::claimThroughEnd);
+  // Claiming's last second, which a half-open clock counts as over, keeps the line it had.
+  if (phase == Phase::claiming && clock.phaseAt(now) == Phase::over) return std::nullopt;
+  // Before the preview too, the count runs to the start of play.
+  if (phase == Phase::before) return stringUtil::format(counting, timelib::format(clock.aStart - now));
+  return clock.countdownAt(now, lines, ActivityTime::claimThroughEnd);
 }
 
 EntryState entryState(boss::Window window, bool isPlayer) {
@@ -42,9 +51,9 @@ EntryState entryState(boss::Window window, bool isPlayer) {
   return {false, "活动已结束"};
 }
 
-bool showsRankDot(const MainTimes& times, int64_t now, bool isPlayer, bool isServerCamps,
+bool showsRankDot(const ActivityTime& clock, int64_t now, bool isPlayer, bool isServerCamps,
                   const Fn<bool(int rankType)>& inRank) {
-  if (now < times.settledAt()) return false;
+  if (clock.phaseAt(now) < Phase::claiming) return false;
   if (isPlayer && (inRank(1) || inRank(2))) return true;
   return isServerCamps && inRank(2);
 }

@@ -13,19 +13,15 @@ namespace deadRising {
 // What the siege's time record counts as where it leaves a field out, on every screen.
 constexpr ActivityTime::Defaults timeDefaults{.computeTime = 300, .pStart = 10, .pEnd = 22};
 
-// The dates as the main screen reads them, missing fields at their defaults.
-struct MainTimes {
-  int64_t iStart = 0, iEnd = 0, aStart = 0, aEnd = 0;
-  int64_t earlyEnd = 0;  // when this camp's fighting ends
-  int64_t computeTime = timeDefaults.computeTime;
-  int pStart = timeDefaults.pStart, pEnd = timeDefaults.pEnd;
+// The clock that the main screen reads: play ends when this camp's fighting ends, and a record without a
+// settlement or hours takes the siege's.
+ActivityTime mainClock(const ActivityTime& time, int64_t earlyEnd);
 
-  static MainTimes from(const ActivityTime& time, int64_t earlyEnd);
-  int64_t settledAt() const { return earlyEnd + computeTime; }
-};
+// Past `iEnd` the siege is over, even where a settlement outlasts the claiming and the clock still settles.
+bool isPastClaiming(const ActivityTime& clock, int64_t now);
 
 // The count-down line; none keeps the line as it is.
-std::optional<std::string> countdownLine(const MainTimes& times, int64_t now);
+std::optional<std::string> countdownLine(const ActivityTime& clock, int64_t now);
 
 struct EntryState {
   bool showsEnter = false;
@@ -34,7 +30,7 @@ struct EntryState {
 EntryState entryState(boss::Window window, bool isPlayer);
 
 // Whether the rank-award dot shows; `inRank(1)` personal, `inRank(2)` the camp.
-bool showsRankDot(const MainTimes& times, int64_t now, bool isPlayer, bool isServerCamps,
+bool showsRankDot(const ActivityTime& clock, int64_t now, bool isPlayer, bool isServerCamps,
                   const Fn<bool(int rankType)>& inRank);
 
 // The first four servers, "..." after them when there are more.

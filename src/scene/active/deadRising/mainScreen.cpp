@@ -61,7 +61,6 @@ class MainScreen {
 
  private:
   DeadRisingViewModel& model() const { return *siege_.model; }
-  MainTimes times() const { return MainTimes::from(model().activeTimeConfig, model().iActiveEarlyEndTime); }
 
   void build() {
     root_["_gBg"].add(newImage(look_.background)).at(_W / 2, _H / 2);
@@ -73,7 +72,6 @@ class MainScreen {
       chat_ = campChat(siege_, root_);
     });
     siege_.deleteMainChat = root_.whileAlive([this] { chat_.removeSelf(); });
-    siege_.refreshRedImg = root_.whileAlive([this] { refreshRedImg(); });
     siege_.createMainChat();
     animations::breathingScale(root_["_btnEnter"]);
     gUI::onClick(root_["_btnEnter"], [this] { enter(); });
@@ -83,7 +81,8 @@ class MainScreen {
     root_.label("_btnRank/tip").setText("排名奖励");
     gUI::onClick(root_["_btnShop"], [this] { openShop(siege_, siege_.view, {}); });
     gUI::onClick(root_["_btnRank"], [this] {
-      model().reqEnterRanking(root_.whileAlive([this] { openRankView(siege_, siege_.refreshRedImg); }));
+      model().reqEnterRanking(
+          root_.whileAlive([this] { openRankView(siege_, root_.whileAlive([this] { refreshRedImg(); })); }));
     });
     refreshRedImg();
     dressTopBar(siege_, root_["_gTop"]);
@@ -91,14 +90,15 @@ class MainScreen {
   }
 
   void writeInformation() const {
-    const MainTimes dates = times();
+    const ActivityTime& dates = model().activeTimeConfig;
+    const ActivityTime clock = model().campClock();
     root_.rich("_rTxtDate")
         .setText(markup::format(
             "活动日期：<text color = '6CFF00' isFull = 1>{1}</text>",
             concat(timelib::formatDayHour(dates.iStart), "-", timelib::formatDayHour(dates.aEnd))));
     root_.rich("_rTxtTime")
         .setText(markup::format("活动时间：<text color = '6CFF00' isFull = 1>{1}点-{2}点</text>",
-                                dates.pStart, dates.pEnd));
+                                clock.pStart, clock.pEnd));
     const Node rules = root_.rich("_rTxtRuleTip").setText(look_.rules);
     const std::string voucher = propModel::getPropName(model().propID);
     const std::string join =
@@ -137,22 +137,18 @@ class MainScreen {
   void enter() {
     if (!isParticipant())
       return gUI::toast(concat("大人未拥有", propModel::getPropName(model().propID), "凭证")), void();
-    if (timelib::getCurTime() >= model().iActiveEarlyEndTime) return gUI::toast("活动已结束"), void();
+    if (model().campClock().refusesFrom(ActivityTime::Phase::settling)) return;
     model().reqEnterdefendMap(root_.whileAlive([this] { createDefendMapScreen(siege_); }));
   }
 
   void refreshMainCountdown(int64_t now) {
-    const MainTimes dates = times();
-    if (const auto line = countdownLine(dates, now)) root_.rich("_rTxtDownTime").setText(*line);
-    if (now == dates.aEnd && model().isActiveEnd == 0) {
-      model().isActiveEnd = 1;
-      siege_.refreshAward();
-    }
+    const ActivityTime clock = model().campClock();
+    if (const auto line = countdownLine(clock, now)) root_.rich("_rTxtDownTime").setText(*line);
     const EntryState entry = entryState(model().getTimeStatus().status, isParticipant());
     root_["_btnEnter"].setVisible(entry.showsEnter);
     root_["_gFinish"].setVisible(!entry.showsEnter);
     root_["_txtTip"].setText(entry.tip);
-    if (now <= dates.iEnd) return;
+    if (!isPastClaiming(clock, now)) return;
     everySecond_.cancel();
     gUI::showTextOption({.texts = {"活动已结束"},
                          .okListener = [] { gUI::homeORmap(); },
@@ -161,10 +157,9 @@ class MainScreen {
   }
 
   void refreshRedImg() const {
-    const MainTimes dates = times();
     const DeadRisingViewModel& data = model();
     const bool isRed =
-        showsRankDot(dates, timelib::getCurTime(), isParticipant(), data.isServerCamps,
+        showsRankDot(data.campClock(), timelib::getCurTime(), isParticipant(), data.isServerCamps,
                      [&data](int rankType) { return data.checkInRankByRankType(0, rankType) == 1; });
     root_["_imgRed"].setVisible(isRed);
     const RedPoint dot(look_.redPoint);

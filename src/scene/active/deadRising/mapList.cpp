@@ -45,11 +45,10 @@ void MapList::leaveForMap() { scrollY_ = list_.view().getContentPosition().y; }
 void MapList::returnFromMap(Fn<void(Callback lift)> rebuild) {
   const Node shield = cui::newMaskLayer(popup_.content(), 0.01);
   const Callback lift = shield.whileAlive([shield] { shield.removeSelf(); });
-  model().reqRankList(3 - siege_.refreshMainTopRankIndex, root_.whileAlive([this, lift, rebuild] {
-    siege_.refreshMainTopRank();
+  model().reqStripRanks(root_.whileAlive([this, lift, rebuild] {
     siege_.returnDefMap(root_.whileAlive([lift, rebuild] { rebuild(lift); }), lift);
   }),
-                      lift);
+                        lift);
 }
 
 void MapList::restoreScroll(double rowHeight, double listHeight, Millis time, Callback lift) {

@@ -171,13 +171,10 @@ void ZombieMap::applyMapPush(const Value& push, const Callback& gameOver) {
       checkGateFallen(gameOver);
     };
     if (side_ == Side::attack) {
-      state().gateHP = 0;
+      model().enemyGateFell();
       return fallen();
     }
-    model().reqRankList(3 - siege_.refreshMainTopRankIndex, root.whileAlive([this, fallen] {
-      siege_.refreshMainTopRank();
-      fallen();
-    }));
+    model().reqStripRanks(root.whileAlive(fallen));
     return;
   }
   const std::optional<Diff> diff = model().LongConnectHandleZombie(push, side_);

@@ -12,6 +12,7 @@ namespace deadRising {
 namespace {
 
 using boss::RankKind;
+using Phase = ActivityTime::Phase;
 
 // The siege's rank types: 1 personal, 2 the camp.
 int rankTypeOf(RankKind kind) { return kind == RankKind::personal ? 1 : 2; }
@@ -127,17 +128,28 @@ void dressStrip(const std::shared_ptr<DeadRisingViewModel>& model, RankKind kind
   if (userModel::data().isOpenMvpVote.isOn()) strip.gotoVoteFunc = [model, view] { openVote(model, view); };
 }
 
+// The open tab and its dots read the dates again once play is over.
+void rereadAtPlayEnd(Node view, const ActivityTime& time, Callback reread) {
+  if (time.phase() > Phase::running) return;
+  const Node watch = newGroup(view);
+  time.onPhaseChange(watch, [watch, reread](Phase phase) {
+    if (phase <= Phase::running) return;
+    watch.removeSelf();
+    reread();
+  });
+}
+
 }  // namespace
 
 void openRankView(Siege& siege, Callback closed) {
   const std::shared_ptr<DeadRisingViewModel> model = siege.model;
-  model->tabIndex = 1;
   boss::RankLook look{
       .serverTiersName = model->isServerCamps ? "区服排名" : "联盟排名",
       .congratulation = "恭喜大人成功领取第{1}名奖励",
       .page = boss::RankPage{
           .module = "shared.boss.rankPanelsFabs", .rankFrame = 960, .rankList = 950, .extraList = 1140}};
-  boss::showRankRewards(
+  Callback reread;
+  const Node view = boss::showRankRewards(
       {.parent = siege.view,
        .model = std::make_shared<SiegeRanks>(model),
        .look = look,
@@ -156,7 +168,8 @@ void openRankView(Siege& siege, Callback closed) {
              gMusic::playEffect("button");
              openRankList(siege, rankTypeOf(kind), [closed](int) { closed(); }, view);
            },
-       .onRefresh = [&siege](Callback refresh) { siege.refreshAward = std::move(refresh); }});
+       .onRefresh = [&reread](Callback refresh) { reread = std::move(refresh); }});
+  rereadAtPlayEnd(view, model->activeTimeConfig, reread);
 }
 
 }  // namespace deadRising

@@ -5,7 +5,7 @@
 namespace deadRising {
 
 ActivityTime stripTime(const ActivityTime& time, int64_t earlyEnd, int64_t now) {
-  if (now >= time.aEnd) return time;
+  if (time.phaseAt(now) > ActivityTime::Phase::running) return time;
   ActivityTime early = time;
   early.aEnd = earlyEnd;
   return early;

@@ -87,10 +87,8 @@ class RankStrip {
     const Node caption = root_["_gShowDetail/_txtTip"].setText("查看完整榜单");
     root_["_gShowDetail/_txtLine"].hide();
     root_["_gShowDetail"].add(newRect(caption.width() + 2, 2)).setFillColor(own).setAnchor(0.5, 0).at(0, 26);
-    gUI::onClick(root_["_gShowDetail"], [this] {
-      showRankList(siege_, tab_ == 1 ? 2 : 1, root_.whileAlive([this](int) { refresh(tab_); }), siege_.view);
-    });
-    siege_.refreshMainTopRank = root_.whileAlive([this] { refresh(tab_); });
+    gUI::onClick(root_["_gShowDetail"], [this] { showRankList(siege_, tab_ == 1 ? 2 : 1, {}, siege_.view); });
+    siege_.model->onChange(root_, Topic::ranks, [this] { refresh(tab_); });
     gFabInit::initTabGroup({.tTabs = {root_.button("_btnArea"), root_.button("_btnPersonal")},
                             .iOpenIndex = tab_,
                             .onTabClick = [this](int tab) { select(tab); }});
@@ -99,12 +97,12 @@ class RankStrip {
  private:
   void select(int tab) {
     tab_ = tab;
-    siege_.refreshMainTopRankIndex = tab;
+    siege_.model->chooseStripTab(tab);
     if (isFirst_) {
       isFirst_ = false;
       return refresh(tab);
     }
-    siege_.model->reqRankList(3 - tab, root_.whileAlive([this, tab] { refresh(tab); }));
+    siege_.model->reqStripRanks({});
   }
 
   void refresh(int tab) const {

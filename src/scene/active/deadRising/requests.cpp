@@ -91,6 +91,7 @@ void DeadRisingViewModel::reqRankList(int listType, Callback done, Callback fail
         myInfo.score = mine[4].integer();
         takeGate(Side::defend, mine[5].integer());
         (listType == 1 ? tPersonRank : tOtherRank) = rankRows(answer["rankInfo"], listType != 1);
+        changed(Topic::ranks);
         done();
       },
       failed);
@@ -163,6 +164,7 @@ void DeadRisingViewModel::reqRefreshZombie(Side side, Fn<void(std::optional<Diff
         if (answer["md5"].text() == map.md5) return done(std::nullopt);
         map.buffs = buffTableFrom(answer["buffInfo"]);
         map.md5 = answer["md5"].text();
+        const int64_t gateBefore = map.gateHP;
         takeGate(side, answer["blood"][1].integer());
         if (side == Side::defend) {
           for (SiegeRankRow& row : tOtherRank) {
@@ -176,6 +178,8 @@ void DeadRisingViewModel::reqRefreshZombie(Side side, Fn<void(std::optional<Diff
         Diff diff = diffOf(map.zombies, fresh);
         map.zombies = fresh;
         map.counts = march().count(fresh);
+        // The own row of the strip shows the gate.
+        if (side == Side::defend && map.gateHP != gateBefore) changed(Topic::ranks);
         done(std::move(diff));
       },
       failed);

@@ -16,10 +16,6 @@ constexpr double ruleButtonX = -280;
 PrefabModule mainFabs() { return gFabsMgr("active.deadRisingView.deadRisingFabs"); }
 PrefabModule mapFabs() { return gFabsMgr("active.deadRisingView.defendMapViewFabs"); }
 
-void Siege::reloadRankStrip() const {
-  model->reqRankList(3 - refreshMainTopRankIndex, view.whileAlive([this] { refreshMainTopRank(); }));
-}
-
 Node campChat(const Siege& siege, Node g, double drop) {
   const DeadRisingViewModel& model = *siege.model;
   return multiChatUI::chat({.g = g,

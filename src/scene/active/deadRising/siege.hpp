@@ -3,10 +3,11 @@
 #include <memory>
 
 #include "cUI/prefab.hpp"
+#include "platform/time/signal.hpp"
 #include "scene/active/deadRising/deadRisingViewModel.hpp"
 
-// What the screens of the siege share for one visit: the model, the scene's view and the functions that
-// each screen publishes so that another may refresh, stop or resume it. An unset function does nothing.
+// What the screens of one visit share besides the model: the scene's view, the main screen and the defend map
+// over it, and what one asks of another (its chat back, a stop, a resume). An unset function does nothing.
 namespace deadRising {
 
 struct Siege {
@@ -15,28 +16,19 @@ struct Siege {
 
   // The main screen.
   Node mainScreen;
-  Callback createMainChat, deleteMainChat, refreshRedImg;
+  Callback createMainChat, deleteMainChat;
 
   // The defend map.
-  Node defendMapGroup, defendtouchMask;
-  Callback createDefendChat, deleteDefendChat, clearDefendMap, refreshDefendViewRed;
+  Node defendMapGroup;
+  Callback createDefendChat, deleteDefendChat, clearDefendMap;
   // Back to the main screen, the lists and views over the map with it.
   Callback leaveDefendMap;
   // `failed`: the sync was refused; the map goes on as it was.
   Fn<void(Callback then, Callback failed)> returnDefMap;
-
-  // The rank strip on the defend map; its selected tab, 1 camps and 2 players.
-  Callback refreshMainTopRank;
-  int refreshMainTopRankIndex = 1;
-
-  // The lists over the defend map, and the rank and award view.
-  Callback refreshThrowZombieList, refreshThrowZombieListByTime;
-  Callback refreshZombieList, refreshZombieListByTime;
-  Callback refreshAward;
+  // Each second of the defend map's march, for the count-downs of the lists over it.
+  Signal<> marchBeat;
 
   DeadRisingViewModel& data() const { return *model; }
-  // The rank list that the strip shows, reloaded, and the strip with it.
-  void reloadRankStrip() const;
 };
 
 PrefabModule mainFabs();

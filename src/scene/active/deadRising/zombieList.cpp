@@ -28,8 +28,8 @@ class ZombieList : MapList {
                 {.arrived = "抵达倒计时：<text color = 'df320a' >已抵达</text>", .isButtonTimed = true}) {}
 
   void build() {
-    siege_.refreshZombieListByTime = root_.whileAlive([this] { tick(); });
-    siege_.refreshZombieList = root_.whileAlive([this] { rebuildIncoming({}); });
+    siege_.marchBeat.listen(root_, [this] { tick(); });
+    model().onChange(root_, Topic::defenceNews, [this] { refreshRed(); });
     refreshRed();
     const Node tabs = root_["_gTab"];
     std::vector<cui::Button> buttons;
@@ -43,7 +43,7 @@ class ZombieList : MapList {
                    .choices = {March::listOrders.begin(), March::listOrders.end()},
                    .rowHeight = 53,
                    .onChoose = root_.whileAlive([this](int index) {
-                     model().iSortTypeZombie = index + 1;
+                     model().chooseZombieOrder(index + 1);
                      openZombieListTab(incoming);
                    })});
     popup_.closeWith(root_["_box/btnClose"]);
@@ -148,9 +148,7 @@ class ZombieList : MapList {
   }
 
   void showMessages() {
-    model().isShowDefendViewRed = 0;
-    refreshRed();
-    siege_.refreshDefendViewRed();
+    model().readDefenceNews();
     if (closedOnFall()) return;
     list_ = root_["_gDataView"].add(cui::newDelayTableView({.width = listWidth, .height = longHeight}));
     list_.at(0, longHeight / 2);

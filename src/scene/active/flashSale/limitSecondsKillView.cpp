@@ -28,7 +28,6 @@ void refreshCountdown(Prefab row, const FlashPack& pack, int64_t now) {
 
 class LimitSecondsKillView : public ModelScene<LimitSecondsKillViewModel> {
   void create(const SceneParams&) override {
-    model_->mappingEnter();
     const Prefab root = view().add(build("createMainView"));
     root["_txtDays"].setText(model_->getDateStr());
     leaveWith(root["_btnClose"]);

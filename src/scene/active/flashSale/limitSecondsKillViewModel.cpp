@@ -15,11 +15,14 @@ FlashPack FlashPack::from(const Value& row) {
 }
 
 void LimitSecondsKillViewModel::reqEnter(const SceneParams&, Reply enter) {
-  gNet::call(
-      {.cmd = "130102", .ackFunc = [enter](const Value&) { enter(Value::record()); }, .isSend = false});
+  const auto entered = [this, enter](const Value& reply) {
+    mapEntered(reply);
+    enter();
+  };
+  gNet::call({.cmd = "130102", .ackFunc = keepingAlive(entered), .isSend = false});
 }
 
-void LimitSecondsKillViewModel::mappingEnter() {
+void LimitSecondsKillViewModel::mapEntered(const Value&) {
   const Value& sale = clientData::table("flashSale");
   firstDay_ = sale["activityConfig"][2].integer();
   lastDay_ = sale["activityConfig"][3].integer();

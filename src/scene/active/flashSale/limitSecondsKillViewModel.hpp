@@ -18,7 +18,8 @@ struct FlashPack {
 class LimitSecondsKillViewModel : public ViewModel {
  public:
   void reqEnter(const SceneParams&, Reply enter) override;
-  void mappingEnter();
+  // Whatever the entry brings, the packs are the built-in ones.
+  void mapEntered(const Value& reply) override;
 
   bool checkLimitSecondsKillRebateOpen() const;
   // The sale's first and last day, without their year.

@@ -58,9 +58,8 @@ void showRules() {
 }
 
 class AllServerShoppingView : public ModelScene<Model> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     gMusic::rePlayBGM("home");
-    model_->mappingEnterData(params.enterData);
     const ActivityTime& time = model_->activeTimeConfig;
     root_ = view().add(build("createMainView"));
     root_["_gBigBg"].add(themePicture(1)).at(0, 0);
@@ -72,6 +71,8 @@ class AllServerShoppingView : public ModelScene<Model> {
     gFunc::everySecond(root_, [this](int64_t now) { refreshCountdown(now); });
     gUI::onClick(root_["_btnRule"], showRules);
     leaveWith(root_["_btnClose"]);
+    model_->onChange(root_, Topic::joined, [this] { refresh(); });
+    model_->onChange(root_, Topic::claims, [this] { refreshBox(); });
     refresh();
   }
 
@@ -151,13 +152,14 @@ class AllServerShoppingView : public ModelScene<Model> {
   }
 
   const char* whyNotForSale() const {
-    if (model_->activeTimeConfig.aEnd <= timelib::getCurTime()) return "活动已结束，无法购买团购礼包";
     if (model_->tGiftConfig.vipLimit > userModel::data().vipLV) return "未达到购买要求！";
     if (model_->isBuyGift) return "已购买过该礼包";
     return runtimeData::isRechargeClosed() ? "测试版本不支持付费" : nullptr;
   }
 
   void buy(Prefab panel, gUI::AwardGrid grid) {
+    const ActivityTime::EndedNotice ended{.text = "活动已结束，无法购买团购礼包"};
+    if (model_->activeTimeConfig.refusesFrom(ActivityTime::Phase::settling, ended)) return;
     if (const char* reason = whyNotForSale()) {
       gUI::toast(reason);
       return;
@@ -172,16 +174,10 @@ class AllServerShoppingView : public ModelScene<Model> {
   }
 
   void celebrate(Prefab panel, gUI::AwardGrid grid) {
-    model_->isBuyGift = true;
+    model_->join();
     panel.fill("_txtLimit", model_->purchasesLeft());
-    const Callback showJoined = whileOpen([this] {
-      model_->isBuyGift = true;  // the shared service may not have heard of the order yet
-      refresh();
-    });
     packs::flyOut(view(), grid, model_->tGiftConfig.giftFormat,
-                  {.fadeTime = 300ms, .rest = 500ms, .onComplete = [this, showJoined] {
-                     model_->refresh(showJoined);
-                   }});
+                  {.fadeTime = 300ms, .rest = 500ms, .onComplete = [this] { model_->reqRejoin(); }});
   }
 
   void showTiers() {
@@ -223,8 +219,7 @@ class AllServerShoppingView : public ModelScene<Model> {
                                                {.parent = view(),
                                                 .caption = concat("恭喜大人获得参团", level, "人奖励"),
                                                 .look = {.armDelay = 0ms}});
-                         model_->tGetAward.push_back(level);
-                         refreshBox();
+                         model_->markClaimed(level);
                        }});
     }));
   }

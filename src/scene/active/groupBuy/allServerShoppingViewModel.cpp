@@ -16,15 +16,12 @@ const Registered<serverData::Schema> themeSchema{"shoppingThemeID", {"9501"}};
 
 AllServerShoppingViewModel::AllServerShoppingViewModel() : CrossSaleModel(activityType, "260000_GC", true) {}
 
-void AllServerShoppingViewModel::mappingEnter(const Value& reply) {
+void AllServerShoppingViewModel::mapAnswers(const Value& reply, const Value& config) {
   joinNums = reply["info"][1].integer();
-  isBuyGift = reply["info"][2] == 1;
+  isBuyGift = reply["info"][2] == 1 || hasJoined_;
   tGetAward = reply["rewardLevels"].integers();
   const std::vector<GiftPack> offered = GiftPack::ofType(11, 2);
   tGiftConfig = offered.empty() ? GiftPack{} : offered.back();
-}
-
-void AllServerShoppingViewModel::mappingEnter2(const Value& config) {
   tiers = config["reward"].rows<Tier>();
   if (std::ssize(tiers) > tierCount) tiers.resize(tierCount);
 }
@@ -55,12 +52,23 @@ int AllServerShoppingViewModel::purchasesLeft() const {
   return packs::purchasesLeft(packs::Kind::plain, tGiftConfig);
 }
 
+void AllServerShoppingViewModel::join() { hasJoined_ = isBuyGift = true; }
+
+void AllServerShoppingViewModel::reqRejoin() {
+  refresh([this] { changed(Topic::joined); });
+}
+
 void AllServerShoppingViewModel::reqAward(int64_t level, Fn<void(const Awards&)> done) {
   requestCross("260001_GC", {{"receiveLevel", level}}, [done](const Value& reply) {
     const Awards awards = Award::listFrom(reply["rewardFormat"]);
     userModel::award(awards);
     done(awards);
   });
+}
+
+void AllServerShoppingViewModel::markClaimed(int64_t level) {
+  tGetAward.push_back(level);
+  changed(Topic::claims);
 }
 
 }  // namespace groupBuy

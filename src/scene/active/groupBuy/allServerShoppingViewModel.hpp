@@ -12,13 +12,18 @@ struct Tier {
   static Tier from(const Value& row) { return {row[1].integer(), Award::listFrom(row[2])}; }
 };
 
+// What a change touches, for the parts of the screen that redraw alone.
+enum class Topic {
+  joined,  // the answers fetched anew after a purchase: the count, the chests and the lower part
+  claims,  // the chests
+};
+
 class AllServerShoppingViewModel : public packs::CrossSaleModel {
  public:
   static constexpr int tierCount = 6;
 
   AllServerShoppingViewModel();
-  void mappingEnter(const Value& reply) override;
-  void mappingEnter2(const Value& config) override;
+  void mapAnswers(const Value& reply, const Value& config) override;
 
   NoticeGoto getIsNoticeGoto(int) const override { return getIsOpen(); }
   bool isGetAward(int64_t threshold) const;
@@ -27,14 +32,22 @@ class AllServerShoppingViewModel : public packs::CrossSaleModel {
   // How far the buyers have come, in tiers: 2.5 is half-way from the second to the third.
   double progress() const;
   int purchasesLeft() const;
-  // Leaves `tGetAward` to the screen, which adds the tier when its stamp has landed.
+  // The order is verified: the player has joined, whatever the shared service has heard of it yet.
+  void join();
+  // The answers anew, for the buyers that the purchase added.
+  void reqRejoin();
+  // The tier counts as claimed only once its stamp has landed, with `markClaimed`.
   void reqAward(int64_t level, Fn<void(const Awards&)> done);
+  void markClaimed(int64_t level);
 
   int64_t joinNums = 0;
   bool isBuyGift = false;
   std::vector<int64_t> tGetAward;
   GiftPack tGiftConfig;
   std::vector<Tier> tiers;  // at most `tierCount`
+
+ private:
+  bool hasJoined_ = false;
 };
 
 }  // namespace groupBuy

@@ -24,15 +24,13 @@ constexpr double firstItemY = 150;
 constexpr double expandAfter = 30;
 
 class LaunchSkinView : public ModelScene<LaunchSkinViewModel> {
-  void create(const SceneParams& params) override {
-    model_->activeConfig = Launch::from(launchOf(params));
-    model_->sortTime();
-    model_->mappingEnter(params.enterData[1], params.enterData[2]);
+  void create(const SceneParams&) override {
     root_ = view().add(build("createMainView"));
     animations::breathingAlpha(root_["_gArrow/img_153"], {.showAlpha = 1.5});
     const Launch& launch = model_->activeConfig;
     root_.rich("_rtxtTime")
-        .format("上线时间：{1}-{2}", timelib::formatDate(launch.iStart), timelib::formatDate(launch.iEnd));
+        .format("上线时间：{1}-{2}", timelib::formatDate(launch.time.iStart),
+                timelib::formatDate(launch.time.iEnd));
     root_["_gTheme"].add(gFileCache::creatDefaultImg({.loadType = gFileCache::LoadType::theme,
                                                       .zipID = launch.themeID,
                                                       .path = posterPath(launch.themeID),
@@ -43,14 +41,6 @@ class LaunchSkinView : public ModelScene<LaunchSkinViewModel> {
     gFunc::setTap(root_["_gArrow/_rectTap"], [this] { setExpanded(!isExpanded_); }, 1, 1);
     buildList();
     gMusic::rePlayBGM("palace");
-  }
-
-  // Opened without a launch, as a test may: the first that is open.
-  const Value& launchOf(const SceneParams& params) {
-    if (params["activeConfig"].isPresent()) return params["activeConfig"];
-    const auto open = model_->getAllOpenActive();
-    fallback_ = open.empty() ? Value::record() : open.front();
-    return fallback_;
   }
 
   static std::string posterPath(int themeID) {
@@ -102,7 +92,6 @@ class LaunchSkinView : public ModelScene<LaunchSkinViewModel> {
   }
 
   Prefab root_;
-  Value fallback_;
   bool isExpanded_ = false;
 };
 

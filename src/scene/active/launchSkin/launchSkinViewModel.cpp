@@ -11,9 +11,12 @@ const Value& launchRows() { return serverData::table("launchSkinConfig"); }
 
 }  // namespace
 
-void LaunchSkinViewModel::reqEnter(const SceneParams&, Reply enter) {
-  reqHolders(servantSkins, [this, enter](const Value& servants) {
-    reqWifeData([enter, servants](const Value& wives) { enter(Value::list({servants, wives})); });
+void LaunchSkinViewModel::reqEnter(const SceneParams& params, Reply enter) {
+  reqHolders(servantSkins, [this, launch = params["activeConfig"], enter](const Value& servants) {
+    reqHolders(wifeSkins, [this, launch, enter, servants](const Value& wives) {
+      mapAnswers(launch, servants, wives);
+      enter();
+    });
   });
 }
 
@@ -24,7 +27,7 @@ void LaunchSkinViewModel::reqHolders(int rankType, Reply done) {
 bool LaunchSkinViewModel::getIsOpen(int activeID) const {
   const int64_t now = timelib::getCurTime();
   for (const Value& row : launchRows())
-    if (row["activeID"].asInt() == activeID && Launch::from(row).isOpen(now)) return true;
+    if (row["activeID"].asInt() == activeID && Launch::from(row).time.isOpenAt(now)) return true;
   return false;
 }
 
@@ -32,7 +35,7 @@ std::vector<Value> LaunchSkinViewModel::getAllOpenActive() const {
   const int64_t now = timelib::getCurTime();
   std::vector<Value> open;
   for (const Value& row : launchRows())
-    if (Launch::from(row).isOpen(now)) open.push_back(row);
+    if (Launch::from(row).time.isOpenAt(now)) open.push_back(row);
   return open;
 }
 
@@ -44,7 +47,15 @@ void LaunchSkinViewModel::sortTime() {
   skinConfig = launchSkin::sortTime(activeConfig.skins, timelib::getCurTime());
 }
 
-void LaunchSkinViewModel::mappingEnter(const Value& servantAnswer, const Value& wifeAnswer) {
+void LaunchSkinViewModel::mapAnswers(const Value& launch, const Value& servantAnswer,
+                                     const Value& wifeAnswer) {
+  if (launch.isPresent()) {
+    activeConfig = Launch::from(launch);
+  } else {
+    const std::vector<Value> open = getAllOpenActive();
+    activeConfig = Launch::from(open.empty() ? Value::record() : open.front());
+  }
+  sortTime();
   for (const Value* answer : {&servantAnswer, &wifeAnswer})
     for (const Holder& holder : (*answer)["info"].rows<Holder>()) allSkinData_[holder.skinID] = holder;
 }

@@ -29,11 +29,10 @@ class LaunchSkinViewModel : public ViewModel, public entryBar::SkinLaunches {
   std::vector<Value> getAllOpenActive() const override;
   int64_t isNewOpen(const Value& skinList) const override;
 
-  void sortTime();
-  void mappingEnter(const Value& servantAnswer, const Value& wifeAnswer);
+  // The launch that the opening names, or without one the first that is open, as a test may open it; and
+  // the holders' answers.
+  void mapAnswers(const Value& launch, const Value& servantAnswer, const Value& wifeAnswer);
   std::string getStr(const LaunchSkin& skin) const;
-  // The second half of the entry.
-  void reqWifeData(Reply done) { reqHolders(wifeSkins, done); }
   const Holder* holderOf(int skinID) const;
 
   Launch activeConfig;
@@ -41,6 +40,7 @@ class LaunchSkinViewModel : public ViewModel, public entryBar::SkinLaunches {
 
  private:
   void reqHolders(int rankType, Reply done);
+  void sortTime();
 
   std::map<int, Holder> allSkinData_;
 };

@@ -14,8 +14,8 @@ LaunchSkin LaunchSkin::from(const Value& row) {
 }
 
 Launch Launch::from(const Value& row) {
-  return {row["activeID"].asInt(), row["iStart"].integer(), row["iEnd"].integer(),
-          row["title"].text(),     row["themeID"].asInt(),  row["skinList"].rows<LaunchSkin>()};
+  return {row["activeID"].asInt(), ActivityTime::from(row), row["title"].text(), row["themeID"].asInt(),
+          row["skinList"].rows<LaunchSkin>()};
 }
 
 int64_t isNewOpen(const std::vector<LaunchSkin>& skins, int64_t now) {

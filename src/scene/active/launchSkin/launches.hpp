@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gamelib/navigation/activityTime.hpp"
 #include "model/award.hpp"
 #include "model/book.hpp"
 
@@ -21,15 +22,15 @@ struct LaunchSkin {
   static LaunchSkin from(const Value& row);
 };
 
+// Open from `iStart` through `iEnd`, both included.
 struct Launch {
   int activeID = 0;
-  int64_t iStart = 0, iEnd = 0;
+  ActivityTime time;
   std::string title;
   int themeID = 0;
   std::vector<LaunchSkin> skins;
 
   static Launch from(const Value& row);
-  bool isOpen(int64_t now) const { return iStart <= now && now <= iEnd; }
 };
 
 // The latest start among the sales running now, both ends excluded; 0 when none runs.

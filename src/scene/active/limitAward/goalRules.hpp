@@ -12,7 +12,7 @@ struct Countdown {
   std::string label;
   int64_t seconds = 0;
 };
-// Before the run, during it, then while awards may be claimed; nothing once that is over.
+// Before the run, during it, then while awards may be claimed; nothing once that is over, from `iEnd` on.
 std::optional<Countdown> countdownOf(const ActivityTime& run, int64_t now);
 
 struct OneKeyRule {

@@ -21,18 +21,10 @@ int linkedType(int gotoTab) { return gotoTab == 1 ? 11 : gotoTab == 2 ? 1 : 0; }
 struct EventRow {
   ActivityTime run;
   Prefab node;
-  bool isOver = false;
 };
 
 class LimitAwardView : public ModelScene<LimitAwardViewModel> {
-  void create(const SceneParams& params) override {
-    if (params.values.has("gotoTab")) {
-      model_->gotoTab = params["gotoTab"].asInt();
-      model_->gotoNumItem = params["gotoNumItem"].asInt();
-    }
-    model_->mappingEnter(params.enterData);
-    createMainView();
-  }
+  void create(const SceneParams&) override { createMainView(); }
 
   void createMainView() {
     view().removeChildren();
@@ -43,7 +35,7 @@ class LimitAwardView : public ModelScene<LimitAwardViewModel> {
                                  {.rowHeight = rowHeight, .delayRow = rowsPerStep},
                                  [this](Node row, const ActivityTime& run, int) { addRow(row, run); });
     gFunc::everySecond(root_["_imgHeader"], [this](int64_t now) {
-      for (EventRow& row : rows_) tick(row, now);
+      for (const EventRow& row : rows_) tick(row, now);
     });
     if (const auto event = model_->getLimitActiveConfig(linkedType(model_->gotoTab)))
       showGoalDetail(view(), *model_, *event);
@@ -55,15 +47,15 @@ class LimitAwardView : public ModelScene<LimitAwardViewModel> {
     row["_txtDate"].setText(LimitAwardViewModel::getLimitActiveDate(run));
     row["_imgRed"].setVisible(model_->limitGetinfo[run.smallType]);
     row.button("_btnEnter").onRelease([this, row, type = run.smallType] { enter(row, type); });
-    rows_.push_back({run, row, timelib::getCurTime() >= run.iEnd});
+    rows_.push_back({run, row});
     tick(rows_.back(), timelib::getCurTime());
+    // A row built after its end tells nothing.
+    run.onPhaseChange(row, [this](ActivityTime::Phase phase) {
+      if (phase == ActivityTime::Phase::over) announceEnd();
+    });
   }
 
-  void tick(EventRow& row, int64_t now) {
-    if (!row.isOver && now >= row.run.iEnd) {
-      row.isOver = true;
-      announceEnd();
-    }
+  void tick(const EventRow& row, int64_t now) {
     const auto countdown = countdownOf(row.run, now);
     if (!countdown) {
       row.node["_txtTime"].setText(timelib::format(0));

@@ -12,7 +12,13 @@ namespace {
 
 std::vector<int64_t> goalsOf(const Value& list) { return list.integers(); }
 
-bool isOpenOn(const ActivityTime& run, int64_t from, int64_t now) { return from <= now && now <= run.iEnd; }
+using Phase = ActivityTime::Phase;
+
+// From the start of play to the end of claiming, that second included: the preview does not count.
+bool isPlayedOrClaimed(const ActivityTime& run) {
+  const Phase phase = run.phase(ActivityTime::claimThroughEnd);
+  return Phase::running <= phase && phase <= Phase::claiming;
+}
 
 }  // namespace
 
@@ -41,10 +47,14 @@ Awards mergeAwards(const std::vector<Awards>& lists) {
   return merged;
 }
 
-void LimitAwardViewModel::reqEnter(const SceneParams&, Reply enter) {
+void LimitAwardViewModel::reqEnter(const SceneParams& params, Reply enter) {
+  if (params.values.has("gotoTab")) {
+    gotoTab = params["gotoTab"].asInt();
+    gotoNumItem = params["gotoNumItem"].asInt();
+  }
   request("090500", {}, [this, enter](const Value& answer) {
-    mappingEnter(answer);
-    enter(answer);
+    mapEntered(answer);
+    enter();
   });
 }
 
@@ -56,18 +66,16 @@ NoticeGoto LimitAwardViewModel::getIsNoticeGoto(int digit) const {
 }
 
 std::vector<ActivityTime> LimitAwardViewModel::getOpenAcctive() const {
-  const int64_t now = timelib::getCurTime();
   std::vector<ActivityTime> open;
   for (ActivityTime& run : ActivityTime::all(bigType))
-    if (run.smallType != returningPlayer && isOpenOn(run, run.aStart, now)) open.push_back(std::move(run));
+    if (run.smallType != returningPlayer && isPlayedOrClaimed(run)) open.push_back(std::move(run));
   return open;
 }
 
 std::vector<ActivityTime> LimitAwardViewModel::getHadOpenLimitTimeActive() const {
-  const int64_t now = timelib::getCurTime();
   std::vector<ActivityTime> open;
   for (ActivityTime& run : ActivityTime::all(bigType))
-    if (isOpenOn(run, run.iStart, now)) open.push_back(std::move(run));
+    if (run.isOpen()) open.push_back(std::move(run));
   return open;
 }
 
@@ -133,7 +141,7 @@ std::vector<ActivityTime> LimitAwardViewModel::openAcctiveupData() {
   return claimable;
 }
 
-void LimitAwardViewModel::mappingEnter(const Value& answer) {
+void LimitAwardViewModel::mapEntered(const Value& answer) {
   for (const Value& row : answer["info"]) {
     Progress progress = Progress::from(row);
     limit[progress.type] = std::move(progress);

@@ -47,7 +47,9 @@ Awards mergeAwards(const std::vector<Awards>& lists);
 
 class LimitAwardViewModel : public ViewModel {
  public:
-  void reqEnter(const SceneParams&, Reply enter) override;
+  // Also the notice link that the screen was opened with.
+  void reqEnter(const SceneParams& params, Reply enter) override;
+  void mapEntered(const Value& answer) override;
   bool getIsOpen(int = 0) const override { return !getOpenAcctive().empty(); }
   // Digit 1 is goal type 11, digit 2 goal type 1.
   NoticeGoto getIsNoticeGoto(int digit) const override;
@@ -64,7 +66,6 @@ class LimitAwardViewModel : public ViewModel {
   std::vector<ActivityTime> openAcctiveupData();
   Progress& progressOf(int type);
 
-  void mappingEnter(const Value& answer);
   void reqGetLimitRank(int type, Callback done);
   // `failed` lifts what the screen put up for the claim.
   void reqGetLimitAward(int type, int64_t goal, Fn<void(const Awards&)> done, Callback failed = {});
@@ -76,7 +77,7 @@ class LimitAwardViewModel : public ViewModel {
   Value limitInfo;
   std::map<int, bool> limitGetinfo;
   std::map<int, int> redIndex;
-  int gotoTab = 0;
+  int gotoTab = 0;  // the notice link's digit, 0 without one
   int gotoNumItem = 0;
 };
 

@@ -37,8 +37,6 @@ struct Listing {
 
 class LimitWelfareView : public ModelScene<LimitWelfareViewModel> {
   void create(const SceneParams& params) override {
-    model_->mappingEnter(params.enterData);
-    offers_ = Offers::now();
     if (params["gotoTab"].isPresent()) linkedGift_ = params["gotoNumItem"].asInt();
     root_ = view().add(build("createMainView"));
     leaveWith(root_["_btnClose"]);
@@ -52,18 +50,18 @@ class LimitWelfareView : public ModelScene<LimitWelfareViewModel> {
     std::vector<cui::Button> buttons;
     std::vector<Tab> open;
     for (const Tab tab : allTabs) {
-      const Node group = tabOf(tab).setVisible(offers_.isOpen(tab)).setX(125 + 190 * open.size());
+      const Node group = tabOf(tab).setVisible(model_->offers.isOpen(tab)).setX(125 + 190 * open.size());
       group["imgRed"].setVisible(tab != Tab::timed && model_->takeNews(tab));
       buttons.push_back(group["btn"].as<cui::Button>());
-      if (offers_.isOpen(tab)) open.push_back(tab);
+      if (model_->offers.isOpen(tab)) open.push_back(tab);
     }
     if (open.empty()) return;
-    const Tab first = offers_.isOpen(wanted) ? wanted : open.front();
+    const Tab first = model_->offers.isOpen(wanted) ? wanted : open.front();
     gFabInit::initTabGroup({buttons, numberOf(first), [this](int number) { openTab(Tab{number}); }});
   }
 
   void refreshFreeDot(Tab tab) const {
-    tabOf(tab)["imgRed"].setVisible(std::ranges::any_of(offers_.sorted(tab), &Offer::isFreeToTake));
+    tabOf(tab)["imgRed"].setVisible(std::ranges::any_of(model_->offers.sorted(tab), &Offer::isFreeToTake));
   }
 
   void openTab(Tab tab) {
@@ -71,13 +69,14 @@ class LimitWelfareView : public ModelScene<LimitWelfareViewModel> {
     refreshFreeDot(tab);
     root_["_gList"].removeChildren();
     const Prefab page = root_["_gList"].add(build("createList"));
+    model_->onChange(page, Topic::goldPurchases, [this, tab] { refreshFreeDot(tab); });
     Listing& listing = page.own<Listing>();
     listing.list = page.scroll("_scrollCards");
     listing.shield = view().add(gFabsMgr("shared.packFabs").create("createShield"));
     listing.linkedGift = std::exchange(linkedGift_, 0);
     holdFlag(listing.shield, PlayerFlag::isPlay, false);
 
-    const std::vector<Offer> offers = offers_.sorted(tab);
+    const std::vector<Offer> offers = model_->offers.sorted(tab);
     gFunc::delayToFunc(
         {.group = page,
          .delayFunc = [this, &listing, offers](int number) { addCard(listing, offers[number - 1]); },
@@ -90,8 +89,7 @@ class LimitWelfareView : public ModelScene<LimitWelfareViewModel> {
   void addCard(Listing& listing, const Offer& offer) {
     const double top = listing.height;
     const Node holder = newGroup(listing.list).at(355, top);
-    const PackCard& card = holder.own<PackCard>(
-        holder, offer, PackCard::Host{view(), *model_, [this, tab = offer.tab] { refreshFreeDot(tab); }});
+    const PackCard& card = holder.own<PackCard>(holder, offer, view(), *model_);
     listing.height += card.height() + (offer.tab == Tab::timed ? 0 : 15);
     if (listing.linkedGift != 0) {
       if (offer.giftID == listing.linkedGift) listing.target = top;
@@ -106,13 +104,12 @@ class LimitWelfareView : public ModelScene<LimitWelfareViewModel> {
       return listing.scrollToTarget([shield = listing.shield] { shield.removeSelf(); });
     listing.shield.removeSelf();
     if (listing.highlights.empty()) return;
-    gUI::hideGift({.iCondition = std::max<int64_t>(offers_.iMaxCondition, 0),
+    gUI::hideGift({.iCondition = std::max<int64_t>(model_->offers.iMaxCondition, 0),
                    .parent = view(),
                    .onComplete = [listing] { listing.pointOutRevealed(); }});
   }
 
   Prefab root_;
-  Offers offers_;
   int linkedGift_ = 0;
 };
 

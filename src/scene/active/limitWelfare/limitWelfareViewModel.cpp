@@ -18,15 +18,19 @@ void readByGift(std::map<int, Number>& numbers, const Value& rows) {
 }  // namespace
 
 void LimitWelfareViewModel::reqEnter(const SceneParams&, Reply enter) {
-  request("990400", {},
-          [enter](const Value& reply) { runtimeData::setProductList([enter, reply] { enter(reply); }); });
+  request("990400", {}, [this, enter](const Value& reply) {
+    runtimeData::setProductList(keepingAlive([this, enter, reply] {
+      mapEntered(reply);
+      enter();
+    }));
+  });
 }
 
 bool LimitWelfareViewModel::getIsOpen(int) const { return !Offers::now().all.empty(); }
 
 NoticeGoto LimitWelfareViewModel::getIsNoticeGoto(int tab) const { return Offers::now().isOpen(Tab{tab}); }
 
-void LimitWelfareViewModel::mappingEnter(const Value& reply) {
+void LimitWelfareViewModel::mapEntered(const Value& reply) {
   week_ = {reply["time"][1].integer(), reply["free"][1] == 1};
   month_ = {reply["time"][2].integer(), reply["free"][2] == 1};
   PlayerData& player = userModel::data();
@@ -35,6 +39,7 @@ void LimitWelfareViewModel::mappingEnter(const Value& reply) {
   readByGift(player.triggerGiftStamp, reply["triggerGiftStamp"]);
   player.dayRecharge = reply["dayRecharge"][1].integer(player.dayRecharge);
   forgetEarlierReveals();
+  offers = Offers::now();
 }
 
 bool LimitWelfareViewModel::takeNews(Tab tab) const {
@@ -51,13 +56,14 @@ bool LimitWelfareViewModel::takeNews(Tab tab) const {
 
 void LimitWelfareViewModel::reqBuyUseGold(const Offer& offer, Callback done) {
   request("990403", {{"giftID", offer.giftID}, {"giftType", offer.kind()}},
-          [offer, done](const Value& reply) {
+          [this, offer, done](const Value& reply) {
             userModel::award(offer.giftFormat);
             int64_t& gold = userModel::data().gold;
             gold = reply["info"][1].integer(gold);
             userModel::GiftPurchase bought{.giftID = offer.giftID, .sType = static_cast<int>(offer.kind())};
             if (reply["info"].has(2)) bought.num = reply["info"][2].asInt();
             userModel::setRmbGiftBuyNum(bought);
+            changed(Topic::goldPurchases);
             done();
             logServerUtil::logGoldSpent(offer.curCost);
           });

@@ -31,8 +31,8 @@ Node createGoldPrice(const Shown& amount, double scale) {
 
 }  // namespace
 
-PackCard::PackCard(Node holder, Offer offer, Host host)
-    : holder_(holder), offer_(std::move(offer)), host_(host) {
+PackCard::PackCard(Node holder, Offer offer, Node screen, LimitWelfareViewModel& model)
+    : holder_(holder), offer_(std::move(offer)), screen_(screen), model_(model) {
   rebuild();
 }
 
@@ -153,16 +153,13 @@ void PackCard::buy() {
   } else if (offer_.curCost > userModel::data().gold) {
     gUI::gotoRecharge();
   } else {
-    host_.model.reqBuyUseGold(offer_, holder_.whileAlive([this] {
-      celebrate();
-      host_.onGoldPurchase();
-    }));
+    model_.reqBuyUseGold(offer_, holder_.whileAlive([this] { celebrate(); }));
   }
 }
 
 void PackCard::celebrate() {
   rebuild();
-  packs::flyOut(host_.screen, icons_, offer_.giftFormat);
+  packs::flyOut(screen_, icons_, offer_.giftFormat);
 }
 
 }  // namespace limitWelfare

@@ -13,13 +13,7 @@ inline Prefab build(std::string_view builder, const Value& with = {}) {
 // One pack with its price and buy button. It hangs from the origin of `holder`, which owns it.
 class PackCard {
  public:
-  struct Host {
-    Node screen;
-    LimitWelfareViewModel& model;
-    Callback onGoldPurchase;
-  };
-
-  PackCard(Node holder, Offer offer, Host host);
+  PackCard(Node holder, Offer offer, Node screen, LimitWelfareViewModel& model);
 
   double height() const { return height_; }
   // A dead handle on a card that has none.
@@ -40,7 +34,8 @@ class PackCard {
 
   Node holder_;
   Offer offer_;
-  Host host_;
+  Node screen_;
+  LimitWelfareViewModel& model_;
   Prefab root_, sale_;
   gUI::AwardGrid icons_;
   double height_ = 0;

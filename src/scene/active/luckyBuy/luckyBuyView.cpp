@@ -2,7 +2,6 @@
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/modelScene.hpp"
-#include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "gamelib/widgets/fabInit.hpp"
 #include "scene/active/luckyBuy/roundView.hpp"
@@ -29,10 +28,15 @@ void showBuyers(Node strip, const std::vector<Buyer>& notices) {
 }
 
 class LuckyBuyView : public ModelScene<LuckyBuyViewModel> {
-  void create(const SceneParams& params) override {
-    model_->mappingEnterData(params.enterData);
+  void create(const SceneParams&) override {
     model_->saveRedData();
     root_ = view().add(build("createMainView"));
+    // The marks are kept anew for a draw that the open screen has shown.
+    model_->onChange(root_, Topic::draws, [this] {
+      model_->saveRedData();
+      refreshTabRed();
+    });
+    model_->onChange(root_, Topic::prizes, [this] { refreshTabRed(); });
     createRoundStrip();
     showBuyers(root_["_gTicker"], model_->tNotice);
     createHeader();
@@ -47,9 +51,11 @@ class LuckyBuyView : public ModelScene<LuckyBuyViewModel> {
                            .showType = ShowType::okOnly,
                            .parent = view()});
     };
-    const int64_t iEnd = model_->activeTimeConfig.iEnd;
-    if (timelib::getCurTime() >= iEnd) return showEnd();
-    gFunc::atSecond(view(), iEnd, showEnd);
+    const ActivityTime& time = model_->activeTimeConfig;
+    if (time.phase() == ActivityTime::Phase::over) return showEnd();
+    time.onPhaseChange(view(), [showEnd](ActivityTime::Phase phase) {
+      if (phase == ActivityTime::Phase::over) showEnd();
+    });
   }
 
   void createHeader() {
@@ -78,10 +84,8 @@ class LuckyBuyView : public ModelScene<LuckyBuyViewModel> {
       buttons.push_back(tab.button("_btnTab").setText(concat("第", numlib::numToCh(number), "轮")));
       tabDots_.push_back(tab["_imgRed"]);
     }
-    gFabInit::initTabGroup({buttons, current, [this](int roundID) {
-                              showRound(root_["_gRound"], roundID,
-                                        {view(), *model_, [this] { refreshTabRed(); }});
-                            }});
+    gFabInit::initTabGroup(
+        {buttons, current, [this](int roundID) { showRound(root_["_gRound"], roundID, view(), *model_); }});
     if (current > tabsInSight && current <= count)
       strip.jumpTo({-(firstTabX + (current - 1) * tabStep - (stripWidth - buttons.front().width())), 0});
     root_["_gArrows"].setVisible(count > tabsInSight);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "data/runtimeData.hpp"
 #include "model/applyAward.hpp"
@@ -43,12 +44,11 @@ NoticeGoto LuckyBuyViewModel::getIsNoticeGoto(int) const {
   return !userModel::data().isOpenLuckyBuy.isOff() && getIsOpen();
 }
 
-void LuckyBuyViewModel::mappingEnter(const Value& reply) {
+void LuckyBuyViewModel::mapAnswers(const Value& reply, const Value& config) {
   roundInfo = reply["info"].rows<Round>();
   tNotice = reply["notice"].rows<Buyer>();
+  tConfig = config["round"].rows<RoundConfig>();
 }
-
-void LuckyBuyViewModel::mappingEnter2(const Value& config) { tConfig = config["round"].rows<RoundConfig>(); }
 
 int LuckyBuyViewModel::getCurRound() const {
   const int64_t now = timelib::getCurTime();
@@ -81,6 +81,18 @@ int64_t LuckyBuyViewModel::drawTime(const RoundConfig& config) const {
   return config.end + activeTimeConfig.computeTime;
 }
 
+void LuckyBuyViewModel::markBought(int roundID) {
+  if (Round* bought = round(roundID); bought && !std::exchange(bought->isBought, true))
+    ++bought->participants;
+}
+
+void LuckyBuyViewModel::reqDraw(Callback done) {
+  refresh([this, done] {
+    changed(Topic::draws);
+    done();
+  });
+}
+
 void LuckyBuyViewModel::reqGetAward(int roundID, Fn<void(const Awards&)> done) {
   requestCross("230001_GC", {{"roundID", roundID}}, [this, roundID, done](const Value& reply) {
     if (Round* claimed = round(roundID)) claimed->drawState = DrawState::claimed;
@@ -91,13 +103,15 @@ void LuckyBuyViewModel::reqGetAward(int roundID, Fn<void(const Awards&)> done) {
     }
     const Awards prizes = Award::listFrom(reply["info"]);
     userModel::award(prizes);
+    changed(Topic::prizes);
     done(prizes);
   });
 }
 
 void LuckyBuyViewModel::saveRedData() {
-  const int64_t now = timelib::getCurTime(), aStart = activeTimeConfig.aStart;
-  userModel::LuckyBuyMarks marks{aStart, aStart <= now};
+  const int64_t now = timelib::getCurTime();
+  userModel::LuckyBuyMarks marks{activeTimeConfig.aStart,
+                                 activeTimeConfig.phase() >= ActivityTime::Phase::running};
   for (const RoundConfig& config : tConfig) {
     const Round* record = round(config.id);
     if (!record) continue;

@@ -43,11 +43,16 @@ struct RoundConfig {
   PrizeCount getAwardNum(int64_t participants) const;
 };
 
+// What a change touches, for the parts of the screen that redraw alone.
+enum class Topic {
+  draws,   // the answers fetched anew once a round's draw time has passed
+  prizes,  // a prize claimed
+};
+
 class LuckyBuyViewModel : public packs::CrossSaleModel {
  public:
   LuckyBuyViewModel();
-  void mappingEnter(const Value& reply) override;
-  void mappingEnter2(const Value& config) override;
+  void mapAnswers(const Value& reply, const Value& config) override;
 
   NoticeGoto getIsNoticeGoto(int) const override;
   // Between two rounds it is the one that has just ended.
@@ -58,6 +63,9 @@ class LuckyBuyViewModel : public packs::CrossSaleModel {
   std::optional<GiftPack> packOf(const RoundConfig& config) const;
   int64_t drawTime(const RoundConfig& config) const;
 
+  // The order is verified: the round counts the player before its service answers anew.
+  void markBought(int roundID);
+  void reqDraw(Callback done);
   void reqGetAward(int roundID, Fn<void(const Awards&)> done);
   // Keeps, for the entry's dot, the draws to come and the prizes that wait.
   void saveRedData();

@@ -37,8 +37,8 @@ void addWinner(Node list, const Buyer& winner, int index) {
 
 class RoundView {
  public:
-  RoundView(Prefab root, const RoundHost& host, const RoundConfig& config)
-      : root_(root), host_(host), config_(config) {
+  RoundView(Prefab root, Node screen, LuckyBuyViewModel& model, const RoundConfig& config)
+      : root_(root), screen_(screen), model_(model), config_(config) {
     showGrandPrize();
     root_.fill("_txtTime", timelib::formatMDHMTime(config_.start), timelib::formatMDHMTime(config_.end));
     refreshTextNum();
@@ -53,11 +53,11 @@ class RoundView {
  private:
   // A refresh may have dropped the round.
   Round record() const {
-    const Round* found = host_.model.round(config_.id);
+    const Round* found = model_.round(config_.id);
     return found ? *found : Round{};
   }
 
-  int64_t drawTime() const { return host_.model.drawTime(config_); }
+  int64_t drawTime() const { return model_.drawTime(config_); }
 
   void showGrandPrize() {
     const Awards& prizes = config_.grandPrize;
@@ -82,7 +82,7 @@ class RoundView {
   }
 
   void showPack() {
-    const std::optional<GiftPack> pack = host_.model.packOf(config_);
+    const std::optional<GiftPack> pack = model_.packOf(config_);
     if (!pack) return;
     pack_ = *pack;
     panel_ = root_["_gBottom"].add(build("createPackPanel"));
@@ -130,10 +130,9 @@ class RoundView {
   void order() {
     packs::reportBuyTap(buyPoint, pack_.giftID);
     // The player may be looking at another round by the time the order is verified.
-    const auto onBought = [&model = host_.model, roundID = config_.id, panel = panel_, this,
+    const auto onBought = [&model = model_, roundID = config_.id, panel = panel_, this,
                            vipLV = userModel::data().vipLV](const gReq::Verified& verified) {
-      if (Round* round = model.round(roundID); round && !std::exchange(round->isBought, true))
-        ++round->participants;
+      model.markBought(roundID);
       const Callback showVip = [vipLV, isChanged = verified.isVipChanged] {
         if (isChanged) gUI::VIPUp(vipLV, userModel::data().vipLV);
       };
@@ -144,26 +143,21 @@ class RoundView {
                    .awards = pack_.giftFormat,
                    .showsVipUp = false,
                    .onCountChanged = panel_.whileAlive([this] { refreshLimit(); }),
-                   .onBought = host_.screen.whileAlive(onBought)});
+                   .onBought = screen_.whileAlive(onBought)});
   }
 
   void celebrate(Callback onSealed) {
     refreshStatus(timelib::getCurTime());
     refreshTextNum();
     animations::seal(panel_["_imgBought"], {.onComplete = onSealed});
-    packs::flyOut(host_.screen, icons_.closeLight(), pack_.giftFormat,
+    packs::flyOut(screen_, icons_.closeLight(), pack_.giftFormat,
                   {.isScattered = false, .scale = 0.9, .isShifted = true});
   }
 
   void fetchDraw() {
-    const Callback show = root_.whileAlive([this] {
+    model_.reqDraw(root_.whileAlive([this] {
       refreshTextNum();
       showResult();
-    });
-    host_.model.refresh(host_.screen.whileAlive([host = host_, show] {
-      show();
-      host.model.saveRedData();
-      host.refreshTabRed();
     }));
   }
 
@@ -187,18 +181,17 @@ class RoundView {
   }
 
   void claim(Prefab result) {
-    host_.model.reqGetAward(config_.id, host_.screen.whileAlive([host = host_, result](const Awards& prizes) {
-      host.refreshTabRed();
-      if (!result) return;
+    model_.reqGetAward(config_.id, result.whileAlive([screen = screen_, result](const Awards& prizes) {
       result["_gWon"].hide();
-      animations::seal(result["_imgClaimed"], {.onComplete = [screen = host.screen, prizes] {
+      animations::seal(result["_imgClaimed"], {.onComplete = [screen, prizes] {
                          packs::showPrizePopup(screen, "恭喜大人获得锦鲤大奖", prizes);
                        }});
     }));
   }
 
   Prefab root_;
-  RoundHost host_;
+  Node screen_;
+  LuckyBuyViewModel& model_;
   RoundConfig config_;
   GiftPack pack_;
   Prefab panel_;
@@ -207,12 +200,12 @@ class RoundView {
 
 }  // namespace
 
-void showRound(Node holder, int roundID, const RoundHost& host) {
+void showRound(Node holder, int roundID, Node screen, LuckyBuyViewModel& model) {
   holder.removeChildren();
-  const RoundConfig* config = host.model.config(roundID);
-  if (!config || !host.model.round(roundID)) return;
+  const RoundConfig* config = model.config(roundID);
+  if (!config || !model.round(roundID)) return;
   const Prefab root = holder.add(build("createRoundView"));
-  root.own<RoundView>(root, host, *config);
+  root.own<RoundView>(root, screen, model, *config);
 }
 
 }  // namespace luckyBuy

@@ -9,14 +9,8 @@ inline Prefab build(std::string_view builder) {
   return gFabsMgr("active.luckyBuyView.luckyBuyViewFabs").create(builder);
 }
 
-struct RoundHost {
-  Node screen;
-  LuckyBuyViewModel& model;
-  Callback refreshTabRed;
-};
-
 // One round: its grand prize, and below it the pack or, after the draw, the result. An unknown round shows
 // nothing.
-void showRound(Node holder, int roundID, const RoundHost& host);
+void showRound(Node holder, int roundID, Node screen, LuckyBuyViewModel& model);
 
 }  // namespace luckyBuy

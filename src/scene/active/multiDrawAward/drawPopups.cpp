@@ -4,7 +4,6 @@
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/media/effectSprite.hpp"
-#include "model/userModel.hpp"
 #include "platform/time/sequence.hpp"
 #include "scene/active/multiDrawAward/pool.hpp"
 #include "tools/animations.hpp"
@@ -46,9 +45,9 @@ void addRest(Prefab root, const Awards& awards) {
 
 }  // namespace
 
-void showDrawAward(Node parent, const Awards& awards, AwardKind kind) {
+void showDrawAward(Node parent, const Awards& awards, AwardKind kind, Callback opened) {
   // Nothing to show, but the draw is over all the same.
-  if (awards.empty()) return void(userModel::data().isPlay = true);
+  if (awards.empty()) return opened();
   const bool isBig = kind == AwardKind::big;
   const Popup popup = gUI::openPopup({.parent = parent,
                                       .maskAlpha = 0.6,
@@ -60,7 +59,7 @@ void showDrawAward(Node parent, const Awards& awards, AwardKind kind) {
   root["_gGlow"].add(gUI::createEffectSprite(
       {.name = isBig ? "box_light2" : "box_light", .time = isBig ? 1200ms : 600ms, .loop = 0}));
   root["_gIcon"].add(gUI::createIconWithNumNotTap(awards.front())).setScale(0.9);
-  popup.content().after(50ms, [] { userModel::data().isPlay = true; });
+  popup.content().after(50ms, opened);
   const Node top = root["_gTop"];
   if (!isBig) {
     animations::popIn(root, {.time = 300ms});

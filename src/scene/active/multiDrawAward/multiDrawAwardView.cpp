@@ -1,5 +1,6 @@
 #include "cUI/cui.hpp"
 #include "cUI/tap.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/navigation/modelScene.hpp"
@@ -20,17 +21,14 @@ namespace {
 constexpr int blinks = 6, widestRow = 7;
 
 class MultiDrawAwardView : public ModelScene<MultiDrawAwardViewModel> {
-  void create(const SceneParams& params) override {
-    if (params.enterData.isAbsent()) return gUI::homeORmap();
-    model_->activeID = params.values["activeID"].asInt();
+  void create(const SceneParams&) override {
+    if (!model_->hasEntry()) return gUI::homeORmap();
     gMusic::rePlayBGM("find");
-    model_->mappingEnter(params.enterData);
     createMainView();
   }
 
   void createMainView() {
     root_ = view().add(createPiece("createMainView"));
-    root_.onRemove([] { userModel::data().isPlay = true; });
     const int id = model_->activeID;
     root_.image("_imgBg").setPicture(packArt(id, "bg.jpg"));
     root_.image("_imgPanel").setPicture(packArt(id, "image3.png")).setEdges({30, 30, 30, 30});
@@ -74,29 +72,26 @@ class MultiDrawAwardView : public ModelScene<MultiDrawAwardViewModel> {
     const auto& cost = pool_.cost;
     if (!cost || userModel::propNumber(cost->id) < cost->amount) return void(gUI::toast("所需道具不足"));
     const auto time = model_->timeOf();
-    if (!time || timelib::getCurTime() > time->aEnd) return void(gUI::toast("活动时间已结束"));
+    const ActivityTime::EndedNotice ended{.text = "活动时间已结束"};
+    if (!time) return void(gUI::toast(ended.text));
+    if (time->refusesFrom(ActivityTime::Phase::settling, ended, ActivityTime::playThroughEnd)) return;
     shield_ = cui::newMaskLayer(view());
-    model_->reqDrawAward(*cost,
-                         whileOpen([this, cost = *cost](const DrawResult& result) { play(cost, result); }),
+    model_->reqDrawAward(*cost, whileOpen([this](const DrawResult& result) { play(result); }),
                          whileOpen([this] { lift(); }));
   }
 
   void lift() { shield_.removeSelf(); }
 
-  void play(const Award& cost, const DrawResult& result) {
-    const auto won = model_->getAwardLocation(result.flags);
-    int stop = model_->getLightLocation(result.flags).value_or(0);
-    if (result.isCleared) --model_->awardInfo.layer, stop = 0;
-    userModel::data().isPlay = false;
-    model_->awardInfo.flags = result.flags;
-    userModel::reduce({cost});
-    userModel::award(result.awards);
+  // The draw holds the award flag until its award popup is up.
+  void play(const DrawResult& result) {
+    drawing_ = newGroup(root_);
+    holdFlag(drawing_, PlayerFlag::isPlay, false);
     const Pool drawn = pool_;
-    if (!result.isCleared && !won) return endDraw(result.awards);
+    if (!result.isCleared && !result.won) return endDraw(result.awards);
     if (result.isCleared && drawn.lights.size() == 1) return finale(drawn, result.awards);
     Sequence run(root_);
     for (const lightRun::Step& step :
-         lightRun::steps(static_cast<int>(drawn.lights.size()), stop + 1, blinks)) {
+         lightRun::steps(static_cast<int>(drawn.lights.size()), result.stop + 1, blinks)) {
       run.call([drawn, step] {
            for (size_t at = 0; at < drawn.lights.size(); ++at)
              drawn.lights[at].setVisible(static_cast<int>(at) + 1 == step.lit);
@@ -112,7 +107,7 @@ class MultiDrawAwardView : public ModelScene<MultiDrawAwardViewModel> {
   }
 
   void endDraw(const Awards& awards) {
-    showDrawAward(view(), awards, AwardKind::normal);
+    showDrawAward(view(), awards, AwardKind::normal, endPlay());
     refresh();
     refreshNotice();
     lift();
@@ -145,8 +140,12 @@ class MultiDrawAwardView : public ModelScene<MultiDrawAwardViewModel> {
     } else {
       refreshAndLift();
     }
-    showDrawAward(view(), awards, AwardKind::big);
+    showDrawAward(view(), awards, AwardKind::big, endPlay());
     refreshNotice();
+  }
+
+  Callback endPlay() const {
+    return [drawing = drawing_] { drawing.removeSelf(); };
   }
 
   void refreshAndLift() {
@@ -156,7 +155,7 @@ class MultiDrawAwardView : public ModelScene<MultiDrawAwardViewModel> {
 
   Prefab root_;
   Pool pool_;
-  Node shield_;
+  Node shield_, drawing_;
   std::optional<ticker::Ticker> ticker_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/serverData.hpp"
+#include "model/userModel.hpp"
 #include "tools/timelib.hpp"
 
 namespace multiDraw {
@@ -13,6 +14,7 @@ DrawResult DrawResult::from(const Value& info) {
   return result;
 }
 
+// Unlike the list, both bounds shut, which no phase of the clock does: its preview opens on `iStart`.
 bool MultiDrawAwardViewModel::getIsOpen(int id) const {
   const int64_t now = timelib::getCurTime();
   return std::ranges::any_of(ActivityTime::all(bigType), [&](const ActivityTime& run) {
@@ -21,10 +23,9 @@ bool MultiDrawAwardViewModel::getIsOpen(int id) const {
 }
 
 std::vector<ActivityTime> MultiDrawAwardViewModel::getAllOpenActive() const {
-  const int64_t now = timelib::getCurTime();
   std::vector<ActivityTime> open;
   for (ActivityTime& run : ActivityTime::all(bigType))
-    if (run.iStart <= now && now <= run.iEnd) open.push_back(std::move(run));
+    if (run.isOpen()) open.push_back(std::move(run));
   return open;
 }
 
@@ -51,7 +52,14 @@ std::optional<int> MultiDrawAwardViewModel::getLightLocation(const std::vector<i
   return lightLocation(awardInfo.flags, flags);
 }
 
-void MultiDrawAwardViewModel::mappingEnter(const Value& answer) {
+void MultiDrawAwardViewModel::reqEnter(const SceneParams& params, Reply enter) {
+  activeID = params.values["activeID"].asInt();
+  mapEntered(params.enterData);
+  enter();
+}
+
+void MultiDrawAwardViewModel::mapEntered(const Value& answer) {
+  hasEntry_ = !answer.isAbsent();
   tAward.clear();
   for (const Value& layer : answer["reward"]) tAward.push_back(Award::listFrom(layer));
   tTxtNotice = answer["notice"].rows<Notice>();
@@ -62,7 +70,7 @@ void MultiDrawAwardViewModel::mappingEnter(const Value& answer) {
 void MultiDrawAwardViewModel::reqDrawEnter(int activityID, Fn<void(const Value&)> done, Callback lift) {
   request("092600", {{"activityID", activityID}},
           [this, done](const Value& answer) {
-            mappingEnter(answer);
+            mapEntered(answer);
             done(answer);
           },
           {.onFailed = std::move(lift)});
@@ -73,11 +81,28 @@ void MultiDrawAwardViewModel::reqDrawAward(const Award& cost, Fn<void(const Draw
   const Value fields{
       {"activityID", activeID}, {"level", awardInfo.layer}, {"propID", cost.id}, {"propNum", cost.amount}};
   request("092601", fields,
-          [this, done](const Value& answer) {
+          [this, cost, done](const Value& answer) {
             tTxtNotice = answer["notice"].rows<Notice>();
-            done(DrawResult::from(answer["info"]));
+            DrawResult result = DrawResult::from(answer["info"]);
+            takeDraw(cost, result);
+            done(result);
           },
           {.onFailed = std::move(lift)});
+}
+
+std::optional<Award> MultiDrawAwardViewModel::countNextDraw() {
+  ++awardInfo.draws;
+  return drawConfig.costOf(awardInfo.draws);
+}
+
+// A cleared layer gives way to the one above it.
+void MultiDrawAwardViewModel::takeDraw(const Award& cost, DrawResult& result) {
+  result.won = getAwardLocation(result.flags);
+  result.stop = result.isCleared ? 0 : getLightLocation(result.flags).value_or(0);
+  if (result.isCleared) --awardInfo.layer;
+  awardInfo.flags = result.flags;
+  userModel::reduce({cost});
+  userModel::award(result.awards);
 }
 
 std::optional<ActivityTime> MultiDrawAwardViewModel::timeOf() const {

@@ -21,6 +21,10 @@ struct DrawResult {
   bool isCleared = false;
   Awards awards;
   std::vector<int> flags;  // of the layer current after the draw
+  // Against the flags before the draw: the prize's position from 1, and where the light stops among the free
+  // prizes, the first after a clear.
+  std::optional<int> won;
+  int stop = 0;
 
   static DrawResult from(const Value& info);
 };
@@ -35,12 +39,20 @@ class MultiDrawAwardViewModel : public ViewModel, public entryBar::LayeredDraws 
   }
   void reqDrawEnter(int activityID, Fn<void(const Value&)> done, Callback lift);
 
+  // The draw's id comes with the answer that another screen fetched.
+  void reqEnter(const SceneParams& params, Reply enter) override;
+  void mapEntered(const Value& answer) override;
+  // Whether the opening brought an entry answer.
+  bool hasEntry() const { return hasEntry_; }
+
   std::optional<DrawConfig> configOf(int activityID) const;
   bool isUnchanged() const { return drawConfig.isUnchanged(); }
   std::optional<int> getAwardLocation(const std::vector<int>& flags) const;
   std::optional<int> getLightLocation(const std::vector<int>& flags) const;
-  void mappingEnter(const Value& answer);
-  // `lift` runs once a failed draw's error is answered.
+  // Each redraw of the pool counts the next draw, whose cost it shows.
+  std::optional<Award> countNextDraw();
+  // `lift` runs once a failed draw's error is answered. The answer takes over the cycle, charges the cost and
+  // credits the prizes before `done`.
   void reqDrawAward(const Award& cost, Fn<void(const DrawResult&)> done, Callback lift);
   std::optional<ActivityTime> timeOf() const;
 
@@ -49,6 +61,11 @@ class MultiDrawAwardViewModel : public ViewModel, public entryBar::LayeredDraws 
   std::vector<Notice> tTxtNotice;
   Cycle awardInfo;
   DrawConfig drawConfig;
+
+ private:
+  void takeDraw(const Award& cost, DrawResult& result);
+
+  bool hasEntry_ = false;
 };
 
 }  // namespace multiDraw

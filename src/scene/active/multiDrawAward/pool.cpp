@@ -115,8 +115,7 @@ Resource packArt(int activeID, std::string_view name) {
 
 Pool redrawPool(Prefab root, MultiDrawAwardViewModel& model) {
   Pool pool;
-  ++model.awardInfo.draws;
-  pool.cost = model.drawConfig.costOf(model.awardInfo.draws);
+  pool.cost = model.countNextDraw();
   addRules(root, model, pool);
   const Node group = root["_gPool"];
   group.removeChildren();

@@ -28,8 +28,14 @@ void showCloseUp(Node holder, int cityID) {
 
 class CityBox {
  public:
-  CityBox(Node view, Popup popup, Prefab box, std::shared_ptr<NavigateTradeViewModel> model, int cityID)
-      : view_(view), popup_(popup), box_(box), model_(std::move(model)), cityID_(cityID) {
+  CityBox(Node view, Popup popup, Prefab box, std::shared_ptr<NavigateTradeViewModel> model, int cityID,
+          Callback onMarketClosed)
+      : view_(view),
+        popup_(popup),
+        box_(box),
+        model_(std::move(model)),
+        cityID_(cityID),
+        onMarketClosed_(std::move(onMarketClosed)) {
     box_["_gTop/_gTitle"].add(newImage(art("type/name1/", cityID, ".png")));
     showCloseUp(box_["_gMidBg/container_1"], cityID);
     const CityInfo& city = model_->city(cityID);
@@ -44,7 +50,7 @@ class CityBox {
     box_["_txtIntroduce"].as<Text>().setText(city.description);
     popup_.closeWith(box_["_btnClose"]);
     gUI::onClick(box_["_btnTrade"], [this] { press(); });
-    model_->hooks.refreshCityView = box_.whileAlive([this] { refresh(); });
+    model_->onChange(box_, Topic::voyage, [this] { refresh(); });
     refresh();
   }
 
@@ -81,14 +87,12 @@ class CityBox {
   }
 
   void tick(int64_t now) {
-    ShipRecord& ship = *model_->myShipInfo;
-    const int64_t left = ship.arriveTime - now;
+    const int64_t left = model_->myShipInfo->arriveTime - now;
     box_.rich("_richTextSailing")
         .setText(
             stringUtil::format("预计航行时间：<text color = '6CFF00'>{1}</text>", timelib::format(left)));
     if (left >= 0) return;
-    if (ship.destCityID > 0) ship.cityID = std::exchange(ship.destCityID, 0);
-    refresh();
+    model_->landOwnShip();
   }
 
   void press() {
@@ -96,10 +100,9 @@ class CityBox {
       gUI::toast(closedHours);
       return;
     }
-    model_->citySelectID = cityID_;
     if (isHere()) {
-      model_->reqCityTrade(box_.whileAlive([this] {
-        openBusinessView(view_, model_);
+      model_->reqCityTrade(cityID_, box_.whileAlive([this] {
+        openBusinessView(view_, model_, onMarketClosed_);
         popup_.removeSelf();
       }));
       return;
@@ -112,11 +115,7 @@ class CityBox {
   }
 
   void sail() {
-    model_->reqGoCity(box_.whileAlive([this] {
-      refresh();
-      popup_.removeSelf();
-      model_->hooks.refreshShip();
-    }));
+    model_->reqGoCity(cityID_, box_.whileAlive([this] { popup_.removeSelf(); }));
   }
 
   Node view_;
@@ -124,15 +123,17 @@ class CityBox {
   Prefab box_;
   std::shared_ptr<NavigateTradeViewModel> model_;
   int cityID_;
+  Callback onMarketClosed_;
   Task timer_;
 };
 
 }  // namespace
 
-void openCityBoxView(Node view, const std::shared_ptr<NavigateTradeViewModel>& model, int cityID) {
+void openCityBoxView(Node view, const std::shared_ptr<NavigateTradeViewModel>& model, int cityID,
+                     Callback onMarketClosed) {
   const Popup popup = gUI::openPopup({.parent = view});
   const Prefab box = popup.add(createBusinessPiece("createCityBoxView"));
-  popup.own<CityBox>(view, popup, box, model, cityID);
+  popup.own<CityBox>(view, popup, box, model, cityID, std::move(onMarketClosed));
 }
 
 }  // namespace navigateTrade

@@ -5,6 +5,8 @@
 namespace navigateTrade {
 
 // The close-up of one city: its specialty and story, and a way to sail there or to trade in it.
-void openCityBoxView(Node view, const std::shared_ptr<NavigateTradeViewModel>& model, int cityID);
+// `onMarketClosed` follows the market's closing, after which the map is fetched anew.
+void openCityBoxView(Node view, const std::shared_ptr<NavigateTradeViewModel>& model, int cityID,
+                     Callback onMarketClosed);
 
 }  // namespace navigateTrade

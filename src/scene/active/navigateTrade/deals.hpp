@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "scene/active/navigateTrade/records.hpp"
+#include "scene/active/navigateTrade/rows.hpp"
 
 namespace navigateTrade {
 

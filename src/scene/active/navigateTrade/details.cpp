@@ -98,13 +98,7 @@ details::RankAward allianceAward(Node view, const Model& model, const std::share
             });
           },
       .showRank = [view, model, state] { openRankList(view, *model, RankKind::alliance, state->rankReply); },
-      .reqAward =
-          [model](Fn<void(const Awards&)> done) {
-            model->reqGetAward(1, [model, done](const Awards& awards) {
-              model->hooks.refreshRedImg1();
-              done(awards);
-            });
-          },
+      .reqAward = [model](Fn<void(const Awards&)> done) { model->reqGetAward(1, done); },
       .celebrate =
           [model](Node over, const Awards& awards) {
             details::showAwardGain(over, awards, details::GainKind::alliancePlace,
@@ -112,9 +106,8 @@ details::RankAward allianceAward(Node view, const Model& model, const std::share
           },
       .reqSettle =
           [model, state](Callback done) {
-            model->reqActiveDetails([model, state, done](const Value& reply) {
+            model->reqActiveDetails([state, done](const Value& reply) {
               if (reply["myMVPName"].isPresent()) state->mvpName = reply["myMVPName"][1].text();
-              model->hooks.refreshRedImg1();
               done();
             });
           }};
@@ -131,7 +124,6 @@ void claimTier(const Model& model, const details::Host& host, int index, Node bu
                                                                           stamp](const Awards& awards) {
     button.hide();
     host.refreshDots();
-    model->hooks.refreshRedImg1();
     const auto celebrate = [host, awards, index] {
       details::showAwardGain(host.root, awards, details::GainKind::tier, index);
     };
@@ -218,7 +210,7 @@ Popup showActiveDetails(Node view, const Model& model, const Value& reply, Callb
        .onOpen =
            [model, state](const details::Host& host) {
              state->root = host.root;
-             model->hooks.refreshRedImg2 = host.refreshDots;
+             model->onSettled(host.root, host.refreshDots);
            },
        .onClose = onClose});
   return popup;

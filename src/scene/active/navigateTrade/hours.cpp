@@ -30,7 +30,7 @@ Node createNoActiveNotice(const ActivityTime& time) {
   const Node notice = newGroup();
   cui::newMaskLayer(notice, 0.5);
   const Prefab panel = notice.add(create("createNoActiveTime")).at(_MW, _MH);
-  if (timelib::getCurTime() > time.aEnd) {
+  if (time.phase(ActivityTime::playThroughEnd) > ActivityTime::Phase::running) {
     panel["_txtTip"].setText("(本次活动已全部结束)").setY(0);
     panel["_txtTime"].setText("");
   } else {
@@ -49,15 +49,13 @@ void RefreshCountdown::refreshMoney(const NavigateTradeViewModel& model) const {
   const double total = std::ceil(model.perRank.totalFunds.value_or(model.perRank.funds));
   row.rich("_richTxtGold")
       .format("<text color = '6CFF00'>{1}/{2}</text>", numlib::Y(funds), numlib::Y(total));
-  layout::rightInX(row["_imgGold"].x() - row["_imgGold"].width() / 2, pairGap,
-                   {row["_imgGold"], row["_richTxtGold"]});
+  layout::rightInX(pairStartX, pairGap, {row["_imgGold"], row["_richTxtGold"]});
 }
 
 RefreshCountdown createRefreshCountdown(const std::shared_ptr<NavigateTradeViewModel>& model,
                                         const CountdownOptions& options) {
-  const RefreshCountdown countdown{options.parent.add(create("createRefreshTime"))};
-  const Prefab row = countdown.row;
-  row["_imgGold"].setX(options.sideX.value_or(pairX));
+  const Prefab row = options.parent.add(create("createRefreshTime"));
+  const RefreshCountdown countdown{row, options.sideX.value_or(pairX) - row["_imgGold"].width() / 2};
   if (options.sideX) row["_richTxtTime"].setX(-*options.sideX);
   countdown.refreshMoney(*model);
   const auto next = std::make_shared<int64_t>(model->isPopRefreshDue());
@@ -75,8 +73,7 @@ RefreshCountdown createRefreshCountdown(const std::shared_ptr<NavigateTradeViewM
 }
 
 void showPropRefresh(Node view, const std::shared_ptr<NavigateTradeViewModel>& model) {
-  if (model->isPopVisible) return;
-  model->isPopVisible = true;
+  if (!model->raiseRefreshPopup()) return;
   const Node popup = newGroup(view);
   cui::newMaskLayer(popup, 0.5);
   popup.add(create("createPropRefresh")).at(_MW, _MH);
@@ -84,7 +81,7 @@ void showPropRefresh(Node view, const std::shared_ptr<NavigateTradeViewModel>& m
   popup.after(popupArming, [popup, shield, weak = std::weak_ptr(model)] {
     gFunc::touchRelease(shield, [popup, weak] {
       gMusic::playEffect("button");
-      if (const auto model = weak.lock()) model->isPopVisible = false;
+      if (const auto model = weak.lock()) model->dropRefreshPopup();
       popup.removeSelf();
     });
   });

@@ -15,6 +15,7 @@ void watchActiveTime(Node group, const ActivityTime& time, const Callback& onCom
 // The funds and the count-down to the next goods refresh, in `parent`.
 struct RefreshCountdown {
   Prefab row;
+  double pairStartX = 0;  // where the coin and the funds begin, the same at every rewrite
   // Writes the funds again, after a deal.
   void refreshMoney(const NavigateTradeViewModel& model) const;
 };

@@ -40,7 +40,7 @@ MainScreen::MainScreen(Node view, std::shared_ptr<NavigateTradeViewModel> model)
     : view_(view), model_(std::move(model)) {
   buildFrame();
   buildChart();
-  installHooks();
+  listen();
   // The details come first on entry, so their answer is in before the map's ships.
   if (model_->isNewEnter) openDetails();
   refreshActiveTime();
@@ -77,11 +77,7 @@ void MainScreen::buildFrame() {
   const Node chat = frame_.add(
       multiChatUI::chat({.g = frame_, .cType = 1, .activityType = activeBigType, .activeType = activeType}));
   chat.setAnchor(0.5, 0.5).at(frame_["_gChat"].position());
-  const int64_t settled = model_->activeTimeConfig.aEnd + model_->activeTimeConfig.computeTime;
-  gFunc::atSecond(frame_, settled, [this] {
-    refreshRedImg1();
-    model_->hooks.refreshRedImg2();
-  });
+  model_->onSettled(frame_, [this] { refreshRedImg1(); });
   refreshRedImg1();
   refreshMoney();
 }
@@ -92,7 +88,7 @@ void MainScreen::buildChart() {
   chart_.dressCities();
   for (int cityID = 1; cityID <= cityCount; ++cityID) {
     gUI::onClick(chart_.city(cityID).f("_gImgCity"),
-                 [this, cityID] { openCityBoxView(view_, model_, cityID); });
+                 [this, cityID] { openCityBoxView(view_, model_, cityID, fundsCatchUp()); });
   }
   const Node water = chart_.root()["_gWaterEffect"];
   for (int k = 0; k < waterSprites; ++k) {
@@ -101,24 +97,22 @@ void MainScreen::buildChart() {
   }
   ships_.emplace(frame_, map_, chart_, *model_,
                  ShipLayerHooks{.onShipTap = [this](const ShipRecord& ship) { openShip(ship); },
-                                .onSpeedUp = [this](Node timeLabel) { useSpeedUp(view_, model_, timeLabel); },
+                                .onSpeedUp = [this] { useSpeedUp(view_, model_); },
                                 .onOwnShipPlaced = [this](double x) { seagullX_ = x; }});
 }
 
-void MainScreen::installHooks() {
-  ScreenHooks& hooks = model_->hooks;
-  hooks.refreshMainView = frame_.whileAlive([this] { refreshMainView(); });
-  hooks.refreshShip = frame_.whileAlive([this] { refreshShip(); });
-  hooks.refreshMoney = frame_.whileAlive([this] { refreshMoney(); });
-  hooks.refreshRedImg1 = frame_.whileAlive([this] { refreshRedImg1(); });
-}
-
-void MainScreen::refreshMainView() {
-  model_->reqEnter2(frame_.whileAlive([this] {
+void MainScreen::listen() {
+  model_->onChange(frame_, Topic::sea, [this] {
     refreshShip();
     refreshBottomRank();
     refreshMoney();
-  }));
+  });
+  model_->onChange(frame_, Topic::ships, [this] { refreshShip(); });
+  model_->onChange(frame_, Topic::awards, [this] { refreshRedImg1(); });
+}
+
+Callback MainScreen::fundsCatchUp() const {
+  return frame_.whileAlive([this] { refreshMoney(); });
 }
 
 void MainScreen::refreshMoney() const {
@@ -127,10 +121,8 @@ void MainScreen::refreshMoney() const {
 }
 
 void MainScreen::refreshRedImg1() const {
-  const ActivityTime& time = model_->activeTimeConfig;
-  const bool isSettled = timelib::getCurTime() >= time.aEnd + time.computeTime;
   const bool isRaised =
-      (isSettled && model_->checkInRankByRankType(activeType, 2) == 1) || model_->isGetPerAward();
+      (model_->hasSettled() && model_->checkInRankByRankType(activeType, 2) == 1) || model_->isGetPerAward();
   frame_["_imgRed"].setVisible(isRaised);
   RedPoint("navigateTradeView").setFlag(isRaised);
   storageData::saveRedPointData();
@@ -144,10 +136,7 @@ void MainScreen::refreshActiveTime() {
     return;
   }
   if (isSpectator()) return addClouds();
-  model_->reqGetNotice(false, frame_.whileAlive([this] {
-    refreshShip();
-    addClouds();
-  }));
+  model_->reqGetNotice(frame_.whileAlive([this] { addClouds(); }));
   refreshShipTime();
 }
 
@@ -203,10 +192,9 @@ void MainScreen::refreshShipTime() {
     }
     model_->getRefreshTime(now);
     frame_["_txtTime"].setText(timelib::format(model_->refreshCD - now));
-    model_->reqGetNotice(false, frame_.whileAlive([this] {
+    model_->reqGetNotice(frame_.whileAlive([this] {
       frame_["_txtTime"].setText(timelib::format(model_->refreshCD - timelib::getCurTime()));
       gUI::toast("地图船只已全部刷新");
-      refreshShip();
     }));
   });
 }
@@ -218,12 +206,7 @@ void MainScreen::buyShipRefresh() {
       gUI::gotoRecharge();
       return;
     }
-    model_->reqGetNotice(true, frame_.whileAlive([this, price] {
-      gUI::toast("地图船只已全部刷新");
-      ++model_->refreshTimes;
-      userModel::data().gold -= price;
-      refreshShip();
-    }));
+    model_->reqBuyNotice(price, frame_.whileAlive([] { gUI::toast("地图船只已全部刷新"); }));
   };
   gNewUI::createItemFrame({.format = Award::gold(userModel::data().gold),
                            .num = price,
@@ -246,8 +229,9 @@ void MainScreen::openDetails() {
 }
 
 void MainScreen::openShip(const ShipRecord& ship) {
-  model_->reqShipInfo(ship.owner,
-                      frame_.whileAlive([this](const ShipInfo& info) { showShipInfo(view_, model_, info); }));
+  model_->reqShipInfo(ship.owner, frame_.whileAlive([this](const ShipInfo& info) {
+    showShipInfo(view_, model_, info, fundsCatchUp());
+  }));
 }
 
 }  // namespace navigateTrade

@@ -12,15 +12,15 @@ class MainScreen {
   MainScreen(Node view, std::shared_ptr<NavigateTradeViewModel> model);
   MainScreen(const MainScreen&) = delete;
 
-  void refreshMainView();
-  void refreshShip() { ships_->refresh(); }
-  void refreshMoney() const;
-  void refreshRedImg1() const;
-
  private:
   void buildChart();
   void buildFrame();
-  void installHooks();
+  void listen();
+  void refreshShip() { ships_->refresh(); }
+  void refreshMoney() const;
+  void refreshRedImg1() const;
+  // The funds row catches up with the deals of a dialog over the map once it closes, not with every deal.
+  Callback fundsCatchUp() const;
   void refreshActiveTime();
   void refreshBottomRank() const;
   void refreshShipTime();

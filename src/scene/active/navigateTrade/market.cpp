@@ -39,13 +39,15 @@ class Market {
         model_(std::move(model)),
         layer_(popup.content().add(newGroup())) {
     root_["_gTitle"].add(newImage(art("type/name4/", model_->citySelectID, ".png")));
-    countdown_ =
-        createRefreshCountdown(model_, {.parent = root_,
-                                        .onComplete = [this] { model_->hooks.refreshBusinessView(); },
-                                        .sideX = marketSide});
+    countdown_ = createRefreshCountdown(
+        model_, {.parent = root_, .onComplete = [this] { reload(); }, .sideX = marketSide});
     countdown_.row.at(0, countdownY);
     refreshMoney2();
-    model_->hooks.refreshBusinessView = root_.whileAlive([this] { reload(); });
+    model_->onChange(root_, Topic::goodsRefused, [this] { reload(); });
+    model_->onChange(root_, Topic::goods, [this] {
+      layer_.removeChildren();
+      drawBusinessTab(tab_);
+    });
     gFabInit::initTabGroup({.tTabs = {root_.button("_gTab/tabBtn1"), root_.button("_gTab/tabBtn2")},
                             .onTabClick = [this](int tab) { drawBusinessTab(tab); }});
     gUI::onClick(root_["_btnSelect"],
@@ -62,16 +64,11 @@ class Market {
         .format("<text color = '6CFF00'>{1}/{2}</text>", numlib::Y(model_->perRank.funds), numlib::Y(total));
   }
 
-  void reload() {
-    model_->reqCityTrade(root_.whileAlive([this] {
-      layer_.removeChildren();
-      drawBusinessTab(tab_);
-    }));
-  }
+  void reload() const { model_->reqCityTrade(model_->citySelectID); }
 
   void choose(int mode) {
     root_["_GroupSelect"].hide();
-    (tab_ == 1 ? model_->selectBtnChoose[0] : model_->selectBtnChoose[1]) = mode;
+    model_->chooseOrder(tab_, mode);
     drawBusinessTab(tab_);
   }
 
@@ -106,10 +103,8 @@ class Market {
   }
 
   void drawBuyTab(int mode) {
-    goodSort(model_->tCityGoods, mode, model_->tNavigation);
-    for (const MarketRow& row : model_->tCityGoods) {
+    for (const MarketRow& row : model_->listGoods(mode)) {
       const TradeItem& item = model_->item(row.id);
-      model_->nowPropKey[row.id] = row.price;
       if (row.tag == 1) {
         root_.rich("_txtChat").format("<text color = '6CFF00'>{1}</text>清仓大卖啦，要买的赶紧", item.name);
       } else if (row.tag == 3 || demand_.empty()) {
@@ -139,8 +134,7 @@ class Market {
     root_.rich("_txtChat")
         .format("本地需收购大量<text color = '6CFF00'>{1}</text>，大人可有此物",
                 demand_.empty() ? "珍奇货物" : demand_);
-    goodSort2(model_->tMyStore, mode, model_->nowPropKey);
-    for (const StoreRow& row : model_->tMyStore) {
+    for (const StoreRow& row : model_->listStore(mode)) {
       const Prefab card = addCard("createGoodItem2");
       card["_gIcon"]
           .add(createGoodIcon(model_->tNavigation, {.propID = row.goodsID, .num = row.count}))
@@ -184,12 +178,11 @@ class Market {
 
 }  // namespace
 
-void openBusinessView(Node view, const std::shared_ptr<NavigateTradeViewModel>& model) {
-  // The close button and the back key alike bring the sea map up to date.
+void openBusinessView(Node view, const std::shared_ptr<NavigateTradeViewModel>& model, Callback onClosed) {
   const Popup popup =
-      gUI::openPopup({.parent = view, .motion = PopupOptions::Motion::none, .onClose = [model] {
-                        model->hooks.refreshMoney();
-                        model->hooks.refreshMainView();
+      gUI::openPopup({.parent = view, .motion = PopupOptions::Motion::none, .onClose = [model, onClosed] {
+                        onClosed();
+                        model->reqEnter2();
                       }});
   const Prefab root = popup.add(createBusinessPiece("createMainView"));
   popup.own<Market>(view, popup, root, model);

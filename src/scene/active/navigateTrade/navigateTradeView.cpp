@@ -1,6 +1,6 @@
 // The sea trade: voucher holders sail a ring of 35 cities, trade, and rob other alliances' ships.
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/navigation/modelScene.hpp"
-#include "model/userModel.hpp"
 #include "scene/active/navigateTrade/mainScreen.hpp"
 #include "tools/gMusic.hpp"
 
@@ -8,11 +8,10 @@ namespace navigateTrade {
 namespace {
 
 class NavigateTradeView : public ModelScene<NavigateTradeViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     multiTimeUI::init(model_);
     gMusic::rePlayBGM("navigation");
-    userModel::data().isPlay = false;
-    model_->mappingEnterData(params.enterData);
+    holdFlag(view(), PlayerFlag::isPlay, false);
     view().own<MainScreen>(view(), model_);
   }
 };

@@ -13,6 +13,7 @@
 #include "gamelib/requests/lookUps.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/navigateTrade/prices.hpp"
 #include "scene/active/navigateTrade/routes.hpp"
 #include "scene/active/navigateTrade/schedule.hpp"
 #include "tools/timelib.hpp"
@@ -52,8 +53,7 @@ NavigateTradeViewModel::NavigateTradeViewModel() : tradeViewInfo(TradeConfig::pl
 
 bool NavigateTradeViewModel::getIsOpen(int) const {
   const auto run = ActivityTime::last(activeBigType, activeType);
-  const int64_t now = timelib::getCurTime();
-  return run && run->row.has("aStart") && run->iStart <= now && now <= run->iEnd;
+  return run && run->row.has("aStart") && run->isOpen();
 }
 
 NoticeGoto NavigateTradeViewModel::getIsNoticeGoto(int) const { return getIsOpen(); }
@@ -99,28 +99,26 @@ RequestScope NavigateTradeViewModel::scope() const {
 void NavigateTradeViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("200500", {},
           [this, enter](const Value& awardStates) {
-            mappingEnter(awardStates);
-            requestGC("250000_GC", {{"isPlayer", isPlayer ? 1 : 0}},
-                      [this, enter, awardStates](const Value& reply) {
-                        const gReq::ConfigQuery query{
-                            .verNo = reply["verNo"], .rankType = activeType, .areaID = areaID};
-                        gReq::reqConfigGC(query, keepingAlive([this, enter, awardStates,
-                                                               reply](const Value& configuration) {
-                                            mappingEnter3(configuration);
-                                            enter(Value::list({awardStates, reply, configuration}));
-                                          }));
-                      });
+            mapAwardStates(awardStates);
+            requestGC("250000_GC", {{"isPlayer", isPlayer ? 1 : 0}}, [this, enter](const Value& sea) {
+              const gReq::ConfigQuery query{.verNo = sea["verNo"], .rankType = activeType, .areaID = areaID};
+              gReq::reqConfigGC(query, keepingAlive([this, enter, sea](const Value& configuration) {
+                                  mapConfiguration(configuration);
+                                  mapSea(sea);
+                                  enter();
+                                }));
+            });
           },
           {.scope = RequestScope{.rankType = activeType}});
 }
 
-void NavigateTradeViewModel::mappingEnterData(const Value& enterData) {
-  mappingEnter(enterData[1]);
-  mappingEnter3(enterData[3]);
-  mappingEnter2(enterData[2]);
+void NavigateTradeViewModel::mapEntered(const Value& enterData) {
+  mapAwardStates(enterData[1]);
+  mapConfiguration(enterData[3]);
+  mapSea(enterData[2]);
 }
 
-void NavigateTradeViewModel::mappingEnter(const Value& reply) {
+void NavigateTradeViewModel::mapAwardStates(const Value& reply) {
   activeTimeConfig = ActivityTime::last(activeBigType, activeType, timeDefaults).value_or(activeTimeConfig);
   gReq::reqMember(false, {});
   isAward.clear();
@@ -137,7 +135,7 @@ void NavigateTradeViewModel::mappingEnter(const Value& reply) {
   multiAllianceRankAward = tiersOf("multiTeamPositionRankAward", areaID);
 }
 
-void NavigateTradeViewModel::mappingEnter2(const Value& reply) {
+void NavigateTradeViewModel::mapSea(const Value& reply) {
   const Value& info = reply["info"];
   tNotice = reply["notice"].rows<RobberyNotice>();
   const int flag = info[1].asInt() == 0 ? 2 : info[1].asInt();
@@ -157,7 +155,7 @@ void NavigateTradeViewModel::mappingEnter2(const Value& reply) {
   if (entryDot.isRaised()) entryDot.clear();
 }
 
-void NavigateTradeViewModel::mappingEnter3(const Value& configuration) {
+void NavigateTradeViewModel::mapConfiguration(const Value& configuration) {
   tradeViewInfo = TradeConfig::from(configuration);
   StoredSlots stored = tradeStorageInfo.get();
   if (stored.iStart != activeTimeConfig.iStart) stored = {activeTimeConfig.iStart, {}};
@@ -235,6 +233,39 @@ void NavigateTradeViewModel::getRefreshTime(int64_t preTime) {
 void NavigateTradeViewModel::saveConfigSpeed(int level) {
   tMyShipInfo.level = level;
   tMyShipInfo.sailMinutes = tradeViewInfo.ship(level).sailMinutes;
+}
+
+void NavigateTradeViewModel::onSettled(Node owner, Callback settled) const {
+  if (hasSettled()) return;
+  const auto isTold = std::make_shared<bool>(false);
+  activeTimeConfig.onPhaseChange(owner, [isTold, settled](ActivityTime::Phase phase) {
+    if (*isTold || phase <= ActivityTime::Phase::settling) return;
+    *isTold = true;
+    settled();
+  });
+}
+
+void NavigateTradeViewModel::landOwnShip() {
+  const auto land = [](ShipRecord& ship) {
+    if (ship.destCityID > 0) ship.cityID = std::exchange(ship.destCityID, 0);
+  };
+  if (myShipInfo) land(*myShipInfo);
+  for (ShipRecord& ship : tMapShipInfo) {
+    if (ship.owner.isOwn()) land(ship);
+  }
+  changed(Topic::ships);
+  changed(Topic::voyage);
+}
+
+const std::vector<MarketRow>& NavigateTradeViewModel::listGoods(int mode) {
+  goodSort(tCityGoods, mode, tNavigation);
+  for (const MarketRow& row : tCityGoods) nowPropKey[row.id] = row.price;
+  return tCityGoods;
+}
+
+const std::vector<StoreRow>& NavigateTradeViewModel::listStore(int mode) {
+  goodSort2(tMyStore, mode, nowPropKey);
+  return tMyStore;
 }
 
 }  // namespace navigateTrade

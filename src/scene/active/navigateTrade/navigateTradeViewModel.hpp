@@ -3,12 +3,13 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "gamelib/navigation/activityTime.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "model/award.hpp"
 #include "model/awardTier.hpp"
-#include "scene/active/navigateTrade/records.hpp"
+#include "scene/active/navigateTrade/rows.hpp"
 #include "scene/active/navigateTrade/tradeConfig.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 
@@ -39,10 +40,14 @@ struct OwnSpeed {
   int64_t upgradeValue = 100;
 };
 
-// What screens install so that dialogs can redraw them; each does nothing once its screen has gone.
-struct ScreenHooks {
-  Callback refreshMainView, refreshCityView, refreshBusinessView;
-  Callback refreshMoney, refreshShip, refreshRedImg1, refreshRedImg2;
+// What a change touches, for the parts of the screens that redraw alone.
+enum class Topic {
+  sea,           // a new answer for the whole map: its ships, the alliance ranking and the funds
+  ships,         // the ships on the map
+  voyage,        // the own voyage, as the city box shows it
+  goods,         // the goods of the open market
+  goodsRefused,  // the server refused a deal: the market's goods are out of date
+  awards,        // what may be claimed, as the red dots tell
 };
 
 struct DealReply {
@@ -83,29 +88,35 @@ class NavigateTradeViewModel : public ViewModel, public multiTimeUI::AwardState 
   // Counts from 1; 1 when none or all are claimed.
   int getToY() const;
 
-  // The entry data: [200500 answer, 250000_GC answer, configuration].
+  // The award states, the map's answer and the configuration, mapped before the scene opens.
   void reqEnter(const SceneParams& params, Reply enter) override;
-  // In the order that the scene applies them.
-  void mappingEnterData(const Value& enterData);
-  void mappingEnter(const Value& reply);
-  void mappingEnter2(const Value& reply);
-  void mappingEnter3(const Value& configuration);
+  // The same three handed over as a list, in that order.
+  void mapEntered(const Value& enterData) override;
+  // In the order of the entry: the map's answer needs the configuration, and the configuration the award
+  // states' voucher and time record.
+  void mapAwardStates(const Value& reply);
+  void mapConfiguration(const Value& configuration);
+  void mapSea(const Value& reply);
   void mappingStore(const Value& rows);
 
-  void reqEnter2(Callback done);
-  // isGold: a paid set of map ships.
-  void reqGetNotice(bool isGold, Callback done);
+  // The map's answer again, after what may have changed it.
+  void reqEnter2();
+  // A free set of map ships.
+  void reqGetNotice(Callback done);
+  // A paid set, at this price in gold.
+  void reqBuyNotice(int64_t price, Callback done);
   void reqActiveDetails(Fn<void(const Value& reply)> done);
   void reqGetPerRankList(Fn<void(const Value& reply)> done);
   void reqGetAlliRankList(Fn<void(const Value& reply)> done);
-  void reqGoCity(Callback done);
+  void reqGoCity(int cityID, Callback done);
   // Not called when the server still sees the ship at sea.
-  void reqCityTrade(Callback done);
+  void reqCityTrade(int cityID, Callback done = {});
   void reqBuyGoods(int propID, int64_t iNum, double price, Fn<void(const DealReply&)> done);
   void reqSellGoods(int propID, int64_t iNum, double price, Fn<void(const DealReply&)> done);
   void reqUpShip(int64_t useGold, Callback done);
   void reqShipInfo(PlayerKey owner, Fn<void(const ShipInfo&)> done);
-  void reqTroubleInfo(int64_t num, Callback done);
+  // So many speed-up props used on the own voyage.
+  void reqTroubleInfo(int propID, int64_t num);
   // `onRefused` follows a -7: the panel closes and the map reloads.
   void reqTrouble(PlayerKey target, int propID, Callback onRefused, Fn<void(const RobberyResult&)> done);
   void reqAllianceVote(Fn<void(const Value& reply)> done);
@@ -115,10 +126,26 @@ class NavigateTradeViewModel : public ViewModel, public multiTimeUI::AwardState 
 
   // Rules over the data (routes, prices, hours: see the rule headers).
   std::optional<int64_t> isTimeActive() const;
+  // Past the settlement, when the alliance award may be claimed.
+  bool hasSettled() const { return activeTimeConfig.phase() > ActivityTime::Phase::settling; }
+  // Calls `settled` once when the settlement ends, if that is still to come, while `owner` lives.
+  void onSettled(Node owner, Callback settled) const;
   // The next goods refresh today, or 0; flags the slots that have passed.
   int64_t isPopRefreshDue();
   void getRefreshTime(int64_t preTime);
   void saveConfigSpeed(int level);
+  // The own ship has reached its destination, as its count-down tells.
+  void landOwnShip();
+  // True once a visit, for the first drawing of the own ship.
+  bool takeNewEnter() { return std::exchange(isNewEnter, false); }
+  // The goods of the open market in a sort mode, their prices noted for the hold; the hold in a sort mode.
+  const std::vector<MarketRow>& listGoods(int mode);
+  const std::vector<StoreRow>& listStore(int mode);
+  // Tab 1 buys, tab 2 sells.
+  void chooseOrder(int tab, int mode) { selectBtnChoose[static_cast<size_t>(tab - 1)] = mode; }
+  // False while it is up already.
+  bool raiseRefreshPopup() { return !std::exchange(isPopVisible, true); }
+  void dropRefreshPopup() { isPopVisible = false; }
   const CityInfo& city(int cityID) const { return tNavigation.cityOf(cityID); }
   const TradeItem& item(int id) const { return tNavigation.item(id); }
   bool isParticipant() const;
@@ -162,7 +189,6 @@ class NavigateTradeViewModel : public ViewModel, public multiTimeUI::AwardState 
   Navigation tNavigation;
   RuleTexts tCurRule;
   TradeConfig tradeViewInfo;
-  ScreenHooks hooks;
 
  protected:
   RequestScope scope() const override;
@@ -171,6 +197,7 @@ class NavigateTradeViewModel : public ViewModel, public multiTimeUI::AwardState 
   void requestGC(const std::string& code, const Value& fields, Reply onReply, RequestOptions options = {});
   // The market's requests: a -7 reloads the market.
   void baseCall(const std::string& code, const Value& fields, Reply onReply);
+  void reqNotice(bool isGold, Fn<void(const Value& reply)> done);
   void mappingDeal(const Value& reply);
   void randomShip(const Value& rows);
   void checkVoteData(const Value& rows);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/active/navigateTrade/records.hpp"
+#include "scene/active/navigateTrade/rows.hpp"
 #include "scene/active/navigateTrade/tradeConfig.hpp"
 
 namespace navigateTrade {

@@ -3,7 +3,6 @@
 #include "gamelib/awards/multiUse.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "model/userModel.hpp"
-#include "platform/display/text.hpp"
 #include "scene/active/navigateTrade/deals.hpp"
 #include "tools/timelib.hpp"
 #include "util/mathlib.hpp"
@@ -15,7 +14,7 @@ constexpr int speedUpBackIndex = 5;
 
 }  // namespace
 
-void useSpeedUp(Node view, const std::shared_ptr<NavigateTradeViewModel>& model, Node timeLabel) {
+void useSpeedUp(Node view, const std::shared_ptr<NavigateTradeViewModel>& model) {
   const PlayProp* speedUp = model->tradeViewInfo.playProp(PlayPropType::speedUp);
   if (!speedUp || !model->myShipInfo) return;
   const int propID = speedUp->propID;
@@ -32,14 +31,9 @@ void useSpeedUp(Node view, const std::shared_ptr<NavigateTradeViewModel>& model,
                     .parent = view,
                     .maxValue = need.most,
                     .listener =
-                        [model, propID, timeLabel](int64_t count) {
+                        [model, propID](int64_t count) {
                           if (model->myShipInfo->arriveTime <= timelib::getCurTime()) return;
-                          model->reqTroubleInfo(count, [model, propID, count, timeLabel] {
-                            userModel::reduce({Award::prop(propID, count)});
-                            timeLabel.as<Text>().setText(
-                                timelib::format(model->myShipInfo->arriveTime - timelib::getCurTime()));
-                            model->hooks.refreshShip();
-                          });
+                          model->reqTroubleInfo(propID, count);
                         },
                     .capsByMultiUse = true,
                     .backIndex = speedUpBackIndex});

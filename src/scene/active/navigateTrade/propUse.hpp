@@ -4,8 +4,7 @@
 
 namespace navigateTrade {
 
-// The speed-up button of the own sailing ship: how many props to use, then the shorter voyage. `timeLabel`
-// shows the time left.
-void useSpeedUp(Node view, const std::shared_ptr<NavigateTradeViewModel>& model, Node timeLabel);
+// The speed-up button of the own sailing ship: how many props to use, then the shorter voyage.
+void useSpeedUp(Node view, const std::shared_ptr<NavigateTradeViewModel>& model);
 
 }  // namespace navigateTrade

@@ -136,8 +136,6 @@ void RobberyPanel::rob(Prefab row, const PlayProp& prop) {
     return;
   }
   const auto done = panel_.whileAlive([this, row, prop](const RobberyResult& result) {
-    auto& props = userModel::data().props;
-    if (props.contains(prop.propID)) props[prop.propID].number -= 1;
     fillRow(row, prop);
     showRobResult(result.loot);
     refreshEnemyInfo(result.targetFunds, result.targetTotalFunds);
@@ -183,7 +181,7 @@ void RobberyPanel::showRobResult(const std::vector<Loot>& loot) const {
   const RobHaul haul = haulOf(loot);
   const bool isWon = haul.outcome != RobOutcome::failed;
   gMusic::playEffect(isWon ? "up_success" : "up_fail");
-  if (isWon) model_->hooks.refreshMainView();
+  if (isWon) model_->reqEnter2();
   refreshWrest();
   const int kind = isWon ? 1 : 2;
   const SuccessBox box = gNewUI::createSuccessBoxView({.gParent = view_,

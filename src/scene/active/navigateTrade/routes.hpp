@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "scene/active/navigateTrade/records.hpp"
+#include "scene/active/navigateTrade/rows.hpp"
 #include "util/fn.hpp"
 
 namespace navigateTrade {

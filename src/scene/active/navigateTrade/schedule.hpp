@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gamelib/navigation/activityTime.hpp"
-#include "scene/active/navigateTrade/records.hpp"
+#include "scene/active/navigateTrade/rows.hpp"
 
 namespace navigateTrade {
 

@@ -118,10 +118,7 @@ void ShipLayer::drawOwn(const ShipRecord& own, const ShipPlace& place,
   } else {
     addSailingBox(own, at, halfHeight);
   }
-  if (model_.isNewEnter) {
-    model_.isNewEnter = false;
-    scrollToOwn();
-  }
+  if (model_.takeNewEnter()) scrollToOwn();
   followScroll();
 }
 
@@ -131,7 +128,7 @@ void ShipLayer::addSailingBox(const ShipRecord& own, ::Point at, double halfHeig
   sailingBox_ = box;
   box.setVisible(own.arriveTime - own.departTime > shortestVoyage && own.arriveTime > now);
   showTimeLeft(own.arriveTime - now);
-  gUI::onClick(box["_btnAddSpeed"], [this, box] { hooks_.onSpeedUp(box["_txtTime"]); });
+  gUI::onClick(box["_btnAddSpeed"], [this] { hooks_.onSpeedUp(); });
   box.every(1000ms, [this] {
     const int64_t left = model_.myShipInfo ? model_.myShipInfo->arriveTime - timelib::getCurTime() : -1;
     if (left >= 0) {
@@ -139,23 +136,12 @@ void ShipLayer::addSailingBox(const ShipRecord& own, ::Point at, double halfHeig
       return;
     }
     sailingBox_.f("_txtTime").setText("");
-    arrive();
+    model_.landOwnShip();  // the map redraws on it
   });
 }
 
 void ShipLayer::showTimeLeft(int64_t seconds) const {
   if (sailingBox_) sailingBox_.as<Prefab>()["_txtTime"].setText(timelib::format(seconds));
-}
-
-void ShipLayer::arrive() {
-  const auto land = [](ShipRecord& ship) {
-    if (ship.destCityID > 0) ship.cityID = std::exchange(ship.destCityID, 0);
-  };
-  if (model_.myShipInfo) land(*model_.myShipInfo);
-  for (ShipRecord& ship : model_.tMapShipInfo) {
-    if (ship.owner.isOwn()) land(ship);
-  }
-  refresh();
 }
 
 void ShipLayer::scrollToOwn() const {

@@ -9,7 +9,7 @@ namespace navigateTrade {
 
 struct ShipLayerHooks {
   Fn<void(const ShipRecord&)> onShipTap;
-  Fn<void(Node timeLabel)> onSpeedUp;
+  Callback onSpeedUp;
   Fn<void(double x)> onOwnShipPlaced;  // the x of the own ship's marker
 };
 
@@ -36,7 +36,6 @@ class ShipLayer {
   Drawn drawShip(const ShipRecord& ship, const ShipPlace& place);
   void drawOwn(const ShipRecord& own, const ShipPlace& place, const std::optional<RouteProgress>& progress);
   void addSailingBox(const ShipRecord& own, ::Point at, double halfHeight);
-  void arrive();
   void followScroll() const;
 
   Prefab frame_;

@@ -22,7 +22,7 @@ constexpr const char* red = "DF320A";
 class ShipPanel {
  public:
   ShipPanel(Node view, const std::shared_ptr<NavigateTradeViewModel>& model, const ShipInfo& info,
-            Popup popup)
+            Popup popup, const Callback& onClosed)
       : view_(view),
         model_(model),
         info_(info),
@@ -48,7 +48,7 @@ class ShipPanel {
     }
     panel_["_btnUp"].setText("升级");
     gUI::onClick(panel_["_btnUp"], [this] { upgrade(); });
-    popup_.closeWith(panel_["_btnClose"], [model] { model->hooks.refreshMoney(); });
+    popup_.closeWith(panel_["_btnClose"], onClosed);
   }
 
  private:
@@ -137,7 +137,7 @@ class ShipPanel {
                    {from, old.sailMinutes, old.robPercent, from + 1, next.sailMinutes, next.robPercent});
       level_ = model().tMyShipInfo.level;
       refreshInfo();
-      model_->hooks.refreshMainView();
+      model_->reqEnter2();
     }));
   }
 
@@ -152,9 +152,10 @@ class ShipPanel {
 
 }  // namespace
 
-Popup showShipInfo(Node view, const std::shared_ptr<NavigateTradeViewModel>& model, const ShipInfo& info) {
+Popup showShipInfo(Node view, const std::shared_ptr<NavigateTradeViewModel>& model, const ShipInfo& info,
+                   Callback onClosed) {
   const Popup popup = gUI::openPopup({.parent = view, .maskAlpha = 0.5});
-  popup.own<ShipPanel>(view, model, info, popup);
+  popup.own<ShipPanel>(view, model, info, popup, onClosed);
   return popup;
 }
 

@@ -6,7 +6,8 @@
 namespace navigateTrade {
 
 // The panel of a ship on the map: the own with its upgrade and hold, another's with its funds and the
-// robbery props; both with the ship's robbery log.
-Popup showShipInfo(Node view, const std::shared_ptr<NavigateTradeViewModel>& model, const ShipInfo& info);
+// robbery props; both with the ship's robbery log. `onClosed` follows its close button.
+Popup showShipInfo(Node view, const std::shared_ptr<NavigateTradeViewModel>& model, const ShipInfo& info,
+                   Callback onClosed);
 
 }  // namespace navigateTrade

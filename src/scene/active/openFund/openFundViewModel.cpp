@@ -79,7 +79,7 @@ bool OpenFundViewModel::getIsOpen(int) const {
 bool OpenFundViewModel::isShowOutSideRed(int) const { return std::ranges::any_of(Line::all(), &Line::isRed); }
 
 void OpenFundViewModel::reqEnter(const SceneParams&, Reply enter) {
-  runtimeData::setProductList([enter] { enter(Value()); });
+  runtimeData::setProductList([enter] { enter(); });
 }
 
 void OpenFundViewModel::reqMonthCardInfo(Fn<void(bool)> done) const {

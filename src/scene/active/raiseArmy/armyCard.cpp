@@ -2,7 +2,7 @@
 
 #include "gamelib/media/effectSprite.hpp"
 #include "platform/display/image.hpp"
-#include "scene/active/raiseArmy/sceneLinks.hpp"
+#include "scene/active/raiseArmy/pieces.hpp"
 #include "tools/gMusic.hpp"
 #include "util/text.hpp"
 

@@ -10,13 +10,12 @@
 
 namespace raiseArmy {
 
-bool checkWeapon(const Links& links, Reach reach, Callback closeAsker) {
-  const RaiseArmyViewModel& model = *links->model;
+bool checkWeapon(Node view, RaiseArmyViewModel& model, Reach reach, Callback closeAsker) {
   const bool hasSpecial = userModel::propNumber(model.iSpecialPaoPropID) > 0;
   const auto cannon = model.tArmy.find(cannonID);
   const bool hasCannon = cannon != model.tArmy.end() && cannon->second.count > 0;
   if (reach == Reach::within && !hasCannon && !hasSpecial) {
-    showNoCannonDialog(links, closeAsker);
+    showNoCannonDialog(view, model, closeAsker);
     return false;
   }
   if (reach == Reach::outside && !hasSpecial) {
@@ -27,10 +26,10 @@ bool checkWeapon(const Links& links, Reach reach, Callback closeAsker) {
   return true;
 }
 
-void showNoCannonDialog(const Links& links, Callback closeAsker) {
-  const auto recruit = [links, closeAsker] {
-    links->model->reqEnterCommander(links->view.whileAlive([links, closeAsker] {
-      showCommanderView(links, {.iOpenIndex = 2, .onComplete = links->refreshMainView});
+void showNoCannonDialog(Node view, RaiseArmyViewModel& model, Callback closeAsker) {
+  const auto recruit = [view, &model, closeAsker] {
+    model.reqEnterCommander(view.whileAlive([view, &model, closeAsker] {
+      showCommanderView(view, model, {.iOpenIndex = 2});
       if (closeAsker) closeAsker();
     }));
   };
@@ -41,28 +40,29 @@ void showNoCannonDialog(const Links& links, Callback closeAsker) {
                        .cancelText = "再议"});
 }
 
-void enterAttack(const Links& links, const AttackEntry& entry) {
-  const auto open = [links, entry](const std::vector<GeneralCount>& army, const EnemyInfo& enemy) {
+void enterAttack(Node view, RaiseArmyViewModel& model, const AttackEntry& entry) {
+  const auto open = [view, &model, entry](const std::vector<GeneralCount>& army, const EnemyInfo& enemy) {
     const auto armyOk = [&] {
-      if (links->model->getArmyPower(army) > 0) return true;
+      if (model.getArmyPower(army) > 0) return true;
       gUI::toast("对方未拥有可攻击将领，无法进攻");
       return false;
     };
     const auto weaponOk = [&] {
-      if (!checkWeapon(links, entry.reach, entry.closeAsker)) return false;
+      if (!checkWeapon(view, model, entry.reach, entry.closeAsker)) return false;
       if (entry.onWeaponOk) entry.onWeaponOk();
       return true;
     };
     const bool passed = entry.isWeaponFirst ? weaponOk() && armyOk() : armyOk() && weaponOk();
     if (!passed) return;
-    entry.insertInto.insert(showAttackView(links, {.target = entry.target,
-                                                   .name = entry.name,
-                                                   .enemy = enemy,
-                                                   .army = army,
-                                                   .parent = entry.parent,
-                                                   .onComplete = entry.onComplete}));
+    entry.insertInto.insert(showAttackView(view, model,
+                                           {.target = entry.target,
+                                            .name = entry.name,
+                                            .enemy = enemy,
+                                            .army = army,
+                                            .parent = entry.parent,
+                                            .onComplete = entry.onComplete}));
   };
-  links->model->reqEnterAttackView(entry.target, entry.insertInto.whileAlive(open));
+  model.reqEnterAttackView(entry.target, entry.insertInto.whileAlive(open));
 }
 
 }  // namespace raiseArmy

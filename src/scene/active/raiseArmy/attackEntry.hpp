@@ -1,15 +1,15 @@
 #pragma once
 
-#include "scene/active/raiseArmy/sceneLinks.hpp"
+#include "scene/active/raiseArmy/pieces.hpp"
 
 namespace raiseArmy {
 
 // The weapon check before an attack. False when the player has nothing to fire at this target: then it has
 // shown why. `asker` is what the no-cannon dialog's road to recruiting closes.
-bool checkWeapon(const Links& links, Reach reach, Callback closeAsker);
+bool checkWeapon(Node view, RaiseArmyViewModel& model, Reach reach, Callback closeAsker);
 
 // "当前 炮 数量不足无法进攻，是否前往招募？"; OK opens the recruit page, then closes the asker.
-void showNoCannonDialog(const Links& links, Callback closeAsker);
+void showNoCannonDialog(Node view, RaiseArmyViewModel& model, Callback closeAsker);
 
 // The four callers of the attack screen differ in the order of the checks, what the road to recruiting
 // removes and what follows the attack.
@@ -24,6 +24,6 @@ struct AttackEntry {
   Callback onWeaponOk;  // a caller that closes once the weapon check passes
   Callback onComplete;
 };
-void enterAttack(const Links& links, const AttackEntry& entry);
+void enterAttack(Node view, RaiseArmyViewModel& model, const AttackEntry& entry);
 
 }  // namespace raiseArmy

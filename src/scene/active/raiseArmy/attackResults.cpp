@@ -27,10 +27,10 @@ int64_t powerOf(const RaiseArmyViewModel& model, int generalID) {
   return general == model.tArmy.end() ? 0 : general->second.power;
 }
 
-Popup showOneShot(const Links& links, const AttackResultOptions& options) {
+Popup showOneShot(Node view, const RaiseArmyViewModel& model, const AttackResultOptions& options) {
   const Shot shot = options.data.front();
-  const int64_t lost = shot.isHit ? powerOf(*links->model, shot.generalID) : 0;
-  const Popup popup = gUI::openPopup({.parent = links->view, .maskAlpha = 0.5, .backIndex = backIndex::none});
+  const int64_t lost = shot.isHit ? powerOf(model, shot.generalID) : 0;
+  const Popup popup = gUI::openPopup({.parent = view, .maskAlpha = 0.5, .backIndex = backIndex::none});
   const Prefab root = popup.add(fabs().create("createArmyOneFightRes"));
   root["_imgBeat"].hide();
   root["_gEffect"].add(gUI::createEffectSprite({.name = "raiseArmy/showArmy3", .time = 1600ms})).setScale(2);
@@ -64,20 +64,19 @@ Popup showOneShot(const Links& links, const AttackResultOptions& options) {
   return popup;
 }
 
-Popup showVolley(const Links& links, const AttackResultOptions& options) {
-  const std::shared_ptr<RaiseArmyViewModel> model = links->model;
-  const int64_t lost = lostPower(options.data, model->tArmy);
+Popup showVolley(Node view, const RaiseArmyViewModel& model, const AttackResultOptions& options) {
+  const int64_t lost = lostPower(options.data, model.tArmy);
   const Prefab frame = fabs().create("createArmyFightShowView");
   frame.fill("_rtxtPower", lost);
   frame.fill("_rtxtGetPower", lost);
   frame["_rtxtRank"].setText(rankChange(options.oldRank, options.newRank));
-  return showReveal({.parent = links->view,
+  return showReveal({.parent = view,
                      .frame = frame,
                      .count = int(options.data.size()),
                      .rowStep = volleyRows,
                      .addCard =
-                         [model, shots = options.data](Node slot, int at, bool isSkipped) {
-                           const ShotCard& card = createShotCard(*model, shots[size_t(at)]);
+                         [&model, shots = options.data](Node slot, int at, bool isSkipped) {
+                           const ShotCard& card = createShotCard(model, shots[size_t(at)]);
                            slot.add(card.root());
                            if (isSkipped) return card.showEffect_1();
                            card.showEffect();
@@ -87,9 +86,9 @@ Popup showVolley(const Links& links, const AttackResultOptions& options) {
 
 }  // namespace
 
-Popup showAttackResult(const Links& links, const AttackResultOptions& options) {
-  if (options.data.size() == 1) return showOneShot(links, options);
-  return showVolley(links, options);
+Popup showAttackResult(Node view, const RaiseArmyViewModel& model, const AttackResultOptions& options) {
+  if (options.data.size() == 1) return showOneShot(view, model, options);
+  return showVolley(view, model, options);
 }
 
 ShotCard::ShotCard(const RaiseArmyViewModel& model, const Shot& shot)

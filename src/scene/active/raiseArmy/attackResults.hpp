@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamelib/dialogs/popup.hpp"
-#include "scene/active/raiseArmy/sceneLinks.hpp"
+#include "scene/active/raiseArmy/pieces.hpp"
 
 namespace raiseArmy {
 
@@ -12,7 +12,7 @@ struct AttackResultOptions {
   Fn<void(int64_t lostPower)> onComplete;
 };
 // One shot closes once its stamp has landed; a volley reveals its cards as recruits do.
-Popup showAttackResult(const Links& links, const AttackResultOptions& options);
+Popup showAttackResult(Node view, const RaiseArmyViewModel& model, const AttackResultOptions& options);
 
 // A card of a volley.
 class ShotCard {

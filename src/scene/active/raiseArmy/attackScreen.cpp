@@ -37,8 +37,8 @@ constexpr Millis stampWait = 300ms, talkStay = 500ms, lossStep = 200ms;
 
 class AttackScreen {
  public:
-  AttackScreen(const Links& links, Node group, const AttackViewOptions& options)
-      : links_(links), model_(*links->model), group_(group), options_(options) {}
+  AttackScreen(Node view, RaiseArmyViewModel& model, Node group, const AttackViewOptions& options)
+      : view_(view), model_(model), group_(group), options_(options) {}
 
   void build() {
     gMusic::rePlayBGM("rootDemon");
@@ -157,9 +157,9 @@ class AttackScreen {
   }
 
   void openPicker() {
-    showCannonPicker(links_, group_, held(),
+    showCannonPicker(model_, group_, held(),
                      {.onLoad = [this](Weapon weapon) { loadWeapon(weapon); },
-                      .onNoCannon = [this] { showNoCannonDialog(links_, closeForRecruiting()); }});
+                      .onNoCannon = [this] { showNoCannonDialog(view_, model_, closeForRecruiting()); }});
   }
 
   // Leaving for the recruit page removes the caller's screen along with this one.
@@ -177,7 +177,7 @@ class AttackScreen {
   void fireWith(Weapon weapon) {
     if (isFiveShots_ && isNearTheEnd()) return showStopDialog();
     switch (fireCheck(weapon, held())) {
-      case FireCheck::noCannonDialog: return showNoCannonDialog(links_, closeForRecruiting());
+      case FireCheck::noCannonDialog: return showNoCannonDialog(view_, model_, closeForRecruiting());
       case FireCheck::loadSpecial: return loadWeapon(Weapon::special);
       case FireCheck::noSpecialToast:
         return (void)gUI::toast(concat("道具【", specialName(), "】不足，无法攻击！"));
@@ -210,16 +210,16 @@ class AttackScreen {
       case FightStat::made: return played(result, shots);
       case FightStat::outOfRange:
         retarget(result);
-        showRankTip(links_, {.sText1 = concat("该玩家排名处于我方排名前后", model_.attackRank, "名以外"),
-                             .sText2 = concat("是否切换【", specialName(), "】进攻?"),
-                             .okListener = group_.whileAlive([this] { loadWeapon(Weapon::special); })});
+        showRankTip(view_, {.sText1 = concat("该玩家排名处于我方排名前后", model_.attackRank, "名以外"),
+                            .sText2 = concat("是否切换【", specialName(), "】进攻?"),
+                            .okListener = group_.whileAlive([this] { loadWeapon(Weapon::special); })});
         return;
       case FightStat::specialInRange:
         retarget(result);
-        showRankTip(links_, {.sText1 = concat("该玩家排名处于我方排名前后", model_.attackRank, "名以内"),
-                             .sText2 = "是否切换【大炮】进攻?",
-                             .okListener = group_.whileAlive([this] { loadWeapon(Weapon::cannon); }),
-                             .cancelListener = group_.whileAlive([this, weapon] { fireWith(weapon); })});
+        showRankTip(view_, {.sText1 = concat("该玩家排名处于我方排名前后", model_.attackRank, "名以内"),
+                            .sText2 = "是否切换【大炮】进攻?",
+                            .okListener = group_.whileAlive([this] { loadWeapon(Weapon::cannon); }),
+                            .cancelListener = group_.whileAlive([this, weapon] { fireWith(weapon); })});
         return;
       case FightStat::nothingToHit:
         gUI::toast("对方未拥有可攻击将领，无法进攻");
@@ -249,7 +249,7 @@ class AttackScreen {
           loadWeapon(weapon_);
           const Rank newRank = result.enemyRank;
           showAttackResult(
-              links_,
+              view_, model_,
               {.enemyName = options_.name,
                .data = result.shots,
                .oldRank = oldRank_,
@@ -326,7 +326,7 @@ class AttackScreen {
     if (onComplete) onComplete();
   }
 
-  Links links_;
+  Node view_;
   RaiseArmyViewModel& model_;
   Node group_;
   AttackViewOptions options_;
@@ -341,9 +341,9 @@ class AttackScreen {
 
 }  // namespace
 
-Node showAttackView(const Links& links, const AttackViewOptions& options) {
+Node showAttackView(Node view, RaiseArmyViewModel& model, const AttackViewOptions& options) {
   const Node group = newGroup();
-  group.own<AttackScreen>(links, group, options).build();
+  group.own<AttackScreen>(view, model, group, options).build();
   return group;
 }
 

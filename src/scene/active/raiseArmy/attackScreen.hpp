@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/active/raiseArmy/sceneLinks.hpp"
+#include "scene/active/raiseArmy/pieces.hpp"
 
 namespace raiseArmy {
 
@@ -14,7 +14,7 @@ struct AttackViewOptions {
 };
 
 // The screen group, for the caller to insert.
-Node showAttackView(const Links& links, const AttackViewOptions& options);
+Node showAttackView(Node view, RaiseArmyViewModel& model, const AttackViewOptions& options);
 
 // `createFireBoom`: an empty group for the caller to place; the blast follows and shakes `target`.
 Node createFireBoom(Node target, double x, double y);

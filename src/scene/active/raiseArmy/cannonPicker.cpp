@@ -34,8 +34,8 @@ Prefab addCard(ScrollView scroll, int index, const Card& card) {
 
 }  // namespace
 
-void showCannonPicker(const Links& links, Node screen, const Ammunition& held, const CannonChoice& choice) {
-  const RaiseArmyViewModel& model = *links->model;
+void showCannonPicker(const RaiseArmyViewModel& model, Node screen, const Ammunition& held,
+                      const CannonChoice& choice) {
   const Node group = screen.add(newGroup());
   group.add(newRect(_W, _H)).at(_MW, _MH).setFillColor(gColor::black).setAlpha(0.6).swallowTouches();
   const Prefab root = group.add(fabs().create("createSelectPaoView")).at(_MW, _MH);

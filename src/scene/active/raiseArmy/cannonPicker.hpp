@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scene/active/raiseArmy/attackRules.hpp"
-#include "scene/active/raiseArmy/sceneLinks.hpp"
+#include "scene/active/raiseArmy/pieces.hpp"
 
 namespace raiseArmy {
 
@@ -11,6 +11,7 @@ struct CannonChoice {
 };
 
 // The two weapons, the cannon above the special cannon, inside the attack screen's group.
-void showCannonPicker(const Links& links, Node screen, const Ammunition& held, const CannonChoice& choice);
+void showCannonPicker(const RaiseArmyViewModel& model, Node screen, const Ammunition& held,
+                      const CannonChoice& choice);
 
 }  // namespace raiseArmy

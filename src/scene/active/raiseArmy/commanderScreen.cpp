@@ -23,10 +23,10 @@ void putPicture(Node slot, const std::string& path) {
   slot.add(newImage(path));
 }
 
-class CommanderView {
+class CommanderScreen {
  public:
-  CommanderView(const Links& links, Node group, const CommanderOptions& options)
-      : links_(links), model_(*links->model), group_(group), options_(options) {}
+  CommanderScreen(Node view, RaiseArmyViewModel& model, Node group, const CommanderOptions& options)
+      : view_(view), model_(model), group_(group), options_(options) {}
 
   void build() {
     gMusic::rePlayBGM("feast");
@@ -88,7 +88,7 @@ class CommanderView {
             "= 18 "
             "color = '6CFF00' isFull = 1>招募将领</text>即可获得军力！");
     const Prefab page = root_["_gDown"].add(fabs().create("createDownView_2"));
-    RecruitPage& recruit = page.own<RecruitPage>(links_, page, group_, [this] { writePower(); });
+    RecruitPage& recruit = page.own<RecruitPage>(view_, model_, page, group_, [this] { writePower(); });
     gUI::onClick(root_["_btnShop"], [this, &recruit] { openShop(recruit); });
     recruit.build();
     writePower();
@@ -97,7 +97,7 @@ class CommanderView {
   void openShop(RecruitPage& recruit) {
     const Callback refresh = group_.whileAlive([&recruit] { recruit.refreshCards(); });
     runtimeData::setProductList(group_.whileAlive(
-        [this, refresh] { group_.after(1ms, [this, refresh] { showShopView(links_, refresh); }); }));
+        [this, refresh] { group_.after(1ms, [this, refresh] { showShopView(view_, model_, refresh); }); }));
   }
 
   void writePay() const {
@@ -109,16 +109,12 @@ class CommanderView {
         .format("军力:<text size = 20 color = '6CFF00' isFull = 1>{1}</text>", model_.iMyArmyPower);
   }
 
+  // The hub redraws on the answer.
   void close() {
-    model_.reqEnterDetail(group_.whileAlive([this](const Value& answer) {
-      model_.mapInit(answer);
-      const Callback onComplete = options_.onComplete;
-      group_.removeSelf();
-      if (onComplete) onComplete();
-    }));
+    model_.reqReload(group_.whileAlive([this] { group_.removeSelf(); }));
   }
 
-  Links links_;
+  Node view_;
   RaiseArmyViewModel& model_;
   Node group_;
   CommanderOptions options_;
@@ -127,9 +123,9 @@ class CommanderView {
 
 }  // namespace
 
-void showCommanderView(const Links& links, const CommanderOptions& options) {
-  const Node group = links->view.add(newGroup());
-  group.own<CommanderView>(links, group, options).build();
+void showCommanderView(Node view, RaiseArmyViewModel& model, const CommanderOptions& options) {
+  const Node group = view.add(newGroup());
+  group.own<CommanderScreen>(view, model, group, options).build();
 }
 
 }  // namespace raiseArmy

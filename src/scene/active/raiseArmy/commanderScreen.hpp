@@ -1,15 +1,14 @@
 #pragma once
 
-#include "scene/active/raiseArmy/sceneLinks.hpp"
+#include "scene/active/raiseArmy/pieces.hpp"
 
 namespace raiseArmy {
 
 struct CommanderOptions {
-  int iOpenIndex = 1;   // 1 the pay missions, 2 recruiting
-  Callback onComplete;  // after the main data has been reloaded
+  int iOpenIndex = 1;  // 1 the pay missions, 2 recruiting
 };
 
-// Opened in the answer of the commander request.
-void showCommanderView(const Links& links, const CommanderOptions& options);
+// Opened in the answer of the commander request. It closes once the entry answer has been asked again.
+void showCommanderView(Node view, RaiseArmyViewModel& model, const CommanderOptions& options);
 
 }  // namespace raiseArmy

@@ -3,7 +3,7 @@
 #include "cUI/timing.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "platform/display/image.hpp"
-#include "scene/active/raiseArmy/sceneLinks.hpp"
+#include "scene/active/raiseArmy/pieces.hpp"
 #include "util/text.hpp"
 
 namespace raiseArmy {

@@ -1,4 +1,4 @@
-// The hub of a theme. Its refresh runs again whenever a screen opened from it closes.
+// The hub of a theme. It redraws whenever the entry answer is asked again, as a screen opened from it closes.
 #include "scene/active/raiseArmy/mainScreen.hpp"
 
 #include "cUI/cui.hpp"
@@ -7,7 +7,6 @@
 #include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/player/redPoint.hpp"
 #include "gamelib/widgets/noticePanel.hpp"
 #include "platform/display/image.hpp"
@@ -16,6 +15,7 @@
 #include "scene/active/raiseArmy/commanderScreen.hpp"
 #include "scene/active/raiseArmy/mainArmyPanel.hpp"
 #include "scene/active/raiseArmy/overlays.hpp"
+#include "scene/active/raiseArmy/phases.hpp"
 #include "scene/active/raiseArmy/rankPanel.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "tools/animations.hpp"
@@ -46,10 +46,10 @@ std::vector<WeakeningNotice> toWeakenings(const std::vector<NoticeRow>& rows) {
   return notices;
 }
 
-class MainView {
+class MainScreen {
  public:
-  MainView(const Links& links, const MainViewOptions& options)
-      : links_(links), model_(*links->model), options_(options) {}
+  MainScreen(Node view, RaiseArmyViewModel& model, const MainViewOptions& options)
+      : view_(view), model_(model), options_(options) {}
 
   void build() {
     const int theme = options_.iActiveID;
@@ -57,7 +57,7 @@ class MainView {
     if (RaiseArmyViewModel::isShowSingleRed(theme)) dot.clear();
     group_.add(newRect(_W, _H)).at(_MW, _MH).setAlpha(0.01).swallowTouches();
     root_ = group_.add(fabs().create("createDetailView"));
-    rank_ = createRankPanel(links_, root_["_gTopRank"]);
+    rank_ = createRankPanel(view_, model_, root_["_gTopRank"]);
     for (const Node merchant : root_["_gBusiness"].children()) merchant.hide();
     merchant_ = root_["_gBusiness"].f(concat("btn", theme)).show();
     root_["_gShopName"].removeChildren();
@@ -71,7 +71,7 @@ class MainView {
             {model_.sActiveName}));
     bobs_ = {animations::upDownAction(root_["_gRoleChat"]),
              animations::upDownAction(root_["_gBusinessChat"])};
-    root_["_gChatSystem"].insert(multiChatUI::chat({.g = links_->view,
+    root_["_gChatSystem"].insert(multiChatUI::chat({.g = view_,
                                                     .cType = 1,
                                                     .activityType = activeBigType,
                                                     .activeType = theme,
@@ -80,7 +80,7 @@ class MainView {
     army_.emplace(root_, model_);
     if (isSettled()) army_->show(true);
     root_["_gMainViewTitle"].add(newImage(concat("assets/image/scene2/raiseArmy/titleBg/", theme, ".png")));
-    links_->refreshMainView = group_.whileAlive([this] { refresh(); });
+    model_.onChange(group_, Topic::hub, [this] { refresh(); });
     refresh();
     wireButtons();
     openDetailAtEntry();
@@ -89,8 +89,8 @@ class MainView {
   Node group_;
 
  private:
-  bool isSettled() const { return timelib::getCurTime() >= model_.tCurActiveConfig.settledAt(); }
-  bool hasEnded() const { return timelib::getCurTime() >= model_.tCurActiveConfig.aEnd; }
+  bool isSettled() const { return isSettlementOver(model_.tCurActiveConfig, timelib::getCurTime()); }
+  bool hasEnded() const { return isPlayOver(model_.tCurActiveConfig, timelib::getCurTime()); }
 
   void addBoard() {
     const NoticePanelOptions::Condition condition{model_.iCondition, model_.attackRank};
@@ -112,21 +112,17 @@ class MainView {
   void boardAttack(const AttackTarget& target, const Rank& rank) {
     const NoticePanel board = board_;
     const Callback closeBoard = [board] { board.checkMore(); };
-    enterAttack(links_, {.target = {target.userID, target.area},
-                         .name = target.name,
-                         .reach = rank.isKnown() ? model_.isCanAttack(rank) : Reach::within,
-                         .insertInto = group_,
-                         .closeAsker = closeBoard,
-                         .onWeaponOk = closeBoard,
-                         .onComplete = [this] { reload(); }});
+    enterAttack(view_, model_,
+                {.target = {target.userID, target.area},
+                 .name = target.name,
+                 .reach = rank.isKnown() ? model_.isCanAttack(rank) : Reach::within,
+                 .insertInto = group_,
+                 .closeAsker = closeBoard,
+                 .onWeaponOk = closeBoard,
+                 .onComplete = [this] { reload(); }});
   }
 
-  void reload() {
-    model_.reqEnterDetail(group_.whileAlive([this](const Value& answer) {
-      model_.mapInit(answer);
-      refresh();
-    }));
-  }
+  void reload() { model_.reqReload(); }
 
   void wireButtons() {
     const auto hidePanel = [this] {
@@ -135,24 +131,22 @@ class MainView {
     const auto openCommander = [this, hidePanel](int page) {
       gMusic::playEffect("button");
       hidePanel();
-      model_.reqEnterCommander(group_.whileAlive([this, page] {
-        showCommanderView(links_, {.iOpenIndex = page, .onComplete = links_->refreshMainView});
-      }));
+      model_.reqEnterCommander(
+          group_.whileAlive([this, page] { showCommanderView(view_, model_, {.iOpenIndex = page}); }));
     };
     root_.button("_btnCommander").onRelease([openCommander] { openCommander(2); });
     merchant_.as<cui::Button>().onRelease([openCommander] { openCommander(1); });
     gUI::onClick(root_["_btnAttack"], [this, hidePanel] {
       hidePanel();
-      model_.reqGetQuaryList(group_.whileAlive(
-          [this](const std::vector<TargetRow>& rows) { showQueryView(links_, group_, rows); }));
+      model_.reqGetQuaryList(group_.whileAlive([this] { showQueryView(view_, model_, group_); }));
     });
     gUI::onClick(root_["_btnDetail"], [this, hidePanel] {
       hidePanel();
-      model_.reqEnterRankDetail(group_.whileAlive([this] { showDetailView(links_, [] {}); }));
+      model_.reqEnterRankDetail(group_.whileAlive([this] { showDetailView(view_, model_, [] {}); }));
     });
     gUI::onClick(root_["_btnMsg"], [this, hidePanel] {
       hidePanel();
-      model_.reqGetDefendMsg(group_.whileAlive([this] { showMessageView(links_, group_); }));
+      model_.reqGetDefendMsg(group_.whileAlive([this] { showMessageView(view_, model_, group_); }));
     });
     gUI::onClick(root_["_btnClose"], [this] { close(); });
     gUI::sceneJump(group_, backIndex::activity + 1, [this] {
@@ -178,14 +172,12 @@ class MainView {
 
   // The details open by themselves at the first entry into a theme; the bubbles settle once they close.
   void openDetailAtEntry() {
-    const auto seen = model_.tShowXQ.find(options_.iActiveID);
-    if (seen != model_.tShowXQ.end() && !seen->second) return;
-    model_.tShowXQ[options_.iActiveID] = false;
+    if (!model_.takeFirstDetails(options_.iActiveID)) return;
     isFirstTime_ = true;
     const Node cover = group_.add(newRect(_W, _H)).at(_MW, _MH).setAlpha(0.01).swallowTouches();
     const Callback lift = [cover] { cover.removeSelf(); };
     model_.reqEnterRankDetail(group_.whileAlive([this, lift] {
-      showDetailView(links_, group_.whileAlive([this, lift] {
+      showDetailView(view_, model_, group_.whileAlive([this, lift] {
         lift();
         settleBubbles();
       }));
@@ -200,9 +192,13 @@ class MainView {
     isFirstTime_ = false;
   }
 
+  // A fade due once play has ended would hide what the end of play has just shown.
   void fadeUnless(Node bubble, bool isShown) {
     bubble.setAlpha(1);
-    if (!isShown) bubble.after(bubbleHold, [bubble] { bubble.to({.time = bubbleFade, .alpha = 0}); });
+    if (isShown) return;
+    bubble.after(bubbleHold, [this, bubble] {
+      if (!hasEnded()) bubble.to({.time = bubbleFade, .alpha = 0});
+    });
   }
 
   void refresh() {
@@ -230,10 +226,7 @@ class MainView {
   }
 
   void refreshParticipant() {
-    if (model_.overRates > 0) {
-      showGrowthOverview();
-      model_.overRates = 0;
-    }
+    if (const int64_t converted = model_.takeOverRates(); converted > 0) showGrowthOverview(converted);
     root_["_gJoin"].show();
     root_["_gNoJoin"].hide();
     army_->fillRows();
@@ -244,14 +237,21 @@ class MainView {
     root_.rich("_rtxtMsg")
         .setText(canRecruit ? "<text size = 20 color = '6CFF00'>报，军饷充足可招募将领</text>" : idleTalk);
     if (!isFirstTime_) root_["_gRoleChat"].setAlpha(canRecruit ? 1 : 0);
-    watchPhase([this] { checkParticipantPhase(); });
+    watchPhase([this] { checkParticipantPhase(); }, ActivityTime::halfOpen);
   }
 
-  void watchPhase(Callback check) {
+  // Started by the first refresh; the later ones check once more. The participant's check is done once the
+  // settlement is over.
+  void watchPhase(Callback check, ActivityTime::Edges edges) {
     check();
     if (isWatching_) return;
     isWatching_ = true;
-    watch_ = gFunc::everySecond(group_, [check](int64_t) { check(); });
+    model_.tCurActiveConfig.onPhaseChange(
+        group_,
+        [this, check](ActivityTime::Phase) {
+          if (!isWatchDone_) check();
+        },
+        edges);
   }
 
   void checkParticipantPhase() {
@@ -266,19 +266,17 @@ class MainView {
     root_["_gBusinessChat"].hide();
     if (!isSettled()) return;
     army_->show(true);
-    watch_.cancel();
+    isWatchDone_ = true;
   }
 
   void refreshSpectator() {
     root_["_gJoin"].hide();
     root_["_gNoJoin"].show();
-    watchPhase([this] { writeHint(); });
+    watchPhase([this] { writeHint(); }, ActivityTime::closed);
   }
 
   void writeHint() {
-    const int64_t now = timelib::getCurTime();
-    const ActivityTime& time = model_.tCurActiveConfig;
-    const int kind = now <= time.aEnd ? 2 : now <= time.settledAt() ? 3 : 1;
+    const int kind = spectatorHintKind(model_.tCurActiveConfig, timelib::getCurTime());
     if (kind == 1 && !hasAskedRanks_) {
       hasAskedRanks_ = true;
       model_.reqEnterRankDetail(group_.whileAlive([this] { writeHint(); }));
@@ -288,13 +286,13 @@ class MainView {
     root_["_txtTip2"].setText(second);
   }
 
-  void showGrowthOverview() {
+  void showGrowthOverview(int64_t converted) {
     const Node overlay = group_.add(newGroup());
     // A mask, not a button: a press must not shrink it, and it takes every touch under the panel.
     const Node dim = cui::newMaskLayer(overlay, overviewDim);
     const Prefab panel = overlay.add(fabs().create("createOverView")).at(_MW, _MH - overviewLift);
     panel.fill("_rtxt1", statLabel(options_.iActiveID, model_.sActiveName), model_.iIncrease);
-    panel.fill("_rtxt2", model_.overRates);
+    panel.fill("_rtxt2", converted);
     animations::popIn(panel);
     gFunc::touchRelease(dim, [overlay, panel, isClosing = std::make_shared<bool>(false)] {
       if (std::exchange(*isClosing, true)) return;
@@ -303,7 +301,7 @@ class MainView {
     });
   }
 
-  Links links_;
+  Node view_;
   RaiseArmyViewModel& model_;
   MainViewOptions options_;
   Prefab root_;
@@ -312,8 +310,7 @@ class MainView {
   NoticePanel board_;
   std::optional<ArmyPanel> army_;
   std::array<Task, 2> bobs_;
-  Task watch_;
-  bool isWatching_ = false, isFirstTime_ = false, hasAskedRanks_ = false;
+  bool isWatching_ = false, isWatchDone_ = false, isFirstTime_ = false, hasAskedRanks_ = false;
 };
 
 }  // namespace
@@ -327,11 +324,11 @@ std::string statLabel(int smallType, const std::string& statName) {
   return smallType == 241 || smallType == 243 ? "红颜" + statName : statName;
 }
 
-void showMainView(const Links& links, const MainViewOptions& options) {
-  const Node group = links->view.add(newGroup());
-  MainView& view = group.own<MainView>(links, options);
-  view.group_ = group;
-  view.build();
+void showMainView(Node view, RaiseArmyViewModel& model, const MainViewOptions& options) {
+  const Node group = view.add(newGroup());
+  MainScreen& hub = group.own<MainScreen>(view, model, options);
+  hub.group_ = group;
+  hub.build();
 }
 
 }  // namespace raiseArmy

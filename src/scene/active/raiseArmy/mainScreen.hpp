@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/active/raiseArmy/sceneLinks.hpp"
+#include "scene/active/raiseArmy/pieces.hpp"
 
 namespace raiseArmy {
 
@@ -11,7 +11,7 @@ struct MainViewOptions {
 };
 
 // The theme's hub: commander, merchant, army panel, ranks, board and chat.
-void showMainView(const Links& links, const MainViewOptions& options);
+void showMainView(Node view, RaiseArmyViewModel& model, const MainViewOptions& options);
 
 // The background by own army power: 1 none yet, 2 a small army, 3 a large one.
 int armyBackground(int64_t power);

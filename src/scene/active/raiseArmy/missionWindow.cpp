@@ -4,8 +4,8 @@
 
 #include "cUI/gColor.hpp"
 #include "gamelib/dialogs/popup.hpp"
+#include "scene/active/raiseArmy/pieces.hpp"
 #include "scene/active/raiseArmy/recruitResults.hpp"
-#include "scene/active/raiseArmy/sceneLinks.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"

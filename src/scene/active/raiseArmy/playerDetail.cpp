@@ -13,9 +13,8 @@
 
 namespace raiseArmy {
 
-void showPlayerDetail(const Links& links, const QueryLinks& query, const PlayerDetailOptions& options) {
-  const RaiseArmyViewModel& model = *links->model;
-  const Node group = query.screen.add(newGroup());
+void showPlayerDetail(Node view, RaiseArmyViewModel& model, Node screen, const PlayerDetailOptions& options) {
+  const Node group = screen.add(newGroup());
   addTouchShield(group);
   const Prefab root =
       group.add(gFabsMgr("active.raiseArmyView.playerDetailViewFabs").create("createDetailView_1"));
@@ -33,16 +32,17 @@ void showPlayerDetail(const Links& links, const QueryLinks& query, const PlayerD
   root.rich("_rtxtPower").setText(lines.power);
   root["_txtLocalTip"].setVisible(isOwnArea);
   root["_btnAttack"].setVisible(!isOwnArea);
-  gUI::onClick(root["_btnAttack"], [links, query, options, reach, group] {
-    enterAttack(links, {.target = options.target,
-                        .name = options.info.name,
-                        .reach = reach,
-                        .isWeaponFirst = true,
-                        .insertInto = query.screen,
-                        .parent = query.screen,
-                        .closeAsker = query.closeScreen,
-                        .onWeaponOk = [group] { group.removeSelf(); },
-                        .onComplete = query.reloadTargets});
+  gUI::onClick(root["_btnAttack"], [view, &model, screen, options, reach, group] {
+    enterAttack(view, model,
+                {.target = options.target,
+                 .name = options.info.name,
+                 .reach = reach,
+                 .isWeaponFirst = true,
+                 .insertInto = screen,
+                 .parent = screen,
+                 .closeAsker = [screen] { screen.removeSelf(); },
+                 .onWeaponOk = [group] { group.removeSelf(); },
+                 .onComplete = [&model] { model.reqGetQuaryList(); }});
   });
   animations::popIn(root);
   const Callback onClose = options.onClose;

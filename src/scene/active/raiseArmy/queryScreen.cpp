@@ -33,9 +33,9 @@ std::vector<playerSearch::Recent> recentOf(const std::vector<RecentQuery>& saved
 
 class QueryScreen {
  public:
-  QueryScreen(const Links& links, Node group) : links_(links), model_(*links->model), group_(group) {}
+  QueryScreen(Node view, RaiseArmyViewModel& model, Node group) : view_(view), model_(model), group_(group) {}
 
-  void build(const std::vector<TargetRow>& rows) {
+  void build() {
     const Node mask = addTouchShield(group_);
     gFunc::touchRelease(mask, [this] { closeDropDowns(); });
     root_ = group_.add(fabs().create("createQueryView"));
@@ -53,10 +53,8 @@ class QueryScreen {
          .onSearch = [this](int64_t area, int64_t userID) { search(area, userID); }});
     root_["_gSearch"].insert(bar_);
     bar_.setRecent(recentOf(model_.getSaveData()));
-    query_ = {.screen = group_,
-              .closeScreen = [this] { group_.removeSelf(); },
-              .reloadTargets = [this] { reload(); }};
-    showRows(rows);
+    model_.onChange(group_, Topic::targets, [this] { showRows(); });
+    showRows();
     group_.every(Millis(model_.iTuiJianCD > 0 ? model_.iTuiJianCD : 60000), [this] { reload(); });
     gUI::onClick(root_["_btnClose"], [this] { close(); });
     gUI::sceneJump(group_, backIndex::activity + 2, [this] {
@@ -76,16 +74,15 @@ class QueryScreen {
     model_.reqQuary(area, number, group_.whileAlive([this, area, userID, number](const QueryInfo& info) {
       model_.savaStorageDataNumber(number, info.name, area);
       showPlayerDetail(
-          links_, query_,
+          view_, model_, group_,
           {.target = {userID, area}, .number = number, .info = info, .onClose = [this] { reload(); }});
     }));
   }
 
-  void reload() {
-    model_.reqGetQuaryList(group_.whileAlive([this](const std::vector<TargetRow>& rows) { showRows(rows); }));
-  }
+  void reload() { model_.reqGetQuaryList(); }
 
-  void showRows(const std::vector<TargetRow>& rows) {
+  void showRows() {
+    const std::vector<TargetRow>& rows = model_.targets;
     root_["_txtTip"].setVisible(rows.empty());
     root_.list("_scrollView")
         .setItems(rows, {.rowHeight = rowHeight, .delayRow = rowsAStep},
@@ -112,40 +109,36 @@ class QueryScreen {
     });
     gUI::onClick(row["_btnAttack"], [this, target, reach] {
       closeDropDowns();
-      enterAttack(links_, {.target = target.key,
-                           .name = target.name,
-                           .reach = reach,
-                           .isWeaponFirst = true,
-                           .insertInto = group_,
-                           .parent = group_,
-                           .closeAsker = query_.closeScreen,
-                           .onComplete = query_.reloadTargets});
+      enterAttack(view_, model_,
+                  {.target = target.key,
+                   .name = target.name,
+                   .reach = reach,
+                   .isWeaponFirst = true,
+                   .insertInto = group_,
+                   .parent = group_,
+                   .closeAsker = [group = group_] { group.removeSelf(); },
+                   .onComplete = [this] { reload(); }});
     });
   }
 
+  // The hub redraws on the answer.
   void close() {
     textEntry::end();
-    model_.reqEnterDetail(group_.whileAlive([this](const Value& answer) {
-      model_.mapInit(answer);
-      const Callback onComplete = links_->refreshMainView;
-      group_.removeSelf();
-      run(onComplete);
-    }));
+    model_.reqReload(group_.whileAlive([this] { group_.removeSelf(); }));
   }
 
-  Links links_;
+  Node view_;
   RaiseArmyViewModel& model_;
   Node group_;
   Prefab root_;
   playerSearch::SearchBar bar_;
-  QueryLinks query_;
 };
 
 }  // namespace
 
-void showQueryView(const Links& links, Node parent, const std::vector<TargetRow>& rows) {
+void showQueryView(Node view, RaiseArmyViewModel& model, Node parent) {
   const Node group = parent.add(newGroup());
-  group.own<QueryScreen>(links, group).build(rows);
+  group.own<QueryScreen>(view, model, group).build();
 }
 
 }  // namespace raiseArmy

@@ -22,35 +22,27 @@ bool takePlot(PlotMark& mark, int64_t aStart, bool isParticipant) {
 
 namespace {
 
-constexpr int listTheme = -999;
 const storageData::Slot<PlotMark, std::string> plotMarks{storageData::tUserPerData,
                                                          {"ariseArmyPlotTime", storageData::given}};
 
 class RaiseArmyView : public ModelScene<RaiseArmyViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     userModel::data().isPlay = false;
-    links_ = std::make_shared<SceneLinks>(SceneLinks{.view = view(), .model = model_});
     multiTimeUI::init(model_);
     multiChatUI::resetKuafu();
-    const Value& enter = params.enterData;
-    const int theme = enter["iActiveID"].asInt(listTheme);
-    if (theme == listTheme) {
-      model_->initListData();
+    if (model_->opensOnList()) {
       return createListView(
-          links_, [this](int smallType, Callback onLeave) { enterFromList(smallType, onLeave); },
+          view(), *model_, [this](int smallType, Callback onLeave) { enterFromList(smallType, onLeave); },
           [this] { leave(); });
     }
-    model_->initBaseConfig(theme);
-    model_->mapInit(enter["data"]);
-    enterTheme({.iActiveID = theme, .onComplete = [this] { leave(); }});
+    enterTheme({.iActiveID = model_->iActiveType, .onComplete = [this] { leave(); }});
   }
 
   void enterFromList(int smallType, Callback onLeave) {
-    model_->initBaseConfig(smallType);
-    model_->reqEnterDetail(whileOpen([this, smallType, onLeave](const Value& answer) {
-      model_->mapInit(answer);
-      enterTheme({.iActiveID = smallType, .isReturnListView = true, .onComplete = onLeave});
-    }));
+    model_->reqEnterTheme(
+        smallType, whileOpen([this, smallType, onLeave] {
+          enterTheme({.iActiveID = smallType, .isReturnListView = true, .onComplete = onLeave});
+        }));
   }
 
   void enterTheme(const MainViewOptions& options) {
@@ -59,11 +51,9 @@ class RaiseArmyView : public ModelScene<RaiseArmyViewModel> {
     const bool isDue = takePlot(mark, model_->tCurActiveConfig.aStart, model_->isParticipant());
     plotMarks.set(key, mark);
     storageData::saveUserAreaStroage();
-    if (!isDue) return showMainView(links_, options);
-    showPlotView(links_, whileOpen([this, options] { showMainView(links_, options); }));
+    if (!isDue) return showMainView(view(), *model_, options);
+    showPlotView(view(), *model_, whileOpen([this, options] { showMainView(view(), *model_, options); }));
   }
-
-  Links links_;
 };
 
 const RegisteredScreen<RaiseArmyView, RaiseArmyViewModel> registration{"active.raiseArmyView"};

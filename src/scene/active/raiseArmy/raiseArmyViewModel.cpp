@@ -18,8 +18,6 @@ namespace {
 
 const storageData::Slot<RecentQueries> recentQueries{storageData::tYaMenAndMarriage, {"raiseArmy"}};
 
-bool isOpenAt(const ActivityTime& time, int64_t now) { return time.iStart <= now && now <= time.iEnd; }
-
 int lastMax(const AwardTiers& tiers) { return tiers.empty() ? 0 : tiers.back().max; }
 
 AwardTiers tiersOf(const char* table, int64_t areaID) {
@@ -39,7 +37,7 @@ std::vector<ActivityTime> RaiseArmyViewModel::getAllOpenActive() {
   std::vector<ActivityTime> open;
   const int64_t now = timelib::getCurTime();
   for (const ActivityTime& time : ActivityTime::all(activeBigType)) {
-    if (themeOf(time.smallType) && isOpenAt(time, now)) open.push_back(time);
+    if (themeOf(time.smallType) && time.isOpenAt(now)) open.push_back(time);
   }
   return open;
 }
@@ -115,6 +113,17 @@ void RaiseArmyViewModel::initBaseConfig(int smallType) {
   mvp = {};
 }
 
+std::shared_ptr<RaiseArmyViewModel> RaiseArmyViewModel::handle() {
+  return std::static_pointer_cast<RaiseArmyViewModel>(shared_from_this());
+}
+
+bool RaiseArmyViewModel::takeFirstDetails(int smallType) {
+  const auto seen = tShowXQ.find(smallType);
+  if (seen != tShowXQ.end() && !seen->second) return false;
+  tShowXQ[smallType] = false;
+  return true;
+}
+
 void RaiseArmyViewModel::isHaveJoinProp() { iHaveJoinProp = userModel::propNumber(iJoinPropID) >= 1; }
 
 std::vector<RuleRow> RaiseArmyViewModel::ruleExtract() const {
@@ -178,6 +187,7 @@ void RaiseArmyViewModel::addAward(const Awards& awards) {
     found->second.count = mathlib::added(found->second.count, award.amount);
     iMyArmyPower = mathlib::added(iMyArmyPower, mathlib::scaled(award.amount, found->second.power));
   }
+  changed(Topic::army);
 }
 
 int RaiseArmyViewModel::getLimitNum(int giftID) {

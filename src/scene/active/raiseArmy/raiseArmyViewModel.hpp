@@ -2,6 +2,8 @@
 
 #include <array>
 #include <map>
+#include <memory>
+#include <utility>
 
 #include "gamelib/navigation/activityTime.hpp"
 #include "gamelib/navigation/entryQueries.hpp"
@@ -19,6 +21,14 @@ namespace raiseArmy {
 
 // In the model's numbering; the claim request numbers the first two the other way round.
 enum class AwardKind { personal = 1, area = 2, join = 3 };
+
+// What a change touches, for the screens that redraw alone.
+enum class Topic {
+  hub,      // the theme's entry answer, asked again
+  targets,  // the recommended targets of other servers
+  reports,  // the battle reports
+  army,     // generals bought with a pack
+};
 
 struct Mvp {
   int64_t area = 0, userID = 0;
@@ -58,16 +68,32 @@ class RaiseArmyViewModel : public ViewModel,
   std::vector<MissionRow> getEndMission(int missionID, int count, bool isInclusive = false) const;
   std::vector<MissionRow> getPreMission(int missionID, int count) const;
   bool isParticipant() const { return iHaveJoinProp; }
+  // For what outlives the screen that asks, such as a purchase.
+  std::shared_ptr<RaiseArmyViewModel> handle();
+
+  // The growth converted to pay since the last entry answer, told once.
+  int64_t takeOverRates() { return std::exchange(overRates, 0); }
+  void markReportsSeen() { iShowMsgRed = false; }
+  // True the first time a theme's hub opens in a visit, and again once a hub has been left for the list.
+  bool takeFirstDetails(int smallType);
+  void forgetDetailsShown() { tShowXQ.clear(); }
 
   // Requests. A refused one calls nothing and changes nothing.
-  // Enter data {iActiveID, data}; iActiveID -999 for the theme list.
+  // The theme of the tab, or the one open theme, entered; else the list of the open themes.
   void reqEnter(const SceneParams& params, Reply enter) override;
+  // An opening without a request shows the list too.
+  void mapEntered(const Value& enterData) override;
+  bool opensOnList() const { return iActiveType == 0; }
+  // Sets the theme up and maps its entry answer, as a row of the list does.
+  void reqEnterTheme(int smallType, Callback done);
   void reqEnterDetail(Reply done);
   void mapInit(const Value& answer);
+  // The entry answer again, as the hub shows it after a screen over it closes: announces `Topic::hub`.
+  void reqReload(Callback done = {});
   void reqEnterCommander(Callback done);
   void reqGetMissionAward(Callback done);
   void reqRecruit(bool isFifty, Fn<void(const std::vector<GeneralCount>&)> done);
-  void reqGetQuaryList(Fn<void(const std::vector<TargetRow>&)> done);
+  void reqGetQuaryList(Callback done = {});
   // Toasts and sends nothing for a number that cannot be a player's or is the player's own.
   void reqQuary(int64_t targetAreaType, const std::string& targetUserID, Fn<void(const QueryInfo&)> done);
   void reqEnterAttackView(PlayerKey target,
@@ -79,7 +105,7 @@ class RaiseArmyViewModel : public ViewModel,
     bool isSpecial = false;
   };
   void reqAttack(const AttackOrder& order, Fn<void(const AttackResult&)> done);
-  void reqGetDefendMsg(Callback done);
+  void reqGetDefendMsg(Callback done = {});
   // Then the award states. `failed` runs when either fails, once its error is answered.
   void reqEnterRankDetail(Callback done, Callback failed = {});
   void reqRankAward(AwardKind kind, Fn<void(const Awards&)> done);
@@ -109,16 +135,15 @@ class RaiseArmyViewModel : public ViewModel,
   int64_t iNextRecruitTime = 0, iRecruitCost = 0, iOneRecruitCD = 0, iMultiRecruitCD = 0;
   int64_t iStopMultiRecruitTime = 0, iOneKeyPaoStopTime = 0;  // minutes before the end
   int64_t iCondition = 500;
+  std::vector<TargetRow> targets;  // none of the own server, unranked ones last
   std::vector<DefendRow> tDefend;
   std::vector<EnemyRow> tEnemy;
-  std::map<int, bool> tShowXQ;  // absent: the detail window still opens by itself
   std::vector<PersonalRankRow> tRankPersonal;
   std::vector<AreaRankRow> tRankArea;
   AwardTiers multiPerRankAward, multiAreaRankAward, tJoinConfig;
   std::vector<GiftPack> tShopGiftConfig;
   std::vector<NoticeRow> firstGGMsg;
   Mvp mvp;
-  int64_t overRates = 0;
   int attackRank = 25;
   int64_t iTuiJianCD = 60000;  // ms
   int iRankLength = 0;
@@ -129,6 +154,9 @@ class RaiseArmyViewModel : public ViewModel,
 
  private:
   void takeOwnRanks(const Value& answer);
+
+  std::map<int, bool> tShowXQ;  // absent: the detail window still opens by itself
+  int64_t overRates = 0;
   void takeAreaRanks(const Value& rows);
 };
 

@@ -23,10 +23,9 @@ std::vector<rankPopup::Row> playerRows(const std::vector<PersonalRankRow>& rows)
 
 std::string ownArea() { return gFunc::getPlatString(runtimeData::data().areaType); }
 
-void showPersonal(const Links& links) {
-  const RaiseArmyViewModel& model = *links->model;
+void showPersonal(Node view, const RaiseArmyViewModel& model) {
   const auto rows = std::make_shared<std::vector<PersonalRankRow>>(model.tRankPersonal);
-  rankPopup::showPersonalRank({.parent = links->view,
+  rankPopup::showPersonalRank({.parent = view,
                                .scoreName = "军力",
                                .rows = playerRows(*rows),
                                .module = module,
@@ -55,61 +54,56 @@ void showPersonal(const Links& links) {
                                .backIndex = backIndex::next});
 }
 
-void showAreas(const Links& links) {
-  const RaiseArmyViewModel& model = *links->model;
+void showAreas(Node view, RaiseArmyViewModel& model) {
   const auto rows = std::make_shared<std::vector<AreaRankRow>>(model.tRankArea);
   std::vector<rankPopup::Row> shown;
   for (const AreaRankRow& row : *rows) shown.push_back({.score = row.power, .area = row.area});
-  const std::weak_ptr<SceneLinks> weak = links;
-  rankPopup::showPersonalRank(
-      {.parent = links->view,
-       .scoreName = "军力",
-       .rows = shown,
-       .isAreaList = true,
-       .module = module,
-       .builder = "createRankArea",
-       .rowBuilder = "createAreaItem",
-       .emptyTag = "_txtNoAreaTip",
-       .closeTag = "_btnClose",
-       .titles = {{"_txtTopRank", "排名"}, {"_txtTopArea", "区服"}},
-       .valueTags = {"_txtArea", "_txtScore"},
-       .rowsPerStep = 16,
-       // The rank line lies in the score's slot and the power in the rank's.
-       .fillOwn =
-           [&model](Prefab root) {
-             root.fill("_txtScore", model.areaRank.text());
-             root.fill("_txtArea", ownArea());
-             root.fill("_txtRank", model.iMyAreaPower);
-           },
-       .fillRow =
-           [rows](Prefab item, int place) {
-             const AreaRankRow& row = (*rows)[size_t(place - 1)];
-             item["_txtArea"].setText(gFunc::getPlatString(row.area));
-             item["_txtScore"].setText(row.power);
-           },
-       .onTap =
-           [rows, weak](int place) {
-             const Links links = weak.lock();
-             if (!links) return;
-             links->model->reqEnterAreaRankDetail(
-                 (*rows)[size_t(place - 1)].area,
-                 links->view.whileAlive([weak](const std::vector<PersonalRankRow>& players) {
-                   if (const Links alive = weak.lock()) showAreaPlayerRank(alive, players);
-                 }));
-           },
-       .backIndex = backIndex::next});
+  rankPopup::showPersonalRank({.parent = view,
+                               .scoreName = "军力",
+                               .rows = shown,
+                               .isAreaList = true,
+                               .module = module,
+                               .builder = "createRankArea",
+                               .rowBuilder = "createAreaItem",
+                               .emptyTag = "_txtNoAreaTip",
+                               .closeTag = "_btnClose",
+                               .titles = {{"_txtTopRank", "排名"}, {"_txtTopArea", "区服"}},
+                               .valueTags = {"_txtArea", "_txtScore"},
+                               .rowsPerStep = 16,
+                               // The rank line lies in the score's slot and the power in the rank's.
+                               .fillOwn =
+                                   [&model](Prefab root) {
+                                     root.fill("_txtScore", model.areaRank.text());
+                                     root.fill("_txtArea", ownArea());
+                                     root.fill("_txtRank", model.iMyAreaPower);
+                                   },
+                               .fillRow =
+                                   [rows](Prefab item, int place) {
+                                     const AreaRankRow& row = (*rows)[size_t(place - 1)];
+                                     item["_txtArea"].setText(gFunc::getPlatString(row.area));
+                                     item["_txtScore"].setText(row.power);
+                                   },
+                               .onTap =
+                                   [rows, view, model = model.handle()](int place) {
+                                     model->reqEnterAreaRankDetail(
+                                         (*rows)[size_t(place - 1)].area,
+                                         view.whileAlive([view](const std::vector<PersonalRankRow>& players) {
+                                           showAreaPlayerRank(view, players);
+                                         }));
+                                   },
+                               .backIndex = backIndex::next});
 }
 
 }  // namespace
 
-void showRankListView(const Links& links, int tab) {
-  if (tab == 1) return showPersonal(links);
-  showAreas(links);
+void showRankListView(Node view, RaiseArmyViewModel& model, int tab) {
+  if (tab == 1) return showPersonal(view, model);
+  showAreas(view, model);
 }
 
-void showAreaPlayerRank(const Links& links, const std::vector<PersonalRankRow>& rows) {
+void showAreaPlayerRank(Node view, const std::vector<PersonalRankRow>& rows) {
   const auto shared = std::make_shared<std::vector<PersonalRankRow>>(rows);
-  rankPopup::showPersonalRank({.parent = links->view,
+  rankPopup::showPersonalRank({.parent = view,
                                .scoreName = "军力",
                                .rows = playerRows(rows),
                                .module = module,

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "scene/active/raiseArmy/sceneLinks.hpp"
+#include "scene/active/raiseArmy/pieces.hpp"
 
 namespace raiseArmy {
 
 // The full list of the tab (1 players, 2 servers); a tap on a server opens its players.
-void showRankListView(const Links& links, int tab);
-void showAreaPlayerRank(const Links& links, const std::vector<PersonalRankRow>& rows);
+void showRankListView(Node view, RaiseArmyViewModel& model, int tab);
+void showAreaPlayerRank(Node view, const std::vector<PersonalRankRow>& rows);
 
 }  // namespace raiseArmy

@@ -6,6 +6,7 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "gamelib/widgets/fabInit.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/raiseArmy/phases.hpp"
 #include "scene/active/raiseArmy/rankLists.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
@@ -16,11 +17,13 @@ namespace {
 
 constexpr double participantHeight = 200, spectatorHeight = 250, linkLift = 25, tipDrop = 30, rowHeight = 30;
 const Color ownColor = gColor::hex("6CFF00");
+const ActivityTime::CountdownLines settlementLine{.settling = "结算倒计时：{1}"};
 
 }  // namespace
 
 struct RankPanel::State {
-  Links links;
+  Node view;
+  RaiseArmyViewModel& model;
   int tabIndex = 1;
   int rowLimit = 3;
   bool isReloaded = false;
@@ -63,7 +66,7 @@ void addAreaRows(const Prefab& root, RaiseArmyViewModel& model) {
 
 void watchSettlement(const RankPanel& panel, RankPanel::State& state) {
   const Prefab root = panel.root();
-  RaiseArmyViewModel& model = *state.links->model;
+  RaiseArmyViewModel& model = state.model;
   const int64_t now = timelib::getCurTime();
   const ActivityTime& time = model.tCurActiveConfig;
   switch (settlementStep(time, now, state.isReloaded)) {
@@ -75,7 +78,7 @@ void watchSettlement(const RankPanel& panel, RankPanel::State& state) {
       root["_gItem"].hide();
       root["_gShowDetailPraent"].hide();
       root["_txtRankTip"].hide();
-      root["_txtRankTime"].show().setText(concat("结算倒计时：", timelib::format(time.settledAt() - now)));
+      root["_txtRankTime"].show().setText(time.countdownAt(now, settlementLine, ActivityTime::closed));
       return;
     case 3:
       state.isReloaded = true;
@@ -96,16 +99,18 @@ void watchSettlement(const RankPanel& panel, RankPanel::State& state) {
 int rankRowLimit(bool isParticipant) { return isParticipant ? 3 : 5; }
 
 int settlementStep(const ActivityTime& time, int64_t now, bool isReloaded) {
-  if (now <= time.aEnd) return 1;
-  if (now <= time.settledAt()) return 2;
-  if (now <= time.iEnd && !isReloaded) return 3;
-  return 0;
+  switch (time.phaseAt(now, ActivityTime::closed)) {
+    case ActivityTime::Phase::settling: return 2;
+    case ActivityTime::Phase::claiming: return isReloaded ? 0 : 3;
+    case ActivityTime::Phase::over: return 0;
+    default: return 1;
+  }
 }
 
 void RankPanel::refreshTab(int tab) const {
   if (!root_) return;
   RankPanel::State& state = *state_;
-  RaiseArmyViewModel& model = *state.links->model;
+  RaiseArmyViewModel& model = state.model;
   if (tab != 0) state.tabIndex = tab;
   const bool isPersonal = state.tabIndex == 1;
   root_["_gItem"].removeChildren();
@@ -114,8 +119,7 @@ void RankPanel::refreshTab(int tab) const {
   const Node tip = root_["_txtRankTip"].hide();
   if (isPersonal) {
     root_["_gShowDetail"].show();
-    const int64_t now = timelib::getCurTime();
-    const bool isQuiet = now < model.tCurActiveConfig.aEnd || now > model.tCurActiveConfig.settledAt();
+    const bool isQuiet = !isSettling(model.tCurActiveConfig, timelib::getCurTime());
     if (model.tRankPersonal.empty() && isQuiet) tip.show().setText("暂无个人排名信息");
     return addPersonalRows(root_, model);
   }
@@ -125,12 +129,12 @@ void RankPanel::refreshTab(int tab) const {
   addAreaRows(root_, model);
 }
 
-RankPanel createRankPanel(const Links& links, Node parent, Callback onCompelet) {
+RankPanel createRankPanel(Node view, RaiseArmyViewModel& model, Node parent, Callback onCompelet) {
   const Prefab root = parent.add(fabs().create("createTopRankView"));
   RankPanel::State& state =
-      root.own<RankPanel::State>(RankPanel::State{.links = links, .onCompelet = onCompelet});
+      root.own<RankPanel::State>(RankPanel::State{.view = view, .model = model, .onCompelet = onCompelet});
   const RankPanel panel(root, state);
-  const bool isParticipant = links->model->isParticipant();
+  const bool isParticipant = model.isParticipant();
   state.rowLimit = rankRowLimit(isParticipant);
   root["_txtRankTime"].hide();
   const Node back = root["_imgRankBg"].setHeight(isParticipant ? participantHeight : spectatorHeight);
@@ -141,9 +145,9 @@ RankPanel createRankPanel(const Links& links, Node parent, Callback onCompelet) 
   gFabInit::initTabGroup({.tTabs = {root.button("_btnArea"), root.button("_btnPersonal")},
                           .iOpenIndex = isParticipant ? 1 : 2,
                           .onTabClick = [panel](int tab) { panel.refreshTab(tab); }});
-  gUI::onClick(root["_gShowDetail"], [root, links, &state] {
-    links->model->reqEnterRankDetail(
-        root.whileAlive([links, &state] { showRankListView(links, state.tabIndex); }));
+  gUI::onClick(root["_gShowDetail"], [root, &state] {
+    state.model.reqEnterRankDetail(
+        root.whileAlive([&state] { showRankListView(state.view, state.model, state.tabIndex); }));
   });
   const Node line = root["_txtLine"];
   if (line.width() > 0) line.setXScale((root["_txtTip"].width() + 2) / line.width());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/active/raiseArmy/sceneLinks.hpp"
+#include "scene/active/raiseArmy/pieces.hpp"
 
 namespace raiseArmy {
 
@@ -19,7 +19,7 @@ class RankPanel {
   State* state_ = nullptr;  // owned by the root
 };
 
-RankPanel createRankPanel(const Links& links, Node parent, Callback onCompelet = {});
+RankPanel createRankPanel(Node view, RaiseArmyViewModel& model, Node parent, Callback onCompelet = {});
 
 // Participants see three rows, spectators five.
 int rankRowLimit(bool isParticipant);

@@ -8,8 +8,8 @@ namespace raiseArmy {
 
 constexpr double tipRise = 100;
 
-Node showRankTip(const Links& links, const RankTip& tip) {
-  const Node group = links->view.add(newGroup());
+Node showRankTip(Node view, const RankTip& tip) {
+  const Node group = view.add(newGroup());
   group.add(newRect(_W, _H)).at(_MW, _MH).setFillColor(gColor::black).setAlpha(0.6).swallowTouches();
   const Prefab root = group.add(fabs().create("createRankTip")).at(_MW, _MH - tipRise);
   root.rich("_rtxtTip1").setText(tip.sText1);

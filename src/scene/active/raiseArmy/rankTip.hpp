@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/active/raiseArmy/sceneLinks.hpp"
+#include "scene/active/raiseArmy/pieces.hpp"
 
 namespace raiseArmy {
 
@@ -9,6 +9,6 @@ struct RankTip {
   Callback okListener, cancelListener;
 };
 // The two-line question over the scene; either answer closes it first.
-Node showRankTip(const Links& links, const RankTip& tip);
+Node showRankTip(Node view, const RankTip& tip);
 
 }  // namespace raiseArmy

@@ -29,12 +29,9 @@ std::string costLine(const char* pattern, int64_t cost, int64_t pay) {
 
 }  // namespace
 
-RecruitPage::RecruitPage(const Links& links, Prefab page, Node screen, Callback onPowerChanged)
-    : links_(links),
-      model_(*links->model),
-      page_(page),
-      screen_(screen),
-      onPowerChanged_(std::move(onPowerChanged)) {}
+RecruitPage::RecruitPage(Node view, RaiseArmyViewModel& model, Prefab page, Node screen,
+                         Callback onPowerChanged)
+    : view_(view), model_(model), page_(page), screen_(screen), onPowerChanged_(std::move(onPowerChanged)) {}
 
 void RecruitPage::build() {
   for (const auto& [id, general] : model_.tArmy) {
@@ -139,7 +136,7 @@ void RecruitPage::playRecruitEffect(const std::vector<GeneralCount>& recruits, C
       card->showEffect_2();
       card->showEffect_4();
     }
-    revealRecruits(links_, recruits, done);
+    revealRecruits(view_, model_, recruits, done);
   };
   gFunc::delayToFunc({.group = page_, .delayFunc = step, .totalTimes = rouletteSteps, .onComplete = land});
 }

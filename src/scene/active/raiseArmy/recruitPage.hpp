@@ -4,14 +4,14 @@
 
 #include "scene/active/raiseArmy/armyCard.hpp"
 #include "scene/active/raiseArmy/coolDown.hpp"
-#include "scene/active/raiseArmy/sceneLinks.hpp"
+#include "scene/active/raiseArmy/pieces.hpp"
 
 namespace raiseArmy {
 
 // The commander's recruit page: the seven cards, one or fifty recruits and the 3-2-1 cool-down.
 class RecruitPage {
  public:
-  RecruitPage(const Links& links, Prefab page, Node screen, Callback onPowerChanged);
+  RecruitPage(Node view, RaiseArmyViewModel& model, Prefab page, Node screen, Callback onPowerChanged);
   void build();
   void refreshCards();
 
@@ -22,7 +22,7 @@ class RecruitPage {
   void recruit(bool isFifty);
   void playRecruitEffect(const std::vector<GeneralCount>& recruits, Callback done);
 
-  Links links_;
+  Node view_;
   RaiseArmyViewModel& model_;
   Prefab page_;
   Node screen_;

@@ -24,15 +24,17 @@ void addEffect(Node group, const gUI::EffectOptions& options, double drop, bool 
 
 }  // namespace
 
-void revealRecruits(const Links& links, const std::vector<GeneralCount>& drawn, Callback done) {
-  const Node effects = links->view.add(newGroup()).at(_MW, _MH);
+void revealRecruits(Node view, const RaiseArmyViewModel& model, const std::vector<GeneralCount>& drawn,
+                    Callback done) {
+  const Node effects = view.add(newGroup()).at(_MW, _MH);
   const Callback close = [effects, done] {
     effects.removeSelf();
     done();
   };
   if (drawn.size() != 1) {
     addEffect(effects, {.name = "raiseArmy/showArmy2", .time = 600ms}, multiDrop, true, 2);
-    effects.after(multiDelay, [links, drawn, close] { showRecruitResultAll(links, drawn, close); });
+    effects.after(multiDelay,
+                  [view, &model, drawn, close] { showRecruitResultAll(view, model, drawn, close); });
     return;
   }
   const int id = drawn.front().id;
@@ -42,14 +44,14 @@ void revealRecruits(const Links& links, const std::vector<GeneralCount>& drawn, 
       addEffect(effects, {.name = "raiseArmy/showArmy", .time = 1800ms}, effectDrop, true, 1);
     });
   }
-  effects.after(singleDelay, [links, id, close] {
+  effects.after(singleDelay, [view, &model, id, close] {
     gMusic::playEffect(isRare(id) ? "drawSpecial" : "drawNormal");
-    showRecruitResult(links, id, close);
+    showRecruitResult(view, model, id, close);
   });
 }
 
-Popup showRecruitResult(const Links& links, int generalID, Callback close) {
-  const Popup popup = gUI::openPopup({.parent = links->view,
+Popup showRecruitResult(Node view, const RaiseArmyViewModel& model, int generalID, Callback close) {
+  const Popup popup = gUI::openPopup({.parent = view,
                                       .maskAlpha = 0.5,
                                       .backIndex = backIndex::none,
                                       .closesOnMaskTap = true,
@@ -57,7 +59,6 @@ Popup showRecruitResult(const Links& links, int generalID, Callback close) {
   const Prefab root = popup.add(fabs().create("createArmyAward")).at(0, awardDrop);
   root["_gRole"].add(newImage(concat(cardArt, "role/", generalID, ".png")));
   root["_gLable"].add(newImage(concat(cardArt, "lable/", generalID, ".png")));
-  const RaiseArmyViewModel& model = *links->model;
   const auto general = model.tArmy.find(generalID);
   const General shown = general == model.tArmy.end() ? General{} : general->second;
   root.rich("_rtxtTip1")
@@ -73,18 +74,18 @@ Popup showRecruitResult(const Links& links, int generalID, Callback close) {
   return popup;
 }
 
-Popup showRecruitResultAll(const Links& links, const std::vector<GeneralCount>& drawn, Callback close) {
+Popup showRecruitResultAll(Node view, const RaiseArmyViewModel& model, const std::vector<GeneralCount>& drawn,
+                           Callback close) {
   const Prefab frame = fabs().create("createArmyAwardAll");
-  const std::shared_ptr<RaiseArmyViewModel> model = links->model;
-  frame.fill("_rtxtMyArmyPower", recruitGain(drawn, model->tArmy));
-  return showReveal({.parent = links->view,
+  frame.fill("_rtxtMyArmyPower", recruitGain(drawn, model.tArmy));
+  return showReveal({.parent = view,
                      .maskAlpha = 0.8,
                      .frame = frame,
                      .count = int(drawn.size()),
                      .rowStep = cardRows,
                      .addCard =
-                         [model, drawn](Node slot, int at, bool isSkipped) {
-                           const ArmyCard& card = createArmyCard(*model, drawn[size_t(at)].id);
+                         [&model, drawn](Node slot, int at, bool isSkipped) {
+                           const ArmyCard& card = createArmyCard(model, drawn[size_t(at)].id);
                            slot.add(card.root()).setScale(cardScale);
                            if (isSkipped) return card.showEffect_5();
                            card.showEffect_3();

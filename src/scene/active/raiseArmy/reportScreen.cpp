@@ -20,10 +20,13 @@ constexpr int rowsAStep = 5;
 
 class ReportScreen {
  public:
-  ReportScreen(const Links& links, Node group) : links_(links), model_(*links->model), group_(group) {}
+  ReportScreen(Node view, RaiseArmyViewModel& model, Node group)
+      : view_(view), model_(model), group_(group) {}
 
   void build() {
-    model_.iShowMsgRed = false;
+    model_.markReportsSeen();
+    // The enemies' tab asks again now and then.
+    model_.onChange(group_, Topic::reports, [this] { showEnemies(); });
     addTouchShield(group_);
     root_ = group_.add(fabs().create("createReportView"));
     const auto cannon = model_.tArmy.find(cannonID);
@@ -45,9 +48,8 @@ class ReportScreen {
     refresher_.cancel();
     if (tab == 1) return showDefences();
     showEnemies();
-    refresher_ = group_.every(Millis(model_.iTuiJianCD > 0 ? model_.iTuiJianCD : 60000), [this] {
-      model_.reqGetDefendMsg(group_.whileAlive([this] { showEnemies(); }));
-    });
+    refresher_ = group_.every(Millis(model_.iTuiJianCD > 0 ? model_.iTuiJianCD : 60000),
+                              [this] { model_.reqGetDefendMsg(); });
   }
 
   void showDefences() {
@@ -88,13 +90,14 @@ class ReportScreen {
         .format("<text size = 24 color = 'DF320A' isFull = 1>削弱我方军力：{1}</text>", enemy.takenFromMe);
     gUI::onClick(row["_btnAttack"], [this, enemy, reach] {
       const Callback closeScreen = [group = group_] { group.removeSelf(); };
-      enterAttack(links_, {.target = enemy.key,
-                           .name = enemy.name,
-                           .reach = reach,
-                           .insertInto = group_,
-                           .parent = group_,
-                           .closeAsker = closeScreen,
-                           .onComplete = [this] { leaveAfterRevenge(); }});
+      enterAttack(view_, model_,
+                  {.target = enemy.key,
+                   .name = enemy.name,
+                   .reach = reach,
+                   .insertInto = group_,
+                   .parent = group_,
+                   .closeAsker = closeScreen,
+                   .onComplete = [this] { leaveAfterRevenge(); }});
     });
   }
 
@@ -104,26 +107,19 @@ class ReportScreen {
     row.fill("_rtxtTime", timelib::getTimePass(time, true));
   }
 
+  // The hub redraws on the answer.
   void close() {
-    model_.reqEnterDetail(group_.whileAlive([this](const Value& answer) {
-      model_.mapInit(answer);
-      const Callback refreshMain = links_->refreshMainView;
-      group_.removeSelf();
-      run(refreshMain);
-    }));
+    model_.reqReload(group_.whileAlive([this] { group_.removeSelf(); }));
   }
 
-  // The screen goes at once; the main screen reloads under it.
+  // The screen goes at once; the hub reloads under it.
   void leaveAfterRevenge() {
-    const Links links = links_;
+    RaiseArmyViewModel& model = model_;
     group_.removeSelf();
-    links->model->reqEnterDetail(links->view.whileAlive([links](const Value& answer) {
-      links->model->mapInit(answer);
-      run(links->refreshMainView);
-    }));
+    model.reqReload();
   }
 
-  Links links_;
+  Node view_;
   RaiseArmyViewModel& model_;
   Node group_;
   Prefab root_;
@@ -132,9 +128,9 @@ class ReportScreen {
 
 }  // namespace
 
-void showMessageView(const Links& links, Node parent) {
+void showMessageView(Node view, RaiseArmyViewModel& model, Node parent) {
   const Node group = parent.add(newGroup());
-  group.own<ReportScreen>(links, group).build();
+  group.own<ReportScreen>(view, model, group).build();
 }
 
 }  // namespace raiseArmy

@@ -19,12 +19,23 @@ void RaiseArmyViewModel::reqEnter(const SceneParams& params, Reply enter) {
     theme = chosen->smallType;
   } else {
     const std::vector<ActivityTime> open = getAllOpenActive();
-    if (open.size() != 1) return enter(Value{{"iActiveID", -999}});
+    if (open.size() != 1) {
+      mapEntered(params.enterData);
+      return enter();
+    }
     theme = open.front().smallType;
   }
-  initBaseConfig(theme);
-  reqEnterDetail(
-      [enter, theme](const Value& answer) { enter(Value{{"iActiveID", theme}, {"data", answer}}); });
+  reqEnterTheme(theme, [enter] { enter(); });
+}
+
+void RaiseArmyViewModel::mapEntered(const Value&) { initListData(); }
+
+void RaiseArmyViewModel::reqEnterTheme(int smallType, Callback done) {
+  initBaseConfig(smallType);
+  reqEnterDetail([this, done](const Value& answer) {
+    mapInit(answer);
+    done();
+  });
 }
 
 void RaiseArmyViewModel::reqEnterDetail(Reply done) {
@@ -33,6 +44,14 @@ void RaiseArmyViewModel::reqEnterDetail(Reply done) {
     runtimeData::data().areaRankUrl = found->second;
   }
   request("200000_GC", {{"canJoin", iHaveJoinProp ? 1 : 0}}, done);
+}
+
+void RaiseArmyViewModel::reqReload(Callback done) {
+  reqEnterDetail([this, done](const Value& answer) {
+    mapInit(answer);
+    changed(Topic::hub);
+    if (done) done();
+  });
 }
 
 void RaiseArmyViewModel::takeAreaRanks(const Value& rows) {
@@ -109,18 +128,19 @@ void RaiseArmyViewModel::reqRecruit(bool isFifty, Fn<void(const std::vector<Gene
   });
 }
 
-void RaiseArmyViewModel::reqGetQuaryList(Fn<void(const std::vector<TargetRow>&)> done) {
+void RaiseArmyViewModel::reqGetQuaryList(Callback done) {
   request("200004_GC", {}, [this, done](const Value& answer) {
-    std::vector<TargetRow> rows;
+    targets.clear();
     for (const TargetRow& row : answer["info"].rows<TargetRow>()) {
-      if (row.key.area != runtimeData::data().areaType) rows.push_back(row);
+      if (row.key.area != runtimeData::data().areaType) targets.push_back(row);
     }
     // Unranked targets go last.
-    tablelib::bubbleSort(rows, [](const TargetRow& a, const TargetRow& b) {
+    tablelib::bubbleSort(targets, [](const TargetRow& a, const TargetRow& b) {
       return a.rank.place(INT32_MAX) < b.rank.place(INT32_MAX);
     });
     takeOwnRanks(answer);
-    done(rows);
+    changed(Topic::targets);
+    if (done) done();
   });
 }
 
@@ -186,7 +206,8 @@ void RaiseArmyViewModel::reqGetDefendMsg(Callback done) {
     tDefend = answer["defend"].rows<DefendRow>();
     tEnemy = answer["enemy"].rows<EnemyRow>();
     takeOwnRanks(answer);
-    done();
+    changed(Topic::reports);
+    if (done) done();
   });
 }
 

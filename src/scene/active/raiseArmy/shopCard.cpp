@@ -73,7 +73,7 @@ void ShopCard::buy() const {
     gUI::toast(reason);
     return;
   }
-  const std::shared_ptr<RaiseArmyViewModel> model = host_.links->model;
+  const std::shared_ptr<RaiseArmyViewModel> model = host_.model.handle();
   const Callback show = card_.whileAlive([this] { celebrate(); });
   purchase::buy({.payID = pack_.payID,
                  .giftID = pack_.giftID,
@@ -87,8 +87,7 @@ void ShopCard::buy() const {
 
 void ShopCard::celebrate() const {
   refreshLimit();
-  host_.onBought();
-  packs::flyOut(host_.links->view, icons_, pack_.giftFormat);
+  packs::flyOut(host_.view, icons_, pack_.giftFormat);
 }
 
 }  // namespace raiseArmy

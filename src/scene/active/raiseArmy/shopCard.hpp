@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamelib/awards/awardGrid.hpp"
-#include "scene/active/raiseArmy/sceneLinks.hpp"
+#include "scene/active/raiseArmy/pieces.hpp"
 
 namespace raiseArmy {
 
@@ -13,9 +13,9 @@ const char* whyNotForSale(const GiftPack& pack, bool isShopOpen, int64_t builtAt
 class ShopCard {
  public:
   struct Host {
-    Links links;
+    Node view;
+    RaiseArmyViewModel& model;
     Fn<bool()> isShopOpen;
-    Callback onBought;  // after the awards are counted, while the shop is open
   };
   ShopCard(Prefab card, GiftPack pack, Host host);
   static double heightOf(const GiftPack& pack);

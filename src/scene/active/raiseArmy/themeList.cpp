@@ -7,6 +7,7 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "platform/display/image.hpp"
+#include "scene/active/raiseArmy/phases.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
 #include "util/text.hpp"
@@ -33,7 +34,7 @@ struct ThemeRows {
 
 void writeCountdown(const Prefab& row, const ActivityTime& time, int64_t now) {
   const Node text = row["_txtRemainingTime"].setText(remainingText(time, now));
-  if (now > time.iEnd) text.setFillColor(gColor::red);
+  if (isPastClaiming(time, now)) text.setFillColor(gColor::red);
 }
 
 }  // namespace
@@ -42,24 +43,16 @@ std::string bannerOf(int smallType) {
   return concat("assets/image/scene2/raiseArmy/itemBg/img_", smallType, ".png");
 }
 
-std::string remainingText(const ActivityTime& time, int64_t now) {
-  if (now <= time.aEnd) return concat("活动倒计时:", timelib::format(time.aEnd - now));
-  const int64_t settled = time.aEnd + time.computeTime;
-  if (now <= settled) return concat("结算倒计时:", timelib::format(settled - now));
-  if (now <= time.iEnd) return concat("领奖倒计时:", timelib::format(time.iEnd - now));
-  return "活动已结束";
-}
-
-void createListView(const Links& links, Fn<void(int, Callback)> enter, Callback leave) {
-  const Prefab root = links->view.add(fabs().create("createMainView"));
+void createListView(Node view, RaiseArmyViewModel& model, Fn<void(int, Callback)> enter, Callback leave) {
+  const Prefab root = view.add(fabs().create("createMainView"));
   ThemeRows& list = root.own<ThemeRows>();
   list.root = root;
-  const std::vector<ActivityTime> themes = links->model->tActiveConfig;
+  const std::vector<ActivityTime> themes = model.tActiveConfig;
   const auto refreshDots = [&list] {
     for (auto& [row, time] : list.rows)
       row["_imgRed"].setVisible(RaiseArmyViewModel::isShowSingleRed(time.smallType));
   };
-  const auto addRow = [&list, themes, enter, refreshDots, links](int index) {
+  const auto addRow = [&list, themes, enter, refreshDots, &model](int index) {
     const ActivityTime& time = themes[index - 1];
     if (!hasPicture(bannerOf(time.smallType))) return;
     const ScrollView scroll = list.root.scroll("_scrollView");
@@ -75,11 +68,11 @@ void createListView(const Links& links, Fn<void(int, Callback)> enter, Callback 
     writeCountdown(row, time, timelib::getCurTime());
     list.rows.emplace_back(row, time);
     const int smallType = time.smallType;
-    gUI::onClick(row["_btnGoto"], [enter, smallType, refreshDots, links] {
-      enter(smallType, [refreshDots, links] {
+    gUI::onClick(row["_btnGoto"], [enter, smallType, refreshDots, &model] {
+      enter(smallType, [refreshDots, &model] {
         refreshDots();
         gMusic::rePlayBGM("home");
-        links->model->tShowXQ.clear();
+        model.forgetDetailsShown();
       });
     });
   };

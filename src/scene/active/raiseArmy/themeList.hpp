@@ -1,15 +1,14 @@
 #pragma once
 
-#include "scene/active/raiseArmy/sceneLinks.hpp"
+#include "scene/active/raiseArmy/pieces.hpp"
 
 namespace raiseArmy {
 
 // One row per open theme, earliest first; a row's tap enters its theme.
-void createListView(const Links& links, Fn<void(int smallType, Callback onLeave)> enter, Callback leave);
+void createListView(Node view, RaiseArmyViewModel& model, Fn<void(int smallType, Callback onLeave)> enter,
+                    Callback leave);
 
 // Only the rows that come into sight are built: a theme without its banner gets none.
 std::string bannerOf(int smallType);
-// The row's count-down: "活动倒计时:" while running, then the settlement, then the claiming.
-std::string remainingText(const ActivityTime& time, int64_t now);
 
 }  // namespace raiseArmy

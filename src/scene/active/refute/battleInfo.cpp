@@ -43,15 +43,16 @@ const char* backgroundOf(CardLook look) {
 
 class BattleInfo {
  public:
-  BattleInfo(ScenePtr scene, Node group, Prefab root, Callback onClose)
+  BattleInfo(StagePtr scene, Node group, Prefab root, Callback onClose)
       : scene_(std::move(scene)), group_(group), root_(root), onClose_(std::move(onClose)) {}
 
   void build() {
     const auto close = [this] {
-      if (onClose_) onClose_();
-      const ScenePtr scene = scene_;
+      onClose_();
+      const StagePtr scene = scene_;
       group_.removeSelf();
-      Screens::run(scene->refreshChat1);
+      // Built again once this view's own strip has gone, so that the main screen's is the live one.
+      if (scene->chat) refillChat(scene->chat);
     };
     gUI::onClick(root_["_btnClose"], close);
     gUI::sceneJump(group_, backIndex::next, [close] {
@@ -71,17 +72,13 @@ class BattleInfo {
     rankButton.at(rankButtonX, rankButtonY).setVisible(userModel::data().isPlayer != 2);
     gUI::onClick(rankButton, [this] { openDamage(); });
     chat_ = group_.add(newGroup());
-    scene_->refreshChat2 = group_.whileAlive([this] { refreshChat(); });
-    scene_->refreshInfo = group_.whileAlive([this] { refresh(); });
-    refresh();
+    scene_->model->onChange(group_, Topic::battleInfo, [this] { fill(); });
+    ask();
   }
 
  private:
-  void refresh() {
-    RefuteViewModel& model = *scene_->model;
-    const AllianceRecord& shown = model.allianceList[0];
-    model.reqFightInfo(MatchSide{shown.area, shown.id, shown.name}, group_.whileAlive([this] { fill(); }));
-  }
+  // The answer is heard as `Topic::battleInfo`, as is the one that a war closing over this view asks for.
+  void ask() const { scene_->model->reqFightInfo(scene_->model->shownAlliance()); }
 
   CardClock clock() const {
     const RefuteViewModel& model = *scene_->model;
@@ -169,7 +166,7 @@ class BattleInfo {
       countDown.setText(timelib::format(std::max<int64_t>(target - now, 0)));
       if (target - now >= 0) return;
       task->cancel();
-      refresh();
+      ask();
     });
     if (look == CardLook::preparing) {
       frame["_btnReady"].show();
@@ -213,7 +210,7 @@ class BattleInfo {
 
   void refreshChat() const { refillChat(chat_); }
 
-  ScenePtr scene_;
+  StagePtr scene_;
   Node group_;
   Prefab root_;
   Callback onClose_;
@@ -223,7 +220,7 @@ class BattleInfo {
 
 }  // namespace
 
-void createBattleInfo(const ScenePtr& scene, Callback onClose) {
+void createBattleInfo(const StagePtr& scene, Callback onClose) {
   const Node group = scene->view.add(newGroup());
   cui::newMaskLayer(group);
   const Prefab root = group.add(fabs().create("createFightInfoView"));

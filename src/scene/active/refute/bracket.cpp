@@ -23,7 +23,7 @@ std::string topAlliances(int64_t count) { return stringUtil::format("{1}强联�
 
 class Bracket {
  public:
-  Bracket(ScenePtr scene, int tab) : scene_(std::move(scene)) {
+  Bracket(StagePtr scene, int tab) : scene_(std::move(scene)) {
     const RefuteViewModel& model = *scene_->model;
     TabMatches taken = tabMatches(model.teamInfo, static_cast<int>(model.roundConfig.size()));
     matches_ = std::move(taken.matches);
@@ -200,7 +200,7 @@ class Bracket {
     light(champion);
   }
 
-  ScenePtr scene_;
+  StagePtr scene_;
   std::vector<MatchRow> matches_;
   std::optional<MatchRow> final_;
   RoundRow round_, next_;
@@ -208,9 +208,9 @@ class Bracket {
 
 }  // namespace
 
-void drawBracket(const ScenePtr& scene, cui::RowList list, int tab) {
+void drawBracket(const StagePtr& scene, cui::RowList list, int tab) {
   RefuteViewModel& model = *scene->model;
-  model.scrollToY[2] = tab;
+  model.keepDrawnTab(tab);
   auto bracket = std::make_shared<Bracket>(scene, tab);
   const BracketPlan plan = planOf(tab, model.roundConfig, bracket->matchCount());
   if (plan.rows == 0) {

@@ -30,6 +30,6 @@ struct BracketPlan {
 BracketPlan planOf(int tab, const std::vector<RoundRow>& schedule, int64_t matches);
 
 // Fills the list for tab `tab` from the model's `teamInfo`.
-void drawBracket(const ScenePtr& scene, cui::RowList list, int tab);
+void drawBracket(const StagePtr& scene, cui::RowList list, int tab);
 
 }  // namespace refute

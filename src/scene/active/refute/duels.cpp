@@ -56,7 +56,7 @@ Prefab wonLines(const RefuteViewModel& model, bool& isAwardDue) {
   return lines;
 }
 
-Node resultCard(const ScenePtr& scene, Callback onClose, const multiYamen::FightEndParams& options) {
+Node resultCard(const StagePtr& scene, Callback onClose, const multiYamen::FightEndParams& options) {
   const RefuteViewModel& model = *scene->model;
   const yamen::YamenData& data = model.data;
   const bool isWon = data.fightInfo.myInfo.curHP > 0;
@@ -87,15 +87,13 @@ Node resultCard(const ScenePtr& scene, Callback onClose, const multiYamen::Fight
 }
 
 // Back from a visit to the war map, or on to the end of the war when the leader fell.
-void warReturn(const ScenePtr& scene) {
+void warReturn(const StagePtr& scene) {
   scene->preFight.removeSelf();
-  Screens::run(scene->refreshBtnState);
-  Screens::run(scene->refreshMapNotice);
-  Screens::run(scene->refreshMap);
+  scene->model->endVisit();
   if (isLeaderDown(*scene->model)) createScene(scene);
 }
 
-void fightEnded(const ScenePtr& scene, bool isOver, bool timeUp) {
+void fightEnded(const StagePtr& scene, bool isOver, bool timeUp) {
   if (!isOver && !timeUp) {
     scene->preFight.removeSelf();
     return preFightView(scene, scene->model->data.isYaMenShow);
@@ -113,7 +111,7 @@ void fightEnded(const ScenePtr& scene, bool isOver, bool timeUp) {
 
 }  // namespace
 
-void preFightView(const ScenePtr& scene, std::optional<bool> showAttrPanel) {
+void preFightView(const StagePtr& scene, std::optional<bool> showAttrPanel) {
   scene->preFight.removeSelf();
   scene->preFight = scene->view.add(newGroup());
   cui::newMaskLayer(scene->preFight, 1);
@@ -137,7 +135,7 @@ void preFightView(const ScenePtr& scene, std::optional<bool> showAttrPanel) {
                             .maskRewardFunc = view.whileAlive([scene] { warReturn(scene); })});
 }
 
-void createScene(const ScenePtr& scene) {
+void createScene(const StagePtr& scene) {
   scene->model->reqWarEnter(scene->view.whileAlive([scene] {
     if (!scene->war) return;
     scene->preFight.removeSelf();

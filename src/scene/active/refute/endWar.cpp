@@ -48,14 +48,15 @@ void writeColumn(const Prefab& root, const RefuteViewModel& model, const RoundRo
 
 }  // namespace
 
-void createEndWar(const ScenePtr& scene, std::optional<int> roundID) {
+void createEndWar(const StagePtr& scene, std::optional<int> roundID) {
   const RefuteViewModel& model = *scene->model;
   const int round = roundID.value_or(model.curTimeState.warID);
   const Node group = scene->view.add(newGroup());
   cui::newMaskLayer(group, 0.7);
   const Prefab root = group.add(gFabsMgr("active.refuteView.refuteViewMapFabs").create("createWarEndView"));
   const auto close = [scene, group] {
-    Screens::run(scene->refreshInfo);
+    // The battle information beneath redraws on the answer.
+    scene->model->reqFightInfo(scene->model->shownAlliance());
     group.removeSelf();
   };
   gUI::onClick(root["_btnClose"], close);

@@ -3,7 +3,7 @@
 
 namespace refute {
 
-void enterMatch(const ScenePtr& scene, const AllianceMatch& match) {
+void enterMatch(const StagePtr& scene, const AllianceMatch& match) {
   if (match.opponent.isBye()) return (void)gUI::toast("本轮轮空");
   // The ids come from the row on every road in, so that the reports asked later are this match's.
   scene->model->chooseMatch(match);

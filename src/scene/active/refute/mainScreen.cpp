@@ -29,7 +29,7 @@ bool isSpectator() { return userModel::data().isPlayer == 2; }
 
 class MainScreen {
  public:
-  MainScreen(ScenePtr scene, Prefab root) : scene_(std::move(scene)), root_(root) {}
+  MainScreen(StagePtr scene, Prefab root) : scene_(std::move(scene)), root_(root) {}
 
   void build() {
     RefuteViewModel& model = *scene_->model;
@@ -63,14 +63,12 @@ class MainScreen {
     };
 
     root_["_imgRed"].hide();
-    scene_->refreshRed = root_.whileAlive([this] { refreshRed(); });
     refreshRed();
     gUI::onClick(root_["_btnRank"], [this] {
       scene_->model->reqRankAward(
           root_.whileAlive([this] { openRankView(scene_, root_.whileAlive([this] { refreshRed(); })); }));
     });
     root_.add(gUI::createRuleBtn(ruleStyle, ruleRows(model))).at(50, 35);
-    scene_->refreshChat1 = root_.whileAlive([this] { refreshChat1(); });
     refreshChat1();
     gUI::onClick(root_["_btnClose"], [] { gUI::homeORmap(); });
   }
@@ -100,8 +98,7 @@ class MainScreen {
 
   void refreshRed() const {
     RefuteViewModel& model = *scene_->model;
-    const ActivityTime& time = model.activeTimeConfig;
-    if (timelib::getCurTime() < time.aEnd + time.computeTime) return;
+    if (!isSettlementOver(model.activeTimeConfig, timelib::getCurTime())) return;
     model.reqGetAlliRankList(root_.whileAlive(
         [this] { root_["_imgRed"].setVisible(scene_->model->checkInRankByRankType(activeType, 1) == 1); }));
   }
@@ -111,7 +108,7 @@ class MainScreen {
     refillChat(scene_->chat);
   }
 
-  ScenePtr scene_;
+  StagePtr scene_;
   Prefab root_;
   MainTabs* tabs_ = nullptr;  // owned by the root
 };
@@ -129,7 +126,7 @@ int ownRoundOf(const RefuteViewModel& model) {
   return std::clamp(model.myRankInfo.round, 1, std::max(rounds, 1));
 }
 
-void createMainView(const ScenePtr& scene) {
+void createMainView(const StagePtr& scene) {
   scene->content.removeChildren();
   scene->chat = {};
   const Node group = scene->content.add(newGroup());
@@ -137,15 +134,12 @@ void createMainView(const ScenePtr& scene) {
   root.own<MainScreen>(scene, root).build();
 }
 
-void openBattleInfo(const ScenePtr& scene, const MatchSide& alliance) {
+void openBattleInfo(const StagePtr& scene, const MatchSide& alliance) {
   gMusic::playEffect("button");
   RefuteViewModel& model = *scene->model;
-  model.scrollToY[0] = model.scrollToY[2];
+  model.leaveTabs();
   if (alliance.isBye() || alliance.allianceID == 0) return;
-  AllianceRecord& shown = model.allianceList[0];
-  shown.area = alliance.area;
-  shown.id = alliance.allianceID;
-  shown.name = alliance.name;
+  model.showAlliance(alliance);
   const Callback rebuild = scene->view.whileAlive([scene] { createMainView(scene); });
   scene->content.removeChildren();
   createBattleInfo(scene, rebuild);

@@ -22,7 +22,7 @@ int tabOf(int roundID, int rounds) {
   return std::clamp(roundID >= rounds ? rounds - 1 : roundID, 1, std::max(rounds - 1, 1));
 }
 
-MainTabs::MainTabs(ScenePtr scene, Prefab root, PrefabModule fabs)
+MainTabs::MainTabs(StagePtr scene, Prefab root, PrefabModule fabs)
     : scene_(std::move(scene)), root_(root), fabs_(std::move(fabs)) {}
 
 int MainTabs::tabCount() const {
@@ -52,7 +52,7 @@ void MainTabs::build() {
   refreshArrows();
   root_["_dTableView"].as<cui::RowList>().view().onScroll([this](ScrollView::Event) {
     const ScrollView list = root_["_dTableView"].as<cui::RowList>().view();
-    scene_->model->scrollToY[1] = static_cast<int>(topOffset - list.getContentPosition().y);
+    scene_->model->keepOffset(static_cast<int>(topOffset - list.getContentPosition().y));
   });
 
   selectTab(tabOf(ownRoundOf(model), static_cast<int>(model.roundConfig.size())));
@@ -87,7 +87,7 @@ void MainTabs::selectTab(int tab) {
     tabs_[i].group().f("btn").as<cui::Button>().setEnabled(!isChosen);
   }
   RefuteViewModel& model = *scene_->model;
-  if (std::exchange(model.isFirstEnter, false)) return showTab(tab);
+  if (model.takeFirstTab()) return showTab(tab);
   model.reqClickTab(tab, root_.whileAlive([this, tab] { showTab(tab); }));
 }
 
@@ -96,9 +96,9 @@ void MainTabs::showTab(int tab) {
   RefuteViewModel& model = *scene_->model;
   drawBracket(scene_, root_["_dTableView"].as<cui::RowList>(), tab);
   const int own = tabOf(ownRoundOf(model), static_cast<int>(model.roundConfig.size()));
-  if (own != model.scrollToY[0]) model.scrollToY[1] = static_cast<int>(topOffset);
+  if (own != model.tabMemory().leftFrom) model.keepOffset(static_cast<int>(topOffset));
   const ScrollView list = root_["_dTableView"].as<cui::RowList>().view();
-  list.jumpTo({0, topOffset - model.scrollToY[1]});
+  list.jumpTo({0, topOffset - model.tabMemory().offset});
 }
 
 void MainTabs::refreshTab() {
@@ -165,7 +165,7 @@ void MainTabs::tickBanner(int64_t now) {
     refreshTab();
   }
   if (target_ - now >= 0) return;
-  scene_->model->scrollToY[1] = 30;
+  scene_->model->keepOffset(static_cast<int>(topOffset));
   refreshRoundBanner();
   if (onRoundEnd) onRoundEnd();
 }

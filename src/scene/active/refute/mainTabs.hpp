@@ -17,7 +17,7 @@ int tabOf(int roundID, int rounds);
 // The tab bar, its arrows, the round banner and the bracket list of the main screen.
 class MainTabs {
  public:
-  MainTabs(ScenePtr scene, Prefab root, PrefabModule fabs);
+  MainTabs(StagePtr scene, Prefab root, PrefabModule fabs);
 
   void build();
   void selectTab(int tab);
@@ -31,7 +31,7 @@ class MainTabs {
   void tickBanner(int64_t now);
   void refreshArrows() const;
 
-  ScenePtr scene_;
+  StagePtr scene_;
   Prefab root_;
   PrefabModule fabs_;
   ScrollView bar_;

@@ -63,18 +63,17 @@ void fillLog(const Prefab& card, const MemberCard& info) {
 
 class Card {
  public:
-  Card(ScenePtr scene, Node host, TileParams tile) : scene_(std::move(scene)), host_(host), tile_(tile) {}
+  Card(StagePtr scene, Node host, TileParams tile) : scene_(std::move(scene)), host_(host), tile_(tile) {}
 
   void build(Prefab card, Node group, Callback onClose) {
     card_ = card;
     group_ = group;
     RefuteViewModel& model = *scene_->model;
-    Member* row = memberOf(model, tile_);
+    const std::optional<CardMember> row = model.takeMemberCard(tile_.side, tile_.userID);
     if (!row) return group.removeSelf();
     // The buttons grey by the hit points the map showed; the card then shows the fresh ones.
-    const bool wasDown = !row->isAlive();
-    row->hp = model.tUserInfo.hp;
-    const Member member = *row;
+    const bool wasDown = row->wasDown;
+    const Member& member = row->member;
     const auto close = [group, onClose] {
       if (onClose) onClose();
       group.removeSelf();
@@ -139,7 +138,7 @@ class Card {
         }));
   }
 
-  ScenePtr scene_;
+  StagePtr scene_;
   Node host_, group_;
   Prefab card_;
   TileParams tile_;
@@ -147,7 +146,7 @@ class Card {
 
 }  // namespace
 
-void openMemberCard(const ScenePtr& scene, Node host, const TileParams& tile, Callback onClose) {
+void openMemberCard(const StagePtr& scene, Node host, const TileParams& tile, Callback onClose) {
   const Node group = host.add(newGroup());
   cui::newMaskLayer(group, 0.7);
   const Prefab card = group.add(fabs().create("createUserInfoView", {{"ali", tile.side}}));

@@ -22,7 +22,7 @@ PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewMapFabs"); }
 
 class Morale {
  public:
-  Morale(ScenePtr scene, Prefab root) : scene_(std::move(scene)), root_(root) {}
+  Morale(StagePtr scene, Prefab root) : scene_(std::move(scene)), root_(root) {}
 
   void build() {
     const RefuteViewModel& model = *scene_->model;
@@ -91,14 +91,14 @@ class Morale {
     }));
   }
 
-  ScenePtr scene_;
+  StagePtr scene_;
   Prefab root_;
   std::vector<Row> rows_;
 };
 
 }  // namespace
 
-void openMorale(const ScenePtr& scene, Node host, Callback onClose) {
+void openMorale(const StagePtr& scene, Node host, Callback onClose) {
   const Popup popup = gUI::openPopup({.parent = host, .maskAlpha = 0.7, .onClose = std::move(onClose)});
   const Prefab root = popup.add(fabs().create("createBuffListView")).as<Prefab>();
   popup.closeWith(root["_btnClose"]);

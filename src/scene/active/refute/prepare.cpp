@@ -25,7 +25,7 @@ constexpr double buffX = 290, buffTop = 920, buffStep = 40;
 
 class Prepare {
  public:
-  Prepare(ScenePtr scene, Node group, Prefab root) : scene_(std::move(scene)), group_(group), root_(root) {}
+  Prepare(StagePtr scene, Node group, Prefab root) : scene_(std::move(scene)), group_(group), root_(root) {}
 
   void build(int roundID) {
     RefuteViewModel& model = *scene_->model;
@@ -66,7 +66,7 @@ class Prepare {
     }
   }
 
-  ScenePtr scene_;
+  StagePtr scene_;
   Node group_;
   Prefab root_;
   std::vector<cui::RichText> lines_;
@@ -74,7 +74,7 @@ class Prepare {
 
 }  // namespace
 
-void createPrepare(const ScenePtr& scene, std::optional<int> roundID) {
+void createPrepare(const StagePtr& scene, std::optional<int> roundID) {
   RefuteViewModel& model = *scene->model;
   const Node group = scene->view.add(newGroup());
   cui::newMaskLayer(group, 0.7);

@@ -39,7 +39,7 @@ Node bandBadge(const RefuteViewModel& model, int band) {
   return badge;
 }
 
-void openAllianceList(const ScenePtr& scene, Node host) {
+void openAllianceList(const StagePtr& scene, Node host) {
   const RefuteViewModel& model = *scene->model;
   const Popup popup = gUI::openPopup({.parent = host, .maskAlpha = 0.8, .backIndex = backIndex::none});
   const Prefab root = popup.add(fabs().create("createRankView")).as<Prefab>();
@@ -70,7 +70,7 @@ void openAllianceList(const ScenePtr& scene, Node host) {
 
 class RankView {
  public:
-  RankView(ScenePtr scene, Node group, Prefab root) : scene_(std::move(scene)), group_(group), root_(root) {}
+  RankView(StagePtr scene, Node group, Prefab root) : scene_(std::move(scene)), group_(group), root_(root) {}
 
   void build() {
     RefuteViewModel& model = *scene_->model;
@@ -80,11 +80,8 @@ class RankView {
     stamp_ = group_.add(newImage("assets/image/tip/tip22.png")).at(stampAt).hide().as<Image>();
     strip_ = group_.add(newGroup());
     model.resetStripFlags();
-    const ActivityTime& time = model.activeTimeConfig;
-    if (timelib::getCurTime() > time.aEnd + time.computeTime && !model.isRefresh) {
-      model.isRefresh = true;
+    if (isPastSettlement(model.activeTimeConfig, timelib::getCurTime()) && model.takeSettledAsk())
       return settle();
-    }
     drawStrip();
   }
 
@@ -162,7 +159,7 @@ class RankView {
     }));
   }
 
-  ScenePtr scene_;
+  StagePtr scene_;
   Node group_;
   Prefab root_;
   Node strip_;
@@ -172,7 +169,7 @@ class RankView {
 
 }  // namespace
 
-void openRankView(const ScenePtr& scene, Callback onClose) {
+void openRankView(const StagePtr& scene, Callback onClose) {
   const Node group = scene->view.add(newGroup());
   cui::newMaskLayer(group);
   const Prefab root = group.add(fabs().create("createRankAwardView"));

@@ -1,7 +1,7 @@
 // The alliance debate knockout: the bracket of the rounds, and the wars fought in yamen duels.
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/modelScene.hpp"
-#include "model/userModel.hpp"
 #include "scene/active/refute/scene.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
@@ -11,17 +11,13 @@ namespace refute {
 namespace {
 
 class RefuteView : public ModelScene<RefuteViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     gMusic::rePlayBGM("raid");
-    userModel::data().isPlay = false;
-    const Value& entry = params.enterData;
-    model_->mappingEnter(entry[1]);
-    model_->mappingEnter2(entry[2]);
-    model_->mappingEnter3(entry[3]);
+    holdFlag(view(), PlayerFlag::isPlay, false);
     // Bound at every opening, so that the strip never asks the model of an activity seen before.
     multiTimeUI::init(model_);
 
-    scene_ = std::make_shared<Screens>();
+    scene_ = std::make_shared<Stage>();
     scene_->model = model_;
     scene_->view = view();
     scene_->content = view().add(newGroup());
@@ -35,7 +31,7 @@ class RefuteView : public ModelScene<RefuteViewModel> {
     createMainView(scene_);
   }
 
-  ScenePtr scene_;
+  StagePtr scene_;
 };
 
 const RegisteredScreen<RefuteView, RefuteViewModel> registration{"active.refuteView"};

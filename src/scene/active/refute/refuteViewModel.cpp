@@ -35,28 +35,27 @@ std::optional<ActivityTime> RefuteViewModel::currentRun() const {
 
 bool RefuteViewModel::getIsOpen(int) const {
   const auto run = currentRun();
-  const int64_t now = timelib::getCurTime();
-  return run && run->iStart <= now && now <= run->iEnd;
+  return run && run->isOpen();
 }
 
 NoticeGoto RefuteViewModel::getIsNoticeGoto(int) const { return getIsOpen(); }
 
-void RefuteViewModel::mappingEnterUrl() {
+void RefuteViewModel::mapRankUrl() {
   for (const auto& [type, address] : userModel::data().crossUrl)
     if (type == activeType) runtimeData::data().areaRankUrl = address;
 }
 
-void RefuteViewModel::mappingEnter(const Value& reply) {
+void RefuteViewModel::mapAwardStates(const Value& reply) {
   activeTimeConfig = currentRun().value_or(activeTimeConfig);
   isAward.clear();
   for (const int64_t state : reply["info"][1].integers()) isAward.push_back(static_cast<int>(state));
   propID = reply["info"][2][1].asInt(propID);
-  mappingEnterUrl();
+  mapRankUrl();
   areaID = serverData::table("multiAreaConfig")[activeType]["areaID"].integer();
   awardConfig = serverData::table("multiTeamPositionRankAward")[areaID]["rankDetail"];
 }
 
-void RefuteViewModel::mappingEnter2(const Value& reply) {
+void RefuteViewModel::mapBracket(const Value& reply) {
   teamInfo = reply["roundInfo"].rows<BracketRound>();
   myRankInfo = MyRankInfo::from(reply["info"]);
   getIsCanJoin(myRankInfo.joinFlag);
@@ -73,7 +72,7 @@ void RefuteViewModel::getIsCanJoin(int flag) {
   userModel::data().isPlayer = flag == 1 && holds ? 1 : 2;
 }
 
-void RefuteViewModel::mappingEnter3(const Value& answer) {
+void RefuteViewModel::mapConfig(const Value& answer) {
   refuteViewInfo = Config::from(answer);
   roundConfig = buildSchedule(refuteViewInfo.rounds, myRankInfo.alliances);
   const RedPoint point = redPoint(activeTimeConfig);
@@ -91,8 +90,8 @@ RoundState RefuteViewModel::getTimeState2(std::optional<int> roundID) const {
   return roundState(roundConfig, curTimeState, roundID, timelib::getCurTime());
 }
 
-DailyHours RefuteViewModel::getTimeStatus3() const {
-  return dailyHours(activeTimeConfig.pStart, activeTimeConfig.pEnd, timelib::getCurTime());
+bool RefuteViewModel::isWithinDebateHours() const {
+  return refute::isWithinDebateHours(activeTimeConfig, timelib::getCurTime());
 }
 
 std::vector<std::pair<std::string, std::string>> RefuteViewModel::getRuleTxt() const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "gamelib/navigation/activityTime.hpp"
 #include "scene/active/refute/rows.hpp"
@@ -22,10 +23,29 @@ struct BuffData {
   bool canUpgrade = false;
 };
 
+// The main screen's memory across its rebuilds.
+struct TabMemory {
+  int leftFrom = 1;  // the tab shown when the battle information opened
+  int offset = 30;   // of the bracket list
+  int drawn = 1;     // the tab last drawn
+};
+
+// A member's card: the row with the hit points that the card's answer gave.
+struct CardMember {
+  Member member;
+  bool wasDown = false;  // as the war map showed it
+};
+
 // What the last war entry said of the war's end.
 struct WarEnd {
   int result = 0;            // 0 running, 1 side 1 won, 2 side 2 won
   std::string leaderKiller;  // who brought the losing leader down
+};
+
+// What a change touches, for the screens that redraw on it.
+enum class Topic {
+  battleInfo,  // the shown alliance's matches, "190002_GC"
+  war,         // the war map's hit points, notices and fight button, once a visit's screens have gone
 };
 
 class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public multiTimeUI::AwardState {
@@ -35,18 +55,20 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   bool getIsOpen(int which = 0) const override;
   NoticeGoto getIsNoticeGoto(int tab) const override;
 
-  // Answers {award states, bracket, configuration}.
+  // Maps the award states, the bracket and the configuration as they answer, then opens the screen.
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnterUrl();
-  void mappingEnter(const Value& reply);
-  void mappingEnter2(const Value& reply);
-  void mappingEnter3(const Value& config);
+  // "200500".
+  void mapAwardStates(const Value& reply);
+  // "190000_GC".
+  void mapBracket(const Value& reply);
+  // "000001_GC".
+  void mapConfig(const Value& config);
   void getIsCanJoin(int flag);
 
   // --- Calendar and texts.
   void getTimeState();
   RoundState getTimeState2(std::optional<int> roundID = std::nullopt) const;
-  DailyHours getTimeStatus3() const;
+  bool isWithinDebateHours() const;
   std::vector<std::pair<std::string, std::string>> getRuleTxt() const;
   std::string getFightRank(int64_t iRank, int rankType = 2) const;
   int rankState(int activeType, int awardType, const Rank& = {}) const override;
@@ -66,13 +88,19 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   // The match whose war is entered: its opponent becomes side 2, and its reports are the ones
   // "190008_GC" asks for. Every road into a war sets both ids, the preparation's ready button too.
   void chooseMatch(const AllianceMatch& row);
+  // Takes the hit points of "190007_GC" into the member's row; none once the war has been entered anew.
+  std::optional<CardMember> takeMemberCard(int side, int64_t userID);
+  // The alliance whose battle information is shown, from the bracket or the own line.
+  void showAlliance(const MatchSide& alliance);
+  MatchSide shownAlliance() const;
   // Side 1 is the player's own alliance: alliance ids repeat across servers, so the server counts too.
   bool isOwnSide() const;
 
   // --- Requests.
-  void reqEnter2(Reply done);
+  void reqBracket(Reply done);
   void reqClickTab(int warID, Callback done);
-  void reqFightInfo(std::optional<MatchSide> alliance, Callback done);
+  // Announces `Topic::battleInfo`.
+  void reqFightInfo(std::optional<MatchSide> alliance, Callback done = {});
   void reqPrepare(Callback done);
   void reqAliBuffEnter(Callback done);
   void reqAliBuff(int kind, Callback done);
@@ -92,6 +120,20 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   void reqGetAlliAward(int rewardType, Fn<void(const Awards&)> done);
 
   // After a refusal the scene re-enters the war from the server: it hands that over with `gotoMainView`.
+
+  // The main screen's memory.
+  const TabMemory& tabMemory() const { return tabMemory_; }
+  void leaveTabs() { tabMemory_.leftFrom = tabMemory_.drawn; }
+  void keepOffset(int offset) { tabMemory_.offset = offset; }
+  void keepDrawnTab(int tab) { tabMemory_.drawn = tab; }
+  // True at the first tab selection of the visit only: that tab needs no request.
+  bool takeFirstTab() { return std::exchange(isFirstTab_, false); }
+  // True the first time only: the rank view asks for the placing once again after the settlement.
+  bool takeSettledAsk() { return std::exchange(isSettledAskDue_, false); }
+
+  // A visit's screens have gone: what it changed of the war is announced now, so that the war map redraws
+  // once, and not beneath the duel.
+  void endVisit() { changed(Topic::war); }
 
   int propID = defaultVoucher;
   int64_t areaID = 0;
@@ -113,9 +155,6 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   std::map<int64_t, Member> myAllianceMenInfo;  // side 1 by user id
   std::array<SideBlood, 2> tBloodList;
   BuffData buffData;
-  // The main screen's memory: tab, list offset, and its own third value.
-  std::array<int, 3> scrollToY{1, 30, 1};
-  bool isFirstEnter = true;
   MemberCard tUserInfo;
   std::vector<DefendMessage> defendInfo;
   std::vector<Foe> enemyInfo;
@@ -127,7 +166,6 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   std::optional<int> isMvpGet;
   Value firstMvp;
   std::string myMVPName;
-  bool isRefresh = false;  // the rank view has asked again once after the settlement
   std::map<int64_t, multiUI::Vote> mvpVoteData;
   std::optional<Value> isCallData;      // the cached rival answer
   std::array<double, 3> inspireBuff{};  // the enemy's morale: attack, critical damage, hit points
@@ -148,9 +186,10 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   std::vector<yamen::NoticeRow> noticesOf(const Value& rows) const override;
 
  private:
-  void mappWarList(const Value& reply);
-  void mappWarOver(const Value& reply);
-  void mappBuff(const Value& info);
+  void mapRankUrl();
+  void mapWarList(const Value& reply);
+  void mapWarOver(const Value& reply);
+  void mapBuff(const Value& info);
   // Orders the votes, most first, and indexes them by candidate.
   multiUI::VoteData checkVoteData(const Value& reply);
   // `hasType` false: the activity's type is left out, as the visit records and the placing ask.
@@ -161,6 +200,8 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
 
   int64_t areaType_ = 0;
   int64_t debateBegan_ = 0;
+  TabMemory tabMemory_;
+  bool isFirstTab_ = true, isSettledAskDue_ = true;
 };
 
 }  // namespace refute

@@ -54,21 +54,21 @@ void RefuteViewModel::direct(const std::string& code, const Value& fields, Reply
 void RefuteViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("200500", {},
           [this, enter](const Value& awards) {
-            mappingEnter(awards);
-            reqEnter2([this, enter, awards](const Value& bracket) {
+            mapAwardStates(awards);
+            reqBracket([this, enter](const Value& bracket) {
               gReq::reqConfigGC({.verNo = bracket["verNo"], .rankType = activeType, .areaID = areaID},
-                                keepingAlive([this, enter, awards, bracket](const Value& configuration) {
-                                  mappingEnter3(configuration);
-                                  enter(Value::list({awards, bracket, configuration}));
+                                keepingAlive([this, enter](const Value& configuration) {
+                                  mapConfig(configuration);
+                                  enter();
                                 }));
             });
           },
           {.isReservationRefused = true, .scope = RequestScope{.rankType = activeType}});
 }
 
-void RefuteViewModel::reqEnter2(Reply done) {
+void RefuteViewModel::reqBracket(Reply done) {
   direct("190000_GC", {}, [this, done](const Value& answer) {
-    mappingEnter2(answer);
+    mapBracket(answer);
     done(answer);
   });
 }
@@ -90,6 +90,7 @@ void RefuteViewModel::reqFightInfo(std::optional<MatchSide> alliance, Callback d
             allianceList[0].power = info[2].integer();
             allianceList[0].rank = info[3].integer();
             roundInfo = info[4].rows<AllianceMatch>();
+            changed(Topic::battleInfo);
             done();
           },
           {.isReservationRefused = true, .scope = RequestScope{.areaID = areaID, .isByUserID = true}});
@@ -101,7 +102,7 @@ void RefuteViewModel::reqPrepare(Callback done) {
                      {"areaType", allianceList[0].area},
                      {"allianceID", allianceList[0].id}};
   unguarded("190003_GC", fields, [this, done](const Value& answer) {
-    mappBuff(answer["buff"]);
+    mapBuff(answer["buff"]);
     for (size_t side = 0; side < 2; ++side) {
       const Value& row = answer["info"][static_cast<int>(side + 1)];
       AllianceRecord& record = allianceList[side];
@@ -141,9 +142,9 @@ void RefuteViewModel::reqWarEnter(Callback done, std::optional<int> roundID) {
   unguarded("190006_GC", fields, [this, done](const Value& answer) {
     tEndInfo.result = answer["result"].asInt();
     if (tEndInfo.result == 0)
-      mappWarList(answer);
+      mapWarList(answer);
     else
-      mappWarOver(answer);
+      mapWarOver(answer);
     done();
   });
 }

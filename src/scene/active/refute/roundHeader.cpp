@@ -16,14 +16,14 @@ bool isBeyondFight(RoundStage state) {
   return state == RoundStage::fought || state == RoundStage::over || state == RoundStage::notBegun;
 }
 
-void closeForCounting(const ScenePtr& scene, Node host) {
+void closeForCounting(const StagePtr& scene, Node host) {
   host.removeSelf();
   scene->preFight.removeSelf();
   gUI::toast("正在统计中");
 }
 
 // The phase ran out: the war entered anew decides what comes next.
-void moveOn(const ScenePtr& scene, Node host, int roundID) {
+void moveOn(const StagePtr& scene, Node host, int roundID) {
   RefuteViewModel& model = *scene->model;
   model.getTimeState();
   const RoundStage state = model.getTimeState2(roundID).state;
@@ -40,7 +40,7 @@ void moveOn(const ScenePtr& scene, Node host, int roundID) {
 
 }  // namespace
 
-Node createRoundHeader(const ScenePtr& scene, Node host, Node parent, int roundID, bool noTimer) {
+Node createRoundHeader(const StagePtr& scene, Node host, Node parent, int roundID, bool noTimer) {
   RefuteViewModel& model = *scene->model;
   model.getTimeState();
   const RoundState state = model.getTimeState2(roundID);

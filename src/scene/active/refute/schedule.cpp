@@ -1,5 +1,6 @@
 #include "scene/active/refute/schedule.hpp"
 
+#include "gamelib/navigation/activeState.hpp"
 #include "tools/timelib.hpp"
 #include "util/stringUtil.hpp"
 #include "util/tablelib.hpp"
@@ -78,13 +79,18 @@ RoundState roundState(const std::vector<RoundRow>& schedule, const RoundState& c
   return {row->roundID, RoundStage::none, 0, 0};
 }
 
-DailyHours dailyHours(int pStart, int pEnd, int64_t now) {
-  const int64_t midnight = timelib::get24Sec(now);
-  const int64_t open = midnight - (24 - pStart) * int64_t{3600};
-  const int64_t close = midnight - (24 - pEnd) * int64_t{3600};
-  if (now < open) return DailyHours::before;
-  if (now > close) return DailyHours::after;
-  return DailyHours::open;
+bool isWithinDebateHours(const ActivityTime& time, int64_t now) {
+  const DailyHours hours = hoursOfDay(time, now);
+  return hours.open <= now && now <= hours.close;
+}
+
+bool isSettlementOver(const ActivityTime& time, int64_t now) {
+  return time.phaseAt(now) >= ActivityTime::Phase::claiming;
+}
+
+bool isPastSettlement(const ActivityTime& time, int64_t now) {
+  constexpr ActivityTime::Edges settlementThroughEnd{.settlement = LastSecond::included};
+  return time.phaseAt(now, settlementThroughEnd) >= ActivityTime::Phase::claiming;
 }
 
 std::string placingByWins(int64_t won, const std::vector<RoundRow>& schedule) {

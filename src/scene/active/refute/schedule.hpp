@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gamelib/navigation/activityTime.hpp"
 #include "util/value.hpp"
 
 // The knockout's calendar: rounds, their states and the placing texts. Pure, so a table tests it.
@@ -38,8 +39,12 @@ RoundState currentRound(const std::vector<RoundRow>& schedule, int64_t now);
 RoundState roundState(const std::vector<RoundRow>& schedule, const RoundState& current,
                       std::optional<int> roundID, int64_t now);
 
-enum class DailyHours : int { before = 0, open = 1, after = 3 };
-DailyHours dailyHours(int pStart, int pEnd, int64_t now);
+// Within the daily hours of debate, their closing second included, unlike the shared hours.
+bool isWithinDebateHours(const ActivityTime& time, int64_t now);
+// The settlement is over from its last second on: the placing's red dot may be asked for.
+bool isSettlementOver(const ActivityTime& time, int64_t now);
+// Only after that second: the rank view asks for the placing once again.
+bool isPastSettlement(const ActivityTime& time, int64_t now);
 
 // A placing text by rounds won (rankType 2) or by position (rankType 1).
 std::string placingByWins(int64_t won, const std::vector<RoundRow>& schedule);

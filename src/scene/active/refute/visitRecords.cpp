@@ -145,7 +145,7 @@ std::string hpLine(const DefendRow& row) {
   return markup::colored("DF320A", line);
 }
 
-Node openVisitRecords(const ScenePtr& scene) {
+Node openVisitRecords(const StagePtr& scene) {
   return multiYamen::openVisits(std::make_shared<DebateVisitBook>(scene->model), {});
 }
 

@@ -6,7 +6,7 @@
 namespace refute {
 
 // The visits on the alliance's members and the foes, with revenge; once "190016_GC" has answered.
-Node openVisitRecords(const ScenePtr& scene);
+Node openVisitRecords(const StagePtr& scene);
 
 // A visit's sentence, the visited member in fee95a when it is the player.
 std::string visitSentence(const yamen::DefendRow& row, int64_t ownUserID);

@@ -54,13 +54,13 @@ double shareOf(int64_t hp, int64_t full) {
 
 class WarMap {
  public:
-  WarMap(ScenePtr scene, Node war, Node screen, Prefab root)
+  WarMap(StagePtr scene, Node war, Node screen, Prefab root)
       : scene_(std::move(scene)), war_(war), screen_(screen), root_(root) {}
 
   void build(int roundID) {
     RefuteViewModel& model = *scene_->model;
     const auto close = [this] {
-      Screens::run(scene_->refreshInfo);
+      scene_->model->reqFightInfo(scene_->model->shownAlliance());
       war_.removeSelf();
     };
     gUI::onClick(root_["_btnClose"], close);
@@ -85,9 +85,11 @@ class WarMap {
     const Node tiles = root_.scroll("_scrollViewList");
     scene_->mapContent = tiles.add(newGroup());
     pinned_ = screen_.add(newGroup());
-    scene_->refreshMap = war_.whileAlive([this] { refreshMap(); });
-    scene_->refreshMapNotice = war_.whileAlive([this] { refreshMapNotice(); });
-    scene_->refreshBtnState = war_.whileAlive([this] { refreshBtnState(); });
+    scene_->model->onChange(war_, Topic::war, [this] {
+      refreshBtnState();
+      refreshMapNotice();
+      refreshMap();
+    });
     refreshBtnState();
     refreshMap();
     offerStreak();
@@ -276,7 +278,7 @@ class WarMap {
     const yamen::YamenData& data = model.data;
     const VisitState state = model.getState();
     const ActivityTime& time = model.activeTimeConfig;
-    if (model.curTimeState.state != RoundStage::fighting || model.getTimeStatus3() != DailyHours::open)
+    if (model.curTimeState.state != RoundStage::fighting || !model.isWithinDebateHours())
       return (void)gUI::toast(stringUtil::format("每日{1}-{2}点可进行论战", time.pStart, time.pEnd));
     if (state != VisitState::running && model.isMyGameOver()) return (void)gUI::toast("大人已被淘汰");
     const auto toPreFight = war_.whileAlive([this] { preFightView(scene_, {}); });
@@ -342,7 +344,7 @@ class WarMap {
       multiYamen::winAward(data.lastCombo, {}, screen_);
   }
 
-  ScenePtr scene_;
+  StagePtr scene_;
   Node war_, screen_, pinned_, notices_;
   Prefab root_;
   std::vector<cui::RichText> buffLines_;
@@ -350,12 +352,6 @@ class WarMap {
 };
 
 }  // namespace
-
-Member* memberOf(RefuteViewModel& model, const TileParams& tile) {
-  for (Member& member : model.tAllianceListInfo[static_cast<size_t>(tile.side - 1)])
-    if (member.userID == tile.userID) return &member;
-  return nullptr;
-}
 
 int64_t fullBloodOf(const RefuteViewModel& model, int post) {
   const auto found = model.refuteViewInfo.bloodConfigIndex.find(post);
@@ -387,7 +383,7 @@ std::string moraleName(int kind) {
   }
 }
 
-void createWar(const ScenePtr& scene, std::optional<int> roundID) {
+void createWar(const StagePtr& scene, std::optional<int> roundID) {
   scene->war.removeSelf();
   scene->war = scene->view.add(newGroup());
   const Node screen = scene->war.add(newGroup());

@@ -12,8 +12,6 @@ struct TileParams {
   bool isPinned = false;
 };
 
-// The member row behind a tile, or null once the war has been entered anew.
-Member* memberOf(RefuteViewModel& model, const TileParams& tile);
 // "assets/image/scene2/refute/type/ali1/" or ".../ali2/".
 std::string sideArt(int side);
 // The name of a post, from the alliance table.
@@ -26,6 +24,6 @@ std::string verticalText(const std::string& text);
 std::string moraleName(int kind);
 
 // The member card over the war map; `onClose` runs once it is closed.
-void openMemberCard(const ScenePtr& scene, Node host, const TileParams& tile, Callback onClose);
+void openMemberCard(const StagePtr& scene, Node host, const TileParams& tile, Callback onClose);
 
 }  // namespace refute

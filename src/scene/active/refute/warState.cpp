@@ -7,7 +7,7 @@
 
 namespace refute {
 
-void RefuteViewModel::mappBuff(const Value& buff) {
+void RefuteViewModel::mapBuff(const Value& buff) {
   buffData.rows = buff[1].rows<MoraleStep>();
   buffData.canUpgrade = buff[2] == 1 && isOwnSide();
 }
@@ -16,8 +16,8 @@ bool RefuteViewModel::isOwnSide() const {
   return allianceList[0].area == areaType_ && allianceList[0].id == myRankInfo.allianceID;
 }
 
-void RefuteViewModel::mappWarList(const Value& reply) {
-  mappBuff(reply["buff"]);
+void RefuteViewModel::mapWarList(const Value& reply) {
+  mapBuff(reply["buff"]);
   for (size_t side = 0; side < 2; ++side)
     tAllianceListInfo[side] = reply["allUser"][static_cast<int>(side + 1)].rows<Member>();
   myAllianceMenInfo.clear();
@@ -47,7 +47,7 @@ void RefuteViewModel::mappWarList(const Value& reply) {
   data.enemyAreaType = allianceList[1].area;
 }
 
-void RefuteViewModel::mappWarOver(const Value& reply) {
+void RefuteViewModel::mapWarOver(const Value& reply) {
   const Value& blood = reply["blood"];
   for (const Value& row : blood[1]) {
     const bool isFirst = row[1].integer() == allianceList[0].area && row[2].integer() == allianceList[0].id;
@@ -99,7 +99,7 @@ std::optional<std::string> RefuteViewModel::noAttackLeader(int64_t userID, int f
   for (const Member& member : tAllianceListInfo[1])
     if (member.userID == userID) targetHP = member.hp;
   return refusalOf({.isRoundFighting = curTimeState.state == RoundStage::fighting,
-                    .isWithinHours = getTimeStatus3() == DailyHours::open,
+                    .isWithinHours = isWithinDebateHours(),
                     .pStart = activeTimeConfig.pStart,
                     .pEnd = activeTimeConfig.pEnd,
                     .isEliminated = isMyGameOver(),
@@ -130,6 +130,27 @@ void RefuteViewModel::chooseMatch(const AllianceMatch& row) {
   opponent.lv = row.lv;
   opponent.power = row.power;
   data.enemyAreaType = opponent.area;
+}
+
+std::optional<CardMember> RefuteViewModel::takeMemberCard(int side, int64_t userID) {
+  for (Member& member : tAllianceListInfo[side == 2 ? 1 : 0]) {
+    if (member.userID != userID) continue;
+    const bool wasDown = !member.isAlive();
+    member.hp = tUserInfo.hp;
+    return CardMember{member, wasDown};
+  }
+  return std::nullopt;
+}
+
+void RefuteViewModel::showAlliance(const MatchSide& alliance) {
+  AllianceRecord& shown = allianceList[0];
+  shown.area = alliance.area;
+  shown.id = alliance.allianceID;
+  shown.name = alliance.name;
+}
+
+MatchSide RefuteViewModel::shownAlliance() const {
+  return {allianceList[0].area, allianceList[0].id, allianceList[0].name};
 }
 
 int64_t RefuteViewModel::bloodOf(int position) const {

@@ -5,6 +5,7 @@
 #include "gamelib/dialogs/controls.hpp"
 #include "gamelib/dialogs/roof.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/show/ceremony.hpp"
 #include "scene/active/show/claimPopup.hpp"
 #include "scene/active/show/resultPanels.hpp"
 #include "scene/active/show/showViewModel.hpp"
@@ -53,8 +54,7 @@ void addGrid(Node holder, const Awards& awards) {
 
 class AwardPanel {
  public:
-  AwardPanel(Prefab root, ShowViewModel& model, CeremonyHooks ceremony)
-      : root_(root), model_(model), ceremony_(std::move(ceremony)) {}
+  AwardPanel(Prefab root, ShowViewModel& model) : root_(root), model_(model) {}
 
   void build() {
     const int rankType = model_.rankType;
@@ -64,6 +64,10 @@ class AwardPanel {
     root_["_gTab2"].setVisible(hasTiers);
     tabs_[0] = gUI::pakTab(root_["_gTab1"], {.listener = [this] { showTab(selectionAward); }});
     if (hasTiers) tabs_[1] = gUI::pakTab(root_["_gTab2"], {.listener = [this] { showTab(chanceRankAward); }});
+    model_.onChange(root_, Topic::outcome, [this] {
+      rebuildStrip();
+      refreshRedImg2();
+    });
     tabs_[0].check();
     refreshRedImg2();
   }
@@ -139,12 +143,7 @@ class AwardPanel {
                                       .imgHaveGetXY = stampAt};
     options.rankFunc = [this] { openRank(); };
     options.awardFunc = [this] { claim(); };
-    options.settleFunc = [this] {
-      model_.reqEnterAwardList(root_.whileAlive([this] {
-        rebuildStrip();
-        refreshRedImg2();
-      }));
-    };
+    options.settleFunc = [this] { model_.reqEnterAwardList([] {}); };
     if (awardType_ == selectionAward) {
       const Status status = selectionStatus(model_);
       options.rankBtnType = multiTimeUI::RankKind::teamName;
@@ -170,9 +169,7 @@ class AwardPanel {
   void openRank() {
     gMusic::playEffect("button");
     if (awardType_ == selectionAward) {
-      model_.reqAwardList(root_.whileAlive([this] {
-        if (ceremony_.showResultList) ceremony_.showResultList(root_);
-      }));
+      model_.reqAwardList(root_.whileAlive([this] { showResultList(root_, model_); }));
     } else {
       model_.reqSupportAwardList(root_.whileAlive(
           [this] { showChanceRankList(root_, model_, root_.whileAlive([this] { rebuildStrip(); })); }));
@@ -183,12 +180,15 @@ class AwardPanel {
     gMusic::playEffect("button");
     if (awardType_ == selectionAward) {
       model_.reqOnceAward(root_.whileAlive([this](int outcomeKind) {
-        if (!ceremony_.ownResultClaim) return endClaim(outcomeKind, 0);
+        // The card plays the child's fate in its claim form; once it has, it goes and the claim ends.
         auto card = std::make_shared<Node>();
-        *card = ceremony_.ownResultClaim(root_, [this, card, outcomeKind] {
-          card->removeSelf();
-          endClaim(outcomeKind, 0);
-        });
+        *card = createOwnResult(model_, {.group = root_,
+                                         .onComplete =
+                                             [this, card, outcomeKind] {
+                                               card->removeSelf();
+                                               endClaim(outcomeKind, 0);
+                                             },
+                                         .iType = ResultForm::claim});
       }));
     } else {
       const int64_t shownRank = model_.myChanceRank;
@@ -211,17 +211,16 @@ class AwardPanel {
 
   Prefab root_;
   ShowViewModel& model_;
-  CeremonyHooks ceremony_;
   Tab tabs_[2];
   int awardType_ = selectionAward;
 };
 
 }  // namespace
 
-Node createAwardPanel(Node parent, ShowViewModel& model, const CeremonyHooks& ceremony, Callback onClose) {
+Node createAwardPanel(Node parent, ShowViewModel& model, Callback onClose) {
   gNewUI::showRoof(1);
   const Prefab root = parent.add(createPiece("createAwardPanel"));
-  AwardPanel& panel = root.own<AwardPanel>(root, model, ceremony);
+  AwardPanel& panel = root.own<AwardPanel>(root, model);
   panel.build();
   root.button("_btnBack").onRelease([root, onClose] {
     gMusic::playEffect("button");

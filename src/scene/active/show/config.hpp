@@ -3,7 +3,7 @@
 #include "gamelib/dialogs/rules.hpp"
 #include "model/awardTier.hpp"
 #include "scene/active/show/kinds.hpp"
-#include "scene/active/show/records.hpp"
+#include "scene/active/show/rows.hpp"
 
 namespace show {
 

@@ -29,10 +29,7 @@ void confirm(Popup dialog, ShowViewModel& model, const DispatchOptions& options,
   popup.closeWith(root["_btnCancel"]);
   root.button("_btnOk").onRelease([dialog, popup, &model, options, childID] {
     gMusic::playEffect("button");
-    model.reqChooseChiled(childID, options.placeID, popup.whileAlive([dialog, options] {
-      dialog.removeSelf();
-      options.onDispatched();
-    }));
+    model.reqChooseChiled(childID, options.placeID, popup.whileAlive([dialog] { dialog.removeSelf(); }));
   });
 }
 

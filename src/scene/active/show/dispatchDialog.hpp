@@ -9,10 +9,10 @@ class ShowViewModel;
 struct DispatchOptions {
   int placeID = 0;
   int64_t totalAttribute = 0, totalSupport = 0;  // of the place as last shown
-  Callback onDispatched;                         // once the server took the child
 };
 
-// The player's free adult children of the kind's sex, each with the chance it would have at the place.
+// The player's free adult children of the kind's sex, each with the chance it would have at the place. It
+// goes once the server has taken the child, and the screens redraw on the dispatch.
 Popup showDispatchDialog(Node parent, ShowViewModel& model, const DispatchOptions& options);
 
 }  // namespace show

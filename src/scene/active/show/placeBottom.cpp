@@ -6,7 +6,6 @@
 #include "scene/active/show/dispatchDialog.hpp"
 #include "scene/active/show/pieces.hpp"
 #include "scene/active/show/placeScreen.hpp"
-#include "scene/active/show/sceneEffects.hpp"
 #include "scene/active/show/supportPanel.hpp"
 #include "scene/active/show/supportSearch.hpp"
 #include "tools/animations.hpp"
@@ -31,7 +30,7 @@ void PlaceScreen::refreshBottomBtn(CardTarget target) {
   if (!holder.isExist()) return;
   holder.removeChildren();
   root_["_gRules"].show();
-  if (!model_.isCanJoin) return;
+  if (!model_.isCanJoin()) return;
   const Prefab bottom = holder.add(createPlacePiece("createBottom"));
   bottom_ = bottom;
   if (takeEntrant(target)) {
@@ -40,7 +39,7 @@ void PlaceScreen::refreshBottomBtn(CardTarget target) {
     root_["_gRules"].hide();
     bottom["_imgBar"].show();
     drawCard();
-    createSupportControls(bottom["_gSupport"], model_, hooks());
+    createSupportControls(bottom["_gSupport"], model_, root_["_gPropNotice"]);
   }
   addButtons(bottom);
 }
@@ -48,18 +47,7 @@ void PlaceScreen::refreshBottomBtn(CardTarget target) {
 bool PlaceScreen::takeEntrant(CardTarget target) {
   if (target == CardTarget::target) return true;
   if (model_.selectedInfo.placeID != current_) return false;
-  const PlaceSummary& info = model_.showPlaceInfo;
-  const Child* child = userModel::child(model_.selectedInfo.childID);
-  const PlayerKey own = ownKey();
-  model_.messData = {.entrant = {.userID = own.userID,
-                                 .server = own.server,
-                                 .nickname = userModel::data().nickName,
-                                 .childName = child ? child->nickName : "",
-                                 .attribute = info.attribute,
-                                 .support = info.support},
-                     .totalAttribute = model_.otherTotalAttribute,
-                     .totalSupport = model_.otherTotalSupport,
-                     .placeID = current_};
+  model_.targetOwnEntrant(current_);
   return true;
 }
 
@@ -117,12 +105,11 @@ void PlaceScreen::addButtons(Prefab bottom) {
   animations::breathingScale(bottom["_imgChooseTip"]);
   bottom.button("_btnSupport").setVisible(hasDispatched).onRelease([this] {
     gMusic::playEffect("button");
-    supportOwnEntrant(scene_, model_, current_, hooks());
+    supportOwnEntrant(scene_, model_, *this);
   });
   bottom.button("_btnSearch").onRelease([this] {
     gMusic::playEffect("button");
-    model_.reqSearchEnter(
-        current_, scene_.whileAlive([this] { createSupportView(scene_, model_, current_, hooks()); }));
+    model_.reqSearchEnter(current_, scene_.whileAlive([this] { createSupportView(scene_, model_, *this); }));
   });
 }
 
@@ -139,22 +126,7 @@ void PlaceScreen::choose() {
   showDispatchDialog(scene_, model_,
                      {.placeID = current_,
                       .totalAttribute = model_.showPlaceInfo.totalAttribute,
-                      .totalSupport = model_.showPlaceInfo.totalSupport,
-                      .onDispatched = [this, placeID = current_] {
-                        refreshShowPlace(placeID);
-                        main_.refreshState();
-                      }});
-}
-
-PlaceHooks PlaceScreen::hooks() {
-  return {
-      .refreshAttr = [this](int64_t total) { refreshAttr(total); },
-      .refreshTop4Rank = [this] { refreshTop4Rank(); },
-      .refreshCard = [this] { refreshCard(); },
-      .refreshShowPlace = [this](int placeID, CardTarget target) { refreshShowPlace(placeID, target); },
-      .refreshBottomBtn = [this](CardTarget target) { refreshBottomBtn(target); },
-      .propNotice = root_["_gPropNotice"],
-      .fireworks = [](Node parent, int bursts) { createFireworks({.gParent = parent, .number = bursts}); }};
+                      .totalSupport = model_.showPlaceInfo.totalSupport});
 }
 
 }  // namespace show

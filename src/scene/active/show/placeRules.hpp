@@ -6,7 +6,7 @@
 #include "scene/active/show/chance.hpp"
 #include "scene/active/show/kinds.hpp"
 #include "scene/active/show/lines.hpp"
-#include "scene/active/show/records.hpp"
+#include "scene/active/show/rows.hpp"
 
 namespace show {
 

@@ -11,7 +11,6 @@
 #include "scene/active/show/rules.hpp"
 #include "scene/active/show/showViewModel.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -27,11 +26,10 @@ PlayerKey ownKey() { return {static_cast<int>(runtimeData::data().areaType), use
 
 }  // namespace
 
-PlaceScreen::PlaceScreen(Node scene, ShowViewModel& model, MainScreen main)
-    : scene_(scene), model_(model), main_(std::move(main)) {}
+PlaceScreen::PlaceScreen(Node scene, ShowViewModel& model) : scene_(scene), model_(model) {}
 
 void PlaceScreen::createShowPlace(int placeID) {
-  model_.tNoticeSupport.clear();
+  model_.clearOwnNotices();
   refreshShowPlace(placeID);
 }
 
@@ -51,6 +49,14 @@ void PlaceScreen::build(int placeID, CardTarget target) {
                              .roof = 1,
                              .onClose = [this] { close(); }});
     gMusic::rePlayBGM("feast");
+    // A dispatch draws the place anew with the own entrant on the card; a support, once its awards are seen,
+    // only its totals, top rows and card.
+    model_.onChange(popup_, Topic::dispatch, [this] { build(current_, CardTarget::own); });
+    model_.onChange(popup_, Topic::support, [this] {
+      refreshAttr(model_.messData.totalSupport);
+      refreshTop4Rank();
+      refreshCard();
+    });
   }
   popup_.content().removeChildren();
   isCardShown_ = false;
@@ -60,11 +66,12 @@ void PlaceScreen::build(int placeID, CardTarget target) {
   root_["gImgTitle"].add(newImage(showArt(concat("type/name1/", picture, ".png"))));
   root_["_txtType"].setText(
       concat("选取", model_.princeName(placeID), "：", model_.config.open.chooseNum[placeID], "名"));
+  model_.resetSearchTotals();
   refreshAttr(model_.showPlaceInfo.totalSupport);
   addColumns();
   if (placeID == 1 && model_.selectedInfo.placeID != 1) {
     imgHuman_ = root_["_gHuman"].add(newImage(showArt("other/man.png"))).setAnchor(0.5, 1).setScale(0.8);
-    imgHuman_.setVisible(timelib::getCurTime() < model_.activeTimeConfig.aEnd);
+    imgHuman_.setVisible(model_.phase() <= ActivityTime::Phase::running);
   }
   refreshBottomBtn(target);
   if (model_.isAfterResult()) {
@@ -79,8 +86,6 @@ void PlaceScreen::build(int placeID, CardTarget target) {
 
 void PlaceScreen::refreshAttr(int64_t totalSupport) {
   const PlaceSummary& info = model_.showPlaceInfo;
-  model_.otherTotalAttribute = info.totalAttribute;
-  model_.otherTotalSupport = info.totalSupport;
   root_["_txtNum"].setText("参选人数：" + numlib::YW(static_cast<double>(info.entrants), 2));
   root_["_txtAttr"].setText("参赛总属性：" + numlib::YW(static_cast<double>(info.totalAttribute), 2));
   root_["_txtShowNum"].setText(stringUtil::format("{1}声援总分数：{2}", model_.kind().placeName,
@@ -99,17 +104,6 @@ void PlaceScreen::refreshTop4Rank() {
   const Node rows = root_["gRank/_gRows"];
   rows.removeChildren();
   const PlaceSummary& info = model_.showPlaceInfo;
-  if (model_.selectedInfo.placeID != 0) {
-    const Child* child = userModel::child(model_.selectedInfo.childID);
-    const PlayerKey own = ownKey();
-    pinOwnRow(model_.showPlaceRank, info.ownRank,
-              {.userID = own.userID,
-               .server = own.server,
-               .nickname = userModel::data().nickName,
-               .childName = child ? child->nickName : "",
-               .attribute = info.attribute,
-               .support = info.support});
-  }
   for (int position = 1; const EntrantRow& entrant : model_.showPlaceRank) {
     const Prefab row =
         rows.add(createPlacePiece("createRankRow")).at(0, firstRowY + rowStep * (position - 1));
@@ -151,7 +145,6 @@ void PlaceScreen::addRules() {
 
 void PlaceScreen::close() {
   current_ = 0;
-  main_.refreshBuild();
   gMusic::rePlayBGM("palace");
 }
 

@@ -2,18 +2,17 @@
 
 #include "cUI/prefab.hpp"
 #include "gamelib/dialogs/popup.hpp"
-#include "scene/active/show/placeHooks.hpp"
 #include "scene/active/show/showViewModel.hpp"
 
 namespace show {
 
+// How the card shows its entrant: the own one when it stands in the place, or the support target.
+enum class CardTarget : int { own = 1, target = 2 };
+
 // One place over the main screen: its figures, totals, top entrants, chatter or results, and the card.
 class PlaceScreen {
  public:
-  struct MainScreen {
-    Callback refreshBuild, refreshState;
-  };
-  PlaceScreen(Node scene, ShowViewModel& model, MainScreen main);
+  PlaceScreen(Node scene, ShowViewModel& model);
 
   // Asks for the place; the screen is built, and the place made current, only on the answer.
   void createShowPlace(int placeID);
@@ -21,14 +20,13 @@ class PlaceScreen {
   void refreshShowPlace(int placeID, CardTarget target = CardTarget::own);
   // Nothing without an open place.
   void refreshBottomBtn(CardTarget target = CardTarget::own);
-  void refreshAttr(int64_t totalSupport);
-  void refreshTop4Rank();
-  void refreshCard();
   int currentPlace() const { return current_; }
-  PlaceHooks hooks();
 
  private:
   void build(int placeID, CardTarget target);
+  void refreshAttr(int64_t totalSupport);
+  void refreshTop4Rank();
+  void refreshCard();
   void addColumns();
   void addRules();
   void close();
@@ -46,7 +44,6 @@ class PlaceScreen {
 
   Node scene_;
   ShowViewModel& model_;
-  MainScreen main_;
   Popup popup_;
   Prefab root_, bottom_, card_;
   Node imgHuman_;

@@ -61,23 +61,19 @@ void addCard(ScrollView list, const SupportProp& prop, double y, Callback pick) 
 
 }  // namespace
 
-Popup showPropStore(Node parent, ShowViewModel& model, Callback refreshProp) {
+Popup showPropStore(Node parent, ShowViewModel& model) {
   const BoxDialog dialog = gNewUI::openBox({.size = storeBox,
                                             .title = "assets/image/scene2/show/title/propStore.png",
                                             .popup = {.parent = parent}});
   const Prefab root = dialog.box.add(createPiece("createPropStore"));
   const ScrollView list = root.scroll("_scrollList");
   const Popup popup = dialog.popup;
-  const auto fill = [list, popup, &model, refreshProp] {
+  const auto fill = [list, popup, &model] {
     list.removeChildren();
     double y = 0;
     for (const SupportProp& prop : model.config.props) {
-      addCard(list, prop, y, [popup, &model, refreshProp, id = prop.propID] {
-        popup.close([&model, refreshProp, id] {
-          model.selectPropID = id;
-          if (refreshProp) refreshProp();
-        });
-      });
+      addCard(list, prop, y,
+              [popup, &model, id = prop.propID] { popup.close([&model, id] { model.pickProp(id); }); });
       y += cardStep;
     }
     list.setScrollHeight(y);

@@ -6,8 +6,8 @@ namespace show {
 
 class ShowViewModel;
 
-// The support props with what each gives; "选择" picks one and then calls `refreshProp`.
-Popup showPropStore(Node parent, ShowViewModel& model, Callback refreshProp);
+// The support props with what each gives; "选择" picks one as the pop-up has closed.
+Popup showPropStore(Node parent, ShowViewModel& model);
 // Every award that a support can bring.
 Popup showPropPreview(Node parent, const ShowViewModel& model);
 

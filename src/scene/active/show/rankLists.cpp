@@ -15,8 +15,6 @@ constexpr const char* layout = "active.showView.showAwardFabs";
 constexpr int rowsPerStep = 10;
 constexpr double rowHeight = 70;
 
-PlayerKey ownKey() { return {static_cast<int>(runtimeData::data().areaType), userModel::data().userID}; }
-
 std::string ownChildName(const ShowViewModel& model) {
   const Child* child = userModel::child(model.selectedInfo.childID);
   return child == nullptr ? "" : child->nickName;
@@ -33,7 +31,7 @@ rankPopup::Table chanceTable(Node parent, ShowViewModel& model) {
     item["_txtName"].setText(row.nickname);
     item["_txtArea"].setText(gFunc::getPlatString(row.key.server));
     item["_txtScore"].setText(chanceRankText(row.chance));
-    if (row.key == ownKey()) model.myChanceRank = place, model.myChance = row.chance;
+    model.seeChanceRow(place);
   };
   table.onTap = [parent, &model](int place) {
     const PlayerKey key = model.rankListInfo[place - 1].key;

@@ -5,7 +5,6 @@
 #include "scene/active/show/rules.hpp"
 #include "scene/active/show/showViewModel.hpp"
 #include "scene/shared/contest/contestConfig.hpp"
-#include "tools/timelib.hpp"
 #include "util/mathlib.hpp"
 
 namespace show {
@@ -29,25 +28,24 @@ void ShowViewModel::send(const std::string& code, const Value& fields, Reply onR
 
 void ShowViewModel::reqEnter(const SceneParams& params, Reply enter) {
   rankType = params.values["rankType"].asInt(rankType);
-  activeTimeConfig = ActivityTime::last(multiUI::crossServerType, rankType).value_or(ActivityTime{});
+  activeTimeConfig = runOf(rankType);
   const auto onStates = [this, enter](const Value& awardStates) {
-    mappingEnter(awardStates);
-    reqEnter2(
-        keepingAlive([enter, awardStates](const Value& entry) { enter(Value::list({awardStates, entry})); }));
+    mapAwardStates(awardStates);
+    reqEnter2([enter] { enter(); });
   };
-  if (timelib::getCurTime() < activeTimeConfig.aEnd + activeTimeConfig.computeTime)
-    return onStates(nothingClaimed);
+  if (!isAfterResult()) return onStates(nothingClaimed);
   request("200500", {{"rewardType", selectionAward}}, onStates,
           {.scope = RequestScope{.rankType = rankType}});
 }
 
-void ShowViewModel::reqEnter2(Reply done) {
+void ShowViewModel::reqEnter2(Callback done) {
   send("130000_GC", {}, [this, done](const Value& reply) {
     const gReq::ConfigQuery query{
         .verNo = reply["verNo"], .rankType = rankType, .areaID = multiUI::areaID(rankType)};
     gReq::reqConfigGC(query, keepingAlive([this, done, reply](const Value& record) {
-                        mappingEnter3(record);
-                        done(Value::list({reply, record}));
+                        mapConfig(record);
+                        mapEntry(reply);
+                        done();
                       }));
   });
 }
@@ -66,7 +64,9 @@ void ShowViewModel::reqEnterPlace(int placeID, Callback done) {
     reqMyRank([this, placeID, done, reply] {
       showPlaceInfo = PlaceSummary::from(reply["info"]);
       showPlaceRank = reply["rank"].rows<EntrantRow>();
+      pinOwnRow();
       princeNum[placeID] = showPlaceInfo.entrants;
+      changed(Topic::counts);
       done();
     });
   });
@@ -79,8 +79,10 @@ void ShowViewModel::reqChooseChiled(int childID, int placeID, Callback done) {
          showPlaceRank = reply["rank"].rows<EntrantRow>();
          selectedInfo.childID = childID;
          selectedInfo.placeID = placeID;
+         pinOwnRow();
          princeNum[placeID] = mathlib::added(princeNum[placeID], 1);  // the count came from an answer
          if (Child* child = userModel::child(childID)) child->status = Child::Status::consort;
+         changed(Topic::dispatch);
          done();
        });
 }
@@ -136,6 +138,8 @@ void ShowViewModel::reqSupport(const SupportOrder& order, Fn<void(const SupportR
       otherTotalSupport = seen.totalSupport;
       showPlaceInfo.totalAttribute = seen.totalAttribute;
       showPlaceInfo.totalSupport = seen.totalSupport;
+      pinOwnRow();
+      changed(Topic::counts);
     }
     done({spent, score, gained});
   });
@@ -146,6 +150,9 @@ void ShowViewModel::reqMessage(Callback done) {
     const PlayerData& player = userModel::data();
     myMessage = sortMyMessage(reply["info"].rows<ReceivedSupport>(),
                               {static_cast<int>(runtimeData::data().areaType), player.userID});
+    // They have been read.
+    leaveMsg.clear();
+    changed(Topic::messages);
     done();
   });
 }
@@ -156,6 +163,7 @@ void ShowViewModel::reqEnterAwardList(Callback done) {
     selectedInfo.outcome = info[1].asInt();
     myChanceRank = info[2].integer();
     selectedInfo.outcomeKind = info[3].asInt();
+    changed(Topic::outcome);
     done();
   });
 }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "scene/active/show/records.hpp"
+#include "scene/active/show/rows.hpp"
 
 namespace show {
 

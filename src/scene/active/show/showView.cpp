@@ -54,20 +54,27 @@ std::string introText(int rankType) {
   return "后宫妃位多有空缺，宫中需选秀以充掖庭。\n太后懿旨：召各府适龄女子入宫参选，择优册封。";
 }
 
-struct Countdown {
-  std::string label;
-  int64_t until = 0;
-  std::string_view colour;
-};
+using Phase = ActivityTime::Phase;
+
+// The count-down's label and its value stand apart, the value in the colour of its phase.
+const ActivityTime::CountdownLines countdownLabels{.before = "活动开始倒计时：",
+                                                   .preview = "活动开始倒计时：",
+                                                   .running = "活动倒计时：",
+                                                   .settling = "结算倒计时：",
+                                                   .claiming = "领奖倒计时："};
+const ActivityTime::CountdownLines countdownValues{"{1}", "{1}", "{1}", "{1}", "{1}", ""};
+
+std::string_view countdownColour(Phase phase) {
+  if (phase == Phase::settling) return pale;
+  return phase == Phase::running || phase == Phase::claiming ? green : red;
+}
 
 class ShowView : public ModelScene<ShowViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     multiTimeUI::init(model_);
     // The event chat starts from its own history, not another event's.
     multiChatUI::resetKuafu();
     userModel::data().isPlay = false;
-    if (params["rankType"].isNumber()) model_->rankType = params["rankType"].integer();
-    model_->mappingEnterData(params.enterData);
     createMainView();
   }
 
@@ -75,10 +82,13 @@ class ShowView : public ModelScene<ShowViewModel> {
 
   void createMainView() {
     root_ = view().add(createPiece("createMainView"));
-    place_ = &root_.own<PlaceScreen>(root_, *model_,
-                                     PlaceScreen::MainScreen{.refreshBuild = [this] { refreshBuild(); },
-                                                             .refreshState = [this] { refreshState(); }});
-    isFirstTick_ = true;
+    place_ = &root_.own<PlaceScreen>(root_, *model_);
+    model_->onChange(root_, Topic::counts, [this] { refreshBuild(); });
+    model_->onChange(root_, Topic::dispatch, [this] {
+      refreshBuild();
+      refreshState();
+    });
+    model_->onChange(root_, Topic::messages, [this] { refreshMsgRed(); });
     gMusic::rePlayBGM("palace");
     const int rankType = model_->rankType;
     root_["_txtTip"].setText(introText(rankType));
@@ -113,7 +123,9 @@ class ShowView : public ModelScene<ShowViewModel> {
     if (!model_->leaveMsg.empty()) createLeaveMsgView(root_, *model_);
     if (model_->isAfterResult() && std::exchange(isCeremonyDue_, false))
       model_->isResAni(whileOpen([this] { playResultCeremony(root_, *model_); }));
-    gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
+    gFunc::everySecond(root_, [this](int64_t) { tick(); });
+    phase_ = model_->phase();
+    model_->activeTimeConfig.onPhaseChange(root_, [this](Phase now) { changePhase(now); });
   }
 
   void addDecorations(Node birds) {
@@ -232,26 +244,12 @@ class ShowView : public ModelScene<ShowViewModel> {
 
   void openMessages() {
     gMusic::playEffect("button");
-    model_->reqMessage(whileOpen([this] {
-      showMessageList(root_, *model_);
-      model_->leaveMsg.clear();
-      refreshMsgRed();
-    }));
-  }
-
-  CeremonyHooks ceremonyHooks() {
-    return {.ownResultClaim =
-                [this](Node parent, Callback done) {
-                  return createOwnResult(*model_,
-                                         {.group = parent, .onComplete = done, .iType = ResultForm::claim});
-                },
-            .showResultList = [this](Node parent) { showResultList(parent, *model_); }};
+    model_->reqMessage(whileOpen([this] { showMessageList(root_, *model_); }));
   }
 
   void openAwards() {
-    model_->reqEnterAwardList(whileOpen([this] {
-      createAwardPanel(view(), *model_, ceremonyHooks(), whileOpen([this] { refreshRedImg(); }));
-    }));
+    model_->reqEnterAwardList(
+        whileOpen([this] { createAwardPanel(view(), *model_, whileOpen([this] { refreshRedImg(); })); }));
   }
 
   void addChat() {
@@ -262,31 +260,22 @@ class ShowView : public ModelScene<ShowViewModel> {
     root_.add(chat);
   }
 
-  Countdown countdown(int64_t now) const {
-    const ActivityTime& time = model_->activeTimeConfig;
-    const int64_t result = time.aEnd + time.computeTime;
-    if (now < time.aStart) return {"活动开始倒计时：", time.aStart, red};
-    if (now < time.aEnd) return {"活动倒计时：", time.aEnd, green};
-    if (now < result) return {"结算倒计时：", result, pale};
-    return {"领奖倒计时：", time.iEnd, green};
-  }
-
-  void tick(int64_t now) {
-    if (now >= model_->activeTimeConfig.iEnd) return showEnded();
-    const Countdown shown = countdown(now);
-    const bool wasJoinable = model_->isCanJoin;
-    model_->isCanJoin = model_->phase() == ActivityTime::Phase::running;
-    // The dispatch and support controls go once play has ended, also under an open place.
-    const bool isPastPlay = now >= model_->activeTimeConfig.aEnd;
-    if ((std::exchange(isFirstTick_, false) && isPastPlay) || (wasJoinable && !model_->isCanJoin))
-      place_->refreshBottomBtn();
-    if (now >= model_->activeResTime && std::exchange(isCeremonyDue_, false))
-      model_->isResAni(whileOpen([this] { announceCeremony(); }));
-    const Node label = root_["_txtRemainTimeInfo"].setText(shown.label);
-    const Node value = root_["_txtRemainTime"].setText(timelib::format(shown.until - now));
-    gColor::setColorHex(value, shown.colour);
+  void tick() {
+    const Phase phase = model_->phase();
+    if (phase == Phase::over) return showEnded();
+    const Node label =
+        root_["_txtRemainTimeInfo"].setText(model_->activeTimeConfig.countdown(countdownLabels));
+    const Node value = root_["_txtRemainTime"].setText(model_->activeTimeConfig.countdown(countdownValues));
+    gColor::setColorHex(value, countdownColour(phase));
     // The labels differ in length, so the value follows whichever is shown.
     layout::rightInX(countdownX, {label, value});
+  }
+
+  void changePhase(Phase now) {
+    // The dispatch and support controls go once play has ended, also under an open place.
+    if (std::exchange(phase_, now) == Phase::running && now != Phase::over) place_->refreshBottomBtn();
+    if (now == Phase::claiming && std::exchange(isCeremonyDue_, false))
+      model_->isResAni(whileOpen([this] { announceCeremony(); }));
   }
 
   // The results came out while the screen was open: the own entry is fetched again before the ceremony.
@@ -298,9 +287,8 @@ class ShowView : public ModelScene<ShowViewModel> {
   }
 
   void createScene() {
-    model_->reqEnter2(whileOpen([this](const Value& entry) {
+    model_->reqEnter2(whileOpen([this] {
       view().removeChildren();
-      model_->mappingEnter2(entry[1]);
       createMainView();
       playResultCeremony(root_, *model_);
     }));
@@ -317,7 +305,8 @@ class ShowView : public ModelScene<ShowViewModel> {
 
   Prefab root_;
   PlaceScreen* place_ = nullptr;
-  bool hasShownEnd_ = false, isFirstTick_ = true;
+  Phase phase_ = Phase::before;  // as last heard, to tell the end of play
+  bool hasShownEnd_ = false;
   bool isCeremonyDue_ = true;  // one ceremony test a visit
 };
 

@@ -9,6 +9,7 @@
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/show/lines.hpp"
+#include "scene/active/show/placeRules.hpp"
 #include "scene/active/show/rules.hpp"
 #include "scene/shared/contest/contestConfig.hpp"
 #include "tools/timelib.hpp"
@@ -22,73 +23,16 @@ const storageData::Slot<ShowStore, int> stores{storageData::tUserPerData,
 
 PlayerKey ownKey() { return {static_cast<int>(runtimeData::data().areaType), userModel::data().userID}; }
 
-std::optional<ActivityTime> runOf(int rankType) {
-  return ActivityTime::last(multiUI::crossServerType, rankType);
-}
-
 }  // namespace
 
-OwnEntry OwnEntry::from(const Value& row) {
-  return {row[1].asInt(),   row[2].asInt(),   row[3].asInt(),   row[4].integer(),
-          row[5].integer(), row[6].integer(), row[7].integer(), row[8].asInt()};
-}
-
-PlaceSummary PlaceSummary::from(const Value& row) {
-  return {row[1].asInt(),   row[2].asInt(),   row[3].integer(),
-          row[4].integer(), row[5].integer(), row[6].integer()};
-}
-
-SupportTarget SupportTarget::from(const Value& row) {
-  EntrantRow entrant = EntrantRow::from(row);
-  // Here 7 to 9 are the place's totals and id, not the player's looks.
-  entrant.figureID = entrant.officeLV = entrant.honorID = entrant.fashionID = 0;
-  return {entrant, row[7].integer(), row[8].integer(), row[9].asInt()};
-}
-
-SupportNotice SupportNotice::from(const Value& row) {
-  return {row[1].integer(), row[2].text(), row[3].asInt(), row[4].text(), row[5].integer(), row[6].asInt()};
-}
-
-ResultRow ResultRow::from(const Value& row) {
-  return {row[1].asInt(), row[2].integer(), row[3].integer(), row[4].rows<EntrantRow>()};
-}
-
-Value ResultRow::toValue() const {
-  Value rows = Value::list();
-  for (const EntrantRow& entrant : chosen)
-    rows.push(Value::list({entrant.userID, entrant.server, entrant.nickname, entrant.childName,
-                           entrant.attribute, entrant.support}));
-  return Value::list({placeID, totalAttribute, totalSupport, rows});
-}
-
-ChanceRankRow ChanceRankRow::from(const Value& row) {
-  return {{row[2].asInt(), row[1].integer()}, row[3].text(), row[4].number()};
-}
-
-ShowStore ShowStore::from(const Value& stored) {
-  ShowStore read{
-      stored["iStart"].integer(), stored["firstAward"].flag(), {}, stored["resultList"].rows<ResultRow>()};
-  for (const Value& row : stored["selectSupport"])
-    read.selectSupport.push_back({row[1].asInt(), row[2].integer(), row[3].text()});
-  return read;
-}
-
-Value ShowStore::toValue() const {
-  Value searched = Value::list(), results = Value::list();
-  for (const ResultRow& row : resultList) results.push(row.toValue());
-  for (const SearchedPlayer& row : selectSupport)
-    searched.push(Value::list({row.server, row.userID, row.nickname}));
-  return {{"iStart", iStart},
-          {"firstAward", firstAward ? 1 : 0},
-          {"selectSupport", searched},
-          {"resultList", results}};
+ActivityTime ShowViewModel::runOf(int rankType) {
+  return ActivityTime::last(multiUI::crossServerType, rankType).value_or(ActivityTime{});
 }
 
 bool ShowViewModel::getIsOpen(int smallType) const {
-  const int64_t now = timelib::getCurTime();
-  for (const ActivityTime& time : ActivityTime::all(multiUI::crossServerType))
-    if (time.smallType == smallType && time.iStart <= now && now <= time.iEnd) return true;
-  return false;
+  return std::ranges::any_of(
+      ActivityTime::all(multiUI::crossServerType),
+      [smallType](const ActivityTime& time) { return time.smallType == smallType && time.isOpen(); });
 }
 
 NoticeGoto ShowViewModel::getIsNoticeGoto(int digit) const {
@@ -105,27 +49,22 @@ RequestScope ShowViewModel::scope() const {
           .isByUserID = true};
 }
 
-bool ShowViewModel::isAfterResult() const { return timelib::getCurTime() >= activeResTime; }
-
-void ShowViewModel::mappingEnterData(const Value& enterData) {
-  mappingEnter(enterData[1]);
-  mappingEnter3(enterData[2][2]);
-  mappingEnter2(enterData[2][1]);
+bool ShowViewModel::refusesSupport() const {
+  return activeTimeConfig.refusesFrom(ActivityTime::Phase::settling, {}, ActivityTime::playThroughEnd);
 }
 
-void ShowViewModel::mappingEnter(const Value& awardStates) {
+void ShowViewModel::mapAwardStates(const Value& awardStates) {
   const Value& states = awardStates["info"][1];
   isAward[chanceRankAward] = states[3].integer() == 1;
   isAward[selectionAward] = states[2].integer() == 1;
   const auto& addresses = userModel::data().crossUrl;
   // Without an address of its own the event leaves the last one standing.
   if (addresses.contains(rankType)) runtimeData::data().areaRankUrl = addresses.at(rankType);
-  activeTimeConfig = runOf(rankType).value_or(ActivityTime{});
-  activeResTime = activeTimeConfig.aEnd + activeTimeConfig.computeTime;
+  activeTimeConfig = runOf(rankType);
   if (store().iStart != activeTimeConfig.iStart) saveStore({.iStart = activeTimeConfig.iStart});
 }
 
-void ShowViewModel::mappingEnter2(const Value& reply) {
+void ShowViewModel::mapEntry(const Value& reply) {
   selectedInfo = OwnEntry::from(reply["myInfo"]);
   if (selectedInfo.outcome == notChosenID) selectedInfo.outcomeKind = 3;
   leaveMsg = reply["leaveMsg"].rows<ReceivedSupport>();
@@ -134,7 +73,7 @@ void ShowViewModel::mappingEnter2(const Value& reply) {
   tNotice = reply["toast"].rows<SupportNotice>();
 }
 
-void ShowViewModel::mappingEnter3(const Value& record) {
+void ShowViewModel::mapConfig(const Value& record) {
   config = Config::from(record);
   shiliFlag = show::shiliFlag(config.rankLimit, config.vipLimit, userModel::data().vipLV);
 }
@@ -216,6 +155,7 @@ void ShowViewModel::setSelectSupport(PlayerKey goal) {
   ShowStore stored = store();
   show::setSelectSupport(stored.selectSupport, {goal.server, goal.userID, messData.entrant.nickname});
   saveStore(stored);
+  changed(Topic::searches);
 }
 
 void ShowViewModel::sortSupport(int placeID) {
@@ -236,6 +176,51 @@ void ShowViewModel::sortSupport(int placeID) {
                           .fashionID = player.fashionID};
   }
   show::sortSupport(otherList, otherTotalAttribute, otherTotalSupport, ownKey(), builtOwn);
+  princeNum[placeID] = static_cast<int>(otherList.size());
+  changed(Topic::counts);
+}
+
+void ShowViewModel::resetSearchTotals() {
+  otherTotalAttribute = showPlaceInfo.totalAttribute;
+  otherTotalSupport = showPlaceInfo.totalSupport;
+}
+
+void ShowViewModel::showSupportTotals() {
+  resetSearchTotals();
+  changed(Topic::support);
+}
+
+void ShowViewModel::targetEntrant(const EntrantRow& row, int placeID) {
+  messData = {row, otherTotalAttribute, otherTotalSupport, placeID};
+}
+
+EntrantRow ShowViewModel::ownEntrant() const {
+  const Child* child = userModel::child(selectedInfo.childID);
+  const PlayerKey own = ownKey();
+  return {.userID = own.userID,
+          .server = own.server,
+          .nickname = userModel::data().nickName,
+          .childName = child ? child->nickName : "",
+          .attribute = showPlaceInfo.attribute,
+          .support = showPlaceInfo.support};
+}
+
+void ShowViewModel::pinOwnRow() {
+  if (selectedInfo.placeID != 0) show::pinOwnRow(showPlaceRank, showPlaceInfo.ownRank, ownEntrant());
+}
+
+void ShowViewModel::targetOwnEntrant(int placeID) { targetEntrant(ownEntrant(), placeID); }
+
+void ShowViewModel::pickProp(int propID) {
+  selectPropID = propID;
+  changed(Topic::prop);
+}
+
+void ShowViewModel::seeChanceRow(int place) {
+  const ChanceRankRow& row = rankListInfo[place - 1];
+  if (row.key != ownKey()) return;
+  myChanceRank = place;
+  myChance = row.chance;
 }
 
 void ShowViewModel::isResAni(Callback onReady) {

@@ -7,6 +7,7 @@
 #include "scene/active/show/chance.hpp"
 #include "scene/active/show/config.hpp"
 #include "scene/active/show/lines.hpp"
+#include "scene/active/show/rows.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 
 struct Prop;
@@ -14,72 +15,6 @@ struct Prop;
 namespace show {
 
 constexpr int selectionAward = 2, chanceRankAward = 1;
-
-// The own entry, as the server keeps it, and the outcome kind that the award list tells.
-struct OwnEntry {
-  int placeID = 0, outcome = 0;  // outcome: 0 unsettled, the title's place id, or 6 not chosen
-  int childID = 0;
-  int64_t attribute = 0, totalAttribute = 0, support = 0, totalSupport = 0;
-  int outcomeKind = 0;  // 1 sure slot, 2 drawn, 3 not chosen
-
-  static OwnEntry from(const Value& row);
-};
-
-// A place seen from the player: its size, the own rank and entrant, and its totals.
-struct PlaceSummary {
-  int entrants = 0, ownRank = 0;
-  int64_t attribute = 0, totalAttribute = 0, support = 0, totalSupport = 0;
-
-  static PlaceSummary from(const Value& row);
-};
-
-// The entrant the support card works on.
-struct SupportTarget {
-  EntrantRow entrant;
-  int64_t totalAttribute = 0, totalSupport = 0;
-  int placeID = 0;
-
-  static SupportTarget from(const Value& row);
-};
-
-struct SupportNotice {
-  int64_t userID = 0;
-  std::string nickname;
-  int server = 0;
-  std::string supportedName;
-  int64_t score = 0;
-  int propID = 0;
-
-  static SupportNotice from(const Value& row);
-};
-
-struct ResultRow {
-  int placeID = 0;
-  int64_t totalAttribute = 0, totalSupport = 0;
-  std::vector<EntrantRow> chosen;
-
-  static ResultRow from(const Value& row);
-  Value toValue() const;
-};
-
-struct ChanceRankRow {
-  PlayerKey key;
-  std::string nickname;
-  double chance = 0;
-
-  static ChanceRankRow from(const Value& row);
-};
-
-// The per-user store of one kind; a new event starts it afresh.
-struct ShowStore {
-  int64_t iStart = 0;
-  bool firstAward = false;
-  std::vector<SearchedPlayer> selectSupport;
-  std::vector<ResultRow> resultList;
-
-  static ShowStore from(const Value& stored);
-  Value toValue() const;
-};
 
 struct SupportOrder {
   bool isMyFlag = false;
@@ -96,17 +31,29 @@ struct SupportResult {
   Awards awards;
 };
 
+// What a change touches, for the parts of the screens that redraw alone.
+enum class Topic {
+  counts,    // the entrants of the places
+  dispatch,  // the own child went to a place, which counts it too
+  support,   // a support's totals, told once its awards have been seen
+  messages,  // the supports received since the last visit
+  prop,      // the support prop picked
+  searches,  // the players searched for lately
+  outcome,   // the own outcome and chance rank, as the award list tells them
+};
+
 class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
  public:
   bool getIsOpen(int smallType = 0) const override;
   NoticeGoto getIsNoticeGoto(int digit) const override;
+  // Maps the award states, the own entry and the configuration, then opens the screen.
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void reqEnter2(Reply done);
-  // The entry data as `reqEnter` hands it on.
-  void mappingEnterData(const Value& enterData);
-  void mappingEnter(const Value& awardStates);
-  void mappingEnter2(const Value& reply);
-  void mappingEnter3(const Value& record);
+  // The own entry and the configuration again, mapped before `done`: the re-entry at the result time.
+  void reqEnter2(Callback done);
+  // The award states come first: they name the cross-server address that the entry goes to.
+  void mapAwardStates(const Value& awardStates);
+  void mapEntry(const Value& reply);
+  void mapConfig(const Value& record);
 
   void reqEnterPlace(int placeID, Callback done);
   void reqChooseChiled(int childID, int placeID, Callback done);
@@ -125,7 +72,12 @@ class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
 
   const ShowKind& kind() const { return kindOf(rankType); }
   ActivityTime::Phase phase() const { return activeTimeConfig.phase(); }
-  bool isAfterResult() const;
+  // Dispatch and support, only while play runs.
+  bool isCanJoin() const { return phase() == ActivityTime::Phase::running; }
+  // From the result time, `aEnd` + `computeTime`.
+  bool isAfterResult() const { return phase() >= ActivityTime::Phase::claiming; }
+  // Support goes on through the last second of play; past it the controls tell so and refuse.
+  bool refusesSupport() const;
   std::vector<Child*> getChildInfo() const;
   std::vector<Prop*> getStoragePorpList() const;
   int propIndex() const;
@@ -142,14 +94,25 @@ class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
   ShowStore store() const;
   void saveStore(const ShowStore& stored) const;
   void setSelectSupport(PlayerKey goal);
+  // The place's support list with the own entrant in it, which also counts the place's entrants.
   void sortSupport(int placeID);
+  // The search list's totals are the place's own again, as the place is drawn or a support's totals shown.
+  void resetSearchTotals();
+  void showSupportTotals();
+  // The entrant that the support card works on: one of the search list, or the own one of the place.
+  void targetEntrant(const EntrantRow& row, int placeID);
+  void targetOwnEntrant(int placeID);
+  void pickProp(int propID);
+  // A place opened from the venue runs only the own supports made in it.
+  void clearOwnNotices() { tNoticeSupport.clear(); }
+  // The chance rank list finds the own row as it fills it.
+  void seeChanceRow(int place);
   std::string getTalkText(int kind, std::optional<int> pick = {});
   // A line of the place's dialogue; every caller passes variant 0. Empty past the script's end.
   ScriptLine getDialog(int placeID, int variant, int index) const;
 
   int rankType = daughters.rankType;
   ActivityTime activeTimeConfig;
-  int64_t activeResTime = 0;
   Config config;
   int shiliFlag = 1;
   bool isAward[3] = {};  // [chanceRankAward], [selectionAward]
@@ -167,7 +130,6 @@ class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
   int64_t myChanceRank = 0;
   double myChance = 0;
   int64_t myShiliRank = 0;
-  bool isCanJoin = false;
   int selectPropID = 0;
   Awards tReward;
   OwedAwards owed;
@@ -177,6 +139,12 @@ class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
 
  private:
   void send(const std::string& code, const Value& fields, Reply onReply);
+  // The own entrant as the place's summary sees it.
+  EntrantRow ownEntrant() const;
+  // The place's top rows end on the own entrant when it ranks below them.
+  void pinOwnRow();
+  // The last run of the kind, when several match.
+  static ActivityTime runOf(int rankType);
   bool isResultListDue_ = true;
   int lastLine_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "gamelib/portraits/childPortraits.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "scene/active/show/chance.hpp"
+#include "scene/active/show/placeScreen.hpp"
 #include "scene/active/show/showViewModel.hpp"
 #include "scene/active/show/supportPanel.hpp"
 #include "tools/animations.hpp"
@@ -33,7 +34,7 @@ void refreshText2(Prefab root, const SupportTarget& target, const ShowKind& kind
 
 }  // namespace
 
-Popup createSupportCard(Node parent, ShowViewModel& model, const PlaceHooks& hooks, Callback onGo) {
+Popup createSupportCard(Node parent, ShowViewModel& model, PlaceScreen& place, Callback onGo) {
   const BoxDialog dialog = gNewUI::openBox({.size = cardBox,
                                             .title = "assets/image/scene2/show/title/supportCard.png",
                                             .popup = {.parent = parent}});
@@ -57,10 +58,10 @@ Popup createSupportCard(Node parent, ShowViewModel& model, const PlaceHooks& hoo
   const Popup popup = dialog.popup;
   root["_gButton"]
       .add(gUI::createCommonButton({.text = "前往声援", .size = 24, .btnType = buttonType}))
-      .onRelease([popup, &model, hooks, onGo, placeID] {
+      .onRelease([popup, &model, &place, onGo, placeID] {
         gMusic::playEffect("button");
         if (!isSupportQualified(model)) return void(gUI::toast("大人未达到声援条件"));
-        if (hooks.refreshShowPlace) hooks.refreshShowPlace(placeID, CardTarget::target);
+        place.refreshShowPlace(placeID, CardTarget::target);
         if (onGo) onGo();
         popup.removeSelf();
       });

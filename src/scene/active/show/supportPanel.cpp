@@ -10,13 +10,14 @@
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/show/noticeTicker.hpp"
+#include "scene/active/show/placeScreen.hpp"
 #include "scene/active/show/propStore.hpp"
 #include "scene/active/show/rules.hpp"
+#include "scene/active/show/sceneEffects.hpp"
 #include "scene/active/show/showViewModel.hpp"
 #include "scene/active/show/supportAward.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/timelib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace show {
@@ -43,8 +44,8 @@ int currentProp(const ShowViewModel& model) {
 
 class Controls {
  public:
-  Controls(Prefab root, ShowViewModel& model, const PlaceHooks& hooks)
-      : root_(root), model_(model), hooks_(hooks) {}
+  Controls(Prefab root, ShowViewModel& model, Node propNotice)
+      : root_(root), model_(model), propNotice_(propNotice) {}
 
   void build() {
     const bool isQualified = isSupportQualified(model_);
@@ -58,8 +59,10 @@ class Controls {
                                                              .onRelease = [this] { support(); },
                                                              .btnType = supportButtonType}));
     gUI::onClick(root_["_gSwitch"], [this] { flip(); });
-    gUI::onClick(root_["_gSlot"],
-                 [this] { showPropStore(root_, model_, root_.whileAlive([this] { refreshProp(); })); });
+    gUI::onClick(root_["_gSlot"], [this] { showPropStore(root_, model_); });
+    // The slot counts what is held again once a support's awards have been seen.
+    for (const Topic topic : {Topic::prop, Topic::support})
+      model_.onChange(root_, topic, [this] { refreshProp(); });
     refreshProp();
   }
 
@@ -102,24 +105,21 @@ class Controls {
 
   void support() {
     gMusic::playEffect("button");
-    if (timelib::getCurTime() > model_.activeTimeConfig.aEnd) {
-      gUI::toast("活动已结束");
-    } else if (!isSupportQualified(model_)) {
-      gUI::toast(concat("大人势力未达到本服前", model_.config.rankLimit, "，无法声援"), 1000ms, 32);
-    } else if (held(prop_) <= 0) {
-      gUI::toast("道具不足");
-    } else {
-      const SupportTarget& target = model_.messData;
-      const PlayerKey own{static_cast<int>(runtimeData::data().areaType), userModel::data().userID};
-      const SupportOrder order{.isMyFlag = target.entrant.key() == own,
-                               .princeID = target.placeID,
-                               .target = target.entrant.key(),
-                               .targetName = target.entrant.nickname,
-                               .propID = prop_,
-                               .number = isFiveFold_ ? fiveFold : 1};
-      model_.reqSupport(order,
-                        root_.whileAlive([this, order](const SupportResult& result) { fly(order, result); }));
-    }
+    if (model_.refusesSupport()) return;
+    if (!isSupportQualified(model_))
+      return void(
+          gUI::toast(concat("大人势力未达到本服前", model_.config.rankLimit, "，无法声援"), 1000ms, 32));
+    if (held(prop_) <= 0) return void(gUI::toast("道具不足"));
+    const SupportTarget& target = model_.messData;
+    const PlayerKey own{static_cast<int>(runtimeData::data().areaType), userModel::data().userID};
+    const SupportOrder order{.isMyFlag = target.entrant.key() == own,
+                             .princeID = target.placeID,
+                             .target = target.entrant.key(),
+                             .targetName = target.entrant.nickname,
+                             .propID = prop_,
+                             .number = isFiveFold_ ? fiveFold : 1};
+    model_.reqSupport(order,
+                      root_.whileAlive([this, order](const SupportResult& result) { fly(order, result); }));
   }
 
   // The prop flies off, a light flashes, then the awards show.
@@ -142,27 +142,20 @@ class Controls {
                  animations::popOut(light);
                  light.after(afterLight, [=, this] {
                    shield.removeSelf();
-                   createSupportAwardView(root_, result, [this] { afterSupport(); });
+                   createSupportAwardView(root_, result, [this] { model_.showSupportTotals(); });
                  });
                });
              }});
   }
 
   void celebrate(int bursts) {
-    if (hooks_.fireworks) hooks_.fireworks(root_, bursts);
-    if (hooks_.propNotice) showOwnNotices(hooks_.propNotice, model_);
-  }
-
-  void afterSupport() {
-    refreshProp();
-    if (hooks_.refreshAttr) hooks_.refreshAttr(model_.messData.totalSupport);
-    if (hooks_.refreshTop4Rank) hooks_.refreshTop4Rank();
-    if (hooks_.refreshCard) hooks_.refreshCard();
+    createFireworks({.gParent = root_, .number = bursts});
+    if (propNotice_) showOwnNotices(propNotice_, model_);
   }
 
   Prefab root_;
   ShowViewModel& model_;
-  PlaceHooks hooks_;
+  Node propNotice_;
   CommonButton button_;
   int prop_ = 0;
   bool isFiveFold_ = false;
@@ -174,26 +167,26 @@ bool isSupportQualified(const ShowViewModel& model) {
   return canSupport(model.shiliFlag, model.myShiliRank, model.config.rankLimit);
 }
 
-Node createSupportControls(Node bottom, ShowViewModel& model, const PlaceHooks& hooks) {
+Node createSupportControls(Node bottom, ShowViewModel& model, Node propNotice) {
   const Prefab root = bottom.add(createPiece("createSupportControls"));
-  root.own<Controls>(root, model, hooks).build();
+  root.own<Controls>(root, model, propNotice).build();
   return root;
 }
 
-void supportOwnEntrant(Node parent, const ShowViewModel& model, int placeID, const PlaceHooks& hooks) {
+void supportOwnEntrant(Node parent, const ShowViewModel& model, PlaceScreen& place) {
   gMusic::playEffect("button");
   if (!isSupportQualified(model)) {
     gUI::toast("大人未达到声援条件");
     return;
   }
   const int ownPlace = model.selectedInfo.placeID;
-  if (ownPlace == placeID) {
-    hooks.refreshBottomBtn(CardTarget::own);
+  if (ownPlace == place.currentPlace()) {
+    place.refreshBottomBtn(CardTarget::own);
     return;
   }
   gUI::showTextOption(
       {.texts = {"大人是否前往", DialogLine(model.palaceName(ownPlace), "orange", 24), "声援自己的子嗣？"},
-       .okListener = [hooks, ownPlace] { hooks.refreshShowPlace(ownPlace, CardTarget::own); },
+       .okListener = [&place, ownPlace] { place.refreshShowPlace(ownPlace, CardTarget::own); },
        .fontSize = 24,
        .okText = "前往",
        .cancelText = "再议",

@@ -14,6 +14,7 @@
 #include "model/userModel.hpp"
 #include "platform/input/textField.hpp"
 #include "scene/active/show/chance.hpp"
+#include "scene/active/show/placeScreen.hpp"
 #include "scene/active/show/showViewModel.hpp"
 #include "scene/active/show/supportCard.hpp"
 #include "scene/active/show/supportPanel.hpp"
@@ -42,27 +43,27 @@ std::string money(int64_t amount) { return numlib::YW(static_cast<double>(amount
 
 class SupportSearch {
  public:
-  SupportSearch(Prefab root, Popup popup, ShowViewModel& model, int placeID, PlaceHooks hooks)
+  SupportSearch(Prefab root, Popup popup, ShowViewModel& model, PlaceScreen& place)
       : root_(root),
         popup_(popup),
         model_(model),
-        placeID_(placeID),
-        hooks_(std::move(hooks)),
+        place_(place),
+        placeID_(place.currentPlace()),
         server_(static_cast<int>(runtimeData::data().areaType)) {}
 
-  void build(Callback onClose) {
+  void build() {
     const int rankType = model_.rankType;
     root_["_gImgBg"].add(newImage(concat("assets/image/scene2/show/bg/bg3_", rankType, ".jpg")));
     writeNotes();
     buildSearchBar();
+    model_.onChange(root_, Topic::searches, [this] { refreshSort(); });
     refreshSort();
     refreshList();
     decorate();
-    root_.button("_btnClose").onRelease([this, onClose] {
+    root_.button("_btnClose").onRelease([this] {
       gMusic::playEffect("button");
       textEntry::end();
       popup_.removeSelf();
-      if (onClose) onClose();
     });
   }
 
@@ -116,8 +117,7 @@ class SupportSearch {
     const PlayerKey goal{server_, static_cast<int64_t>(std::stod(typed))};
     model_.reqSearch(goal, root_.whileAlive([this, goal] {
       model_.setSelectSupport(goal);
-      refreshSort();
-      createSupportCard(popup_.parent(), model_, hooks_, root_.whileAlive([this] { popup_.removeSelf(); }));
+      createSupportCard(popup_.parent(), model_, place_, root_.whileAlive([this] { popup_.removeSelf(); }));
     }));
   }
 
@@ -145,7 +145,6 @@ class SupportSearch {
   void refreshList() {
     model_.sortSupport(placeID_);
     const std::vector<EntrantRow>& rows = model_.otherList;
-    model_.princeNum[placeID_] = static_cast<int>(rows.size());
     root_["_txtEmpty"].setVisible(rows.empty());
     root_.list("_listScroll")
         .clearGroup()
@@ -191,8 +190,8 @@ class SupportSearch {
     textEntry::end();
     root_["_gRecent"].hide();
     if (!isSupportQualified(model_)) return void(gUI::toast("大人未达到声援条件"));
-    model_.messData = {row, model_.otherTotalAttribute, model_.otherTotalSupport, placeID_};
-    if (hooks_.refreshBottomBtn) hooks_.refreshBottomBtn(CardTarget::target);
+    model_.targetEntrant(row, placeID_);
+    place_.refreshBottomBtn(CardTarget::target);
     popup_.removeSelf();
   }
 
@@ -206,21 +205,20 @@ class SupportSearch {
   Prefab root_;
   Popup popup_;
   ShowViewModel& model_;
+  PlaceScreen& place_;
   int placeID_;
-  PlaceHooks hooks_;
   int server_;
 };
 
 }  // namespace
 
-Node createSupportView(Node parent, ShowViewModel& model, int placeID, const PlaceHooks& hooks,
-                       Callback onClose) {
+Node createSupportView(Node parent, ShowViewModel& model, PlaceScreen& place) {
   gMusic::rePlayBGM("feast");
   const Popup popup =
       gUI::openPopup({.parent = parent, .maskAlpha = 0.7, .motion = PopupOptions::Motion::none});
   popup.onMaskTap([] { textEntry::end(); }, false);
   const Prefab root = popup.add(createPiece("createMainView", {{"rankType", model.rankType}}));
-  root.own<SupportSearch>(root, popup, model, placeID, hooks).build(std::move(onClose));
+  root.own<SupportSearch>(root, popup, model, place).build();
   return popup;
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "scene/active/show/placeHooks.hpp"
+#include "platform/display/node.hpp"
 
 namespace show {
 
+class PlaceScreen;
 class ShowViewModel;
 
-// The place's entrants to support, and the search by server and player number. Opened once the place's
-// support list has answered; `onClose` runs when its close button removes it.
-Node createSupportView(Node parent, ShowViewModel& model, int placeID, const PlaceHooks& hooks,
-                       Callback onClose = {});
+// The entrants of the place on screen to support, and the search by server and player number. Opened once the
+// place's support list has answered.
+Node createSupportView(Node parent, ShowViewModel& model, PlaceScreen& place);
 
 }  // namespace show

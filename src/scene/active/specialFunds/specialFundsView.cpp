@@ -43,26 +43,25 @@ Prefab createCard(const Fund& fund) {
 }
 
 class SpecialFundsView : public ModelScene<SpecialFundsViewModel> {
-  void create(const SceneParams& params) override {
-    model_->mappingEnter(params.enterData);
+  void create(const SceneParams&) override {
     const Prefab root = view().add(createPiece("createMainView"));
     root.fill("_txtGold", userModel::data().gold);
-    if (const auto window = model_->getActiveTime()) showWindow(root, *window);
+    if (const auto span = model_->getActiveTime()) showWindow(root, *span);
     root.list("_list").setItems(model_->funds, {.rowHeight = rowHeight},
                                 [this](Node row, const Fund& fund, int) { fillRow(row, fund); });
     holdFlag(view(), PlayerFlag::isPlay, false);
     leaveWith(root["_btnClose"]);
   }
 
-  static void showWindow(Prefab root, const Window& window) {
-    root.fill("_txtDate", timelib::formatDate(window.start), timelib::formatDate(window.end)).show();
+  static void showWindow(Prefab root, const ActivityTime& span) {
+    root.fill("_txtDate", timelib::formatDate(span.aStart), timelib::formatDate(span.aEnd)).show();
     const auto end = [] {
       gUI::showTextOption({.texts = {"超值基金活动已结束"},
                            .okListener = [] { gUI::homeORmap(); },
                            .showType = ShowType::okOnly});
     };
     gFunc::displayCountdown(
-        {.txtObj = root["_txtLeft"], .iCountSeconds = window.end - timelib::getCurTime(), .onComplete = end});
+        {.txtObj = root["_txtLeft"], .iCountSeconds = span.aEnd - timelib::getCurTime(), .onComplete = end});
     layout::centerInX(_MW, {root["_txtLeftLabel"], root["_txtLeft"]});
   }
 

@@ -7,7 +7,6 @@
 #include "data/serverData.hpp"
 #include "gamelib/navigation/activityTime.hpp"
 #include "model/userModel.hpp"
-#include "tools/timelib.hpp"
 
 namespace specialFunds {
 namespace {
@@ -31,25 +30,29 @@ Fund Fund::from(const Value& row) {
           .discount = row["percentValue"].number()};
 }
 
-std::optional<Window> SpecialFundsViewModel::getActiveTime() const {
-  std::optional<Window> window;
-  for (const ActivityTime& run : ActivityTime::all(bigType)) {
-    const Window before = window.value_or(Window{run.aStart, run.aEnd});
-    window = {std::min(before.start, run.aStart), std::max(before.end, run.aEnd)};
-  }
-  return window;
+std::optional<ActivityTime> SpecialFundsViewModel::getActiveTime() const {
+  const std::vector<ActivityTime> runs = ActivityTime::all(bigType);
+  if (runs.empty()) return std::nullopt;
+  const int64_t start = std::ranges::min(runs, {}, &ActivityTime::aStart).aStart;
+  const int64_t end = std::ranges::max(runs, {}, &ActivityTime::aEnd).aEnd;
+  return ActivityTime{.iStart = start, .aStart = start, .aEnd = end, .iEnd = end};
 }
 
 bool SpecialFundsViewModel::getIsOpen(int) const {
-  const auto window = getActiveTime();
-  return window && window->start <= timelib::getCurTime() && timelib::getCurTime() <= window->end;
+  const std::optional<ActivityTime> span = getActiveTime();
+  return span && span->isOpen();
 }
 
 bool SpecialFundsViewModel::getIsBuyFoun(int fundID) const { return std::ranges::count(bought_, fundID) > 0; }
 
-void SpecialFundsViewModel::reqEnter(const SceneParams&, Reply enter) { request("091500", {}, enter); }
+void SpecialFundsViewModel::reqEnter(const SceneParams&, Reply enter) {
+  request("091500", {}, [this, enter](const Value& reply) {
+    mapEntered(reply);
+    enter();
+  });
+}
 
-void SpecialFundsViewModel::mappingEnter(const Value& reply) {
+void SpecialFundsViewModel::mapEntered(const Value& reply) {
   bought_ = reply["info"].integers();
   funds.clear();
   for (const bool isBought : {false, true}) {

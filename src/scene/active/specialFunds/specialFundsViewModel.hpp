@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamelib/navigation/activityTime.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "model/award.hpp"
 
@@ -17,19 +18,16 @@ struct Fund {
   static Fund from(const Value& row);
 };
 
-struct Window {
-  int64_t start = 0, end = 0;
-};
-
 class SpecialFundsViewModel : public ViewModel {
  public:
   bool getIsOpen(int which = 0) const override;
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnter(const Value& reply);
+  void mapEntered(const Value& reply) override;
   void reqBuy(const Fund& fund, Callback done);
 
-  // From the earliest start to the latest end; nothing while the event has no run.
-  std::optional<Window> getActiveTime() const;
+  // One span from the earliest start to the latest end of play, its last second still open; nothing while
+  // the event has no run.
+  std::optional<ActivityTime> getActiveTime() const;
   bool getIsBuyFoun(int fundID) const;
 
   std::vector<Fund> funds;  // those bought before this visit come last

@@ -37,12 +37,13 @@ Prefab createLine(const Story::Line& line, bool isSummary) {
 // One story: its dialogue, and the award for reading it to the end.
 class StoryPanel {
  public:
-  StoryPanel(Prefab root, Story story, SundryViewModel& model, Callback onClaimed)
-      : root_(root), story_(std::move(story)), model_(model), onClaimed_(std::move(onClaimed)) {
+  StoryPanel(Prefab root, Story story, SundryViewModel& model)
+      : root_(root), story_(std::move(story)), model_(model) {
     animations::breathingScale(root["_gAngle"]);
     root["_gAward"].add(gUI::createAwardIconTable(story_.awards, {.rows = 1}));
     gUI::onClick(root.button("_btnAward"), [this] { claim(); });
     addLines();
+    model_.onChange(root_, [this] { refresh(); });
     root.scroll("_cusScrollView").onScroll([this] { checkEnd(); });
     refresh();
     checkEnd();
@@ -63,9 +64,7 @@ class StoryPanel {
     const double seen = storyWindow - root_.scroll("_cusScrollView").getContentPosition().y;
     const bool isAtEnd = seen >= maxScrollHeight_ - 5;
     root_["_gAngle"].setVisible(!isAtEnd);
-    if (!isAtEnd || readingOf(story_.vigilantID) != Reading::unread) return;
-    setReading(story_.vigilantID, Reading::read);
-    refresh();
+    if (isAtEnd && readingOf(story_.vigilantID) == Reading::unread) model_.markRead(story_.vigilantID);
   }
 
   void refresh() const {
@@ -88,15 +87,10 @@ class StoryPanel {
       gUI::toast("暂无领奖资格");
       return;
     }
-    const SundryViewModel::Claimed show = root_.whileAlive([this](const Awards& awards) { stamp(awards); });
-    model_.reqGetAward(story_.vigilantID, [show, onClaimed = onClaimed_](const Awards& awards) {
-      onClaimed();
-      show(awards);
-    });
+    model_.reqGetAward(story_.vigilantID, root_.whileAlive([this](const Awards& awards) { stamp(awards); }));
   }
 
   void stamp(const Awards& awards) const {
-    refresh();
     const Callback rise = [place = root_["_gGet"], awards] { place.add(gUI::createAwardFullEffect(awards)); };
     animations::seal(root_["_imgSeal"], {.onComplete = rise});
   }
@@ -104,7 +98,6 @@ class StoryPanel {
   Prefab root_;
   Story story_;
   SundryViewModel& model_;
-  Callback onClaimed_;
   double maxScrollHeight_ = 0;
 };
 
@@ -112,6 +105,7 @@ class AntiFraudPage {
  public:
   AntiFraudPage(Prefab root, SundryViewModel& model) : root_(root), model_(model) {
     for (const Story& story : stories_) addTab(story);
+    model_.onChange(root_, SundryViewModel::Topic::claims, [this] { redrawDots(); });
     if (!tabs_.empty()) select(0);
   }
 
@@ -120,7 +114,6 @@ class AntiFraudPage {
     const size_t index = tabs_.size();
     const Prefab tab = root_.scroll("_tabs").add(create("createTab")).at(tabStep * (index + 0.5), 36);
     tab["btnName"].setText(story.title);
-    tab["imgRed"].setVisible(!model_.getIsGet(story.vigilantID));
     const Callback onTap = [this, index] {
       gMusic::playEffect("button");
       select(index);
@@ -129,14 +122,23 @@ class AntiFraudPage {
                                       .defaultColor = "color5",
                                       .overColor = "deepCoffee",
                                       .overStrokeColor = "lightWhite"}));
+    redrawDot(index);
+  }
+
+  // A dot while its story's award is still to claim.
+  void redrawDot(size_t index) const {
+    tabs_[index].group()["imgRed"].setVisible(!model_.getIsGet(stories_[index].vigilantID));
+  }
+
+  void redrawDots() const {
+    for (size_t index = 0; index < tabs_.size(); ++index) redrawDot(index);
   }
 
   void select(size_t chosen) {
     for (size_t index = 0; index < tabs_.size(); ++index) tabs_[index].setChecked(index == chosen);
     root_["_gStory"].removeChildren();
     const Prefab content = root_["_gStory"].add(create("createContentView"));
-    content.own<StoryPanel>(content, stories_[chosen], model_,
-                            [dot = tabs_[chosen].group()["imgRed"]] { dot.hide(); });
+    content.own<StoryPanel>(content, stories_[chosen], model_);
   }
 
   Prefab root_;

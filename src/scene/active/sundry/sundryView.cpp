@@ -14,9 +14,6 @@ std::optional<Point> pointOf(const Value& place) {
 
 class SundryView : public ModelScene<SundryViewModel> {
   void create(const SceneParams& params) override {
-    model_->openType = pageOf(params);
-    model_->openStrongTab = params["openType"].isAbsent() ? 1 : 0;
-    model_->mappingEnter(params.enterData);
     const Callback close = [closeComplete = params.onComplete] {
       gFunc::closeOverlay();
       closeComplete();

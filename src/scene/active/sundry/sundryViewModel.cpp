@@ -79,10 +79,16 @@ Reading readingOf(int vigilantID) { return readings.get(vigilantID); }
 void setReading(int vigilantID, Reading reading) { readings.set(vigilantID, reading); }
 
 void SundryViewModel::reqEnter(const SceneParams& params, Reply enter) {
-  switch (pageOf(params)) {
-    case Page::returnWelfare: return request("280200", {}, enter);
-    case Page::antiFraud: return request("310100", {}, enter);
-    default: stage().after(10ms, [enter] { enter(Value::record()); });
+  openType = pageOf(params);
+  openStrongTab = params["openType"].isAbsent() ? 1 : 0;
+  const Reply mapThenEnter = [this, enter](const Value& reply) {
+    mapEntered(reply);
+    enter();
+  };
+  switch (openType) {
+    case Page::returnWelfare: return request("280200", {}, mapThenEnter);
+    case Page::antiFraud: return request("310100", {}, mapThenEnter);
+    default: stage().after(10ms, keepingAlive([mapThenEnter] { mapThenEnter(Value::record()); }));
   }
 }
 
@@ -102,7 +108,7 @@ NoticeGoto SundryViewModel::getIsNoticeGoto(int page) const {
   return getIsOpen(page);
 }
 
-void SundryViewModel::mappingEnter(const Value& reply) {
+void SundryViewModel::mapEntered(const Value& reply) {
   const Value& info = reply["info"];
   if (openType == Page::returnWelfare) {
     loginDay = info[1].asInt();
@@ -153,12 +159,18 @@ void SundryViewModel::getAwradStat() const {
   for (const int64_t id : isGet) setReading(static_cast<int>(id), Reading::claimed);
 }
 
+void SundryViewModel::markRead(int vigilantID) {
+  setReading(vigilantID, Reading::read);
+  changed(Topic::reading);
+}
+
 void SundryViewModel::reqGetAward(int vigilantID, Claimed done) {
   request("310101", {{"vigilantID", vigilantID}}, [this, vigilantID, done](const Value& reply) {
     const Awards awards = Award::listFrom(reply["reward"]);
     userModel::award(awards);
     isGet.insert(vigilantID);
     setReading(vigilantID, Reading::claimed);
+    changed(Topic::claims);
     done(awards);
   });
 }

@@ -61,12 +61,15 @@ void setReading(int vigilantID, Reading reading);
 class SundryViewModel : public ViewModel {
  public:
   using Claimed = Fn<void(const Awards&)>;
+  // What a story's panel and its tab redraw on.
+  enum class Topic { reading, claims };
 
+  // The page comes from the params: only the return welfare and the fraud guide ask the server.
   void reqEnter(const SceneParams& params, Reply enter) override;
+  void mapEntered(const Value& reply) override;
   bool isPop(const SceneParams&) const override { return true; }
   bool getIsOpen(int page) const override;
   NoticeGoto getIsNoticeGoto(int page) const override;
-  void mappingEnter(const Value& reply);
 
   // Unclaimed days first.
   std::vector<ReturnAward> getSortReturnAward() const;
@@ -78,6 +81,8 @@ class SundryViewModel : public ViewModel {
 
   bool getIsGet(int vigilantID) const { return isGet.contains(vigilantID); }
   void getAwradStat() const;
+  // Once its story has been read to the end.
+  void markRead(int vigilantID);
   void reqGetAward(int vigilantID, Claimed done);
 
   Page openType = Page::wantStrong;

@@ -51,14 +51,11 @@ void gotoAlliance() {
 }
 
 class WarlordsView : public ModelScene<WarlordsViewModel> {
-  void create(const SceneParams& params) override {
-    model_->mappingEnter(params.enterData);
-    model_->reentered = whileOpen([this] { refill(); });
-    createMainView();
-  }
+  void create(const SceneParams&) override { createMainView(); }
 
   void createMainView() {
     root_ = view().add(fabs().create("createMainView"));
+    model_->onChange(root_, WarlordsViewModel::Topic::entry, [this] { refill(); });
     gUI::onRelease(root_, [] { textEntry::end(); });
     leaveWith(root_["_gTopTitle/btnClose"], [] {
       textEntry::end();
@@ -103,11 +100,13 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
     root_["_gRule"].add(gUI::createRuleBtn(ruleStyle, model_->rules(), [] { textEntry::end(); }));
   }
 
+  // The whole run counts down to the end of claiming, which still has its last second.
   void refreshCountdown(int64_t now) {
-    const int64_t remaining = model_->activeTimeConfig ? model_->activeTimeConfig->iEnd - now : -1;
-    if (remaining >= 0)
-      return void(root_.rich("_txtTime")
-                      .format("活动倒计时：<text color = '6CFF00'>{1}</text>", timelib::format(remaining)));
+    const std::optional<ActivityTime>& run = model_->activeTimeConfig;
+    if (run && run->phaseAt(now, ActivityTime::claimThroughEnd) != ActivityTime::Phase::over)
+      return void(
+          root_.rich("_txtTime")
+              .format("活动倒计时：<text color = '6CFF00'>{1}</text>", timelib::format(run->iEnd - now)));
     countdown_.cancel();
     gUI::showTextOption(
         {.texts = {"活动已结束"}, .okListener = [] { gUI::homeORmap(); }, .showType = ShowType::okOnly});

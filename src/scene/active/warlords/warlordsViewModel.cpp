@@ -6,7 +6,6 @@
 #include "data/serverData.hpp"
 #include "model/applyAward.hpp"
 #include "model/userModel.hpp"
-#include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -56,18 +55,17 @@ Member Member::from(const Value& row) {
 
 bool WarlordsViewModel::getIsOpen(int) const {
   const auto run = ActivityTime::last(bigType, activeType);
-  const int64_t now = timelib::getCurTime();
-  return run && run->row.has("aStart") && run->iStart <= now && now <= run->iEnd;
+  return run && run->row.has("aStart") && run->isOpen();
 }
 
 void WarlordsViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("093100", {}, [this, enter](const Value& reply) {
-    mappingEnter(reply);
-    enter(reply);
+    mapEntered(reply);
+    enter();
   });
 }
 
-void WarlordsViewModel::mappingEnter(const Value& reply) {
+void WarlordsViewModel::mapEntered(const Value& reply) {
   rewardConfig = serverData::table("warlordsAwardConfig").rows<Tier>();
   activeTimeConfig = ActivityTime::last(bigType, activeType);
   ruleText = ruleTexts(rewardConfig);
@@ -104,8 +102,8 @@ void WarlordsViewModel::baseCall(const std::string& code, const Value& fields, R
   // The re-entry's mapping is the state: the refused request's own acknowledgement does not run.
   const auto reenter = [this] {
     request("093100", {}, [this](const Value& reply) {
-      mappingEnter(reply);
-      reentered();
+      mapEntered(reply);
+      changed(Topic::entry);
     });
   };
   request(code, fields, std::move(onReply), {.isReservationRefused = true, .onRefused = reenter});

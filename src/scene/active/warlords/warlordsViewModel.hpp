@@ -63,9 +63,13 @@ struct LengthLimits {
 
 class WarlordsViewModel : public ViewModel {
  public:
+  enum class Topic {
+    entry,  // mapped anew after a refusal, in place of the request's own acknowledgement
+  };
+
   bool getIsOpen(int which = 0) const override;
   void reqEnter(const SceneParams&, Reply enter) override;
-  void mappingEnter(const Value& reply);
+  void mapEntered(const Value& reply) override;
 
   void reqPrefix(const std::string& name, Callback done);
   // `message` is escaped already.
@@ -96,12 +100,9 @@ class WarlordsViewModel : public ViewModel {
   LengthLimits lenLimit;
   std::vector<Member> memberData;
 
-  // After a -7 answer and the re-entry that follows it, in place of the request's own continuation.
-  Callback reentered;
-
  private:
   void allianceInfo(const Value& record);
-  // A -7 answer is the server's refusal: its text, then the state anew.
+  // A -7 answer is the server's refusal: its text, then the state anew (`Topic::entry`).
   void baseCall(const std::string& code, const Value& fields, Reply onReply);
 
   std::map<int, Side> myRewardInfo;

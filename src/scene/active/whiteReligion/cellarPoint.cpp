@@ -22,7 +22,7 @@ using namespace std::chrono_literals;
 
 constexpr const char* art = "assets/image/scene2/whiteReligion/button/";
 constexpr int perRow = 6, eagerRows = 100, giveUpPoint = 9;
-constexpr double cellRow = 120, cellGap = 125, recordRow = 22;
+constexpr double cellRow = 120, cellGap = 125, historyRow = 22;
 
 Prefab cellarPiece(std::string_view builder) {
   return gFabsMgr("active.whiteReligionView.BaozdjViewFabs").create(builder);
@@ -82,7 +82,7 @@ class CellarPoint {
     const Prefab dig = grid_.add(cellarPiece("createWabaoView")).as<Prefab>();
     dig_ = dig;
     writeGridCount();
-    fillRecords();
+    fillHistory();
     const TableView table = dig["_gWa"].add(newTableView({.width = 750, .height = 990, .topPadding = 100}));
     table.at(375, 600);
     table_ = table;
@@ -104,7 +104,7 @@ class CellarPoint {
     dig_.f("txtSurNum").setText(concat("剩余数量：", left(), " / ", model_.gridData.maxNum));
   }
 
-  void fillRecords() const {
+  void fillHistory() const {
     const cui::RowList list = dig_.list("_scrollView_notice");
     list.clearGroup();
     const Node holder = list.view();
@@ -114,18 +114,18 @@ class CellarPoint {
     }
     const size_t count = model_.baoZdjNotice.size();
     const bool isArea = model_.isArea();
-    list.setItems(model_.baoZdjNotice, {.rowHeight = recordRow, .delayRow = 2},
-                  [count, isArea](Node row, const DigRecord& record, int index) {
+    list.setItems(model_.baoZdjNotice, {.rowHeight = historyRow, .delayRow = 2},
+                  [count, isArea](Node row, const DigRow& dig, int index) {
                     // Full width, so that the row's place in the list is the layout's.
-                    row.add(newRect(750, recordRow)).setAnchor(0, 0).setAlpha(0);
+                    row.add(newRect(750, historyRow)).setAnchor(0, 0).setAlpha(0);
                     const Prefab line = row.add(cellarPiece("createItem")).as<Prefab>();
                     line["_txtIndex"].setText(concat(count - size_t(index) + 1, ". "));
-                    std::string name = record.name + " ";
-                    if (isArea && record.area != 0) name += "（" + gFunc::getPlatString(record.area) + "）";
+                    std::string name = dig.name + " ";
+                    if (isArea && dig.area != 0) name += "（" + gFunc::getPlatString(dig.area) + "）";
                     line["_txt1"].setText(name);
                     line["_txt1"].setX(line["_txtIndex"].x() + line["_txtIndex"].width());
                     line["_txt3"].setX(375);
-                    line["_txt2"].setText(awardLine(record.awards));
+                    line["_txt2"].setText(awardLine(dig.awards));
                     line["_txt2"].setX(375 + line["_txt3"].width());
                   });
   }
@@ -192,7 +192,7 @@ class CellarPoint {
     gUI::showTextOption({.texts = {"当前宝藏已被其他玩家挖掘"},
                          .okListener = view_.whileAlive([this, shield] {
                            shield.removeSelf();
-                           fillRecords();
+                           fillHistory();
                          }),
                          .showType = ShowType::okOnly,
                          .okText = "继续探索"});

@@ -45,6 +45,7 @@ class ChestPoint {
       : screen_(screen), view_(view), layer_(layer), model_(*screen.model), done_(std::move(done)) {}
 
   void open() {
+    model_.onChange(view_, Topic::holdings, [this] { writeKeys(); });
     const ChestConfig& chest = model_.config.chest;
     keyID_ = chest.key.empty() ? 0 : chest.key.front().id;
     keyName_ = propModel::getPropName(keyID_);
@@ -98,7 +99,6 @@ class ChestPoint {
   void openChest() {
     model_.reqOpenChest(view_.whileAlive([this](const Awards& awards) {
       if (!awards.empty()) return playOpening(awards);
-      model_.chest.left = 0;
       gUI::showTextOption({.texts = {lateText},
                            .okListener = view_.whileAlive([this] { showEmpty(); }),
                            .showType = ShowType::okOnly});
@@ -152,7 +152,7 @@ class ChestPoint {
                                                    .okListener = [] { runtimeData::gotoRechargeScene(); }});
                               return;
                             }
-                            model_.reqBuyCheatKey(view_.whileAlive([this] { writeKeys(); }));
+                            model_.reqBuyCheatKey();
                           })});
   }
 

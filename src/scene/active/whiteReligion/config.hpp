@@ -5,7 +5,7 @@
 
 #include "gamelib/navigation/activityTime.hpp"
 #include "model/awardTier.hpp"
-#include "scene/active/whiteReligion/records.hpp"
+#include "scene/active/whiteReligion/rows.hpp"
 #include "scene/active/whiteReligion/variant.hpp"
 #include "scene/shared/boss/rules.hpp"
 #include "scene/shared/boss/shopModel.hpp"

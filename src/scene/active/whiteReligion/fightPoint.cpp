@@ -52,8 +52,7 @@ class ReadyFight {
  private:
   void showFinishAward() {
     if (model_.finishAward.empty()) return;
-    showRewardPopup(screen_,
-                    {.reward = std::exchange(model_.finishAward, {}), .sCongra = "恭喜大人通关获得以下奖励"});
+    showRewardPopup(screen_, {.reward = model_.takeFinishAward(), .sCongra = "恭喜大人通关获得以下奖励"});
   }
 
   std::string name() const { return model_.config.npcName(model_.npcInfo.npcID); }

@@ -22,7 +22,7 @@ class LotusFight : public boss::FightModel, public std::enable_shared_from_this<
   const boss::Fight& fight() const override { return fight_; }
   std::vector<boss::ServantTurn> servantOrder() const override { return model_->getServantOrder(); }
   bool ascending() const override { return model_->upDown; }
-  void setAscending(bool ascending) override { model_->upDown = ascending; }
+  void setAscending(bool ascending) override { model_->orderServants(ascending); }
   int64_t shownPower(int servantID) const override {
     return mathlib::wholeOf(std::floor(model_->getServantFight(servantID)));
   }

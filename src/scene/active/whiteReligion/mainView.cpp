@@ -9,6 +9,7 @@
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/whiteReligion/screens.hpp"
+#include "scene/active/whiteReligion/sidePanels.hpp"
 #include "scene/shared/boss/rules.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "scene/shared/phaseStrip/texts.hpp"
@@ -31,10 +32,9 @@ class MainView {
 
   void build() {
     gMusic::rePlayBGM("whiteLotus1");
-    SceneHooks& hooks = *screen_.hooks;
-    hooks.refMinViewBlood = main_.whileAlive([this] { refMinViewBlood(); });
-    hooks.refreshRedImg = main_.whileAlive([this] { refreshRedImg(); });
-    hooks.refreshChat = main_.whileAlive([this] { refreshChat(); });
+    model_.onChange(main_, Topic::entry, [this] { refMinViewBlood(); });
+    model_.onChange(main_, Topic::awardState, [this] { main_["_imgRed"].setVisible(model_.getRed()); });
+    model_.onChange(main_, Topic::route, [this] { refreshChat(); });
     refreshCountdown();
     gFunc::everySecond(main_, [this](int64_t) { refreshCountdown(); });
     const Variant& variant = model_.variant();
@@ -44,7 +44,7 @@ class MainView {
     refMinViewBlood();
     fillDates();
     wireButtons();
-    refreshRedImg();
+    model_.reqAwardDot();
     variant.isArea ? fillServers() : fillCondition();
     main_["_gRule"].add(
         gUI::createRuleBtn(ruleStyle, ruleTexts(), [] { gReq::reqClientPoint(ruleBehaviour); }));
@@ -54,16 +54,9 @@ class MainView {
 
  private:
   void refreshCountdown() const {
-    const ActivityTime& time = model_.config.activeTimeConfig;
-    const int64_t now = timelib::getCurTime(), settled = time.aEnd + time.computeTime;
-    const Node line = main_["_txtCoolTime"];
-    if (now < time.aStart)
-      return (void)main_.fill("_txtCoolTime", "活动开始倒计时：", timelib::format(time.aStart - now));
-    if (now < time.aEnd)
-      return (void)main_.fill("_txtCoolTime", "活动倒计时：", timelib::format(time.aEnd - now));
-    if (now < settled)
-      return (void)main_.fill("_txtCoolTime", "结算倒计时：", timelib::format(settled - now));
-    line.setText("活动已结束");
+    const Countdown line = countdownAt(model_.config.activeTimeConfig, timelib::getCurTime());
+    if (line.left.empty()) return (void)main_["_txtCoolTime"].setText(line.label);
+    main_.fill("_txtCoolTime", line.label, line.left);
   }
 
   void refMinViewBlood() {
@@ -135,23 +128,17 @@ class MainView {
   void wireButtons() const {
     gUI::onClick(main_["_btnShop"], [this] {
       gMusic::playEffect("button");
-      model_.reqShop(main_.whileAlive([this] { screen_.hooks->showExchangeShop(); }));
+      model_.reqShop(main_.whileAlive([this] { showExchangeShop(screen_); }));
     });
     gUI::onClick(main_["_btnAward"], [this] {
       gMusic::playEffect("button");
-      const Callback open = main_.whileAlive([this] { screen_.hooks->showRankPages(); });
+      const Callback open = main_.whileAlive([this] { showRankPages(screen_); });
       model_.isArea() ? open() : model_.reqEnterAwardList(open);
     });
     gUI::onClick(main_["_btnClose"], [] {
       gMusic::playEffect("button");
       gUI::homeORmap();
     });
-  }
-
-  void refreshRedImg() const {
-    const Callback show = main_.whileAlive([this] { main_["_imgRed"].setVisible(model_.getRed()); });
-    if (!model_.isArea()) return model_.reqEnterAwardList(show);
-    if (model_.isPlayer == 1) model_.reqAwardState(show);
   }
 
   void refreshChat() const {

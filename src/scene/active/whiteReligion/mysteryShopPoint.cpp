@@ -32,6 +32,7 @@ class MysteryShop {
       : screen_(screen), root_(root), done_(std::move(done)) {}
 
   void build() {
+    screen_.model->onChange(root_, Topic::holdings, [this] { refreshHoldings(); });
     root_.label("_txtChat").setText("大人只能从以下三个状态中选择其中一个进行购买!");
     animations::popIn(root_["_gChat"]);
     refreshHoldings();
@@ -73,10 +74,8 @@ class MysteryShop {
   void buy(const Offer& offer, const std::string& gained) {
     const PlayerData& player = userModel::data();
     const Callback send = root_.whileAlive([this, offer, gained] {
-      screen_.model->reqMysteryBuy(offer, root_.whileAlive([this, offer, gained] {
-        refreshHoldings();
-        showEffect(offer.servantID, gained);
-      }));
+      screen_.model->reqMysteryBuy(
+          offer, root_.whileAlive([this, offer, gained] { showEffect(offer.servantID, gained); }));
     });
     if (offer.isSilver && offer.cost > player.money)
       return (void)gUI::showTextOption({.texts = {"银两不足"}, .showType = ShowType::okOnly});

@@ -11,7 +11,7 @@
 namespace whiteReligion {
 namespace {
 
-constexpr int giveUpBehaviour = 8, columns = 4, bought = 3;
+constexpr int giveUpBehaviour = 8, columns = 4;
 constexpr double iconStep = 125, panelExtra = 430, rowFromBottom = 340;
 
 class PackScreen {
@@ -37,7 +37,7 @@ class PackScreen {
 
  private:
   void showState() {
-    if (pack_.state == bought) return showBought();
+    if (pack_.state == PackPoint::bought) return showBought();
     if (pack_.state != 0) return;
     const bool isLimited = pack_.maxNum > 0;
     root_["_gCurNum"].setVisible(isLimited);
@@ -76,7 +76,7 @@ class PackScreen {
                    .giftID = pack_.giftID,
                    .awards = pack_.items,
                    .onBought = [model, shown](const gReq::Verified&) mutable {
-                     model->tRMBShopConfig.state = bought;
+                     model->markPackBought();
                      shown();
                    }});
   }

@@ -6,7 +6,14 @@
 
 namespace whiteReligion {
 
-// The campaign's own phase codes: point events pass only while `open`.
+// Every phase of the campaign keeps its last second: play begins only after the second of `aStart`.
+inline constexpr ActivityTime::Edges edges{.preview = LastSecond::included,
+                                           .play = LastSecond::included,
+                                           .settlement = LastSecond::included,
+                                           .claiming = LastSecond::included};
+
+// The clock's phases with the day's hours inside play, by the codes that the server's texts number: point
+// events pass only while `open`.
 enum class Phase {
   before = -1,
   preview = 0,
@@ -29,11 +36,16 @@ TimeStatus timeStatus(const ActivityTime& time, int64_t now, DailyHours hours, i
 // By the server clock.
 TimeStatus timeStatus(const ActivityTime& time);
 
+// The main view's count-down: the phase's label and the time left in it, or the end's text alone.
+struct Countdown {
+  std::string label, left;
+  bool operator==(const Countdown&) const = default;
+};
+Countdown countdownAt(const ActivityTime& time, int64_t now);
+
 // A route may be joined before the hours of a running day too.
 constexpr bool mayJoin(Phase phase) { return phase >= Phase::preview && phase <= Phase::afterHours; }
 // The rank award may be claimed from the end of the settlement on.
-constexpr bool isSettled(const ActivityTime& time, int64_t now) {
-  return now >= time.aEnd + time.computeTime;
-}
+inline bool isSettled(const ActivityTime& time, int64_t now) { return now >= time.settledAt(); }
 
 }  // namespace whiteReligion

@@ -33,24 +33,16 @@ std::string pointTypeLabel(PointType type) {
   return "未知";
 }
 
-void openPoint(const Screen& screen, const PointVisit& visit) {
+void openPoint(const Screen& screen, int64_t id, PointType type, Callback done) {
   WhiteReligionViewModel& model = *screen.model;
-  const std::shared_ptr<SceneHooks> hooks = screen.hooks;
-  const bool isAnimations = visit.isAnimations;
-  const Callback done = [hooks, isAnimations] {
-    if (hooks->createMap) hooks->createMap(isAnimations);
-  };
   const auto open = [screen, done](Opener opener) {
     return [screen, done, opener] { opener(screen, done); };
   };
-  const int64_t id = visit.pointID;
-  switch (visit.type) {
+  switch (type) {
     case PointType::soldier:
     case PointType::guardian:
-    case PointType::boss: {
-      const PointType type = visit.type;
+    case PointType::boss:
       return model.reqReadyFight(id, [screen, type, done] { openFightPoint(screen, type, done); });
-    }
     case PointType::chest: return model.reqChest(id, open(openChestPoint));
     case PointType::cellar: return model.reqBaozdj(id, open(openCellarPoint));
     case PointType::gain: return model.reqGainPiont(id, open(openGainPoint));

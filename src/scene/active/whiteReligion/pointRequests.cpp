@@ -34,6 +34,8 @@ void WhiteReligionViewModel::reqOpenChest(Fn<void(const Awards&)> done) {
     if (!awards.empty()) {
       finishPoint(PointState::finished);
       userModel::reduce(key);
+    } else {
+      chest.left = 0;  // emptied by others first
     }
     done(awards);
   });
@@ -42,10 +44,11 @@ void WhiteReligionViewModel::reqOpenChest(Fn<void(const Awards&)> done) {
 void WhiteReligionViewModel::reqBuyCheatKey(Done done) {
   const Awards key = config.chest.key;
   const int64_t nodeID = myCurPoint ? myCurPoint->id : 0;
-  gated(Code::buyKey, {{"nodeID", nodeID}}, [key, done](const Value& reply) {
+  gated(Code::buyKey, {{"nodeID", nodeID}}, [this, key, done](const Value& reply) {
     for (const Award& award : key) userModel::award({Award::prop(award.id)});
     userModel::data().gold = reply["info"][1].integer();
-    done();
+    changed(Topic::holdings);
+    if (done) done();
   });
 }
 
@@ -62,7 +65,7 @@ void WhiteReligionViewModel::reqBaozdj(int64_t pointID, Done done) {
       gridData.openAward[cell.cellID] = cell;
       ++gridData.surNum;
     }
-    baoZdjNotice = reply["history"].rows<DigRecord>();
+    baoZdjNotice = reply["history"].rows<DigRow>();
     std::ranges::reverse(baoZdjNotice);
     awardMuch = reply["best"].rows<WeightedProp>();
     done();
@@ -88,7 +91,7 @@ void WhiteReligionViewModel::reqWajue(int cellID, Fn<void(int, const CellRow&)> 
       gridData.openAward[cell.cellID] = cell;
       ++gridData.surNum;
     }
-    baoZdjNotice = reply["history"].rows<DigRecord>();
+    baoZdjNotice = reply["history"].rows<DigRow>();
     std::ranges::reverse(baoZdjNotice);
     const CellRow* taken = getGridIsDrawAward(cellID);
     done(result, taken ? *taken : found);
@@ -143,6 +146,7 @@ void WhiteReligionViewModel::reqMysteryBuy(const Offer& offer, Done done) {
     finishPoint(PointState::finished);
     const bool isPower = offer.kind == Offer::Kind::power;
     servants.setServantAdd(offer.servantID, int(offer.kind), isPower ? offer.value : 1);
+    changed(Topic::holdings);
     done();
   });
 }

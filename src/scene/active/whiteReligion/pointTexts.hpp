@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/award.hpp"
-#include "scene/active/whiteReligion/records.hpp"
+#include "scene/active/whiteReligion/rows.hpp"
 
 // What the story, gain and shop points say; the client's story tables give the words.
 namespace whiteReligion {

@@ -35,12 +35,10 @@ class LotusShop : public boss::ShopModel {
   int64_t points() const override { return model_->surplusIntegral; }
   // Any phase before the end may buy; after it the phase's text leads home.
   void reqExchange(const boss::ExchangeRow& row, Callback done) override {
-    const TimeStatus status = model_->getTimeStatus();
-    if (status.phase == Phase::over) {
-      gUI::showTextOption(
-          {.texts = {status.text}, .okListener = [] { gUI::homeORmap(); }, .showType = ShowType::okOnly});
+    const ActivityTime& time = model_->config.activeTimeConfig;
+    if (time.refusesFrom(ActivityTime::Phase::over,
+                         {.isDialog = true, .onAnswered = [] { gUI::homeORmap(); }}, edges))
       return;
-    }
     model_->reqShopOfExchange(row.id, [done](const Awards&) { done(); });
   }
 
@@ -96,9 +94,7 @@ class LotusRanks : public boss::RankModel {
 
 // The whole personal ranking with the own block; across servers each row names its server.
 void showRankList(Node parent, WhiteReligionViewModel& model, const boss::RankList& list, Callback closed) {
-  // A participant outside the places is shown, and kept, as "10000+".
-  if (model.isArea() && model.isPlayer == 1 && !model.myRankList.rank.isNumber())
-    model.myRankList.rank = Rank::outside();
+  model.keepOwnRankOutside();
   std::vector<rankPopup::Row> rows;
   for (const boss::RankRow& row : list.rows)
     rows.push_back({.name = row.name, .userID = row.key.userID, .score = row.score, .area = row.key.area});
@@ -172,45 +168,39 @@ boss::ShopOptions exchangeShopOptions(Node root, std::shared_ptr<WhiteReligionVi
           .isOldFrame = true};
 }
 
-void wireSidePanels(const Screen& screen) {
+void showExchangeShop(const Screen& screen) {
+  boss::showShopPanel(exchangeShopOptions(screen.root, screen.model));
+}
+
+void showRankPages(const Screen& screen) {
   const std::shared_ptr<WhiteReligionViewModel> model = screen.model;
-  const std::shared_ptr<SceneHooks> hooks = screen.hooks;
-  const Node root = screen.root;
-  hooks->showExchangeShop = [root, model] { boss::showShopPanel(exchangeShopOptions(root, model)); };
-  // The hooks hold this, so it holds them weakly.
-  hooks->showRankPages = [root, model, weakHooks = std::weak_ptr<SceneHooks>(hooks)] {
-    const auto ranks = std::make_shared<LotusRanks>(model);
-    boss::showRankRewards(
-        {.parent = root,
-         .model = ranks,
-         .look = {.title = "assets/image/scene/imperial/title/title3.png",
-                  .personalTiersName = "排名奖励",
-                  .congratulate =
-                      [](Node screen, const Awards& awards, const Rank& rank) {
-                        return gUI::showRankRewardView(awards, {.rank = rank.text(), .parent = screen});
-                      },
-                  .page = lotusPage()},
-         .rankings = {RankKind::personal},
-         .extraTabs = {{"击杀奖励", [model](ScrollView list) { listKillCards(list, *model); }}},
-         .onComplete =
-             [weakHooks] {
-               const std::shared_ptr<SceneHooks> hooks = weakHooks.lock();
-               if (hooks && hooks->refreshRedImg) hooks->refreshRedImg();
-             },
-         .tierCards =
-             [model](RankKind) {
-               boss::TierCards cards{.top = 20, .gap = 20};
-               for (const AwardTier& tier : model->config.perRankAward) cards.cards.push_back(rankCard(tier));
-               return cards;
-             },
-         .dressStrip = [ranks](RankKind, Node, multiTimeUI::StripOptions& strip) { ranks->dress(strip); },
-         .openList =
-             [ranks, model](RankKind kind, Node view, Callback closed) {
-               ranks->reqRankList(kind, view.whileAlive([view, model, closed](const boss::RankList& list) {
-                 showRankList(view, *model, list, closed);
-               }));
-             }});
-  };
+  const auto ranks = std::make_shared<LotusRanks>(model);
+  boss::showRankRewards(
+      {.parent = screen.root,
+       .model = ranks,
+       .look = {.title = "assets/image/scene/imperial/title/title3.png",
+                .personalTiersName = "排名奖励",
+                .congratulate =
+                    [](Node screen, const Awards& awards, const Rank& rank) {
+                      return gUI::showRankRewardView(awards, {.rank = rank.text(), .parent = screen});
+                    },
+                .page = lotusPage()},
+       .rankings = {RankKind::personal},
+       .extraTabs = {{"击杀奖励", [model](ScrollView list) { listKillCards(list, *model); }}},
+       .onComplete = [model] { model->reqAwardDot(); },
+       .tierCards =
+           [model](RankKind) {
+             boss::TierCards cards{.top = 20, .gap = 20};
+             for (const AwardTier& tier : model->config.perRankAward) cards.cards.push_back(rankCard(tier));
+             return cards;
+           },
+       .dressStrip = [ranks](RankKind, Node, multiTimeUI::StripOptions& strip) { ranks->dress(strip); },
+       .openList =
+           [ranks, model](RankKind kind, Node view, Callback closed) {
+             ranks->reqRankList(kind, view.whileAlive([view, model, closed](const boss::RankList& list) {
+               showRankList(view, *model, list, closed);
+             }));
+           }});
 }
 
 }  // namespace whiteReligion

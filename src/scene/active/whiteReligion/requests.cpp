@@ -51,6 +51,15 @@ void WhiteReligionViewModel::reqMapType(int teamID, Done done) {
   });
 }
 
+void WhiteReligionViewModel::reqJoinRoute(int route, Done done) {
+  reqMapType(route, [this, route, done] {
+    myRoute = route;
+    addPer(route);
+    changed(Topic::route);
+    done();
+  });
+}
+
 void WhiteReligionViewModel::reqCurRouteMap(int teamID, Done done) {
   ask(Code::map, {{"teamID", teamID}}, [this, done](const Value& reply) {
     md5 = reply["md5"].text();

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "scene/active/whiteReligion/records.hpp"
+#include "scene/active/whiteReligion/rows.hpp"
 
 // Where the player stands on the route and what the route map draws.
 namespace whiteReligion {

@@ -55,7 +55,6 @@ class RouteMap {
       showBuffList(screen_);
     });
     fillBackground();
-    screen_.hooks->createMap = view_.whileAlive([this](bool isAnimations) { createMap(isAnimations); });
     createMap(false);
     openChat();
     view_.button("_btnClose").onRelease([this] { close(); });
@@ -86,15 +85,14 @@ class RouteMap {
     gMusic::rePlayBGM("whiteLotus1");
     gMusic::playEffect("button");
     const std::shared_ptr<WhiteReligionViewModel> model = screen_.model;
-    const std::shared_ptr<SceneHooks> hooks = screen_.hooks;
-    hooks->createMap = {};
-    const Node root = screen_.root;
     view_.parent().removeSelf();
-    model->reqEnter({.values = {{"openType", model->variant().activeType}}},
-                    root.whileAlive([hooks](const Value&) {
-                      if (hooks->refMinViewBlood) hooks->refMinViewBlood();
-                      if (hooks->refreshProess) hooks->refreshProess();
-                    }));
+    model->reqEnterAgain();
+  }
+
+  // The point's screen; the map is built again, with the march's animations or without, when it closes.
+  void visit(const Mark& mark, bool isAnimations) {
+    openPoint(screen_, mark.id, mark.type,
+              view_.whileAlive([this, isAnimations] { createMap(isAnimations); }));
   }
 
   int myTier() const { return model_.point().level; }
@@ -250,11 +248,11 @@ class RouteMap {
         animations::upDownAction(arrow, {.distance = 8});
       }
       icons.setGrey(0);
-      if (!isBoss) gUI::onClick(item, [this, mark] { openPoint(screen_, {mark.id, mark.type, false}); });
+      if (!isBoss) gUI::onClick(item, [this, mark] { visit(mark, false); });
     }
     if (isBoss) {
       icons.setGrey(isBossDead ? 1 : 0);
-      addBossButton(icons, [this, mark] { openPoint(screen_, {mark.id, mark.type, false}); });
+      addBossButton(icons, [this, mark] { visit(mark, false); });
     }
   }
 
@@ -373,12 +371,12 @@ class RouteMap {
   }
 
   void march(const Mark& choice, Point to) {
-    if (!troop_) return openPoint(screen_, {choice.id, choice.type, true});
+    if (!troop_) return visit(choice, true);
     const Node shield = cui::newMaskLayer(screen_.root, 0.1);
-    const Screen screen = screen_;
-    troop_.to({.time = 500ms, .x = to.x, .y = to.y, .onComplete = [shield, screen, choice] {
+    const Callback arrived = view_.whileAlive([this, choice] { visit(choice, true); });
+    troop_.to({.time = 500ms, .x = to.x, .y = to.y, .onComplete = [shield, arrived] {
                  shield.removeSelf();
-                 openPoint(screen, {choice.id, choice.type, true});
+                 arrived();
                }});
   }
 

@@ -63,7 +63,8 @@ class RoutePanel {
   RoutePanel(const Screen& screen, Prefab main) : screen_(screen), main_(main), model_(*screen.model) {}
 
   void build() {
-    screen_.hooks->refreshProess = main_.whileAlive([this] { refresh(); });
+    model_.onChange(main_, Topic::entry, [this] { refresh(); });
+    model_.onChange(main_, Topic::route, [this] { refresh(); });
     refresh();
     const double x = model_.myRoute >= 1 && model_.myRoute <= routeCount
                          ? looks[size_t(model_.myRoute) - 1].scrollX
@@ -162,7 +163,7 @@ class RoutePanel {
     if (status.phase != Phase::open) return (void)gUI::toast(status.text);
     model_.reqMapType(0, main_.whileAlive([this] {
       main_["_gChoose"].hide();
-      screen_.hooks->openRouteMap();
+      openRouteMap(screen_);
     }));
   }
 
@@ -179,13 +180,8 @@ class RoutePanel {
   }
 
   void join(int route) {
-    model_.reqMapType(route, main_.whileAlive([this, route] {
-      main_["_gChoose"].hide();
-      model_.myRoute = route;
-      model_.addPer(route);
-      screen_.hooks->refreshChat();
-      refresh();
-      if (model_.getTimeStatus().phase == Phase::open) screen_.hooks->openRouteMap();
+    model_.reqJoinRoute(route, main_.whileAlive([this] {
+      if (model_.getTimeStatus().phase == Phase::open) openRouteMap(screen_);
     }));
   }
 

@@ -7,19 +7,10 @@
 
 namespace whiteReligion {
 
-// What the screens of the scene call on one another; each screen fills its own.
-struct SceneHooks {
-  Callback refMinViewBlood, refreshProess, refreshRedImg, refreshChat;
-  // Rebuilds the route map, with its animations or without.
-  Fn<void(bool)> createMap;
-  // The route map, the exchange shop and the rank pages over the main view.
-  Callback openRouteMap, showExchangeShop, showRankPages;
-};
-
+// Where the screens of the scene go, and the model they read; they redraw on its changes.
 struct Screen {
   Node root;
   std::shared_ptr<WhiteReligionViewModel> model;
-  std::shared_ptr<SceneHooks> hooks;
 };
 
 inline Prefab createPiece(std::string_view builder) {
@@ -40,13 +31,8 @@ void openRouteMap(const Screen& screen);
 void buildSpeedRank(const Screen& screen, Prefab view);
 void runNoticeTicker(const Screen& screen, Prefab view);
 
-struct PointVisit {
-  int64_t pointID = 0;
-  PointType type{};
-  bool isAnimations = false;  // the point was reached by a march
-};
-// Sends the point's request and opens its screen; the screen rebuilds the map when it closes.
-void openPoint(const Screen& screen, const PointVisit& visit);
+// Sends the point's request and opens its screen, which calls `done` when it closes.
+void openPoint(const Screen& screen, int64_t pointID, PointType type, Callback done);
 std::string pointTypeLabel(PointType type);
 Node createKnivesMarker();
 Node createTroopMarker();

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "scene/active/whiteReligion/records.hpp"
+#include "scene/active/whiteReligion/rows.hpp"
 #include "scene/shared/boss/rules.hpp"
 
 namespace whiteReligion {

@@ -53,6 +53,12 @@ void WhiteReligionViewModel::reqEnterAwardList(Done done) {
   });
 }
 
+void WhiteReligionViewModel::reqAwardDot() {
+  const Done told = [this] { changed(Topic::awardState); };
+  if (!isArea()) return reqEnterAwardList(told);
+  if (isPlayer == 1) reqAwardState(told);
+}
+
 void WhiteReligionViewModel::reqAwardState(Done done) {
   ask(Code::awardState, {}, [this, done](const Value& reply) {
     for (const Value& row : reply["rankInfo"]) {

@@ -6,8 +6,10 @@
 
 namespace whiteReligion {
 
-// The main view's exchange shop and rank pages.
-void wireSidePanels(const Screen& screen);
+// The main view's exchange shop and rank pages; the pages ask for the award button's dot again as they
+// close.
+void showExchangeShop(const Screen& screen);
+void showRankPages(const Screen& screen);
 // The exchange of points alone, in the campaign's older box.
 boss::ShopOptions exchangeShopOptions(Node root, std::shared_ptr<WhiteReligionViewModel> model);
 // The servants' campaign bonuses and maluses.

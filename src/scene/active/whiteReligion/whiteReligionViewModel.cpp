@@ -18,11 +18,9 @@ constexpr int defaultRouteLength = 100;
 }  // namespace
 
 bool WhiteReligionViewModel::getIsOpen(int type) const {
-  const int64_t now = timelib::getCurTime();
-  for (const ActivityTime& time : ActivityTime::all(variantOf(type).bigType)) {
-    if (time.smallType == type && time.iStart <= now && now <= time.iEnd) return true;
-  }
-  return false;
+  return std::ranges::any_of(ActivityTime::all(variantOf(type).bigType), [type](const ActivityTime& time) {
+    return time.smallType == type && time.isOpen();
+  });
 }
 
 void WhiteReligionViewModel::setType(int activeType) {
@@ -38,17 +36,24 @@ void WhiteReligionViewModel::getIsCanJoin() {
 }
 
 void WhiteReligionViewModel::reqEnter(const SceneParams& params, Reply enter) {
+  enterAs(params.values["openType"].asInt(localType), [enter] { enter(); });
+}
+
+void WhiteReligionViewModel::reqEnterAgain() { enterAs(variant_->activeType, {}); }
+
+void WhiteReligionViewModel::enterAs(int activeType, Callback entered) {
   const auto& addresses = userModel::data().crossUrl;
   if (addresses.contains(areaType)) runtimeData::data().areaRankUrl = addresses.at(areaType);
-  setType(params.values["openType"].asInt(localType));
+  setType(activeType);
   const Value fields = isArea() ? Value{{"canJoin", isPlayer}} : Value::record();
-  ask(Code::enter, fields, [this, enter](const Value& reply) {
-    mappingEnter(reply);
-    enter(reply);
+  ask(Code::enter, fields, [this, entered](const Value& reply) {
+    mapEntered(reply);
+    changed(Topic::entry);
+    if (entered) entered();
   });
 }
 
-void WhiteReligionViewModel::mappingEnter(const Value& reply) {
+void WhiteReligionViewModel::mapEntered(const Value& reply) {
   routesData = reply["info"].rows<RouteRow>();
   myRoute = reply["myinfo"][1].asInt();
   // Held far from an int's ends, where the route's tiers are counted down from it.
@@ -101,6 +106,10 @@ int WhiteReligionViewModel::checkInRankByRankType(int activeType, int awardType,
   const bool isInRange =
       myRank.isNumber() && !config.perRankAward.empty() && myRank.place() <= config.perRankAward.back().max;
   return awardType == 1 && rankState(activeType, awardType) == 1 && isInRange ? 1 : 2;
+}
+
+void WhiteReligionViewModel::keepOwnRankOutside() {
+  if (isArea() && isPlayer == 1 && !myRankList.rank.isNumber()) myRankList.rank = Rank::outside();
 }
 
 bool WhiteReligionViewModel::getRed() const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "gamelib/navigation/viewModel.hpp"
 #include "model/rank.hpp"
@@ -34,11 +35,13 @@ struct ChestCount {
 };
 
 struct PackPoint {
+  static constexpr int bought = 3;
+
   int giftID = 0, payID = 0;
   Awards items;
   std::string name;
   int64_t maxNum = 0, curNum = 0;  // stock (0 or less: none); pieces left
-  int state = 0;                   // 3 bought
+  int state = 0;                   // `bought`, or not yet
 };
 
 struct PlotPoint {
@@ -55,15 +58,27 @@ struct Score {
   int64_t damage = 0, points = 0;
 };
 
+// What a change touches, for the parts of the screens that redraw alone.
+enum class Topic {
+  entry,       // the entry answered again: the routes' shares and the boss
+  route,       // the player joined a route
+  awardState,  // the claim state of the rank award, as the award button's dot tells it
+  holdings,    // what a point's purchase spent and gave: silver, gold, the chest's key
+};
+
 class WhiteReligionViewModel : public ViewModel, public multiTimeUI::AwardState {
  public:
   using Done = Callback;
 
   bool getIsOpen(int type) const override;
+  // The type comes with the opening's `openType`.
   void reqEnter(const SceneParams& params, Reply enter) override;
-  // The scene's instance is not the entry's: it sets the type again before mapping.
+  // The entry's answer, for the type already set.
+  void mapEntered(const Value& reply) override;
+  // The entry asked again once the route map closes, as the main view then redraws it.
+  void reqEnterAgain();
+  // The type that an opening without a request names; the entry sets it itself.
   void setType(int activeType);
-  void mappingEnter(const Value& reply);
 
   const Variant& variant() const { return *variant_; }
   bool isArea() const { return variant_->isArea; }
@@ -95,6 +110,8 @@ class WhiteReligionViewModel : public ViewModel, public multiTimeUI::AwardState 
 
   // The route: 0 asks for the own one, 1 to 8 joins that one for good.
   void reqMapType(int teamID, Done done);
+  // Joins route 1 to 8 for good and counts the player among its members.
+  void reqJoinRoute(int route, Done done);
   void reqCurRouteMap(int teamID, Done done);
   void reqReadyFight(int64_t pointID, Done done);
   void reqFightView(Done done);
@@ -103,11 +120,17 @@ class WhiteReligionViewModel : public ViewModel, public multiTimeUI::AwardState 
   void reqRestoreServant(int servantID, Done done);
   // A kill the client learnt of finishes the point without a request.
   void markPointFinished() { finishPoint(PointState::finished); }
+  // The route-clear reward, given once to the fight screen that shows it.
+  Awards takeFinishAward() { return std::exchange(finishAward, {}); }
+  void orderServants(bool ascending) { upDown = ascending; }
+  void markPackBought() { tRMBShopConfig.state = PackPoint::bought; }
+  // A participant across servers outside the places is shown, and kept, as "10000+".
+  void keepOwnRankOutside();
   // 1 continues, 2 gives the point up.
   void reqGo(PointState goType, Done done);
   void reqChest(int64_t pointID, Done done);
   void reqOpenChest(Fn<void(const Awards&)> done);
-  void reqBuyCheatKey(Done done);
+  void reqBuyCheatKey(Done done = {});
   void reqBaozdj(int64_t pointID, Done done);
   // `done(result, cell)`; `failed` runs once a failure has been answered.
   void reqWajue(int cellID, Fn<void(int, const CellRow&)> done, Callback failed);
@@ -123,6 +146,8 @@ class WhiteReligionViewModel : public ViewModel, public multiTimeUI::AwardState 
   void reqOnceAward(Done done);
   void reqEnterAwardList(Done done);
   void reqAwardState(Done done);
+  // The claim state for the award button's dot: a spectator across servers asks nothing.
+  void reqAwardDot();
 
   Config config;
   int isPlayer = 1;
@@ -147,7 +172,7 @@ class WhiteReligionViewModel : public ViewModel, public multiTimeUI::AwardState 
   Score hurtValue;
   ChestCount chest;
   Grid gridData;
-  std::vector<DigRecord> baoZdjNotice;
+  std::vector<DigRow> baoZdjNotice;
   std::vector<WeightedProp> awardMuch;
   std::vector<Offer> tMysteryShopConfig;
   PackPoint tRMBShopConfig;
@@ -163,6 +188,7 @@ class WhiteReligionViewModel : public ViewModel, public multiTimeUI::AwardState 
   RequestScope scope() const override;
 
  private:
+  void enterAs(int activeType, Callback entered);
   void ask(Code code, Value fields, Reply onReply, RequestOptions options = {});
   // Point events pass only in the day's hours; else the phase's text leads out of the campaign.
   bool passesGate() const;

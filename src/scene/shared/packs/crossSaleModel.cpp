@@ -5,7 +5,6 @@
 #include "gamelib/config/products.hpp"
 #include "gamelib/requests/activityConfig.hpp"
 #include "model/userModel.hpp"
-#include "tools/timelib.hpp"
 
 namespace packs {
 namespace {
@@ -23,29 +22,23 @@ CrossSaleModel::CrossSaleModel(int activeType, std::string enterCode, bool names
       namesRankType_(namesRankType) {}
 
 bool CrossSaleModel::getIsOpen(int) const {
-  const int64_t now = timelib::getCurTime();
-  return activeTimeConfig.aStart != 0 && activeTimeConfig.iStart <= now && now <= activeTimeConfig.iEnd;
+  return activeTimeConfig.aStart != 0 && activeTimeConfig.isOpen();
 }
 
 void CrossSaleModel::reqEnter(const SceneParams&, Reply enter) {
-  requestCross(enterCode_, {}, [this, enter](const Value& reply) {
+  refresh([enter] { enter(); });
+}
+
+// The products first, since the screen prices the packs from them.
+void CrossSaleModel::refresh(Callback mapped) {
+  requestCross(enterCode_, {}, [this, mapped](const Value& reply) {
     const gReq::ConfigQuery query{.verNo = reply["verNo"], .rankType = activeType, .areaID = areaID()};
-    runtimeData::setProductList([query, reply, enter] {
-      gReq::reqConfigGC(query, [reply, enter](const Value& config) { enter(Value::list({reply, config})); });
+    const auto map = keepingAlive([this, reply, mapped](const Value& config) {
+      mapAnswers(reply, config);
+      mapped();
     });
+    runtimeData::setProductList([query, map] { gReq::reqConfigGC(query, map); });
   });
-}
-
-void CrossSaleModel::refresh(Callback done) {
-  reqEnter({}, keepingAlive([this, done](const Value& enterData) {
-             mappingEnterData(enterData);
-             done();
-           }));
-}
-
-void CrossSaleModel::mappingEnterData(const Value& enterData) {
-  mappingEnter(enterData[1]);
-  mappingEnter2(enterData[2]);
 }
 
 std::vector<int64_t> CrossSaleModel::tJoinArea() const { return groupOf(activeType)["areaList"].integers(); }

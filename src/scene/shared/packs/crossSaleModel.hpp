@@ -5,15 +5,16 @@
 
 namespace packs {
 
-// A paid event that a group of servers shares. Its entry data are [entry answer, configuration].
+// A paid event that a group of servers shares. Its entry is the answer of its own service and its
+// configuration, which the model maps before the screen opens.
 class CrossSaleModel : public ViewModel {
  public:
   void reqEnter(const SceneParams&, Reply enter) override;
   bool getIsOpen(int which = 0) const override;
 
-  // Fetches and maps the entry data again.
-  void refresh(Callback done);
-  void mappingEnterData(const Value& enterData);
+  virtual void mapAnswers(const Value& reply, const Value& config) = 0;
+  // Fetches and maps the entry's answers: for the entry, and again when the screen asks.
+  void refresh(Callback mapped);
   std::vector<int64_t> tJoinArea() const;
 
   const int activeType;
@@ -23,8 +24,6 @@ class CrossSaleModel : public ViewModel {
   CrossSaleModel(int activeType, std::string enterCode, bool namesRankType = false);
   RequestScope scope() const override;
 
-  virtual void mappingEnter(const Value& reply) = 0;
-  virtual void mappingEnter2(const Value& config) = 0;
   // To the event's own service; the scope names the player and the group.
   void requestCross(const std::string& code, const Value& fields, Reply onReply);
 

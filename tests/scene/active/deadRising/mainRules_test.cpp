@@ -12,7 +12,7 @@ std::string green(const char* caption, const char* value) {
 TEST(DeadRisingMain, MissingTimesTakeTheDefaults) {
   ActivityTime bare;
   bare.aEnd = 500;
-  const MainTimes defaults = MainTimes::from(bare, 400);
+  const ActivityTime defaults = mainClock(bare, 400);
   EXPECT_EQ(defaults.computeTime, 300);
   EXPECT_EQ(defaults.pStart, 10);
   EXPECT_EQ(defaults.pEnd, 22);
@@ -20,27 +20,41 @@ TEST(DeadRisingMain, MissingTimesTakeTheDefaults) {
 
   ActivityTime given = ActivityTime::from(Value::fromJson(
       R"({"smallType": 428, "computeTime": 60, "pStart": 0, "pEnd": 20, "aStart": 1, "aEnd": 2, "iEnd": 3})"));
-  const MainTimes read = MainTimes::from(given, 2);
+  const ActivityTime read = mainClock(given, 2);
   EXPECT_EQ(read.computeTime, 60);
   EXPECT_EQ(read.pStart, 0) << "hour 0 is a value, not a missing one";
   EXPECT_EQ(read.pEnd, 20);
 }
 
 TEST(DeadRisingMain, TheCountdownLineFollowsThePhases) {
-  const MainTimes times{.iStart = 0, .iEnd = 9000, .aStart = 1000, .aEnd = 6000, .earlyEnd = 5000};
+  const ActivityTime clock = mainClock({.iStart = 500, .aStart = 1000, .aEnd = 6000, .iEnd = 9000}, 5000);
   const struct {
     int64_t now;
     std::optional<std::string> line;
   } cases[] = {
+      {499, green("活动倒计时：", "00:08:21")},
+      {500, green("活动倒计时：", "00:08:20")},
       {999, green("活动倒计时：", "00:00:01")},
       {1000, green("活动倒计时：", "01:06:40")},
+      {4999, green("活动倒计时：", "00:00:01")},
       {5000, green("活动倒计时：", "结算中")},
       {5299, green("活动倒计时：", "结算中")},
       {5300, green("领奖倒计时：", "01:01:40")},
+      {8999, green("领奖倒计时：", "00:00:01")},
       {9000, std::nullopt},
       {9001, "活动倒计时：<text color = 'DF320A' isFull = 1>活动已结束</text>"},
   };
-  for (const auto& [now, line] : cases) EXPECT_EQ(countdownLine(times, now), line) << now;
+  for (const auto& [now, line] : cases) EXPECT_EQ(countdownLine(clock, now), line) << now;
+
+  // A settlement that outlasts the claiming: past `iEnd` the siege is over all the same.
+  const ActivityTime late =
+      mainClock(ActivityTime::from(
+                    Value::fromJson(R"({"aStart": 1000, "aEnd": 6000, "computeTime": 5000, "iEnd": 9000})")),
+                6000);
+  EXPECT_EQ(countdownLine(late, 9000), green("活动倒计时：", "结算中"));
+  EXPECT_FALSE(isPastClaiming(late, 9000));
+  EXPECT_EQ(countdownLine(late, 9001), "活动倒计时：<text color = 'DF320A' isFull = 1>活动已结束</text>");
+  EXPECT_TRUE(isPastClaiming(late, 9001));
 }
 
 TEST(DeadRisingMain, TheWayInDependsOnTheHoursAndTheVoucher) {
@@ -68,14 +82,14 @@ TEST(DeadRisingMain, TheWayInDependsOnTheHoursAndTheVoucher) {
 }
 
 TEST(DeadRisingMain, TheRankDotWaitsForTheSettlement) {
-  const MainTimes times{.earlyEnd = 1000};
+  const ActivityTime clock = mainClock({.aEnd = 6000, .iEnd = 9000}, 1000);
   const auto campOnly = [](int rankType) { return rankType == 2; };
   const auto none = [](int) { return false; };
-  EXPECT_FALSE(showsRankDot(times, 1299, true, false, campOnly));
-  EXPECT_TRUE(showsRankDot(times, 1300, true, false, campOnly));
-  EXPECT_FALSE(showsRankDot(times, 1300, false, false, campOnly)) << "alliance camps need the voucher";
-  EXPECT_TRUE(showsRankDot(times, 1300, false, true, campOnly)) << "a server's award is every member's";
-  EXPECT_FALSE(showsRankDot(times, 1300, true, true, none));
+  EXPECT_FALSE(showsRankDot(clock, 1299, true, false, campOnly));
+  EXPECT_TRUE(showsRankDot(clock, 1300, true, false, campOnly));
+  EXPECT_FALSE(showsRankDot(clock, 1300, false, false, campOnly)) << "alliance camps need the voucher";
+  EXPECT_TRUE(showsRankDot(clock, 1300, false, true, campOnly)) << "a server's award is every member's";
+  EXPECT_FALSE(showsRankDot(clock, 1300, true, true, none));
 }
 
 TEST(DeadRisingMain, FourServersShowWholeAndAFifthCutsTheLine) {

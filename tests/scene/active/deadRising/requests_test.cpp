@@ -18,15 +18,14 @@ class DeadRisingRequests : public GameTest {
   void answer(const std::string& code, const std::string& json) { walk("reply " + code + " " + json); }
   void settle() { walk("wait 50"); }
 
-  // Runs the entry chain for the type and maps its triple, as the scene does.
+  // Runs the entry chain for the type, which maps its answers before it opens the scene.
   void enter(int type) {
     SceneParams params;
     params.values.set("openType", type);
-    Value triple;
-    model->reqEnter(params, [&](const Value& entered) { triple = entered; });
+    bool isEntered = false;
+    model->reqEnter(params, [&](const Value&) { isEntered = true; });
     settle();
-    ASSERT_EQ(triple.size(), 3);
-    model->mappingEnterData(triple);
+    ASSERT_TRUE(isEntered);
   }
 
   std::shared_ptr<DeadRisingViewModel> model = std::make_shared<DeadRisingViewModel>();
@@ -77,6 +76,8 @@ TEST_F(DeadRisingRequests, TheDefendMapFightsAndDispatchesAgainstTheStandIn) {
   settle();
   EXPECT_FALSE(changedWelfare);
   EXPECT_GT(model->fight.damage, 0);
+  EXPECT_DOUBLE_EQ(model->defendMap.zombies.front().hp, model->fight.hpLeft)
+      << "the map's row shows what is left";
   EXPECT_EQ(model->isCanFight(servantID), boss::ServantState::restorable);
   const int64_t tokens = userModel::propNumber(71);
   model->reqRestoreServant(servantID, counted);
@@ -131,6 +132,45 @@ TEST_F(DeadRisingRequests, AnUnchangedSyncChangesNothingAndAPartialGateReportAsk
   EXPECT_EQ(model->defendMap.zombies.size(), 2u);
   EXPECT_EQ(model->myInfo.personal.text(), "暂无排名");
   EXPECT_EQ(model->myInfo.camp, Rank(3));
+}
+
+TEST_F(DeadRisingRequests, TheStripHearsOfAReloadedListAndOfAMoveOfTheOwnGateAlone) {
+  enter(allianceCamps);
+  const Node strip = newGroup();
+  int heard = 0;
+  model->onChange(strip, Topic::ranks, [&] { ++heard; });
+  model->defendMap = {.md5 = "abc", .gateHP = 900};
+  model->attackView = {.map = {.md5 = "abc", .gateHP = 900}, .camp = {9100, 1}};
+  const struct {
+    Side side;
+    const char* md5;
+    int gate;
+    int heard;
+  } cases[] = {
+      {Side::defend, "abc", 800, 0},  // unchanged: nothing is read
+      {Side::defend, "new", 900, 0},
+      {Side::defend, "newer", 800, 1},
+      {Side::attack, "new", 700, 0},
+  };
+  for (const auto& [side, md5, gate, expected] : cases) {
+    heard = 0;
+    answer("330007_GC",
+           concat(R"({"md5": ")", md5, R"(", "blood": [)", gate, R"(], "npcInfo": [], "buffInfo": []})"));
+    model->reqRefreshZombie(side, [](std::optional<Diff>) {});
+    settle();
+    EXPECT_EQ(heard, expected) << md5 << " " << gate;
+  }
+  heard = 0;
+  model->reqRankList(2, {});
+  settle();
+  EXPECT_EQ(heard, 1);
+
+  int news = 0;
+  model->onChange(strip, Topic::defenceNews, [&] { ++news; });
+  model->isShowDefendViewRed = 3;
+  model->readDefenceNews();
+  EXPECT_EQ(news, 1);
+  EXPECT_EQ(model->isShowDefendViewRed, 0);
 }
 
 TEST_F(DeadRisingRequests, AnEnemyMapsSyncLeavesTheOwnCountsThatLeavingStores) {
@@ -272,7 +312,7 @@ TEST_F(DeadRisingRequests, AnAwardNeedsANumericRankWithinTheLastTier) {
 
 TEST_F(DeadRisingRequests, AnEarlyEndIsOverAtOnceWithAShortSettlement) {
   enter(allianceCamps);
-  model->mappingEnter2(Value::fromJson(R"({"info": [1, 1, "风雨楼", 9001, 500], "myRank": [3, 2]})"));
+  model->mapEntry(Value::fromJson(R"({"info": [1, 1, "风雨楼", 9001, 500], "myRank": [3, 2]})"));
   model->activeTimeConfig.computeTime = 300;
   EXPECT_EQ(model->iActiveEarlyEndTime, timelib::getCurTime() - 310);
   EXPECT_EQ(model->getTimeStatus().status, boss::Window::over);
@@ -286,7 +326,7 @@ TEST_F(DeadRisingRequests, ARecordWithoutHoursOrSettlementOpensFromTenToTwentyTw
       Value::fromJson(concat(R"({"9": {"activeDetail": [{"smallType": 428, "iStart": )", midnight - 72 * hour,
                              R"(, "aStart": )", midnight - 48 * hour, R"(, "aEnd": )", midnight + 48 * hour,
                              R"(, "iEnd": )", midnight + 72 * hour, "}]}}")));
-  model->mappingEnter2(Value::fromJson(R"({"info": [1, 0, "风雨楼", 9001, 500], "myRank": [3, 2]})"));
+  model->mapEntry(Value::fromJson(R"({"info": [1, 0, "风雨楼", 9001, 500], "myRank": [3, 2]})"));
   EXPECT_EQ(model->activeTimeConfig.computeTime, 300);
   const struct {
     int64_t at;
@@ -300,6 +340,24 @@ TEST_F(DeadRisingRequests, ARecordWithoutHoursOrSettlementOpensFromTenToTwentyTw
   }
 }
 
+TEST_F(DeadRisingRequests, ATypeIsOpenFromItsPreviewThroughTheLastSecondOfClaimingInAnyOfItsRuns) {
+  serverData::setTable("activeTime", Value::fromJson(R"({"9": {"activeDetail": [
+      {"smallType": 428, "iStart": 1000, "aStart": 2000, "aEnd": 3000, "iEnd": 4000},
+      {"smallType": 428, "iStart": 8000, "aStart": 8500, "aEnd": 9000, "iEnd": 9500},
+      {"smallType": 429, "iStart": 5000, "aStart": 5500, "aEnd": 6000, "iEnd": 7000}]}})"));
+  const struct {
+    int64_t at;
+    bool alliances, servers;
+  } cases[] = {{999, false, false}, {1000, true, false}, {4000, true, false},  {4001, false, false},
+               {5000, false, true}, {7000, false, true}, {7001, false, false}, {8000, true, false},
+               {9500, true, false}, {9501, false, false}};
+  for (const auto& [at, alliances, servers] : cases) {
+    timelib::setCurTime(at);
+    EXPECT_EQ(model->getIsOpen(allianceCamps), alliances) << at;
+    EXPECT_EQ(model->getIsOpen(serverCamps), servers) << at;
+  }
+}
+
 TEST_F(DeadRisingRequests, TheStoredCountsStayWithinARunAndResetForANewOne) {
   enter(allianceCamps);
   model->defendMap.counts.kinds = {1, 2, 3, 4, 5};
@@ -307,7 +365,7 @@ TEST_F(DeadRisingRequests, TheStoredCountsStayWithinARunAndResetForANewOne) {
   enter(allianceCamps);
   EXPECT_EQ(model->memory().tZombieNum, (std::array<int64_t, 5>{1, 2, 3, 4, 5}));
   model->activeTimeConfig.iStart += 86400;
-  model->mappingEnter3(Value::record());
+  model->mapConfig(Value::record());
   EXPECT_EQ(model->memory().tZombieNum, (std::array<int64_t, 5>{}));
 }
 

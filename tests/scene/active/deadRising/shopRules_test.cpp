@@ -53,6 +53,7 @@ TEST(DeadRisingAwards, AnEarlyEndCountsUntilTheRealEnd) {
   time.aStart = 100, time.aEnd = 1000, time.iEnd = 2000;
   EXPECT_EQ(stripTime(time, 600, 700).aEnd, 600) << "knocked out: settles from its early end";
   EXPECT_EQ(stripTime(time, 600, 700).iEnd, 2000);
+  EXPECT_EQ(stripTime(time, 600, 999).aEnd, 600) << "play's last second";
   EXPECT_EQ(stripTime(time, 600, 1000).aEnd, 1000) << "from the real end on, the real dates";
 }
 

@@ -22,8 +22,8 @@ TEST(LaunchRules, NewestSaleCountsOnlyWindowsOpenOnBothSides) {
   EXPECT_EQ(isNewOpen({skin(1, 900, 1100), skin(2, 950, 2000), skin(3, 1000, 2000), skin(4, 500, 1000)}, now),
             950);
   EXPECT_EQ(isNewOpen({skin(1, 1000, 2000), skin(2, 1200, 2000)}, now), 0);
-  EXPECT_TRUE((Launch{.iStart = now, .iEnd = now}).isOpen(now));
-  EXPECT_FALSE((Launch{.iStart = 0, .iEnd = now - 1}).isOpen(now));
+  EXPECT_TRUE((Launch{.time = {.iStart = now, .iEnd = now}}).time.isOpenAt(now));
+  EXPECT_FALSE((Launch{.time = {.iStart = 0, .iEnd = now - 1}}).time.isOpenAt(now));
 }
 
 TEST(LaunchRules, RunningByDatesThenAnnouncedThenEnded) {
@@ -76,8 +76,8 @@ TEST_F(LaunchBooks, TheFirstBookOfTheHighestStarNamesTheEffect) {
 
 TEST_F(LaunchBooks, AWifeSkinAnswerOverridesTheServantOneForTheSameSkin) {
   const auto model = std::make_shared<LaunchSkinViewModel>();
-  model->mappingEnter(Value::fromJson(R"({"info": [[3, 20007, "裴长风", 1], [7, 20012, "慕容望舒", 7]]})"),
-                      Value::fromJson(R"({"info": [[7, 20019, "苏婉清", 2, 3680, 5120]]})"));
+  model->mapAnswers({}, Value::fromJson(R"({"info": [[3, 20007, "裴长风", 1], [7, 20012, "慕容望舒", 7]]})"),
+                    Value::fromJson(R"({"info": [[7, 20019, "苏婉清", 2, 3680, 5120]]})"));
   ASSERT_TRUE(model->holderOf(7));
   EXPECT_EQ(model->holderOf(7)->userID, 20019);
   EXPECT_EQ(model->holderOf(7)->shown.area, 2);
@@ -86,20 +86,24 @@ TEST_F(LaunchBooks, AWifeSkinAnswerOverridesTheServantOneForTheSameSkin) {
   EXPECT_FALSE(model->holderOf(63));
 }
 
-// Against the stand-in: servants' holders are asked first, wives' once that is answered, and the screen gets
-// both in that order.
+// Against the stand-in: servants' holders are asked first, wives' once that is answered, and the model maps
+// both before the screen opens.
 TEST_F(LaunchBooks, TheEntryAsksServantSkinsThenWifeSkins) {
   walk("login");
   server::script().received.clear();
-  Value entered;
-  std::make_shared<LaunchSkinViewModel>()->reqEnter({}, [&entered](const Value& pair) { entered = pair; });
+  const auto model = std::make_shared<LaunchSkinViewModel>();
+  bool isEntered = false;
+  model->reqEnter({}, [&isEntered](const Value&) { isEntered = true; });
   walk("wait 50");
   std::vector<int64_t> rankTypes;
   for (const Value& request : server::script().received)
     if (request["cmd"] == "200400") rankTypes.push_back(request["rankType"].integer());
   EXPECT_EQ(rankTypes, (std::vector<int64_t>{5, 6}));
-  EXPECT_EQ(entered[1]["info"][1][1], 3);
-  EXPECT_EQ(entered[2]["info"][1][1], 7);
+  EXPECT_TRUE(isEntered);
+  ASSERT_TRUE(model->holderOf(3));
+  EXPECT_EQ(model->holderOf(3)->shown.name, "裴长风");
+  ASSERT_TRUE(model->holderOf(7));
+  EXPECT_EQ(model->holderOf(7)->userID, 20019);
 }
 
 }  // namespace

@@ -47,6 +47,26 @@ TEST_F(GoalRules, AnEventIsOpenFromItsRunToTheEndOfItsClaimsAndTheReturningPlaye
   EXPECT_FALSE(model.getIsNoticeGoto(3).isAllowed);
 }
 
+// Open from the first second of play to the last of claiming; the preview opens it only for the returning
+// players' list.
+TEST_F(GoalRules, AnEventOpensAtItsStartAndClosesAfterItsLastClaimSecond) {
+  struct Case {
+    int64_t iStart, aStart, aEnd, computeTime, iEnd;
+    bool isOpen, hadOpened;
+  };
+  const Case cases[] = {{-9, 0, 5, 0, 9, true, true},      {-9, 1, 5, 0, 9, false, true},
+                        {1, 2, 5, 0, 9, false, false},     {-9, -8, -5, 0, 0, true, true},
+                        {-9, -8, -5, 0, -1, false, false}, {-9, -8, 0, 3, 9, true, true},
+                        {-9, -8, -2, 3, 9, true, true}};
+  for (const Case& c : cases) {
+    const Value run{{"smallType", 1},       {"iStart", now + c.iStart},     {"aStart", now + c.aStart},
+                    {"aEnd", now + c.aEnd}, {"computeTime", c.computeTime}, {"iEnd", now + c.iEnd}};
+    serverData::setTable("activeTime", Value::record().set(bigType, {{"activeDetail", Value::list({run})}}));
+    EXPECT_EQ(model.getIsOpen(), c.isOpen) << run.toJson();
+    EXPECT_EQ(model.getHadOpenLimitTimeActive().size(), c.hadOpened ? 1u : 0u) << run.toJson();
+  }
+}
+
 TEST_F(GoalRules, OnlyTheFirstUnclaimedTierDecidesTheDot) {
   struct Case {
     int type;
@@ -69,7 +89,7 @@ TEST_F(GoalRules, OnlyTheFirstUnclaimedTierDecidesTheDot) {
 }
 
 TEST_F(GoalRules, ClaimableEventsComeFirstAndKeepTheirPlace) {
-  model.mappingEnter(Value::fromJson(R"({"info": [[1, 50, []], [7, 200, []]]})"));
+  model.mapEntered(Value::fromJson(R"({"info": [[1, 50, []], [7, 200, []]]})"));
   const auto order = model.openAcctiveupData();
   ASSERT_EQ(order.size(), 2u);
   EXPECT_EQ(order[0].smallType, 7);

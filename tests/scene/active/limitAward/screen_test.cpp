@@ -24,6 +24,22 @@ TEST(GoalScreen, TheRowCountsDownToEachPhaseEndAndThenNothing) {
   }
 }
 
+// The settlement is already claiming time, and the preview still counts down to play.
+TEST(GoalScreen, TheSettlementCountsDownTheClaimsAndThePreviewThePlay) {
+  const ActivityTime run{.iStart = 50, .aStart = 100, .aEnd = 200, .computeTime = 30, .iEnd = 260};
+  const std::pair<int64_t, std::pair<std::string, int64_t>> cases[] = {{49, {"活动开始倒计时：", 51}},
+                                                                       {50, {"活动开始倒计时：", 50}},
+                                                                       {200, {"领奖倒计时：", 60}},
+                                                                       {229, {"领奖倒计时：", 31}},
+                                                                       {230, {"领奖倒计时：", 30}}};
+  for (const auto& [now, shown] : cases) {
+    const auto countdown = countdownOf(run, now);
+    ASSERT_TRUE(countdown) << now;
+    EXPECT_EQ(std::pair(countdown->label, countdown->seconds), shown) << now;
+  }
+  EXPECT_FALSE(countdownOf(run, 260));
+}
+
 TEST(GoalScreen, TheOneKeyClaimOpensByOfficeOrByVipWhenAVipLevelIsSet) {
   struct Case {
     bool isOn;

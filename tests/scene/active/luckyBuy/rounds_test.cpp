@@ -1,3 +1,4 @@
+#include "data/serverData.hpp"
 #include "data/storageData.hpp"
 #include "scene/active/luckyBuy/luckyBuyViewModel.hpp"
 #include "support/gameTest.hpp"
@@ -40,6 +41,36 @@ TEST_F(LuckyRounds, TheDotKeepsComingDrawsAndWaitingPrizes) {
   EXPECT_EQ(draws.size(), 2);
   EXPECT_EQ(draws[2], Value::list({20 + wait, 1}));
   EXPECT_EQ(draws[4], Value::list({later + wait, 0}));
+}
+
+TEST_F(LuckyRounds, TheStartIsMarkedFromItsFirstSecond) {
+  walk("login");
+  LuckyBuyViewModel model;
+  const int64_t start = model.activeTimeConfig.aStart;
+  for (const auto& [offset, hasStarted] : {std::pair{-1, 0}, std::pair{0, 1}}) {
+    timelib::setCurTime(start + offset);
+    model.saveRedData();
+    EXPECT_EQ(storageData::tUserPerData()["luckyBuyRed"][1], Value::list({start, hasStarted})) << offset;
+  }
+}
+
+// The entry still holds in the last second, but the screen already shows the end.
+TEST_F(LuckyRounds, TheScreenEndsInTheLastSecond) {
+  walk("login");
+  for (const auto& [left, isOver] : {std::pair{0, true}, std::pair{1, false}}) {
+    const int64_t now = timelib::getCurTime();
+    const Value run{{"smallType", 418},
+                    {"iStart", now - 100},
+                    {"aStart", now - 100},
+                    {"aEnd", now - 50},
+                    {"iEnd", now + left}};
+    serverData::setTable("activeTime", Value::record().set(9, {{"activeDetail", Value::list({run})}}));
+    EXPECT_TRUE(LuckyBuyViewModel().getIsOpen()) << left;
+    walk(isOver ? "open active.luckyBuyView\nexpect text \"活动已结束\""
+                : "open active.luckyBuyView\nexpect no text \"活动已结束\"\nwait 2100\nexpect text "
+                  "\"活动已结束\"");
+    walk("open home.homeView");
+  }
 }
 
 }  // namespace

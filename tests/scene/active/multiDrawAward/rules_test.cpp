@@ -70,16 +70,27 @@ TEST_F(DrawRules, TheEntryAnswerFindsTheConfigOnlyOnceTheIdIsSet) {
   const Value answer = Value::fromJson(
       R"({"reward": [[[2, 1, 0, 1], [2, 2, 0, 1]], [[2, 3, 0, 1]]], "notice": [["张三", [2, 1, 0, 2]]],
           "info": [2, 2, [0, 1]]})");
-  model.mappingEnter(answer);
+  model.mapEntered(answer);
   EXPECT_EQ(model.drawConfig.activeID, 0);
   model.activeID = ActivityTime::all(bigType).front().smallType;
-  model.mappingEnter(answer);
+  model.mapEntered(answer);
   EXPECT_EQ(model.drawConfig.activeID, model.activeID);
   ASSERT_EQ(model.tAward.size(), 2u);
   EXPECT_EQ(model.tAward[0].size(), 2u);
   EXPECT_EQ(model.tTxtNotice.front().name, "张三");
   EXPECT_EQ(model.awardInfo.layer, 2);
   EXPECT_EQ(model.awardInfo.flags, (std::vector<int>{0, 1}));
+}
+
+// Play's last second still draws; the next one tells the end and sends nothing.
+TEST_F(DrawRules, TheLastSecondOfPlayStillDraws) {
+  walk("login\nawait text \"珍宝阁\"\ntap \"珍宝阁\"\nwait 1500\ntap \"珍宝阁\"\nwait 500");
+  walk("expect scene active.multiDrawAwardView");
+  const ActivityTime run = ActivityTime::all(bigType).front();
+  timelib::setCurTime(run.aEnd + 1);
+  walk("tap _btnDraw\nexpect text \"活动时间已结束\"\nexpect not sent 092601\nwait 2500");
+  timelib::setCurTime(run.aEnd);
+  walk("tap _btnDraw\nexpect sent 092601");
 }
 
 }  // namespace

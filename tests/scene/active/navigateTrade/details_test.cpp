@@ -58,7 +58,7 @@ TEST_F(TradeDetails, APersonalTierIsClaimedOnceItsFundsAreReached) {
   bool isDotRaised = false;
   model->firstMvp = Value::fromJson(R"([7, 0, "顾长风"])");
   open();
-  model->hooks.refreshRedImg1 = [&] { isDotRaised = true; };
+  model->onChange(stage(), Topic::awards, [&] { isDotRaised = true; });
   walk(R"w(wait 400
           expect text "活动主题：大航海"
           expect text "活动时间：10:00-22:00"

@@ -21,6 +21,21 @@ TEST_F(TradeHours, TheClosedNoticeTellsTheHoursOrTheEnd) {
   walk("expect text \"(本次活动已全部结束)\"\nexpect no text \"今日活动暂未开放\"");
 }
 
+TEST_F(TradeHours, TheNoticeTellsTheEndOnceTheLastSecondOfPlayHasPassed) {
+  const int64_t now = timelib::getCurTime();
+  const struct {
+    int64_t aStart, aEnd;
+    const char* tip;
+  } cases[] = {{now + 10, now + 99, "今日活动暂未开放"},  // before play, whatever the hour
+               {now - 99, now, "今日活动暂未开放"},       // its last second still plays
+               {now - 99, now - 1, "(本次活动已全部结束)"}};
+  for (const auto& [aStart, aEnd, tip] : cases) {
+    stage().removeChildren();
+    stage().add(createNoActiveNotice({.aStart = aStart, .aEnd = aEnd, .pStart = 10, .pEnd = 22}));
+    walk(concat("expect text \"", tip, "\""));
+  }
+}
+
 TEST_F(TradeHours, TradingOpensOnTheStartHourAndClosesOnTheEndHour) {
   const int64_t midnight = timelib::getZeroTime(), hour = timelib::hour;
   model->activeTimeConfig = {.aStart = midnight - 48 * hour,
@@ -53,6 +68,10 @@ TEST_F(TradeHours, TheRefreshRowCountsToEachRefreshAndThenToNone) {
       createRefreshCountdown(model, {.parent = stage(), .onComplete = [&] { ++refreshes; }});
   row.row.at(375, 200);
   walk("expect text \"1235/1235\"\nexpect text \"商品刷新:00:00:03\"\nshot hours-countdown.png");
+  // Rewritten after deals, the coin and the funds stay where they began.
+  const double coinX = row.row["_imgGold"].x();
+  for (int deal = 0; deal < 3; ++deal) row.refreshMoney(*model);
+  EXPECT_EQ(row.row["_imgGold"].x(), coinX);
   timelib::setCurTime(midnight + 10 * hour);
   walk("wait 1100");
   EXPECT_EQ(refreshes, 1);

@@ -32,11 +32,11 @@ class TradeModel : public GameTest {
 TEST_F(TradeModel, AFlagOfZeroMakesAVoucherHolderASpectator) {
   model->propID = 2779;
   for (const auto& [flag, isPlayer] : {std::pair{1, 1}, {0, 2}, {2, 2}}) {
-    model->mappingEnter2(entry(flag));
+    model->mapSea(entry(flag));
     EXPECT_EQ(userModel::data().isPlayer, isPlayer) << flag;
   }
   userModel::data().props[2779].number = 0;
-  model->mappingEnter2(entry(1));
+  model->mapSea(entry(1));
   EXPECT_EQ(userModel::data().isPlayer, 2) << "without the voucher";
 }
 
@@ -47,7 +47,7 @@ TEST_F(TradeModel, ARecordWithoutDailyHoursTradesFromTenToTwentyTwo) {
       Value::fromJson(concat(R"({"9": {"activeDetail": [{"smallType": 419, "iStart": )", midnight - 72 * hour,
                              R"(, "aStart": )", midnight - 48 * hour, R"(, "aEnd": )", midnight + 48 * hour,
                              R"(, "iEnd": )", midnight + 72 * hour, "}]}}")));
-  model->mappingEnter(Value::fromJson(R"({"info": [[0], [0]]})"));
+  model->mapAwardStates(Value::fromJson(R"({"info": [[0], [0]]})"));
   EXPECT_EQ(model->activeTimeConfig.pStart, 10);
   EXPECT_EQ(model->activeTimeConfig.pEnd, 22);
   timelib::setCurTime(midnight - 14 * hour);
@@ -56,8 +56,50 @@ TEST_F(TradeModel, ARecordWithoutDailyHoursTradesFromTenToTwentyTwo) {
   EXPECT_EQ(model->isTimeActive(), std::nullopt);
 }
 
+TEST_F(TradeModel, TheEntryIsOpenFromThePreviewThroughTheLastSecondOfClaiming) {
+  serverData::setTable("activeTime", Value::fromJson(R"({"9": {"activeDetail": [
+      {"smallType": 419, "iStart": 1000, "aStart": 2000, "aEnd": 5000, "iEnd": 9000}]}})"));
+  for (const auto& [at, isOpen] : {std::pair{999, false}, {1000, true}, {9000, true}, {9001, false}}) {
+    timelib::setCurTime(at);
+    EXPECT_EQ(model->getIsOpen(), isOpen) << at;
+  }
+  serverData::setTable("activeTime", Value::fromJson(R"({"9": {"activeDetail": [
+      {"smallType": 419, "iStart": 1000, "aEnd": 5000, "iEnd": 9000}]}})"));
+  EXPECT_FALSE(model->getIsOpen()) << "a record without the start of play";
+}
+
+TEST_F(TradeModel, TheAllianceAwardWaitsForTheLastSecondOfTheSettlement) {
+  model->activeTimeConfig = {.iStart = 1000, .aStart = 2000, .aEnd = 5000, .computeTime = 300, .iEnd = 9000};
+  for (const auto& [at, isSettled] :
+       {std::pair{1500, false}, {5000, false}, {5299, false}, {5300, true}, {9001, true}}) {
+    timelib::setCurTime(at);
+    EXPECT_EQ(model->hasSettled(), isSettled) << at;
+  }
+}
+
+TEST_F(TradeModel, TheEndOfTheSettlementIsToldOnceAndOnlyWhileItIsAhead) {
+  const int64_t now = timelib::getCurTime();
+  model->activeTimeConfig = {
+      .iStart = now - 100, .aStart = now - 50, .aEnd = now + 10, .computeTime = 5, .iEnd = now + 30};
+  int told = 0;
+  model->onSettled(stage(), [&] { ++told; });
+  const auto at = [&](int64_t second) {
+    timelib::setCurTime(now + second);
+    walk("wait 1100");
+    return told;
+  };
+  EXPECT_EQ(at(10), 0) << "the settlement begins";
+  EXPECT_EQ(at(13), 0);
+  EXPECT_EQ(at(15), 1) << "its end";
+  EXPECT_EQ(at(31), 1) << "not again when claiming ends";
+  int late = 0;
+  model->onSettled(stage(), [&] { ++late; });
+  walk("wait 1100");
+  EXPECT_EQ(late, 0) << "already past";
+}
+
 TEST_F(TradeModel, TheStoreKeepsOnlyWhatIsHeldInItsOrder) {
-  model->mappingEnter2(entry(1));
+  model->mapSea(entry(1));
   ASSERT_EQ(model->tMyStore.size(), 2u);
   EXPECT_EQ(model->tMyStore[0].goodsID, 3);
   EXPECT_EQ(model->tMyStore[1].goodsID, 2);
@@ -77,17 +119,17 @@ TEST_F(TradeModel, TheNextTierToClaimIsTheFirstUnclaimed) {
 TEST_F(TradeModel, APersonalTierWaitsOnlyForAParticipantWhoReachedIt) {
   model->propID = 2779;
   model->multiPerRankAward = tiers({100, 200, 300});
-  model->mappingEnter2(entry(1, 350));
+  model->mapSea(entry(1, 350));
   EXPECT_TRUE(model->isGetPerAward()) << "three reached, two claimed";
-  model->mappingEnter2(entry(1, 250));
+  model->mapSea(entry(1, 250));
   EXPECT_FALSE(model->isGetPerAward()) << "two reached, two claimed";
-  model->mappingEnter2(entry(0, 100000));
+  model->mapSea(entry(0, 100000));
   EXPECT_FALSE(model->isGetPerAward()) << "a spectator";
 }
 
 TEST_F(TradeModel, TheAllianceAwardIsClaimableWithinTheLastPair) {
   model->propID = 2779;
-  model->mappingEnter2(entry(1));
+  model->mapSea(entry(1));
   model->multiAllianceRankAward = tiers({1, 4});
   model->isAward = {0};
   EXPECT_EQ(model->checkInRankByRankType(), 1) << "place 4 of 4";
@@ -102,19 +144,19 @@ TEST_F(TradeModel, TheAllianceAwardIsClaimableWithinTheLastPair) {
 TEST_F(TradeModel, TheDaysRefreshesAreKeptForOneRun) {
   const Value configuration = Value::fromJson(R"({"info": [0, 30, 0, 100, 1000, 0, 0, 180]})");
   model->activeTimeConfig = {.iStart = 500, .aEnd = timelib::getCurTime() + 86400, .pStart = 10, .pEnd = 22};
-  model->mappingEnter3(configuration);
+  model->mapConfiguration(configuration);
   ASSERT_EQ(model->tRefreshTime.size(), 4u);
   model->isPopRefreshDue();
   const bool isFirstShown = model->tRefreshTime[0].isShown;
 
   const auto again = std::make_shared<NavigateTradeViewModel>();
   again->activeTimeConfig = model->activeTimeConfig;
-  again->mappingEnter3(Value::fromJson(R"({"info": [0, 30, 0, 100, 1000, 0, 0, 60]})"));
+  again->mapConfiguration(Value::fromJson(R"({"info": [0, 30, 0, 100, 1000, 0, 0, 60]})"));
   EXPECT_EQ(again->tRefreshTime.size(), 4u) << "the stored list, not a new period";
   EXPECT_EQ(again->tRefreshTime[0].isShown, isFirstShown);
 
   again->activeTimeConfig.iStart = 900;
-  again->mappingEnter3(Value::fromJson(R"({"info": [0, 30, 0, 100, 1000, 0, 0, 0]})"));
+  again->mapConfiguration(Value::fromJson(R"({"info": [0, 30, 0, 100, 1000, 0, 0, 0]})"));
   ASSERT_EQ(again->tRefreshTime.size(), 1u) << "a new run; a period of 0 keeps the first";
   EXPECT_EQ(again->tRefreshTime[0].minute, 600);
 }
@@ -145,7 +187,7 @@ TEST_F(TradeModel, TradingIsOpenFromTheStartHourUntilTheEndHourWithinThePlayingP
 
 TEST_F(TradeModel, TheRulesNameTheHoursAndThePeriod) {
   model->activeTimeConfig = {.pStart = 10, .pEnd = 22};
-  model->mappingEnter3(Value::fromJson(R"({"info": [0, 30, 0, 100, 1000, 0, 0, 90]})"));
+  model->mapConfiguration(Value::fromJson(R"({"info": [0, 30, 0, 100, 1000, 0, 0, 90]})"));
   ASSERT_EQ(model->tCurRule.size(), 8u);
   EXPECT_EQ(model->tCurRule[3].text,
             "地图内，所有城市的商品刷新时间为1.5小时（地图内的商品资源不与其他联盟共享）");

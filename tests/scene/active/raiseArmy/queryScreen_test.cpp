@@ -12,19 +12,17 @@ class RaiseArmyQueryScreen : public GameTest {
   RaiseArmyQueryScreen() {
     walk("login");
     model->initBaseConfig(240);
-    links->view = stage();
-    links->model = model;
   }
 
   // The search bar of the screen just opened.
   Prefab open(const std::vector<TargetRow>& rows) const {
-    showQueryView(links, stage(), rows);
+    model->targets = rows;
+    showQueryView(stage(), *model, stage());
     const Prefab root = stage().children().back().children().back().as<Prefab>();
     return root["_gSearch"].children().front().as<Prefab>();
   }
 
   const std::shared_ptr<RaiseArmyViewModel> model = std::make_shared<RaiseArmyViewModel>();
-  const Links links = std::make_shared<SceneLinks>();
 };
 
 TEST_F(RaiseArmyQueryScreen, DropDownsFitTheirServersAndSavedPlayersUpToTheirBounds) {

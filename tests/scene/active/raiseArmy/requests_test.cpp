@@ -14,11 +14,11 @@ class RaiseArmyRequests : public GameTest {
 
   // As scene switching and then the scene do.
   std::shared_ptr<RaiseArmyViewModel> enter(int tab) {
-    Value entry;
     const auto model = std::make_shared<RaiseArmyViewModel>();
-    model->reqEnter({.values = Value{{"gotoTab", tab}}}, [&entry](const Value& data) { entry = data; });
+    bool isEntered = false;
+    model->reqEnter({.values = Value{{"gotoTab", tab}}}, [&isEntered](const Value&) { isEntered = true; });
     walk("wait 50");
-    if (entry["iActiveID"].asInt() > 0) model->mapInit(entry["data"]);
+    EXPECT_TRUE(isEntered);
     return model;
   }
 
@@ -26,11 +26,13 @@ class RaiseArmyRequests : public GameTest {
 };
 
 TEST_F(RaiseArmyRequests, AThemeIsEnteredByItsTabAndSeveralOpenThemesGiveTheList) {
-  Value entry;
+  bool isEntered = false;
   const auto chooser = std::make_shared<RaiseArmyViewModel>();
   walk("sent");
-  chooser->reqEnter({}, [&entry](const Value& data) { entry = data; });
-  EXPECT_EQ(entry["iActiveID"], -999);
+  chooser->reqEnter({}, [&isEntered](const Value&) { isEntered = true; });
+  EXPECT_TRUE(isEntered);
+  EXPECT_TRUE(chooser->opensOnList());
+  EXPECT_EQ(chooser->tActiveConfig.size(), 4u) << "every open theme, listed";
   walk("expect not sent 200000_GC");
 
   const auto model = enter(3);
@@ -55,6 +57,33 @@ TEST_F(RaiseArmyRequests, EntryMappingKeepsWhatTheAnswerDoesNotName) {
   EXPECT_EQ(model->iCondition, 700);
   EXPECT_EQ(model->tRankArea[0].area, 9002);
   EXPECT_FALSE(model->ownRank.isNumber());
+}
+
+TEST_F(RaiseArmyRequests, AReloadMapsTheEntryAnswerAgainAndTellsOnlyTheHub) {
+  const auto model = enter(1);
+  int hub = 0, targets = 0;
+  model->onChange(stage(), Topic::hub, [&hub] { ++hub; });
+  model->onChange(stage(), Topic::targets, [&targets] { ++targets; });
+  walk(R"(reply 200000_GC {"info": [5, 640, 0, [], 1, 700, 0, 90, 20, 30], "myRank": [7, 1200], )"
+       R"("areaRank": [], "rank": []})");
+  bool isDone = false;
+  model->reqReload([&isDone] { isDone = true; });
+  walk("wait 50");
+  EXPECT_TRUE(isDone);
+  EXPECT_EQ(hub, 1);
+  EXPECT_EQ(targets, 0);
+  EXPECT_EQ(model->iCurRates, 640);
+  EXPECT_EQ(model->takeOverRates(), 90);
+  EXPECT_EQ(model->takeOverRates(), 0) << "the converted growth is told once";
+}
+
+TEST_F(RaiseArmyRequests, TheDetailsOpenByThemselvesOncePerThemeUntilTheListIsLeftFor) {
+  const auto model = enter(1);
+  EXPECT_TRUE(model->takeFirstDetails(240));
+  EXPECT_FALSE(model->takeFirstDetails(240));
+  EXPECT_TRUE(model->takeFirstDetails(241)) << "another theme";
+  model->forgetDetailsShown();
+  EXPECT_TRUE(model->takeFirstDetails(240));
 }
 
 TEST_F(RaiseArmyRequests, AFiftyFoldRecruitAddsEveryPieceAndStartsItsCoolDown) {

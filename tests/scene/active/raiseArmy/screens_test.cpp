@@ -1,6 +1,7 @@
 #include "scene/active/raiseArmy/coolDown.hpp"
 #include "scene/active/raiseArmy/mainScreen.hpp"
 #include "scene/active/raiseArmy/missionWindow.hpp"
+#include "scene/active/raiseArmy/phases.hpp"
 #include "scene/active/raiseArmy/plotMark.hpp"
 #include "scene/active/raiseArmy/rankPanel.hpp"
 #include "scene/active/raiseArmy/recruitPage.hpp"
@@ -12,18 +13,45 @@ namespace {
 
 ActivityTime run() {
   ActivityTime time;
-  time.aStart = 1000, time.aEnd = 5000, time.computeTime = 600, time.iEnd = 9000;
+  time.iStart = 400, time.aStart = 1000, time.aEnd = 5000, time.computeTime = 600, time.iEnd = 9000;
   return time;
 }
 
 TEST(RaiseArmyScreens, ThemeRowCountsDownToEachPhaseEndAndThenSaysItIsOver) {
   const ActivityTime time = run();
+  EXPECT_EQ(remainingText(time, 400), "活动倒计时:01:16:40") << "the preview counts to the end of play";
   EXPECT_EQ(remainingText(time, 1400), "活动倒计时:01:00:00");
   EXPECT_EQ(remainingText(time, 5000), "活动倒计时:00:00:00");
   EXPECT_EQ(remainingText(time, 5001), "结算倒计时:00:09:59");
   EXPECT_EQ(remainingText(time, 5600), "结算倒计时:00:00:00");
   EXPECT_EQ(remainingText(time, 5601), "领奖倒计时:00:56:39");
+  EXPECT_EQ(remainingText(time, 9000), "领奖倒计时:00:00:00");
   EXPECT_EQ(remainingText(time, 9001), "活动已结束");
+  EXPECT_FALSE(isPastClaiming(time, 9000));
+  EXPECT_TRUE(isPastClaiming(time, 9001));
+}
+
+TEST(RaiseArmyScreens, EachScreenKeepsItsBoundarySecondsWhereItsRulesPutThem) {
+  const ActivityTime time = run();
+  struct Case {
+    int64_t now;
+    bool isPlayOver, isSettlementOver, isAfterSettlement, isSettling;
+    int hint;
+  };
+  for (const Case& c : std::vector<Case>{{999, false, false, false, false, 2},
+                                         {4999, false, false, false, false, 2},
+                                         {5000, true, false, false, true, 2},
+                                         {5001, true, false, false, true, 3},
+                                         {5599, true, false, false, true, 3},
+                                         {5600, true, true, false, true, 3},
+                                         {5601, true, true, true, false, 1},
+                                         {9001, true, true, true, false, 1}}) {
+    EXPECT_EQ(isPlayOver(time, c.now), c.isPlayOver) << c.now;
+    EXPECT_EQ(isSettlementOver(time, c.now), c.isSettlementOver) << c.now;
+    EXPECT_EQ(isAfterSettlement(time, c.now), c.isAfterSettlement) << c.now;
+    EXPECT_EQ(isSettling(time, c.now), c.isSettling) << c.now;
+    EXPECT_EQ(spectatorHintKind(time, c.now), c.hint) << c.now;
+  }
 }
 
 TEST(RaiseArmyScreens, RankBoardShowsRowsThenTheCountdownThenReloadsOnce) {

@@ -4,6 +4,7 @@
 #include "scene/shared/yamen/duelMath.hpp"
 #include "server/script.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 
 namespace refute {
 namespace {
@@ -14,7 +15,7 @@ class RefuteModel : public GameTest {
   RefuteModel() {
     walk("login");
     model = std::make_shared<RefuteViewModel>();
-    model->reqEnter({}, [this](const Value& enterData) { entry = enterData; });
+    model->reqEnter({}, [this] { isEntered = true; });
     walk("wait 100");
   }
 
@@ -29,14 +30,14 @@ class RefuteModel : public GameTest {
   yamen::YamenData& data() { return model->data; }
 
   std::shared_ptr<RefuteViewModel> model;
-  Value entry;
+  bool isEntered = false;
 };
 
 TEST_F(RefuteModel, TheEntryChainMapsTheBracketScheduleAndVoucher) {
   walk(R"(expect sent 200500 {"rankType": 416}
           expect sent 190000_GC {"rankType": 416, "areaID": 416}
           expect sent 000001_GC)");
-  EXPECT_EQ(entry.size(), 3);
+  EXPECT_TRUE(isEntered) << "opened once all three are mapped";
   EXPECT_EQ(userModel::data().isPlayer, 1);
   EXPECT_EQ(model->propID, 4101);
   ASSERT_EQ(model->roundConfig.size(), 4u);
@@ -53,6 +54,24 @@ TEST_F(RefuteModel, TheEntryChainMapsTheBracketScheduleAndVoucher) {
   EXPECT_EQ(rules[0].second, ".大人凭【跨服参赛凭证】参与本次活动；");
   EXPECT_EQ(rules[6].second, ".联盟血量百分比低于30%或仅剩盟主存活时才可挑战盟主；");
   for (const auto& [label, text] : rules) EXPECT_TRUE(text.starts_with(".")) << label;
+}
+
+// Open from the preview's first second to the last second of claiming.
+TEST_F(RefuteModel, TheEntryIsOpenFromThePreviewToTheEndOfClaimingBothIncluded) {
+  const auto moveTo = [this](int64_t second) {
+    walk("clock +" + std::to_string(second - timelib::getCurTime()));
+  };
+  walk("clock -2592000 refute\nwait 500");
+  const ActivityTime later = *ActivityTime::last(activeBigType, activeType);
+  ASSERT_GT(later.iStart, timelib::getCurTime() + 1);
+  moveTo(later.iStart - 1);
+  EXPECT_FALSE(model->getIsOpen());
+  moveTo(later.iStart);
+  EXPECT_TRUE(model->getIsOpen());
+  moveTo(later.iEnd);
+  EXPECT_TRUE(model->getIsOpen());
+  moveTo(later.iEnd + 1);
+  EXPECT_FALSE(model->getIsOpen());
 }
 
 TEST_F(RefuteModel, TheLeaderIsGuardedUntilTheAllianceFallsBelowTheThreshold) {
@@ -230,6 +249,22 @@ TEST_F(RefuteModel, TheBattleInformationNamesTheMatchWhoseReportsAreAsked) {
   EXPECT_EQ(model->allianceList[1].id, today.opponent.allianceID);
   model->reqNotice([] {});
   walk("wait 50\nexpect sent 190008_GC {\"roundID\": 2, \"matchID\": " + std::to_string(today.matchID) + "}");
+}
+
+// The battle information beneath a war redraws on the answer that closing the war asks for; the war map
+// only once a visit's screens have gone.
+TEST_F(RefuteModel, TheBattleInformationAndTheWarHearOnlyTheirOwnChanges) {
+  const Node owner = newGroup();
+  std::string heard;
+  model->onChange(owner, Topic::battleInfo, [&] { heard += "info "; });
+  model->onChange(owner, Topic::war, [&] { heard += "war "; });
+  model->reqFightInfo(model->shownAlliance());
+  walk("wait 50");
+  model->reqWarEnter([] {});
+  walk("wait 50");
+  EXPECT_EQ(heard, "info ");
+  model->endVisit();
+  EXPECT_EQ(heard, "info war ");
 }
 
 // Alliance ids repeat across servers: the same id on another server is a stranger's alliance.

@@ -92,6 +92,36 @@ TEST_F(RefuteSchedule, OneRoundIsOverCurrentOrNotBegun) {
   EXPECT_EQ(roundState(daily, currentRound(daily, inFinal), 3, inFinal).warID, 4);
 }
 
+// Debates run from pStart to pEnd o'clock, both seconds included; the red dot is asked for from the end of
+// the settlement on, and the rank view asks for the placing again only after it.
+TEST_F(RefuteSchedule, TheDebateHoursAndTheSettlementIncludeTheirLastSecond) {
+  const int64_t day = timelib::get24Sec(1'700'000'000) - 86400;
+  const int64_t open = day + 14 * 3600, close = day + 22 * 3600;
+  const ActivityTime time{.iStart = day,
+                          .aStart = day,
+                          .aEnd = day + 86400,
+                          .computeTime = 600,
+                          .iEnd = day + 3 * 86400,
+                          .pStart = 14,
+                          .pEnd = 22};
+  const int64_t settled = day + 86400 + 600;
+  struct Case {
+    int64_t now;
+    bool isWithinHours, isSettlementOver, isPastSettlement;
+  };
+  for (const Case& c : {Case{open - 1, false, false, false},
+                        {open, true, false, false},
+                        {close, true, false, false},
+                        {close + 1, false, false, false},
+                        {settled - 1, false, false, false},
+                        {settled, false, true, false},
+                        {settled + 1, false, true, true}}) {
+    EXPECT_EQ(isWithinDebateHours(time, c.now), c.isWithinHours) << c.now - day;
+    EXPECT_EQ(isSettlementOver(time, c.now), c.isSettlementOver) << c.now - day;
+    EXPECT_EQ(isPastSettlement(time, c.now), c.isPastSettlement) << c.now - day;
+  }
+}
+
 TEST_F(RefuteSchedule, PlacingTextsByWinsPositionAndBand) {
   const std::vector<RoundRow> schedule = buildSchedule(rounds(5), 20);
   EXPECT_EQ(placingByWins(0, schedule), "暂无排名");

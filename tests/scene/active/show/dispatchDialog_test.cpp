@@ -13,7 +13,7 @@ class ShowDispatchDialog : public GameTest {
     walk("login");
     SceneParams params;
     params.values = Value{{"rankType", daughters.rankType}};
-    model->reqEnter(params, [this](const Value& entry) { model->mappingEnterData(entry); });
+    model->reqEnter(params, [] {});
     walk("wait 100");
   }
 

@@ -13,7 +13,7 @@ class ShowRequests : public GameTest {
   void enter(int rankType) {
     SceneParams params;
     params.values = Value{{"rankType", rankType}};
-    model->reqEnter(params, [this](const Value& entry) { model->mappingEnterData(entry); });
+    model->reqEnter(params, [] {});
     walk("wait 100");
   }
 
@@ -63,6 +63,30 @@ TEST_F(ShowRequests, AFiveFoldSupportWithThreePropsNoticesThree) {
   EXPECT_EQ(model->messData.entrant.support, before + 600);
   EXPECT_EQ(userModel::prop(3303)->number, 0);
   EXPECT_EQ(model->princeNum[2], 11) << "the count of the answer";
+}
+
+TEST_F(ShowRequests, ASupportsTotalsAreToldOnlyOnceItsAwardsHaveBeenSeen) {
+  enter(415);
+  std::map<Topic, int> heard;
+  for (const Topic topic : {Topic::counts, Topic::dispatch, Topic::support, Topic::messages})
+    model->onChange(stage(), topic, [&heard, topic] { ++heard[topic]; });
+  model->reqSearch({6, 41201}, [] {});
+  model->reqSupport({.princeID = 2, .target = {6, 41201}, .targetName = "他", .propID = 3303},
+                    [](const auto&) {});
+  walk("wait 100");
+  EXPECT_EQ(heard, (std::map<Topic, int>{{Topic::counts, 1}})) << "the buildings count the place at once";
+  model->otherTotalSupport = -1;
+  model->showSupportTotals();
+  EXPECT_EQ(heard[Topic::support], 1);
+  EXPECT_EQ(model->otherTotalSupport, model->showPlaceInfo.totalSupport)
+      << "the search list's totals are the place's";
+
+  model->reqChooseChiled(4, 2, [] {});
+  model->reqMessage([] {});
+  walk("wait 100");
+  EXPECT_EQ(heard[Topic::dispatch], 1);
+  EXPECT_EQ(heard[Topic::messages], 1);
+  EXPECT_TRUE(model->leaveMsg.empty()) << "read once the list has answered";
 }
 
 TEST_F(ShowRequests, PublishedResultsAreAskedOncePerModel) {
@@ -154,7 +178,7 @@ TEST_F(ShowRequests, TheCeremonyPlaysOncePerEvent) {
   ShowStore stale = model->store();
   stale.iStart -= 86400;
   model->saveStore(stale);
-  model->mappingEnter(Value::fromJson("{}"));
+  model->mapAwardStates(Value::fromJson("{}"));
   EXPECT_FALSE(model->store().firstAward) << "a new event starts afresh";
   EXPECT_TRUE(model->store().resultList.empty());
 }

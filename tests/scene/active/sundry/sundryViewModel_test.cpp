@@ -1,6 +1,7 @@
 #include "scene/active/sundry/sundryViewModel.hpp"
 
 #include "data/serverData.hpp"
+#include "drive/screen.hpp"
 #include "model/userModel.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
@@ -77,6 +78,18 @@ TEST_F(Sundry, StoriesBeyondTheStripAreDraggedIntoReach) {
           reply 310101 {"reward": []}
           tap _btnAward
           expect sent 310101 {"vigilantID": 6})");
+}
+
+// A story that fits the window is read at once; its claim takes the dot off its tab alone.
+TEST_F(Sundry, AClaimTakesTheDotOffItsTab) {
+  const auto dots = [] { return std::ranges::count(drive::sights(), "imgRed", &drive::Sight::tag); };
+  serverData::setTable("antiFraudConfig", Value::fromJson(R"([[1, "剧情1", [[1, "短"]]], [2, "剧情2"]])"));
+  walk("open active.sundryView {\"openType\": 4}\nreply 310100 {\"info\": []}\nwait 600");
+  auto shown = dots();
+  for (const char* story : {"剧情1", "剧情2"}) {
+    walk(concat("tap \"", story, "\"\nreply 310101 {\"reward\": []}\ntap _btnAward\nwait 600"));
+    EXPECT_EQ(dots(), --shown) << story;
+  }
 }
 
 }  // namespace

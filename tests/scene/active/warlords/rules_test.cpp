@@ -21,7 +21,7 @@ class Warlords : public GameTest {
     walk("login");
     serverData::setTable("warlordsAwardConfig", Value::fromJson(tiers));
     serverData::setTable("sutraConfig", Value::fromJson("[[1], [1], [1], [1], [1], [1], [60, 6]]"));
-    model->mappingEnter(enterReply(1, 1));
+    model->mapEntered(enterReply(1, 1));
   }
 
   // The player's position, and how many members have renamed; an alliance of 10.
@@ -70,8 +70,8 @@ TEST_F(Warlords, TheEntryMapsOnceWhateverTheReplyLacks) {
 
   const Value bare = Value::fromJson(
       R"({"info": [], "rewardInfo": [0, 0, [], []], "allianceInfo": [1, 2, 0, 0, "盟主", "同心^23;协力"]})");
-  model->mappingEnter(bare);
-  model->mappingEnter(bare);  // as both instances do
+  model->mapEntered(bare);
+  model->mapEntered(bare);  // as both instances do
   EXPECT_EQ(model->prefixName, "忠义");
   EXPECT_EQ(model->myPos, 1);
   EXPECT_TRUE(model->isChange);
@@ -81,7 +81,7 @@ TEST_F(Warlords, TheEntryMapsOnceWhateverTheReplyLacks) {
 
   for (const char* config : {R"([[1, 2, [], [], 0]])", "[]"}) {
     serverData::setTable("warlordsAwardConfig", Value::fromJson(config));
-    model->mappingEnter(bare);
+    model->mapEntered(bare);
     EXPECT_EQ(model->rules().back().text,
               "7.每档的盟主奖励领取上限为1，成员奖励的领取人数上限为当前所在联盟的人数上限")
         << config;
@@ -107,7 +107,7 @@ TEST_F(Warlords, EachColumnFollowsTheRoleAndTheClaims) {
   };
   for (const Case& c : cases) {
     model = std::make_shared<WarlordsViewModel>();  // claims of tiers a record leaves out stay
-    model->mappingEnter(enterReply(c.position, 2, c.claims, c.own));
+    model->mapEntered(enterReply(c.position, 2, c.claims, c.own));
     const TierLook tier = look(1);
     EXPECT_EQ(tier.leader, c.leader) << c.position << c.claims << c.own;
     EXPECT_EQ(tier.member, c.member) << c.position << c.claims << c.own;
@@ -115,20 +115,20 @@ TEST_F(Warlords, EachColumnFollowsTheRoleAndTheClaims) {
 }
 
 TEST_F(Warlords, AnUnreachedTierOrNoAllianceShowsOnlyStamps) {
-  model->mappingEnter(enterReply(2, 4));
+  model->mapEntered(enterReply(2, 4));
   EXPECT_TRUE(look(1).isReached);
   EXPECT_FALSE(look(2).isReached) << "5 needed";
   EXPECT_EQ(look(2).leader, Column{});
   EXPECT_EQ(look(2).member, Column{});
 
-  model->mappingEnter(Value::fromJson(R"({"info": [], "rewardInfo": [0, 4, [], [[2, 2]]]})"));
+  model->mapEntered(Value::fromJson(R"({"info": [], "rewardInfo": [0, 4, [], [[2, 2]]]})"));
   EXPECT_EQ(look(1).member, Column{}) << "no alliance: nothing to claim";
   EXPECT_EQ(look(2).member, Column{Kind::stamp});
   EXPECT_EQ(look(2).leader, Column{});
 }
 
 TEST_F(Warlords, AClaimWaitsForTheRenameAndAMemberForRoom) {
-  model->mappingEnter(enterReply(2, 2, "[[1, 13]]"));
+  model->mapEntered(enterReply(2, 2, "[[1, 13]]"));
   model->isChange = false;
   EXPECT_EQ(claimRefusal(*model, look(1)), "请修改名字后领取奖励");
   model->isChange = true;
@@ -164,7 +164,8 @@ TEST_F(Warlords, ARefusalMapsTheEntryAgainAndRunsNoAcknowledgement) {
   userModel::data().gold = 1000;
   const int64_t cards = userModel::propNumber(renameCardID);
   int reentries = 0;
-  model->reentered = [&reentries] { ++reentries; };
+  const Node screen = newGroup();
+  model->onChange(screen, WarlordsViewModel::Topic::entry, [&reentries] { ++reentries; });
   const auto refuse = [this](const char* code) {
     walk(
         concat("reply ", code, R"( {"stat": -7, "msg": "联盟已变更", "info": [10, 9, [], []]})", "\n",
@@ -259,6 +260,18 @@ expect sent 093104 {"level": 1, "position": 2})");
   EXPECT_EQ(model->ownClaim(1), Side::leader);
   EXPECT_EQ(model->claimsOf(1).memberClaims, 5);
   EXPECT_EQ(userModel::data().gold, gold + 100);
+}
+
+// The count-down still runs in the last second of claiming; the next one ends the screen.
+TEST_F(Warlords, TheScreenEndsAfterTheLastSecondOfClaiming) {
+  const int64_t end = ActivityTime::last(bigType, activeType).value().iEnd;
+  for (const auto& [after, isOver] : {std::pair{0, false}, std::pair{1, true}}) {
+    timelib::setCurTime(end + after);
+    walk("open active.warlordsView");
+    walk(isOver ? "expect text \"活动已结束\""
+                : "expect no text \"活动已结束\"\nexpect text \"活动倒计时：00:00:00\"");
+    walk("open home.homeView");
+  }
 }
 
 }  // namespace

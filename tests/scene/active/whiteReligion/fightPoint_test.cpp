@@ -32,10 +32,9 @@ class FightPoint : public GameTest {
   FightPoint() { walk("login\nclock 12:00"); }
 
   void enter(int type) {
-    model->setType(type);
     SceneParams params;
     params.values.set("openType", type);
-    model->reqEnter(params, [this](const Value& reply) { model->mappingEnter(reply); });
+    model->reqEnter(params, [](const Value&) {});
     settle();
     model->reqMapType(2, [] {});
     settle();
@@ -50,10 +49,8 @@ class FightPoint : public GameTest {
   }
   void meet() {
     ASSERT_NE(pointID, 0);
-    model->reqReadyFight(pointID, [this] {
-      openFightPoint({stage(), model, std::make_shared<SceneHooks>()}, PointType::soldier,
-                     [this] { ++completed; });
-    });
+    model->reqReadyFight(
+        pointID, [this] { openFightPoint({stage(), model}, PointType::soldier, [this] { ++completed; }); });
     settle();
   }
   void settle() { walk("wait 50"); }
@@ -324,9 +321,8 @@ TEST_F(FightPoint, TheServantListComesTwentyRowsAtATimeASecondApart) {
 TEST_F(FightPoint, PointsWonOnTheRouteBuyInTheExchangeShop) {
   open();
   walk("tap \"前往\"\ntap _btnFight\nwait 4000\ntap 375 100\nwait 600");
-  const Screen screen{stage(), model, std::make_shared<SceneHooks>()};
-  wireSidePanels(screen);
-  model->reqShop([screen] { screen.hooks->showExchangeShop(); });
+  const Screen screen{stage(), model};
+  model->reqShop([screen] { showExchangeShop(screen); });
   settle();
   const int64_t points = model->surplusIntegral;
   ASSERT_GT(points, model->getNeedInt(1, 0)) << "the fight paid points";
@@ -341,7 +337,7 @@ TEST_F(FightPoint, PointsWonOnTheRouteBuyInTheExchangeShop) {
 // lower under the first.
 TEST_F(FightPoint, TheRewardPopupCentresUpToFourAwardsTwentyApart) {
   enter(localType);
-  const Screen screen{stage(), model, std::make_shared<SceneHooks>()};
+  const Screen screen{stage(), model};
   for (const int count : {1, 3, 4, 5}) {
     Awards awards;
     for (const int id : std::views::take(std::array{71, 29, 61, 62, 63}, count))
@@ -364,11 +360,10 @@ TEST_F(FightPoint, TheRewardPopupCentresUpToFourAwardsTwentyApart) {
 // The tier's first place alone picks its medal: 1 to 3 their own, any later the plain one.
 TEST_F(FightPoint, EachTierIsLabelledByItsFirstPlace) {
   enter(localType);
-  const Screen screen{stage(), model, std::make_shared<SceneHooks>()};
-  wireSidePanels(screen);
+  const Screen screen{stage(), model};
   model->config.perRankAward = {
       {.min = 1, .max = 1}, {.min = 2, .max = 2}, {.min = 3, .max = 5}, {.min = 6, .max = 9}};
-  screen.hooks->showRankPages();
+  showRankPages(screen);
   walk("wait 300\nshot whiteReligion-rankMedals.png");
   // 3~5 takes the third place's picture; 6~9 reads 第6~9名 in number pictures.
   const std::string art = "assets/image/num/56/";
@@ -385,9 +380,8 @@ TEST_F(FightPoint, EachTierIsLabelledByItsFirstPlace) {
 // The campaign's rank tab keeps its own list, 960 high from y 661, inside its 964 frame.
 TEST_F(FightPoint, TheRankTabKeepsItsOwnListInsideItsFrame) {
   enter(localType);
-  const Screen screen{stage(), model, std::make_shared<SceneHooks>()};
-  wireSidePanels(screen);
-  screen.hooks->showRankPages();
+  const Screen screen{stage(), model};
+  showRankPages(screen);
   walk("wait 300");
   Node frame;
   for (const drive::Sight& sight : drive::sights()) {
@@ -403,8 +397,7 @@ TEST_F(FightPoint, TheRankTabKeepsItsOwnListInsideItsFrame) {
 // Every reward of a tier card and of an enemy's kill card glows.
 TEST_F(FightPoint, EveryRewardOnTheRankCardsGlows) {
   enter(localType);
-  const Screen screen{stage(), model, std::make_shared<SceneHooks>()};
-  wireSidePanels(screen);
+  const Screen screen{stage(), model};
   model->config.perRankAward = {
       {.min = 1, .max = 1, .rewardFormat = {Award::prop(71, 2), Award::prop(72, 1)}}};
   model->config.killAward.resize(1);
@@ -413,7 +406,7 @@ TEST_F(FightPoint, EveryRewardOnTheRankCardsGlows) {
   const auto glows = [] {
     return std::ranges::count(drive::sights(), std::string("glow"), &drive::Sight::tag);
   };
-  screen.hooks->showRankPages();
+  showRankPages(screen);
   walk("wait 300");
   EXPECT_EQ(glows(), 2);
   walk("tap \"击杀奖励\"\nwait 300");
@@ -424,11 +417,10 @@ TEST_F(FightPoint, EveryRewardOnTheRankCardsGlows) {
 TEST_F(FightPoint, AClaimNamesThePlaceOnTheRankAwardPopup) {
   enter(localType);
   walk("phase claiming");
-  const Screen screen{stage(), model, std::make_shared<SceneHooks>()};
-  wireSidePanels(screen);
+  const Screen screen{stage(), model};
   walk(R"(reply 280122 {"info": [3, 0]}
 reply 280120 {"info": [3], "reward": [[2, 71, 0, 5]]})");
-  model->reqEnterAwardList([screen] { screen.hooks->showRankPages(); });
+  model->reqEnterAwardList([screen] { showRankPages(screen); });
   walk("wait 300\ntap \"领取奖励\"\nexpect sent 280120\nwait 2500\nexpect text \"恭喜大人夺得排行第3名\"");
   std::set<std::string> pictures;
   for (const drive::Sight& sight : drive::sights()) pictures.insert(sight.node.as<Image>().filePath());

@@ -5,6 +5,7 @@
 #include "scene/active/whiteReligion/whiteReligionViewModel.hpp"
 #include "server/script.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 
 namespace whiteReligion {
 namespace {
@@ -17,10 +18,10 @@ class WhiteReligionModel : public GameTest {
   void enter(int type) {
     SceneParams params;
     params.values.set("openType", type);
-    Value entered;
-    model->reqEnter(params, [&](const Value& reply) { entered = reply; });
+    bool entered = false;
+    model->reqEnter(params, [&](const Value&) { entered = true; });
     settle();
-    ASSERT_TRUE(entered.isPresent());
+    ASSERT_TRUE(entered);
   }
   void answer(const std::string& code, const std::string& json) { walk("reply " + code + " " + json); }
   void settle() { walk("wait 50"); }
@@ -64,7 +65,7 @@ TEST_F(WhiteReligionModel, JoiningARouteStandsThePlayerAtItsStartAndCachesTheMap
   EXPECT_EQ(model->maxLevel, 19);
   EXPECT_EQ(model->getLineData().size(), 8u);
   const auto damaged = std::make_shared<WhiteReligionViewModel>();
-  damaged->mappingEnter(Value::fromJson(R"({"level": [2147483647]})"));
+  damaged->mapEntered(Value::fromJson(R"({"level": [2147483647]})"));
   EXPECT_EQ(damaged->maxLevel, 1'000'000) << "a route length far from an int's end";
   model->reqMapType(3, counted);
   settle();
@@ -83,6 +84,39 @@ TEST_F(WhiteReligionModel, JoiningARouteStandsThePlayerAtItsStartAndCachesTheMap
   EXPECT_EQ(calls, 2);
   walk("expect not sent 280121");
   EXPECT_EQ(model->map.size(), 6u) << "the cached map of the same version";
+}
+
+TEST_F(WhiteReligionModel, TheEntryBarShowsEachCampaignFromItsPreviewThroughItsLastClaimingSecond) {
+  for (const int type : {localType, areaType}) {
+    const ActivityTime time = ActivityTime::last(variantOf(type).bigType, type).value();
+    for (const auto& [at, isOpen] : {std::pair{time.iStart - 1, false},
+                                     {time.iStart, true},
+                                     {time.iEnd, true},
+                                     {time.iEnd + 1, false}}) {
+      timelib::setCurTime(at);
+      EXPECT_EQ(model->getIsOpen(type), isOpen) << type << " at " << at - time.iStart;
+    }
+  }
+}
+
+TEST_F(WhiteReligionModel, AJoinCountsThePlayerOnTheRouteAndEachChangeIsToldByItsTopic) {
+  enter(localType);
+  const Node owner = stage().add(newGroup());
+  std::vector<Topic> heard;
+  for (const Topic topic : {Topic::entry, Topic::route, Topic::awardState})
+    model->onChange(owner, topic, [&heard, topic] { heard.push_back(topic); });
+  const int members = model->getLineData().at(3).members;
+  model->reqJoinRoute(3, counted);
+  settle();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(model->myRoute, 3);
+  EXPECT_EQ(model->getLineData().at(3).members, members + 1);
+  model->reqEnterAgain();
+  settle();
+  model->reqAwardDot();
+  settle();
+  walk("expect sent 280122");
+  EXPECT_EQ(heard, (std::vector{Topic::route, Topic::entry, Topic::awardState}));
 }
 
 TEST_F(WhiteReligionModel, ALinkRowServesTheTopPointOfItsOwnPlace) {

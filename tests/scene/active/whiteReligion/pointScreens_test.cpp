@@ -34,7 +34,7 @@ class PointScreens : public GameTest {
   void open(void (*screen)(const Screen&, Callback)) {
     layer.removeChildren();
     closings = 0;
-    screen({layer, model, std::make_shared<SceneHooks>()}, [this] { ++closings; });
+    screen({layer, model}, [this] { ++closings; });
     walk("wait 300");
   }
   bool shows(std::string_view text) { return drive::showsText(text); }

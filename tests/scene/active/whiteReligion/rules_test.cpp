@@ -4,6 +4,7 @@
 #include "scene/active/whiteReligion/routeMap.hpp"
 #include "scene/active/whiteReligion/servants.hpp"
 #include "scene/active/whiteReligion/texts.hpp"
+#include "tools/timelib.hpp"
 
 namespace whiteReligion {
 namespace {
@@ -51,13 +52,17 @@ TEST(WhiteReligionRules, TheDayRunsThroughItsPhasesAtTheirEdges) {
       {time.iStart - 1, Phase::before, "活动未开始", time.iStart},
       {time.iStart, Phase::preview, "活动未开始", time.aStart},
       {time.aStart, Phase::preview, "活动未开始", time.aStart},
+      {time.aStart + 1, Phase::beforeHours, "当天活动未开始", hours.open},
       {midnight - 14 * 3600, Phase::beforeHours, "当天活动未开始", hours.open},
       {hours.open, Phase::beforeHours, "当天活动未开始", hours.open},
       {hours.open + 1, Phase::open, "", hours.close},
       {hours.close, Phase::open, "", hours.close},
       {hours.close + 1, Phase::afterHours, "当天活动已结束", midnight},
+      {time.aEnd, Phase::afterHours, "当天活动已结束", midnight},
       {time.aEnd + 1, Phase::settling, "活动已结束", time.aEnd + 3600},
+      {time.aEnd + 3600, Phase::settling, "活动已结束", time.aEnd + 3600},
       {time.aEnd + 3601, Phase::claiming, "活动已结束", time.iEnd},
+      {time.iEnd, Phase::claiming, "活动已结束", time.iEnd},
       {time.iEnd + 1, Phase::over, "活动已结束", time.iEnd},
   };
   for (const Case& c : cases) {
@@ -68,6 +73,18 @@ TEST(WhiteReligionRules, TheDayRunsThroughItsPhasesAtTheirEdges) {
   }
   EXPECT_FALSE(isSettled(time, time.aEnd + 3599));
   EXPECT_TRUE(isSettled(time, time.aEnd + 3600));
+}
+
+TEST(WhiteReligionRules, TheCountdownTurnsOnTheFirstSecondOfEachPhase) {
+  const ActivityTime time{
+      .iStart = 1000, .aStart = 2000, .aEnd = 90'000, .computeTime = 3600, .iEnd = 200'000};
+  const std::tuple<int64_t, const char*, int64_t> cases[] = {
+      {999, "活动开始倒计时：", 1001}, {1999, "活动开始倒计时：", 1},  {2000, "活动倒计时：", 88'000},
+      {89'999, "活动倒计时：", 1},     {90'000, "结算倒计时：", 3600}, {93'599, "结算倒计时：", 1}};
+  for (const auto& [now, label, left] : cases) {
+    EXPECT_EQ(countdownAt(time, now), (Countdown{label, timelib::format(left)})) << now;
+  }
+  EXPECT_EQ(countdownAt(time, 93'600), (Countdown{"活动已结束", ""}));
 }
 
 TEST(WhiteReligionRules, TheRouteMapDrawsPlatesAndMovesItsBackground) {

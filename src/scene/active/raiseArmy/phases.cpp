@@ -1,0 +1,48 @@
+#include "scene/active/raiseArmy/phases.hpp"
+
+#include "tools/timelib.hpp"
+#include "util/text.hpp"
+
+namespace raiseArmy {
+namespace {
+
+using Phase = ActivityTime::Phase;
+
+constexpr ActivityTime::Edges settlementBothEnds{.settlement = LastSecond::included};
+
+const ActivityTime::CountdownLines rowLines{.running = "活动倒计时:{1}",
+                                            .settling = "结算倒计时:{1}",
+                                            .claiming = "领奖倒计时:{1}",
+                                            .over = "活动已结束"};
+
+}  // namespace
+
+bool isPlayOver(const ActivityTime& time, int64_t now) { return time.phaseAt(now) >= Phase::settling; }
+
+bool isSettlementOver(const ActivityTime& time, int64_t now) { return time.phaseAt(now) >= Phase::claiming; }
+
+bool isAfterSettlement(const ActivityTime& time, int64_t now) {
+  return time.phaseAt(now, ActivityTime::closed) >= Phase::claiming;
+}
+
+bool isSettling(const ActivityTime& time, int64_t now) {
+  return time.phaseAt(now, settlementBothEnds) == Phase::settling;
+}
+
+int spectatorHintKind(const ActivityTime& time, int64_t now) {
+  const Phase phase = time.phaseAt(now, ActivityTime::closed);
+  if (phase <= Phase::running) return 2;
+  return phase == Phase::settling ? 3 : 1;
+}
+
+std::string remainingText(const ActivityTime& time, int64_t now) {
+  if (time.phaseAt(now, ActivityTime::closed) < Phase::running)
+    return concat("活动倒计时:", timelib::format(time.aEnd - now));
+  return time.countdownAt(now, rowLines, ActivityTime::closed);
+}
+
+bool isPastClaiming(const ActivityTime& time, int64_t now) {
+  return time.phaseAt(now, ActivityTime::closed) == Phase::over;
+}
+
+}  // namespace raiseArmy

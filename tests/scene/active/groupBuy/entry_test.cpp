@@ -1,0 +1,36 @@
+#include "data/serverData.hpp"
+#include "scene/active/groupBuy/allServerShoppingViewModel.hpp"
+#include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
+
+namespace groupBuy {
+namespace {
+
+using GroupBuyEntry = GameTest;
+
+// From the preview's first second through claiming's last, by the last run of the sale's type.
+TEST_F(GroupBuyEntry, IsOpenFromTheFirstToTheLastSecondOfItsLastRun) {
+  const int64_t now = timelib::getCurTime();
+  const auto run = [now](int smallType, int64_t start, int64_t end) -> Value {
+    return {
+        {"smallType", smallType}, {"iStart", now + start}, {"aStart", now + start + 10}, {"iEnd", now + end}};
+  };
+  const std::pair<Value, bool> cases[] = {
+      {Value::list({run(421, 1, 100)}), false},
+      {Value::list({run(421, 0, 100)}), true},
+      {Value::list({run(421, -100, 0)}), true},
+      {Value::list({run(421, -100, -1)}), false},
+      {Value::list({run(421, -100, 100), run(421, -100, -1)}), false},
+      {Value::list({run(421, -100, -1), run(421, -100, 100)}), true},
+      {Value::list({run(418, -100, 100)}), false},
+  };
+  for (const auto& [runs, isOpen] : cases) {
+    serverData::setTable("activeTime", Value::record().set(9, {{"activeDetail", runs}}));
+    const auto model = std::make_shared<AllServerShoppingViewModel>();
+    EXPECT_EQ(model->getIsOpen(), isOpen) << runs.toJson();
+    EXPECT_EQ(model->getIsNoticeGoto(0).isAllowed, isOpen) << runs.toJson();
+  }
+}
+
+}  // namespace
+}  // namespace groupBuy
