@@ -9,7 +9,7 @@
 #include "gamelib/media/skeletalRole.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/servantTexts.hpp"
-#include "scene/active/war/screen.hpp"
+#include "scene/active/war/panels.hpp"
 #include "scene/shared/allianceFight/dispatch.hpp"
 #include "scene/shared/allianceFight/playback.hpp"
 #include "tools/animations.hpp"
@@ -37,8 +37,7 @@ std::string power(int64_t value) { return numlib::YW(static_cast<double>(value))
 
 class MatchPanel {
  public:
-  MatchPanel(Popup popup, Screen screen)
-      : popup_(popup), screen_(std::move(screen)), model_(*screen_.model) {}
+  MatchPanel(Popup popup, WarViewModel& model) : popup_(popup), model_(model) {}
 
   void build() {
     root_ = popup_.content().add(fabs.create("createMatchPanel")).as<Prefab>();
@@ -367,7 +366,6 @@ class MatchPanel {
   }
 
   Popup popup_;
-  Screen screen_;
   WarViewModel& model_;
   Prefab root_;
   ScrollView list_;
@@ -380,9 +378,9 @@ class MatchPanel {
 
 }  // namespace
 
-void openMatchPanel(const Screen& screen) {
-  const Popup popup = openFullPanel(screen, 0.9);
-  popup.content().own<MatchPanel>(popup, screen).build();
+void openMatchPanel(Node view, const WarModel& model) {
+  const Popup popup = openFullPanel(view, model, 0.9);
+  popup.content().own<MatchPanel>(popup, *model).build();
 }
 
 }  // namespace war

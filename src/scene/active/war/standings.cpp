@@ -28,6 +28,21 @@ AwardStates WarViewModel::getIsGetAward() const {
   return {promotion, promotionIn, knockout, knockoutIn};
 }
 
+void WarViewModel::reviewAwards() {
+  if (data.myAdmireID == -1 && data.isPlayer) {
+    data.myAlliancsecondeRank = data.redInfo.promotionRank;
+    data.myAllianceRankThefinal = data.redInfo.finalRank;
+  }
+  changed(Topic::awardBadge);
+}
+
+bool WarViewModel::isAwardWaiting() const {
+  if (data.myAdmireID != -1 || !data.isPlayer) return false;
+  const AwardStates states = getIsGetAward();
+  return (data.redInfo.isPromotionSettled && states.promotion == 1 && states.isPromotionInRange) ||
+         (data.redInfo.isFinalSettled && states.knockout == 1 && states.isKnockoutInRange);
+}
+
 int WarViewModel::rankState(int, int kind, const Rank&) const {
   if (!data.isPlayer) return 2;
   const AwardStates states = getIsGetAward();

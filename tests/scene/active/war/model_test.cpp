@@ -28,7 +28,7 @@ class WarModel : public GameTest {
     model->data.aliAward = {{.min = 1, .max = 8}};
   }
 
-  void enter(const char* json) { model->mappingEnter2(Value::fromJson(json)); }
+  void enter(const char* json) { model->mapStandings(Value::fromJson(json)); }
 
   int64_t now = 0;
   const std::shared_ptr<WarViewModel> model = std::make_shared<WarViewModel>();
