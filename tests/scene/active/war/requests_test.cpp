@@ -94,6 +94,23 @@ TEST_F(WarRequests, EachRequestCarriesItsOwnCommonFields) {
   EXPECT_EQ(lastSent("010015_GC")["planId"], 2);
 }
 
+TEST_F(WarRequests, TheStandingsAnnounceThemselvesUnlessTheRankingFollows) {
+  const auto model = enter();
+  const Node screen = newGroup();
+  int redraws = 0, follows = 0;
+  model->onChange(screen, Topic::standings, [&redraws] { ++redraws; });
+  model->reqStandings();
+  walk("wait 20\nexpect sent 010000_GC");
+  EXPECT_EQ(redraws, 1);
+  model->reqStandings([&follows] { ++follows; });
+  walk("wait 20");
+  EXPECT_EQ(follows, 1);
+  EXPECT_EQ(redraws, 1) << "the ranking that follows announces them";
+  model->reqPromotionRanking();
+  walk("wait 20\nexpect sent 010004_GC {\"warType\": 1}");
+  EXPECT_EQ(redraws, 2);
+}
+
 // Inside the promotion's settlement the ranking request answers in the enter answer's shape.
 TEST_F(WarRequests, ThePromotionRankingKeepsTheOwnAlliance) {
   walk("clock +124200");
