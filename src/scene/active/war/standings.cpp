@@ -76,6 +76,20 @@ const FightRecord* WarViewModel::getOneFigehtInfo(int warID) const {
   return found == data.myAllianceFightList.end() ? nullptr : &*found;
 }
 
+void WarViewModel::takeLineUp(int warID) {
+  for (FightRecord& record : data.myAllianceFightList) {
+    if (record.warID != warID) continue;
+    record.ownCount = data.myAllianceJoinNum;
+    record.ownPower = data.totalFightValue;
+    record.servantID = data.myJoinServantID;
+  }
+}
+
+void WarViewModel::markWinClaimed(int warID) {
+  for (FightRecord& record : data.myAllianceFightList)
+    if (record.warID == warID) record.isClaimed = true;
+}
+
 std::string WarViewModel::getDetailName(int64_t allianceID, std::optional<int64_t> areaID,
                                         const std::string& fallback) const {
   if (allianceID == byeID) return "轮空";

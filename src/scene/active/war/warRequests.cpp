@@ -183,6 +183,7 @@ void WarViewModel::reqFightList(Callback done) {
         data.myAllianceRank = answer["match"][1].asInt();
         data.myAllianceLV = answer["match"][2].asInt();
         data.myAllianceFightList = answer["match"][3].rows<FightRecord>();
+        changed(Topic::fights);
         done();
       },
       withoutRankType(data));

@@ -102,6 +102,10 @@ void WarViewModel::judgeRefresh(int counted, int reached) {
   for (int i = 1; i <= data.schedule.size(); ++i) data.isRefresh[i] = {i <= counted, i <= reached};
 }
 
+void WarViewModel::noteLockShown(int position) {
+  if (position >= 0 && position < std::ssize(data.isRefresh)) data.isRefresh[position][1] = true;
+}
+
 allianceFight::RoundTimes WarViewModel::roundTimes(int position) const {
   return data.schedule.roundTimes(position);
 }

@@ -32,6 +32,7 @@ struct AwardStates {
 enum class Topic {
   entry,        // the standings are to be asked for anew, as a panel closes
   standings,    // the ranking and the main view's action
+  fights,       // the own alliance's fight list: the match panel's header and cards
   awardBadge,   // the stage ranks that the main view's award badge reads
   stageAwards,  // the stage ranks and claims: the rewards' strip and tab dots
   points,       // the points and exchanges of the points shop
@@ -164,6 +165,8 @@ class WarViewModel : public ViewModel,
   std::pair<int, int> setCurWarID() const;
   int setCurWarID2(int64_t time) const;
   void judgeRefresh(int counted, int reached);
+  // The match panel has shown that race's lock.
+  void noteLockShown(int position);
   int64_t getFightTime(int index) const { return data.schedule.getFightTime(index); }
   RaceState getSaiShiXQTime(int index) const;
   RaceState getFourCtrlTime() const;
@@ -190,6 +193,10 @@ class WarViewModel : public ViewModel,
   int getRewardIndex() const;
   int checkAllianceFail() const;
   const FightRecord* getOneFigehtInfo(int warID) const;
+  // The own race's record takes the line-up that the dispatch left, or its points as claimed; the caller
+  // redraws that race's card.
+  void takeLineUp(int warID);
+  void markWinClaimed(int warID);
 
   // Bracket.
   std::string getDetailName(int64_t allianceID, std::optional<int64_t> areaID,
