@@ -197,12 +197,12 @@ std::pair<int, int> Schedule::getGameTimeType(int64_t now) const {
   const auto isClaiming = [now](const ActivityTime& stage) {
     return stage.phaseAt(now, settledThroughEnd) == Phase::claiming ? 1 : 0;
   };
-  return {isClaiming(time), isClaiming(setTimeConfig()[0])};
+  return {isClaiming(time), isClaiming(promotionStage())};
 }
 
 RaceState Schedule::getTimeStatusType(int kind, int64_t now) const {
   if (kind != 1 && kind != 2) return {};
-  const ActivityTime stage = kind == 1 ? setTimeConfig()[0] : time;
+  const ActivityTime stage = kind == 1 ? promotionStage() : time;
   // Each span keeps its last second and not its first: the stage's phase of the second before.
   switch (stage.phaseAt(now - 1)) {
     case Phase::preview:

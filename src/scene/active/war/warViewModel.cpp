@@ -130,7 +130,7 @@ RuleTexts WarViewModel::getTxtRule() const {
 }
 
 bool WarViewModel::isPromotionSettling() const {
-  return data.schedule.setTimeConfig()[0].phase({.settlement = LastSecond::included}) ==
+  return data.schedule.promotionStage().phase({.settlement = LastSecond::included}) ==
          ActivityTime::Phase::settling;
 }
 
