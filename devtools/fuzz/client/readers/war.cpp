@@ -8,8 +8,8 @@ using war::WarViewModel;
 // Both answers of the entry, and the clock and award states that the main screen reads from them.
 void enterData(const Value& answer) {
   const auto model = std::make_shared<WarViewModel>();
-  model->mappingEnter(answer[1]);
-  model->mappingEnter2(answer[2]);
+  model->mapEntry(answer[1]);
+  model->mapStandings(answer[2]);
   model->getTimeStatus();
   model->setCurWarID();
   model->isPromotionSettling();
@@ -17,9 +17,8 @@ void enterData(const Value& answer) {
 }
 
 const Registered<AnswerReader> readers[] = {
-    {"war.mappingEnter", [](const Value& answer) { std::make_shared<WarViewModel>()->mappingEnter(answer); }},
-    {"war.mappingEnter2",
-     [](const Value& answer) { std::make_shared<WarViewModel>()->mappingEnter2(answer); }},
+    {"war.mapEntry", [](const Value& answer) { std::make_shared<WarViewModel>()->mapEntry(answer); }},
+    {"war.mapStandings", [](const Value& answer) { std::make_shared<WarViewModel>()->mapStandings(answer); }},
     {"war.enterData", enterData},
 };
 

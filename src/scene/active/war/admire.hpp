@@ -1,13 +1,13 @@
 #pragma once
 
-#include "scene/active/war/screen.hpp"
+#include "scene/active/war/panels.hpp"
 
 // Backing an alliance that takes part, for points: the list to choose it from, and its results.
 namespace war {
 
 // Asks for the alliances, then lists them, each with "膜拜".
-void showAdmireList(const Screen& options);
+void showAdmireList(Node view, const WarModel& model);
 // Asks for the admired alliance's results, then shows one card per round.
-void showAdmireRecord(const Screen& options);
+void showAdmireRecord(Node view, const WarModel& model);
 
 }  // namespace war

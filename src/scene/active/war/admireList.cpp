@@ -31,15 +31,15 @@ void showAdmired(Node view) {
   gMusic::playEffect("miracle");
 }
 
-void confirm(const Screen& options, Popup panel, const AdmireListRow& row) {
-  const int64_t cost = options.model->data.schedule.base.admireGold;
-  const auto admire = [options, panel, row, cost] {
+void confirm(Node view, const WarModel& model, Popup panel, const AdmireListRow& row) {
+  const int64_t cost = model->data.schedule.base.admireGold;
+  const auto admire = [view, model, panel, row, cost] {
     if (cost > userModel::data().gold) return void(gUI::gotoRecharge());
-    options.model->reqAdmire(row.allianceID, row.area, panel.whileAlive([options, panel] {
+    model->reqAdmire(row.allianceID, row.area, panel.whileAlive([view, model, panel] {
       gMusic::playEffect("button");
       panel.removeSelf();
-      options.refreshEnter();
-      showAdmired(options.group);
+      model->askToReenter();
+      showAdmired(view);
     }));
   };
   gUI::createItemFrame({.format = Award::gold(userModel::data().gold),
@@ -53,7 +53,7 @@ void confirm(const Screen& options, Popup panel, const AdmireListRow& row) {
                         .okListener = panel.whileAlive(admire)});
 }
 
-void fillRow(const Screen& options, Popup panel, Node slot, const AdmireListRow& row, int place) {
+void fillRow(Node view, const WarModel& model, Popup panel, Node slot, const AdmireListRow& row, int place) {
   const Prefab item = slot.add(fabs().create("createAdmireRow"));
   const auto [level, count] = WarViewModel::subStrings(row.levelAndCount);
   item["_txtPlace"].setText(place);
@@ -62,31 +62,30 @@ void fillRow(const Screen& options, Popup panel, Node slot, const AdmireListRow&
   item.fill("_txtArea", gFunc::getPlatString(row.area));
   item.fill("_txtPower", numlib::Y(static_cast<double>(row.totalPower)));
   item.fill("_txtCount", count, serverData::table("alliance")[level]["maxNum"]);
-  gUI::onClick(item["_btnAdmire"], [options, panel, row] { confirm(options, panel, row); });
+  gUI::onClick(item["_btnAdmire"], [view, model, panel, row] { confirm(view, model, panel, row); });
 }
 
-void refreshAlliancelist(const Screen& options) {
-  const Popup popup = gUI::openPopup({.parent = options.group, .backIndex = 5});
+void openAllianceList(Node view, const WarModel& model) {
+  const Popup popup = gUI::openPopup({.parent = view, .backIndex = 5});
   const CommonBox box = gNewUI::createCommonBox(5, popup).setBaseHeight(listBaseHeight);
   popup.closeWith(box.btnClose());
   const Prefab body = box.add(fabs().create("createAdmireList"));
-  const auto fill = [options, popup](Node slot, const AdmireListRow& row, int place) {
-    fillRow(options, popup, slot, row, place);
+  const auto fill = [view, model, popup](Node slot, const AdmireListRow& row, int place) {
+    fillRow(view, model, popup, slot, row, place);
   };
-  body["_gList"].add(
-      gUI::createRowView(gUI::rowsOf(options.model->data.allianceList,
-                                     {.width = 660, .height = 860, .rowHeight = 165, .delayRow = 5}, fill)));
+  body["_gList"].add(gUI::createRowView(gUI::rowsOf(
+      model->data.allianceList, {.width = 660, .height = 860, .rowHeight = 165, .delayRow = 5}, fill)));
 }
 
 }  // namespace
 
-void showAdmireList(const Screen& options) {
-  options.model->reqAdmireList(options.group.whileAlive([options] { refreshAlliancelist(options); }));
+void showAdmireList(Node view, const WarModel& model) {
+  model->reqAdmireList(view.whileAlive([view, model] { openAllianceList(view, model); }));
 }
 
 namespace {
 
-const Registered<PanelOpener> opener{"admireList", {[](const Screen& screen) { showAdmireList(screen); }}};
+const Registered<PanelOpener> opener{"admireList", {showAdmireList}};
 
 }  // namespace
 

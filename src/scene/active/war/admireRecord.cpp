@@ -26,8 +26,8 @@ PrefabModule fabs() { return gFabsMgr("active.warView.admireFabs"); }
 
 class RecordPanel {
  public:
-  RecordPanel(Popup popup, Prefab body, const Screen& options)
-      : popup_(popup), body_(body), options_(options), model_(*options.model), recordCount_(log().size()) {
+  RecordPanel(Popup popup, Prefab body, WarViewModel& model)
+      : popup_(popup), body_(body), model_(model), recordCount_(log().size()) {
     const AdmireInfo& info = model_.data.myAdmireInfo;
     body.fill("_txtName", info.name);
     body.fill("_txtArea", gFunc::getPlatString(info.area));
@@ -198,7 +198,6 @@ class RecordPanel {
 
   Popup popup_;
   Prefab body_;
-  Screen options_;
   WarViewModel& model_;
   const size_t recordCount_;  // L: later answers do not change it
   int settled_ = 0;
@@ -206,25 +205,24 @@ class RecordPanel {
   std::vector<Prefab> bodies_;
 };
 
-void refreshAllianceLogbush(const Screen& options) {
+void openRecord(Node view, const WarModel& model) {
   const Popup popup =
-      gUI::openPopup({.parent = options.group, .backIndex = 5, .onClose = options.refreshEnter});
+      gUI::openPopup({.parent = view, .backIndex = 5, .onClose = [model] { model->askToReenter(); }});
   const CommonBox box = gNewUI::createCommonBox(5, popup);
   popup.closeWith(box.btnClose());
   const Prefab body = box.add(fabs().create("createAdmireRecord"));
-  popup.own<RecordPanel>(popup, body, options);
+  popup.own<RecordPanel>(popup, body, *model);
 }
 
 }  // namespace
 
-void showAdmireRecord(const Screen& options) {
-  options.model->reqAllianceLogbush(options.group.whileAlive([options] { refreshAllianceLogbush(options); }));
+void showAdmireRecord(Node view, const WarModel& model) {
+  model->reqAllianceLogbush(view.whileAlive([view, model] { openRecord(view, model); }));
 }
 
 namespace {
 
-const Registered<PanelOpener> opener{"admireResults",
-                                     {[](const Screen& screen) { showAdmireRecord(screen); }}};
+const Registered<PanelOpener> opener{"admireResults", {showAdmireRecord}};
 
 }  // namespace
 

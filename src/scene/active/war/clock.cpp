@@ -12,6 +12,10 @@ namespace {
 
 using allianceFight::RoundKind;
 using allianceFight::RoundRow;
+using Phase = ActivityTime::Phase;
+
+// A claim window opens after the second that ends its settlement.
+constexpr ActivityTime::Edges settledThroughEnd{.settlement = LastSecond::included};
 
 std::string tip(int64_t count) { return concat("本轮将选出", count, "强联盟晋级下一轮比赛"); }
 
@@ -50,6 +54,12 @@ std::vector<RoundRow> fightTimeTip(const std::vector<Race>& races, int finalists
     if (!isFinal) ++depth;
   }
   return rows;
+}
+
+// The bracket's window keeps its last second and not its first: play begun a second ago, and claiming not
+// yet over.
+bool isBracketShown(const ActivityTime& time, int64_t now) {
+  return time.phaseAt(now - 1) >= Phase::running && time.isOpenAt(now);
 }
 
 }  // namespace
@@ -96,8 +106,9 @@ std::array<ActivityTime, 2> Schedule::setTimeConfig() const {
 TimeStatus Schedule::getTimeStatus(int64_t now) const {
   const int64_t ct = time.computeTime;
   const int finalists = base.finalists;
-  if (now >= time.aEnd) return {5, -1, "活动已结束", false, 1};
-  if (now < time.iStart) return {6, 999, "活动未开始", false, 999};
+  const Phase phase = time.phaseAt(now);
+  if (phase >= Phase::settling) return {5, -1, "活动已结束", false, 1};
+  if (phase == Phase::before) return {6, 999, "活动未开始", false, 999};
   if (now <= getFightTime(1)) return {0, 0, tip(finalists), false, finalists};
   for (int i = 1; i <= auditionNum; ++i) {
     if (now < getFightTime(i) + ct) return {1, i, tip(finalists), getFightTime(i) <= now, finalists};
@@ -113,8 +124,9 @@ TimeStatus Schedule::getTimeStatus(int64_t now) const {
 
 int Schedule::getTimeStatus1(int64_t now) const {
   const int64_t lock = lockSeconds();
-  if (now >= time.aEnd) return -1;
-  if (time.iStart <= now && now <= getFightTime(1) - lock) return 0;
+  const Phase phase = time.phaseAt(now);
+  if (phase >= Phase::settling) return -1;
+  if (phase != Phase::before && now <= getFightTime(1) - lock) return 0;
   for (int i = 1; i <= size(); ++i) {
     const Race& at = races[i - 1];
     if (at.raceType == RaceType::promotion && now < at.raceTime + countingTime) return 1;
@@ -149,7 +161,7 @@ int Schedule::setCurWarID2(int64_t time) const {
 
 RaceState Schedule::getSaiShiXQTime(int index, int64_t now) const {
   const int64_t ct = time.computeTime, start = getFightTime(index), previous = getFightTime(index - 1);
-  if (!(time.aStart < now && now <= time.iEnd)) return {0, start};
+  if (!isBracketShown(time, now)) return {0, start};
   if (!race(index)) return {4, 0};
   if (index == 1 || previous == 0) return {0, 0};
   if (now < lastPromotionStart()) return {5, start};
@@ -168,7 +180,7 @@ RaceState Schedule::getFourCtrlTime(int64_t now) const {
   };
   const int64_t q = startOf(3), s = startOf(2), f = startOf(1), z = getFightTime(size());
   const int64_t ct = time.computeTime;
-  if (!(time.aStart < now && now <= time.iEnd)) return {0, s};
+  if (!isBracketShown(time, now)) return {0, s};
   // Without a third-last race, the first of the four counts as started.
   if (now < lastPromotionStart() || (q != 0 && now < q)) return {7, s};
   if (now < s) return {1, s - now};
@@ -181,19 +193,25 @@ RaceState Schedule::getFourCtrlTime(int64_t now) const {
 }
 
 std::pair<int, int> Schedule::getGameTimeType(int64_t now) const {
-  const int64_t last = lastPromotionStart(), ct = time.computeTime;
-  if (now < last) return {2, 2};
-  const int knockout = time.aEnd + ct < now && now < time.iEnd ? 1 : 0;
-  const int promotion = last + ct < now && now < time.iEnd ? 1 : 0;
-  return {knockout, promotion};
+  if (now < lastPromotionStart()) return {2, 2};
+  const auto isClaiming = [now](const ActivityTime& stage) {
+    return stage.phaseAt(now, settledThroughEnd) == Phase::claiming ? 1 : 0;
+  };
+  return {isClaiming(time), isClaiming(promotionStage())};
 }
 
 RaceState Schedule::getTimeStatusType(int kind, int64_t now) const {
   if (kind != 1 && kind != 2) return {};
-  const int64_t end = kind == 1 ? lastPromotionStart() : time.aEnd, ct = time.computeTime;
-  if (end + ct < now && now <= time.iEnd) return {1, time.iEnd - now};
-  if (end < now && now <= end + ct) return {2, end + ct - now};
-  if (time.iStart < now && now <= end) return {3, end - now};
+  const ActivityTime stage = kind == 1 ? promotionStage() : time;
+  // Each span keeps its last second and not its first: the stage's phase of the second before.
+  switch (stage.phaseAt(now - 1)) {
+    case Phase::preview:
+    case Phase::running: return {3, stage.aEnd - now};
+    case Phase::settling: return {2, stage.settledAt() - now};
+    case Phase::claiming: return {1, stage.iEnd - now};
+    case Phase::before:
+    case Phase::over: break;
+  }
   return {};
 }
 

@@ -62,6 +62,8 @@ struct Schedule {
   int indexOf(int warID) const;
   // Both award strips' records: [0] promotion, [1] knockout.
   std::array<ActivityTime, 2> setTimeConfig() const;
+  // The promotion's: play from `iStart` to L, then its settlement and claiming.
+  ActivityTime promotionStage() const { return setTimeConfig()[0]; }
 
   TimeStatus getTimeStatus(int64_t now) const;
   int getTimeStatus1(int64_t now) const;

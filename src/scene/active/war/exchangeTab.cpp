@@ -1,5 +1,8 @@
 #include "scene/active/war/exchangeTab.hpp"
 
+#include <utility>
+#include <vector>
+
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "data/serverData.hpp"
@@ -29,7 +32,8 @@ class ExchangeTab {
       scroll.add(fabs().create("createStrip")).at(5, line * linePitch);
     for (size_t index = 0; index < items.size(); ++index) addItem(scroll, items[index], index);
     scroll.setScrollHeight(lines * linePitch);
-    refreshScore();
+    model_.onChange(root_, Topic::points, [this] { showPoints(); });
+    showScore();
   }
 
  private:
@@ -41,10 +45,16 @@ class ExchangeTab {
     gUI::onClick(group["_btnExchange"], [this, group, item] { exchange(group, item); });
     // One that is spent out shows what one more would cost.
     group.fill("_txtPrice", item.price(model_.getExchangeNum(item.exchangeID)));
-    refreshNum(group, item);
+    showCount(group, item);
+    shown_.emplace_back(group, item);
   }
 
-  void refreshNum(Prefab group, const ExchangeItem& item) const {
+  void showPoints() const {
+    for (const auto& [group, item] : shown_) showCount(group, item);
+    showScore();
+  }
+
+  void showCount(Prefab group, const ExchangeItem& item) const {
     const int64_t made = model_.getExchangeNum(item.exchangeID), remaining = item.remaining(made);
     group["_imgBadge"].setVisible(remaining > 0);
     group["_txtBadge"].setVisible(remaining > 0);
@@ -56,7 +66,7 @@ class ExchangeTab {
     gColor::setGray(group["_gIcon"], remaining <= 0);
   }
 
-  void refreshScore() const { root_.fill("_txtScore", model_.data.integral); }
+  void showScore() const { root_.fill("_txtScore", model_.data.integral); }
 
   void exchange(Prefab group, const ExchangeItem& item) {
     const int64_t made = model_.getExchangeNum(item.exchangeID);
@@ -65,8 +75,6 @@ class ExchangeTab {
       return;
     }
     model_.reqShopOfExchange(item.exchangeID, root_.whileAlive([this, group, item] {
-      refreshNum(group, item);
-      refreshScore();
       const Node holder = newGroup(root_).at(root_.contentToLocal(group["_btnExchange"].localToContent()));
       holder.add(gUI::createAwardFullEffect({item.award}, [holder] { holder.removeSelf(); }));
     }));
@@ -74,6 +82,7 @@ class ExchangeTab {
 
   Prefab root_;
   WarViewModel& model_;
+  std::vector<std::pair<Prefab, ExchangeItem>> shown_;
 };
 
 }  // namespace

@@ -98,17 +98,18 @@ class KnockoutView {
 
 }  // namespace
 
-Node createKnockoutView(const Screen& options) {
-  const Popup popup = openFullPanel(options);
+Node createKnockoutView(Node view, const WarModel& model) {
+  const Popup popup = openFullPanel(view, model);
   const Prefab root = popup.add(knockoutFabs().create("createKnockoutView")).as<Prefab>();
   popup.closeWith(root["_top/btnClose"]);
-  root.own<KnockoutView>(root, *options.model);
+  root.own<KnockoutView>(root, *model);
   return popup;
 }
 
 namespace {
 
-const Registered<PanelOpener> opener{"bracket", {[](const Screen& screen) { createKnockoutView(screen); }}};
+const Registered<PanelOpener> opener{
+    "bracket", {[](Node view, const WarModel& model) { createKnockoutView(view, model); }}};
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include "gamelib/media/skeletalRole.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/servantTexts.hpp"
-#include "scene/active/war/screen.hpp"
+#include "scene/active/war/panels.hpp"
 #include "scene/shared/allianceFight/dispatch.hpp"
 #include "scene/shared/allianceFight/playback.hpp"
 #include "tools/animations.hpp"
@@ -37,8 +37,7 @@ std::string power(int64_t value) { return numlib::YW(static_cast<double>(value))
 
 class MatchPanel {
  public:
-  MatchPanel(Popup popup, Screen screen)
-      : popup_(popup), screen_(std::move(screen)), model_(*screen_.model) {}
+  MatchPanel(Popup popup, WarViewModel& model) : popup_(popup), model_(model) {}
 
   void build() {
     root_ = popup_.content().add(fabs.create("createMatchPanel")).as<Prefab>();
@@ -46,7 +45,8 @@ class MatchPanel {
     popup_.closeWith(top.f("btnClose"));
     list_ = root_.scroll("_list");
     warType_ = model_.getWarType();
-    refreshHeader();
+    model_.onChange(popup_.content(), Topic::fights, [this] { redraw(); });
+    showHeader();
     const auto& schedule = model_.data.schedule.timeTip;
     for (size_t i = 0; i < schedule.size(); ++i) {
       cards_.push_back(list_.add(newGroup()).at(_MW, firstCardY + cardStep * static_cast<double>(i)));
@@ -59,7 +59,7 @@ class MatchPanel {
   }
 
  private:
-  void refreshHeader() {
+  void showHeader() {
     const auto [settled, locked] = model_.setCurWarID();
     model_.judgeRefresh(settled, locked);
     tip_ = model_.getRankTip();
@@ -284,20 +284,14 @@ class MatchPanel {
                                          .index = static_cast<int>(index),
                                          .warID = row.warID,
                                          .keyWarId = row.position,
-                                         .onComplete = [this](int at) { isRefreshValue(at); }});
+                                         .onComplete = [this](int at) { showLineUp(at); }});
     }));
   }
 
   // The card shows the line-up that the panel left.
-  void isRefreshValue(int index) {
+  void showLineUp(int index) {
     const size_t at = static_cast<size_t>(index);
-    const RoundRow& row = model_.data.schedule.timeTip[at];
-    for (FightRecord& record : model_.data.myAllianceFightList) {
-      if (record.warID != row.warID) continue;
-      record.ownCount = model_.data.myAllianceJoinNum;
-      record.ownPower = model_.data.totalFightValue;
-      record.servantID = model_.data.myJoinServantID;
-    }
+    model_.takeLineUp(model_.data.schedule.timeTip[at].warID);
     buildCard(at);
   }
 
@@ -318,8 +312,7 @@ class MatchPanel {
       rise.at(cards_[index].position() + Point{240, 86} + list_.getContentPosition());
       animations::upToDisappera(rise, {.time = 500ms, .y = 50, .onComplete = [this, record, index, shield] {
                                          shield.removeSelf();
-                                         for (FightRecord& each : model_.data.myAllianceFightList)
-                                           if (each.warID == record.warID) each.isClaimed = true;
+                                         model_.markWinClaimed(record.warID);
                                          buildCard(index);
                                        }});
     }));
@@ -329,14 +322,14 @@ class MatchPanel {
     const auto [settled, locked] = model_.setCurWarID();
     const int64_t now = timelib::getCurTime();
     const auto& schedule = model_.data.schedule.timeTip;
-    auto& flags = model_.data.isRefresh;
+    const auto& flags = model_.data.isRefresh;
     for (size_t i = 0; i < schedule.size(); ++i) {
       const RoundRow& row = schedule[i];
       if (!row.isRound() || row.position >= std::ssize(flags)) continue;
       const allianceFight::RoundTimes times = model_.roundTimes(row.position);
       if (now >= times.result && !flags[row.position][0]) return refetch();
       if (now >= times.lock && now < times.start && !flags[row.position][1]) {
-        flags[row.position][1] = true;
+        model_.noteLockShown(row.position);
         buildCard(i);
       }
       if (now >= times.lock && now < times.result && faces_[i] && row.depth <= tip_.kind)
@@ -346,12 +339,14 @@ class MatchPanel {
   }
 
   void refetch() {
-    // Every card, not only those from the focus on: the clock may have passed several results at once.
-    model_.reqFightList(popup_.content().whileAlive([this] {
-      refreshHeader();
-      for (size_t i = 0; i < cards_.size(); ++i) buildCard(i);
-    }));
+    model_.reqFightList({});
     model_.judgeRefresh(model_.setCurWarID().first, model_.setCurWarID().second);
+  }
+
+  // Every card, not only those from the focus on: the clock may have passed several results at once.
+  void redraw() {
+    showHeader();
+    for (size_t i = 0; i < cards_.size(); ++i) buildCard(i);
   }
 
   void scrollToFirst() {
@@ -367,7 +362,6 @@ class MatchPanel {
   }
 
   Popup popup_;
-  Screen screen_;
   WarViewModel& model_;
   Prefab root_;
   ScrollView list_;
@@ -380,9 +374,9 @@ class MatchPanel {
 
 }  // namespace
 
-void openMatchPanel(const Screen& screen) {
-  const Popup popup = openFullPanel(screen, 0.9);
-  popup.content().own<MatchPanel>(popup, screen).build();
+void openMatchPanel(Node view, const WarModel& model) {
+  const Popup popup = openFullPanel(view, model, 0.9);
+  popup.content().own<MatchPanel>(popup, *model).build();
 }
 
 }  // namespace war

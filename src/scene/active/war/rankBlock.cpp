@@ -20,15 +20,15 @@ rankStrip::Line lineOf(const RankRow& row, uint32_t color, Callback onTap) {
           std::move(onTap)};
 }
 
-void openCard(const Screen& screen, const RankRow& row) {
-  const allianceFight::BattleInfoArgs args{row.area, screen.model->getWarType(), row.allianceID};
-  screen.model->reqBattleInfo(args, screen.group.whileAlive([screen, row] {
-    allianceFight::createAllianceCard(screen.group, *screen.model,
+void openCard(Node view, const WarModel& model, const RankRow& row) {
+  const allianceFight::BattleInfoArgs args{row.area, model->getWarType(), row.allianceID};
+  model->reqBattleInfo(args, view.whileAlive([view, model, row] {
+    allianceFight::createAllianceCard(view, *model,
                                       {.allianceID = row.allianceID,
                                        .allianceName = row.name,
                                        .areaID = row.area,
                                        .lastSceneIndex = 4,
-                                       .refreshEnter = screen.refreshEnter});
+                                       .refreshEnter = [model] { model->askToReenter(); }});
   }));
 }
 
@@ -41,19 +41,19 @@ uint32_t rowColor(int place, int64_t wins, const TimeStatus& status, int finalRo
   return color;
 }
 
-void buildRankBlock(Node block, const Screen& screen) {
+void buildRankBlock(Node block, Node view, const WarModel& model) {
   block.removeChildren();
-  WarData& data = screen.model->data;
-  const TimeStatus status = screen.model->getTimeStatus();
-  if (status.status >= 2) data.finalRoundWin = std::max(status.index - data.schedule.auditionNum - 1, -1);
+  const WarData& data = model->data;
+  const TimeStatus status = model->getTimeStatus();
+  const int finalRoundWin = model->noteFinalRound(status);
   const Prefab root = block.add(fabs.create("createRankBlock")).as<Prefab>();
 
   std::vector<rankStrip::Line> lines;
   const RankRow* own = nullptr;
   uint32_t ownColor = inContention;
   for (const RankRow& row : data.enterData) {
-    const uint32_t color = rowColor(row.place, row.wins, status, data.finalRoundWin);
-    lines.push_back(lineOf(row, color, [screen, row] { openCard(screen, row); }));
+    const uint32_t color = rowColor(row.place, row.wins, status, finalRoundWin);
+    lines.push_back(lineOf(row, color, [view, model, row] { openCard(view, model, row); }));
     if (data.myAllianceInfo && row.allianceID == data.myAllianceInfo->allianceID && row.area == data.areaType)
       own = &row, ownColor = color;
   }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cUI/prefab.hpp"
-#include "scene/active/war/screen.hpp"
+#include "scene/active/war/panels.hpp"
 
 namespace war {
 
@@ -12,7 +12,8 @@ inline constexpr uint32_t inContention = 0xFFFFFF, out = 0x696969, waiting = 0x9
 // A row's colour by its place: in contention, waiting for the promotion, or out.
 uint32_t rowColor(int place, int64_t wins, const TimeStatus& status, int finalRoundWin);
 
-// The ranking with the pinned own row, rebuilt into `block` as a whole.
-void buildRankBlock(Node block, const Screen& screen);
+// The ranking with the pinned own row, rebuilt into `block` as a whole; its rows open match cards over
+// `view`.
+void buildRankBlock(Node block, Node view, const WarModel& model);
 
 }  // namespace war

@@ -12,10 +12,10 @@ namespace {
 
 constexpr rankStrip::LineStyle rankLine{"createRankLine", 70, 10, 0.95, "active.warView.rewardFabs"};
 
-rankStrip::Line lineOf(const Screen& options, const RankRow& row, const std::vector<rankStrip::Line>& above) {
-  const Node view = options.group;
-  allianceFight::MatchCardModel* cards = options.model.get();
-  const Callback refreshEnter = options.refreshEnter;
+rankStrip::Line lineOf(Node view, const WarModel& model, const RankRow& row,
+                       const std::vector<rankStrip::Line>& above) {
+  allianceFight::MatchCardModel* cards = model.get();
+  const Callback reenter = [model] { model->askToReenter(); };
   const auto openCard = [=] {
     cards->reqBattleInfo(
         {.allianceAreaType = row.area, .warType = cards->getWarType(), .allianceID = row.allianceID},
@@ -25,7 +25,7 @@ rankStrip::Line lineOf(const Screen& options, const RankRow& row, const std::vec
                                              .allianceName = row.name,
                                              .areaID = row.area,
                                              .lastSceneIndex = 6,
-                                             .refreshEnter = refreshEnter});
+                                             .refreshEnter = reenter});
         }));
   };
   return {.cells = {row.name, gFunc::getPlatString(row.area), concat(row.popularity), concat(row.wins)},
@@ -50,30 +50,30 @@ void fillFooter(Prefab body, const WarViewModel& model, Stage stage) {
   }
 }
 
-void openList(const Screen& options, Stage stage) {
-  const Popup popup = gUI::openPopup({.parent = options.group, .maskAlpha = 0.5, .backIndex = 6});
+void openList(Node view, const WarModel& model, Stage stage) {
+  const Popup popup = gUI::openPopup({.parent = view, .maskAlpha = 0.5, .backIndex = 6});
   const CommonBox box = gNewUI::createCommonBox(5, popup);
   popup.closeWith(box.btnClose());
   const Prefab body = box.add(gFabsMgr("active.warView.rewardFabs").create("createRankList")).as<Prefab>();
   if (stage == Stage::final)
     body.image("_imgTitle").setPicture("assets/image/scene/war/reward/listTitle2.png");
-  fillFooter(body, *options.model, stage);
+  fillFooter(body, *model, stage);
   const bool isPromotion = stage == Stage::promotion;
-  const std::optional<RankRows>& finalRows = options.model->data.tQunXiongZBJSRank;
+  const std::optional<RankRows>& finalRows = model->data.tQunXiongZBJSRank;
   const bool isAbsent =
       isPromotion ? storageData::data()["tQunXiongZBJJRank"].isAbsent() : !finalRows.has_value();
   body["_txtEmpty"].setVisible(isAbsent);
   std::vector<rankStrip::Line> lines;
-  for (const RankRow& row : isPromotion ? options.model->promotionRanking() : finalRows.value_or(RankRows{}))
-    lines.push_back(lineOf(options, row, lines));
+  for (const RankRow& row : isPromotion ? model->promotionRanking() : finalRows.value_or(RankRows{}))
+    lines.push_back(lineOf(view, model, row, lines));
   rankStrip::fillList(body.list("_list"), std::move(lines), rankLine);
 }
 
 }  // namespace
 
-void showRankList(const Screen& options, Stage stage) {
-  if (stage == Stage::promotion) return openList(options, stage);
-  options.model->reqRankList(2, options.group.whileAlive([options] { openList(options, Stage::final); }));
+void showRankList(Node view, const WarModel& model, Stage stage) {
+  if (stage == Stage::promotion) return openList(view, model, stage);
+  model->reqRankList(2, view.whileAlive([view, model] { openList(view, model, Stage::final); }));
 }
 
 }  // namespace war

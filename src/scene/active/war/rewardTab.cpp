@@ -68,15 +68,15 @@ multiUI::TierPanel tierCard(const StageTier& tier, int position, Stage stage,
 
 class RewardTab {
  public:
-  explicit RewardTab(const RewardTabOptions& options) : options_(options), model_(*options.view.model) {
-    drawTiers();
+  explicit RewardTab(const RewardTabOptions& options) : options_(options), model_(*options.model) {
+    // Heard while the tab is shown: leaving it empties the content.
+    model_.onChange(drawTiers(), Topic::stageAwards, [this] { drawStrip(); });
     model_.resetStripFlags();
     drawStrip();
-    options_.refreshRedFun();
   }
 
  private:
-  void drawTiers() const {
+  Node drawTiers() const {
     const bool isFinal = options_.stage == Stage::final;
     const std::vector<StageTier> tiers = stageTiersOf(model_.data.qunxiongRankData, options_.stage);
     std::vector<multiUI::TierPanel> panels;
@@ -85,7 +85,7 @@ class RewardTab {
       panels.push_back(tierCard(tiers[index], static_cast<int>(index) + 1, options_.stage,
                                 claims ? firstMvp() : std::nullopt));
     }
-    options_.content.add(multiUI::createTierList(panels, {.width = 690, .height = 940, .gap = 10}))
+    return options_.content.add(multiUI::createTierList(panels, {.width = 690, .height = 940, .gap = 10}))
         .at(375, 680);
   }
 
@@ -131,29 +131,21 @@ class RewardTab {
     strip_.add(multiTimeUI::createDtime(stripOptions())).setY(stripY);
   }
 
-  void refresh() {
-    drawStrip();
-    options_.refreshRedFun();
-  }
-
-  void settle() {
-    model_.listRanking(options_.content.whileAlive([this] { refresh(); }));
-  }
+  void settle() { model_.listRanking({}); }
 
   void claim() {
     model_.reqOnceAward(static_cast<int>(options_.stage), options_.content.whileAlive([this] {
-      refresh();
       const Image stamp = strip_.add(multiTimeUI::createStamp()).at(stampAt).hide().as<Image>();
       claimStamp::strike(options_.screen, stamp, [this] {
         gNewUI::createGetAwardView(
-            {.gParent = options_.view.group,
+            {.gParent = options_.view,
              .tAward = model_.data.tReward,
              .text = concat("恭喜大人获得第", stageRank(model_, options_.stage).text(), "名")});
       });
     }));
   }
 
-  void showRanks() { showRankList(options_.view, options_.stage); }
+  void showRanks() { showRankList(options_.view, options_.model, options_.stage); }
 
   void vote() {
     WarViewModel& model = model_;

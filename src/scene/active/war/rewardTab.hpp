@@ -8,12 +8,12 @@ namespace war {
 struct RewardTabOptions {
   Node content;   // emptied when the tab is left
   Prefab screen;  // the rewards screen
-  Screen view;    // the scene's, which takes the award view
+  Node view;      // the scene's, which takes the award view
+  WarModel model;
   Stage stage = Stage::final;
-  Callback refreshRedFun;
 };
 
-// The tiers of one stage with the phase strip under them.
+// The tiers of one stage with the phase strip under them, redrawn as the stage's ranks and claims change.
 void createRewardTab(const RewardTabOptions& options);
 
 }  // namespace war

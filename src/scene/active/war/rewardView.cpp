@@ -6,7 +6,6 @@
 #include "model/userModel.hpp"
 #include "scene/active/war/exchangeTab.hpp"
 #include "scene/active/war/rewardTab.hpp"
-#include "tools/timelib.hpp"
 
 namespace war {
 namespace {
@@ -15,7 +14,7 @@ constexpr double rewardFrameHeight = 1000, exchangeFrameHeight = 1140;
 
 class RewardView {
  public:
-  RewardView(Prefab root, const Screen& options) : root_(root), options_(options) {
+  RewardView(Prefab root, Node view, const WarModel& model) : root_(root), view_(view), model_(model) {
     for (int index = 1; index <= 3; ++index) {
       tabs_.push_back(gUI::pakTab(root[concat("_tab", index)], {.listener = [this, index] { choose(index); },
                                                                 .defaultColor = "newTabDefault",
@@ -24,11 +23,12 @@ class RewardView {
                                                                 .overStrokeColor = ""}));
     }
     root["_gRed"].toFront();
+    model->onChange(root, Topic::stageAwards, [this] { showTabDots(); });
     choose(1);
   }
 
  private:
-  WarViewModel& model() const { return *options_.model; }
+  WarViewModel& model() const { return *model_; }
 
   void choose(int index) {
     const Node content = root_["_gContent"];
@@ -46,25 +46,27 @@ class RewardView {
     root_["_imgFrame"].setHeight(rewardFrameHeight);
     createRewardTab({.content = content,
                      .screen = root_,
-                     .view = options_,
-                     .stage = index == 1 ? Stage::final : Stage::promotion,
-                     .refreshRedFun = [this] { refreshRedFun(); }});
+                     .view = view_,
+                     .model = model_,
+                     .stage = index == 1 ? Stage::final : Stage::promotion});
+    showTabDots();
   }
 
   bool isRed(Stage stage) const {
     const ActivityTime time = stageTime(model(), stage);
     const int state =
         model().checkInRankByRankType(activeType, static_cast<int>(stage), stageRank(model(), stage));
-    return state == 1 && timelib::getCurTime() >= time.aEnd + time.computeTime;
+    return state == 1 && time.phase() >= ActivityTime::Phase::claiming;
   }
 
-  void refreshRedFun() const {
+  void showTabDots() const {
     root_["_imgRed1"].setVisible(isRed(Stage::final));
     root_["_imgRed2"].setVisible(isRed(Stage::promotion));
   }
 
   Prefab root_;
-  Screen options_;
+  Node view_;
+  WarModel model_;
   std::vector<Tab> tabs_;
 };
 
@@ -78,18 +80,19 @@ Rank stageRank(const WarViewModel& model, Stage stage) {
   return stage == Stage::promotion ? model.data.myAlliancsecondeRank : model.data.myAllianceRankThefinal;
 }
 
-Node showRewardView(const Screen& options) {
-  const Popup popup = openFullPanel(options);
+Node showRewardView(Node view, const WarModel& model) {
+  const Popup popup = openFullPanel(view, model);
   const Prefab root =
       popup.add(gFabsMgr("active.warView.rewardFabs").create("createRewardView")).as<Prefab>();
   popup.closeWith(root["_top/btnClose"]);
-  root.own<RewardView>(root, options);
+  root.own<RewardView>(root, view, model);
   return popup;
 }
 
 namespace {
 
-const Registered<PanelOpener> opener{"rewards", {[](const Screen& screen) { showRewardView(screen); }}};
+const Registered<PanelOpener> opener{"rewards",
+                                     {[](Node view, const WarModel& model) { showRewardView(view, model); }}};
 
 }  // namespace
 

@@ -28,6 +28,21 @@ AwardStates WarViewModel::getIsGetAward() const {
   return {promotion, promotionIn, knockout, knockoutIn};
 }
 
+void WarViewModel::reviewAwards() {
+  if (data.myAdmireID == -1 && data.isPlayer) {
+    data.myAlliancsecondeRank = data.redInfo.promotionRank;
+    data.myAllianceRankThefinal = data.redInfo.finalRank;
+  }
+  changed(Topic::awardBadge);
+}
+
+bool WarViewModel::isAwardWaiting() const {
+  if (data.myAdmireID != -1 || !data.isPlayer) return false;
+  const AwardStates states = getIsGetAward();
+  return (data.redInfo.isPromotionSettled && states.promotion == 1 && states.isPromotionInRange) ||
+         (data.redInfo.isFinalSettled && states.knockout == 1 && states.isKnockoutInRange);
+}
+
 int WarViewModel::rankState(int, int kind, const Rank&) const {
   if (!data.isPlayer) return 2;
   const AwardStates states = getIsGetAward();
@@ -59,6 +74,20 @@ int WarViewModel::checkAllianceFail() const {
 const FightRecord* WarViewModel::getOneFigehtInfo(int warID) const {
   const auto found = std::ranges::find(data.myAllianceFightList, warID, &FightRecord::warID);
   return found == data.myAllianceFightList.end() ? nullptr : &*found;
+}
+
+void WarViewModel::takeLineUp(int warID) {
+  for (FightRecord& record : data.myAllianceFightList) {
+    if (record.warID != warID) continue;
+    record.ownCount = data.myAllianceJoinNum;
+    record.ownPower = data.totalFightValue;
+    record.servantID = data.myJoinServantID;
+  }
+}
+
+void WarViewModel::markWinClaimed(int warID) {
+  for (FightRecord& record : data.myAllianceFightList)
+    if (record.warID == warID) record.isClaimed = true;
 }
 
 std::string WarViewModel::getDetailName(int64_t allianceID, std::optional<int64_t> areaID,

@@ -1,5 +1,4 @@
 // The cross-server alliance tournament: the ranking, the count-down, the rules and the way to every panel.
-#include "data/runtimeData.hpp"
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/toast.hpp"
@@ -18,57 +17,54 @@ namespace {
 constexpr int captionedRuleButton = 21;
 constexpr int64_t chatActivityType = 9;
 
-void openPanel(const char* name, const Screen& screen) {
-  if (const PanelOpener* opener = Registered<PanelOpener>::find(name)) return opener->open(screen);
+void openPanel(const char* name, Node view, const WarModel& model) {
+  if (const PanelOpener* opener = Registered<PanelOpener>::find(name)) return opener->open(view, model);
   gUI::toast("暂未开放");
 }
 
 class WarView : public ModelScene<WarViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     multiTimeUI::init(model_);
-    model_->data.areaType = runtimeData::data().areaType;
     multiChatUI::resetKuafu();
     gMusic::rePlayBGM("raid");
-    model_->mappingEnter(params.enterData[1]);
-    model_->mappingEnter2(params.enterData[2]);
     multiAllianceFight::init(
         {.model = model_, .gPar = view(), .activeType = multiAllianceFight::Variant::tournament});
-    screen_ = {view(), model_, [this] { refreshEnter(); }, [this] { refreshRedImg(); }};
     createMainView();
     // The promotion ranking replaces the entry list once it is in; a refused or dropped request leaves the
     // entry list in its place rather than an empty screen.
-    if (model_->isPromotionSettling()) model_->reqEnter3(whileOpen([this](const Value&) { buildRanking(); }));
+    if (model_->isPromotionSettling()) model_->reqPromotionRanking();
   }
 
   void createMainView() {
     root_ = view().add(gFabsMgr("active.warView.warViewFabs").create("createMainView"));
+    model_->onChange(root_, Topic::entry, [this] { reenter(); });
+    model_->onChange(root_, Topic::standings, [this] { buildRanking(); });
+    model_->onChange(root_, Topic::awardBadge, [this] { showAwardBadge(); });
     const Node top = root_.add(gNewUI::createTopView(2)).at(_MW, 28);
     leaveWith(top.f("btnClose"));
     root_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, model_->getTxtRule()));
-    gUI::onClick(root_["_btnBracket"], [this] { openPanel("bracket", screen_); });
-    gUI::onClick(root_["_btnAward"],
-                 [this] { model_->listRanking(whileOpen([this] { openPanel("rewards", screen_); })); });
+    gUI::onClick(root_["_btnBracket"], [this] { openPanel("bracket", view(), model_); });
+    gUI::onClick(root_["_btnAward"], [this] {
+      model_->listRanking(whileOpen([this] { openPanel("rewards", view(), model_); }));
+    });
     gUI::onClick(root_["_btnAction"], [this] { act(); });
     fillTexts();
     buildRanking();
-    refreshRedImg();
+    model_->reviewAwards();
     multiChatUI::chat(
         {.g = root_["_gChat"], .cType = 1, .activityType = chatActivityType, .activeType = activeType});
     countDown_ = gFunc::everySecond(root_["_txtCountDown"], [this](int64_t now) { tickCountDown(now); });
   }
 
   // The promotion ranking stands in for the entry list while the last promotion race settles.
-  void refreshEnter() {
+  void reenter() {
     const bool isSettling = model_->isPromotionSettling();
-    model_->reqEnter2(whileOpen([this, isSettling](const Value&) {
-      if (!isSettling) return buildRanking();
-      model_->reqEnter3(whileOpen([this](const Value&) { buildRanking(); }));
-    }));
-    refreshRedImg();
+    model_->reqStandings(isSettling ? whileOpen([this] { model_->reqPromotionRanking(); }) : Callback{});
+    model_->reviewAwards();
   }
 
   void buildRanking() {
-    buildRankBlock(root_["_gRank"], screen_);
+    buildRankBlock(root_["_gRank"], view(), model_);
     const TimeStatus status = model_->getTimeStatus();
     const bool isPromotion = status.status <= 1;
     root_.image("_imgTitle")
@@ -80,10 +76,10 @@ class WarView : public ModelScene<WarViewModel> {
     root_.fill("_txtSection", isPromotion ? "晋级赛" : "决赛",
                isPromotion ? concat(day(schedule.time.iStart), "-", day(last))
                            : concat(day(last), "-", day(schedule.getFightTime(schedule.size()))));
-    refreshAction(status.status);
+    showAction(status.status);
   }
 
-  void refreshAction(int status) {
+  void showAction(int status) {
     const WarData& data = model_->data;
     const std::string label = data.myAdmireID == -1 ? (status <= 1 ? "晋级赛" : "决赛")
                               : data.myAdmireID > 0 ? "膜拜战况"
@@ -98,23 +94,12 @@ class WarView : public ModelScene<WarViewModel> {
   }
 
   void act() {
-    if (action_ == "膜拜") return openPanel("admireList", screen_);
-    if (action_ == "膜拜战况") return openPanel("admireResults", screen_);
-    model_->reqFightList(whileOpen([this] { openMatchPanel(screen_); }));
+    if (action_ == "膜拜") return openPanel("admireList", view(), model_);
+    if (action_ == "膜拜战况") return openPanel("admireResults", view(), model_);
+    model_->reqFightList(whileOpen([this] { openMatchPanel(view(), model_); }));
   }
 
-  void refreshRedImg() {
-    WarData& data = model_->data;
-    bool isRed = false;
-    if (data.myAdmireID == -1 && data.isPlayer) {
-      data.myAlliancsecondeRank = data.redInfo.promotionRank;
-      data.myAllianceRankThefinal = data.redInfo.finalRank;
-      const AwardStates states = model_->getIsGetAward();
-      isRed = (data.redInfo.isPromotionSettled && states.promotion == 1 && states.isPromotionInRange) ||
-              (data.redInfo.isFinalSettled && states.knockout == 1 && states.isKnockoutInRange);
-    }
-    if (root_) root_["_imgAwardRed"].setVisible(isRed);
-  }
+  void showAwardBadge() const { root_["_imgAwardRed"].setVisible(model_->isAwardWaiting()); }
 
   void fillTexts() {
     const WarData& data = model_->data;
@@ -145,7 +130,6 @@ class WarView : public ModelScene<WarViewModel> {
   }
 
   Prefab root_;
-  Screen screen_;
   std::string action_;
   Task countDown_;
 };

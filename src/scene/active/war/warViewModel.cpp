@@ -26,15 +26,14 @@ WarViewModel::WarViewModel() {
 
 bool WarViewModel::getIsOpen(int) const {
   const auto run = runOfTournament();
-  const int64_t now = timelib::getCurTime();
-  return run && run->row.has("aStart") && run->iStart <= now && now <= run->iEnd;
+  return run && run->row.has("aStart") && run->isOpen();
 }
 
 RequestScope WarViewModel::scope() const {
   return {.rankType = activeType, .areaID = data.areaID, .areaType = data.areaType, .isByUserID = true};
 }
 
-void WarViewModel::mappingEnter(const Value& answer) {
+void WarViewModel::mapEntry(const Value& answer) {
   const ActivityTime time = runOfTournament().value_or(data.schedule.time);
   data.schedule.time = time;
   data.areaID = serverData::table("multiAreaConfig")[activeType]["areaID"].integer();
@@ -58,7 +57,15 @@ void WarViewModel::mappingEnter(const Value& answer) {
   data.schedule.base = BaseConfig::from(serverData::table("warBaseConfig")[1]);
 }
 
-void WarViewModel::mappingEnter2(const Value& answer, int kind) {
+void WarViewModel::mapStandings(const Value& answer) {
+  mapRanking(answer);
+  if (data.schedule.races.empty()) {
+    data.schedule =
+        Schedule::build(data.schedule.time, data.schedule.base, serverData::table("warConfig").rows<Race>());
+  }
+}
+
+void WarViewModel::mapRanking(const Value& answer) {
   data.enterData.clear();
   for (const Value& row : answer["allianceRank"]) {
     RankRow read = RankRow::from(row);
@@ -72,11 +79,9 @@ void WarViewModel::mappingEnter2(const Value& answer, int kind) {
   data.redInfo = RedInfo::from(answer["info"]);
   data.myAdmireID = own.takesPart ? -1 : own.allianceID;
   data.myAllianceInfo = own.takesPart ? std::optional(own) : std::nullopt;
-  if (kind != 3 && data.schedule.races.empty()) {
-    data.schedule =
-        Schedule::build(data.schedule.time, data.schedule.base, serverData::table("warConfig").rows<Race>());
-  }
 }
+
+void WarViewModel::askToReenter() { changed(Topic::entry); }
 
 TimeStatus WarViewModel::getTimeStatus() const { return data.schedule.getTimeStatus(timelib::getCurTime()); }
 int WarViewModel::getTimeStatus1() const { return data.schedule.getTimeStatus1(timelib::getCurTime()); }
@@ -95,6 +100,10 @@ RaceState WarViewModel::getFourCtrlTime() const {
 void WarViewModel::judgeRefresh(int counted, int reached) {
   data.isRefresh.assign(data.schedule.size() + 1, {});
   for (int i = 1; i <= data.schedule.size(); ++i) data.isRefresh[i] = {i <= counted, i <= reached};
+}
+
+void WarViewModel::noteLockShown(int position) {
+  if (position >= 0 && position < std::ssize(data.isRefresh)) data.isRefresh[position][1] = true;
 }
 
 allianceFight::RoundTimes WarViewModel::roundTimes(int position) const {
@@ -121,8 +130,13 @@ RuleTexts WarViewModel::getTxtRule() const {
 }
 
 bool WarViewModel::isPromotionSettling() const {
-  const int64_t now = timelib::getCurTime(), last = data.schedule.lastPromotionStart();
-  return last <= now && now <= last + data.schedule.time.computeTime;
+  return data.schedule.promotionStage().phase({.settlement = LastSecond::included}) ==
+         ActivityTime::Phase::settling;
+}
+
+int WarViewModel::noteFinalRound(const TimeStatus& status) {
+  if (status.status >= 2) data.finalRoundWin = std::max(status.index - data.schedule.auditionNum - 1, -1);
+  return data.finalRoundWin;
 }
 
 RankRows WarViewModel::promotionRanking() const {

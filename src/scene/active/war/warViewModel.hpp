@@ -28,6 +28,16 @@ struct AwardStates {
   bool isKnockoutInRange = false;
 };
 
+// What a part of the screens redraws alone when it changes.
+enum class Topic {
+  entry,        // the standings are to be asked for anew, as a panel closes
+  standings,    // the ranking and the main view's action
+  fights,       // the own alliance's fight list: the match panel's header and cards
+  awardBadge,   // the stage ranks that the main view's award badge reads
+  stageAwards,  // the stage ranks and claims: the rewards' strip and tab dots
+  points,       // the points and exchanges of the points shop
+};
+
 // What the MVP panel shows: the raw answer, read by the contest's vote panel.
 using VoteReply = Fn<void(const Value&)>;
 
@@ -108,15 +118,23 @@ class WarViewModel : public ViewModel,
 
   bool getIsOpen(int which = 0) const override;
 
-  // Requests; `done` runs only from the acknowledgement.
+  // Entry: the voucher and claims with the configuration, then the standings; then the screen opens.
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void reqEnter2(Reply done);
-  void reqEnter3(Reply done);
-  void mappingEnter(const Value& answer);
-  // `kind` 3: the promotion ranking of "010004_GC".
-  void mappingEnter2(const Value& answer, int kind = 0);
+  void mapEntry(const Value& answer);
+  // The standings of an entry answer, and the race list the first time.
+  void mapStandings(const Value& answer);
+  // The standings alone, as the promotion ranking answers them.
+  void mapRanking(const Value& answer);
   // Stores the promotion ranking anew when the enter answer's digest differs from the stored one.
   void md5DataChange(const Value& answer);
+  // Has the screen ask for its standings anew (`Topic::entry`).
+  void askToReenter();
+
+  // Requests; `done` runs only from the acknowledgement.
+  // The standings anew (`Topic::standings`); where the promotion ranking is to follow and stand in for them,
+  // `rankingFollows` runs in place of the announcement.
+  void reqStandings(Callback rankingFollows = {});
+  void reqPromotionRanking();
   void reqRankList(int rankType, Callback done);
   void listRanking(Callback done);
   void reqOnceAward(int rankID, Callback done);
@@ -147,6 +165,8 @@ class WarViewModel : public ViewModel,
   std::pair<int, int> setCurWarID() const;
   int setCurWarID2(int64_t time) const;
   void judgeRefresh(int counted, int reached);
+  // The match panel has shown that race's lock.
+  void noteLockShown(int position);
   int64_t getFightTime(int index) const { return data.schedule.getFightTime(index); }
   RaceState getSaiShiXQTime(int index) const;
   RaceState getFourCtrlTime() const;
@@ -157,15 +177,26 @@ class WarViewModel : public ViewModel,
   std::string voucherName() const;
   // Inside the settlement of the last promotion race, both ends included.
   bool isPromotionSettling() const;
+  // The fewest wins still in the finals, as of the knockout race in progress; once the knockouts have begun
+  // it holds until a later race moves it. -1 for none.
+  int noteFinalRound(const TimeStatus& status);
 
   // Standings and awards.
   std::pair<int, const AwardTiers*> getAbleGetMinAward(int kind) const;
   AwardStates getIsGetAward() const;
+  // The stage ranks as the standings' notice gives them, for the award badge (`Topic::awardBadge`).
+  void reviewAwards();
+  // A stage award that the player's alliance may claim.
+  bool isAwardWaiting() const;
   int rankState(int activeType, int kind, const Rank& rank = {}) const override;
   int checkInRankByRankType(int activeType, int kind, const Rank& rank = {}) const override;
   int getRewardIndex() const;
   int checkAllianceFail() const;
   const FightRecord* getOneFigehtInfo(int warID) const;
+  // The own race's record takes the line-up that the dispatch left, or its points as claimed; the caller
+  // redraws that race's card.
+  void takeLineUp(int warID);
+  void markWinClaimed(int warID);
 
   // Bracket.
   std::string getDetailName(int64_t allianceID, std::optional<int64_t> areaID,
@@ -230,11 +261,15 @@ class WarViewModel : public ViewModel,
   RequestScope scope() const override;
 
  private:
+  void fetchStandings(Callback done);
   void readJoinList(const Value& rows);
   void resolveBattle();
 
   allianceFight::PlanTable planConfig_;
   std::vector<PlanCard> planCards_;
 };
+
+// As the screens hold it.
+using WarModel = std::shared_ptr<WarViewModel>;
 
 }  // namespace war

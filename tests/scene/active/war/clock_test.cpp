@@ -191,6 +191,63 @@ TEST_F(Clock, ClaimWindows) {
   EXPECT_EQ(strips[1].aEnd, 5 * day);
 }
 
+// The seconds at which the tournament's record turns each reading: `iStart` 0, `aStart` one day, `aEnd` five,
+// `iEnd` six.
+TEST_F(Clock, TheRecordsEdgesFallOnTheirSeconds) {
+  const int64_t ct = 2 * hour, k2 = schedule.getFightTime(9), aEnd = 5 * day, iEnd = 6 * day;
+  struct Case {
+    int64_t now;
+    int status, warPhase;
+    RaceState bracket, finalFour;
+  };
+  const Case cases[] = {
+      {-1, 6, 1, {0, k2}, {0, 0}},  // before `iStart`: not begun, yet the first promotion race answers
+      {0, 0, 0, {0, k2}, {0, 0}},         {day, 0, 0, {0, k2}, {0, 0}},  // the bracket opens after `aStart`
+      {day + 1, 0, 0, {5, k2}, {7, 0}},   {aEnd - 1, 4, 2, {3, 0}, {8, 0}},
+      {aEnd, 5, -1, {3, 0}, {8, 0}},      {iEnd, 5, -1, {3, 0}, {8, 0}},  // the bracket keeps `iEnd` itself
+      {iEnd + 1, 5, -1, {0, k2}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(schedule.getTimeStatus(c.now).status, c.status) << c.now;
+    EXPECT_EQ(schedule.getTimeStatus1(c.now), c.warPhase) << c.now;
+    EXPECT_EQ(schedule.getSaiShiXQTime(9, c.now), c.bracket) << c.now;
+    EXPECT_EQ(schedule.getFourCtrlTime(c.now), c.finalFour) << c.now;
+  }
+
+  // Each stage: running to its end, settling to the end plus ct, claiming to `iEnd`, each with its last
+  // second and not its first; the claim window without either bound.
+  struct Stage {
+    int kind;
+    int64_t end;
+  };
+  for (const Stage stage : {Stage{1, L}, Stage{2, aEnd}}) {
+    const auto window = [&](int64_t now) {
+      const auto [knockout, promotion] = schedule.getGameTimeType(now);
+      return stage.kind == 1 ? promotion : knockout;
+    };
+    const std::pair<int64_t, RaceState> states[] = {
+        {0, {}},
+        {1, {3, stage.end - 1}},
+        {stage.end, {3, 0}},
+        {stage.end + 1, {2, ct - 1}},
+        {stage.end + ct, {2, 0}},
+        {stage.end + ct + 1, {1, iEnd - stage.end - ct - 1}},
+        {iEnd, {1, 0}},
+        {iEnd + 1, {}},
+    };
+    for (const auto& [now, state] : states)
+      EXPECT_EQ(schedule.getTimeStatusType(stage.kind, now), state) << stage.kind << " " << now;
+    EXPECT_EQ(window(stage.end + ct), 0) << stage.kind;
+    EXPECT_EQ(window(stage.end + ct + 1), 1) << stage.kind;
+    EXPECT_EQ(window(iEnd - 1), 1) << stage.kind;
+    EXPECT_EQ(window(iEnd), 0) << stage.kind;
+    // The rewards' tab dot waits for the claim from the end of the settlement on.
+    const ActivityTime strip = schedule.setTimeConfig()[stage.kind - 1];
+    EXPECT_EQ(strip.phaseAt(stage.end + ct - 1), ActivityTime::Phase::settling) << stage.kind;
+    EXPECT_EQ(strip.phaseAt(stage.end + ct), ActivityTime::Phase::claiming) << stage.kind;
+  }
+}
+
 TEST_F(Clock, RuleTextsWithAndWithoutTheVote) {
   const RuleTexts plain = txtRule("群雄令", 16, false, false);
   ASSERT_EQ(plain.size(), 12u);

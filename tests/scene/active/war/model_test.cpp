@@ -1,3 +1,4 @@
+#include "data/serverData.hpp"
 #include "data/storageData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/war/warViewModel.hpp"
@@ -28,7 +29,7 @@ class WarModel : public GameTest {
     model->data.aliAward = {{.min = 1, .max = 8}};
   }
 
-  void enter(const char* json) { model->mappingEnter2(Value::fromJson(json)); }
+  void enter(const char* json) { model->mapStandings(Value::fromJson(json)); }
 
   int64_t now = 0;
   const std::shared_ptr<WarViewModel> model = std::make_shared<WarViewModel>();
@@ -104,6 +105,58 @@ TEST_F(WarModel, AwardStates) {
   EXPECT_EQ(model->rankState(404, 1), 0);
   data.isPlayer = false;
   EXPECT_EQ(model->rankState(404, 1), 2);
+}
+
+// From the start of the last promotion race to that start plus ct, both included.
+TEST_F(WarModel, ThePromotionSettlesFromTheLastPromotionRaceThroughItsSettlement) {
+  const int64_t last = model->data.schedule.lastPromotionStart(), ct = 2 * hour;
+  const std::pair<int64_t, bool> cases[] = {
+      {last - 1, false}, {last, true}, {last + ct, true}, {last + ct + 1, false}};
+  for (const auto& [second, isSettling] : cases) {
+    walk(concat("clock +", second - timelib::getCurTime()));
+    EXPECT_EQ(model->isPromotionSettling(), isSettling) << second - last;
+  }
+}
+
+// The entry bar's test: a record with `aStart`, from `iStart` through `iEnd`, both included.
+TEST_F(WarModel, TheTournamentIsOpenFromItsPreviewThroughItsLastSecond) {
+  const struct {
+    int64_t iStart, iEnd;
+    bool hasStart, isOpen;
+  } cases[] = {
+      {now + 1, now + 100, true, false}, {now, now + 100, true, true},         {now - 100, now, true, true},
+      {now - 100, now - 1, true, false}, {now - 100, now + 100, false, false},
+  };
+  for (const auto& c : cases) {
+    Value run = Value::fromJson(concat(R"({"smallType": 404, "iStart": )", c.iStart, R"(, "aEnd": )",
+                                       c.iStart + (c.iEnd - c.iStart) / 2, R"(, "iEnd": )", c.iEnd, "}"));
+    if (c.hasStart) run.set("aStart", c.iStart);
+    serverData::setTable("activeTime", Value{{"9", Value{{"activeDetail", Value::list({run})}}}});
+    EXPECT_EQ(model->getIsOpen(), c.isOpen) << c.iStart - now << " " << c.iEnd - now;
+  }
+}
+
+TEST_F(WarModel, TheAwardBadgeTakesTheNoticesRanksForAnAllianceThatTakesPart) {
+  auto& data = model->data;
+  const Node screen = newGroup();
+  int redraws = 0;
+  model->onChange(screen, Topic::awardBadge, [&redraws] { ++redraws; });
+  data.redInfo.promotionRank = Rank(4);
+  data.myAlliancsecondeRank = Rank(9);
+  data.myAdmireID = 7;  // a spectator who admires alliance 7
+  model->reviewAwards();
+  EXPECT_EQ(data.myAlliancsecondeRank.place(), 9);
+  EXPECT_FALSE(model->isAwardWaiting());
+  data.myAdmireID = -1;
+  data.isPlayer = true;
+  model->reviewAwards();
+  EXPECT_EQ(data.myAlliancsecondeRank.place(), 4);
+  EXPECT_FALSE(model->isAwardWaiting()) << "before the last promotion race";
+  walk(concat("clock +", data.schedule.lastPromotionStart() + 2 * hour + 1 - now));
+  EXPECT_FALSE(model->isAwardWaiting()) << "the ranking is not settled";
+  data.redInfo.isPromotionSettled = true;
+  EXPECT_TRUE(model->isAwardWaiting());
+  EXPECT_EQ(redraws, 2);
 }
 
 TEST_F(WarModel, ServantStatesInTheRaceInView) {

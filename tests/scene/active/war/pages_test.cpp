@@ -29,6 +29,7 @@ class WarPages : public GameTest {
     // As the scene binds them.
     multiTimeUI::init(model);
     multiAllianceFight::init({.model = model, .activeType = multiAllianceFight::Variant::tournament});
+    model->onChange(screen, Topic::entry, [this] { ++refreshed; });
   }
 
   // To a second of the tournament's own calendar.
@@ -47,17 +48,14 @@ class WarPages : public GameTest {
     return startOf(position) + model->data.schedule.time.computeTime + 1;
   }
 
-  Screen options() {
-    return {.group = stage(), .model = model, .refreshEnter = [this] { ++refreshed; }};
-  }
-
   std::shared_ptr<WarViewModel> model;
+  const Node screen = newGroup();  // hears the panels ask the main view to enter anew
   int refreshed = 0;
 };
 
 TEST_F(WarPages, TheBracketFillsRoundByRoundUpToTheChampion) {
   enter();
-  createKnockoutView(options());
+  createKnockoutView(stage(), model);
   walk(R"(wait 300
           expect text "8进4强赛"
           expect text "4强赛"
@@ -68,7 +66,7 @@ TEST_F(WarPages, TheBracketFillsRoundByRoundUpToTheChampion) {
   EXPECT_EQ(refreshed, 1) << "leaving refreshes the main view";
 
   at(settledOf(knockout(1)));
-  createKnockoutView(options());
+  createKnockoutView(stage(), model);
   walk(R"(wait 300
           expect no text "8强联盟"
           expect text "本轮战斗已结束"
@@ -82,7 +80,7 @@ TEST_F(WarPages, TheBracketFillsRoundByRoundUpToTheChampion) {
   walk("back");
 
   at(settledOf(knockout(3)));
-  createKnockoutView(options());
+  createKnockoutView(stage(), model);
   walk(R"(wait 300
           tap "4强赛"
           wait 300
@@ -103,7 +101,7 @@ TEST_F(WarPages, ThirtyTwoFinalistsDrawSixteenMatchesOnTheFirstTab) {
   }
   const int first = model->data.schedule.race(knockout(1))->warID;
   walk(concat(R"(reply 010010_GC {"detail": [[)", first, ", ", pairs.toJson(), "]]}"));
-  createKnockoutView(options());
+  createKnockoutView(stage(), model);
   walk(R"(wait 300
           expect text "32进16强赛"
           expect text "16进8强赛"
@@ -119,7 +117,7 @@ TEST_F(WarPages, ASettlementCountDownRedrawsTheTabWithItsResults) {
   enter();
   const int64_t left = 30;
   at(settledOf(knockout(1)) - 1 - left);
-  createKnockoutView(options());
+  createKnockoutView(stage(), model);
   walk(R"(wait 300
           expect text "结算倒计时："
           expect no text "本轮战斗已结束")");
@@ -133,7 +131,7 @@ TEST_F(WarPages, StageRewardsClaimOnceWithASealAndTheAwardView) {
   enter("claiming");
   model->listRanking([] {});
   walk("wait 100");
-  showRewardView(options());
+  showRewardView(stage(), model);
   walk(R"(wait 300
           expect text "冠军"
           expect text "我的联盟排名："
@@ -160,7 +158,7 @@ TEST_F(WarPages, RankListsOpenTheMatchCard) {
   reenter();
   model->listRanking([] {});
   walk("wait 100");
-  showRewardView(options());
+  showRewardView(stage(), model);
   walk(R"(wait 300
           tap "晋级赛奖励"
           wait 200
@@ -189,7 +187,7 @@ TEST_F(WarPages, RankListsOpenTheMatchCard) {
 TEST_F(WarPages, ExchangesRaiseThePriceUntilThePointsRunOut) {
   enter();
   account().of<server::war::Record>().integral = 300;
-  showRewardView(options());
+  showRewardView(stage(), model);
   walk(R"(wait 300
           tap "积分兑换"
           wait 300
@@ -220,7 +218,7 @@ TEST_F(WarPages, TheLastExchangeKeepsItsPriceAndASpentItemShowsTheNext) {
   record.integral = 5000;
   record.exchanges[9] = 2;  // 500 points, three allowed
   record.exchanges[8] = 5;  // 300 points, five allowed
-  showRewardView(options());
+  showRewardView(stage(), model);
   walk(R"(tap "积分兑换"
           wait 300
           expect text "552积分"
@@ -241,7 +239,7 @@ TEST_F(WarPages, AnOutsiderAdmiresOnceForGold) {
   beOutsider();
   reenter();
   const int64_t gold = userModel::data().gold, cost = model->data.schedule.base.admireGold;
-  showAdmireList(options());
+  showAdmireList(stage(), model);
   walk(R"(wait 800
           expect text "膜拜联盟"
           shot warAdmireList.png
@@ -263,7 +261,7 @@ TEST_F(WarPages, TooLittleGoldOpensTheRechargePrompt) {
   beOutsider();
   reenter();
   walk(concat(R"(set player {"gold": )", model->data.schedule.base.admireGold - 1, "}"));
-  showAdmireList(options());
+  showAdmireList(stage(), model);
   walk(R"(wait 800
           tap "膜拜"
           wait 300
@@ -285,7 +283,7 @@ TEST_F(WarPages, AdmireResultsClaimPointsThenReplay) {
   walk("wait 200");
   at(resultOf(3) + 5);
   reenter();
-  showAdmireRecord(options());
+  showAdmireRecord(stage(), model);
   walk(R"(wait 1500
           expect text "膜拜战况"
           expect text "联盟名称："
@@ -315,7 +313,7 @@ TEST_F(WarPages, AdmireResultsShowTheRestAndWhatIsStillToCome) {
   walk("wait 200");
   at(settledOf(knockout(1)));
   reenter();
-  showAdmireRecord(options());
+  showAdmireRecord(stage(), model);
   walk(R"(wait 1500
           shot warAdmireOut.png
           drag 375 900 375 300

@@ -12,15 +12,11 @@ class WarRequests : public GameTest {
  protected:
   WarRequests() { walk("login"); }
 
-  // As the scene does: the entry answers mapped on its own model.
+  // As the scene has it: the model that answered the entry, mapped.
   std::shared_ptr<WarViewModel> enter() {
-    Value answers;
-    const auto opener = std::make_shared<WarViewModel>();
-    opener->reqEnter({}, [&answers](const Value& reply) { answers = reply; });
-    walk("wait 50");
     const auto model = std::make_shared<WarViewModel>();
-    model->mappingEnter(answers[1]);
-    model->mappingEnter2(answers[2]);
+    model->reqEnter({}, [](const Value&) {});
+    walk("wait 50");
     return model;
   }
 
@@ -34,17 +30,18 @@ class WarRequests : public GameTest {
   }
 };
 
-TEST_F(WarRequests, EnteringHandsOverBothAnswersAndStoresTheRankingOnce) {
+TEST_F(WarRequests, EnteringMapsBothAnswersAndStoresTheRankingOnce) {
   storageData::data().erase("qunXiongZBJJMD5");
-  Value answers;
+  bool isEntered = false;
   const auto opener = std::make_shared<WarViewModel>();
-  opener->reqEnter({}, [&answers](const Value& reply) { answers = reply; });
+  opener->reqEnter({}, [&isEntered](const Value&) { isEntered = true; });
   walk("wait 50\nexpect sent 200200\nexpect sent 010004_GC {\"warType\": 1}");
-  ASSERT_EQ(answers.size(), 2);
-  EXPECT_TRUE(answers[1].has("rankInfo"));
-  EXPECT_TRUE(answers[2].has("allianceRank"));
-  EXPECT_EQ(storageData::data()["qunXiongZBJJMD5"], answers[2]["md5"]);
-  EXPECT_EQ(storageData::data()["tQunXiongZBJJRank"].size(), answers[2]["allianceRank"].size());
+  ASSERT_TRUE(isEntered);
+  EXPECT_NE(opener->data.propId, 0) << "the voucher of the first answer";
+  ASSERT_FALSE(opener->data.enterData.empty()) << "the standings of the second";
+  // The stand-in's digest before any promotion race is settled.
+  EXPECT_EQ(storageData::data()["qunXiongZBJJMD5"], "jj0");
+  EXPECT_EQ(storageData::data()["tQunXiongZBJJRank"].size(), opener->data.enterData.size());
 
   const auto again = enter();
   walk("expect not sent 010004_GC");
@@ -65,7 +62,7 @@ TEST_F(WarRequests, EachRequestCarriesItsOwnCommonFields) {
     bool hasRankType;
   };
   const Case cases[] = {
-      {"010000_GC", [&] { model->reqEnter2([](const Value&) {}); }, true},
+      {"010000_GC", [&] { model->reqStandings(); }, true},
       {"010003_GC", [&] { model->listRanking({}); }, true},
       {"010008_GC", [&] { model->reqOnceAward(1, {}); }, false},
       {"010007_GC", [&] { model->reqGetIntegral(101, {}); }, false},
@@ -97,12 +94,29 @@ TEST_F(WarRequests, EachRequestCarriesItsOwnCommonFields) {
   EXPECT_EQ(lastSent("010015_GC")["planId"], 2);
 }
 
+TEST_F(WarRequests, TheStandingsAnnounceThemselvesUnlessTheRankingFollows) {
+  const auto model = enter();
+  const Node screen = newGroup();
+  int redraws = 0, follows = 0;
+  model->onChange(screen, Topic::standings, [&redraws] { ++redraws; });
+  model->reqStandings();
+  walk("wait 20\nexpect sent 010000_GC");
+  EXPECT_EQ(redraws, 1);
+  model->reqStandings([&follows] { ++follows; });
+  walk("wait 20");
+  EXPECT_EQ(follows, 1);
+  EXPECT_EQ(redraws, 1) << "the ranking that follows announces them";
+  model->reqPromotionRanking();
+  walk("wait 20\nexpect sent 010004_GC {\"warType\": 1}");
+  EXPECT_EQ(redraws, 2);
+}
+
 // Inside the promotion's settlement the ranking request answers in the enter answer's shape.
 TEST_F(WarRequests, ThePromotionRankingKeepsTheOwnAlliance) {
   walk("clock +124200");
   const auto model = enter();
   ASSERT_TRUE(model->isPromotionSettling());
-  model->reqEnter3({});
+  model->reqPromotionRanking();
   walk("wait 20");
   EXPECT_EQ(model->data.myAdmireID, -1);
   ASSERT_TRUE(model->data.myAllianceInfo);

@@ -30,19 +30,23 @@ RequestOptions withoutRankType(const WarData& data) {
 
 void WarViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("200200", {},
-          [this, enter](const Value& first) {
-            mappingEnter(first);
-            reqEnter2([first, enter](const Value& second) { enter(Value::list({first, second})); });
+          [this, enter](const Value& answer) {
+            mapEntry(answer);
+            fetchStandings([enter] { enter(); });
           },
           {.scope = RequestScope{}});
 }
 
-void WarViewModel::reqEnter2(Reply done) {
+void WarViewModel::fetchStandings(Callback done) {
   request("010000_GC", {}, [this, done](const Value& answer) {
-    mappingEnter2(answer);
+    mapStandings(answer);
     md5DataChange(answer);
-    done(answer);
+    done();
   });
+}
+
+void WarViewModel::reqStandings(Callback rankingFollows) {
+  fetchStandings([this, rankingFollows] { rankingFollows ? rankingFollows() : changed(Topic::standings); });
 }
 
 void WarViewModel::md5DataChange(const Value& answer) {
@@ -52,10 +56,10 @@ void WarViewModel::md5DataChange(const Value& answer) {
   }
 }
 
-void WarViewModel::reqEnter3(Reply done) {
-  request("010004_GC", {{"warType", 1}}, [this, done](const Value& answer) {
-    mappingEnter2(answer, 3);
-    done(answer);
+void WarViewModel::reqPromotionRanking() {
+  request("010004_GC", {{"warType", 1}}, [this](const Value& answer) {
+    mapRanking(answer);
+    changed(Topic::standings);
   });
 }
 
@@ -80,6 +84,7 @@ void WarViewModel::listRanking(Callback done) {
     if (answer["vote"].has(1)) data.isMvpGet = answer["vote"][1] == 1;
     if (answer.has("firstMvp")) data.firstMvp = answer["firstMvp"][3].text();
     if (answer["myMvpName"].has(1)) data.myAllMvp = answer["myMvpName"][1].text();
+    changed(Topic::stageAwards);
     done();
   });
 }
@@ -91,6 +96,7 @@ void WarViewModel::reqOnceAward(int rankID, Callback done) {
         data.tReward = Award::listFrom(answer["reward"]);
         data.AccepThestatus[rankID == 1 ? 0 : 1] = true;
         userModel::award(data.tReward);
+        changed(Topic::stageAwards);
         done();
       },
       withoutRankType(data));
@@ -177,6 +183,7 @@ void WarViewModel::reqFightList(Callback done) {
         data.myAllianceRank = answer["match"][1].asInt();
         data.myAllianceLV = answer["match"][2].asInt();
         data.myAllianceFightList = answer["match"][3].rows<FightRecord>();
+        changed(Topic::fights);
         done();
       },
       withoutRankType(data));
@@ -284,6 +291,7 @@ void WarViewModel::activityaward(Callback done) {
     data.integral = answer["info"][1].integer();
     data.exchange.clear();
     for (const Value& row : answer["exchange"]) data.exchange[row[1].asInt()] = row[2].integer();
+    changed(Topic::points);
     done();
   });
 }
@@ -293,6 +301,7 @@ void WarViewModel::reqShopOfExchange(int exchangeID, Callback done) {
     data.integral = answer["info"][1].integer();
     ++data.exchange[exchangeID];
     userModel::award(Award::listFrom(answer["info"][2]));
+    changed(Topic::points);
     done();
   });
 }

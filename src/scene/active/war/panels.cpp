@@ -1,14 +1,14 @@
-#include "scene/active/war/screen.hpp"
+#include "scene/active/war/panels.hpp"
 
 namespace war {
 
-Popup openFullPanel(const Screen& screen, double maskAlpha) {
-  return gUI::openPopup({.parent = screen.group,
+Popup openFullPanel(Node view, const WarModel& model, double maskAlpha) {
+  return gUI::openPopup({.parent = view,
                          .maskAlpha = maskAlpha,
                          .backIndex = 5,
                          .motion = PopupOptions::Motion::none,
                          .isCentred = false,
-                         .onClose = screen.refreshEnter});
+                         .onClose = [model] { model->askToReenter(); }});
 }
 
 }  // namespace war
