@@ -39,6 +39,13 @@ struct ExchangeState {
   std::map<int, int64_t> times;  // exchange id to times exchanged
 };
 
+// What a change touches, for the parts of the screens that redraw alone.
+enum class Topic {
+  standing,  // a fresh entry answer, an enlisting or a worship: the main screen's centre
+  awards,    // the two lists' award states
+  claims,    // whether points wait to be claimed
+};
+
 class HeroPKViewModel : public ViewModel, public multiTimeUI::AwardState, public entryBar::OwnDot {
  public:
   HeroPKViewModel();
@@ -47,11 +54,17 @@ class HeroPKViewModel : public ViewModel, public multiTimeUI::AwardState, public
   NoticeGoto getIsNoticeGoto(int tab) const override;
   bool isShowOutSideRed(int which = 0) const override;
 
-  // Answers {entry reply, configuration}.
+  // Maps the entry answer and the configuration, then opens the screen.
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnter(const Value& reply);
-  void mappingEnter2(const Value& configuration);
-  void mappingEnterUrl();
+  // The entry road again, for the answer alone: announced as the standing.
+  void reqReentry();
+  // Again only while the own race is counted and the player is still in the running: for panels that close
+  // meanwhile.
+  void reenterWhileCounting();
+  void mapAnswers(const Value& reply, const Value& configuration);
+  void mapEntry(const Value& reply);
+  void mapConfig(const Value& configuration);
+  void mapCrossServer();
 
   void reqAwardView(Callback done);
   // List 1 the qualifier, 2 the final.
@@ -78,6 +91,10 @@ class HeroPKViewModel : public ViewModel, public multiTimeUI::AwardState, public
   bool btnToast() { return getTimeStatusType().raceState > Phase::preparation; }
   Fall getIsDie(int rank);
   int getIsRedClaim();
+  // Whether points wait, as a closing match list leaves them.
+  void notePointsWaiting();
+  // The main screen's status line told the player of the fall: no re-entry waits for the count any more.
+  void noteFall() { hasFallen_ = true; }
   bool getRedClaim();
   // The qualifier's and the final's claim; both false for a non-entrant.
   std::pair<bool, bool> getRed();
@@ -98,9 +115,6 @@ class HeroPKViewModel : public ViewModel, public multiTimeUI::AwardState, public
   static double getSkilllv(int skillID, int level);
   std::string getHurtText();
   static std::string getRandomData(int servantID);
-
-  // Runs the entry road again and copies the reply: for panels that close while a race is counted.
-  Callback createScene;
 
   ActivityTime activeTimeConfig;
   int64_t areaID = 0;
@@ -125,18 +139,20 @@ class HeroPKViewModel : public ViewModel, public multiTimeUI::AwardState, public
   ExchangeState exchange;
   int64_t surIntegral = 0;
   ReplayData replay;
-  bool isEliminated = false;  // the main screen announced the fall
 
  protected:
   RequestScope scope() const override;
 
  private:
   std::optional<ActivityTime> currentRun() const;
+  // The entry answer and the configuration, both fetched.
+  void fetchEntry(Fn<void(const Value& reply, const Value& configuration)> done);
   void send(const std::string& code, const Value& fields, Reply onReply, RequestOptions options = {});
 
   int64_t areaType_ = 0;
   bool isExchangePending_ = true;
   int lastHurt_ = 0;
+  bool hasFallen_ = false;
 };
 
 }  // namespace heroPK

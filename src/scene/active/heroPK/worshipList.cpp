@@ -131,9 +131,7 @@ class WorshipList {
     if (model_->btnToast()) return say("仅可在备战日膜拜");
     if (fee > userModel::data().gold) return void(gUI::gotoRecharge());
     model_->reqWorshipUser(row.key(), root_.whileAlive([this] {
-      const PanelArgs args = args_;
-      if (args.onClose) args.onClose();
-      popup_.close([args] { openPanel("worshipped", args); });
+      popup_.close([args = args_] { openPanel("worshipped", args); });
     }));
   }
 
