@@ -84,9 +84,7 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
     const bool isFree = powerRank_ > 0 && powerRank_ <= model_->config.base.freeRank();
     if (!isFree || record.isAutoEnlistShown || model_->freeStr.empty()) return;
     open("autoEnlist");
-    StoredRecord shown = stored();
-    shown.isAutoEnlistShown = true;
-    saveStored(shown);
+    model_->noteAutoEnlistShown();
   }
 
   void addChat() {
@@ -236,9 +234,7 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
     const RaceInfo& info = model_->getTimeStatusType();
     if (info.state == RaceState::counting) return say("战斗结果统计中");
     model_->reqMatch(whileOpen([this, phase = info.raceState] {
-      StoredRecord record = stored();
-      record.matchOpenedAt = timelib::getCurTime();
-      store(record);
+      model_->noteMatchesOpened();
       open("ownMatch", {.kind = static_cast<int>(phase)});
     }));
   }

@@ -285,7 +285,12 @@ void HeroPKViewModel::reqSendServant(const std::vector<int>& servantIDs, int rou
 
 // The dispatch panel tells a refused restore itself.
 void HeroPKViewModel::reqUseProp(int servantID, Fn<void(int)> done) {
-  request("300012_GC", {{"servantID", servantID}}, [done] { done(gNet::status::ok); },
+  request("300012_GC", {{"servantID", servantID}},
+          [this, servantID, done] {
+            dispatch.setHaveSend(servantID, DispatchBook::Op::restore, config.base);
+            --userModel::data().props[config.base.restorePropID()].number;
+            done(gNet::status::ok);
+          },
           {.isReservationRefused = true, .showRefusal = [done] { done(gNet::status::okWithReservation); }});
 }
 
@@ -392,6 +397,44 @@ bool HeroPKViewModel::getRedClaim() {
            (info.raceState >= Phase::rest && record.matchOpenedAt < record.lastQualifierTime);
   }
   return baseMainInfo.hasPointsWaiting && info.state != RaceState::counting;
+}
+
+void HeroPKViewModel::noteAutoEnlistShown() {
+  StoredRecord record = stored();
+  record.isAutoEnlistShown = true;
+  saveStored(record);
+}
+
+void HeroPKViewModel::noteMatchesOpened() {
+  StoredRecord record = stored();
+  record.matchOpenedAt = timelib::getCurTime();
+  store(record);
+}
+
+void HeroPKViewModel::noteSearch(const PlayerKey& target, const std::string& name) {
+  StoredRecord record = stored();
+  pushSearch(record.selectStorage, {target.areaType, target.userID, name});
+  store(record);
+}
+
+NoticeChoice HeroPKViewModel::takeNotice(int rank) {
+  const RaceInfo info = getTimeStatusType();
+  StoredRecord record = stored();
+  const int n = info.nowRound;
+  const NoticeFacts facts{.rank = rank,
+                          .phase = info.phase(),
+                          .nowRound = n,
+                          .nowPromotionRank = info.nowPromotionRank,
+                          .auditionNum = config.auditionNum,
+                          .isQualifierComputed = awardState[0].isSettled,
+                          .isFinalComputed = awardState[1].isSettled,
+                          .isPreviousRoundComputed = calcusIndex.contains(n - 1)};
+  const NoticeChoice choice = chooseNotice(facts, record, [this, rank] {
+    const Fall fall = getIsDie(rank);
+    return std::pair{fall.isDie, fall.strRace};
+  });
+  if (choice.notice != Notice::none) saveStored(record);
+  return choice;
 }
 
 ActivityTime HeroPKViewModel::listTime(int list) const {

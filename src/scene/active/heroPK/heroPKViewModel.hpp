@@ -7,6 +7,7 @@
 #include "gamelib/navigation/entryQueries.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "model/servant.hpp"
+#include "scene/active/heroPK/panelRules.hpp"
 #include "scene/active/heroPK/rules.hpp"
 #include "scene/active/heroPK/stored.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
@@ -79,7 +80,8 @@ class HeroPKViewModel : public ViewModel, public multiTimeUI::AwardState, public
   void reqMatchDetails(Callback done);
   void reqMatch(Callback done);
   void reqSendServant(const std::vector<int>& servantIDs, int roundID, Callback done);
-  // Hands over the answer's `stat`; -7 is a refusal that reaches here.
+  // Hands over the answer's `stat`; -7 is a refusal that reaches here. A restore spends the prop and gives
+  // the servant one more dispatch.
   void reqUseProp(int servantID, Fn<void(int stat)> done);
   void reqReView(int roundID, int64_t matchID, Callback done);
   void reqExchangeView(Callback done);
@@ -95,6 +97,14 @@ class HeroPKViewModel : public ViewModel, public multiTimeUI::AwardState, public
   void notePointsWaiting();
   // The main screen's status line told the player of the fall: no re-entry waits for the count any more.
   void noteFall() { hasFallen_ = true; }
+
+  // --- Marks of the stored record.
+  void noteAutoEnlistShown();
+  void noteMatchesOpened();
+  // The search's player goes to the front of the recent ones.
+  void noteSearch(const PlayerKey& target, const std::string& name);
+  // The result notice due for the own rank, if any, marked as shown.
+  NoticeChoice takeNotice(int rank);
   bool getRedClaim();
   // The qualifier's and the final's claim; both false for a non-entrant.
   std::pair<bool, bool> getRed();
@@ -106,7 +116,17 @@ class HeroPKViewModel : public ViewModel, public multiTimeUI::AwardState, public
   PlayerKey ownKey() const;
   ActivityTime listTime(int list) const;
 
-  // --- Dispatch.
+  // --- Dispatch: a visit's choice counts at once and is undone unless sent.
+  void takeServant(int servantID) {
+    dispatch.setHaveSend(servantID, DispatchBook::Op::dispatch, config.base);
+  }
+  void giveBackServant(int servantID) {
+    dispatch.setHaveSend(servantID, DispatchBook::Op::withdraw, config.base);
+  }
+  void undoDispatchVisit() { dispatch.revert(); }
+  int64_t dispatchesLeft(int servantID) const {
+    return dispatch.getHaveSend(servantID, config.base).remaining;
+  }
   // Dispatchable, restorable, in the saved line-up, exhausted; each by total attribute.
   std::vector<DispatchEntry> getServantList(const std::vector<int>& savedIDs) const;
   double getTotalAttr(const std::vector<int>& servantIDs) const;

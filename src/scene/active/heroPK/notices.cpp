@@ -86,24 +86,8 @@ void showAutoEnlist(const PanelArgs& args) {
 
 void showNotice(const PanelArgs& args) {
   if (isNoticeOpen) return;
-  HeroPKViewModel& model = *args.model;
-  const RaceInfo info = model.getTimeStatusType();
-  StoredRecord record = stored();
-  const int n = info.nowRound;
-  const NoticeFacts facts{.rank = args.kind,
-                          .phase = info.phase(),
-                          .nowRound = n,
-                          .nowPromotionRank = info.nowPromotionRank,
-                          .auditionNum = model.config.auditionNum,
-                          .isQualifierComputed = model.awardState[0].isSettled,
-                          .isFinalComputed = model.awardState[1].isSettled,
-                          .isPreviousRoundComputed = model.calcusIndex.contains(n - 1)};
-  const NoticeChoice choice = chooseNotice(facts, record, [&model, rank = args.kind] {
-    const Fall fall = model.getIsDie(rank);
-    return std::pair{fall.isDie, fall.strRace};
-  });
+  const NoticeChoice choice = args.model->takeNotice(args.kind);
   if (choice.notice == Notice::none) return;
-  saveStored(record);
   isNoticeOpen = true;
   const Callback clear = [] { isNoticeOpen = false; };
   if (choice.notice == Notice::champion) {

@@ -146,9 +146,7 @@ class WorshipList {
     model_->reqWorshipList(target, root_.whileAlive([this, target] {
       if (target.userID != 0) {
         const std::string name = model_->tWorshipList.empty() ? "" : model_->tWorshipList.front().name;
-        StoredRecord record = stored();
-        pushSearch(record.selectStorage, {target.areaType, target.userID, name});
-        store(record);
+        model_->noteSearch(target, name);
         buildSaved();
       }
       fill();
