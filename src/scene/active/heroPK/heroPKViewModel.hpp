@@ -65,7 +65,6 @@ class HeroPKViewModel : public ViewModel, public multiTimeUI::AwardState, public
   void mapAnswers(const Value& reply, const Value& configuration);
   void mapEntry(const Value& reply);
   void mapConfig(const Value& configuration);
-  void mapCrossServer();
 
   void reqAwardView(Callback done);
   // List 1 the qualifier, 2 the final.
@@ -165,6 +164,8 @@ class HeroPKViewModel : public ViewModel, public multiTimeUI::AwardState, public
 
  private:
   std::optional<ActivityTime> currentRun() const;
+  // The cross-server address and the servers taking part.
+  void mapCrossServer();
   // The entry answer and the configuration, both fetched.
   void fetchEntry(Fn<void(const Value& reply, const Value& configuration)> done);
   void send(const std::string& code, const Value& fields, Reply onReply, RequestOptions options = {});
