@@ -6,10 +6,8 @@ namespace {
 using heroPK::HeroPKViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"heroPK.mappingEnter",
-     [](const Value& answer) { std::make_shared<HeroPKViewModel>()->mappingEnter(answer); }},
-    {"heroPK.mappingEnter2",
-     [](const Value& answer) { std::make_shared<HeroPKViewModel>()->mappingEnter2(answer); }},
+    {"heroPK.mapEntry", [](const Value& answer) { std::make_shared<HeroPKViewModel>()->mapEntry(answer); }},
+    {"heroPK.mapConfig", [](const Value& answer) { std::make_shared<HeroPKViewModel>()->mapConfig(answer); }},
 };
 
 }  // namespace

@@ -69,7 +69,8 @@ class AwardScreen {
   AwardScreen(Popup popup, Prefab root, const PanelArgs& args)
       : popup_(popup), root_(root), model_(args.model) {
     exchange_ = std::make_shared<Exchange>(model_);
-    popup_.closeWith(root_["gTop/btnClose"], args.onClose);
+    popup_.closeWith(root_["gTop/btnClose"], [model = model_] { model->reenterWhileCounting(); });
+    model_->onChange(root_, Topic::awards, [this] { refreshRedImg2(); });
     const char* names[] = {"决赛奖励", "晋级赛奖励", "积分兑换"};
     for (int index = 0; index < 3; ++index) {
       const Prefab group = root_["_gTabs"].add(fabs().create("createTab")).as<Prefab>();
@@ -182,14 +183,12 @@ class AwardScreen {
   }
 
   void resettle(int race) {
-    refreshRedImg2();
     if (chosen_ == (race == 2 ? 0 : 1)) buildStrip(race);
   }
 
   void claim(int race) {
     gMusic::playEffect("button");
     model_->reqGetAward(race, root_.whileAlive([this, race](const Awards& awards) {
-      refreshRedImg2();
       buildStrip(race);
       const Image stamp = root_["_gContent"].add(newImage("assets/image/tip/tip22.png"));
       stamp.at(stampAt).hide();

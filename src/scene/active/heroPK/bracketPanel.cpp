@@ -37,7 +37,7 @@ class BracketPanel {
     bracket_ = matchDetails(model_->bracketPairs, model_->config.finalRound);
     for (const RaceRow& race : model_->config.races)
       if (race.type == RaceType::final) starts_.push_back(race.time);
-    popup_.closeWith(root_["gTop/btnClose"], [model = model_] { model->createScene(); });
+    popup_.closeWith(root_["gTop/btnClose"], [model = model_] { model->reenterWhileCounting(); });
     buildTabs();
   }
 

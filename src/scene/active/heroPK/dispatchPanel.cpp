@@ -35,7 +35,7 @@ class DispatchPanel {
     root_["_txtNote"].setVisible(base.restores() != 0);
     if (base.restores() != 0) root_.fill("_txtNote", base.restores());
     gUI::onClick(root_["_btnConfirm"], [this] { confirm(); });
-    box_.popup.closeWith(box_.box.btnClose(), [model = model_] { model->dispatch.revert(); });
+    box_.popup.closeWith(box_.box.btnClose(), [model = model_] { model->undoDispatchVisit(); });
     const cui::RowList list = root_.list("_list");
     list.setFuncAndRow({.rowNum = static_cast<int>(entries_.size()),
                         .rowHeight = rowHeight,
@@ -73,8 +73,7 @@ class DispatchPanel {
     item["_btnSend"].setVisible(!chosen && entry.state == DispatchState::dispatchable);
     item["_btnRestore"].setVisible(!chosen && entry.state == DispatchState::restorable);
     item["_txtCount"].setVisible(!exhausted);
-    item.fill("_txtCount",
-              model_->dispatch.getHaveSend(entry.servant->servantID, model_->config.base).remaining);
+    item.fill("_txtCount", model_->dispatchesLeft(entry.servant->servantID));
   }
 
   void refreshTop() {
@@ -110,14 +109,14 @@ class DispatchPanel {
     }
     const int id = entries_[index].servant->servantID;
     chosen_.push_back(id);
-    model_->dispatch.setHaveSend(id, DispatchBook::Op::dispatch, model_->config.base);
+    model_->takeServant(id);
     refreshRow(index);
     refreshTop();
   }
 
   void giveBack(int servantID) {
     std::erase(chosen_, servantID);
-    model_->dispatch.setHaveSend(servantID, DispatchBook::Op::withdraw, model_->config.base);
+    model_->giveBackServant(servantID);
     const int index = indexOf(servantID);
     if (index >= 0) entries_[index].state = DispatchState::dispatchable;
     refreshTop();
@@ -138,14 +137,12 @@ class DispatchPanel {
       gUI::toast("道具不足！！");
       return;
     }
-    model_->reqUseProp(servantID, root_.whileAlive([this, propID, servantID](int stat) {
+    model_->reqUseProp(servantID, root_.whileAlive([this, servantID](int stat) {
       if (stat != 1) {
         gUI::toast("恢复失败！");
         return;
       }
       gUI::toast("恢复成功！");
-      model_->dispatch.setHaveSend(servantID, DispatchBook::Op::restore, model_->config.base);
-      --userModel::data().props[propID].number;
       const int index = indexOf(servantID);
       if (index >= 0) entries_[index].state = DispatchState::dispatchable;
       refreshTop();

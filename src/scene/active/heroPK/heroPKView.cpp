@@ -6,7 +6,6 @@
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/config/products.hpp"
 #include "gamelib/dialogs/rules.hpp"
-#include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/modelScene.hpp"
@@ -34,18 +33,18 @@ void say(const char* text) { gUI::toast(text); }
 const PrefabModule fabs() { return gFabsMgr("active.heroPK.heroPKMainFabs"); }
 
 class HeroPKView : public ModelScene<HeroPKViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     gMusic::rePlayBGM("raid");
     userModel::data().isPlay = false;
-    model_->mappingEnter(params.enterData[1]);
-    model_->mappingEnter2(params.enterData[2]);
     multiTimeUI::init(model_);
-    model_->createScene = whileOpen([this] { reenterWhileCounting(); });
     createMainView();
   }
 
   void createMainView() {
     root_ = view().add(fabs().create("createMainView"));
+    model_->onChange(root_, Topic::standing, [this] { refreshMainCenter(); });
+    model_->onChange(root_, Topic::awards, [this] { refreshRedImg(); });
+    model_->onChange(root_, Topic::claims, [this] { refreshEnterRed(); });
     root_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, ruleRows(model_->config)));
     leaveWith(root_["gTop/btnClose"], [] { gUI::homeORmap(); });
     fillBottom();
@@ -85,9 +84,7 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
     const bool isFree = powerRank_ > 0 && powerRank_ <= model_->config.base.freeRank();
     if (!isFree || record.isAutoEnlistShown || model_->freeStr.empty()) return;
     open("autoEnlist");
-    StoredRecord shown = stored();
-    shown.isAutoEnlistShown = true;
-    saveStored(shown);
+    model_->noteAutoEnlistShown();
   }
 
   void addChat() {
@@ -111,8 +108,7 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
     root_["_imgTopTitle2"].setVisible(info.raceState > Phase::qualifier);
     root_["_txtNowStat"].setText(info.mainTopText);
     root_["_GroupText/txtBottom1"].setText(phaseName(info.raceState));
-    const Node status = root_.rich("_GroupText/richTextBottom5")
-                            .setText(statusLine(*model_, powerRank_, model_->isEliminated));
+    const Node status = root_.rich("_GroupText/richTextBottom5").setText(statusLine(*model_, powerRank_));
     root_.scroll("_scrollBottom").setScrollHeight(status.y() + status.height() + 12);
     fillList(list, info);
     fillButtons(info);
@@ -208,44 +204,22 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
   void tick(int64_t now) {
     const RaceInfo& info = model_->tNowRaceInfo;
     root_.rich("_richTextTipTime").setText(countdownLine(info, now));
-    if (model_->activeTimeConfig.iEnd <= now) {
+    const ActivityTime& time = model_->activeTimeConfig;
+    if (time.phaseAt(now) == ActivityTime::Phase::over) {
       tick_.cancel();
-      if (std::exchange(isEndShown_, true)) return;
-      gUI::showTextOption({.texts = {"活动已结束"},
-                           .okListener = [] { gUI::homeORmap(); },
-                           .showType = ShowType::okOnly,
-                           .parent = view()});
+      // Once a build, however often the centre redraws after it.
+      if (!std::exchange(isEndShown_, true)) time.refusesFrom(ActivityTime::Phase::over, ended);
     } else if (info.downTime - now <= 0) {
       tick_.cancel();
-      if (info.state == RaceState::counting) return reenter();
+      if (info.state == RaceState::counting) return model_->reqReentry();
       refreshMainCenter();
     }
   }
 
-  void reenter() {
-    model_->reqEnter({}, whileOpen([this](const Value& enterData) {
-                       model_->mappingEnter(enterData[1]);
-                       refreshMainCenter();
-                     }));
-  }
-
-  void reenterWhileCounting() {
-    if (model_->isPlayer && !model_->isEliminated && model_->tNowRaceInfo.state == RaceState::counting)
-      reenter();
-  }
-
-  void afterPanel() {
-    model_->baseMainInfo.hasPointsWaiting = model_->getIsRedClaim() != 0;
-    refreshEnterRed();
-    model_->createScene();
-  }
-
   void openSituation(const PlayerKey& player) {
     if (model_->getTimeStatusType().raceState <= Phase::preparation) return say("晋级赛后方可查看");
-    model_->reqSituation(player, whileOpen([this, player] {
-                           open("situation",
-                                {.kind = 2, .player = player, .onClose = [this] { model_->createScene(); }});
-                         }));
+    model_->reqSituation(player,
+                         whileOpen([this, player] { open("situation", {.kind = 2, .player = player}); }));
   }
 
   void openWorshipSituation() {
@@ -253,30 +227,20 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
     if (info.raceState <= Phase::preparation) return say("晋级赛后方可查看");
     if (info.state == RaceState::counting) return say("战斗结果统计中");
     const PlayerKey hero = model_->baseMainInfo.worshipped;
-    model_->reqSituation(hero, whileOpen([this, hero] {
-                           open("situation",
-                                {.kind = 1, .player = hero, .onClose = [this] { afterPanel(); }});
-                         }));
+    model_->reqSituation(hero, whileOpen([this, hero] { open("situation", {.kind = 1, .player = hero}); }));
   }
 
   void openOwnMatches() {
     const RaceInfo& info = model_->getTimeStatusType();
     if (info.state == RaceState::counting) return say("战斗结果统计中");
     model_->reqMatch(whileOpen([this, phase = info.raceState] {
-      StoredRecord record = stored();
-      record.matchOpenedAt = timelib::getCurTime();
-      store(record);
-      open("ownMatch", {.kind = static_cast<int>(phase), .onClose = [this] { afterPanel(); }});
+      model_->noteMatchesOpened();
+      open("ownMatch", {.kind = static_cast<int>(phase)});
     }));
   }
 
   void openAwards() {
-    model_->reqAwardView(whileOpen([this] {
-      open("awards", {.onClose = [this] {
-             refreshRedImg();
-             model_->createScene();
-           }});
-    }));
+    model_->reqAwardView(whileOpen([this] { open("awards"); }));
   }
 
   void offerEnlist() {
@@ -300,20 +264,17 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
       gUI::gotoRecharge();
       return;
     }
-    model_->reqEnlist(whileOpen([this, hasWorshipped] {
-      refreshMainCenter();
-      open("enlisted", {.kind = hasWorshipped ? 2 : 1, .onClose = [this] { reenter(); }});
-    }));
+    model_->reqEnlist(
+        whileOpen([this, hasWorshipped] { open("enlisted", {.kind = hasWorshipped ? 2 : 1}); }));
   }
 
   void open(std::string_view name, PanelArgs args = {}) {
     args.parent = view();
     args.model = model_;
-    if (!args.onClose) args.onClose = [this] { refreshMainCenter(); };
-    // A panel may close after the screen is gone, or call this back after a request of its own.
-    args.onClose = whileOpen(std::move(args.onClose));
     openPanel(name, args);
   }
+
+  const ActivityTime::EndedNotice ended{.isDialog = true, .onAnswered = [] { gUI::homeORmap(); }};
 
   Prefab root_;
   Node pinned_;

@@ -77,8 +77,7 @@ std::optional<ActivityTime> HeroPKViewModel::currentRun() const {
 
 bool HeroPKViewModel::getIsOpen(int) const {
   const auto run = currentRun();
-  const int64_t now = timelib::getCurTime();
-  return run && run->iStart <= now && now <= run->iEnd;
+  return run && run->isOpen();
 }
 
 NoticeGoto HeroPKViewModel::getIsNoticeGoto(int) const {
@@ -89,7 +88,7 @@ bool HeroPKViewModel::isShowOutSideRed(int) const {
   return const_cast<HeroPKViewModel*>(this)->getRedClaim();
 }
 
-void HeroPKViewModel::mappingEnterUrl() {
+void HeroPKViewModel::mapCrossServer() {
   for (const auto& [type, address] : userModel::data().crossUrl)
     if (type == activeType) runtimeData::data().areaRankUrl = address;
   areaID = areaConfig()["areaID"].integer();
@@ -97,7 +96,25 @@ void HeroPKViewModel::mappingEnterUrl() {
 }
 
 void HeroPKViewModel::reqEnter(const SceneParams&, Reply enter) {
-  mappingEnterUrl();
+  fetchEntry([this, enter](const Value& reply, const Value& configuration) {
+    mapAnswers(reply, configuration);
+    enter();
+  });
+}
+
+void HeroPKViewModel::reqReentry() {
+  fetchEntry([this](const Value& reply, const Value&) {
+    mapEntry(reply);
+    changed(Topic::standing);
+  });
+}
+
+void HeroPKViewModel::reenterWhileCounting() {
+  if (isPlayer && !hasFallen_ && tNowRaceInfo.state == RaceState::counting) reqReentry();
+}
+
+void HeroPKViewModel::fetchEntry(Fn<void(const Value&, const Value&)> done) {
+  mapCrossServer();
   const auto run = currentRun();
   StoredRecord record = stored();
   if (run && record.iStart != run->iStart) {
@@ -105,10 +122,10 @@ void HeroPKViewModel::reqEnter(const SceneParams&, Reply enter) {
     store(record);
   }
   const bool askedFree = record.needFreeStr;
-  send("300000_GC", {{"needFreeStr", askedFree ? 1 : 0}}, [this, enter, askedFree](const Value& reply) {
+  send("300000_GC", {{"needFreeStr", askedFree ? 1 : 0}}, [this, done, askedFree](const Value& reply) {
     gReq::reqConfigGC({.verNo = reply["verNo"][1], .rankType = activeType, .areaID = areaID},
-                      keepingAlive([this, enter, askedFree, reply](const Value& configuration) {
-                        reqGetPowerRank(keepingAlive([enter, askedFree, reply, configuration] {
+                      keepingAlive([this, done, askedFree, reply](const Value& configuration) {
+                        reqGetPowerRank(keepingAlive([done, askedFree, reply, configuration] {
                           if (askedFree) {
                             const Config config = Config::from(configuration);
                             if (config.base.freeRank() > 0 && reply["freeStr"].empty()) {
@@ -119,15 +136,20 @@ void HeroPKViewModel::reqEnter(const SceneParams&, Reply enter) {
                             record.needFreeStr = false;
                             saveStored(record);
                           }
-                          enter(Value::list({reply, configuration}));
+                          done(reply, configuration);
                         }));
                       }));
   });
 }
 
-void HeroPKViewModel::mappingEnter(const Value& reply) {
+void HeroPKViewModel::mapAnswers(const Value& reply, const Value& configuration) {
+  mapEntry(reply);
+  mapConfig(configuration);
+}
+
+void HeroPKViewModel::mapEntry(const Value& reply) {
   activeTimeConfig = currentRun().value_or(activeTimeConfig);
-  mappingEnterUrl();
+  mapCrossServer();
   baseMainInfo = MainInfo::from(reply["info"]);
   isPlayer = baseMainInfo.isPlayer;
   StoredRecord record = stored();
@@ -140,12 +162,13 @@ void HeroPKViewModel::mappingEnter(const Value& reply) {
   for (const int round : roundsOf(reply["calcus"])) calcusIndex.insert(round);
 }
 
-void HeroPKViewModel::mappingEnter2(const Value& configuration) { config = Config::from(configuration); }
+void HeroPKViewModel::mapConfig(const Value& configuration) { config = Config::from(configuration); }
 
 void HeroPKViewModel::reqAwardView(Callback done) {
   send("300001_GC", {}, [this, done](const Value& reply) {
     awardState[0] = AwardStateRow::from(reply["info"][1]);
     awardState[1] = AwardStateRow::from(reply["info"][2]);
+    changed(Topic::awards);
     done();
   });
 }
@@ -164,6 +187,7 @@ void HeroPKViewModel::reqGetAward(int list, Fn<void(const Awards&)> done) {
     row.isClaimed = true;
     const Awards awards = Award::listFrom(reply["info"][2]);
     userModel::award(awards);
+    changed(Topic::awards);
     done(awards);
   });
 }
@@ -176,6 +200,7 @@ void HeroPKViewModel::reqEnlist(Callback done) {
     StoredRecord record = stored();
     record.isParticipant = true;
     store(record);
+    changed(Topic::standing);
     done();
   });
 }
@@ -197,6 +222,7 @@ void HeroPKViewModel::reqWorshipUser(const PlayerKey& target, Callback done) {
   send("300006_GC", fields, [this, target, done](const Value& reply) {
     userModel::data().gold = reply["gold"][1].integer(userModel::data().gold);
     baseMainInfo.worshipped = target;
+    changed(Topic::standing);
     done();
   });
 }
@@ -259,7 +285,12 @@ void HeroPKViewModel::reqSendServant(const std::vector<int>& servantIDs, int rou
 
 // The dispatch panel tells a refused restore itself.
 void HeroPKViewModel::reqUseProp(int servantID, Fn<void(int)> done) {
-  request("300012_GC", {{"servantID", servantID}}, [done] { done(gNet::status::ok); },
+  request("300012_GC", {{"servantID", servantID}},
+          [this, servantID, done] {
+            dispatch.setHaveSend(servantID, DispatchBook::Op::restore, config.base);
+            --userModel::data().props[config.base.restorePropID()].number;
+            done(gNet::status::ok);
+          },
           {.isReservationRefused = true, .showRefusal = [done] { done(gNet::status::okWithReservation); }});
 }
 
@@ -344,11 +375,16 @@ int HeroPKViewModel::getIsRedClaim() {
   return 0;
 }
 
+void HeroPKViewModel::notePointsWaiting() {
+  baseMainInfo.hasPointsWaiting = getIsRedClaim() != 0;
+  changed(Topic::claims);
+}
+
 bool HeroPKViewModel::getRedClaim() {
   if (config.isEmpty()) {
     const Value cached = storageData::tUserAreaData()["ConfigGC"][activeType][1];
     if (!cached.isTable()) return false;
-    mappingEnter2(cached);
+    mapConfig(cached);
     if (config.isEmpty()) return false;
     activeTimeConfig = currentRun().value_or(activeTimeConfig);
   }
@@ -361,6 +397,44 @@ bool HeroPKViewModel::getRedClaim() {
            (info.raceState >= Phase::rest && record.matchOpenedAt < record.lastQualifierTime);
   }
   return baseMainInfo.hasPointsWaiting && info.state != RaceState::counting;
+}
+
+void HeroPKViewModel::noteAutoEnlistShown() {
+  StoredRecord record = stored();
+  record.isAutoEnlistShown = true;
+  saveStored(record);
+}
+
+void HeroPKViewModel::noteMatchesOpened() {
+  StoredRecord record = stored();
+  record.matchOpenedAt = timelib::getCurTime();
+  store(record);
+}
+
+void HeroPKViewModel::noteSearch(const PlayerKey& target, const std::string& name) {
+  StoredRecord record = stored();
+  pushSearch(record.selectStorage, {target.areaType, target.userID, name});
+  store(record);
+}
+
+NoticeChoice HeroPKViewModel::takeNotice(int rank) {
+  const RaceInfo info = getTimeStatusType();
+  StoredRecord record = stored();
+  const int n = info.nowRound;
+  const NoticeFacts facts{.rank = rank,
+                          .phase = info.phase(),
+                          .nowRound = n,
+                          .nowPromotionRank = info.nowPromotionRank,
+                          .auditionNum = config.auditionNum,
+                          .isQualifierComputed = awardState[0].isSettled,
+                          .isFinalComputed = awardState[1].isSettled,
+                          .isPreviousRoundComputed = calcusIndex.contains(n - 1)};
+  const NoticeChoice choice = chooseNotice(facts, record, [this, rank] {
+    const Fall fall = getIsDie(rank);
+    return std::pair{fall.isDie, fall.strRace};
+  });
+  if (choice.notice != Notice::none) saveStored(record);
+  return choice;
 }
 
 ActivityTime HeroPKViewModel::listTime(int list) const {
@@ -385,7 +459,9 @@ std::pair<bool, bool> HeroPKViewModel::getRed() {
   bool flags[2];
   for (int list = 1; list <= 2; ++list) {
     const ActivityTime time = listTime(list);
-    flags[list - 1] = now >= time.aEnd + time.computeTime && checkInRankByRankType(activeType, list) == 1;
+    // Each list's claim is due from its result time.
+    const bool isDue = time.phaseAt(now) >= ActivityTime::Phase::claiming;
+    flags[list - 1] = isDue && checkInRankByRankType(activeType, list) == 1;
   }
   const RedPoint dot("heroPKView");
   if (!dot.exists()) gUI::getRedDate({.sName = "heroPKView", .tTimeData = activeTimeConfig});

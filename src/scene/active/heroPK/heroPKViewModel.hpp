@@ -7,6 +7,7 @@
 #include "gamelib/navigation/entryQueries.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "model/servant.hpp"
+#include "scene/active/heroPK/panelRules.hpp"
 #include "scene/active/heroPK/rules.hpp"
 #include "scene/active/heroPK/stored.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
@@ -39,6 +40,13 @@ struct ExchangeState {
   std::map<int, int64_t> times;  // exchange id to times exchanged
 };
 
+// What a change touches, for the parts of the screens that redraw alone.
+enum class Topic {
+  standing,  // a fresh entry answer, an enlisting or a worship: the main screen's centre
+  awards,    // the two lists' award states
+  claims,    // whether points wait to be claimed
+};
+
 class HeroPKViewModel : public ViewModel, public multiTimeUI::AwardState, public entryBar::OwnDot {
  public:
   HeroPKViewModel();
@@ -47,11 +55,16 @@ class HeroPKViewModel : public ViewModel, public multiTimeUI::AwardState, public
   NoticeGoto getIsNoticeGoto(int tab) const override;
   bool isShowOutSideRed(int which = 0) const override;
 
-  // Answers {entry reply, configuration}.
+  // Maps the entry answer and the configuration, then opens the screen.
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnter(const Value& reply);
-  void mappingEnter2(const Value& configuration);
-  void mappingEnterUrl();
+  // The entry road again, for the answer alone: announced as the standing.
+  void reqReentry();
+  // Again only while the own race is counted and the player is still in the running: for panels that close
+  // meanwhile.
+  void reenterWhileCounting();
+  void mapAnswers(const Value& reply, const Value& configuration);
+  void mapEntry(const Value& reply);
+  void mapConfig(const Value& configuration);
 
   void reqAwardView(Callback done);
   // List 1 the qualifier, 2 the final.
@@ -66,7 +79,8 @@ class HeroPKViewModel : public ViewModel, public multiTimeUI::AwardState, public
   void reqMatchDetails(Callback done);
   void reqMatch(Callback done);
   void reqSendServant(const std::vector<int>& servantIDs, int roundID, Callback done);
-  // Hands over the answer's `stat`; -7 is a refusal that reaches here.
+  // Hands over the answer's `stat`; -7 is a refusal that reaches here. A restore spends the prop and gives
+  // the servant one more dispatch.
   void reqUseProp(int servantID, Fn<void(int stat)> done);
   void reqReView(int roundID, int64_t matchID, Callback done);
   void reqExchangeView(Callback done);
@@ -78,6 +92,18 @@ class HeroPKViewModel : public ViewModel, public multiTimeUI::AwardState, public
   bool btnToast() { return getTimeStatusType().raceState > Phase::preparation; }
   Fall getIsDie(int rank);
   int getIsRedClaim();
+  // Whether points wait, as a closing match list leaves them.
+  void notePointsWaiting();
+  // The main screen's status line told the player of the fall: no re-entry waits for the count any more.
+  void noteFall() { hasFallen_ = true; }
+
+  // --- Marks of the stored record.
+  void noteAutoEnlistShown();
+  void noteMatchesOpened();
+  // The search's player goes to the front of the recent ones.
+  void noteSearch(const PlayerKey& target, const std::string& name);
+  // The result notice due for the own rank, if any, marked as shown.
+  NoticeChoice takeNotice(int rank);
   bool getRedClaim();
   // The qualifier's and the final's claim; both false for a non-entrant.
   std::pair<bool, bool> getRed();
@@ -89,7 +115,17 @@ class HeroPKViewModel : public ViewModel, public multiTimeUI::AwardState, public
   PlayerKey ownKey() const;
   ActivityTime listTime(int list) const;
 
-  // --- Dispatch.
+  // --- Dispatch: a visit's choice counts at once and is undone unless sent.
+  void takeServant(int servantID) {
+    dispatch.setHaveSend(servantID, DispatchBook::Op::dispatch, config.base);
+  }
+  void giveBackServant(int servantID) {
+    dispatch.setHaveSend(servantID, DispatchBook::Op::withdraw, config.base);
+  }
+  void undoDispatchVisit() { dispatch.revert(); }
+  int64_t dispatchesLeft(int servantID) const {
+    return dispatch.getHaveSend(servantID, config.base).remaining;
+  }
   // Dispatchable, restorable, in the saved line-up, exhausted; each by total attribute.
   std::vector<DispatchEntry> getServantList(const std::vector<int>& savedIDs) const;
   double getTotalAttr(const std::vector<int>& servantIDs) const;
@@ -98,9 +134,6 @@ class HeroPKViewModel : public ViewModel, public multiTimeUI::AwardState, public
   static double getSkilllv(int skillID, int level);
   std::string getHurtText();
   static std::string getRandomData(int servantID);
-
-  // Runs the entry road again and copies the reply: for panels that close while a race is counted.
-  Callback createScene;
 
   ActivityTime activeTimeConfig;
   int64_t areaID = 0;
@@ -125,18 +158,22 @@ class HeroPKViewModel : public ViewModel, public multiTimeUI::AwardState, public
   ExchangeState exchange;
   int64_t surIntegral = 0;
   ReplayData replay;
-  bool isEliminated = false;  // the main screen announced the fall
 
  protected:
   RequestScope scope() const override;
 
  private:
   std::optional<ActivityTime> currentRun() const;
+  // The cross-server address and the servers taking part.
+  void mapCrossServer();
+  // The entry answer and the configuration, both fetched.
+  void fetchEntry(Fn<void(const Value& reply, const Value& configuration)> done);
   void send(const std::string& code, const Value& fields, Reply onReply, RequestOptions options = {});
 
   int64_t areaType_ = 0;
   bool isExchangePending_ = true;
   int lastHurt_ = 0;
+  bool hasFallen_ = false;
 };
 
 }  // namespace heroPK

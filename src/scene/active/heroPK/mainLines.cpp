@@ -21,7 +21,7 @@ std::string preparationLine(const Base& base, int64_t powerRank) {
   return green(stringUtil::format("大人势力榜前{1}，可报名参赛", base.enlistRank()));
 }
 
-std::string entrantLine(HeroPKViewModel& model, bool& isEliminated) {
+std::string entrantLine(HeroPKViewModel& model) {
   const RaceInfo info = model.tNowRaceInfo;
   const int rank = model.ownRank();
   const Config& config = model.config;
@@ -37,16 +37,16 @@ std::string entrantLine(HeroPKViewModel& model, bool& isEliminated) {
   }
   const Fall fall = model.getIsDie(rank);
   if (!fall.isDie) return "";
-  isEliminated = true;
+  model.noteFall();
   return red(stringUtil::format("大人在{1}中已被淘汰", fall.strRace));
 }
 
 }  // namespace
 
-std::string statusLine(HeroPKViewModel& model, int64_t powerRank, bool& isEliminated) {
+std::string statusLine(HeroPKViewModel& model, int64_t powerRank) {
   const Phase phase = model.getTimeStatusType().raceState;
   if (phase == Phase::preparation) return preparationLine(model.config.base, powerRank);
-  if (model.isPlayer) return entrantLine(model, isEliminated);
+  if (model.isPlayer) return entrantLine(model);
   if (!model.baseMainInfo.hasWorshipped()) return red("大人备战日未进行膜拜或报名");
   return "";
 }

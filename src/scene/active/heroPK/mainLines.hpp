@@ -6,8 +6,8 @@
 
 namespace heroPK {
 
-// The status line under the description; `isEliminated` is set when it announces the fall.
-std::string statusLine(HeroPKViewModel& model, int64_t powerRank, bool& isEliminated);
+// The status line under the description; the model notes the fall when it tells of it.
+std::string statusLine(HeroPKViewModel& model, int64_t powerRank);
 
 // The count-down line of the button row.
 std::string countdownLine(const RaceInfo& info, int64_t now);

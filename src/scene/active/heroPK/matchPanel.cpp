@@ -50,8 +50,7 @@ class MatchPanel {
     const std::string title =
         layout_ == MatchLayout::own ? (isEarly ? "cn_7" : "cn_8") : (kind_ == 1 ? "cn_3" : "cn_4");
     root_.image("_imgTitle").setPicture("assets/newImage/scene/heroPK/title/" + title + ".png");
-    const Callback onClose = args.onClose;
-    popup_.closeWith(root_["gTop/btnClose"], [this, onClose] { close(onClose); });
+    popup_.closeWith(root_["gTop/btnClose"], [this] { close(); });
     header_ =
         root_["_gHeader"].add(fabs().create(isOwn() ? "createMatchView" : "createWorshipView")).as<Prefab>();
     if (!isOwn()) addContestantHead();
@@ -77,12 +76,9 @@ class MatchPanel {
            fall_.isDie;
   }
 
-  void close(const Callback& onClose) {
-    if (showsActions()) model_->baseMainInfo.hasPointsWaiting = model_->getIsRedClaim() != 0;
-    if (onClose)
-      onClose();
-    else
-      model_->createScene();
+  void close() {
+    if (showsActions()) model_->notePointsWaiting();
+    model_->reenterWhileCounting();
   }
 
   // --- Building.

@@ -37,19 +37,13 @@ cui::RichText line(const SuccessBox& box, const std::string& markup, double y) {
   return box.add(cui::newRichText(markup, {.size = lineSize})).at(0, y);
 }
 
-// Runs the entry road again, then the main screen's refresh.
+// The entry road again once the box is closed, whose answer the main screen redraws on.
 Callback reenter(const PanelArgs& args) {
-  return [model = args.model, refresh = args.onClose] {
-    model->reqEnter({}, [model, refresh](const Value& enterData) {
-      model->mappingEnter(enterData[1]);
-      if (refresh) refresh();
-    });
-  };
+  return [model = args.model] { model->reqReentry(); };
 }
 
 void showEnlisted(const PanelArgs& args) {
-  // The main screen's own close runs the entry road again.
-  const SuccessBox box = openBox(args, "tip3.png", true, args.onClose);
+  const SuccessBox box = openBox(args, "tip3.png", true, reenter(args));
   line(box, "恭喜大人成功报名", firstLineY);
   line(box, "活动结束时，可根据累积胜场次数领取活动奖励", firstLineY + lineGap);
   if (args.kind != 2) return;
@@ -92,24 +86,8 @@ void showAutoEnlist(const PanelArgs& args) {
 
 void showNotice(const PanelArgs& args) {
   if (isNoticeOpen) return;
-  HeroPKViewModel& model = *args.model;
-  const RaceInfo info = model.getTimeStatusType();
-  StoredRecord record = stored();
-  const int n = info.nowRound;
-  const NoticeFacts facts{.rank = args.kind,
-                          .phase = info.phase(),
-                          .nowRound = n,
-                          .nowPromotionRank = info.nowPromotionRank,
-                          .auditionNum = model.config.auditionNum,
-                          .isQualifierComputed = model.awardState[0].isSettled,
-                          .isFinalComputed = model.awardState[1].isSettled,
-                          .isPreviousRoundComputed = model.calcusIndex.contains(n - 1)};
-  const NoticeChoice choice = chooseNotice(facts, record, [&model, rank = args.kind] {
-    const Fall fall = model.getIsDie(rank);
-    return std::pair{fall.isDie, fall.strRace};
-  });
+  const NoticeChoice choice = args.model->takeNotice(args.kind);
   if (choice.notice == Notice::none) return;
-  saveStored(record);
   isNoticeOpen = true;
   const Callback clear = [] { isNoticeOpen = false; };
   if (choice.notice == Notice::champion) {

@@ -9,14 +9,13 @@
 
 namespace heroPK {
 
-// What a panel over the main screen is opened with.
+// What a panel over the main screen is opened with. The main screen redraws on the model's changes, so a
+// panel tells it nothing.
 struct PanelArgs {
   Node parent;
   std::shared_ptr<HeroPKViewModel> model;
   int kind = 0;      // the panel's own variant: a situation's viewer, a success box's, a notice's rank
   PlayerKey player;  // whom it shows
-  Callback onClose;  // the main screen's refresh
-  Value params;      // what else one panel needs, such as a replay's
 };
 
 // The panels register themselves by name, so that the main screen names each once:

@@ -34,8 +34,7 @@ Phase phaseAt(const Config& config, const ActivityTime& time, const std::set<int
   if (now < first) return Phase::qualifier;
   if (now < second) return Phase::rest;
   if (now < third) return Phase::final;
-  if (now < time.aEnd + time.computeTime) return Phase::settlement;
-  return Phase::over;
+  return time.phaseAt(now) < ActivityTime::Phase::claiming ? Phase::settlement : Phase::over;
 }
 
 void walkRaces(RaceInfo& info, const Config& config, const std::set<int>& calcus, int64_t now,

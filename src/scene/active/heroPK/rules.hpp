@@ -11,7 +11,9 @@
 
 namespace heroPK {
 
-// 0 preparation day, 1 qualifier, 2 rest day, 3 final, 4 settlement, 5 over.
+// 0 preparation day, 1 qualifier, 2 rest day, 3 final, 4 settlement, 5 over. The first four are the race
+// table's own; once the races are done the activity clock decides: the settlement lasts until its result
+// time, and claiming and what follows it are over.
 enum class Phase : int { preparation = 0, qualifier = 1, rest = 2, final = 3, settlement = 4, over = 5 };
 
 // Race state: waiting for the current race, or counting its result.

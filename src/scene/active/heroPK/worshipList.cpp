@@ -131,9 +131,7 @@ class WorshipList {
     if (model_->btnToast()) return say("仅可在备战日膜拜");
     if (fee > userModel::data().gold) return void(gUI::gotoRecharge());
     model_->reqWorshipUser(row.key(), root_.whileAlive([this] {
-      const PanelArgs args = args_;
-      if (args.onClose) args.onClose();
-      popup_.close([args] { openPanel("worshipped", args); });
+      popup_.close([args = args_] { openPanel("worshipped", args); });
     }));
   }
 
@@ -148,9 +146,7 @@ class WorshipList {
     model_->reqWorshipList(target, root_.whileAlive([this, target] {
       if (target.userID != 0) {
         const std::string name = model_->tWorshipList.empty() ? "" : model_->tWorshipList.front().name;
-        StoredRecord record = stored();
-        pushSearch(record.selectStorage, {target.areaType, target.userID, name});
-        store(record);
+        model_->noteSearch(target, name);
         buildSaved();
       }
       fill();

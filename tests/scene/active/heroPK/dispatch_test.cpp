@@ -11,10 +11,7 @@ class Dispatch : public GameTest {
  protected:
   Dispatch() {
     walk("login\nphase preview");
-    model->reqEnter({}, [this](const Value& enterData) {
-      model->mappingEnter(enterData[1]);
-      model->mappingEnter2(enterData[2]);
-    });
+    model->reqEnter({}, [](const Value&) {});
     walk("wait 100");
     model->reqEnlist([] {});
     model->reqMatch([] {});

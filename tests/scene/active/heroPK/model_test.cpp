@@ -9,10 +9,7 @@ class HeroModel : public GameTest {
  protected:
   HeroModel() {
     walk("login\nphase preview");
-    model->reqEnter({}, [this](const Value& enterData) {
-      model->mappingEnter(enterData[1]);
-      model->mappingEnter2(enterData[2]);
-    });
+    model->reqEnter({}, [](const Value&) {});
     walk("wait 100");
   }
   std::shared_ptr<HeroPKViewModel> model = std::make_shared<HeroPKViewModel>();

@@ -41,10 +41,7 @@ TEST_F(HeroPanels, ATierCardHoldsALineOfIcons130ApartIn265) {
 TEST_F(HeroPanels, TheListFillsTheTallFrameSoThreeLinesOfCardsShowWhole) {
   walk("login\nphase running");
   const auto model = std::make_shared<heroPK::HeroPKViewModel>();
-  model->reqEnter({}, [model](const Value& enterData) {
-    model->mappingEnter(enterData[1]);
-    model->mappingEnter2(enterData[2]);
-  });
+  model->reqEnter({}, [](const Value&) {});
   walk("wait 100");
   std::vector<heroPK::ExchangeRow>& rows = model->config.exchange;
   ASSERT_FALSE(rows.empty());

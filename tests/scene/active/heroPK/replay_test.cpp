@@ -28,10 +28,7 @@ class Replay : public GameTest {
     walk("wait 100");
   }
   void enter() {
-    model->reqEnter({}, [this](const Value& enterData) {
-      model->mappingEnter(enterData[1]);
-      model->mappingEnter2(enterData[2]);
-    });
+    model->reqEnter({}, [](const Value&) {});
     walk("wait 100");
   }
   // The first fought match of the player.

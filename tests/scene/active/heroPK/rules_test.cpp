@@ -110,6 +110,17 @@ TEST_F(HeroRules, PhasesFollowTheRaceTable) {
   EXPECT_EQ(at(time.aEnd + S).raceState, Phase::over);
 }
 
+// Once the races are done, the settlement lasts until the activity's result time, and from it all is over.
+TEST_F(HeroRules, TheSettlementEndsAtTheResultTime) {
+  const int64_t result = time.aEnd + time.computeTime;
+  for (const auto& [now, phase] : {std::pair{result - 1, Phase::settlement},
+                                   {result, Phase::over},
+                                   {time.iEnd - 1, Phase::over},
+                                   {time.iEnd, Phase::over}}) {
+    EXPECT_EQ(at(now, {3, 8}).raceState, phase) << now - result;
+  }
+}
+
 TEST_F(HeroRules, FallsAndWhoSeesThem) {
   const RaceInfo knockout = at(race(5) - 1, {3, 4});
   const auto fall = [&](int rank, bool isPlayer, bool isSettled, std::set<int> calcus) {
