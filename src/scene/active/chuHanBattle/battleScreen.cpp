@@ -14,7 +14,6 @@
 #include "scene/shared/yamen/visits/speechBox.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/timelib.hpp"
 #include "util/text.hpp"
 
 namespace chuHanBattle {
@@ -51,7 +50,6 @@ Node BattleScreen::createWar() {
   const RankPanel panel = createRankPanel(root_["_gTopRank"], model_, [this](RankTab tab) {
     showGeneralRank(popupLayer_, model_, tab, host_.view.whileAlive([this] { preFightView({}); }));
   });
-  refreshTab = panel.refreshTab;
 
   animations::upDownAction(root_["_gNum"], {.distance = 5, .time = 1000ms});
   showBadge();
@@ -68,6 +66,10 @@ Node BattleScreen::createWar() {
   if (buildState_ == VisitState::ready || buildState_ == VisitState::running) gMusic::playEffect("weiwu");
   middle_ = root_["_gServant"].add(newGroup());
   refreshWarMid();
+  model_->onChange(battle_, Topic::state, [this, refreshTab = panel.refreshTab] {
+    refreshTab({});
+    refreshWarMid();
+  });
 
   host_.setCloseListener(battle_.whileAlive([this] { close(); }));
   host_.gChatView.setY(chatDown);
@@ -100,7 +102,7 @@ void BattleScreen::refreshWarMid() {
     if (!siege.isPopSuccess) showVictory();
     return;
   }
-  if (siege.iJoinState == JoinState::none || timelib::getCurTime() < siege.tCurActiveConfig.aStart) return;
+  if (siege.iJoinState == JoinState::none || siege.tCurActiveConfig.phase() < Phase::running) return;
   if (buildState_ != VisitState::noServant && model_->data.myServantID > 0 && !siege.isActiveOver)
     addServant(middle_);
   if (!siege.isActiveOver) {
@@ -151,17 +153,12 @@ void BattleScreen::visitFromServant() {
 
 void BattleScreen::close() {
   gMusic::playEffect("button");
-  model_->siege.isPopSuccess = false;
+  model_->noteBattleLeft();
   battle_.removeSelf();
   host_.gNotice.removeChildren();
   host_.gChatView.setY(chatUp);
   host_.gReport.show();
-  if (timelib::getCurTime() < model_->siege.tCurActiveConfig.iEnd) {
-    model_->reqEnter2(host_.view.whileAlive([this](const Value& reply) {
-      model_->mappingEnter2(Value::list({reply}));
-      host_.refreshMidRank();
-    }));
-  }
+  if (!model_->isClaimingOver()) model_->reqState();
   host_.restoreLeave();
 }
 

@@ -212,7 +212,7 @@ class RankPopup {
                         .enemyAreaType = row.areaType,
                         .enemyName = row.name},
                        popup_.whileAlive([this, row] {
-                         model_->siege.tChallenge = row.key();
+                         model_->noteChallenged(row.key());
                          const Callback onVisit = onVisit_;
                          popup_.removeSelf();
                          onVisit();

@@ -7,7 +7,9 @@
 namespace chuHanBattle {
 
 RoundCountdown::RoundCountdown(Node plate, std::shared_ptr<ChuHanBattleViewModel> model, OnZero onZero)
-    : plate_(plate), model_(std::move(model)), onZero_(std::move(onZero)) {}
+    : plate_(plate), model_(std::move(model)), onZero_(std::move(onZero)) {
+  model_->onChange(plate_, Topic::state, [this] { restart(); });
+}
 
 void RoundCountdown::restart() {
   owner_.removeSelf();

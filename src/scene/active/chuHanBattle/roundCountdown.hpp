@@ -8,7 +8,8 @@
 namespace chuHanBattle {
 
 // A plate's two lines, `_gTop/txtTopTip1` and `txtTopTip2`, from the model's phase, counting down each
-// second. At the server second at which the count reaches zero `onZero` runs once; it stops with the plate.
+// second, and again from fresh state. At the server second at which the count reaches zero `onZero` runs
+// once; it stops with the plate.
 class RoundCountdown {
  public:
   using OnZero = Fn<void(RoundCountdown&)>;

@@ -1,4 +1,5 @@
 #include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/chuHanBattle/chuHanBattleViewModel.hpp"
 #include "support/gameTest.hpp"
@@ -19,7 +20,7 @@ class SiegeModel : public GameTest {
 
   void enter() {
     model = std::make_shared<ChuHanBattleViewModel>();
-    model->reqEnter({}, [this](const Value& enterData) { model->mappingEnter(enterData); });
+    model->reqEnter({}, {});
     walk("wait 100");
   }
 
@@ -85,6 +86,37 @@ TEST_F(SiegeModel, ANewEditionClearsTheStoredRecord) {
   EXPECT_TRUE(stored().tOutGeneral.empty());
   EXPECT_FALSE(stored().iIsSeeResoult);
   EXPECT_EQ(stored().tRoundConfig.size(), 5u);
+}
+
+TEST_F(SiegeModel, TheEntryShowsFromThePreviewThroughTheLastSecondOfClaiming) {
+  const auto entryWith = [](const char* record) {
+    serverData::setTable("activeTime", Value::fromJson(concat(R"({"9": {"activeDetail": [)", record, "]}}")));
+    return std::make_shared<ChuHanBattleViewModel>();
+  };
+  const auto entry =
+      entryWith(R"({"smallType": 427, "iStart": 1000, "aStart": 2000, "aEnd": 5000, "iEnd": 9000})");
+  for (const auto& [at, isOpen] : {std::pair{999, false}, {1000, true}, {9000, true}, {9001, false}}) {
+    timelib::setCurTime(at);
+    EXPECT_EQ(entry->getIsOpen(), isOpen) << at;
+  }
+  timelib::setCurTime(1500);
+  EXPECT_FALSE(entryWith(R"({"smallType": 427, "iStart": 1000, "aEnd": 5000, "iEnd": 9000})")->getIsOpen())
+      << "a record without the start of play";
+}
+
+// The round's end asks no more from the end of claiming on, and the battle shows its servant from play's
+// start.
+TEST_F(SiegeModel, ClaimingEndsAtItsLastSecondAndTheBattleBeginsAtPlaysFirst) {
+  model->siege.tCurActiveConfig = {
+      .iStart = 1000, .aStart = 2000, .aEnd = 5000, .computeTime = 300, .iEnd = 9000};
+  for (const auto& [at, isOver] : {std::pair{5300, false}, {8999, false}, {9000, true}}) {
+    timelib::setCurTime(at);
+    EXPECT_EQ(model->isClaimingOver(), isOver) << at;
+  }
+  for (const auto& [at, phase] : {std::pair{1999, Phase::preview}, {2000, Phase::running}}) {
+    timelib::setCurTime(at);
+    EXPECT_EQ(model->siege.tCurActiveConfig.phase(), phase) << at;
+  }
 }
 
 TEST_F(SiegeModel, TheCampsNameMayNotBeTheEnemysAndARefusalChangesNothing) {
@@ -183,12 +215,10 @@ TEST_F(SiegeModel, ARefusalThatCarriesTheGrantedAwardClaimsIt) {
 
 TEST_F(SiegeModel, RoundsThatEndAtTheEndOfTimeNeverOpenTheClaim) {
   walk("phase claiming");
-  Value enterData;
-  model->reqEnter({}, [&](const Value& entered) { enterData = entered; });
-  walk("wait 100");
-  Value& rounds = enterData.slot(2).slot("roundInfo");
-  for (int round = 1; round <= rounds.size(); ++round) rounds.slot(round).set(2, INT64_MAX);
-  model->mappingEnter(enterData);
+  enter();
+  for (RoundRow& round : model->siege.tRoundConfig) round.outTime = INT64_MAX;
+  model->reqState();
+  walk("wait 50");
   EXPECT_EQ(siege().iActiveEarlyEndTime, INT64_MAX);
   EXPECT_FALSE(stored().iCanGetAward);
 }
