@@ -29,8 +29,7 @@ PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.MainViewFabs"); }
 
 }  // namespace
 
-BattleScreen::BattleScreen(BattleHost host, std::shared_ptr<ChuHanBattleViewModel> model)
-    : host_(std::move(host)), model_(std::move(model)) {}
+BattleScreen::BattleScreen(BattleHost host, Model model) : host_(std::move(host)), model_(std::move(model)) {}
 
 void BattleScreen::bind() {
   multiYamen::init({.model = model_,
@@ -217,7 +216,7 @@ void BattleScreen::fightEnded(bool isOver, bool timeUp) {
 
 void BattleScreen::showVictory() { showVictoryPopup(host_.view, *model_); }
 
-BattleScreen& createBattleScreen(BattleHost host, std::shared_ptr<ChuHanBattleViewModel> model) {
+BattleScreen& createBattleScreen(BattleHost host, Model model) {
   const Node view = host.view;
   BattleScreen& screen = view.own<BattleScreen>(std::move(host), std::move(model));
   screen.bind();

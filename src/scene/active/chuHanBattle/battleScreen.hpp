@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "cUI/prefab.hpp"
@@ -23,7 +22,7 @@ struct BattleHost {
 // contest's state.
 class BattleScreen {
  public:
-  BattleScreen(BattleHost host, std::shared_ptr<ChuHanBattleViewModel> model);
+  BattleScreen(BattleHost host, Model model);
 
   // Binds the shared yamen screens to the model, in the siege's wording.
   void bind();
@@ -46,12 +45,12 @@ class BattleScreen {
   void showVictory();
 
   BattleHost host_;
-  std::shared_ptr<ChuHanBattleViewModel> model_;
+  Model model_;
   Node popupLayer_, battle_, preFight_, middle_;
   Prefab root_;
   yamen::VisitState buildState_ = yamen::VisitState::noServant;
 };
 
-BattleScreen& createBattleScreen(BattleHost host, std::shared_ptr<ChuHanBattleViewModel> model);
+BattleScreen& createBattleScreen(BattleHost host, Model model);
 
 }  // namespace chuHanBattle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/navigation/entryQueries.hpp"

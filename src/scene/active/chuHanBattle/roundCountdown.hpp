@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "scene/active/chuHanBattle/chuHanBattleViewModel.hpp"
 #include "scene/active/chuHanBattle/phaseText.hpp"
 
@@ -14,18 +12,17 @@ class RoundCountdown {
  public:
   using OnZero = Fn<void(RoundCountdown&)>;
 
-  RoundCountdown(Node plate, std::shared_ptr<ChuHanBattleViewModel> model, OnZero onZero);
+  RoundCountdown(Node plate, Model model, OnZero onZero);
   // Reads the phase again, as after fresh data.
   void restart();
 
  private:
   Node plate_;
-  std::shared_ptr<ChuHanBattleViewModel> model_;
+  Model model_;
   OnZero onZero_;
   Node owner_;  // of the running count, made anew on each restart
 };
 
-RoundCountdown& startRoundCountdown(Node plate, std::shared_ptr<ChuHanBattleViewModel> model,
-                                    RoundCountdown::OnZero onZero);
+RoundCountdown& startRoundCountdown(Node plate, Model model, RoundCountdown::OnZero onZero);
 
 }  // namespace chuHanBattle
