@@ -9,13 +9,11 @@
 #include "platform/display/shape.hpp"
 #include "scene/active/chuHanBattle/battleScreen.hpp"
 #include "scene/active/chuHanBattle/mainPanel.hpp"
-#include "scene/active/chuHanBattle/phaseText.hpp"
 #include "scene/active/chuHanBattle/roundCountdown.hpp"
 #include "scene/active/chuHanBattle/roundReport.hpp"
 #include "scene/active/chuHanBattle/siegeDetails.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/timelib.hpp"
 
 namespace chuHanBattle {
 namespace {

@@ -15,7 +15,6 @@
 #include "tools/animations.hpp"
 #include "tools/common.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 
