@@ -6,10 +6,10 @@ namespace {
 using chuHanBattle::ChuHanBattleViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"chuHanBattle.mappingEnter",
-     [](const Value& answer) { std::make_shared<ChuHanBattleViewModel>()->mappingEnter(answer); }},
-    {"chuHanBattle.mappingEnter2",
-     [](const Value& answer) { std::make_shared<ChuHanBattleViewModel>()->mappingEnter2(answer); }},
+    {"chuHanBattle.enterData",
+     [](const Value& answer) { std::make_shared<ChuHanBattleViewModel>()->mapEntered(answer); }},
+    {"chuHanBattle.state",
+     [](const Value& answer) { std::make_shared<ChuHanBattleViewModel>()->mapState(answer); }},
     {"chuHanBattle.mappWarList",
      [](const Value& answer) { std::make_shared<ChuHanBattleViewModel>()->mappWarList(answer); }},
 };

@@ -14,7 +14,6 @@
 #include "scene/shared/yamen/visits/speechBox.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/timelib.hpp"
 #include "util/text.hpp"
 
 namespace chuHanBattle {
@@ -30,8 +29,7 @@ PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.MainViewFabs"); }
 
 }  // namespace
 
-BattleScreen::BattleScreen(BattleHost host, std::shared_ptr<ChuHanBattleViewModel> model)
-    : host_(std::move(host)), model_(std::move(model)) {}
+BattleScreen::BattleScreen(BattleHost host, Model model) : host_(std::move(host)), model_(std::move(model)) {}
 
 void BattleScreen::bind() {
   multiYamen::init({.model = model_,
@@ -51,7 +49,6 @@ Node BattleScreen::createWar() {
   const RankPanel panel = createRankPanel(root_["_gTopRank"], model_, [this](RankTab tab) {
     showGeneralRank(popupLayer_, model_, tab, host_.view.whileAlive([this] { preFightView({}); }));
   });
-  refreshTab = panel.refreshTab;
 
   animations::upDownAction(root_["_gNum"], {.distance = 5, .time = 1000ms});
   showBadge();
@@ -68,6 +65,10 @@ Node BattleScreen::createWar() {
   if (buildState_ == VisitState::ready || buildState_ == VisitState::running) gMusic::playEffect("weiwu");
   middle_ = root_["_gServant"].add(newGroup());
   refreshWarMid();
+  model_->onChange(battle_, Topic::state, [this, refreshTab = panel.refreshTab] {
+    refreshTab({});
+    refreshWarMid();
+  });
 
   host_.setCloseListener(battle_.whileAlive([this] { close(); }));
   host_.gChatView.setY(chatDown);
@@ -100,7 +101,7 @@ void BattleScreen::refreshWarMid() {
     if (!siege.isPopSuccess) showVictory();
     return;
   }
-  if (siege.iJoinState == JoinState::none || timelib::getCurTime() < siege.tCurActiveConfig.aStart) return;
+  if (siege.iJoinState == JoinState::none || siege.tCurActiveConfig.phase() < Phase::running) return;
   if (buildState_ != VisitState::noServant && model_->data.myServantID > 0 && !siege.isActiveOver)
     addServant(middle_);
   if (!siege.isActiveOver) {
@@ -151,17 +152,12 @@ void BattleScreen::visitFromServant() {
 
 void BattleScreen::close() {
   gMusic::playEffect("button");
-  model_->siege.isPopSuccess = false;
+  model_->noteBattleLeft();
   battle_.removeSelf();
   host_.gNotice.removeChildren();
   host_.gChatView.setY(chatUp);
   host_.gReport.show();
-  if (timelib::getCurTime() < model_->siege.tCurActiveConfig.iEnd) {
-    model_->reqEnter2(host_.view.whileAlive([this](const Value& reply) {
-      model_->mappingEnter2(Value::list({reply}));
-      host_.refreshMidRank();
-    }));
-  }
+  if (!model_->isClaimingOver()) model_->reqState();
   host_.restoreLeave();
 }
 
@@ -220,7 +216,7 @@ void BattleScreen::fightEnded(bool isOver, bool timeUp) {
 
 void BattleScreen::showVictory() { showVictoryPopup(host_.view, *model_); }
 
-BattleScreen& createBattleScreen(BattleHost host, std::shared_ptr<ChuHanBattleViewModel> model) {
+BattleScreen& createBattleScreen(BattleHost host, Model model) {
   const Node view = host.view;
   BattleScreen& screen = view.own<BattleScreen>(std::move(host), std::move(model));
   screen.bind();

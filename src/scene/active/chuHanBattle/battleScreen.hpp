@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "cUI/prefab.hpp"
@@ -15,15 +14,15 @@ struct BattleHost {
   Node gView, gNotice, gReport, gChatView;
   Fn<void(Callback)> setCloseListener;  // replaces the top bar's close action
   Callback restoreLeave;                // puts the main screen's own leave action back
-  Callback refreshMidRank;
 };
 
 // Where a participant attacks the other camp: the rank panel, his servant and the yamen's speech box, the
 // defence records and the notices, and the pre-fight screen that each visit leads to. It lives as long as the
-// scene's view and makes the battle screen anew for every build.
+// scene's view and makes the battle screen anew for every build; the rank panel and the middle redraw on the
+// contest's state.
 class BattleScreen {
  public:
-  BattleScreen(BattleHost host, std::shared_ptr<ChuHanBattleViewModel> model);
+  BattleScreen(BattleHost host, Model model);
 
   // Binds the shared yamen screens to the model, in the siege's wording.
   void bind();
@@ -31,15 +30,13 @@ class BattleScreen {
   Node createWar();
   // False opens the buff list at once.
   void preFightView(std::optional<bool> showAttrPanel);
-  void refreshMapNotice();
-  void refreshWarMid();
-  // The rank panel's; silent once the battle screen is gone.
-  Fn<void(std::optional<RankTab>)> refreshTab;
   // Empties the battle screen and the pre-fight screen, as the main screen's return does.
   void clear();
 
  private:
   void showBadge() const;
+  void refreshMapNotice();
+  void refreshWarMid();
   void addServant(Node middle);
   void visitFromServant();
   void close();
@@ -48,12 +45,12 @@ class BattleScreen {
   void showVictory();
 
   BattleHost host_;
-  std::shared_ptr<ChuHanBattleViewModel> model_;
+  Model model_;
   Node popupLayer_, battle_, preFight_, middle_;
   Prefab root_;
   yamen::VisitState buildState_ = yamen::VisitState::noServant;
 };
 
-BattleScreen& createBattleScreen(BattleHost host, std::shared_ptr<ChuHanBattleViewModel> model);
+BattleScreen& createBattleScreen(BattleHost host, Model model);
 
 }  // namespace chuHanBattle

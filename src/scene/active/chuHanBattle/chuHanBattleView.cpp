@@ -9,13 +9,11 @@
 #include "platform/display/shape.hpp"
 #include "scene/active/chuHanBattle/battleScreen.hpp"
 #include "scene/active/chuHanBattle/mainPanel.hpp"
-#include "scene/active/chuHanBattle/phaseText.hpp"
 #include "scene/active/chuHanBattle/roundCountdown.hpp"
 #include "scene/active/chuHanBattle/roundReport.hpp"
 #include "scene/active/chuHanBattle/siegeDetails.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/timelib.hpp"
 
 namespace chuHanBattle {
 namespace {
@@ -25,22 +23,9 @@ constexpr double chatOffset = -30, blockerAlpha = 0.01, titleY = -17;
 
 PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.OtherViewFabs"); }
 
-const char* stateTextOf(Phase phase) {
-  switch (phase) {
-    case Phase::running: return "对战期";
-    case Phase::over: return "领奖期";
-    case Phase::settling: return "结算期";
-    case Phase::notStarted: return nullptr;
-  }
-  return nullptr;
-}
-
 class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     gMusic::rePlayBGM("raidFight");
-    model_->mappingEnter(params.enterData);
-    hooks_ = std::make_shared<SceneHooks>();
-    hooks_->view = view();
     createMainView();
   }
 
@@ -55,13 +40,11 @@ class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
                                    .gReport = frame_["_gReport"],
                                    .gChatView = chat,
                                    .setCloseListener = [this](Callback onClose) { closeAction_ = onClose; },
-                                   .restoreLeave = [this] { closeAction_ = mainLeave_; },
-                                   .refreshMidRank = [this] { SceneHooks::run(hooks_->refreshMidRank); }},
+                                   .restoreLeave = [this] { closeAction_ = mainLeave_; }},
                                   model_);
-    frame_["_gView"].add(createMainPanel(hooks_, model_, [this] { enterBattle(); }));
+    frame_["_gView"].add(createMainPanel(model_, [this] { enterBattle(); }));
     model_->gotoMainView(whileOpen([this] { backToMain(); }));
-    countdown_ = &startRoundCountdown(frame_, model_, [this](RoundCountdown&) { onRoundEnd(); });
-    writeState();
+    startRoundCountdown(frame_, model_, [this](RoundCountdown&) { onRoundEnd(); });
 
     closeAction_ = mainLeave_;
     gUI::onRelease(frame_["_objTitle/btnClose"], [this] { closeAction_(); });
@@ -71,10 +54,7 @@ class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
 
     showRoundReport(frame_["_gReport"], *model_, ReportReason::entry);
     gUI::onClick(frame_["_btnDetail"], [this] { openDetails({}); });
-    if (!model_->siege.isShowDetail) {
-      model_->siege.isShowDetail = true;
-      openDetails([this] { offerRename(); });
-    }
+    if (model_->takeFirstDetails()) openDetails([this] { offerRename(); });
   }
 
   Node addChat() {
@@ -106,42 +86,22 @@ class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
 
   void leaveMain() {
     gMusic::playEffect("button");
-    StoredRecord record = stored();
-    record.iExitTime = timelib::getCurTime();
-    store(record);
+    model_->noteLeft();
     leave();
   }
 
-  void writeState() const {
-    const std::optional<PhaseResult> phase = model_->getWeedNumTime();
-    if (const char* state = phase ? stateTextOf(phase->phase) : nullptr)
-      hooks_->txtDownActiveState.setText(state);
-  }
-
+  // The screens redraw on the state; what a round's end adds is its report.
   void onRoundEnd() {
-    if (timelib::getCurTime() >= model_->siege.tCurActiveConfig.iEnd) {
-      gUI::showTextOption({.texts = {"领奖时间已结束"},
-                           .okListener = whileOpen([this] { leave(); }),
-                           .showType = ShowType::okOnly});
-      return;
-    }
-    model_->reqEnter2(frame_.whileAlive([this](const Value& reply) {
-      model_->mappingEnter2(Value::list({reply}));
-      countdown_->restart();
-      writeState();
-      SceneHooks::run(hooks_->refreshMidRank);
-      SceneHooks::run(hooks_->refreshSuccess);
-      showRoundReport(frame_["_gReport"], *model_, ReportReason::roundEnd);
-      if (battle_->refreshTab) {
-        battle_->refreshTab({});
-        battle_->refreshWarMid();
-      }
-    }));
+    const ActivityTime::EndedNotice ended{
+        .text = "领奖时间已结束", .isDialog = true, .onAnswered = whileOpen([this] { leave(); })};
+    if (model_->siege.tCurActiveConfig.refusesFrom(Phase::over, ended)) return;
+    model_->reqState(
+        frame_.whileAlive([this] { showRoundReport(frame_["_gReport"], *model_, ReportReason::roundEnd); }));
   }
 
   void openDetails(Callback onClose) {
     gMusic::playEffect("button");
-    model_->reqDetail(whileOpen([this, onClose] { showSiegeDetails(hooks_, model_, frame_, onClose); }));
+    model_->reqDetail(whileOpen([this, onClose] { showSiegeDetails(view(), model_, frame_, onClose); }));
   }
 
   void offerRename() {
@@ -170,17 +130,12 @@ class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
 
   void renamed(Popup renameDialog) {
     renameDialog.removeSelf();
-    model_->siege.isShowChangeName = false;
     gUI::toast("改名成功！");
     userModel::data().isPlay = true;
-    SceneHooks::run(hooks_->refreshMidRank);
-    SceneHooks::run(hooks_->refreshSuccess);
   }
 
-  Hooks hooks_;
   Prefab frame_;
   BattleScreen* battle_ = nullptr;  // lives with the view
-  RoundCountdown* countdown_ = nullptr;
   Callback closeAction_, mainLeave_;
 };
 

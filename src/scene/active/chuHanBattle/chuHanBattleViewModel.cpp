@@ -1,5 +1,7 @@
 #include "scene/active/chuHanBattle/chuHanBattleViewModel.hpp"
 
+#include <utility>
+
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "model/userModel.hpp"
@@ -56,8 +58,7 @@ bool ChuHanBattleViewModel::getIsOpen(int) const {
   const std::optional<ActivityTime> run = lastRun();
   if (run) const_cast<ChuHanBattleViewModel*>(this)->siege.tCurActiveConfig = *run;
   const ActivityTime& time = siege.tCurActiveConfig;
-  const int64_t now = timelib::getCurTime();
-  return time.aStart != 0 && time.iStart <= now && now <= time.iEnd;
+  return time.aStart != 0 && time.isOpen();
 }
 
 NoticeGoto ChuHanBattleViewModel::getIsNoticeGoto(int) const {
@@ -66,8 +67,11 @@ NoticeGoto ChuHanBattleViewModel::getIsNoticeGoto(int) const {
 
 bool ChuHanBattleViewModel::isShowRed() const { return isRedDot(stored(), lastRun(), timelib::getCurTime()); }
 
-void ChuHanBattleViewModel::mappingEnter(const Value& enterData) {
-  const Value& config = enterData[2];
+void ChuHanBattleViewModel::mapEntered(const Value& enterData) {
+  mapAnswers(enterData[1], enterData[2], enterData[3]);
+}
+
+void ChuHanBattleViewModel::mapAnswers(const Value& state, const Value& config, const Value& awardFlags) {
   if (const std::optional<ActivityTime> run = lastRun()) siege.tCurActiveConfig = *run;
   siege.iAreaID = groupRow()["areaID"].integer();
   StoredRecord record = stored();
@@ -77,7 +81,7 @@ void ChuHanBattleViewModel::mappingEnter(const Value& enterData) {
   record.tRoundConfig = siege.tRoundConfig;
   store(record);
 
-  const Value& flags = enterData[3]["info"];
+  const Value& flags = awardFlags["info"];
   for (int kind = 0; kind < 3; ++kind)
     siege.tAwardState[static_cast<size_t>(kind)] = flags[1][kind + 1].integer() == 1;
   siege.participantVoucher = flags[2][1].asInt();
@@ -86,7 +90,7 @@ void ChuHanBattleViewModel::mappingEnter(const Value& enterData) {
   siege.tFieldAward = config["teamReward"].rows<AwardTier>();
   siege.tPersonalAward = config["personReward"].rows<AwardTier>();
 
-  mappingEnter2(Value::list({enterData[1]}));
+  mapState(state);
 
   siege.tAreaConfig = config["teamInfo"].rows<CampAreaRow>();
   siege.tJoinArea = groupRow()["areaList"].integers();
@@ -97,8 +101,7 @@ void ChuHanBattleViewModel::mappingEnter(const Value& enterData) {
   siege.isOpenChuHanOneKey = config["baseConfig"][2].integer() == 1;
 }
 
-void ChuHanBattleViewModel::mappingEnter2(const Value& states) {
-  const Value& state = states[1];
+void ChuHanBattleViewModel::mapState(const Value& state) {
   const Value& activity = state["activityInfo"];
   StoredRecord record = stored();
   siege.iCurRoundIndex = activity[4].asInt();
@@ -299,5 +302,19 @@ int ChuHanBattleViewModel::checkInRankByRankType(int type, int awardType, const 
 }
 
 std::string ChuHanBattleViewModel::getVisitTime(int64_t time) const { return timelib::getTimePass(time); }
+
+bool ChuHanBattleViewModel::takeFirstDetails() { return !std::exchange(siege.isShowDetail, true); }
+
+void ChuHanBattleViewModel::noteLeft() const {
+  StoredRecord record = stored();
+  record.iExitTime = timelib::getCurTime();
+  store(record);
+}
+
+void ChuHanBattleViewModel::noteResultSeen() const {
+  StoredRecord record = stored();
+  record.iIsSeeResoult = true;
+  store(record);
+}
 
 }  // namespace chuHanBattle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/navigation/entryQueries.hpp"
@@ -50,6 +51,13 @@ struct SiegeData {
   std::optional<PlayerKey> tChallenge;  // the general last attacked from the rank popup
 };
 
+// What a change touches, for the parts of the screens that redraw alone.
+enum class Topic {
+  state,   // the contest as the server last told it: round, camps, generals and winner
+  camps,   // the own camp's new name
+  awards,  // an end award claimed
+};
+
 class ChuHanBattleViewModel : public yamen::Battle,
                               public yamen::SiegeModel,
                               public multiTimeUI::AwardState,
@@ -63,13 +71,16 @@ class ChuHanBattleViewModel : public yamen::Battle,
   bool isShowRed() const;
   bool isShowOutSideRed(int = 0) const override { return isShowRed(); }
   void reqEnter(const SceneParams& params, Reply enter) override;
-  // {state, configuration, award flags}
-  void mappingEnter(const Value& enterData);
-  // {state}
-  void mappingEnter2(const Value& states);
+  // The entry's answers as one list, {state, configuration, award flags}, as an opening may bring them.
+  void mapEntered(const Value& enterData) override;
+  void mapAnswers(const Value& state, const Value& configuration, const Value& awardFlags);
+  // The state answer; it needs the rounds, the time record, the award rows and the vouchers mapped first.
+  void mapState(const Value& state);
 
   // The requests of the contest around the duels.
-  void reqEnter2(Reply done);
+  // The state anew, announced before `done`.
+  void reqState(Callback done = {});
+  // Also ends the offer of a name.
   void reqChangeName(const std::string& name, Callback done);
   void reqDetail(Callback done);
   void reqEnterRankDetail(AwardKind kind, Callback onComplete);
@@ -106,6 +117,22 @@ class ChuHanBattleViewModel : public yamen::Battle,
   RuleTexts ruleExtract() const;
   std::string getVisitTime(int64_t time) const;
   bool isOwnRow(int64_t userID, int64_t areaType) const;
+  // The activity's record with play ending at the fighting end.
+  ActivityTime fightingClock() const {
+    return chuHanBattle::fightingClock(siege.tCurActiveConfig, siege.iActiveEarlyEndTime);
+  }
+  // From the end of claiming on.
+  bool isClaimingOver() const { return siege.tCurActiveConfig.phase() == Phase::over; }
+
+  // What the screens note.
+  // True the first time only: the details open by themselves once an instance.
+  bool takeFirstDetails();
+  void noteVictoryShown() { siege.isPopSuccess = true; }
+  void noteBattleLeft() { siege.isPopSuccess = false; }
+  void noteChallenged(const PlayerKey& general) { siege.tChallenge = general; }
+  // The close of the main screen, which the entry's dot reads.
+  void noteLeft() const;
+  void noteResultSeen() const;
 
   // The shared yamen screens' questions of this variant.
   int64_t causedHurt() const override { return siege.tMyData.causeHurt; }
@@ -131,6 +158,8 @@ class ChuHanBattleViewModel : public yamen::Battle,
   bool hasClaimable() const;
   bool isWinner() const;
 };
+
+using Model = std::shared_ptr<ChuHanBattleViewModel>;
 
 // Newest first.
 template <class Row>

@@ -69,8 +69,7 @@ void addBadge(Prefab row, int index) {
 
 class Records {
  public:
-  Records(Popup popup, Prefab root, std::shared_ptr<ChuHanBattleViewModel> model)
-      : popup_(popup), root_(root), model_(std::move(model)) {}
+  Records(Popup popup, Prefab root, Model model) : popup_(popup), root_(root), model_(std::move(model)) {}
 
   void build() {
     const cui::Button own = root_.button("_btnMyDef"), camp = root_.button("_btnCampDef");
@@ -138,13 +137,13 @@ class Records {
 
   Popup popup_;
   Prefab root_;
-  std::shared_ptr<ChuHanBattleViewModel> model_;
+  Model model_;
   Node content_ = root_.add(newGroup());
 };
 
 }  // namespace
 
-Popup showDefendRecords(Node layer, std::shared_ptr<ChuHanBattleViewModel> model) {
+Popup showDefendRecords(Node layer, Model model) {
   const Popup popup = gUI::openPopup({.parent = layer, .motion = PopupOptions::Motion::none});
   const Prefab root = popup.add(fabs().create("createCampView"));
   popup.closeWith(root["gTitle/btnClose"]);

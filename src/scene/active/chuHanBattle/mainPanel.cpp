@@ -10,11 +10,11 @@
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/image.hpp"
+#include "scene/active/chuHanBattle/phaseText.hpp"
 #include "scene/active/chuHanBattle/stored.hpp"
 #include "tools/animations.hpp"
 #include "tools/common.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -215,22 +215,34 @@ std::string joinLine(const ChuHanBattleViewModel& model) {
                         propModel::getPropName(prop));
 }
 
+const char* stateTextOf(Phase phase) {
+  switch (phase) {
+    case Phase::running: return "对战期";
+    case Phase::claiming: return "领奖期";
+    case Phase::settling: return "结算期";
+    default: return nullptr;
+  }
+}
+
+// Before the rounds the layout's word stays.
+void writeState(Node text, const ChuHanBattleViewModel& model) {
+  const std::optional<PhaseResult> phase = model.getWeedNumTime();
+  if (const char* state = phase ? stateTextOf(phase->phase) : nullptr) text.setText(state);
+}
+
 }  // namespace
 
-Prefab createMainPanel(const Hooks& hooks, const Model& model, Callback enter) {
+Prefab createMainPanel(const Model& model, Callback enter) {
   const Prefab root = fabs().create("createMainView");
   root["_txtMidtip"].setText("*点击守城将军即可查看将军信息");
   const char* titles[] = {"将军排名", "将军昵称", "阵营", "被打次数", "承受伤害"};
   for (int column = 0; column < 5; ++column)
     root[concat("_gMiddleColName/txtTip", column + 1)].setText(titles[column]);
-  const ActivityTime& time = model->siege.tCurActiveConfig;
-  root.fill("_gDown/txtDownTip2",
-            timelib::formatDayHour(time.iStart) + "~" + timelib::formatDayHour(time.aEnd));
+  root.fill("_gDown/txtDownTip2", playDates(model->siege.tCurActiveConfig));
   const cui::Button go = root.button("_btnGo");
   go.setText("进入活动");
   go.setVisible(model->siege.iJoinState != JoinState::none);
   gUI::onClick(go, enter);
-  hooks->txtDownActiveState = root["_txtDownActiveState"];
   root.rich("_txtDownJoinState").setText(joinLine(*model));
 
   const Prefab own = root["_gVSLeft"].add(fabs().create("createVsItem"));
@@ -250,13 +262,19 @@ Prefab createMainPanel(const Hooks& hooks, const Model& model, Callback enter) {
   if (stored().iExitTime == 0) openBoth();
 
   const cui::RowList list = root.list("_cScrollView");
-  hooks->refreshMidRank = root.whileAlive([list, model] { fillGeneralList(list, model); });
-  hooks->refreshSuccess = root.whileAlive([&ownPanel, &enemyPanel] {
+  const Callback redraw = [list, model, &ownPanel, &enemyPanel] {
+    fillGeneralList(list, model);
     ownPanel.refresh();
     enemyPanel.refresh();
+  };
+  const Node state = root["_txtDownActiveState"];
+  model->onChange(root, Topic::state, [redraw, state, model] {
+    redraw();
+    writeState(state, *model);
   });
-  hooks->refreshMidRank();
-  hooks->refreshSuccess();
+  model->onChange(root, Topic::camps, redraw);
+  redraw();
+  writeState(state, *model);
   return root;
 }
 

@@ -2,11 +2,11 @@
 
 #include "cUI/prefab.hpp"
 #include "scene/active/chuHanBattle/chuHanBattleViewModel.hpp"
-#include "scene/active/chuHanBattle/sceneHooks.hpp"
 
 namespace chuHanBattle {
 
-// The two camps face to face over the live list of generals; sets the hooks that refresh them.
-Prefab createMainPanel(const Hooks& hooks, const Model& model, Callback enter);
+// The two camps face to face over the live list of generals, and the phase's word below; they redraw on
+// the contest's state and on the camp's new name.
+Prefab createMainPanel(const Model& model, Callback enter);
 
 }  // namespace chuHanBattle

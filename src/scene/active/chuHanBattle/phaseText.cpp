@@ -32,11 +32,18 @@ std::string PhaseText::countdownAt(int64_t secondsLeft) const {
 PhaseText phaseText(const PhaseResult& phase, int64_t now) {
   switch (phase.phase) {
     case Phase::running: return {roundLine(phase, now), counting("淘汰倒计时：")};
-    case Phase::notStarted: return {"活动尚未开始", counting("开始倒计时：")};
+    case Phase::preview: return {"活动尚未开始", counting("开始倒计时：")};
     case Phase::settling: return {"结算中", counting("结算倒计时：")};
-    case Phase::over: return {"活动结束,请大人速速前往领奖", counting("领奖倒计时：")};
+    case Phase::claiming: return {"活动结束,请大人速速前往领奖", counting("领奖倒计时：")};
+    // The siege tells neither.
+    case Phase::before:
+    case Phase::over: break;
   }
   return {};
+}
+
+std::string playDates(const ActivityTime& run) {
+  return timelib::formatDayHour(run.iStart) + "~" + timelib::formatDayHour(run.aEnd);
 }
 
 }  // namespace chuHanBattle

@@ -16,4 +16,8 @@ struct PhaseText {
 
 PhaseText phaseText(const PhaseResult& phase, int64_t now);
 
+// "03月06日09点~03月09日22点": from the preview to the end of play as the record sets it, whatever a win
+// changed.
+std::string playDates(const ActivityTime& run);
+
 }  // namespace chuHanBattle

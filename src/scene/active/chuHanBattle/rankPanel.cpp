@@ -34,7 +34,7 @@ std::string nameOf(const std::string& name, int64_t areaType) {
 
 class Panel {
  public:
-  Panel(Prefab root, std::shared_ptr<ChuHanBattleViewModel> model, Fn<void(RankTab)> openRank)
+  Panel(Prefab root, Model model, Fn<void(RankTab)> openRank)
       : root_(root), model_(std::move(model)), openRank_(std::move(openRank)) {}
 
   void build() {
@@ -122,7 +122,7 @@ class Panel {
   }
 
   Prefab root_;
-  std::shared_ptr<ChuHanBattleViewModel> model_;
+  Model model_;
   Fn<void(RankTab)> openRank_;
   RankTab tab_ = RankTab::generals;
   bool isBuilt_ = false;
@@ -130,8 +130,7 @@ class Panel {
 
 }  // namespace
 
-RankPanel createRankPanel(Node slot, std::shared_ptr<ChuHanBattleViewModel> model,
-                          Fn<void(RankTab)> openRank) {
+RankPanel createRankPanel(Node slot, Model model, Fn<void(RankTab)> openRank) {
   const Prefab root = slot.add(fabs().create("createTopRankView"));
   Panel& panel = root.own<Panel>(root, std::move(model), std::move(openRank));
   panel.build();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "scene/active/chuHanBattle/chuHanBattleViewModel.hpp"
@@ -17,7 +16,6 @@ struct RankPanel {
 
 // The top five of the generals or the players, with the player's own row, at the top of the battle screen.
 // Its button and link ask for the full lists and then open the rank popup on the tab shown.
-RankPanel createRankPanel(Node slot, std::shared_ptr<ChuHanBattleViewModel> model,
-                          Fn<void(RankTab)> openRank);
+RankPanel createRankPanel(Node slot, Model model, Fn<void(RankTab)> openRank);
 
 }  // namespace chuHanBattle

@@ -66,7 +66,7 @@ void openCard(int64_t userID, int64_t areaType) {
 
 class RankPopup {
  public:
-  RankPopup(Popup popup, Prefab root, std::shared_ptr<ChuHanBattleViewModel> model, Callback onVisit)
+  RankPopup(Popup popup, Prefab root, Model model, Callback onVisit)
       : popup_(popup), root_(root), model_(std::move(model)), onVisit_(std::move(onVisit)) {}
 
   void build(RankTab tab) {
@@ -212,7 +212,7 @@ class RankPopup {
                         .enemyAreaType = row.areaType,
                         .enemyName = row.name},
                        popup_.whileAlive([this, row] {
-                         model_->siege.tChallenge = row.key();
+                         model_->noteChallenged(row.key());
                          const Callback onVisit = onVisit_;
                          popup_.removeSelf();
                          onVisit();
@@ -256,15 +256,14 @@ class RankPopup {
 
   Popup popup_;
   Prefab root_;
-  std::shared_ptr<ChuHanBattleViewModel> model_;
+  Model model_;
   Callback onVisit_;
   Node content_ = root_.add(newGroup());
 };
 
 }  // namespace
 
-Popup showGeneralRank(Node layer, std::shared_ptr<ChuHanBattleViewModel> model, RankTab tab,
-                      Callback onVisit) {
+Popup showGeneralRank(Node layer, Model model, RankTab tab, Callback onVisit) {
   const Popup popup = gUI::openPopup({.parent = layer, .motion = PopupOptions::Motion::none});
   const Prefab root = popup.add(fabs().create("createRankView"));
   root["gTitle"].add(newImage(concat(art, "title/cn_title3.png")));

@@ -45,18 +45,26 @@ void ChuHanBattleViewModel::reqEnter(const SceneParams&, Reply enter) {
   }
   siege.iAreaID = serverData::table("multiAreaConfig")[activeType]["areaID"].integer();
   const auto onFlags = [this, enter](const Value& flags) {
-    reqEnter2([this, enter, flags](const Value& state) {
+    const auto onState = [this, enter, flags](const Value& state) {
       const gReq::ConfigQuery query{.verNo = state["verNo"], .rankType = activeType, .areaID = siege.iAreaID};
-      gReq::reqConfigGC(query, keepingAlive([enter, flags, state](const Value& config) {
-                          enter(Value::list({state, config, flags}));
+      gReq::reqConfigGC(query, keepingAlive([this, enter, flags, state](const Value& config) {
+                          mapAnswers(state, config, flags);
+                          enter();
                         }));
-    });
+    };
+    request("320000_GC", {}, onState, {.scope = contestScope()});
   };
   request("200500", {}, onFlags, {.scope = RequestScope{.rankType = activeType}});
 }
 
-void ChuHanBattleViewModel::reqEnter2(Reply done) {
-  request("320000_GC", {}, done, {.scope = contestScope()});
+void ChuHanBattleViewModel::reqState(Callback done) {
+  request("320000_GC", {},
+          [this, done](const Value& state) {
+            mapState(state);
+            changed(Topic::state);
+            done();
+          },
+          {.scope = contestScope()});
 }
 
 void ChuHanBattleViewModel::reqChangeName(const std::string& name, Callback done) {
@@ -70,6 +78,8 @@ void ChuHanBattleViewModel::reqChangeName(const std::string& name, Callback done
             for (CampRow& camp : siege.tFieldConfig) {
               if (camp.campID == siege.tMyData.campID) camp.name = name;
             }
+            siege.isShowChangeName = false;
+            changed(Topic::camps);
             done();
           },
           {.isReservationRefused = true, .scope = contestScope()});
@@ -129,6 +139,7 @@ void ChuHanBattleViewModel::reqGetAward(AwardKind kind, Fn<void(const Awards&)> 
     saveStored(record);
     const Awards awards = Award::listFrom(info[2]);
     userModel::award(awards);
+    changed(Topic::awards);
     onComplete(awards);
   };
   const auto refused = [onReply](const Value& reply) {

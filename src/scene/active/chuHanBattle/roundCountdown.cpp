@@ -6,8 +6,10 @@
 
 namespace chuHanBattle {
 
-RoundCountdown::RoundCountdown(Node plate, std::shared_ptr<ChuHanBattleViewModel> model, OnZero onZero)
-    : plate_(plate), model_(std::move(model)), onZero_(std::move(onZero)) {}
+RoundCountdown::RoundCountdown(Node plate, Model model, OnZero onZero)
+    : plate_(plate), model_(std::move(model)), onZero_(std::move(onZero)) {
+  model_->onChange(plate_, Topic::state, [this] { restart(); });
+}
 
 void RoundCountdown::restart() {
   owner_.removeSelf();
@@ -24,8 +26,7 @@ void RoundCountdown::restart() {
                         .onEnd = [this] { onZero_(*this); }});
 }
 
-RoundCountdown& startRoundCountdown(Node plate, std::shared_ptr<ChuHanBattleViewModel> model,
-                                    RoundCountdown::OnZero onZero) {
+RoundCountdown& startRoundCountdown(Node plate, Model model, RoundCountdown::OnZero onZero) {
   RoundCountdown& countdown = plate.own<RoundCountdown>(plate, std::move(model), std::move(onZero));
   countdown.restart();
   return countdown;

@@ -51,12 +51,8 @@ std::string shownRank(const Rank& rank) {
 std::optional<Popup> showRoundReport(Node area, ChuHanBattleViewModel& model, ReportReason reason) {
   const std::vector<GeneralRow> newlyOut = model.getReportGeneral();
   const Contest contest = contestOf(model);
-  StoredRecord record = stored();
-  if (!isReportDue(reason, contest, record.iIsSeeResoult, newlyOut.size())) return std::nullopt;
-  if (contest != Contest::undecided) {
-    record.iIsSeeResoult = true;
-    store(record);
-  }
+  if (!isReportDue(reason, contest, stored().iIsSeeResoult, newlyOut.size())) return std::nullopt;
+  if (contest != Contest::undecided) model.noteResultSeen();
 
   const Popup popup = gUI::openPopup(
       {.parent = area, .maskAlpha = 0.3, .backIndex = backIndex::none, .closesOnMaskTap = true});

@@ -23,16 +23,26 @@ int roundStateAt(int64_t time, const std::vector<RoundRow>& rounds, const Activi
   return round ? round->roundID : -1;
 }
 
+ActivityTime fightingClock(ActivityTime run, int64_t fightingEnd) {
+  run.aEnd = fightingEnd;
+  return run;
+}
+
 std::optional<PhaseResult> phaseAt(int64_t now, const PhaseInput& input) {
   const ActivityTime& run = input.run;
-  const int64_t end = input.fightingEnd;
-  if (end <= now && now < end + run.computeTime)
-    return PhaseResult{.phase = Phase::settling, .left = end + run.computeTime - now};
-  if (!input.isActiveOver) {
-    if (run.iStart <= now && now < run.aStart)
-      return PhaseResult{.phase = Phase::notStarted, .left = run.aStart - now, .outKind = 3};
-    if (now > end) return untilEnd(run.iEnd - now);
-    if (run.aStart <= now) {
+  const ActivityTime fighting = fightingClock(run, input.fightingEnd);
+  const Phase phase = fighting.phaseAt(now);
+  if (phase == Phase::settling)
+    return PhaseResult{.phase = Phase::settling, .left = fighting.settledAt() - now};
+  // After a win the count runs to the fighting end, its last second included, then to the end of claiming.
+  if (input.isActiveOver) {
+    const int64_t end = input.fightingEnd;
+    return now <= end ? untilEnd(end - now, 1) : untilEnd(run.iEnd - now, 2);
+  }
+  switch (phase) {
+    case Phase::before: return std::nullopt;
+    case Phase::preview: return PhaseResult{.phase = Phase::preview, .left = run.aStart - now, .outKind = 3};
+    case Phase::running:
       if (const RoundRow* round = roundAfter(now, input.rounds))
         return PhaseResult{.phase = Phase::running,
                            .left = round->outTime - now,
@@ -40,10 +50,8 @@ std::optional<PhaseResult> phaseAt(int64_t now, const PhaseInput& input) {
                            .outNum = round->outNum,
                            .outTime = round->outTime};
       return untilEnd(run.iEnd - now);
-    }
-    return std::nullopt;
+    default: return untilEnd(run.iEnd - now);
   }
-  return now <= end ? untilEnd(end - now, 1) : untilEnd(run.iEnd - now, 2);
 }
 
 std::vector<MainEntry> mainList(const std::vector<GeneralRow>& generals, const RoundRow& round,
@@ -77,12 +85,11 @@ JoinState joinStateOf(const JoinFacts& facts) {
 }
 
 bool isRedDot(const StoredRecord& record, const std::optional<ActivityTime>& run, int64_t now) {
-  ActivityTime time = run.value_or(ActivityTime{});
-  time.aEnd = record.iEndTime;
+  const ActivityTime time = fightingClock(run.value_or(ActivityTime{}), record.iEndTime);
   if (record.iCanGetAward) return true;
   if (record.iStart != time.iStart) return true;
   if (!record.isCanJoin) return false;
-  const int64_t claimFrom = time.aEnd + time.computeTime;
+  const int64_t claimFrom = time.settledAt();
   if (now >= claimFrom && record.iExitTime < claimFrom) return true;
   if (record.iExitTime == 0) return false;
   return roundStateAt(record.iExitTime, record.tRoundConfig, time) !=

@@ -12,10 +12,16 @@ namespace chuHanBattle {
 // 0 before the start, -1 once over, else the id of the round running at `time`.
 int roundStateAt(int64_t time, const std::vector<RoundRow>& rounds, const ActivityTime& run);
 
-enum class Phase : int { running = 1, over = 2, notStarted = 5, settling = 6 };
+// The clock's phases, over the activity's record with play ending at the fighting end: the preview, the
+// rounds, the settlement and claiming, which a win brings forward. Past the end of claiming the siege still
+// shows claiming, its count at zero.
+using Phase = ActivityTime::Phase;
+
+// The record with play ending at `fightingEnd`, which a win brings forward.
+ActivityTime fightingClock(ActivityTime run, int64_t fightingEnd);
 
 struct PhaseResult {
-  Phase phase = Phase::over;
+  Phase phase = Phase::claiming;
   int64_t left = 0;
   int outKind = 0, outNum = 0;
   int64_t outTime = 0;

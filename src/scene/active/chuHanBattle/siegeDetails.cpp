@@ -2,6 +2,7 @@
 
 #include "platform/display/image.hpp"
 #include "scene/active/chuHanBattle/chuHanBattleViewModel.hpp"
+#include "scene/active/chuHanBattle/phaseText.hpp"
 #include "scene/active/chuHanBattle/serverList.hpp"
 #include "scene/active/chuHanBattle/siegeRanks.hpp"
 #include "scene/shared/details/awardTiers.hpp"
@@ -9,7 +10,6 @@
 #include "scene/shared/rounds/roundTable.hpp"
 #include "tools/common.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -97,34 +97,24 @@ multiTimeUI::StripOptions stripOf(const ChuHanBattleViewModel& model, AwardKind 
   return strip;
 }
 
-// Once the general ranking closes, the main list is brought up to date.
-Callback afterGeneralRank(const Hooks& hooks, const Model& model) {
-  return [hooks, model] {
-    if (timelib::getCurTime() >= model->siege.tCurActiveConfig.iEnd) return;
-    model->reqEnter2(hooks->view.whileAlive([hooks, model](const Value& reply) {
-      model->mappingEnter2(Value::list({reply}));
-      SceneHooks::run(hooks->refreshMidRank);
-    }));
+// Once the general ranking closes, the state is asked for again, which the main list redraws on.
+Callback afterGeneralRank(const Model& model) {
+  return [model] {
+    if (!model->isClaimingOver()) model->reqState();
   };
 }
 
-details::Tab tabOf(const Hooks& hooks, const Model& model, AwardKind kind, const char* name) {
+details::Tab tabOf(Node view, const Model& model, AwardKind kind, const char* name) {
   details::RankAward award{
       .model = model,
       .strip = [model, kind] { return stripOf(*model, kind); },
       .reqRank = [model, kind](Callback done) { model->reqEnterRankDetail(kind, done); },
       .showRank =
-          [hooks, model, kind] {
-            showSiegeRank(hooks->view, model, kind,
-                          kind == AwardKind::general ? afterGeneralRank(hooks, model) : Callback());
+          [view, model, kind] {
+            showSiegeRank(view, model, kind,
+                          kind == AwardKind::general ? afterGeneralRank(model) : Callback());
           },
-      .reqAward =
-          [hooks, model, kind](Fn<void(const Awards&)> done) {
-            model->reqGetAward(kind, [hooks, done](const Awards& awards) {
-              SceneHooks::run(hooks->refreshRedImg2);
-              done(awards);
-            });
-          },
+      .reqAward = [model, kind](Fn<void(const Awards&)> done) { model->reqGetAward(kind, done); },
       .reqSettle = [model](Callback done) { model->reqDetail(done); }};
   const auto fill = [model, kind](ScrollView list, const details::Host&) {
     const ::AwardTiers tiers = tiersOf(rowsOf(model->siege, kind));
@@ -152,21 +142,16 @@ void showRounds(Node parent, const ChuHanBattleViewModel& model) {
 
 }  // namespace
 
-Popup showSiegeDetails(const Hooks& hooks, const Model& model, Node parent, Callback onClose) {
-  const SiegeData& siege = model->siege;
-  ActivityTime time = siege.tCurActiveConfig;
-  time.aEnd = siege.iActiveEarlyEndTime;
-  const std::string dates = timelib::formatDayHour(siege.tCurActiveConfig.iStart) + "~" +
-                            timelib::formatDayHour(siege.tCurActiveConfig.aEnd);
-  std::vector<details::Tab> tabs{tabOf(hooks, model, AwardKind::general, "将军奖励"),
-                                 tabOf(hooks, model, AwardKind::personal, "个人奖励"),
-                                 tabOf(hooks, model, AwardKind::camp, "阵营奖励")};
+Popup showSiegeDetails(Node view, const Model& model, Node parent, Callback onClose) {
+  std::vector<details::Tab> tabs{tabOf(view, model, AwardKind::general, "将军奖励"),
+                                 tabOf(view, model, AwardKind::personal, "个人奖励"),
+                                 tabOf(view, model, AwardKind::camp, "阵营奖励")};
   return details::showDetailPanel(
       {.parent = parent,
        .backIndex = detailsBackIndex,
        .theme = "楚汉之争",
-       .time = time,
-       .dates = dates,
+       .time = model->fightingClock(),
+       .dates = playDates(model->siege.tCurActiveConfig),
        .countdown = {.afterPlay = "活动时间"},
        .summary = summary,
        .rules = model->ruleExtract(),
@@ -174,7 +159,11 @@ Popup showSiegeDetails(const Hooks& hooks, const Model& model, Node parent, Call
        .ruleLinkCaption = "淘汰轮次",
        .onRuleLink = [parent, model] { showRounds(parent, *model); },
        .tabs = std::move(tabs),
-       .onOpen = [hooks](const details::Host& host) { hooks->refreshRedImg2 = host.refreshDots; },
+       // After a claim.
+       .onOpen =
+           [model](const details::Host& host) {
+             model->onChange(host.root, Topic::awards, host.refreshDots);
+           },
        .onClose = onClose});
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "gamelib/dialogs/popup.hpp"
-#include "scene/active/chuHanBattle/rows.hpp"
-#include "scene/active/chuHanBattle/sceneHooks.hpp"
+#include "scene/active/chuHanBattle/chuHanBattleViewModel.hpp"
 
 namespace chuHanBattle {
 

@@ -22,7 +22,7 @@ constexpr Outcome won{2, 4, "6CFF00"}, lost{3, 5, "DF320A"};
 }  // namespace
 
 Popup showVictoryPopup(Node parent, ChuHanBattleViewModel& model) {
-  model.siege.isPopSuccess = true;
+  model.noteVictoryShown();
   const Winner& winner = model.siege.tWinFieldData;
   const Outcome& outcome = winner.campID == model.siege.tMyData.campID ? won : lost;
   const Popup popup = gUI::openPopup({.parent = parent, .maskAlpha = 0.7});

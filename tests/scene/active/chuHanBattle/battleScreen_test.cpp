@@ -10,7 +10,7 @@ class ChuHanBattleScreen : public GameTest {
 
   void open() {
     model = std::make_shared<ChuHanBattleViewModel>();
-    model->reqEnter({}, [this](const Value& enterData) { model->mappingEnter(enterData); });
+    model->reqEnter({}, {});
     model->reqEnterActive({});
     walk("wait 100");
     const Node view = stage().add(newGroup());
@@ -20,8 +20,8 @@ class ChuHanBattleScreen : public GameTest {
                     .gReport = view.add(newGroup()),
                     .gChatView = view.add(newGroup()),
                     .setCloseListener = [this](Callback close) { closeAction = close; },
-                    .restoreLeave = [this] { ++restored; },
-                    .refreshMidRank = [this] { ++midRefreshed; }};
+                    .restoreLeave = [this] { ++restored; }};
+    model->onChange(view, Topic::state, [this] { ++midRefreshed; });
     screen = &createBattleScreen(host, model);
     screen->createWar();
     walk("wait 200");

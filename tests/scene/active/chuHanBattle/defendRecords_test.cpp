@@ -34,7 +34,7 @@ class ChuHanDefendRecords : public GameTest {
  protected:
   ChuHanDefendRecords() {
     walk("login");
-    model->reqEnter({}, [this](const Value& enterData) { model->mappingEnter(enterData); });
+    model->reqEnter({}, {});
     model->reqCamp({});
     walk("wait 100");
   }

@@ -1,4 +1,5 @@
 #include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/chuHanBattle/chuHanBattleViewModel.hpp"
 #include "support/gameTest.hpp"
@@ -19,7 +20,7 @@ class SiegeModel : public GameTest {
 
   void enter() {
     model = std::make_shared<ChuHanBattleViewModel>();
-    model->reqEnter({}, [this](const Value& enterData) { model->mappingEnter(enterData); });
+    model->reqEnter({}, {});
     walk("wait 100");
   }
 
@@ -87,9 +88,38 @@ TEST_F(SiegeModel, ANewEditionClearsTheStoredRecord) {
   EXPECT_EQ(stored().tRoundConfig.size(), 5u);
 }
 
+TEST_F(SiegeModel, TheEntryShowsFromThePreviewThroughTheLastSecondOfClaiming) {
+  const auto entryWith = [](const char* record) {
+    serverData::setTable("activeTime", Value::fromJson(concat(R"({"9": {"activeDetail": [)", record, "]}}")));
+    return std::make_shared<ChuHanBattleViewModel>();
+  };
+  const auto entry =
+      entryWith(R"({"smallType": 427, "iStart": 1000, "aStart": 2000, "aEnd": 5000, "iEnd": 9000})");
+  for (const auto& [at, isOpen] : {std::pair{999, false}, {1000, true}, {9000, true}, {9001, false}}) {
+    timelib::setCurTime(at);
+    EXPECT_EQ(entry->getIsOpen(), isOpen) << at;
+  }
+  timelib::setCurTime(1500);
+  EXPECT_FALSE(entryWith(R"({"smallType": 427, "iStart": 1000, "aEnd": 5000, "iEnd": 9000})")->getIsOpen())
+      << "a record without the start of play";
+}
+
+// The round's end and the battle's close ask for no state from the end of claiming on.
+TEST_F(SiegeModel, ClaimingIsOverOnceTheClockReachesItsEnd) {
+  model->siege.tCurActiveConfig = {
+      .iStart = 1000, .aStart = 2000, .aEnd = 5000, .computeTime = 300, .iEnd = 9000};
+  for (const auto& [at, isOver] : {std::pair{5300, false}, {8999, false}, {9000, true}}) {
+    timelib::setCurTime(at);
+    EXPECT_EQ(model->isClaimingOver(), isOver) << at;
+  }
+}
+
 TEST_F(SiegeModel, TheCampsNameMayNotBeTheEnemysAndARefusalChangesNothing) {
   const std::string own = model->ownFieldName(), enemy = model->getFieldNameByFieldID(siege().iEnemyFieldID);
   bool isDone = false;
+  int announced = 0;
+  model->onChange(stage(), Topic::camps, [&] { ++announced; });
+  ASSERT_TRUE(siege().isShowChangeName);
   model->reqChangeName(enemy, [&] { isDone = true; });
   walk(R"(wait 10
           expect text "双方阵营名称不可一致"
@@ -100,13 +130,16 @@ TEST_F(SiegeModel, TheCampsNameMayNotBeTheEnemysAndARefusalChangesNothing) {
   walk(R"(wait 50
           expect text "阵营名称已修改过")");
   EXPECT_FALSE(isDone);
+  EXPECT_EQ(announced, 0);
   EXPECT_EQ(model->ownFieldName(), own);
   walk(R"(tap "确定")");
   model->reqChangeName("大风", [&] { isDone = true; });
   walk(R"(wait 50
           expect sent 320001_GC {"teamName": "大风"})");
   EXPECT_TRUE(isDone);
+  EXPECT_EQ(announced, 1);
   EXPECT_EQ(model->ownFieldName(), "大风");
+  EXPECT_FALSE(siege().isShowChangeName) << "the offer ends with the name";
 }
 
 TEST_F(SiegeModel, ARankOfMinusOneReadsAsTheRequestNamesIt) {
@@ -142,12 +175,15 @@ TEST_F(SiegeModel, TheCampAwardIsClaimedOnceInTheClaimingPhase) {
   EXPECT_TRUE(stored().iCanGetAward);
   ASSERT_EQ(model->checkInRankByRankType(activeType, 3), 1);
 
+  int announced = 0;
+  model->onChange(stage(), Topic::awards, [&] { ++announced; });
   walk(R"(reply 201800 {"stat": -7, "msg": "奖励发放中"})");
   model->reqGetAward(AwardKind::camp, {});
   walk(R"(wait 50
           expect text "奖励发放中"
           tap "确定")");
   EXPECT_EQ(model->rankState(activeType, 3), 1) << "a refusal without awards changes nothing";
+  EXPECT_EQ(announced, 0);
 
   const int64_t gold = userModel::data().gold;
   Awards granted;
@@ -155,6 +191,7 @@ TEST_F(SiegeModel, TheCampAwardIsClaimedOnceInTheClaimingPhase) {
   walk(R"(wait 50
           expect sent 201800 {"rewardType": 4})");
   EXPECT_EQ(model->rankState(activeType, 3), 0);
+  EXPECT_EQ(announced, 1) << "for the details' dots";
   EXPECT_TRUE(siege().tAwardState[0]);
   ASSERT_FALSE(granted.empty());
   EXPECT_EQ(userModel::data().gold, gold + 300) << "the winning camp's row";
@@ -183,12 +220,10 @@ TEST_F(SiegeModel, ARefusalThatCarriesTheGrantedAwardClaimsIt) {
 
 TEST_F(SiegeModel, RoundsThatEndAtTheEndOfTimeNeverOpenTheClaim) {
   walk("phase claiming");
-  Value enterData;
-  model->reqEnter({}, [&](const Value& entered) { enterData = entered; });
-  walk("wait 100");
-  Value& rounds = enterData.slot(2).slot("roundInfo");
-  for (int round = 1; round <= rounds.size(); ++round) rounds.slot(round).set(2, INT64_MAX);
-  model->mappingEnter(enterData);
+  enter();
+  for (RoundRow& round : model->siege.tRoundConfig) round.outTime = INT64_MAX;
+  model->reqState();
+  walk("wait 50");
   EXPECT_EQ(siege().iActiveEarlyEndTime, INT64_MAX);
   EXPECT_FALSE(stored().iCanGetAward);
 }

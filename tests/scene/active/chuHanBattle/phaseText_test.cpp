@@ -41,9 +41,9 @@ TEST_F(ChuHanPhaseText, EachPhaseHasItsLineAndCountdown) {
     const char* countdown;
   };
   for (const Case& c :
-       {Case{Phase::notStarted, "活动尚未开始", "开始倒计时：<text color = '6CFF00'>01:00:05</text>"},
+       {Case{Phase::preview, "活动尚未开始", "开始倒计时：<text color = '6CFF00'>01:00:05</text>"},
         Case{Phase::settling, "结算中", "结算倒计时：<text color = '6CFF00'>01:00:05</text>"},
-        Case{Phase::over, "活动结束,请大人速速前往领奖",
+        Case{Phase::claiming, "活动结束,请大人速速前往领奖",
              "领奖倒计时：<text color = '6CFF00'>01:00:05</text>"}}) {
     const PhaseText text = phaseText({.phase = c.phase}, 0);
     EXPECT_EQ(text.line, c.line);

@@ -10,7 +10,7 @@ class ChuHanRankViews : public GameTest {
  protected:
   ChuHanRankViews() {
     walk("login");
-    model->reqEnter({}, [this](const Value& enterData) { model->mappingEnter(enterData); });
+    model->reqEnter({}, {});
     model->reqEnterActive({});
     walk("wait 100");
     multiYamen::init({.model = model, .activeType = multiYamen::Variant::siege});

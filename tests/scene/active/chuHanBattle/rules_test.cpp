@@ -74,13 +74,18 @@ TEST_F(ChuHanPhases, EachBoundarySecondBelongsToWhatFollowsIt) {
     int endKind;
   };
   for (const Case& c :
-       {Case{600, 4000, false, Phase::notStarted, 400, 0, 0},
+       {Case{500, 4000, false, Phase::preview, 500, 0, 0}, Case{999, 4000, false, Phase::preview, 1, 0, 0},
         Case{1000, 4000, false, Phase::running, 1000, 16, 0},
         Case{2000, 4000, false, Phase::running, 1000, 8, 0}, Case{3999, 4000, false, Phase::running, 1, 1, 0},
-        Case{4000, 4000, false, Phase::settling, 500, 0, 0}, Case{4500, 4000, false, Phase::over, 1500, 0, 0},
+        Case{4000, 4000, false, Phase::settling, 500, 0, 0},
+        Case{4499, 4000, false, Phase::settling, 1, 0, 0},
+        Case{4500, 4000, false, Phase::claiming, 1500, 0, 0},
+        // A win before play: the count runs to the fighting end.
+        Case{700, 3000, true, Phase::claiming, 2300, 0, 1},
         // A win in round 2 ends the fighting at 3000.
-        Case{2500, 3000, true, Phase::over, 500, 0, 1}, Case{3000, 3000, true, Phase::settling, 500, 0, 0},
-        Case{3600, 3000, true, Phase::over, 2400, 0, 2}}) {
+        Case{2500, 3000, true, Phase::claiming, 500, 0, 1},
+        Case{3000, 3000, true, Phase::settling, 500, 0, 0},
+        Case{3600, 3000, true, Phase::claiming, 2400, 0, 2}}) {
     const std::optional<PhaseResult> result = at(c.time, c.fightingEnd, c.isOver);
     ASSERT_TRUE(result) << c.time;
     EXPECT_EQ(result->phase, c.phase) << c.time;
@@ -90,7 +95,27 @@ TEST_F(ChuHanPhases, EachBoundarySecondBelongsToWhatFollowsIt) {
   }
   EXPECT_EQ(at(600)->outKind, 3);
   EXPECT_EQ(at(2000)->outTime, 3000);
-  EXPECT_FALSE(at(400)) << "before the preview";
+  EXPECT_FALSE(at(499)) << "before the preview";
+}
+
+TEST_F(ChuHanPhases, WithoutASettlementAWinCountsToItsFightingEndThroughItsLastSecond) {
+  run.computeTime = 0;
+  struct Case {
+    int64_t time;
+    int64_t fightingEnd;
+    bool isOver;
+    int64_t left;
+    int endKind;
+  };
+  // A win in round 2 ends the fighting at 3000; without one the last round ends it.
+  for (const Case& c :
+       {Case{3000, 3000, true, 0, 1}, Case{3001, 3000, true, 2999, 2}, Case{4000, 4000, false, 2000, 0}}) {
+    const std::optional<PhaseResult> result = at(c.time, c.fightingEnd, c.isOver);
+    ASSERT_TRUE(result) << c.time;
+    EXPECT_EQ(result->phase, Phase::claiming) << c.time;
+    EXPECT_EQ(result->left, c.left) << c.time;
+    EXPECT_EQ(result->endKind, c.endKind) << c.time;
+  }
 }
 
 TEST_F(ChuHanPhases, TheRoundStateCountsTheStartAndTheEndApart) {
@@ -119,6 +144,7 @@ TEST_F(ChuHanPhases, TheEntryDotFollowsTheStoredRecord) {
        {Case{unopened, 1500, true, "a new edition, even without a right"},
         Case{claimable, 1500, true, "an award waits"}, Case{noRight, 2500, false, "no right"},
         Case{seen, 2500, false, "never closed, before the claims"},
+        Case{seen, 4499, false, "never closed, the settlement's last second"},
         Case{seen, 4500, true, "never closed, in the claims"}, Case{withExit, 1900, false, "the same round"},
         Case{withExit, 2100, true, "a round ended since"}}) {
     EXPECT_EQ(isRedDot(c.record, run, c.time), c.expected) << c.why;

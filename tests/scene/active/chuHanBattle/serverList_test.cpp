@@ -8,7 +8,7 @@ class ChuHanServerList : public GameTest {
  protected:
   ChuHanServerList() {
     walk("login");
-    model->reqEnter({}, [this](const Value& enterData) { model->mappingEnter(enterData); });
+    model->reqEnter({}, {});
     walk("wait 100");
   }
   std::shared_ptr<ChuHanBattleViewModel> model = std::make_shared<ChuHanBattleViewModel>();
