@@ -26,13 +26,12 @@ void SummitViewModel::crossRequest(const std::string& code, const Value& fields,
 
 void SummitViewModel::reqEnter(const SceneParams& params, Reply enter) {
   const bool goList = params["goList"].flag();
-  request("200200", {}, [this, goList, enter](const Value& first) {
-    runtimeData::setProductList(keepingAlive([this, goList, enter, first] {
-      mappingEnter(first);
-      reqEnter2([this, goList, enter, first](const Value& second) {
-        if (!goList) return enter(Value::list({first, second, {{"info", Value::list()}}}));
-        reqChampion(
-            [enter, first, second](const Value& third) { enter(Value::list({first, second, third})); });
+  request("200200", {}, [this, goList, enter](const Value& answer) {
+    runtimeData::setProductList(keepingAlive([this, goList, enter, answer] {
+      mapEntered(answer);
+      reqEnter2([this, goList, enter](const Value&) {
+        if (!goList) return enter();
+        reqChampion([enter](const Value&) { enter(); });
       });
     }));
   });
@@ -46,7 +45,7 @@ void SummitViewModel::reqEnter2(Reply done) {
                              numberText(player.honorID) + "_" + numberText(player.fashionID));
   }
   crossRequest("110000_GC", fields, [this, done](const Value& reply) {
-    mappingEnter2(reply);
+    mapRanks(reply);
     done(reply);
   });
 }
@@ -54,11 +53,11 @@ void SummitViewModel::reqEnter2(Reply done) {
 void SummitViewModel::reqChampion(Reply done) {
   if (!getIsAwardTime()) {
     const Value none{{"info", Value::list()}};
-    mappingEnter3(none);
+    mapChampions(none);
     return done(none);
   }
   crossRequest("110003_GC", {{"isPlayer", isContest ? 1 : 0}}, [this, done](const Value& reply) {
-    mappingEnter3(reply);
+    mapChampions(reply);
     done(reply);
   });
 }

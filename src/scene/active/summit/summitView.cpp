@@ -38,19 +38,12 @@ std::string growthOf(const std::string& growth) {
 class SummitView : public ModelScene<SummitViewModel> {
   void create(const SceneParams& params) override {
     gMusic::rePlayBGM("summit");
-    screens_ = {.model = model_,
-                .contest = gFunc::getModel<multiUI::ContestModel>("active.multiNewListRankView"),
-                .view = view()};
+    screens_ = {.model = model_, .contest = model_->contest(), .view = view()};
     // Bound on every opening: another screen may have bound the framework since.
     multiUI::init(screens_.contest);
     multiTimeUI::init(model_);
     multiTimeUI::returnSummit() = view().whileAlive([this] { returnSummit(screens_); });
 
-    const Value& enterData = params.enterData;
-    screens_.contest->mappingEnter(enterData[1]);
-    model_->mappingEnter(enterData[1]);
-    model_->mappingEnter2(enterData[2]);
-    model_->mappingEnter3(enterData[3]);
     userModel::data().isPlay = false;
     createMainView();
     if (params["goList"].flag()) openContestList(screens_);

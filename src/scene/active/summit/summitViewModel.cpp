@@ -163,6 +163,16 @@ std::optional<std::string> SummitViewModel::mappingEnterUrl() const {
   return url;
 }
 
+const std::shared_ptr<multiUI::ContestModel>& SummitViewModel::contest() {
+  if (!contest_) contest_ = gFunc::getModel<multiUI::ContestModel>("active.multiNewListRankView");
+  return contest_;
+}
+
+void SummitViewModel::mapEntered(const Value& reply) {
+  contest()->mappingEnter(reply);
+  mappingEnter(reply);
+}
+
 void SummitViewModel::mappingEnter(const Value& reply) {
   mappingEnterUrl();
   Value own;
@@ -188,14 +198,14 @@ void SummitViewModel::getIsCanJoin(int voucher) {
   isContest = voucher != 0 && userModel::propNumber(voucher) >= 1;
 }
 
-void SummitViewModel::mappingEnter2(const Value& reply) {
+void SummitViewModel::mapRanks(const Value& reply) {
   personalRankInfo = reply["userRank"].rows<PersonalRow>();
   areaRankInfo = reply["areaRank"].rows<AreaRow>();
   myAreaInfo = OwnRow::from(reply["info"][1]);
   myRankInfo = OwnRow::from(reply["info"][2]);
 }
 
-void SummitViewModel::mappingEnter3(const Value& reply) {
+void SummitViewModel::mapChampions(const Value& reply) {
   for (const Champion& champion : reply["info"].rows<Champion>()) championInfo[champion.smallType] = champion;
 }
 

@@ -9,6 +9,7 @@
 #include "gamelib/navigation/viewModel.hpp"
 #include "model/award.hpp"
 #include "scene/active/summit/rows.hpp"
+#include "scene/shared/contest/contestModel.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 
 namespace summit {
@@ -46,10 +47,14 @@ class SummitViewModel : public ViewModel,
   int getHaveBuy(int kind, int giftID) const;
 
   std::optional<std::string> mappingEnterUrl() const;
+  // The 200200 answer, for the contests' model first, so that the summit's address is the one left.
+  void mapEntered(const Value& reply) override;
   void mappingEnter(const Value& reply);
   void getIsCanJoin(int propID);
-  void mappingEnter2(const Value& reply);
-  void mappingEnter3(const Value& reply);
+  // The 110000_GC answer: both lists and both own rows.
+  void mapRanks(const Value& reply);
+  // Each champion of the answer, beside those of the other contests.
+  void mapChampions(const Value& reply);
 
   int rankState(int activeType, int awardType, const Rank& = {}) const override;
   int checkInRankByRankType(int activeType, int awardType, const Rank& = {}) const override;
@@ -58,6 +63,7 @@ class SummitViewModel : public ViewModel,
   bool isWorship(const PlayerKey& player) const;
   RuleTexts getActiveDetailsText() const;
 
+  // Opens the scene once the entry, its ranks and, for `goList`, the champions are mapped.
   void reqEnter(const SceneParams& params, Reply enter) override;
   void reqEnter2(Reply done);
   void reqChampion(Reply done);
@@ -71,6 +77,9 @@ class SummitViewModel : public ViewModel,
   // Without an open contest it toasts and calls nothing.
   void reqShop(Callback done);
   void reqBuyGift(int packageID, int64_t useGold, Callback done);
+
+  // The model that the screens of the contests run on, made with the first use.
+  const std::shared_ptr<multiUI::ContestModel>& contest();
 
   ActivityTime umbrella;
   int64_t areaID = 0;
@@ -102,6 +111,8 @@ class SummitViewModel : public ViewModel,
   void crossRequest(const std::string& code, const Value& fields, Reply onReply);
   std::optional<ActivityTime> lastUmbrella() const;
   void saveWorship() const;
+
+  std::shared_ptr<multiUI::ContestModel> contest_;
 };
 
 }  // namespace summit
