@@ -12,8 +12,8 @@
 #include "model/honors.hpp"
 #include "model/userModel.hpp"
 #include "platform/scroll/scrollView.hpp"
+#include "scene/active/summit/phases.hpp"
 #include "scene/active/summit/screens.hpp"
-#include "scene/shared/contest/contestConfig.hpp"
 #include "tools/animations.hpp"
 #include "tools/timelib.hpp"
 #include "util/text.hpp"
@@ -21,7 +21,7 @@
 namespace summit {
 namespace {
 
-using multiUI::Phase;
+using Phase = ActivityTime::Phase;
 
 constexpr int redPointBase = 9000, tallHonorClass = 6;
 constexpr double cardPitch = 360;
@@ -33,8 +33,7 @@ RedPoint redPointOf(const ActivityTime& run) {
 }
 
 bool showsRedDot(const ActivityTime& run, int64_t now) {
-  if (now < run.aStart || now > run.iEnd || (now >= run.aEnd && now < run.settledAt())) return false;
-  return redPointOf(run).isRaised();
+  return showsDot(run, now) && redPointOf(run).isRaised();
 }
 
 Node effect(const std::string& name) {
@@ -55,6 +54,12 @@ class Card {
     animations::angleRock(card_["gPlaying/imgPlaying"]);
     gUI::onClick(card_["btnEnter"], [this] { enter(); });
     evaluateDot(timelib::getCurTime());
+    run_.onPhaseChange(
+        card_,
+        [this](Phase phase) {
+          if (phase == Phase::settling || phase == Phase::claiming) evaluateDot(timelib::getCurTime());
+        },
+        dotEdges);
     tick(timelib::getCurTime());
   }
 
@@ -62,34 +67,22 @@ class Card {
 
   void tick(int64_t now) {
     card_["gPlaying"].hide();
-    const Phase phase = multiUI::checkTime(now, run_);
     const Node status = card_["txtStatus"];
+    status.setText(cardLine(run_, now, run_.smallType == screens_.model->DistrictID2));
     bool isOpen = true, isGreen = false;
-    switch (phase) {
+    switch (cardPhase(run_, now)) {
       case Phase::before:
-      case Phase::preview:
-        status.setText(run_.smallType == screens_.model->DistrictID2
-                           ? "活动开始倒计时：" + timelib::format(run_.aStart - now)
-                           : "活动即将开始");
-        isOpen = false;
-        break;
+      case Phase::preview: isOpen = false; break;
       case Phase::running:
-        status.setText("活动进行中：" + timelib::format(run_.aEnd - now));
         card_["gPlaying"].show();
         isGreen = true;
-        if (now == run_.aEnd) evaluateDot(now);
         break;
-      case Phase::settling:
-        status.setText("结算倒计时：" + timelib::format(run_.settledAt() - now));
-        if (now == run_.settledAt()) evaluateDot(now);
-        break;
+      case Phase::settling: break;
       case Phase::claiming:
-        status.setText("领奖结束倒计时：" + timelib::format(run_.iEnd - now));
         isGreen = true;
         fetchChampion();
         break;
       case Phase::over:
-        status.setText("活动已结束");
         isOpen = false;
         screens_.model->getIsAwardTime();
         refreshChampion();
@@ -135,10 +128,8 @@ class Card {
 
   void enter() {
     userModel::data().rankingID = 0;
-    const int64_t now = timelib::getCurTime();
-    if (now < run_.aStart) return void(gUI::toast("活动尚未开始"));
-    const bool isDotTime = dotTime_ < run_.aEnd || dotTime_ > run_.settledAt();
-    if (isDotTime && redPointOf(run_).isRaised()) redPointOf(run_).clear();
+    if (!hasStarted(run_, timelib::getCurTime())) return void(gUI::toast("活动尚未开始"));
+    if (clearsDot(run_, dotTime_) && redPointOf(run_).isRaised()) redPointOf(run_).clear();
     card_["imgRed"].hide();
     enterContest(screens_, run_, list_);
   }

@@ -8,6 +8,7 @@
 #include "model/awardTier.hpp"
 #include "model/userModel.hpp"
 #include "platform/scroll/scrollView.hpp"
+#include "scene/active/summit/phases.hpp"
 #include "scene/active/summit/screens.hpp"
 #include "scene/shared/details/awardTiers.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
@@ -105,7 +106,7 @@ class RankScreen {
   }
 
   void refreshDots() const {
-    const bool isSettled = timelib::getCurTime() >= model_.umbrella.settledAt();
+    const bool isSettled = isSettlementOver(model_.umbrella, timelib::getCurTime());
     root_["_imgRed1"].setVisible(isSettled &&
                                  model_.checkInRankByRankType(umbrellaType, awardKind::personal) == 1);
     root_["_imgRed2"].setVisible(isSettled &&

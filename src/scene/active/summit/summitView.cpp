@@ -12,6 +12,7 @@
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
 #include "platform/time/sequence.hpp"
+#include "scene/active/summit/phases.hpp"
 #include "scene/active/summit/screens.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "scene/shared/contest/mainScreen.hpp"
@@ -94,7 +95,7 @@ class SummitView : public ModelScene<SummitViewModel> {
   }
 
   void worship() {
-    if (timelib::getCurTime() < model_->umbrella.aStart) return void(gUI::toast("活动尚未开始！"));
+    if (!hasStarted(model_->umbrella, timelib::getCurTime())) return void(gUI::toast("活动尚未开始！"));
     Sequence(root_)
         .await([this](Callback next) { model_->reqGetMyAreaRank(next); })
         .await([this](Callback next) { model_->reqWorshipInfo(next); })

@@ -7,13 +7,13 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
-#include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "platform/input/textField.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "platform/time/sequence.hpp"
+#include "scene/active/summit/phases.hpp"
 #include "scene/active/summit/screens.hpp"
 #include "scene/shared/contest/contestConfig.hpp"
 #include "scene/shared/playerSearch/playerSearch.hpp"
@@ -57,14 +57,14 @@ class Worship {
          .onSearch = [this](int64_t area, int64_t userID) { search({area, userID}); }}));
     refreshLeft();
     buildRows();
-    gFunc::everySecond(root_, [this](int64_t now) {
-      if (now >= model_.umbrella.aEnd) hideButtons();
+    model_.umbrella.onPhaseChange(root_, [this](ActivityTime::Phase) {
+      if (isPlayOver(model_.umbrella, timelib::getCurTime())) hideButtons();
     });
   }
 
  private:
   int remaining() const { return model_.settings.worshipsPerDay - model_.worshipsUsed; }
-  bool isOffered() const { return remaining() > 0 && timelib::getCurTime() < model_.umbrella.aEnd; }
+  bool isOffered() const { return remaining() > 0 && !isPlayOver(model_.umbrella, timelib::getCurTime()); }
 
   void refreshLeft() const {
     const int left = remaining();
@@ -171,7 +171,7 @@ class Worship {
     const Node button = panel["btnWorship"].setVisible(!isDone);
     const auto refreshButton = [this, button] { enableButton(button, isOffered()); };
     refreshButton();
-    gFunc::everySecond(button, [refreshButton](int64_t) { refreshButton(); });
+    model_.umbrella.onPhaseChange(button, [refreshButton](ActivityTime::Phase) { refreshButton(); });
     gUI::onClick(button, [this, panel, found] {
       if (!isOffered()) return;
       worship(found.key, panel.whileAlive([this, panel, found] {
