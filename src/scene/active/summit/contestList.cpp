@@ -42,8 +42,9 @@ Node effect(const std::string& name) {
 
 class Card {
  public:
-  Card(Screens& screens, Node list, Node parent, const ActivityTime& run)
-      : screens_(screens), list_(list), run_(run) {
+  Card(Node view, const std::shared_ptr<SummitViewModel>& model, Node list, Node parent,
+       const ActivityTime& run)
+      : view_(view), model_(model), list_(list), run_(run) {
     const int n = run.smallType - firstContest + 1;
     card_ = parent.add(
         fabs().create("createContestCard", {{"type", run.smallType}, {"n", n}, {"button", 4 + n}}));
@@ -68,7 +69,7 @@ class Card {
   void tick(int64_t now) {
     card_["gPlaying"].hide();
     const Node status = card_["txtStatus"];
-    status.setText(cardLine(run_, now, run_.smallType == screens_.model->DistrictID2));
+    status.setText(cardLine(run_, now, run_.smallType == model_->DistrictID2));
     bool isOpen = true, isGreen = false;
     switch (cardPhase(run_, now)) {
       case Phase::before:
@@ -84,7 +85,7 @@ class Card {
         break;
       case Phase::over:
         isOpen = false;
-        screens_.model->getIsAwardTime();
+        model_->getIsAwardTime();
         refreshChampion();
         break;
     }
@@ -100,17 +101,17 @@ class Card {
   }
 
   void fetchChampion() {
-    if (screens_.isInContest || hasFetched_) return;
+    if (model_->isInContest() || hasFetched_) return;
     hasFetched_ = true;
-    screens_.model->getIsAwardTime();
-    if (screens_.model->championInfo.contains(run_.smallType)) return refreshChampion();
-    screens_.model->reqChampion(card_.whileAlive([this](const Value&) { refreshChampion(); }));
+    model_->getIsAwardTime();
+    if (model_->championInfo.contains(run_.smallType)) return refreshChampion();
+    model_->reqChampion(card_.whileAlive([this](const Value&) { refreshChampion(); }));
   }
 
   void refreshChampion() {
-    const auto& champions = screens_.model->championInfo;
+    const auto& champions = model_->championInfo;
     const auto found = champions.find(run_.smallType);
-    const bool shows = screens_.model->tAwardTimeRank.contains(run_.smallType) && found != champions.end();
+    const bool shows = model_->tAwardTimeRank.contains(run_.smallType) && found != champions.end();
     card_["imgLogo"].setVisible(!shows);
     const Node area = card_["gChampion"].setVisible(shows);
     if (!shows || shownChampion_ == found->second.name) return;
@@ -131,10 +132,11 @@ class Card {
     if (!hasStarted(run_, timelib::getCurTime())) return void(gUI::toast("活动尚未开始"));
     if (clearsDot(run_, dotTime_) && redPointOf(run_).isRaised()) redPointOf(run_).clear();
     card_["imgRed"].hide();
-    enterContest(screens_, run_, list_);
+    enterContest(view_, model_, run_, list_);
   }
 
-  Screens& screens_;
+  Node view_;
+  std::shared_ptr<SummitViewModel> model_;
   Node list_;
   ActivityTime run_;
   Prefab card_;
@@ -145,9 +147,9 @@ class Card {
 
 }  // namespace
 
-void openContestList(Screens& screens) {
+void openContestList(Node view, const std::shared_ptr<SummitViewModel>& model) {
   const Popup popup = gUI::openPopup(
-      {.parent = screens.view, .maskAlpha = 1, .motion = PopupOptions::Motion::none, .isCentred = false});
+      {.parent = view, .maskAlpha = 1, .motion = PopupOptions::Motion::none, .isCentred = false});
   const Prefab root = popup.add(fabs().create("createRankListView"));
   const Prefab title = root.add(gFabsMgr("common.activeTitle").create("createTitle"));
   title.at(375, 0);
@@ -156,10 +158,10 @@ void openContestList(Screens& screens) {
   popup.closeWith(title["_btnClose"]);
 
   const ScrollView scroll = root.scroll("_activeScroll");
-  const std::vector<ActivityTime> runs = screens.model->getOpenActive();
+  const std::vector<ActivityTime> runs = model->getOpenActive();
   auto& cards = root.own<std::vector<Card*>>();
   for (size_t index = 0; index < runs.size(); ++index) {
-    Card& card = root.own<Card>(screens, root, scroll, runs[index]);
+    Card& card = root.own<Card>(view, model, root, scroll, runs[index]);
     card.node().at(375, cardPitch / 2 + cardPitch * static_cast<double>(index));
     cards.push_back(&card);
   }

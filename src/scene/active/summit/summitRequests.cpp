@@ -66,6 +66,7 @@ void SummitViewModel::reqEnterAwardList(Callback done) {
   crossRequest("110002_GC", {}, [this, done](const Value& reply) {
     myAreaInfo = OwnRow::from(reply["info"][1]);
     myRankInfo = OwnRow::from(reply["info"][2]);
+    changed(Topic::awards);
     done();
   });
 }
@@ -114,6 +115,8 @@ void SummitViewModel::reqAward(int awardType, Fn<void(const Awards&)> done) {
     isAward[awardType] = 1;
     (awardType == awardKind::area ? myAreaInfo : myRankInfo).rank = Rank::from(reply["info"][1]);
     userModel::award(tReward);
+    flageHaveGet = false;
+    changed(Topic::awards);
     done(tReward);
   });
 }
@@ -165,6 +168,7 @@ void SummitViewModel::reqBuyGift(int packageID, int64_t useGold, Callback done) 
       ++row->times;
     }
     logServerUtil::logGoldSpent(useGold);
+    changed(Topic::goldPacks);
     done();
   });
 }

@@ -165,6 +165,17 @@ const std::shared_ptr<multiUI::ContestModel>& SummitViewModel::contest() {
   return contest_;
 }
 
+void SummitViewModel::pointAtContest(int smallType) const {
+  const auto& urls = userModel::data().crossUrl;
+  if (const auto found = urls.find(smallType); found != urls.end())
+    runtimeData::data().areaRankUrl = found->second;
+}
+
+void SummitViewModel::leaveContest() {
+  isInContest_ = false;
+  mappingEnterUrl();
+}
+
 void SummitViewModel::mapEntered(const Value& reply) {
   contest()->mappingEnter(reply);
   mappingEnter(reply);

@@ -32,6 +32,9 @@ class SummitViewModel : public ViewModel,
                         public entryBar::OpenRuns,
                         public SummitSchedule {
  public:
+  // What the screens redraw on: the own rows of the award list and the claims; the gold packs bought.
+  enum class Topic { awards, goldPacks };
+
   bool getIsOpen(int = 0) const override;
   NoticeGoto getIsNoticeGoto(int) const override { return getIsOpen(); }
   std::optional<ActivityTime> activeTimeConfig() const override;
@@ -67,10 +70,11 @@ class SummitViewModel : public ViewModel,
   void reqEnter(const SceneParams& params, Reply enter) override;
   void reqEnter2(Reply done);
   void reqChampion(Reply done);
-  void reqEnterAwardList(Callback done);
+  void reqEnterAwardList(Callback done = {});
   void reqRankList(int listType, Callback done);
   void reqSearch(const PlayerKey& goal, Callback done);
   void reqGetMyAreaRank(Callback done);
+  // The strips built after it leave the claimed stamp to the claim's own.
   void reqAward(int awardType, Fn<void(const Awards&)> done);
   void reqWorshipInfo(Callback done);
   void reqWorship(const PlayerKey& player, Fn<void(const Award&)> done);
@@ -80,6 +84,12 @@ class SummitViewModel : public ViewModel,
 
   // The model that the screens of the contests run on, made with the first use.
   const std::shared_ptr<multiUI::ContestModel>& contest();
+  // A contest's requests go to its own address from `pointAtContest` on, and the summit's to the summit's
+  // again from `leaveContest`; a contest's screen stands over the summit's from `showContest` until then.
+  void pointAtContest(int smallType) const;
+  void showContest() { isInContest_ = true; }
+  void leaveContest();
+  bool isInContest() const { return isInContest_; }
 
   ActivityTime umbrella;
   int64_t areaID = 0;
@@ -113,6 +123,7 @@ class SummitViewModel : public ViewModel,
   void saveWorship() const;
 
   std::shared_ptr<multiUI::ContestModel> contest_;
+  bool isInContest_ = false;
 };
 
 }  // namespace summit

@@ -48,7 +48,7 @@ bool mayWorship(const Settings& settings) {
 
 class Worship {
  public:
-  Worship(Screens& screens, Popup popup) : model_(*screens.model), view_(screens.view) {
+  Worship(Node view, SummitViewModel& model, Popup popup) : model_(model), view_(view) {
     root_ = popup.add(fabs().create("createWorshipView"));
     popup.closeWith(root_["_btnClose"], [] { textEntry::end(); });
     root_["_gSearch"].add(playerSearch::createSearchBar(
@@ -205,12 +205,12 @@ class Worship {
 
 }  // namespace
 
-void openSummitWorship(Screens& screens, Callback onComplete) {
-  const Popup popup = gUI::openPopup({.parent = screens.view,
+void openSummitWorship(Node view, SummitViewModel& model, Callback onClose) {
+  const Popup popup = gUI::openPopup({.parent = view,
                                       .motion = PopupOptions::Motion::none,
                                       .isCentred = false,
-                                      .onClose = std::move(onComplete)});
-  popup.content().own<Worship>(screens, popup);
+                                      .onClose = std::move(onClose)});
+  popup.content().own<Worship>(view, model, popup);
 }
 
 }  // namespace summit
