@@ -26,7 +26,8 @@ bool isPlayOver(const ActivityTime& run, int64_t now);
 ActivityTime::Phase cardPhase(const ActivityTime& run, int64_t now);
 // Its phase line; only the next contest to start counts down to it.
 std::string cardLine(const ActivityTime& run, int64_t now, bool isNext);
-// Its red dot shows in play and in the claims, `iEnd` included, and is read again as each of them begins.
+// Its red dot shows in play and in the claims, `iEnd` included, and is read again as the settlement and the
+// claims begin.
 constexpr ActivityTime::Edges dotEdges = ActivityTime::claimThroughEnd;
 bool showsDot(const ActivityTime& run, int64_t now);
 // An entry lowers the red point unless the dot was last read within the settlement, both its ends included.
