@@ -1,7 +1,5 @@
 #include "scene/active/summit/phases.hpp"
 
-#include "tools/timelib.hpp"
-
 namespace summit {
 namespace {
 
@@ -9,10 +7,16 @@ using Phase = ActivityTime::Phase;
 
 constexpr ActivityTime::Edges settlementBothEnds{.settlement = LastSecond::included};
 
-const ActivityTime::CountdownLines cardLines{.running = "活动进行中：{1}",
-                                             .settling = "结算倒计时：{1}",
-                                             .claiming = "领奖结束倒计时：{1}",
-                                             .over = "活动已结束"};
+// Before play, only the next contest to start counts down to it.
+ActivityTime::CountdownLines cardLines(bool isNext) {
+  const std::string coming = isNext ? "活动开始倒计时：{1}" : "活动即将开始";
+  return {.before = coming,
+          .preview = coming,
+          .running = "活动进行中：{1}",
+          .settling = "结算倒计时：{1}",
+          .claiming = "领奖结束倒计时：{1}",
+          .over = "活动已结束"};
+}
 
 }  // namespace
 
@@ -39,10 +43,8 @@ bool isPlayOver(const ActivityTime& run, int64_t now) { return run.phaseAt(now) 
 
 Phase cardPhase(const ActivityTime& run, int64_t now) { return run.phaseAt(now, ActivityTime::closed); }
 
-// Before the preview too, the next contest counts down to its play.
 std::string cardLine(const ActivityTime& run, int64_t now, bool isNext) {
-  if (hasStarted(run, now)) return run.countdownAt(now, cardLines, ActivityTime::closed);
-  return isNext ? "活动开始倒计时：" + timelib::format(run.aStart - now) : "活动即将开始";
+  return run.countdownAt(now, cardLines(isNext), ActivityTime::closed);
 }
 
 bool showsDot(const ActivityTime& run, int64_t now) {
