@@ -45,5 +45,22 @@ TEST_F(SummitHandOff, AListClosedWhileTheContestIsAskedPointsBackAtTheSummit) {
   EXPECT_FALSE(model->isInContest());
 }
 
+class SummitWayBack : public GameTest {};
+
+// The yamen contest comes back by a fresh entry that opens the list at once, its champions fetched with it.
+TEST_F(SummitWayBack, FromTheYamenContestOpensTheList) {
+  walk(R"(login
+phase claiming
+open active.summitView {"goList": true}
+wait 500
+expect scene active.summitView
+expect sent 110003_GC
+expect text "本届冠军"
+expect text "领奖结束倒计时："
+tap "返回"
+wait 500
+expect text "进入活动")");
+}
+
 }  // namespace
 }  // namespace summit
