@@ -8,10 +8,9 @@ using summit::SummitViewModel;
 const Registered<AnswerReader> readers[] = {
     {"summit.mappingEnter",
      [](const Value& answer) { std::make_shared<SummitViewModel>()->mappingEnter(answer); }},
-    {"summit.mappingEnter2",
-     [](const Value& answer) { std::make_shared<SummitViewModel>()->mappingEnter2(answer); }},
-    {"summit.mappingEnter3",
-     [](const Value& answer) { std::make_shared<SummitViewModel>()->mappingEnter3(answer); }},
+    {"summit.mapRanks", [](const Value& answer) { std::make_shared<SummitViewModel>()->mapRanks(answer); }},
+    {"summit.mapChampions",
+     [](const Value& answer) { std::make_shared<SummitViewModel>()->mapChampions(answer); }},
 };
 
 }  // namespace

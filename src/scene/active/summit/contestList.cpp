@@ -12,8 +12,8 @@
 #include "model/honors.hpp"
 #include "model/userModel.hpp"
 #include "platform/scroll/scrollView.hpp"
+#include "scene/active/summit/phases.hpp"
 #include "scene/active/summit/screens.hpp"
-#include "scene/shared/contest/contestConfig.hpp"
 #include "tools/animations.hpp"
 #include "tools/timelib.hpp"
 #include "util/text.hpp"
@@ -21,7 +21,7 @@
 namespace summit {
 namespace {
 
-using multiUI::Phase;
+using Phase = ActivityTime::Phase;
 
 constexpr int redPointBase = 9000, tallHonorClass = 6;
 constexpr double cardPitch = 360;
@@ -33,8 +33,7 @@ RedPoint redPointOf(const ActivityTime& run) {
 }
 
 bool showsRedDot(const ActivityTime& run, int64_t now) {
-  if (now < run.aStart || now > run.iEnd || (now >= run.aEnd && now < run.settledAt())) return false;
-  return redPointOf(run).isRaised();
+  return showsDot(run, now) && redPointOf(run).isRaised();
 }
 
 Node effect(const std::string& name) {
@@ -43,8 +42,9 @@ Node effect(const std::string& name) {
 
 class Card {
  public:
-  Card(Screens& screens, Node list, Node parent, const ActivityTime& run)
-      : screens_(screens), list_(list), run_(run) {
+  Card(Node view, const std::shared_ptr<SummitViewModel>& model, Node list, Node parent,
+       const ActivityTime& run)
+      : view_(view), model_(model), list_(list), run_(run) {
     const int n = run.smallType - firstContest + 1;
     card_ = parent.add(
         fabs().create("createContestCard", {{"type", run.smallType}, {"n", n}, {"button", 4 + n}}));
@@ -55,6 +55,12 @@ class Card {
     animations::angleRock(card_["gPlaying/imgPlaying"]);
     gUI::onClick(card_["btnEnter"], [this] { enter(); });
     evaluateDot(timelib::getCurTime());
+    run_.onPhaseChange(
+        card_,
+        [this](Phase phase) {
+          if (phase == Phase::settling || phase == Phase::claiming) evaluateDot(timelib::getCurTime());
+        },
+        dotEdges);
     tick(timelib::getCurTime());
   }
 
@@ -62,36 +68,24 @@ class Card {
 
   void tick(int64_t now) {
     card_["gPlaying"].hide();
-    const Phase phase = multiUI::checkTime(now, run_);
     const Node status = card_["txtStatus"];
+    status.setText(cardLine(run_, now, run_.smallType == model_->DistrictID2));
     bool isOpen = true, isGreen = false;
-    switch (phase) {
+    switch (cardPhase(run_, now)) {
       case Phase::before:
-      case Phase::preview:
-        status.setText(run_.smallType == screens_.model->DistrictID2
-                           ? "活动开始倒计时：" + timelib::format(run_.aStart - now)
-                           : "活动即将开始");
-        isOpen = false;
-        break;
+      case Phase::preview: isOpen = false; break;
       case Phase::running:
-        status.setText("活动进行中：" + timelib::format(run_.aEnd - now));
         card_["gPlaying"].show();
         isGreen = true;
-        if (now == run_.aEnd) evaluateDot(now);
         break;
-      case Phase::settling:
-        status.setText("结算倒计时：" + timelib::format(run_.settledAt() - now));
-        if (now == run_.settledAt()) evaluateDot(now);
-        break;
+      case Phase::settling: break;
       case Phase::claiming:
-        status.setText("领奖结束倒计时：" + timelib::format(run_.iEnd - now));
         isGreen = true;
         fetchChampion();
         break;
       case Phase::over:
-        status.setText("活动已结束");
         isOpen = false;
-        screens_.model->getIsAwardTime();
+        model_->getIsAwardTime();
         refreshChampion();
         break;
     }
@@ -107,17 +101,17 @@ class Card {
   }
 
   void fetchChampion() {
-    if (screens_.isInContest || hasFetched_) return;
+    if (model_->isInContest() || hasFetched_) return;
     hasFetched_ = true;
-    screens_.model->getIsAwardTime();
-    if (screens_.model->championInfo.contains(run_.smallType)) return refreshChampion();
-    screens_.model->reqChampion(card_.whileAlive([this](const Value&) { refreshChampion(); }));
+    model_->getIsAwardTime();
+    if (model_->championInfo.contains(run_.smallType)) return refreshChampion();
+    model_->reqChampion(card_.whileAlive([this](const Value&) { refreshChampion(); }));
   }
 
   void refreshChampion() {
-    const auto& champions = screens_.model->championInfo;
+    const auto& champions = model_->championInfo;
     const auto found = champions.find(run_.smallType);
-    const bool shows = screens_.model->tAwardTimeRank.contains(run_.smallType) && found != champions.end();
+    const bool shows = model_->tAwardTimeRank.contains(run_.smallType) && found != champions.end();
     card_["imgLogo"].setVisible(!shows);
     const Node area = card_["gChampion"].setVisible(shows);
     if (!shows || shownChampion_ == found->second.name) return;
@@ -135,15 +129,14 @@ class Card {
 
   void enter() {
     userModel::data().rankingID = 0;
-    const int64_t now = timelib::getCurTime();
-    if (now < run_.aStart) return void(gUI::toast("活动尚未开始"));
-    const bool isDotTime = dotTime_ < run_.aEnd || dotTime_ > run_.settledAt();
-    if (isDotTime && redPointOf(run_).isRaised()) redPointOf(run_).clear();
+    if (!hasStarted(run_, timelib::getCurTime())) return void(gUI::toast("活动尚未开始"));
+    if (clearsDot(run_, dotTime_) && redPointOf(run_).isRaised()) redPointOf(run_).clear();
     card_["imgRed"].hide();
-    enterContest(screens_, run_, list_);
+    enterContest(view_, model_, run_, list_);
   }
 
-  Screens& screens_;
+  Node view_;
+  std::shared_ptr<SummitViewModel> model_;
   Node list_;
   ActivityTime run_;
   Prefab card_;
@@ -154,9 +147,9 @@ class Card {
 
 }  // namespace
 
-void openContestList(Screens& screens) {
+void openContestList(Node view, const std::shared_ptr<SummitViewModel>& model) {
   const Popup popup = gUI::openPopup(
-      {.parent = screens.view, .maskAlpha = 1, .motion = PopupOptions::Motion::none, .isCentred = false});
+      {.parent = view, .maskAlpha = 1, .motion = PopupOptions::Motion::none, .isCentred = false});
   const Prefab root = popup.add(fabs().create("createRankListView"));
   const Prefab title = root.add(gFabsMgr("common.activeTitle").create("createTitle"));
   title.at(375, 0);
@@ -165,10 +158,10 @@ void openContestList(Screens& screens) {
   popup.closeWith(title["_btnClose"]);
 
   const ScrollView scroll = root.scroll("_activeScroll");
-  const std::vector<ActivityTime> runs = screens.model->getOpenActive();
+  const std::vector<ActivityTime> runs = model->getOpenActive();
   auto& cards = root.own<std::vector<Card*>>();
   for (size_t index = 0; index < runs.size(); ++index) {
-    Card& card = root.own<Card>(screens, root, scroll, runs[index]);
+    Card& card = root.own<Card>(view, model, root, scroll, runs[index]);
     card.node().at(375, cardPitch / 2 + cardPitch * static_cast<double>(index));
     cards.push_back(&card);
   }

@@ -1,44 +1,33 @@
-#include "data/runtimeData.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/summit/screens.hpp"
 #include "scene/shared/contest/mainScreen.hpp"
 
 namespace summit {
-namespace {
 
-void pointAt(int smallType) {
-  const auto& urls = userModel::data().crossUrl;
-  if (const auto found = urls.find(smallType); found != urls.end())
-    runtimeData::data().areaRankUrl = found->second;
-}
-
-}  // namespace
-
-void enterContest(Screens& screens, const ActivityTime& run, Node over) {
+void enterContest(Node view, const std::shared_ptr<SummitViewModel>& model, const ActivityTime& run,
+                  Node over) {
   const int type = run.smallType;
-  multiUI::init(screens.contest);
-  pointAt(type);
-  if (type == yamenContest) screens.contest->getIsCanJoin(type);
-  Screens* const shared = &screens;
-  const Callback entered = screens.view.whileAlive([shared, type, over] {
-    if (!over) return returnSummit(*shared);  // the list was closed while the contest was asked
+  const std::shared_ptr<multiUI::ContestModel>& contest = model->contest();
+  multiUI::init(contest);
+  model->pointAtContest(type);
+  if (type == yamenContest) contest->getIsCanJoin(type);
+  const Callback entered = view.whileAlive([model, type, over] {
+    if (!over) return returnSummit(model);  // the list was closed while the contest was asked
     userModel::data().isPlay = true;
     if (type == yamenContest)
       return gFunc::gotoScene("active.newAreaYamenView", {.values = {{"activeType", type}}});
-    shared->isInContest = true;
-    shared->contest->getIsCanJoin(type);
+    model->showContest();
+    model->contest()->getIsCanJoin(type);
     multiUI::createChongBangView(type, over);
   });
-  screens.contest->reqEnterMultiRank(type, entered,
-                                     screens.view.whileAlive([shared] { returnSummit(*shared); }));
+  contest->reqEnterMultiRank(type, entered, view.whileAlive([model] { returnSummit(model); }));
 }
 
-void returnSummit(Screens& screens) {
-  screens.isInContest = false;
+void returnSummit(const std::shared_ptr<SummitViewModel>& model) {
+  model->leaveContest();
   userModel::data().isPlay = false;
-  multiTimeUI::init(screens.model);
-  screens.model->mappingEnterUrl();
+  multiTimeUI::init(model);
 }
 
 }  // namespace summit

@@ -8,6 +8,7 @@
 #include "model/awardTier.hpp"
 #include "model/userModel.hpp"
 #include "platform/scroll/scrollView.hpp"
+#include "scene/active/summit/phases.hpp"
 #include "scene/active/summit/screens.hpp"
 #include "scene/shared/details/awardTiers.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
@@ -33,8 +34,12 @@ AwardTiers tiersOf(const SummitViewModel& model, int kind) {
 
 class RankScreen {
  public:
-  RankScreen(Screens& screens, Popup popup) : screens_(screens), model_(*screens.model), popup_(popup) {
+  RankScreen(Node view, SummitViewModel& model, Popup popup) : view_(view), model_(model), popup_(popup) {
     root_ = popup.add(fabs().create("createRankView"));
+    model_.onChange(root_, SummitViewModel::Topic::awards, [this] {
+      buildStrip();
+      refreshDots();
+    });
     gUI::onClick(root_["_btnPersonalRank"], [this] { select(awardKind::personal); });
     gUI::onClick(root_["_btnAreaRank"], [this] { select(awardKind::area); });
     popup.closeWith(root_["_btnClose"]);
@@ -105,7 +110,7 @@ class RankScreen {
   }
 
   void refreshDots() const {
-    const bool isSettled = timelib::getCurTime() >= model_.umbrella.settledAt();
+    const bool isSettled = isSettlementOver(model_.umbrella, timelib::getCurTime());
     root_["_imgRed1"].setVisible(isSettled &&
                                  model_.checkInRankByRankType(umbrellaType, awardKind::personal) == 1);
     root_["_imgRed2"].setVisible(isSettled &&
@@ -116,9 +121,6 @@ class RankScreen {
     const int kind = kind_;
     model_.reqAward(kind, root_.whileAlive([this, kind](const Awards&) {
       gMusic::playEffect("up_bgm");
-      model_.flageHaveGet = false;
-      buildStrip();
-      refreshDots();
       const Node stamp = root_["_gStrip"].add(multiTimeUI::createStamp()).at(stampAt.x, stampAt.y).hide();
       animations::seal(stamp, {.onComplete = [this, kind] { congratulate(kind); }});
     }));
@@ -130,16 +132,11 @@ class RankScreen {
                                          .congraColor = Color::hex(0xFFFCB2),
                                          .title = "assets/image/title/title50.png",
                                          .maskAlpha = 0.7,
-                                         .parent = screens_.view,
+                                         .parent = view_,
                                          .onClose = [] { userModel::data().isPlay = true; }});
   }
 
-  void settle() {
-    model_.reqEnterAwardList(root_.whileAlive([this] {
-      buildStrip();
-      refreshDots();
-    }));
-  }
+  void settle() { model_.reqEnterAwardList(); }
 
   void openList(int kind) const {
     SummitViewModel& model = model_;
@@ -171,7 +168,7 @@ class RankScreen {
     }));
   }
 
-  Screens& screens_;
+  Node view_;
   SummitViewModel& model_;
   Popup popup_;
   Prefab root_;
@@ -180,12 +177,12 @@ class RankScreen {
 
 }  // namespace
 
-void openSummitRanks(Screens& screens, Callback onClose) {
-  const Popup popup = gUI::openPopup({.parent = screens.view,
+void openSummitRanks(Node view, SummitViewModel& model, Callback onClose) {
+  const Popup popup = gUI::openPopup({.parent = view,
                                       .motion = PopupOptions::Motion::none,
                                       .isCentred = false,
                                       .onClose = std::move(onClose)});
-  popup.content().own<RankScreen>(screens, popup);
+  popup.content().own<RankScreen>(view, model, popup);
 }
 
 }  // namespace summit

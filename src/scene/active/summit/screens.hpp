@@ -1,28 +1,20 @@
 #pragma once
 
 #include "scene/active/summit/summitViewModel.hpp"
-#include "scene/shared/contest/contestModel.hpp"
 
+// The summit's screens, each laid over the scene's `view`.
 namespace summit {
 
-// What the summit's screens share, owned by its scene.
-struct Screens {
-  std::shared_ptr<SummitViewModel> model;
-  // Runs the screens of the contests.
-  std::shared_ptr<multiUI::ContestModel> contest;
-  Node view;
-  bool isInContest = false;
-  Callback refreshMainScroll, refreshRedImg;
-};
-
 // The way into a contest and back, on every road, a failed entry included. The contest's screen is laid over
-// `over`.
-void enterContest(Screens& screens, const ActivityTime& run, Node over);
-void returnSummit(Screens& screens);
+// `over`; an answer that comes once `view` has gone is dropped.
+void enterContest(Node view, const std::shared_ptr<SummitViewModel>& model, const ActivityTime& run,
+                  Node over);
+void returnSummit(const std::shared_ptr<SummitViewModel>& model);
 
-void openContestList(Screens& screens);
-void openSummitShop(Screens& screens);
-void openSummitRanks(Screens& screens, Callback onClose);
-void openSummitWorship(Screens& screens, Callback onComplete);
+void openContestList(Node view, const std::shared_ptr<SummitViewModel>& model);
+void openSummitShop(Node view, SummitViewModel& model);
+// Each calls `onClose` once it has closed.
+void openSummitRanks(Node view, SummitViewModel& model, Callback onClose);
+void openSummitWorship(Node view, SummitViewModel& model, Callback onClose);
 
 }  // namespace summit

@@ -67,7 +67,7 @@ std::vector<Pack> moneyPacks(int giftType, int smallType) {
 
 class Shop {
  public:
-  Shop(Screens& screens, Popup popup) : model_(*screens.model), view_(screens.view) {
+  Shop(Node view, SummitViewModel& model, Popup popup) : model_(model), view_(view) {
     periodEnd_ = model_.shopRuns.empty() ? 0 : model_.shopRuns.front().aEnd;
     root_ = popup.add(fabs().create("createShopView"));
     popup.closeWith(root_["_btnClose"]);
@@ -75,6 +75,7 @@ class Shop {
     root_["_btnTab2"].setVisible(hasMoneyTab);
     gUI::onClick(root_["_btnTab1"], [this] { select(goldKind); });
     gUI::onClick(root_["_btnTab2"], [this] { select(moneyKind); });
+    model_.onChange(root_, SummitViewModel::Topic::goldPacks, [this] { refreshGold(); });
     refreshGold();
     tick(timelib::getCurTime());
     gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
@@ -169,10 +170,9 @@ class Shop {
     const Callback fly =
         root_.whileAlive([this, grid, pack] { packs::flyOut(view_, grid, pack.giftFormat); });
     if (pack.kind == goldKind) {
-      return model_.reqBuyGift(pack.giftID, pack.gold, root_.whileAlive([this, fly, refreshLimit] {
+      return model_.reqBuyGift(pack.giftID, pack.gold, root_.whileAlive([fly, refreshLimit] {
         fly();
         refreshLimit();
-        refreshGold();
       }));
     }
     if (runtimeData::isRechargeClosed()) return void(gUI::toast("测试版本不支持付费"));
@@ -192,10 +192,10 @@ class Shop {
 
 }  // namespace
 
-void openSummitShop(Screens& screens) {
+void openSummitShop(Node view, SummitViewModel& model) {
   const Popup popup =
-      gUI::openPopup({.parent = screens.view, .motion = PopupOptions::Motion::none, .isCentred = false});
-  popup.content().own<Shop>(screens, popup);
+      gUI::openPopup({.parent = view, .motion = PopupOptions::Motion::none, .isCentred = false});
+  popup.content().own<Shop>(view, model, popup);
 }
 
 }  // namespace summit

@@ -12,6 +12,7 @@
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
 #include "platform/time/sequence.hpp"
+#include "scene/active/summit/phases.hpp"
 #include "scene/active/summit/screens.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "scene/shared/contest/mainScreen.hpp"
@@ -38,22 +39,14 @@ std::string growthOf(const std::string& growth) {
 class SummitView : public ModelScene<SummitViewModel> {
   void create(const SceneParams& params) override {
     gMusic::rePlayBGM("summit");
-    screens_ = {.model = model_,
-                .contest = gFunc::getModel<multiUI::ContestModel>("active.multiNewListRankView"),
-                .view = view()};
     // Bound on every opening: another screen may have bound the framework since.
-    multiUI::init(screens_.contest);
+    multiUI::init(model_->contest());
     multiTimeUI::init(model_);
-    multiTimeUI::returnSummit() = view().whileAlive([this] { returnSummit(screens_); });
+    multiTimeUI::returnSummit() = view().whileAlive([this] { returnSummit(model_); });
 
-    const Value& enterData = params.enterData;
-    screens_.contest->mappingEnter(enterData[1]);
-    model_->mappingEnter(enterData[1]);
-    model_->mappingEnter2(enterData[2]);
-    model_->mappingEnter3(enterData[3]);
     userModel::data().isPlay = false;
     createMainView();
-    if (params["goList"].flag()) openContestList(screens_);
+    if (params["goList"].flag()) openContestList(view(), model_);
   }
 
   void createMainView() {
@@ -67,14 +60,15 @@ class SummitView : public ModelScene<SummitViewModel> {
     gUI::onClick(root_["_btnTab1"], [this] { selectTab(Tab::personal); });
     gUI::onClick(root_["_btnTab2"], [this] { selectTab(Tab::area); });
     gUI::onClick(root_["_btnEnter"], [this] {
-      model_->reqChampion(whileOpen([this](const Value&) { openContestList(screens_); }));
+      model_->reqChampion(whileOpen([this](const Value&) { openContestList(view(), model_); }));
     });
     gUI::onClick(root_["_btnActiveShop"], [this] {
       model_->getOpenShop();
-      model_->reqShop(whileOpen([this] { openSummitShop(screens_); }));
+      model_->reqShop(whileOpen([this] { openSummitShop(view(), *model_); }));
     });
     gUI::onClick(root_["_btnRank"], [this] {
-      model_->reqEnterAwardList(whileOpen([this] { openSummitRanks(screens_, screens_.refreshRedImg); }));
+      model_->reqEnterAwardList(
+          whileOpen([this] { openSummitRanks(view(), *model_, whileOpen([this] { refreshRedImg(); })); }));
     });
     gUI::onClick(root_["_btnWorship"], [this] { worship(); });
     gUI::onClick(root_["_btnClose"], [] { gUI::homeORmap(); });
@@ -83,8 +77,6 @@ class SummitView : public ModelScene<SummitViewModel> {
         multiChatUI::chat({.g = view(), .cType = 1, .activityType = bigType, .activeType = umbrellaType});
     root_["_gChat"].add(chat).setAnchor(0.5, 0.5);
 
-    screens_.refreshMainScroll = whileOpen([this] { refreshMainScroll(); });
-    screens_.refreshRedImg = whileOpen([this] { refreshRedImg(); });
     fillAreaBar();
     selectTab(Tab::personal);
     refreshRedImg();
@@ -101,11 +93,11 @@ class SummitView : public ModelScene<SummitViewModel> {
   }
 
   void worship() {
-    if (timelib::getCurTime() < model_->umbrella.aStart) return void(gUI::toast("活动尚未开始！"));
+    if (!hasStarted(model_->umbrella, timelib::getCurTime())) return void(gUI::toast("活动尚未开始！"));
     Sequence(root_)
         .await([this](Callback next) { model_->reqGetMyAreaRank(next); })
         .await([this](Callback next) { model_->reqWorshipInfo(next); })
-        .play([this] { openSummitWorship(screens_, screens_.refreshMainScroll); });
+        .play([this] { openSummitWorship(view(), *model_, whileOpen([this] { refreshMainScroll(); })); });
   }
 
   void selectTab(Tab tab) {
@@ -182,7 +174,6 @@ class SummitView : public ModelScene<SummitViewModel> {
     model_->reqEnterAwardList(whileOpen([this] { root_["_imgRed"].setVisible(model_->getRed() == 1); }));
   }
 
-  Screens screens_;
   Prefab root_;
   Tab tab_ = Tab::personal;
 };

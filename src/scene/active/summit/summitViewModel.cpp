@@ -7,6 +7,7 @@
 #include "model/prop.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/summit/phases.hpp"
 #include "scene/shared/contest/contestConfig.hpp"
 #include "tools/timelib.hpp"
 #include "util/logging.hpp"
@@ -52,10 +53,7 @@ std::vector<ActivityTime> windowOf(const ActivityTime& umbrella, const std::vect
 std::vector<ActivityTime> displayOrder(std::vector<ActivityTime> runs, int64_t now) {
   std::vector<ActivityTime> groups[4];
   for (ActivityTime& run : runs) {
-    const int group = run.aStart <= now && now < run.aEnd ? 0
-                      : run.aEnd <= now && now < run.iEnd ? 1
-                      : now < run.aStart                  ? 2
-                                                          : 3;
+    const int group = isRacing(run, now) ? 0 : isAfterRace(run, now) ? 1 : !hasStarted(run, now) ? 2 : 3;
     groups[group].push_back(std::move(run));
   }
   std::vector<ActivityTime> ordered;
@@ -97,8 +95,7 @@ std::optional<ActivityTime> SummitViewModel::lastUmbrella() const {
 
 bool SummitViewModel::getIsOpen(int) const {
   const std::optional<ActivityTime> run = lastUmbrella();
-  const int64_t now = timelib::getCurTime();
-  return run && run->iStart <= now && now <= run->iEnd;
+  return run && run->isOpen();
 }
 
 std::optional<ActivityTime> SummitViewModel::activeTimeConfig() const { return lastUmbrella(); }
@@ -114,7 +111,7 @@ std::vector<ActivityTime> SummitViewModel::getOpenActive() const {
   const int64_t now = timelib::getCurTime();
   std::vector<ActivityTime> ordered = displayOrder(getSummitRuns(), now);
   for (const ActivityTime& run : ordered) {
-    if (now < run.aStart) {
+    if (!hasStarted(run, now)) {
       DistrictID2 = run.smallType;
       break;
     }
@@ -125,7 +122,7 @@ std::vector<ActivityTime> SummitViewModel::getOpenActive() const {
 void SummitViewModel::getOpenShop() {
   const int64_t now = timelib::getCurTime();
   shopRuns = contestRuns();
-  std::erase_if(shopRuns, [now](const ActivityTime& run) { return run.iStart > now || now > run.aEnd; });
+  std::erase_if(shopRuns, [now](const ActivityTime& run) { return !isOnSale(run, now); });
   sortRuns(shopRuns);
   if (!shopRuns.empty()) DistrictID = shopRuns.front().smallType;
 }
@@ -134,7 +131,7 @@ bool SummitViewModel::getIsAwardTime() {
   const int64_t now = timelib::getCurTime();
   tAwardTimeRank.clear();
   for (const ActivityTime& run : getSummitRuns()) {
-    if (run.aEnd + run.computeTime < now) tAwardTimeRank.insert(run.smallType);
+    if (hasResults(run, now)) tAwardTimeRank.insert(run.smallType);
   }
   return !tAwardTimeRank.empty();
 }
@@ -163,6 +160,27 @@ std::optional<std::string> SummitViewModel::mappingEnterUrl() const {
   return url;
 }
 
+const std::shared_ptr<multiUI::ContestModel>& SummitViewModel::contest() {
+  if (!contest_) contest_ = gFunc::getModel<multiUI::ContestModel>("active.multiNewListRankView");
+  return contest_;
+}
+
+void SummitViewModel::pointAtContest(int smallType) const {
+  const auto& urls = userModel::data().crossUrl;
+  if (const auto found = urls.find(smallType); found != urls.end())
+    runtimeData::data().areaRankUrl = found->second;
+}
+
+void SummitViewModel::leaveContest() {
+  isInContest_ = false;
+  mappingEnterUrl();
+}
+
+void SummitViewModel::mapEntered(const Value& reply) {
+  contest()->mappingEnter(reply);
+  mappingEnter(reply);
+}
+
 void SummitViewModel::mappingEnter(const Value& reply) {
   mappingEnterUrl();
   Value own;
@@ -188,14 +206,14 @@ void SummitViewModel::getIsCanJoin(int voucher) {
   isContest = voucher != 0 && userModel::propNumber(voucher) >= 1;
 }
 
-void SummitViewModel::mappingEnter2(const Value& reply) {
+void SummitViewModel::mapRanks(const Value& reply) {
   personalRankInfo = reply["userRank"].rows<PersonalRow>();
   areaRankInfo = reply["areaRank"].rows<AreaRow>();
   myAreaInfo = OwnRow::from(reply["info"][1]);
   myRankInfo = OwnRow::from(reply["info"][2]);
 }
 
-void SummitViewModel::mappingEnter3(const Value& reply) {
+void SummitViewModel::mapChampions(const Value& reply) {
   for (const Champion& champion : reply["info"].rows<Champion>()) championInfo[champion.smallType] = champion;
 }
 
@@ -214,7 +232,7 @@ int SummitViewModel::checkInRankByRankType(int activeType, int awardType, const 
 }
 
 int SummitViewModel::getRed() const {
-  if (timelib::getCurTime() < umbrella.aEnd + umbrella.computeTime) return 0;
+  if (!isSettlementOver(umbrella, timelib::getCurTime())) return 0;
   const bool isDue = checkInRankByRankType(umbrellaType, awardKind::area) == 1 ||
                      checkInRankByRankType(umbrellaType, awardKind::personal) == 1;
   return isDue ? 1 : 0;

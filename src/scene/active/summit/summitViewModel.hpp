@@ -9,6 +9,7 @@
 #include "gamelib/navigation/viewModel.hpp"
 #include "model/award.hpp"
 #include "scene/active/summit/rows.hpp"
+#include "scene/shared/contest/contestModel.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 
 namespace summit {
@@ -31,6 +32,9 @@ class SummitViewModel : public ViewModel,
                         public entryBar::OpenRuns,
                         public SummitSchedule {
  public:
+  // What the screens redraw on: the own rows of the award list and the claims; the gold packs bought.
+  enum class Topic { awards, goldPacks };
+
   bool getIsOpen(int = 0) const override;
   NoticeGoto getIsNoticeGoto(int) const override { return getIsOpen(); }
   std::optional<ActivityTime> activeTimeConfig() const override;
@@ -46,10 +50,14 @@ class SummitViewModel : public ViewModel,
   int getHaveBuy(int kind, int giftID) const;
 
   std::optional<std::string> mappingEnterUrl() const;
+  // The 200200 answer, for the contests' model first, so that the summit's address is the one left.
+  void mapEntered(const Value& reply) override;
   void mappingEnter(const Value& reply);
   void getIsCanJoin(int propID);
-  void mappingEnter2(const Value& reply);
-  void mappingEnter3(const Value& reply);
+  // The 110000_GC answer: both lists and both own rows.
+  void mapRanks(const Value& reply);
+  // Each champion of the answer, beside those of the other contests.
+  void mapChampions(const Value& reply);
 
   int rankState(int activeType, int awardType, const Rank& = {}) const override;
   int checkInRankByRankType(int activeType, int awardType, const Rank& = {}) const override;
@@ -58,19 +66,30 @@ class SummitViewModel : public ViewModel,
   bool isWorship(const PlayerKey& player) const;
   RuleTexts getActiveDetailsText() const;
 
+  // Opens the scene once the entry, its ranks and, for `goList`, the champions are mapped.
   void reqEnter(const SceneParams& params, Reply enter) override;
   void reqEnter2(Reply done);
   void reqChampion(Reply done);
-  void reqEnterAwardList(Callback done);
+  void reqEnterAwardList(Callback done = {});
   void reqRankList(int listType, Callback done);
   void reqSearch(const PlayerKey& goal, Callback done);
   void reqGetMyAreaRank(Callback done);
+  // The strips built after it leave the claimed stamp to the claim's own.
   void reqAward(int awardType, Fn<void(const Awards&)> done);
   void reqWorshipInfo(Callback done);
   void reqWorship(const PlayerKey& player, Fn<void(const Award&)> done);
   // Without an open contest it toasts and calls nothing.
   void reqShop(Callback done);
   void reqBuyGift(int packageID, int64_t useGold, Callback done);
+
+  // The model that the screens of the contests run on, made with the first use.
+  const std::shared_ptr<multiUI::ContestModel>& contest();
+  // A contest's requests go to its own address from `pointAtContest` on, and the summit's to the summit's
+  // again from `leaveContest`; a contest's screen stands over the summit's from `showContest` until then.
+  void pointAtContest(int smallType) const;
+  void showContest() { isInContest_ = true; }
+  void leaveContest();
+  bool isInContest() const { return isInContest_; }
 
   ActivityTime umbrella;
   int64_t areaID = 0;
@@ -102,6 +121,9 @@ class SummitViewModel : public ViewModel,
   void crossRequest(const std::string& code, const Value& fields, Reply onReply);
   std::optional<ActivityTime> lastUmbrella() const;
   void saveWorship() const;
+
+  std::shared_ptr<multiUI::ContestModel> contest_;
+  bool isInContest_ = false;
 };
 
 }  // namespace summit

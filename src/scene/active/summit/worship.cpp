@@ -7,13 +7,13 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
-#include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "platform/input/textField.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "platform/time/sequence.hpp"
+#include "scene/active/summit/phases.hpp"
 #include "scene/active/summit/screens.hpp"
 #include "scene/shared/contest/contestConfig.hpp"
 #include "scene/shared/playerSearch/playerSearch.hpp"
@@ -48,7 +48,7 @@ bool mayWorship(const Settings& settings) {
 
 class Worship {
  public:
-  Worship(Screens& screens, Popup popup) : model_(*screens.model), view_(screens.view) {
+  Worship(Node view, SummitViewModel& model, Popup popup) : model_(model), view_(view) {
     root_ = popup.add(fabs().create("createWorshipView"));
     popup.closeWith(root_["_btnClose"], [] { textEntry::end(); });
     root_["_gSearch"].add(playerSearch::createSearchBar(
@@ -57,14 +57,14 @@ class Worship {
          .onSearch = [this](int64_t area, int64_t userID) { search({area, userID}); }}));
     refreshLeft();
     buildRows();
-    gFunc::everySecond(root_, [this](int64_t now) {
-      if (now >= model_.umbrella.aEnd) hideButtons();
+    model_.umbrella.onPhaseChange(root_, [this](ActivityTime::Phase) {
+      if (isPlayOver(model_.umbrella, timelib::getCurTime())) hideButtons();
     });
   }
 
  private:
   int remaining() const { return model_.settings.worshipsPerDay - model_.worshipsUsed; }
-  bool isOffered() const { return remaining() > 0 && timelib::getCurTime() < model_.umbrella.aEnd; }
+  bool isOffered() const { return remaining() > 0 && !isPlayOver(model_.umbrella, timelib::getCurTime()); }
 
   void refreshLeft() const {
     const int left = remaining();
@@ -171,7 +171,7 @@ class Worship {
     const Node button = panel["btnWorship"].setVisible(!isDone);
     const auto refreshButton = [this, button] { enableButton(button, isOffered()); };
     refreshButton();
-    gFunc::everySecond(button, [refreshButton](int64_t) { refreshButton(); });
+    model_.umbrella.onPhaseChange(button, [refreshButton](ActivityTime::Phase) { refreshButton(); });
     gUI::onClick(button, [this, panel, found] {
       if (!isOffered()) return;
       worship(found.key, panel.whileAlive([this, panel, found] {
@@ -205,12 +205,12 @@ class Worship {
 
 }  // namespace
 
-void openSummitWorship(Screens& screens, Callback onComplete) {
-  const Popup popup = gUI::openPopup({.parent = screens.view,
+void openSummitWorship(Node view, SummitViewModel& model, Callback onClose) {
+  const Popup popup = gUI::openPopup({.parent = view,
                                       .motion = PopupOptions::Motion::none,
                                       .isCentred = false,
-                                      .onClose = std::move(onComplete)});
-  popup.content().own<Worship>(screens, popup);
+                                      .onClose = std::move(onClose)});
+  popup.content().own<Worship>(view, model, popup);
 }
 
 }  // namespace summit

@@ -26,13 +26,12 @@ void SummitViewModel::crossRequest(const std::string& code, const Value& fields,
 
 void SummitViewModel::reqEnter(const SceneParams& params, Reply enter) {
   const bool goList = params["goList"].flag();
-  request("200200", {}, [this, goList, enter](const Value& first) {
-    runtimeData::setProductList(keepingAlive([this, goList, enter, first] {
-      mappingEnter(first);
-      reqEnter2([this, goList, enter, first](const Value& second) {
-        if (!goList) return enter(Value::list({first, second, {{"info", Value::list()}}}));
-        reqChampion(
-            [enter, first, second](const Value& third) { enter(Value::list({first, second, third})); });
+  request("200200", {}, [this, goList, enter](const Value& answer) {
+    runtimeData::setProductList(keepingAlive([this, goList, enter, answer] {
+      mapEntered(answer);
+      reqEnter2([this, goList, enter](const Value&) {
+        if (!goList) return enter();
+        reqChampion([enter](const Value&) { enter(); });
       });
     }));
   });
@@ -46,7 +45,7 @@ void SummitViewModel::reqEnter2(Reply done) {
                              numberText(player.honorID) + "_" + numberText(player.fashionID));
   }
   crossRequest("110000_GC", fields, [this, done](const Value& reply) {
-    mappingEnter2(reply);
+    mapRanks(reply);
     done(reply);
   });
 }
@@ -54,11 +53,11 @@ void SummitViewModel::reqEnter2(Reply done) {
 void SummitViewModel::reqChampion(Reply done) {
   if (!getIsAwardTime()) {
     const Value none{{"info", Value::list()}};
-    mappingEnter3(none);
+    mapChampions(none);
     return done(none);
   }
   crossRequest("110003_GC", {{"isPlayer", isContest ? 1 : 0}}, [this, done](const Value& reply) {
-    mappingEnter3(reply);
+    mapChampions(reply);
     done(reply);
   });
 }
@@ -67,6 +66,7 @@ void SummitViewModel::reqEnterAwardList(Callback done) {
   crossRequest("110002_GC", {}, [this, done](const Value& reply) {
     myAreaInfo = OwnRow::from(reply["info"][1]);
     myRankInfo = OwnRow::from(reply["info"][2]);
+    changed(Topic::awards);
     done();
   });
 }
@@ -115,6 +115,8 @@ void SummitViewModel::reqAward(int awardType, Fn<void(const Awards&)> done) {
     isAward[awardType] = 1;
     (awardType == awardKind::area ? myAreaInfo : myRankInfo).rank = Rank::from(reply["info"][1]);
     userModel::award(tReward);
+    flageHaveGet = false;
+    changed(Topic::awards);
     done(tReward);
   });
 }
@@ -166,6 +168,7 @@ void SummitViewModel::reqBuyGift(int packageID, int64_t useGold, Callback done) 
       ++row->times;
     }
     logServerUtil::logGoldSpent(useGold);
+    changed(Topic::goldPacks);
     done();
   });
 }
