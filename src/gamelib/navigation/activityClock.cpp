@@ -39,7 +39,7 @@ const std::string& lineOf(const ActivityTime::CountdownLines& lines, Phase phase
 }  // namespace
 
 ActivityTime::Phase ActivityTime::phaseAt(int64_t time, Edges edges) const {
-  if (time < aStart) return time < iStart ? Phase::before : Phase::preview;
+  if (isWithin(time, aStart, edges.preview)) return time < iStart ? Phase::before : Phase::preview;
   if (isWithin(time, aEnd, edges.play)) return Phase::running;
   if (isWithin(time, settledAt(), edges.settlement)) return Phase::settling;
   return isWithin(time, iEnd, edges.claiming) ? Phase::claiming : Phase::over;
@@ -55,7 +55,7 @@ bool ActivityTime::isOpen(LastSecond end) const { return isOpenAt(timelib::getCu
 
 std::optional<int64_t> ActivityTime::nextEdge(int64_t time, Edges edges) const {
   const auto after = [](int64_t second, LastSecond last) { return second + (last == LastSecond::included); };
-  std::array<int64_t, 5> edgesInTime{iStart, aStart, after(aEnd, edges.play),
+  std::array<int64_t, 5> edgesInTime{iStart, after(aStart, edges.preview), after(aEnd, edges.play),
                                      after(settledAt(), edges.settlement), after(iEnd, edges.claiming)};
   std::ranges::sort(edgesInTime);
   const Phase now = phaseAt(time, edges);

@@ -17,12 +17,13 @@ struct ActivityTimeDefaults {
   int pStart = 0, pEnd = 0;
 };
 
-// Where a boundary second falls: each phase of an activity includes its first second, and its last one where
-// its activity keeps it there.
+// Where a boundary second falls: in the phase that it begins, or in the one that it ends where the activity
+// keeps it there.
 struct ActivityEdges {
   LastSecond play = LastSecond::excluded;        // `aEnd`
   LastSecond settlement = LastSecond::excluded;  // `settledAt()`
   LastSecond claiming = LastSecond::excluded;    // `iEnd`
+  LastSecond preview = LastSecond::excluded;     // `aStart`
 };
 
 // A line for each phase: a pattern with "{1}" for the time left in the phase ("活动倒计时：{1}"), a text
@@ -50,6 +51,11 @@ struct ActivityTime {
   static constexpr Edges playThroughEnd{.play = LastSecond::included};
   static constexpr Edges claimThroughEnd{.claiming = LastSecond::included};
   static constexpr Edges closed{LastSecond::included, LastSecond::included, LastSecond::included};
+  // Each phase keeps its last second, the preview's `aStart` too.
+  static constexpr Edges throughEachEnd{.play = LastSecond::included,
+                                        .settlement = LastSecond::included,
+                                        .claiming = LastSecond::included,
+                                        .preview = LastSecond::included};
 
   int smallType = 0;
   int64_t iStart = 0;        // the preview begins
