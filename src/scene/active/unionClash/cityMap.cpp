@@ -283,8 +283,8 @@ void addDefenceButton(CityPage& page) {
 }  // namespace
 
 Node createCityPage(const Hooks& hooks, const Model& model, int64_t unionID, bool isPreview) {
-  const bool isNamed = timelib::getCurTime() >= model->clash.nameTime;
-  const Prefab root = hooks->pageLayer.add(mapFabs().create("createCityPage", {{"bg", isNamed ? 7 : 6}}));
+  const Prefab root =
+      hooks->pageLayer.add(mapFabs().create("createCityPage", {{"bg", model->isNamed() ? 7 : 6}}));
   auto& page = root.own<CityPage>();
   page = {hooks, model, unionID, isPreview, false, root};
   root["_gCloud"].add(createCloudLayer());

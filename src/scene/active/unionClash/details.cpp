@@ -41,8 +41,7 @@ const AwardTiers& tiersOf(const UnionClashViewModel& model, RankType type) {
 }
 
 bool isMvpKnown(const UnionClashViewModel& model) {
-  const ActivityTime& time = *model.clash.activeTimeConfig;
-  return timelib::getCurTime() >= time.aEnd + time.computeTime && !model.clash.mvpInfo.isEmpty();
+  return model.isSettled() && !model.clash.mvpInfo.isEmpty();
 }
 
 std::string mvpLine(const UnionClashViewModel& model) {

@@ -27,6 +27,9 @@ std::string battleHours(const UnionClashViewModel& model) {
   return concat(time.pStart, "点-", time.pEnd, "点");
 }
 
+// The value beside the label: the time left until the war starts, and in the battle hours until play ends.
+const ActivityTime::CountdownLines countdownValues{.before = "{1}", .preview = "{1}", .running = "{1}"};
+
 bool isParticipant(const UnionClashViewModel& model) { return model.clash.isPlayer; }
 
 }  // namespace
@@ -51,7 +54,7 @@ void runCountdown(const Prefab& main, const Model& model) {
   if (!model->clash.activeTimeConfig) return;
   const Text label = main.label("_txtTimeLabel"), value = main.label("_txtTimeValue");
   auto shown = std::make_shared<PhaseAt>(PhaseAt{Phase::notShown, -1});
-  gFunc::everySecond(main, [model, label, value, shown](int64_t now) {
+  gFunc::everySecond(main, [model, label, value, shown](int64_t) {
     const PhaseAt at = model->activeState();
     const ActivityTime& time = *model->clash.activeTimeConfig;
     if (at.phase == Phase::over) {
@@ -68,7 +71,7 @@ void runCountdown(const Prefab& main, const Model& model) {
       case Phase::notShown:
       case Phase::naming:
         label.setText("活动开始倒计时：");
-        value.setText(timelib::format(at.next - now)).setFillColor(gColor::green);
+        value.setText(time.countdown(countdownValues, warEdges)).setFillColor(gColor::green);
         break;
       case Phase::beforeBattle:
       case Phase::afterBattle:
@@ -77,7 +80,7 @@ void runCountdown(const Prefab& main, const Model& model) {
         break;
       case Phase::battle:
         label.setText("活动倒计时：");
-        value.setText(timelib::format(time.aEnd - now)).setFillColor(gColor::green);
+        value.setText(time.countdown(countdownValues, warEdges)).setFillColor(gColor::green);
         break;
       default: value.setText("活动已结束").setFillColor(gColor::red); break;
     }
@@ -109,7 +112,7 @@ std::string lampText(const UnionClashViewModel& model, const LampRow& row) {
 
 void createKillTicker(Node holder, const Model& model) {
   const ClashData& clash = model->clash;
-  if (timelib::getCurTime() <= clash.nameTime || clash.tLampInfo.empty()) return;
+  if (!model->isNamingOver() || clash.tLampInfo.empty()) return;
   const Prefab ticker = holder.add(mainFabs().create("createTicker"));
   const Node row = ticker["_gView"].add(newGroup()).at(tickerRestart, 0);
   double x = 0, widths = 0;

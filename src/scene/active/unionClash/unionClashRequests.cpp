@@ -100,10 +100,9 @@ void UnionClashViewModel::reqSetName(int64_t unionID, Fn<void(bool isOwn)> done)
 // Before the war no mapping is asked for: the stored one is what the next entry finds.
 void UnionClashViewModel::rememberPlaces(const Coalition& named) const {
   WarRecord record = storedRecord();
-  const int64_t iEnd = clash.activeTimeConfig ? clash.activeTimeConfig->iEnd : 0;
   for (const CityRow& city : named.cities) {
     std::erase_if(record.mapping, [&city](const MappingRow& row) { return row.areaType == city.areaType; });
-    record.mapping.push_back({city.areaType, {named.unionID, city.cityID}, iEnd});
+    record.mapping.push_back({city.areaType, {named.unionID, city.cityID}, eventEnd()});
   }
   storeRecord(record);
 }

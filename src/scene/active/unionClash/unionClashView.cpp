@@ -33,9 +33,8 @@ constexpr int preFightIndex = 15, reportIndex = 23;
 constexpr double stripGap = 60, chatDrop = 33;
 
 class UnionClashView : public ModelScene<UnionClashViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     gMusic::rePlayBGM("raid");
-    model_->mappingEnter(params.enterData);
     if (model_->isReqMapping()) {
       gUI::showTextOption({.texts = {mappingBrokenText},
                            .okListener = [] { gFunc::gotoScene(sceneName::home); },
@@ -144,21 +143,21 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
 
   // After a refusal: a new entry, and the map on the own coalition again.
   void createScene() {
-    model_->reqEnter({}, whileOpen([this](const Value&) {
-                       view().removeChildren();
-                       model_->clash.isMoveMyunion = true;
-                       createMainView();
-                       model_->clash.isMoveMyunion = false;
-                     }));
+    model_->reqReenter(whileOpen([this] {
+      view().removeChildren();
+      model_->clash.isMoveMyunion = true;
+      createMainView();
+      model_->clash.isMoveMyunion = false;
+    }));
   }
 
   void reloadMainView(const Callback& step) {
     if (step) step();
-    model_->reqEnter({}, whileOpen([this](const Value&) {
-                       userModel::data().isPlay = true;
-                       view().removeChildren();
-                       createMainView();
-                     }));
+    model_->reqReenter(whileOpen([this] {
+      userModel::data().isPlay = true;
+      view().removeChildren();
+      createMainView();
+    }));
   }
 
   void offerCarriedAward() const {

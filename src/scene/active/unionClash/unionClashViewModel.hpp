@@ -39,7 +39,6 @@ struct ClashData {
   int64_t areaID = 0;
   std::vector<int64_t> areaList;
   std::optional<ActivityTime> activeTimeConfig;
-  int64_t nameTime = 0;  // the war's start, when the naming ends
   AwardTiers coalitionAwards, personalAwards, mvpAwards;
   int prop1 = 0, prop2 = 0;  // the vouchers
   bool isPlayer = false;
@@ -91,7 +90,9 @@ class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, pu
 
   bool getIsOpen(int which = 0) const override;
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnter(const Value& answer);
+  void mapEntered(const Value& answer) override;
+  // The entry again, on a screen that is open.
+  void reqReenter(Callback done);
   void mappingCity(const std::vector<MappingRow>& rows);
   bool isReqMapping() const;
   void handUnionInfo();
@@ -102,6 +103,12 @@ class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, pu
 
   // Phases and rules.
   PhaseAt activeState() const;
+  // The coalitions bear their names from `aStart` on, a second before the naming phase ends.
+  bool isNamed() const;
+  // Past the naming phase; also without a clock.
+  bool isNamingOver() const;
+  // The MVP is told from the settlement's last second on.
+  bool isSettled() const;
   std::vector<RuleRow> getCurRule() const;
   bool isCanAttack(int64_t unionID) const;
   bool isCanFire(int64_t unionID) const;
@@ -178,6 +185,11 @@ class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, pu
   int64_t protectAreaOf(const yamen::ProtectArgs& args) const override { return args.goalAreaType; }
 
  private:
+  // The entry answer mapped, and the city mapping fetched where the stored one is wanting.
+  void reqEntry(Fn<void(const Value& answer, bool isFetched)> done);
+  // The event's first and last seconds, which key what is stored of it.
+  int64_t eventStart() const;
+  int64_t eventEnd() const;
   void takeActivityTime();
   void takeGroup();
   void takeCities(const Value& unionInfo);

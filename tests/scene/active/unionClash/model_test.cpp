@@ -1,5 +1,6 @@
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
+#include "gamelib/net/gNet.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/unionClash/unionClashViewModel.hpp"
 #include "server/cards/players.hpp"
@@ -17,13 +18,14 @@ class ClashModel : public GameTest {
  protected:
   ClashModel() { walk("login\nclock 12:00"); }
 
-  // Enters as the scene does: the entry chain on one instance, the mapping on another.
+  // Enters as the scene does, and keeps the entry answer for the tests that map it again.
   std::shared_ptr<UnionClashViewModel> enter() {
-    auto chain = std::make_shared<UnionClashViewModel>();
-    chain->reqEnter({}, [this](const Value& reply) { entry = reply; });
-    walk("wait 20");
     auto model = std::make_shared<UnionClashViewModel>();
-    model->mappingEnter(entry);
+    bool isEntered = false;
+    model->reqEnter({}, [&isEntered](const Value&) { isEntered = true; });
+    gNet::call("100000_GC", {}, [this](const Value& reply) { entry = reply; });
+    walk("wait 20");
+    EXPECT_TRUE(isEntered);
     return model;
   }
 
@@ -55,7 +57,7 @@ TEST_F(ClashModel, AWantingMappingIsFetchedAndPlacesEveryArea) {
   model->markJoinShown();
   EXPECT_FALSE(model->isShowJoin());
   storageData::tUserPerData().slot("myUnionInfo").set(1, 1);
-  model->mappingEnter(entry);
+  model->mapEntered(entry);
   EXPECT_TRUE(model->isShowJoin()) << "the marks of an earlier event";
   EXPECT_EQ(storageData::tUserPerData()["myUnionInfo"][3], 0);
 
@@ -85,7 +87,7 @@ TEST_F(ClashModel, SpectatorsAreNotPlacedAndEitherVoucherLetsOneIn) {
   EXPECT_EQ(model->getAwardStatus(RankType::personal), ClaimState::spectator);
 
   userModel::award({Award::prop(4110)});
-  model->mappingEnter(entry);
+  model->mapEntered(entry);
   EXPECT_TRUE(model->clash.isPlayer) << "the second voucher alone";
 }
 
@@ -105,7 +107,7 @@ TEST_F(ClashModel, TheSuffereredDamageLimitComesFromTheGroup) {
     Value changed = table;
     changed.slot(410).set("outNumber", c.outNumber);
     serverData::setTable("multiAreaConfig", changed);
-    model->mappingEnter(entry);
+    model->mapEntered(entry);
     EXPECT_EQ(model->clash.outBlood, c.outBlood) << c.outNumber.toJson();
   }
   model->clash.infoProve.suffered = 1'000'000;
