@@ -58,9 +58,6 @@ struct ClashData {
   MvpInfo mvpInfo;
   std::vector<LampRow> tLampInfo;
   int lastChallengePosition = 0;
-  bool isShowDetails = true, isMoveMyunion = true;
-  double timeY = 0;    // under the damage strip, when it shows
-  int curSceneLv = 4;  // the back-key index that fights return to: the main screen, or a coalition page
   std::vector<yamen::DefendRow> defendInfo;
   std::vector<yamen::EnemyRow> enemyInfo;
   std::optional<ChaseTarget> chaseInfo;
@@ -82,6 +79,16 @@ struct RankList {
   OwnRank own;
   int64_t unionID = 0;
   std::vector<CoalitionRank> coalitions;  // the coalition ranking's rows, in place of `rows`
+};
+
+// What a change touches, for the parts of the war's screens that redraw alone.
+enum class Topic {
+  hitPoints,    // the cities' hit points and the own damage: the damage strip, the map and the open page
+  visits,       // the yamen's state and notices: the action button and the notice strip
+  naming,       // a coalition took its name: the open page and its naming line
+  defenceNews,  // the unread defence records
+  claims,       // a rank award claimed: the details' dots
+  settlement,   // the ranks as the settlement left them: the details' dots and the MVP line
 };
 
 class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, public multiTimeUI::AwardState {
@@ -137,6 +144,14 @@ class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, pu
   CityRow* cityOf(CityPlace place);
   const CityRow* cityOf(CityPlace place) const;
 
+  // Once a fight's screens have closed, the war's screens show what it changed: its hit points and damage,
+  // and where the visit is over, the action button and the notices too.
+  void tellHitPoints() { changed(Topic::hitPoints); }
+  void tellVisitOver() {
+    changed(Topic::hitPoints);
+    changed(Topic::visits);
+  }
+
   // Requests.
   void reqRefreshCity();
   void reqChiefInfo(Callback done);
@@ -147,6 +162,8 @@ class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, pu
   void reqVisit(Callback done);
   void reqEnemy(int64_t goalUserID, int64_t goalAreaType, bool isChase, Callback done);
   void reqRank(Callback done);
+  // The ranks once the settlement is over, announced: the MVP is known by then.
+  void reqSettledRanks(Callback done);
   void reqRankList(RankType type, Fn<void(const RankList&)> done);
   void reqCityDetails(CityPlace city, Callback done);
   void reqHurtRank(CityPlace city, Callback done);

@@ -277,6 +277,45 @@ TEST_F(ClashModel, RanksAndClaims) {
   EXPECT_EQ(model->rankState(410, 2, Rank()), 0);
 }
 
+// The city refresh and the rank reads are seen at the next redraw; what a claim, the settled ranks, a name or
+// the defence log changed is heard at once, and the fight's figures once its screens close.
+TEST_F(ClashModel, TheScreensHearWhatTheyRedrawOn) {
+  auto model = enter();
+  const Node owner = stage().add(newGroup());
+  std::map<Topic, int> heard;
+  for (const Topic topic :
+       {Topic::hitPoints, Topic::visits, Topic::naming, Topic::defenceNews, Topic::claims, Topic::settlement})
+    model->onChange(owner, topic, [&heard, topic] { ++heard[topic]; });
+  const auto heardOnly = [&heard](std::map<Topic, int> expected) {
+    EXPECT_EQ(heard, expected);
+    heard.clear();
+  };
+  model->reqRefreshCity();
+  model->reqRank({});
+  walk("wait 20");
+  heardOnly({});
+  model->reqSettledRanks({});
+  walk("wait 10");
+  heardOnly({{Topic::settlement, 1}});
+  walk(R"(reply 100005_GC {"info": [1, [[1, 4, 0, 3000]]]})");
+  model->reqRankAward(RankType::personal, {});
+  walk("wait 10");
+  heardOnly({{Topic::claims, 1}});
+  model->clash.infoProve.unread = 3;
+  model->reqVisit({});
+  walk("wait 10");
+  heardOnly({{Topic::defenceNews, 1}});
+  EXPECT_EQ(model->clash.infoProve.unread, 0);
+  walk(R"(reply 100003_GC {"info": [4, [[1, 21], [2, 22]]]})");
+  model->reqSetName(4, {});
+  walk("wait 10");
+  heardOnly({{Topic::naming, 1}});
+  model->tellHitPoints();
+  heardOnly({{Topic::hitPoints, 1}});
+  model->tellVisitOver();
+  heardOnly({{Topic::hitPoints, 1}, {Topic::visits, 1}});
+}
+
 TEST_F(ClashModel, CityDetailsMarkTheEliminated) {
   auto model = enter();
   const int64_t area = model->cityOf({3, 2})->areaType;
