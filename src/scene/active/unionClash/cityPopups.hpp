@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/active/unionClash/records.hpp"
+#include "scene/active/unionClash/rows.hpp"
 #include "scene/active/unionClash/stage.hpp"
 
 // One city, or one coalition's cities, in a popup over the war's screen.

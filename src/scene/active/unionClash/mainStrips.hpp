@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/active/unionClash/records.hpp"
+#include "scene/active/unionClash/rows.hpp"
 #include "scene/active/unionClash/stage.hpp"
 
 // The strips of the war's main screen: damage, countdown, elimination line, kill ticker and action button.

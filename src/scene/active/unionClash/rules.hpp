@@ -6,7 +6,7 @@
 #include "gamelib/navigation/activityTime.hpp"
 #include "model/awardTier.hpp"
 #include "model/rank.hpp"
-#include "scene/active/unionClash/records.hpp"
+#include "scene/active/unionClash/rows.hpp"
 #include "scene/shared/yamen/variantModels.hpp"
 
 // The coalition war's rules: pure, so that tables test them.
