@@ -17,8 +17,8 @@ struct ActivityTimeDefaults {
   int pStart = 0, pEnd = 0;
 };
 
-// Where a boundary second falls: each phase of an activity includes its first second, and its last one where
-// its activity keeps it there.
+// Where a boundary second falls: in the phase that it begins, or in the one that it ends where the activity
+// keeps it there.
 struct ActivityEdges {
   LastSecond preview = LastSecond::excluded;     // `aStart`
   LastSecond play = LastSecond::excluded;        // `aEnd`
@@ -52,6 +52,11 @@ struct ActivityTime {
   static constexpr Edges claimThroughEnd{.claiming = LastSecond::included};
   static constexpr Edges closed{
       .play = LastSecond::included, .settlement = LastSecond::included, .claiming = LastSecond::included};
+  // Each phase keeps its last second, the preview's `aStart` too.
+  static constexpr Edges throughEachEnd{.preview = LastSecond::included,
+                                        .play = LastSecond::included,
+                                        .settlement = LastSecond::included,
+                                        .claiming = LastSecond::included};
 
   int smallType = 0;
   int64_t iStart = 0;        // the preview begins

@@ -6,8 +6,8 @@ namespace {
 using unionClash::UnionClashViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"unionClash.mappingEnter",
-     [](const Value& answer) { std::make_shared<UnionClashViewModel>()->mappingEnter(answer); }},
+    {"unionClash.mapEntered",
+     [](const Value& answer) { std::make_shared<UnionClashViewModel>()->mapEntered(answer); }},
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ namespace unionClash {
 namespace {
 
 constexpr double pageWidth = 750, twoCoalitionOffset = -495;
-constexpr int pageIndex = 13, mainIndex = 4;
+constexpr int pageIndex = 13;
 const std::string dir = "assets/image/scene2/unionclash/";
 
 // Offsets of a coalition's cities from its anchor, in city order.
@@ -50,7 +50,7 @@ int sideOf(int page, int pages) {
 
 // The map's own state, for as long as it exists.
 struct CityMap {
-  Hooks hooks;
+  Stage* stage;
   Model model;
   ScrollView scroll;
   Node cities, ownButton, leftArrow, rightArrow;
@@ -86,8 +86,7 @@ void CityMap::addCoalition(const Coalition& coalition, int k) {
       group,
       [this, unionID] {
         gMusic::playEffect("button");
-        model->clash.curSceneLv = pageIndex;
-        createCityPage(hooks, model, unionID, false);
+        createCityPage(stage, model, unionID, false);
       },
       1.02, 1);
 }
@@ -102,7 +101,7 @@ void CityMap::layout() {
   int k = 0;
   for (const Coalition* coalition : sorted) addCoalition(*coalition, ++k);
   ownButton.setVisible(model->clash.isPlayer && myBuildx != 0);
-  if (model->clash.isMoveMyunion) scroll.jumpTo({mapOffset(k, myBuildx), 0});
+  if (stage->isMapOnOwn) scroll.jumpTo({mapOffset(k, myBuildx), 0});
 }
 
 void CityMap::showOwnArrow() const {
@@ -142,10 +141,10 @@ double mapOffset(int coalitions, double ownX) {
   return coalitions == 0 ? 0 : -mapAnchor(coalitions).x / 2;
 }
 
-Node createCityMap(const Hooks& hooks, const Model& model) {
+CityMapView createCityMap(Stage* stage, const Model& model) {
   const Prefab root = mapFabs().create("createCityMap");
   auto& map = root.own<CityMap>();
-  map.hooks = hooks;
+  map.stage = stage;
   map.model = model;
   map.scroll = root.scroll("_scroll");
   map.pages = mapPages(static_cast<int>(model->clash.cityInfo.size()));
@@ -168,21 +167,20 @@ Node createCityMap(const Hooks& hooks, const Model& model) {
   map.leftArrow = root["_imgLeft"];
   map.rightArrow = root["_imgRight"];
   gUI::onClick(map.ownButton, [&map] {
-    map.scroll.scrollToPosition({.x = -map.myBuildx + 375, .time = 1000ms, .onComplete = [&map] {
-                                   SceneHooks::run(map.hooks->onScrollComplete);
-                                 }});
+    map.scroll.scrollToPosition(
+        {.x = -map.myBuildx + 375, .time = 1000ms, .onComplete = [&map] { map.showOwnArrow(); }});
   });
-  hooks->refreshCity = root.whileAlive([&map] { map.layout(); });
-  hooks->onScrollComplete = root.whileAlive([&map] { map.showOwnArrow(); });
+  model->onChange(root, Topic::hitPoints, [&map] { map.layout(); });
+  map.layout();
   root.onFrame([&map](Millis) { map.onFrame(); });
-  return root;
+  return {root, root.whileAlive([&map] { map.showOwnArrow(); })};
 }
 
 namespace {
 
 // A coalition's page and what it shows.
 struct CityPage {
-  Hooks hooks;
+  Stage* stage;
   Model model;
   int64_t unionID = 0;
   bool isPreview = false, hasShownArrow = false;
@@ -205,7 +203,7 @@ void CityPage::tapCity(int cityID) const {
   }
   const CityPlace place{unionID, cityID};
   model->reqCityDetails(
-      place, root.whileAlive([hooks = hooks, model = model, place] { openCityDetail(hooks, model, place); }));
+      place, root.whileAlive([stage = stage, model = model, place] { openCityDetail(stage, model, place); }));
 }
 
 void CityPage::addCity(Node group, int k, int cityID, bool isKnown) {
@@ -230,7 +228,7 @@ void CityPage::layout() {
   if (unionID > 0) {
     layer.add(newImage(concat(dir, "city/cn_flag/", unionID, ".png")))
         .setScale(0.6)
-        .at(650, 330 + model->clash.timeY);
+        .at(650, 330 + stage->stripDrop);
   }
   const Node group = layer.add(newGroup()).at(375, 667 - 80);
   const Coalition* coalition = model->coalitionOf(unionID);
@@ -253,7 +251,6 @@ void CityPage::layout() {
 void CityPage::close() const {
   gMusic::playEffect("button");
   if (isPreview) return gUI::homeORmap();
-  model->clash.curSceneLv = mainIndex;
   root.removeSelf();
 }
 
@@ -270,23 +267,20 @@ void addDefenceButton(CityPage& page) {
     root["_gBadge"].setVisible(unread != 0);
     root["_txtBadge"].setText(concat(unread));
   };
+  model->onChange(root, Topic::defenceNews, showBadge);
   showBadge();
-  gUI::onClick(root["_btnDefence"], [&page, showBadge] {
-    page.model->reqVisit(page.root.whileAlive([&page, showBadge] {
-      page.model->clash.infoProve.unread = 0;
-      showBadge();
-      createOpponentLists(page.hooks, page.model);
-    }));
+  gUI::onClick(root["_btnDefence"], [&page] {
+    page.model->reqVisit(page.root.whileAlive([&page] { createOpponentLists(page.stage, page.model); }));
   });
 }
 
 }  // namespace
 
-Node createCityPage(const Hooks& hooks, const Model& model, int64_t unionID, bool isPreview) {
-  const bool isNamed = timelib::getCurTime() >= model->clash.nameTime;
-  const Prefab root = hooks->pageLayer.add(mapFabs().create("createCityPage", {{"bg", isNamed ? 7 : 6}}));
+Node createCityPage(Stage* stage, const Model& model, int64_t unionID, bool isPreview) {
+  const Prefab root =
+      stage->pageLayer.add(mapFabs().create("createCityPage", {{"bg", model->isNamed() ? 7 : 6}}));
   auto& page = root.own<CityPage>();
-  page = {hooks, model, unionID, isPreview, false, root};
+  page = {stage, model, unionID, isPreview, false, root};
   root["_gCloud"].add(createCloudLayer());
   RuleTexts rules;
   for (const auto& row : model->getCurRule()) rules.push_back({.label = row.title, .text = row.text});
@@ -294,14 +288,16 @@ Node createCityPage(const Hooks& hooks, const Model& model, int64_t unionID, boo
   gUI::onRelease(root["_btnClose"], [&page] { page.close(); });
   gUI::sceneJump(root, pageIndex, [&page] { page.close(); });
   addDefenceButton(page);
-  hooks->refreshMycity = root.whileAlive([&page] { page.layout(); });
+  for (const Topic topic : {Topic::hitPoints, Topic::naming})
+    model->onChange(root, topic, [&page] { page.layout(); });
   if (isPreview) {
     const Node banner = root["_gBanner"];
-    hooks->refreshText = root.whileAlive([banner, hooks, model] {
+    const auto showBanner = [banner, stage, model] {
       banner.removeChildren();
-      banner.add(createNameBanner(hooks, model, BannerMode::preview));
-    });
-    hooks->refreshText();
+      banner.add(createNameBanner(stage, model, BannerMode::preview));
+    };
+    model->onChange(root, Topic::naming, showBanner);
+    showBanner();
   }
   page.layout();
   return root;

@@ -22,9 +22,9 @@ const std::string dir = "assets/image/scene2/unionclash/";
 
 PrefabModule fabs() { return gFabsMgr("active.unionClashView.cityPopupFabs"); }
 
-void openCard(const Hooks& hooks, int64_t userID, int64_t area) {
+void openCard(Stage* stage, int64_t userID, int64_t area) {
   gMusic::playEffect("button");
-  gUI::playerInfo({.userID = userID, .area = area, .parent = hooks->view});
+  gUI::playerInfo({.userID = userID, .area = area, .parent = stage->view});
 }
 
 void fillDefender(const Prefab& row, const Defender& defender, int rank, bool isImperial, bool isGrey) {
@@ -67,15 +67,15 @@ void fillHeader(const Prefab& root, const UnionClashViewModel& model, const Deta
   box.fill("_txtHP", hp, detail.city.maxHP);
 }
 
-void fillList(const Prefab& box, const Hooks& hooks, const Detail& detail, int64_t area) {
+void fillList(const Prefab& box, Stage* stage, const Detail& detail, int64_t area) {
   const bool isImperial = detail.isImperial, isFallen = detail.isFallen;
   box.list("_list").setItems(
       detail.defenders, {.rowHeight = 70, .delayRow = 1},
-      [hooks, isImperial, isFallen, area](Node row, const Defender& defender, int index) {
+      [stage, isImperial, isFallen, area](Node row, const Defender& defender, int index) {
         const Prefab cells = row.add(fabs().create("createDefenderRow"));
         fillDefender(cells, defender, index, isImperial, isFallen || defender.eliminated != 0);
         const int64_t userID = defender.userID;
-        gFunc::setTap(cells, [hooks, userID, area] { openCard(hooks, userID, area); }, 0.95, 1);
+        gFunc::setTap(cells, [stage, userID, area] { openCard(stage, userID, area); }, 0.95, 1);
       });
 }
 
@@ -97,28 +97,28 @@ void addRules(const Prefab& box, const UnionClashViewModel& model, const Detail&
   }
 }
 
-void addHurtButton(const Prefab& box, const Hooks& hooks, const Model& model, CityPlace place, double y) {
+void addHurtButton(const Prefab& box, Stage* stage, const Model& model, CityPlace place, double y) {
   const Node button = box["_btnHurt"];
   button.show().setY(y);
-  gUI::onClick(button, [hooks, model, place, box] {
-    model->reqHurtRank(place, box.whileAlive([hooks, model] { createHurtRankView(hooks, model); }));
+  gUI::onClick(button, [stage, model, place, box] {
+    model->reqHurtRank(place, box.whileAlive([stage, model] { createHurtRankView(stage, model); }));
   });
 }
 
-Node createOtherCityDetail(const Hooks& hooks, const Model& model, const Detail& detail) {
+Node createOtherCityDetail(Stage* stage, const Model& model, const Detail& detail) {
   const Popup popup =
-      gUI::openPopup({.parent = hooks->view, .maskAlpha = 0.6, .backIndex = otherDetailIndex});
+      gUI::openPopup({.parent = stage->view, .maskAlpha = 0.6, .backIndex = otherDetailIndex});
   const Prefab box = popup.add(fabs().create("createOtherDetail"));
   popup.closeWith(box["_btnClose"]);
   fillHeader(box, *model, detail);
-  fillList(box, hooks, detail, detail.city.areaType.value_or(0));
+  fillList(box, stage, detail, detail.city.areaType.value_or(0));
   addRules(box, *model, detail, false, 0);
-  if (detail.isFallen) addHurtButton(box, hooks, model, detail.place, box["_btnHurt"].y());
+  if (detail.isFallen) addHurtButton(box, stage, model, detail.place, box["_btnHurt"].y());
   return popup;
 }
 
-Node createOwnCityDetail(const Hooks& hooks, const Model& model, const Detail& detail) {
-  const Popup popup = gUI::openPopup({.parent = hooks->view,
+Node createOwnCityDetail(Stage* stage, const Model& model, const Detail& detail) {
+  const Popup popup = gUI::openPopup({.parent = stage->view,
                                       .maskAlpha = 0.6,
                                       .backIndex = ownDetailIndex,
                                       .motion = PopupOptions::Motion::none});
@@ -126,7 +126,7 @@ Node createOwnCityDetail(const Hooks& hooks, const Model& model, const Detail& d
   popup.closeWith(page["_btnClose"]);
   fillHeader(page, *model, detail);
   const int64_t area = detail.city.areaType.value_or(0);
-  fillList(page, hooks, detail, area);
+  fillList(page, stage, detail, area);
   double y = page["_gOwn"].y();
   for (size_t i = 0; i < detail.defenders.size(); ++i) {
     const Defender& defender = detail.defenders[i];
@@ -138,7 +138,7 @@ Node createOwnCityDetail(const Hooks& hooks, const Model& model, const Detail& d
     break;
   }
   if (detail.isFallen) {
-    addHurtButton(page, hooks, model, detail.place, y);
+    addHurtButton(page, stage, model, detail.place, y);
   } else {
     addRules(page, *model, detail, true, y - page["_gRules"].y());
   }
@@ -178,20 +178,20 @@ std::vector<std::string> cityRuleLines(const RuleInputsOfCity& inputs) {
   return lines;
 }
 
-Node openCityDetail(const Hooks& hooks, const Model& model, CityPlace place) {
+Node openCityDetail(Stage* stage, const Model& model, CityPlace place) {
   const Detail detail = detailOf(*model, place);
   const bool isOwn = model->clash.myCity.isPlaced() && place.unionID == model->clash.myCity.unionID;
-  return isOwn ? createOwnCityDetail(hooks, model, detail) : createOtherCityDetail(hooks, model, detail);
+  return isOwn ? createOwnCityDetail(stage, model, detail) : createOtherCityDetail(stage, model, detail);
 }
 
-Node createHurtRankView(const Hooks& hooks, const Model& model) {
-  const Popup popup = gUI::openPopup({.parent = hooks->view, .maskAlpha = 0.6, .backIndex = hurtIndex});
+Node createHurtRankView(Stage* stage, const Model& model) {
+  const Popup popup = gUI::openPopup({.parent = stage->view, .maskAlpha = 0.6, .backIndex = hurtIndex});
   const Prefab box = popup.add(fabs().create("createHurtRank"));
   popup.closeWith(box["_btnClose"]);
   const std::vector<HurtRow> rows = model->getHurtRankList();
   box["_txtEmpty"].setVisible(rows.empty());
   box.list("_list").setItems(
-      rows, {.rowHeight = 75, .delayRow = 1}, [hooks, model](Node row, const HurtRow& hurt, int index) {
+      rows, {.rowHeight = 75, .delayRow = 1}, [stage, model](Node row, const HurtRow& hurt, int index) {
         const Prefab cells = row.add(fabs().create("createHurtRow"));
         cells.fill("_txtRank", index);
         cells["_txtName"].setText(hurt.name);
@@ -200,13 +200,13 @@ Node createHurtRankView(const Hooks& hooks, const Model& model) {
         // Ids repeat across servers: the own row is the one of the own server too.
         if (model->isOwn(hurt.areaType, hurt.userID)) cells["_gCells"].setFillColor(gColor::blue);
         const int64_t userID = hurt.userID, area = hurt.areaType;
-        gFunc::setTap(cells, [hooks, userID, area] { openCard(hooks, userID, area); }, 0.95, 1);
+        gFunc::setTap(cells, [stage, userID, area] { openCard(stage, userID, area); }, 0.95, 1);
       });
   return popup;
 }
 
-Node createCoalitionCitiesView(const Hooks& hooks, const Model& model, int64_t unionID) {
-  const Popup popup = gUI::openPopup({.parent = hooks->view, .maskAlpha = 0.7, .backIndex = coalitionIndex});
+Node createCoalitionCitiesView(Stage* stage, const Model& model, int64_t unionID) {
+  const Popup popup = gUI::openPopup({.parent = stage->view, .maskAlpha = 0.7, .backIndex = coalitionIndex});
   const Prefab box = popup.add(fabs().create("createCoalitionCities", {{"id", unionID}}));
   popup.closeWith(box["_btnClose"]);
   box["_gImperial"].add(createCityIcon(*model, {.unionID = unionID,

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "scene/active/unionClash/records.hpp"
-#include "scene/active/unionClash/sceneHooks.hpp"
+#include "scene/active/unionClash/rows.hpp"
+#include "scene/active/unionClash/stage.hpp"
 
 // One city, or one coalition's cities, in a popup over the war's screen.
 namespace unionClash {
 
 // After its details have been asked: a box for another coalition's city, a page for one of the own.
-Node openCityDetail(const Hooks& hooks, const Model& model, CityPlace place);
+Node openCityDetail(Stage* stage, const Model& model, CityPlace place);
 // Who dealt how much damage to the fallen city whose details are open.
-Node createHurtRankView(const Hooks& hooks, const Model& model);
-Node createCoalitionCitiesView(const Hooks& hooks, const Model& model, int64_t unionID);
+Node createHurtRankView(Stage* stage, const Model& model);
+Node createCoalitionCitiesView(Stage* stage, const Model& model, int64_t unionID);
 
 struct RuleInputsOfCity {
   bool isImperial = false, isOwnCoalition = false;

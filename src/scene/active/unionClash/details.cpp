@@ -41,8 +41,7 @@ const AwardTiers& tiersOf(const UnionClashViewModel& model, RankType type) {
 }
 
 bool isMvpKnown(const UnionClashViewModel& model) {
-  const ActivityTime& time = *model.clash.activeTimeConfig;
-  return timelib::getCurTime() >= time.aEnd + time.computeTime && !model.clash.mvpInfo.isEmpty();
+  return model.isSettled() && !model.clash.mvpInfo.isEmpty();
 }
 
 std::string mvpLine(const UnionClashViewModel& model) {
@@ -53,14 +52,14 @@ std::string mvpLine(const UnionClashViewModel& model) {
                 "获得MVP奖励");
 }
 
-void fillTiers(ScrollView list, const Hooks& hooks, const Model& model, RankType type) {
+void fillTiers(ScrollView list, const Model& model, RankType type) {
   const AwardTiers& tiers = tiersOf(*model, type);
   if (type != RankType::inCoalition)
     return details::listAwardTiers(list, tiers, {}, details::RankRule::byFirst, details::tallCardGap,
                                    "createAwardItem_2", details::tallCard);
   const cui::RichText line = list.parent().add(cui::newRichText(mvpLine(*model), {.size = 22, .width = 600}));
   line.setAnchor(0.5, 0.5).at(list.x(), list.y() - list.height() / 2 - 18);
-  hooks->refreshMvp = line.whileAlive([line, model] { line.setText(mvpLine(*model)); });
+  model->onChange(line, Topic::settlement, [line, model] { line.setText(mvpLine(*model)); });
   details::listAwardTiers(
       list, tiers, [](int) { return Node(newImage("assets/image/scene2/unionclash/other/cn_mvp.png")); },
       details::RankRule::byLast, details::tallCardGap, "createAwardItem_2", details::tallCard);
@@ -72,56 +71,49 @@ void showRankAward(Node over, RankType type, const std::string& rank, const Awar
   gUI::showRewardReveal(awards, {.parent = over, .caption = caption, .look = rankAwardLook});
 }
 
-details::RankAward awardOf(const Hooks& hooks, const Model& model, const TabLook& look) {
+details::RankAward awardOf(Stage* stage, const Model& model, const TabLook& look) {
   const RankType type = look.type;
   auto rank = std::make_shared<std::string>();  // the place the claim was for, until its ceremony
-  return {.model = model,
-          .strip =
-              [model, look] {
-                const ClashData& clash = model->clash;
-                const auto rank = clash.myRankInfo.find(static_cast<int>(look.type));
-                return multiTimeUI::StripOptions{
-                    .activeType = activeType,
-                    .awardType = static_cast<int>(look.type),
-                    .strRank = look.label,
-                    .btnStr = look.button,
-                    .iRank = rank == clash.myRankInfo.end() ? Rank() : rank->second,
-                    .notInRange = look.notInRange,
-                    .noJoin = !clash.isPlayer,
-                    .isMvpGet = look.type == RankType::inCoalition
-                                    ? std::optional<int>(clash.mvpInfo.isEmpty() ? 0 : 1)
-                                    : std::nullopt,
-                    .homeEnd = false,
-                    .fontSize = 22,
-                    .btnType = stripButton,
-                    .imgHaveGetXY = {565, 1200}};
-              },
-          .reqRank = [model](Callback done) { model->reqRank(done); },
-          .showRank = [hooks, model, type] { openRankList(hooks, model, type); },
-          .reqAward =
-              [hooks, model, type, rank](Fn<void(const Awards&)> done) {
-                model->reqRankAward(type, hooks->view.whileAlive([hooks, done, rank](const std::string& place,
-                                                                                     const Awards& awards) {
+  return {
+      .model = model,
+      .strip =
+          [model, look] {
+            const ClashData& clash = model->clash;
+            const auto rank = clash.myRankInfo.find(static_cast<int>(look.type));
+            return multiTimeUI::StripOptions{
+                .activeType = activeType,
+                .awardType = static_cast<int>(look.type),
+                .strRank = look.label,
+                .btnStr = look.button,
+                .iRank = rank == clash.myRankInfo.end() ? Rank() : rank->second,
+                .notInRange = look.notInRange,
+                .noJoin = !clash.isPlayer,
+                .isMvpGet = look.type == RankType::inCoalition
+                                ? std::optional<int>(clash.mvpInfo.isEmpty() ? 0 : 1)
+                                : std::nullopt,
+                .homeEnd = false,
+                .fontSize = 22,
+                .btnType = stripButton,
+                .imgHaveGetXY = {565, 1200}};
+          },
+      .reqRank = [model](Callback done) { model->reqRank(done); },
+      .showRank = [stage, model, type] { openRankList(stage, model, type); },
+      .reqAward =
+          [stage, model, type, rank](Fn<void(const Awards&)> done) {
+            model->reqRankAward(
+                type, stage->view.whileAlive([done, rank](const std::string& place, const Awards& awards) {
                   *rank = place;
-                  SceneHooks::run(hooks->refreshRed);
                   done(awards);
                 }));
-              },
-          .celebrate = [type, rank](Node over,
-                                    const Awards& awards) { showRankAward(over, type, *rank, awards); },
-          .reqSettle =
-              [hooks, model](Callback done) {
-                model->reqRank(hooks->view.whileAlive([hooks, done] {
-                  SceneHooks::run(hooks->refreshRed);
-                  SceneHooks::run(hooks->refreshMvp);
-                  done();
-                }));
-              }};
+          },
+      .celebrate = [type, rank](Node over,
+                                const Awards& awards) { showRankAward(over, type, *rank, awards); },
+      .reqSettle = [stage, model](Callback done) { model->reqSettledRanks(stage->view.whileAlive(done)); }};
 }
 
 }  // namespace
 
-void createDetailsView(const Hooks& hooks, const Model& model, Callback onClose) {
+void createDetailsView(Stage* stage, const Model& model, Callback onClose) {
   if (!model->clash.activeTimeConfig) return onClose ? onClose() : void();
   const ActivityTime& time = *model->clash.activeTimeConfig;
   std::vector<details::Tab> tabs;
@@ -129,9 +121,8 @@ void createDetailsView(const Hooks& hooks, const Model& model, Callback onClose)
     const RankType type = look.type;
     tabs.push_back(
         {.name = look.name,
-         .fill = [hooks, model, type](ScrollView list,
-                                      const details::Host&) { fillTiers(list, hooks, model, type); },
-         .award = awardOf(hooks, model, look),
+         .fill = [model, type](ScrollView list, const details::Host&) { fillTiers(list, model, type); },
+         .award = awardOf(stage, model, look),
          .isRed =
              [model, type] {
                return model->activeState().phase >= Phase::claiming &&
@@ -141,7 +132,7 @@ void createDetailsView(const Hooks& hooks, const Model& model, Callback onClose)
   RuleTexts rules;
   for (const auto& row : model->getCurRule()) rules.push_back({.label = row.title, .text = row.text});
   const Popup popup = details::showDetailPanel(
-      {.parent = hooks->view,
+      {.parent = stage->view,
        .maskAlpha = 0.7,
        .theme = "逐鹿中原",
        .time = time,
@@ -154,7 +145,11 @@ void createDetailsView(const Hooks& hooks, const Model& model, Callback onClose)
        .rules = rules,
        .ruleLinkCaption = "活动规则",
        .tabs = std::move(tabs),
-       .onOpen = [hooks](const details::Host& host) { hooks->refreshRed = host.refreshDots; },
+       .onOpen =
+           [model](const details::Host& host) {
+             for (const Topic topic : {Topic::claims, Topic::settlement})
+               model->onChange(host.root, topic, host.refreshDots);
+           },
        .onClose = onClose});
   gUI::sceneJump(popup, detailsIndex, [popup] { popup.close(); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamelib/awards/rewardReveal.hpp"
-#include "scene/active/unionClash/sceneHooks.hpp"
+#include "scene/active/unionClash/stage.hpp"
 #include "scene/shared/details/awardTiers.hpp"
 
 namespace unionClash {
@@ -20,6 +20,6 @@ inline constexpr gUI::RevealLook rankAwardLook{.frame = gUI::RevealLook::Frame::
 
 // The war's details: theme, dates, servers and rules over the three award tabs, each with its phase strip.
 // `onClose` follows its closing.
-void createDetailsView(const Hooks& hooks, const Model& model, Callback onClose);
+void createDetailsView(Stage* stage, const Model& model, Callback onClose);
 
 }  // namespace unionClash

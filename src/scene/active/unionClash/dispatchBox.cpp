@@ -17,6 +17,7 @@
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/unionClash/cityIcon.hpp"
 #include "scene/active/unionClash/unionClashViewModel.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
@@ -38,7 +39,6 @@ std::string cityTitle(const UnionClashViewModel& model, int64_t unionID, int cit
 }
 
 struct Dispatch {
-  Hooks hooks;
   Model model;
   yamen::FightType kind;
   Popup popup;
@@ -60,7 +60,10 @@ void Dispatch::start(int64_t unionID, int cityID) {
                    .enemyAreaType = name.areaType,
                    .enemyDynastyID = static_cast<int>(unionID),
                    .enemyCityID = cityID},
-                  box.whileAlive([hooks = hooks, box] { hooks->startFight(box, true); }));
+                  box.whileAlive([box] {
+                    box.removeSelf();
+                    multiYamen::preFightView();
+                  }));
 }
 
 void Dispatch::tapCity(int64_t unionID, int cityID) {
@@ -179,15 +182,15 @@ void fillServant(const Prefab& box, int servantID) {
 
 }  // namespace
 
-Node createDispatchView(const Hooks& hooks, const Model& model, yamen::FightType kind) {
-  const Popup popup = gUI::openPopup({.parent = hooks->view, .maskAlpha = 0.7, .backIndex = boxIndex});
+Node createDispatchView(Stage* stage, const Model& model, yamen::FightType kind) {
+  const Popup popup = gUI::openPopup({.parent = stage->view, .maskAlpha = 0.7, .backIndex = boxIndex});
   const Prefab box = popup.add(fabs().create("createDispatchView"));
   popup.closeWith(box["_btnClose"]);
   fillServant(box, model->data.myServantID);
   const int64_t limit = model->clash.proveConfig.bloodLimit;
   if (limit != 0) box.fill("_txtLimit", limit).show();
   auto& dispatch = box.own<Dispatch>();
-  dispatch = {hooks, model, kind, popup, box.scroll("_scroll")};
+  dispatch = {model, kind, popup, box.scroll("_scroll")};
   dispatch.rebuild();
   return popup;
 }

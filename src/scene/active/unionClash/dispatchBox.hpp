@@ -1,12 +1,12 @@
 #pragma once
 
-#include "scene/active/unionClash/sceneHooks.hpp"
+#include "scene/active/unionClash/stage.hpp"
 #include "scene/shared/yamen/model.hpp"
 
 namespace unionClash {
 
 // The servant that the server assigned, and the enemy cities to send him against. `kind` is an arrest or
 // a paid one.
-Node createDispatchView(const Hooks& hooks, const Model& model, yamen::FightType kind);
+Node createDispatchView(Stage* stage, const Model& model, yamen::FightType kind);
 
 }  // namespace unionClash

@@ -12,11 +12,11 @@ constexpr int joinIndex = 19, gameoverIndex = 18;
 
 }  // namespace
 
-void showJoinNotice(const Hooks& hooks, const Model& model, Callback next) {
+void showJoinNotice(Stage* stage, const Model& model, Callback next) {
   model->markJoinShown();
   const CityPlace own = model->clash.myCity;
   const Popup popup =
-      gUI::openPopup({.parent = hooks->view, .maskAlpha = 0.2, .backIndex = joinIndex, .onClose = next});
+      gUI::openPopup({.parent = stage->view, .maskAlpha = 0.2, .backIndex = joinIndex, .onClose = next});
   const Prefab panel = popup.add(mainFabs().create("createJoinNotice", {{"id", own.unionID}}));
   const yamen::CityName name = model->getCityName(static_cast<int>(own.unionID), own.cityID);
   panel.rich("_txtCity")
@@ -25,19 +25,19 @@ void showJoinNotice(const Hooks& hooks, const Model& model, Callback next) {
   popup.onMaskTap({}, false);
 }
 
-void showGameoverNotice(const Hooks& hooks, const Model& model) {
+void showGameoverNotice(Stage* stage, const Model& model) {
   model->markGameoverShown();
   const Popup popup = gUI::openPopup(
-      {.parent = hooks->view, .maskAlpha = 0.2, .backIndex = gameoverIndex, .closesOnMaskTap = true});
+      {.parent = stage->view, .maskAlpha = 0.2, .backIndex = gameoverIndex, .closesOnMaskTap = true});
   popup.add(mainFabs().create("createGameoverNotice"));
 }
 
-void runNoticeChain(const Hooks& hooks, const Model& model) {
-  const auto last = [hooks, model] {
-    if (model->isShowGameover()) showGameoverNotice(hooks, model);
+void runNoticeChain(Stage* stage, const Model& model) {
+  const auto last = [stage, model] {
+    if (model->isShowGameover()) showGameoverNotice(stage, model);
   };
-  const auto battleTime = [hooks, model, last] { showBattleTimeNotice(hooks, model, last); };
-  if (model->isShowJoin()) return showJoinNotice(hooks, model, battleTime);
+  const auto battleTime = [stage, model, last] { showBattleTimeNotice(stage, model, last); };
+  if (model->isShowJoin()) return showJoinNotice(stage, model, battleTime);
   battleTime();
 }
 

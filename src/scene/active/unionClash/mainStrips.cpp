@@ -8,6 +8,7 @@
 #include "model/userModel.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/text.hpp"
+#include "scene/active/unionClash/dispatchBox.hpp"
 #include "scene/active/unionClash/unionClashViewModel.hpp"
 #include "scene/shared/yamen/duel/preFight.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
@@ -27,31 +28,33 @@ std::string battleHours(const UnionClashViewModel& model) {
   return concat(time.pStart, "点-", time.pEnd, "点");
 }
 
+// The value beside the label: the time left until the war starts, and in the battle hours until play ends.
+const ActivityTime::CountdownLines countdownValues{.before = "{1}", .preview = "{1}", .running = "{1}"};
+
 bool isParticipant(const UnionClashViewModel& model) { return model.clash.isPlayer; }
 
 }  // namespace
 
-double showDamageStrip(const Prefab& main, const Hooks& hooks, const Model& model) {
+double showDamageStrip(const Prefab& main, const Model& model) {
   const bool shows = isParticipant(*model) && model->activeState().phase >= Phase::beforeBattle;
   main["_gDamage"].setVisible(shows);
-  hooks->refreshBlood = main.whileAlive([main, hooks, model, shows] {
-    if (shows) {
-      const InfoProve& info = model->clash.infoProve;
-      main["_txtOutput"].setText(concat(info.output));
-      const int64_t out = model->clash.outBlood;
-      main["_txtSuffered"].setText(out == noOutLimit ? concat(info.suffered)
-                                                     : concat(info.suffered, "/", out));
-    }
-    SceneHooks::run(hooks->refreshCity);
-  });
-  return shows ? damageStripHeight : 0;
+  if (!shows) return 0;
+  const auto write = [main, model] {
+    const InfoProve& info = model->clash.infoProve;
+    main["_txtOutput"].setText(concat(info.output));
+    const int64_t out = model->clash.outBlood;
+    main["_txtSuffered"].setText(out == noOutLimit ? concat(info.suffered) : concat(info.suffered, "/", out));
+  };
+  model->onChange(main, Topic::hitPoints, write);
+  write();
+  return damageStripHeight;
 }
 
 void runCountdown(const Prefab& main, const Model& model) {
   if (!model->clash.activeTimeConfig) return;
   const Text label = main.label("_txtTimeLabel"), value = main.label("_txtTimeValue");
   auto shown = std::make_shared<PhaseAt>(PhaseAt{Phase::notShown, -1});
-  gFunc::everySecond(main, [model, label, value, shown](int64_t now) {
+  gFunc::everySecond(main, [model, label, value, shown](int64_t) {
     const PhaseAt at = model->activeState();
     const ActivityTime& time = *model->clash.activeTimeConfig;
     if (at.phase == Phase::over) {
@@ -68,7 +71,7 @@ void runCountdown(const Prefab& main, const Model& model) {
       case Phase::notShown:
       case Phase::naming:
         label.setText("活动开始倒计时：");
-        value.setText(timelib::format(at.next - now)).setFillColor(gColor::green);
+        value.setText(time.countdown(countdownValues, warEdges)).setFillColor(gColor::green);
         break;
       case Phase::beforeBattle:
       case Phase::afterBattle:
@@ -77,7 +80,7 @@ void runCountdown(const Prefab& main, const Model& model) {
         break;
       case Phase::battle:
         label.setText("活动倒计时：");
-        value.setText(timelib::format(time.aEnd - now)).setFillColor(gColor::green);
+        value.setText(time.countdown(countdownValues, warEdges)).setFillColor(gColor::green);
         break;
       default: value.setText("活动已结束").setFillColor(gColor::red); break;
     }
@@ -109,7 +112,7 @@ std::string lampText(const UnionClashViewModel& model, const LampRow& row) {
 
 void createKillTicker(Node holder, const Model& model) {
   const ClashData& clash = model->clash;
-  if (timelib::getCurTime() <= clash.nameTime || clash.tLampInfo.empty()) return;
+  if (!model->isNamingOver() || clash.tLampInfo.empty()) return;
   const Prefab ticker = holder.add(mainFabs().create("createTicker"));
   const Node row = ticker["_gView"].add(newGroup()).at(tickerRestart, 0);
   double x = 0, widths = 0;
@@ -129,21 +132,22 @@ void createKillTicker(Node holder, const Model& model) {
 
 namespace {
 
-void pressAction(const Hooks& hooks, const Model& model, yamen::VisitState state) {
+void pressAction(Stage* stage, const Model& model, yamen::VisitState state) {
   gMusic::playEffect("button");
   if (model->activeState().phase != Phase::battle) return void(gUI::toast("非对战时间，无法操作"));
   using yamen::VisitState;
   switch (state) {
     case VisitState::ready:
-      multiYamen::createSelect({.index = model->data.myServantID,
-                                .btnListener1 = [hooks] { hooks->openDispatch(1); },
-                                .txtType = 2,
-                                .imgBgType = 2,
-                                .curSceneLv2 = reportIndex});
+      multiYamen::createSelect(
+          {.index = model->data.myServantID,
+           .btnListener1 = [stage, model] { createDispatchView(stage, model, yamen::FightType::arrest); },
+           .txtType = 2,
+           .imgBgType = 2,
+           .curSceneLv2 = reportIndex});
       return;
     case VisitState::running: return model->reqEnterPreFight([] { multiYamen::preFightView(); });
     case VisitState::cooling: return void(gUI::toast("出战冷却中"));
-    case VisitState::extraOnly: return hooks->openDispatch(4);
+    case VisitState::extraOnly: return void(createDispatchView(stage, model, yamen::FightType::extraArrest));
     case VisitState::noServant: return void(gUI::toast("无60级可出战门客"));
     default: return;
   }
@@ -157,22 +161,22 @@ const char* captionOf(yamen::VisitState state) {
   }
 }
 
-void buildActionButton(Node layer, const Hooks& hooks, const Model& model) {
+void buildActionButton(Node layer, Stage* stage, const Model& model) {
   layer.removeChildren();
   if (!isParticipant(*model) || model->isMyGameOver()) return;
   if (model->activeState().phase != Phase::battle) return;
   const yamen::VisitState state = model->getState();
   const Prefab button = layer.add(mainFabs().create("createActionButton"));
   button.image("_imgCaption").setPicture(captionOf(state));
-  gUI::onRelease(button["_btnFight"], [hooks, model, state] { pressAction(hooks, model, state); });
+  gUI::onRelease(button["_btnFight"], [stage, model, state] { pressAction(stage, model, state); });
   if (state == yamen::VisitState::cooling) {
     button["_btnFight"].setGrey(1);
     button["_imgCaption"].hide();
     const Text count = button.label("_txtCooling");
     count.show();
-    gFunc::everySecond(count, [count, hooks, model](int64_t now) {
+    gFunc::everySecond(count, [layer, count, stage, model](int64_t now) {
       const int64_t left = model->data.nextFightTime - now;
-      if (left < 0) return SceneHooks::run(hooks->refreshBtnState);
+      if (left < 0) return buildActionButton(layer, stage, model);
       count.setText(timelib::format(left));
     });
   } else if (state == yamen::VisitState::noneLeft) {
@@ -185,16 +189,15 @@ void buildActionButton(Node layer, const Hooks& hooks, const Model& model) {
 
 }  // namespace
 
-void installActionButton(Node layer, const Hooks& hooks, const Model& model) {
-  hooks->refreshBtnState =
-      layer.whileAlive([layer, hooks, model] { buildActionButton(layer, hooks, model); });
-  hooks->refreshBtnState();
+void installActionButton(Node layer, Stage* stage, const Model& model) {
+  model->onChange(layer, Topic::visits, [layer, stage, model] { buildActionButton(layer, stage, model); });
+  buildActionButton(layer, stage, model);
 }
 
-void showBattleTimeNotice(const Hooks& hooks, const Model& model, Callback next) {
+void showBattleTimeNotice(Stage* stage, const Model& model, Callback next) {
   const Phase phase = model->activeState().phase;
   if (phase != Phase::beforeBattle && phase != Phase::afterBattle) return next();
-  const Popup popup = gUI::openPopup({.parent = hooks->view, .maskAlpha = 0.2, .onClose = next});
+  const Popup popup = gUI::openPopup({.parent = stage->view, .maskAlpha = 0.2, .onClose = next});
   const Prefab box = popup.add(mainFabs().create("createBattleTime"));
   box.fill("_txtHours", battleHours(*model));
   box["_txtHint"].setText(isParticipant(*model) ? "大人请在对战时间内参与活动~"

@@ -1,22 +1,22 @@
 #pragma once
 
-#include "scene/active/unionClash/records.hpp"
-#include "scene/active/unionClash/sceneHooks.hpp"
+#include "scene/active/unionClash/rows.hpp"
+#include "scene/active/unionClash/stage.hpp"
 
 // The strips of the war's main screen: damage, countdown, elimination line, kill ticker and action button.
 namespace unionClash {
 
-// Writes the damage strip, and installs `refreshBlood`; returns the strip's height for the strips below.
-double showDamageStrip(const Prefab& main, const Hooks& hooks, const Model& model);
+// The damage strip, rewritten as the damage changes; returns its height for the strips below.
+double showDamageStrip(const Prefab& main, const Model& model);
 // Keeps the countdown strip at the phase; at the end of the claims it says so and leaves.
 void runCountdown(const Prefab& main, const Model& model);
 void showEliminationLine(const Prefab& main, const Model& model);
 // The kill broadcasts, for `proveConfig`[2] seconds.
 void createKillTicker(Node holder, const Model& model);
-// Installs `refreshBtnState` and runs it.
-void installActionButton(Node layer, const Hooks& hooks, const Model& model);
+// Rebuilt as the yamen's state changes, and at the end of its cooling.
+void installActionButton(Node layer, Stage* stage, const Model& model);
 // Then `next`: in the phases before and after the day's battle hours only.
-void showBattleTimeNotice(const Hooks& hooks, const Model& model, Callback next);
+void showBattleTimeNotice(Stage* stage, const Model& model, Callback next);
 // The text of a kill broadcast.
 std::string lampText(const UnionClashViewModel& model, const LampRow& row);
 

@@ -61,7 +61,7 @@ std::vector<BannerLine> bannerLines(BannerMode mode, const std::string& name, bo
   return {{"等待统帅选择联军名称"}, {markup::colored("ffa000", "点击旗帜可查看名称详情")}};
 }
 
-Node createNameBanner(const Hooks& hooks, const Model& model, BannerMode mode) {
+Node createNameBanner(Stage* stage, const Model& model, BannerMode mode) {
   const int64_t unionID = ownUnion(*model);
   const bool isNamed = unionID > 0 && isHeld(*model, unionID);
   const std::string name =
@@ -83,9 +83,9 @@ Node createNameBanner(const Hooks& hooks, const Model& model, BannerMode mode) {
   if (mode == BannerMode::preview) {
     gFunc::setTap(
         banner,
-        [hooks, model] {
+        [stage, model] {
           gMusic::playEffect("button");
-          createNamingView(hooks, model);
+          createNamingView(stage, model);
         },
         1.02, 1);
   }
@@ -135,8 +135,8 @@ void landStamp(const Prefab& card, bool isOwn) {
 
 }  // namespace
 
-Node createNameCard(const Hooks& hooks, const Model& model, int64_t unionID, Callback step) {
-  const Popup popup = gUI::openPopup({.parent = hooks->view, .maskAlpha = 0.5, .backIndex = cardIndex});
+Node createNameCard(Stage* stage, const Model& model, int64_t unionID, Callback step) {
+  const Popup popup = gUI::openPopup({.parent = stage->view, .maskAlpha = 0.5, .backIndex = cardIndex});
   const Prefab card = popup.add(mapFabs().create("createNameCard", {{"id", unionID}}));
   popup.closeWith(card["_btnClose"]);
   card["_txtName"].setText(model->getCityName(static_cast<int>(unionID), imperialCity).coalition);
@@ -144,14 +144,12 @@ Node createNameCard(const Hooks& hooks, const Model& model, int64_t unionID, Cal
   drawCardCities(card["_gCities"], *model, unionID);
   const Node grant = card["_btnGrant"];
   grant.setVisible(!isHeld(*model, unionID) && isCommander(*model) && !model->clash.myCity.isPlaced());
-  gUI::onClick(grant, [card, grant, hooks, model, unionID, step] {
-    model->reqSetName(unionID, card.whileAlive([card, grant, hooks, model, unionID, step](bool isOwn) {
+  gUI::onClick(grant, [card, grant, model, unionID, step] {
+    model->reqSetName(unionID, card.whileAlive([card, grant, model, unionID, step](bool isOwn) {
       if (!isOwn) gUI::toast(nameTakenText);
       grant.hide();
       landStamp(card, isOwn);
       drawCardCities(card["_gCities"], *model, unionID);
-      SceneHooks::run(hooks->refreshMycity);
-      SceneHooks::run(hooks->refreshText);
       if (step) step();
     }));
   });
@@ -171,13 +169,18 @@ void drawPlate(Node holder, const UnionClashViewModel& model, int64_t unionID) {
 
 }  // namespace
 
-Node createNamingView(const Hooks& hooks, const Model& model) {
-  const Prefab page = hooks->view.add(mapFabs().create("createNamingView"));
+Node createNamingView(Stage* stage, const Model& model) {
+  const Prefab page = stage->view.add(mapFabs().create("createNamingView"));
   const ScrollView scroll = page.scroll("_scroll");
   const Node content = page["_gFlags"];
   page["_gCloud"].add(createCloudLayer());
   double y = firstFlagY, ownY = 0;
   bool isRight = true;
+  const Node banner = page["_gBanner"];
+  const auto showBanner = [banner, stage, model] {
+    banner.removeChildren();
+    banner.add(createNameBanner(stage, model, BannerMode::naming));
+  };
   for (const auto& [unionID, names] : model->clash.handleData) {
     const Node flag =
         content.add(newImage(concat(dir, "city/cn_flag/", unionID, ".png"))).at(isRight ? 520 : 230, y);
@@ -186,11 +189,11 @@ Node createNamingView(const Hooks& hooks, const Model& model) {
     const int64_t id = unionID;
     gFunc::setTap(
         flag,
-        [hooks, model, plate, id] {
+        [stage, model, plate, id, showBanner] {
           gMusic::playEffect("button");
-          createNameCard(hooks, model, id, [hooks, model, plate, id] {
+          createNameCard(stage, model, id, [model, plate, id, showBanner] {
             drawPlate(plate, *model, id);
-            SceneHooks::run(hooks->refreshText2);
+            showBanner();
           });
         },
         1.02, 1);
@@ -198,12 +201,7 @@ Node createNamingView(const Hooks& hooks, const Model& model) {
     y += flagStep;
     isRight = !isRight;
   }
-  const Node banner = page["_gBanner"];
-  hooks->refreshText2 = page.whileAlive([banner, hooks, model] {
-    banner.removeChildren();
-    banner.add(createNameBanner(hooks, model, BannerMode::naming));
-  });
-  hooks->refreshText2();
+  showBanner();
   const auto close = [page] {
     gMusic::playEffect("button");
     page.removeSelf();
@@ -215,7 +213,7 @@ Node createNamingView(const Hooks& hooks, const Model& model) {
     scroll.scrollToPosition(
         {.y = std::clamp(667 - ownY, -1334.0, 0.0),
          .time = 500ms,
-         .onComplete = page.whileAlive([hooks, model, own] { createNameCard(hooks, model, own, {}); })});
+         .onComplete = page.whileAlive([stage, model, own] { createNameCard(stage, model, own, {}); })});
   }
   return page;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/active/unionClash/sceneHooks.hpp"
+#include "scene/active/unionClash/stage.hpp"
 
 // The coalition names before the war: the line that tells where the naming stands, the page of all flags,
 // the popup of one name that grants it.
@@ -8,9 +8,9 @@ namespace unionClash {
 
 enum class BannerMode : int { preview = 1, naming = 2 };
 
-Node createNameBanner(const Hooks& hooks, const Model& model, BannerMode mode);
-Node createNamingView(const Hooks& hooks, const Model& model);
-Node createNameCard(const Hooks& hooks, const Model& model, int64_t unionID, Callback step);
+Node createNameBanner(Stage* stage, const Model& model, BannerMode mode);
+Node createNamingView(Stage* stage, const Model& model);
+Node createNameCard(Stage* stage, const Model& model, int64_t unionID, Callback step);
 // Two clouds drifting over a light, for as long as the layer exists.
 Node createCloudLayer();
 

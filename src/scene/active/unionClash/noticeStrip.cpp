@@ -68,8 +68,8 @@ std::string actionSentence(const UnionClashViewModel& model, const yamen::Notice
                                {servantModel::getName(row.servantID), markup::Rich{defender}, row.beaten});
 }
 
-Node createNoticeBar(const Hooks& hooks, const Model& model) {
-  const auto itemView = [hooks, model](const yamen::NoticeRow& row, double width, Node panel) {
+void showNoticeBar(Node layer, Stage* stage, const Model& model) {
+  const auto itemView = [stage, model](const yamen::NoticeRow& row, double width, Node panel) {
     const bool isStrip = width <= stripWidth;
     const Prefab item =
         mainFabs().create("createNoticeItem", {{"width", isStrip ? stripWidth : listTextWidth}});
@@ -84,19 +84,20 @@ Node createNoticeBar(const Hooks& hooks, const Model& model) {
     multiYamen::NoticeItem shown{item, info, item["_txtTime"], {}};
     if (isStrip || placeOf(*model, row.areaType).unionID == model->clash.myCity.unionID) return shown;
     const yamen::LastChallenge target{row.userID, row.name, row.areaType};
-    multiYamen::addChallengeButton(shown, [hooks, model, panel, target] {
+    multiYamen::addChallengeButton(shown, [stage, model, panel, target] {
       if (mayChallenge(*model, target))
-        multiYamen::challengePlayer(panel, target, hooks->visitEnds, warNotes);
+        multiYamen::challengePlayer(panel, target, stage->visitEnds, warNotes);
     });
     return shown;
   };
   const Model bound = model;
-  return multiYamen::challengeInfo(
+  layer.removeChildren();
+  layer.add(multiYamen::challengeInfo(
       {.itemView = itemView,
        .funKill =
            [](const yamen::KillInfo&) { return std::pair<std::string, std::string>{"ffa000", "6cff00"}; },
-       .ends = hooks->visitEnds,
-       .refreshNoticeFunc = [hooks] { SceneHooks::run(hooks->refreshMapNotice); },
+       .ends = stage->visitEnds,
+       .refreshNoticeFunc = layer.whileAlive([layer, stage, model] { showNoticeBar(layer, stage, model); }),
        .showsZeroCondition = true,
        .lastChallengeName =
            [bound](const yamen::LastChallenge& last) {
@@ -104,7 +105,7 @@ Node createNoticeBar(const Hooks& hooks, const Model& model) {
                            suffixOf(*bound, bound->clash.lastChallengePosition, last.areaType), "）");
            },
        .mayChallenge = [bound](const yamen::LastChallenge& last) { return mayChallenge(*bound, last); },
-       .pickerTextType = warNotes});
+       .pickerTextType = warNotes}));
 }
 
 }  // namespace unionClash

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "scene/active/unionClash/sceneHooks.hpp"
+#include "scene/active/unionClash/stage.hpp"
 #include "scene/shared/yamen/records.hpp"
 
 // The latest visit of the war at the foot of the screen, which opens into every notice and a challenge.
 namespace unionClash {
 
-Node createNoticeBar(const Hooks& hooks, const Model& model);
+// Into `layer`, anew each time the strip asks.
+void showNoticeBar(Node layer, Stage* stage, const Model& model);
 
 // The attacker of a notice: name, city, office, server and number.
 std::string attackerLine(const UnionClashViewModel& model, const yamen::NoticeRow& row);

@@ -263,8 +263,8 @@ std::string defenceFoot(const UnionClashViewModel& model, const DefendRow& row) 
   return line + concat("（追捕", office, "伤害×", times.chase, "）");
 }
 
-Node createOpponentLists(const Hooks& hooks, const Model& model) {
-  return multiYamen::openVisits(std::make_shared<WarVisitBook>(model), hooks->visitEnds);
+Node createOpponentLists(Stage* stage, const Model& model) {
+  return multiYamen::openVisits(std::make_shared<WarVisitBook>(model), stage->visitEnds);
 }
 
 }  // namespace unionClash

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/active/unionClash/sceneHooks.hpp"
+#include "scene/active/unionClash/stage.hpp"
 #include "scene/shared/yamen/records.hpp"
 
 // The defence log, the foes with revenge, and the search to chase an enemy or protect an ally: the yamen's
@@ -8,7 +8,7 @@
 namespace unionClash {
 
 // Once the visits have been asked for.
-Node createOpponentLists(const Hooks& hooks, const Model& model);
+Node createOpponentLists(Stage* stage, const Model& model);
 
 // The sentence of a visit to a city of the own coalition, as rich text.
 std::string defenceSentence(const UnionClashViewModel& model, const yamen::DefendRow& row);

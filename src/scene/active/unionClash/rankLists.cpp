@@ -72,7 +72,7 @@ Own ownOf(const UnionClashViewModel& model, RankType type, const RankList& list)
   return own;
 }
 
-rankPopup::Table playerRows(const Hooks& hooks, const Model& model, RankType type, const RankList& list) {
+rankPopup::Table playerRows(Stage* stage, const Model& model, RankType type, const RankList& list) {
   const auto rows = std::make_shared<std::vector<RankRow>>(list.rows);
   rankPopup::Table table{.emptyTag = "_txtEmpty",
                          .rowBuilder = "createRankRow",
@@ -87,14 +87,14 @@ rankPopup::Table playerRows(const Hooks& hooks, const Model& model, RankType typ
     item["_txtSide"].setText(type == RankType::inCoalition ? city.city : city.coalition);
     item["_txtScore"].setText(concat(row.damage));
   };
-  table.onTap = [rows, hooks](int place) {
+  table.onTap = [rows, stage](int place) {
     const RankRow& row = (*rows)[place - 1];
-    gUI::playerInfo({.userID = row.userID, .area = row.areaType, .parent = hooks->view});
+    gUI::playerInfo({.userID = row.userID, .area = row.areaType, .parent = stage->view});
   };
   return table;
 }
 
-rankPopup::Table coalitionRows(const Hooks& hooks, const Model& model, const RankList& list) {
+rankPopup::Table coalitionRows(Stage* stage, const Model& model, const RankList& list) {
   const auto rows = std::make_shared<std::vector<CoalitionRank>>(list.coalitions);
   rankPopup::Table table{.emptyTag = "_txtEmpty",
                          .rowBuilder = "createRankRow",
@@ -110,13 +110,13 @@ rankPopup::Table coalitionRows(const Hooks& hooks, const Model& model, const Ran
     item["_txtName"].setText(name);
     item["_txtScore"].setText(concat(row.hp));
   };
-  table.onTap = [rows, hooks, model](int place) {
-    createCoalitionCitiesView(hooks, model, (*rows)[place - 1].unionID);
+  table.onTap = [rows, stage, model](int place) {
+    createCoalitionCitiesView(stage, model, (*rows)[place - 1].unionID);
   };
   return table;
 }
 
-void showList(const Hooks& hooks, const Model& model, RankType type, const RankList& list) {
+void showList(Stage* stage, const Model& model, RankType type, const RankList& list) {
   const Look& look = lookOf(type);
   const std::array<std::string, 4> cells = ownCells(*model, type, list);
   const bool isPlayer = model->clash.isPlayer;
@@ -131,14 +131,14 @@ void showList(const Hooks& hooks, const Model& model, RankType type, const RankL
     for (size_t i = 0; i < cells.size(); ++i) root[concat("_txtOwn", i + 1)].setText(cells[i]);
   };
   const Popup popup = rankPopup::showRankPanel(
-      {.parent = hooks->view,
+      {.parent = stage->view,
        .module = "active.unionClashView.rankFabs",
        .builder = "createRankList",
        .closeTag = "_btnClose",
        .titles = look.columns,
        .fillOwn = fillOwn,
-       .tables = {type == RankType::coalition ? coalitionRows(hooks, model, list)
-                                              : playerRows(hooks, model, type, list)}});
+       .tables = {type == RankType::coalition ? coalitionRows(stage, model, list)
+                                              : playerRows(stage, model, type, list)}});
   gUI::sceneJump(popup, listIndex, [popup] { popup.close(); });
 }
 
@@ -152,9 +152,9 @@ std::array<std::string, 4> ownCells(const UnionClashViewModel& model, RankType t
   return cells;
 }
 
-void openRankList(const Hooks& hooks, const Model& model, RankType type) {
-  model->reqRankList(type, hooks->view.whileAlive([hooks, model, type](const RankList& list) {
-    showList(hooks, model, type, list);
+void openRankList(Stage* stage, const Model& model, RankType type) {
+  model->reqRankList(type, stage->view.whileAlive([stage, model, type](const RankList& list) {
+    showList(stage, model, type, list);
   }));
 }
 

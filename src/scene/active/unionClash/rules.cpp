@@ -1,5 +1,6 @@
 #include "scene/active/unionClash/rules.hpp"
 
+#include "gamelib/navigation/activeState.hpp"
 #include "tools/timelib.hpp"
 #include "util/tablelib.hpp"
 #include "util/text.hpp"
@@ -48,22 +49,26 @@ std::vector<RuleRow> cityRules(const RuleInputs& in) {
   return rows;
 }
 
+// A war day, by its battle hours.
+PhaseAt battleDayAt(const ActivityTime& time, int64_t now) {
+  const DailyHours hours = hoursOfDay(time, now);
+  if (now <= hours.open) return {Phase::beforeBattle, hours.open};
+  if (now > hours.close) return {Phase::afterBattle, timelib::get24Sec(now)};
+  return {Phase::battle, hours.close};
+}
+
 }  // namespace
 
 PhaseAt phaseAt(const ActivityTime& time, int64_t now) {
-  if (now < time.iStart) return {Phase::notShown, time.iStart};
-  if (now <= time.aStart) return {Phase::naming, time.aStart};
-  if (now <= time.aEnd) {
-    const int64_t midnight = timelib::get24Sec(now);
-    const int64_t opens = midnight - (24 - int64_t{time.pStart}) * 3600;
-    const int64_t closes = midnight - (24 - int64_t{time.pEnd}) * 3600;
-    if (now <= opens) return {Phase::beforeBattle, opens};
-    if (now > closes) return {Phase::afterBattle, midnight};
-    return {Phase::battle, closes};
+  using Clock = ActivityTime::Phase;
+  switch (time.phaseAt(now, warEdges)) {
+    case Clock::before: return {Phase::notShown, time.iStart};
+    case Clock::preview: return {Phase::naming, time.aStart};
+    case Clock::running: return battleDayAt(time, now);
+    case Clock::settling: return {Phase::settling, time.settledAt()};
+    case Clock::claiming: return {Phase::claiming, time.iEnd};
+    case Clock::over: break;
   }
-  const int64_t settled = time.aEnd + time.computeTime;
-  if (now <= settled) return {Phase::settling, settled};
-  if (now <= time.iEnd) return {Phase::claiming, time.iEnd};
   return {Phase::over, time.iEnd};
 }
 

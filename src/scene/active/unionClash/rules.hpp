@@ -6,13 +6,14 @@
 #include "gamelib/navigation/activityTime.hpp"
 #include "model/awardTier.hpp"
 #include "model/rank.hpp"
-#include "scene/active/unionClash/records.hpp"
+#include "scene/active/unionClash/rows.hpp"
 #include "scene/shared/yamen/variantModels.hpp"
 
 // The coalition war's rules: pure, so that tables test them.
 namespace unionClash {
 
-// The war's phases. Attacks of every kind need `battle`.
+// The war's phases: the clock's, with each war day parted by its battle hours. Attacks of every kind need
+// `battle`.
 enum class Phase : int {
   notShown = -1,
   naming = 0,
@@ -26,8 +27,12 @@ enum class Phase : int {
 
 struct PhaseAt {
   Phase phase = Phase::notShown;
-  int64_t next = 0;  // when it changes
+  int64_t next = 0;  // its last second, which the count-downs count to
 };
+
+// Every phase of the war keeps its last second, and so do the battle hours: they run from the second after
+// `pStart` o'clock through `pEnd` o'clock.
+inline constexpr ActivityTime::Edges warEdges = ActivityTime::throughEachEnd;
 
 PhaseAt phaseAt(const ActivityTime& time, int64_t now);
 

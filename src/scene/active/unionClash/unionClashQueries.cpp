@@ -11,6 +11,18 @@ PhaseAt UnionClashViewModel::activeState() const {
   return phaseAt(*clash.activeTimeConfig, timelib::getCurTime());
 }
 
+bool UnionClashViewModel::isNamed() const {
+  return !clash.activeTimeConfig || clash.activeTimeConfig->phase() >= ActivityTime::Phase::running;
+}
+
+bool UnionClashViewModel::isNamingOver() const {
+  return !clash.activeTimeConfig || activeState().phase > Phase::naming;
+}
+
+bool UnionClashViewModel::isSettled() const {
+  return clash.activeTimeConfig && clash.activeTimeConfig->phase() >= ActivityTime::Phase::claiming;
+}
+
 std::vector<RuleRow> UnionClashViewModel::getCurRule() const {
   return rulesOf({.prop1 = propModel::getPropName(clash.prop1),
                   .prop2 = propModel::getPropName(clash.prop2),

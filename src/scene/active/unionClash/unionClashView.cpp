@@ -33,9 +33,8 @@ constexpr int preFightIndex = 15, reportIndex = 23;
 constexpr double stripGap = 60, chatDrop = 33;
 
 class UnionClashView : public ModelScene<UnionClashViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     gMusic::rePlayBGM("raid");
-    model_->mappingEnter(params.enterData);
     if (model_->isReqMapping()) {
       gUI::showTextOption({.texts = {mappingBrokenText},
                            .okListener = [] { gFunc::gotoScene(sceneName::home); },
@@ -43,15 +42,9 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
                            .parent = view()});
       return;
     }
-    hooks_ = &view().own<SceneHooks>();
-    hooks_->view = view();
-    hooks_->reloadMainView = whileOpen([this](Callback step) { reloadMainView(step); });
-    hooks_->openDispatch = whileOpen([this](int kind) {
-      createDispatchView(hooks_, model_,
-                         kind == 4 ? yamen::FightType::extraArrest : yamen::FightType::arrest);
-    });
-    hooks_->startFight = whileOpen([this](Node box, bool isDispatch) { startFight(box, isDispatch); });
-    hooks_->visitEnds = {.protectEndListener = whileOpen([this] { reloadMainView({}); }),
+    stage_ = &view().own<Stage>();
+    stage_->view = view();
+    stage_->visitEnds = {.protectEndListener = whileOpen([this] { reloadMainView({}); }),
                          .createFightEndListener = whileOpen([this](bool isOver) { fightEnded(isOver); })};
     multiTimeUI::init(model_);
     // The coalition chat must not show another activity's cross-server lines.
@@ -62,7 +55,7 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
                       .activeType = multiYamen::Variant::cityWar});
     model_->gotoMainView(whileOpen([this] { createScene(); }));
     createMainView();
-    model_->clash.isMoveMyunion = false;
+    stage_->isMapOnOwn = false;
     offerCarriedAward();
     startCityRefresh();
   }
@@ -77,52 +70,51 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     main_ = view().add(mainFabs().create("createMainView"));
     // Before the war the own coalition's page lies under the top bar and the rank button, which stay usable;
     // in the war a page opens over the map and under the strips.
-    hooks_->pageLayer = main_[phase < Phase::beforeBattle ? "_gContent" : "_gPage"];
+    stage_->pageLayer = main_[phase < Phase::beforeBattle ? "_gContent" : "_gPage"];
+    pointAtOwn_ = {};
     if (phase < Phase::beforeBattle) {
-      model_->reqChiefInfo(main_.whileAlive([this] { createCityPage(hooks_, model_, 0, true); }));
+      model_->reqChiefInfo(main_.whileAlive([this] { createCityPage(stage_, model_, 0, true); }));
     } else {
-      main_["_gContent"].add(createCityMap(hooks_, model_));
+      const CityMapView map = createCityMap(stage_, model_);
+      main_["_gContent"].add(map.root);
+      pointAtOwn_ = map.pointAtOwn;
     }
     RuleTexts rules;
     for (const auto& row : model_->getCurRule()) rules.push_back({.label = row.title, .text = row.text});
     main_["_gRule"].add(gUI::createRuleBtn(19, rules));
     leaveWith(main_["_btnClose"], [] { gUI::homeORmap(); });
     gUI::onClick(main_["_btnRank"], [this] {
-      model_->reqRank(main_.whileAlive([this] { createDetailsView(hooks_, model_, {}); }));
+      model_->reqRank(main_.whileAlive([this] { createDetailsView(stage_, model_, {}); }));
     });
     runEntrySequence();
     buildStrips();
   }
 
   void buildStrips() {
-    const double timeY = showDamageStrip(main_, hooks_, model_);
-    model_->clash.timeY = timeY;
-    hooks_->refreshBlood();
-    main_["_gTime"].setY(100 + timeY);
+    const double drop = showDamageStrip(main_, model_);
+    stage_->stripDrop = drop;
+    main_["_gTime"].setY(100 + drop);
     runCountdown(main_, model_);
     showEliminationLine(main_, model_);
-    double y = 100 + timeY + stripGap;
+    double y = 100 + drop + stripGap;
     main_["_gOut"].setY(y);
     if (main_["_gOut"].isVisible()) y += stripGap;
     main_["_gTicker"].setY(y);
     createKillTicker(main_["_gTicker"], model_);
     addChat();
-    installActionButton(main_["_gButton"], hooks_, model_);
+    installActionButton(main_["_gButton"], stage_, model_);
     const Node notices = main_["_gNotice"];
-    hooks_->refreshMapNotice = main_.whileAlive([this, notices] {
-      notices.removeChildren();
-      notices.add(createNoticeBar(hooks_, model_));
-    });
-    hooks_->refreshMapNotice();
+    model_->onChange(notices, Topic::visits, [this, notices] { showNoticeBar(notices, stage_, model_); });
+    showNoticeBar(notices, stage_, model_);
   }
 
   void runEntrySequence() {
-    if (!model_->clash.isShowDetails) return runNoticeChain(hooks_, model_);
-    model_->clash.isShowDetails = false;
+    if (hasShownDetails_) return runNoticeChain(stage_, model_);
+    hasShownDetails_ = true;
     model_->reqRank(main_.whileAlive([this] {
-      createDetailsView(hooks_, model_, main_.whileAlive([this] {
-        SceneHooks::run(hooks_->onScrollComplete);
-        runNoticeChain(hooks_, model_);
+      createDetailsView(stage_, model_, main_.whileAlive([this] {
+        if (pointAtOwn_) pointAtOwn_();
+        runNoticeChain(stage_, model_);
       }));
     }));
   }
@@ -144,21 +136,21 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
 
   // After a refusal: a new entry, and the map on the own coalition again.
   void createScene() {
-    model_->reqEnter({}, whileOpen([this](const Value&) {
-                       view().removeChildren();
-                       model_->clash.isMoveMyunion = true;
-                       createMainView();
-                       model_->clash.isMoveMyunion = false;
-                     }));
+    model_->reqReenter(whileOpen([this] {
+      view().removeChildren();
+      stage_->isMapOnOwn = true;
+      createMainView();
+      stage_->isMapOnOwn = false;
+    }));
   }
 
   void reloadMainView(const Callback& step) {
     if (step) step();
-    model_->reqEnter({}, whileOpen([this](const Value&) {
-                       userModel::data().isPlay = true;
-                       view().removeChildren();
-                       createMainView();
-                     }));
+    model_->reqReenter(whileOpen([this] {
+      userModel::data().isPlay = true;
+      view().removeChildren();
+      createMainView();
+    }));
   }
 
   void offerCarriedAward() const {
@@ -185,33 +177,27 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
 
   // --- Around a duel.
 
-  void startFight(Node box, bool isDispatch) {
-    if (!isDispatch) return multiYamen::startVisit(box, hooks_->visitEnds);
-    box.removeSelf();
-    preFightView(true);
-  }
-
   void preFightView(bool showAttrPanel) {
     gMusic::rePlayBGM("yamenFight");
     preFight_.removeSelf();
     preFight_ = view().add(newGroup());
     cui::newMaskLayer(preFight_, 1);
-    const Hooks hooks = hooks_;
+    const Model model = model_;
     multiYamen::preFightView(
         {.gParent = preFight_,
          .showAttrPanel = showAttrPanel,
          .onCompleteBack = whileOpen([this] {
            preFight_.removeSelf();
            gMusic::rePlayBGM("raid");
-           hooks_->refreshAfterFight();
+           model_->tellVisitOver();
          }),
          .protectEndListener = whileOpen([this] { reloadMainView({}); }),
          .createFightEndView =
-             [hooks](Callback onClose, const multiYamen::FightEndParams& options) {
+             [model](Callback onClose, const multiYamen::FightEndParams& options) {
                return showFightResult(
-                   [hooks, onClose] {
+                   [model, onClose] {
                      if (onClose) onClose();
-                     hooks->refreshAfterFight();
+                     model->tellVisitOver();
                    },
                    options);
              },
@@ -220,7 +206,7 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
          .maskRewardFunc = whileOpen([this] {
            preFight_.removeSelf();
            userModel::data().isPlay = true;
-           hooks_->refreshAfterFight();
+           model_->tellVisitOver();
          }),
          .curSceneLv = preFightIndex});
   }
@@ -230,21 +216,20 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     if (!isOver) return preFightView(model_->data.isYaMenShow);
     preFight_.removeSelf();
     gMusic::rePlayBGM("raid");
-    const Hooks hooks = hooks_;
+    const Model model = model_;
     multiYamen::createSelect({.index = model_->data.fightInfo.fightData.roleOne.servantID,
                               .isFightEnd = true,
-                              .btnListener2 = whileOpen([hooks] {
-                                SceneHooks::run(hooks->refreshBlood);
-                                SceneHooks::run(hooks->refreshMycity);
-                              }),
+                              .btnListener2 = whileOpen([model] { model->tellHitPoints(); }),
                               .txtType = 2,
                               .imgBgType = 2,
                               .curSceneLv2 = reportIndex});
   }
 
-  Hooks hooks_ = nullptr;
+  Stage* stage_ = nullptr;
   Prefab main_;
   Node preFight_;
+  Callback pointAtOwn_;           // none before the war, which has no map
+  bool hasShownDetails_ = false;  // the details open by themselves on the first build only
 };
 
 const RegisteredScreen<UnionClashView, UnionClashViewModel> registration{"active.unionClashView"};

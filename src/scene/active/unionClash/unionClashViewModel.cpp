@@ -28,8 +28,6 @@ const Value& groupRow() { return serverData::table("multiAreaConfig")[activeType
 
 Value& storedNotices() { return storageData::tUserPerData().slot("myUnionInfo"); }
 
-int64_t iStartOf(const std::optional<ActivityTime>& time) { return time ? time->iStart : 0; }
-
 const char* sectionOf(TargetList kind) { return kind == TargetList::chase ? "unionChase" : "unionProtect"; }
 
 }  // namespace
@@ -59,8 +57,7 @@ UnionClashViewModel::UnionClashViewModel()
 
 bool UnionClashViewModel::getIsOpen(int) const {
   const std::optional<ActivityTime> time = ActivityTime::last(bigType, activeType);
-  const int64_t now = timelib::getCurTime();
-  return time && time->iStart <= now && now <= time->iEnd;
+  return time && time->isOpen();
 }
 
 WarRecord UnionClashViewModel::storedRecord() const {
@@ -73,15 +70,21 @@ void UnionClashViewModel::storeRecord(const WarRecord& record) const {
 
 NoticeMarks UnionClashViewModel::storedMarks() const {
   const NoticeMarks marks = NoticeMarks::from(storedNotices());
-  const int64_t iStart = iStartOf(clash.activeTimeConfig);
-  return marks.iStart == iStart ? marks : NoticeMarks{.iStart = iStart};
+  return marks.iStart == eventStart() ? marks : NoticeMarks{.iStart = eventStart()};
 }
 
 void UnionClashViewModel::storeMarks(const NoticeMarks& marks) const { storedNotices() = marks.toValue(); }
 
+int64_t UnionClashViewModel::eventStart() const {
+  return clash.activeTimeConfig ? clash.activeTimeConfig->iStart : 0;
+}
+
+int64_t UnionClashViewModel::eventEnd() const {
+  return clash.activeTimeConfig ? clash.activeTimeConfig->iEnd : 0;
+}
+
 void UnionClashViewModel::takeActivityTime() {
   clash.activeTimeConfig = ActivityTime::last(bigType, activeType);
-  clash.nameTime = clash.activeTimeConfig ? clash.activeTimeConfig->aStart : 0;
 }
 
 void UnionClashViewModel::takeGroup() {
@@ -93,20 +96,32 @@ void UnionClashViewModel::takeGroup() {
 }
 
 void UnionClashViewModel::reqEnter(const SceneParams&, Reply enter) {
+  reqEntry([this, enter](const Value& answer, bool isFetched) {
+    // The screen opens on the entry mapped over the city mapping that was just stored.
+    if (isFetched) mapEntered(answer);
+    enter();
+  });
+}
+
+void UnionClashViewModel::reqReenter(Callback done) {
+  reqEntry([done](const Value&, bool) { done(); });
+}
+
+void UnionClashViewModel::reqEntry(Fn<void(const Value& answer, bool isFetched)> done) {
   setCrossUrl();
   clash.areaID = groupRow()["areaID"].integer();
   send({"100000_GC", true}, {{"SchoolFightCount", userModel::getServant60Num()}},
-       [this, enter](const Value& answer) {
-         mappingEnter(answer);
-         if (!isReqMapping()) return enter(answer);
-         reqAreaCityMapping([enter, answer] { enter(answer); });
+       [this, done](const Value& answer) {
+         mapEntered(answer);
+         if (!isReqMapping()) return done(answer, false);
+         reqAreaCityMapping([done, answer] { done(answer, true); });
        });
 }
 
-void UnionClashViewModel::mappingEnter(const Value& answer) {
+void UnionClashViewModel::mapEntered(const Value& answer) {
   setCrossUrl();
   takeActivityTime();
-  const int64_t iStart = iStartOf(clash.activeTimeConfig);
+  const int64_t iStart = eventStart();
   handUnionInfo();
   if (storedRecord().iStart != iStart) storeRecord({.iStart = iStart});
   if (NoticeMarks::from(storedNotices()).iStart != iStart) storeMarks({.iStart = iStart});
@@ -170,9 +185,8 @@ void UnionClashViewModel::takeCities(const Value& unionInfo) {
 }
 
 void UnionClashViewModel::mappingCity(const std::vector<MappingRow>& rows) {
-  const int64_t iEnd = clash.activeTimeConfig ? clash.activeTimeConfig->iEnd : 0;
   for (const MappingRow& row : rows) {
-    if (row.iEnd != iEnd) continue;
+    if (row.iEnd != eventEnd()) continue;
     clash.areaCityMapping[row.areaType] = row.place;
     if (CityRow* city = cityOf(row.place)) city->areaType = row.areaType;
     if (row.areaType == areaType && clash.isPlayer) clash.myCity = row.place;
@@ -182,13 +196,13 @@ void UnionClashViewModel::mappingCity(const std::vector<MappingRow>& rows) {
 bool UnionClashViewModel::isReqMapping() const {
   if (!clash.activeTimeConfig || activeState().phase <= Phase::naming) return false;
   const WarRecord stored = storedRecord();
-  if (stored.iStart != clash.activeTimeConfig->iStart) return false;
+  if (stored.iStart != eventStart()) return false;
   size_t cities = 0;
   for (const Coalition& coalition : clash.cityInfo) cities += coalition.cities.size();
   if (stored.mapping.size() < cities) return true;  // an empty mapping too
   std::vector<CityPlace> seen;
   for (const MappingRow& row : stored.mapping) {
-    if (row.iEnd != clash.activeTimeConfig->iEnd) continue;
+    if (row.iEnd != eventEnd()) continue;
     const Coalition* coalition = coalitionOf(row.place.unionID);
     if (!coalition || coalition->cities.empty()) return true;
     if (std::ranges::find(seen, row.place) != seen.end()) return true;
@@ -252,11 +266,11 @@ void UnionClashViewModel::getIsPlayer() {
 }
 
 std::vector<yamen::RecentTarget> UnionClashViewModel::getStorageDataNumber(TargetList kind) const {
-  return yamen::recentTargets(sectionOf(kind), clash.activeTimeConfig ? clash.activeTimeConfig->iEnd : 0);
+  return yamen::recentTargets(sectionOf(kind), eventEnd());
 }
 
 void UnionClashViewModel::savaStorageDataNumber(const yamen::RecentTarget& target, TargetList kind) {
-  yamen::saveRecentTarget(sectionOf(kind), clash.activeTimeConfig ? clash.activeTimeConfig->iEnd : 0, target);
+  yamen::saveRecentTarget(sectionOf(kind), eventEnd(), target);
 }
 
 const Coalition* UnionClashViewModel::coalitionOf(int64_t unionID) const {

@@ -39,7 +39,6 @@ struct ClashData {
   int64_t areaID = 0;
   std::vector<int64_t> areaList;
   std::optional<ActivityTime> activeTimeConfig;
-  int64_t nameTime = 0;  // the war's start, when the naming ends
   AwardTiers coalitionAwards, personalAwards, mvpAwards;
   int prop1 = 0, prop2 = 0;  // the vouchers
   bool isPlayer = false;
@@ -59,9 +58,6 @@ struct ClashData {
   MvpInfo mvpInfo;
   std::vector<LampRow> tLampInfo;
   int lastChallengePosition = 0;
-  bool isShowDetails = true, isMoveMyunion = true;
-  double timeY = 0;    // under the damage strip, when it shows
-  int curSceneLv = 4;  // the back-key index that fights return to: the main screen, or a coalition page
   std::vector<yamen::DefendRow> defendInfo;
   std::vector<yamen::EnemyRow> enemyInfo;
   std::optional<ChaseTarget> chaseInfo;
@@ -85,13 +81,25 @@ struct RankList {
   std::vector<CoalitionRank> coalitions;  // the coalition ranking's rows, in place of `rows`
 };
 
+// What a change touches, for the parts of the war's screens that redraw alone.
+enum class Topic {
+  hitPoints,    // the cities' hit points and the own damage: the damage strip, the map and the open page
+  visits,       // the yamen's state and notices: the action button and the notice strip
+  naming,       // a coalition took its name: the open page and its naming line
+  defenceNews,  // the unread defence records
+  claims,       // a rank award claimed: the details' dots
+  settlement,   // the ranks as the settlement left them: the details' dots and the MVP line
+};
+
 class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, public multiTimeUI::AwardState {
  public:
   UnionClashViewModel();
 
   bool getIsOpen(int which = 0) const override;
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnter(const Value& answer);
+  void mapEntered(const Value& answer) override;
+  // The entry again, on a screen that is open.
+  void reqReenter(Callback done);
   void mappingCity(const std::vector<MappingRow>& rows);
   bool isReqMapping() const;
   void handUnionInfo();
@@ -102,6 +110,12 @@ class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, pu
 
   // Phases and rules.
   PhaseAt activeState() const;
+  // The coalitions bear their names from `aStart` on, a second before the naming phase ends.
+  bool isNamed() const;
+  // Past the naming phase; also without a clock.
+  bool isNamingOver() const;
+  // The MVP is told from the settlement's last second on.
+  bool isSettled() const;
   std::vector<RuleRow> getCurRule() const;
   bool isCanAttack(int64_t unionID) const;
   bool isCanFire(int64_t unionID) const;
@@ -130,6 +144,14 @@ class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, pu
   CityRow* cityOf(CityPlace place);
   const CityRow* cityOf(CityPlace place) const;
 
+  // Once a fight's screens have closed, the war's screens show what it changed: its hit points and damage,
+  // and where the visit is over, the action button and the notices too.
+  void tellHitPoints() { changed(Topic::hitPoints); }
+  void tellVisitOver() {
+    changed(Topic::hitPoints);
+    changed(Topic::visits);
+  }
+
   // Requests.
   void reqRefreshCity();
   void reqChiefInfo(Callback done);
@@ -140,6 +162,8 @@ class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, pu
   void reqVisit(Callback done);
   void reqEnemy(int64_t goalUserID, int64_t goalAreaType, bool isChase, Callback done);
   void reqRank(Callback done);
+  // The ranks once the settlement is over, announced: the MVP is known by then.
+  void reqSettledRanks(Callback done);
   void reqRankList(RankType type, Fn<void(const RankList&)> done);
   void reqCityDetails(CityPlace city, Callback done);
   void reqHurtRank(CityPlace city, Callback done);
@@ -178,6 +202,11 @@ class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, pu
   int64_t protectAreaOf(const yamen::ProtectArgs& args) const override { return args.goalAreaType; }
 
  private:
+  // The entry answer mapped, and the city mapping fetched where the stored one is wanting.
+  void reqEntry(Fn<void(const Value& answer, bool isFetched)> done);
+  // The event's first and last seconds, which key what is stored of it.
+  int64_t eventStart() const;
+  int64_t eventEnd() const;
   void takeActivityTime();
   void takeGroup();
   void takeCities(const Value& unionInfo);

@@ -14,8 +14,7 @@ class FightResult : public GameTest {
   FightResult() {
     walk("login\nclock 12:00");
     model = std::make_shared<UnionClashViewModel>();
-    auto chain = std::make_shared<UnionClashViewModel>();
-    chain->reqEnter({}, [this](const Value& reply) { model->mappingEnter(reply); });
+    model->reqEnter({}, [](const Value&) {});
     walk("wait 20");
     multiYamen::init({.model = model, .activeType = multiYamen::Variant::cityWar});
   }

@@ -1,5 +1,6 @@
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
+#include "gamelib/net/gNet.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/unionClash/unionClashViewModel.hpp"
 #include "server/cards/players.hpp"
@@ -17,13 +18,14 @@ class ClashModel : public GameTest {
  protected:
   ClashModel() { walk("login\nclock 12:00"); }
 
-  // Enters as the scene does: the entry chain on one instance, the mapping on another.
+  // Enters as the scene does, and keeps the entry answer for the tests that map it again.
   std::shared_ptr<UnionClashViewModel> enter() {
-    auto chain = std::make_shared<UnionClashViewModel>();
-    chain->reqEnter({}, [this](const Value& reply) { entry = reply; });
-    walk("wait 20");
     auto model = std::make_shared<UnionClashViewModel>();
-    model->mappingEnter(entry);
+    bool isEntered = false;
+    model->reqEnter({}, [&isEntered](const Value&) { isEntered = true; });
+    gNet::call("100000_GC", {}, [this](const Value& reply) { entry = reply; });
+    walk("wait 20");
+    EXPECT_TRUE(isEntered);
     return model;
   }
 
@@ -55,7 +57,7 @@ TEST_F(ClashModel, AWantingMappingIsFetchedAndPlacesEveryArea) {
   model->markJoinShown();
   EXPECT_FALSE(model->isShowJoin());
   storageData::tUserPerData().slot("myUnionInfo").set(1, 1);
-  model->mappingEnter(entry);
+  model->mapEntered(entry);
   EXPECT_TRUE(model->isShowJoin()) << "the marks of an earlier event";
   EXPECT_EQ(storageData::tUserPerData()["myUnionInfo"][3], 0);
 
@@ -85,7 +87,7 @@ TEST_F(ClashModel, SpectatorsAreNotPlacedAndEitherVoucherLetsOneIn) {
   EXPECT_EQ(model->getAwardStatus(RankType::personal), ClaimState::spectator);
 
   userModel::award({Award::prop(4110)});
-  model->mappingEnter(entry);
+  model->mapEntered(entry);
   EXPECT_TRUE(model->clash.isPlayer) << "the second voucher alone";
 }
 
@@ -105,7 +107,7 @@ TEST_F(ClashModel, TheSuffereredDamageLimitComesFromTheGroup) {
     Value changed = table;
     changed.slot(410).set("outNumber", c.outNumber);
     serverData::setTable("multiAreaConfig", changed);
-    model->mappingEnter(entry);
+    model->mapEntered(entry);
     EXPECT_EQ(model->clash.outBlood, c.outBlood) << c.outNumber.toJson();
   }
   model->clash.infoProve.suffered = 1'000'000;
@@ -273,6 +275,45 @@ TEST_F(ClashModel, RanksAndClaims) {
   walk("wait 10\nexpect sent 100005_GC {\"rewardType\": 1}");
   EXPECT_EQ(model->getAwardStatus(RankType::coalition), ClaimState::claimed);
   EXPECT_EQ(model->rankState(410, 2, Rank()), 0);
+}
+
+// The city refresh and the rank reads are seen at the next redraw; what a claim, the settled ranks, a name or
+// the defence log changed is heard at once, and the fight's figures once its screens close.
+TEST_F(ClashModel, TheScreensHearWhatTheyRedrawOn) {
+  auto model = enter();
+  const Node owner = stage().add(newGroup());
+  std::map<Topic, int> heard;
+  for (const Topic topic :
+       {Topic::hitPoints, Topic::visits, Topic::naming, Topic::defenceNews, Topic::claims, Topic::settlement})
+    model->onChange(owner, topic, [&heard, topic] { ++heard[topic]; });
+  const auto heardOnly = [&heard](std::map<Topic, int> expected) {
+    EXPECT_EQ(heard, expected);
+    heard.clear();
+  };
+  model->reqRefreshCity();
+  model->reqRank({});
+  walk("wait 20");
+  heardOnly({});
+  model->reqSettledRanks({});
+  walk("wait 10");
+  heardOnly({{Topic::settlement, 1}});
+  walk(R"(reply 100005_GC {"info": [1, [[1, 4, 0, 3000]]]})");
+  model->reqRankAward(RankType::personal, {});
+  walk("wait 10");
+  heardOnly({{Topic::claims, 1}});
+  model->clash.infoProve.unread = 3;
+  model->reqVisit({});
+  walk("wait 10");
+  heardOnly({{Topic::defenceNews, 1}});
+  EXPECT_EQ(model->clash.infoProve.unread, 0);
+  walk(R"(reply 100003_GC {"info": [4, [[1, 21], [2, 22]]]})");
+  model->reqSetName(4, {});
+  walk("wait 10");
+  heardOnly({{Topic::naming, 1}});
+  model->tellHitPoints();
+  heardOnly({{Topic::hitPoints, 1}});
+  model->tellVisitOver();
+  heardOnly({{Topic::hitPoints, 1}, {Topic::visits, 1}});
 }
 
 TEST_F(ClashModel, CityDetailsMarkTheEliminated) {

@@ -1,4 +1,5 @@
 #include "scene/active/unionClash/rules.hpp"
+#include "scene/active/unionClash/unionClashViewModel.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
 
@@ -44,6 +45,28 @@ TEST_F(Rules, ThePhaseFollowsTheDaysAndTheBattleHours) {
     const PhaseAt at = phaseAt(time, c.at);
     EXPECT_EQ(at.phase, c.phase) << c.at - today;
     EXPECT_EQ(at.next, c.next) << c.at - today;
+  }
+}
+
+// The page's art turns at `aStart`, the ticker starts a second later with the war, and the MVP is told from
+// the settlement's last second.
+TEST_F(Rules, TheNamingAndTheSettlementEndOnTheirOwnSeconds) {
+  UnionClashViewModel model;
+  EXPECT_TRUE(model.isNamed() && model.isNamingOver() && !model.isSettled()) << "without a clock";
+  const ActivityTime time{.iStart = 1000, .aStart = 2000, .aEnd = 5000, .computeTime = 300, .iEnd = 9000};
+  model.clash.activeTimeConfig = time;
+  struct Case {
+    int64_t at;
+    bool isNamed, isNamingOver, isSettled;
+  };
+  const Case cases[] = {{999, false, false, false}, {1999, false, false, false}, {2000, true, false, false},
+                        {2001, true, true, false},  {5299, true, true, false},   {5300, true, true, true},
+                        {9000, true, true, true},   {9001, true, true, true}};
+  for (const Case& c : cases) {
+    timelib::setCurTime(c.at);
+    EXPECT_EQ(model.isNamed(), c.isNamed) << c.at;
+    EXPECT_EQ(model.isNamingOver(), c.isNamingOver) << c.at;
+    EXPECT_EQ(model.isSettled(), c.isSettled) << c.at;
   }
 }
 

@@ -97,12 +97,9 @@ class ScreenTexts : public GameTest {
  protected:
   ScreenTexts() {
     walk("login\nclock 12:00");
-    auto chain = std::make_shared<UnionClashViewModel>();
-    Value entry;
-    chain->reqEnter({}, [&entry](const Value& reply) { entry = reply; });
-    walk("wait 20");
     model = std::make_shared<UnionClashViewModel>();  // after the login, which names the own server
-    model->mappingEnter(entry);
+    model->reqEnter({}, [](const Value&) {});
+    walk("wait 20");
   }
 
   std::shared_ptr<UnionClashViewModel> model;

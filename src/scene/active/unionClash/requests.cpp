@@ -93,6 +93,7 @@ void UnionClashViewModel::reqSetName(int64_t unionID, Fn<void(bool isOwn)> done)
       *held = named;
     else
       clash.cityInfo.push_back(named);
+    changed(Topic::naming);
     done(isOwn);
   });
 }
@@ -100,10 +101,9 @@ void UnionClashViewModel::reqSetName(int64_t unionID, Fn<void(bool isOwn)> done)
 // Before the war no mapping is asked for: the stored one is what the next entry finds.
 void UnionClashViewModel::rememberPlaces(const Coalition& named) const {
   WarRecord record = storedRecord();
-  const int64_t iEnd = clash.activeTimeConfig ? clash.activeTimeConfig->iEnd : 0;
   for (const CityRow& city : named.cities) {
     std::erase_if(record.mapping, [&city](const MappingRow& row) { return row.areaType == city.areaType; });
-    record.mapping.push_back({city.areaType, {named.unionID, city.cityID}, iEnd});
+    record.mapping.push_back({city.areaType, {named.unionID, city.cityID}, eventEnd()});
   }
   storeRecord(record);
 }
@@ -130,6 +130,7 @@ void UnionClashViewModel::reqRankAward(RankType type, Fn<void(const std::string&
     }
     userModel::award(awards);
     clash.receiveInfo[static_cast<int>(type)] = true;
+    changed(Topic::claims);
     done(answer["info"][1].text(), awards);
   });
 }
@@ -140,6 +141,8 @@ void UnionClashViewModel::reqVisit(Callback done) {
     for (const Value& row : answer["defend"]) clash.defendInfo.push_back(yamen::DefendRow::fromCityWar(row));
     clash.enemyInfo.clear();
     for (const Value& row : answer["enemy"]) clash.enemyInfo.push_back(yamen::EnemyRow::fromCityWar(row));
+    clash.infoProve.unread = 0;
+    changed(Topic::defenceNews);
     done();
   });
 }
@@ -172,6 +175,13 @@ void UnionClashViewModel::reqRank(Callback done) {
     clash.myRankInfo[static_cast<int>(RankType::personal)] = Rank::from(ranks[1][1]);
     clash.myRankInfo[static_cast<int>(RankType::inCoalition)] = Rank::from(ranks[2][1]);
     clash.mvpInfo = MvpInfo::from(answer["mvpInfo"]);
+    done();
+  });
+}
+
+void UnionClashViewModel::reqSettledRanks(Callback done) {
+  reqRank([this, done] {
+    changed(Topic::settlement);
     done();
   });
 }

@@ -1,4 +1,4 @@
-#include "scene/active/unionClash/records.hpp"
+#include "scene/active/unionClash/rows.hpp"
 
 #include "util/tablelib.hpp"
 
