@@ -50,6 +50,7 @@ struct ActivityTime {
   static constexpr Edges halfOpen{};
   static constexpr Edges playThroughEnd{.play = LastSecond::included};
   static constexpr Edges claimThroughEnd{.claiming = LastSecond::included};
+  static constexpr Edges settledThroughEnd{.settlement = LastSecond::included};
   static constexpr Edges closed{
       .play = LastSecond::included, .settlement = LastSecond::included, .claiming = LastSecond::included};
   // Each phase keeps its last second, the preview's `aStart` too.

@@ -8,8 +8,6 @@ namespace {
 
 using Phase = ActivityTime::Phase;
 
-constexpr ActivityTime::Edges settlementBothEnds{.settlement = LastSecond::included};
-
 const ActivityTime::CountdownLines rowLines{.running = "活动倒计时:{1}",
                                             .settling = "结算倒计时:{1}",
                                             .claiming = "领奖倒计时:{1}",
@@ -26,7 +24,7 @@ bool isAfterSettlement(const ActivityTime& time, int64_t now) {
 }
 
 bool isSettling(const ActivityTime& time, int64_t now) {
-  return time.phaseAt(now, settlementBothEnds) == Phase::settling;
+  return time.phaseAt(now, ActivityTime::settledThroughEnd) == Phase::settling;
 }
 
 int spectatorHintKind(const ActivityTime& time, int64_t now) {

@@ -89,8 +89,7 @@ bool isSettlementOver(const ActivityTime& time, int64_t now) {
 }
 
 bool isPastSettlement(const ActivityTime& time, int64_t now) {
-  constexpr ActivityTime::Edges settlementThroughEnd{.settlement = LastSecond::included};
-  return time.phaseAt(now, settlementThroughEnd) >= ActivityTime::Phase::claiming;
+  return time.phaseAt(now, ActivityTime::settledThroughEnd) >= ActivityTime::Phase::claiming;
 }
 
 std::string placingByWins(int64_t won, const std::vector<RoundRow>& schedule) {

@@ -5,8 +5,6 @@ namespace {
 
 using Phase = ActivityTime::Phase;
 
-constexpr ActivityTime::Edges settlementBothEnds{.settlement = LastSecond::included};
-
 // Before play, only the next contest to start counts down to it.
 ActivityTime::CountdownLines cardLines(bool isNext) {
   const std::string coming = isNext ? "活动开始倒计时：{1}" : "活动即将开始";
@@ -53,7 +51,7 @@ bool showsDot(const ActivityTime& run, int64_t now) {
 }
 
 bool clearsDot(const ActivityTime& run, int64_t readAt) {
-  return run.phaseAt(readAt, settlementBothEnds) != Phase::settling;
+  return run.phaseAt(readAt, ActivityTime::settledThroughEnd) != Phase::settling;
 }
 
 }  // namespace summit

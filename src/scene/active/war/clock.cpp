@@ -14,9 +14,6 @@ using allianceFight::RoundKind;
 using allianceFight::RoundRow;
 using Phase = ActivityTime::Phase;
 
-// A claim window opens after the second that ends its settlement.
-constexpr ActivityTime::Edges settledThroughEnd{.settlement = LastSecond::included};
-
 std::string tip(int64_t count) { return concat("本轮将选出", count, "强联盟晋级下一轮比赛"); }
 
 int halvings(int finalists) {
@@ -195,7 +192,7 @@ RaceState Schedule::getFourCtrlTime(int64_t now) const {
 std::pair<int, int> Schedule::getGameTimeType(int64_t now) const {
   if (now < lastPromotionStart()) return {2, 2};
   const auto isClaiming = [now](const ActivityTime& stage) {
-    return stage.phaseAt(now, settledThroughEnd) == Phase::claiming ? 1 : 0;
+    return stage.phaseAt(now, ActivityTime::settledThroughEnd) == Phase::claiming ? 1 : 0;
   };
   return {isClaiming(time), isClaiming(promotionStage())};
 }

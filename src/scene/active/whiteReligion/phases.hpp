@@ -7,10 +7,7 @@
 namespace whiteReligion {
 
 // Every phase of the campaign keeps its last second: play begins only after the second of `aStart`.
-inline constexpr ActivityTime::Edges edges{.preview = LastSecond::included,
-                                           .play = LastSecond::included,
-                                           .settlement = LastSecond::included,
-                                           .claiming = LastSecond::included};
+inline constexpr ActivityTime::Edges edges = ActivityTime::throughEachEnd;
 
 // The clock's phases with the day's hours inside play, by the codes that the server's texts number: point
 // events pass only while `open`.
