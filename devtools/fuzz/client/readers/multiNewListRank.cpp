@@ -4,8 +4,8 @@
 namespace {
 
 const Registered<AnswerReader> readers[] = {
-    {"multiNewListRank.mappingEnter",
-     [](const Value& answer) { std::make_shared<MultiNewListRankViewModel>()->mappingEnter(answer); }},
+    {"multiNewListRank.mapEntered",
+     [](const Value& answer) { std::make_shared<MultiNewListRankViewModel>()->mapEntered(answer); }},
 };
 
 }  // namespace

@@ -6,8 +6,8 @@ namespace {
 using rankRace::AtlistRankViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"rankRace.mappingEnter",
-     [](const Value& answer) { std::make_shared<AtlistRankViewModel>()->mappingEnter(answer); }},
+    {"rankRace.mapEntered",
+     [](const Value& answer) { std::make_shared<AtlistRankViewModel>()->mapEntered(answer); }},
 };
 
 }  // namespace

@@ -6,8 +6,8 @@ namespace {
 using rechargeAward::RechargeAwardViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"rechargeAward.mappingEnter",
-     [](const Value& answer) { std::make_shared<RechargeAwardViewModel>()->mappingEnter(answer); }},
+    {"rechargeAward.mapEntered",
+     [](const Value& answer) { std::make_shared<RechargeAwardViewModel>()->mapEntered(answer); }},
 };
 
 }  // namespace

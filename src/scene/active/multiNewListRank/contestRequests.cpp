@@ -71,13 +71,13 @@ void MultiNewListRankViewModel::takeMvpState(const Value& reply) {
 
 void MultiNewListRankViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("200200", {}, [this, enter](const Value& reply) {
-    mappingEnter(reply);
+    mapEntered(reply);
     logging::info("crossUrl ", reply["crossUrl"].toJson());
-    enter(reply);
+    enter();
   });
 }
 
-void MultiNewListRankViewModel::mappingEnter(const Value& reply) {
+void MultiNewListRankViewModel::mapEntered(const Value& reply) {
   for (const Value& row : reply["rankInfo"]) {
     ContestData::AwardState& stored = data.awardState[row[1].asInt()] = {.voucherID = row[3].asInt()};
     for (const auto& [kind, state] : row[2].fields()) stored.states[kind.asInt()] = state.asInt(1);

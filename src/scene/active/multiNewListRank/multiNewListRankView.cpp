@@ -21,8 +21,11 @@ using multiUI::Phase;
 
 namespace {
 
+using ClockPhase = ActivityTime::Phase;
+
 constexpr int redPointBase = 9000;
 constexpr double rowHeight = 411;
+constexpr ActivityTime::Edges settlementBothEnds{.settlement = LastSecond::included};
 
 PrefabModule fabs() { return gFabsMgr("active.multiNewListRank.multiNewListRankFabs"); }
 
@@ -77,9 +80,10 @@ RedPoint redPointOf(const ActivityTime& time) {
   return gUI::getRedDate({.sName = concat(redPointBase + time.smallType), .tTimeData = time});
 }
 
+// A yamen's dot waits until play's first second is past, which no phase of the clock tells.
 bool showsRedDot(const ActivityTime& time, int64_t now) {
   const bool isRaised = redPointOf(time).isRaised();
-  if (now >= time.aEnd && now < time.settledAt()) return false;
+  if (time.phaseAt(now) == ClockPhase::settling) return false;
   return isRaised && (!contestType(time.smallType).isYamen() || now > time.aStart);
 }
 
@@ -136,19 +140,22 @@ class MultiNewListRankView : public ModelScene<MultiNewListRankViewModel> {
 
     const Callback refreshDot = [dot, time] { dot.setVisible(showsRedDot(time, timelib::getCurTime())); };
     refreshDot();
-    gFunc::atSecond(row, time.aEnd, refreshDot);
-    gFunc::atSecond(row, time.settledAt(), refreshDot);
+    // At the end of play and of the settlement, or a jump past them.
+    time.onPhaseChange(row, [refreshDot](ClockPhase phase) {
+      if (phase >= ClockPhase::settling) refreshDot();
+    });
     gFunc::everySecond(row, [row, time](int64_t now) { showStatus(row, time, now); });
     dots_[time.smallType] = dot;
   }
 
   void open(const ActivityTime& time) {
-    const int64_t now = timelib::getCurTime();
-    if (now < time.aStart) {
+    if (time.phase() < ClockPhase::running) {
       gUI::toast("活动尚未开始");
       return;
     }
-    if (now < time.aEnd || now > time.settledAt()) redPointOf(time).clear();
+    // A dot raised for the settlement stays through it, both its ends included.
+    if (time.phase(settlementBothEnds) != ClockPhase::settling) redPointOf(time).clear();
+    const int64_t now = timelib::getCurTime();
     dots_[time.smallType].hide();
     const ContestType& type = contestType(time.smallType);
     chooseAddress(type, now);

@@ -3,7 +3,6 @@
 #include "data/runtimeData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/multiNewListRank/contestTypes.hpp"
-#include "tools/timelib.hpp"
 #include "util/logging.hpp"
 
 using namespace multiNewListRank;
@@ -30,10 +29,9 @@ MultiNewListRankViewModel::MultiNewListRankViewModel() {
 }
 
 std::vector<ActivityTime> MultiNewListRankViewModel::getOpenActive() const {
-  const int64_t now = timelib::getCurTime();
   std::vector<ActivityTime> open = ActivityTime::all(crossServerType);
-  std::erase_if(open, [now](const ActivityTime& time) {
-    return now < time.iStart || now > time.iEnd || !isListed(contestType(time.smallType));
+  std::erase_if(open, [](const ActivityTime& time) {
+    return !time.isOpen() || !isListed(contestType(time.smallType));
   });
   return open;
 }
@@ -116,9 +114,10 @@ int MultiNewListRankViewModel::checkInRankByRankType(int activeType, int awardTy
   return rankState(activeType, awardType, rank);
 }
 
+// From the end of play to the last second of claiming.
 int MultiNewListRankViewModel::getIsShowRed(const ActivityTime& time) const {
-  const int64_t now = timelib::getCurTime();
-  if (now < time.aEnd || now > time.iEnd) return 0;
+  const ActivityTime::Phase phase = time.phase(ActivityTime::claimThroughEnd);
+  if (phase != ActivityTime::Phase::settling && phase != ActivityTime::Phase::claiming) return 0;
   for (const int kind : {awardKind::area, awardKind::personal}) {
     if (isUnclaimed(time.smallType, kind)) return kind;
   }

@@ -17,7 +17,8 @@ constexpr double rowHeight = 400;
 void showStatus(Prefab row, const ActivityTime& time, int64_t now) {
   gUI::showPhaseCountdown(row["_txtStatus"], time.aStart, time.aEnd, now,
                           {"活动开始倒计时：", "活动进行中：", "活动已结束"});
-  row.button("_btnEnter").setAvailable(now <= time.iEnd);
+  row.button("_btnEnter")
+      .setAvailable(time.phaseAt(now, ActivityTime::claimThroughEnd) != ActivityTime::Phase::over);
 }
 
 Prefab createRow(const ActivityTime& time) {

@@ -7,6 +7,11 @@
 #include "tools/timelib.hpp"
 
 namespace rankRace {
+namespace {
+
+using Phase = ActivityTime::Phase;
+
+}  // namespace
 
 RaceTier RaceTier::from(const Value& row) {
   constexpr int leader = 1, member = 4;
@@ -20,10 +25,12 @@ RaceTier RaceTier::from(const Value& row) {
 
 Contender Contender::from(const Value& row) { return {row[1].text(), row[3].integer(), row[4].integer()}; }
 
+// From the first second of play to the last of claiming.
 std::vector<ActivityTime> RaceModel::getOpenActive() const {
   std::vector<ActivityTime> races = ActivityTime::all(raceBigType);
-  std::erase_if(races, [this, now = timelib::getCurTime()](const ActivityTime& time) {
-    return !admits(time.smallType) || now < time.aStart || now > time.iEnd;
+  std::erase_if(races, [this](const ActivityTime& time) {
+    const Phase phase = time.phase(ActivityTime::claimThroughEnd);
+    return !admits(time.smallType) || phase < Phase::running || phase == Phase::over;
   });
   return races;
 }
@@ -69,13 +76,15 @@ RedPoint RaceModel::redPoint(int kind) {
   return RedPoint(concat(int64_t{isRush(kind) ? 2000 : 1000} + kind));
 }
 
+// Never while settling; an award within reach until the last second of claiming.
 bool RaceModel::showsRedDot(const ActivityTime& time, int64_t now) const {
-  if (now >= time.aEnd && now < time.settledAt()) return false;
+  if (time.phaseAt(now) == Phase::settling) return false;
   if (redPoint(time.smallType).isRaised()) return true;
-  return isAwardDue(time, now) && now <= time.iEnd && checkInRankByRankType(time.smallType) == 1;
+  return isAwardDue(time, now) && time.phaseAt(now, ActivityTime::claimThroughEnd) != Phase::over &&
+         checkInRankByRankType(time.smallType) == 1;
 }
 
-void RaceModel::mappingEnter(const Value& reply) {
+void RaceModel::mapEntered(const Value& reply) {
   data.atListinfo.clear();
   for (const Value& row : reply["info"])
     data.atListinfo[row[1].asInt()] = {Rank::from(row[2]), row[3].asInt()};
@@ -83,8 +92,8 @@ void RaceModel::mappingEnter(const Value& reply) {
 
 void RaceModel::reqEnter(const SceneParams&, Reply done) {
   request("090700", {}, [this, done](const Value& reply) {
-    mappingEnter(reply);
-    done(reply);
+    mapEntered(reply);
+    done();
   });
 }
 

@@ -70,7 +70,8 @@ class RaceModel : public ViewModel, public entryBar::OpenRuns, public multiTimeU
   static RedPoint redPoint(int kind);
   bool showsRedDot(const ActivityTime& time, int64_t now) const;
 
-  void mappingEnter(const Value& reply);
+  void mapEntered(const Value& reply) override;
+  // Also what a page asks again once the settlement is over.
   void reqEnter(const SceneParams& params, Reply done) override;
   // What must be known before a race's page opens.
   virtual void reqPage(int kind, Callback done) = 0;
@@ -103,7 +104,10 @@ class AtlistRankViewModel : public RaceModel {
   void reqClaim(int kind, Paid done) override { reqGetAtListAward(kind, done); }
   bool admits(int kind) const override;
   bool isClaimed(int state) const override { return state != 0; }
-  bool isAwardDue(const ActivityTime& time, int64_t now) const override { return now > time.settledAt(); }
+  // Once the settlement's last second is past.
+  bool isAwardDue(const ActivityTime& time, int64_t now) const override {
+    return time.phaseAt(now, ActivityTime::closed) >= ActivityTime::Phase::claiming;
+  }
 };
 
 }  // namespace rankRace

@@ -21,7 +21,14 @@ namespace {
 using multiTimeUI::StripOptions;
 using multiUI::TierPanel;
 
+using Phase = ActivityTime::Phase;
+
 constexpr int pageIndex = 5;
+constexpr ActivityTime::Edges settlementBothEnds{.settlement = LastSecond::included};
+const ActivityTime::CountdownLines timeLeftLines{.running = "活动结束倒计时：{1}",
+                                                 .settling = "活动结算中",
+                                                 .claiming = "活动已结束",
+                                                 .over = "活动已结束"};
 constexpr double tiersTop = 310, tiersBottom = 1148, bannerHeight = 90;
 
 // The medals go by the tier's position, whatever ranks it holds.
@@ -35,8 +42,8 @@ class RacePage {
   virtual ~RacePage() = default;
 
   void build() {
-    const int64_t now = timelib::getCurTime();
-    if (now < time_.aEnd || now > time_.settledAt()) model_->redPoint(kind_).clear();
+    // A dot raised for the settlement stays through it, both its ends included.
+    if (time_.phase(settlementBothEnds) != Phase::settling) model_->redPoint(kind_).clear();
     const RaceData::EntryCondition& condition = model_->data.rankLimit;
     const double drop = userModel::hasLimitAc(kind_) && condition.bound > 0 ? bannerHeight : 0;
     root_["_gBanner"].add(multiTimeUI::createRankLimit({.rankLimit = condition.bound, .aType = kind_}));
@@ -88,11 +95,12 @@ class RacePage {
     header_.fill("_txtDates", timelib::formatDayHour(time_.aStart), timelib::formatDayHour(time_.aEnd));
   }
 
+  // Before play too, the count-down is to its end.
   void showTimeLeft() const {
-    const int64_t now = timelib::getCurTime();
-    header_["_txtTimeLeft"].setText(now < time_.aEnd ? "活动结束倒计时：" + timelib::format(time_.aEnd - now)
-                                    : now < time_.settledAt() ? "活动结算中"
-                                                              : "活动已结束");
+    header_["_txtTimeLeft"].setText(time_.phase() < Phase::running
+                                        ? "活动结束倒计时：" +
+                                              timelib::format(time_.aEnd - timelib::getCurTime())
+                                        : time_.countdown(timeLeftLines));
   }
 
   void showTiers(double top) const {

@@ -13,13 +13,7 @@ namespace {
 constexpr int openedEvent = 79;
 
 class RechargeAwardView : public ModelScene<RechargeAwardViewModel> {
-  void create(const SceneParams& params) override {
-    if (params.values.has("gotoTab")) {
-      memory().gotoTab = params["gotoTab"].asInt();
-      memory().gotoNumItem = params["gotoNumItem"].integer();
-    }
-    model_->mappingEnter(params.enterData);
-    model_->getTriggerList();
+  void create(const SceneParams&) override {
     sdk::submitExtraData(openedEvent);
     root_ = view().add(createPiece("createMainView"));
     leaveWith(root_["_btnClose"]);

@@ -23,6 +23,7 @@ struct Memories {
   std::map<std::pair<int64_t, int64_t>, Memory> byPlayer;
 };
 
+// Both ends of play shut, which no phase of the clock does: its play opens on `aStart`.
 bool isRunning(int bigType) {
   const int64_t now = timelib::getCurTime();
   return std::ranges::any_of(ActivityTime::all(bigType),
@@ -66,7 +67,7 @@ bool checkDayRechargeOpen() { return isRunning(dailyBigType); }
 
 bool accumulativeRechargeOpen() {
   const auto run = ActivityTime::first(accumulativeBigType);
-  return run && run->aStart <= timelib::getCurTime() && timelib::getCurTime() <= run->aEnd;
+  return run && run->phase(ActivityTime::playThroughEnd) == ActivityTime::Phase::running;
 }
 
 bool RechargeAwardViewModel::getIsOpen(int) const {
@@ -79,11 +80,21 @@ NoticeGoto RechargeAwardViewModel::getIsNoticeGoto(int tab) const {
   return tab == accumulativeTab && accumulativeRechargeOpen();
 }
 
-void RechargeAwardViewModel::reqEnter(const SceneParams&, Reply enter) {
-  request("090001", {}, [enter](const Value& reply) { runtimeData::setProductList([=] { enter(reply); }); });
+void RechargeAwardViewModel::reqEnter(const SceneParams& params, Reply enter) {
+  request("090001", {}, [this, params, enter](const Value& reply) {
+    runtimeData::setProductList(keepingAlive([this, params, enter, reply] {
+      if (params.values.has("gotoTab")) {
+        memory().gotoTab = params["gotoTab"].asInt();
+        memory().gotoNumItem = params["gotoNumItem"].integer();
+      }
+      mapEntered(reply);
+      getTriggerList();
+      enter();
+    }));
+  });
 }
 
-void RechargeAwardViewModel::mappingEnter(const Value& reply) {
+void RechargeAwardViewModel::mapEntered(const Value& reply) {
   rebate = Ladder::from("activityRecharge", reply["info"]);
   daily = Ladder::from("activityDayRecharge", reply["day"]);
   accumulative = Ladder::from("accumulativeRechargeConfig", reply["totalCharge"]);

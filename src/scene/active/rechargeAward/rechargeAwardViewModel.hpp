@@ -32,8 +32,9 @@ class RechargeAwardViewModel : public ViewModel {
  public:
   bool getIsOpen(int which = 0) const override;
   NoticeGoto getIsNoticeGoto(int tab) const override;
+  // Also keeps a notice link's tab and row for the tab that follows it, and notes the packs unlocked today.
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnter(const Value& reply);
+  void mapEntered(const Value& reply) override;
 
   void reqRechargeAward(int64_t rmb, Callback done);
   void reqRechargeRebateGetAward(int64_t rmb, Callback done);

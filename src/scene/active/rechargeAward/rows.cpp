@@ -19,10 +19,14 @@ namespace {
 constexpr double rowGap = 10, bareRowHeight = 190, iconRowHeight = 130, footerRise = 62;
 constexpr int rowsPerBatch = 10;
 
+using Phase = ActivityTime::Phase;
+
+const ActivityTime::CountdownLines headerLines{.preview = "距开始时间：{1}", .running = "距结束时间：{1}"};
+
+// Outside the preview and play the line keeps what it last said.
 void showCountdown(Node text, const ActivityTime& run) {
-  const int64_t now = timelib::getCurTime();
-  if (run.iStart <= now && now < run.aStart) text.setText("距开始时间：" + timelib::format(run.aStart - now));
-  if (run.aStart <= now && now < run.aEnd) text.setText("距结束时间：" + timelib::format(run.aEnd - now));
+  const Phase phase = run.phase();
+  if (phase == Phase::preview || phase == Phase::running) text.setText(run.countdown(headerLines));
 }
 
 }  // namespace
@@ -41,7 +45,7 @@ void addEventHeader(Node page, const char* banner, int bigType) {
   const Node clock = newGroup(header);
   clock.every(1s, [header, clock, run = *run] {
     showCountdown(header["_txtTime"], run);
-    if (timelib::getCurTime() < run.aEnd) return;
+    if (run.phase() < Phase::settling) return;
     clock.removeSelf();
     gUI::showTextOption({.texts = {"活动已结束"},
                          .okListener = [] { gFunc::gotoScene(sceneName::home); },

@@ -53,13 +53,13 @@ class ActiveView : public ModelScene<ActiveViewModel> {
   };
 
   void create(const SceneParams& params) override {
-    model_->mappingEnter(params.enterData);
     sdk::submitExtraData(openedEvent);
     createMainView(model_->getActiveOrder(params["activeType"].asInt()) - 1);
   }
 
   void createMainView(size_t opening) {
     root_ = view().add(createPiece("createMainView"));
+    model_->onChange(root_, [this] { refresh(); });
     leaveWith(root_["_top/btnClose"]);
     for (const char* arrow : {"_imgLeft", "_imgRight"}) animations::breathingScale(root_[arrow]);
     const ScrollView strip = root_.scroll("_strip");
@@ -96,7 +96,7 @@ class ActiveView : public ModelScene<ActiveViewModel> {
     }
     const Tab& tab = slots_[index].tab;
     if (tab.kind == Tab::Kind::servant && !fetchPack(tab.id)) return;
-    build({model_, tab, root_["_gPage"], root_["_gTitle"], view(), whileOpen([this] { refresh(); })});
+    build({model_, tab, root_["_gPage"], root_["_gTitle"], view()});
   }
 
   // True when the pack is at hand already.

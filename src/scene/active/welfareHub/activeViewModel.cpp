@@ -77,10 +77,15 @@ int64_t missingForVip(int level) {
 }
 
 void ActiveViewModel::reqEnter(const SceneParams&, Reply enter) {
-  request("090000", {}, [enter](const Value& reply) { runtimeData::setProductList([=] { enter(reply); }); });
+  request("090000", {}, [this, enter](const Value& reply) {
+    runtimeData::setProductList(keepingAlive([this, enter, reply] {
+      mapEntered(reply);
+      enter();
+    }));
+  });
 }
 
-void ActiveViewModel::mappingEnter(const Value& reply) {
+void ActiveViewModel::mapEntered(const Value& reply) {
   const Value& info = reply["info"];
   hasCharged = info[1][1].number() > 0;
   isFirstChargeClaimed = info[1][2].flag();
@@ -122,6 +127,7 @@ void ActiveViewModel::reqSignInfo(Callback done) {
     isSign = true;
     curDay = reply["info"][1].asInt();
     userModel::award(Award::listFrom(reply["info"][2]));
+    changed();
     done();
     gReq::reqSubmitPoint(firstSignPoint, curDay == 1);
   });
@@ -133,18 +139,20 @@ void ActiveViewModel::reqFirstChargeInfo(Callback done) {
     userModel::unLockServant(firstChargeServantID);
     userModel::award(Award::listFrom(reply["info"]));
     userModel::sceneData().firstFlush = Value::list({userModel::data().RMB, 1});
+    changed();
     done();
   });
 }
 
 void ActiveViewModel::reqVIP3(int level, Callback done) {
-  request("091100", {{"vipLV", level}}, [level, done] {
+  request("091100", {{"vipLV", level}}, [this, level, done] {
     const auto [servantID, wifeID] = vipUnlockFormat(level);
     if (servantID != 0) userModel::unLockServant(servantID);
     if (Wife* wife = userModel::wife(wifeID)) wife->setUnLock();
     userModel::award(vipAwards(level));
     userModel::sceneData().vipWelfare.push_back(level);
     userModel::sceneData().vipGet = 1;
+    changed();
     done();
   });
 }
@@ -159,10 +167,18 @@ void ActiveViewModel::reqMonthCardInfo(int rechargeIndex, Fn<void(bool)> done) {
     year.expiry = verified.yearOvertime;
     hasCharged = true;
     isNewMouth = rechargeIndex == renewingProduct;
+    changed();
     done(verified.isVipChanged);
   };
   purchase::buy(
       {.payID = rechargeIndex, .refreshGold = true, .showsVipUp = false, .onBought = keepingAlive(store)});
+}
+
+void ActiveViewModel::seeService() {
+  using userModel::ServiceNews;
+  if (userModel::serviceNews.get() != ServiceNews::waiting) return;
+  userModel::serviceNews.set(ServiceNews::seen);
+  changed();
 }
 
 int ActiveViewModel::getActiveOrder(int tabID) const {

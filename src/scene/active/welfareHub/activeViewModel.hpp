@@ -60,13 +60,16 @@ class ActiveViewModel : public ViewModel, public entryBar::WelfareHub {
   int isOpenVipIcon() const override;
   bool getVipAward(int level) const override;
   bool isOpenFirstIcon() const;
-  void mappingEnter(const Value& reply);
+  void mapEntered(const Value& reply) override;
 
+  // Each acknowledgement announces the change, on which the tabs' dots redraw.
   void reqSignInfo(Callback done);
   void reqFirstChargeInfo(Callback done);
   void reqVIP3(int level, Callback done);
   void reqCanCard(Fn<void(bool isBuy)> done);
   void reqMonthCardInfo(int rechargeIndex, Fn<void(bool isVipChanged)> done);
+  // The service page has been looked at: its news is no longer waiting.
+  void seeService();
 
   std::vector<Tab> getButtonPath() const { return visibleTabs(buttonSort_, vipCusService.isOn); }
   // Counted from 1, which also stands for a tab that is not shown.

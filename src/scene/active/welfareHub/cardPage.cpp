@@ -176,10 +176,8 @@ class CardPage {
     const Callback announceVip = [before = userModel::data().vipLV] {
       if (userModel::data().vipLV != before) gUI::VIPUp(before, userModel::data().vipLV);
     };
-    page_.model->reqMonthCardInfo(product_, [this, root = root_, listener = page_.listener, announceVip] {
-      listener();
-      root ? celebrate(announceVip) : announceVip();
-    });
+    page_.model->reqMonthCardInfo(
+        product_, [this, root = root_, announceVip] { root ? celebrate(announceVip) : announceVip(); });
   }
 
   void celebrate(Callback then) {

@@ -124,8 +124,7 @@ void VxWelfare(const Page& page) {
 }
 
 void VIPCusService(const Page& page) {
-  using userModel::ServiceNews;
-  if (userModel::serviceNews.get() == ServiceNews::waiting) userModel::serviceNews.set(ServiceNews::seen);
+  page.model->seeService();
   const VipService& service = page.model->vipCusService;
   const Prefab root = page.show(4, "createService");
   showCondition(root, service);
@@ -140,7 +139,6 @@ void VIPCusService(const Page& page) {
   root[service.isUnlocked() ? "_gUnlocked" : "_gLocked"].show();
   root.fill("_txtMissing", service.missingAmount());
   gUI::onClick(root["_btnRecharge"], [] { gFunc::gotoScene(sceneName::recharge); });
-  page.listener();
 }
 
 void createUnlock(const Page& page) {

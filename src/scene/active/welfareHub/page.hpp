@@ -11,8 +11,7 @@ struct Page {
   std::shared_ptr<ActiveViewModel> model;
   Tab tab;
   Node area, gTitle;
-  Node view;          // for what covers the whole scene
-  Callback listener;  // after anything that changes a red dot
+  Node view;  // for what covers the whole scene
 
   // Builds a layout of the hub's into the page area, under that numbered title.
   Prefab show(int title, std::string_view builder, const Value& with = {}) const;

@@ -54,7 +54,6 @@ Prefab createColumn(const Page& page, Prefab root, int index) {
   column["_imgGlow"].setAdditive();
   gUI::onClick(column["_btnSign"], [=] {
     page.model->reqSignInfo([=] {
-      page.listener();
       if (column) stamp(root, column, awards);
     });
   });

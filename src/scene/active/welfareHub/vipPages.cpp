@@ -60,7 +60,6 @@ struct Offer {
 
   void celebrate() const {
     if (!page.view) return;
-    page.listener();
     withdraw();
     const Node mask = cui::newMaskLayer(page.view);
     holdFlag(mask, PlayerFlag::isServantBack, false);

@@ -1,5 +1,6 @@
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
+#include "gamelib/player/redPoint.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/multiNewListRank/multiNewListRankViewModel.hpp"
 #include "support/gameTest.hpp"
@@ -214,6 +215,35 @@ TEST_F(ContestList, TheFirstUnclaimedAwardIsFlaggedFromTheEndOfPlay) {
     walk("wait 10");
   }
   EXPECT_EQ(model->getIsShowRed(time), 0);
+}
+
+// The dot's award counts from play's end to claiming's last second.
+TEST_F(ContestList, TheAwardIsFlaggedFromPlaysEndToClaimingsLastSecond) {
+  walk("phase claiming");
+  model->reqEnterMultiRank(231, {});
+  walk("wait 10");
+  const ActivityTime time{.smallType = 231, .aEnd = 100, .computeTime = 10, .iEnd = 200};
+  for (const auto& [now, kind] :
+       {std::pair{99, 0}, {100, awardKind::area}, {200, awardKind::area}, {201, 0}}) {
+    timelib::setCurTime(now);
+    EXPECT_EQ(model->getIsShowRed(time), kind) << now;
+  }
+}
+
+// Opening a contest while settling, both its ends included, keeps its raised dot.
+TEST_F(ContestList, OpeningAContestKeepsARaisedDotThroughTheSettlement) {
+  const int64_t now = timelib::getCurTime();
+  const Value contest{{"smallType", 231},  {"iStart", now - 100}, {"aStart", now - 100},
+                      {"aEnd", now + 100}, {"computeTime", 10},   {"iEnd", now + 200}};
+  const RedPoint dot(concat(9000 + 231));
+  for (const auto& [at, isKept] : {std::pair{99, false}, {100, true}, {110, true}, {111, false}}) {
+    schedule({contest});
+    dot.replace(Value::list({now - 100, now + 100, 1, now}));
+    timelib::setCurTime(now + at);
+    walk("open active.multiNewListRankView\nwait 100\ntap _btnEnter\nwait 100");
+    EXPECT_EQ(dot.isRaised(), isKept) << at;
+    walk("open home.homeView");
+  }
 }
 
 }  // namespace

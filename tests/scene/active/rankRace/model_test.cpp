@@ -33,7 +33,7 @@ class RankRace : public GameTest {
   }
 
   static void stand(RaceModel& model, int kind, const Value& rank, const Value& state) {
-    model.mappingEnter({{"info", Value::list({Value::list({kind, rank, state})})}});
+    model.mapEntered({{"info", Value::list({Value::list({kind, rank, state})})}});
   }
 
   AtlistRankViewModel race;
@@ -111,6 +111,27 @@ TEST_F(RankRace, ARaisedDotSitsOutTheSettlementHoweverLateTheTick) {
           tap _btnEnter
           wait 100
           expect not sent 090709)");
+}
+
+// A page opened while settling, both its ends included, keeps a raised dot; its header tells the settlement
+// only until its last second.
+TEST_F(RankRace, APageKeepsARaisedDotThroughTheSettlement) {
+  schedule(Value::list({run(1)}));
+  const int64_t now = timelib::getCurTime();
+  const std::tuple<int64_t, bool, const char*> cases[] = {{99, false, "活动结束倒计时：00:00:01"},
+                                                          {100, true, "活动结算中"},
+                                                          {109, true, "活动结算中"},
+                                                          {110, true, "活动已结束"},
+                                                          {111, false, "活动已结束"}};
+  for (const auto& [at, isKept, timeLeft] : cases) {
+    RedPoint("1001").replace(Value::list({0, 0, 1, 0}));
+    timelib::setCurTime(now + at);
+    walk(concat(
+        "reply 090700 {\"info\": []}\nopen active.atlistRankView\ntap _btnEnter\nwait 100\nexpect text \"",
+        timeLeft, "\""));
+    EXPECT_EQ(RaceModel::redPoint(1).isRaised(), isKept) << at;
+    walk("open home.homeView");
+  }
 }
 
 TEST_F(RankRace, TheMvpLeadsTheMembers) {

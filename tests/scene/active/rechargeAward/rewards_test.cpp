@@ -2,6 +2,7 @@
 #include "data/serverData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/rechargeAward/rechargeAwardViewModel.hpp"
+#include "scene/active/rechargeAward/rows.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
 
@@ -162,12 +163,42 @@ TEST_F(RechargeAward, AnUnlockedPackIsAnnouncedOnceADay) {
   EXPECT_EQ(model.iMaxCondition, 30);
 }
 
+// The header counts down to play from the preview's first second and to play's end during it, then keeps
+// its last line; the first tick from play's last second on tells the end.
+TEST_F(RechargeAward, TheHeaderCountsDownToEachEdgeOfPlay) {
+  login();
+  struct Case {
+    int64_t iStart, aStart, aEnd;
+    std::string line;
+    bool isEnded;
+  };
+  const Case cases[] = {{1, 5, 9, "", false},
+                        {0, 5, 9, "距开始时间：00:00:05", false},
+                        {-1, 0, 9, "距结束时间：00:00:09", false},
+                        {-9, -5, 2, "距结束时间：00:00:02", false},
+                        {-9, -5, 1, "距结束时间：00:00:01", true},
+                        {-9, -5, 0, "", true}};
+  for (const Case& c : cases) {
+    const int64_t now = timelib::getCurTime();
+    const Value run{
+        {"iStart", now + c.iStart}, {"aStart", now + c.aStart}, {"aEnd", now + c.aEnd}, {"iEnd", now + 20}};
+    serverData::setTable("activeTime",
+                         Value::record().set(rebateBigType, {{"activeDetail", Value::list({run})}}));
+    const Node page = stage().add(newGroup());
+    addEventHeader(page, "tip/tip57", rebateBigType);
+    EXPECT_EQ(page.children().front().as<Prefab>()["_txtTime"].text(), c.line) << c.aEnd;
+    walk(c.isEnded ? "wait 1000\nexpect text \"活动已结束\"\ntap \"确定\""
+                   : "wait 1000\nexpect no text \"活动已结束\"");
+    page.removeSelf();
+  }
+}
+
 TEST_F(RechargeAward, TheDaysListScrollsToWhatComesNext) {
   setTable("accumulativeRechargeConfig", R"([{"totalDay": 2}, {"totalDay": 3}, {"totalDay": 5}])");
   const std::pair<const char*, int> cases[] = {{"[0, []]", 1},  {"[1, []]", 2},     {"[5, [3]]", 1},
                                                {"[5, [2]]", 2}, {"[3, [2, 3]]", 3}, {"[5, [2, 3, 5]]", 3}};
   for (const auto& [standing, row] : cases) {
-    model.mappingEnter({{"totalCharge", Value::fromJson(standing)}});
+    model.mapEntered({{"totalCharge", Value::fromJson(standing)}});
     EXPECT_EQ(model.getScrollLayer(), row) << standing;
   }
 }
@@ -180,7 +211,7 @@ TEST_F(RechargeAward, RebatesAreListedOnlyWhenSomeAreMoreThanGold) {
       {R"([{"gold": [[1, 4, 0, 5]]}, {"gold": [[2, 1, 0, 5]]}])", true}};
   for (const auto& [table, isListed] : cases) {
     setTable("activityRecharge", table);
-    model.mappingEnter({});
+    model.mapEntered({});
     EXPECT_EQ(model.getIsNewTotalRecharge(), isListed) << table;
   }
 }

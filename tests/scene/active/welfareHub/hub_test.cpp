@@ -13,7 +13,7 @@ class WelfareHubTest : public GameTest {
  protected:
   void SetUp() override { walk("login"); }
 
-  void enter(const char* json) { model->mappingEnter(Value::fromJson(json)); }
+  void enter(const char* json) { model->mapEntered(Value::fromJson(json)); }
 
   std::vector<int> tabIDs() const {
     std::vector<int> ids;
