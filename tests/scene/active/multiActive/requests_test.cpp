@@ -21,10 +21,7 @@ class ThemeRequests : public GameTest {
     caller->reqPowerfulEnter(id, [&answer](const Value& reply) { answer = reply; });
     walk("wait 50");
     auto model = std::make_shared<MultiActiveViewModel>();
-    model->activeID = id;
-    model->isAreaFlag = isCrossServerID(id);
-    if (model->isAreaFlag) model->mappingEnterUrl();
-    model->mappingEnter(answer);
+    model->reqEnter({.values = {{"activeID", id}}, .enterData = answer}, [](const Value&) {});
     return model;
   }
 
