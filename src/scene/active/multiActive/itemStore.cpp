@@ -450,6 +450,7 @@ void showItemStore(Node screen, const std::shared_ptr<MultiActiveViewModel>& mod
                    const ItemStoreOptions& options) {
   const auto closed = [model, options] {
     if (const auto item = model->getSelectPropID(); item && options.listener) options.listener(*item);
+    model->itemBoxClosed();
   };
   const Popup popup = gUI::openPopup({.parent = screen, .backIndex = boxIndex, .onClose = closed});
   popup.content().own<ItemStore>(screen, popup, model, options);

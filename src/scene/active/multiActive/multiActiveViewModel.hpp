@@ -105,6 +105,8 @@ class MultiActiveViewModel : public ViewModel, public ThemedEvents, public multi
   int checkInRankByRankType(int activeID, int awardType, const Rank& = {}) const override;
   // Writes the theme's red-point record and tells the item button's dot.
   void setPropRed();
+  // The item box has closed: the dot is read again, for a day or a phase that may have turned meanwhile.
+  void itemBoxClosed() { changed(Topic::itemDot); }
   bool getPropRed() const;
   int getRed();
   // The notice's middle part, the item's name set off by spaces, and the score line of the play view.
