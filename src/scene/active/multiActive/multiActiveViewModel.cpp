@@ -47,12 +47,12 @@ Notice Notice::from(const Value& row) {
   return {row[1].text(), row[2].asInt(), Award::listFrom(row[3]), row[4].integer(ownServer())};
 }
 
-// Both ends shut, which no phase of the clock gives: its preview opens on `iStart`.
+// Both ends shut: the clock's preview opens on `iStart`, but a theme is not open in that very second.
 bool MultiActiveViewModel::getIsOpen(int id) const {
   const int64_t time = now();
   const auto runs = ActivityTime::all(isSwitchedCrossServer(id) ? crossServerTimes : localTimes);
   return std::ranges::any_of(runs, [&](const ActivityTime& run) {
-    return run.smallType == id && run.iStart < time && time < run.iEnd;
+    return run.smallType == id && time != run.iStart && run.isOpenAt(time, LastSecond::excluded);
   });
 }
 

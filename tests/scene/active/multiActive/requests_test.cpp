@@ -1,9 +1,11 @@
 #include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/multiActive/multiActiveViewModel.hpp"
 #include "server/analytics.hpp"
 #include "server/script.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 
 namespace multiActive {
 namespace {
@@ -55,6 +57,25 @@ TEST_F(ThemeRequests, EnteringMapsPointsCountsTiersAndTheDaysRun) {
   EXPECT_TRUE(model->getIsOpen(localTheme));
   EXPECT_EQ(model->getMultiActiveConfig(localTheme)["activityVer"], 1);
   EXPECT_EQ(model->noticeText(incense), "使用了 祈福香 为神树祈福") << "the item's name set off by spaces";
+}
+
+TEST_F(ThemeRequests, AThemeIsOpenOnlyStrictlyInsideItsRun) {
+  const int64_t now = timelib::getCurTime();
+  MultiActiveViewModel model;
+  for (const auto& [iStart, iEnd, isOpen] : {std::tuple{now, now + 10, false},
+                                             {now - 1, now + 10, true},
+                                             {now - 10, now + 1, true},
+                                             {now - 10, now, false}}) {
+    Value table = serverData::table("activeTime");
+    table.slot(localTimes)
+        .set("activeDetail", Value::list({Value{{"smallType", localTheme},
+                                                {"iStart", iStart},
+                                                {"aStart", iStart},
+                                                {"aEnd", iEnd},
+                                                {"iEnd", iEnd}}}));
+    serverData::setTable("activeTime", table);
+    EXPECT_EQ(model.getIsOpen(localTheme), isOpen) << iStart - now << " " << iEnd - now;
+  }
 }
 
 TEST_F(ThemeRequests, CrossServerEntryClearsTheRechargeAndNamesTheGroup) {
