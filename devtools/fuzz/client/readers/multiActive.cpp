@@ -6,8 +6,8 @@ namespace {
 using multiActive::MultiActiveViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"multiActive.mappingEnter",
-     [](const Value& answer) { std::make_shared<MultiActiveViewModel>()->mappingEnter(answer); }},
+    {"multiActive.mapEntered",
+     [](const Value& answer) { std::make_shared<MultiActiveViewModel>()->mapEntered(answer); }},
 };
 
 }  // namespace

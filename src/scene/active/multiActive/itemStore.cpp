@@ -237,16 +237,15 @@ class ItemStore {
   void choose(int propID) {
     gMusic::playEffect("button");
     if (model_->getTimeStatus().status != Day::open) return void(gUI::toast("不在活动时间内"));
-    model_->selectPropID = propID;
+    model_->selectProp(propID);
     const auto listener = options_.listener;
-    const auto onClose = options_.onClose;
     const Node screen = screen_;
     const auto model = model_;
     // Gone at once, without the closing steps; removed after this release has run its course.
     const Popup popup = popup_;
     popup.hide();
     screen.after(0ms, [popup] { popup.removeSelf(); });
-    listener ? listener(propID) : activeView(screen, model, onClose, propID);
+    listener ? listener(propID) : activeView(screen, model, propID);
   }
 
   void buildShop() {
@@ -355,10 +354,8 @@ class ItemStore {
     // The dot asks for a limited pack that can still be bought while the event runs.
     const auto showLeft = [this, left, dot, pack, isLimited] {
       const int64_t count = std::max<int64_t>(0, remaining(pack));
-      const int64_t now = timelib::getCurTime();
-      const ActivityTime& time = model_->timeConfig;
       if (isLimited) left.setText(concat("限购数：", count));
-      dot.setVisible(isLimited && count > 0 && time.iStart <= now && now < time.aEnd);
+      dot.setVisible(isLimited && count > 0 && isPreviewOrPlay(model_->timeConfig, timelib::getCurTime()));
     };
     showLeft();
     card.add(gUI::createCommonButton(
@@ -376,10 +373,9 @@ class ItemStore {
   void buy(const PackRow& pack, const std::vector<Node>& icons, const std::vector<Node>& lights,
            const Callback& showLeft) {
     gMusic::playEffect("button");
-    if (model_->getTimeStatus().status == Day::over) {
-      hideAll(buyDots_);
-      return void(gUI::toast("活动已结束"));
-    }
+    // Past the settlement's last second, as the day status is over.
+    if (model_->timeConfig.refusesFrom(ActivityTime::Phase::claiming, {}, ActivityTime::closed))
+      return hideAll(buyDots_);
     if (pack.limitTimes != -1 && remaining(pack) <= 0) return void(gUI::toast("已达到购买上限"));
     model_->reqBuyItem(pack, page_.whileAlive([this, pack, icons, lights, showLeft](const Value&) {
       gold_.setText(numlib::Y(static_cast<double>(userModel::data().gold)));
@@ -453,7 +449,7 @@ void showItemStore(Node screen, const std::shared_ptr<MultiActiveViewModel>& mod
                    const ItemStoreOptions& options) {
   const auto closed = [model, options] {
     if (const auto item = model->getSelectPropID(); item && options.listener) options.listener(*item);
-    if (options.onClose) options.onClose();
+    model->itemBoxClosed();
   };
   const Popup popup = gUI::openPopup({.parent = screen, .backIndex = boxIndex, .onClose = closed});
   popup.content().own<ItemStore>(screen, popup, model, options);

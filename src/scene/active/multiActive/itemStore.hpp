@@ -13,7 +13,6 @@ struct ItemStoreOptions {
   // With an item chosen, or still held when the box closes. Without one, choosing opens the play view.
   Fn<void(int propID)> listener;
   int curScene = 4;
-  Callback onClose;  // after the box has gone
 };
 
 void showItemStore(Node screen, const std::shared_ptr<MultiActiveViewModel>& model,

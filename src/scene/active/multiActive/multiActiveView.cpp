@@ -5,7 +5,6 @@
 #include "gamelib/fileCache/packs.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
-#include "model/userModel.hpp"
 #include "scene/active/multiActive/itemStore.hpp"
 #include "scene/active/multiActive/multiActiveViewModel.hpp"
 #include "scene/active/multiActive/playView.hpp"
@@ -20,8 +19,6 @@
 namespace multiActive {
 namespace {
 
-constexpr int themesMarkedNew = 21, struckTheme = -999;
-
 Prefab createPiece(std::string_view builder) {
   return gFabsMgr("active.multiActiveView.multiActiveViewFabs").create(builder);
 }
@@ -33,30 +30,25 @@ const RuleTexts rules{
     {"", "4.活动期间退出联盟，将从联盟活动分数中扣除退盟玩家产生的个人活动分数。"}};
 
 class MultiActiveView : public ModelScene<MultiActiveViewModel> {
-  void create(const SceneParams& params) override {
-    const Value& values = params.values;
-    const int id = values["activeID"].asInt();
-    if (params.enterData.isAbsent() || !id) return leaveWithoutEntry(values["isNewMultiActive"].flag());
-    isNewMultiActive_ = values["isNewMultiActive"].flag();
+  void create(const SceneParams&) override {
+    if (!model_->hasEntry()) return leaveTheme();
     gMusic::rePlayBGM("find");
-    model_->activeID = id;
-    model_->isAreaFlag = values["isAreaFlag"].isPresent() ? values["isAreaFlag"].flag() : isCrossServerID(id);
-    if (model_->isAreaFlag) model_->mappingEnterUrl();
-    model_->mappingEnter(params.enterData);
     multiTimeUI::init(model_);
     createMainView();
     model_->getActivePropPath();
   }
 
-  // Opened with no entry answer: nothing to show.
-  void leaveWithoutEntry(bool isFromList) const {
-    isFromList ? gFunc::gotoScene("active.newMultiActiveView") : gUI::homeORmap();
+  // Back where the theme was opened from; also where an opening without an entry answer goes.
+  void leaveTheme() const {
+    model_->isFromList ? gFunc::gotoScene("active.newMultiActiveView") : gUI::homeORmap();
   }
 
   void createMainView() {
     const bool isCross = model_->isAreaFlag;
     root_ = view().add(createPiece(isCross ? "createCrossServerView" : "createLocalView"));
     root_.image("_imgBg").setPicture({folder() + "bg1.jpg", BaseDir::documents});
+    model_->onChange(root_, Topic::itemDot, [this] { showPropRed(); });
+    model_->onChange(root_, Topic::rankDot, [this] { showRankRed(); });
     showBanner();
     createItemButton();
     createEnterButton();
@@ -92,14 +84,13 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
     root_.image("_imgItem").setPicture({folder() + "btn1.png", BaseDir::documents});
     animations::breathingScale(button, {.showScale = 1, .hideScale = 0.95});
     model_->setPropRed();
-    refreshPropRed();
     gFunc::setTap(button, [this] {
       gMusic::playEffect("button");
-      showItemStore(view(), model_, {.onClose = whileOpen([this] { refreshPropRed(); })});
+      showItemStore(view(), model_, {});
     });
   }
 
-  void refreshPropRed() { root_["_imgItemRed"].setVisible(model_->getPropRed()); }
+  void showPropRed() const { root_["_imgItemRed"].setVisible(model_->getPropRed()); }
 
   void createEnterButton() {
     const Node button = root_["_btnEnter"].hide();
@@ -107,7 +98,7 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
     animations::breathingScale(button, {.showScale = 1, .hideScale = 0.95});
     gFunc::setTap(button, [this] {
       gMusic::playEffect("button");
-      activeView(view(), model_, whileOpen([this] { refreshPropRed(); }));
+      activeView(view(), model_);
     });
   }
 
@@ -141,43 +132,26 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
                                                            showScoreExchange(view(), model_);
                                                          },
                                                      .btnNewType = 2}));
-    root_["_gRankAward"].add(gUI::createCommonButton(
-        {.text = "排名奖励",
-         .onRelease =
-             [this] {
-               gMusic::playEffect("button");
-               model_->reqMyInfo(whileOpen([this] {
-                 showRankRed();
-                 showRankAwards(view(), model_, whileOpen([this] { refreshRedImg(); }));
-               }));
-             },
-         .btnNewType = 2}));
-    refreshRedImg();
+    root_["_gRankAward"].add(gUI::createCommonButton({.text = "排名奖励",
+                                                      .onRelease =
+                                                          [this] {
+                                                            gMusic::playEffect("button");
+                                                            model_->reqOwnStanding(whileOpen(
+                                                                [this] { showRankAwards(view(), model_); }));
+                                                          },
+                                                      .btnNewType = 2}));
+    model_->reqOwnStanding();
   }
 
-  void refreshRedImg() {
-    model_->reqMyInfo(whileOpen([this] { showRankRed(); }));
-  }
-
-  void showRankRed() {
-    model_->isExistRed = model_->getRed();
-    root_["_imgRankRed"].setVisible(model_->isExistRed == 1);
-    if (!isNewMultiActive_ || model_->isExistRed == 1) return;
-    Value& marked = userModel::sceneData().isAddRed;
-    Value list = marked[themesMarkedNew];
-    for (int k = 1; k <= list.size(); ++k)
-      if (list[k] == model_->activeID) list.set(k, struckTheme);
-    if (list.isPresent()) marked.set(themesMarkedNew, list);
-  }
+  void showRankRed() const { root_["_imgRankRed"].setVisible(model_->isExistRed == 1); }
 
   void close() const {
     gMusic::playEffect("button");
-    leaveWithoutEntry(isNewMultiActive_);
+    leaveTheme();
   }
 
   Prefab root_;
   Task countdown_;
-  bool isNewMultiActive_ = false;
 };
 
 const RegisteredScreen<MultiActiveView, MultiActiveViewModel> scene{"active.multiActiveView"};

@@ -47,11 +47,12 @@ Notice Notice::from(const Value& row) {
   return {row[1].text(), row[2].asInt(), Award::listFrom(row[3]), row[4].integer(ownServer())};
 }
 
+// Both ends shut: the clock's preview opens on `iStart`, but a theme is not open in that very second.
 bool MultiActiveViewModel::getIsOpen(int id) const {
   const int64_t time = now();
   const auto runs = ActivityTime::all(isSwitchedCrossServer(id) ? crossServerTimes : localTimes);
   return std::ranges::any_of(runs, [&](const ActivityTime& run) {
-    return run.smallType == id && run.iStart < time && time < run.iEnd;
+    return run.smallType == id && time != run.iStart && run.isOpenAt(time, LastSecond::excluded);
   });
 }
 
@@ -81,13 +82,27 @@ void MultiActiveViewModel::reqPowerfulEnter(int activityID, bool givenAreaFlag, 
       [this, done](const Value& reply) {
         Value entry = reply;
         if (isAreaFlag) entry.set("charge", Value::list({0, Value::list()}));
-        mappingEnter(entry);
+        mapEntered(entry);
         done(entry);
       },
       crossScope(false));
 }
 
-void MultiActiveViewModel::mappingEnter(const Value& reply) {
+void MultiActiveViewModel::reqEnter(const SceneParams& params, Reply enter) {
+  const Value& values = params.values;
+  const int id = values["activeID"].asInt();
+  isFromList = values["isNewMultiActive"].flag();
+  if (params.enterData.isAbsent() || !id) return enter();
+  activeID = id;
+  isAreaFlag = values["isAreaFlag"].isPresent() ? values["isAreaFlag"].flag() : isCrossServerID(id);
+  // A cross-server theme's tiers are found by its group.
+  if (isAreaFlag) mappingEnterUrl();
+  mapEntered(params.enterData);
+  hasEntry_ = true;
+  enter();
+}
+
+void MultiActiveViewModel::mapEntered(const Value& reply) {
   lastData = timelib::formatDate(now());
   const Value& numbers = reply["info"];
   surIntegral = numbers[1].integer();
@@ -217,6 +232,23 @@ void MultiActiveViewModel::reqMyInfo(Callback done) {
       crossScope(true));
 }
 
+void MultiActiveViewModel::reqOwnStanding(Callback done) {
+  reqMyInfo([this, done] {
+    if (getRed() != 1 && isFromList) unmarkNew();
+    changed(Topic::rankDot);
+    if (done) done();
+  });
+}
+
+void MultiActiveViewModel::unmarkNew() const {
+  constexpr int themesMarkedNew = 21, struckTheme = -999;
+  Value& marked = userModel::sceneData().isAddRed;
+  Value list = marked[themesMarkedNew];
+  for (int k = 1; k <= list.size(); ++k)
+    if (list[k] == activeID) list.set(k, struckTheme);
+  if (list.isPresent()) marked.set(themesMarkedNew, list);
+}
+
 void MultiActiveViewModel::reqlookRankListDetails(AwardType type, Callback done) {
   if (isAreaFlag) return reqMyInfo(std::move(done));
   const Value fields{{"activityID", activeID}, {"rankType", static_cast<int>(type)}};
@@ -314,6 +346,7 @@ void MultiActiveViewModel::reqExchangeItem(const ExchangeRow& row, Callback done
         surIntegral = reply["info"][1].integer();
         ++exchange[id];
         userModel::award({Award::from(reply["info"][2])});
+        changed(Topic::points);
         done();
       },
       crossScope(false));
@@ -432,11 +465,12 @@ void MultiActiveViewModel::setPropRed() {
             {3, timelib::getZeroTime(time)},
             {4, timelib::get24Sec(time)},
             {5, hasPackLeft ? 1 : 0}});
+  changed(Topic::itemDot);
 }
 
 bool MultiActiveViewModel::getPropRed() const {
   const int64_t time = now();
-  if (time < timeConfig.aStart || time >= timeConfig.aEnd) return false;
+  if (!isRunning(timeConfig, time)) return false;
   const Value& cells = redPoint().cells();
   const bool isCheckedToday = cells[3].integer() <= time && time < cells[4].integer();
   return !(isCheckedToday && cells[5] != 1);
@@ -444,7 +478,7 @@ bool MultiActiveViewModel::getPropRed() const {
 
 int MultiActiveViewModel::getRed() {
   isExistRed = 0;
-  if (now() >= timeConfig.aEnd + timeConfig.computeTime)
+  if (isSettled(timeConfig, now()))
     for (const int type : {1, 2})
       if (checkInRankByRankType(activeID, type) == 1) {
         isExistRed = 1;

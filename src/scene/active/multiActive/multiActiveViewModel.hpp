@@ -42,6 +42,9 @@ struct PlayInfo {
   std::string rankText, allianceRankText;  // the server's words where it gives no place
 };
 
+// What the theme's screens redraw alone.
+enum class Topic { itemDot, rankDot, points };
+
 // One theme's state. Several themes may run at once; each screen maps the entry answer into its own instance.
 class MultiActiveViewModel : public ViewModel, public ThemedEvents, public multiTimeUI::AwardState {
  public:
@@ -49,14 +52,21 @@ class MultiActiveViewModel : public ViewModel, public ThemedEvents, public multi
   Value getMultiActiveConfig(int activeID) const override;
   void reqPowerfulEnter(int activityID, Fn<void(const Value&)> done) override;
   void reqPowerfulEnter(int activityID, bool isAreaFlag, Reply done);
-  void mappingEnter(const Value& reply);
+  // The theme's id and flags come with the answer that another screen fetched.
+  void reqEnter(const SceneParams& params, Reply enter) override;
+  void mapEntered(const Value& reply) override;
   std::string mappingEnterUrl();
+  // Whether the opening brought an entry answer for a theme.
+  bool hasEntry() const { return hasEntry_; }
 
   void reqIntoActive(Callback done);
   void reqPropAck(int propID, Callback done, Callback lift = {});
   // `propNum` is what is deducted: the smaller of five and the number held.
   void reqFiveUse(int propID, int64_t propNum, Reply done, Callback lift = {});
   void reqMyInfo(Callback done);
+  // The standing, and from it the rank award's dot; a theme opened from the list whose award is not waiting
+  // is no longer marked new there.
+  void reqOwnStanding(Callback done = {});
   void reqlookRankListDetails(AwardType type, Callback done);
   void reqProbConfig(Callback done);
   void reqRankAward(AwardType type, Callback done, Callback lift = {});
@@ -80,6 +90,8 @@ class MultiActiveViewModel : public ViewModel, public ThemedEvents, public multi
   // The held event items, in configuration order.
   std::vector<int> heldItems() const;
   std::optional<int> getSelectPropID() const;
+  void selectProp(int propID) { selectPropID = propID; }
+  void chooseFiveAtOnce(bool isChosen) { isOnekey = isChosen; }
   int64_t getBuyPropNum(int packID);
   int64_t getExchangeNum(int exchangeID) const;
   bool isHadGet(int packID) const;
@@ -91,7 +103,10 @@ class MultiActiveViewModel : public ViewModel, public ThemedEvents, public multi
   Awards getMyAward(AwardType type, std::optional<int64_t> rank, int position) const;
   int rankState(int activeID, int awardType, const Rank& = {}) const override;
   int checkInRankByRankType(int activeID, int awardType, const Rank& = {}) const override;
+  // Writes the theme's red-point record and tells the item button's dot.
   void setPropRed();
+  // The item box has closed: the dot is read again, for a day or a phase that may have turned meanwhile.
+  void itemBoxClosed() { changed(Topic::itemDot); }
   bool getPropRed() const;
   int getRed();
   // The notice's middle part, the item's name set off by spaces, and the score line of the play view.
@@ -100,6 +115,7 @@ class MultiActiveViewModel : public ViewModel, public ThemedEvents, public multi
 
   int activeID = 0;
   bool isAreaFlag = false;
+  bool isFromList = false;  // opened from the themed-event list
   int64_t areaID = 0;
   std::vector<int64_t> areaList;
   ActivityTime timeConfig;
@@ -137,6 +153,9 @@ class MultiActiveViewModel : public ViewModel, public ThemedEvents, public multi
   void writeRed(const std::map<int, Value>& cells) const;
   const std::vector<Tier>& tiersOf(AwardType type) const;
   RedPoint redPoint() const;
+  void unmarkNew() const;
+
+  bool hasEntry_ = false;
 };
 
 }  // namespace multiActive

@@ -45,7 +45,6 @@ class NewMultiActiveView : public ModelScene<NewMultiActiveViewModel> {
   };
 
   void create(const SceneParams&) override {
-    model_->mappingEnter();
     root_ = view().add(createPiece("createMainView"));
     // The close button sounds by itself; the back key plays the same sound.
     gUI::onClick(root_["_btnClose"], [] { gUI::homeORmap(); });
@@ -95,7 +94,9 @@ class NewMultiActiveView : public ModelScene<NewMultiActiveViewModel> {
 
   static void showCountdown(Prefab card, const ActivityTime& time, int64_t now) {
     const Node text = card["_txtRemainingTime"];
-    if (now >= time.aEnd) return void(text.setText("活动已结束").setFillColor(gColor::red));
+    if (multiActive::hasPlayEnded(time, now))
+      return void(text.setText("活动已结束").setFillColor(gColor::red));
+    // From the preview on it counts to the end of play, where the clock's preview line counts to its start.
     text.setText(concat("倒计时：", timelib::format(time.aEnd - now)));
   }
 

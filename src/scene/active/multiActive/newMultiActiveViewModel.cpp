@@ -24,20 +24,19 @@ ThemeVisit ThemeVisit::from(const Value& cells) {
 }
 
 bool isShowSingleRed(const ActivityTime& time, const ThemeVisit& visit, bool isPropRed, int64_t now) {
-  const int64_t settled = time.aEnd + time.computeTime;
-  if (time.iStart <= now && now < time.aEnd) {
+  if (multiActive::isPreviewOrPlay(time, now)) {
     if (visit.last < time.iStart) return true;
-    if (!isPropRed || now < time.aStart) return false;
+    if (!isPropRed || !multiActive::isRunning(time, now)) return false;
     const bool isToday = visit.day && visit.day->first <= now && now < visit.day->second;
     return !(isToday && !visit.isPackLeft);
   }
-  if (now >= settled) return visit.last < settled || visit.isAwardLeft;
+  if (multiActive::isSettled(time, now)) return visit.last < time.settledAt() || visit.isAwardLeft;
   return false;
 }
 
 std::vector<ListedTheme> listOrder(std::vector<ListedTheme> themes, int64_t now) {
   const auto group = [now](const ListedTheme& theme) {
-    return (theme.time.aEnd <= now ? 2 : 0) + (theme.isAreaFlag ? 0 : 1);
+    return (multiActive::hasPlayEnded(theme.time, now) ? 2 : 0) + (theme.isAreaFlag ? 0 : 1);
   };
   std::ranges::sort(themes, [&](const ListedTheme& a, const ListedTheme& b) {
     if (group(a) != group(b)) return group(a) < group(b);
@@ -48,11 +47,10 @@ std::vector<ListedTheme> listOrder(std::vector<ListedTheme> themes, int64_t now)
 }
 
 std::vector<ListedTheme> NewMultiActiveViewModel::getAllOpenActive() const {
-  const int64_t now = timelib::getCurTime();
   std::vector<ListedTheme> open;
   const auto take = [&](int bigType, bool isAreaFlag) {
     for (const ActivityTime& time : ActivityTime::all(bigType))
-      if (time.iStart <= now && now <= time.iEnd && (!isAreaFlag || isCrossServerID(time.smallType)))
+      if (time.isOpen() && (!isAreaFlag || isCrossServerID(time.smallType)))
         open.push_back({time, isAreaFlag});
   };
   take(multiActive::localTimes, false);
@@ -76,8 +74,9 @@ std::optional<multiActive::ThemeRow> NewMultiActiveViewModel::getMultiActiveMsgC
   return multiActive::themeRow(activeID, isCrossServerOn() && isAreaFlag);
 }
 
-void NewMultiActiveViewModel::mappingEnter() {
+void NewMultiActiveViewModel::reqEnter(const SceneParams&, Reply enter) {
   tActiveConfig = listOrder(getAllOpenActive(), timelib::getCurTime());
+  enter();
 }
 
 }  // namespace newMultiActive

@@ -2,7 +2,7 @@
 
 #include "gamelib/navigation/entryQueries.hpp"
 #include "gamelib/navigation/viewModel.hpp"
-#include "scene/active/multiActive/themeConfig.hpp"
+#include "scene/active/multiActive/themeRules.hpp"
 
 namespace newMultiActive {
 
@@ -35,7 +35,8 @@ class NewMultiActiveViewModel : public ViewModel, public entryBar::OwnDot {
   bool isShowOutSideRed(int = 0) const override;
   bool isShowSingleRed(const ListedTheme& theme, bool isPropRed) const;
   std::optional<multiActive::ThemeRow> getMultiActiveMsgConfig(int activeID, bool isAreaFlag) const;
-  void mappingEnter();
+  // The open themes, in the list's order, as the screen opens.
+  void reqEnter(const SceneParams& params, Reply enter) override;
 
   std::vector<ListedTheme> tActiveConfig;
 };

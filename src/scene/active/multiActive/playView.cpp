@@ -36,18 +36,15 @@ constexpr double width = 750, height = 1334, slotY = 780, buttonY = 900, checkY 
 constexpr double rowHeight = 40, rankTop = 1040, rankLeft = 40, rankWidth = 710;
 constexpr int playIndex = 5, popupIndex = 11;
 
+using Phase = ActivityTime::Phase;
+
 class PlayView {
  public:
-  PlayView(Node group, std::shared_ptr<MultiActiveViewModel> model, int shopPropID, Callback close,
-           Callback onBoxClosed)
-      : group_(group),
-        model_(std::move(model)),
-        shopPropID_(shopPropID),
-        close_(std::move(close)),
-        onBoxClosed_(std::move(onBoxClosed)) {
+  PlayView(Node group, std::shared_ptr<MultiActiveViewModel> model, int shopPropID, Callback close)
+      : group_(group), model_(std::move(model)), shopPropID_(shopPropID), close_(std::move(close)) {
     const auto row = model_->theme();
     theme_ = row ? *row : ThemeRow{};
-    model_->isOnekey = false;
+    model_->chooseFiveAtOnce(false);
     isInHours_ = model_->checkCanDropPropTime();
     build();
   }
@@ -56,11 +53,7 @@ class PlayView {
   std::string folder() const {
     return gFileCache::packFolder(gFileCache::LoadType::active, model_->activeID) + "/";
   }
-  bool inSettlement() const {
-    const int64_t now = timelib::getCurTime();
-    const ActivityTime& time = model_->timeConfig;
-    return time.aEnd <= now && now < time.aEnd + time.computeTime;
-  }
+  bool inSettlement() const { return isSettling(model_->timeConfig, timelib::getCurTime()); }
 
   void build() {
     group_.add(newImageRect({folder() + "bg2.jpg", BaseDir::documents}, width, height))
@@ -73,8 +66,7 @@ class PlayView {
       showItemStore(group_.parent(), model_,
                     {.openIndex = page_ == 1 ? ItemStoreOptions::shop : ItemStoreOptions::warehouse,
                      .listener = group_.whileAlive([this](int propID) { refresh(propID); }),
-                     .curScene = 5,
-                     .onClose = onBoxClosed_});
+                     .curScene = 5});
     });
     buttonGroup_ = newGroup(group_).at(width / 2, buttonY);
     check_ = group_
@@ -84,7 +76,7 @@ class PlayView {
                                        .onRelease =
                                            [this](bool isChecked) {
                                              gMusic::playEffect("button");
-                                             model_->isOnekey = isChecked;
+                                             model_->chooseFiveAtOnce(isChecked);
                                              refreshBtn();
                                            }}))
                  .at(width - 50, checkY);
@@ -414,23 +406,23 @@ class PlayView {
 
   void refreshBottomFun() {
     const ActivityTime& time = model_->timeConfig;
-    const int64_t settledAt = time.aEnd + time.computeTime;
-    const auto show = [this, time, settledAt](int64_t now) {
-      const bool isShown = time.aEnd <= now && now <= settledAt;
-      countdown_.setVisible(isShown);
-      if (isShown) countdown_.setText(concat("结算倒计时：", timelib::format(settledAt - now)));
+    const auto show = [this, time](int64_t now) {
+      const std::string text = settlementCountdown(time, now);
+      countdown_.setVisible(!text.empty());
+      if (!text.empty()) countdown_.setText(text);
     };
     show(timelib::getCurTime());
-    if (timelib::getCurTime() > settledAt) return;
+    if (isSettlementOver(time, timelib::getCurTime())) return;
     // Crossing the edges, not landing on them: a tick may come late or the clock may jump.
-    timer_ = group_.every(1000ms, [this, time, settledAt, show, last = timelib::getCurTime()]() mutable {
-      const int64_t now = timelib::getCurTime(), before = std::exchange(last, now);
+    timer_ = group_.every(1000ms, [this, time, show, last = time.phase()]() mutable {
+      const int64_t now = timelib::getCurTime();
+      const Phase before = std::exchange(last, time.phaseAt(now));
       show(now);
-      if (before < time.aEnd && time.aEnd <= now && now < settledAt) {
+      if (before < Phase::settling && last == Phase::settling) {
         rankArea_.removeChildren();
         refreshStatus();
       }
-      if (now >= settledAt) {
+      if (last >= Phase::claiming) {
         countdown_.hide();
         buildTabs();
         timer_.cancel();
@@ -470,7 +462,7 @@ class PlayView {
   Node group_;
   std::shared_ptr<MultiActiveViewModel> model_;
   int shopPropID_ = 0;
-  Callback close_, onBoxClosed_;
+  Callback close_;
   ThemeRow theme_;
   bool isInHours_ = false, isFiveHidden_ = false, isUsable_ = false;
   int bossStatus_ = model_->getBossStatus();
@@ -486,16 +478,15 @@ class PlayView {
 
 }  // namespace
 
-void activeView(Node screen, const std::shared_ptr<MultiActiveViewModel>& model, Callback onBoxClosed,
-                int shopPropID) {
-  model->reqIntoActive(screen.whileAlive([screen, model, onBoxClosed, shopPropID] {
+void activeView(Node screen, const std::shared_ptr<MultiActiveViewModel>& model, int shopPropID) {
+  model->reqIntoActive(screen.whileAlive([screen, model, shopPropID] {
     const Node layer = cui::newMaskLayer(screen, 0.01);
     const Node group = newGroup(screen);
     const auto close = [group, layer] {
       layer.removeSelf();
       group.removeSelf();
     };
-    group.own<PlayView>(group, model, shopPropID, close, onBoxClosed);
+    group.own<PlayView>(group, model, shopPropID, close);
     gUI::sceneJump(group, playIndex, [close] {
       gMusic::playEffect("button");
       close();

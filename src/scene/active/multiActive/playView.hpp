@@ -6,9 +6,7 @@
 
 namespace multiActive {
 
-// Where the player spends event items on the theme's target. `shopPropID` is shown first while held;
-// `onBoxClosed` runs whenever an item box opened from here has closed.
-void activeView(Node screen, const std::shared_ptr<MultiActiveViewModel>& model, Callback onBoxClosed,
-                int shopPropID = 0);
+// Where the player spends event items on the theme's target. `shopPropID` is shown first while held.
+void activeView(Node screen, const std::shared_ptr<MultiActiveViewModel>& model, int shopPropID = 0);
 
 }  // namespace multiActive

@@ -94,8 +94,7 @@ class RankAwards {
   }
 
   bool isRed(AwardType kind) const {
-    const ActivityTime& time = model_->timeConfig;
-    return timelib::getCurTime() >= time.aEnd + time.computeTime &&
+    return isSettled(model_->timeConfig, timelib::getCurTime()) &&
            model_->checkInRankByRankType(model_->activeID, static_cast<int>(kind)) == 1;
   }
 
@@ -294,12 +293,12 @@ class RankAwards {
 
 }  // namespace
 
-void showRankAwards(Node screen, const std::shared_ptr<MultiActiveViewModel>& model, Callback onClose) {
+void showRankAwards(Node screen, const std::shared_ptr<MultiActiveViewModel>& model) {
   const Popup page = gUI::openPopup({.parent = screen,
                                      .maskAlpha = 1,
                                      .backIndex = pageIndex,
                                      .motion = PopupOptions::Motion::none,
-                                     .onClose = std::move(onClose)});
+                                     .onClose = screen.whileAlive([model] { model->reqOwnStanding(); })});
   page.content().own<RankAwards>(screen, page, model);
 }
 

@@ -6,7 +6,8 @@
 
 namespace multiActive {
 
-// Both award tables, the own standing and the claim. `onClose` runs once the page has gone.
-void showRankAwards(Node screen, const std::shared_ptr<MultiActiveViewModel>& model, Callback onClose);
+// Both award tables, the own standing and the claim. Once the page has gone it asks for the standing again,
+// for the rank award's dot.
+void showRankAwards(Node screen, const std::shared_ptr<MultiActiveViewModel>& model);
 
 }  // namespace multiActive

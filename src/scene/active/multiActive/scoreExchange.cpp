@@ -28,8 +28,8 @@ Prefab createPiece(std::string_view builder) {
 
 class ExchangeCard {
  public:
-  ExchangeCard(Node list, ExchangeRow row, std::shared_ptr<MultiActiveViewModel> model, Callback onPoints)
-      : row_(std::move(row)), model_(std::move(model)), onPoints_(std::move(onPoints)) {
+  ExchangeCard(Node list, ExchangeRow row, std::shared_ptr<MultiActiveViewModel> model)
+      : row_(std::move(row)), model_(std::move(model)) {
     card_ = list.add(createPiece("createExchangeCard"));
     card_.fill("_txtName", nameOf(row_.exchangeFormat));
     card_.fill("_txtPrice", row_.integral);
@@ -41,6 +41,7 @@ class ExchangeCard {
                                                    .onRelease = [this] { exchange(); },
                                                    .color = Color::hex(0xe9fbff),
                                                    .btnNewType = 4}));
+    model_->onChange(card_, Topic::points, [this] { refresh(); });
     refresh();
   }
   Prefab node() const { return card_; }
@@ -60,8 +61,6 @@ class ExchangeCard {
     if (remaining() <= 0) return void(gUI::toast("已无可兑换次数！"));
     if (model_->surIntegral < row_.integral) return void(gUI::toast("积分不足"));
     model_->reqExchangeItem(row_, card_.whileAlive([this] {
-      refresh();
-      onPoints_();
       const Node button = card_["_gButton"];
       card_.add(gUI::createAwardFullEffect({row_.exchangeFormat})).at(0, button.y());
     }));
@@ -69,7 +68,6 @@ class ExchangeCard {
 
   ExchangeRow row_;
   std::shared_ptr<MultiActiveViewModel> model_;
-  Callback onPoints_;
   Prefab card_;
   Node icon_;
 };
@@ -82,11 +80,12 @@ void showScoreExchange(Node screen, const std::shared_ptr<MultiActiveViewModel>&
   box.gTop().add(newImage("assets/newImage/common/title/cn_title24.png"));
   const Prefab body = popup.content().add(createPiece("createExchange"));
   const auto showPoints = [body, model] { body.fill("_txtPoints", model->surIntegral); };
+  model->onChange(body, Topic::points, showPoints);
   showPoints();
   const auto rows = model->getActiveExchageConfig();
   const ScrollView list = body.scroll("_scrollList");
   for (size_t k = 0; k < rows.size(); ++k) {
-    const auto& card = popup.content().own<ExchangeCard>(list, rows[k], model, showPoints);
+    const auto& card = popup.content().own<ExchangeCard>(list, rows[k], model);
     card.node().at(110 + static_cast<double>(k % perRow) * stepX,
                    160 + static_cast<double>(k / perRow) * stepY);
   }

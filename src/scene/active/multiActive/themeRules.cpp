@@ -15,10 +15,32 @@ int64_t todayAt(int hour, int64_t now) {
 
 const Value& entryOf(const Value& element) { return element[1].isTable() ? element[1] : element; }
 
+using Phase = ActivityTime::Phase;
+
 }  // namespace
 
+bool isPreviewOrPlay(const ActivityTime& time, int64_t now) {
+  const Phase phase = time.phaseAt(now);
+  return phase == Phase::preview || phase == Phase::running;
+}
+
+bool isRunning(const ActivityTime& time, int64_t now) { return time.phaseAt(now) == Phase::running; }
+bool hasPlayEnded(const ActivityTime& time, int64_t now) { return time.phaseAt(now) >= Phase::settling; }
+bool isSettling(const ActivityTime& time, int64_t now) { return time.phaseAt(now) == Phase::settling; }
+bool isSettled(const ActivityTime& time, int64_t now) { return time.phaseAt(now) >= Phase::claiming; }
+
+bool isSettlementOver(const ActivityTime& time, int64_t now) {
+  return time.phaseAt(now, ActivityTime::closed) >= Phase::claiming;
+}
+
+std::string settlementCountdown(const ActivityTime& time, int64_t now) {
+  static constexpr ActivityTime::Edges edges{.settlement = LastSecond::included};
+  if (time.phaseAt(now, edges) != Phase::settling) return "";
+  return time.countdownAt(now, {.settling = "结算倒计时：{1}"}, edges);
+}
+
 DayStatus timeStatus(const ActivityTime& time, int64_t now) {
-  if (now > time.aEnd + time.computeTime) return {Day::over, 0};
+  if (isSettlementOver(time, now)) return {Day::over, 0};
   const int64_t open = todayAt(time.pStart, now);
   if (now < open) return {Day::notYet, open - now};
   return {Day::open, timelib::get24Sec(now) - now};

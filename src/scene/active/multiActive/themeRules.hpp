@@ -18,7 +18,18 @@ struct DayStatus {
   bool operator==(const DayStatus&) const = default;
 };
 
-// Today's opening hour counts as open; past the settlement the theme is over.
+// Where `now` falls in the theme's run, by its clock with each phase's last second left out.
+bool isPreviewOrPlay(const ActivityTime& time, int64_t now);  // `iStart` to `aEnd`
+bool isRunning(const ActivityTime& time, int64_t now);        // `aStart` to `aEnd`
+bool hasPlayEnded(const ActivityTime& time, int64_t now);     // from `aEnd`
+bool isSettling(const ActivityTime& time, int64_t now);       // `aEnd` to the settlement's end
+bool isSettled(const ActivityTime& time, int64_t now);        // from the settlement's end: claims may come
+// Past the settlement's last second.
+bool isSettlementOver(const ActivityTime& time, int64_t now);
+// "结算倒计时：" and the time left, from `aEnd` to the settlement's end, both included; empty outside.
+std::string settlementCountdown(const ActivityTime& time, int64_t now);
+
+// Today's opening hour counts as open; only past the settlement's last second is the theme over.
 DayStatus timeStatus(const ActivityTime& time, int64_t now);
 // 0 before today's closing hour, 3 from it.
 int bossStatus(const ActivityTime& time, int64_t now);

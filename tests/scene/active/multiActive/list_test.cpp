@@ -19,6 +19,9 @@ TEST_F(ThemeList, DotShowsForANewRunAPackLeftTodayAndAnUnseenSettlement) {
        {std::tuple{"[]", false, 100, true},          // never opened: from iStart on
         {"[150, 0, 0, 0, 0]", false, 500, false},    // opened in this run
         {"[150, 0, 0, 0, 0]", true, 150, false},     // the pack clause waits for aStart
+        {"[150, 0, 0, 0, 0]", true, 200, true},      // and holds from it
+        {"[]", false, 999, true},                    // to the last second of play
+        {"[]", false, 1000, false},                  // not in the settlement's first
         {"[300, 0, 0, 1000, 0]", true, 500, false},  // seen today, nothing left
         {"[300, 0, 0, 1000, 1]", true, 500, true},   // a limited pack still to buy
         {"[300, 0]", true, 500, true},               // no day written: no pack test
@@ -41,6 +44,8 @@ TEST_F(ThemeList, RunningCrossServerThemesComeFirstThenByEndAndId) {
   std::vector<int> ids;
   for (const ListedTheme& listed : order) ids.push_back(listed.time.smallType);
   EXPECT_EQ(ids, (std::vector<int>{1001, 7, 2, 5, 1002, 4}));
+  const auto atEnd = listOrder({theme(1003, 600, true), theme(6, 601, false)}, 600);
+  EXPECT_EQ(atEnd.front().time.smallType, 6) << "a theme has ended in the very second of its aEnd";
 }
 
 TEST_F(ThemeList, OnlyIdsStrictlyInsideTheRangeAreCrossServerThemes) {

@@ -1,9 +1,11 @@
 #include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/multiActive/multiActiveViewModel.hpp"
 #include "server/analytics.hpp"
 #include "server/script.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 
 namespace multiActive {
 namespace {
@@ -15,16 +17,14 @@ class ThemeRequests : public GameTest {
   ThemeRequests() { walk("login"); }
 
   // As the list and the screen do: one instance enters, the screen's own maps the answer.
-  std::shared_ptr<MultiActiveViewModel> enter(int id) {
+  std::shared_ptr<MultiActiveViewModel> enter(int id, bool isFromList = false) {
     Value answer;
     const auto caller = std::make_shared<MultiActiveViewModel>();
     caller->reqPowerfulEnter(id, [&answer](const Value& reply) { answer = reply; });
     walk("wait 50");
     auto model = std::make_shared<MultiActiveViewModel>();
-    model->activeID = id;
-    model->isAreaFlag = isCrossServerID(id);
-    if (model->isAreaFlag) model->mappingEnterUrl();
-    model->mappingEnter(answer);
+    model->reqEnter({.values = {{"activeID", id}, {"isNewMultiActive", isFromList}}, .enterData = answer},
+                    [](const Value&) {});
     return model;
   }
 
@@ -57,6 +57,25 @@ TEST_F(ThemeRequests, EnteringMapsPointsCountsTiersAndTheDaysRun) {
   EXPECT_TRUE(model->getIsOpen(localTheme));
   EXPECT_EQ(model->getMultiActiveConfig(localTheme)["activityVer"], 1);
   EXPECT_EQ(model->noticeText(incense), "使用了 祈福香 为神树祈福") << "the item's name set off by spaces";
+}
+
+TEST_F(ThemeRequests, AThemeIsOpenOnlyStrictlyInsideItsRun) {
+  const int64_t now = timelib::getCurTime();
+  MultiActiveViewModel model;
+  for (const auto& [iStart, iEnd, isOpen] : {std::tuple{now, now + 10, false},
+                                             {now - 1, now + 10, true},
+                                             {now - 10, now + 1, true},
+                                             {now - 10, now, false}}) {
+    Value table = serverData::table("activeTime");
+    table.slot(localTimes)
+        .set("activeDetail", Value::list({Value{{"smallType", localTheme},
+                                                {"iStart", iStart},
+                                                {"aStart", iStart},
+                                                {"aEnd", iEnd},
+                                                {"iEnd", iEnd}}}));
+    serverData::setTable("activeTime", table);
+    EXPECT_EQ(model.getIsOpen(localTheme), isOpen) << iStart - now << " " << iEnd - now;
+  }
 }
 
 TEST_F(ThemeRequests, CrossServerEntryClearsTheRechargeAndNamesTheGroup) {
@@ -143,10 +162,33 @@ TEST_F(ThemeRequests, ExchangeSpendsPointsAndCountsForTheWholeTheme) {
   walk("wait 50");
   EXPECT_EQ(model->surIntegral, 100);
   const auto rows = model->getActiveExchageConfig();
+  const Node screen = newGroup();
+  int redraws = 0;
+  model->onChange(screen, Topic::points, [&redraws] { ++redraws; });
   model->reqExchangeItem(rows[0], [] {});
   walk("wait 50");
+  EXPECT_EQ(redraws, 1);
   EXPECT_EQ(model->surIntegral, 0);
   EXPECT_EQ(model->getExchangeNum(rows[0].exchangeID), 1);
+}
+
+TEST_F(ThemeRequests, TheOwnStandingTellsTheRankDotAndUnmarksOnlyAThemeOpenedFromTheList) {
+  constexpr int themesMarkedNew = 21;
+  for (const bool isFromList : {false, true}) {
+    userModel::sceneData().isAddRed.set(themesMarkedNew, Value::list({5, localTheme}));
+    const auto model = enter(localTheme, isFromList);
+    const Node screen = newGroup();
+    int redraws = 0, done = 0;
+    model->onChange(screen, Topic::rankDot, [&redraws] { ++redraws; });
+    model->reqOwnStanding([&done] { ++done; });
+    walk("wait 50\nexpect sent 091303 {\"activityID\": 3}");
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(model->isExistRed, 0) << "nothing to claim while the theme runs";
+    const Value marked = userModel::sceneData().isAddRed[themesMarkedNew];
+    EXPECT_EQ(marked[1], 5);
+    EXPECT_EQ(marked[2], isFromList ? -999 : localTheme);
+  }
 }
 
 TEST_F(ThemeRequests, ProbabilitiesAreAskedForOnce) {

@@ -30,6 +30,46 @@ TEST_F(ThemeRules, DayStatusWaitsForTheOpeningHourAndEndsAfterTheSettlement) {
   EXPECT_EQ(timeStatus(time, time.aEnd + time.computeTime + 1), (DayStatus{Day::over, 0}));
 }
 
+// Each reading at the seconds around the edges of a run: the item button's dot while play runs, the buy dots
+// and the list's dot from the preview to play's end, the list's ended group from `aEnd`, the play view's
+// settlement up to its last second, the claims and the award dots from the settlement's end, and the day
+// over only after it.
+TEST_F(ThemeRules, TheRunsReadingsChangeAtTheirEdgeSeconds) {
+  const ActivityTime run{.iStart = 100, .aStart = 200, .aEnd = 1000, .computeTime = 100, .iEnd = 2000};
+  struct Row {
+    int64_t now;
+    bool isPreviewOrPlay, isRunning, hasPlayEnded, isSettling, isSettled, isSettlementOver;
+  };
+  for (const Row& row : {Row{99, false, false, false, false, false, false},
+                         {100, true, false, false, false, false, false},
+                         {199, true, false, false, false, false, false},
+                         {200, true, true, false, false, false, false},
+                         {999, true, true, false, false, false, false},
+                         {1000, false, false, true, true, false, false},
+                         {1099, false, false, true, true, false, false},
+                         {1100, false, false, true, false, true, false},
+                         {1101, false, false, true, false, true, true},
+                         {2001, false, false, true, false, true, true}}) {
+    EXPECT_EQ(isPreviewOrPlay(run, row.now), row.isPreviewOrPlay) << row.now;
+    EXPECT_EQ(isRunning(run, row.now), row.isRunning) << row.now;
+    EXPECT_EQ(hasPlayEnded(run, row.now), row.hasPlayEnded) << row.now;
+    EXPECT_EQ(isSettling(run, row.now), row.isSettling) << row.now;
+    EXPECT_EQ(isSettled(run, row.now), row.isSettled) << row.now;
+    EXPECT_EQ(isSettlementOver(run, row.now), row.isSettlementOver) << row.now;
+    EXPECT_EQ(timeStatus(run, row.now).status == Day::over, row.isSettlementOver) << row.now;
+  }
+}
+
+TEST_F(ThemeRules, TheSettlementCountdownShowsFromPlaysEndThroughItsLastSecond) {
+  const ActivityTime run{.iStart = 100, .aStart = 200, .aEnd = 1000, .computeTime = 100, .iEnd = 2000};
+  for (const auto& [now, text] : {std::pair{999, ""},
+                                  {1000, "结算倒计时：00:01:40"},
+                                  {1099, "结算倒计时：00:00:01"},
+                                  {1100, "结算倒计时：00:00:00"},
+                                  {1101, ""}})
+    EXPECT_EQ(settlementCountdown(run, now), text) << now;
+}
+
 TEST_F(ThemeRules, ItemsDropOnlyInsideTheHoursBothIncluded) {
   const ActivityTime time = runningDays(10, 22);
   for (const auto& [now, check, text] : {std::tuple{todayAt(10), DropCheck::inside, ""},
