@@ -22,8 +22,7 @@ constexpr int tabCount = 3, foundingTab = 3, captionedRuleButton = 21, fiefListO
 class CountryView : public ModelScene<CountryViewModel> {
   void create(const SceneParams& params) override {
     gMusic::rePlayBGM("palace");
-    const int openType = params["openType"].asInt(params.enterData[3].asInt(fiefList));
-    model_->mapEntry(openType, params.enterData);
+    const int openType = model_->activeType;
     if (openType == ownFief) return showCourt();
     if (openType == fiefList || openType == fiefListAfterLoss) return createCountryListView();
     if (openType == memberEdicts) {

@@ -92,7 +92,7 @@ void CountryViewModel::mappingEnterUrl() {
   areaIDList = area["areaList"].integers();
 }
 
-void CountryViewModel::mappingEnter1(const Value& answer) {
+void CountryViewModel::mapFiefList(const Value& answer) {
   mappingConfig();
   const Value& info = answer["info"];
   declarationsVersion = info[1].text();
@@ -111,7 +111,7 @@ void CountryViewModel::mappingEnter1(const Value& answer) {
   tIsExistInfo = OwnPost::from(answer["myPosition"]);
 }
 
-void CountryViewModel::mappingEnter2(const Value& answer) {
+void CountryViewModel::mapOwnFief(const Value& answer) {
   mappingConfig();
   const Value& info = answer["info"];
   const Value& fief = info[1];
@@ -150,7 +150,7 @@ void CountryViewModel::mappingEnter2(const Value& answer) {
   countryInfo.myQufu = runtimeData::data().areaType;
 }
 
-void CountryViewModel::mappingEnter3() {
+void CountryViewModel::mapMemberEdicts() {
   mappingConfig();
   mapLookedAffair(storageData::data()["tCountAffairInfo"]["tAffair"]);
 }
@@ -162,14 +162,6 @@ void CountryViewModel::mapLookedAffair(const Value& info) {
   countryInfo.name = record.heading[3].text();
   isFirstLook = record.heading[2].asInt(isFirstLook);
   tCivilian.rows = record.rows.rows<MemberEdict>();
-}
-
-void CountryViewModel::mapEntry(int openType, const Value& enterData) {
-  mappingEnterUrl();
-  activeType = openType;
-  if (openType == ownFief) return mappingEnter2(enterData[2]);
-  if (openType == memberEdicts) return mappingEnter3();
-  mappingEnter1(enterData[2]);
 }
 
 std::vector<EdictState> CountryViewModel::edictStates() const {

@@ -89,12 +89,13 @@ class CountryViewModel : public ViewModel {
   // The open type the home entry chooses from the player's standing.
   static int homeOpenType();
 
+  // The entry's mapping: the tables, the cross-server address and area, then the answer of the screen that
+  // `activeType` opens.
   void mappingConfig();
   void mappingEnterUrl();
-  void mappingEnter1(const Value& answer);
-  void mappingEnter2(const Value& answer);
-  void mappingEnter3();
-  void mapEntry(int openType, const Value& enterData);
+  void mapFiefList(const Value& answer);
+  void mapOwnFief(const Value& answer);
+  void mapMemberEdicts();
 
   // --- Requests; a refusal of the input check sends nothing.
   void reqEnter2(Reply done, std::optional<int> openType = {});

@@ -48,9 +48,8 @@ void CountryViewModel::requestWithStatus(const std::string& code, Value fields, 
 
 void CountryViewModel::reqEnter(const SceneParams& params, Reply enter) {
   isPop_ = params["isPop"].flag();
-  const auto second = [this, enter](const Value& answer) {
-    enter(Value::list({Value::record(), answer.isPresent() ? answer : Value::record(), activeType}));
-  };
+  // The screen's answer is mapped by then.
+  const auto second = [enter](const Value&) { enter(); };
   if (params["openType"].isPresent()) {
     activeType = params["openType"].asInt();
     return reqEnter2(second);
@@ -68,18 +67,18 @@ void CountryViewModel::reqEnter2(Reply done, std::optional<int> openType) {
   const int type = openType.value_or(activeType);
   if (type == ownFief) {
     return requestGC("020002_GC", Value::record(), [this, done](const Value& answer) {
-      mappingEnter2(answer);
+      mapOwnFief(answer);
       done(answer);
     });
   }
   if (type == memberEdicts) {
-    mappingEnter3();
+    mapMemberEdicts();
     return done(Value());
   }
   request(
       "250100", Value::record(),
       [this, done](const Value& answer) {
-        mappingEnter1(answer);
+        mapFiefList(answer);
         const std::string version = answer["info"][1].text();
         if (fiefs.empty() || version == storageData::data()["guoJiaPerAllianceMD5"].text())
           return done(answer);

@@ -92,7 +92,7 @@ TEST_F(FiefRequests, ARefusedChangeKeepsTheOldFief) {
 }
 
 TEST_F(FiefRequests, AChangeMovesThePlayerAndBarsTheFiefHeLeft) {
-  model->mappingEnter1(Value::fromJson(
+  model->mapFiefList(Value::fromJson(
       R"({"info": ["v", [[3, "乙", 0, "王", 2, [1, 2], 10], [5, "甲", 0, "李", 1, [3, 4], 9]]],
                                              "myInfo": [3]})"));
   userModel::data().countryData = {.isLeader = 2, .countryID = 3};
@@ -310,10 +310,11 @@ TEST_F(FiefRequests, AnIssueComesBackAfterItsHours) {
 TEST_F(FiefRequests, TheHomeEntryOpensByStanding) {
   userModel::data().countryData = {.isLeader = 2, .countryID = 3};
   answer("250101", R"({"info": [[1], ["王", 1, "北燕"], [[1, 500, 99999999999, "a^2B;"]]]})");
-  Value entered;
-  model->reqEnter({}, [&](const Value& data) { entered = data; });
+  bool isEntered = false;
+  model->reqEnter({}, [&](const Value&) { isEntered = true; });
   settle();
-  EXPECT_EQ(entered[3].asInt(), memberEdicts);
+  EXPECT_TRUE(isEntered);
+  EXPECT_EQ(model->activeType, memberEdicts);
   walk("expect not sent 250100\nexpect not sent 020002_GC");
   EXPECT_EQ(storageData::data()["isExistCountryInfo"].asInt(), 1);
   ASSERT_EQ(model->tCivilian.rows.size(), 1u);
