@@ -6,6 +6,7 @@
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/country/courtRules.hpp"
 #include "tools/timelib.hpp"
 #include "util/mathlib.hpp"
 #include "util/numlib.hpp"
@@ -209,6 +210,17 @@ void CountryViewModel::removeTExistAffair(int kind) {
   }
 }
 
+void CountryViewModel::expireEdict(int kind) {
+  removeTExistAffair(kind);
+  changed(Topic::memberEdicts);
+}
+
+std::string CountryViewModel::regainIssue() { return regainStep(cdTime, timelib::getCurTime()); }
+
+void CountryViewModel::readOwnDeclaration() {
+  countryInfo.declaration = declarationOf(userModel::data().countryData.countryID);
+}
+
 bool CountryViewModel::closeIsNoAffair() const {
   const int64_t now = timelib::getCurTime();
   return std::ranges::none_of(tCivilian.rows, [now](const MemberEdict& row) { return row.endTime > now; });
@@ -239,6 +251,11 @@ void CountryViewModel::setCacheData(PlayerKey player, int post, bool isRefused) 
     }
   }
   cacheMembers(rows);
+}
+
+void CountryViewModel::dropNonMember(PlayerKey player) {
+  setCacheData(player, 0, true);
+  changed(Topic::notMember);
 }
 
 void CountryViewModel::officeJumpJL(int post) { strPosition = 245.0 * (officials.getIDNumInfo(post) / 4); }

@@ -15,6 +15,8 @@
 namespace country {
 
 enum OpenType { fiefList = 1, fiefListAfterLoss = 2, ownFief = 3, memberEdicts = 4 };
+// How the monarch settles an edict that every member paid.
+inline constexpr int edictAcknowledged = 4;
 
 // The fief shown as the player's own.
 struct OwnFief {
@@ -79,6 +81,15 @@ struct EdictRecord {
   Value toValue() const { return Value::list({states, heading, rows}); }
 };
 
+// What the model announces, for the parts of the screens that redraw alone.
+enum class Topic {
+  renamed,        // the fief's name
+  edictSettled,   // an ended edict judged or acknowledged, its tribute counted in
+  memberEdicts,   // a member's edicts, one answered or run out
+  edictAnswered,  // a member answered an edict
+  notMember,      // a looked-up player proved to be no member, and left the cached members
+};
+
 class CountryViewModel : public ViewModel {
  public:
   using Status = Fn<void(int stat, const std::string& msg)>;
@@ -138,6 +149,16 @@ class CountryViewModel : public ViewModel {
   void myKingstr(std::optional<int64_t> countryID = {});
   void updataTCor(int64_t left, int64_t leftCount, int64_t joined, int64_t joinedCount);
   void removeTExistAffair(int kind);
+  // A member's edict that has run out.
+  void expireEdict(int kind);
+  // Gives back an issue whose hours have passed: the text the issue count shows, empty when it keeps its own.
+  std::string regainIssue();
+  // The own fief's declaration as the declarations store keeps it.
+  void readOwnDeclaration();
+  // The answers paged in a panel, dropped as it closes.
+  void dropAnswerPages() { eventSinglePage = {}; }
+  void markAppointmentSeen() { tIsExistInfo.isUnseen = false; }
+  void noteOwnRank(int rank) { countryInfo.myRank = rank; }
   bool closeIsNoAffair() const;
   void isShowCountryEunuch() const;
   // After an appointment (`mbID` the post) or a refusal that shows the player is no member (`isRefused`).
@@ -174,8 +195,7 @@ class CountryViewModel : public ViewModel {
   Officials officials;
   std::optional<LookedUpPlayer> tSelectUserInfo;
   double strPosition = 0;
-  std::map<int, double> tIDYPosition;  // post: top of its section on the official list
-  std::set<int64_t> sKingXyt;
+  bool wasJudged = false;  // the edict last settled had refusals to judge
   std::vector<MemberRow> tMemberInfo;
 
  protected:
@@ -184,7 +204,11 @@ class CountryViewModel : public ViewModel {
  private:
   void requestGC(const std::string& code, Value fields, Reply onReply, Callback onRefused = {});
   // A -7 skips `onReply` and hands its status and message to `done`, which tells it its own way.
-  void requestWithStatus(const std::string& code, Value fields, Reply onReply, Status done);
+  // `onRefused` runs first.
+  void requestWithStatus(const std::string& code, Value fields, Reply onReply, Status done,
+                         Callback onRefused = {});
+  // A player that the server does not know as a member.
+  void dropNonMember(PlayerKey player);
   void foundFief(const Value& info, const std::string& name);
   void changeFief(int64_t fightID, const Value& answer);
   void closeFief();

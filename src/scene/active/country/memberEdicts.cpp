@@ -28,8 +28,8 @@ enum Answer { accept = 1, refuse = 2 };
 
 class MemberEdictScreen {
  public:
-  MemberEdictScreen(Node group, CountryViewModel& model, EdictHooks hooks)
-      : group_(group), model_(model), hooks_(std::move(hooks)) {}
+  MemberEdictScreen(Node group, CountryViewModel& model, Callback onLeave)
+      : group_(group), model_(model), onLeave_(std::move(onLeave)) {}
 
   void refreshCLTJ() {
     group_.removeChildren();
@@ -45,10 +45,7 @@ class MemberEdictScreen {
   }
 
  private:
-  void leave() const {
-    hooks_.onLeave();
-    hooks_.refreshExp();
-  }
+  void leave() const { onLeave_(); }
 
   std::string monarch() const {
     const std::string& name = userModel::data().countryData.countryUserName;
@@ -78,6 +75,7 @@ class MemberEdictScreen {
         markup::format("<text color = 'FFF1DF'>圣上</text><text color = 'FFE958'>{1}</text><text color = "
                        "'FFF1DF'>有旨，众臣民接旨！</text>",
                        monarch()));
+    model_.onChange(board_, Topic::memberEdicts, [this] { refreshAffairFun(); });
     refreshAffairFun();
     if (model_.tIsExistInfo.isUnseen && model_.tIsExistInfo.post > 0) {
       showAppointEdict(group_, model_, {.old = model_.tIsExistInfo.previous, .ID = model_.tIsExistInfo.post});
@@ -128,8 +126,7 @@ class MemberEdictScreen {
     card["_txtLeftLabel"].hide();
     card["_txtEnded"].show();
     card["_btnAccept"].setGrey(1);
-    model_.removeTExistAffair(row.kind);
-    refreshAffairFun();
+    model_.expireEdict(row.kind);
     return false;
   }
 
@@ -182,11 +179,8 @@ class MemberEdictScreen {
         refreshCLTJ();
       }));
     });
-    model_.reqAcceptReject(kind, handleType, popup.whileAlive([this, popup, kind, handleType] {
+    model_.reqAcceptReject(kind, handleType, popup.whileAlive([popup, handleType] {
       popup.removeSelf();
-      model_.removeTExistAffair(kind);
-      refreshAffairFun();
-      hooks_.refreshExp();
       showEdictStateNotice(handleType == accept ? 2 : 3);
     }),
                            refetch);
@@ -194,16 +188,16 @@ class MemberEdictScreen {
 
   Node group_;
   CountryViewModel& model_;
-  EdictHooks hooks_;
+  Callback onLeave_;
   Prefab board_;
   Task tmr_;
 };
 
 }  // namespace
 
-void showMemberEdicts(Node view, CountryViewModel& model, EdictHooks hooks) {
+void showMemberEdicts(Node view, CountryViewModel& model, Callback onLeave) {
   const Node group = view.add(newGroup());
-  group.own<MemberEdictScreen>(group, model, std::move(hooks)).refreshCLTJ();
+  group.own<MemberEdictScreen>(group, model, std::move(onLeave)).refreshCLTJ();
 }
 
 }  // namespace country

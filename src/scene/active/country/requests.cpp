@@ -34,14 +34,16 @@ void CountryViewModel::requestGC(const std::string& code, Value fields, Reply on
           {.isReservationRefused = true, .onRefused = std::move(onRefused)});
 }
 
-void CountryViewModel::requestWithStatus(const std::string& code, Value fields, Reply onReply, Status done) {
+void CountryViewModel::requestWithStatus(const std::string& code, Value fields, Reply onReply, Status done,
+                                         Callback onRefused) {
   fields.set("countryID", userModel::data().countryData.countryID);
   request(code, fields,
           [onReply, done](const Value& answer) {
             onReply(answer);
             done(gNet::status::ok, answer["msg"].text());
           },
-          {.isReservationRefused = true, .showRefusal = [done](const Value& answer) {
+          {.isReservationRefused = true, .showRefusal = [done, onRefused](const Value& answer) {
+             if (onRefused) onRefused();
              done(gNet::status::okWithReservation, answer["msg"].text());
            }});
 }
@@ -189,6 +191,7 @@ void CountryViewModel::reqChangeName(const std::string& name, Callback done) {
             [this, done, name = *accepted](const Value& answer) {
               userModel::data().gold = answer["info"][1].integer(userModel::data().gold);
               countryInfo.name = name;
+              changed(Topic::renamed);
               done();
             });
 }
@@ -295,13 +298,15 @@ void CountryViewModel::reqEvenLeave(int page, Callback done) {
 
 void CountryViewModel::reqAffairEndSelect(int kind, int handleType, Callback done) {
   requestGC("020010_GC", {{"eventType", kind}, {"handleType", handleType}},
-            [this, kind, done](const Value& answer) {
+            [this, kind, handleType, done](const Value& answer) {
               if (const auto row = eventInfo.find(kind); row != eventInfo.end()) {
                 row->second.state = static_cast<int>(EdictPhase::none);
                 row->second.endTime = timelib::getCurTime();
               }
               countryInfo.pNum = answer["info"][1].integer();
               countryInfo.wealth = answer["info"][2].integer();
+              wasJudged = handleType != edictAcknowledged;
+              changed(Topic::edictSettled);
               done();
             });
 }
@@ -311,9 +316,12 @@ void CountryViewModel::reqAcceptReject(int kind, int handleType, Callback done, 
       {"eventType", kind}, {"handleType", handleType}, {"nickName", userModel::data().nickName}};
   requestGC(
       "020012_GC", fields,
-      [kind, handleType, done](const Value& answer) {
+      [this, kind, handleType, done](const Value& answer) {
         int64_t* stock = stockOf(kind);
         if (handleType == 1 && stock && answer["info"][1].isPresent()) *stock = answer["info"][1].integer();
+        removeTExistAffair(kind);
+        changed(Topic::memberEdicts);
+        changed(Topic::edictAnswered);
         done();
       },
       onRefused);
@@ -376,7 +384,8 @@ void CountryViewModel::reqOfficiallEntrance(Reply done) {
 void CountryViewModel::reqUserInfo(const Value& userID, int64_t server, Status done) {
   requestWithStatus(
       "020019_GC", {{"memberUserID", userID}, {"memberAreatType", server}},
-      [this](const Value& answer) { tSelectUserInfo = LookedUpPlayer::from(answer["info"]); }, done);
+      [this](const Value& answer) { tSelectUserInfo = LookedUpPlayer::from(answer["info"]); }, done,
+      [this, player = PlayerKey{server, userID.integer()}] { dropNonMember(player); });
 }
 
 void CountryViewModel::reqOfficiallChange(const LookedUpPlayer& member, int newPost, Status done) {
@@ -384,21 +393,27 @@ void CountryViewModel::reqOfficiallChange(const LookedUpPlayer& member, int newP
                      {"memberAreatType", member.key.server},
                      {"oldPositionID", member.post},
                      {"newPositionID", newPost}};
-  // Only an accepted appointment seats the member.
+  // Only an accepted appointment seats the member; a refused one shows that he is no member.
   requestWithStatus(
       "020020_GC", fields,
       [this, member, newPost](const Value&) {
         officials.amendOfficialName(member, newPost);
         officeJumpJL(newPost);
+        setCacheData(member.key, newPost);
+        officials.getChangeTData(member.key, newPost, member.post, member);
       },
-      done);
+      done, [this, player = member.key] { dropNonMember(player); });
 }
 
 void CountryViewModel::reqRename(int post, const std::string& name, Reply done) {
   const auto accepted =
       numlib::inputLimit({.str = name, .inType = numlib::InputType::title, .len = config.postNameLen()});
   if (!accepted) return;
-  requestGC("020017_GC", {{"positionID", post}, {"positionName", numlib::escape(*accepted)}}, done);
+  requestGC("020017_GC", {{"positionID", post}, {"positionName", numlib::escape(*accepted)}},
+            [this, post, name, done](const Value& answer) {
+              officials.amendName(post, name);
+              done(answer);
+            });
 }
 
 }  // namespace country

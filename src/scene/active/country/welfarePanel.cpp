@@ -79,11 +79,11 @@ class WelfarePanel {
 
 }  // namespace
 
-void showFiefWelfare(Court& court) {
+void showFiefWelfare(Court& court, Callback onClose) {
   const BoxDialog dialog = gNewUI::openBox(
       {.size = 5,
        .title = "assets/newImage/scene/country/cn_title10.png",
-       .popup = {.parent = court.main, .backIndex = welfareIndex, .onClose = court.refreshBaseInfo}});
+       .popup = {.parent = court.main, .backIndex = welfareIndex, .onClose = std::move(onClose)}});
   dialog.box.imgBase().hide();
   const Prefab panel = dialog.box.add(courtPiece("createWelfare")).as<Prefab>();
   panel.own<WelfarePanel>(panel, court.model).build();
