@@ -88,6 +88,8 @@ enum class Topic {
   memberEdicts,   // a member's edicts, one answered or run out
   edictAnswered,  // a member answered an edict
   notMember,      // a looked-up player proved to be no member, and left the cached members
+  members,        // a page of the fief's members
+  welfareRaised,  // a welfare level bought
 };
 
 class CountryViewModel : public ViewModel {
@@ -190,6 +192,7 @@ class CountryViewModel : public ViewModel {
   MemberEdicts tCivilian;
   int isFirstLook = 1;
   std::vector<MemberRow> memberFuncData;
+  int memberPage = 1;  // the page that `memberFuncData` holds
   int64_t countryDatanum = 0;
   std::pair<int64_t, int64_t> memberPlayerInfo{0, 0};  // own contribution, its rank
   Officials officials;

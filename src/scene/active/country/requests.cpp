@@ -222,6 +222,7 @@ void CountryViewModel::reqActiveUp(int kind, Reply done) {
     if (reached.kind == memberCapKind) {
       countryInfo.maxpNum = mathlib::wholeOf(getLevelNum(config, memberCapKind, reached.level).value);
     }
+    changed(Topic::welfareRaised);
     done(answer);
   });
 }
@@ -343,14 +344,16 @@ void CountryViewModel::reqLookAffair(Callback done) {
 }
 
 void CountryViewModel::reqMember(int pageIndex, Callback done) {
-  requestGC("020014_GC_N", {{"pageIndex", pageIndex}}, [this, done](const Value& answer) {
+  requestGC("020014_GC_N", {{"pageIndex", pageIndex}}, [this, pageIndex, done](const Value& answer) {
     const std::vector<MemberRow> page = answer["info"].rows<MemberRow>();
     const bool isStale = timelib::getCurTime() - membersFetchedAt() > rosterFreshSeconds;
     if (isStale || cachedMembers().empty()) cacheMembers(page);
     // The page asked for, whatever the appointment search keeps.
     memberFuncData = page;
+    memberPage = pageIndex;
     countryDatanum = answer["country"][1].integer();
     memberPlayerInfo = {answer["playerInfo"][1].integer(), answer["playerInfo"][2].integer()};
+    changed(Topic::members);
     done();
   });
 }
