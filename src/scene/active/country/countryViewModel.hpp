@@ -32,17 +32,6 @@ struct OwnFief {
   int levelOf(int kind) const;
 };
 
-// The result of a founding or a change of fief.
-struct JoinResult {
-  int result = 0;  // a change: 1 done, 2 or 3 refused by a cool-down
-  int64_t until = 0, left = 0, leftCount = 0, joined = 0, joinedCount = 0;
-
-  static JoinResult from(const Value& info) {
-    return {info[1].asInt(),   info[2].integer(), info[3].integer(),
-            info[4].integer(), info[5].integer(), info[6].integer()};
-  }
-};
-
 struct EdictCounter {
   int64_t left = 0, regainAt = 0, max = 0, hoursPerIssue = 0;
 
@@ -73,14 +62,6 @@ struct MemberEdicts {
   std::vector<MemberEdict> rows;
 };
 
-// A stored member-edict record: states, {monarch, first look, fief name}, rows with escaped texts.
-struct EdictRecord {
-  Value states = Value::list(), heading = Value::list(), rows = Value::list();
-
-  static EdictRecord from(const Value& info) { return {info[1], info[2], info[3]}; }
-  Value toValue() const { return Value::list({states, heading, rows}); }
-};
-
 // What the model announces, for the parts of the screens that redraw alone.
 enum class Topic {
   renamed,        // the fief's name
@@ -90,6 +71,7 @@ enum class Topic {
   notMember,      // a looked-up player proved to be no member, and left the cached members
   members,        // a page of the fief's members
   welfareRaised,  // a welfare level bought
+  postRenamed,    // a post given a name of the fief's own
 };
 
 class CountryViewModel : public ViewModel {

@@ -180,10 +180,9 @@ void OfficialPage::rename(int post) {
   const auto dialog = std::make_shared<Popup>();
   *dialog = gNewUI::rename({.birth = RenameOptions::Mode::post,
                             .onComplete = popup.whileAlive([this, post, dialog](const std::string& name) {
-                              model.reqRename(post, name, popup.whileAlive([this, dialog](const Value&) {
+                              model.reqRename(post, name, popup.whileAlive([dialog](const Value&) {
                                 dialog->removeSelf();
                                 gUI::toast("改名成功！");
-                                refreshList();
                               }));
                             }),
                             .parent = popup.content()});
@@ -198,6 +197,7 @@ void showOfficialList(Node parent, CountryViewModel& model, Callback onClose) {
   const Prefab page = popup.add(create("createOfficialList"));
   popup.closeWith(page["_top/btnClose"]);
   OfficialPage& screen = page.own<OfficialPage>(popup, page, model);
+  model.onChange(page, Topic::postRenamed, [&screen] { screen.refreshList(); });
   screen.refreshList();
 }
 

@@ -415,6 +415,7 @@ void CountryViewModel::reqRename(int post, const std::string& name, Reply done) 
   requestGC("020017_GC", {{"positionID", post}, {"positionName", numlib::escape(*accepted)}},
             [this, post, name, done](const Value& answer) {
               officials.amendName(post, name);
+              changed(Topic::postRenamed);
               done(answer);
             });
 }

@@ -197,10 +197,12 @@ TEST_F(FiefRequests, APlayerFoundToBeNoMemberLeavesTheRosterAndTheSearchHearsIt)
 
 TEST_F(FiefRequests, ARenamedPostKeepsItsNewName) {
   becomeMonarch();
+  const Node page = newGroup();
+  model->onChange(page, Topic::postRenamed, counted);
   answer("020017_GC", "{}");
   model->reqRename(5, "司马", countedReply);
   settle();
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls, 2) << "heard, then answered";
   EXPECT_EQ(model->officials.officialChangeName(model->config, 5), "司马");
 }
 
