@@ -240,6 +240,8 @@ void CountryViewModel::isShowCountryEunuch() const {
   storageData::saveStroage();
 }
 
+void CountryViewModel::dropEdictMark() const { storageData::data().set("isExistCountryInfo", 0); }
+
 void CountryViewModel::setCacheData(PlayerKey player, int post, bool isRefused) {
   std::vector<MemberRow> rows = cachedMembers();
   if (isRefused) {

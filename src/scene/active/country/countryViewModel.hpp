@@ -145,6 +145,8 @@ class CountryViewModel : public ViewModel {
   void noteOwnRank(int rank) { countryInfo.myRank = rank; }
   bool closeIsNoAffair() const;
   void isShowCountryEunuch() const;
+  // The home entry opens the fief list again, not the member's edicts.
+  void dropEdictMark() const;
   // After an appointment (`mbID` the post) or a refusal that shows the player is no member (`isRefused`).
   void setCacheData(PlayerKey player, int post, bool isRefused = false);
   void officeJumpJL(int post);

@@ -1,7 +1,6 @@
 #include "scene/active/country/memberEdicts.hpp"
 
 #include "cUI/prefab.hpp"
-#include "data/storageData.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
@@ -39,7 +38,7 @@ class MemberEdictScreen {
                            .uName = model_.countryInfo.leaderName,
                            .cName = model_.countryInfo.name,
                            .onComplete = group_.whileAlive([this] {
-                             storageData::data().set("isExistCountryInfo", 0);
+                             model_.dropEdictMark();
                              leave();
                            })});
   }
@@ -64,8 +63,7 @@ class MemberEdictScreen {
                                         .motion = PopupOptions::Motion::none,
                                         .isCentred = false,
                                         .onClose = [this] {
-                                          if (model_.closeIsNoAffair())
-                                            storageData::data().set("isExistCountryInfo", 0);
+                                          if (model_.closeIsNoAffair()) model_.dropEdictMark();
                                           leave();
                                         }});
     board_ = board.add(courtPiece("createEdictBoard")).as<Prefab>();
