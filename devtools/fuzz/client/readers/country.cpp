@@ -9,7 +9,7 @@ using country::CountryViewModel;
 template <void (CountryViewModel::*map)(const Value&)>
 void enter(const Value& answer) {
   const auto model = std::make_shared<CountryViewModel>();
-  model->mappingConfig();
+  model->mapConfig();
   (*model.*map)(answer);
 }
 

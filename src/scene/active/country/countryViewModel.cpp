@@ -79,12 +79,12 @@ int CountryViewModel::homeOpenType() {
   return storageData::data()["isExistCountryInfo"].asInt() == 1 ? memberEdicts : fiefList;
 }
 
-void CountryViewModel::mappingConfig() {
+void CountryViewModel::mapConfig() {
   config = Config::load();
   officials.changeTdataType(config.posts);
 }
 
-void CountryViewModel::mappingEnterUrl() {
+void CountryViewModel::mapCrossServer() {
   for (const auto& [type, address] : userModel::data().crossUrl) {
     if (type == activeTypeNum) runtimeData::data().areaRankUrl = address;
   }
@@ -94,7 +94,7 @@ void CountryViewModel::mappingEnterUrl() {
 }
 
 void CountryViewModel::mapFiefList(const Value& answer) {
-  mappingConfig();
+  mapConfig();
   const Value& info = answer["info"];
   declarationsVersion = info[1].text();
   fiefs = info[2].rows<FiefRow>();
@@ -113,7 +113,7 @@ void CountryViewModel::mapFiefList(const Value& answer) {
 }
 
 void CountryViewModel::mapOwnFief(const Value& answer) {
-  mappingConfig();
+  mapConfig();
   const Value& info = answer["info"];
   const Value& fief = info[1];
   cdTime = {config.maxIssues(), 0, config.maxIssues(), config.hoursPerIssue()};
@@ -152,7 +152,7 @@ void CountryViewModel::mapOwnFief(const Value& answer) {
 }
 
 void CountryViewModel::mapMemberEdicts() {
-  mappingConfig();
+  mapConfig();
   mapLookedAffair(storageData::data()["tCountAffairInfo"]["tAffair"]);
 }
 

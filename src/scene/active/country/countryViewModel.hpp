@@ -86,8 +86,8 @@ class CountryViewModel : public ViewModel {
 
   // The entry's mapping: the tables, the cross-server address and area, then the answer of the screen that
   // `activeType` opens.
-  void mappingConfig();
-  void mappingEnterUrl();
+  void mapConfig();
+  void mapCrossServer();
   void mapFiefList(const Value& answer);
   void mapOwnFief(const Value& answer);
   void mapMemberEdicts();

@@ -65,7 +65,7 @@ void CountryViewModel::reqEnter(const SceneParams& params, Reply enter) {
 }
 
 void CountryViewModel::reqEnter2(Reply done, std::optional<int> openType) {
-  mappingEnterUrl();
+  mapCrossServer();
   const int type = openType.value_or(activeType);
   if (type == ownFief) {
     return requestGC("020002_GC", Value::record(), [this, done](const Value& answer) {
@@ -124,7 +124,7 @@ void CountryViewModel::reqChangeSata(const std::string& mark, const std::string&
 }
 
 void CountryViewModel::foundFief(const Value& info, const std::string& name) {
-  mappingConfig();
+  mapConfig();
   addIntegral = JoinResult::from(info);
   PlayerData& player = userModel::data();
   countryInfo = OwnFief{.id = info[1].integer(),

@@ -13,7 +13,7 @@ class FiefRequests : public GameTest {
  protected:
   FiefRequests() {
     walk("login");
-    model->mappingConfig();
+    model->mapConfig();
   }
 
   void answer(const std::string& code, const std::string& json) { walk("reply " + code + " " + json); }
