@@ -5,16 +5,17 @@ namespace {
 
 using country::CountryViewModel;
 
-// The entry data as each of the fief's opening kinds reads it.
-void enter(int openType, const Value& enterData) {
+// Each of the fief's entry answers as its model maps it.
+template <void (CountryViewModel::*map)(const Value&)>
+void enter(const Value& answer) {
   const auto model = std::make_shared<CountryViewModel>();
-  model->mappingConfig();
-  model->mapEntry(openType, enterData);
+  model->mapConfig();
+  (*model.*map)(answer);
 }
 
 const Registered<AnswerReader> readers[] = {
-    {"country.enterList", [](const Value& answer) { enter(1, answer); }},
-    {"country.enterOwn", [](const Value& answer) { enter(3, answer); }},
+    {"country.mapFiefList", enter<&CountryViewModel::mapFiefList>},
+    {"country.mapOwnFief", enter<&CountryViewModel::mapOwnFief>},
 };
 
 }  // namespace

@@ -55,7 +55,7 @@ void showAppointEdict(Node parent, CountryViewModel& model, const EdictOptions& 
   popup.onMaskTap(
       [popup, isClosable, &model, done = options.onComplete] {
         if (!*isClosable) return;
-        model.tIsExistInfo.isUnseen = false;
+        model.markAppointmentSeen();
         popup.close(done);
       },
       false);

@@ -56,7 +56,7 @@ std::string postName(const CountryViewModel& model, int post) {
 // When the seat list is built again: at once after a post choice, once the edict has closed after the card.
 enum class Rebuild { atOnce, afterEdict };
 
-// One appointment road: the request, the cache, the seats, then the edict.
+// One appointment road: the request, which records the seat, then the edict.
 void appoint(OfficialPage& page, Popup from, const LookedUpPlayer& candidate, int post, Rebuild when,
              Callback afterEdict) {
   holdFlag(from.content(), PlayerFlag::isPlay, false);
@@ -65,15 +65,11 @@ void appoint(OfficialPage& page, Popup from, const LookedUpPlayer& candidate, in
                            page.popup.whileAlive([&page, from, candidate, post, when, afterEdict](
                                                      int stat, const std::string& msg) {
                              CountryViewModel& model = page.model;
-                             const bool isRefused = stat != gNet::status::ok;
-                             model.setCacheData(candidate.key, post, isRefused);
                              from.removeSelf();
-                             if (isRefused) {
+                             if (stat != gNet::status::ok) {
                                gUI::toast(msg);
-                               page.refreshRecommend();
                                return page.refreshList(post);
                              }
-                             model.officials.getChangeTData(candidate.key, post, candidate.post, candidate);
                              if (when == Rebuild::atOnce) page.refreshList(post);
                              showAppointEdict(page.popup.content(), model,
                                               {.tHead = lookOf(candidate.figure),
@@ -95,12 +91,10 @@ void confirmAppointment(OfficialPage& page, Popup from, const LookedUpPlayer& ca
 
 void lookUp(OfficialPage& page, Popup search, int64_t area, const Value& userID, int post) {
   page.model.reqUserInfo(
-      userID, area, search.whileAlive([&page, search, area, userID, post](int stat, const std::string& msg) {
+      userID, area, search.whileAlive([&page, search, post](int stat, const std::string& msg) {
         if (stat != gNet::status::ok) {
           gUI::toast(msg);
-          page.model.setCacheData({area, userID.integer()}, post, true);
-          page.refreshList(post);
-          return page.refreshRecommend();
+          return page.refreshList(post);
         }
         showCandidateCard(
             page,
@@ -174,9 +168,10 @@ void showAppointSearch(OfficialPage& page, int post) {
          }
          lookUp(page, search, area, Value(userID), post);
        }}));
-  page.refreshRecommend =
-      search.whileAlive([&page, search, content, post] { recommend(page, search, content, post); });
-  page.refreshRecommend();
+  // The members that the server disowns leave the list.
+  page.model.onChange(search.content(), Topic::notMember,
+                      [&page, search, content, post] { recommend(page, search, content, post); });
+  recommend(page, search, content, post);
 }
 
 void showCandidateCard(OfficialPage& page, const CardOptions& options) {

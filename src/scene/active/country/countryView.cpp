@@ -22,43 +22,42 @@ constexpr int tabCount = 3, foundingTab = 3, captionedRuleButton = 21, fiefListO
 class CountryView : public ModelScene<CountryViewModel> {
   void create(const SceneParams& params) override {
     gMusic::rePlayBGM("palace");
-    const int openType = params["openType"].asInt(params.enterData[3].asInt(fiefList));
-    model_->mapEntry(openType, params.enterData);
+    const int openType = model_->activeType;
     if (openType == ownFief) return showCourt();
     if (openType == fiefList || openType == fiefListAfterLoss) return createCountryListView();
     if (openType == memberEdicts) {
-      return showMemberEdicts(view(), *model_,
-                              {.refreshExp = params.onComplete, .onLeave = [this] { leave(); }});
+      // The opener hears of each answer, and of the screen gone.
+      const Callback& opener = params.onComplete;
+      if (opener) model_->onChange(view(), Topic::edictAnswered, opener);
+      return showMemberEdicts(view(), *model_, [this, opener] {
+        leave();
+        if (opener) opener();
+      });
     }
     model_->reqEnter2(whileOpen([this](const Value&) { createCountryListView(); }), fiefList);
   }
 
   void showCourt() {
-    const Court& court =
+    court_ =
         showMyFief(view(), *model_, [this](Callback onClose) { createCountryListViewOverCourt(onClose); });
-    court_ = &court;
-    leaveWith(court.main["_top/btnClose"]);
+    leaveWith(court_["_top/btnClose"]);
   }
 
   // While the player rules a fief the list lies over the court and closes back to it.
   void createCountryListViewOverCourt(Callback onClose) {
-    if (model_->activeType != ownFief || !court_ || !court_->main) return createCountryListView();
+    if (model_->activeType != ownFief || !court_) return createCountryListView();
     const Popup over = gUI::openPopup({.parent = view(),
                                        .maskAlpha = 0,
                                        .backIndex = fiefListOverCourt,
                                        .motion = PopupOptions::Motion::none,
                                        .isCentred = false,
-                                       .onClose = [this, onClose] {
-                                         if (court_ && court_->main && court_->refreshBaseInfo)
-                                           court_->refreshBaseInfo();
-                                         if (onClose) onClose();
-                                       }});
+                                       .onClose = std::move(onClose)});
     buildFiefList(over.content());
     over.closeWith(screen_["_top/btnClose"]);
   }
 
   void createCountryListView() {
-    court_ = nullptr;
+    court_ = {};
     buildFiefList(view());
     leaveWith(screen_["_top/btnClose"]);
   }
@@ -100,7 +99,7 @@ class CountryView : public ModelScene<CountryViewModel> {
 
   Node mask_;
   Prefab screen_;
-  const Court* court_ = nullptr;
+  Prefab court_;  // while the player's court stands
 };
 
 const RegisteredScreen<CountryView, CountryViewModel> registration{"active.countryView"};

@@ -6,6 +6,7 @@
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/country/courtRules.hpp"
 #include "tools/timelib.hpp"
 #include "util/mathlib.hpp"
 #include "util/numlib.hpp"
@@ -78,12 +79,12 @@ int CountryViewModel::homeOpenType() {
   return storageData::data()["isExistCountryInfo"].asInt() == 1 ? memberEdicts : fiefList;
 }
 
-void CountryViewModel::mappingConfig() {
+void CountryViewModel::mapConfig() {
   config = Config::load();
   officials.changeTdataType(config.posts);
 }
 
-void CountryViewModel::mappingEnterUrl() {
+void CountryViewModel::mapCrossServer() {
   for (const auto& [type, address] : userModel::data().crossUrl) {
     if (type == activeTypeNum) runtimeData::data().areaRankUrl = address;
   }
@@ -92,8 +93,8 @@ void CountryViewModel::mappingEnterUrl() {
   areaIDList = area["areaList"].integers();
 }
 
-void CountryViewModel::mappingEnter1(const Value& answer) {
-  mappingConfig();
+void CountryViewModel::mapFiefList(const Value& answer) {
+  mapConfig();
   const Value& info = answer["info"];
   declarationsVersion = info[1].text();
   fiefs = info[2].rows<FiefRow>();
@@ -111,8 +112,8 @@ void CountryViewModel::mappingEnter1(const Value& answer) {
   tIsExistInfo = OwnPost::from(answer["myPosition"]);
 }
 
-void CountryViewModel::mappingEnter2(const Value& answer) {
-  mappingConfig();
+void CountryViewModel::mapOwnFief(const Value& answer) {
+  mapConfig();
   const Value& info = answer["info"];
   const Value& fief = info[1];
   cdTime = {config.maxIssues(), 0, config.maxIssues(), config.hoursPerIssue()};
@@ -150,8 +151,8 @@ void CountryViewModel::mappingEnter2(const Value& answer) {
   countryInfo.myQufu = runtimeData::data().areaType;
 }
 
-void CountryViewModel::mappingEnter3() {
-  mappingConfig();
+void CountryViewModel::mapMemberEdicts() {
+  mapConfig();
   mapLookedAffair(storageData::data()["tCountAffairInfo"]["tAffair"]);
 }
 
@@ -162,14 +163,6 @@ void CountryViewModel::mapLookedAffair(const Value& info) {
   countryInfo.name = record.heading[3].text();
   isFirstLook = record.heading[2].asInt(isFirstLook);
   tCivilian.rows = record.rows.rows<MemberEdict>();
-}
-
-void CountryViewModel::mapEntry(int openType, const Value& enterData) {
-  mappingEnterUrl();
-  activeType = openType;
-  if (openType == ownFief) return mappingEnter2(enterData[2]);
-  if (openType == memberEdicts) return mappingEnter3();
-  mappingEnter1(enterData[2]);
 }
 
 std::vector<EdictState> CountryViewModel::edictStates() const {
@@ -217,6 +210,17 @@ void CountryViewModel::removeTExistAffair(int kind) {
   }
 }
 
+void CountryViewModel::expireEdict(int kind) {
+  removeTExistAffair(kind);
+  changed(Topic::memberEdicts);
+}
+
+std::string CountryViewModel::regainIssue() { return regainStep(cdTime, timelib::getCurTime()); }
+
+void CountryViewModel::readOwnDeclaration() {
+  countryInfo.declaration = declarationOf(userModel::data().countryData.countryID);
+}
+
 bool CountryViewModel::closeIsNoAffair() const {
   const int64_t now = timelib::getCurTime();
   return std::ranges::none_of(tCivilian.rows, [now](const MemberEdict& row) { return row.endTime > now; });
@@ -236,6 +240,8 @@ void CountryViewModel::isShowCountryEunuch() const {
   storageData::saveStroage();
 }
 
+void CountryViewModel::dropEdictMark() const { storageData::data().set("isExistCountryInfo", 0); }
+
 void CountryViewModel::setCacheData(PlayerKey player, int post, bool isRefused) {
   std::vector<MemberRow> rows = cachedMembers();
   if (isRefused) {
@@ -247,6 +253,11 @@ void CountryViewModel::setCacheData(PlayerKey player, int post, bool isRefused) 
     }
   }
   cacheMembers(rows);
+}
+
+void CountryViewModel::dropNonMember(PlayerKey player) {
+  setCacheData(player, 0, true);
+  changed(Topic::notMember);
 }
 
 void CountryViewModel::officeJumpJL(int post) { strPosition = 245.0 * (officials.getIDNumInfo(post) / 4); }

@@ -15,6 +15,8 @@
 namespace country {
 
 enum OpenType { fiefList = 1, fiefListAfterLoss = 2, ownFief = 3, memberEdicts = 4 };
+// How the monarch settles an edict that every member paid.
+inline constexpr int edictAcknowledged = 4;
 
 // The fief shown as the player's own.
 struct OwnFief {
@@ -28,17 +30,6 @@ struct OwnFief {
 
   static OwnFief defaultFief();
   int levelOf(int kind) const;
-};
-
-// The result of a founding or a change of fief.
-struct JoinResult {
-  int result = 0;  // a change: 1 done, 2 or 3 refused by a cool-down
-  int64_t until = 0, left = 0, leftCount = 0, joined = 0, joinedCount = 0;
-
-  static JoinResult from(const Value& info) {
-    return {info[1].asInt(),   info[2].integer(), info[3].integer(),
-            info[4].integer(), info[5].integer(), info[6].integer()};
-  }
 };
 
 struct EdictCounter {
@@ -71,12 +62,16 @@ struct MemberEdicts {
   std::vector<MemberEdict> rows;
 };
 
-// A stored member-edict record: states, {monarch, first look, fief name}, rows with escaped texts.
-struct EdictRecord {
-  Value states = Value::list(), heading = Value::list(), rows = Value::list();
-
-  static EdictRecord from(const Value& info) { return {info[1], info[2], info[3]}; }
-  Value toValue() const { return Value::list({states, heading, rows}); }
+// What the model announces, for the parts of the screens that redraw alone.
+enum class Topic {
+  renamed,        // the fief's name
+  edictSettled,   // an ended edict judged or acknowledged, its tribute counted in
+  memberEdicts,   // a member's edicts, one answered or run out
+  edictAnswered,  // a member answered an edict
+  notMember,      // a looked-up player proved to be no member, and left the cached members
+  members,        // a page of the fief's members
+  welfareRaised,  // a welfare level bought
+  postRenamed,    // a post given a name of the fief's own
 };
 
 class CountryViewModel : public ViewModel {
@@ -89,12 +84,13 @@ class CountryViewModel : public ViewModel {
   // The open type the home entry chooses from the player's standing.
   static int homeOpenType();
 
-  void mappingConfig();
-  void mappingEnterUrl();
-  void mappingEnter1(const Value& answer);
-  void mappingEnter2(const Value& answer);
-  void mappingEnter3();
-  void mapEntry(int openType, const Value& enterData);
+  // The entry's mapping: the tables, the cross-server address and area, then the answer of the screen that
+  // `activeType` opens.
+  void mapConfig();
+  void mapCrossServer();
+  void mapFiefList(const Value& answer);
+  void mapOwnFief(const Value& answer);
+  void mapMemberEdicts();
 
   // --- Requests; a refusal of the input check sends nothing.
   void reqEnter2(Reply done, std::optional<int> openType = {});
@@ -137,8 +133,20 @@ class CountryViewModel : public ViewModel {
   void myKingstr(std::optional<int64_t> countryID = {});
   void updataTCor(int64_t left, int64_t leftCount, int64_t joined, int64_t joinedCount);
   void removeTExistAffair(int kind);
+  // A member's edict that has run out.
+  void expireEdict(int kind);
+  // Gives back an issue whose hours have passed: the text the issue count shows, empty when it keeps its own.
+  std::string regainIssue();
+  // The own fief's declaration as the declarations store keeps it.
+  void readOwnDeclaration();
+  // The answers paged in a panel, dropped as it closes.
+  void dropAnswerPages() { eventSinglePage = {}; }
+  void markAppointmentSeen() { tIsExistInfo.isUnseen = false; }
+  void noteOwnRank(int rank) { countryInfo.myRank = rank; }
   bool closeIsNoAffair() const;
   void isShowCountryEunuch() const;
+  // The home entry opens the fief list again, not the member's edicts.
+  void dropEdictMark() const;
   // After an appointment (`mbID` the post) or a refusal that shows the player is no member (`isRefused`).
   void setCacheData(PlayerKey player, int post, bool isRefused = false);
   void officeJumpJL(int post);
@@ -168,13 +176,13 @@ class CountryViewModel : public ViewModel {
   MemberEdicts tCivilian;
   int isFirstLook = 1;
   std::vector<MemberRow> memberFuncData;
+  int memberPage = 1;  // the page that `memberFuncData` holds
   int64_t countryDatanum = 0;
   std::pair<int64_t, int64_t> memberPlayerInfo{0, 0};  // own contribution, its rank
   Officials officials;
   std::optional<LookedUpPlayer> tSelectUserInfo;
   double strPosition = 0;
-  std::map<int, double> tIDYPosition;  // post: top of its section on the official list
-  std::set<int64_t> sKingXyt;
+  bool wasJudged = false;  // the edict last settled had refusals to judge
   std::vector<MemberRow> tMemberInfo;
 
  protected:
@@ -183,7 +191,11 @@ class CountryViewModel : public ViewModel {
  private:
   void requestGC(const std::string& code, Value fields, Reply onReply, Callback onRefused = {});
   // A -7 skips `onReply` and hands its status and message to `done`, which tells it its own way.
-  void requestWithStatus(const std::string& code, Value fields, Reply onReply, Status done);
+  // `onRefused` runs first.
+  void requestWithStatus(const std::string& code, Value fields, Reply onReply, Status done,
+                         Callback onRefused = {});
+  // A player that the server does not know as a member.
+  void dropNonMember(PlayerKey player);
   void foundFief(const Value& info, const std::string& name);
   void changeFief(int64_t fightID, const Value& answer);
   void closeFief();

@@ -52,17 +52,17 @@ void pressLikeFigure(Node role, Callback onTap) {
 
 class CourtScreen {
  public:
-  CourtScreen(Court& court) : court_(court), model_(court.model) {}
+  CourtScreen(Court court, Fn<void(Callback)> openFiefList)
+      : court_(court), model_(court.model), openFiefList_(std::move(openFiefList)) {}
 
   void build() {
     const Prefab main = court_.main;
     main["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, ruleExtract(model_.config)));
-    court_.refreshBaseInfo = main.whileAlive([this] { refreshBaseInfo(); });
-    court_.refrePersonFun = main.whileAlive([this] { buildCourt(); });
-    court_.refreshMinisterBubbles = main.whileAlive([this] {
-      for (int figure = 1; figure < stewardFigure; ++figure) refreshBubble(figure);
+    model_.onChange(main, Topic::renamed, [this] { refreshBaseInfo(); });
+    model_.onChange(main, Topic::edictSettled, [this] {
+      if (model_.wasJudged) refreshBaseInfo();
+      playWealthGain(model_.tAffairEndInfo.wealth);
     });
-    court_.playWealthGain = main.whileAlive([this](int64_t gained) { playWealthGain(gained); });
     refreshBaseInfo();
     writeCount();
     regain();
@@ -84,10 +84,22 @@ class CourtScreen {
   }
 
   void regain() {
-    EdictCounter& counter = model_.cdTime;
-    if (counter.left >= counter.max) return;
-    const std::string text = regainStep(counter, timelib::getCurTime());
+    if (model_.cdTime.left >= model_.cdTime.max) return;
+    const std::string text = model_.regainIssue();
     if (!text.empty()) court_.main["_txtIssues"].setText(text);
+  }
+
+  // What the court redraws as its panels close.
+  Callback redrawsHeader() {
+    return court_.main.whileAlive([this] { refreshBaseInfo(); });
+  }
+  Callback rebuildsFigures() {
+    return court_.main.whileAlive([this] { buildCourt(); });
+  }
+  Callback redrawsBubbles() {
+    return court_.main.whileAlive([this] {
+      for (int figure = 1; figure < stewardFigure; ++figure) refreshBubble(figure);
+    });
   }
 
   void writeCount() { court_.main["_txtIssues"].setText(concat(model_.cdTime.left, "/", model_.cdTime.max)); }
@@ -107,7 +119,7 @@ class CourtScreen {
       if (isSteward) {
         pressLikeFigure(made["_imgRole"], [this] {
           gMusic::playEffect("button");
-          showFiefManagement(court_);
+          showFiefManagement(court_, openFiefList_, redrawsHeader(), rebuildsFigures());
         });
         welcome(made);
         continue;
@@ -155,13 +167,12 @@ class CourtScreen {
     const EdictPhase phase = model_.getEventStatus(kind).first;
     if (phase == EdictPhase::none) {
       if (model_.cdTime.left <= 0) return void(gUI::toast("颁旨次数不足"));
-      return showIssueEdict(court_, kind, court_.refreshMinisterBubbles);
+      return showIssueEdict(court_, kind, redrawsBubbles());
     }
     const Node main = court_.main;
     model_.reqEventSingle(
-        kind, 1,
-        main.whileAlive([this, kind] { showEdictProgress(court_, kind, court_.refreshMinisterBubbles); }),
-        main.whileAlive([this, kind] { showEdictResult(court_, kind, court_.refreshMinisterBubbles); }));
+        kind, 1, main.whileAlive([this, kind] { showEdictProgress(court_, kind, redrawsBubbles()); }),
+        main.whileAlive([this, kind] { showEdictResult(court_, kind, redrawsBubbles()); }));
   }
 
   void buildNews() {
@@ -196,8 +207,9 @@ class CourtScreen {
                }});
   }
 
-  Court& court_;
+  Court court_;
   CountryViewModel& model_;
+  Fn<void(Callback)> openFiefList_;
   std::array<Prefab, figures> figures_{};
   int64_t shownWealth_ = 0;
 };
@@ -208,12 +220,10 @@ Prefab courtPiece(std::string_view builder, const Value& with) {
   return gFabsMgr("active.countryView.courtFabs").create(builder, with);
 }
 
-Court& showMyFief(Node view, CountryViewModel& model, Fn<void(Callback)> openFiefList) {
+Prefab showMyFief(Node view, CountryViewModel& model, Fn<void(Callback)> openFiefList) {
   const Prefab main = view.add(courtPiece("createMyFief")).as<Prefab>();
-  Court& court =
-      main.own<Court>(Court{.view = view, .main = main, .model = model, .openFiefList = openFiefList});
-  main.own<CourtScreen>(court).build();
-  return court;
+  main.own<CourtScreen>(Court{.view = view, .main = main, .model = model}, std::move(openFiefList)).build();
+  return main;
 }
 
 }  // namespace country

@@ -5,20 +5,19 @@
 
 namespace country {
 
-// The monarch's own fief: the court of ministers, the header, news and notices. Its panels reach it here.
+// The monarch's own fief: the court of ministers, the header, news and notices. Its panels open over the
+// scene's view group or the court itself, and read the model.
 struct Court {
-  Node view;  // the scene's view group
+  Node view;
   Prefab main;
   CountryViewModel& model;
-  Fn<void(Callback onClose)> openFiefList;  // the fief list over the court
-  Callback refreshBaseInfo, refrePersonFun, refreshMinisterBubbles;
-  Fn<void(int64_t gained)> playWealthGain;
 };
 
 // A piece of the court's layout, which its panels and the members' edicts share.
 Prefab courtPiece(std::string_view builder, const Value& with = {});
 
-// Builds the court in the view group; the scene wires the way out from its top bar.
-Court& showMyFief(Node view, CountryViewModel& model, Fn<void(Callback)> openFiefList);
+// Builds the court in the view group and gives its layout; the scene wires the way out from its top bar.
+// `openFiefList` puts the fief list over it, with what follows its closing.
+Prefab showMyFief(Node view, CountryViewModel& model, Fn<void(Callback onClose)> openFiefList);
 
 }  // namespace country

@@ -99,7 +99,7 @@ void showEdictProgress(Court& court, int kind, Callback onClose) {
   CountryViewModel& model = court.model;
   const Popup popup =
       gUI::openPopup({.parent = court.main, .backIndex = progressIndex, .onClose = [&model, onClose] {
-                        model.eventSinglePage = {};
+                        model.dropAnswerPages();
                         if (onClose) onClose();
                       }});
   const Prefab panel = popup.add(courtPiece("createEdictProgress")).as<Prefab>();

@@ -13,7 +13,7 @@
 namespace country {
 namespace {
 
-constexpr int reportIndex = 18, resultIndex = 19, acknowledged = 4;
+constexpr int reportIndex = 18, resultIndex = 19;
 constexpr double choiceGap = 110;
 
 struct Choice {
@@ -27,11 +27,11 @@ std::vector<Choice> choicesFor(const Config& config, bool isRefused) {
           {"逐出领地：", "玩家被逐出领地," + hourChangeDay(config.at(9)) + "内无法重新进入"}};
 }
 
-void playGain(Court& court, int64_t gained) {
+// The court counts the gain into its wealth as the settlement is announced.
+void showGain(Node view, int64_t gained) {
   gUI::toast("已对事件进行处理");
-  const Node floating = court.view.add(newText(concat("领地财富 \t+ ", gained), {.size = 30})).at(375, 567);
+  const Node floating = view.add(newText(concat("领地财富 \t+ ", gained), {.size = 30})).at(375, 567);
   animations::upToDisappera(floating, {.y = 120});
-  if (court.playWealthGain) court.playWealthGain(gained);
 }
 
 }  // namespace
@@ -62,17 +62,15 @@ void showEdictResult(Court& court, int kind, Callback onClose) {
     row.at(0, static_cast<double>(at) * choiceGap + (isRefused ? 0 : 60));
     row["_txtTitle"].setText(choices[at].title);
     row["_txtDesc"].setText(choices[at].description);
-    const int handleType = isRefused ? static_cast<int>(at) + 1 : acknowledged;
-    gUI::onClick(row["_imgRow"], [&court, &model, popup, kind, handleType, onClose, gained = end.wealth] {
-      model.reqAffairEndSelect(kind, handleType,
-                               popup.whileAlive([&court, popup, handleType, onClose, gained] {
-                                 popup.removeSelf();
-                                 if (handleType != acknowledged && court.refreshBaseInfo)
-                                   court.refreshBaseInfo();
-                                 if (onClose) onClose();
-                                 playGain(court, gained);
-                               }));
-    });
+    const int handleType = isRefused ? static_cast<int>(at) + 1 : edictAcknowledged;
+    gUI::onClick(
+        row["_imgRow"], [&model, view = court.view, popup, kind, handleType, onClose, gained = end.wealth] {
+          model.reqAffairEndSelect(kind, handleType, popup.whileAlive([view, popup, onClose, gained] {
+            popup.removeSelf();
+            if (onClose) onClose();
+            showGain(view, gained);
+          }));
+        });
   }
 }
 
@@ -81,7 +79,7 @@ void showOfflineReport(Court& court) {
   if (model.eventSinglePage.rows.empty()) return;
   const Popup popup =
       gUI::openPopup({.parent = court.main["_gReport"], .backIndex = reportIndex, .onClose = [&model] {
-                        model.eventSinglePage = {};
+                        model.dropAnswerPages();
                       }});
   const Prefab panel = popup.add(courtPiece("createOfflineReport")).as<Prefab>();
   popup.closeWith(panel["_btnClose"]);

@@ -1,5 +1,7 @@
 #include "scene/active/country/fiefBoard.hpp"
 
+#include <set>
+
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
@@ -121,14 +123,14 @@ class Board {
     const auto found = bubbles_.find(rank);
     if (rank > std::ssize(model_.fiefs) || found == bubbles_.end() || !found->second.isExist()) return;
     const int64_t id = model_.fiefs[rank - 1].id;
-    if (!model_.sKingXyt.insert(id).second) return;
+    if (!speaking_.insert(id).second) return;
     const Node bubble = found->second;
     bubble.setAlpha(0).show();
     Sequence(bubble)
         .to(bubble, {.time = bubbleFadeIn, .alpha = 1})
         .wait(bubbleShown)
         .to(bubble, {.time = bubbleFadeOut, .alpha = 0})
-        .play([this, id] { model_.sKingXyt.erase(id); });
+        .play([this, id] { speaking_.erase(id); });
   }
 
   void writeOwnRank() const {
@@ -142,7 +144,7 @@ class Board {
     const FiefRow& fief = model_.fiefs[rank - 1];
     const bool isOwn = fief.id == model_.MyranSata.countryID;
     const Prefab item = row.add(fabs().create("createFiefRow"));
-    model_.sKingXyt.erase(fief.id);
+    speaking_.erase(fief.id);
     if (const std::string said = model_.declarationOf(fief.id); !said.empty()) {
       item["_txtRowBubble"].setText(said);
       bubbles_[rank] = item["_gRowBubble"];
@@ -162,7 +164,7 @@ class Board {
     const Node more = item["_txtSeeMore"].setVisible(lines.size() > 1);
     gUI::onClick(more, [this, &fief] { showSeeMore(screen_, model_, fief); });
     if (isOwn) {
-      model_.countryInfo.myRank = rank;
+      model_.noteOwnRank(rank);
       writeOwnRank();
     }
     item["_imgJoined"].setVisible(isOwn);
@@ -226,6 +228,7 @@ class Board {
   Node screen_;
   ScrollView scroll_;
   std::map<int, Node> bubbles_;  // by rank, for the rows built so far
+  std::set<int64_t> speaking_;   // the fiefs whose declaration shows
   CountryViewModel& model_;
   Callback toMyFief_;
 };

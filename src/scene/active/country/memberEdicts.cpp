@@ -1,7 +1,6 @@
 #include "scene/active/country/memberEdicts.hpp"
 
 #include "cUI/prefab.hpp"
-#include "data/storageData.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
@@ -28,8 +27,8 @@ enum Answer { accept = 1, refuse = 2 };
 
 class MemberEdictScreen {
  public:
-  MemberEdictScreen(Node group, CountryViewModel& model, EdictHooks hooks)
-      : group_(group), model_(model), hooks_(std::move(hooks)) {}
+  MemberEdictScreen(Node group, CountryViewModel& model, Callback onLeave)
+      : group_(group), model_(model), onLeave_(std::move(onLeave)) {}
 
   void refreshCLTJ() {
     group_.removeChildren();
@@ -39,16 +38,13 @@ class MemberEdictScreen {
                            .uName = model_.countryInfo.leaderName,
                            .cName = model_.countryInfo.name,
                            .onComplete = group_.whileAlive([this] {
-                             storageData::data().set("isExistCountryInfo", 0);
+                             model_.dropEdictMark();
                              leave();
                            })});
   }
 
  private:
-  void leave() const {
-    hooks_.onLeave();
-    hooks_.refreshExp();
-  }
+  void leave() const { onLeave_(); }
 
   std::string monarch() const {
     const std::string& name = userModel::data().countryData.countryUserName;
@@ -67,8 +63,7 @@ class MemberEdictScreen {
                                         .motion = PopupOptions::Motion::none,
                                         .isCentred = false,
                                         .onClose = [this] {
-                                          if (model_.closeIsNoAffair())
-                                            storageData::data().set("isExistCountryInfo", 0);
+                                          if (model_.closeIsNoAffair()) model_.dropEdictMark();
                                           leave();
                                         }});
     board_ = board.add(courtPiece("createEdictBoard")).as<Prefab>();
@@ -78,6 +73,7 @@ class MemberEdictScreen {
         markup::format("<text color = 'FFF1DF'>圣上</text><text color = 'FFE958'>{1}</text><text color = "
                        "'FFF1DF'>有旨，众臣民接旨！</text>",
                        monarch()));
+    model_.onChange(board_, Topic::memberEdicts, [this] { refreshAffairFun(); });
     refreshAffairFun();
     if (model_.tIsExistInfo.isUnseen && model_.tIsExistInfo.post > 0) {
       showAppointEdict(group_, model_, {.old = model_.tIsExistInfo.previous, .ID = model_.tIsExistInfo.post});
@@ -128,8 +124,7 @@ class MemberEdictScreen {
     card["_txtLeftLabel"].hide();
     card["_txtEnded"].show();
     card["_btnAccept"].setGrey(1);
-    model_.removeTExistAffair(row.kind);
-    refreshAffairFun();
+    model_.expireEdict(row.kind);
     return false;
   }
 
@@ -182,11 +177,8 @@ class MemberEdictScreen {
         refreshCLTJ();
       }));
     });
-    model_.reqAcceptReject(kind, handleType, popup.whileAlive([this, popup, kind, handleType] {
+    model_.reqAcceptReject(kind, handleType, popup.whileAlive([popup, handleType] {
       popup.removeSelf();
-      model_.removeTExistAffair(kind);
-      refreshAffairFun();
-      hooks_.refreshExp();
       showEdictStateNotice(handleType == accept ? 2 : 3);
     }),
                            refetch);
@@ -194,16 +186,16 @@ class MemberEdictScreen {
 
   Node group_;
   CountryViewModel& model_;
-  EdictHooks hooks_;
+  Callback onLeave_;
   Prefab board_;
   Task tmr_;
 };
 
 }  // namespace
 
-void showMemberEdicts(Node view, CountryViewModel& model, EdictHooks hooks) {
+void showMemberEdicts(Node view, CountryViewModel& model, Callback onLeave) {
   const Node group = view.add(newGroup());
-  group.own<MemberEdictScreen>(group, model, std::move(hooks)).refreshCLTJ();
+  group.own<MemberEdictScreen>(group, model, std::move(onLeave)).refreshCLTJ();
 }
 
 }  // namespace country

@@ -31,8 +31,8 @@ class MemberList {
   MemberList(Popup popup, Prefab content, CountryViewModel& model)
       : popup_(popup), content_(content), model_(model), isMonarch_(model.activeType == ownFief) {}
 
-  void refresh(int page = 1) {
-    const int first = (page - 1) * perPage;
+  void refresh() {
+    const int first = (model_.memberPage - 1) * perPage;
     content_.list("_list").clearGroup().setItems(
         model_.memberFuncData, {.rowHeight = rowHeight, .delayRow = 1},
         [this, first](Node row, const MemberRow& member, int index) {
@@ -69,10 +69,9 @@ class MemberList {
       const Prefab button = scroll.add(create("createPageButton", {{"label", labels[at]}})).as<Prefab>();
       button.at(75, labelHeight / 2 + static_cast<double>(at) * (labelHeight - labelGap));
       gUI::onClick(button["_btn"], [this, page = static_cast<int>(at) + 1, label = labels[at]] {
-        model_.reqMember(page, popup_.whileAlive([this, page, label] {
+        model_.reqMember(page, popup_.whileAlive([this, label] {
           closeDrop();
           content_["_txtPage"].setText(label);
-          refresh(page);
         }));
       });
     }
@@ -152,6 +151,7 @@ void showMemberList(Node parent, CountryViewModel& model, int64_t memberCap) {
   content["_gPicker"].setVisible(!isEmpty);
   if (!isEmpty) list.buildPicker();
   list.fillBar();
+  model.onChange(content, Topic::members, [&list] { list.refresh(); });
   list.refresh();
 }
 

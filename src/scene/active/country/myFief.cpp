@@ -49,8 +49,8 @@ void wireRosters(Prefab tab, CountryViewModel& model, int64_t memberCap) {
 
 void createMyCountryTab(Node content, CountryViewModel& model) {
   const int64_t ownID = userModel::data().countryData.countryID;
-  OwnFief& fief = model.countryInfo;
-  fief.declaration = model.declarationOf(ownID);
+  model.readOwnDeclaration();
+  const OwnFief& fief = model.countryInfo;
   const Prefab tab = content.add(gFabsMgr("active.countryView.countryViewFabs").create("createMyCountryTab"));
   const PlayerLook look{.figureID = fief.YF[1].asInt(1), .officeLV = 1, .honorID = 0, .fashionID = 888};
   tab["_gFigure"].add(userModel::createBody(look));

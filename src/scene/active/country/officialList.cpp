@@ -60,7 +60,7 @@ void OfficialPage::refreshList(int target) {
   const auto court = std::ranges::find(model.config.posts, target, &PostRow::id);
   if (court != model.config.posts.end() && court->kind == PostRow::court) {
     scroll.scrollToPosition({.y = 0, .time = scrollTime});
-  } else if (const auto offset = model.tIDYPosition.find(target); offset != model.tIDYPosition.end()) {
+  } else if (const auto offset = sectionTops_.find(target); offset != sectionTops_.end()) {
     scroll.scrollToPosition({.y = -(offset->second + model.strPosition), .time = scrollTime});
   }
   const Node sections = page["_gSections"];
@@ -69,7 +69,7 @@ void OfficialPage::refreshList(int target) {
   bool isCourtBuilt = false;
   for (const PostRow& post : model.config.posts) {
     if (post.kind == PostRow::commoner || (post.kind == PostRow::court && isCourtBuilt)) continue;
-    model.tIDYPosition[post.id] = top;
+    sectionTops_[post.id] = top;
     if (post.kind == PostRow::court) {
       isCourtBuilt = true;
       top += buildCourt(sections, top) + sectionGap;
@@ -162,7 +162,6 @@ void OfficialPage::openHolder(const HolderRow& holder) {
                     popup.whileAlive([this, holder](int stat, const std::string& msg) {
                       if (stat != gNet::status::ok) {
                         gUI::toast(msg);
-                        model.setCacheData(holder.key, holder.post, true);
                         return refreshList();
                       }
                       showCandidateCard(*this, {.sceneIndex = officialListIndex});
@@ -181,13 +180,10 @@ void OfficialPage::rename(int post) {
   const auto dialog = std::make_shared<Popup>();
   *dialog = gNewUI::rename({.birth = RenameOptions::Mode::post,
                             .onComplete = popup.whileAlive([this, post, dialog](const std::string& name) {
-                              model.reqRename(post, name,
-                                              popup.whileAlive([this, post, name, dialog](const Value&) {
-                                                model.officials.amendName(post, name);
-                                                dialog->removeSelf();
-                                                gUI::toast("改名成功！");
-                                                refreshList();
-                                              }));
+                              model.reqRename(post, name, popup.whileAlive([dialog](const Value&) {
+                                dialog->removeSelf();
+                                gUI::toast("改名成功！");
+                              }));
                             }),
                             .parent = popup.content()});
 }
@@ -201,6 +197,7 @@ void showOfficialList(Node parent, CountryViewModel& model, Callback onClose) {
   const Prefab page = popup.add(create("createOfficialList"));
   popup.closeWith(page["_top/btnClose"]);
   OfficialPage& screen = page.own<OfficialPage>(popup, page, model);
+  model.onChange(page, Topic::postRenamed, [&screen] { screen.refreshList(); });
   screen.refreshList();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "cUI/prefab.hpp"
 #include "gamelib/dialogs/popup.hpp"
 
@@ -19,8 +21,6 @@ class OfficialPage {
   // Scrolls towards the post's section (the top for a court post, nowhere for 0) and builds every section
   // again.
   void refreshList(int target = 0);
-  // Set while the appointment search is open.
-  Callback refreshRecommend;
 
   Popup popup;
   Prefab page;
@@ -34,6 +34,8 @@ class OfficialPage {
   void openHolder(const HolderRow& holder);
   void openSearch(int post);
   void rename(int post);
+
+  std::map<int, double> sectionTops_;  // by post, as last built
 };
 
 void showOfficialList(Node parent, CountryViewModel& model, Callback onClose);

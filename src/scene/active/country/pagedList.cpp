@@ -7,7 +7,7 @@ namespace country {
 
 constexpr double rowGap = 10, nearBottom = 50;
 
-PagedList::PagedList(Node group, ScrollView scroll, AnswerPages& pages, PagedListOptions options)
+PagedList::PagedList(Node group, ScrollView scroll, const AnswerPages& pages, PagedListOptions options)
     : group_(group), scroll_(scroll), pages_(pages), options_(std::move(options)) {}
 
 void PagedList::append() {
@@ -37,7 +37,7 @@ void PagedList::askNext() {
   options_.refresh(page, group_.whileAlive([this] { append(); }));
 }
 
-Node createPagedList(Node parent, AnswerPages& pages, const PagedListOptions& options) {
+Node createPagedList(Node parent, const AnswerPages& pages, const PagedListOptions& options) {
   const Node group = parent.add(newGroup()).at(options.scroX, options.scroY);
   const ScrollView scroll = group
                                 .add(newScrollView({.width = options.scroW,

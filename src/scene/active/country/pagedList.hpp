@@ -15,7 +15,7 @@ struct PagedListOptions {
 
 class PagedList {
  public:
-  PagedList(Node group, ScrollView scroll, AnswerPages& pages, PagedListOptions options);
+  PagedList(Node group, ScrollView scroll, const AnswerPages& pages, PagedListOptions options);
   void append();
 
  private:
@@ -23,13 +23,13 @@ class PagedList {
 
   Node group_;
   ScrollView scroll_;
-  AnswerPages& pages_;
+  const AnswerPages& pages_;
   PagedListOptions options_;
   std::set<int> asked_;
   double bottom_ = 10, lastTop_ = 0;
   int shown_ = 0;
 };
 
-Node createPagedList(Node parent, AnswerPages& pages, const PagedListOptions& options);
+Node createPagedList(Node parent, const AnswerPages& pages, const PagedListOptions& options);
 
 }  // namespace country

@@ -34,23 +34,24 @@ void CountryViewModel::requestGC(const std::string& code, Value fields, Reply on
           {.isReservationRefused = true, .onRefused = std::move(onRefused)});
 }
 
-void CountryViewModel::requestWithStatus(const std::string& code, Value fields, Reply onReply, Status done) {
+void CountryViewModel::requestWithStatus(const std::string& code, Value fields, Reply onReply, Status done,
+                                         Callback onRefused) {
   fields.set("countryID", userModel::data().countryData.countryID);
   request(code, fields,
           [onReply, done](const Value& answer) {
             onReply(answer);
             done(gNet::status::ok, answer["msg"].text());
           },
-          {.isReservationRefused = true, .showRefusal = [done](const Value& answer) {
+          {.isReservationRefused = true, .showRefusal = [done, onRefused](const Value& answer) {
+             if (onRefused) onRefused();
              done(gNet::status::okWithReservation, answer["msg"].text());
            }});
 }
 
 void CountryViewModel::reqEnter(const SceneParams& params, Reply enter) {
   isPop_ = params["isPop"].flag();
-  const auto second = [this, enter](const Value& answer) {
-    enter(Value::list({Value::record(), answer.isPresent() ? answer : Value::record(), activeType}));
-  };
+  // The screen's answer is mapped by then.
+  const auto second = [enter](const Value&) { enter(); };
   if (params["openType"].isPresent()) {
     activeType = params["openType"].asInt();
     return reqEnter2(second);
@@ -64,22 +65,22 @@ void CountryViewModel::reqEnter(const SceneParams& params, Reply enter) {
 }
 
 void CountryViewModel::reqEnter2(Reply done, std::optional<int> openType) {
-  mappingEnterUrl();
+  mapCrossServer();
   const int type = openType.value_or(activeType);
   if (type == ownFief) {
     return requestGC("020002_GC", Value::record(), [this, done](const Value& answer) {
-      mappingEnter2(answer);
+      mapOwnFief(answer);
       done(answer);
     });
   }
   if (type == memberEdicts) {
-    mappingEnter3();
+    mapMemberEdicts();
     return done(Value());
   }
   request(
       "250100", Value::record(),
       [this, done](const Value& answer) {
-        mappingEnter1(answer);
+        mapFiefList(answer);
         const std::string version = answer["info"][1].text();
         if (fiefs.empty() || version == storageData::data()["guoJiaPerAllianceMD5"].text())
           return done(answer);
@@ -123,7 +124,7 @@ void CountryViewModel::reqChangeSata(const std::string& mark, const std::string&
 }
 
 void CountryViewModel::foundFief(const Value& info, const std::string& name) {
-  mappingConfig();
+  mapConfig();
   addIntegral = JoinResult::from(info);
   PlayerData& player = userModel::data();
   countryInfo = OwnFief{.id = info[1].integer(),
@@ -190,6 +191,7 @@ void CountryViewModel::reqChangeName(const std::string& name, Callback done) {
             [this, done, name = *accepted](const Value& answer) {
               userModel::data().gold = answer["info"][1].integer(userModel::data().gold);
               countryInfo.name = name;
+              changed(Topic::renamed);
               done();
             });
 }
@@ -220,6 +222,7 @@ void CountryViewModel::reqActiveUp(int kind, Reply done) {
     if (reached.kind == memberCapKind) {
       countryInfo.maxpNum = mathlib::wholeOf(getLevelNum(config, memberCapKind, reached.level).value);
     }
+    changed(Topic::welfareRaised);
     done(answer);
   });
 }
@@ -296,13 +299,15 @@ void CountryViewModel::reqEvenLeave(int page, Callback done) {
 
 void CountryViewModel::reqAffairEndSelect(int kind, int handleType, Callback done) {
   requestGC("020010_GC", {{"eventType", kind}, {"handleType", handleType}},
-            [this, kind, done](const Value& answer) {
+            [this, kind, handleType, done](const Value& answer) {
               if (const auto row = eventInfo.find(kind); row != eventInfo.end()) {
                 row->second.state = static_cast<int>(EdictPhase::none);
                 row->second.endTime = timelib::getCurTime();
               }
               countryInfo.pNum = answer["info"][1].integer();
               countryInfo.wealth = answer["info"][2].integer();
+              wasJudged = handleType != edictAcknowledged;
+              changed(Topic::edictSettled);
               done();
             });
 }
@@ -312,9 +317,12 @@ void CountryViewModel::reqAcceptReject(int kind, int handleType, Callback done, 
       {"eventType", kind}, {"handleType", handleType}, {"nickName", userModel::data().nickName}};
   requestGC(
       "020012_GC", fields,
-      [kind, handleType, done](const Value& answer) {
+      [this, kind, handleType, done](const Value& answer) {
         int64_t* stock = stockOf(kind);
         if (handleType == 1 && stock && answer["info"][1].isPresent()) *stock = answer["info"][1].integer();
+        removeTExistAffair(kind);
+        changed(Topic::memberEdicts);
+        changed(Topic::edictAnswered);
         done();
       },
       onRefused);
@@ -336,14 +344,16 @@ void CountryViewModel::reqLookAffair(Callback done) {
 }
 
 void CountryViewModel::reqMember(int pageIndex, Callback done) {
-  requestGC("020014_GC_N", {{"pageIndex", pageIndex}}, [this, done](const Value& answer) {
+  requestGC("020014_GC_N", {{"pageIndex", pageIndex}}, [this, pageIndex, done](const Value& answer) {
     const std::vector<MemberRow> page = answer["info"].rows<MemberRow>();
     const bool isStale = timelib::getCurTime() - membersFetchedAt() > rosterFreshSeconds;
     if (isStale || cachedMembers().empty()) cacheMembers(page);
     // The page asked for, whatever the appointment search keeps.
     memberFuncData = page;
+    memberPage = pageIndex;
     countryDatanum = answer["country"][1].integer();
     memberPlayerInfo = {answer["playerInfo"][1].integer(), answer["playerInfo"][2].integer()};
+    changed(Topic::members);
     done();
   });
 }
@@ -377,7 +387,8 @@ void CountryViewModel::reqOfficiallEntrance(Reply done) {
 void CountryViewModel::reqUserInfo(const Value& userID, int64_t server, Status done) {
   requestWithStatus(
       "020019_GC", {{"memberUserID", userID}, {"memberAreatType", server}},
-      [this](const Value& answer) { tSelectUserInfo = LookedUpPlayer::from(answer["info"]); }, done);
+      [this](const Value& answer) { tSelectUserInfo = LookedUpPlayer::from(answer["info"]); }, done,
+      [this, player = PlayerKey{server, userID.integer()}] { dropNonMember(player); });
 }
 
 void CountryViewModel::reqOfficiallChange(const LookedUpPlayer& member, int newPost, Status done) {
@@ -385,21 +396,28 @@ void CountryViewModel::reqOfficiallChange(const LookedUpPlayer& member, int newP
                      {"memberAreatType", member.key.server},
                      {"oldPositionID", member.post},
                      {"newPositionID", newPost}};
-  // Only an accepted appointment seats the member.
+  // Only an accepted appointment seats the member; a refused one shows that he is no member.
   requestWithStatus(
       "020020_GC", fields,
       [this, member, newPost](const Value&) {
         officials.amendOfficialName(member, newPost);
         officeJumpJL(newPost);
+        setCacheData(member.key, newPost);
+        officials.getChangeTData(member.key, newPost, member.post, member);
       },
-      done);
+      done, [this, player = member.key] { dropNonMember(player); });
 }
 
 void CountryViewModel::reqRename(int post, const std::string& name, Reply done) {
   const auto accepted =
       numlib::inputLimit({.str = name, .inType = numlib::InputType::title, .len = config.postNameLen()});
   if (!accepted) return;
-  requestGC("020017_GC", {{"positionID", post}, {"positionName", numlib::escape(*accepted)}}, done);
+  requestGC("020017_GC", {{"positionID", post}, {"positionName", numlib::escape(*accepted)}},
+            [this, post, name, done](const Value& answer) {
+              officials.amendName(post, name);
+              changed(Topic::postRenamed);
+              done(answer);
+            });
 }
 
 }  // namespace country

@@ -190,4 +190,23 @@ struct OwnStatus {
   }
 };
 
+// The result of a founding or a change of fief.
+struct JoinResult {
+  int result = 0;  // a change: 1 done, 2 or 3 refused by a cool-down
+  int64_t until = 0, left = 0, leftCount = 0, joined = 0, joinedCount = 0;
+
+  static JoinResult from(const Value& info) {
+    return {info[1].asInt(),   info[2].integer(), info[3].integer(),
+            info[4].integer(), info[5].integer(), info[6].integer()};
+  }
+};
+
+// A stored member-edict record: states, {monarch, first look, fief name}, rows with escaped texts.
+struct EdictRecord {
+  Value states = Value::list(), heading = Value::list(), rows = Value::list();
+
+  static EdictRecord from(const Value& info) { return {info[1], info[2], info[3]}; }
+  Value toValue() const { return Value::list({states, heading, rows}); }
+};
+
 }  // namespace country

@@ -31,10 +31,12 @@ class WelfarePanel {
       const Prefab row = scroll.add(courtPiece("createWelfareRow")).as<Prefab>().at(0, top);
       top += rowStep;
       fillIcon(row, kind);
-      gUI::onClick(row["_btnUp/btn"], [this, row, kind] { upgrade(row, kind); });
-      refresh(row, kind);
+      gUI::onClick(row["_btnUp/btn"], [this, kind] { upgrade(kind); });
+      rows_.emplace_back(row, kind);
     }
     scroll.setScrollHeight(top);
+    model_.onChange(panel_, Topic::welfareRaised, [this] { refresh(); });
+    refresh();
   }
 
  private:
@@ -45,6 +47,10 @@ class WelfarePanel {
       return;
     }
     row["_gIcon"].add(servantModel::createHalfBody(servant->second)).setScale(0.7);
+  }
+
+  void refresh() {
+    for (const auto& [row, kind] : rows_) refresh(row, kind);
   }
 
   void refresh(Prefab row, int kind) {
@@ -63,27 +69,25 @@ class WelfarePanel {
     row["_txtPrice"].setFillColor(Color::hex(isTop ? 0xff1414 : 0x6cff00));
   }
 
-  void upgrade(Prefab row, int kind) {
+  void upgrade(int kind) {
     const LevelValue next = getLevelNum(model_.config, kind, model_.countryInfo.levelOf(kind) + 1, true);
     if (next.value == -1) return void(gUI::toast("等级已达上限！"));
     if (model_.countryInfo.wealth < next.price) return void(gUI::toast("领地财富不足！"));
-    model_.reqActiveUp(kind, row.whileAlive([this, row, kind](const Value&) {
-      gUI::toast("升级成功");
-      refresh(row, kind);
-    }));
+    model_.reqActiveUp(kind, panel_.whileAlive([](const Value&) { gUI::toast("升级成功"); }));
   }
 
   Prefab panel_;
   CountryViewModel& model_;
+  std::vector<std::pair<Prefab, int>> rows_;
 };
 
 }  // namespace
 
-void showFiefWelfare(Court& court) {
+void showFiefWelfare(Court& court, Callback onClose) {
   const BoxDialog dialog = gNewUI::openBox(
       {.size = 5,
        .title = "assets/newImage/scene/country/cn_title10.png",
-       .popup = {.parent = court.main, .backIndex = welfareIndex, .onClose = court.refreshBaseInfo}});
+       .popup = {.parent = court.main, .backIndex = welfareIndex, .onClose = std::move(onClose)}});
   dialog.box.imgBase().hide();
   const Prefab panel = dialog.box.add(courtPiece("createWelfare")).as<Prefab>();
   panel.own<WelfarePanel>(panel, court.model).build();

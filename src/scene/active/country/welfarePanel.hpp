@@ -5,6 +5,6 @@
 namespace country {
 
 // The welfare kinds with their present and next effect, one level bought a tap with the fief's wealth.
-void showFiefWelfare(Court& court);
+void showFiefWelfare(Court& court, Callback onClose);
 
 }  // namespace country

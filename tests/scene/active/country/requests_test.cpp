@@ -13,7 +13,7 @@ class FiefRequests : public GameTest {
  protected:
   FiefRequests() {
     walk("login");
-    model->mappingConfig();
+    model->mapConfig();
   }
 
   void answer(const std::string& code, const std::string& json) { walk("reply " + code + " " + json); }
@@ -92,7 +92,7 @@ TEST_F(FiefRequests, ARefusedChangeKeepsTheOldFief) {
 }
 
 TEST_F(FiefRequests, AChangeMovesThePlayerAndBarsTheFiefHeLeft) {
-  model->mappingEnter1(Value::fromJson(
+  model->mapFiefList(Value::fromJson(
       R"({"info": ["v", [[3, "乙", 0, "王", 2, [1, 2], 10], [5, "甲", 0, "李", 1, [3, 4], 9]]],
                                              "myInfo": [3]})"));
   userModel::data().countryData = {.isLeader = 2, .countryID = 3};
@@ -161,6 +161,94 @@ TEST_F(FiefRequests, ARefusedAppointmentOrKickIsHandedBackUnrecorded) {
   settle();
   EXPECT_EQ(status.first, -7);
   walk(R"(expect sent 020021_GC {"kickOutUserID": 40, "kickOutAreaType": 2})");
+}
+
+TEST_F(FiefRequests, APlayerFoundToBeNoMemberLeavesTheRosterAndTheSearchHearsIt) {
+  becomeMonarch();
+  cacheMembers({MemberRow::from(Value::fromJson(R"([0, 40, 2, "甲"])")),
+                MemberRow::from(Value::fromJson(R"([0, 41, 2, "乙"])"))});
+  const Node search = newGroup();
+  int heard = 0;
+  model->onChange(search, Topic::notMember, [&heard] { ++heard; });
+  answer("020019_GC", R"({"stat": -7, "msg": "该玩家不是本领地成员"})");
+  model->reqUserInfo(Value(40), 2, keptStatus);
+  settle();
+  EXPECT_EQ(status.first, -7);
+  EXPECT_EQ(heard, 1);
+  ASSERT_EQ(cachedMembers().size(), 1u);
+  EXPECT_EQ(cachedMembers()[0].name, "乙");
+
+  const LookedUpPlayer member{.post = 0, .key = {2, 41}, .name = "乙", .figure = Value::list({3})};
+  answer("020020_GC", "{}");
+  model->reqOfficiallChange(member, 5, keptStatus);
+  settle();
+  EXPECT_EQ(heard, 1) << "an appointment seats him";
+  EXPECT_EQ(cachedMembers()[0].post, 5);
+  ASSERT_EQ(model->officials.getPositionIdData(5).size(), 1u);
+  EXPECT_EQ(model->officials.getPositionIdData(5)[0].name, "乙");
+
+  answer("020020_GC", R"({"stat": -7, "msg": "该玩家不是本领地成员"})");
+  model->reqOfficiallChange(member, 6, keptStatus);
+  settle();
+  EXPECT_EQ(heard, 2);
+  EXPECT_TRUE(cachedMembers().empty());
+  EXPECT_TRUE(model->officials.getPositionIdData(5).empty()) << "his seat empties";
+}
+
+TEST_F(FiefRequests, ARenamedPostKeepsItsNewName) {
+  becomeMonarch();
+  const Node page = newGroup();
+  model->onChange(page, Topic::postRenamed, counted);
+  answer("020017_GC", "{}");
+  model->reqRename(5, "司马", countedReply);
+  settle();
+  EXPECT_EQ(calls, 2) << "heard, then answered";
+  EXPECT_EQ(model->officials.officialChangeName(model->config, 5), "司马");
+}
+
+TEST_F(FiefRequests, AMembersAnswerLeavesHisBoardAndOnlyAnAcceptedOneIsTold) {
+  userModel::data().countryData = {.isLeader = 2, .countryID = 3};
+  const int64_t later = timelib::getCurTime() + 600;
+  model->tCivilian.rows = {{1, 500, later, ""}, {2, 300, later, ""}};
+  const Node board = newGroup();
+  int redraws = 0, answered = 0;
+  model->onChange(board, Topic::memberEdicts, [&redraws] { ++redraws; });
+  model->onChange(board, Topic::edictAnswered, [&answered] { ++answered; });
+  answer("020012_GC", R"({"stat": -7, "msg": "该圣旨已结束"})");
+  model->reqAcceptReject(1, 1, counted, counted);
+  settle();
+  walk("tap \"确定\"");
+  EXPECT_EQ(calls, 1) << "the refusal's follow-up";
+  EXPECT_EQ(redraws + answered, 0);
+  EXPECT_EQ(model->tCivilian.rows[0].endTime, later);
+
+  answer("020012_GC", R"({"info": [100]})");
+  model->reqAcceptReject(1, 2, counted, {});
+  settle();
+  EXPECT_EQ((std::pair{redraws, answered}), (std::pair{1, 1}));
+  EXPECT_FALSE(model->closeIsNoAffair()) << "the other edict still runs";
+  model->expireEdict(2);
+  EXPECT_EQ((std::pair{redraws, answered}), (std::pair{2, 1})) << "run out, not answered";
+  EXPECT_TRUE(model->closeIsNoAffair());
+}
+
+TEST_F(FiefRequests, ASettledEdictTellsWhetherRefusersWereJudged) {
+  becomeMonarch();
+  const Node court = newGroup();
+  int heard = 0;
+  model->onChange(court, Topic::edictSettled, [&heard] { ++heard; });
+  answer("020010_GC", R"({"info": [12, 3400]})");
+  model->reqAffairEndSelect(1, edictAcknowledged, counted);
+  settle();
+  EXPECT_EQ(heard, 1);
+  EXPECT_FALSE(model->wasJudged);
+  EXPECT_EQ(model->countryInfo.wealth, 3400);
+  answer("020010_GC", R"({"info": [11, 3500]})");
+  model->reqAffairEndSelect(2, 3, counted);
+  settle();
+  EXPECT_EQ(heard, 2);
+  EXPECT_TRUE(model->wasJudged);
+  EXPECT_EQ(model->countryInfo.pNum, 11);
 }
 
 TEST_F(FiefRequests, AMemberPageShowsItsOwnRowsWhileTheSearchKeepsItsRoster) {
@@ -310,10 +398,11 @@ TEST_F(FiefRequests, AnIssueComesBackAfterItsHours) {
 TEST_F(FiefRequests, TheHomeEntryOpensByStanding) {
   userModel::data().countryData = {.isLeader = 2, .countryID = 3};
   answer("250101", R"({"info": [[1], ["王", 1, "北燕"], [[1, 500, 99999999999, "a^2B;"]]]})");
-  Value entered;
-  model->reqEnter({}, [&](const Value& data) { entered = data; });
+  bool isEntered = false;
+  model->reqEnter({}, [&](const Value&) { isEntered = true; });
   settle();
-  EXPECT_EQ(entered[3].asInt(), memberEdicts);
+  EXPECT_TRUE(isEntered);
+  EXPECT_EQ(model->activeType, memberEdicts);
   walk("expect not sent 250100\nexpect not sent 020002_GC");
   EXPECT_EQ(storageData::data()["isExistCountryInfo"].asInt(), 1);
   ASSERT_EQ(model->tCivilian.rows.size(), 1u);

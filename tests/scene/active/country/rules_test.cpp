@@ -193,7 +193,7 @@ TEST_F(Fief, ARefusedPlayerLeavesTheCachesAlone) {
 
 TEST_F(Fief, TheFiefListSortsByMembersThenId) {
   userModel::data().countryData.countryID = 7;
-  model->mappingEnter1(Value::fromJson(R"({
+  model->mapFiefList(Value::fromJson(R"({
     "info": ["v1", [[3, "乙", 0, "王", 2, [1, 2], 5], [7, "甲", 0, "李", 1, [3, 4], 9, [[4, 1]]],
                     [1, "丙", 0, "赵", 3, [1, 1], 5]]],
     "myInfo": [7, 0, 0, 0, "", "", [[3, 5000]]], "myPosition": [2, 1, 0]})"));
@@ -209,15 +209,15 @@ TEST_F(Fief, TheFiefListSortsByMembersThenId) {
 
 TEST_F(Fief, OwnFiefWithoutIssuesKeepsTheFullCount) {
   const Value answer = Value::fromJson(R"({"info": [["金国", 3, [4, 0], 800, [1, 5]], [], [], [0, []]]})");
-  model->mappingEnter2(answer);
+  model->mapOwnFief(answer);
   EXPECT_EQ(model->cdTime.left, model->config.maxIssues());
   EXPECT_EQ(model->cdTime.regainAt, 0);
   EXPECT_TRUE(model->lockText.contains(5));
-  model->mappingEnter2(Value::fromJson(R"({"info": [["金国", 3, [4, 0], 800, [], [1, 1000]]]})"));
+  model->mapOwnFief(Value::fromJson(R"({"info": [["金国", 3, [4, 0], 800, [], [1, 1000]]]})"));
   EXPECT_EQ(model->cdTime.left, 1);
   EXPECT_EQ(model->cdTime.regainAt, 1000 + model->config.hoursPerIssue() * 3600);
   // A regain time past the end of time waits for ever.
-  model->mappingEnter2(Value::fromJson(R"({"info": [["金国", 3, [4, 0], 800, [], [0, 1e308]]]})"));
+  model->mapOwnFief(Value::fromJson(R"({"info": [["金国", 3, [4, 0], 800, [], [0, 1e308]]]})"));
   EXPECT_EQ(model->cdTime.regainAt, std::numeric_limits<int64_t>::max());
 }
 
