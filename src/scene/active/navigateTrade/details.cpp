@@ -106,7 +106,7 @@ details::RankAward allianceAward(Node view, const Model& model, const std::share
           },
       .reqSettle =
           [model, state](Callback done) {
-            model->reqActiveDetails([state, done](const Value& reply) {
+            model->reqSettledDetails([state, done](const Value& reply) {
               if (reply["myMVPName"].isPresent()) state->mvpName = reply["myMVPName"][1].text();
               done();
             });

@@ -106,6 +106,8 @@ class NavigateTradeViewModel : public ViewModel, public multiTimeUI::AwardState 
   // A paid set, at this price in gold.
   void reqBuyNotice(int64_t price, Callback done);
   void reqActiveDetails(Fn<void(const Value& reply)> done);
+  // The same once the settlement is over, when what may be claimed has changed with it.
+  void reqSettledDetails(Fn<void(const Value& reply)> done);
   void reqGetPerRankList(Fn<void(const Value& reply)> done);
   void reqGetAlliRankList(Fn<void(const Value& reply)> done);
   void reqGoCity(int cityID, Callback done);

@@ -77,6 +77,12 @@ void NavigateTradeViewModel::reqActiveDetails(Fn<void(const Value&)> done) {
     if (reply.has("firstMvp")) firstMvp = reply["firstMvp"];
     myMvpName = reply["myMVPName"][1].text();
     saveConfigSpeed(myShipInfo ? myShipInfo->level : 0);
+    done(reply);
+  });
+}
+
+void NavigateTradeViewModel::reqSettledDetails(Fn<void(const Value&)> done) {
+  reqActiveDetails([this, done](const Value& reply) {
     changed(Topic::awards);
     done(reply);
   });

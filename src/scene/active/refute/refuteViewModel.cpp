@@ -66,6 +66,12 @@ void RefuteViewModel::mapBracket(const Value& reply) {
   allianceList[0].area = areaType_;
 }
 
+void RefuteViewModel::mapEntered(const Value& enterData) {
+  mapAwardStates(enterData[1]);
+  mapBracket(enterData[2]);
+  mapConfig(enterData[3]);
+}
+
 void RefuteViewModel::getIsCanJoin(int flag) {
   if (propID == 0) logging::info("道具配置错误，道具ID为0");
   const bool holds = propID != 0 && userModel::propNumber(propID) >= 1;

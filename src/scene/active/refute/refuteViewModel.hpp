@@ -63,6 +63,8 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   void mapBracket(const Value& reply);
   // "000001_GC".
   void mapConfig(const Value& config);
+  // The same three handed over with an opening, in that order.
+  void mapEntered(const Value& enterData) override;
   void getIsCanJoin(int flag);
 
   // --- Calendar and texts.

@@ -26,8 +26,12 @@ void ShowViewModel::send(const std::string& code, const Value& fields, Reply onR
   request(code, fields, std::move(onReply));
 }
 
-void ShowViewModel::reqEnter(const SceneParams& params, Reply enter) {
+void ShowViewModel::takeOpening(const SceneParams& params) {
   rankType = params.values["rankType"].asInt(rankType);
+}
+
+void ShowViewModel::reqEnter(const SceneParams& params, Reply enter) {
+  takeOpening(params);
   activeTimeConfig = runOf(rankType);
   const auto onStates = [this, enter](const Value& awardStates) {
     mapAwardStates(awardStates);

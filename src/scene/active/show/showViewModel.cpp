@@ -53,6 +53,12 @@ bool ShowViewModel::refusesSupport() const {
   return activeTimeConfig.refusesFrom(ActivityTime::Phase::settling, {}, ActivityTime::playThroughEnd);
 }
 
+void ShowViewModel::mapEntered(const Value& enterData) {
+  mapAwardStates(enterData[1]);
+  mapConfig(enterData[2][2]);
+  mapEntry(enterData[2][1]);
+}
+
 void ShowViewModel::mapAwardStates(const Value& awardStates) {
   const Value& states = awardStates["info"][1];
   isAward[chanceRankAward] = states[3].integer() == 1;

@@ -46,8 +46,12 @@ class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
  public:
   bool getIsOpen(int smallType = 0) const override;
   NoticeGoto getIsNoticeGoto(int digit) const override;
+  // The kind of show that an opening names, before anything is mapped for it.
+  void takeOpening(const SceneParams& params);
   // Maps the award states, the own entry and the configuration, then opens the screen.
   void reqEnter(const SceneParams& params, Reply enter) override;
+  // The same handed over with an opening: [award states, [entry, configuration]].
+  void mapEntered(const Value& enterData) override;
   // The own entry and the configuration again, mapped before `done`: the re-entry at the result time.
   void reqEnter2(Callback done);
   // The award states come first: they name the cross-server address that the entry goes to.

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int defaultRouteLength = 100;
 
+int openType(const SceneParams& params) { return params.values["openType"].asInt(localType); }
+
 }  // namespace
 
 bool WhiteReligionViewModel::getIsOpen(int type) const {
@@ -35,8 +37,10 @@ void WhiteReligionViewModel::getIsCanJoin() {
   isPlayer = config.propID != 0 && userModel::propNumber(config.propID) >= 1 ? 1 : 0;
 }
 
+void WhiteReligionViewModel::takeOpening(const SceneParams& params) { setType(openType(params)); }
+
 void WhiteReligionViewModel::reqEnter(const SceneParams& params, Reply enter) {
-  enterAs(params.values["openType"].asInt(localType), [enter] { enter(); });
+  enterAs(openType(params), [enter] { enter(); });
 }
 
 void WhiteReligionViewModel::reqEnterAgain() { enterAs(variant_->activeType, {}); }

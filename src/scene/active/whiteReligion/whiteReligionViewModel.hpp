@@ -77,7 +77,9 @@ class WhiteReligionViewModel : public ViewModel, public multiTimeUI::AwardState 
   void mapEntered(const Value& reply) override;
   // The entry asked again once the route map closes, as the main view then redraws it.
   void reqEnterAgain();
-  // The type that an opening without a request names; the entry sets it itself.
+  // An opening without a request: the type that it names, before its data is mapped. The entry sets it
+  // itself.
+  void takeOpening(const SceneParams& params);
   void setType(int activeType);
 
   const Variant& variant() const { return *variant_; }

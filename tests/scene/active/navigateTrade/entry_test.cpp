@@ -34,6 +34,20 @@ TEST_F(TradeEntry, TheDetailsAreAskedForBeforeTheMapsShips) {
   EXPECT_EQ(sentCodes(), (std::vector<std::string>{"200500", "250000_GC", "250002_GC", "250001_GC"}));
 }
 
+// The details open on entry: the map's dot keeps what the map's answer told until they close, and only then
+// takes what they told, here that no tier is reached.
+TEST_F(TradeEntry, TheMapsDotCatchesUpWithTheDetailsAsTheyClose) {
+  walk(R"(reply 250002_GC {"myRank": [1, 1, 0, 0], "canReceive": [0], "firstMvp": [0, 0, ""]}
+          tap "大航海"
+          wait 1500
+          expect text "活动主题：大航海"
+          expect tag _imgRed
+          tap "×"
+          wait 400
+          expect no text "活动主题：大航海"
+          expect no tag _imgRed)");
+}
+
 TEST_F(TradeEntry, TheOwnShipHasBeenBoardedBeforeTheFirstVisit) {
   walk("tap \"大航海\"\nwait 1500");
   const Value own{{"goalAreaType", 1}, {"goalUserID", userModel::data().userID}};

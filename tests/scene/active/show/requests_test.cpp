@@ -20,6 +20,26 @@ class ShowRequests : public GameTest {
   std::shared_ptr<ShowViewModel> model = std::make_shared<ShowViewModel>();
 };
 
+// A hand-over names the kind beside the entry's answers, which are mapped for that kind as the entry maps
+// them: the award states with the run's dates, the configuration with its office limit, the own entry.
+TEST_F(ShowRequests, AnOpeningWithoutARequestMapsItsAnswersForTheKindItNames) {
+  state<gFunc::ModelSource>().make = [](std::string_view) { return std::shared_ptr<ViewModel>(); };
+  const std::string awards = R"({"info": [[0, 0, 0], 0]})";
+  const std::string entry = R"({"info": [[1, 13], [2, 11], [3, 9], [4, 7], [5, 5]], "leaveMsg": [],
+      "myInfo": [2, 0, 7, 0, 0, 0, 0], "toast": []})";
+  const std::string config = R"({"info": [10, 100, 0, 8], "reward": [], "support": [], "totalReward": []})";
+  std::string opening = concat(R"(open active.showView {"rankType": 424, "enterData": [)", awards, ", [",
+                               entry, ", ", config, "]]}");
+  std::erase(opening, '\n');
+  walk(concat(opening, R"(
+          wait 600
+          expect not sent 130000_GC
+          expect text "驸马奖励"
+          expect text "06月16日00点-06月20日22点"
+          expect text "参赛条件：官品达到正五品"
+          expect text "大人已派遣子嗣参选")"));
+}
+
 TEST_F(ShowRequests, AwardStatesAreAskedOnlyFromTheResultTime) {
   walk("sent");
   enter(415);

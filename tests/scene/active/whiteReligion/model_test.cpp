@@ -119,6 +119,20 @@ TEST_F(WhiteReligionModel, AJoinCountsThePlayerOnTheRouteAndEachChangeIsToldByIt
   EXPECT_EQ(heard, (std::vector{Topic::route, Topic::entry, Topic::awardState}));
 }
 
+// A hand-over names the campaign's type beside the entry's answer: the answer is mapped for that campaign.
+TEST_F(WhiteReligionModel, AnOpeningWithoutARequestTakesTheTypeItNames) {
+  state<gFunc::ModelSource>().make = [](std::string_view) { return std::shared_ptr<ViewModel>(); };
+  const std::string entry = R"({"bossinfo": [3001, 80000000, 38000000, [[2, 71, 0, 2]], 6, "", 0, 0],
+      "info": [[1, 1337, 5], [2, 1474, 10]], "level": [19], "myinfo": [], "myrank": [0]})";
+  std::string opening =
+      concat(R"(open active.whiteReligionView {"openType": 412, "enterData": )", entry, "}");
+  std::erase(opening, '\n');
+  walk(concat(opening, R"(
+          wait 300
+          expect not sent 120000_GC
+          expect text "大人已拥有【跨服参赛凭证】可以参与本次活动")"));
+}
+
 TEST_F(WhiteReligionModel, ALinkRowServesTheTopPointOfItsOwnPlace) {
   // The rows' first fields are not their places: only the order counts.
   serverData::setTable("lineConfig", Value::fromJson(R"([{"lineID": 4, "lineDetail": [
