@@ -21,8 +21,9 @@ void YingtianAcViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("093500", {}, [this, enter](const Value& reply) {
     const Value answer = reply.isTable() ? reply : Value::record();
     gReq::reqConfigLocal({.verNo = answer["verNo"], .rankType = activeType1, .smallType = activeType2},
-                         keepingAlive([enter, answer](const Value& configuration) {
-                           enter(Value::list({answer, configuration}));
+                         keepingAlive([this, enter, answer](const Value& configuration) {
+                           mapAnswers(answer, configuration);
+                           enter();
                          }));
   });
 }

@@ -30,9 +30,8 @@ constexpr int spotCount = 7;
 constexpr double tipMask = 0.3, addGap = 20;
 
 class YingtianAcView : public ModelScene<YingtianAcViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     gMusic::rePlayBGM("college");
-    model_->mappingEnterData(params.enterData);
     holdFlag(view(), PlayerFlag::isPlay, false);
     onBackKey([this] { close(); });
     createMainView();

@@ -38,7 +38,7 @@ NoticeGoto YingtianAcViewModel::getIsNoticeGoto(int) const {
   return true;
 }
 
-void YingtianAcViewModel::mappingEnter(const Value& answer, const Value& configuration) {
+void YingtianAcViewModel::mapAnswers(const Value& answer, const Value& configuration) {
   activeTimeConfig = ActivityTime::last(activeType1, activeType2).value_or(activeTimeConfig);
   config = Config::from(configuration);
   tCurRule = academyRules(config);

@@ -87,10 +87,9 @@ class YingtianAcViewModel : public ViewModel, public multiTimeUI::AwardState, pu
   bool getIsOpen(int = 0) const override { return visibleRun().has_value(); }
   NoticeGoto getIsNoticeGoto(int = 0) const override;
   bool isShowOutSideRed(int = 0) const override { return getIconRed(); }
-  // Gives {enter answer, configuration}.
+  // Maps the entry answer and then the versioned configuration that it names before the screen opens.
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnter(const Value& answer, const Value& configuration);
-  void mappingEnterData(const Value& enterData) { mappingEnter(enterData[1], enterData[2]); }
+  void mapAnswers(const Value& answer, const Value& configuration);
 
   // Regrows a charge and gives the seconds to its next one; action points do not regrow.
   std::optional<int64_t> computeTime(ChargeKind kind);

@@ -19,14 +19,14 @@ class AcademyModel : public GameTest {
   AcademyModel() { walk("login\nclock 10:00"); }
   void enter() {
     model = std::make_shared<YingtianAcViewModel>();
-    model->reqEnter({}, [this](const Value& data) { model->mappingEnterData(data); });
+    model->reqEnter({}, [](const Value&) {});
     walk("wait 10");
     ASSERT_FALSE(model->config.evaluateAward.empty()) << "the entry came in";
   }
   // A model of a small fixed academy, without the server.
   void fixture(const char* students) {
     model = std::make_shared<YingtianAcViewModel>();
-    model->mappingEnter(
+    model->mapAnswers(
         json(concat(R"({"info": [1, 1, 500, 4, 0, 0, 0, 0, 0, 0], "calcu": [0, 0, 0], "stdInfo": )", students,
                     "}")
                  .c_str()),

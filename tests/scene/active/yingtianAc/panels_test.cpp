@@ -16,7 +16,7 @@ class AcademyPanels : public GameTest {
   AcademyPanels() {
     walk("login\nclock 10:00");
     model = std::make_shared<YingtianAcViewModel>();
-    model->reqEnter({}, [this](const Value& data) { model->mappingEnterData(data); });
+    model->reqEnter({}, [](const Value&) {});
     walk("wait 10");
   }
   void details() {
@@ -170,8 +170,8 @@ TEST_F(AcademyPanels, TheClosingStoryEndsInTheGoldPlacard) {
 }
 
 TEST_F(AcademyPanels, AnAcademyWithoutStudentsEndsInTheVerse) {
-  model->mappingEnter(json(R"({"info": [1, 1, 0, 0, 0, 0, 0, 0, 0, 0], "stdInfo": []})"),
-                      json(R"({"identityReward": [[1, 100, 0]]})"));
+  model->mapAnswers(json(R"({"info": [1, 1, 0, 0, 0, 0, 0, 0, 0, 0], "stdInfo": []})"),
+                    json(R"({"identityReward": [[1, 100, 0]]})"));
   int done = 0;
   playStory({}, model, Script::closing, {}, [&] { ++done; });
   walk(R"(wait 300
@@ -188,7 +188,7 @@ TEST_F(AcademyPanels, AnAcademyWithoutStudentsEndsInTheVerse) {
 
 TEST_F(AcademyPanels, TheEdictSumsUpWithThePlayersNameAsPlainText) {
   const std::string name = "<text color = 'FF0000'>甲</text>";
-  model->mappingEnter(
+  model->mapAnswers(
       json(R"({"info": [1, 1, 900, 0], "stdInfo": [[1, "甲", 300, 1], [2, "乙", 120, 1]]})"),
       json(
           R"({"identityReward": [[1, 100, 0], [2, 250, 50]], "achieveReward": [[1, "初具规模", 300, []]]})"));
@@ -198,8 +198,8 @@ TEST_F(AcademyPanels, TheEdictSumsUpWithThePlayersNameAsPlainText) {
   EXPECT_NE(message.find("学生身份提升名誉<text color = '6CFF00'>50</text>"), std::string::npos);
   EXPECT_NE(message.find("被评为<text color = 'DF320A'>初具规模</text>"), std::string::npos);
   EXPECT_EQ(message.find("<text color = 'FF0000'>"), std::string::npos) << "the name is escaped";
-  model->mappingEnter(json(R"({"info": [1, 1, 0, 0], "stdInfo": [[1, "甲", 120, 1]]})"),
-                      json(R"({"identityReward": [[1, 100, 0], [2, 250, 50]]})"));
+  model->mapAnswers(json(R"({"info": [1, 1, 0, 0], "stdInfo": [[1, "甲", 120, 1]]})"),
+                    json(R"({"identityReward": [[1, 100, 0], [2, 250, 50]]})"));
   EXPECT_NE(edictMessage(*model, model->computeEndValue(), name).find("名学生，总名誉达到"),
             std::string::npos);
   EXPECT_NE(placardMessage(*model, model->computeEndValue()).find("考取状元"), std::string::npos);
