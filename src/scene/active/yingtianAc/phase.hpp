@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "gamelib/navigation/activityTime.hpp"
+#include "gamelib/navigation/activeState.hpp"
 
 namespace yingtianAc {
 
-// The codes as the server's texts number them; only `open` allows the academy's actions.
+// The clock's phases with the day's hours inside play, by the codes that the server's texts number; only
+// `open` allows the academy's actions.
 enum class Phase {
   open = 0,
   preview = 1,
@@ -22,12 +23,8 @@ struct PhaseState {
   std::string text;
 };
 
-// Today's daily hours, in server seconds.
-struct Hours {
-  int64_t open = 0, close = 0;
-};
-Hours todayHours(const ActivityTime& time);
-
-PhaseState phaseAt(const ActivityTime& time, int64_t now, const Hours& today);
+// Over from `iEnd` on, even while a settlement outlasts it; before the preview the day's hours count as in
+// play.
+PhaseState phaseAt(const ActivityTime& time, int64_t now, const DailyHours& today);
 
 }  // namespace yingtianAc

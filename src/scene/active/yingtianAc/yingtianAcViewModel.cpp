@@ -25,9 +25,8 @@ int EndValue::countOf(int identity) const {
 }
 
 std::optional<ActivityTime> YingtianAcViewModel::visibleRun() const {
-  const int64_t now = timelib::getCurTime();
   for (const ActivityTime& run : ActivityTime::all(activeType1))
-    if (run.smallType == activeType2 && run.iStart <= now && now <= run.iEnd) return run;
+    if (run.smallType == activeType2 && run.isOpen()) return run;
   return std::nullopt;
 }
 
@@ -106,8 +105,7 @@ bool YingtianAcViewModel::isEvaluateGet() const {
 }
 
 bool YingtianAcViewModel::isRankClaimable() const {
-  const int64_t settledAt = activeTimeConfig.aEnd + activeTimeConfig.computeTime;
-  return timelib::getCurTime() >= settledAt && checkInRankByRankType() == 1;
+  return activeTimeConfig.phase() >= ActivityTime::Phase::claiming && checkInRankByRankType() == 1;
 }
 
 void YingtianAcViewModel::storeAwardFlag() const {

@@ -193,6 +193,26 @@ TEST_F(AcademyModel, AwardStatesFollowTheClaimsAndTheRanks) {
   }
 }
 
+TEST_F(AcademyModel, TheEntryShowsThroughClaimingsLastSecondAndTheRankAwardFromTheSettlementsEnd) {
+  enter();
+  const ActivityTime run = model->activeTimeConfig;
+  const int64_t settled = run.aEnd + run.computeTime;
+  ASSERT_LT(run.aEnd, settled);
+  ASSERT_LT(settled, run.iEnd);
+  ASSERT_GT(model->config.lastRewardedPlace(), 0);
+  model->myRank = Rank(1);
+  const struct {
+    int64_t at;
+    bool isOpen, isClaimable;
+  } cases[] = {{run.iStart - 1, false, false}, {run.iStart, true, false}, {settled - 1, true, false},
+               {settled, true, true},          {run.iEnd, true, true},    {run.iEnd + 1, false, true}};
+  for (const auto& [at, isOpen, isClaimable] : cases) {
+    timelib::setCurTime(at);
+    EXPECT_EQ(model->getIsOpen(), isOpen) << at - run.iStart;
+    EXPECT_EQ(model->isRankClaimable(), isClaimable) << at - run.iStart;
+  }
+}
+
 TEST_F(AcademyModel, TheMarkerStaysOnItsPlaceUntilTheStoryEnds) {
   fixture("[]");
   store::point.set(0);

@@ -128,30 +128,39 @@ TEST_F(AcademyRules, TheRosterSortsByLearningThenIdAndKeepsTheNamesOfThoseWhoLef
 
 TEST_F(AcademyRules, PhasesFollowTheirOwnEdges) {
   ActivityTime time{.iStart = 1000, .aStart = 2000, .aEnd = 90000, .computeTime = 600, .iEnd = 99000};
-  const Hours hours{8000, 70000};
+  const DailyHours hours{8000, 70000};
   struct Case {
     int64_t now;
     Phase code;
     const char* text;
   };
-  const Case cases[] = {{1500, Phase::preview, "活动未开始"},
+  const Case cases[] = {{999, Phase::beforeHours, "今日活动未开始"},
+                        {1000, Phase::preview, "活动未开始"},
+                        {1999, Phase::preview, "活动未开始"},
+                        {2000, Phase::beforeHours, "今日活动未开始"},
                         {7999, Phase::beforeHours, "今日活动未开始"},
                         {8000, Phase::open, "进行中"},
                         {69999, Phase::open, "进行中"},
                         {70000, Phase::afterHours, "今日活动已结束"},
+                        {89999, Phase::afterHours, "今日活动已结束"},
                         {90000, Phase::settling, "活动结算中"},
+                        {90599, Phase::settling, "活动结算中"},
                         {90600, Phase::closing, "活动已结束"},
+                        {98999, Phase::closing, "活动已结束"},
                         {99000, Phase::over, "活动已结束"}};
   for (const Case& test : cases) {
     const PhaseState state = phaseAt(time, test.now, hours);
     EXPECT_EQ(state.code, test.code) << test.now;
     EXPECT_EQ(state.text, test.text) << test.now;
   }
-  time.computeTime = 0;
-  EXPECT_EQ(phaseAt(time, 90000, hours).code, Phase::closing) << "no settlement without its length";
-  const Hours allDay{0, 86400};
+  const DailyHours allDay{0, 86400};
   for (const int64_t now : {2000, 43200, 86399})
     EXPECT_EQ(phaseAt(time, now, allDay).code, Phase::open) << now;
+  time.computeTime = 0;
+  EXPECT_EQ(phaseAt(time, 90000, hours).code, Phase::closing) << "no settlement without its length";
+  time.computeTime = 10000;
+  EXPECT_EQ(phaseAt(time, 98999, hours).code, Phase::settling);
+  EXPECT_EQ(phaseAt(time, 99000, hours).code, Phase::over) << "a settlement past iEnd ends with it";
 }
 
 TEST_F(AcademyRules, OutcomeRowsKeepTheirOrderAndMarkTheGroupedForm) {
