@@ -30,7 +30,6 @@ void showMissionPanel(const Academy& academy, Callback onClose) {
     academy.model->reqMissionAward(claim.taskID,
                                    academy.view.whileAlive([academy, claim](const Awards& awards) {
                                      academy.view.add(gUI::createAwardFullEffectFast(awards)).at(claim.at);
-                                     academy.refresh();
                                      claim.done();
                                    }));
   };

@@ -217,6 +217,7 @@ void YingtianAcViewModel::reqAnswer(int answerID, Callback errListener, Callback
 void YingtianAcViewModel::reqMission(Callback done) {
   request("093700", missionFields(), [this, done](const Value& reply) {
     mission.replaceStates(reply["taskInfo"].rows<missions::State>());
+    changed(Topic::missions);
     done();
   });
 }
@@ -230,6 +231,8 @@ void YingtianAcViewModel::reqMissionAward(int taskID, Fn<void(const Awards&)> do
     Value rows = Value::list();
     for (const Award& award : merged) rows.push(award.toValue());
     userModel::award(getStoryAward(rows).others);
+    changed(Topic::missions);
+    changed(Topic::info);
     done(merged);
   });
 }

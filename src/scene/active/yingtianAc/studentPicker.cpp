@@ -79,7 +79,7 @@ class Picker {
     if (const auto refusal =
             pickerRefusal(!options_.dispatchFor, model.curTravel.count, model.curStrength, choice_)) {
       gUI::toast(refusal->text);
-      if (refusal->offersTopUp) academy_.topUp({});
+      if (refusal->offersTopUp) academy_.topUp();
       return;
     }
     if (!choice_.isShort()) return send();

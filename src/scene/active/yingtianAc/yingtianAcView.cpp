@@ -37,9 +37,7 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     createMainView();
   }
 
-  Academy academy() {
-    return {view(), model_, [this] { refresh(); }, [this] { fillRankStrip(academy(), root_); }};
-  }
+  Academy academy() { return {view(), model_, root_}; }
 
   void createMainView() {
     const Node group = newGroup(view());
@@ -48,7 +46,9 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     scene_ = root_["_gScene"].add(createPiece("academyMain", "createMainScene")).as<Prefab>();
     phase_ = model_->getActiveState();
     decorate();
-    model_->reqMission(whileOpen([this] { refreshMissionDot(); }));
+    model_->onChange(root_, Topic::info, [this] { refresh(); });
+    model_->onChange(root_, Topic::missions, [this] { refreshMissionDot(); });
+    model_->reqMission({});
     gUI::onClick(root_["_btnMission"],
                  [this] { showMissionPanel(academy(), [this] { refreshMissionDot(); }); });
     root_["_gTop"].add(gUI::createRuleBtn(21, model_->tCurRule)).at(-295, -4);
@@ -99,7 +99,7 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     wire(2, [this] { openCottage(academy()); });
     wire(3, [this] { openTeacherHouse(academy()); });
     wire(4, [this] { openLesson(academy(), Lesson::lecture); });
-    gUI::onClick(root_["_btnAdd"], [this] { academy().topUp([this] { refresh(); }); });
+    gUI::onClick(root_["_btnAdd"], [this] { academy().topUp(); });
   }
 
   void refresh() {
@@ -122,8 +122,7 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
   }
 
   void refreshMissionDot() const {
-    model_->missionRed = model_->canGetMission();
-    const bool isNew = model_->missionRed > 0 || store::mission.get() != model_->activeTimeConfig.iEnd;
+    const bool isNew = model_->canGetMission() > 0 || store::mission.get() != model_->activeTimeConfig.iEnd;
     root_["_imgMissionRed"].setVisible(isNew && model_->getActiveState().code == Phase::open);
   }
 
@@ -167,7 +166,7 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     }
     tip.removeChildren();
     tip.add(createPiece("academyMain", "createPhaseTip")).as<Prefab>()["_txtTip"].setText(phase_.text);
-    if (phase_.code == Phase::settling && dayEnd_) academy().rankView();
+    if (phase_.code == Phase::settling && dayEnd_) fillRankStrip(academy());
     dayEnd_ = false;
   }
 
@@ -216,7 +215,7 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     model_->reqActiveDetails(whileOpen([this] {
       hasDetails_ = true;
       showDetails(view(), model_, [model = model_] { model->clearShowDetail(); });
-      academy().rankView();
+      fillRankStrip(academy());
     }));
   }
 

@@ -6,7 +6,9 @@
 #include "scene/shared/phaseStrip/entryLock.hpp"
 #include "tools/timelib.hpp"
 #include "util/context.hpp"
+#include "util/mathlib.hpp"
 #include "util/rng.hpp"
+#include "util/tablelib.hpp"
 
 namespace yingtianAc {
 namespace {
@@ -18,6 +20,19 @@ struct DetailMemory {
 };
 
 }  // namespace
+
+void standOwnRow(std::vector<MainRankRow>& rows, const MainRankRow& own, int64_t now) {
+  const auto found = std::ranges::find(rows, own.userID, &MainRankRow::userID);
+  if (found == rows.end()) {
+    rows.push_back({own.userID, own.name, own.prestige, now});
+  } else if (found->prestige != own.prestige) {
+    found->prestige = own.prestige;
+    found->reachedAt = now;
+  }
+  tablelib::bubbleSort(rows, [](const MainRankRow& a, const MainRankRow& b) {
+    return a.prestige != b.prestige ? a.prestige > b.prestige : a.reachedAt < b.reachedAt;
+  });
+}
 
 int EndValue::countOf(int identity) const {
   const auto found = groups.find(identity);
@@ -53,6 +68,16 @@ void YingtianAcViewModel::mapAnswers(const Value& answer, const Value& configura
   store::award.set(settlement.award);
   students.clear();
   for (const Value& row : answer["stdInfo"]) students.admit(Student::from(row), config);
+}
+
+void YingtianAcViewModel::addActionPoints(int64_t count) {
+  curStrength = mathlib::added(curStrength, count);
+  changed(Topic::info);
+}
+
+void YingtianAcViewModel::placeOwnRow() {
+  const PlayerData& player = userModel::data();
+  standOwnRow(rankInfo, {player.userID, player.nickName, curPrestige, 0}, timelib::getCurTime());
 }
 
 std::optional<int64_t> YingtianAcViewModel::computeTime(ChargeKind kind) {

@@ -24,6 +24,12 @@ constexpr int actionPropID = 3025;
 
 enum class ChargeKind { action = 1, lesson = 2, outing = 3, event = 4 };
 
+// The parts of the screens that redraw alone.
+enum class Topic {
+  info,      // action points, prestige and the event marker
+  missions,  // the tasks' states
+};
+
 struct HouseLevels {
   int teacher = 0, cottage = 0;
 
@@ -48,6 +54,10 @@ struct MainRankRow {
     return {row[1].integer(), row[2].text(), row[3].integer(), row[4].integer()};
   }
 };
+
+// Writes the player's present prestige into the rows, stamped `now` where it changed, adds the player's
+// row where it is missing, and orders them: by prestige, then the earlier time first.
+void standOwnRow(std::vector<MainRankRow>& rows, const MainRankRow& own, int64_t now);
 
 struct PersonalRankRow {
   int64_t userID = 0;
@@ -105,6 +115,8 @@ class YingtianAcViewModel : public ViewModel, public multiTimeUI::AwardState, pu
   }
   int64_t getTotalNum(int cottageLevel) const { return config.getTotalNum(cottageLevel); }
   int64_t studentCap() const { return getTotalNum(houseLevel.cottage); }
+  // What a use of the action-point prop gave.
+  void addActionPoints(int64_t count);
 
   void reqTravel(const std::vector<int>& studentIDs, Callback done);
   void reqUpTeachHouse(Callback done);
@@ -148,6 +160,8 @@ class YingtianAcViewModel : public ViewModel, public multiTimeUI::AwardState, pu
   // The entry bar's dot: 1 while a rank or evaluation award waits.
   void storeAwardFlag() const;
   std::string getEvaluaName(int64_t prestige) const { return config.getEvaluaName(prestige); }
+  // The player's present prestige written into the main rank's rows, stamped now where it changed.
+  void placeOwnRow();
   EndValue computeEndValue() const;
   // False the first time in a run, true after.
   bool isShowGlod() const;
@@ -181,10 +195,6 @@ class YingtianAcViewModel : public ViewModel, public multiTimeUI::AwardState, pu
   std::vector<Student> addStudents;        // by the last cottage upgrade
   Awards storyAward;                       // of the last direct answer
   StoryPart story;
-
-  // The screen's own.
-  int missionRed = 0;
-  bool showStory = false;
 
  private:
   std::optional<ActivityTime> visibleRun() const;

@@ -345,9 +345,15 @@ TEST_F(AcademyModel, DetailsWithoutRanksAndTheClaims) {
 
 TEST_F(AcademyModel, TaskClaimsAddActionPointsAndTheRestGoesToTheRecord) {
   enter();
+  const Node screen = newGroup();
+  int stripRedraws = 0, dotRedraws = 0;
+  model->onChange(screen, Topic::info, [&stripRedraws] { ++stripRedraws; });
+  model->onChange(screen, Topic::missions, [&dotRedraws] { ++dotRedraws; });
   model->reqMission([] {});
   walk("wait 10");
   walk(R"(expect sent 093700 {"activityType": 1, "rankType": 16})");
+  EXPECT_EQ(dotRedraws, 1);
+  EXPECT_EQ(stripRedraws, 0);
   const int claimable = model->canGetMission();
   ASSERT_GT(claimable, 0);
   const int64_t action = model->curStrength, props = userModel::propNumber(3025);
@@ -368,6 +374,12 @@ TEST_F(AcademyModel, TaskClaimsAddActionPointsAndTheRestGoesToTheRecord) {
   EXPECT_EQ(model->curStrength, action + points);
   EXPECT_EQ(userModel::propNumber(3025), props + bought);
   EXPECT_EQ(model->canGetMission(), 0);
+  EXPECT_EQ(dotRedraws, 2);
+  EXPECT_EQ(stripRedraws, 1);
+
+  model->addActionPoints(3);
+  EXPECT_EQ(model->curStrength, action + points + 3) << "a use of the prop";
+  EXPECT_EQ(stripRedraws, 2);
 }
 
 TEST_F(AcademyModel, TheNoticeLinkAndTheEntryDot) {
