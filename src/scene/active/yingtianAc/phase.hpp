@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "gamelib/navigation/activeState.hpp"
@@ -26,5 +27,11 @@ struct PhaseState {
 // Over from `iEnd` on, even while a settlement outlasts it; before the preview the day's hours count as in
 // play.
 PhaseState phaseAt(const ActivityTime& time, int64_t now, const DailyHours& today);
+
+// The first second after `now` at which the phase changes, if one is still to come: an edge of the record, or
+// of the day's hours or the midnight between two days.
+std::optional<int64_t> nextChange(const ActivityTime& time, int64_t now);
+// Called at each change still to come, while `owner` lives, in place of a check every second.
+void onPhaseChange(Node owner, const ActivityTime& time, Callback changed);
 
 }  // namespace yingtianAc

@@ -57,8 +57,10 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     refresh();
     gUI::onClick(root_["_btnDetail"], [this] { openDetails(); });
     enter();
-    // Its first run is at once: after the entry, lest the closing story start under the opening one.
-    gFunc::everySecond(root_, [this](int64_t) { tick(); });
+    // Both run at once too: after the entry, lest the closing story start under the opening one.
+    gFunc::everySecond(root_, [this](int64_t) { catchUp(); });
+    showPhase();
+    onPhaseChange(root_, model_->activeTimeConfig, [this] { showPhase(); });
     gUI::onClick(root_["_gTop/btnClose"], [this] { close(); });
   }
 
@@ -126,21 +128,25 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     root_["_imgMissionRed"].setVisible(isNew && model_->getActiveState().code == Phase::open);
   }
 
-  void tick() {
+  // Once a second the info strip, within the day's hours, and the task dot catch up with what the lessons'
+  // and the events' answers and the regrown charges changed.
+  void catchUp() {
+    if (isPaused_) return;
+    const Phase code = model_->getActiveState().code;
+    if (code == Phase::over) return;
+    if (code == Phase::open || code == Phase::beforeHours || code == Phase::afterHours) refresh();
+    refreshMissionDot();
+  }
+
+  void showPhase() {
     if (isPaused_) return;
     phase_ = model_->getActiveState();
-    if (phase_.code == Phase::over) {
-      if (std::exchange(isOver_, true)) return;
-      gUI::showTextOption({.texts = {phase_.text},
-                           .okListener = [] { gUI::homeORmap(); },
-                           .showType = ShowType::okOnly,
-                           .parent = view()});
-      return;
-    }
-    if (phase_.code == Phase::open || phase_.code == Phase::beforeHours || phase_.code == Phase::afterHours)
-      refresh();
-    refreshMissionDot();
-    checkPhaseTip();
+    if (phase_.code != Phase::over) return checkPhaseTip();
+    if (std::exchange(isOver_, true)) return;
+    gUI::showTextOption({.texts = {phase_.text},
+                         .okListener = [] { gUI::homeORmap(); },
+                         .showType = ShowType::okOnly,
+                         .parent = view()});
   }
 
   void checkPhaseTip() {
@@ -189,6 +195,7 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     playOpening([this] {
       checkEntry();
       isPaused_ = false;
+      showPhase();
     });
     store::point.set(0);
     store::showOpen.set(iEnd);

@@ -5,6 +5,7 @@
 #include "scene/active/yingtianAc/story.hpp"
 #include "scene/active/yingtianAc/students.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 
 namespace yingtianAc {
 namespace {
@@ -161,6 +162,37 @@ TEST_F(AcademyRules, PhasesFollowTheirOwnEdges) {
   time.computeTime = 10000;
   EXPECT_EQ(phaseAt(time, 98999, hours).code, Phase::settling);
   EXPECT_EQ(phaseAt(time, 99000, hours).code, Phase::over) << "a settlement past iEnd ends with it";
+}
+
+TEST_F(AcademyRules, ThePhaseChangesAtTheRecordsEdgesTheDaysHoursAndMidnight) {
+  using timelib::hour;
+  const int64_t midnight = timelib::getZeroTime(timelib::getCurTime()) + timelib::day;
+  ActivityTime time{.iStart = midnight + 1000,
+                    .aStart = midnight + 2 * hour,
+                    .aEnd = midnight + timelib::day + 20 * hour,
+                    .computeTime = 600,
+                    .iEnd = midnight + timelib::day + 23 * hour,
+                    .pStart = 8,
+                    .pEnd = 22};
+  const int64_t settled = time.aEnd + 600;
+  const struct {
+    int64_t now;
+    std::optional<int64_t> next;
+  } cases[] = {
+      {midnight + 999, time.iStart},  // the day's hours, then the preview
+      {time.iStart, time.aStart},
+      {time.aStart, midnight + 8 * hour},
+      {midnight + 8 * hour - 1, midnight + 8 * hour},
+      {midnight + 8 * hour, midnight + 22 * hour},
+      {midnight + 22 * hour, midnight + timelib::day},  // after the hours, then before the next day's
+      {midnight + timelib::day, midnight + timelib::day + 8 * hour},
+      {time.aEnd - 1, time.aEnd},
+      {time.aEnd, settled},
+      {settled, time.iEnd},
+      {time.iEnd, std::nullopt}};
+  for (const auto& [now, next] : cases) EXPECT_EQ(nextChange(time, now), next) << now - midnight;
+  time.computeTime = 4 * hour;
+  EXPECT_EQ(nextChange(time, time.aEnd), time.iEnd) << "a settlement past iEnd ends with it";
 }
 
 TEST_F(AcademyRules, OutcomeRowsKeepTheirOrderAndMarkTheGroupedForm) {
