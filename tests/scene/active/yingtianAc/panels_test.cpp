@@ -1,10 +1,12 @@
 #include "model/userModel.hpp"
 #include "scene/active/yingtianAc/closing.hpp"
 #include "scene/active/yingtianAc/details.hpp"
+#include "scene/active/yingtianAc/missionPanel.hpp"
 #include "scene/active/yingtianAc/store.hpp"
 #include "scene/active/yingtianAc/story.hpp"
 #include "scene/active/yingtianAc/studentPicker.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 
 namespace yingtianAc {
 namespace {
@@ -81,6 +83,22 @@ TEST_F(AcademyPanels, ADispatchThatNamesNoCountTakesAsManyAsAnOuting) {
           expect text "派遣不足3人是否继续派遣"
           tap "确定"
           expect sent 093508 {"answerId": 301, "id": "1,3"})");
+}
+
+TEST_F(AcademyPanels, TaskClaimsAreRefusedFromTheEndOfPlayWithTheirOwnTexts) {
+  model->reqMission([] {});
+  walk("wait 10");
+  showMissionPanel({.view = newGroup(), .model = model}, {});
+  walk("wait 500");
+  timelib::setCurTime(model->activeTimeConfig.aEnd);
+  walk(R"(tap "领取"
+          expect text "活动已结束，无法领取奖励"
+          tap "一键领取"
+          expect text "活动已经结束，无法领取奖励"
+          expect not sent 093701)");
+  timelib::setCurTime(model->activeTimeConfig.aEnd - 1);
+  walk(R"(tap "领取"
+          expect sent 093701 {"isOneKey": 0})");
 }
 
 TEST_F(AcademyPanels, AnEvaluationOutOfReachIsRefusedHereAndOneInReachIsClaimedOnce) {
