@@ -8,7 +8,6 @@
 #include "util/context.hpp"
 #include "util/mathlib.hpp"
 #include "util/rng.hpp"
-#include "util/tablelib.hpp"
 
 namespace yingtianAc {
 namespace {
@@ -20,19 +19,6 @@ struct DetailMemory {
 };
 
 }  // namespace
-
-void standOwnRow(std::vector<MainRankRow>& rows, const MainRankRow& own, int64_t now) {
-  const auto found = std::ranges::find(rows, own.userID, &MainRankRow::userID);
-  if (found == rows.end()) {
-    rows.push_back({own.userID, own.name, own.prestige, now});
-  } else if (found->prestige != own.prestige) {
-    found->prestige = own.prestige;
-    found->reachedAt = now;
-  }
-  tablelib::bubbleSort(rows, [](const MainRankRow& a, const MainRankRow& b) {
-    return a.prestige != b.prestige ? a.prestige > b.prestige : a.reachedAt < b.reachedAt;
-  });
-}
 
 int EndValue::countOf(int identity) const {
   const auto found = groups.find(identity);
