@@ -172,7 +172,9 @@ std::string datesOf(const ActivityTime& time) {
 
 Popup showDetails(Node parent, Model model, Callback onClose) {
   const ActivityTime& time = model->activeTimeConfig;
-  const auto isDue = std::make_shared<bool>(timelib::getCurTime() <= time.settledAt());
+  // Opened before the settlement was over, its last second too, the evaluations will be asked for again.
+  const auto isDue =
+      std::make_shared<bool>(time.phase(ActivityTime::settledThroughEnd) <= ActivityTime::Phase::settling);
   model->storeAwardFlag();
   return details::showDetailPanel(
       {.parent = parent,

@@ -146,6 +146,19 @@ TEST_F(AcademyPanels, EvaluationsLeftOpenThroughTheSettlementAreAskedForOnceMore
           expect not sent 093505)");
 }
 
+TEST_F(AcademyPanels, OnlyATabOpenedBeforeTheSettlementsLastSecondPassedAsksAgain) {
+  const int64_t settled = model->activeTimeConfig.settledAt();
+  for (const auto& [at, asks] : {std::pair{settled - 1, true}, {settled, true}, {settled + 1, false}}) {
+    timelib::setCurTime(at);
+    details();
+    walk(R"(expect sent 093505
+            tap "评价奖励"
+            wait 1200)");
+    walk(asks ? "expect sent 093505" : "expect not sent 093505");
+    walk("tap btnClose\nwait 600");
+  }
+}
+
 TEST_F(AcademyPanels, TheRankListShowsEveryRowAndTheOwnLine) {
   model->reqPersonalRank([] {});
   walk("wait 10");
