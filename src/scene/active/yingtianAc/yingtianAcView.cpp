@@ -44,7 +44,6 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     cui::newMaskLayer(group, 0.4);
     root_ = group.add(createPiece("academyMain", "createMainView")).as<Prefab>();
     scene_ = root_["_gScene"].add(createPiece("academyMain", "createMainScene")).as<Prefab>();
-    phase_ = model_->getActiveState();
     decorate();
     model_->onChange(root_, Topic::info, [this] { refresh(); });
     model_->onChange(root_, Topic::missions, [this] { refreshMissionDot(); });
@@ -57,7 +56,8 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     refresh();
     gUI::onClick(root_["_btnDetail"], [this] { openDetails(); });
     enter();
-    // Both run at once too: after the entry, lest the closing story start under the opening one.
+    // The tick and the phase run at once as well, after the entry, lest the closing story start under the
+    // opening one.
     gFunc::everySecond(root_, [this](int64_t) { catchUp(); });
     showPhase();
     onPhaseChange(root_, model_->activeTimeConfig, [this] { showPhase(); });
