@@ -57,7 +57,7 @@ TEST_F(DetailPanels, ATabWithoutAStripTakesItsActivitysOwnPanel) {
 TEST_F(DetailPanels, TheAcademysEvaluationAndIdentityTabsStand750High) {
   walk("login\nclock 10:00");
   const auto model = std::make_shared<yingtianAc::YingtianAcViewModel>();
-  model->reqEnter({}, [model](const Value& data) { model->mappingEnterData(data); });
+  model->reqEnter({}, [](const Value&) {});
   walk("wait 10");
   model->reqActiveDetails([] {});
   walk("wait 10");

@@ -12,13 +12,12 @@
 namespace yingtianAc {
 namespace {
 
-void useProps(const Academy& academy, int64_t count, Callback done) {
+void useProps(const Academy& academy, int64_t count) {
   if (academy.refuses()) return;
   gReq::onereqUseProp({.propID = actionPropID, .num = count},
-                      [model = academy.model, count, done](const Value&, const Awards&) {
+                      [model = academy.model, count](const Value&, const Awards&) {
                         gUI::toast("使用成功！");
-                        model->curStrength += count;
-                        done();
+                        model->addActionPoints(count);
                       });
 }
 
@@ -31,25 +30,22 @@ bool Academy::refuses() const {
   return true;
 }
 
-void Academy::topUp(Callback done) const {
+void Academy::topUp() const {
   if (refuses()) return;
-  const Callback whenUsed = view.whileAlive(std::move(done));
   const int64_t held = userModel::propNumber(actionPropID);
   if (held > 1) {
-    gNewUI::multiUse(
-        {.propID = actionPropID, .parent = view, .listener = [academy = *this, whenUsed](int64_t count) {
-           useProps(academy, count, whenUsed);
-         }});
+    gNewUI::multiUse({.propID = actionPropID, .parent = view, .listener = [academy = *this](int64_t count) {
+                        useProps(academy, count);
+                      }});
     return;
   }
   gNewUI::createItemFrame({.format = Award::prop(actionPropID, held),
                            .fragment = propModel::getPropName(actionPropID),
                            .text1 = "是否使用",
                            .text2 = "增加行动力？",
-                           .okListener = view.whileAlive([academy = *this, whenUsed] {
+                           .okListener = view.whileAlive([academy = *this] {
                              if (academy.refuses()) return;
-                             if (userModel::propNumber(actionPropID) >= 1)
-                               return useProps(academy, 1, whenUsed);
+                             if (userModel::propNumber(actionPropID) >= 1) return useProps(academy, 1);
                              gUI::toast("道具不足");
                            })});
 }

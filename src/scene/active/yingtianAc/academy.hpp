@@ -11,13 +11,12 @@ namespace yingtianAc {
 struct Academy {
   Node view;  // the scene's view group: every academy group goes in here
   std::shared_ptr<YingtianAcViewModel> model;
-  Callback refresh;   // the info strip and the event marker
-  Callback rankView;  // the rank strip
+  Prefab main;  // the main layout, whose rank strip a view redraws as it puts its result away
 
   // While the academy is not open, toasts why and answers true.
   bool refuses() const;
-  // Offers the action-point prop; `done` follows a use.
-  void topUp(Callback done) const;
+  // Offers the action-point prop; a use is announced as `Topic::info`.
+  void topUp() const;
 };
 
 // A layout of the academy's own: "academyMain", "building", "student" or "event".

@@ -3,6 +3,7 @@
 #include "cUI/cui.hpp"
 #include "cUI/gColor.hpp"
 #include "platform/display/image.hpp"
+#include "scene/active/yingtianAc/mainRank.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
@@ -99,7 +100,7 @@ void showResult(const Academy& academy, const ResultOptions& options) {
   popup["_dim"].onTap([popup, academy, done = options.onComplete](const Touch&) {
     popup.removeSelf();
     done();
-    academy.rankView();
+    fillRankStrip(academy);
     return true;
   });
 }

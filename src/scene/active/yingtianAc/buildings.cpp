@@ -7,6 +7,7 @@
 #include "platform/display/shape.hpp"
 #include "scene/active/yingtianAc/actionResults.hpp"
 #include "scene/active/yingtianAc/lessonRules.hpp"
+#include "scene/active/yingtianAc/mainRank.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "util/stringUtil.hpp"
@@ -30,12 +31,12 @@ Prefab openView(const Academy& academy, std::string_view builder, Callback onClo
 }
 
 // Refuses while closed, or offers the prop when no action point is left; otherwise runs `upgrade`.
-void tryUpgrade(const Academy& academy, Callback redraw, Callback upgrade) {
+void tryUpgrade(const Academy& academy, Callback upgrade) {
   gMusic::playEffect("button");
   if (academy.refuses()) return;
   if (academy.model->curStrength <= 0) {
     gUI::toast("行动力不足");
-    return academy.topUp(std::move(redraw));
+    return academy.topUp();
   }
   upgrade();
 }
@@ -155,10 +156,10 @@ std::string rangeText(int64_t least, int64_t most) {
 
 void openTeacherHouse(const Academy& academy) {
   const Prefab root = openView(academy, "createTeacherView");
+  academy.model->onChange(root, Topic::info, [academy, root] { drawTeacherHouse(academy, root, false); });
   drawTeacherHouse(academy, root, false);
-  const auto redraw = [academy, root] { drawTeacherHouse(academy, root, false); };
-  gUI::onRelease(root["_btnUp"], [academy, root, redraw] {
-    tryUpgrade(academy, redraw, [academy, root] {
+  gUI::onRelease(root["_btnUp"], [academy, root] {
+    tryUpgrade(academy, [academy, root] {
       academy.model->reqUpTeachHouse(root.whileAlive([academy, root] {
         gMusic::playEffect("up_success");
         gUI::toast("升级成功！");
@@ -169,12 +170,12 @@ void openTeacherHouse(const Academy& academy) {
 }
 
 void openCottage(const Academy& academy) {
-  const Prefab root = openView(academy, "createCottageView", academy.rankView);
+  const Prefab root = openView(academy, "createCottageView", [academy] { fillRankStrip(academy); });
   root["_gPanel"].setY(root["_gPanel"].y() + 14);
+  academy.model->onChange(root, Topic::info, [academy, root] { drawCottage(academy, root); });
   drawCottage(academy, root);
-  const auto redraw = [academy, root] { drawCottage(academy, root); };
-  gUI::onRelease(root["_btnUp"], [academy, root, redraw] {
-    tryUpgrade(academy, redraw, [academy, root] {
+  gUI::onRelease(root["_btnUp"], [academy, root] {
+    tryUpgrade(academy, [academy, root] {
       academy.model->reqUpCottage(root.whileAlive([academy, root] {
         showInterlude(academy, Interlude::recruitment, [academy] {
           gMusic::playEffect("up_success");

@@ -6,7 +6,6 @@
 #include "gamelib/cards/playerCard.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "gamelib/navigation/serverTimer.hpp"
 #include "model/child.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/details/awardTiers.hpp"
@@ -98,9 +97,8 @@ void listEvaluations(ScrollView list, Model model, const details::Host& host) {
 // Once in the claiming time, a tab left open asks the details again, since a claim may have come in
 // elsewhere.
 void reaskOnce(ScrollView list, Model model, const details::Host& host, std::shared_ptr<bool> isDue) {
-  gFunc::everySecond(list, [=](int64_t now) {
-    const ActivityTime& time = model->activeTimeConfig;
-    if (!*isDue || now < time.aEnd + time.computeTime || now >= time.iEnd) return;
+  const auto reask = [=] {
+    if (!*isDue || model->activeTimeConfig.phase() != ActivityTime::Phase::claiming) return;
     *isDue = false;
     model->reqActiveDetails(list.whileAlive([=] {
       list.removeChildren();
@@ -109,7 +107,9 @@ void reaskOnce(ScrollView list, Model model, const details::Host& host, std::sha
       host.refreshDots();
       model->storeAwardFlag();
     }));
-  });
+  };
+  reask();
+  model->activeTimeConfig.onPhaseChange(list, [reask](ActivityTime::Phase) { reask(); });
 }
 
 void listIdentities(ScrollView list, const Model& model) {
@@ -172,7 +172,9 @@ std::string datesOf(const ActivityTime& time) {
 
 Popup showDetails(Node parent, Model model, Callback onClose) {
   const ActivityTime& time = model->activeTimeConfig;
-  const auto isDue = std::make_shared<bool>(timelib::getCurTime() <= time.aEnd + time.computeTime);
+  // Opened before the settlement was over, its last second too, the evaluations will be asked for again.
+  const auto isDue =
+      std::make_shared<bool>(time.phase(ActivityTime::settledThroughEnd) <= ActivityTime::Phase::settling);
   model->storeAwardFlag();
   return details::showDetailPanel(
       {.parent = parent,

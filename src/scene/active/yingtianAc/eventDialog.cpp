@@ -8,6 +8,7 @@
 #include "gamelib/fileCache/packImages.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
 #include "scene/active/yingtianAc/actionResults.hpp"
+#include "scene/active/yingtianAc/mainRank.hpp"
 #include "scene/active/yingtianAc/studentPicker.hpp"
 #include "scene/shared/story/storyPage.hpp"
 #include "tools/gMusic.hpp"
@@ -152,7 +153,7 @@ class EventDialog {
     const Callback lift = [shield] { shield.removeSelf(); };
     academy_.model->reqAnswer(answer.answerID, lift, group_.whileAlive([this, shield] {
       shield.removeSelf();
-      academy_.rankView();
+      fillRankStrip(academy_);
       if (!academy_.model->story.eventDetail.empty()) {
         // The next part starts afresh, without a fade.
         player_.clear();

@@ -62,10 +62,7 @@ void start(const Academy& academy, Prefab view, Lesson lesson) {
   YingtianAcViewModel& model = *academy.model;
   if (const auto refusal = lessonRefusal(lesson, chargeOf(model, lesson).count, model.curStrength)) {
     gUI::toast(refusal->text);
-    if (refusal->offersTopUp)
-      academy.topUp([view, model = academy.model] {
-        view["_rtxtConsumeEn"].setText(actionPointsLine(model->curStrength));
-      });
+    if (refusal->offersTopUp) academy.topUp();
     return;
   }
   if (lesson == Lesson::lecture) return holdLecture(academy, view);
@@ -80,6 +77,9 @@ void openLesson(const Academy& academy, Lesson lesson) {
   animations::popIn(panel);
   view["_rtxtStuNum"].setVisible(lesson == Lesson::lecture);
   view["_rtxtEffect"].setText(effectText(*academy.model, lesson));
+  academy.model->onChange(view, Topic::info, [view, model = academy.model] {
+    view["_rtxtConsumeEn"].setText(actionPointsLine(model->curStrength));
+  });
   gFunc::everySecond(view,
                      [view, model = academy.model, lesson](int64_t) { drawStatus(view, *model, lesson); });
   gUI::onRelease(view["_btnAct"], [academy, view, lesson] { start(academy, view, lesson); });

@@ -6,8 +6,6 @@
 #include "model/userModel.hpp"
 #include "platform/display/shape.hpp"
 #include "tools/layout.hpp"
-#include "tools/timelib.hpp"
-#include "util/tablelib.hpp"
 
 namespace yingtianAc {
 namespace {
@@ -42,26 +40,14 @@ Node addRow(ScrollView list, const YingtianAcViewModel& model, const MainRankRow
 
 }  // namespace
 
-void standOwnRow(std::vector<MainRankRow>& rows, const MainRankRow& own, int64_t now) {
-  const auto found = std::ranges::find(rows, own.userID, &MainRankRow::userID);
-  if (found == rows.end()) {
-    rows.push_back({own.userID, own.name, own.prestige, now});
-  } else if (found->prestige != own.prestige) {
-    found->prestige = own.prestige;
-    found->reachedAt = now;
-  }
-  tablelib::bubbleSort(rows, [](const MainRankRow& a, const MainRankRow& b) {
-    return a.prestige != b.prestige ? a.prestige > b.prestige : a.reachedAt < b.reachedAt;
-  });
-}
-
 bool showsOwnBar(int place, double windowHeight, double contentY) {
   const double threshold = place * placeHeight;
   return windowHeight - threshold <= contentY || contentY < -threshold;
 }
 
-void fillRankStrip(const Academy& academy, Prefab root) {
+void fillRankStrip(const Academy& academy) {
   YingtianAcViewModel& model = *academy.model;
+  const Prefab root = academy.main;
   const ScrollView list = root.scroll("_scrollView");
   const Node ownBar = root["_gMyInfo"];
   if (model.getActiveState().code >= Phase::settling) {
@@ -72,8 +58,8 @@ void fillRankStrip(const Academy& academy, Prefab root) {
   if (model.rankInfo.empty() && model.mainRankNum == 0) return;
   list.removeChildren();
   fillOwnBar(root, model);
+  model.placeOwnRow();
   const PlayerData& player = userModel::data();
-  standOwnRow(model.rankInfo, {player.userID, player.nickName, model.curPrestige, 0}, timelib::getCurTime());
   root["_txtNoRank"].setVisible(model.rankInfo.empty());
   int ownPlace = 0;
   double y = rowTop;

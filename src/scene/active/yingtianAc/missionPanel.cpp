@@ -1,7 +1,6 @@
 #include "scene/active/yingtianAc/missionPanel.hpp"
 
 #include "gamelib/awards/awardEffect.hpp"
-#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/texts/awardTexts.hpp"
 #include "scene/active/yingtianAc/store.hpp"
 #include "scene/shared/missions/missionPanel.hpp"
@@ -23,14 +22,12 @@ std::string awardLine(const Awards& awards) {
 
 void showMissionPanel(const Academy& academy, Callback onClose) {
   const auto claim = [academy](const missions::Claim& claim) {
-    if (academy.model->getActiveState().code >= Phase::settling) {
-      gUI::toast(claim.isOneKey() ? "活动已经结束，无法领取奖励" : "活动已结束，无法领取奖励");
-      return;
-    }
+    const ActivityTime::EndedNotice ended{.text = claim.isOneKey() ? "活动已经结束，无法领取奖励"
+                                                                   : "活动已结束，无法领取奖励"};
+    if (academy.model->activeTimeConfig.refusesFrom(ActivityTime::Phase::settling, ended)) return;
     academy.model->reqMissionAward(claim.taskID,
                                    academy.view.whileAlive([academy, claim](const Awards& awards) {
                                      academy.view.add(gUI::createAwardFullEffectFast(awards)).at(claim.at);
-                                     academy.refresh();
                                      claim.done();
                                    }));
   };

@@ -21,8 +21,9 @@ void YingtianAcViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("093500", {}, [this, enter](const Value& reply) {
     const Value answer = reply.isTable() ? reply : Value::record();
     gReq::reqConfigLocal({.verNo = answer["verNo"], .rankType = activeType1, .smallType = activeType2},
-                         keepingAlive([enter, answer](const Value& configuration) {
-                           enter(Value::list({answer, configuration}));
+                         keepingAlive([this, enter, answer](const Value& configuration) {
+                           mapAnswers(answer, configuration);
+                           enter();
                          }));
   });
 }
@@ -216,6 +217,7 @@ void YingtianAcViewModel::reqAnswer(int answerID, Callback errListener, Callback
 void YingtianAcViewModel::reqMission(Callback done) {
   request("093700", missionFields(), [this, done](const Value& reply) {
     mission.replaceStates(reply["taskInfo"].rows<missions::State>());
+    changed(Topic::missions);
     done();
   });
 }
@@ -229,6 +231,8 @@ void YingtianAcViewModel::reqMissionAward(int taskID, Fn<void(const Awards&)> do
     Value rows = Value::list();
     for (const Award& award : merged) rows.push(award.toValue());
     userModel::award(getStoryAward(rows).others);
+    changed(Topic::missions);
+    changed(Topic::info);
     done(merged);
   });
 }

@@ -2,7 +2,6 @@
 
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "gamelib/navigation/serverTimer.hpp"
 #include "scene/active/yingtianAc/actionResults.hpp"
 #include "scene/active/yingtianAc/lessonRules.hpp"
 #include "tools/animations.hpp"
@@ -33,9 +32,6 @@ class Picker {
     gUI::onClick(view_["_btnUp"], [this] { sort(false); });
     gUI::onRelease(view_["_btnSubmit"], [this] { submit(); });
     gUI::onClick(view_["_box/btnClose"], [this] { close(); });
-    if (!options_.dispatchFor)
-      gFunc::everySecond(view_,
-                         [model = academy_.model](int64_t) { model->computeTime(ChargeKind::outing); });
     drawCount();
     sort(true);
   }
@@ -75,11 +71,13 @@ class Picker {
   void submit() {
     gMusic::playEffect("button");
     if (academy_.refuses()) return;
-    const YingtianAcViewModel& model = *academy_.model;
+    YingtianAcViewModel& model = *academy_.model;
+    // The outings that have grown back by now count.
+    if (!options_.dispatchFor) model.computeTime(ChargeKind::outing);
     if (const auto refusal =
             pickerRefusal(!options_.dispatchFor, model.curTravel.count, model.curStrength, choice_)) {
       gUI::toast(refusal->text);
-      if (refusal->offersTopUp) academy_.topUp({});
+      if (refusal->offersTopUp) academy_.topUp();
       return;
     }
     if (!choice_.isShort()) return send();

@@ -30,26 +30,24 @@ constexpr int spotCount = 7;
 constexpr double tipMask = 0.3, addGap = 20;
 
 class YingtianAcView : public ModelScene<YingtianAcViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     gMusic::rePlayBGM("college");
-    model_->mappingEnterData(params.enterData);
     holdFlag(view(), PlayerFlag::isPlay, false);
     onBackKey([this] { close(); });
     createMainView();
   }
 
-  Academy academy() {
-    return {view(), model_, [this] { refresh(); }, [this] { fillRankStrip(academy(), root_); }};
-  }
+  Academy academy() { return {view(), model_, root_}; }
 
   void createMainView() {
     const Node group = newGroup(view());
     cui::newMaskLayer(group, 0.4);
     root_ = group.add(createPiece("academyMain", "createMainView")).as<Prefab>();
     scene_ = root_["_gScene"].add(createPiece("academyMain", "createMainScene")).as<Prefab>();
-    phase_ = model_->getActiveState();
     decorate();
-    model_->reqMission(whileOpen([this] { refreshMissionDot(); }));
+    model_->onChange(root_, Topic::info, [this] { refresh(); });
+    model_->onChange(root_, Topic::missions, [this] { refreshMissionDot(); });
+    model_->reqMission({});
     gUI::onClick(root_["_btnMission"],
                  [this] { showMissionPanel(academy(), [this] { refreshMissionDot(); }); });
     root_["_gTop"].add(gUI::createRuleBtn(21, model_->tCurRule)).at(-295, -4);
@@ -58,8 +56,11 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     refresh();
     gUI::onClick(root_["_btnDetail"], [this] { openDetails(); });
     enter();
-    // Its first run is at once: after the entry, lest the closing story start under the opening one.
-    gFunc::everySecond(root_, [this](int64_t) { tick(); });
+    // The tick and the phase run at once as well, after the entry, lest the closing story start under the
+    // opening one.
+    gFunc::everySecond(root_, [this](int64_t) { catchUp(); });
+    showPhase();
+    onPhaseChange(root_, model_->activeTimeConfig, [this] { showPhase(); });
     gUI::onClick(root_["_gTop/btnClose"], [this] { close(); });
   }
 
@@ -100,7 +101,7 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     wire(2, [this] { openCottage(academy()); });
     wire(3, [this] { openTeacherHouse(academy()); });
     wire(4, [this] { openLesson(academy(), Lesson::lecture); });
-    gUI::onClick(root_["_btnAdd"], [this] { academy().topUp([this] { refresh(); }); });
+    gUI::onClick(root_["_btnAdd"], [this] { academy().topUp(); });
   }
 
   void refresh() {
@@ -123,26 +124,29 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
   }
 
   void refreshMissionDot() const {
-    model_->missionRed = model_->canGetMission();
-    const bool isNew = model_->missionRed > 0 || store::mission.get() != model_->activeTimeConfig.iEnd;
+    const bool isNew = model_->canGetMission() > 0 || store::mission.get() != model_->activeTimeConfig.iEnd;
     root_["_imgMissionRed"].setVisible(isNew && model_->getActiveState().code == Phase::open);
   }
 
-  void tick() {
+  // Once a second the info strip, within the day's hours, and the task dot catch up with what the lessons'
+  // and the events' answers and the regrown charges changed.
+  void catchUp() {
+    if (isPaused_) return;
+    const Phase code = model_->getActiveState().code;
+    if (code == Phase::over) return;
+    if (code == Phase::open || code == Phase::beforeHours || code == Phase::afterHours) refresh();
+    refreshMissionDot();
+  }
+
+  void showPhase() {
     if (isPaused_) return;
     phase_ = model_->getActiveState();
-    if (phase_.code == Phase::over) {
-      if (std::exchange(isOver_, true)) return;
-      gUI::showTextOption({.texts = {phase_.text},
-                           .okListener = [] { gUI::homeORmap(); },
-                           .showType = ShowType::okOnly,
-                           .parent = view()});
-      return;
-    }
-    if (phase_.code == Phase::open || phase_.code == Phase::beforeHours || phase_.code == Phase::afterHours)
-      refresh();
-    refreshMissionDot();
-    checkPhaseTip();
+    if (phase_.code != Phase::over) return checkPhaseTip();
+    if (std::exchange(isOver_, true)) return;
+    gUI::showTextOption({.texts = {phase_.text},
+                         .okListener = [] { gUI::homeORmap(); },
+                         .showType = ShowType::okOnly,
+                         .parent = view()});
   }
 
   void checkPhaseTip() {
@@ -168,7 +172,7 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     }
     tip.removeChildren();
     tip.add(createPiece("academyMain", "createPhaseTip")).as<Prefab>()["_txtTip"].setText(phase_.text);
-    if (phase_.code == Phase::settling && dayEnd_) academy().rankView();
+    if (phase_.code == Phase::settling && dayEnd_) fillRankStrip(academy());
     dayEnd_ = false;
   }
 
@@ -191,6 +195,7 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     playOpening([this] {
       checkEntry();
       isPaused_ = false;
+      showPhase();
     });
     store::point.set(0);
     store::showOpen.set(iEnd);
@@ -217,7 +222,7 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     model_->reqActiveDetails(whileOpen([this] {
       hasDetails_ = true;
       showDetails(view(), model_, [model = model_] { model->clearShowDetail(); });
-      academy().rankView();
+      fillRankStrip(academy());
     }));
   }
 

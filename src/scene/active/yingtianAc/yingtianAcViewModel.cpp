@@ -6,6 +6,7 @@
 #include "scene/shared/phaseStrip/entryLock.hpp"
 #include "tools/timelib.hpp"
 #include "util/context.hpp"
+#include "util/mathlib.hpp"
 #include "util/rng.hpp"
 
 namespace yingtianAc {
@@ -25,9 +26,8 @@ int EndValue::countOf(int identity) const {
 }
 
 std::optional<ActivityTime> YingtianAcViewModel::visibleRun() const {
-  const int64_t now = timelib::getCurTime();
   for (const ActivityTime& run : ActivityTime::all(activeType1))
-    if (run.smallType == activeType2 && run.iStart <= now && now <= run.iEnd) return run;
+    if (run.smallType == activeType2 && run.isOpen()) return run;
   return std::nullopt;
 }
 
@@ -38,7 +38,7 @@ NoticeGoto YingtianAcViewModel::getIsNoticeGoto(int) const {
   return true;
 }
 
-void YingtianAcViewModel::mappingEnter(const Value& answer, const Value& configuration) {
+void YingtianAcViewModel::mapAnswers(const Value& answer, const Value& configuration) {
   activeTimeConfig = ActivityTime::last(activeType1, activeType2).value_or(activeTimeConfig);
   config = Config::from(configuration);
   tCurRule = academyRules(config);
@@ -54,6 +54,16 @@ void YingtianAcViewModel::mappingEnter(const Value& answer, const Value& configu
   store::award.set(settlement.award);
   students.clear();
   for (const Value& row : answer["stdInfo"]) students.admit(Student::from(row), config);
+}
+
+void YingtianAcViewModel::addActionPoints(int64_t count) {
+  curStrength = mathlib::added(curStrength, count);
+  changed(Topic::info);
+}
+
+void YingtianAcViewModel::placeOwnRow() {
+  const PlayerData& player = userModel::data();
+  standOwnRow(rankInfo, {player.userID, player.nickName, curPrestige, 0}, timelib::getCurTime());
 }
 
 std::optional<int64_t> YingtianAcViewModel::computeTime(ChargeKind kind) {
@@ -106,8 +116,7 @@ bool YingtianAcViewModel::isEvaluateGet() const {
 }
 
 bool YingtianAcViewModel::isRankClaimable() const {
-  const int64_t settledAt = activeTimeConfig.aEnd + activeTimeConfig.computeTime;
-  return timelib::getCurTime() >= settledAt && checkInRankByRankType() == 1;
+  return activeTimeConfig.phase() >= ActivityTime::Phase::claiming && checkInRankByRankType() == 1;
 }
 
 void YingtianAcViewModel::storeAwardFlag() const {

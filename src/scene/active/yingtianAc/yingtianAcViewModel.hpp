@@ -12,6 +12,7 @@
 #include "scene/active/yingtianAc/config.hpp"
 #include "scene/active/yingtianAc/outcome.hpp"
 #include "scene/active/yingtianAc/phase.hpp"
+#include "scene/active/yingtianAc/rows.hpp"
 #include "scene/active/yingtianAc/story.hpp"
 #include "scene/active/yingtianAc/students.hpp"
 #include "scene/shared/missions/missionBook.hpp"
@@ -24,47 +25,10 @@ constexpr int actionPropID = 3025;
 
 enum class ChargeKind { action = 1, lesson = 2, outing = 3, event = 4 };
 
-struct HouseLevels {
-  int teacher = 0, cottage = 0;
-
-  // A level from an answer: far past any level table, with room for the next one.
-  static int levelOf(const Value& field) { return std::clamp(field.asInt(), 0, 1'000'000); }
-};
-
-// The entry answer's `calcu`.
-struct Settlement {
-  bool isEventPending = false;  // places the marker even without an event charge
-  int award = 0;                // 1 while an award waits
-
-  static Settlement from(const Value& calcu) { return {calcu[2].asInt() == 1, calcu[3].asInt()}; }
-};
-
-struct MainRankRow {
-  int64_t userID = 0;
-  std::string name;
-  int64_t prestige = 0, reachedAt = 0;
-
-  static MainRankRow from(const Value& row) {
-    return {row[1].integer(), row[2].text(), row[3].integer(), row[4].integer()};
-  }
-};
-
-struct PersonalRankRow {
-  int64_t userID = 0;
-  std::string name;
-  int64_t prestige = 0;
-
-  static PersonalRankRow from(const Value& row) {
-    return {row[1].integer(), row[2].text(), row[3].integer()};
-  }
-};
-
-struct LearningGain {
-  int studentID = 0;
-  int64_t gain = 0;
-
-  static LearningGain from(const Value& row) { return {row[1].asInt(), row[2].integer()}; }
-  bool operator==(const LearningGain&) const = default;
+// The parts of the screens that redraw alone.
+enum class Topic {
+  info,      // action points, prestige and the event marker
+  missions,  // the tasks' states
 };
 
 // What an outcome walk left for the screen: the learning summed, and the awards of the player record.
@@ -87,10 +51,9 @@ class YingtianAcViewModel : public ViewModel, public multiTimeUI::AwardState, pu
   bool getIsOpen(int = 0) const override { return visibleRun().has_value(); }
   NoticeGoto getIsNoticeGoto(int = 0) const override;
   bool isShowOutSideRed(int = 0) const override { return getIconRed(); }
-  // Gives {enter answer, configuration}.
+  // Maps the entry answer and then the versioned configuration that it names before the screen opens.
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnter(const Value& answer, const Value& configuration);
-  void mappingEnterData(const Value& enterData) { mappingEnter(enterData[1], enterData[2]); }
+  void mapAnswers(const Value& answer, const Value& configuration);
 
   // Regrows a charge and gives the seconds to its next one; action points do not regrow.
   std::optional<int64_t> computeTime(ChargeKind kind);
@@ -106,6 +69,8 @@ class YingtianAcViewModel : public ViewModel, public multiTimeUI::AwardState, pu
   }
   int64_t getTotalNum(int cottageLevel) const { return config.getTotalNum(cottageLevel); }
   int64_t studentCap() const { return getTotalNum(houseLevel.cottage); }
+  // What a use of the action-point prop gave.
+  void addActionPoints(int64_t count);
 
   void reqTravel(const std::vector<int>& studentIDs, Callback done);
   void reqUpTeachHouse(Callback done);
@@ -149,6 +114,8 @@ class YingtianAcViewModel : public ViewModel, public multiTimeUI::AwardState, pu
   // The entry bar's dot: 1 while a rank or evaluation award waits.
   void storeAwardFlag() const;
   std::string getEvaluaName(int64_t prestige) const { return config.getEvaluaName(prestige); }
+  // The player's present prestige written into the main rank's rows, stamped now where it changed.
+  void placeOwnRow();
   EndValue computeEndValue() const;
   // False the first time in a run, true after.
   bool isShowGlod() const;
@@ -182,10 +149,6 @@ class YingtianAcViewModel : public ViewModel, public multiTimeUI::AwardState, pu
   std::vector<Student> addStudents;        // by the last cottage upgrade
   Awards storyAward;                       // of the last direct answer
   StoryPart story;
-
-  // The screen's own.
-  int missionRed = 0;
-  bool showStory = false;
 
  private:
   std::optional<ActivityTime> visibleRun() const;

@@ -19,14 +19,14 @@ class AcademyModel : public GameTest {
   AcademyModel() { walk("login\nclock 10:00"); }
   void enter() {
     model = std::make_shared<YingtianAcViewModel>();
-    model->reqEnter({}, [this](const Value& data) { model->mappingEnterData(data); });
+    model->reqEnter({}, [](const Value&) {});
     walk("wait 10");
     ASSERT_FALSE(model->config.evaluateAward.empty()) << "the entry came in";
   }
   // A model of a small fixed academy, without the server.
   void fixture(const char* students) {
     model = std::make_shared<YingtianAcViewModel>();
-    model->mappingEnter(
+    model->mapAnswers(
         json(concat(R"({"info": [1, 1, 500, 4, 0, 0, 0, 0, 0, 0], "calcu": [0, 0, 0], "stdInfo": )", students,
                     "}")
                  .c_str()),
@@ -193,6 +193,26 @@ TEST_F(AcademyModel, AwardStatesFollowTheClaimsAndTheRanks) {
   }
 }
 
+TEST_F(AcademyModel, TheEntryShowsThroughClaimingsLastSecondAndTheRankAwardFromTheSettlementsEnd) {
+  enter();
+  const ActivityTime run = model->activeTimeConfig;
+  const int64_t settled = run.aEnd + run.computeTime;
+  ASSERT_LT(run.aEnd, settled);
+  ASSERT_LT(settled, run.iEnd);
+  ASSERT_GT(model->config.lastRewardedPlace(), 0);
+  model->myRank = Rank(1);
+  const struct {
+    int64_t at;
+    bool isOpen, isClaimable;
+  } cases[] = {{run.iStart - 1, false, false}, {run.iStart, true, false}, {settled - 1, true, false},
+               {settled, true, true},          {run.iEnd, true, true},    {run.iEnd + 1, false, true}};
+  for (const auto& [at, isOpen, isClaimable] : cases) {
+    timelib::setCurTime(at);
+    EXPECT_EQ(model->getIsOpen(), isOpen) << at - run.iStart;
+    EXPECT_EQ(model->isRankClaimable(), isClaimable) << at - run.iStart;
+  }
+}
+
 TEST_F(AcademyModel, TheMarkerStaysOnItsPlaceUntilTheStoryEnds) {
   fixture("[]");
   store::point.set(0);
@@ -325,9 +345,15 @@ TEST_F(AcademyModel, DetailsWithoutRanksAndTheClaims) {
 
 TEST_F(AcademyModel, TaskClaimsAddActionPointsAndTheRestGoesToTheRecord) {
   enter();
+  const Node screen = newGroup();
+  int stripRedraws = 0, dotRedraws = 0;
+  model->onChange(screen, Topic::info, [&stripRedraws] { ++stripRedraws; });
+  model->onChange(screen, Topic::missions, [&dotRedraws] { ++dotRedraws; });
   model->reqMission([] {});
   walk("wait 10");
   walk(R"(expect sent 093700 {"activityType": 1, "rankType": 16})");
+  EXPECT_EQ(dotRedraws, 1);
+  EXPECT_EQ(stripRedraws, 0);
   const int claimable = model->canGetMission();
   ASSERT_GT(claimable, 0);
   const int64_t action = model->curStrength, props = userModel::propNumber(3025);
@@ -348,6 +374,12 @@ TEST_F(AcademyModel, TaskClaimsAddActionPointsAndTheRestGoesToTheRecord) {
   EXPECT_EQ(model->curStrength, action + points);
   EXPECT_EQ(userModel::propNumber(3025), props + bought);
   EXPECT_EQ(model->canGetMission(), 0);
+  EXPECT_EQ(dotRedraws, 2);
+  EXPECT_EQ(stripRedraws, 1);
+
+  model->addActionPoints(3);
+  EXPECT_EQ(model->curStrength, action + points + 3) << "a use of the prop";
+  EXPECT_EQ(stripRedraws, 2);
 }
 
 TEST_F(AcademyModel, TheNoticeLinkAndTheEntryDot) {

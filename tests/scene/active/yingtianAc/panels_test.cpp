@@ -1,10 +1,12 @@
 #include "model/userModel.hpp"
 #include "scene/active/yingtianAc/closing.hpp"
 #include "scene/active/yingtianAc/details.hpp"
+#include "scene/active/yingtianAc/missionPanel.hpp"
 #include "scene/active/yingtianAc/store.hpp"
 #include "scene/active/yingtianAc/story.hpp"
 #include "scene/active/yingtianAc/studentPicker.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 
 namespace yingtianAc {
 namespace {
@@ -16,7 +18,7 @@ class AcademyPanels : public GameTest {
   AcademyPanels() {
     walk("login\nclock 10:00");
     model = std::make_shared<YingtianAcViewModel>();
-    model->reqEnter({}, [this](const Value& data) { model->mappingEnterData(data); });
+    model->reqEnter({}, [](const Value&) {});
     walk("wait 10");
   }
   void details() {
@@ -83,6 +85,22 @@ TEST_F(AcademyPanels, ADispatchThatNamesNoCountTakesAsManyAsAnOuting) {
           expect sent 093508 {"answerId": 301, "id": "1,3"})");
 }
 
+TEST_F(AcademyPanels, TaskClaimsAreRefusedFromTheEndOfPlayWithTheirOwnTexts) {
+  model->reqMission([] {});
+  walk("wait 10");
+  showMissionPanel({.view = newGroup(), .model = model}, {});
+  walk("wait 500");
+  timelib::setCurTime(model->activeTimeConfig.aEnd);
+  walk(R"(tap "领取"
+          expect text "活动已结束，无法领取奖励"
+          tap "一键领取"
+          expect text "活动已经结束，无法领取奖励"
+          expect not sent 093701)");
+  timelib::setCurTime(model->activeTimeConfig.aEnd - 1);
+  walk(R"(tap "领取"
+          expect sent 093701 {"isOneKey": 0})");
+}
+
 TEST_F(AcademyPanels, AnEvaluationOutOfReachIsRefusedHereAndOneInReachIsClaimedOnce) {
   for (int lessons = 0; lessons < 3; ++lessons) {
     model->reqClass([] {});
@@ -128,6 +146,19 @@ TEST_F(AcademyPanels, EvaluationsLeftOpenThroughTheSettlementAreAskedForOnceMore
           expect not sent 093505)");
 }
 
+TEST_F(AcademyPanels, OnlyATabOpenedBeforeTheSettlementsLastSecondPassedAsksAgain) {
+  const int64_t settled = model->activeTimeConfig.settledAt();
+  for (const auto& [at, asks] : {std::pair{settled - 1, true}, {settled, true}, {settled + 1, false}}) {
+    timelib::setCurTime(at);
+    details();
+    walk(R"(expect sent 093505
+            tap "评价奖励"
+            wait 1200)");
+    walk(asks ? "expect sent 093505" : "expect not sent 093505");
+    walk("tap btnClose\nwait 600");
+  }
+}
+
 TEST_F(AcademyPanels, TheRankListShowsEveryRowAndTheOwnLine) {
   model->reqPersonalRank([] {});
   walk("wait 10");
@@ -170,8 +201,8 @@ TEST_F(AcademyPanels, TheClosingStoryEndsInTheGoldPlacard) {
 }
 
 TEST_F(AcademyPanels, AnAcademyWithoutStudentsEndsInTheVerse) {
-  model->mappingEnter(json(R"({"info": [1, 1, 0, 0, 0, 0, 0, 0, 0, 0], "stdInfo": []})"),
-                      json(R"({"identityReward": [[1, 100, 0]]})"));
+  model->mapAnswers(json(R"({"info": [1, 1, 0, 0, 0, 0, 0, 0, 0, 0], "stdInfo": []})"),
+                    json(R"({"identityReward": [[1, 100, 0]]})"));
   int done = 0;
   playStory({}, model, Script::closing, {}, [&] { ++done; });
   walk(R"(wait 300
@@ -188,7 +219,7 @@ TEST_F(AcademyPanels, AnAcademyWithoutStudentsEndsInTheVerse) {
 
 TEST_F(AcademyPanels, TheEdictSumsUpWithThePlayersNameAsPlainText) {
   const std::string name = "<text color = 'FF0000'>甲</text>";
-  model->mappingEnter(
+  model->mapAnswers(
       json(R"({"info": [1, 1, 900, 0], "stdInfo": [[1, "甲", 300, 1], [2, "乙", 120, 1]]})"),
       json(
           R"({"identityReward": [[1, 100, 0], [2, 250, 50]], "achieveReward": [[1, "初具规模", 300, []]]})"));
@@ -198,8 +229,8 @@ TEST_F(AcademyPanels, TheEdictSumsUpWithThePlayersNameAsPlainText) {
   EXPECT_NE(message.find("学生身份提升名誉<text color = '6CFF00'>50</text>"), std::string::npos);
   EXPECT_NE(message.find("被评为<text color = 'DF320A'>初具规模</text>"), std::string::npos);
   EXPECT_EQ(message.find("<text color = 'FF0000'>"), std::string::npos) << "the name is escaped";
-  model->mappingEnter(json(R"({"info": [1, 1, 0, 0], "stdInfo": [[1, "甲", 120, 1]]})"),
-                      json(R"({"identityReward": [[1, 100, 0], [2, 250, 50]]})"));
+  model->mapAnswers(json(R"({"info": [1, 1, 0, 0], "stdInfo": [[1, "甲", 120, 1]]})"),
+                    json(R"({"identityReward": [[1, 100, 0], [2, 250, 50]]})"));
   EXPECT_NE(edictMessage(*model, model->computeEndValue(), name).find("名学生，总名誉达到"),
             std::string::npos);
   EXPECT_NE(placardMessage(*model, model->computeEndValue()).find("考取状元"), std::string::npos);

@@ -5,6 +5,7 @@
 #include "scene/active/yingtianAc/story.hpp"
 #include "scene/active/yingtianAc/students.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 
 namespace yingtianAc {
 namespace {
@@ -128,30 +129,70 @@ TEST_F(AcademyRules, TheRosterSortsByLearningThenIdAndKeepsTheNamesOfThoseWhoLef
 
 TEST_F(AcademyRules, PhasesFollowTheirOwnEdges) {
   ActivityTime time{.iStart = 1000, .aStart = 2000, .aEnd = 90000, .computeTime = 600, .iEnd = 99000};
-  const Hours hours{8000, 70000};
+  const DailyHours hours{8000, 70000};
   struct Case {
     int64_t now;
     Phase code;
     const char* text;
   };
-  const Case cases[] = {{1500, Phase::preview, "活动未开始"},
+  const Case cases[] = {{999, Phase::beforeHours, "今日活动未开始"},
+                        {1000, Phase::preview, "活动未开始"},
+                        {1999, Phase::preview, "活动未开始"},
+                        {2000, Phase::beforeHours, "今日活动未开始"},
                         {7999, Phase::beforeHours, "今日活动未开始"},
                         {8000, Phase::open, "进行中"},
                         {69999, Phase::open, "进行中"},
                         {70000, Phase::afterHours, "今日活动已结束"},
+                        {89999, Phase::afterHours, "今日活动已结束"},
                         {90000, Phase::settling, "活动结算中"},
+                        {90599, Phase::settling, "活动结算中"},
                         {90600, Phase::closing, "活动已结束"},
+                        {98999, Phase::closing, "活动已结束"},
                         {99000, Phase::over, "活动已结束"}};
   for (const Case& test : cases) {
     const PhaseState state = phaseAt(time, test.now, hours);
     EXPECT_EQ(state.code, test.code) << test.now;
     EXPECT_EQ(state.text, test.text) << test.now;
   }
-  time.computeTime = 0;
-  EXPECT_EQ(phaseAt(time, 90000, hours).code, Phase::closing) << "no settlement without its length";
-  const Hours allDay{0, 86400};
+  const DailyHours allDay{0, 86400};
   for (const int64_t now : {2000, 43200, 86399})
     EXPECT_EQ(phaseAt(time, now, allDay).code, Phase::open) << now;
+  time.computeTime = 0;
+  EXPECT_EQ(phaseAt(time, 90000, hours).code, Phase::closing) << "no settlement without its length";
+  time.computeTime = 10000;
+  EXPECT_EQ(phaseAt(time, 98999, hours).code, Phase::settling);
+  EXPECT_EQ(phaseAt(time, 99000, hours).code, Phase::over) << "a settlement past iEnd ends with it";
+}
+
+TEST_F(AcademyRules, ThePhaseChangesAtTheRecordsEdgesTheDaysHoursAndMidnight) {
+  using timelib::hour;
+  const int64_t midnight = timelib::getZeroTime(timelib::getCurTime()) + timelib::day;
+  ActivityTime time{.iStart = midnight + 1000,
+                    .aStart = midnight + 2 * hour,
+                    .aEnd = midnight + timelib::day + 20 * hour,
+                    .computeTime = 600,
+                    .iEnd = midnight + timelib::day + 23 * hour,
+                    .pStart = 8,
+                    .pEnd = 22};
+  const int64_t settled = time.aEnd + 600;
+  const struct {
+    int64_t now;
+    std::optional<int64_t> next;
+  } cases[] = {
+      {midnight + 999, time.iStart},  // the day's hours, then the preview
+      {time.iStart, time.aStart},
+      {time.aStart, midnight + 8 * hour},
+      {midnight + 8 * hour - 1, midnight + 8 * hour},
+      {midnight + 8 * hour, midnight + 22 * hour},
+      {midnight + 22 * hour, midnight + timelib::day},  // after the hours, then before the next day's
+      {midnight + timelib::day, midnight + timelib::day + 8 * hour},
+      {time.aEnd - 1, time.aEnd},
+      {time.aEnd, settled},
+      {settled, time.iEnd},
+      {time.iEnd, std::nullopt}};
+  for (const auto& [now, next] : cases) EXPECT_EQ(nextChange(time, now), next) << now - midnight;
+  time.computeTime = 4 * hour;
+  EXPECT_EQ(nextChange(time, time.aEnd), time.iEnd) << "a settlement past iEnd ends with it";
 }
 
 TEST_F(AcademyRules, OutcomeRowsKeepTheirOrderAndMarkTheGroupedForm) {

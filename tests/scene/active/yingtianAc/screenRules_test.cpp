@@ -2,6 +2,7 @@
 
 #include "scene/active/yingtianAc/lessonRules.hpp"
 #include "scene/active/yingtianAc/mainRank.hpp"
+#include "scene/active/yingtianAc/rows.hpp"
 #include "scene/active/yingtianAc/tour.hpp"
 
 namespace yingtianAc {
