@@ -35,13 +35,14 @@ void watchHours(Node owner, const ActivityTime& time, const Callback& onChange) 
 
 namespace {
 
-// The first second after `now` at which the state differs: the record's edges, and the hours of today and
-// of the next day.
+// The first second after `now` at which the state differs: the record's edges, the hours of today and of
+// the next day, and midnight, where after the hours turns to before them.
 std::optional<int64_t> nextChange(const ActivityTime& time, int64_t now, PlayEnd end) {
   const DailyHours today = hoursOfDay(time, now), next = hoursOfDay(time, now + timelib::day);
-  std::array<int64_t, 7> seconds{
-      time.aStart, time.aEnd + (end == PlayEnd::included), time.iEnd, today.open, today.close, next.open,
-      next.close};
+  std::array<int64_t, 8> seconds{time.aStart, time.aEnd + (end == PlayEnd::included),
+                                 time.iEnd,   today.open,
+                                 today.close, timelib::get24Sec(now),
+                                 next.open,   next.close};
   std::ranges::sort(seconds);
   const ActiveState state = activeStateAt(time, now, end);
   for (int64_t second : seconds) {

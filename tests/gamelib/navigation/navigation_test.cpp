@@ -365,12 +365,12 @@ TEST_F(Navigation, APhaseChangeIsHeardAtEachEdgeOnceAndNotAfterItsOwnerGoes) {
   std::vector<ActiveState> states;
   timelib::setCurTime(midnight + 9 * hour);
   onStateChange(stage(), daily, [&](ActiveState state) { states.push_back(state); });
-  for (int64_t at : {10, 22, 34, 46}) {
+  for (int64_t at : {10, 22, 24, 34, 46}) {
     timelib::setCurTime(midnight + at * hour);
     walk("wait 1500");
   }
-  EXPECT_EQ(states, (std::vector{ActiveState::running, ActiveState::afterHours, ActiveState::running,
-                                 ActiveState::afterHours}));
+  EXPECT_EQ(states, (std::vector{ActiveState::running, ActiveState::afterHours, ActiveState::beforeHours,
+                                 ActiveState::running, ActiveState::afterHours}));
 }
 
 TEST_F(Navigation, ActivityTimesAreFoundByKind) {
