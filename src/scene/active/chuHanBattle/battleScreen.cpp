@@ -157,7 +157,7 @@ void BattleScreen::close() {
   host_.gNotice.removeChildren();
   host_.gChatView.setY(chatUp);
   host_.gReport.show();
-  if (!model_->isClaimingOver()) model_->reqState();
+  if (!model_->isClaimingOver()) model_->reqState(Topic::generals);
   host_.restoreLeave();
 }
 

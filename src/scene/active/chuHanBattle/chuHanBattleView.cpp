@@ -92,11 +92,15 @@ class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
 
   // The screens redraw on the state; what a round's end adds is its report.
   void onRoundEnd() {
-    const ActivityTime::EndedNotice ended{
-        .text = "领奖时间已结束", .isDialog = true, .onAnswered = whileOpen([this] { leave(); })};
-    if (model_->siege.tCurActiveConfig.refusesFrom(Phase::over, ended)) return;
-    model_->reqState(
-        frame_.whileAlive([this] { showRoundReport(frame_["_gReport"], *model_, ReportReason::roundEnd); }));
+    if (model_->isClaimingOver()) {
+      gUI::showTextOption({.texts = {"领奖时间已结束"},
+                           .okListener = whileOpen([this] { leave(); }),
+                           .showType = ShowType::okOnly});
+      return;
+    }
+    model_->reqState(Topic::state, frame_.whileAlive([this] {
+      showRoundReport(frame_["_gReport"], *model_, ReportReason::roundEnd);
+    }));
   }
 
   void openDetails(Callback onClose) {

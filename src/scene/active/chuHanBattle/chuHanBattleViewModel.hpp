@@ -53,9 +53,10 @@ struct SiegeData {
 
 // What a change touches, for the parts of the screens that redraw alone.
 enum class Topic {
-  state,   // the contest as the server last told it: round, camps, generals and winner
-  camps,   // the own camp's new name
-  awards,  // an end award claimed
+  state,     // the contest as the server last told it: round, camps, generals and winner
+  generals,  // the same, read again for the main list alone as a screen over it closes
+  camps,     // the own camp's new name
+  awards,    // an end award claimed
 };
 
 class ChuHanBattleViewModel : public yamen::Battle,
@@ -78,8 +79,8 @@ class ChuHanBattleViewModel : public yamen::Battle,
   void mapState(const Value& state);
 
   // The requests of the contest around the duels.
-  // The state anew, announced before `done`.
-  void reqState(Callback done = {});
+  // The state anew, announced as `topic` before `done`.
+  void reqState(Topic topic = Topic::state, Callback done = {});
   // Also ends the offer of a name.
   void reqChangeName(const std::string& name, Callback done);
   void reqDetail(Callback done);
@@ -121,8 +122,9 @@ class ChuHanBattleViewModel : public yamen::Battle,
   ActivityTime fightingClock() const {
     return chuHanBattle::fightingClock(siege.tCurActiveConfig, siege.iActiveEarlyEndTime);
   }
-  // From the end of claiming on.
-  bool isClaimingOver() const { return siege.tCurActiveConfig.phase() == Phase::over; }
+  // From the end of claiming on, also while a settlement that outlasts it still runs, which the clock would
+  // call settling.
+  bool isClaimingOver() const;
 
   // What the screens note.
   // True the first time only: the details open by themselves once an instance.

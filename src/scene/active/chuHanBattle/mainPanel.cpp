@@ -272,6 +272,7 @@ Prefab createMainPanel(const Model& model, Callback enter) {
     redraw();
     writeState(state, *model);
   });
+  model->onChange(root, Topic::generals, [list, model] { fillGeneralList(list, model); });
   model->onChange(root, Topic::camps, redraw);
   redraw();
   writeState(state, *model);

@@ -57,11 +57,11 @@ void ChuHanBattleViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("200500", {}, onFlags, {.scope = RequestScope{.rankType = activeType}});
 }
 
-void ChuHanBattleViewModel::reqState(Callback done) {
+void ChuHanBattleViewModel::reqState(Topic topic, Callback done) {
   request("320000_GC", {},
-          [this, done](const Value& state) {
+          [this, topic, done](const Value& state) {
             mapState(state);
-            changed(Topic::state);
+            changed(topic);
             done();
           },
           {.scope = contestScope()});

@@ -100,7 +100,7 @@ multiTimeUI::StripOptions stripOf(const ChuHanBattleViewModel& model, AwardKind 
 // Once the general ranking closes, the state is asked for again, which the main list redraws on.
 Callback afterGeneralRank(const Model& model) {
   return [model] {
-    if (!model->isClaimingOver()) model->reqState();
+    if (!model->isClaimingOver()) model->reqState(Topic::generals);
   };
 }
 

@@ -69,7 +69,7 @@ class AwardScreen {
   AwardScreen(Popup popup, Prefab root, const PanelArgs& args)
       : popup_(popup), root_(root), model_(args.model) {
     exchange_ = std::make_shared<Exchange>(model_);
-    popup_.closeWith(root_["gTop/btnClose"], [model = model_] { model->reenterWhileCounting(); });
+    popup_.closeWith(root_["gTop/btnClose"], [model = model_] { model->closeAwards(); });
     model_->onChange(root_, Topic::awards, [this] { refreshRedImg2(); });
     const char* names[] = {"决赛奖励", "晋级赛奖励", "积分兑换"};
     for (int index = 0; index < 3; ++index) {

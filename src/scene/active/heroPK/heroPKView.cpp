@@ -6,6 +6,7 @@
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/config/products.hpp"
 #include "gamelib/dialogs/rules.hpp"
+#include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/modelScene.hpp"
@@ -204,11 +205,14 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
   void tick(int64_t now) {
     const RaceInfo& info = model_->tNowRaceInfo;
     root_.rich("_richTextTipTime").setText(countdownLine(info, now));
-    const ActivityTime& time = model_->activeTimeConfig;
-    if (time.phaseAt(now) == ActivityTime::Phase::over) {
+    if (hasEnded(model_->activeTimeConfig, now)) {
       tick_.cancel();
       // Once a build, however often the centre redraws after it.
-      if (!std::exchange(isEndShown_, true)) time.refusesFrom(ActivityTime::Phase::over, ended);
+      if (std::exchange(isEndShown_, true)) return;
+      gUI::showTextOption({.texts = {"活动已结束"},
+                           .okListener = [] { gUI::homeORmap(); },
+                           .showType = ShowType::okOnly,
+                           .parent = view()});
     } else if (info.downTime - now <= 0) {
       tick_.cancel();
       if (info.state == RaceState::counting) return model_->reqReentry();
@@ -273,8 +277,6 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
     args.model = model_;
     openPanel(name, args);
   }
-
-  const ActivityTime::EndedNotice ended{.isDialog = true, .onAnswered = [] { gUI::homeORmap(); }};
 
   Prefab root_;
   Node pinned_;

@@ -113,6 +113,11 @@ void HeroPKViewModel::reenterWhileCounting() {
   if (isPlayer && !hasFallen_ && tNowRaceInfo.state == RaceState::counting) reqReentry();
 }
 
+void HeroPKViewModel::closeAwards() {
+  changed(Topic::awards);
+  reenterWhileCounting();
+}
+
 void HeroPKViewModel::fetchEntry(Fn<void(const Value&, const Value&)> done) {
   mapCrossServer();
   const auto run = currentRun();

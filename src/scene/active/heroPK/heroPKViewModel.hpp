@@ -62,6 +62,9 @@ class HeroPKViewModel : public ViewModel, public multiTimeUI::AwardState, public
   // Again only while the own race is counted and the player is still in the running: for panels that close
   // meanwhile.
   void reenterWhileCounting();
+  // The award panel closes: the lists' dots are read again, as their result seconds may have passed
+  // meanwhile, and the entry road runs again while the own race is counted.
+  void closeAwards();
   void mapAnswers(const Value& reply, const Value& configuration);
   void mapEntry(const Value& reply);
   void mapConfig(const Value& configuration);

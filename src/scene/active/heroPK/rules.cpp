@@ -68,6 +68,8 @@ void walkRaces(RaceInfo& info, const Config& config, const std::set<int>& calcus
 
 }  // namespace
 
+bool hasEnded(const ActivityTime& time, int64_t now) { return time.iEnd <= now; }
+
 RaceInfo raceInfoAt(const Config& config, const ActivityTime& time, const std::set<int>& calcus,
                     int64_t now) {
   const int A = config.auditionNum, F = config.finalRound;

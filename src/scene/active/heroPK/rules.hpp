@@ -31,6 +31,10 @@ struct RaceInfo {
   int phase() const { return static_cast<int>(raceState); }
 };
 
+// The main screen tells of the end from `iEnd` on, also while a settlement that outlasts it still runs, which
+// the clock would call settling.
+bool hasEnded(const ActivityTime& time, int64_t now);
+
 // `getTimeStatusType`: the phase at `now`.
 RaceInfo raceInfoAt(const Config& config, const ActivityTime& time, const std::set<int>& calcus, int64_t now);
 

@@ -21,7 +21,8 @@ class ChuHanBattleScreen : public GameTest {
                     .gChatView = view.add(newGroup()),
                     .setCloseListener = [this](Callback close) { closeAction = close; },
                     .restoreLeave = [this] { ++restored; }};
-    model->onChange(view, Topic::state, [this] { ++midRefreshed; });
+    model->onChange(view, Topic::generals, [this] { ++midRefreshed; });
+    model->onChange(view, Topic::state, [this] { ++stateHeard; });
     screen = &createBattleScreen(host, model);
     screen->createWar();
     walk("wait 200");
@@ -30,7 +31,7 @@ class ChuHanBattleScreen : public GameTest {
   std::shared_ptr<ChuHanBattleViewModel> model;
   BattleScreen* screen = nullptr;
   Callback closeAction;
-  int restored = 0, midRefreshed = 0;
+  int restored = 0, midRefreshed = 0, stateHeard = 0;
 };
 
 TEST_F(ChuHanBattleScreen, AnArrestLeadsThroughTheReportToThePreFightScreenAndBack) {
@@ -71,6 +72,7 @@ TEST_F(ChuHanBattleScreen, ClosingAsksForTheStateAndRestoresTheMainScreen) {
           expect no text "请求出战!")");
   EXPECT_EQ(restored, 1);
   EXPECT_EQ(midRefreshed, 1);
+  EXPECT_EQ(stateHeard, 0) << "only the main list is redrawn, not the plates and the camps";
   EXPECT_FALSE(model->siege.isPopSuccess);
 }
 

@@ -104,13 +104,19 @@ TEST_F(SiegeModel, TheEntryShowsFromThePreviewThroughTheLastSecondOfClaiming) {
       << "a record without the start of play";
 }
 
-// The round's end and the battle's close ask for no state from the end of claiming on.
+// The round's end and the battle's close ask for no state from the end of claiming on, even while a
+// settlement that outlasts it still runs.
 TEST_F(SiegeModel, ClaimingIsOverOnceTheClockReachesItsEnd) {
-  model->siege.tCurActiveConfig = {
-      .iStart = 1000, .aStart = 2000, .aEnd = 5000, .computeTime = 300, .iEnd = 9000};
-  for (const auto& [at, isOver] : {std::pair{5300, false}, {8999, false}, {9000, true}}) {
+  const struct {
+    int64_t computeTime, at;
+    bool isOver;
+  } cases[] = {
+      {300, 5300, false}, {300, 8999, false}, {300, 9000, true}, {4500, 8999, false}, {4500, 9000, true}};
+  for (const auto& [computeTime, at, isOver] : cases) {
+    model->siege.tCurActiveConfig = {
+        .iStart = 1000, .aStart = 2000, .aEnd = 5000, .computeTime = computeTime, .iEnd = 9000};
     timelib::setCurTime(at);
-    EXPECT_EQ(model->isClaimingOver(), isOver) << at;
+    EXPECT_EQ(model->isClaimingOver(), isOver) << computeTime << " " << at;
   }
 }
 

@@ -61,6 +61,33 @@ TEST_F(HeroClock, EachListsAwardDotLightsFromItsResultSecond) {
   }
 }
 
+// The qualifier's result second passes while the award panel is open, with the fall's notice over it: the
+// panel's close reads the main screen's award dot again.
+TEST_F(HeroClock, TheMainScreensAwardDotIsReadAgainAsTheAwardPanelCloses) {
+  walk("phase preview\ntap \"枭雄争霸\"\ntap \"报名\"\ntap \"确定\"\nwait 1200\ntap 375 1250\nback home");
+  walk("phase running");
+  model->reqEnter({}, [](const Value&) {});
+  walk("wait 100");
+  const Config& config = model->config;
+  const int64_t qualifierResult =
+      config.races[size_t(config.auditionNum - 1)].time + config.base.countingSeconds();
+  walk(concat("clock +", qualifierResult - 5 - timelib::getCurTime()));
+  walk(R"(tap "枭雄争霸"
+          wait 600
+          reply 300001_GC {"info": [[1, 1, 0], [0, 0, 0]]}
+          tap "活动奖励"
+          wait 300
+          expect no tag _imgRedAward
+          clock +10
+          wait 1200
+          expect text "大人在晋级赛中落败，"
+          tap 375 1250
+          wait 300
+          tap btnClose
+          wait 600
+          expect tag _imgRedAward)");
+}
+
 TEST_F(HeroClock, TheMainScreenTellsOfTheEndInTheSecondOfTheEndOfClaiming) {
   walk("phase claiming\ntap \"枭雄争霸\"\nwait 600");
   walk(concat("clock +", run.iEnd - 2 - timelib::getCurTime()));

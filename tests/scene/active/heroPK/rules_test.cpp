@@ -121,6 +121,18 @@ TEST_F(HeroRules, TheSettlementEndsAtTheResultTime) {
   }
 }
 
+// The end is told from the end of claiming on, also where the settlement outlasts it.
+TEST_F(HeroRules, TheEndIsToldFromTheEndOfClaiming) {
+  ActivityTime outlasting = time;
+  outlasting.computeTime = 7 * day;
+  for (const auto& [run, now, isEnded] : {std::tuple{time, time.iEnd - 1, false},
+                                          {time, time.iEnd, true},
+                                          {outlasting, time.iEnd - 1, false},
+                                          {outlasting, time.iEnd, true}}) {
+    EXPECT_EQ(hasEnded(run, now), isEnded) << run.computeTime << " " << now - time.iEnd;
+  }
+}
+
 TEST_F(HeroRules, FallsAndWhoSeesThem) {
   const RaceInfo knockout = at(race(5) - 1, {3, 4});
   const auto fall = [&](int rank, bool isPlayer, bool isSettled, std::set<int> calcus) {
