@@ -41,8 +41,9 @@ const std::string& lineOf(const ActivityTime::CountdownLines& lines, Phase phase
 ActivityTime::Phase ActivityTime::phaseAt(int64_t time, Edges edges) const {
   if (isWithin(time, aStart, edges.preview)) return time < iStart ? Phase::before : Phase::preview;
   if (isWithin(time, aEnd, edges.play)) return Phase::running;
-  if (isWithin(time, settledAt(), edges.settlement)) return Phase::settling;
-  return isWithin(time, iEnd, edges.claiming) ? Phase::claiming : Phase::over;
+  // The end of claiming ends the run, even where a settlement would outlast it.
+  if (!isWithin(time, iEnd, edges.claiming)) return Phase::over;
+  return isWithin(time, settledAt(), edges.settlement) ? Phase::settling : Phase::claiming;
 }
 
 ActivityTime::Phase ActivityTime::phase(Edges edges) const { return phaseAt(timelib::getCurTime(), edges); }

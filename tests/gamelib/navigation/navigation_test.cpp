@@ -298,6 +298,13 @@ TEST_F(Navigation, TheClockPutsEachBoundarySecondWhereItsVariantSays) {
       {200, each, preview},    {201, each, running},  {300, each, running},    {401, each, over},
       {200, shown, preview},   {201, shown, running}};
   for (const auto& [at, edges, phase] : cases) EXPECT_EQ(run.phaseAt(at, edges), phase) << at;
+  // A settlement that would outlast the claiming ends with it.
+  const ActivityTime longSettlement{
+      .iStart = 100, .aStart = 200, .aEnd = 300, .computeTime = 500, .iEnd = 400};
+  for (const auto& [at, phase] : {std::pair{399, settling}, {400, over}}) {
+    EXPECT_EQ(longSettlement.phaseAt(at), phase) << at;
+  }
+  EXPECT_EQ(longSettlement.nextEdge(300), 400);
 
   for (const auto& [at, end, isOpen] : {std::tuple{99, LastSecond::included, false},
                                         {100, LastSecond::included, true},
