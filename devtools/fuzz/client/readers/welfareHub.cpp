@@ -6,8 +6,8 @@ namespace {
 using welfareHub::ActiveViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"welfareHub.mappingEnter",
-     [](const Value& answer) { std::make_shared<ActiveViewModel>()->mappingEnter(answer); }},
+    {"welfareHub.mapEntered",
+     [](const Value& answer) { std::make_shared<ActiveViewModel>()->mapEntered(answer); }},
 };
 
 }  // namespace
