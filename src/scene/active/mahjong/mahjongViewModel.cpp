@@ -68,7 +68,7 @@ RequestScope MahjongViewModel::scope() const {
 void MahjongViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("200200", {},
           [this, enter](const Value& awards) {
-            mappingEnterUrl();
+            mapCrossServer();
             request("310000_GC", {}, [this, enter, awards](const Value& state) {
               const gReq::ConfigQuery query{
                   .verNo = state["verNo"], .rankType = activeType2, .areaID = areaID};
@@ -98,9 +98,9 @@ void MahjongViewModel::mapAnswers(const Value& awards, const Value& state, const
   for (const Value& row : awards["rankInfo"]) {
     if (row[1] == activeType2) personGet = row[2][1] == 1;
   }
-  mappingEnterUrl();
-  mappingConfig(configuration);
-  mappingTeam(state);
+  mapCrossServer();
+  mapConfiguration(configuration);
+  mapTeam(state);
   drawMahjongNum = std::max(0, state["MyMahjongNum"][1].asInt());
   for (const Value& row : state["MyMahjongNum"][2]) table.hand[row[1].asInt()] = std::max(0, row[2].asInt());
   replaceRows(table.desk, deskRows(state["MyRoundReward"]));
@@ -115,7 +115,7 @@ void MahjongViewModel::mapAnswers(const Value& awards, const Value& state, const
   table.deskVer = limit[3].integer();
 }
 
-void MahjongViewModel::mappingEnterUrl() {
+void MahjongViewModel::mapCrossServer() {
   const auto& addresses = userModel::data().crossUrl;
   if (addresses.contains(activeType2)) runtimeData::data().areaRankUrl = addresses.at(activeType2);
   const Value& group = serverData::table("multiAreaConfig")[activeType2];
@@ -155,7 +155,7 @@ RuleTexts contestRules() {
 
 }  // namespace
 
-void MahjongViewModel::mappingConfig(const Value& configuration) {
+void MahjongViewModel::mapConfiguration(const Value& configuration) {
   readTimes();
   tRule = contestRules();
   personAward = configuration["TeamRankReward"].rows<RankReward>();
@@ -178,7 +178,7 @@ void MahjongViewModel::setSeats(const Value& rows) {
   }
 }
 
-void MahjongViewModel::mappingTeam(const Value& reply) {
+void MahjongViewModel::mapTeam(const Value& reply) {
   if (reply.has("TeamInfo")) {
     const Value& record = reply["TeamInfo"];
     ownTeam.name = numlib::unescape(record[1].text());

@@ -101,7 +101,7 @@ class MahjongViewModel : public ViewModel, public team::TeamModel, public multiT
   // The entry's three answers, as an opening without the request brings them.
   void mapEntered(const Value& enterData) override;
   void mapAnswers(const Value& awards, const Value& state, const Value& configuration);
-  void mappingTeam(const Value& reply);
+  void mapTeam(const Value& reply);
   bool getIsOpen(int which = 0) const override;
   NoticeGoto getIsNoticeGoto(int tab) const override;
 
@@ -190,9 +190,9 @@ class MahjongViewModel : public ViewModel, public team::TeamModel, public multiT
   RequestScope scope() const override;
   void setSeats(const Value& rows);
   void takeJoin(const Value& reply);
-  void mappingEnterUrl();
+  void mapCrossServer();
   Value missionFields() const;
-  void mappingConfig(const Value& configuration);
+  void mapConfiguration(const Value& configuration);
 
   struct Cached {
     QueriedTeam team;

@@ -32,7 +32,7 @@ void dropApplicant(std::vector<Member>& list, PlayerKey key) {
 }  // namespace
 
 void MahjongViewModel::takeJoin(const Value& reply) {
-  mappingTeam(reply);
+  mapTeam(reply);
   if (!ownTeam.exists()) return;
   joinedUntold.set(1);
   createTime = reply["TeamInfo"][5].integer();
@@ -135,7 +135,7 @@ void MahjongViewModel::reqY(const Member& applicant, Callback done) {
   };
   request("310006_GC", applicantFields(applicant.key),
           [this, applicant, done](const Value& reply) {
-            mappingTeam({{"TeamInfo", reply["TeamInfo"]}});
+            mapTeam({{"TeamInfo", reply["TeamInfo"]}});
             dropApplicant(teamApplyData, applicant.key);
             setSeats(reply["TeamMemberInfo"]);
             const bool isIn = std::ranges::any_of(
