@@ -6,9 +6,8 @@ namespace {
 using mahjong::MahjongViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"mahjong.enter",
-     [](const Value& answer) { std::make_shared<MahjongViewModel>()->mappingEnter(answer); }},
-    {"mahjong.team", [](const Value& answer) { std::make_shared<MahjongViewModel>()->mappingTeam(answer); }},
+    {"mahjong.enter", [](const Value& answer) { std::make_shared<MahjongViewModel>()->mapEntered(answer); }},
+    {"mahjong.team", [](const Value& answer) { std::make_shared<MahjongViewModel>()->mapTeam(answer); }},
 };
 
 }  // namespace

@@ -10,13 +10,32 @@ constexpr std::array<std::string_view, flowerKind> names{"发", "中", "白板",
 }  // namespace
 
 PhaseState phaseAt(const ActivityTime& time, int64_t now) {
+  // The clock would still settle here where the settlement outlasts the claiming.
   if (now >= time.iEnd) return {Phase::past, "活动已结束"};
-  if (now >= time.aEnd) {
-    if (now < time.aEnd + time.computeTime) return {Phase::settling, "活动结算中"};
-    return {Phase::ended, "活动已结束"};
+  switch (time.phaseAt(now)) {
+    case ActivityTime::Phase::preview: return {Phase::teaming, "组队中"};
+    case ActivityTime::Phase::settling: return {Phase::settling, "活动结算中"};
+    case ActivityTime::Phase::claiming:
+    case ActivityTime::Phase::over: return {Phase::ended, "活动已结束"};
+    case ActivityTime::Phase::before:
+    case ActivityTime::Phase::running: break;
   }
-  if (time.iStart <= now && now < time.aStart) return {Phase::teaming, "组队中"};
   return {Phase::running, "进行中"};
+}
+
+ActivityTime::Phase linePhaseAt(const ActivityTime& time, int64_t now) {
+  return now > time.iEnd ? ActivityTime::Phase::over : time.phaseAt(now);
+}
+
+std::string phaseLine(const ActivityTime& time, int64_t now) {
+  static const ActivityTime::CountdownLines lines{
+      .before = "组队倒计时：<text color = '6CFF00' isFull = 1>{1}</text>",
+      .preview = "组队倒计时：<text color = '6CFF00' isFull = 1>{1}</text>",
+      .running = "活动倒计时：<text color = '6CFF00' isFull = 1>{1}</text>",
+      .settling = "活动时间：<text color = 'DF320A' isFull = 1>结算中</text>",
+      .claiming = "活动时间：<text color = 'DF320A' isFull = 1>活动已结束</text>",
+      .over = "活动时间：<text color = 'DF320A' isFull = 1>活动已结束</text>"};
+  return linePhaseAt(time, now) == ActivityTime::Phase::over ? lines.over : time.countdownAt(now, lines);
 }
 
 DeskRow DeskRow::from(const Value& row) {

@@ -12,6 +12,8 @@ constexpr int flowerKind = 8;
 constexpr int deskKinds = 7;  // a new desk has a row for each kind but the flower
 constexpr size_t setSize = 4;
 
+// The table's reading of the clock, with the server's codes: the preview is the teaming, before it the table
+// reads as running, and from `iEnd` it is past, even while a settlement that outlasts the claiming goes on.
 // Codes 2 and 3 are never given; above 3 reads as over.
 enum class Phase { running = 0, teaming = 1, settling = 4, ended = 5, past = 6 };
 
@@ -22,6 +24,10 @@ struct PhaseState {
   std::string label;
 };
 PhaseState phaseAt(const ActivityTime& time, int64_t now);
+
+// The phase of the count-down line: over once `iEnd` has passed, whatever the settlement.
+ActivityTime::Phase linePhaseAt(const ActivityTime& time, int64_t now);
+std::string phaseLine(const ActivityTime& time, int64_t now);
 
 struct DeskRow {
   int kind = 0;

@@ -98,15 +98,14 @@ void listSets(ScrollView list, const std::vector<SetReward>& rows) {
 
 }  // namespace
 
-void showDetails(const Screen& screen, Callback onClose) {
-  const std::shared_ptr<MahjongViewModel> model = screen.model;
-  model->hasOpenedDetails = true;
+void showDetails(Node view, const SharedModel& model, Callback onClose) {
+  model->markDetailsOpened();
   if (model->rankAwardWaits(timelib::getCurTime())) RedPoint("mahjongView").setFlag(true);
   const details::RankAward award{
       .model = model,
       .strip = [model] { return stripOf(*model); },
       .reqRank = [model](Callback done) { model->reqTeamRank(done); },
-      .showRank = [screen] { showTeamRank(screen); },
+      .showRank = [view, model] { showTeamRank(view, model); },
       .reqAward = [model](Fn<void(const Awards&)> done) { model->reqGetAward(done); },
       .celebrate =
           [model](Node over, const Awards& awards) {
@@ -116,7 +115,7 @@ void showDetails(const Screen& screen, Callback onClose) {
                  .text = stringUtil::format("恭喜大人队伍获得第{1}名", model->standing.rank.text())});
           }};
   details::showDetailPanel(
-      {.parent = screen.view,
+      {.parent = view,
        .maskAlpha = 0.4,
        .theme = "雀神争霸赛",
        .time = model->activeTimeConfig,

@@ -17,6 +17,7 @@
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "scene/shared/packs/serverLine.hpp"
 #include "scene/shared/rankStrip/rankStrip.hpp"
+#include "scene/shared/team/panels.hpp"
 #include "scene/shared/ticker/ticker.hpp"
 #include "tools/animations.hpp"
 #include "tools/common.hpp"
@@ -60,29 +61,30 @@ struct FirstVisit {
 };
 
 class MahjongView : public ModelScene<MahjongViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     multiTimeUI::init(model_);
     multiChatUI::resetKuafu();
-    model_->mappingEnter(params.enterData);
     userModel::data().isPlay = false;
     gMusic::rePlayBGM("find");
     root_ = view().add(createPiece("createMainView"));
+    model_->onChange(root_, Topic::team, [this] { refreshTeamView(); });
+    model_->onChange(root_, Topic::missions, [this] { refreshMissionBadge(); });
     leaveWith(root_["_gTop/btnClose"], [this] { leaveTable(); });
     connectButtons();
     fillInfo();
     watchDeskShade();
-    view().every(1000ms, [this] { refreshTime(); });
-    refreshTime();
+    view().every(1000ms, [this] { tick(); });
+    tick();
     refreshTeamView();
     refreshMainRank();
     refreshNotice();
     // Only the first visit of a run opens the details by itself.
-    if (std::exchange(state<FirstVisit>().showDetail, false)) showDetails(screen(), {});
+    if (std::exchange(state<FirstVisit>().showDetail, false)) showDetails(view(), model_, {});
   }
 
-  Screen screen() {
-    return {model_, view(), whileOpen([this] { refreshTeamView(); }),
-            whileOpen([this] { refreshMainRank(); }), whileOpen([this] { leaveTable(); })};
+  // The team kit redraws the table after each of its own requests.
+  team::Host teamHost() {
+    return {model_, view(), whileOpen([this] { refreshTeamView(); })};
   }
 
   void leaveTable() {
@@ -93,7 +95,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
   void connectButtons() {
     const auto joining = [this](auto open) {
       return [this, open] {
-        if (!model_->isCannotJoin()) open(screen().teamHost());
+        if (!model_->isCannotJoin()) open(teamHost());
       };
     };
     gUI::onClick(root_["_btnCreate"], joining([](const team::Host& host) { team::showCreatePanel(host); }));
@@ -110,14 +112,14 @@ class MahjongView : public ModelScene<MahjongViewModel> {
       const Phase code = model_->getActiveState().code;
       if (code == Phase::teaming) return gUI::toast("任务尚未开始"), void();
       if (isOver(code)) return gUI::toast("活动已结束"), void();
-      showMissions(screen(), whileOpen([this] { refreshTeamView(); }));
+      showMissions(view(), model_, whileOpen([this] { refreshTeamView(); }));
     });
     gUI::onClick(root_["_btnMyProp"], [this] {
       if (isOver(model_->getActiveState().code)) return gUI::toast("活动已结束"), void();
-      showProps(screen());
+      showProps(view(), model_);
     });
     gUI::onClick(root_["_btnDismiss"], [this] { dismiss(); });
-    gUI::onClick(root_["_btnDetail"], [this] { showDetails(screen(), {}); });
+    gUI::onClick(root_["_btnDetail"], [this] { showDetails(view(), model_, {}); });
   }
 
   // The shade over the desk's top edge shows while rows are scrolled under it.
@@ -155,32 +157,34 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     root_["_rtxtTime1"].setY(lines.yMax + timeGap);
   }
 
-  void refreshTime() {
+  // The count-down, on dates that the server may move; and what the screen redraws once a phase that it has
+  // shown is over: the team's controls after the teaming, the rank strip as the settlement begins and ends.
+  void tick() {
     model_->readTimes();
     const ActivityTime& time = model_->activeTimeConfig;
     const int64_t now = timelib::getCurTime();
-    std::string text;
-    if (time.iEnd < now || now >= time.aEnd + time.computeTime) {
-      text = "活动时间：<text color = 'DF320A' isFull = 1>活动已结束</text>";
-      if (std::exchange(computerEnd_, false)) refreshMainRank();
-    } else if (now < time.aStart) {
-      text =
-          "组队倒计时：<text color = '6CFF00' isFull = 1>" + timelib::format(time.aStart - now) + "</text>";
-      teamEnd_ = true;
-    } else if (now < time.aEnd) {
-      text = "活动倒计时：<text color = '6CFF00' isFull = 1>" + timelib::format(time.aEnd - now) + "</text>";
-      if (std::exchange(teamEnd_, false)) refreshTeamView();
-      computerBegin_ = true;
-    } else {
-      text = "活动时间：<text color = 'DF320A' isFull = 1>结算中</text>";
-      if (std::exchange(computerBegin_, false)) {
-        refreshMainRank();
-        refreshMissionBadge();  // missions are over
-      }
-      computerEnd_ = true;
+    switch (linePhaseAt(time, now)) {
+      case ActivityTime::Phase::before:
+      case ActivityTime::Phase::preview: hasShownTeaming_ = true; break;
+      case ActivityTime::Phase::running:
+        if (std::exchange(hasShownTeaming_, false)) refreshTeamView();
+        hasShownPlay_ = true;
+        break;
+      case ActivityTime::Phase::settling:
+        if (std::exchange(hasShownPlay_, false)) {
+          refreshMainRank();
+          refreshMissionBadge();  // missions are over
+        }
+        hasShownSettling_ = true;
+        break;
+      case ActivityTime::Phase::claiming:
+      case ActivityTime::Phase::over:
+        if (std::exchange(hasShownSettling_, false)) refreshMainRank();
+        break;
     }
-    root_["_rtxtTime"].setText(text);
-    root_["_rtxtTime1"].setText(text);
+    const std::string line = phaseLine(time, now);
+    root_["_rtxtTime"].setText(line);
+    root_["_rtxtTime1"].setText(line);
   }
 
   void refreshTeamView() {
@@ -227,7 +231,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
                                         .areaID = model_->areaID});
     // Under the info block of the face without a team, as under the buttons of the table.
     chatHolder_.add(box).setY(box.y() + chatDrop);
-    if (captain.userID != 0) model_->reqMission(whileOpen([this] { refreshMissionBadge(); }));
+    if (captain.userID != 0) model_->reqMission();
   }
 
   void addSeats() {
@@ -270,7 +274,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     item["_btnOut"].setVisible(model_->isLeader && isTeaming_);
     gUI::onClick(item["_btnOut"], [this, key = seat.member.key, name = seat.member.name] {
       if (!model_->isCreateTeamTime()) return gUI::toast("组队期已结束，无法执行踢出操作"), void();
-      const auto kick = [this, key] { model_->reqKickTeam(key, whileOpen([this] { refreshTeamView(); })); };
+      const auto kick = [this, key] { model_->reqKickTeam(key, {}); };
       gUI::showTextOption(
           {.texts = {stringUtil::format("大人是否要将{1}踢出队伍", name)}, .okListener = kick});
     });
@@ -283,10 +287,10 @@ class MahjongView : public ModelScene<MahjongViewModel> {
       row.fill("_txtArea", gFunc::getPlatString(applicant.key.area));
       return row;
     };
-    team::showApplications(screen().teamHost(), {.rowHeight = applicantRow,
-                                                 .createRow = createRow,
-                                                 .closesOnAccept = true,
-                                                 .randomCaption = "允许其他玩家随机加入"});
+    team::showApplications(teamHost(), {.rowHeight = applicantRow,
+                                        .createRow = createRow,
+                                        .closesOnAccept = true,
+                                        .randomCaption = "允许其他玩家随机加入"});
   }
 
   void dismiss() {
@@ -294,10 +298,8 @@ class MahjongView : public ModelScene<MahjongViewModel> {
       gUI::toast(model_->isLeader ? "组队已结束，无法解散队伍" : "组队期已结束，无法离开队伍");
       return;
     }
-    const auto confirmed = whileOpen([this] {
-      const Callback done = whileOpen([this] { refreshTeamView(); });
-      model_->isLeader ? model_->reqDismissTeam(done) : model_->reqQuitTeam(done);
-    });
+    const auto confirmed =
+        whileOpen([this] { model_->isLeader ? model_->reqDismissTeam({}) : model_->reqQuitTeam({}); });
     gUI::showTextOption(
         {.texts = {model_->isLeader ? "是否解散队伍" : "是否离开队伍"}, .okListener = confirmed});
   }
@@ -310,7 +312,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     for (int kind = 1; kind <= kinds; ++kind) addDeskRow(desk, kind);
     desk.setScrollHeight(rowPitch * kinds);
     // Once a visit: to the first set that waits for its award.
-    if (std::exchange(model_->isFirst, false) && firstUnclaimed_ < noneWaiting)
+    if (std::exchange(isFirstDesk_, false) && firstUnclaimed_ < noneWaiting)
       desk.scrollToPosition({.y = rowAtTop(firstUnclaimed_), .time = 200ms});
   }
 
@@ -343,10 +345,13 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     row["_txtAwardNum"].setText(held.unclaimed > 1 ? std::to_string(held.unclaimed) : "");
     animations::circle(row["_imgLight"], 5000ms);
     animations::shake(row["_imgOpenBox"]);
-    gUI::onClick(row["_imgBox"], [this, kind] { showSetPreview(screen(), kind); });
-    gUI::onClick(row["_imgOpenBox"], [this, kind] { claimSet(screen(), kind); });
+    gUI::onClick(row["_imgBox"], [this, kind] { showSetPreview(view(), *model_, kind); });
+    gUI::onClick(row["_imgOpenBox"], [this, kind] {
+      claimSet(view(), model_, kind, whileOpen([this] { leaveTable(); }),
+               whileOpen([this] { refreshTeamView(); }));
+    });
     if (kind == selected_ && model_->table.show.playIndex == static_cast<int>(setSize))
-      celebrateSet(screen(), row, kind);
+      celebrateSet(view(), model_->table.show, row, kind);
   }
 
   void addHand() {
@@ -423,7 +428,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
          .picture = tilePicture(kind),
          .land = whileOpen([this] {
            refreshAll();
-           model_->table.show.playIndex = 0;
+           model_->endPlayShow();
          })});
   }
 
@@ -432,7 +437,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     if (model_->drawMahjongNum <= 0) return gUI::toast("摸牌次数不足"), void();
     model_->reqDrawMahjong(whileOpen([this] {
       playDrawShow(view(), false, whileOpen([this] {
-                     showDrawResult(screen(), whileOpen([this] {
+                     showDrawResult(view(), *model_, whileOpen([this] {
                                       refreshNotice();
                                       refreshTeamView();
                                     }));
@@ -501,7 +506,8 @@ class MahjongView : public ModelScene<MahjongViewModel> {
   std::map<int, Prefab> deskRows_;
   std::map<int, Node> handTiles_;
   int selected_ = 0, firstUnclaimed_ = noneWaiting;
-  bool isTeaming_ = false, teamEnd_ = false, computerBegin_ = false, computerEnd_ = false;
+  bool isTeaming_ = false, isFirstDesk_ = true;
+  bool hasShownTeaming_ = false, hasShownPlay_ = false, hasShownSettling_ = false;
 };
 
 const RegisteredScreen<MahjongView, MahjongViewModel> registration{"active.mahjongView"};

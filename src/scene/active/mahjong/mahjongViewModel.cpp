@@ -68,36 +68,39 @@ RequestScope MahjongViewModel::scope() const {
 void MahjongViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("200200", {},
           [this, enter](const Value& awards) {
-            mappingEnterUrl();
+            mapCrossServer();
             request("310000_GC", {}, [this, enter, awards](const Value& state) {
               const gReq::ConfigQuery query{
                   .verNo = state["verNo"], .rankType = activeType2, .areaID = areaID};
-              gReq::reqConfigGC(query, keepingAlive([enter, awards, state](const Value& configuration) {
-                                  enter(Value::list({awards, state, configuration}));
+              gReq::reqConfigGC(query, keepingAlive([this, enter, awards, state](const Value& configuration) {
+                                  mapAnswers(awards, state, configuration);
+                                  enter();
                                 }));
             });
           },
           {.scope = RequestScope{}});
 }
 
+void MahjongViewModel::mapEntered(const Value& enterData) {
+  mapAnswers(enterData[1], enterData[2], enterData[3]);
+}
+
 bool MahjongViewModel::getIsOpen(int) const {
   const auto run = ActivityTime::last(activeType1, activeType2);
-  const int64_t now = timelib::getCurTime();
-  return run && run->iStart <= now && now <= run->iEnd;
+  return run && run->isOpen();
 }
 
 NoticeGoto MahjongViewModel::getIsNoticeGoto(int) const {
   return userModel::data().isOpenMahjong.isOn() && getIsOpen();
 }
 
-void MahjongViewModel::mappingEnter(const Value& enterData) {
-  for (const Value& row : enterData[1]["rankInfo"]) {
+void MahjongViewModel::mapAnswers(const Value& awards, const Value& state, const Value& configuration) {
+  for (const Value& row : awards["rankInfo"]) {
     if (row[1] == activeType2) personGet = row[2][1] == 1;
   }
-  mappingEnterUrl();
-  mappingConfig(enterData[3]);
-  const Value& state = enterData[2];
-  mappingTeam(state);
+  mapCrossServer();
+  mapConfiguration(configuration);
+  mapTeam(state);
   drawMahjongNum = std::max(0, state["MyMahjongNum"][1].asInt());
   for (const Value& row : state["MyMahjongNum"][2]) table.hand[row[1].asInt()] = std::max(0, row[2].asInt());
   replaceRows(table.desk, deskRows(state["MyRoundReward"]));
@@ -112,7 +115,7 @@ void MahjongViewModel::mappingEnter(const Value& enterData) {
   table.deskVer = limit[3].integer();
 }
 
-void MahjongViewModel::mappingEnterUrl() {
+void MahjongViewModel::mapCrossServer() {
   const auto& addresses = userModel::data().crossUrl;
   if (addresses.contains(activeType2)) runtimeData::data().areaRankUrl = addresses.at(activeType2);
   const Value& group = serverData::table("multiAreaConfig")[activeType2];
@@ -152,7 +155,7 @@ RuleTexts contestRules() {
 
 }  // namespace
 
-void MahjongViewModel::mappingConfig(const Value& configuration) {
+void MahjongViewModel::mapConfiguration(const Value& configuration) {
   readTimes();
   tRule = contestRules();
   personAward = configuration["TeamRankReward"].rows<RankReward>();
@@ -175,7 +178,7 @@ void MahjongViewModel::setSeats(const Value& rows) {
   }
 }
 
-void MahjongViewModel::mappingTeam(const Value& reply) {
+void MahjongViewModel::mapTeam(const Value& reply) {
   if (reply.has("TeamInfo")) {
     const Value& record = reply["TeamInfo"];
     ownTeam.name = numlib::unescape(record[1].text());
@@ -187,7 +190,9 @@ void MahjongViewModel::mappingTeam(const Value& reply) {
   if (reply.has("TeamMemberInfo")) setSeats(reply["TeamMemberInfo"]);
 }
 
-bool MahjongViewModel::isCreateTeamTime() const { return timelib::getCurTime() < activeTimeConfig.aStart; }
+bool MahjongViewModel::isCreateTeamTime() const {
+  return activeTimeConfig.phase() <= ActivityTime::Phase::preview;
+}
 
 std::string MahjongViewModel::joinRefusal() const {
   if (isOver(getActiveState().code)) return "活动已结束";
@@ -227,7 +232,7 @@ int MahjongViewModel::checkInRankByRankType(int, int, const Rank&) const {
 }
 
 bool MahjongViewModel::rankAwardWaits(int64_t now) const {
-  return now >= activeTimeConfig.aEnd + activeTimeConfig.computeTime && checkInRankByRankType() == 1;
+  return now >= activeTimeConfig.settledAt() && checkInRankByRankType() == 1;
 }
 
 const QueriedTeam* MahjongViewModel::queried(PlayerKey leader) const {
@@ -238,6 +243,16 @@ const QueriedTeam* MahjongViewModel::queried(PlayerKey leader) const {
 void MahjongViewModel::addDraws(int64_t count) {
   drawMahjongNum =
       static_cast<int>(std::clamp<int64_t>(mathlib::added(drawMahjongNum, count), 0, numlib::MaxInt));
+}
+
+void MahjongViewModel::gainTiles(int kind, int64_t count) {
+  table.hand[kind] += static_cast<int>(count);
+  changed(Topic::team);
+}
+
+void MahjongViewModel::gainDraws(int64_t count) {
+  addDraws(count);
+  changed(Topic::team);
 }
 
 }  // namespace mahjong

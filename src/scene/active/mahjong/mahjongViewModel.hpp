@@ -87,13 +87,21 @@ struct JoinLimit {
   bool isQualified = false;
 };
 
+// What a change touches, for the parts of the table that redraw alone.
+enum class Topic {
+  team,      // the team, its seats, the desk, the hand and the draws
+  missions,  // their states, for the badge
+};
+
 class MahjongViewModel : public ViewModel, public team::TeamModel, public multiTimeUI::AwardState {
  public:
   MahjongViewModel() { limitNum = teamSize; }
 
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnter(const Value& enterData);
-  void mappingTeam(const Value& reply);
+  // The entry's three answers, as an opening without the request brings them.
+  void mapEntered(const Value& enterData) override;
+  void mapAnswers(const Value& awards, const Value& state, const Value& configuration);
+  void mapTeam(const Value& reply);
   bool getIsOpen(int which = 0) const override;
   NoticeGoto getIsNoticeGoto(int tab) const override;
 
@@ -118,8 +126,8 @@ class MahjongViewModel : public ViewModel, public team::TeamModel, public multiT
   void reqMahjongAward(int kind, Fn<void(const Awards&)> done);
   void reqTeamRank(Callback done);
   void reqGetAward(Fn<void(const Awards&)> done);
-  void reqMission(Callback done);
-  // `done` has the draw charges gained.
+  void reqMission();
+  // `done` has the awards, the draw charges among them.
   void reqMissionAward(int taskID, Fn<void(const Awards&)> done);
   // The dot of the mission button: a claim waits, or the panel has not been opened in this run.
   bool missionRed() const;
@@ -127,7 +135,16 @@ class MahjongViewModel : public ViewModel, public team::TeamModel, public multiT
   void reqGetTeam(team::PlayerKey leader, Callback done);
   const QueriedTeam* queried(team::PlayerKey leader) const;
 
-  // team::TeamModel
+  // What the props give.
+  void gainTiles(int kind, int64_t count);
+  void gainDraws(int64_t count);
+  // The celebration of a completed set has run; later redraws do not repeat it.
+  void endPlayShow() { table.show.playIndex = 0; }
+  // Leaving then raises the entry's dot for the rank award too.
+  void markDetailsOpened() { hasOpenedDetails = true; }
+
+  // team::TeamModel. The team kit redraws the table after the requests that it sends; the kick, the
+  // dismissal and the leaving, which the table sends, announce `Topic::team`.
   team::Stage stage() const override;
   std::string joinRefusal() const override;
   std::string scoreKind() const override { return "分数"; }
@@ -146,8 +163,8 @@ class MahjongViewModel : public ViewModel, public team::TeamModel, public multiT
 
   ActivityTime activeTimeConfig;
   int64_t areaID = 0;
-  bool showDetail = true, isFirst = true, isLeader = false;
-  bool hasOpenedDetails = false;  // then leaving also raises the entry's dot for the rank award
+  bool isLeader = false;
+  bool hasOpenedDetails = false;
   bool personGet = false;
   int drawMahjongNum = 0;
   // Held within the count's range: what a claim or a prop adds comes from outside.
@@ -173,9 +190,9 @@ class MahjongViewModel : public ViewModel, public team::TeamModel, public multiT
   RequestScope scope() const override;
   void setSeats(const Value& rows);
   void takeJoin(const Value& reply);
-  void mappingEnterUrl();
+  void mapCrossServer();
   Value missionFields() const;
-  void mappingConfig(const Value& configuration);
+  void mapConfiguration(const Value& configuration);
 
   struct Cached {
     QueriedTeam team;

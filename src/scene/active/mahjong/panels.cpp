@@ -31,10 +31,9 @@ int64_t heldOf(int propID) {
   return held == props.end() ? 0 : held->second.number;
 }
 
-void gainTiles(const Screen& screen, int kind, int64_t count) {
-  screen.model->table.hand[kind] += static_cast<int>(count);
-  screen.refreshTeamView();
-  showTileGain(screen.view, {.kinds = {kind}, .count = count});
+void gainTiles(Node view, const SharedModel& model, int kind, int64_t count) {
+  model->gainTiles(kind, count);
+  showTileGain(view, {.kinds = {kind}, .count = count});
 }
 
 struct Choice {
@@ -83,24 +82,24 @@ void chooseReward(Node view, int propID, int64_t count, Fn<void(const Choice&)> 
   });
 }
 
-void useChoice(const Screen& screen, int propID, int64_t count, Callback refreshRow) {
-  chooseReward(screen.view, propID, count, [=](const Choice& choice) {
+void useChoice(Node view, const SharedModel& model, int propID, int64_t count, Callback refreshRow) {
+  chooseReward(view, propID, count, [=](const Choice& choice) {
     gReq::onereqUseProp({.propID = propID, .num = count, .attach = std::to_string(choice.option)},
-                        screen.view.whileAlive([=](const Value&, const Awards&) {
+                        view.whileAlive([=](const Value&, const Awards&) {
                           refreshRow();
-                          gainTiles(screen, choice.kind, count);
+                          gainTiles(view, model, choice.kind, count);
                         }));
   });
 }
 
-void useProp(const Screen& screen, int propID, Callback refreshRow) {
-  if (isOver(screen.model->getActiveState().code)) return gUI::toast("活动已结束"), void();
+void useProp(Node view, const SharedModel& model, int propID, Callback refreshRow) {
+  if (isOver(model->getActiveState().code)) return gUI::toast("活动已结束"), void();
   if (heldOf(propID) <= 0) return gUI::toast("道具不足，无法使用"), void();
   if (propID == faProp) {
     const auto use = [=] {
-      gReq::onereqUseProp({.propID = faProp}, screen.view.whileAlive([=](const Value&, const Awards&) {
+      gReq::onereqUseProp({.propID = faProp}, view.whileAlive([=](const Value&, const Awards&) {
         refreshRow();
-        gainTiles(screen, 1, 1);
+        gainTiles(view, model, 1, 1);
       }));
     };
     gUI::showTextOption({.texts = {"是否使用【" + propModel::getPropName(faProp) + "】获得1张“发”",
@@ -108,19 +107,18 @@ void useProp(const Screen& screen, int propID, Callback refreshRow) {
                          .okListener = use});
     return;
   }
-  gNewUI::multiUse({.propID = propID, .parent = screen.view, .listener = [=](int64_t count) {
-                      if (propID != drawProp) return useChoice(screen, propID, count, refreshRow);
+  gNewUI::multiUse({.propID = propID, .parent = view, .listener = [=](int64_t count) {
+                      if (propID != drawProp) return useChoice(view, model, propID, count, refreshRow);
                       gReq::onereqUseProp({.propID = drawProp, .num = count},
                                           [=](const Value&, const Awards&) {
-                                            screen.model->addDraws(count);
+                                            model->gainDraws(count);
                                             gUI::toast("摸牌次数+" + std::to_string(count));
                                             refreshRow();
-                                            screen.refreshTeamView();
                                           });
                     }});
 }
 
-void fillPropRow(const Screen& screen, Node slot, int propID) {
+void fillPropRow(Node view, const SharedModel& model, Node slot, int propID) {
   const Prefab row = slot.add(createPiece("createPropItem"));
   const auto write = [row, propID] {
     row.fill("_rtxtName", propModel::getPropName(propID));
@@ -131,7 +129,7 @@ void fillPropRow(const Screen& screen, Node slot, int propID) {
   const gUI::AwardIcon icon = gUI::createIconWithNum(Award::prop(propID));
   icon.txtNum().hide();
   row["_gProp"].add(icon);
-  gUI::onClick(row["_btnUse"], [=] { useProp(screen, propID, write); });
+  gUI::onClick(row["_btnUse"], [=] { useProp(view, model, propID, write); });
 }
 
 std::string leaderLabel(team::PlayerKey leader) {
@@ -150,39 +148,38 @@ void fillOwnTeam(Prefab root, const MahjongViewModel& model) {
 
 }  // namespace
 
-void showProps(const Screen& screen) {
+void showProps(Node view, const SharedModel& model) {
   const BoxDialog dialog = gNewUI::openBox({.size = 4,
                                             .title = "assets/newImage/common/title/cn_title10.png",
-                                            .popup = {.parent = screen.view, .maskAlpha = 0.4}});
+                                            .popup = {.parent = view, .maskAlpha = 0.4}});
   dialog.box.add(createPiece("createPropTip"));
   dialog.addList(
       {.width = 632,
        .height = 781,
        .rowHeight = 170,
        .rowNum = static_cast<int>(propIDs.size()),
-       .createItemFunc = [screen](Node row, int index) { fillPropRow(screen, row, propIDs[index - 1]); },
+       .createItemFunc = [view, model](Node row,
+                                       int index) { fillPropRow(view, model, row, propIDs[index - 1]); },
        .delayRow = 3,
        .topPadding = 20});
 }
 
-void showMissions(const Screen& screen, Callback onClose) {
-  const auto claim = [screen](const missions::Claim& claim) {
-    if (isOver(screen.model->getActiveState().code)) {
+void showMissions(Node view, const SharedModel& model, Callback onClose) {
+  const auto claim = [view, model](const missions::Claim& claim) {
+    if (isOver(model->getActiveState().code)) {
       gUI::toast(claim.isOneKey() ? "活动已经结束，无法领取奖励" : "活动已结束，无法领取奖励");
       return;
     }
-    screen.model->reqMissionAward(claim.taskID, screen.view.whileAlive([screen, claim](const Awards& awards) {
-      screen.view.add(gUI::createAwardFullEffectFast(awards)).at(claim.at);
-      screen.refreshTeamView();
+    model->reqMissionAward(claim.taskID, view.whileAlive([view, claim](const Awards& awards) {
+      view.add(gUI::createAwardFullEffectFast(awards)).at(claim.at);
       claim.done();
     }));
   };
   // Over the states fetched with the team's chat.
   missions::showMissionPanel(
-      {.parent = screen.view,
-       .book = screen.model->missions,
-       .header = [model =
-                      screen.model] { return stringUtil::format("摸牌次数：{1}", model->drawMahjongNum); },
+      {.parent = view,
+       .book = model->missions,
+       .header = [model] { return stringUtil::format("摸牌次数：{1}", model->drawMahjongNum); },
        .note = "活动结束后将清除剩余摸牌次数",
        .showAward =
            [](Prefab row, const missions::Level& level) {
@@ -190,17 +187,17 @@ void showMissions(const Screen& screen, Callback onClose) {
            },
        .claim = claim,
        .seenMark = &missionsSeenFor,
-       .seenFor = screen.model->activeTimeConfig.iEnd,
+       .seenFor = model->activeTimeConfig.iEnd,
        .onClose = onClose});
 }
 
-void showSetPreview(const Screen& screen, int kind) {
-  const auto& rows = screen.model->mahjongAward;
+void showSetPreview(Node view, const MahjongViewModel& model, int kind) {
+  const auto& rows = model.mahjongAward;
   const auto row = std::ranges::find(rows, kind, &SetReward::kind);
   if (row == rows.end()) return;
   const BoxDialog dialog = gNewUI::openBox({.size = 2,
                                             .title = "assets/newImage/scene/mission/title/cn_title2.png",
-                                            .popup = {.parent = screen.view, .maskAlpha = 0.4}});
+                                            .popup = {.parent = view, .maskAlpha = 0.4}});
   const Prefab preview = dialog.box.add(createPiece("createAwardPreview"));
   preview.fill("_rtxtTip", kindName(kind));
   preview.fill("_rtxtScore", row->score);
@@ -211,24 +208,23 @@ void showSetPreview(const Screen& screen, int kind) {
   awards.setScrollHeight(firstRow + rowStep * (gUI::awardRowCount(row->awards) - 0.5));
 }
 
-void claimSet(const Screen& screen, int kind) {
-  if (screen.model->getActiveState().code == Phase::past) {
-    gUI::showTextOption({.texts = {"活动已结束"}, .okListener = screen.leave, .showType = ShowType::okOnly});
+void claimSet(Node view, const SharedModel& model, int kind, Callback leave, Callback shown) {
+  if (model->getActiveState().code == Phase::past) {
+    gUI::showTextOption({.texts = {"活动已结束"}, .okListener = leave, .showType = ShowType::okOnly});
     return;
   }
   // The chest changes once the awards have been seen.
-  screen.model->reqMahjongAward(kind, screen.view.whileAlive([screen, kind](const Awards& awards) {
+  model->reqMahjongAward(kind, view.whileAlive([view, kind, shown](const Awards& awards) {
     gNewUI::createGetAwardView(
-        {.gParent = screen.view,
+        {.gParent = view,
          .tAward = awards,
          .text = stringUtil::format("恭喜大人的队伍成功配成4张{1}，获得以下奖励", kindName(kind)),
-         .onComplete = screen.refreshTeamView});
+         .onComplete = shown});
   }));
 }
 
-void showTeamRank(const Screen& screen) {
-  const MahjongViewModel& model = *screen.model;
-  const auto rows = std::make_shared<std::vector<RankRow>>(model.teamRank);
+void showTeamRank(Node view, const SharedModel& model) {
+  const auto rows = std::make_shared<std::vector<RankRow>>(model->teamRank);
   rankPopup::Table table{.emptyTag = "_txtNoPlayerTip",
                          .rowBuilder = "createTeamItem",
                          .count = static_cast<int>(rows->size()),
@@ -239,7 +235,7 @@ void showTeamRank(const Screen& screen) {
     item["_txtEvaluate"].setText(leaderLabel(row.leader));
     item["_txtPrestige"].setText(std::to_string(row.score));
   };
-  rankPopup::showRankPanel({.parent = screen.view,
+  rankPopup::showRankPanel({.parent = view,
                             .module = "active.mahjongView.mahjongViewFabs",
                             .builder = "createTeamRank",
                             .closeTag = "_btnClose",
@@ -247,7 +243,7 @@ void showTeamRank(const Screen& screen) {
                                        {"_txtTopName", "队伍名称"},
                                        {"_txtTopArea", "队长编号（区服）"},
                                        {"_txtTopScore", "分数"}},
-                            .fillOwn = [&model](Prefab root) { fillOwnTeam(root, model); },
+                            .fillOwn = [model](Prefab root) { fillOwnTeam(root, *model); },
                             .tables = {table}});
 }
 

@@ -2,7 +2,6 @@
 
 #include "cUI/prefab.hpp"
 #include "scene/active/mahjong/mahjongViewModel.hpp"
-#include "scene/shared/team/panels.hpp"
 
 namespace mahjong {
 
@@ -17,21 +16,15 @@ inline std::string seatPicture(int seat) {
   return "assets/newImage/scene/mahjong/seat/" + std::to_string(seat) + ".png";
 }
 
-// What the panels know of the table screen.
-struct Screen {
-  std::shared_ptr<MahjongViewModel> model;
-  Node view;
-  Callback refreshTeamView, refreshMainRank;
-  Callback leave;  // home, with the marks of leaving
+// The panels open over the table's `view`; what follows their closing or their ceremony is their argument.
+using SharedModel = std::shared_ptr<MahjongViewModel>;
 
-  team::Host teamHost() const { return {model, view, refreshTeamView}; }
-};
-
-void showTeamRank(const Screen& screen);
-void showDetails(const Screen& screen, Callback onClose);
-void showProps(const Screen& screen);
-void showMissions(const Screen& screen, Callback onClose);
-void showSetPreview(const Screen& screen, int kind);
-void claimSet(const Screen& screen, int kind);
+void showTeamRank(Node view, const SharedModel& model);
+void showDetails(Node view, const SharedModel& model, Callback onClose);
+void showProps(Node view, const SharedModel& model);
+void showMissions(Node view, const SharedModel& model, Callback onClose);
+void showSetPreview(Node view, const MahjongViewModel& model, int kind);
+// Past the end it says so, and `leave` follows; otherwise `shown` follows the awards' ceremony.
+void claimSet(Node view, const SharedModel& model, int kind, Callback leave, Callback shown);
 
 }  // namespace mahjong

@@ -32,7 +32,7 @@ void dropApplicant(std::vector<Member>& list, PlayerKey key) {
 }  // namespace
 
 void MahjongViewModel::takeJoin(const Value& reply) {
-  mappingTeam(reply);
+  mapTeam(reply);
   if (!ownTeam.exists()) return;
   joinedUntold.set(1);
   createTime = reply["TeamInfo"][5].integer();
@@ -135,7 +135,7 @@ void MahjongViewModel::reqY(const Member& applicant, Callback done) {
   };
   request("310006_GC", applicantFields(applicant.key),
           [this, applicant, done](const Value& reply) {
-            mappingTeam({{"TeamInfo", reply["TeamInfo"]}});
+            mapTeam({{"TeamInfo", reply["TeamInfo"]}});
             dropApplicant(teamApplyData, applicant.key);
             setSeats(reply["TeamMemberInfo"]);
             const bool isIn = std::ranges::any_of(
@@ -175,6 +175,7 @@ void MahjongViewModel::reqDismissTeam(Callback done) {
     seats.clear();
     hasApplications = false;
     isLeader = false;
+    changed(Topic::team);
     done();
   });
 }
@@ -184,6 +185,7 @@ void MahjongViewModel::reqKickTeam(PlayerKey member, Callback done) {
   const Callback remove = [this, member, done] {
     std::erase_if(seats, [member](const auto& seat) { return seat.second.member.key == member; });
     std::erase_if(ownTeam.members, [member](const Member& row) { return row.key == member; });
+    changed(Topic::team);
     done();
   };
   request("310010_GC", {{"kickUserID", member.userID}, {"kickAreaType", member.area}}, remove,
@@ -194,6 +196,7 @@ void MahjongViewModel::reqQuitTeam(Callback done) {
   request("310011_GC", {}, [this, done](const Value&) {
     ownTeam = {};
     seats.clear();
+    changed(Topic::team);
     done();
   });
 }
@@ -275,10 +278,10 @@ Value MahjongViewModel::missionFields() const {
   return {{"activityType", activeType1}, {"rankType", activeType2}};
 }
 
-void MahjongViewModel::reqMission(Callback done) {
-  request("093700", missionFields(), [this, done](const Value& reply) {
+void MahjongViewModel::reqMission() {
+  request("093700", missionFields(), [this](const Value& reply) {
     missions.replaceStates(reply["taskInfo"].rows<missions::State>());
-    done();
+    changed(Topic::missions);
   });
 }
 
@@ -295,6 +298,7 @@ void MahjongViewModel::reqMissionAward(int taskID, Fn<void(const Awards&)> done)
       isCharge ? addDraws(award.amount) : others.push_back(award);
     }
     userModel::award(others);
+    changed(Topic::team);
     done(merged);
   });
 }

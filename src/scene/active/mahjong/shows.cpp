@@ -107,11 +107,9 @@ void showTileGain(Node view, const TileGain& gain) {
   row.setX(-(x - gainGap) / 2);
 }
 
-void showDrawResult(const Screen& screen, Callback refresh) {
-  const std::shared_ptr<MahjongViewModel> model = screen.model;
-  const Node view = screen.view;
-  const std::vector<int> drawn = model->drawResult;
-  if (!model->drewFlower) {
+void showDrawResult(Node view, const MahjongViewModel& model, Callback refresh) {
+  const std::vector<int> drawn = model.drawResult;
+  if (!model.drewFlower) {
     showTileGain(view, {.kinds = drawn});
     return refresh();
   }
@@ -148,13 +146,12 @@ void flyTile(const Flight& flight) {
       });
 }
 
-void celebrateSet(const Screen& screen, Prefab row, int kind) {
-  const PlayShow shown = screen.model->table.show;
+void celebrateSet(Node view, const PlayShow& shown, Prefab row, int kind) {
   if (shown.oldNum == 0) {
     for (const char* tag : {"_imgOpenBox", "_imgLight", "_gRed"}) row[tag].hide();
     row["_imgBox"].show();
   }
-  const Popup shield = openShield(screen.view);
+  const Popup shield = openShield(view);
   row.add(gUI::createEffectSprite({.name = "mahjong/light", .time = 1500ms})).setAdditive();
   Sequence show(shield);
   show.wait(1500ms);
@@ -164,7 +161,7 @@ void celebrateSet(const Screen& screen, Prefab row, int kind) {
           row["_imgBox"].hide();
         })
         .wait(100ms)
-        .await([view = screen.view, kind, score = shown.addScore](Callback next) {
+        .await([view, kind, score = shown.addScore](Callback next) {
           const SuccessBox box = openGainBox(view, next);
           box.setImgBgHeight(400);
           addLine(box,

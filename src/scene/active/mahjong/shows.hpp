@@ -18,7 +18,7 @@ struct TileGain {
 void showTileGain(Node view, const TileGain& gain);
 
 // The draw's popups: the flower first, then the redraw and its tiles.
-void showDrawResult(const Screen& screen, Callback refresh);
+void showDrawResult(Node view, const MahjongViewModel& model, Callback refresh);
 
 // The played tile flies from the hand to its slot on the desk; `land` follows once it has gone.
 struct Flight {
@@ -33,6 +33,6 @@ struct Flight {
 void flyTile(const Flight& flight);
 
 // The row of a set the own play has just completed lights up, and the team's score gain is told.
-void celebrateSet(const Screen& screen, Prefab row, int kind);
+void celebrateSet(Node view, const PlayShow& shown, Prefab row, int kind);
 
 }  // namespace mahjong

@@ -4,6 +4,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/mahjong/mahjongViewModel.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 #include "util/text.hpp"
 
@@ -20,8 +21,8 @@ class MahjongModel : public GameTest {
   }
   void enter(const char* state, const char* config = "{}") { enter(model, state, config); }
   static void enter(MahjongViewModel& into, const char* state, const char* config = "{}") {
-    into.mappingEnter(Value::list({Value::fromJson(R"({"rankInfo": [[426, [0, 0, 0]]]})"),
-                                   Value::fromJson(state), Value::fromJson(config)}));
+    into.mapAnswers(Value::fromJson(R"({"rankInfo": [[426, [0, 0, 0]]]})"), Value::fromJson(state),
+                    Value::fromJson(config));
   }
 
   MahjongViewModel model;
@@ -57,11 +58,14 @@ TEST_F(MahjongModel, AKickTakesTheMemberOffWhetherOrNotTheServerHasAWord) {
     const auto leader = std::make_shared<MahjongViewModel>();
     enter(*leader, R"({"TeamInfo": ["雀友会", 2, 77, [3, 480], 1700, 0],
                      "TeamMemberInfo": [[2, 2, 77, "我", [1, 3, 0, 0], 4], [1, 5, 88, "他", [2, 1, 0, 0], 6]]})");
-    int calls = 0;
+    int calls = 0, redraws = 0;
+    const Node screen = newGroup();
+    leader->onChange(screen, Topic::team, [&redraws] { ++redraws; });
     walk(concat("reply 310010_GC ", reply));
     leader->reqKickTeam({.userID = 88, .area = 5}, [&] { ++calls; });
     walk("wait 50");
     EXPECT_EQ(calls, 1) << reply;
+    EXPECT_EQ(redraws, 1) << reply;
     if (Value::fromJson(reply).has("msg")) walk("expect text \"该成员已离开队伍\"\ntap \"确定\"");
     EXPECT_EQ(calls, 1) << reply << ": once";
     ASSERT_EQ(leader->ownTeam.members.size(), 1U) << reply;
@@ -124,6 +128,43 @@ TEST_F(MahjongModel, ClaimedDrawsStayWithinTheCount) {
   EXPECT_EQ(claiming->drawMahjongNum, 0);
 }
 
+// The table redraws its team face on what the props, the claims and its own team requests change, and the
+// mission badge on the missions' states.
+TEST_F(MahjongModel, AnnouncesWhatTheTableRedrawsOn) {
+  const auto table = std::make_shared<MahjongViewModel>();
+  const Node screen = newGroup();
+  int teamRedraws = 0, badgeRedraws = 0;
+  table->onChange(screen, Topic::team, [&teamRedraws] { ++teamRedraws; });
+  table->onChange(screen, Topic::missions, [&badgeRedraws] { ++badgeRedraws; });
+  walk(R"(reply 093700 {"taskInfo": []})");
+  table->reqMission();
+  walk("wait 50");
+  EXPECT_EQ(badgeRedraws, 1);
+  EXPECT_EQ(teamRedraws, 0);
+
+  table->gainTiles(3, 2);
+  table->gainDraws(2);
+  EXPECT_EQ(table->table.hand[3], 2);
+  EXPECT_EQ(table->drawMahjongNum, 2);
+  EXPECT_EQ(teamRedraws, 2);
+  walk(R"(reply 093701 {"taskInfo": [[], [[13, 3, 0, 1]]]})");
+  table->reqMissionAward(1, [](const Awards&) {});
+  walk("wait 50");
+  EXPECT_EQ(table->drawMahjongNum, 3);
+  EXPECT_EQ(teamRedraws, 3);
+
+  for (const bool isLeader : {false, true}) {
+    table->ownTeam = {
+        .captain = team::PlayerKey::own(), .name = "甲", .members = {{.key = team::PlayerKey::own()}}};
+    walk(isLeader ? "reply 310009_GC {}" : "reply 310011_GC {}");
+    isLeader ? table->reqDismissTeam({}) : table->reqQuitTeam({});
+    walk("wait 50");
+    EXPECT_FALSE(table->ownTeam.exists()) << isLeader;
+  }
+  EXPECT_EQ(teamRedraws, 5);
+  EXPECT_EQ(badgeRedraws, 1);
+}
+
 TEST_F(MahjongModel, TheRankAwardWaitsOnlyOnceTheSettlementIsOver) {
   enter(R"({"TeamInfo": ["甲", 2, 77, [5, 10], 0, 0]})", R"({"TeamRankReward": [[1, 10, 1, []]]})");
   model.activeTimeConfig.aEnd = 1000;
@@ -132,6 +173,36 @@ TEST_F(MahjongModel, TheRankAwardWaitsOnlyOnceTheSettlementIsOver) {
   EXPECT_TRUE(model.rankAwardWaits(1100));
   model.personGet = true;
   EXPECT_FALSE(model.rankAwardWaits(1100));
+}
+
+// Open from the preview's first second through the second in which claiming ends.
+TEST_F(MahjongModel, TheContestIsOpenFromIStartThroughIEnd) {
+  const int64_t now = timelib::getCurTime();
+  const struct {
+    int64_t iStart, iEnd;
+    bool isOpen;
+  } cases[] = {{now + 1, now + 100, false},
+               {now, now + 100, true},
+               {now - 100, now, true},
+               {now - 100, now - 1, false}};
+  for (const auto& [iStart, iEnd, isOpen] : cases) {
+    serverData::setTable("activeTime",
+                         Value::fromJson(concat(R"({"9": {"activeDetail": [{"smallType": 426, "iStart": )",
+                                                iStart, R"(, "aStart": )", iStart, R"(, "aEnd": )", iEnd,
+                                                R"(, "iEnd": )", iEnd, "}]}}")));
+    EXPECT_EQ(model.getIsOpen(), isOpen) << iStart - now << " " << iEnd - now;
+  }
+}
+
+// Teams form, and may be left, until play begins.
+TEST_F(MahjongModel, TeamingEndsAsPlayBegins) {
+  const int64_t now = timelib::getCurTime();
+  model.activeTimeConfig = {.iStart = now - 100, .aStart = now + 1, .aEnd = now + 100, .iEnd = now + 200};
+  EXPECT_TRUE(model.isCreateTeamTime());
+  EXPECT_EQ(model.stage(), team::Stage::forming);
+  model.activeTimeConfig.aStart = now;
+  EXPECT_FALSE(model.isCreateTeamTime());
+  EXPECT_EQ(model.stage(), team::Stage::formed);
 }
 
 TEST_F(MahjongModel, AQualifiedPlayerJoinsWhateverTheOffice) {

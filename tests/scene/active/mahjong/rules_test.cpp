@@ -20,6 +20,39 @@ TEST(MahjongPhase, EachBoundaryStartsItsPhase) {
   }
   time.computeTime = 0;
   EXPECT_EQ(phaseAt(time, 300).code, Phase::ended);
+  // A settlement that outlasts the claiming: the table is past at `iEnd` all the same.
+  time.computeTime = 200;
+  EXPECT_EQ(phaseAt(time, 399).code, Phase::settling);
+  EXPECT_EQ(phaseAt(time, 400).code, Phase::past);
+}
+
+// The line counts down to the start of play, then to its end; `iEnd` itself still settles where the
+// settlement outlasts the claiming.
+TEST(MahjongPhase, TheLineCountsToEachEdgeAndEndsAfterIEnd) {
+  const auto green = [](const char* head, const char* left) {
+    return std::string(head) + "<text color = '6CFF00' isFull = 1>" + left + "</text>";
+  };
+  const std::string settling = "活动时间：<text color = 'DF320A' isFull = 1>结算中</text>";
+  const std::string ended = "活动时间：<text color = 'DF320A' isFull = 1>活动已结束</text>";
+  ActivityTime time;
+  time.iStart = 100, time.aStart = 200, time.aEnd = 300, time.computeTime = 50, time.iEnd = 400;
+  const std::pair<int64_t, std::string> cases[] = {{99, green("组队倒计时：", "00:01:41")},
+                                                   {100, green("组队倒计时：", "00:01:40")},
+                                                   {199, green("组队倒计时：", "00:00:01")},
+                                                   {200, green("活动倒计时：", "00:01:40")},
+                                                   {299, green("活动倒计时：", "00:00:01")},
+                                                   {300, settling},
+                                                   {349, settling},
+                                                   {350, ended},
+                                                   {400, ended},
+                                                   {401, ended}};
+  for (const auto& [now, line] : cases) EXPECT_EQ(phaseLine(time, now), line) << now;
+
+  time.computeTime = 200;
+  EXPECT_EQ(phaseLine(time, 400), settling);
+  EXPECT_EQ(linePhaseAt(time, 400), ActivityTime::Phase::settling);
+  EXPECT_EQ(phaseLine(time, 401), ended);
+  EXPECT_EQ(linePhaseAt(time, 401), ActivityTime::Phase::over);
 }
 
 TEST(MahjongNames, CountsEachKindAndSkipsNone) {
