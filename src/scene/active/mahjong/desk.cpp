@@ -24,7 +24,7 @@ PhaseState phaseAt(const ActivityTime& time, int64_t now) {
 }
 
 ActivityTime::Phase linePhaseAt(const ActivityTime& time, int64_t now) {
-  return now > time.iEnd ? ActivityTime::Phase::over : time.phaseAt(now);
+  return time.phaseAt(now, ActivityTime::claimThroughEnd);
 }
 
 std::string phaseLine(const ActivityTime& time, int64_t now) {
@@ -35,7 +35,7 @@ std::string phaseLine(const ActivityTime& time, int64_t now) {
       .settling = "活动时间：<text color = 'DF320A' isFull = 1>结算中</text>",
       .claiming = "活动时间：<text color = 'DF320A' isFull = 1>活动已结束</text>",
       .over = "活动时间：<text color = 'DF320A' isFull = 1>活动已结束</text>"};
-  return linePhaseAt(time, now) == ActivityTime::Phase::over ? lines.over : time.countdownAt(now, lines);
+  return time.countdownAt(now, lines, ActivityTime::claimThroughEnd);
 }
 
 DeskRow DeskRow::from(const Value& row) {
