@@ -87,28 +87,30 @@ void OfficialBanquetViewModel::reqEnter(const SceneParams& params, Reply enter) 
   Value fields = Value::record();
   if (partyID) fields.set("partyID", *partyID);
   request("290100", fields, [this, params, partyID, enter](const Value& list) {
+    // The list's order reads the alliance members.
     gReq::reqMember(false, keepingAlive([this, params, partyID, enter, list] {
-                      if (!partyID) return enter(Value::list({list}));
-                      reqEnterBanquet(
-                          params["isAreaFlag"].flag(), *partyID, params["noticeData"],
-                          [enter, list](const Value& banquet) { enter(Value::list({list, banquet})); });
+                      mapList(list);
+                      if (!partyID) return enter();
+                      reqEnterBanquet(params["isAreaFlag"].flag(), *partyID, params["noticeData"],
+                                      [enter] { enter(); });
                     }));
   });
 }
 
 void OfficialBanquetViewModel::reqEnterBanquet(bool isCrossKind, int64_t partyID, const Value& noticeData,
-                                               Reply done) {
+                                               Callback done) {
   Value fields{{"partyID", partyID}};
   if (noticeData.isPresent()) fields.set("noticeData", noticeData);
   call(
       enterCodes, fields,
-      [isCrossKind, partyID, done](const Value& reply) {
+      [this, isCrossKind, partyID, done](const Value& reply) {
         // The entry reward is the player's however soon the screen closes.
         if (const Awards reward = Award::listFrom(reply["joinReward"]); !reward.empty())
           userModel::award(reward);
         Value answer = reply;
         answer.set("isAreaFlag", isCrossKind).set("partyID", partyID);
-        done(answer);
+        mapBanquet(answer);
+        done();
       },
       isCrossKind);
 }

@@ -60,9 +60,8 @@ struct Gate {
     Screen& shown = screen;
     const Callback then = onEnter;
     shown.model->reqEnterBanquet(
-        shown.model->isCross, partyID, {}, page.whileAlive([&shown, then, gone = page](const Value& answer) {
+        shown.model->isCross, partyID, {}, page.whileAlive([&shown, then, gone = page] {
           gone.removeSelf();
-          shown.model->mappingEnter2(answer);
           if (!shown.model->isInRoom) return openGateView(shown);
           then();
           playArrival(shown, shown.view.whileAlive([&shown] { openHallView(shown); }));

@@ -69,9 +69,8 @@ void enterFromRow(Screen& screen, Prefab item, int64_t partyID) {
   player.partyID = row.partyID;
   const Kind* kind = model.kindOf(row.kind);
   model.reqEnterBanquet(kind && kind->isCross, row.partyID, {},
-                        screen.view.whileAlive([&screen, item, partyID](const Value& answer) {
+                        screen.view.whileAlive([&screen, item, partyID] {
                           OfficialBanquetViewModel& model = *screen.model;
-                          model.mappingEnter2(answer);
                           if (ListEntry* entered = entryOf(screen, partyID))
                             entered->row.seatsTaken = static_cast<int>(model.joinStr.size());
                           if (!model.isInRoom) {

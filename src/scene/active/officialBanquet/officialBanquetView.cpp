@@ -13,8 +13,6 @@ class OfficialBanquetView : public ModelScene<OfficialBanquetViewModel> {
     screen_ = {.model = model_, .view = view()};
     bind();
     userModel::data().isPlay = false;
-    model_->mappingEnter(params.enterData[1]);
-    model_->mappingEnter2(params.enterData[2]);
     createMainView(screen_);
 
     if (params["partyID"].isPresent()) {
@@ -39,9 +37,7 @@ class OfficialBanquetView : public ModelScene<OfficialBanquetViewModel> {
   }
 
   void rebuild() {
-    model_->reqEnter({}, whileOpen([this](const Value& answer) {
-                       model_->mappingEnter(answer[1]);
-                       model_->mappingEnter2(answer[2]);
+    model_->reqEnter({}, whileOpen([this] {
                        view().removeChildren();
                        screen_.isPageOpen = false;
                        createMainView(screen_);

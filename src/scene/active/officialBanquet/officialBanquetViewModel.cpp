@@ -77,7 +77,12 @@ std::optional<std::string> OfficialBanquetViewModel::mappingEnterUrl() {
   return found->second;
 }
 
-void OfficialBanquetViewModel::mappingEnter(const Value& reply) {
+void OfficialBanquetViewModel::mapEntered(const Value& enterData) {
+  mapList(enterData[1]);
+  mapBanquet(enterData[2]);
+}
+
+void OfficialBanquetViewModel::mapList(const Value& reply) {
   setConfigData();
   sortEnterList(reply["info"]);
   // Without its kind's row a banquet has no seats, reward or end to show.
@@ -164,7 +169,7 @@ void OfficialBanquetViewModel::setselectStorage(const Searched& player) {
   (isCross ? crossSearches : ownSearches).set({list});
 }
 
-void OfficialBanquetViewModel::mappingEnter2(const Value& reply) {
+void OfficialBanquetViewModel::mapBanquet(const Value& reply) {
   if (reply.isAbsent()) return;
   PlayerData& player = userModel::data();
   isCross = reply["isAreaFlag"].flag();

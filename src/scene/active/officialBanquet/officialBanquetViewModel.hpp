@@ -52,9 +52,11 @@ class OfficialBanquetViewModel : public ViewModel, public multiChatUI::Host {
 
   void setConfigData();
   std::optional<std::string> mappingEnterUrl();
-  void mappingEnter(const Value& reply);
-  // Nothing for an absent answer.
-  void mappingEnter2(const Value& reply);
+  // What an opening brings in place of the entry: [1] the list answer, [2] the banquet's when it names one.
+  void mapEntered(const Value& enterData) override;
+  void mapList(const Value& reply);
+  // The answer of entering one banquet; nothing for an absent answer.
+  void mapBanquet(const Value& reply);
   void sortEnterList(const Value& rows);
   void sortApplyList(std::vector<Applicant> rows);
   // The players looked up for this kind of banquet, newest first.
@@ -67,7 +69,8 @@ class OfficialBanquetViewModel : public ViewModel, public multiChatUI::Host {
   std::string nameWithArea(const std::string& name, std::optional<int64_t> area) const;
 
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void reqEnterBanquet(bool isCross, int64_t partyID, const Value& noticeData, Reply done);
+  // Maps the banquet's answer before `done`.
+  void reqEnterBanquet(bool isCross, int64_t partyID, const Value& noticeData, Callback done);
   void reqApplyBanquet(Reply onApplied, Callback onSeated, Callback onOther);
   void reqApplyInfo(Reply done);
   void reqApplyManage(const ManageArgs& args, Reply done);

@@ -71,8 +71,7 @@ TEST_F(BanquetModel, RanksKindsByServerAndGrade) {
 }
 
 TEST_F(BanquetModel, ListsNoBanquetOfAKindWithoutARow) {
-  model->mappingEnter(
-      {{"info", Value::list({banquet(1, 1, 0, 0, 50, 5, 10), banquet(2, 0, 0, 0, 50, 1, 10)})}});
+  model->mapList({{"info", Value::list({banquet(1, 1, 0, 0, 50, 5, 10), banquet(2, 0, 0, 0, 50, 1, 10)})}});
   EXPECT_EQ(listedIDs(), (std::vector<int64_t>{2}));
 }
 
@@ -157,7 +156,7 @@ TEST_F(BanquetModel, WritesTheIntervalIntoAFifthRule) {
                                         {59.5, "60秒"},
                                         {120.5, "3分钟"}}) {
     serverData::setTable("officalBanquetConfig", config(interval));
-    model->mappingEnter({{"info", Value::list()}});
+    model->mapList({{"info", Value::list()}});
     ASSERT_EQ(model->tCurRule.size(), fifth.empty() ? 4u : 5u) << interval;
     if (!fifth.empty()) EXPECT_NE(model->tCurRule[4].text.find("大于" + fifth + "后"), std::string::npos);
   }
@@ -182,7 +181,7 @@ TEST_F(BanquetModel, EntersAsHostOrGuestByServer) {
   const auto enter = [&](int64_t host, std::optional<int64_t> hostArea, Value seats) {
     Value info = Value::list({host, "主", 1, 10, 1, 5, 0, 0, 0, 0, 2});
     if (hostArea) info.set(12, *hostArea);
-    model->mappingEnter2(
+    model->mapBanquet(
         {{"isAreaFlag", hostArea.has_value()}, {"partyID", 42}, {"info", info}, {"joinStr", seats}});
   };
   enter(100, std::nullopt, Value::list());
@@ -195,9 +194,24 @@ TEST_F(BanquetModel, EntersAsHostOrGuestByServer) {
   EXPECT_EQ(userModel::data().areaBoss, other);
   EXPECT_EQ(userModel::data().partyID, 42);
 
-  model->mappingEnter2(Value());
+  model->mapBanquet(Value());
   EXPECT_TRUE(model->isInRoom);
   EXPECT_EQ(model->banquetEnterInfo.hostID, 50);
+}
+
+TEST_F(BanquetModel, MapsTheListAndTheBanquetThatAnOpeningBrings) {
+  const Value list{{"info", Value::list({banquet(1, 0, 0, 0, 50, 1, 10), banquet(2, 0, 0, 0, 50, 5, 10)})}};
+  const Value entered{{"isAreaFlag", true},
+                      {"partyID", 1},
+                      {"info", Value::list({100, "主", 3, 10, 1, 5, 0, 0, 0, 0, 2, own})}};
+  model->mapEntered(Value::list({list, entered}));
+  EXPECT_EQ(listedIDs(), (std::vector<int64_t>{1}));
+  EXPECT_TRUE(model->isCross && model->isHost && model->isInRoom);
+  EXPECT_EQ(model->tCurRule.size(), 5u);
+
+  model->mapEntered(Value::list({Value{{"info", Value::list()}}}));
+  EXPECT_TRUE(model->banquetList.empty());
+  EXPECT_TRUE(model->isHost);  // without a banquet's answer the one entered stays
 }
 
 TEST_F(BanquetModel, AppliesTheDecisionsOfTheHost) {
@@ -266,15 +280,14 @@ TEST_F(BanquetModel, CallsOnlyTheOutcomeThatTheAnswerNames) {
 
 TEST_F(BanquetModel, GrantsTheEntryRewardOnceOnTheAnswer) {
   const int64_t gold = userModel::data().gold;
-  Value entered;
+  bool isEntered = false;
   walk(R"(reply 290101 {"info": [50, "主", 1, 10], "joinReward": [[1, 4, 0, 300]]})");
-  model->reqEnterBanquet(false, 9, {}, [&](const Value& answer) { entered = answer; });
+  model->reqEnterBanquet(false, 9, {}, [&] { isEntered = true; });
   walk("wait 10");
-  EXPECT_EQ(userModel::data().gold, gold + 300);
-  model->mappingEnter2(entered);
+  EXPECT_TRUE(isEntered);
   EXPECT_EQ(userModel::data().gold, gold + 300);
   EXPECT_EQ(model->joinReward.size(), 1u);
-  EXPECT_EQ(entered["partyID"], 9);
+  EXPECT_EQ(userModel::data().partyID, 9);
 }
 
 TEST_F(BanquetModel, ExpulsionNamesTheHostOfTheNoticeAndMarksItsBanquet) {
@@ -283,8 +296,7 @@ TEST_F(BanquetModel, ExpulsionNamesTheHostOfTheNoticeAndMarksItsBanquet) {
   int rebuilt = 0, acknowledged = 0;
   hooks().rebuild = [&] { ++rebuilt; };
   walk(R"(reply 290101 {"stat": -7})");
-  model->reqEnterBanquet(false, 77, Value::list({77, "李大人", 0, other}),
-                         [&](const Value&) { ++acknowledged; });
+  model->reqEnterBanquet(false, 77, Value::list({77, "李大人", 0, other}), [&] { ++acknowledged; });
   walk("wait 10");
   EXPECT_EQ(userModel::data().nameBoss, "李大人");
   EXPECT_EQ(userModel::data().partyID, 77);
