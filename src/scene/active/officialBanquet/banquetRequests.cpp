@@ -115,13 +115,16 @@ void OfficialBanquetViewModel::reqEnterBanquet(bool isCrossKind, int64_t partyID
       isCrossKind);
 }
 
-void OfficialBanquetViewModel::reqApplyBanquet(Reply onApplied, Callback onSeated, Callback onOther) {
+void OfficialBanquetViewModel::reqApplyBanquet(Callback onApplied, Callback onSeated, Callback onOther) {
   call(applyCodes, {{"partyID", userModel::data().partyID.value_or(0)}},
        [this, onApplied, onSeated, onOther](const Value& reply) {
          switch (reply["info"][1].asInt(-1)) {
-           case 0: onChat(); return onApplied(reply);
+           case 0:
+             changed(Topic::chat);
+             banquetEnterInfo.isApplied = true;
+             return onApplied();
            case 1: return onSeated();
-           case 2: onChat(); return onOther();
+           case 2: changed(Topic::chat); return onOther();
            default: return;
          }
        });
@@ -176,7 +179,7 @@ void OfficialBanquetViewModel::reqApplyManage(const ManageArgs& args, Reply done
       removeApplicant(args.targetUserID, area);
     }
     banquetEnterInfo.pending = reply["info"][1].integer();
-    onApply();
+    changed(Topic::applicants);
     done(reply);
   });
 }
@@ -196,15 +199,17 @@ void OfficialBanquetViewModel::reqApplyManage(const chat::Message& application, 
 
 void OfficialBanquetViewModel::reqAutoJoin(bool isOn, Callback done) {
   const Value fields{{"partyID", userModel::data().partyID.value_or(0)}, {"dealType", isOn ? 1 : 0}};
-  call(autoJoinCodes, fields, [this, done](const Value& reply) {
+  call(autoJoinCodes, fields, [this, isOn, done](const Value& reply) {
     joinStr = reply["joinStr"].rows<Seat>();
     sortApplyList(reply["info"].rows<Applicant>());
+    isRandom = isOn;
     done();
   });
 }
 
 void OfficialBanquetViewModel::createPlayerInfo(const PlayerProfile& guest, int64_t area) {
-  onGuestCard({guest.userID, guest.nickName, guest.allianceName, guest.look, area}, std::nullopt, {});
+  cardGuest = {guest.userID, guest.nickName, guest.allianceName, guest.look, area};
+  changed(Topic::guestCard);
 }
 
 }  // namespace officialBanquet

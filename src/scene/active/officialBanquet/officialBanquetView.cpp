@@ -31,9 +31,8 @@ class OfficialBanquetView : public ModelScene<OfficialBanquetViewModel> {
     multiChatUI::init(model_);
     gReq::chatHooks().banquetCall = [](gNet::Request request) { baseCall(std::move(request), false); };
     hooks().rebuild = whileOpen([this] { rebuild(); });
-    model_->onGuestCard = whileOpen([this](const Guest& guest, std::optional<size_t> index, Callback done) {
-      openGuestCard(screen_, guest, index, done);
-    });
+    model_->onChange(view(), OfficialBanquetViewModel::Topic::guestCard,
+                     [this] { openGuestCard(screen_, model_->cardGuest, std::nullopt, {}); });
   }
 
   void rebuild() {

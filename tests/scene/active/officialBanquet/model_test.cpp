@@ -10,6 +10,7 @@ namespace {
 
 using namespace officialBanquet;
 using multiChatUI::SeatStat;
+using Topic = OfficialBanquetViewModel::Topic;
 
 constexpr int64_t own = 3, other = 8;
 
@@ -60,7 +61,15 @@ class BanquetModel : public GameTest {
     return ids;
   }
 
+  // Counts in `announced` how often each topic is announced from now on.
+  void listen() {
+    for (Topic topic : {Topic::desks, Topic::applicants, Topic::chat, Topic::guestCard, Topic::list})
+      model->onChange(screen, topic, [this, topic] { ++announced[topic]; });
+  }
+
   std::shared_ptr<OfficialBanquetViewModel> model;
+  const Node screen = newGroup();
+  std::map<Topic, int> announced;
 };
 
 TEST_F(BanquetModel, RanksKindsByServerAndGrade) {
@@ -268,14 +277,86 @@ TEST_F(BanquetModel, SendsCrossServerCodesWithTheGroup) {
 
 TEST_F(BanquetModel, CallsOnlyTheOutcomeThatTheAnswerNames) {
   userModel::data().partyID = 42;
-  for (const auto& [info, outcome] : {std::pair{0, "applied"}, {1, "seated"}, {2, "other"}, {3, ""}}) {
+  listen();
+  struct Case {
+    int info;
+    std::string outcome;
+    int chats;  // the room chat redraws after an application and after being let in
+    bool isApplied;
+  };
+  for (const Case& each : std::vector<Case>{
+           {0, "applied", 1, true}, {1, "seated", 0, false}, {2, "other", 1, false}, {3, "", 0, false}}) {
     std::string called;
-    walk(concat("reply 290104 {\"info\": [", info, "]}"));
-    model->reqApplyBanquet([&](const Value&) { called = "applied"; }, [&] { called = "seated"; },
+    model->banquetEnterInfo.isApplied = false;
+    announced.clear();
+    walk(concat("reply 290104 {\"info\": [", each.info, "]}"));
+    model->reqApplyBanquet([&] { called = "applied"; }, [&] { called = "seated"; },
                            [&] { called = "other"; });
     walk("wait 10");
-    EXPECT_EQ(called, outcome) << info;
+    EXPECT_EQ(called, each.outcome) << each.info;
+    EXPECT_EQ(announced[Topic::chat], each.chats) << each.info;
+    EXPECT_EQ(model->banquetEnterInfo.isApplied, each.isApplied) << each.info;
   }
+}
+
+TEST_F(BanquetModel, AnnouncesWhatTheHallAndTheChatRedrawOn) {
+  userModel::data().partyID = 42;
+  listen();
+  walk(R"(reply 290105 {"info": [3]})");
+  model->reqApplyManage({.dealType = Deal::refuse, .targetUserID = 0}, {});
+  walk("wait 10");
+  EXPECT_EQ(announced[Topic::applicants], 1);
+  EXPECT_EQ(announced[Topic::desks], 0) << "the desks wait for the decision to be seen there";
+  EXPECT_EQ(model->takePending(), 3);
+  EXPECT_EQ(model->takePending(), 0) << "shown once";
+
+  model->sortApplyList({applicant(20), applicant(21)});
+  model->keepApplicantsPending();
+  EXPECT_EQ(announced[Topic::applicants], 2);
+  EXPECT_EQ(model->banquetEnterInfo.pending, 2);
+
+  model->refreshDesks();
+  model->refreshChat();
+  EXPECT_EQ(announced[Topic::desks], 1);
+  EXPECT_EQ(announced[Topic::chat], 1);
+  model->createPlayerInfo({.userID = 7, .nickName = "客7", .allianceName = "盟"}, other);
+  EXPECT_EQ(announced[Topic::guestCard], 1);
+  EXPECT_EQ(model->cardGuest.userID, 7);
+  EXPECT_EQ(model->cardGuest.area, other);
+
+  walk(R"(reply 290106 {"joinStr": [], "info": []})");
+  model->reqAutoJoin(true, {});
+  walk("wait 10");
+  EXPECT_TRUE(model->isRandom);
+}
+
+// Kind 1 lasts 30 minutes: a banquet from 1000 ends at 2800, which is its end's second already.
+TEST_F(BanquetModel, EndsABanquetAtItsStartAndDuration) {
+  for (const auto& [now, hasEnded] :
+       {std::pair<int64_t, bool>{999, false}, {1000, false}, {2799, false}, {2800, true}, {2801, true}}) {
+    EXPECT_EQ(model->hasEnded({.kind = 1, .start = 1000}, now), hasEnded) << now;
+    EXPECT_EQ(model->clockOf(1, 1000).isOpenAt(now, LastSecond::excluded), !hasEnded) << now;
+  }
+  EXPECT_FALSE(model->hasEnded({.kind = 5, .start = 1000}, int64_t{1} << 40)) << "a kind without a row";
+}
+
+TEST_F(BanquetModel, MarksAndDropsTheBanquetsEndedInTheirOrderOfEnding) {
+  listen();
+  // Ending at 2800, 1900 + 2 × 1800 = 5500 and 3000.
+  model->sortEnterList(Value::list({banquet(1, 0, 0, 0, 50, 1, 1000), banquet(2, 0, 0, 0, 50, 2, 1900),
+                                    banquet(3, 0, 0, 0, 50, 1, 1200)}));
+  EXPECT_EQ(model->nextEnd(), 2800);
+  EXPECT_FALSE(model->markEnded(2799));
+  EXPECT_TRUE(model->markEnded(2800));
+  EXPECT_FALSE(model->markEnded(2900)) << "marked once";
+  EXPECT_EQ(model->nextEnd(), 3000);
+  EXPECT_TRUE(model->markEnded(6000));
+  EXPECT_EQ(model->nextEnd(), std::nullopt);
+
+  timelib::setCurTime(2999);
+  model->dropEnded();
+  EXPECT_EQ(listedIDs(), (std::vector<int64_t>{2, 3})) << "a mark alone drops nothing; the clock does";
+  EXPECT_EQ(announced[Topic::list], 1);
 }
 
 TEST_F(BanquetModel, GrantsTheEntryRewardOnceOnTheAnswer) {
