@@ -9,7 +9,6 @@
 #include "scene/active/officialBanquet/officialBanquetViewModel.hpp"
 #include "tools/markup.hpp"
 #include "tools/timelib.hpp"
-#include "util/context.hpp"
 
 namespace officialBanquet {
 namespace {
@@ -25,7 +24,7 @@ constexpr Codes enterCodes{"290101", "270000_GC"}, applyInfoCodes{"290103", "270
     applyCodes{"290104", "270003_GC"}, manageCodes{"290105", "270004_GC"},
     autoJoinCodes{"290106", "270005_GC"};
 
-void showExpulsion(const Value& noticeData, bool isAreaFlag) {
+void showExpulsion(const Value& noticeData, bool isAreaFlag, Callback onAnswered) {
   PlayerData& player = userModel::data();
   if (noticeData.isPresent()) {
     player.nameBoss = noticeData[2].text();
@@ -38,21 +37,20 @@ void showExpulsion(const Value& noticeData, bool isAreaFlag) {
   markExpulsionShown(player.partyID.value_or(0));
   gUI::showTextOption(
       {.texts = {expelledLine(host), "<text color = '6cff00'>（被驱逐后无法再前往本次宴会）</text>"},
-       .okListener = [] { hooks().rebuild(); },
+       .okListener = onAnswered,
        .showType = ShowType::okOnly,
        .fontSize = 26,
        .isRichText = true});
 }
 
 // An expelled player's -7 raises the expulsion dialog in place of the acknowledgement.
-RequestOptions expelling(const Value& noticeData, bool isAreaFlag) {
-  return {.isReservationRefused = true,
-          .showRefusal = [noticeData, isAreaFlag] { showExpulsion(noticeData, isAreaFlag); }};
+RequestOptions expelling(const Value& noticeData, bool isAreaFlag, Callback onAnswered) {
+  return {.isReservationRefused = true, .showRefusal = [noticeData, isAreaFlag, onAnswered] {
+            showExpulsion(noticeData, isAreaFlag, onAnswered);
+          }};
 }
 
 }  // namespace
-
-Hooks& hooks() { return state<Hooks>(); }
 
 std::string expelledLine(const std::string& host) {
   return concat(markup::colored("DF320A", host), "命令护卫将大人驱逐离开");
@@ -66,16 +64,20 @@ void markOpenedBoxShown(int64_t partyID) {
   storageData::saveUserAreaStroage();
 }
 
-void baseCall(gNet::Request request, bool isAreaFlag) {
-  request.ackFunc =
-      withRefusal(std::move(request.ackFunc), expelling(request.data["noticeData"], isAreaFlag));
+void OfficialBanquetViewModel::callForRoom(gNet::Request request) {
+  request.ackFunc = withRefusal(std::move(request.ackFunc),
+                                expelling(request.data["noticeData"], false, expelledAnswered()));
   gNet::call(std::move(request));
+}
+
+Callback OfficialBanquetViewModel::expelledAnswered() {
+  return keepingAlive([this] { changed(Topic::expelled); });
 }
 
 void OfficialBanquetViewModel::call(const Codes& codes, const Value& fields, Reply onReply,
                                     std::optional<bool> asCross) {
   const bool cross = asCross.value_or(isCross);
-  RequestOptions options = expelling(fields["noticeData"], isCross);
+  RequestOptions options = expelling(fields["noticeData"], isCross, expelledAnswered());
   if (cross) options.scope = RequestScope{.areaID = areaID, .areaType = ownArea(), .isByUserID = true};
   request(cross ? codes.cross : codes.own, fields, std::move(onReply), std::move(options));
 }
@@ -95,6 +97,10 @@ void OfficialBanquetViewModel::reqEnter(const SceneParams& params, Reply enter) 
                                       [enter] { enter(); });
                     }));
   });
+}
+
+void OfficialBanquetViewModel::reqReload() {
+  reqEnter({}, [this] { changed(Topic::entry); });
 }
 
 void OfficialBanquetViewModel::reqEnterBanquet(bool isCrossKind, int64_t partyID, const Value& noticeData,

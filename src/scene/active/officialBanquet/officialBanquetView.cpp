@@ -28,19 +28,19 @@ class OfficialBanquetView : public ModelScene<OfficialBanquetViewModel> {
 
   // On every opening, with this opening's model: another screen may have bound the chat since.
   void bind() {
+    using Topic = OfficialBanquetViewModel::Topic;
     multiChatUI::init(model_);
-    gReq::chatHooks().banquetCall = [](gNet::Request request) { baseCall(std::move(request), false); };
-    hooks().rebuild = whileOpen([this] { rebuild(); });
-    model_->onChange(view(), OfficialBanquetViewModel::Topic::guestCard,
+    gReq::chatHooks().banquetCall = [model = model_](gNet::Request request) {
+      model->callForRoom(std::move(request));
+    };
+    model_->onChange(view(), Topic::expelled, [this] { model_->reqReload(); });
+    model_->onChange(view(), Topic::entry, [this] {
+      view().removeChildren();
+      screen_.isPageOpen = false;
+      createMainView(screen_);
+    });
+    model_->onChange(view(), Topic::guestCard,
                      [this] { openGuestCard(screen_, model_->cardGuest, std::nullopt, {}); });
-  }
-
-  void rebuild() {
-    model_->reqEnter({}, whileOpen([this] {
-                       view().removeChildren();
-                       screen_.isPageOpen = false;
-                       createMainView(screen_);
-                     }));
   }
 
   Screen screen_;

@@ -11,17 +11,7 @@
 
 namespace officialBanquet {
 
-// What the banquet screen installs for the model and the chat to call back. Each is bound to the screen
-// that set it, so that one met after the screen has gone does nothing.
-struct Hooks {
-  Callback rebuild;  // re-enters and builds the list anew
-};
-Hooks& hooks();
-
-// Sends a banquet request; an expelled player's -7 raises the expulsion dialog in place of the
-// acknowledgement. `isAreaFlag` names the host with his server.
-void baseCall(gNet::Request request, bool isAreaFlag);
-// The dialog's first line; `host` is plain text.
+// The expulsion dialog's first line; `host` is plain text.
 std::string expelledLine(const std::string& host);
 // Whether the player has been shown the expulsion from that banquet.
 bool isExpulsionShown(int64_t partyID);
@@ -55,6 +45,8 @@ class OfficialBanquetViewModel : public ViewModel, public multiChatUI::Host {
     chat,        // the room chat, after an application or the chat screen's closing
     guestCard,   // a guest's card asked for, `cardGuest`
     list,        // the banquets listed, the ended dropped
+    expelled,    // the expulsion dialog answered: the screen asks for the list anew
+    entry,       // the list asked anew and mapped
   };
 
   bool getIsOpen(int = 0) const override;
@@ -88,6 +80,8 @@ class OfficialBanquetViewModel : public ViewModel, public multiChatUI::Host {
   std::string nameWithArea(const std::string& name, std::optional<int64_t> area) const;
 
   void reqEnter(const SceneParams& params, Reply enter) override;
+  // The list alone, announced once it is mapped.
+  void reqReload();
   // Maps the banquet's answer before `done`.
   void reqEnterBanquet(bool isCross, int64_t partyID, const Value& noticeData, Callback done);
   // Applied: the banquet entered marks the application before `onApplied`.
@@ -96,6 +90,9 @@ class OfficialBanquetViewModel : public ViewModel, public multiChatUI::Host {
   void reqApplyManage(const ManageArgs& args, Reply done);
   // The switch is the answer's once it is in.
   void reqAutoJoin(bool isOn, Callback done);
+  // A request of the room chat, which goes by the chat's channel: an expelled player's -7 raises the
+  // expulsion dialog in place of its acknowledgement, naming the host without his server.
+  void callForRoom(gNet::Request request);
 
   // The host closed the applicant list: its rows count as not yet seen again.
   void keepApplicantsPending();
@@ -140,6 +137,7 @@ class OfficialBanquetViewModel : public ViewModel, public multiChatUI::Host {
   bool isOwnArea(std::optional<int64_t> area) const;
   void removeApplicant(int64_t userID, int64_t area);
   ListEntry* editedEntry(int64_t partyID);
+  Callback expelledAnswered();
   int64_t endOf(int kindID, int64_t start) const;
 };
 

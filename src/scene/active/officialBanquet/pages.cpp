@@ -97,7 +97,7 @@ void runCountdown(Screen& screen, Node page, Prefab banner) {
     screen.model->dropEnded();
     if (screen.model->banquetList.empty()) return;
     gUI::showTextOption({.texts = {"宴会已结束"},
-                         .okListener = screen.view.whileAlive([] { hooks().rebuild(); }),
+                         .okListener = screen.view.whileAlive([&screen] { screen.model->reqReload(); }),
                          .showType = ShowType::okOnly});
   };
   task = page.every(1s, tick);

@@ -63,7 +63,8 @@ class BanquetModel : public GameTest {
 
   // Counts in `announced` how often each topic is announced from now on.
   void listen() {
-    for (Topic topic : {Topic::desks, Topic::applicants, Topic::chat, Topic::guestCard, Topic::list})
+    for (Topic topic : {Topic::desks, Topic::applicants, Topic::chat, Topic::guestCard, Topic::list,
+                        Topic::expelled, Topic::entry})
       model->onChange(screen, topic, [this, topic] { ++announced[topic]; });
   }
 
@@ -223,6 +224,18 @@ TEST_F(BanquetModel, MapsTheListAndTheBanquetThatAnOpeningBrings) {
   EXPECT_TRUE(model->isHost);  // without a banquet's answer the one entered stays
 }
 
+TEST_F(BanquetModel, AsksForTheListAloneAndAnnouncesItOnceMapped) {
+  listen();
+  model->banquetList.clear();
+  walk(R"(reply 290100 {"info": [[4, 0, 0, 0, 50, "主4", 1, 10, 0, 1, 5, 0, 0]]})");
+  model->reqReload();
+  EXPECT_EQ(announced[Topic::entry], 0);
+  walk("wait 10");
+  walk(R"(expect sent 290100 {})");
+  EXPECT_EQ(announced[Topic::entry], 1);
+  EXPECT_EQ(listedIDs(), (std::vector<int64_t>{4}));
+}
+
 TEST_F(BanquetModel, AppliesTheDecisionsOfTheHost) {
   userModel::data().partyID = 42;
   model->joinStr = {{.userID = 1, .area = own}};
@@ -374,8 +387,8 @@ TEST_F(BanquetModel, GrantsTheEntryRewardOnceOnTheAnswer) {
 TEST_F(BanquetModel, ExpulsionNamesTheHostOfTheNoticeAndMarksItsBanquet) {
   userModel::data().partyID = 42;
   userModel::data().nameBoss = "旧主";
-  int rebuilt = 0, acknowledged = 0;
-  hooks().rebuild = [&] { ++rebuilt; };
+  int acknowledged = 0;
+  listen();
   walk(R"(reply 290101 {"stat": -7})");
   model->reqEnterBanquet(false, 77, Value::list({77, "李大人", 0, other}), [&] { ++acknowledged; });
   walk("wait 10");
@@ -385,7 +398,7 @@ TEST_F(BanquetModel, ExpulsionNamesTheHostOfTheNoticeAndMarksItsBanquet) {
   EXPECT_FALSE(isExpulsionShown(42));
   walk("expect text \"李大人\"\ntap \"确定\"");
   EXPECT_EQ(acknowledged, 0);
-  EXPECT_EQ(rebuilt, 1);
+  EXPECT_EQ(announced[Topic::expelled], 1);
 }
 
 }  // namespace
