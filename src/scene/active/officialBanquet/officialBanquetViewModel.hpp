@@ -68,7 +68,7 @@ class OfficialBanquetViewModel : public ViewModel, public multiChatUI::Host {
   const Kind* enteredKind() const { return kindOf(banquetEnterInfo.kind); }
   int enteredSeats() const;
   const ListEntry* entryOf(int64_t partyID) const;
-  // A banquet's clock: open until its end, whose second is the end's already.
+  // A banquet's clock: open from its start until its kind's minutes have passed, the last second not.
   ActivityTime clockOf(int kindID, int64_t start) const;
   bool hasEnded(const BanquetRow& row, int64_t now) const;
   // Marks the banquets listed that have ended by `now`; true when one was not marked yet.

@@ -91,8 +91,9 @@ void runCountdown(Screen& screen, Node page, Prefab banner) {
   const ActivityTime clock = screen.model->clockOf(info.kind, info.start);
   auto& task = page.own<Task>();
   const auto tick = [&screen, time, clock, &task] {
-    time.setText(clock.countdown(bannerLines));
-    if (clock.isOpen(LastSecond::excluded)) return;
+    const int64_t now = timelib::getCurTime();
+    time.setText(clock.countdownAt(now, bannerLines));
+    if (clock.isOpenAt(now, LastSecond::excluded)) return;
     task.cancel();
     screen.model->dropEnded();
     if (screen.model->banquetList.empty()) return;
