@@ -56,30 +56,24 @@ void enterFromRow(Screen& screen, Prefab item, int64_t partyID) {
   const BanquetRow& row = entry->row;
   if (!isOwn(screen, row) && userModel::data().officeLV < model.officeNeeded)
     return void(gUI::toast(concat("官品未达到", userModel::getOfficeName(model.officeNeeded), "，无法前往")));
-  PlayerData& player = userModel::data();
-  player.nameBoss = row.hostName;
-  player.areaBoss = static_cast<int>(row.hostArea.value_or(ownArea()));
-  player.partyID = row.partyID;
-  const Kind* kind = model.kindOf(row.kind);
-  model.reqEnterBanquet(kind && kind->isCross, row.partyID, {},
-                        screen.view.whileAlive([&screen, item, partyID] {
-                          OfficialBanquetViewModel& model = *screen.model;
-                          model.countSeats(partyID);
-                          if (!model.isInRoom) {
-                            return openGateView(screen, [&screen, item, partyID] {
-                              screen.model->markSeated(partyID);
-                              item["_imgIn"].setVisible(!screen.model->isHost);
-                              screen.model->dropEnded();
-                            });
-                          }
-                          playArrival(screen, screen.view.whileAlive([&screen, partyID] {
-                            screen.model->markInside(partyID);
-                            openHallView(screen, [&screen, partyID] {
-                              if (screen.model->isHost) screen.model->countSeats(partyID);
-                              screen.model->dropEnded();
-                            });
-                          }));
-                        }));
+  model.reqVisit(row, screen.view.whileAlive([&screen, item, partyID] {
+    OfficialBanquetViewModel& model = *screen.model;
+    model.countSeats(partyID);
+    if (!model.isInRoom) {
+      return openGateView(screen, [&screen, item, partyID] {
+        screen.model->markSeated(partyID);
+        item["_imgIn"].setVisible(!screen.model->isHost);
+        screen.model->dropEnded();
+      });
+    }
+    playArrival(screen, screen.view.whileAlive([&screen, partyID] {
+      screen.model->markInside(partyID);
+      openHallView(screen, [&screen, partyID] {
+        if (screen.model->isHost) screen.model->countSeats(partyID);
+        screen.model->dropEnded();
+      });
+    }));
+  }));
 }
 
 void fillCountdown(Screen& screen, Prefab item, int64_t partyID) {

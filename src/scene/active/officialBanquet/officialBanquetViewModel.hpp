@@ -84,6 +84,9 @@ class OfficialBanquetViewModel : public ViewModel, public multiChatUI::Host {
   void reqReload();
   // Maps the banquet's answer before `done`.
   void reqEnterBanquet(bool isCross, int64_t partyID, const Value& noticeData, Callback done);
+  // Goes to a listed banquet: the player record names it and its host first, as an expulsion met on the
+  // way tells them.
+  void reqVisit(const BanquetRow& row, Callback done);
   // Applied: the banquet entered marks the application before `onApplied`.
   void reqApplyBanquet(Callback onApplied, Callback onSeated, Callback onOther);
   void reqApplyInfo(Reply done);

@@ -121,6 +121,15 @@ void OfficialBanquetViewModel::reqEnterBanquet(bool isCrossKind, int64_t partyID
       isCrossKind);
 }
 
+void OfficialBanquetViewModel::reqVisit(const BanquetRow& row, Callback done) {
+  PlayerData& player = userModel::data();
+  player.nameBoss = row.hostName;
+  player.areaBoss = static_cast<int>(row.hostArea.value_or(ownArea()));
+  player.partyID = row.partyID;
+  const Kind* kind = kindOf(row.kind);
+  reqEnterBanquet(kind && kind->isCross, row.partyID, {}, std::move(done));
+}
+
 void OfficialBanquetViewModel::reqApplyBanquet(Callback onApplied, Callback onSeated, Callback onOther) {
   call(applyCodes, {{"partyID", userModel::data().partyID.value_or(0)}},
        [this, onApplied, onSeated, onOther](const Value& reply) {

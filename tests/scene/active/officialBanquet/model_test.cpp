@@ -384,6 +384,21 @@ TEST_F(BanquetModel, GrantsTheEntryRewardOnceOnTheAnswer) {
   EXPECT_EQ(userModel::data().partyID, 9);
 }
 
+TEST_F(BanquetModel, GoesToAListedBanquetByItsKindNamingItAndItsHostFirst) {
+  model->areaID = 6;
+  for (const auto& [kind, code] : {std::pair{3, "270000_GC"}, {1, "290101"}}) {
+    walk(concat("reply ", code, R"( {"stat": -7})"));
+    model->reqVisit({.partyID = 70 + kind, .hostName = "李大人", .kind = kind, .hostArea = other}, {});
+    EXPECT_EQ(userModel::data().partyID, 70 + kind) << kind;
+    EXPECT_EQ(userModel::data().nameBoss, "李大人");
+    EXPECT_EQ(userModel::data().areaBoss, other);
+    walk("wait 10");
+    walk(concat("expect sent ", code, " {\"partyID\": ", 70 + kind, "}"));
+    EXPECT_TRUE(isExpulsionShown(70 + kind)) << kind;
+    walk("tap \"确定\"");
+  }
+}
+
 TEST_F(BanquetModel, ExpulsionNamesTheHostOfTheNoticeAndMarksItsBanquet) {
   userModel::data().partyID = 42;
   userModel::data().nameBoss = "旧主";
