@@ -6,10 +6,10 @@ namespace {
 using officialBanquet::OfficialBanquetViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"officialBanquet.mappingEnter",
-     [](const Value& answer) { std::make_shared<OfficialBanquetViewModel>()->mappingEnter(answer); }},
-    {"officialBanquet.mappingEnter2",
-     [](const Value& answer) { std::make_shared<OfficialBanquetViewModel>()->mappingEnter2(answer); }},
+    {"officialBanquet.mapList",
+     [](const Value& answer) { std::make_shared<OfficialBanquetViewModel>()->mapList(answer); }},
+    {"officialBanquet.mapBanquet",
+     [](const Value& answer) { std::make_shared<OfficialBanquetViewModel>()->mapBanquet(answer); }},
     {"officialBanquet.sortEnterList",
      [](const Value& answer) { std::make_shared<OfficialBanquetViewModel>()->sortEnterList(answer); }},
 };

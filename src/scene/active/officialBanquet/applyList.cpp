@@ -121,13 +121,12 @@ struct ApplyList {
     OfficialBanquetViewModel& model = *screen.model;
     if (isOn == model.isRandom) return;
     if (!isOn) {
-      return model.reqAutoJoin(false, popup.whileAlive([this] { screen.model->isRandom = false; }));
+      return model.reqAutoJoin(false, {});
     }
     gUI::showTextOption(
         {.texts = {"是否开启自动同意入席开关", {"(开启后将自动同意所有入席申请)", "red"}},
          .okListener = popup.whileAlive([this] {
            screen.model->reqAutoJoin(true, popup.whileAlive([this] {
-             screen.model->isRandom = true;
              isChanged = true;
              refresh(false);
            }));

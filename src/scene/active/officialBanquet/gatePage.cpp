@@ -43,8 +43,7 @@ struct Gate {
     // Whole seconds of the clock: a fraction of one still waits for that second to pass.
     nextApply = mathlib::added(now, mathlib::wholeOf(std::ceil(screen.model->applyInterval)));
     gReq::reqClientPoint(applyPoint, {concat("12:", partyID)});
-    screen.model->reqApplyBanquet(page.whileAlive([this](const Value&) {
-      screen.model->banquetEnterInfo.isApplied = true;
+    screen.model->reqApplyBanquet(page.whileAlive([this] {
       showApplied();
       gUI::toast("已申请入席");
     }),
@@ -60,9 +59,8 @@ struct Gate {
     Screen& shown = screen;
     const Callback then = onEnter;
     shown.model->reqEnterBanquet(
-        shown.model->isCross, partyID, {}, page.whileAlive([&shown, then, gone = page](const Value& answer) {
+        shown.model->isCross, partyID, {}, page.whileAlive([&shown, then, gone = page] {
           gone.removeSelf();
-          shown.model->mappingEnter2(answer);
           if (!shown.model->isInRoom) return openGateView(shown);
           then();
           playArrival(shown, shown.view.whileAlive([&shown] { openHallView(shown); }));

@@ -121,14 +121,12 @@ struct Hall {
     scroll.add(desks);
   }
 
+  // Shown once: the count is spent as the badge shows it.
   void refreshApply() {
-    EnterInfo& info = screen.model->banquetEnterInfo;
-    const Node badge = inside["_gApply/_gRed"];
-    badge.setVisible(info.pending > 0);
-    if (info.pending <= 0) return;
-    inside.label("_gApply/_gRed/txtNum")
-        .setText(info.pending > 99 ? std::string("99+") : concat(info.pending));
-    info.pending = 0;
+    const int64_t pending = screen.model->takePending();
+    inside["_gApply/_gRed"].setVisible(pending > 0);
+    if (pending <= 0) return;
+    inside.label("_gApply/_gRed/txtNum").setText(pending > 99 ? std::string("99+") : concat(pending));
   }
 };
 
@@ -146,20 +144,18 @@ void openHallView(Screen& screen, Callback onClose) {
     onClose();
   });
   Hall& hall = page.own<Hall>(Hall{screen, page, inside, banner, {}});
-  screen.model->onDesks = page.whileAlive([&hall] { hall.refreshDesks(); });
+  screen.model->onChange(page, OfficialBanquetViewModel::Topic::desks, [&hall] { hall.refreshDesks(); });
   hall.refreshDesks();
 
   const bool isHost = screen.model->isHost;
   inside["_gApply"].setVisible(isHost);
   if (isHost) {
-    screen.model->onApply = page.whileAlive([&hall] { hall.refreshApply(); });
+    screen.model->onChange(page, OfficialBanquetViewModel::Topic::applicants,
+                           [&hall] { hall.refreshApply(); });
     hall.refreshApply();
     gUI::onClick(inside["_gApply/Applybtn"], [&screen, page] {
       screen.model->reqApplyInfo(page.whileAlive([&screen, page](const Value&) {
-        page.add(openApplyList(screen, [&screen] {
-          screen.model->banquetEnterInfo.pending = static_cast<int64_t>(screen.model->tApplyInfo.size());
-          screen.model->onApply();
-        }));
+        page.add(openApplyList(screen, [&screen] { screen.model->keepApplicantsPending(); }));
       }));
     });
   }

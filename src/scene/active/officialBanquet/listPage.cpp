@@ -8,6 +8,7 @@
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "gamelib/texts/awardTexts.hpp"
@@ -29,22 +30,14 @@ constexpr int ruleStyle = 21;
 
 int64_t ownArea() { return runtimeData::data().areaType; }
 
-ListEntry* entryOf(Screen& screen, int64_t partyID) {
-  auto& list = screen.model->banquetList;
-  const auto found = std::ranges::find(list, partyID, [](const ListEntry& each) { return each.row.partyID; });
-  return found == list.end() ? nullptr : &*found;
-}
-
 bool isOwn(const Screen& screen, const BanquetRow& row) {
   const Kind* kind = screen.model->kindOf(row.kind);
   const bool isCross = kind && kind->isCross;
   return row.hostID == userModel::data().userID && (!isCross || row.hostArea == ownArea());
 }
 
-std::string countdownText(int64_t end, int64_t now) {
-  if (now >= end) return "<text color = 'DF320A'>宴会已结束</text>";
-  return concat("倒计时：<text color = '088057'>", timelib::format(end - now), "</text>");
-}
+const ActivityTime::CountdownLines rowLines{.running = "倒计时：<text color = '088057'>{1}</text>",
+                                            .over = "<text color = 'DF320A'>宴会已结束</text>"};
 
 void showExpelledOnce(Screen& screen, const BanquetRow& row) {
   if (isExpulsionShown(row.partyID)) return;
@@ -58,53 +51,38 @@ void showExpelledOnce(Screen& screen, const BanquetRow& row) {
 
 void enterFromRow(Screen& screen, Prefab item, int64_t partyID) {
   OfficialBanquetViewModel& model = *screen.model;
-  ListEntry* entry = entryOf(screen, partyID);
+  const ListEntry* entry = model.entryOf(partyID);
   if (!entry || entry->isEnded) return void(gUI::toast("该宴会已结束"));
   const BanquetRow& row = entry->row;
   if (!isOwn(screen, row) && userModel::data().officeLV < model.officeNeeded)
     return void(gUI::toast(concat("官品未达到", userModel::getOfficeName(model.officeNeeded), "，无法前往")));
-  PlayerData& player = userModel::data();
-  player.nameBoss = row.hostName;
-  player.areaBoss = static_cast<int>(row.hostArea.value_or(ownArea()));
-  player.partyID = row.partyID;
-  const Kind* kind = model.kindOf(row.kind);
-  model.reqEnterBanquet(kind && kind->isCross, row.partyID, {},
-                        screen.view.whileAlive([&screen, item, partyID](const Value& answer) {
-                          OfficialBanquetViewModel& model = *screen.model;
-                          model.mappingEnter2(answer);
-                          if (ListEntry* entered = entryOf(screen, partyID))
-                            entered->row.seatsTaken = static_cast<int>(model.joinStr.size());
-                          if (!model.isInRoom) {
-                            return openGateView(screen, [&screen, item, partyID] {
-                              if (ListEntry* entered = entryOf(screen, partyID))
-                                entered->row.isSeated = !screen.model->isHost;
-                              item["_imgIn"].setVisible(!screen.model->isHost);
-                              screen.refreshItem();
-                            });
-                          }
-                          playArrival(screen, screen.view.whileAlive([&screen, partyID] {
-                            if (ListEntry* entered = entryOf(screen, partyID)) {
-                              entered->row.isRed = false;
-                              entered->row.isSeated = !screen.model->isHost;
-                            }
-                            openHallView(screen, [&screen, partyID] {
-                              ListEntry* entered = entryOf(screen, partyID);
-                              if (entered && screen.model->isHost)
-                                entered->row.seatsTaken = static_cast<int>(screen.model->joinStr.size());
-                              screen.refreshItem();
-                            });
-                          }));
-                        }));
+  model.reqVisit(row, screen.view.whileAlive([&screen, item, partyID] {
+    OfficialBanquetViewModel& model = *screen.model;
+    model.countSeats(partyID);
+    if (!model.isInRoom) {
+      return openGateView(screen, [&screen, item, partyID] {
+        screen.model->markSeated(partyID);
+        item["_imgIn"].setVisible(!screen.model->isHost);
+        screen.model->dropEnded();
+      });
+    }
+    playArrival(screen, screen.view.whileAlive([&screen, partyID] {
+      screen.model->markInside(partyID);
+      openHallView(screen, [&screen, partyID] {
+        if (screen.model->isHost) screen.model->countSeats(partyID);
+        screen.model->dropEnded();
+      });
+    }));
+  }));
 }
 
 void fillCountdown(Screen& screen, Prefab item, int64_t partyID) {
-  const ListEntry* entry = entryOf(screen, partyID);
+  const ListEntry* entry = screen.model->entryOf(partyID);
   if (!entry) return;
-  const int64_t end = screen.model->endOf(entry->row.kind, entry->row.start);
   const cui::RichText time = item.rich("_gText/txtRemainingTime");
   // A text set again unchanged would still cost a frame.
-  if (const std::string text = countdownText(end, timelib::getCurTime()); text != time.source())
-    time.setText(text);
+  const std::string text = screen.model->clockOf(entry->row.kind, entry->row.start).countdown(rowLines);
+  if (text != time.source()) time.setText(text);
 }
 
 void buildRow(Screen& screen, Node slot, int index) {
@@ -145,16 +123,30 @@ void buildRow(Screen& screen, Node slot, int index) {
   gUI::onClick(item["_btnGo"], [&screen, item, partyID] { enterFromRow(screen, item, partyID); });
 }
 
-// Marks what has ended since the last tick; rebuilds once when something did.
-void tick(Screen& screen) {
-  const int64_t now = timelib::getCurTime();
-  bool hasEnded = false;
-  for (ListEntry& entry : screen.model->banquetList) {
-    if (entry.isEnded || now < screen.model->endOf(entry.row.kind, entry.row.start)) continue;
-    entry.isEnded = true;
-    hasEnded = true;
+// At each banquet's end: marks it, and redraws the list unless a page stands in front of it.
+void watchEnds(Screen& screen, Node list) {
+  const std::optional<int64_t> next = screen.model->nextEnd();
+  if (!next) return;
+  gFunc::atSecond(list, *next, [&screen, list] {
+    if (screen.model->markEnded(timelib::getCurTime()) && !screen.isPageOpen) screen.model->dropEnded();
+    watchEnds(screen, list);
+  });
+}
+
+void showRows(Screen& screen, cui::RowList list) {
+  if (screen.model->banquetList.empty()) {
+    return void(gUI::showTextOption(
+        {.texts = {"宴会已结束！"}, .okListener = [] { gUI::homeORmap(); }, .showType = ShowType::okOnly}));
   }
-  if (hasEnded && !screen.isPageOpen) screen.refreshItem();
+  if (screen.isPageOpen) return;
+  list.setFuncAndRow({.rowNum = static_cast<int>(screen.model->banquetList.size()),
+                      .rowHeight = rowHeight,
+                      .createItemFunc = [&screen](Node slot, int index) { buildRow(screen, slot, index); },
+                      .delayRow = 1});
+  // Told on the list's build, not when the row scrolls into sight.
+  for (const ListEntry& entry : screen.model->banquetList) {
+    if (entry.row.isExpelled) showExpelledOnce(screen, entry.row);
+  }
 }
 
 }  // namespace
@@ -181,30 +173,11 @@ void createMainView(Screen& screen) {
   gUI::onClick(bar["_btnClose"], [] { gUI::homeORmap(); });
 
   const cui::RowList list = root.list("_scrollView");
-  screen.refreshItem = [&screen, list]() -> bool {
-    if (!list) return false;
-    const int64_t now = timelib::getCurTime();
-    std::erase_if(screen.model->banquetList, [&](const ListEntry& entry) {
-      return now >= screen.model->endOf(entry.row.kind, entry.row.start);
-    });
-    if (screen.model->banquetList.empty()) {
-      gUI::showTextOption(
-          {.texts = {"宴会已结束！"}, .okListener = [] { gUI::homeORmap(); }, .showType = ShowType::okOnly});
-      return true;
-    }
-    if (screen.isPageOpen) return false;
-    list.setFuncAndRow({.rowNum = static_cast<int>(screen.model->banquetList.size()),
-                        .rowHeight = rowHeight,
-                        .createItemFunc = [&screen](Node slot, int index) { buildRow(screen, slot, index); },
-                        .delayRow = 1});
-    // Told on the list's build, not when the row scrolls into sight.
-    for (const ListEntry& entry : screen.model->banquetList) {
-      if (entry.row.isExpelled) showExpelledOnce(screen, entry.row);
-    }
-    return false;
-  };
-  screen.refreshItem();
-  list.every(1s, [&screen] { tick(screen); });
+  screen.model->onChange(list, OfficialBanquetViewModel::Topic::list,
+                         [&screen, list] { showRows(screen, list); });
+  // What has ended since the answer goes before the first rows.
+  screen.model->dropEnded();
+  watchEnds(screen, list);
 }
 
 void showOpenedBox(Screen& screen, int kindID, int64_t partyID) {

@@ -13,8 +13,6 @@ class OfficialBanquetView : public ModelScene<OfficialBanquetViewModel> {
     screen_ = {.model = model_, .view = view()};
     bind();
     userModel::data().isPlay = false;
-    model_->mappingEnter(params.enterData[1]);
-    model_->mappingEnter2(params.enterData[2]);
     createMainView(screen_);
 
     if (params["partyID"].isPresent()) {
@@ -30,22 +28,19 @@ class OfficialBanquetView : public ModelScene<OfficialBanquetViewModel> {
 
   // On every opening, with this opening's model: another screen may have bound the chat since.
   void bind() {
+    using Topic = OfficialBanquetViewModel::Topic;
     multiChatUI::init(model_);
-    gReq::chatHooks().banquetCall = [](gNet::Request request) { baseCall(std::move(request), false); };
-    hooks().rebuild = whileOpen([this] { rebuild(); });
-    model_->onGuestCard = whileOpen([this](const Guest& guest, std::optional<size_t> index, Callback done) {
-      openGuestCard(screen_, guest, index, done);
+    gReq::chatHooks().banquetCall = [model = model_](gNet::Request request) {
+      model->callForRoom(std::move(request));
+    };
+    model_->onChange(view(), Topic::expelled, [this] { model_->reqReload(); });
+    model_->onChange(view(), Topic::entry, [this] {
+      view().removeChildren();
+      screen_.isPageOpen = false;
+      createMainView(screen_);
     });
-  }
-
-  void rebuild() {
-    model_->reqEnter({}, whileOpen([this](const Value& answer) {
-                       model_->mappingEnter(answer[1]);
-                       model_->mappingEnter2(answer[2]);
-                       view().removeChildren();
-                       screen_.isPageOpen = false;
-                       createMainView(screen_);
-                     }));
+    model_->onChange(view(), Topic::guestCard,
+                     [this] { openGuestCard(screen_, model_->cardGuest, std::nullopt, {}); });
   }
 
   Screen screen_;

@@ -9,6 +9,7 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "model/applyAward.hpp"
 #include "model/userModel.hpp"
+#include "tools/timelib.hpp"
 #include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 #include "util/text.hpp"
@@ -77,7 +78,12 @@ std::optional<std::string> OfficialBanquetViewModel::mappingEnterUrl() {
   return found->second;
 }
 
-void OfficialBanquetViewModel::mappingEnter(const Value& reply) {
+void OfficialBanquetViewModel::mapEntered(const Value& enterData) {
+  mapList(enterData[1]);
+  mapBanquet(enterData[2]);
+}
+
+void OfficialBanquetViewModel::mapList(const Value& reply) {
   setConfigData();
   sortEnterList(reply["info"]);
   // Without its kind's row a banquet has no seats, reward or end to show.
@@ -105,6 +111,41 @@ int64_t OfficialBanquetViewModel::endOf(int kindID, int64_t start) const {
   const Kind* kind = kindOf(kindID);
   return kind ? mathlib::added(start, mathlib::scaled(kind->minutes, 60))
               : std::numeric_limits<int64_t>::max();
+}
+
+ActivityTime OfficialBanquetViewModel::clockOf(int kindID, int64_t start) const {
+  const int64_t end = endOf(kindID, start);
+  return {.aEnd = end, .iEnd = end};
+}
+
+bool OfficialBanquetViewModel::hasEnded(const BanquetRow& row, int64_t now) const {
+  return !clockOf(row.kind, row.start).isOpenAt(now, LastSecond::excluded);
+}
+
+bool OfficialBanquetViewModel::markEnded(int64_t now) {
+  bool isNew = false;
+  for (ListEntry& entry : banquetList) {
+    if (entry.isEnded || !hasEnded(entry.row, now)) continue;
+    entry.isEnded = true;
+    isNew = true;
+  }
+  return isNew;
+}
+
+std::optional<int64_t> OfficialBanquetViewModel::nextEnd() const {
+  std::optional<int64_t> next;
+  for (const ListEntry& entry : banquetList) {
+    if (entry.isEnded) continue;
+    const int64_t end = endOf(entry.row.kind, entry.row.start);
+    if (!next || end < *next) next = end;
+  }
+  return next;
+}
+
+void OfficialBanquetViewModel::dropEnded() {
+  const int64_t now = timelib::getCurTime();
+  std::erase_if(banquetList, [&](const ListEntry& entry) { return hasEnded(entry.row, now); });
+  changed(Topic::list);
 }
 
 void OfficialBanquetViewModel::sortEnterList(const Value& rows) {
@@ -164,7 +205,7 @@ void OfficialBanquetViewModel::setselectStorage(const Searched& player) {
   (isCross ? crossSearches : ownSearches).set({list});
 }
 
-void OfficialBanquetViewModel::mappingEnter2(const Value& reply) {
+void OfficialBanquetViewModel::mapBanquet(const Value& reply) {
   if (reply.isAbsent()) return;
   PlayerData& player = userModel::data();
   isCross = reply["isAreaFlag"].flag();
@@ -179,6 +220,38 @@ void OfficialBanquetViewModel::mappingEnter2(const Value& reply) {
   isInRoom = isHost || std::ranges::any_of(joinStr, [&](const Seat& seat) {
                return seat.userID == player.userID && isOwnArea(seat.area);
              });
+}
+
+void OfficialBanquetViewModel::keepApplicantsPending() {
+  banquetEnterInfo.pending = static_cast<int64_t>(tApplyInfo.size());
+  changed(Topic::applicants);
+}
+
+int64_t OfficialBanquetViewModel::takePending() { return std::exchange(banquetEnterInfo.pending, 0); }
+
+const ListEntry* OfficialBanquetViewModel::entryOf(int64_t partyID) const {
+  const auto found =
+      std::ranges::find(banquetList, partyID, [](const ListEntry& each) { return each.row.partyID; });
+  return found == banquetList.end() ? nullptr : &*found;
+}
+
+ListEntry* OfficialBanquetViewModel::editedEntry(int64_t partyID) {
+  return const_cast<ListEntry*>(std::as_const(*this).entryOf(partyID));
+}
+
+void OfficialBanquetViewModel::countSeats(int64_t partyID) {
+  if (ListEntry* entry = editedEntry(partyID)) entry->row.seatsTaken = static_cast<int>(joinStr.size());
+}
+
+void OfficialBanquetViewModel::markSeated(int64_t partyID) {
+  if (ListEntry* entry = editedEntry(partyID)) entry->row.isSeated = !isHost;
+}
+
+void OfficialBanquetViewModel::markInside(int64_t partyID) {
+  if (ListEntry* entry = editedEntry(partyID)) {
+    entry->row.isRed = false;
+    entry->row.isSeated = !isHost;
+  }
 }
 
 std::string OfficialBanquetViewModel::nameWithArea(const std::string& name,

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "gamelib/dialogs/rules.hpp"
+#include "gamelib/navigation/activityTime.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "gamelib/net/gNet.hpp"
 #include "scene/active/officialBanquet/rows.hpp"
@@ -10,17 +11,7 @@
 
 namespace officialBanquet {
 
-// What the banquet screen installs for the model and the chat to call back. Each is bound to the screen
-// that set it, so that one met after the screen has gone does nothing.
-struct Hooks {
-  Callback rebuild;  // re-enters and builds the list anew
-};
-Hooks& hooks();
-
-// Sends a banquet request; an expelled player's -7 raises the expulsion dialog in place of the
-// acknowledgement. `isAreaFlag` names the host with his server.
-void baseCall(gNet::Request request, bool isAreaFlag);
-// The dialog's first line; `host` is plain text.
+// The expulsion dialog's first line; `host` is plain text.
 std::string expelledLine(const std::string& host);
 // Whether the player has been shown the expulsion from that banquet.
 bool isExpulsionShown(int64_t partyID);
@@ -47,14 +38,27 @@ struct ManageArgs {
 
 class OfficialBanquetViewModel : public ViewModel, public multiChatUI::Host {
  public:
+  // The parts of the screens that redraw alone.
+  enum class Topic {
+    desks,       // the seats of the banquet entered, once a decision is to be seen there
+    applicants,  // the host's count of applicants not yet seen
+    chat,        // the room chat, after an application or the chat screen's closing
+    guestCard,   // a guest's card asked for, `cardGuest`
+    list,        // the banquets listed, the ended dropped
+    expelled,    // the expulsion dialog answered: the screen asks for the list anew
+    entry,       // the list asked anew and mapped
+  };
+
   bool getIsOpen(int = 0) const override;
   bool isPop(const SceneParams& params) const override { return params["isPop"].flag(); }
 
   void setConfigData();
   std::optional<std::string> mappingEnterUrl();
-  void mappingEnter(const Value& reply);
-  // Nothing for an absent answer.
-  void mappingEnter2(const Value& reply);
+  // What an opening brings in place of the entry: [1] the list answer, [2] the banquet's when it names one.
+  void mapEntered(const Value& enterData) override;
+  void mapList(const Value& reply);
+  // The answer of entering one banquet; nothing for an absent answer.
+  void mapBanquet(const Value& reply);
   void sortEnterList(const Value& rows);
   void sortApplyList(std::vector<Applicant> rows);
   // The players looked up for this kind of banquet, newest first.
@@ -63,15 +67,45 @@ class OfficialBanquetViewModel : public ViewModel, public multiChatUI::Host {
   const Kind* kindOf(int kindID) const;
   const Kind* enteredKind() const { return kindOf(banquetEnterInfo.kind); }
   int enteredSeats() const;
-  int64_t endOf(int kindID, int64_t start) const;
+  const ListEntry* entryOf(int64_t partyID) const;
+  // A banquet's clock: open from its start until its kind's minutes have passed, the last second not.
+  ActivityTime clockOf(int kindID, int64_t start) const;
+  bool hasEnded(const BanquetRow& row, int64_t now) const;
+  // Marks the banquets listed that have ended by `now`; true when one was not marked yet.
+  bool markEnded(int64_t now);
+  // The first end still to come of a banquet not marked ended.
+  std::optional<int64_t> nextEnd() const;
+  // Drops the banquets that have ended from the list and announces it.
+  void dropEnded();
   std::string nameWithArea(const std::string& name, std::optional<int64_t> area) const;
 
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void reqEnterBanquet(bool isCross, int64_t partyID, const Value& noticeData, Reply done);
-  void reqApplyBanquet(Reply onApplied, Callback onSeated, Callback onOther);
+  // The list alone, announced once it is mapped.
+  void reqReload();
+  // Maps the banquet's answer before `done`.
+  void reqEnterBanquet(bool isCross, int64_t partyID, const Value& noticeData, Callback done);
+  // Goes to a listed banquet: the player record names it and its host first, as an expulsion met on the
+  // way tells them.
+  void reqVisit(const BanquetRow& row, Callback done);
+  // Applied: the banquet entered marks the application before `onApplied`.
+  void reqApplyBanquet(Callback onApplied, Callback onSeated, Callback onOther);
   void reqApplyInfo(Reply done);
   void reqApplyManage(const ManageArgs& args, Reply done);
+  // The switch is the answer's once it is in.
   void reqAutoJoin(bool isOn, Callback done);
+  // A request of the room chat, which goes by the chat's channel: an expelled player's -7 raises the
+  // expulsion dialog in place of its acknowledgement, naming the host without his server.
+  void callForRoom(gNet::Request request);
+
+  // The host closed the applicant list: its rows count as not yet seen again.
+  void keepApplicantsPending();
+  // The count of applicants not yet seen, spent as the host is shown it.
+  int64_t takePending();
+  // What a list row shows of the banquet entered from it: the seats taken, and for a guest his seat and
+  // the red dot gone once he is inside.
+  void countSeats(int64_t partyID);
+  void markSeated(int64_t partyID);
+  void markInside(int64_t partyID);
 
   // The chat's side.
   bool isGuoLvBanquest() const override { return true; }
@@ -79,9 +113,9 @@ class OfficialBanquetViewModel : public ViewModel, public multiChatUI::Host {
   bool isRoomBoss() const override { return isHost; }
   multiChatUI::SeatStat setSeatStat(int64_t userID, int64_t areaType) const override;
   void reqApplyManage(const chat::Message& application, Callback done) override;
-  void refreshDesks() override { onDesks(); }
+  void refreshDesks() override { changed(Topic::desks); }
   void createPlayerInfo(const PlayerProfile& guest, int64_t area) override;
-  void refreshChat() override { onChat(); }
+  void refreshChat() override { changed(Topic::chat); }
 
   int64_t areaID = 0;
   std::vector<int64_t> tJoinArea;
@@ -97,10 +131,7 @@ class OfficialBanquetViewModel : public ViewModel, public multiChatUI::Host {
   std::vector<Applicant> tApplyInfo;
   std::vector<Expelled> forbbidenStr;
   bool isRandom = false, isOpenYouhua = false;
-
-  // Installed by the screen, each tied to the page that set it.
-  Callback onDesks, onApply, onChat;
-  Fn<void(const Guest&, std::optional<size_t> index, Callback onComplete)> onGuestCard;
+  Guest cardGuest;
 
  private:
   // The cross-server code and fields when the banquet entered, or `asCross`, is one.
@@ -108,6 +139,9 @@ class OfficialBanquetViewModel : public ViewModel, public multiChatUI::Host {
             std::optional<bool> asCross = std::nullopt);
   bool isOwnArea(std::optional<int64_t> area) const;
   void removeApplicant(int64_t userID, int64_t area);
+  ListEntry* editedEntry(int64_t partyID);
+  Callback expelledAnswered();
+  int64_t endOf(int kindID, int64_t start) const;
 };
 
 }  // namespace officialBanquet

@@ -82,21 +82,23 @@ std::vector<std::string> textsOf(const Screen& screen, int iType) {
   }
 }
 
+const ActivityTime::CountdownLines bannerLines{.running = "倒计时：<text color = '95fc4d'>{1}</text>",
+                                               .over = "<text color = 'DF320A'>宴会已结束</text>"};
+
 void runCountdown(Screen& screen, Node page, Prefab banner) {
   const cui::RichText time = banner.rich("_gText/richTextTime");
   const EnterInfo& info = screen.model->banquetEnterInfo;
-  const int64_t end = screen.model->endOf(info.kind, info.start);
+  const ActivityTime clock = screen.model->clockOf(info.kind, info.start);
   auto& task = page.own<Task>();
-  const auto tick = [&screen, time, end, &task] {
+  const auto tick = [&screen, time, clock, &task] {
     const int64_t now = timelib::getCurTime();
-    if (now < end)
-      return void(
-          time.setText(concat("倒计时：<text color = '95fc4d'>", timelib::format(end - now), "</text>")));
-    time.setText("<text color = 'DF320A'>宴会已结束</text>");
+    time.setText(clock.countdownAt(now, bannerLines));
+    if (clock.isOpenAt(now, LastSecond::excluded)) return;
     task.cancel();
-    if (screen.refreshItem()) return;
+    screen.model->dropEnded();
+    if (screen.model->banquetList.empty()) return;
     gUI::showTextOption({.texts = {"宴会已结束"},
-                         .okListener = screen.view.whileAlive([] { hooks().rebuild(); }),
+                         .okListener = screen.view.whileAlive([&screen] { screen.model->reqReload(); }),
                          .showType = ShowType::okOnly});
   };
   task = page.every(1s, tick);

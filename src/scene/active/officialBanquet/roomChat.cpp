@@ -65,11 +65,12 @@ Node createRoomChatBox(Screen& screen, Node parent) {
   const Node holder = bar.add(newGroup());
   const multiChatUI::ChatBox box = holder.add(multiChatUI::chat(options));
   box.hide();
-  model.onChat = holder.whileAlive([box, bar] {
+  const auto redraw = [box, bar] {
     box.chatScreen2();
     showSwitch(bar);
-  });
-  model.onChat();
+  };
+  model.onChange(holder, OfficialBanquetViewModel::Topic::chat, redraw);
+  redraw();
   return bar;
 }
 

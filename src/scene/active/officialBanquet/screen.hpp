@@ -13,15 +13,13 @@ struct Screen {
   Node view;
   // The arrival, the gate page or the hall stands in front of the list.
   bool isPageOpen = false;
-  // Drops ended banquets; true when none is left, after the closing dialog. Set by each build of the list.
-  Fn<bool()> refreshItem = [] { return false; };
 };
 
 PrefabModule fabs();
 // The toast of a host's decision.
 std::string dealToast(Deal deal);
 
-// The list page, and each of its rebuilds.
+// The list page, and each of its rebuilds: it redraws as the list drops the banquets that have ended.
 void createMainView(Screen& screen);
 void showOpenedBox(Screen& screen, int kindID, int64_t partyID);
 

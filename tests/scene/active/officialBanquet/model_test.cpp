@@ -10,6 +10,7 @@ namespace {
 
 using namespace officialBanquet;
 using multiChatUI::SeatStat;
+using Topic = OfficialBanquetViewModel::Topic;
 
 constexpr int64_t own = 3, other = 8;
 
@@ -60,7 +61,16 @@ class BanquetModel : public GameTest {
     return ids;
   }
 
+  // Counts in `announced` how often each topic is announced from now on.
+  void listen() {
+    for (Topic topic : {Topic::desks, Topic::applicants, Topic::chat, Topic::guestCard, Topic::list,
+                        Topic::expelled, Topic::entry})
+      model->onChange(screen, topic, [this, topic] { ++announced[topic]; });
+  }
+
   std::shared_ptr<OfficialBanquetViewModel> model;
+  const Node screen = newGroup();
+  std::map<Topic, int> announced;
 };
 
 TEST_F(BanquetModel, RanksKindsByServerAndGrade) {
@@ -71,8 +81,7 @@ TEST_F(BanquetModel, RanksKindsByServerAndGrade) {
 }
 
 TEST_F(BanquetModel, ListsNoBanquetOfAKindWithoutARow) {
-  model->mappingEnter(
-      {{"info", Value::list({banquet(1, 1, 0, 0, 50, 5, 10), banquet(2, 0, 0, 0, 50, 1, 10)})}});
+  model->mapList({{"info", Value::list({banquet(1, 1, 0, 0, 50, 5, 10), banquet(2, 0, 0, 0, 50, 1, 10)})}});
   EXPECT_EQ(listedIDs(), (std::vector<int64_t>{2}));
 }
 
@@ -157,7 +166,7 @@ TEST_F(BanquetModel, WritesTheIntervalIntoAFifthRule) {
                                         {59.5, "60秒"},
                                         {120.5, "3分钟"}}) {
     serverData::setTable("officalBanquetConfig", config(interval));
-    model->mappingEnter({{"info", Value::list()}});
+    model->mapList({{"info", Value::list()}});
     ASSERT_EQ(model->tCurRule.size(), fifth.empty() ? 4u : 5u) << interval;
     if (!fifth.empty()) EXPECT_NE(model->tCurRule[4].text.find("大于" + fifth + "后"), std::string::npos);
   }
@@ -182,7 +191,7 @@ TEST_F(BanquetModel, EntersAsHostOrGuestByServer) {
   const auto enter = [&](int64_t host, std::optional<int64_t> hostArea, Value seats) {
     Value info = Value::list({host, "主", 1, 10, 1, 5, 0, 0, 0, 0, 2});
     if (hostArea) info.set(12, *hostArea);
-    model->mappingEnter2(
+    model->mapBanquet(
         {{"isAreaFlag", hostArea.has_value()}, {"partyID", 42}, {"info", info}, {"joinStr", seats}});
   };
   enter(100, std::nullopt, Value::list());
@@ -195,9 +204,36 @@ TEST_F(BanquetModel, EntersAsHostOrGuestByServer) {
   EXPECT_EQ(userModel::data().areaBoss, other);
   EXPECT_EQ(userModel::data().partyID, 42);
 
-  model->mappingEnter2(Value());
+  model->mapBanquet(Value());
   EXPECT_TRUE(model->isInRoom);
   EXPECT_EQ(model->banquetEnterInfo.hostID, 50);
+}
+
+TEST_F(BanquetModel, MapsTheListAndTheBanquetThatAnOpeningBrings) {
+  const Value list{{"info", Value::list({banquet(1, 0, 0, 0, 50, 1, 10), banquet(2, 0, 0, 0, 50, 5, 10)})}};
+  const Value entered{{"isAreaFlag", true},
+                      {"partyID", 1},
+                      {"info", Value::list({100, "主", 3, 10, 1, 5, 0, 0, 0, 0, 2, own})}};
+  model->mapEntered(Value::list({list, entered}));
+  EXPECT_EQ(listedIDs(), (std::vector<int64_t>{1}));
+  EXPECT_TRUE(model->isCross && model->isHost && model->isInRoom);
+  EXPECT_EQ(model->tCurRule.size(), 5u);
+
+  model->mapEntered(Value::list({Value{{"info", Value::list()}}}));
+  EXPECT_TRUE(model->banquetList.empty());
+  EXPECT_TRUE(model->isHost);  // without a banquet's answer the one entered stays
+}
+
+TEST_F(BanquetModel, AsksForTheListAloneAndAnnouncesItOnceMapped) {
+  listen();
+  model->banquetList.clear();
+  walk(R"(reply 290100 {"info": [[4, 0, 0, 0, 50, "主4", 1, 10, 0, 1, 5, 0, 0]]})");
+  model->reqReload();
+  EXPECT_EQ(announced[Topic::entry], 0);
+  walk("wait 10");
+  walk(R"(expect sent 290100 {})");
+  EXPECT_EQ(announced[Topic::entry], 1);
+  EXPECT_EQ(listedIDs(), (std::vector<int64_t>{4}));
 }
 
 TEST_F(BanquetModel, AppliesTheDecisionsOfTheHost) {
@@ -254,37 +290,122 @@ TEST_F(BanquetModel, SendsCrossServerCodesWithTheGroup) {
 
 TEST_F(BanquetModel, CallsOnlyTheOutcomeThatTheAnswerNames) {
   userModel::data().partyID = 42;
-  for (const auto& [info, outcome] : {std::pair{0, "applied"}, {1, "seated"}, {2, "other"}, {3, ""}}) {
+  listen();
+  struct Case {
+    int info;
+    std::string outcome;
+    int chats;  // the room chat redraws after an application and after being let in
+    bool isApplied;
+  };
+  for (const Case& each : std::vector<Case>{
+           {0, "applied", 1, true}, {1, "seated", 0, false}, {2, "other", 1, false}, {3, "", 0, false}}) {
     std::string called;
-    walk(concat("reply 290104 {\"info\": [", info, "]}"));
-    model->reqApplyBanquet([&](const Value&) { called = "applied"; }, [&] { called = "seated"; },
+    model->banquetEnterInfo.isApplied = false;
+    announced.clear();
+    walk(concat("reply 290104 {\"info\": [", each.info, "]}"));
+    model->reqApplyBanquet([&] { called = "applied"; }, [&] { called = "seated"; },
                            [&] { called = "other"; });
     walk("wait 10");
-    EXPECT_EQ(called, outcome) << info;
+    EXPECT_EQ(called, each.outcome) << each.info;
+    EXPECT_EQ(announced[Topic::chat], each.chats) << each.info;
+    EXPECT_EQ(model->banquetEnterInfo.isApplied, each.isApplied) << each.info;
   }
+}
+
+TEST_F(BanquetModel, AnnouncesWhatTheHallAndTheChatRedrawOn) {
+  userModel::data().partyID = 42;
+  listen();
+  walk(R"(reply 290105 {"info": [3]})");
+  model->reqApplyManage({.dealType = Deal::refuse, .targetUserID = 0}, {});
+  walk("wait 10");
+  EXPECT_EQ(announced[Topic::applicants], 1);
+  EXPECT_EQ(announced[Topic::desks], 0) << "the desks wait for the decision to be seen there";
+  EXPECT_EQ(model->takePending(), 3);
+  EXPECT_EQ(model->takePending(), 0) << "shown once";
+
+  model->sortApplyList({applicant(20), applicant(21)});
+  model->keepApplicantsPending();
+  EXPECT_EQ(announced[Topic::applicants], 2);
+  EXPECT_EQ(model->banquetEnterInfo.pending, 2);
+
+  model->refreshDesks();
+  model->refreshChat();
+  EXPECT_EQ(announced[Topic::desks], 1);
+  EXPECT_EQ(announced[Topic::chat], 1);
+  model->createPlayerInfo({.userID = 7, .nickName = "客7", .allianceName = "盟"}, other);
+  EXPECT_EQ(announced[Topic::guestCard], 1);
+  EXPECT_EQ(model->cardGuest.userID, 7);
+  EXPECT_EQ(model->cardGuest.area, other);
+
+  walk(R"(reply 290106 {"joinStr": [], "info": []})");
+  model->reqAutoJoin(true, {});
+  walk("wait 10");
+  EXPECT_TRUE(model->isRandom);
+}
+
+// Kind 1 lasts 30 minutes: a banquet from 1000 ends at 2800, which is its end's second already.
+TEST_F(BanquetModel, EndsABanquetAtItsStartAndDuration) {
+  for (const auto& [now, hasEnded] :
+       {std::pair<int64_t, bool>{999, false}, {1000, false}, {2799, false}, {2800, true}, {2801, true}}) {
+    EXPECT_EQ(model->hasEnded({.kind = 1, .start = 1000}, now), hasEnded) << now;
+    EXPECT_EQ(model->clockOf(1, 1000).isOpenAt(now, LastSecond::excluded), !hasEnded) << now;
+  }
+  EXPECT_FALSE(model->hasEnded({.kind = 5, .start = 1000}, int64_t{1} << 40)) << "a kind without a row";
+}
+
+TEST_F(BanquetModel, MarksAndDropsTheBanquetsEndedInTheirOrderOfEnding) {
+  listen();
+  // Ending at 2800, 1900 + 2 × 1800 = 5500 and 3000.
+  model->sortEnterList(Value::list({banquet(1, 0, 0, 0, 50, 1, 1000), banquet(2, 0, 0, 0, 50, 2, 1900),
+                                    banquet(3, 0, 0, 0, 50, 1, 1200)}));
+  EXPECT_EQ(model->nextEnd(), 2800);
+  EXPECT_FALSE(model->markEnded(2799));
+  EXPECT_TRUE(model->markEnded(2800));
+  EXPECT_FALSE(model->markEnded(2900)) << "marked once";
+  EXPECT_EQ(model->nextEnd(), 3000);
+  EXPECT_TRUE(model->markEnded(6000));
+  EXPECT_EQ(model->nextEnd(), std::nullopt);
+
+  timelib::setCurTime(2999);
+  model->dropEnded();
+  EXPECT_EQ(listedIDs(), (std::vector<int64_t>{2, 3})) << "a mark alone drops nothing; the clock does";
+  EXPECT_EQ(announced[Topic::list], 1);
 }
 
 TEST_F(BanquetModel, GrantsTheEntryRewardOnceOnTheAnswer) {
   const int64_t gold = userModel::data().gold;
-  Value entered;
+  bool isEntered = false;
   walk(R"(reply 290101 {"info": [50, "主", 1, 10], "joinReward": [[1, 4, 0, 300]]})");
-  model->reqEnterBanquet(false, 9, {}, [&](const Value& answer) { entered = answer; });
+  model->reqEnterBanquet(false, 9, {}, [&] { isEntered = true; });
   walk("wait 10");
-  EXPECT_EQ(userModel::data().gold, gold + 300);
-  model->mappingEnter2(entered);
+  EXPECT_TRUE(isEntered);
   EXPECT_EQ(userModel::data().gold, gold + 300);
   EXPECT_EQ(model->joinReward.size(), 1u);
-  EXPECT_EQ(entered["partyID"], 9);
+  EXPECT_EQ(userModel::data().partyID, 9);
+}
+
+TEST_F(BanquetModel, GoesToAListedBanquetByItsKindNamingItAndItsHostFirst) {
+  model->areaID = 6;
+  for (const auto& [kind, code] : {std::pair{3, "270000_GC"}, {1, "290101"}}) {
+    walk(concat("reply ", code, R"( {"stat": -7})"));
+    model->reqVisit({.partyID = 70 + kind, .hostName = "李大人", .kind = kind, .hostArea = other}, {});
+    EXPECT_EQ(userModel::data().partyID, 70 + kind) << kind;
+    EXPECT_EQ(userModel::data().nameBoss, "李大人");
+    EXPECT_EQ(userModel::data().areaBoss, other);
+    walk("wait 10");
+    walk(concat("expect sent ", code, " {\"partyID\": ", 70 + kind, "}"));
+    EXPECT_TRUE(isExpulsionShown(70 + kind)) << kind;
+    walk("tap \"确定\"");
+  }
 }
 
 TEST_F(BanquetModel, ExpulsionNamesTheHostOfTheNoticeAndMarksItsBanquet) {
   userModel::data().partyID = 42;
   userModel::data().nameBoss = "旧主";
-  int rebuilt = 0, acknowledged = 0;
-  hooks().rebuild = [&] { ++rebuilt; };
+  int acknowledged = 0;
+  listen();
   walk(R"(reply 290101 {"stat": -7})");
-  model->reqEnterBanquet(false, 77, Value::list({77, "李大人", 0, other}),
-                         [&](const Value&) { ++acknowledged; });
+  model->reqEnterBanquet(false, 77, Value::list({77, "李大人", 0, other}), [&] { ++acknowledged; });
   walk("wait 10");
   EXPECT_EQ(userModel::data().nameBoss, "李大人");
   EXPECT_EQ(userModel::data().partyID, 77);
@@ -292,7 +413,7 @@ TEST_F(BanquetModel, ExpulsionNamesTheHostOfTheNoticeAndMarksItsBanquet) {
   EXPECT_FALSE(isExpulsionShown(42));
   walk("expect text \"李大人\"\ntap \"确定\"");
   EXPECT_EQ(acknowledged, 0);
-  EXPECT_EQ(rebuilt, 1);
+  EXPECT_EQ(announced[Topic::expelled], 1);
 }
 
 }  // namespace

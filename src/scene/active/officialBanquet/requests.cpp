@@ -9,7 +9,6 @@
 #include "scene/active/officialBanquet/officialBanquetViewModel.hpp"
 #include "tools/markup.hpp"
 #include "tools/timelib.hpp"
-#include "util/context.hpp"
 
 namespace officialBanquet {
 namespace {
@@ -25,7 +24,7 @@ constexpr Codes enterCodes{"290101", "270000_GC"}, applyInfoCodes{"290103", "270
     applyCodes{"290104", "270003_GC"}, manageCodes{"290105", "270004_GC"},
     autoJoinCodes{"290106", "270005_GC"};
 
-void showExpulsion(const Value& noticeData, bool isAreaFlag) {
+void showExpulsion(const Value& noticeData, bool isAreaFlag, Callback onAnswered) {
   PlayerData& player = userModel::data();
   if (noticeData.isPresent()) {
     player.nameBoss = noticeData[2].text();
@@ -38,21 +37,20 @@ void showExpulsion(const Value& noticeData, bool isAreaFlag) {
   markExpulsionShown(player.partyID.value_or(0));
   gUI::showTextOption(
       {.texts = {expelledLine(host), "<text color = '6cff00'>（被驱逐后无法再前往本次宴会）</text>"},
-       .okListener = [] { hooks().rebuild(); },
+       .okListener = onAnswered,
        .showType = ShowType::okOnly,
        .fontSize = 26,
        .isRichText = true});
 }
 
 // An expelled player's -7 raises the expulsion dialog in place of the acknowledgement.
-RequestOptions expelling(const Value& noticeData, bool isAreaFlag) {
-  return {.isReservationRefused = true,
-          .showRefusal = [noticeData, isAreaFlag] { showExpulsion(noticeData, isAreaFlag); }};
+RequestOptions expelling(const Value& noticeData, bool isAreaFlag, Callback onAnswered) {
+  return {.isReservationRefused = true, .showRefusal = [noticeData, isAreaFlag, onAnswered] {
+            showExpulsion(noticeData, isAreaFlag, onAnswered);
+          }};
 }
 
 }  // namespace
-
-Hooks& hooks() { return state<Hooks>(); }
 
 std::string expelledLine(const std::string& host) {
   return concat(markup::colored("DF320A", host), "命令护卫将大人驱逐离开");
@@ -66,16 +64,20 @@ void markOpenedBoxShown(int64_t partyID) {
   storageData::saveUserAreaStroage();
 }
 
-void baseCall(gNet::Request request, bool isAreaFlag) {
-  request.ackFunc =
-      withRefusal(std::move(request.ackFunc), expelling(request.data["noticeData"], isAreaFlag));
+void OfficialBanquetViewModel::callForRoom(gNet::Request request) {
+  request.ackFunc = withRefusal(std::move(request.ackFunc),
+                                expelling(request.data["noticeData"], false, expelledAnswered()));
   gNet::call(std::move(request));
+}
+
+Callback OfficialBanquetViewModel::expelledAnswered() {
+  return keepingAlive([this] { changed(Topic::expelled); });
 }
 
 void OfficialBanquetViewModel::call(const Codes& codes, const Value& fields, Reply onReply,
                                     std::optional<bool> asCross) {
   const bool cross = asCross.value_or(isCross);
-  RequestOptions options = expelling(fields["noticeData"], isCross);
+  RequestOptions options = expelling(fields["noticeData"], isCross, expelledAnswered());
   if (cross) options.scope = RequestScope{.areaID = areaID, .areaType = ownArea(), .isByUserID = true};
   request(cross ? codes.cross : codes.own, fields, std::move(onReply), std::move(options));
 }
@@ -87,39 +89,57 @@ void OfficialBanquetViewModel::reqEnter(const SceneParams& params, Reply enter) 
   Value fields = Value::record();
   if (partyID) fields.set("partyID", *partyID);
   request("290100", fields, [this, params, partyID, enter](const Value& list) {
+    // The list's order reads the alliance members.
     gReq::reqMember(false, keepingAlive([this, params, partyID, enter, list] {
-                      if (!partyID) return enter(Value::list({list}));
-                      reqEnterBanquet(
-                          params["isAreaFlag"].flag(), *partyID, params["noticeData"],
-                          [enter, list](const Value& banquet) { enter(Value::list({list, banquet})); });
+                      mapList(list);
+                      if (!partyID) return enter();
+                      reqEnterBanquet(params["isAreaFlag"].flag(), *partyID, params["noticeData"],
+                                      [enter] { enter(); });
                     }));
   });
 }
 
+void OfficialBanquetViewModel::reqReload() {
+  reqEnter({}, [this] { changed(Topic::entry); });
+}
+
 void OfficialBanquetViewModel::reqEnterBanquet(bool isCrossKind, int64_t partyID, const Value& noticeData,
-                                               Reply done) {
+                                               Callback done) {
   Value fields{{"partyID", partyID}};
   if (noticeData.isPresent()) fields.set("noticeData", noticeData);
   call(
       enterCodes, fields,
-      [isCrossKind, partyID, done](const Value& reply) {
+      [this, isCrossKind, partyID, done](const Value& reply) {
         // The entry reward is the player's however soon the screen closes.
         if (const Awards reward = Award::listFrom(reply["joinReward"]); !reward.empty())
           userModel::award(reward);
         Value answer = reply;
         answer.set("isAreaFlag", isCrossKind).set("partyID", partyID);
-        done(answer);
+        mapBanquet(answer);
+        done();
       },
       isCrossKind);
 }
 
-void OfficialBanquetViewModel::reqApplyBanquet(Reply onApplied, Callback onSeated, Callback onOther) {
+void OfficialBanquetViewModel::reqVisit(const BanquetRow& row, Callback done) {
+  PlayerData& player = userModel::data();
+  player.nameBoss = row.hostName;
+  player.areaBoss = static_cast<int>(row.hostArea.value_or(ownArea()));
+  player.partyID = row.partyID;
+  const Kind* kind = kindOf(row.kind);
+  reqEnterBanquet(kind && kind->isCross, row.partyID, {}, std::move(done));
+}
+
+void OfficialBanquetViewModel::reqApplyBanquet(Callback onApplied, Callback onSeated, Callback onOther) {
   call(applyCodes, {{"partyID", userModel::data().partyID.value_or(0)}},
        [this, onApplied, onSeated, onOther](const Value& reply) {
          switch (reply["info"][1].asInt(-1)) {
-           case 0: onChat(); return onApplied(reply);
+           case 0:
+             changed(Topic::chat);
+             banquetEnterInfo.isApplied = true;
+             return onApplied();
            case 1: return onSeated();
-           case 2: onChat(); return onOther();
+           case 2: changed(Topic::chat); return onOther();
            default: return;
          }
        });
@@ -174,7 +194,7 @@ void OfficialBanquetViewModel::reqApplyManage(const ManageArgs& args, Reply done
       removeApplicant(args.targetUserID, area);
     }
     banquetEnterInfo.pending = reply["info"][1].integer();
-    onApply();
+    changed(Topic::applicants);
     done(reply);
   });
 }
@@ -194,15 +214,17 @@ void OfficialBanquetViewModel::reqApplyManage(const chat::Message& application, 
 
 void OfficialBanquetViewModel::reqAutoJoin(bool isOn, Callback done) {
   const Value fields{{"partyID", userModel::data().partyID.value_or(0)}, {"dealType", isOn ? 1 : 0}};
-  call(autoJoinCodes, fields, [this, done](const Value& reply) {
+  call(autoJoinCodes, fields, [this, isOn, done](const Value& reply) {
     joinStr = reply["joinStr"].rows<Seat>();
     sortApplyList(reply["info"].rows<Applicant>());
+    isRandom = isOn;
     done();
   });
 }
 
 void OfficialBanquetViewModel::createPlayerInfo(const PlayerProfile& guest, int64_t area) {
-  onGuestCard({guest.userID, guest.nickName, guest.allianceName, guest.look, area}, std::nullopt, {});
+  cardGuest = {guest.userID, guest.nickName, guest.allianceName, guest.look, area};
+  changed(Topic::guestCard);
 }
 
 }  // namespace officialBanquet
