@@ -41,7 +41,8 @@ const std::string& lineOf(const ActivityTime::CountdownLines& lines, Phase phase
 ActivityTime::Phase ActivityTime::phaseAt(int64_t time, Edges edges) const {
   if (isWithin(time, aStart, edges.preview)) return time < iStart ? Phase::before : Phase::preview;
   if (isWithin(time, aEnd, edges.play)) return Phase::running;
-  // The end of claiming ends the run, even where a settlement would outlast it.
+  // The end of claiming ends the run, even where a settlement would outlast it; an activity whose settlement
+  // goes on past it reads `settledAt()`.
   if (!isWithin(time, iEnd, edges.claiming)) return Phase::over;
   return isWithin(time, settledAt(), edges.settlement) ? Phase::settling : Phase::claiming;
 }
