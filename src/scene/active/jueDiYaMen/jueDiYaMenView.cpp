@@ -21,12 +21,10 @@ constexpr const char* scoreName = "活动分数";
 constexpr const char* secondReleasePanel = "createLastStandOwnPanel";
 
 class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     gMusic::rePlayBGM("raid");
     multiTimeUI::init(model_);
     multiChatUI::resetKuafu();
-    model_->mappingEnter(params.enterData[1]);
-    model_->mappingEnter2(params.enterData[2]);
     hooks_ = std::make_shared<SceneHooks>();
     hooks_->view = view();
     hooks_->preFightView =

@@ -49,9 +49,14 @@ class JueDiYaMenViewModel : public yamen::Battle, public multiTimeUI::AwardState
   explicit JueDiYaMenViewModel(const Release& release = firstRelease);
 
   bool getIsOpen(int which = 0) const override;
+  // Maps the award states and the contest's state as they answer, then opens the screen.
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnter(const Value& answer);
-  void mappingEnter2(const Value& answer);
+  // The same two handed over with an opening, in that order.
+  void mapEntered(const Value& enterData) override;
+  // "200200".
+  void mapAwardStates(const Value& answer);
+  // The release's own entry, "090100_RC" or "080000_GC".
+  void mapContest(const Value& answer);
 
   // The clock; in a round or a settling it also moves the elimination line.
   WeedTime getWeedNumTime();
