@@ -24,7 +24,6 @@
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/timelib.hpp"
 #include "util/text.hpp"
 
 namespace jueDiYaMen {
@@ -173,7 +172,7 @@ class AllianceMap {
 
   void applyStamp(const Prefab& building, Node count) const {
     const std::optional<ActivityTime>& time = model_->activeTimeConfig;
-    if (!model_->isDecided || !time || timelib::getCurTime() < time->aEnd + time->computeTime) return;
+    if (!model_->isDecided || !time || time->phase() <= ActivityTime::Phase::settling) return;
     count.setText("获胜");
     building["_imgWin"].show();
   }

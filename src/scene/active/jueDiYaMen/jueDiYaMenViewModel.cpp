@@ -29,9 +29,7 @@ JueDiYaMenViewModel::JueDiYaMenViewModel(const Release& release)
 
 bool JueDiYaMenViewModel::getIsOpen(int) const {
   const std::optional<ActivityTime> time = ActivityTime::last(crossServerType, release_.activeType);
-  const int64_t now = timelib::getCurTime();
-  if (!time || (release_.isRankWindowed && time->aStart == 0)) return false;
-  return time->iStart <= now && now <= time->iEnd;
+  return time && !(release_.isRankWindowed && time->aStart == 0) && time->isOpen();
 }
 
 RequestScope JueDiYaMenViewModel::scope() const {

@@ -66,8 +66,10 @@ double addAllianceCard(ScrollView list, const AllianceTier& tier, double top) {
 // The alliance award waits only until the claims close; the personal dot keeps showing an unclaimed award.
 bool isDotShown(JueDiYaMenViewModel& model, int kind) {
   const std::optional<ActivityTime> time = model.getRankActiveConfig();
-  const int64_t now = timelib::getCurTime();
-  if (!time || now < time->settledAt() || (kind == alliance && now > time->iEnd)) return false;
+  if (!time) return false;
+  const ActivityTime::Phase at = time->phase(ActivityTime::claimThroughEnd);
+  if (at <= ActivityTime::Phase::settling || (kind == alliance && at == ActivityTime::Phase::over))
+    return false;
   const multiTimeUI::StripOptions strip = stripOf(model, kind);
   return model.rankState(strip.activeType, kind, strip.iRank) == 1;
 }

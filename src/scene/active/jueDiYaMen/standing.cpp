@@ -1,7 +1,5 @@
 #include "scene/active/jueDiYaMen/standing.hpp"
 
-#include "tools/timelib.hpp"
-
 namespace jueDiYaMen {
 
 bool isOwnOut(const JueDiYaMenViewModel& model) {
@@ -16,8 +14,7 @@ bool isQuiet(JueDiYaMenViewModel& model) {
 
 bool isSettlingEnd(const JueDiYaMenViewModel& model) {
   const std::optional<ActivityTime>& time = model.activeTimeConfig;
-  const int64_t now = timelib::getCurTime();
-  return time && time->aEnd <= now && now <= time->aEnd + time->computeTime;
+  return time && time->phase(ActivityTime::settledThroughEnd) == ActivityTime::Phase::settling;
 }
 
 }  // namespace jueDiYaMen

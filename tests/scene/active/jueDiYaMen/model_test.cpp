@@ -4,6 +4,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/jueDiYaMen/jueDiYaMenViewModel.hpp"
 #include "scene/active/jueDiYaMen/outLists.hpp"
+#include "scene/active/jueDiYaMen/standing.hpp"
 #include "scene/shared/yamen/visits/visitTexts.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
@@ -196,6 +197,38 @@ TEST_F(JueDiYaMenModel, ClaimsOpenOnlyAfterTheSettlementWithinTheTiersAndCloseOn
   model->isExistPlay = false;
   model->rankData.myRank = Rank(1);
   EXPECT_EQ(model->rankState(403, 1), 2) << "no voucher, whatever the place";
+}
+
+// Open from iStart to iEnd, both kept; the settlement from aEnd to its last second, both kept, and the
+// claims' dot only from the second after it.
+TEST_F(JueDiYaMenModel, TheOpenSpanTheSettlementAndTheClaimsKeepTheirEdgeSeconds) {
+  const int64_t iStart = now - 3 * timelib::day, aEnd = now + timelib::day, settled = aEnd + 600,
+                iEnd = now + 3 * timelib::day;
+  model->isExistPlay = true;
+  model->perAward = {{.min = 1, .max = 10}};
+  model->rankData.myRank = Rank(1);
+  struct Case {
+    int64_t at;
+    bool isOpen, isSettling;
+    int claim;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {iStart - 1, false, false, 0},
+           {iStart, true, false, 0},
+           {aEnd - 1, true, false, 0},
+           {aEnd, true, true, 0},
+           {settled - 1, true, true, 0},
+           {settled, true, true, 1},
+           {settled + 1, true, false, 1},
+           {iEnd, true, false, 1},
+           {iEnd + 1, false, false, 1},
+       }) {
+    timelib::setCurTime(c.at);
+    model->activeTimeConfig = ActivityTime::last(9, 403);
+    EXPECT_EQ(model->getIsOpen(), c.isOpen) << c.at - now;
+    EXPECT_EQ(isSettlingEnd(*model), c.isSettling) << c.at - now;
+    EXPECT_EQ(model->rankState(403, 1), c.claim) << c.at - now;
+  }
 }
 
 TEST_F(JueDiYaMenModel, TheFirstReleasesDuelRowsKeepStarsSkinsAndCritsInTheirOwnPlaces) {
