@@ -36,6 +36,13 @@ struct AwardRed {
   bool person = false, personInRange = false, alliance = false, allianceInRange = false;
 };
 
+// What a change touches, for the screens that redraw on it.
+enum class Topic {
+  fightButton,      // the map's, once the duel screens over it have closed or a bout has ended
+  mapNotices,       // a visit begun from the map has ended a bout
+  allianceNotices,  // the same, begun from the own alliance's view
+};
+
 // The player, on the own server.
 Who ownWho();
 
@@ -115,6 +122,16 @@ class JueDiYaMenViewModel : public yamen::Battle, public multiTimeUI::AwardState
   const std::vector<yamen::DefendRow>& getDefendListTimes();
 
   const Release& release() const { return release_; }
+
+  // What the duels changed shows once their screens give way, and not beneath them.
+  void duelClosed() { changed(Topic::fightButton); }
+  // After a bout or a one-key arrest: the fight button and the notices of the screen the visit began from.
+  void boutEnded(bool fromMap) {
+    changed(Topic::fightButton);
+    changed(fromMap ? Topic::mapNotices : Topic::allianceNotices);
+  }
+  // Whether the details open by themselves: at the first map of an entry only.
+  bool takeFirstDetails() { return std::exchange(isShowXQ, false); }
 
   int64_t areaID = 0;
   jueDiYaMen::AwardState awardState;

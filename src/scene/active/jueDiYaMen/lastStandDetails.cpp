@@ -74,7 +74,7 @@ bool isDotShown(JueDiYaMenViewModel& model, int kind) {
   return model.rankState(strip.activeType, kind, strip.iRank) == 1;
 }
 
-details::Tab tabOf(const Hooks& hooks, const Model& model, int kind) {
+details::Tab tabOf(const StagePtr& stage, const Model& model, int kind) {
   const bool isPersonal = kind == personal;
   details::RankAward award{
       .model = model,
@@ -85,8 +85,8 @@ details::Tab tabOf(const Hooks& hooks, const Model& model, int kind) {
               return (void)gUI::toast("本轮战斗结束，数据统计中...");
             model->reqRank(done);
           },
-      .showRank = [hooks, model,
-                   isPersonal] { (isPersonal ? showPersonRank : showAllianceRank)(hooks, model, {}); },
+      .showRank = [stage, model,
+                   isPersonal] { (isPersonal ? showPersonRank : showAllianceRank)(stage, model, {}); },
       .reqAward =
           [model, isPersonal](Fn<void(const Awards&)> done) {
             const auto claimed = [model, done] { done(model->tReward); };
@@ -131,11 +131,11 @@ void showSchedule(Node parent, const JueDiYaMenViewModel& model) {
 
 }  // namespace
 
-void createLastStandDetailsView(const Hooks& hooks, const Model& model, Callback onClose) {
+void createLastStandDetailsView(const StagePtr& stage, const Model& model, Callback onClose) {
   const std::optional<ActivityTime> time = model->getRankActiveConfig();
   if (!time) return;
   const int activeType = model->release().activeType;
-  const Node parent = hooks->view;
+  const Node parent = stage->view;
   details::showDetailPanel(
       {.parent = parent,
        .maskAlpha = 0.7,
@@ -153,7 +153,7 @@ void createLastStandDetailsView(const Hooks& hooks, const Model& model, Callback
        .rules = model->ruleExtract(),
        .ruleLinkCaption = "（淘汰轮次）",
        .onRuleLink = [parent, model] { showSchedule(parent, *model); },
-       .tabs = {tabOf(hooks, model, personal), tabOf(hooks, model, alliance)},
+       .tabs = {tabOf(stage, model, personal), tabOf(stage, model, alliance)},
        .onClose = std::move(onClose)});
 }
 
