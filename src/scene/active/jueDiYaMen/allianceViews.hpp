@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "scene/active/jueDiYaMen/records.hpp"
+#include "scene/active/jueDiYaMen/rows.hpp"
 #include "scene/active/jueDiYaMen/stage.hpp"
 
 // What the buildings of the map open: the own alliance's view, another alliance's popup and its survivors.

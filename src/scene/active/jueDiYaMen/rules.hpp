@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gamelib/navigation/activityTime.hpp"
-#include "scene/active/jueDiYaMen/records.hpp"
+#include "scene/active/jueDiYaMen/rows.hpp"
 
 // The contest's clock and lines, from the activity's dates and the elimination schedule. Pure.
 namespace jueDiYaMen {
