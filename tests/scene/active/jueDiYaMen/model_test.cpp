@@ -199,6 +199,28 @@ TEST_F(JueDiYaMenModel, ClaimsOpenOnlyAfterTheSettlementWithinTheTiersAndCloseOn
   EXPECT_EQ(model->rankState(403, 1), 2) << "no voucher, whatever the place";
 }
 
+// Another screen, or a walk, may hand over both entry answers in place of the requests.
+TEST_F(JueDiYaMenModel, AnOpeningThatBringsBothAnswersMapsThemAsTheEntryDoes) {
+  const char* const awards = R"({"rankInfo": [[408, [0, 0, 0], 4104], [403, [1, 0, 0], 4103]]})";
+  const char* const contest = R"({"md5": ["p", "a"], "rank": [], "allianceRank": [],
+      "info": [5, 2, 3, 0, 0, 10, 1, 0, [], [], 0, 0, 0, 0, 0, 78]})";
+  const auto opened = std::make_shared<JueDiYaMenViewModel>(firstRelease);
+  opened->mapEntered(Value::list({Value::fromJson(awards), Value::fromJson(contest)}));
+  answer("200200", awards);
+  answer("090100_RC", contest);
+  model->reqEnter({}, counted);
+  settle();
+  ASSERT_EQ(calls, 1);
+  for (const auto& entered : {opened, model}) {
+    EXPECT_EQ(entered->awardState.voucherProID, 4103) << "the own type's row, not the first";
+    EXPECT_TRUE(entered->awardState.isAllianceClaimed);
+    EXPECT_EQ(entered->data.myServantID, 5);
+    EXPECT_EQ(entered->data.noReadVisitNum, 2);
+    EXPECT_EQ(entered->data.yamenIntegral, 10);
+    EXPECT_EQ(entered->rankData.allianceID, 78);
+  }
+}
+
 // Open from iStart to iEnd, both kept; the settlement from aEnd to its last second, both kept, and the
 // claims' dot only from the second after it.
 TEST_F(JueDiYaMenModel, TheOpenSpanTheSettlementAndTheClaimsKeepTheirEdgeSeconds) {
