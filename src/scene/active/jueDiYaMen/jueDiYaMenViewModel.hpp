@@ -94,6 +94,9 @@ class JueDiYaMenViewModel : public yamen::Battle, public multiTimeUI::AwardState
   std::pair<bool, RowState> getIsAllianceOUT(const Who& alliance) const;
 
   AwardRed getIsAcceptRed() const;
+  // A tab's dot, 1 personal or 2 alliance: from the end of the settlement, the alliance's only until the
+  // claims close, both ends kept.
+  bool isAwardDotShown(int awardType);
   int rankState(int activeType, int awardType, const Rank& rank = {}) const override;
   int checkInRankByRankType(int activeType, int awardType, const Rank& rank = {}) const override;
   // The lowest rewarded place: 1 personal, 2 alliance.

@@ -63,17 +63,6 @@ double addAllianceCard(ScrollView list, const AllianceTier& tier, double top) {
   return height + cardGap;
 }
 
-// The alliance award waits only until the claims close; the personal dot keeps showing an unclaimed award.
-bool isDotShown(JueDiYaMenViewModel& model, int kind) {
-  const std::optional<ActivityTime> time = model.getRankActiveConfig();
-  if (!time) return false;
-  const ActivityTime::Phase at = time->phase(ActivityTime::claimThroughEnd);
-  if (at <= ActivityTime::Phase::settling || (kind == alliance && at == ActivityTime::Phase::over))
-    return false;
-  const multiTimeUI::StripOptions strip = stripOf(model, kind);
-  return model.rankState(strip.activeType, kind, strip.iRank) == 1;
-}
-
 details::Tab tabOf(const StagePtr& stage, const Model& model, int kind) {
   const bool isPersonal = kind == personal;
   details::RankAward award{
@@ -112,7 +101,7 @@ details::Tab tabOf(const StagePtr& stage, const Model& model, int kind) {
   return {.name = isPersonal ? "个人奖励" : "联盟奖励",
           .fill = fill,
           .award = std::move(award),
-          .isRed = [model, kind] { return isDotShown(*model, kind); }};
+          .isRed = [model, kind] { return model->isAwardDotShown(kind); }};
 }
 
 void showSchedule(Node parent, const JueDiYaMenViewModel& model) {

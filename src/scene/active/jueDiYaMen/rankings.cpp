@@ -258,6 +258,15 @@ AwardRed JueDiYaMenViewModel::getIsAcceptRed() const {
   return red;
 }
 
+bool JueDiYaMenViewModel::isAwardDotShown(int awardType) {
+  const std::optional<ActivityTime> time = getRankActiveConfig();
+  if (!time) return false;
+  const ActivityTime::Phase at = time->phase(ActivityTime::claimThroughEnd);
+  if (at <= ActivityTime::Phase::settling || (awardType == 2 && at == ActivityTime::Phase::over))
+    return false;
+  return rankState(release_.activeType, awardType) == 1;
+}
+
 int JueDiYaMenViewModel::rankState(int, int awardType, const Rank&) const {
   if (!isExistPlay) return 2;
   const AwardRed red = getIsAcceptRed();

@@ -253,6 +253,40 @@ TEST_F(JueDiYaMenModel, TheOpenSpanTheSettlementAndTheClaimsKeepTheirEdgeSeconds
   }
 }
 
+// Both dots from the end of the settlement; the alliance's only until the claims close, their last second
+// kept.
+TEST_F(JueDiYaMenModel, TheAwardDotsShowFromTheSettlementsEndAndTheAlliancesUntilTheClaimsClose) {
+  const int64_t settled = now + timelib::day + 600, iEnd = now + 3 * timelib::day;
+  // The details read the first run of the type: the stand-in's goes.
+  Value times = baseTimes;
+  times.slot(9).set("activeDetail", Value::list({Value{{"smallType", 403},
+                                                       {"iStart", now - 3 * timelib::day},
+                                                       {"aStart", now - 2 * timelib::day},
+                                                       {"aEnd", now + timelib::day},
+                                                       {"computeTime", 600},
+                                                       {"iEnd", iEnd}}}));
+  serverData::setTable("activeTime", times);
+  model->isExistPlay = true;
+  model->perAward = {{.min = 1, .max = 10}};
+  model->aliAward = {{.min = 1, .max = 10}};
+  model->rankData.myRank = Rank(1);
+  model->rankData.allianceRank = 1;
+  struct Case {
+    int64_t at;
+    bool person, alliance;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {settled - 1, false, false},
+           {settled, true, true},
+           {iEnd, true, true},
+           {iEnd + 1, true, false},
+       }) {
+    timelib::setCurTime(c.at);
+    EXPECT_EQ(model->isAwardDotShown(1), c.person) << c.at - now;
+    EXPECT_EQ(model->isAwardDotShown(2), c.alliance) << c.at - now;
+  }
+}
+
 TEST_F(JueDiYaMenModel, TheFirstReleasesDuelRowsKeepStarsSkinsAndCritsInTheirOwnPlaces) {
   const int64_t stars = userModel::data().star;
   answer("090103_RC", R"({"md5": ["p", "a"], "servant": [80, 0, [10, 20, 30], 3, [[1, 4], [2, 6]]],
