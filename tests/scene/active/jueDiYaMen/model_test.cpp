@@ -287,6 +287,23 @@ TEST_F(JueDiYaMenModel, TheAwardDotsShowFromTheSettlementsEndAndTheAlliancesUnti
   }
 }
 
+// The map's fight button redraws once the duel screens close; the notices only of the screen a visit began
+// from.
+TEST_F(JueDiYaMenModel, TheDuelsEndsReachTheFightButtonAndTheNoticesOfTheirOwnScreen) {
+  const Node screen = newGroup();
+  std::vector<Topic> heard;
+  for (const Topic topic : {Topic::fightButton, Topic::mapNotices, Topic::allianceNotices})
+    model->onChange(screen, topic, [&heard, topic] { heard.push_back(topic); });
+  model->duelClosed();
+  EXPECT_EQ(heard, std::vector{Topic::fightButton});
+  heard.clear();
+  model->boutEnded(true);
+  EXPECT_EQ(heard, (std::vector{Topic::fightButton, Topic::mapNotices}));
+  heard.clear();
+  model->boutEnded(false);
+  EXPECT_EQ(heard, (std::vector{Topic::fightButton, Topic::allianceNotices}));
+}
+
 TEST_F(JueDiYaMenModel, TheFirstReleasesDuelRowsKeepStarsSkinsAndCritsInTheirOwnPlaces) {
   const int64_t stars = userModel::data().star;
   answer("090103_RC", R"({"md5": ["p", "a"], "servant": [80, 0, [10, 20, 30], 3, [[1, 4], [2, 6]]],
