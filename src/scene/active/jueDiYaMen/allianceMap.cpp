@@ -24,6 +24,7 @@
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
 #include "util/text.hpp"
 
 namespace jueDiYaMen {
@@ -71,7 +72,9 @@ class AllianceMap {
                         [this] { model_->reqRank(root_.whileAlive([this] { buildPages(true); })); });
     model_->onChange(root_, Topic::mapNotices, [this] { rebuildNotices(); });
     rebuildNotices();
-    watchSettlement();
+    model_->onChange(root_, Topic::winStamp, [this] {
+      if (stamp_) stamp_();
+    });
     gUI::sceneJump(root_, index::map, [] { gUI::homeORmap(); });
     gUI::onClick(root_["_btnClose"], [] { gUI::homeORmap(); });
     if (model_->takeFirstDetails()) createLastStandDetailsView(stage_, model_);
@@ -83,16 +86,6 @@ class AllianceMap {
   void rebuildNotices() {
     notice_.removeSelf();
     notice_ = createNoticeStrip(root_["_gNotice"], model_, root_.whileAlive([this] { rebuildNotices(); }));
-  }
-
-  // The winner's stamp shows as the settlement ends.
-  void watchSettlement() {
-    const std::optional<ActivityTime>& time = model_->activeTimeConfig;
-    if (!time) return;
-    isSettling_ = time->phase() == ActivityTime::Phase::settling;
-    time->onPhaseChange(root_, [this](ActivityTime::Phase phase) {
-      if (std::exchange(isSettling_, phase == ActivityTime::Phase::settling) && stamp_) stamp_();
-    });
   }
 
   void addChat() {
@@ -184,7 +177,7 @@ class AllianceMap {
 
   void applyStamp(const Prefab& building, Node count) const {
     const std::optional<ActivityTime>& time = model_->activeTimeConfig;
-    if (!model_->isDecided || !time || time->phase() <= ActivityTime::Phase::settling) return;
+    if (!model_->isDecided || !time || timelib::getCurTime() < time->settledAt()) return;
     count.setText("获胜");
     building["_imgWin"].show();
   }
@@ -289,7 +282,7 @@ class AllianceMap {
   std::vector<AllianceRow> alliances_;
   int ownIndex_ = 1;
   bool isParticipant_ = false, isGameOver_ = false, hasShownClosed_ = false, hasOffsets_ = false;
-  bool hasFightButton_ = false, isSettling_ = false;
+  bool hasFightButton_ = false;
 };
 
 }  // namespace

@@ -45,6 +45,7 @@ class Banner {
   void expire(Phase ended) {
     build();
     if (ended == Phase::over) return;
+    if (ended == Phase::settlement) model_->settlementEnded();
     onExpire_();
   }
 

@@ -39,6 +39,7 @@ struct AwardRed {
 // What a change touches, for the screens that redraw on it.
 enum class Topic {
   fightButton,      // the map's, once the duel screens over it have closed or a bout has ended
+  winStamp,         // the settlement after play has ended
   mapNotices,       // a visit begun from the map has ended a bout
   allianceNotices,  // the same, begun from the own alliance's view
 };
@@ -133,6 +134,8 @@ class JueDiYaMenViewModel : public yamen::Battle, public multiTimeUI::AwardState
     changed(Topic::fightButton);
     changed(fromMap ? Topic::mapNotices : Topic::allianceNotices);
   }
+  // A banner's count has reached the end of the settlement.
+  void settlementEnded() { changed(Topic::winStamp); }
   // Whether the details open by themselves: at the first map of an entry only.
   bool takeFirstDetails() { return std::exchange(isShowXQ, false); }
 

@@ -250,8 +250,8 @@ AwardRed JueDiYaMenViewModel::getIsAcceptRed() const {
   red.personInRange = rankData.myRank.isPlaced() && rankData.myRank.place() <= getAbleGetMinAward(1);
   red.allianceInRange = rankData.allianceRank > 0 && rankData.allianceRank <= getAbleGetMinAward(2);
   const std::optional<ActivityTime> time = ActivityTime::last(crossServerType, release_.activeType);
-  if (!time || time->phase() <= ActivityTime::Phase::settling) return red;
   const int64_t now = timelib::getCurTime();
+  if (!time || now < time->settledAt()) return red;
   const bool isOver = weedNumTime(*time, schedule, survivorsForWindow(), isDecided, now).phase == Phase::over;
   red.person = isOver && !awardState.isPersonClaimed && red.personInRange;
   red.alliance = isOver && !awardState.isAllianceClaimed && red.allianceInRange;
@@ -260,10 +260,8 @@ AwardRed JueDiYaMenViewModel::getIsAcceptRed() const {
 
 bool JueDiYaMenViewModel::isAwardDotShown(int awardType) {
   const std::optional<ActivityTime> time = getRankActiveConfig();
-  if (!time) return false;
-  const ActivityTime::Phase at = time->phase(ActivityTime::claimThroughEnd);
-  if (at <= ActivityTime::Phase::settling || (awardType == 2 && at == ActivityTime::Phase::over))
-    return false;
+  if (!time || timelib::getCurTime() < time->settledAt()) return false;
+  if (awardType == 2 && time->phase(ActivityTime::claimThroughEnd) == ActivityTime::Phase::over) return false;
   return rankState(release_.activeType, awardType) == 1;
 }
 

@@ -1,5 +1,7 @@
 #include "scene/active/jueDiYaMen/standing.hpp"
 
+#include "tools/timelib.hpp"
+
 namespace jueDiYaMen {
 
 bool isOwnOut(const JueDiYaMenViewModel& model) {
@@ -13,8 +15,10 @@ bool isQuiet(JueDiYaMenViewModel& model) {
 }
 
 bool isSettlingEnd(const JueDiYaMenViewModel& model) {
+  // Past the end of claiming too, where the clock has ended the run.
   const std::optional<ActivityTime>& time = model.activeTimeConfig;
-  return time && time->phase(ActivityTime::settledThroughEnd) == ActivityTime::Phase::settling;
+  const int64_t now = timelib::getCurTime();
+  return time && time->aEnd <= now && now <= time->settledAt();
 }
 
 }  // namespace jueDiYaMen

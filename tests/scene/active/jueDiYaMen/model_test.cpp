@@ -287,6 +287,44 @@ TEST_F(JueDiYaMenModel, TheAwardDotsShowFromTheSettlementsEndAndTheAlliancesUnti
   }
 }
 
+// A settlement that outlasts the claims still settles past their end: no claim nor dot before it is over.
+TEST_F(JueDiYaMenModel, ASettlementThatOutlastsTheClaimsHoldsThemBackUntilItsEnd) {
+  const int64_t iEnd = now + 3 * timelib::day, settled = now + 4 * timelib::day;
+  Value times = baseTimes;
+  times.slot(9).set("activeDetail", Value::list({Value{{"smallType", 403},
+                                                       {"iStart", now - 3 * timelib::day},
+                                                       {"aStart", now - 2 * timelib::day},
+                                                       {"aEnd", now + timelib::day},
+                                                       {"computeTime", 3 * timelib::day},
+                                                       {"iEnd", iEnd}}}));
+  serverData::setTable("activeTime", times);
+  model->isExistPlay = true;
+  model->perAward = {{.min = 1, .max = 10}};
+  model->aliAward = {{.min = 1, .max = 10}};
+  model->rankData.myRank = Rank(1);
+  model->rankData.allianceRank = 1;
+  struct Case {
+    int64_t at;
+    bool isSettling;
+    int claim;
+    bool personDot;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {iEnd + 1, true, 0, false},
+           {settled - 1, true, 0, false},
+           {settled, true, 1, true},
+           {settled + 1, false, 1, true},
+       }) {
+    timelib::setCurTime(c.at);
+    model->activeTimeConfig = ActivityTime::last(9, 403);
+    EXPECT_EQ(isSettlingEnd(*model), c.isSettling) << c.at - now;
+    EXPECT_EQ(model->rankState(403, 1), c.claim) << c.at - now;
+    EXPECT_EQ(model->isAwardDotShown(1), c.personDot) << c.at - now;
+    EXPECT_FALSE(model->isAwardDotShown(2)) << "the claims have closed, " << c.at - now;
+    EXPECT_EQ(model->getWeedNumTime().phase, c.at < settled ? Phase::settlement : Phase::over) << c.at - now;
+  }
+}
+
 // The map's fight button redraws once the duel screens close; the notices only of the screen a visit began
 // from.
 TEST_F(JueDiYaMenModel, TheDuelsEndsReachTheFightButtonAndTheNoticesOfTheirOwnScreen) {
