@@ -6,10 +6,10 @@ namespace {
 using jueDiYaMen::JueDiYaMenViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"jueDiYaMen.mappingEnter",
-     [](const Value& answer) { std::make_shared<JueDiYaMenViewModel>()->mappingEnter(answer); }},
-    {"jueDiYaMen.mappingEnter2",
-     [](const Value& answer) { std::make_shared<JueDiYaMenViewModel>()->mappingEnter2(answer); }},
+    {"jueDiYaMen.mapAwardStates",
+     [](const Value& answer) { std::make_shared<JueDiYaMenViewModel>()->mapAwardStates(answer); }},
+    {"jueDiYaMen.mapContest",
+     [](const Value& answer) { std::make_shared<JueDiYaMenViewModel>()->mapContest(answer); }},
 };
 
 }  // namespace

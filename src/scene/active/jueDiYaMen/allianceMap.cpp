@@ -46,8 +46,8 @@ Color colorOf(const char* hex) { return *markup::parseColor(hex); }
 
 class AllianceMap {
  public:
-  AllianceMap(Prefab root, Hooks hooks, Model model)
-      : root_(root), hooks_(std::move(hooks)), model_(std::move(model)), scroll_(root.scroll("_scroll")) {}
+  AllianceMap(Prefab root, StagePtr stage, Model model)
+      : root_(root), stage_(std::move(stage)), model_(std::move(model)), scroll_(root.scroll("_scroll")) {}
 
   void build() {
     isParticipant_ = model_->holdsVoucher();
@@ -55,37 +55,41 @@ class AllianceMap {
     animations::upDownAction(root_["_imgRight"], {.distance = 8, .time = 1000ms});
     root_["_gRule"].add(gUI::createRuleBtn(ruleStyle, model_->ruleExtract()));
     gUI::onClick(root_["_btnDetails"], [this] {
-      model_->reqRank(root_.whileAlive([this] { createLastStandDetailsView(hooks_, model_); }));
+      model_->reqRank(root_.whileAlive([this] { createLastStandDetailsView(stage_, model_); }));
     });
     addChat();
     if (isParticipant_) {
       gUI::onClick(root_["_btnLocate"], [this] { scrollHome(); });
-      if (!isOwnOut(*model_)) {
-        hooks_->refreshBtnState =
-            root_.whileAlive([this] { rebuildFightButton(root_["_gFightButton"], hooks_, model_); });
-        hooks_->refreshBtnState();
+      hasFightButton_ = !isOwnOut(*model_);
+      if (hasFightButton_) {
+        model_->onChange(root_, Topic::fightButton, [this] { rebuildButton(); });
+        rebuildButton();
       }
     }
     scroll_.onScroll([this](ScrollView::Event) { onScroll(); });
-    hooks_->refreshMap = root_.whileAlive([this] { buildPages(false); });
-    hooks_->refreshMapAnimation = root_.whileAlive([this] { buildPages(true); });
-    hooks_->refreshMap();
-    createWeedOutBanner(root_["_gBanner"], hooks_, model_, [this] {
-      model_->reqRank(root_.whileAlive([this] { hooks_->refreshMapAnimation(); }));
+    buildPages(false);
+    createWeedOutBanner(root_["_gBanner"], model_,
+                        [this] { model_->reqRank(root_.whileAlive([this] { buildPages(true); })); });
+    model_->onChange(root_, Topic::mapNotices, [this] { rebuildNotices(); });
+    rebuildNotices();
+    model_->onChange(root_, Topic::winStamp, [this] {
+      if (stamp_) stamp_();
     });
-    hooks_->refreshMapNotice = root_.whileAlive([this] {
-      notice_.removeSelf();
-      notice_ = createNoticeStrip(root_["_gNotice"], hooks_, model_, NoticeOrigin::map);
-    });
-    hooks_->refreshMapNotice();
     gUI::sceneJump(root_, index::map, [] { gUI::homeORmap(); });
     gUI::onClick(root_["_btnClose"], [] { gUI::homeORmap(); });
-    if (std::exchange(model_->isShowXQ, false)) createLastStandDetailsView(hooks_, model_);
+    if (model_->takeFirstDetails()) createLastStandDetailsView(stage_, model_);
   }
 
  private:
+  void rebuildButton() const { rebuildFightButton(root_["_gFightButton"], stage_, model_); }
+
+  void rebuildNotices() {
+    notice_.removeSelf();
+    notice_ = createNoticeStrip(root_["_gNotice"], model_, root_.whileAlive([this] { rebuildNotices(); }));
+  }
+
   void addChat() {
-    const multiChatUI::ChatBox box = multiChatUI::chat({.g = hooks_->view,
+    const multiChatUI::ChatBox box = multiChatUI::chat({.g = stage_->view,
                                                         .cType = 1,
                                                         .activityType = crossServerType,
                                                         .activeType = model_->release().activeType,
@@ -97,7 +101,7 @@ class AllianceMap {
 
   // Every build takes the last closed hint away, so that hints never pile up.
   void buildPages(bool withCurtain) {
-    SceneHooks::run(hooks_->cleanHint);
+    hint_.removeSelf();
     if (withCurtain) showCurtain();
     pageTask_.cancel();
     pages_.removeSelf();
@@ -152,7 +156,7 @@ class AllianceMap {
     const Node count = building["_txtCount"];
     if (survivors > 0) {
       count.setText(concat("（", survivors, "/", total, "）"));
-      hooks_->refreshStamp = building.whileAlive([this, building, count] { applyStamp(building, count); });
+      stamp_ = building.whileAlive([this, building, count] { applyStamp(building, count); });
       applyStamp(building, count);
     } else {
       count.setText("已淘汰").setFillColor(colorOf(grey));
@@ -163,17 +167,17 @@ class AllianceMap {
   }
 
   void addBubble(const Prefab& building, int64_t survivors) {
-    hooks_->bubble = building["_gBubble"];
+    stage_->bubble = building["_gBubble"];
     const int unread = model_->data.noReadVisitNum;
     const bool shows = unread != 0 && isParticipant_ && survivors > 0 && !isOwnOut(*model_);
-    hooks_->bubble.setVisible(shows);
+    stage_->bubble.setVisible(shows);
     building["_txtBubble"].setText(concat(unread));
-    animations::upDownAction(hooks_->bubble, {.distance = 6, .time = 1000ms});
+    animations::upDownAction(stage_->bubble, {.distance = 6, .time = 1000ms});
   }
 
   void applyStamp(const Prefab& building, Node count) const {
     const std::optional<ActivityTime>& time = model_->activeTimeConfig;
-    if (!model_->isDecided || !time || timelib::getCurTime() < time->aEnd + time->computeTime) return;
+    if (!model_->isDecided || !time || timelib::getCurTime() < time->settledAt()) return;
     count.setText("获胜");
     building["_imgWin"].show();
   }
@@ -184,14 +188,14 @@ class AllianceMap {
     const std::optional<PersonRow>& mine = model_->myPerRankInfo;
     if (mine && row.who() == mine->alliance()) {
       if (model_->tThisAllianceInfo.empty()) return (void)gUI::toast("大人暂未加入联盟");
-      return refreshFor(row, root_.whileAlive([this] { createBattleHall(hooks_, model_); }));
+      return refreshFor(row, root_.whileAlive([this] { createBattleHall(stage_, model_); }));
     }
     const AllianceCard card{.name = row.name,
                             .alliance = row.who(),
                             .total = total,
                             .survivors = survivors,
                             .serverLabel = model_->getAllianceQuFu(row.who())};
-    refreshFor(row, root_.whileAlive([this, card] { createAllianceCardView(hooks_, model_, card); }));
+    refreshFor(row, root_.whileAlive([this, card] { createAllianceCardView(stage_, model_, card); }));
   }
 
   // The second release asks for the alliance's members, the first for the whole ranking.
@@ -206,7 +210,7 @@ class AllianceMap {
       root_["_btnLocate"].setVisible(ownIndex_ > allianceMap::perPage);
       scrollHome();
     }
-    if (isGameOver_) SceneHooks::run(hooks_->refreshBtnState);
+    if (isGameOver_ && hasFightButton_) rebuildButton();
     showHints();
     onScroll();
   }
@@ -237,15 +241,14 @@ class AllianceMap {
       if (isGameOver_) return;
       // A settling round is no wait for the start: its curtain still says the round is over.
       hasShownClosed_ = hasShownClosed_ || weed.phase != Phase::settling;
-      const Node hint = root_["_gHint"].add(
+      hint_ = root_["_gHint"].add(
           createWaitPopup(weed.phase == Phase::settling ? "本轮战斗结束，数据统计中" : daily.text));
-      hooks_->cleanHint = hint.whileAlive([hint] { hint.removeSelf(); });
       return;
     }
     const std::optional<int> kind = model_->isHavePzActivity();
     if (isGameOver_ || !(kind == 3 || kind == 5) || !model_->myPerRankInfo) return;
     // The second release puts them with the waiting hint, under the map's controls.
-    const Node layer = model_->release().isRankWindowed ? root_["_gHint"] : hooks_->view;
+    const Node layer = model_->release().isRankWindowed ? root_["_gHint"] : stage_->view;
     if (model_->rankData.myRank.isPlaced() && model_->isShowXQ && !isOwnOut(*model_) && isParticipant_ &&
         model_->isFirstTaoTai != FirstLook::seenNow) {
       createRankStatePopup(layer, *model_);
@@ -257,7 +260,7 @@ class AllianceMap {
   // A curtain still up gives way to the next; the player's `isPlay` comes back with the last.
   void showCurtain() {
     curtain_.removeSelf();
-    curtain_ = gUI::openPopup({.parent = hooks_->view,
+    curtain_ = gUI::openPopup({.parent = stage_->view,
                                .maskAlpha = 0,
                                .backIndex = backIndex::none,
                                .motion = PopupOptions::Motion::none,
@@ -269,22 +272,24 @@ class AllianceMap {
   }
 
   Prefab root_;
-  Hooks hooks_;
+  StagePtr stage_;
   Model model_;
   ScrollView scroll_;
-  Node pages_, notice_;
+  Node pages_, notice_, hint_;
+  Callback stamp_;  // the last surviving alliance's building
   Popup curtain_;
   Task pageTask_;
   std::vector<AllianceRow> alliances_;
   int ownIndex_ = 1;
   bool isParticipant_ = false, isGameOver_ = false, hasShownClosed_ = false, hasOffsets_ = false;
+  bool hasFightButton_ = false;
 };
 
 }  // namespace
 
-void createAllianceMapView(const Hooks& hooks, const Model& model) {
-  const Prefab root = hooks->view.add(fabs().create("createMainView"));
-  root.own<AllianceMap>(root, hooks, model).build();
+void createAllianceMapView(const StagePtr& stage, const Model& model) {
+  const Prefab root = stage->view.add(fabs().create("createMainView"));
+  root.own<AllianceMap>(root, stage, model).build();
 }
 
 }  // namespace jueDiYaMen

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/active/jueDiYaMen/sceneHooks.hpp"
+#include "scene/active/jueDiYaMen/stage.hpp"
 
 namespace jueDiYaMen {
 
@@ -10,7 +10,7 @@ struct MapLook {
 };
 
 // The alliance map: a building an alliance, ten a page, with the banner, the fight button, the notices and
-// the ways into every other screen of the scene. Sets the map's hooks.
-void createAllianceMapView(const Hooks& hooks, const Model& model);
+// the ways into every other screen of the scene. Sets the map's stage.
+void createAllianceMapView(const StagePtr& stage, const Model& model);
 
 }  // namespace jueDiYaMen

@@ -40,13 +40,13 @@ void openCard(const PersonRow& row) {
 
 class OwnAllianceView {
  public:
-  OwnAllianceView(Prefab root, Hooks hooks, Model model)
-      : root_(root), hooks_(std::move(hooks)), model_(std::move(model)) {}
+  OwnAllianceView(Prefab root, StagePtr stage, Model model)
+      : root_(root), stage_(std::move(stage)), model_(std::move(model)) {}
 
   void build() {
     kind_ = model_->isHavePzActivity();
     isOut_ = isOwnOut(*model_);
-    createWeedOutBanner(root_["_gBanner"], hooks_, model_,
+    createWeedOutBanner(root_["_gBanner"], model_,
                         [this] { model_->reqRank(root_.whileAlive([this] { refreshStateActivity(); })); });
     const bool hasVisits = model_->holdsVoucher() && !isOut_ && kind_ != 5;
     root_["_gVisits"].setVisible(hasVisits);
@@ -58,11 +58,8 @@ class OwnAllianceView {
       }));
     });
     refreshStateActivity();
-    hooks_->refreshPersonNotice = root_.whileAlive([this] {
-      notice_.removeSelf();
-      notice_ = createNoticeStrip(root_["_gNotice"], hooks_, model_, NoticeOrigin::ownAlliance);
-    });
-    hooks_->refreshPersonNotice();
+    model_->onChange(root_, Topic::allianceNotices, [this] { rebuildNotices(); });
+    rebuildNotices();
     gUI::sceneJump(root_, index::ownAlliance, [this] {
       gMusic::playEffect("button");
       root_.removeSelf();
@@ -71,6 +68,11 @@ class OwnAllianceView {
   }
 
  private:
+  void rebuildNotices() {
+    notice_.removeSelf();
+    notice_ = createNoticeStrip(root_["_gNotice"], model_, root_.whileAlive([this] { rebuildNotices(); }));
+  }
+
   void refreshStateActivity() const {
     const Node area = root_["_gState"];
     createAllianceStatePanel(area, *model_);
@@ -83,7 +85,7 @@ class OwnAllianceView {
     const int unread = model_->data.noReadVisitNum;
     root_["_gDot"].setVisible(unread != 0);
     root_["_txtDot"].setText(concat(unread));
-    const Node bubble = hooks_->bubble;
+    const Node bubble = stage_->bubble;
     if (!bubble) return;
     if (unread == 0) return (void)bubble.hide();
     if (!isOut_ && model_->holdsVoucher()) {
@@ -93,7 +95,7 @@ class OwnAllianceView {
   }
 
   Prefab root_;
-  Hooks hooks_;
+  StagePtr stage_;
   Model model_;
   Node notice_;
   std::optional<int> kind_;
@@ -111,30 +113,31 @@ void fillMember(const Prefab& row, const std::string& place, const PersonRow& me
       .setFillColor(color);
 }
 
-void challenge(const Hooks& hooks, const Model& model, const PersonRow& member, bool isChase, Popup outer) {
+void challenge(const StagePtr& stage, const Model& model, const PersonRow& member, bool isChase,
+               Popup outer) {
   gMusic::playEffect("button");
   if (model->data.haveAccept) return (void)gUI::toast("已有门客正在战斗中！");
   multiYamen::optionalBox(
       {.challengeType = isChase ? multiYamen::PickKind::chase : multiYamen::PickKind::challenge,
        .enemyName = member.name,
        .curSceneLv2 = index::picker,
-       .parent = hooks->view},
-      [hooks, model, member, isChase, outer](int servantID, const Callback& close) {
+       .parent = stage->view},
+      [stage, model, member, isChase, outer](int servantID, const Callback& close) {
         model->reqReady({.fightType = isChase ? FightType::chase : FightType::challenge,
                          .enemyUserID = member.userID,
                          .servantID = servantID,
                          .enemyAreaType = member.areaType,
                          .enemyName = member.name,
                          .enemyAllianceID = member.allianceID},
-                        hooks->view.whileAlive([hooks, close, outer] {
-                          if (hooks->preFightView) hooks->preFightView(true, true);
+                        stage->view.whileAlive([stage, close, outer] {
+                          if (stage->preFightView) stage->preFightView(true, true);
                           close();
                           outer.removeSelf();
                         }));
       });
 }
 
-void createSurvivorListView(const Hooks& hooks, const Model& model, const Who& alliance, Popup outer) {
+void createSurvivorListView(const StagePtr& stage, const Model& model, const Who& alliance, Popup outer) {
   // The second release darkens the card beneath a little; the first leaves it almost clear.
   const double shade = model->release().isRankWindowed ? 0.1 : 0.01;
   const Popup popup =
@@ -149,7 +152,7 @@ void createSurvivorListView(const Hooks& hooks, const Model& model, const Who& a
   const bool isFramed = model->release().isRankWindowed;
   root.list("_list").setItems(
       model->getSurvival(alliance), {.rowHeight = survivorRow, .delayRow = rowsAStep},
-      [hooks, model, outer, isFramed](Node holder, const PersonRow& member, int) {
+      [stage, model, outer, isFramed](Node holder, const PersonRow& member, int) {
         const Prefab row =
             holder.add(fabs().create(isFramed ? "createFramedSurvivorRow" : "createSurvivorRow"));
         row["_txtName"].setText(member.name);
@@ -160,22 +163,22 @@ void createSurvivorListView(const Hooks& hooks, const Model& model, const Who& a
                                                  .honorID = member.honorID,
                                                  .fashionID = member.fashionID}));
         gUI::onRelease(row["_btnChallenge"],
-                       [hooks, model, member, outer] { challenge(hooks, model, member, false, outer); });
+                       [stage, model, member, outer] { challenge(stage, model, member, false, outer); });
         gUI::onRelease(row["_btnChase"],
-                       [hooks, model, member, outer] { challenge(hooks, model, member, true, outer); });
+                       [stage, model, member, outer] { challenge(stage, model, member, true, outer); });
       });
 }
 
 }  // namespace
 
-void createBattleHall(const Hooks& hooks, const Model& model) {
-  const Prefab root = hooks->view.add(fabs().create("createOwnAlliance"));
-  hooks->ownAlliance = root;
-  root.own<OwnAllianceView>(root, hooks, model).build();
+void createBattleHall(const StagePtr& stage, const Model& model) {
+  const Prefab root = stage->view.add(fabs().create("createOwnAlliance"));
+  stage->ownAlliance = root;
+  root.own<OwnAllianceView>(root, stage, model).build();
 }
 
-void createAllianceCardView(const Hooks& hooks, const Model& model, const AllianceCard& card) {
-  const Popup popup = gUI::openPopup({.parent = hooks->view, .backIndex = index::alliancePopup});
+void createAllianceCardView(const StagePtr& stage, const Model& model, const AllianceCard& card) {
+  const Popup popup = gUI::openPopup({.parent = stage->view, .backIndex = index::alliancePopup});
   const OldBox box = gUI::createCommonBox1901(700, 980, popup.content());
   const Prefab root = popup.add(fabs().create("createAlliancePopup"));
   popup.closeWith(box.btnClose());
@@ -212,8 +215,8 @@ void createAllianceCardView(const Hooks& hooks, const Model& model, const Allian
           gFunc::setTap(row["_gTap"], [member] { openCard(member); }, 1, 1);
         });
   }
-  gUI::onClick(root["_btnChallenge"], [hooks, model, alliance = card.alliance, popup] {
-    createSurvivorListView(hooks, model, alliance, popup);
+  gUI::onClick(root["_btnChallenge"], [stage, model, alliance = card.alliance, popup] {
+    createSurvivorListView(stage, model, alliance, popup);
   });
 }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "scene/active/jueDiYaMen/records.hpp"
-#include "scene/active/jueDiYaMen/sceneHooks.hpp"
+#include "scene/active/jueDiYaMen/rows.hpp"
+#include "scene/active/jueDiYaMen/stage.hpp"
 
 // What the buildings of the map open: the own alliance's view, another alliance's popup and its survivors.
 namespace jueDiYaMen {
@@ -15,7 +15,7 @@ struct AllianceCard {
   std::string serverLabel;
 };
 
-void createBattleHall(const Hooks& hooks, const Model& model);
-void createAllianceCardView(const Hooks& hooks, const Model& model, const AllianceCard& card);
+void createBattleHall(const StagePtr& stage, const Model& model);
+void createAllianceCardView(const StagePtr& stage, const Model& model, const AllianceCard& card);
 
 }  // namespace jueDiYaMen

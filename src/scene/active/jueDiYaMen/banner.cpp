@@ -13,8 +13,8 @@ constexpr double raisedY = -20;
 
 class Banner {
  public:
-  Banner(Node holder, Hooks hooks, Model model, Callback onExpire)
-      : holder_(holder), hooks_(std::move(hooks)), model_(std::move(model)), onExpire_(std::move(onExpire)) {}
+  Banner(Node holder, Model model, Callback onExpire)
+      : holder_(holder), model_(std::move(model)), onExpire_(std::move(onExpire)) {}
 
   void build() {
     content_.removeSelf();
@@ -45,12 +45,11 @@ class Banner {
   void expire(Phase ended) {
     build();
     if (ended == Phase::over) return;
-    if (ended == Phase::settlement) SceneHooks::run(hooks_->refreshStamp);
+    if (ended == Phase::settlement) model_->settlementEnded();
     onExpire_();
   }
 
   Node holder_;
-  Hooks hooks_;
   Model model_;
   Callback onExpire_;
   Node content_;
@@ -58,9 +57,9 @@ class Banner {
 
 }  // namespace
 
-void createWeedOutBanner(Node parent, const Hooks& hooks, const Model& model, Callback onExpire) {
+void createWeedOutBanner(Node parent, const Model& model, Callback onExpire) {
   const Node holder = newGroup(parent);
-  holder.own<Banner>(holder, hooks, model, std::move(onExpire)).build();
+  holder.own<Banner>(holder, model, std::move(onExpire)).build();
 }
 
 }  // namespace jueDiYaMen

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "scene/active/jueDiYaMen/records.hpp"
 #include "scene/active/jueDiYaMen/release.hpp"
+#include "scene/active/jueDiYaMen/rows.hpp"
 
 namespace jueDiYaMen {
 

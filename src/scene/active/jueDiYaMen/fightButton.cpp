@@ -27,33 +27,33 @@ int captionOf(VisitState state) {
   }
 }
 
-void openPreFight(const Hooks& hooks) {
-  if (hooks->preFightView) hooks->preFightView(true, true);
+void openPreFight(const StagePtr& stage) {
+  if (stage->preFightView) stage->preFightView(true, true);
 }
 
-void askRival(const Hooks& hooks, const Model& model) {
-  model->reqRival(hooks->view.whileAlive([hooks, model] {
+void askRival(const StagePtr& stage, const Model& model) {
+  model->reqRival(stage->view.whileAlive([stage, model] {
     const yamen::YamenData& data = model->data;
     multiYamen::createSelect({.index = data.myServantID,
                               .enemyAreaType = model->notMustEmenyInfo.areaType,
-                              .btnListener1 = hooks->view.whileAlive([hooks, model] {
+                              .btnListener1 = stage->view.whileAlive([stage, model] {
                                 model->reqReady({.fightType = FightType::arrest,
                                                  .enemyUserID = model->data.enemyUserID,
                                                  .servantID = model->data.myServantID,
                                                  .enemyAreaType = model->notMustEmenyInfo.areaType},
-                                                hooks->view.whileAlive([hooks] { openPreFight(hooks); }));
+                                                stage->view.whileAlive([stage] { openPreFight(stage); }));
                               }),
                               .imgBgType = 2,
                               .curSceneLv2 = index::report});
   }));
 }
 
-void startDuel(const Hooks& hooks, const Model& model) {
+void startDuel(const StagePtr& stage, const Model& model) {
   if (isSettlingEnd(*model)) return (void)gUI::toast("结算中，请稍后再试");
   if (isQuiet(*model)) return;
-  const auto toPreFight = hooks->view.whileAlive([hooks] { openPreFight(hooks); });
+  const auto toPreFight = stage->view.whileAlive([stage] { openPreFight(stage); });
   switch (model->getState()) {
-    case VisitState::ready: return askRival(hooks, model);
+    case VisitState::ready: return askRival(stage, model);
     case VisitState::running: return model->reqEnterPreFight(toPreFight);
     case VisitState::cooling: return (void)gUI::toast("出战冷却中");
     case VisitState::extraOnly:
@@ -69,12 +69,12 @@ void startDuel(const Hooks& hooks, const Model& model) {
 
 }  // namespace
 
-void rebuildFightButton(Node holder, const Hooks& hooks, const Model& model) {
+void rebuildFightButton(Node holder, const StagePtr& stage, const Model& model) {
   holder.removeChildren();
   const Prefab button = holder.add(gFabsMgr("active.jueDiYaMenView.mapFabs").create("createFightButton"));
   const VisitState state = model->getState();
   button.image("_imgCaption").setPicture(concat(titles, captionOf(state), ".png"));
-  gUI::onClick(button["_btnFight"], [hooks, model] { startDuel(hooks, model); });
+  gUI::onClick(button["_btnFight"], [stage, model] { startDuel(stage, model); });
   if (model->isDecided) {
     gColor::setGray(button);
     button.button("_btnFight").setEnabled(false);
@@ -84,9 +84,9 @@ void rebuildFightButton(Node holder, const Hooks& hooks, const Model& model) {
   gColor::setGray(button["_btnFight"]);
   button["_imgCaption"].hide();
   const Node cool = button["_txtCool"].show();
-  const auto tick = [holder, hooks, model, cool] {
+  const auto tick = [holder, stage, model, cool] {
     const int64_t left = model->data.nextFightTime - timelib::getCurTime();
-    if (left < 0) return rebuildFightButton(holder, hooks, model);
+    if (left < 0) return rebuildFightButton(holder, stage, model);
     cool.setText(timelib::format(left));
   };
   tick();

@@ -21,20 +21,18 @@ constexpr const char* scoreName = "活动分数";
 constexpr const char* secondReleasePanel = "createLastStandOwnPanel";
 
 class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     gMusic::rePlayBGM("raid");
     multiTimeUI::init(model_);
     multiChatUI::resetKuafu();
-    model_->mappingEnter(params.enterData[1]);
-    model_->mappingEnter2(params.enterData[2]);
-    hooks_ = std::make_shared<SceneHooks>();
-    hooks_->view = view();
-    hooks_->preFightView =
+    stage_ = std::make_shared<Stage>();
+    stage_->view = view();
+    stage_->preFightView =
         whileOpen([this](bool showAttrPanel, bool fromMap) { preFightView(showAttrPanel, fromMap); });
     multiYamen::init({.model = model_, .gPar = view(), .preFightView = whileOpen([this] {
-                                                         preFightView(true, !hooks_->ownAlliance);
+                                                         preFightView(true, !stage_->ownAlliance);
                                                        })});
-    createAllianceMapView(hooks_, model_);
+    createAllianceMapView(stage_, model_);
     offerCarriedAward();
   }
 
@@ -49,10 +47,6 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
     const Switch& on = model_->release().isRankWindowed ? userModel::data().isNewJuediOnekey
                                                         : userModel::data().isJuediOnekey;
     return on.isOn();
-  }
-
-  void refreshNotice(bool fromMap) const {
-    SceneHooks::run(fromMap ? hooks_->refreshMapNotice : hooks_->refreshPersonNotice);
   }
 
   void preFightView(bool showAttrPanel, bool fromMap) {
@@ -76,14 +70,13 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
   void closePreFight() {
     preFight_.removeSelf();
     gMusic::rePlayBGM("yamen");
-    SceneHooks::run(hooks_->refreshBtnState);
+    model_->duelClosed();
   }
 
   void oneKeyClosed(bool fromMap) {
     userModel::data().isPlay = true;
     preFight_.removeSelf();
-    SceneHooks::run(hooks_->refreshBtnState);
-    refreshNotice(fromMap);
+    model_->boutEnded(fromMap);
   }
 
   void boutEnded(bool isOver, bool fromMap) {
@@ -98,11 +91,10 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
     } else {
       preFightView(model_->data.isYaMenShow, fromMap);
     }
-    SceneHooks::run(hooks_->refreshBtnState);
-    refreshNotice(fromMap);
+    model_->boutEnded(fromMap);
   }
 
-  Hooks hooks_;
+  StagePtr stage_;
   Node preFight_;
 };
 

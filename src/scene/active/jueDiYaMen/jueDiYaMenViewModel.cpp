@@ -29,16 +29,19 @@ JueDiYaMenViewModel::JueDiYaMenViewModel(const Release& release)
 
 bool JueDiYaMenViewModel::getIsOpen(int) const {
   const std::optional<ActivityTime> time = ActivityTime::last(crossServerType, release_.activeType);
-  const int64_t now = timelib::getCurTime();
-  if (!time || (release_.isRankWindowed && time->aStart == 0)) return false;
-  return time->iStart <= now && now <= time->iEnd;
+  return time && !(release_.isRankWindowed && time->aStart == 0) && time->isOpen();
 }
 
 RequestScope JueDiYaMenViewModel::scope() const {
   return {.areaID = areaID, .areaType = runtimeData::data().areaType, .isByUserID = release_.isByUserID};
 }
 
-void JueDiYaMenViewModel::mappingEnter(const Value& answer) {
+void JueDiYaMenViewModel::mapEntered(const Value& enterData) {
+  mapAwardStates(enterData[1]);
+  mapContest(enterData[2]);
+}
+
+void JueDiYaMenViewModel::mapAwardStates(const Value& answer) {
   const int type = release_.activeType;
   const auto& addresses = userModel::data().crossUrl;
   if (addresses.contains(type)) runtimeData::data().areaRankUrl = addresses.at(type);
@@ -48,7 +51,7 @@ void JueDiYaMenViewModel::mappingEnter(const Value& answer) {
   areaID = serverData::table("multiAreaConfig")[type]["areaID"].integer();
 }
 
-void JueDiYaMenViewModel::mappingEnter2(const Value& answer) {
+void JueDiYaMenViewModel::mapContest(const Value& answer) {
   takeGameOver(answer);
   const Value& info = answer["info"];
   tSurvivalPserSon = survivorsOf(answer["rank"], !release_.isRankWindowed);

@@ -36,6 +36,14 @@ struct AwardRed {
   bool person = false, personInRange = false, alliance = false, allianceInRange = false;
 };
 
+// What a change touches, for the screens that redraw on it.
+enum class Topic {
+  fightButton,      // the map's, once the duel screens over it have closed or a bout has ended
+  winStamp,         // the settlement after play has ended
+  mapNotices,       // a visit begun from the map has ended a bout
+  allianceNotices,  // the same, begun from the own alliance's view
+};
+
 // The player, on the own server.
 Who ownWho();
 
@@ -49,9 +57,14 @@ class JueDiYaMenViewModel : public yamen::Battle, public multiTimeUI::AwardState
   explicit JueDiYaMenViewModel(const Release& release = firstRelease);
 
   bool getIsOpen(int which = 0) const override;
+  // Maps the award states and the contest's state as they answer, then opens the screen.
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnter(const Value& answer);
-  void mappingEnter2(const Value& answer);
+  // The same two handed over with an opening, in that order.
+  void mapEntered(const Value& enterData) override;
+  // "200200".
+  void mapAwardStates(const Value& answer);
+  // The release's own entry, "090100_RC" or "080000_GC".
+  void mapContest(const Value& answer);
 
   // The clock; in a round or a settling it also moves the elimination line.
   WeedTime getWeedNumTime();
@@ -82,6 +95,9 @@ class JueDiYaMenViewModel : public yamen::Battle, public multiTimeUI::AwardState
   std::pair<bool, RowState> getIsAllianceOUT(const Who& alliance) const;
 
   AwardRed getIsAcceptRed() const;
+  // A tab's dot, 1 personal or 2 alliance: from the end of the settlement, the alliance's only until the
+  // claims close, both ends kept.
+  bool isAwardDotShown(int awardType);
   int rankState(int activeType, int awardType, const Rank& rank = {}) const override;
   int checkInRankByRankType(int activeType, int awardType, const Rank& rank = {}) const override;
   // The lowest rewarded place: 1 personal, 2 alliance.
@@ -110,6 +126,18 @@ class JueDiYaMenViewModel : public yamen::Battle, public multiTimeUI::AwardState
   const std::vector<yamen::DefendRow>& getDefendListTimes();
 
   const Release& release() const { return release_; }
+
+  // What the duels changed shows once their screens give way, and not beneath them.
+  void duelClosed() { changed(Topic::fightButton); }
+  // After a bout or a one-key arrest: the fight button and the notices of the screen the visit began from.
+  void boutEnded(bool fromMap) {
+    changed(Topic::fightButton);
+    changed(fromMap ? Topic::mapNotices : Topic::allianceNotices);
+  }
+  // A banner's count has reached the end of the settlement.
+  void settlementEnded() { changed(Topic::winStamp); }
+  // Whether the details open by themselves: at the first map of an entry only.
+  bool takeFirstDetails() { return std::exchange(isShowXQ, false); }
 
   int64_t areaID = 0;
   jueDiYaMen::AwardState awardState;

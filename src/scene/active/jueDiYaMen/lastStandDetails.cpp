@@ -63,16 +63,7 @@ double addAllianceCard(ScrollView list, const AllianceTier& tier, double top) {
   return height + cardGap;
 }
 
-// The alliance award waits only until the claims close; the personal dot keeps showing an unclaimed award.
-bool isDotShown(JueDiYaMenViewModel& model, int kind) {
-  const std::optional<ActivityTime> time = model.getRankActiveConfig();
-  const int64_t now = timelib::getCurTime();
-  if (!time || now < time->settledAt() || (kind == alliance && now > time->iEnd)) return false;
-  const multiTimeUI::StripOptions strip = stripOf(model, kind);
-  return model.rankState(strip.activeType, kind, strip.iRank) == 1;
-}
-
-details::Tab tabOf(const Hooks& hooks, const Model& model, int kind) {
+details::Tab tabOf(const StagePtr& stage, const Model& model, int kind) {
   const bool isPersonal = kind == personal;
   details::RankAward award{
       .model = model,
@@ -83,8 +74,8 @@ details::Tab tabOf(const Hooks& hooks, const Model& model, int kind) {
               return (void)gUI::toast("本轮战斗结束，数据统计中...");
             model->reqRank(done);
           },
-      .showRank = [hooks, model,
-                   isPersonal] { (isPersonal ? showPersonRank : showAllianceRank)(hooks, model, {}); },
+      .showRank = [stage, model,
+                   isPersonal] { (isPersonal ? showPersonRank : showAllianceRank)(stage, model, {}); },
       .reqAward =
           [model, isPersonal](Fn<void(const Awards&)> done) {
             const auto claimed = [model, done] { done(model->tReward); };
@@ -110,7 +101,7 @@ details::Tab tabOf(const Hooks& hooks, const Model& model, int kind) {
   return {.name = isPersonal ? "个人奖励" : "联盟奖励",
           .fill = fill,
           .award = std::move(award),
-          .isRed = [model, kind] { return isDotShown(*model, kind); }};
+          .isRed = [model, kind] { return model->isAwardDotShown(kind); }};
 }
 
 void showSchedule(Node parent, const JueDiYaMenViewModel& model) {
@@ -129,11 +120,11 @@ void showSchedule(Node parent, const JueDiYaMenViewModel& model) {
 
 }  // namespace
 
-void createLastStandDetailsView(const Hooks& hooks, const Model& model, Callback onClose) {
+void createLastStandDetailsView(const StagePtr& stage, const Model& model, Callback onClose) {
   const std::optional<ActivityTime> time = model->getRankActiveConfig();
   if (!time) return;
   const int activeType = model->release().activeType;
-  const Node parent = hooks->view;
+  const Node parent = stage->view;
   details::showDetailPanel(
       {.parent = parent,
        .maskAlpha = 0.7,
@@ -151,7 +142,7 @@ void createLastStandDetailsView(const Hooks& hooks, const Model& model, Callback
        .rules = model->ruleExtract(),
        .ruleLinkCaption = "（淘汰轮次）",
        .onRuleLink = [parent, model] { showSchedule(parent, *model); },
-       .tabs = {tabOf(hooks, model, personal), tabOf(hooks, model, alliance)},
+       .tabs = {tabOf(stage, model, personal), tabOf(stage, model, alliance)},
        .onClose = std::move(onClose)});
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamelib/awards/rewardReveal.hpp"
-#include "scene/active/jueDiYaMen/sceneHooks.hpp"
+#include "scene/active/jueDiYaMen/stage.hpp"
 #include "scene/shared/details/awardTiers.hpp"
 
 namespace jueDiYaMen {
@@ -19,6 +19,6 @@ inline constexpr gUI::RevealLook rewardLook{.frame = gUI::RevealLook::Frame::fra
                                             .isDismissedLikeADialog = true};
 
 // The contest's dates, servers and rules, the schedule of eliminations, and the two award tabs with claims.
-void createLastStandDetailsView(const Hooks& hooks, const Model& model, Callback onClose = {});
+void createLastStandDetailsView(const StagePtr& stage, const Model& model, Callback onClose = {});
 
 }  // namespace jueDiYaMen

@@ -47,19 +47,16 @@ bool isChallengeable(const JueDiYaMenViewModel& model, const yamen::NoticeRow& r
          model.getIsTaoTai(listed) == 1;
 }
 
-Node createNoticeStrip(Node holder, const Hooks& hooks, const Model& model, NoticeOrigin origin) {
-  const Callback refresh = [hooks, origin] {
-    SceneHooks::run(origin == NoticeOrigin::map ? hooks->refreshMapNotice : hooks->refreshPersonNotice);
-  };
+Node createNoticeStrip(Node holder, const Model& model, Callback rebuild) {
   // A visit started here rebuilds the strip, which takes the open list and the picker with it.
-  const multiYamen::VisitEnds ends{.rebuildOpener = refresh};
+  const multiYamen::VisitEnds ends{.rebuildOpener = rebuild};
   const multiYamen::ChallengePanel panel = multiYamen::challengeInfo(
       {.itemView = [model, ends](const yamen::NoticeRow& row, double width,
                                  Node panel) { return itemOf(model, row, width, panel, ends); },
        .funKill =
            [](const yamen::KillInfo&) { return std::pair<std::string, std::string>{"01A000", "6cff00"}; },
        .ends = ends,
-       .refreshNoticeFunc = refresh,
+       .refreshNoticeFunc = rebuild,
        .showsZeroCondition = true,
        .isQuiet = [model] { return isQuiet(*model); },
        .showsLast =

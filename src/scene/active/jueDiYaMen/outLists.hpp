@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/active/jueDiYaMen/records.hpp"
+#include "scene/active/jueDiYaMen/rows.hpp"
 
 // The elimination lists kept on the device under the server's digest pair, and the marks of an own
 // elimination already seen. Both releases share the store.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/active/jueDiYaMen/records.hpp"
+#include "scene/active/jueDiYaMen/rows.hpp"
 
 // The second release's person ranking comes in parts; the list marks where parts were left out, where this
 // round's elimination falls and, once the contest is decided, where the survivors end. Pure.

@@ -85,8 +85,8 @@ void showMembers(Node parent, const Model& model, const std::string& name,
 
 class RankPopup {
  public:
-  RankPopup(Popup popup, Hooks hooks, Model model, bool isAlliance)
-      : popup_(popup), hooks_(std::move(hooks)), model_(std::move(model)), isAlliance_(isAlliance) {}
+  RankPopup(Popup popup, StagePtr stage, Model model, bool isAlliance)
+      : popup_(popup), stage_(std::move(stage)), model_(std::move(model)), isAlliance_(isAlliance) {}
 
   void build() {
     content_.removeSelf();
@@ -95,7 +95,7 @@ class RankPopup {
     const Prefab root =
         content_.add(fabs().create(isAlliance_ ? "createAllianceRank" : "createPersonRank")).piece("_gFrame");
     gUI::onRelease(box.btnClose(), [popup = popup_] { popup.close(); });
-    createWeedOutBanner(root["_gBanner"], hooks_, model_,
+    createWeedOutBanner(root["_gBanner"], model_,
                         [this] { model_->reqRank(content_.whileAlive([this] { build(); })); });
     root["_txtNick"].setText(userModel::data().nickName);
     isAlliance_ ? fillAlliances(root) : fillPersons(root);
@@ -149,7 +149,7 @@ class RankPopup {
 
   void openMembers(const AllianceRow& alliance) const {
     gMusic::playEffect("button");
-    const Node parent = hooks_->view;
+    const Node parent = stage_->view;
     if (!isWindowed())
       return showMembers(parent, model_, alliance.name, model_->getThisAllianceState(alliance.who()).rows);
     model_->reqGetMemberInfo(alliance.who(),
@@ -237,27 +237,27 @@ class RankPopup {
   }
 
   Popup popup_;
-  Hooks hooks_;
+  StagePtr stage_;
   Model model_;
   bool isAlliance_;
   Node content_;
 };
 
-void show(const Hooks& hooks, const Model& model, Callback onClose, bool isAlliance) {
-  const Popup popup = gUI::openPopup({.parent = hooks->view,
+void show(const StagePtr& stage, const Model& model, Callback onClose, bool isAlliance) {
+  const Popup popup = gUI::openPopup({.parent = stage->view,
                                       .backIndex = isAlliance ? index::allianceRank : index::personRank,
                                       .onClose = std::move(onClose)});
-  popup.content().own<RankPopup>(popup, hooks, model, isAlliance).build();
+  popup.content().own<RankPopup>(popup, stage, model, isAlliance).build();
 }
 
 }  // namespace
 
-void showAllianceRank(const Hooks& hooks, const Model& model, Callback onClose) {
-  show(hooks, model, std::move(onClose), true);
+void showAllianceRank(const StagePtr& stage, const Model& model, Callback onClose) {
+  show(stage, model, std::move(onClose), true);
 }
 
-void showPersonRank(const Hooks& hooks, const Model& model, Callback onClose) {
-  show(hooks, model, std::move(onClose), false);
+void showPersonRank(const StagePtr& stage, const Model& model, Callback onClose) {
+  show(stage, model, std::move(onClose), false);
 }
 
 }  // namespace jueDiYaMen

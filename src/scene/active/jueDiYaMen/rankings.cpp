@@ -251,11 +251,18 @@ AwardRed JueDiYaMenViewModel::getIsAcceptRed() const {
   red.allianceInRange = rankData.allianceRank > 0 && rankData.allianceRank <= getAbleGetMinAward(2);
   const std::optional<ActivityTime> time = ActivityTime::last(crossServerType, release_.activeType);
   const int64_t now = timelib::getCurTime();
-  if (!time || now < time->aEnd + time->computeTime) return red;
+  if (!time || now < time->settledAt()) return red;
   const bool isOver = weedNumTime(*time, schedule, survivorsForWindow(), isDecided, now).phase == Phase::over;
   red.person = isOver && !awardState.isPersonClaimed && red.personInRange;
   red.alliance = isOver && !awardState.isAllianceClaimed && red.allianceInRange;
   return red;
+}
+
+bool JueDiYaMenViewModel::isAwardDotShown(int awardType) {
+  const std::optional<ActivityTime> time = getRankActiveConfig();
+  if (!time || timelib::getCurTime() < time->settledAt()) return false;
+  if (awardType == 2 && time->phase(ActivityTime::claimThroughEnd) == ActivityTime::Phase::over) return false;
+  return rankState(release_.activeType, awardType) == 1;
 }
 
 int JueDiYaMenViewModel::rankState(int, int awardType, const Rank&) const {

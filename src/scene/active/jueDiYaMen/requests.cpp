@@ -92,12 +92,15 @@ void JueDiYaMenViewModel::fetchOutLists(const outLists::Digests& asked, Callback
 void JueDiYaMenViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("200200", {},
           [this, enter](const Value& entry) {
-            mappingEnter(entry);
+            mapAwardStates(entry);
             const Value fields = release_.isRankWindowed
                                      ? Value{{"SchoolFightCount", userModel::getServant60Num()}}
                                      : Value{{"isPlayer", 0}};
             sendAs(scope().withUserID(), {release_.codes[enter2], true}, fields,
-                   [enter, entry](const Value& main) { enter(Value::list({entry, main})); });
+                   [this, enter](const Value& contest) {
+                     mapContest(contest);
+                     enter();
+                   });
           },
           {.isReservationRefused = true, .scope = RequestScope{}});
 }

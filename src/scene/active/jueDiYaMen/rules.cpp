@@ -10,6 +10,8 @@
 namespace jueDiYaMen {
 namespace {
 
+using Clock = ActivityTime::Phase;
+
 constexpr double settlingShare = 0.3;
 constexpr int64_t shortestWindow = 3;
 constexpr int previewOutType = 3;
@@ -43,18 +45,23 @@ int64_t settlingWindow(int64_t survivors, int64_t outNum) {
 
 WeedTime weedNumTime(const ActivityTime& time, const std::vector<OutEntry>& schedule, int64_t survivors,
                      bool isDecided, int64_t now) {
-  if (time.aEnd <= now && now < time.aEnd + time.computeTime)
-    return {.phase = Phase::settlement, .seconds = time.aEnd + time.computeTime - now};
+  // The settlement holds past the end of claiming too, where the clock has ended the run.
+  if (time.aEnd <= now && now < time.settledAt())
+    return {.phase = Phase::settlement, .seconds = time.settledAt() - now};
+  // Outside the settlement `aEnd` is still play's: with no settlement to take it, it is a round's second.
+  const Clock at = time.phaseAt(now, ActivityTime::playThroughEnd);
   if (isDecided) {
-    if (now <= time.aEnd)
+    if (at <= Clock::running)
       return {.phase = Phase::over, .seconds = time.aEnd - now, .overKind = OverKind::beforeEnd};
     return {.phase = Phase::over, .seconds = time.iEnd - now, .overKind = OverKind::afterEnd};
   }
-  if (time.iStart <= now && now < time.aStart)
-    return {.phase = Phase::preview, .seconds = time.aStart - now, .outType = previewOutType};
-  if (now > time.aEnd) return {.phase = Phase::over, .seconds = time.iEnd - now};
-  if (time.aStart <= now) return fromSchedule(schedule, survivors, now, time.aEnd);
-  return {};
+  switch (at) {
+    case Clock::before: return {};
+    case Clock::preview:
+      return {.phase = Phase::preview, .seconds = time.aStart - now, .outType = previewOutType};
+    case Clock::running: return fromSchedule(schedule, survivors, now, time.aEnd);
+    default: return {.phase = Phase::over, .seconds = time.iEnd - now};
+  }
 }
 
 RowState stateAt(int outType, int64_t line, int64_t place) {
@@ -72,8 +79,9 @@ DailyStatus timeStatus2(const ActivityTime& time, int64_t now, int64_t midnight)
   const int64_t dayStart = midnight - (24 - int64_t{time.pStart}) * timelib::hour;
   const int64_t dayEnd = midnight - (24 - int64_t{time.pEnd}) * timelib::hour;
   const std::string hours = "活动时间为" + concat(time.pStart) + "点-" + concat(time.pEnd) + "点";
-  if (time.aEnd <= now) return {Daily::ended, 0, "活动已结束"};
-  if (time.iStart <= now && now < time.aStart) return {Daily::notStarted, 0, "活动尚未开始"};
+  const Clock at = time.phaseAt(now);
+  if (at >= Clock::settling) return {Daily::ended, 0, "活动已结束"};
+  if (at == Clock::preview) return {Daily::notStarted, 0, "活动尚未开始"};
   if (now < dayStart) return {Daily::before, dayStart - now, hours};
   if (dayEnd <= now) return {Daily::closed, 0, hours};
   return {Daily::open, midnight - now, "活动中"};

@@ -5,19 +5,21 @@
 #include <vector>
 
 #include "gamelib/navigation/activityTime.hpp"
-#include "scene/active/jueDiYaMen/records.hpp"
+#include "scene/active/jueDiYaMen/rows.hpp"
 
 // The contest's clock and lines, from the activity's dates and the elimination schedule. Pure.
 namespace jueDiYaMen {
 
+// The activity clock's phases, with play divided by the elimination schedule; a decided contest is over
+// whatever the clock says, but in the settlement.
 enum class Phase : int {
-  none = 0,
-  round = 1,  // before the next elimination
-  over = 2,
+  none = 0,      // before the preview
+  round = 1,     // before the next elimination
+  over = 2,      // claiming and after, or decided
   decisive = 3,  // every elimination has passed
   settling = 4,  // just after one
   preview = 5,
-  settlement = 6,  // after the end of play
+  settlement = 6,  // the clock's settling
 };
 
 // 0 before it is decided, 1 decided before the end of play, 2 decided and past it.

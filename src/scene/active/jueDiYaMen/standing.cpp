@@ -15,9 +15,10 @@ bool isQuiet(JueDiYaMenViewModel& model) {
 }
 
 bool isSettlingEnd(const JueDiYaMenViewModel& model) {
+  // Past the end of claiming too, where the clock has ended the run.
   const std::optional<ActivityTime>& time = model.activeTimeConfig;
   const int64_t now = timelib::getCurTime();
-  return time && time->aEnd <= now && now <= time->aEnd + time->computeTime;
+  return time && time->aEnd <= now && now <= time->settledAt();
 }
 
 }  // namespace jueDiYaMen

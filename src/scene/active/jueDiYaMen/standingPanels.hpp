@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scene/active/jueDiYaMen/records.hpp"
-#include "scene/active/jueDiYaMen/sceneHooks.hpp"
+#include "scene/active/jueDiYaMen/rows.hpp"
+#include "scene/active/jueDiYaMen/stage.hpp"
 
 // The views that tell a participant where he stands: over the map, and in the own-alliance view.
 namespace jueDiYaMen {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "scene/active/jueDiYaMen/jueDiYaMenViewModel.hpp"
-#include "scene/active/jueDiYaMen/sceneHooks.hpp"
+#include "scene/active/jueDiYaMen/stage.hpp"
 #include "scene/shared/yamen/visits/visitBook.hpp"
 
 namespace jueDiYaMen {

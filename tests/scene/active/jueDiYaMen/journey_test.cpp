@@ -7,16 +7,13 @@
 namespace jueDiYaMen {
 namespace {
 
-// The first release against the stand-in server: the entry pair mapped into a fresh model, as the scene does.
+// The first release against the stand-in server: the model maps both entry answers before it opens.
 class JueDiYaMenJourney : public GameTest {
  protected:
   JueDiYaMenJourney() {
     walk("login");
-    const auto entry = std::make_shared<JueDiYaMenViewModel>(firstRelease);
-    entry->reqEnter({}, [this](const Value& pair) { entered = pair; });
+    model->reqEnter({}, [this] { ++entered; });
     settle();
-    model->mappingEnter(entered[1]);
-    model->mappingEnter2(entered[2]);
   }
   void settle() { walk("wait 50"); }
 
@@ -39,11 +36,12 @@ class JueDiYaMenJourney : public GameTest {
     }
   }
 
-  Value entered;
+  int entered = 0;
   std::shared_ptr<JueDiYaMenViewModel> model = std::make_shared<JueDiYaMenViewModel>(firstRelease);
 };
 
 TEST_F(JueDiYaMenJourney, TheEntryFetchesTheListsOnceAndFillsTheWholeRanking) {
+  ASSERT_EQ(entered, 1);
   walk("expect sent 090100_RC {\"isPlayer\": 0, \"areaID\": 54}");
   walk("expect sent 090112_RC");
   EXPECT_TRUE(model->holdsVoucher());
@@ -116,9 +114,9 @@ TEST_F(JueDiYaMenJourney, ClaimsPayOnceInTheClaimingPhase) {
   settle();
   EXPECT_EQ(model->rankState(403, 2), 0);
   const auto again = std::make_shared<JueDiYaMenViewModel>(firstRelease);
-  again->reqEnter({}, [this](const Value& pair) { entered = pair; });
+  again->reqEnter({}, [this] { ++entered; });
   settle();
-  again->mappingEnter(entered[1]);
+  ASSERT_EQ(entered, 2);
   EXPECT_TRUE(again->awardState.isPersonClaimed);
   EXPECT_TRUE(again->awardState.isAllianceClaimed);
 }

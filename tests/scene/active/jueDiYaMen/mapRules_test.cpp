@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/active/jueDiYaMen/records.hpp"
+#include "scene/active/jueDiYaMen/rows.hpp"
 
 namespace jueDiYaMen::allianceMap {
 namespace {

@@ -4,6 +4,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/jueDiYaMen/jueDiYaMenViewModel.hpp"
 #include "scene/active/jueDiYaMen/outLists.hpp"
+#include "scene/active/jueDiYaMen/standing.hpp"
 #include "scene/shared/yamen/visits/visitTexts.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
@@ -196,6 +197,149 @@ TEST_F(JueDiYaMenModel, ClaimsOpenOnlyAfterTheSettlementWithinTheTiersAndCloseOn
   model->isExistPlay = false;
   model->rankData.myRank = Rank(1);
   EXPECT_EQ(model->rankState(403, 1), 2) << "no voucher, whatever the place";
+}
+
+// Another screen, or a walk, may hand over both entry answers in place of the requests.
+TEST_F(JueDiYaMenModel, AnOpeningThatBringsBothAnswersMapsThemAsTheEntryDoes) {
+  const char* const awards = R"({"rankInfo": [[408, [0, 0, 0], 4104], [403, [1, 0, 0], 4103]]})";
+  const char* const contest = R"({"md5": ["p", "a"], "rank": [], "allianceRank": [],
+      "info": [5, 2, 3, 0, 0, 10, 1, 0, [], [], 0, 0, 0, 0, 0, 78]})";
+  const auto opened = std::make_shared<JueDiYaMenViewModel>(firstRelease);
+  opened->mapEntered(Value::list({Value::fromJson(awards), Value::fromJson(contest)}));
+  answer("200200", awards);
+  answer("090100_RC", contest);
+  model->reqEnter({}, counted);
+  settle();
+  ASSERT_EQ(calls, 1);
+  for (const auto& entered : {opened, model}) {
+    EXPECT_EQ(entered->awardState.voucherProID, 4103) << "the own type's row, not the first";
+    EXPECT_TRUE(entered->awardState.isAllianceClaimed);
+    EXPECT_EQ(entered->data.myServantID, 5);
+    EXPECT_EQ(entered->data.noReadVisitNum, 2);
+    EXPECT_EQ(entered->data.yamenIntegral, 10);
+    EXPECT_EQ(entered->rankData.allianceID, 78);
+  }
+}
+
+// Open from iStart to iEnd, both kept; the settlement from aEnd to its last second, both kept, and the
+// claims' dot only from the second after it.
+TEST_F(JueDiYaMenModel, TheOpenSpanTheSettlementAndTheClaimsKeepTheirEdgeSeconds) {
+  const int64_t iStart = now - 3 * timelib::day, aEnd = now + timelib::day, settled = aEnd + 600,
+                iEnd = now + 3 * timelib::day;
+  model->isExistPlay = true;
+  model->perAward = {{.min = 1, .max = 10}};
+  model->rankData.myRank = Rank(1);
+  struct Case {
+    int64_t at;
+    bool isOpen, isSettling;
+    int claim;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {iStart - 1, false, false, 0},
+           {iStart, true, false, 0},
+           {aEnd - 1, true, false, 0},
+           {aEnd, true, true, 0},
+           {settled - 1, true, true, 0},
+           {settled, true, true, 1},
+           {settled + 1, true, false, 1},
+           {iEnd, true, false, 1},
+           {iEnd + 1, false, false, 1},
+       }) {
+    timelib::setCurTime(c.at);
+    model->activeTimeConfig = ActivityTime::last(9, 403);
+    EXPECT_EQ(model->getIsOpen(), c.isOpen) << c.at - now;
+    EXPECT_EQ(isSettlingEnd(*model), c.isSettling) << c.at - now;
+    EXPECT_EQ(model->rankState(403, 1), c.claim) << c.at - now;
+  }
+}
+
+// Both dots from the end of the settlement; the alliance's only until the claims close, their last second
+// kept.
+TEST_F(JueDiYaMenModel, TheAwardDotsShowFromTheSettlementsEndAndTheAlliancesUntilTheClaimsClose) {
+  const int64_t settled = now + timelib::day + 600, iEnd = now + 3 * timelib::day;
+  // The details read the first run of the type: the stand-in's goes.
+  Value times = baseTimes;
+  times.slot(9).set("activeDetail", Value::list({Value{{"smallType", 403},
+                                                       {"iStart", now - 3 * timelib::day},
+                                                       {"aStart", now - 2 * timelib::day},
+                                                       {"aEnd", now + timelib::day},
+                                                       {"computeTime", 600},
+                                                       {"iEnd", iEnd}}}));
+  serverData::setTable("activeTime", times);
+  model->isExistPlay = true;
+  model->perAward = {{.min = 1, .max = 10}};
+  model->aliAward = {{.min = 1, .max = 10}};
+  model->rankData.myRank = Rank(1);
+  model->rankData.allianceRank = 1;
+  struct Case {
+    int64_t at;
+    bool person, alliance;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {settled - 1, false, false},
+           {settled, true, true},
+           {iEnd, true, true},
+           {iEnd + 1, true, false},
+       }) {
+    timelib::setCurTime(c.at);
+    EXPECT_EQ(model->isAwardDotShown(1), c.person) << c.at - now;
+    EXPECT_EQ(model->isAwardDotShown(2), c.alliance) << c.at - now;
+  }
+}
+
+// A settlement that outlasts the claims still settles past their end: no claim nor dot before it is over.
+TEST_F(JueDiYaMenModel, ASettlementThatOutlastsTheClaimsHoldsThemBackUntilItsEnd) {
+  const int64_t iEnd = now + 3 * timelib::day, settled = now + 4 * timelib::day;
+  Value times = baseTimes;
+  times.slot(9).set("activeDetail", Value::list({Value{{"smallType", 403},
+                                                       {"iStart", now - 3 * timelib::day},
+                                                       {"aStart", now - 2 * timelib::day},
+                                                       {"aEnd", now + timelib::day},
+                                                       {"computeTime", 3 * timelib::day},
+                                                       {"iEnd", iEnd}}}));
+  serverData::setTable("activeTime", times);
+  model->isExistPlay = true;
+  model->perAward = {{.min = 1, .max = 10}};
+  model->aliAward = {{.min = 1, .max = 10}};
+  model->rankData.myRank = Rank(1);
+  model->rankData.allianceRank = 1;
+  struct Case {
+    int64_t at;
+    bool isSettling;
+    int claim;
+    bool personDot;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {iEnd + 1, true, 0, false},
+           {settled - 1, true, 0, false},
+           {settled, true, 1, true},
+           {settled + 1, false, 1, true},
+       }) {
+    timelib::setCurTime(c.at);
+    model->activeTimeConfig = ActivityTime::last(9, 403);
+    EXPECT_EQ(isSettlingEnd(*model), c.isSettling) << c.at - now;
+    EXPECT_EQ(model->rankState(403, 1), c.claim) << c.at - now;
+    EXPECT_EQ(model->isAwardDotShown(1), c.personDot) << c.at - now;
+    EXPECT_FALSE(model->isAwardDotShown(2)) << "the claims have closed, " << c.at - now;
+    EXPECT_EQ(model->getWeedNumTime().phase, c.at < settled ? Phase::settlement : Phase::over) << c.at - now;
+  }
+}
+
+// The map's fight button redraws once the duel screens close; the notices only of the screen a visit began
+// from.
+TEST_F(JueDiYaMenModel, TheDuelsEndsReachTheFightButtonAndTheNoticesOfTheirOwnScreen) {
+  const Node screen = newGroup();
+  std::vector<Topic> heard;
+  for (const Topic topic : {Topic::fightButton, Topic::mapNotices, Topic::allianceNotices})
+    model->onChange(screen, topic, [&heard, topic] { heard.push_back(topic); });
+  model->duelClosed();
+  EXPECT_EQ(heard, std::vector{Topic::fightButton});
+  heard.clear();
+  model->boutEnded(true);
+  EXPECT_EQ(heard, (std::vector{Topic::fightButton, Topic::mapNotices}));
+  heard.clear();
+  model->boutEnded(false);
+  EXPECT_EQ(heard, (std::vector{Topic::fightButton, Topic::allianceNotices}));
 }
 
 TEST_F(JueDiYaMenModel, TheFirstReleasesDuelRowsKeepStarsSkinsAndCritsInTheirOwnPlaces) {

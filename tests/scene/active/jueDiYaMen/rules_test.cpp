@@ -53,6 +53,17 @@ TEST(JueDiYaMenRules, TheClockWalksPreviewRoundsSettlingsTheDecisivePeriodSettle
            {5100, 120, true, Phase::over, 3900, 0, 0, OverKind::afterEnd},
            {5100, 120, false, Phase::over, 3900, 0, 0, OverKind::no},
            {400, 120, false, Phase::none, 0, 0, 0, OverKind::no},
+           // The edges: the preview from iStart, play from aStart, the settlement from aEnd to its last
+           // second, and claims told to their end and past it.
+           {499, 120, false, Phase::none, 0, 0, 0, OverKind::no},
+           {500, 120, false, Phase::preview, 500, 3, 0, OverKind::no},
+           {999, 120, false, Phase::preview, 1, 3, 0, OverKind::no},
+           {4999, 120, false, Phase::decisive, 1, 0, 0, OverKind::no},
+           {4999, 120, true, Phase::over, 1, 0, 0, OverKind::beforeEnd},
+           {5000, 120, true, Phase::settlement, 100, 0, 0, OverKind::no},
+           {5099, 120, false, Phase::settlement, 1, 0, 0, OverKind::no},
+           {9000, 120, false, Phase::over, 0, 0, 0, OverKind::no},
+           {9001, 120, false, Phase::over, -1, 0, 0, OverKind::no},
        }) {
     const WeedTime weed = weedNumTime(dates, schedule, c.survivors, c.isDecided, c.now);
     EXPECT_EQ(weed.phase, c.phase) << c.now;
@@ -60,6 +71,35 @@ TEST(JueDiYaMenRules, TheClockWalksPreviewRoundsSettlingsTheDecisivePeriodSettle
     EXPECT_EQ(weed.outType, c.outType) << c.now;
     EXPECT_EQ(weed.outNum, c.outNum) << c.now;
     EXPECT_EQ(weed.overKind, c.overKind) << c.now;
+  }
+}
+
+TEST(JueDiYaMenRules, WithoutASettlementAEndIsStillPlaysAndASettlementPastTheClaimsStillSettles) {
+  ActivityTime unsettled = dates;
+  unsettled.computeTime = 0;
+  ActivityTime late = dates;
+  late.computeTime = 5000;  // settled at 10000, past the claims' end
+  struct Case {
+    const ActivityTime& time;
+    int64_t now;
+    bool isDecided;
+    Phase phase;
+    int64_t seconds;
+    OverKind overKind;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {unsettled, 5000, false, Phase::decisive, 0, OverKind::no},
+           {unsettled, 5000, true, Phase::over, 0, OverKind::beforeEnd},
+           {unsettled, 5001, false, Phase::over, 3999, OverKind::no},
+           {unsettled, 5001, true, Phase::over, 3999, OverKind::afterEnd},
+           {late, 9001, false, Phase::settlement, 999, OverKind::no},
+           {late, 9999, true, Phase::settlement, 1, OverKind::no},
+           {late, 10000, false, Phase::over, -1000, OverKind::no},
+       }) {
+    const WeedTime weed = weedNumTime(c.time, schedule, 120, c.isDecided, c.now);
+    EXPECT_EQ(weed.phase, c.phase) << c.time.computeTime << " at " << c.now;
+    EXPECT_EQ(weed.seconds, c.seconds) << c.time.computeTime << " at " << c.now;
+    EXPECT_EQ(weed.overKind, c.overKind) << c.time.computeTime << " at " << c.now;
   }
 }
 
@@ -93,6 +133,10 @@ TEST(JueDiYaMenRules, VisitsStartOnlyWithinTheDailyHoursOfPlay) {
   };
   for (const Case& c : std::initializer_list<Case>{
            {50, Daily::notStarted, 0, "活动尚未开始"},
+           {99, Daily::notStarted, 0, "活动尚未开始"},
+           // Play has begun: the hours of the day tell.
+           {100, Daily::before, midnight - 15 * timelib::hour - 100, "活动时间为9点-22点"},
+           {10 * timelib::day - 1, Daily::closed, 0, "活动时间为9点-22点"},
            {midnight - 16 * timelib::hour, Daily::before, timelib::hour, "活动时间为9点-22点"},
            {midnight - 15 * timelib::hour, Daily::open, 15 * timelib::hour, "活动中"},
            {midnight - 2 * timelib::hour, Daily::closed, 0, "活动时间为9点-22点"},

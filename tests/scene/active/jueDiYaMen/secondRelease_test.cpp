@@ -14,11 +14,8 @@ class JueDiYaMenSecondRelease : public GameTest {
  protected:
   JueDiYaMenSecondRelease() {
     walk("login");
-    const auto entry = std::make_shared<JueDiYaMenViewModel>(secondRelease);
-    entry->reqEnter({}, [this](const Value& pair) { entered = pair; });
+    model->reqEnter({}, [this] { ++entered; });
     settle();
-    model->mappingEnter(entered[1]);
-    model->mappingEnter2(entered[2]);
   }
   void settle() { walk("wait 50"); }
   static Value lastSent(const std::string& code) {
@@ -28,7 +25,7 @@ class JueDiYaMenSecondRelease : public GameTest {
     return {};
   }
 
-  Value entered;
+  int entered = 0;
   std::shared_ptr<JueDiYaMenViewModel> model = std::make_shared<JueDiYaMenViewModel>(secondRelease);
 };
 
@@ -127,9 +124,9 @@ TEST_F(JueDiYaMenSecondRelease, TheLastOpponentKeepsItsAlliance) {
   EXPECT_EQ(last.allianceID, foe->allianceID);
 
   const auto again = std::make_shared<JueDiYaMenViewModel>(secondRelease);
-  again->reqEnter({}, [this](const Value& pair) { entered = pair; });
+  again->reqEnter({}, [this] { ++entered; });
   settle();
-  again->mappingEnter2(entered[2]);
+  ASSERT_EQ(entered, 2);
   EXPECT_EQ(again->data.lastChallenge.allianceID, foe->allianceID);
 }
 

@@ -8,23 +8,16 @@ namespace jueDiYaMen {
 
 class JueDiYaMenViewModel;
 
-// What the scene's pieces reach of each other; each is replaced when its piece is rebuilt. One not set yet
-// does nothing.
-struct SceneHooks {
-  Node view;  // parent of every screen of the scene
-  Callback refreshMap, refreshMapAnimation, refreshBtnState, refreshStamp, cleanHint;
-  Callback refreshMapNotice, refreshPersonNotice;
+// Where the scene's screens go, beside the model they read.
+struct Stage {
+  Node view;         // parent of every screen of the scene
   Node bubble;       // the unread visits beside the own building
   Node ownAlliance;  // while open, duels start from it
   // Opens the pre-fight view; `showAttrPanel` false opens the bonus list at once.
   Fn<void(bool showAttrPanel, bool fromMap)> preFightView;
-
-  static void run(const Callback& hook) {
-    if (hook) hook();
-  }
 };
 
-using Hooks = std::shared_ptr<SceneHooks>;
+using StagePtr = std::shared_ptr<Stage>;
 using Model = std::shared_ptr<JueDiYaMenViewModel>;
 
 // Back-key indices of the scene's screens.

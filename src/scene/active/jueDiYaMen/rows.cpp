@@ -1,4 +1,4 @@
-#include "scene/active/jueDiYaMen/records.hpp"
+#include "scene/active/jueDiYaMen/rows.hpp"
 
 #include "util/stringUtil.hpp"
 
