@@ -27,12 +27,11 @@ constexpr int ruleStyle = 19;
 constexpr double areaLineWidth = 410, areaLinkGap = 12, areaListTop = 30;
 
 class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     // A fresh scene and model each visit, so the framework is bound here.
     multiTimeUI::init(model_);
     multiChatUI::resetKuafu();
     gMusic::rePlayBGM("horseRace");
-    model_->mappingEnterData(params.enterData);
     onBackKey([] {
       gMusic::playEffect("button");
       gUI::homeORmap();

@@ -51,13 +51,13 @@ NoticeGoto AreaHorseRaceViewModel::getIsNoticeGoto(int) const {
   return !userModel::data().isOpenAreaHorse.isOff() && getIsOpen();
 }
 
-void AreaHorseRaceViewModel::mappingEnterData(const Value& enterData) {
-  mappingEnter(enterData[1]);
-  mappingEnter2(enterData[2]);
-  mappingEnter3(enterData[3]);
+void AreaHorseRaceViewModel::mapEntered(const Value& answers) {
+  mapEntry(answers[1]);
+  mapSettings(answers[2]);
+  mapConfiguration(answers[3]);
 }
 
-void AreaHorseRaceViewModel::mappingEnter(const Value& entryAnswer) {
+void AreaHorseRaceViewModel::mapEntry(const Value& entryAnswer) {
   for (const Value& row : entryAnswer["rankInfo"]) {
     if (row[1].asInt() != raceType) continue;
     isClaimed = row[2][1].integer() == 1;
@@ -85,7 +85,7 @@ void AreaHorseRaceViewModel::mappingEnter(const Value& entryAnswer) {
   rideProps.resize(propCount);
 }
 
-void AreaHorseRaceViewModel::mappingEnter2(const Value& settingsAnswer) {
+void AreaHorseRaceViewModel::mapSettings(const Value& settingsAnswer) {
   settings = Settings::from(settingsAnswer["info"]);
   limitNum = settings.maxMember;
   createCost = settings.createCost;
@@ -97,7 +97,7 @@ void AreaHorseRaceViewModel::mappingEnter2(const Value& settingsAnswer) {
   activeTimeConfig = ActivityTime::first(crossServerType, raceType).value_or(ActivityTime{});
 }
 
-void AreaHorseRaceViewModel::mappingEnter3(const Value& configuration) {
+void AreaHorseRaceViewModel::mapConfiguration(const Value& configuration) {
   shopRows = configuration["shopInfo"].rows<ShopRow>();
   packs_.clear();
   // Rows sold through the shop scene or a recharge have no price here.

@@ -29,10 +29,11 @@ class AreaHorseRaceViewModel : public ViewModel,
                                public boss::RankModel {
  public:
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnter(const Value& entryAnswer);
-  void mappingEnter2(const Value& settingsAnswer);
-  void mappingEnter3(const Value& configuration);
-  void mappingEnterData(const Value& enterData);
+  // The three answers of the entry, in their order: what an opening brings in place of the requests.
+  void mapEntered(const Value& answers) override;
+  void mapEntry(const Value& entryAnswer);
+  void mapSettings(const Value& settingsAnswer);
+  void mapConfiguration(const Value& configuration);
   bool getIsOpen(int which = 0) const override;
   NoticeGoto getIsNoticeGoto(int tab) const override;
 

@@ -36,18 +36,16 @@ void AreaHorseRaceViewModel::ask(const char* code, const Value& fields, Reply on
 void AreaHorseRaceViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("200200", {},
           [this, enter](const Value& entry) {
-            mappingEnter(entry);
-            request("210000_GC", {{"canJoin", isPlayer ? 1 : 0}},
-                    [this, enter, entry](const Value& settingsAnswer) {
-                      mappingEnter2(settingsAnswer);
-                      const gReq::ConfigQuery query{
-                          .verNo = settingsAnswer["verNo"], .rankType = raceType, .areaID = areaID};
-                      gReq::reqConfigGC(query, keepingAlive([this, enter, entry,
-                                                             settingsAnswer](const Value& configuration) {
-                                          mappingEnter3(configuration);
-                                          enter(Value::list({entry, settingsAnswer, configuration}));
-                                        }));
-                    });
+            mapEntry(entry);
+            request("210000_GC", {{"canJoin", isPlayer ? 1 : 0}}, [this, enter](const Value& settingsAnswer) {
+              mapSettings(settingsAnswer);
+              const gReq::ConfigQuery query{
+                  .verNo = settingsAnswer["verNo"], .rankType = raceType, .areaID = areaID};
+              gReq::reqConfigGC(query, keepingAlive([this, enter](const Value& configuration) {
+                                  mapConfiguration(configuration);
+                                  enter();
+                                }));
+            });
           },
           {.scope = RequestScope{}});
 }

@@ -24,7 +24,7 @@ class HorseRequests : public GameTest {
 };
 
 TEST_F(HorseRequests, MembersAreKnownByServerAndId) {
-  model->mappingEnter2(
+  model->mapSettings(
       Value::fromJson(concat(R"({"info": [0, 5, 200, 3, 1, 60, 30, 48, 0], "teamInfo": )", team(), "}")));
   ASSERT_EQ(model->tTroopsTeam.size(), 3u);
   EXPECT_EQ(model->tTroopsTeam[0].name, "同号") << "the captain of server 7 first";
@@ -66,7 +66,7 @@ TEST_F(HorseRequests, RefusalsChangeNothingButStillDropTheirRow) {
   EXPECT_EQ(model->teamApplyData.size(), 1u);
   EXPECT_EQ(calls, 2) << "and the rows are rebuilt again on OK";
 
-  model->mappingEnter2(Value::fromJson(concat(R"({"teamInfo": )", team(), "}")));
+  model->mapSettings(Value::fromJson(concat(R"({"teamInfo": )", team(), "}")));
   answer("210010_GC", R"({"stat": -7, "msg": "该成员已离开队伍"})");
   model->reqKickTeam({100001, 7}, counted);
   settle();
@@ -77,7 +77,7 @@ TEST_F(HorseRequests, RefusalsChangeNothingButStillDropTheirRow) {
 }
 
 TEST_F(HorseRequests, LeavingLeavesNoTeam) {
-  model->mappingEnter2(
+  model->mapSettings(
       Value::fromJson(concat(R"({"info": [0, 5, 200, 3, 1, 60, 30, 48, 0], "teamInfo": )", team(), "}")));
   answer("210011_GC", "{}");
   model->reqQuitTeam(counted);
@@ -85,12 +85,12 @@ TEST_F(HorseRequests, LeavingLeavesNoTeam) {
   EXPECT_FALSE(model->hasTeam());
   EXPECT_FALSE(model->isCaptain());
   EXPECT_EQ(model->ownMember(), nullptr);
-  model->mappingEnter2(Value::fromJson(R"({"info": [], "teamInfo": [[], []]})"));
+  model->mapSettings(Value::fromJson(R"({"info": [], "teamInfo": [[], []]})"));
   EXPECT_FALSE(model->hasTeam()) << "an empty row is no team";
 }
 
 TEST_F(HorseRequests, AnUnrankedTeamShowsNoRankRatherThanTheServersMinusOne) {
-  model->mappingEnter2(
+  model->mapSettings(
       Value::fromJson(concat(R"({"info": [0, 5, 200, 3, 1, 60, 30, 48, 0], "teamInfo": )", team(), "}")));
   EXPECT_EQ(model->teamRank.text("暂无排名"), "暂无排名");
   const std::pair<const char*, std::string> cases[] = {{"-1", "暂无排名"}, {"0", "暂无排名"}, {"4", "4"}};
@@ -103,7 +103,7 @@ TEST_F(HorseRequests, AnUnrankedTeamShowsNoRankRatherThanTheServersMinusOne) {
 }
 
 TEST_F(HorseRequests, TheOutcomeGoesPlainAndARefusedOneKeepsTheTeam) {
-  model->mappingEnter2(
+  model->mapSettings(
       Value::fromJson(concat(R"({"info": [0, 5, 200, 3, 1, 60, 30, 48, 0], "teamInfo": )", team(), "}")));
   const RaceOutcome outcome{{{{488, 1}, {489, 0}, {490, 2}, {491, 0}}}, {2, 1, 2}};
   int status = 0;
