@@ -104,12 +104,11 @@ class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
   // Gives way on the first tick at or past the end, late or not.
   void tickSettlement(int64_t now) {
     const ActivityTime& time = model_->activeTimeConfig;
-    const int64_t settledAt = time.aEnd + time.computeTime;
-    const bool isSettling = now >= time.aEnd && now < settledAt;
+    const bool isSettling = time.phaseAt(now) == ActivityTime::Phase::settling;
     root_["_txtSettle"].setVisible(isSettling);
     root_["_txtPhase"].setVisible(!isSettling);
     root_["_txtPhaseTime"].setVisible(!isSettling && phaseLeft_ > 0);
-    if (isSettling) root_.fill("_txtSettle", timelib::format(settledAt - now));
+    if (isSettling) root_.fill("_txtSettle", timelib::format(time.settledAt() - now));
     if (wasSettling_ && !isSettling) refreshRedImg();
     wasSettling_ = isSettling;
   }

@@ -39,12 +39,12 @@ RequestScope AreaHorseRaceViewModel::scope() const {
   return {.areaID = areaID, .areaType = PlayerKey::own().area, .isByUserID = true};
 }
 
+// From the start of play to the end of claiming, that second included, and not past it while a settlement
+// that outlasts the claiming still runs.
 bool AreaHorseRaceViewModel::getIsOpen(int) const {
-  const int64_t now = timelib::getCurTime();
-  for (const ActivityTime& time : ActivityTime::all(crossServerType)) {
-    if (time.smallType == raceType && time.aStart <= now && now <= time.iEnd) return true;
-  }
-  return false;
+  return std::ranges::any_of(ActivityTime::all(crossServerType), [](const ActivityTime& time) {
+    return time.smallType == raceType && isRaceOpen(time, timelib::getCurTime());
+  });
 }
 
 NoticeGoto AreaHorseRaceViewModel::getIsNoticeGoto(int) const {
@@ -172,7 +172,7 @@ Timed<Forming> AreaHorseRaceViewModel::getTimeStatus2() const {
 }
 
 bool AreaHorseRaceViewModel::getComputetime() const {
-  return timelib::getCurTime() > activeTimeConfig.aEnd + activeTimeConfig.computeTime;
+  return isSettled(activeTimeConfig, timelib::getCurTime());
 }
 
 std::string AreaHorseRaceViewModel::getNowActivityState() const {

@@ -39,6 +39,7 @@ class AreaHorseRaceViewModel : public ViewModel,
 
   boss::WindowStatus getTimeStatus() const;
   Timed<Forming> getTimeStatus2() const;
+  // The settlement is over: the team reward may be claimed.
   bool getComputetime() const;
   // Empty while team actions are open, else why not.
   std::string getNowActivityState() const;

@@ -12,7 +12,6 @@
 #include "platform/display/shape.hpp"
 #include "scene/active/areaHorseRace/screens.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/timelib.hpp"
 
 namespace areaHorseRace {
 namespace {
@@ -53,8 +52,7 @@ class RaceLayer {
     });
     gUI::onClick(offer["_btnDirect"], [this, offer] {
       offer.removeSelf();
-      if (timelib::getCurTime() > model_.activeTimeConfig.aEnd)
-        return closeWithNotice("活动时间已结束", false);
+      if (refusesPastPlay("活动时间已结束", false)) return;
       model_.markRaceChosen();
       askRace();
     });
@@ -221,9 +219,7 @@ class RaceLayer {
   void conclude() {
     const Race& race = *race_;
     if (isTrial_) return showResult(int64_t(race.shownScore()));
-    if (timelib::getCurTime() > model_.activeTimeConfig.aEnd) {
-      return closeWithNotice("活动时间已结束,成绩无效,道具将返还", true);
-    }
+    if (refusesPastPlay("活动时间已结束,成绩无效,道具将返还", true)) return;
     RaceOutcome outcome{race.uses(), race.outcomes()};
     model_.reqGradeSubmit(outcome, layer_.whileAlive([this](int status, const std::string& message) {
       if (status == -7) {
@@ -237,19 +233,26 @@ class RaceLayer {
                           layer_.whileAlive([this] { rebuildMain(); }));
   }
 
+  // Once play is over, `aEnd` itself still being play, the race cannot count.
+  bool refusesPastPlay(const std::string& text, bool waits) {
+    return model_.activeTimeConfig.refusesFrom(ActivityTime::Phase::settling,
+                                               {.text = text, .isDialog = true, .onAnswered = closing(waits)},
+                                               ActivityTime::playThroughEnd);
+  }
+
   void closeWithNotice(const std::string& text, bool waits) {
-    const Node layer = layer_;
-    const Callback rebuild = screen_.rebuildTeam;
-    gUI::showTextOption({.texts = {text},
-                         .okListener =
-                             [layer, rebuild, waits] {
-                               if (!waits) return layer.removeSelf(), rebuild();
-                               layer.after(1300ms, [layer, rebuild] {
-                                 layer.removeSelf();
-                                 rebuild();
-                               });
-                             },
-                         .showType = ShowType::okOnly});
+    gUI::showTextOption({.texts = {text}, .okListener = closing(waits), .showType = ShowType::okOnly});
+  }
+
+  // A dialog's OK that closes the layer, at once or once the end's clean-up has run.
+  Callback closing(bool waits) const {
+    return [layer = layer_, rebuild = screen_.rebuildTeam, waits] {
+      if (!waits) return layer.removeSelf(), rebuild();
+      layer.after(1300ms, [layer, rebuild] {
+        layer.removeSelf();
+        rebuild();
+      });
+    };
   }
 
   void rebuildMain() {

@@ -169,7 +169,7 @@ class TeamView {
   }
 
   void openApplications() {
-    if (const std::string over = model_.getNowActivityState(); !over.empty()) return void(gUI::toast(over));
+    if (model_.activeTimeConfig.refusesFrom(ActivityTime::Phase::settling)) return;
     team::showApplications(
         screen_.teamHost(),
         {.rowHeight = applicantGap, .createRow = [model = screen_.model](const team::Member& applicant) {
@@ -178,7 +178,7 @@ class TeamView {
   }
 
   void pressMain(bool isCaptain) {
-    if (const std::string over = model_.getNowActivityState(); !over.empty()) return void(gUI::toast(over));
+    if (model_.activeTimeConfig.refusesFrom(ActivityTime::Phase::settling)) return;
     const Screen screen = screen_;
     if (!isForming_) return start();
     const auto leave = [screen, isCaptain] {
