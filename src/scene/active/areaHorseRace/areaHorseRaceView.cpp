@@ -39,26 +39,24 @@ class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
     root_ = view().add(createPiece("createMainView"));
     gUI::onClick(root_["_top/btnClose"], [] { gUI::homeORmap(); });
     root_["_gRule"].add(gUI::createRuleBtn(ruleStyle, model_->getHorseRule()));
+    model_->onChange(root_, Topic::team, [this] { rebuildTeam(); });
     buildInformation();
     rebuildTeam();
+    // Written, not held: only `homeORmap` raises it again, and the shop's ways out leave it down.
     userModel::data().isPlay = false;
-  }
-
-  Screen screen() {
-    return {model_, view(), whileOpen([this] { rebuildTeam(); })};
   }
 
   void rebuildTeam() {
     const Node area = root_["_gTeam"];
     area.removeChildren();
-    buildTeamArea(screen(), area);
+    buildTeamArea(view(), model_, area, whileOpen([this] { rebuildTeam(); }));
     refreshRedImg();
   }
 
   void buildInformation() {
     const ActivityTime& time = model_->activeTimeConfig;
     packs::showServerLine(
-        {.screen = screen().view,
+        {.screen = view(),
          .write = [root = root_](const std::string& shown) { return root.fill("_txtAreas", shown + "区"); },
          .link = root_["_txtAreaLink"],
          .linkGap = areaLinkGap,
@@ -96,8 +94,7 @@ class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
       if (!isRacing) return;
       root_["_txtPhase"].setText("活动已结束");
       root_["_txtPhaseTime"].hide();
-      model_->isActivityFinish = true;
-      rebuildTeam();
+      model_->finishActivity();
     });
   }
 
@@ -118,12 +115,12 @@ class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
   }
 
   void openShop() {
-    model_->reqActivityShop(whileOpen([this] { showRaceShop(screen()); }));
+    model_->reqActivityShop(whileOpen([this] { showRaceShop(view(), model_); }));
   }
 
   void openRewards() {
     model_->reqEnterAwardList(
-        whileOpen([this] { showTeamRewards(screen(), whileOpen([this] { refreshRedImg(); })); }));
+        whileOpen([this] { showTeamRewards(view(), model_, whileOpen([this] { refreshRedImg(); })); }));
   }
 
   Prefab root_;

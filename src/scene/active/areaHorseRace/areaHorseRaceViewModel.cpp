@@ -179,6 +179,11 @@ std::string AreaHorseRaceViewModel::getNowActivityState() const {
   return getTimeStatus2().status == Forming::over ? "活动已结束" : "";
 }
 
+void AreaHorseRaceViewModel::finishActivity() {
+  isActivityFinish = true;
+  changed(Topic::team);
+}
+
 RuleTexts AreaHorseRaceViewModel::getHorseRule() const {
   return horseRules({settings.penalty, settings.raceSeconds, settings.restHours});
 }
@@ -226,6 +231,11 @@ void AreaHorseRaceViewModel::markRaceChosen() const {
 
 bool AreaHorseRaceViewModel::isGreeted() const {
   return std::ranges::count(greetedMembers.get().ids, PlayerKey::own().userID) > 0;
+}
+
+void AreaHorseRaceViewModel::closeRace(bool wasTrial) {
+  if (wasTrial) markRaceChosen();
+  barrierShowTime.clear();
 }
 
 void AreaHorseRaceViewModel::setGreeted(bool greeted) const {

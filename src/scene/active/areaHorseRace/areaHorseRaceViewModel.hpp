@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "gamelib/navigation/viewModel.hpp"
 #include "scene/active/areaHorseRace/race.hpp"
@@ -17,6 +18,12 @@
 namespace areaHorseRace {
 
 constexpr int raceType = 417;
+
+// The parts of the screens that redraw alone.
+enum class Topic {
+  team,      // the own team, as the team area shows it
+  holdings,  // the props held, after a purchase
+};
 
 struct RaceOutcome {
   std::array<std::pair<int, int>, propCount> propDic{};  // {prop id, times used}
@@ -43,6 +50,10 @@ class AreaHorseRaceViewModel : public ViewModel,
   bool getComputetime() const;
   // Empty while team actions are open, else why not.
   std::string getNowActivityState() const;
+  // The main screen's count-down to the end has run out: the team view takes its event-over form.
+  void finishActivity();
+  // Whether this is the first team view since the player created the team; asking answers it once.
+  bool takeJustCreated() { return std::exchange(justCreated_, false); }
   RuleTexts getHorseRule() const;
 
   bool isCaptain() const { return tTroops.exists() && tTroops.captain == PlayerKey::own(); }
@@ -65,6 +76,8 @@ class AreaHorseRaceViewModel : public ViewModel,
   // Whether the player has been welcomed into his present team on this device.
   bool isGreeted() const;
   void setGreeted(bool greeted) const;
+  // The race layer has gone after its result: a trial is not offered again, and its obstacles are spent.
+  void closeRace(bool wasTrial);
 
   // Race requests.
   // `failed` runs once the error dialog of a failure is answered.
@@ -147,9 +160,6 @@ class AreaHorseRaceViewModel : public ViewModel,
   std::vector<int> barrierShowTime;
   int64_t topTitleScore = 0;
   bool isActivityFinish = false;
-  bool justCreated = false;  // the team view shows the total without its unit
-  // When the own team changed from the server's side; the scene rebuilds.
-  Callback rebuild;
 
  protected:
   RequestScope scope() const override;
@@ -163,6 +173,7 @@ class AreaHorseRaceViewModel : public ViewModel,
   void leaveTeam();
   void syncPanels();
 
+  bool justCreated_ = false;  // the team view shows the total without its unit
   double initialSpeed_ = 0;
   std::vector<std::pair<int64_t, double>> speeds_;  // office level, metres a second
   AwardTiers firstTiers_;

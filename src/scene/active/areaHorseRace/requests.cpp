@@ -61,8 +61,9 @@ void AreaHorseRaceViewModel::reqCreateTeam(const std::string& name, bool allowsR
     tTroops = {name, 0, PlayerKey::own(), now, Rank::from("暂无排名")};
     tTroopsTeam = {{PlayerKey::own(), player.nickName, 0, 0, PlayerLook::own()}};
     isRandom = allowsRandom;
-    justCreated = true;
+    justCreated_ = true;
     syncPanels();
+    changed(Topic::team);
     done();
   };
   ask("210001_GC", {{"teamName", numlib::escape(*accepted)}, {"canRandomJoin", allowsRandom ? 1 : 0}}, found);
@@ -92,8 +93,10 @@ void AreaHorseRaceViewModel::reqTeamApplytwo(PlayerKey captain, const std::strin
   const auto applied = [this, done](const Value& answer) {
     if (!answer["teamInfo"].empty()) {
       takeTeam(answer["teamInfo"]);
-      justCreated = false;
+      justCreated_ = false;
     }
+    // Only a player admitted at once has a team to show.
+    if (!ownTeam.members.empty()) changed(Topic::team);
     done();
   };
   ask("210003_GC", keyFields("teamLeader", "teamLeaderAreaType", captain), applied);
@@ -112,7 +115,8 @@ void AreaHorseRaceViewModel::reqRandomApply(Callback done) {
       return;
     }
     takeTeam(answer["teamInfo"]);
-    justCreated = false;
+    justCreated_ = false;
+    changed(Topic::team);
     done();
   });
 }
@@ -168,6 +172,7 @@ void AreaHorseRaceViewModel::reqRandom() {
 void AreaHorseRaceViewModel::reqDismissTeam(Callback done) {
   ask("210009_GC", {}, [this, done](const Value&) {
     leaveTeam();
+    changed(Topic::team);
     done();
   });
 }
@@ -176,6 +181,7 @@ void AreaHorseRaceViewModel::reqKickTeam(PlayerKey member, Callback done) {
   const auto kicked = [this, member, done] {
     std::erase_if(tTroopsTeam, [member](const RaceMember& row) { return row.key == member; });
     syncPanels();
+    changed(Topic::team);
     done();
   };
   request("210010_GC", keyFields("kickUserID", "kickAreaType", member), [kicked](const Value&) { kicked(); },
@@ -186,6 +192,7 @@ void AreaHorseRaceViewModel::reqQuitTeam(Callback done) {
   ask("210011_GC", {}, [this, done](const Value&) {
     leaveTeam();
     setGreeted(false);
+    changed(Topic::team);
     done();
   });
 }
@@ -237,6 +244,7 @@ void AreaHorseRaceViewModel::reqBuy(const boss::PackRow& pack, int64_t, Callback
     userModel::data().gold = answer["info"][1].integer(userModel::data().gold);
     userModel::award(Award::listFrom(answer["info"][2]));
     ++counts_.bought[pack.id];
+    changed(Topic::holdings);
     done();
   });
 }

@@ -133,5 +133,62 @@ TEST_F(HorseRequests, AnAcceptedResultSpendsThePropsUsedWhetherOrNotItsScreenIsT
   EXPECT_EQ(userModel::propNumber(490), held490 - 2);
 }
 
+TEST_F(HorseRequests, AnOpeningThatBringsTheThreeAnswersMapsThemAsTheEntryDoes) {
+  model->mapEntered(
+      Value::fromJson(concat(R"([{"rankInfo": [[417, [1], 490]]},
+      {"info": [0, 5, 200, 3, 1, 60, 30, 48, 1], "teamInfo": )",
+                             team(), R"(}, {"rewardInfo": [[4, 10, 2, []], [1, 3, 1, []]]}])")));
+  EXPECT_TRUE(model->isClaimed);
+  EXPECT_EQ(model->propId, 490);
+  EXPECT_EQ(model->settings.maxMember, 5);
+  EXPECT_TRUE(model->hasApplications);
+  EXPECT_EQ(model->tTroopsTeam.size(), 3u);
+  ASSERT_EQ(model->tierRows.size(), 2u);
+  EXPECT_EQ(model->tierRows[0].first, 1) << "sorted";
+}
+
+// The team area is built again on exactly the answers after which it was before: not on an applicant
+// admitted while the list is open, nor on a result while the race layer still stands.
+TEST_F(HorseRequests, TeamChangesAreAnnouncedWhereTheTeamAreaRedraws) {
+  const Node owner = newGroup(stage());
+  int teamHeard = 0, holdings = 0;
+  model->onChange(owner, Topic::team, [&] { ++teamHeard; });
+  model->onChange(owner, Topic::holdings, [&] { ++holdings; });
+  const auto heard = [&](const std::string& code, const std::string& json, const Fn<void()>& send) {
+    const int before = teamHeard;
+    std::string oneLine = json;
+    std::erase(oneLine, '\n');
+    if (!code.empty()) answer(code, oneLine);
+    send();
+    settle();
+    return teamHeard - before;
+  };
+  EXPECT_EQ(heard("210001_GC", R"({"info": [100]})", [&] { model->reqCreateTeam("追风", true, counted); }),
+            1);
+  EXPECT_TRUE(model->takeJustCreated());
+  EXPECT_FALSE(model->takeJustCreated()) << "once";
+  EXPECT_EQ(heard("210009_GC", "{}", [&] { model->reqDismissTeam(counted); }), 1);
+  EXPECT_EQ(heard("210003_GC", R"({"teamInfo": []})", [&] { model->reqTeamApplytwo({9, 3}, "", counted); }),
+            0)
+      << "applied, not admitted";
+  const std::string joined = concat(R"({"teamInfo": )", team(), "}");
+  EXPECT_EQ(heard("210003_GC", joined, [&] { model->reqTeamApplytwo({100001, 7}, "", counted); }), 1);
+  EXPECT_EQ(heard("210006_GC", joined, [&] { model->reqY({{9, 3}, "乙"}, counted); }), 0);
+  EXPECT_EQ(heard("210010_GC", "{}", [&] { model->reqKickTeam({5, 1}, counted); }), 1);
+  EXPECT_EQ(heard("210013_GC", concat(R"({"info": [620, 99], "teamInfo": )", team(), "}"),
+                  [&] { model->reqGradeSubmit({}, [](int, const std::string&) {}, {}); }),
+            0);
+  EXPECT_EQ(heard("210011_GC", "{}", [&] { model->reqQuitTeam(counted); }), 1);
+  EXPECT_EQ(heard("210004_GC", joined, [&] { model->reqRandomApply(counted); }), 1);
+  EXPECT_FALSE(model->isActivityFinish);
+  EXPECT_EQ(heard("", "", [&] { model->finishActivity(); }), 1);
+  EXPECT_TRUE(model->isActivityFinish);
+  EXPECT_EQ(holdings, 0);
+  answer("210015_GC", R"({"info": [50, [[2, 488, 0, 1]]]})");
+  model->reqBuy({.id = 1, .price = Award::gold(10)}, 10, counted);
+  settle();
+  EXPECT_EQ(holdings, 1);
+}
+
 }  // namespace
 }  // namespace areaHorseRace
