@@ -15,7 +15,6 @@
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
-#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 
 namespace areaHorseRace {
@@ -63,7 +62,7 @@ class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
          .look = gNewUI::battlefieldAreas("assets/image/title/title222.png", areaListTop,
                                           "assets/image/scene/horseRace/image/image35.png")},
         model_->areaListAll, {.width = areaLineWidth});
-    const int64_t formed = mathlib::added(time.aStart, mathlib::scaled(model_->settings.formingHours, 3600));
+    const int64_t formed = model_->formedAt();
     root_.fill("_txtForm", timelib::formatDayHour(time.aStart), timelib::formatDayHour(formed));
     root_.fill("_txtRaceDate", timelib::formatDayHour(formed), timelib::formatDayHour(time.aEnd));
     root_.fill("_txtHours", time.pStart, time.pEnd);

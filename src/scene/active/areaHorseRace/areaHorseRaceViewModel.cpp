@@ -167,8 +167,15 @@ boss::WindowStatus AreaHorseRaceViewModel::getTimeStatus() const {
 
 Timed<Forming> AreaHorseRaceViewModel::getTimeStatus2() const {
   const int64_t now = timelib::getCurTime();
-  return formingStatus(activeTimeConfig, mathlib::scaled(settings.formingHours, 3600), now,
-                       timelib::get24Sec(now));
+  return formingStatus(activeTimeConfig, formingSeconds(), now, timelib::get24Sec(now));
+}
+
+int64_t AreaHorseRaceViewModel::formingSeconds() const {
+  return mathlib::scaled(settings.formingHours, 3600);
+}
+
+int64_t AreaHorseRaceViewModel::formedAt() const {
+  return mathlib::added(activeTimeConfig.aStart, formingSeconds());
 }
 
 bool AreaHorseRaceViewModel::getComputetime() const {

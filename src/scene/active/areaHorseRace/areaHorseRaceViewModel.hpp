@@ -8,7 +8,7 @@
 
 #include "gamelib/navigation/viewModel.hpp"
 #include "scene/active/areaHorseRace/race.hpp"
-#include "scene/active/areaHorseRace/records.hpp"
+#include "scene/active/areaHorseRace/rows.hpp"
 #include "scene/active/areaHorseRace/rules.hpp"
 #include "scene/shared/boss/rankModel.hpp"
 #include "scene/shared/boss/shopModel.hpp"
@@ -46,6 +46,8 @@ class AreaHorseRaceViewModel : public ViewModel,
 
   boss::WindowStatus getTimeStatus() const;
   Timed<Forming> getTimeStatus2() const;
+  // The forming window closes after this second.
+  int64_t formedAt() const;
   // The settlement is over: the team reward may be claimed.
   bool getComputetime() const;
   // Empty while team actions are open, else why not.
@@ -172,6 +174,7 @@ class AreaHorseRaceViewModel : public ViewModel,
   void answerApplicant(const char* code, PlayerKey applicant, Reply agreed, Callback done);
   void leaveTeam();
   void syncPanels();
+  int64_t formingSeconds() const;
 
   bool justCreated_ = false;  // the team view shows the total without its unit
   double initialSpeed_ = 0;

@@ -1,5 +1,5 @@
 #include "scene/active/areaHorseRace/rules.hpp"
-#include "scene/active/areaHorseRace/records.hpp"
+#include "scene/active/areaHorseRace/rows.hpp"
 
 #include <gtest/gtest.h>
 
