@@ -43,6 +43,7 @@ TEST(HorseRules, FormingWindow) {
       {start - 1, {Forming::racing, time.aEnd - start + 1}},  // before today's hours on a race day
       {end, {Forming::racing, time.aEnd - end}},              // a second longer than the daily window
       {end + 1, {Forming::closedToday, 0}},
+      {time.aEnd - 1, {Forming::closedToday, 0}},  // play's last second
       {time.aEnd, {Forming::over, 0}},
   };
   for (const auto& [now, expected] : cases)
