@@ -6,14 +6,14 @@ namespace {
 using areaHorseRace::AreaHorseRaceViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"areaHorseRace.mappingEnter",
-     [](const Value& answer) { std::make_shared<AreaHorseRaceViewModel>()->mappingEnter(answer); }},
-    {"areaHorseRace.mappingEnter2",
-     [](const Value& answer) { std::make_shared<AreaHorseRaceViewModel>()->mappingEnter2(answer); }},
-    {"areaHorseRace.mappingEnter3",
-     [](const Value& answer) { std::make_shared<AreaHorseRaceViewModel>()->mappingEnter3(answer); }},
-    {"areaHorseRace.mappingEnterData",
-     [](const Value& answer) { std::make_shared<AreaHorseRaceViewModel>()->mappingEnterData(answer); }},
+    {"areaHorseRace.mapEntry",
+     [](const Value& answer) { std::make_shared<AreaHorseRaceViewModel>()->mapEntry(answer); }},
+    {"areaHorseRace.mapSettings",
+     [](const Value& answer) { std::make_shared<AreaHorseRaceViewModel>()->mapSettings(answer); }},
+    {"areaHorseRace.mapConfiguration",
+     [](const Value& answer) { std::make_shared<AreaHorseRaceViewModel>()->mapConfiguration(answer); }},
+    {"areaHorseRace.mapEntered",
+     [](const Value& answer) { std::make_shared<AreaHorseRaceViewModel>()->mapEntered(answer); }},
 };
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
-#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 
 namespace areaHorseRace {
@@ -27,12 +26,11 @@ constexpr int ruleStyle = 19;
 constexpr double areaLineWidth = 410, areaLinkGap = 12, areaListTop = 30;
 
 class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     // A fresh scene and model each visit, so the framework is bound here.
     multiTimeUI::init(model_);
     multiChatUI::resetKuafu();
     gMusic::rePlayBGM("horseRace");
-    model_->mappingEnterData(params.enterData);
     onBackKey([] {
       gMusic::playEffect("button");
       gUI::homeORmap();
@@ -40,33 +38,31 @@ class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
     root_ = view().add(createPiece("createMainView"));
     gUI::onClick(root_["_top/btnClose"], [] { gUI::homeORmap(); });
     root_["_gRule"].add(gUI::createRuleBtn(ruleStyle, model_->getHorseRule()));
+    model_->onChange(root_, Topic::team, [this] { rebuildTeam(); });
     buildInformation();
     rebuildTeam();
+    // Written, not held: only `homeORmap` raises it again, and the shop's ways out leave it down.
     userModel::data().isPlay = false;
-  }
-
-  Screen screen() {
-    return {model_, view(), whileOpen([this] { rebuildTeam(); })};
   }
 
   void rebuildTeam() {
     const Node area = root_["_gTeam"];
     area.removeChildren();
-    buildTeamArea(screen(), area);
+    buildTeamArea(view(), model_, area, whileOpen([this] { rebuildTeam(); }));
     refreshRedImg();
   }
 
   void buildInformation() {
     const ActivityTime& time = model_->activeTimeConfig;
     packs::showServerLine(
-        {.screen = screen().view,
+        {.screen = view(),
          .write = [root = root_](const std::string& shown) { return root.fill("_txtAreas", shown + "区"); },
          .link = root_["_txtAreaLink"],
          .linkGap = areaLinkGap,
          .look = gNewUI::battlefieldAreas("assets/image/title/title222.png", areaListTop,
                                           "assets/image/scene/horseRace/image/image35.png")},
         model_->areaListAll, {.width = areaLineWidth});
-    const int64_t formed = mathlib::added(time.aStart, mathlib::scaled(model_->settings.formingHours, 3600));
+    const int64_t formed = model_->formedAt();
     root_.fill("_txtForm", timelib::formatDayHour(time.aStart), timelib::formatDayHour(formed));
     root_.fill("_txtRaceDate", timelib::formatDayHour(formed), timelib::formatDayHour(time.aEnd));
     root_.fill("_txtHours", time.pStart, time.pEnd);
@@ -97,20 +93,18 @@ class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
       if (!isRacing) return;
       root_["_txtPhase"].setText("活动已结束");
       root_["_txtPhaseTime"].hide();
-      model_->isActivityFinish = true;
-      rebuildTeam();
+      model_->finishActivity();
     });
   }
 
   // Gives way on the first tick at or past the end, late or not.
   void tickSettlement(int64_t now) {
     const ActivityTime& time = model_->activeTimeConfig;
-    const int64_t settledAt = time.aEnd + time.computeTime;
-    const bool isSettling = now >= time.aEnd && now < settledAt;
+    const bool isSettling = time.phaseAt(now) == ActivityTime::Phase::settling;
     root_["_txtSettle"].setVisible(isSettling);
     root_["_txtPhase"].setVisible(!isSettling);
     root_["_txtPhaseTime"].setVisible(!isSettling && phaseLeft_ > 0);
-    if (isSettling) root_.fill("_txtSettle", timelib::format(settledAt - now));
+    if (isSettling) root_.fill("_txtSettle", timelib::format(time.settledAt() - now));
     if (wasSettling_ && !isSettling) refreshRedImg();
     wasSettling_ = isSettling;
   }
@@ -120,12 +114,12 @@ class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
   }
 
   void openShop() {
-    model_->reqActivityShop(whileOpen([this] { showRaceShop(screen()); }));
+    model_->reqActivityShop(whileOpen([this] { showRaceShop(view(), model_); }));
   }
 
   void openRewards() {
     model_->reqEnterAwardList(
-        whileOpen([this] { showTeamRewards(screen(), whileOpen([this] { refreshRedImg(); })); }));
+        whileOpen([this] { showTeamRewards(view(), model_, whileOpen([this] { refreshRedImg(); })); }));
   }
 
   Prefab root_;

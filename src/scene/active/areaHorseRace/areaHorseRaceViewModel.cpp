@@ -39,25 +39,25 @@ RequestScope AreaHorseRaceViewModel::scope() const {
   return {.areaID = areaID, .areaType = PlayerKey::own().area, .isByUserID = true};
 }
 
+// From the start of play to the end of claiming, that second included, and not past it while a settlement
+// that outlasts the claiming still runs.
 bool AreaHorseRaceViewModel::getIsOpen(int) const {
-  const int64_t now = timelib::getCurTime();
-  for (const ActivityTime& time : ActivityTime::all(crossServerType)) {
-    if (time.smallType == raceType && time.aStart <= now && now <= time.iEnd) return true;
-  }
-  return false;
+  return std::ranges::any_of(ActivityTime::all(crossServerType), [](const ActivityTime& time) {
+    return time.smallType == raceType && isRaceOpen(time, timelib::getCurTime());
+  });
 }
 
 NoticeGoto AreaHorseRaceViewModel::getIsNoticeGoto(int) const {
   return !userModel::data().isOpenAreaHorse.isOff() && getIsOpen();
 }
 
-void AreaHorseRaceViewModel::mappingEnterData(const Value& enterData) {
-  mappingEnter(enterData[1]);
-  mappingEnter2(enterData[2]);
-  mappingEnter3(enterData[3]);
+void AreaHorseRaceViewModel::mapEntered(const Value& answers) {
+  mapEntry(answers[1]);
+  mapSettings(answers[2]);
+  mapConfiguration(answers[3]);
 }
 
-void AreaHorseRaceViewModel::mappingEnter(const Value& entryAnswer) {
+void AreaHorseRaceViewModel::mapEntry(const Value& entryAnswer) {
   for (const Value& row : entryAnswer["rankInfo"]) {
     if (row[1].asInt() != raceType) continue;
     isClaimed = row[2][1].integer() == 1;
@@ -85,7 +85,7 @@ void AreaHorseRaceViewModel::mappingEnter(const Value& entryAnswer) {
   rideProps.resize(propCount);
 }
 
-void AreaHorseRaceViewModel::mappingEnter2(const Value& settingsAnswer) {
+void AreaHorseRaceViewModel::mapSettings(const Value& settingsAnswer) {
   settings = Settings::from(settingsAnswer["info"]);
   limitNum = settings.maxMember;
   createCost = settings.createCost;
@@ -97,7 +97,7 @@ void AreaHorseRaceViewModel::mappingEnter2(const Value& settingsAnswer) {
   activeTimeConfig = ActivityTime::first(crossServerType, raceType).value_or(ActivityTime{});
 }
 
-void AreaHorseRaceViewModel::mappingEnter3(const Value& configuration) {
+void AreaHorseRaceViewModel::mapConfiguration(const Value& configuration) {
   shopRows = configuration["shopInfo"].rows<ShopRow>();
   packs_.clear();
   // Rows sold through the shop scene or a recharge have no price here.
@@ -167,16 +167,28 @@ boss::WindowStatus AreaHorseRaceViewModel::getTimeStatus() const {
 
 Timed<Forming> AreaHorseRaceViewModel::getTimeStatus2() const {
   const int64_t now = timelib::getCurTime();
-  return formingStatus(activeTimeConfig, mathlib::scaled(settings.formingHours, 3600), now,
-                       timelib::get24Sec(now));
+  return formingStatus(activeTimeConfig, formingSeconds(), now, timelib::get24Sec(now));
+}
+
+int64_t AreaHorseRaceViewModel::formingSeconds() const {
+  return mathlib::scaled(settings.formingHours, 3600);
+}
+
+int64_t AreaHorseRaceViewModel::formedAt() const {
+  return mathlib::added(activeTimeConfig.aStart, formingSeconds());
 }
 
 bool AreaHorseRaceViewModel::getComputetime() const {
-  return timelib::getCurTime() > activeTimeConfig.aEnd + activeTimeConfig.computeTime;
+  return isSettled(activeTimeConfig, timelib::getCurTime());
 }
 
 std::string AreaHorseRaceViewModel::getNowActivityState() const {
   return getTimeStatus2().status == Forming::over ? "活动已结束" : "";
+}
+
+void AreaHorseRaceViewModel::finishActivity() {
+  isActivityFinish = true;
+  changed(Topic::team);
 }
 
 RuleTexts AreaHorseRaceViewModel::getHorseRule() const {
@@ -226,6 +238,11 @@ void AreaHorseRaceViewModel::markRaceChosen() const {
 
 bool AreaHorseRaceViewModel::isGreeted() const {
   return std::ranges::count(greetedMembers.get().ids, PlayerKey::own().userID) > 0;
+}
+
+void AreaHorseRaceViewModel::closeRace(bool wasTrial) {
+  if (wasTrial) markRaceChosen();
+  barrierShowTime.clear();
 }
 
 void AreaHorseRaceViewModel::setGreeted(bool greeted) const {

@@ -4,10 +4,11 @@
 #include <array>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "gamelib/navigation/viewModel.hpp"
 #include "scene/active/areaHorseRace/race.hpp"
-#include "scene/active/areaHorseRace/records.hpp"
+#include "scene/active/areaHorseRace/rows.hpp"
 #include "scene/active/areaHorseRace/rules.hpp"
 #include "scene/shared/boss/rankModel.hpp"
 #include "scene/shared/boss/shopModel.hpp"
@@ -17,6 +18,12 @@
 namespace areaHorseRace {
 
 constexpr int raceType = 417;
+
+// The parts of the screens that redraw alone.
+enum class Topic {
+  team,      // the own team, as the team area shows it
+  holdings,  // the props held, after a purchase
+};
 
 struct RaceOutcome {
   std::array<std::pair<int, int>, propCount> propDic{};  // {prop id, times used}
@@ -29,18 +36,26 @@ class AreaHorseRaceViewModel : public ViewModel,
                                public boss::RankModel {
  public:
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnter(const Value& entryAnswer);
-  void mappingEnter2(const Value& settingsAnswer);
-  void mappingEnter3(const Value& configuration);
-  void mappingEnterData(const Value& enterData);
+  // The three answers of the entry, in their order: what an opening brings in place of the requests.
+  void mapEntered(const Value& answers) override;
+  void mapEntry(const Value& entryAnswer);
+  void mapSettings(const Value& settingsAnswer);
+  void mapConfiguration(const Value& configuration);
   bool getIsOpen(int which = 0) const override;
   NoticeGoto getIsNoticeGoto(int tab) const override;
 
   boss::WindowStatus getTimeStatus() const;
   Timed<Forming> getTimeStatus2() const;
+  // The forming window closes after this second.
+  int64_t formedAt() const;
+  // The settlement is over: the team reward may be claimed.
   bool getComputetime() const;
   // Empty while team actions are open, else why not.
   std::string getNowActivityState() const;
+  // The main screen's count-down to the end has run out: the team view takes its event-over form.
+  void finishActivity();
+  // Whether this is the first team view since the player created the team; asking answers it once.
+  bool takeJustCreated() { return std::exchange(justCreated_, false); }
   RuleTexts getHorseRule() const;
 
   bool isCaptain() const { return tTroops.exists() && tTroops.captain == PlayerKey::own(); }
@@ -63,6 +78,8 @@ class AreaHorseRaceViewModel : public ViewModel,
   // Whether the player has been welcomed into his present team on this device.
   bool isGreeted() const;
   void setGreeted(bool greeted) const;
+  // The race layer has gone after its result: a trial is not offered again, and its obstacles are spent.
+  void closeRace(bool wasTrial);
 
   // Race requests.
   // `failed` runs once the error dialog of a failure is answered.
@@ -145,9 +162,6 @@ class AreaHorseRaceViewModel : public ViewModel,
   std::vector<int> barrierShowTime;
   int64_t topTitleScore = 0;
   bool isActivityFinish = false;
-  bool justCreated = false;  // the team view shows the total without its unit
-  // When the own team changed from the server's side; the scene rebuilds.
-  Callback rebuild;
 
  protected:
   RequestScope scope() const override;
@@ -160,7 +174,9 @@ class AreaHorseRaceViewModel : public ViewModel,
   void answerApplicant(const char* code, PlayerKey applicant, Reply agreed, Callback done);
   void leaveTeam();
   void syncPanels();
+  int64_t formingSeconds() const;
 
+  bool justCreated_ = false;  // the team view shows the total without its unit
   double initialSpeed_ = 0;
   std::vector<std::pair<int64_t, double>> speeds_;  // office level, metres a second
   AwardTiers firstTiers_;

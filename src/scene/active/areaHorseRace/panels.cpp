@@ -38,12 +38,12 @@ boss::ShopTab warehouseTab(std::shared_ptr<AreaHorseRaceViewModel> model) {
 
 }  // namespace
 
-boss::ShopOptions raceShopOptions(const Screen& screen) {
+boss::ShopOptions raceShopOptions(Node view, const ModelHandle& model) {
   constexpr double listHeight = 810;
   const std::string art = "assets/image/scene/horseRace/";
-  return {.parent = screen.view,
-          .tabs = {raceShopTab(screen.model, screen.view), warehouseTab(screen.model),
-                   boss::exchangeTab(screen.model, "积分兑换", "活动积分：{1}", {},
+  return {.parent = view,
+          .tabs = {raceShopTab(model, view), warehouseTab(model),
+                   boss::exchangeTab(model, "积分兑换", "活动积分：{1}", {},
                                      {.listHeight = listHeight,
                                       .cellStep = 195,
                                       .lineArt = art + "image/row3.png",
@@ -58,6 +58,6 @@ boss::ShopOptions raceShopOptions(const Screen& screen) {
           .tabOverColor = "yellow"};
 }
 
-void showRaceShop(const Screen& screen) { boss::showShopPanel(raceShopOptions(screen)); }
+void showRaceShop(Node view, const ModelHandle& model) { boss::showShopPanel(raceShopOptions(view, model)); }
 
 }  // namespace areaHorseRace

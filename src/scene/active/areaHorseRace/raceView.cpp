@@ -12,7 +12,6 @@
 #include "platform/display/shape.hpp"
 #include "scene/active/areaHorseRace/screens.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/timelib.hpp"
 
 namespace areaHorseRace {
 namespace {
@@ -23,11 +22,11 @@ constexpr int guidePages = 4, guideStart = 24;
 
 class RaceLayer {
  public:
-  RaceLayer(const Screen& screen, Node layer, Callback done)
-      : screen_(screen),
-        model_(*screen.model),
+  RaceLayer(ModelHandle model, Node layer, Callback closed)
+      : handle_(std::move(model)),
+        model_(*handle_),
         layer_(layer),
-        done_(std::move(done)),
+        closed_(std::move(closed)),
         root_(layer.add(createPiece("createRaceView"))) {
     horse_ = gUI::newSkeletalRole({.sprineName = "horseRace/areaHorse"});
     if (horse_) root_["_gHorse"].add(horse_);
@@ -53,8 +52,7 @@ class RaceLayer {
     });
     gUI::onClick(offer["_btnDirect"], [this, offer] {
       offer.removeSelf();
-      if (timelib::getCurTime() > model_.activeTimeConfig.aEnd)
-        return closeWithNotice("活动时间已结束", false);
+      if (refusesPastPlay("活动时间已结束", false)) return;
       model_.markRaceChosen();
       askRace();
     });
@@ -221,9 +219,7 @@ class RaceLayer {
   void conclude() {
     const Race& race = *race_;
     if (isTrial_) return showResult(int64_t(race.shownScore()));
-    if (timelib::getCurTime() > model_.activeTimeConfig.aEnd) {
-      return closeWithNotice("活动时间已结束,成绩无效,道具将返还", true);
-    }
+    if (refusesPastPlay("活动时间已结束,成绩无效,道具将返还", true)) return;
     RaceOutcome outcome{race.uses(), race.outcomes()};
     model_.reqGradeSubmit(outcome, layer_.whileAlive([this](int status, const std::string& message) {
       if (status == -7) {
@@ -237,25 +233,32 @@ class RaceLayer {
                           layer_.whileAlive([this] { rebuildMain(); }));
   }
 
+  // Once play is over, `aEnd` itself still being play, the race cannot count.
+  bool refusesPastPlay(const std::string& text, bool waits) {
+    return model_.activeTimeConfig.refusesFrom(ActivityTime::Phase::settling,
+                                               {.text = text, .isDialog = true, .onAnswered = closing(waits)},
+                                               ActivityTime::playThroughEnd);
+  }
+
   void closeWithNotice(const std::string& text, bool waits) {
-    const Node layer = layer_;
-    const Callback rebuild = screen_.rebuildTeam;
-    gUI::showTextOption({.texts = {text},
-                         .okListener =
-                             [layer, rebuild, waits] {
-                               if (!waits) return layer.removeSelf(), rebuild();
-                               layer.after(1300ms, [layer, rebuild] {
-                                 layer.removeSelf();
-                                 rebuild();
-                               });
-                             },
-                         .showType = ShowType::okOnly});
+    gUI::showTextOption({.texts = {text}, .okListener = closing(waits), .showType = ShowType::okOnly});
+  }
+
+  // A dialog's OK that closes the layer, at once or once the end's clean-up has run.
+  Callback closing(bool waits) const {
+    return [layer = layer_, closed = closed_, waits] {
+      if (!waits) return layer.removeSelf(), closed();
+      layer.after(1300ms, [layer, closed] {
+        layer.removeSelf();
+        closed();
+      });
+    };
   }
 
   void rebuildMain() {
-    const Callback rebuild = screen_.rebuildTeam;
+    const Callback closed = closed_;
     layer_.removeSelf();
-    rebuild();
+    closed();
   }
 
   void showResult(int64_t score) {
@@ -269,23 +272,22 @@ class RaceLayer {
     else
       result.fill("_txtPoints", score).show();
     const Node layer = layer_;
-    const Callback done = done_;
+    const Callback closed = closed_;
     const bool isTrial = isTrial_;
-    const std::shared_ptr<AreaHorseRaceViewModel> model = screen_.model;
+    const ModelHandle model = handle_;
     popup.onMaskTap(
-        [layer, done, isTrial, model] {
+        [layer, closed, isTrial, model] {
           layer.removeSelf();
-          if (isTrial) model->markRaceChosen();
-          model->barrierShowTime.clear();
-          done();
+          model->closeRace(isTrial);
+          closed();
         },
         false);
   }
 
-  const Screen screen_;
+  const ModelHandle handle_;
   AreaHorseRaceViewModel& model_;
   const Node layer_;
-  const Callback done_;
+  const Callback closed_;
   const Prefab root_;
   Skeleton horse_;
   std::optional<Race> race_;
@@ -299,9 +301,9 @@ class RaceLayer {
 
 }  // namespace
 
-void openRace(const Screen& screen, Callback done) {
-  const Node layer = screen.view.add(newGroup());
-  layer.own<RaceLayer>(screen, layer, std::move(done));
+void openRace(Node view, const ModelHandle& model, Callback closed) {
+  const Node layer = view.add(newGroup());
+  layer.own<RaceLayer>(model, layer, std::move(closed));
 }
 
 }  // namespace areaHorseRace

@@ -36,18 +36,16 @@ void AreaHorseRaceViewModel::ask(const char* code, const Value& fields, Reply on
 void AreaHorseRaceViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("200200", {},
           [this, enter](const Value& entry) {
-            mappingEnter(entry);
-            request("210000_GC", {{"canJoin", isPlayer ? 1 : 0}},
-                    [this, enter, entry](const Value& settingsAnswer) {
-                      mappingEnter2(settingsAnswer);
-                      const gReq::ConfigQuery query{
-                          .verNo = settingsAnswer["verNo"], .rankType = raceType, .areaID = areaID};
-                      gReq::reqConfigGC(query, keepingAlive([this, enter, entry,
-                                                             settingsAnswer](const Value& configuration) {
-                                          mappingEnter3(configuration);
-                                          enter(Value::list({entry, settingsAnswer, configuration}));
-                                        }));
-                    });
+            mapEntry(entry);
+            request("210000_GC", {{"canJoin", isPlayer ? 1 : 0}}, [this, enter](const Value& settingsAnswer) {
+              mapSettings(settingsAnswer);
+              const gReq::ConfigQuery query{
+                  .verNo = settingsAnswer["verNo"], .rankType = raceType, .areaID = areaID};
+              gReq::reqConfigGC(query, keepingAlive([this, enter](const Value& configuration) {
+                                  mapConfiguration(configuration);
+                                  enter();
+                                }));
+            });
           },
           {.scope = RequestScope{}});
 }
@@ -63,8 +61,9 @@ void AreaHorseRaceViewModel::reqCreateTeam(const std::string& name, bool allowsR
     tTroops = {name, 0, PlayerKey::own(), now, Rank::from("暂无排名")};
     tTroopsTeam = {{PlayerKey::own(), player.nickName, 0, 0, PlayerLook::own()}};
     isRandom = allowsRandom;
-    justCreated = true;
+    justCreated_ = true;
     syncPanels();
+    changed(Topic::team);
     done();
   };
   ask("210001_GC", {{"teamName", numlib::escape(*accepted)}, {"canRandomJoin", allowsRandom ? 1 : 0}}, found);
@@ -94,8 +93,10 @@ void AreaHorseRaceViewModel::reqTeamApplytwo(PlayerKey captain, const std::strin
   const auto applied = [this, done](const Value& answer) {
     if (!answer["teamInfo"].empty()) {
       takeTeam(answer["teamInfo"]);
-      justCreated = false;
+      justCreated_ = false;
     }
+    // Only a player admitted at once has a team to show.
+    if (!ownTeam.members.empty()) changed(Topic::team);
     done();
   };
   ask("210003_GC", keyFields("teamLeader", "teamLeaderAreaType", captain), applied);
@@ -114,7 +115,8 @@ void AreaHorseRaceViewModel::reqRandomApply(Callback done) {
       return;
     }
     takeTeam(answer["teamInfo"]);
-    justCreated = false;
+    justCreated_ = false;
+    changed(Topic::team);
     done();
   });
 }
@@ -170,6 +172,7 @@ void AreaHorseRaceViewModel::reqRandom() {
 void AreaHorseRaceViewModel::reqDismissTeam(Callback done) {
   ask("210009_GC", {}, [this, done](const Value&) {
     leaveTeam();
+    changed(Topic::team);
     done();
   });
 }
@@ -178,6 +181,7 @@ void AreaHorseRaceViewModel::reqKickTeam(PlayerKey member, Callback done) {
   const auto kicked = [this, member, done] {
     std::erase_if(tTroopsTeam, [member](const RaceMember& row) { return row.key == member; });
     syncPanels();
+    changed(Topic::team);
     done();
   };
   request("210010_GC", keyFields("kickUserID", "kickAreaType", member), [kicked](const Value&) { kicked(); },
@@ -188,6 +192,7 @@ void AreaHorseRaceViewModel::reqQuitTeam(Callback done) {
   ask("210011_GC", {}, [this, done](const Value&) {
     leaveTeam();
     setGreeted(false);
+    changed(Topic::team);
     done();
   });
 }
@@ -239,6 +244,7 @@ void AreaHorseRaceViewModel::reqBuy(const boss::PackRow& pack, int64_t, Callback
     userModel::data().gold = answer["info"][1].integer(userModel::data().gold);
     userModel::award(Award::listFrom(answer["info"][2]));
     ++counts_.bought[pack.id];
+    changed(Topic::holdings);
     done();
   });
 }

@@ -78,11 +78,12 @@ void buildTiers(ScrollView scroll, const std::vector<TierRow>& rows) {
 
 class TeamRewards {
  public:
-  TeamRewards(const Screen& screen, Popup popup) : screen_(screen), popup_(popup) {
+  TeamRewards(Node view, ModelHandle model, Popup popup)
+      : view_(view), model_(std::move(model)), popup_(popup) {
     root_ = popup.add(createPiece("createRewards")).as<Prefab>();
     popup.closeWith(root_["_btnClose"]);
-    buildTiers(root_.scroll("_scroll"), screen.model->tierRows);
-    screen.model->resetStripFlags();
+    buildTiers(root_.scroll("_scroll"), model_->tierRows);
+    model_->resetStripFlags();
     buildStrip();
   }
 
@@ -91,7 +92,7 @@ class TeamRewards {
     const Node holder = root_["_gStrip"];
     if (!holder) return;
     holder.removeChildren();
-    const std::shared_ptr<AreaHorseRaceViewModel> model = screen_.model;
+    const ModelHandle& model = model_;
     holder.add(multiTimeUI::createDtime({
         .activeType = stripType,
         .timeConfig = model->activeTimeConfig,
@@ -106,15 +107,14 @@ class TeamRewards {
         .imgHaveGetXY = stampAt,
         .rankFunc = [this] { openList(); },
         .awardFunc = [this] { claim(); },
-        .settleFunc =
-            [this] { screen_.model->reqEnterAwardList(root_.whileAlive([this] { buildStrip(); })); },
+        .settleFunc = [this] { model_->reqEnterAwardList(root_.whileAlive([this] { buildStrip(); })); },
     }));
   }
 
   void openList() {
     gMusic::playEffect("button");
-    const Node view = screen_.view;
-    const std::shared_ptr<AreaHorseRaceViewModel> model = screen_.model;
+    const Node view = view_;
+    const ModelHandle model = model_;
     model->reqRankList(boss::RankKind::personal, root_.whileAlive([view, model](const boss::RankList& list) {
       const boss::RankLook look{.columns = teamColumns(model->myRankListInfo), .list = teamListLook()};
       // While teams form there is no ranking, whatever the answer holds.
@@ -127,8 +127,8 @@ class TeamRewards {
   }
 
   void claim() {
-    boss::claimAndStamp({.screen = screen_.view,
-                         .model = screen_.model,
+    boss::claimAndStamp({.screen = view_,
+                         .model = model_,
                          .stampHolder = root_,
                          .stampAt = stampAt,
                          .rebuildStrip = [this] { buildStrip(); },
@@ -136,17 +136,17 @@ class TeamRewards {
                          .congratulate = boss::showFramedCongratulation});
   }
 
-  const Screen screen_;
+  const Node view_;
+  const ModelHandle model_;
   const Popup popup_;
   Prefab root_;
 };
 
 }  // namespace
 
-void showTeamRewards(const Screen& screen, Callback closed) {
-  const Popup popup =
-      gUI::openPopup({.parent = screen.view, .maskAlpha = 1, .isCentred = false, .onClose = closed});
-  popup.own<TeamRewards>(screen, popup);
+void showTeamRewards(Node view, const ModelHandle& model, Callback closed) {
+  const Popup popup = gUI::openPopup({.parent = view, .maskAlpha = 1, .isCentred = false, .onClose = closed});
+  popup.own<TeamRewards>(view, model, popup);
 }
 
 }  // namespace areaHorseRace

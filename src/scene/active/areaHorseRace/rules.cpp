@@ -16,13 +16,21 @@ int64_t todayAt(int64_t midnight, int hourOfDay) { return midnight - (24 - int64
 
 }  // namespace
 
+bool isRaceOpen(const ActivityTime& time, int64_t now) {
+  return time.phaseAt(now) >= ActivityTime::Phase::running && time.isOpenAt(now);
+}
+
+bool isSettled(const ActivityTime& time, int64_t now) {
+  return time.phaseAt(now, ActivityTime::settledThroughEnd) >= ActivityTime::Phase::claiming;
+}
+
 boss::WindowStatus dailyStatus(const ActivityTime& time, int64_t now, int64_t midnight) {
   return boss::windowStatus(now, midnight, time.aEnd - 1, time.pStart, time.pEnd, {.end = true});
 }
 
 Timed<Forming> formingStatus(const ActivityTime& time, int64_t createTime, int64_t now, int64_t midnight) {
   const int64_t formed = mathlib::added(time.aStart, createTime);
-  if (now >= time.aEnd) return {Forming::over};
+  if (time.phaseAt(now) >= ActivityTime::Phase::settling) return {Forming::over};
   if (time.aStart < now && now <= formed) return {Forming::forming, formed - now};
   // Today's hours end a second later here than for the races themselves.
   if (now > todayAt(midnight, time.pEnd)) return {Forming::closedToday};

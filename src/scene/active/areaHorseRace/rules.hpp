@@ -21,6 +21,12 @@ struct Timed {
   bool operator==(const Timed&) const = default;
 };
 
+// From the start of play through the second that claiming ends, as the entry bar shows the race; a settlement
+// that outlasts the claiming does not keep it open.
+bool isRaceOpen(const ActivityTime& time, int64_t now);
+// Past the settlement's last second: the team reward may be claimed.
+bool isSettled(const ActivityTime& time, int64_t now);
+
 // Today's race hours: over from `aEnd`, shut from `pEnd` o'clock. `midnight` is the coming one.
 boss::WindowStatus dailyStatus(const ActivityTime& time, int64_t now, int64_t midnight);
 Timed<Forming> formingStatus(const ActivityTime& time, int64_t createTime, int64_t now, int64_t midnight);

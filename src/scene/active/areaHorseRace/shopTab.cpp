@@ -19,23 +19,15 @@ constexpr double cardHeight = 300, cardGap = 10;
 constexpr packs::PackLines packLook{.lineHeight = 110, .head = 50};
 constexpr int silverID = 2, goldID = 4;
 
-// The lines of "拥有数量" that a purchase rewrites.
-using Refreshes = std::shared_ptr<std::vector<Callback>>;
-
 class ShopCard {
  public:
-  ShopCard(Prefab card, std::shared_ptr<AreaHorseRaceViewModel> model, ShopRow row, Node effects, Prefab tab,
-           Refreshes refreshes)
-      : card_(card),
-        model_(std::move(model)),
-        row_(std::move(row)),
-        effects_(effects),
-        tab_(tab),
-        refreshes_(std::move(refreshes)) {
+  ShopCard(Prefab card, std::shared_ptr<AreaHorseRaceViewModel> model, ShopRow row, Node effects, Prefab tab)
+      : card_(card), model_(std::move(model)), row_(std::move(row)), effects_(effects), tab_(tab) {
     gUI::createNumImg({.num = row_.id, .imgType = 61, .parent = card_["_gNumber"]});
     const Award prop = row_.items.empty() ? Award{} : row_.items.front();
     pack_ = packs::fillPackCard(card_, row_.items, packs::packLines(row_.items.size()), packLook);
-    refreshes_->push_back(card_.whileAlive([this, prop] { showHeld(prop.id); }));
+    // Every card's "拥有数量", whichever pack was bought.
+    model_->onChange(card_, Topic::holdings, [this, prop] { showHeld(prop.id); });
     showHeld(prop.id);
     const SpeedProp speed = model_->getPropValue(prop.id);
     card_.fill("_txtSpeed", speed.speed);
@@ -106,7 +98,6 @@ class ShopCard {
 
   void bought() {
     gMusic::playEffect("get1");
-    for (const Callback& refresh : *refreshes_) refresh();
     effects_.toFront();
     // Each drop sounds its own "get1".
     for (size_t index = 0; index < row_.items.size() && index < pack_.icons.size(); ++index) {
@@ -122,7 +113,6 @@ class ShopCard {
   const ShopRow row_;
   const Node effects_;
   const Prefab tab_;
-  const Refreshes refreshes_;
   packs::PackIcons pack_;
 };
 
@@ -133,12 +123,11 @@ boss::ShopTab raceShopTab(std::shared_ptr<AreaHorseRaceViewModel> model, Node ef
             const Prefab tab = content.add(createPiece("createShopTab")).as<Prefab>();
             tab["_txtGold"].setText(userModel::data().gold);
             const ScrollView scroll = tab.scroll("_scroll");
-            const auto refreshes = std::make_shared<std::vector<Callback>>();
             double y = 0;
             for (const ShopRow& row : model->shopRows) {
               const Prefab card = scroll.add(createPiece("createShopCard")).as<Prefab>();
               card.at(325, y);
-              card.own<ShopCard>(card, model, row, effects, tab, refreshes);
+              card.own<ShopCard>(card, model, row, effects, tab);
               y += ShopCard::heightOf(row) + cardGap;
             }
             scroll.setScrollHeight(y);

@@ -12,6 +12,7 @@
 #include "scene/active/areaHorseRace/screens.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "scene/shared/contest/contestConfig.hpp"
+#include "scene/shared/team/panels.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
@@ -32,72 +33,71 @@ Prefab createApplicant(const AreaHorseRaceViewModel& model, const team::Member& 
   return row;
 }
 
-void addChat(const Screen& screen, Node area) {
-  const TeamRow& team = screen.model->tTroops;
+void addChat(Node view, const AreaHorseRaceViewModel& model, Node area) {
+  const TeamRow& team = model.tTroops;
   const bool hasTeam = team.exists();
-  const Node chat = multiChatUI::chat({.g = screen.view,
+  const Node chat = multiChatUI::chat({.g = view,
                                        .activityType = multiUI::crossServerType,
                                        .activeType = raceType,
                                        .teamID = hasTeam ? team.captain.userID : 0,
                                        .teamAreaType = hasTeam ? team.captain.area : 0,
-                                       .areaID = screen.model->areaID});
+                                       .areaID = model.areaID});
   area.add(chat).setAnchor(0.5, 0.5).at(area["_gChat"].position());
 }
 
-// The three buttons answer alike for who may not use them.
-void connectJoin(const Screen& screen, Node button, Fn<void(const team::Host&)> open) {
-  gUI::onClick(button, [screen, open] {
-    if (const std::string refusal = screen.model->joinRefusal(); !refusal.empty())
-      return void(gUI::toast(refusal));
-    open(screen.teamHost());
+// The three buttons answer alike for who may not use them. The model announces a team joined or created,
+// so the panels have nothing more to do after one.
+void connectJoin(Node view, const ModelHandle& model, Node button, Fn<void(const team::Host&)> open) {
+  gUI::onClick(button, [view, model, open] {
+    if (const std::string refusal = model->joinRefusal(); !refusal.empty()) return void(gUI::toast(refusal));
+    open({model, view, [] {}});
   });
 }
 
-void buildNoTeam(const Screen& screen, Node area) {
-  screen.model->setGreeted(false);
+void buildNoTeam(Node view, const ModelHandle& model, Node area) {
+  model->setGreeted(false);
   const Prefab noTeam = area.add(createPiece("createNoTeam"));
-  if (!screen.model->isPlayer) {
+  if (!model->isPlayer) {
     noTeam["_gNotice"].show();
-    noTeam.fill("_txtNoVoucher", screen.model->propName);
+    noTeam.fill("_txtNoVoucher", model->propName);
   }
-  connectJoin(screen, noTeam["_btnCreate"], team::showCreatePanel);
-  connectJoin(screen, noTeam["_btnRandom"], team::joinAtRandom);
-  connectJoin(screen, noTeam["_btnSearch"], [](const team::Host& host) {
+  connectJoin(view, model, noTeam["_btnCreate"], team::showCreatePanel);
+  connectJoin(view, model, noTeam["_btnRandom"], team::joinAtRandom);
+  connectJoin(view, model, noTeam["_btnSearch"], [](const team::Host& host) {
     team::showRecommendedTeams(host, {.areaCaption = "选择区服：",
                                       .captainCaption = "队长编号：",
                                       .notNumber = "请输入大于0的数字",
                                       .form = team::FinderOptions::Form::card,
                                       .queriesWhileFormingOnly = false});
   });
-  addChat(screen, noTeam);
+  addChat(view, *model, noTeam);
 }
 
 class TeamView {
  public:
-  TeamView(const Screen& screen, Node area)
-      : screen_(screen), model_(*screen.model), root_(area.add(createPiece("createTeamView"))) {
+  TeamView(Node view, ModelHandle model, Prefab root, Callback rebuild)
+      : view_(view), handle_(std::move(model)), model_(*handle_), root_(root), rebuild_(std::move(rebuild)) {
     const Timed<Forming> status = model_.getTimeStatus2();
     isOver_ = status.status == Forming::over || model_.isActivityFinish;
     isForming_ = status.status == Forming::forming;
     greet();
     const TeamRow& team = model_.tTroops;
-    if (!team.rank.isPlaced()) model_.tTroops.rank = Rank::from("暂无排名");
-    root_.fill("_txtRank", model_.tTroops.rank.text("暂无排名"));
+    root_.fill("_txtRank", team.rank.isPlaced() ? team.rank.text() : "暂无排名");
     // Only the view built right after a creation: a later one shows the server's total with its unit.
-    if (std::exchange(model_.justCreated, false))
+    if (model_.takeJustCreated())
       root_["_txtTotal"].setText("总成绩：0");
     else
       root_.fill("_txtTotal", team.total);
     addRows();
     addButtons();
-    addChat(screen, root_);
+    addChat(view_, model_, root_);
   }
 
  private:
   void greet() {
     if (model_.isGreeted()) return;
     model_.setGreeted(true);
-    if (!model_.isCaptain()) team::showJoined(screen_.view);
+    if (!model_.isCaptain()) team::showJoined(view_);
   }
 
   void addRows() {
@@ -140,10 +140,9 @@ class TeamView {
   }
 
   void kick(const RaceMember& member) {
-    const Screen screen = screen_;
     gUI::showTextOption(
         {.texts = {"大人是否要将" + member.name + "踢出队伍"},
-         .okListener = [screen, key = member.key] { screen.model->reqKickTeam(key, screen.rebuildTeam); }});
+         .okListener = [model = handle_, key = member.key] { model->reqKickTeam(key, [] {}); }});
   }
 
   void addButtons() {
@@ -168,22 +167,22 @@ class TeamView {
     if (!isForming_) showRest();
   }
 
+  // The list notes its dot on the model as it closes, which announces nothing: the area is built again.
   void openApplications() {
-    if (const std::string over = model_.getNowActivityState(); !over.empty()) return void(gUI::toast(over));
+    if (model_.activeTimeConfig.refusesFrom(ActivityTime::Phase::settling)) return;
     team::showApplications(
-        screen_.teamHost(),
-        {.rowHeight = applicantGap, .createRow = [model = screen_.model](const team::Member& applicant) {
+        {handle_, view_, rebuild_},
+        {.rowHeight = applicantGap, .createRow = [model = handle_](const team::Member& applicant) {
            return createApplicant(*model, applicant);
          }});
   }
 
   void pressMain(bool isCaptain) {
-    if (const std::string over = model_.getNowActivityState(); !over.empty()) return void(gUI::toast(over));
-    const Screen screen = screen_;
+    if (model_.activeTimeConfig.refusesFrom(ActivityTime::Phase::settling)) return;
     if (!isForming_) return start();
-    const auto leave = [screen, isCaptain] {
-      if (isCaptain) return screen.model->reqDismissTeam(screen.rebuildTeam);
-      screen.model->reqQuitTeam(screen.rebuildTeam);
+    const auto leave = [model = handle_, isCaptain] {
+      if (isCaptain) return model->reqDismissTeam([] {});
+      model->reqQuitTeam([] {});
     };
     gUI::showTextOption({.texts = {isCaptain ? "是否解散队伍" : "是否离开队伍"}, .okListener = leave});
   }
@@ -193,7 +192,7 @@ class TeamView {
       const ActivityTime& time = model_.activeTimeConfig;
       return void(gUI::toast(concat("比赛时间段：", time.pStart, "点 - ", time.pEnd, "点")));
     }
-    openRace(screen_, screen_.rebuildTeam);
+    openRace(view_, handle_, rebuild_);
   }
 
   int racesLeft() const {
@@ -222,18 +221,21 @@ class TeamView {
     });
   }
 
-  const Screen screen_;
+  const Node view_;
+  const ModelHandle handle_;
   AreaHorseRaceViewModel& model_;
   const Prefab root_;
+  const Callback rebuild_;
   bool isOver_ = false, isForming_ = false;
   Task restTimer_;
 };
 
 }  // namespace
 
-void buildTeamArea(const Screen& screen, Node area) {
-  if (!screen.model->hasTeam()) return buildNoTeam(screen, area);
-  area.own<TeamView>(screen, area);
+void buildTeamArea(Node view, const ModelHandle& model, Node area, const Callback& rebuild) {
+  if (!model->hasTeam()) return buildNoTeam(view, model, area);
+  const Prefab root = area.add(createPiece("createTeamView"));
+  root.own<TeamView>(view, model, root, rebuild);
 }
 
 }  // namespace areaHorseRace

@@ -24,7 +24,7 @@ class HorseRequests : public GameTest {
 };
 
 TEST_F(HorseRequests, MembersAreKnownByServerAndId) {
-  model->mappingEnter2(
+  model->mapSettings(
       Value::fromJson(concat(R"({"info": [0, 5, 200, 3, 1, 60, 30, 48, 0], "teamInfo": )", team(), "}")));
   ASSERT_EQ(model->tTroopsTeam.size(), 3u);
   EXPECT_EQ(model->tTroopsTeam[0].name, "同号") << "the captain of server 7 first";
@@ -66,7 +66,7 @@ TEST_F(HorseRequests, RefusalsChangeNothingButStillDropTheirRow) {
   EXPECT_EQ(model->teamApplyData.size(), 1u);
   EXPECT_EQ(calls, 2) << "and the rows are rebuilt again on OK";
 
-  model->mappingEnter2(Value::fromJson(concat(R"({"teamInfo": )", team(), "}")));
+  model->mapSettings(Value::fromJson(concat(R"({"teamInfo": )", team(), "}")));
   answer("210010_GC", R"({"stat": -7, "msg": "该成员已离开队伍"})");
   model->reqKickTeam({100001, 7}, counted);
   settle();
@@ -77,7 +77,7 @@ TEST_F(HorseRequests, RefusalsChangeNothingButStillDropTheirRow) {
 }
 
 TEST_F(HorseRequests, LeavingLeavesNoTeam) {
-  model->mappingEnter2(
+  model->mapSettings(
       Value::fromJson(concat(R"({"info": [0, 5, 200, 3, 1, 60, 30, 48, 0], "teamInfo": )", team(), "}")));
   answer("210011_GC", "{}");
   model->reqQuitTeam(counted);
@@ -85,12 +85,12 @@ TEST_F(HorseRequests, LeavingLeavesNoTeam) {
   EXPECT_FALSE(model->hasTeam());
   EXPECT_FALSE(model->isCaptain());
   EXPECT_EQ(model->ownMember(), nullptr);
-  model->mappingEnter2(Value::fromJson(R"({"info": [], "teamInfo": [[], []]})"));
+  model->mapSettings(Value::fromJson(R"({"info": [], "teamInfo": [[], []]})"));
   EXPECT_FALSE(model->hasTeam()) << "an empty row is no team";
 }
 
 TEST_F(HorseRequests, AnUnrankedTeamShowsNoRankRatherThanTheServersMinusOne) {
-  model->mappingEnter2(
+  model->mapSettings(
       Value::fromJson(concat(R"({"info": [0, 5, 200, 3, 1, 60, 30, 48, 0], "teamInfo": )", team(), "}")));
   EXPECT_EQ(model->teamRank.text("暂无排名"), "暂无排名");
   const std::pair<const char*, std::string> cases[] = {{"-1", "暂无排名"}, {"0", "暂无排名"}, {"4", "4"}};
@@ -103,7 +103,7 @@ TEST_F(HorseRequests, AnUnrankedTeamShowsNoRankRatherThanTheServersMinusOne) {
 }
 
 TEST_F(HorseRequests, TheOutcomeGoesPlainAndARefusedOneKeepsTheTeam) {
-  model->mappingEnter2(
+  model->mapSettings(
       Value::fromJson(concat(R"({"info": [0, 5, 200, 3, 1, 60, 30, 48, 0], "teamInfo": )", team(), "}")));
   const RaceOutcome outcome{{{{488, 1}, {489, 0}, {490, 2}, {491, 0}}}, {2, 1, 2}};
   int status = 0;
@@ -131,6 +131,63 @@ TEST_F(HorseRequests, AnAcceptedResultSpendsThePropsUsedWhetherOrNotItsScreenIsT
   EXPECT_EQ(model->topTitleScore, 620);
   EXPECT_EQ(userModel::propNumber(488), held488 - 1);
   EXPECT_EQ(userModel::propNumber(490), held490 - 2);
+}
+
+TEST_F(HorseRequests, AnOpeningThatBringsTheThreeAnswersMapsThemAsTheEntryDoes) {
+  model->mapEntered(
+      Value::fromJson(concat(R"([{"rankInfo": [[417, [1], 490]]},
+      {"info": [0, 5, 200, 3, 1, 60, 30, 48, 1], "teamInfo": )",
+                             team(), R"(}, {"rewardInfo": [[4, 10, 2, []], [1, 3, 1, []]]}])")));
+  EXPECT_TRUE(model->isClaimed);
+  EXPECT_EQ(model->propId, 490);
+  EXPECT_EQ(model->settings.maxMember, 5);
+  EXPECT_TRUE(model->hasApplications);
+  EXPECT_EQ(model->tTroopsTeam.size(), 3u);
+  ASSERT_EQ(model->tierRows.size(), 2u);
+  EXPECT_EQ(model->tierRows[0].first, 1) << "sorted";
+}
+
+// The team area is built again on exactly the answers after which it was before: not on an applicant
+// admitted while the list is open, nor on a result while the race layer still stands.
+TEST_F(HorseRequests, TeamChangesAreAnnouncedWhereTheTeamAreaRedraws) {
+  const Node owner = newGroup(stage());
+  int teamHeard = 0, holdings = 0;
+  model->onChange(owner, Topic::team, [&] { ++teamHeard; });
+  model->onChange(owner, Topic::holdings, [&] { ++holdings; });
+  const auto heard = [&](const std::string& code, const std::string& json, const Fn<void()>& send) {
+    const int before = teamHeard;
+    std::string oneLine = json;
+    std::erase(oneLine, '\n');
+    if (!code.empty()) answer(code, oneLine);
+    send();
+    settle();
+    return teamHeard - before;
+  };
+  EXPECT_EQ(heard("210001_GC", R"({"info": [100]})", [&] { model->reqCreateTeam("追风", true, counted); }),
+            1);
+  EXPECT_TRUE(model->takeJustCreated());
+  EXPECT_FALSE(model->takeJustCreated()) << "once";
+  EXPECT_EQ(heard("210009_GC", "{}", [&] { model->reqDismissTeam(counted); }), 1);
+  EXPECT_EQ(heard("210003_GC", R"({"teamInfo": []})", [&] { model->reqTeamApplytwo({9, 3}, "", counted); }),
+            0)
+      << "applied, not admitted";
+  const std::string joined = concat(R"({"teamInfo": )", team(), "}");
+  EXPECT_EQ(heard("210003_GC", joined, [&] { model->reqTeamApplytwo({100001, 7}, "", counted); }), 1);
+  EXPECT_EQ(heard("210006_GC", joined, [&] { model->reqY({{9, 3}, "乙"}, counted); }), 0);
+  EXPECT_EQ(heard("210010_GC", "{}", [&] { model->reqKickTeam({5, 1}, counted); }), 1);
+  EXPECT_EQ(heard("210013_GC", concat(R"({"info": [620, 99], "teamInfo": )", team(), "}"),
+                  [&] { model->reqGradeSubmit({}, [](int, const std::string&) {}, {}); }),
+            0);
+  EXPECT_EQ(heard("210011_GC", "{}", [&] { model->reqQuitTeam(counted); }), 1);
+  EXPECT_EQ(heard("210004_GC", joined, [&] { model->reqRandomApply(counted); }), 1);
+  EXPECT_FALSE(model->isActivityFinish);
+  EXPECT_EQ(heard("", "", [&] { model->finishActivity(); }), 1);
+  EXPECT_TRUE(model->isActivityFinish);
+  EXPECT_EQ(holdings, 0);
+  answer("210015_GC", R"({"info": [50, [[2, 488, 0, 1]]]})");
+  model->reqBuy({.id = 1, .price = Award::gold(10)}, 10, counted);
+  settle();
+  EXPECT_EQ(holdings, 1);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "scene/active/areaHorseRace/rules.hpp"
-#include "scene/active/areaHorseRace/records.hpp"
+#include "scene/active/areaHorseRace/rows.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,10 +43,31 @@ TEST(HorseRules, FormingWindow) {
       {start - 1, {Forming::racing, time.aEnd - start + 1}},  // before today's hours on a race day
       {end, {Forming::racing, time.aEnd - end}},              // a second longer than the daily window
       {end + 1, {Forming::closedToday, 0}},
+      {time.aEnd - 1, {Forming::closedToday, 0}},  // play's last second
       {time.aEnd, {Forming::over, 0}},
   };
   for (const auto& [now, expected] : cases)
     EXPECT_EQ(formingStatus(time, day, now, midnight), expected) << now;
+}
+
+// Open from aStart through iEnd, both seconds included; the reward waits for the second after the settlement.
+TEST(HorseRules, OpenSpanAndSettlement) {
+  const ActivityTime time{.iStart = 1000, .aStart = 2000, .aEnd = 5000, .computeTime = 300, .iEnd = 9000};
+  const std::tuple<int64_t, bool, bool> cases[] = {
+      {1999, false, false}, {2000, true, false}, {5300, true, false},
+      {5301, true, true},   {9000, true, true},  {9001, false, true},
+  };
+  for (const auto& [now, isOpen, settled] : cases) {
+    EXPECT_EQ(isRaceOpen(time, now), isOpen) << now;
+    EXPECT_EQ(isSettled(time, now), settled) << now;
+  }
+  // A settlement that outlasts the claiming leaves the race shut after iEnd all the same.
+  const ActivityTime late{.aStart = 2000, .aEnd = 5000, .computeTime = 5000, .iEnd = 9000};
+  for (const auto& [now, isOpen, settled] :
+       {std::tuple{9000, true, false}, {9001, false, false}, {10000, false, false}, {10001, false, true}}) {
+    EXPECT_EQ(isRaceOpen(late, now), isOpen) << now;
+    EXPECT_EQ(isSettled(late, now), settled) << now;
+  }
 }
 
 TEST(HorseRules, RulesQuoteTheServersFiguresButAlwaysThreeRaces) {

@@ -13,7 +13,7 @@ class RaceShop : public GameTest {
 };
 
 TEST_F(RaceShop, StandsInItsOwnFrameWithItsTabsCloserAndTallerLists) {
-  const boss::ShopOptions options = raceShopOptions({.model = model, .view = stage()});
+  const boss::ShopOptions options = raceShopOptions(stage(), model);
   EXPECT_EQ(options.tabStep, 155);
   EXPECT_EQ(options.tabColor, "yellow");
   EXPECT_EQ(options.tabOverColor, "yellow");

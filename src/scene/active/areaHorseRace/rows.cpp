@@ -1,4 +1,4 @@
-#include "scene/active/areaHorseRace/records.hpp"
+#include "scene/active/areaHorseRace/rows.hpp"
 
 #include <algorithm>
 
