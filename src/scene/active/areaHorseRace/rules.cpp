@@ -21,7 +21,7 @@ bool isRaceOpen(const ActivityTime& time, int64_t now) {
 }
 
 bool isSettled(const ActivityTime& time, int64_t now) {
-  return time.phaseAt(now, ActivityTime::settledThroughEnd) >= ActivityTime::Phase::claiming;
+  return now > time.settledAt();
 }
 
 boss::WindowStatus dailyStatus(const ActivityTime& time, int64_t now, int64_t midnight) {
