@@ -46,11 +46,14 @@ Awards mergeAwards(const std::vector<Awards>& lists) {
   return merged;
 }
 
+void LimitAwardViewModel::takeOpening(const SceneParams& params) {
+  if (!params.values.has("gotoTab")) return;
+  gotoTab = params["gotoTab"].asInt();
+  gotoNumItem = params["gotoNumItem"].asInt();
+}
+
 void LimitAwardViewModel::reqEnter(const SceneParams& params, Reply enter) {
-  if (params.values.has("gotoTab")) {
-    gotoTab = params["gotoTab"].asInt();
-    gotoNumItem = params["gotoNumItem"].asInt();
-  }
+  takeOpening(params);
   request("090500", {}, [this, enter](const Value& answer) {
     mapEntered(answer);
     enter();

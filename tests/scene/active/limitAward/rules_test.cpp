@@ -1,7 +1,9 @@
 #include "data/serverData.hpp"
+#include "gamelib/navigation/viewModel.hpp"
 #include "scene/active/limitAward/limitAwardViewModel.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
+#include "util/context.hpp"
 
 namespace limitAward {
 namespace {
@@ -81,6 +83,17 @@ TEST_F(GoalRules, TheEndIsToldAtTheEndOfClaimsWhateverTheSettlement) {
           wait 1500
           expect text "活动已结束"
           expect text "00:00:00")");
+}
+
+// A hand-over names the notice link beside the entry's answer, which is mapped as the entry maps it.
+TEST_F(GoalRules, AnOpeningWithTheAnswerAndNoRequestMapsItAndFollowsItsLink) {
+  walk("login");
+  state<gFunc::ModelSource>().make = [](std::string_view) { return std::shared_ptr<ViewModel>(); };
+  walk(
+      R"walk(open active.limitAwardView {"gotoTab": 2, "gotoNumItem": 0, "enterData": {"info": [[1, 2650000, []]]}}
+          wait 800
+          expect not sent 090500
+          expect text " (265万 / 50万)")walk");
 }
 
 TEST_F(GoalRules, OnlyTheFirstUnclaimedTierDecidesTheDot) {
