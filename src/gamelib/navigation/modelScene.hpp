@@ -15,7 +15,9 @@ class GameScene : public Scene {
 };
 
 // A screen with the very view model that answered its entry, or a fresh one, which maps the entry data, when
-// it was opened without. Unless it chose otherwise in `create`, the back key leaves it.
+// it was opened without. A model whose mapping needs what the opening names beside its data, such as the kind
+// of activity, reads that first in its `takeOpening(params)`, as its `reqEnter` does. Unless it chose
+// otherwise in `create`, the back key leaves it.
 template <class Model>
 class ModelScene : public GameScene {
  public:
@@ -23,6 +25,7 @@ class ModelScene : public GameScene {
     model_ = std::dynamic_pointer_cast<Model>(params.model);
     if (model_) return;
     model_ = std::make_shared<Model>();
+    if constexpr (requires { model_->takeOpening(params); }) model_->takeOpening(params);
     model_->mapEntered(params.enterData);
   }
   void show() override {

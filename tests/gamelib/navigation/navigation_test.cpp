@@ -68,6 +68,17 @@ class FetchingViewModel : public HandedViewModel {
   }
 };
 
+// Its greeting depends on the kind that the opening names, as an activity's entry on its type.
+class KindedViewModel : public HandedViewModel {
+ public:
+  void takeOpening(const SceneParams& params) { kind = params.values["kind"].text(); }
+  void mapEntered(const Value& enterData) override {
+    greeting = concat(kind, "：", enterData["greeting"].text());
+  }
+
+  std::string kind;
+};
+
 template <class Model>
 class GreetingView : public ModelScene<Model> {
   void create(const SceneParams& params) override {
@@ -78,6 +89,7 @@ class GreetingView : public ModelScene<Model> {
 
 const RegisteredScreen<GreetingView<HandedViewModel>, HandedViewModel> handed{"test.handedView"};
 const RegisteredScreen<GreetingView<FetchingViewModel>, FetchingViewModel> fetching{"test.fetchingView"};
+const RegisteredScreen<GreetingView<KindedViewModel>, KindedViewModel> kinded{"test.kindedView"};
 
 class Navigation : public GameTest {
  protected:
@@ -105,6 +117,8 @@ TEST_F(Navigation, TheModelMapsItsEntryBeforeTheSceneIsCreatedWithOrWithoutARequ
   state<gFunc::ModelSource>().make = [](std::string_view) { return std::shared_ptr<ViewModel>(); };
   walk(R"(open test.handedView {"enterData": {"greeting": "无模型"}}
           expect text "无模型，随行")");
+  walk(R"(open test.kindedView {"kind": "秋", "enterData": {"greeting": "交接"}}
+          expect text "秋：交接，随行")");
 }
 
 // A renamed builder or file would only leave a scene to decode its opening after its answer.
