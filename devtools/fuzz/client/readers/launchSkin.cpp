@@ -5,12 +5,10 @@ namespace {
 
 using launchSkin::LaunchSkinViewModel;
 
-// The holders of servants' skins, then of wives', for the first open launch.
+// The holders of servants' skins, then of wives'.
 const Registered<AnswerReader> readers[] = {
-    {"launchSkin.mapAnswers",
-     [](const Value& answer) {
-       std::make_shared<LaunchSkinViewModel>()->mapAnswers({}, answer[1], answer[2]);
-     }},
+    {"launchSkin.mapEntered",
+     [](const Value& answer) { std::make_shared<LaunchSkinViewModel>()->mapEntered(answer); }},
 };
 
 }  // namespace

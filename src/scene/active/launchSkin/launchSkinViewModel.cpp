@@ -12,9 +12,10 @@ const Value& launchRows() { return serverData::table("launchSkinConfig"); }
 }  // namespace
 
 void LaunchSkinViewModel::reqEnter(const SceneParams& params, Reply enter) {
-  reqHolders(servantSkins, [this, launch = params["activeConfig"], enter](const Value& servants) {
-    reqHolders(wifeSkins, [this, launch, enter, servants](const Value& wives) {
-      mapAnswers(launch, servants, wives);
+  reqHolders(servantSkins, [this, params, enter](const Value& servants) {
+    reqHolders(wifeSkins, [this, params, enter, servants](const Value& wives) {
+      takeOpening(params);
+      mapHolders(servants, wives);
       enter();
     });
   });
@@ -47,15 +48,19 @@ void LaunchSkinViewModel::sortTime() {
   skinConfig = launchSkin::sortTime(activeConfig.skins, timelib::getCurTime());
 }
 
-void LaunchSkinViewModel::mapAnswers(const Value& launch, const Value& servantAnswer,
-                                     const Value& wifeAnswer) {
-  if (launch.isPresent()) {
+void LaunchSkinViewModel::takeOpening(const SceneParams& params) {
+  if (const Value& launch = params["activeConfig"]; launch.isPresent()) {
     activeConfig = Launch::from(launch);
   } else {
     const std::vector<Value> open = getAllOpenActive();
     activeConfig = Launch::from(open.empty() ? Value::record() : open.front());
   }
   sortTime();
+}
+
+void LaunchSkinViewModel::mapEntered(const Value& enterData) { mapHolders(enterData[1], enterData[2]); }
+
+void LaunchSkinViewModel::mapHolders(const Value& servantAnswer, const Value& wifeAnswer) {
   for (const Value* answer : {&servantAnswer, &wifeAnswer})
     for (const Holder& holder : (*answer)["info"].rows<Holder>()) allSkinData_[holder.skinID] = holder;
 }

@@ -29,9 +29,10 @@ class LaunchSkinViewModel : public ViewModel, public entryBar::SkinLaunches {
   std::vector<Value> getAllOpenActive() const override;
   int64_t isNewOpen(const Value& skinList) const override;
 
-  // The launch that the opening names, or without one the first that is open, as a test may open it; and
-  // the holders' answers.
-  void mapAnswers(const Value& launch, const Value& servantAnswer, const Value& wifeAnswer);
+  // The launch that the opening names, or without one the first that is open, as a test may open it.
+  void takeOpening(const SceneParams& params);
+  // The holders' answers handed over with an opening: [servants', wives'].
+  void mapEntered(const Value& enterData) override;
   std::string getStr(const LaunchSkin& skin) const;
   const Holder* holderOf(int skinID) const;
 
@@ -41,6 +42,8 @@ class LaunchSkinViewModel : public ViewModel, public entryBar::SkinLaunches {
  private:
   void reqHolders(int rankType, Reply done);
   void sortTime();
+  // A wife's answer overrides a servant's for the same skin.
+  void mapHolders(const Value& servantAnswer, const Value& wifeAnswer);
 
   std::map<int, Holder> allSkinData_;
 };

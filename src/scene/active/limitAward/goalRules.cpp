@@ -5,23 +5,17 @@
 namespace limitAward {
 namespace {
 
-using Phase = ActivityTime::Phase;
-
 constexpr size_t awardsPerRow = 5;
 constexpr double oneRowHeight = 270, rowHeight = 135;
 
 }  // namespace
 
-// The settlement already counts as claiming time.
+// The claims follow play, and end at `iEnd` even where a settlement would outlast it, which no phase of the
+// clock tells.
 std::optional<Countdown> countdownOf(const ActivityTime& run, int64_t now) {
-  switch (run.phaseAt(now)) {
-    case Phase::before:
-    case Phase::preview: return Countdown{"活动开始倒计时：", run.aStart - now};
-    case Phase::running: return Countdown{"活动结束倒计时：", run.aEnd - now};
-    case Phase::settling:
-    case Phase::claiming: return Countdown{"领奖倒计时：", run.iEnd - now};
-    case Phase::over: break;
-  }
+  if (now < run.aStart) return Countdown{"活动开始倒计时：", run.aStart - now};
+  if (now < run.aEnd) return Countdown{"活动结束倒计时：", run.aEnd - now};
+  if (now < run.iEnd) return Countdown{"领奖倒计时：", run.iEnd - now};
   return std::nullopt;
 }
 

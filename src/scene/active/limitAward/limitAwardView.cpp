@@ -49,10 +49,8 @@ class LimitAwardView : public ModelScene<LimitAwardViewModel> {
     row.button("_btnEnter").onRelease([this, row, type = run.smallType] { enter(row, type); });
     rows_.push_back({run, row});
     tick(rows_.back(), timelib::getCurTime());
-    // A row built after its end tells nothing.
-    run.onPhaseChange(row, [this](ActivityTime::Phase phase) {
-      if (phase == ActivityTime::Phase::over) announceEnd();
-    });
+    // At `iEnd`, whatever the settlement; a row built after its end tells nothing.
+    if (timelib::getCurTime() < run.iEnd) gFunc::atSecond(row, run.iEnd, [this] { announceEnd(); });
   }
 
   void tick(const EventRow& row, int64_t now) {

@@ -12,12 +12,11 @@ namespace {
 
 std::vector<int64_t> goalsOf(const Value& list) { return list.integers(); }
 
-using Phase = ActivityTime::Phase;
-
-// From the start of play to the end of claiming, that second included: the preview does not count.
+// From the start of play to the end of claiming, both included: the preview does not count, nor a settlement
+// that outlasts the claims, which no phase of the clock tells apart.
 bool isPlayedOrClaimed(const ActivityTime& run) {
-  const Phase phase = run.phase(ActivityTime::claimThroughEnd);
-  return Phase::running <= phase && phase <= Phase::claiming;
+  const int64_t now = timelib::getCurTime();
+  return run.aStart <= now && now <= run.iEnd;
 }
 
 }  // namespace
@@ -47,11 +46,14 @@ Awards mergeAwards(const std::vector<Awards>& lists) {
   return merged;
 }
 
+void LimitAwardViewModel::takeOpening(const SceneParams& params) {
+  if (!params.values.has("gotoTab")) return;
+  gotoTab = params["gotoTab"].asInt();
+  gotoNumItem = params["gotoNumItem"].asInt();
+}
+
 void LimitAwardViewModel::reqEnter(const SceneParams& params, Reply enter) {
-  if (params.values.has("gotoTab")) {
-    gotoTab = params["gotoTab"].asInt();
-    gotoNumItem = params["gotoNumItem"].asInt();
-  }
+  takeOpening(params);
   request("090500", {}, [this, enter](const Value& answer) {
     mapEntered(answer);
     enter();

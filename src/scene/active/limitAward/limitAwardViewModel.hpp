@@ -47,7 +47,8 @@ Awards mergeAwards(const std::vector<Awards>& lists);
 
 class LimitAwardViewModel : public ViewModel {
  public:
-  // Also the notice link that the screen was opened with.
+  // The notice link that the screen was opened with, if any.
+  void takeOpening(const SceneParams& params);
   void reqEnter(const SceneParams& params, Reply enter) override;
   void mapEntered(const Value& answer) override;
   bool getIsOpen(int = 0) const override { return !getOpenAcctive().empty(); }

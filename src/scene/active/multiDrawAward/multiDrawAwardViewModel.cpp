@@ -52,8 +52,12 @@ std::optional<int> MultiDrawAwardViewModel::getLightLocation(const std::vector<i
   return lightLocation(awardInfo.flags, flags);
 }
 
-void MultiDrawAwardViewModel::reqEnter(const SceneParams& params, Reply enter) {
+void MultiDrawAwardViewModel::takeOpening(const SceneParams& params) {
   activeID = params.values["activeID"].asInt();
+}
+
+void MultiDrawAwardViewModel::reqEnter(const SceneParams& params, Reply enter) {
+  takeOpening(params);
   mapEntered(params.enterData);
   enter();
 }

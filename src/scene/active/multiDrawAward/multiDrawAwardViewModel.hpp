@@ -39,7 +39,8 @@ class MultiDrawAwardViewModel : public ViewModel, public entryBar::LayeredDraws 
   }
   void reqDrawEnter(int activityID, Fn<void(const Value&)> done, Callback lift);
 
-  // The draw's id comes with the answer that another screen fetched.
+  // The draw's id that the opening names beside the answer that another screen fetched.
+  void takeOpening(const SceneParams& params);
   void reqEnter(const SceneParams& params, Reply enter) override;
   void mapEntered(const Value& answer) override;
   // Whether the opening brought an entry answer.

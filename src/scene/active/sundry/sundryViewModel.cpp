@@ -78,9 +78,13 @@ Reading readingOf(int vigilantID) { return readings.get(vigilantID); }
 
 void setReading(int vigilantID, Reading reading) { readings.set(vigilantID, reading); }
 
-void SundryViewModel::reqEnter(const SceneParams& params, Reply enter) {
+void SundryViewModel::takeOpening(const SceneParams& params) {
   openType = pageOf(params);
   openStrongTab = params["openType"].isAbsent() ? 1 : 0;
+}
+
+void SundryViewModel::reqEnter(const SceneParams& params, Reply enter) {
+  takeOpening(params);
   const Reply mapThenEnter = [this, enter](const Value& reply) {
     mapEntered(reply);
     enter();

@@ -64,7 +64,9 @@ class SundryViewModel : public ViewModel {
   // What a story's panel and its tab redraw on.
   enum class Topic { reading, claims };
 
-  // The page comes from the params: only the return welfare and the fraud guide ask the server.
+  // The page that the opening names, and whether the ways to grow stronger open on their first tab.
+  void takeOpening(const SceneParams& params);
+  // Only the return welfare and the fraud guide ask the server.
   void reqEnter(const SceneParams& params, Reply enter) override;
   void mapEntered(const Value& reply) override;
   bool isPop(const SceneParams&) const override { return true; }

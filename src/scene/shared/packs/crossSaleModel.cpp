@@ -41,6 +41,8 @@ void CrossSaleModel::refresh(Callback mapped) {
   });
 }
 
+void CrossSaleModel::mapEntered(const Value& enterData) { mapAnswers(enterData[1], enterData[2]); }
+
 std::vector<int64_t> CrossSaleModel::tJoinArea() const { return groupOf(activeType)["areaList"].integers(); }
 
 RequestScope CrossSaleModel::scope() const {

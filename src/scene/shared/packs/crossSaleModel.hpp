@@ -13,6 +13,8 @@ class CrossSaleModel : public ViewModel {
   bool getIsOpen(int which = 0) const override;
 
   virtual void mapAnswers(const Value& reply, const Value& config) = 0;
+  // The same two handed over with an opening: [entry answer, configuration].
+  void mapEntered(const Value& enterData) override;
   // Fetches and maps the entry's answers: for the entry, and again when the screen asks.
   void refresh(Callback mapped);
   std::vector<int64_t> tJoinArea() const;

@@ -1,7 +1,9 @@
 #include "data/serverData.hpp"
+#include "gamelib/navigation/viewModel.hpp"
 #include "scene/active/groupBuy/allServerShoppingViewModel.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
+#include "util/context.hpp"
 
 namespace groupBuy {
 namespace {
@@ -30,6 +32,21 @@ TEST_F(GroupBuyEntry, IsOpenFromTheFirstToTheLastSecondOfItsLastRun) {
     EXPECT_EQ(model->getIsOpen(), isOpen) << runs.toJson();
     EXPECT_EQ(model->getIsNoticeGoto(0).isAllowed, isOpen) << runs.toJson();
   }
+}
+
+// A hand-over brings the entry's answer, with the purchase and a claimed tier, and the configuration, with
+// the tiers, in the order of the entry.
+TEST_F(GroupBuyEntry, AnOpeningWithTheAnswersAndNoRequestMapsThemAsTheEntryDoes) {
+  walk("login");
+  state<gFunc::ModelSource>().make = [](std::string_view) { return std::shared_ptr<ViewModel>(); };
+  const std::string answer = R"({"info": [1200, 1], "rewardLevels": [100]})";
+  const std::string config = R"({"reward": [[100, [[1, 4, 0, 200]]], [1000, [[1, 4, 0, 500]]]]})";
+  walk(concat("open active.allServerShoppingView {\"enterData\": [", answer, ", ", config, "]}", R"(
+          wait 500
+          expect not sent 260000_GC
+          expect not sent 000001_GC
+          expect text "参团1000人奖励"
+          expect text "已领取")"));
 }
 
 }  // namespace

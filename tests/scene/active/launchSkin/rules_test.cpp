@@ -2,6 +2,8 @@
 #include "scene/active/launchSkin/launchSkinViewModel.hpp"
 #include "server/script.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
+#include "util/context.hpp"
 
 namespace launchSkin {
 namespace {
@@ -76,8 +78,9 @@ TEST_F(LaunchBooks, TheFirstBookOfTheHighestStarNamesTheEffect) {
 
 TEST_F(LaunchBooks, AWifeSkinAnswerOverridesTheServantOneForTheSameSkin) {
   const auto model = std::make_shared<LaunchSkinViewModel>();
-  model->mapAnswers({}, Value::fromJson(R"({"info": [[3, 20007, "裴长风", 1], [7, 20012, "慕容望舒", 7]]})"),
-                    Value::fromJson(R"({"info": [[7, 20019, "苏婉清", 2, 3680, 5120]]})"));
+  model->mapEntered(
+      Value::list({Value::fromJson(R"({"info": [[3, 20007, "裴长风", 1], [7, 20012, "慕容望舒", 7]]})"),
+                   Value::fromJson(R"({"info": [[7, 20019, "苏婉清", 2, 3680, 5120]]})")}));
   ASSERT_TRUE(model->holderOf(7));
   EXPECT_EQ(model->holderOf(7)->userID, 20019);
   EXPECT_EQ(model->holderOf(7)->shown.area, 2);
@@ -104,6 +107,28 @@ TEST_F(LaunchBooks, TheEntryAsksServantSkinsThenWifeSkins) {
   EXPECT_EQ(model->holderOf(3)->shown.name, "裴长风");
   ASSERT_TRUE(model->holderOf(7));
   EXPECT_EQ(model->holderOf(7)->userID, 20019);
+}
+
+// A hand-over names its launch beside the holders' answers: the screen lists that launch's skins alone, and
+// a holder's servant is asked for.
+TEST_F(LaunchBooks, AnOpeningWithTheAnswersAndNoRequestMapsThemForTheLaunchItNames) {
+  walk("login");
+  state<gFunc::ModelSource>().make = [](std::string_view) { return std::shared_ptr<ViewModel>(); };
+  const int64_t today = timelib::getCurTime();
+  const Value launch{{"activeID", 2},
+                     {"iStart", today - timelib::day},
+                     {"iEnd", today + timelib::day},
+                     {"title", "新裳"},
+                     {"themeID", 0},
+                     {"skinList", Value::list({Value::list({3, 11001, 0, today - 60, today + 60, 10, 0})})}};
+  const std::string servants = R"({"info": [[3, 20007, "裴长风", 1]]})";
+  walk(concat("open active.launchSkinView {\"activeConfig\": ", launch.toJson(), ", \"enterData\": [",
+              servants, R"(, {"info": []}]})", R"(
+          wait 500
+          expect not sent 200400
+          expect no text "上线时间：敬请期待"
+          tap _gBigRole
+          expect sent 0030_CT {"servantID": 24})"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "data/serverData.hpp"
+#include "gamelib/navigation/viewModel.hpp"
 #include "scene/active/limitAward/limitAwardViewModel.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
+#include "util/context.hpp"
 
 namespace limitAward {
 namespace {
@@ -54,10 +56,10 @@ TEST_F(GoalRules, AnEventOpensAtItsStartAndClosesAfterItsLastClaimSecond) {
     int64_t iStart, aStart, aEnd, computeTime, iEnd;
     bool isOpen, hadOpened;
   };
-  const Case cases[] = {{-9, 0, 5, 0, 9, true, true},      {-9, 1, 5, 0, 9, false, true},
-                        {1, 2, 5, 0, 9, false, false},     {-9, -8, -5, 0, 0, true, true},
-                        {-9, -8, -5, 0, -1, false, false}, {-9, -8, 0, 3, 9, true, true},
-                        {-9, -8, -2, 3, 9, true, true}};
+  const Case cases[] = {
+      {-9, 0, 5, 0, 9, true, true},   {-9, 1, 5, 0, 9, false, true},     {1, 2, 5, 0, 9, false, false},
+      {-9, -8, -5, 0, 0, true, true}, {-9, -8, -5, 0, -1, false, false}, {-9, -8, 0, 3, 9, true, true},
+      {-9, -8, -2, 3, 9, true, true}, {-9, -8, -5, 20, 0, true, true},   {-9, -8, -5, 20, -1, false, false}};
   for (const Case& c : cases) {
     const Value run{{"smallType", 1},       {"iStart", now + c.iStart},     {"aStart", now + c.aStart},
                     {"aEnd", now + c.aEnd}, {"computeTime", c.computeTime}, {"iEnd", now + c.iEnd}};
@@ -65,6 +67,33 @@ TEST_F(GoalRules, AnEventOpensAtItsStartAndClosesAfterItsLastClaimSecond) {
     EXPECT_EQ(model.getIsOpen(), c.isOpen) << run.toJson();
     EXPECT_EQ(model.getHadOpenLimitTimeActive().size(), c.hadOpened ? 1u : 0u) << run.toJson();
   }
+}
+
+// A settlement that outlasts the claims holds back neither the end's notice nor the row's last count.
+TEST_F(GoalRules, TheEndIsToldAtTheEndOfClaimsWhateverTheSettlement) {
+  walk("login");
+  const int64_t at = timelib::getCurTime();
+  const Value run{{"smallType", 1},  {"iStart", at - 50},  {"aStart", at - 40},
+                  {"aEnd", at - 10}, {"computeTime", 100}, {"iEnd", at + 1}};
+  serverData::setTable("activeTime", Value::record().set(bigType, {{"activeDetail", Value::list({run})}}));
+  walk(R"(open active.limitAwardView
+          wait 500
+          expect text "领奖倒计时："
+          expect no text "活动已结束"
+          wait 1500
+          expect text "活动已结束"
+          expect text "00:00:00")");
+}
+
+// A hand-over names the notice link beside the entry's answer, which is mapped as the entry maps it.
+TEST_F(GoalRules, AnOpeningWithTheAnswerAndNoRequestMapsItAndFollowsItsLink) {
+  walk("login");
+  state<gFunc::ModelSource>().make = [](std::string_view) { return std::shared_ptr<ViewModel>(); };
+  walk(
+      R"walk(open active.limitAwardView {"gotoTab": 2, "gotoNumItem": 0, "enterData": {"info": [[1, 2650000, []]]}}
+          wait 800
+          expect not sent 090500
+          expect text " (265万 / 50万)")walk");
 }
 
 TEST_F(GoalRules, OnlyTheFirstUnclaimedTierDecidesTheDot) {

@@ -38,6 +38,10 @@ TEST(GoalScreen, TheSettlementCountsDownTheClaimsAndThePreviewThePlay) {
     EXPECT_EQ(std::pair(countdown->label, countdown->seconds), shown) << now;
   }
   EXPECT_FALSE(countdownOf(run, 260));
+  // A settlement that outlasts the claims does not lengthen them.
+  const ActivityTime late{.iStart = 50, .aStart = 100, .aEnd = 200, .computeTime = 100, .iEnd = 260};
+  EXPECT_EQ(countdownOf(late, 259)->seconds, 1);
+  for (const int64_t now : {260, 299, 300}) EXPECT_FALSE(countdownOf(late, now)) << now;
 }
 
 TEST(GoalScreen, TheOneKeyClaimOpensByOfficeOrByVipWhenAVipLevelIsSet) {

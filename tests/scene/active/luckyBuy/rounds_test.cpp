@@ -54,21 +54,23 @@ TEST_F(LuckyRounds, TheStartIsMarkedFromItsFirstSecond) {
   }
 }
 
-// The entry still holds in the last second, but the screen already shows the end.
+// The entry still holds in the last second, but the screen already shows the end, and a settlement that
+// would outlast it does not put it off.
 TEST_F(LuckyRounds, TheScreenEndsInTheLastSecond) {
   walk("login");
-  for (const auto& [left, isOver] : {std::pair{0, true}, std::pair{1, false}}) {
+  struct Case {
+    int64_t left, computeTime;
+    bool isOver;
+  };
+  for (const Case& c : {Case{0, 0, true}, Case{1, 0, false}, Case{0, 200, true}, Case{1, 200, false}}) {
     const int64_t now = timelib::getCurTime();
-    const Value run{{"smallType", 418},
-                    {"iStart", now - 100},
-                    {"aStart", now - 100},
-                    {"aEnd", now - 50},
-                    {"iEnd", now + left}};
+    const Value run{{"smallType", 418}, {"iStart", now - 100},  {"aStart", now - 100},
+                    {"aEnd", now - 50}, {"iEnd", now + c.left}, {"computeTime", c.computeTime}};
     serverData::setTable("activeTime", Value::record().set(9, {{"activeDetail", Value::list({run})}}));
-    EXPECT_TRUE(LuckyBuyViewModel().getIsOpen()) << left;
-    walk(isOver ? "open active.luckyBuyView\nexpect text \"活动已结束\""
-                : "open active.luckyBuyView\nexpect no text \"活动已结束\"\nwait 2100\nexpect text "
-                  "\"活动已结束\"");
+    EXPECT_TRUE(LuckyBuyViewModel().getIsOpen()) << c.left << " " << c.computeTime;
+    walk(c.isOver ? "open active.luckyBuyView\nexpect text \"活动已结束\""
+                  : "open active.luckyBuyView\nexpect no text \"活动已结束\"\nwait 2100\nexpect text "
+                    "\"活动已结束\"");
     walk("open home.homeView");
   }
 }

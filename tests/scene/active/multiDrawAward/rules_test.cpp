@@ -1,8 +1,10 @@
 #include "data/serverData.hpp"
+#include "gamelib/navigation/viewModel.hpp"
 #include "scene/active/multiDrawAward/multiDrawAwardViewModel.hpp"
 #include "scene/shared/lightRun/lightRun.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
+#include "util/context.hpp"
 
 namespace multiDraw {
 namespace {
@@ -80,6 +82,20 @@ TEST_F(DrawRules, TheEntryAnswerFindsTheConfigOnlyOnceTheIdIsSet) {
   EXPECT_EQ(model.tTxtNotice.front().name, "张三");
   EXPECT_EQ(model.awardInfo.layer, 2);
   EXPECT_EQ(model.awardInfo.flags, (std::vector<int>{0, 1}));
+}
+
+// A hand-over names the draw beside its entry answer, which is mapped for that draw as the entry maps it.
+TEST_F(DrawRules, AnOpeningWithTheAnswerAndNoRequestMapsItForTheDrawItNames) {
+  walk("login\nawait text \"珍宝阁\"\ntap \"珍宝阁\"\nwait 1500");  // the draw's pictures
+  state<gFunc::ModelSource>().make = [](std::string_view) { return std::shared_ptr<ViewModel>(); };
+  const int id = ActivityTime::all(bigType).front().smallType;
+  const std::string answer =
+      R"({"reward": [[[2, 1, 0, 1], [2, 2, 0, 1]]], "notice": [["张三", [2, 1, 0, 2]]], "info": [0, 1, [0, 0]]})";
+  walk(concat("open active.multiDrawAwardView {\"activeID\": ", id, ", \"enterData\": ", answer, "}", R"(
+          wait 500
+          expect scene active.multiDrawAwardView
+          expect not sent 092600
+          expect text "消耗【寻宝令】进行抽奖；")"));
 }
 
 // Play's last second still draws; the next one tells the end and sends nothing.

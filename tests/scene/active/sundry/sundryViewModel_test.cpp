@@ -2,9 +2,11 @@
 
 #include "data/serverData.hpp"
 #include "drive/screen.hpp"
+#include "gamelib/navigation/viewModel.hpp"
 #include "model/userModel.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
+#include "util/context.hpp"
 
 namespace sundry {
 namespace {
@@ -90,6 +92,16 @@ TEST_F(Sundry, AClaimTakesTheDotOffItsTab) {
     walk(concat("tap \"", story, "\"\nreply 310101 {\"reward\": []}\ntap _btnAward\nwait 600"));
     EXPECT_EQ(dots(), --shown) << story;
   }
+}
+
+// A hand-over names the page beside its entry answer, which is mapped for that page as the entry maps it.
+TEST_F(Sundry, AnOpeningWithTheAnswerAndNoRequestMapsItForThePageItNames) {
+  state<gFunc::ModelSource>().make = [](std::string_view) { return std::shared_ptr<ViewModel>(); };
+  serverData::setTable("antiFraudConfig", Value::fromJson(R"([[1, "剧情1", [[1, "短"]]], [2, "剧情2"]])"));
+  walk(R"(open active.sundryView {"openType": 4, "enterData": {"info": [1]}}
+          wait 600
+          expect not sent 310100
+          expect text "大人已阅读完该条指南，并领取奖励")");
 }
 
 }  // namespace

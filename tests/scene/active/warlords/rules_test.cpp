@@ -274,5 +274,22 @@ TEST_F(Warlords, TheScreenEndsAfterTheLastSecondOfClaiming) {
   }
 }
 
+// A settlement that would outlast the claims, which the clock's phases would keep, does not put the end off.
+TEST_F(Warlords, ASettlementBeyondTheClaimsDoesNotPutTheEndOff) {
+  const ActivityTime run = ActivityTime::last(bigType, activeType).value();
+  Value times = serverData::table("activeTime");
+  Value& runs = times.slot(bigType).slot("activeDetail");
+  for (int at = 1; at <= runs.size(); ++at)
+    if (runs[at]["smallType"] == activeType) runs.slot(at).set("computeTime", run.iEnd - run.aEnd + 100);
+  serverData::setTable("activeTime", times);
+  for (const auto& [after, isOver] : {std::pair{0, false}, std::pair{1, true}}) {
+    timelib::setCurTime(run.iEnd + after);
+    walk("open active.warlordsView");
+    walk(isOver ? "expect text \"活动已结束\""
+                : "expect no text \"活动已结束\"\nexpect text \"活动倒计时：00:00:00\"");
+    walk("open home.homeView");
+  }
+}
+
 }  // namespace
 }  // namespace warlords
