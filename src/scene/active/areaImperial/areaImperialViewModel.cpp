@@ -6,7 +6,6 @@
 #include "model/userModel.hpp"
 #include "scene/active/areaImperial/config.hpp"
 #include "scene/shared/boss/ownServants.hpp"
-#include "tools/timelib.hpp"
 #include "util/context.hpp"
 
 namespace areaImperial {
@@ -31,31 +30,36 @@ RequestScope AreaImperialViewModel::scope() const {
   return {.areaID = areaID, .areaType = runtimeData::data().areaType, .isByUserID = release_.isByUserID};
 }
 
-RunState& AreaImperialViewModel::run() const { return state<RunMemory>().byType[release_.activeType]; }
+RunState& AreaImperialViewModel::runState() const { return state<RunMemory>().byType[release_.activeType]; }
 
+const RunState& AreaImperialViewModel::run() const { return runState(); }
+
+void AreaImperialViewModel::chooseLayer(int layer) { runState().chosenLayer = layer; }
+
+// A record without a start of play never opens.
 bool AreaImperialViewModel::getIsOpen(int) const {
   const auto found = ActivityTime::last(crossServerType, release_.activeType);
-  const int64_t now = timelib::getCurTime();
-  return found && found->aStart && found->aStart <= now && now <= found->iEnd;
+  return found && found->aStart != 0 && boss::isOpenFromPlay(*found);
 }
 
 void AreaImperialViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("200200", {},
           [this, enter](const Value& answer) {
-            mappingEnter(answer);
-            if (!isPlayer()) return enter(Value::list({answer, Value::record()}));
+            mapEntry(answer);
+            if (!isPlayer()) return enter();
             Value fields = Value::record();
             if (release_.sendsCanJoin) fields = {{"canJoin", 1}};
-            ask(release_.code(enter2), fields, [this, answer, enter](const Value& main) {
-              mappingEnter2(main);
-              enter(Value::list({answer, main}));
+            ask(release_.code(enter2), fields, [this, enter](const Value& main) {
+              mapDigStatus(main);
+              enter();
             });
           },
           {.isReservationRefused = true, .scope = RequestScope{.isByUserID = release_.isByUserID}});
 }
 
-void AreaImperialViewModel::mappingEnter(const Value& answer) {
+void AreaImperialViewModel::mapEntry(const Value& answer) {
   const int type = release_.activeType;
+  areaType = runtimeData::data().areaType;
   const Value& config = serverData::table("multiAreaConfig")[type];
   areaID = config["areaID"].integer();
   perTiers_ = serverData::table("multiPerRankAward")[areaID]["rankDetail"].rows<AwardTier>();
@@ -79,7 +83,7 @@ void AreaImperialViewModel::mappingEnter(const Value& answer) {
   userModel::data().isPlayer = propId && userModel::propNumber(propId) > 0 ? 1 : 0;
 }
 
-void AreaImperialViewModel::mappingEnter2(const Value& answer) {
+void AreaImperialViewModel::mapDigStatus(const Value& answer) {
   status = DigStatus::from(answer["info"]);
   refreshTime = answer["refresh"].rows<boss::RefreshRow>();
   qiangHuaTimes = status.charms;
@@ -88,7 +92,11 @@ void AreaImperialViewModel::mappingEnter2(const Value& answer) {
 bool AreaImperialViewModel::isPlayer() const { return userModel::data().isPlayer == 1; }
 
 boss::WindowStatus AreaImperialViewModel::getTimeStatus() const {
-  return boss::windowStatus(time, time.aEnd + time.computeTime);
+  return boss::windowStatus(time, time.settledAt());
+}
+
+bool AreaImperialViewModel::isPlayOver() const {
+  return time.phase(ActivityTime::playThroughEnd) > ActivityTime::Phase::running;
 }
 
 const AwardTiers& AreaImperialViewModel::tiers(boss::RankKind kind) const {
@@ -113,7 +121,7 @@ int AreaImperialViewModel::checkInRankByRankType(int, int awardType, const Rank&
 }
 
 int AreaImperialViewModel::getRed() const {
-  if (timelib::getCurTime() < time.aEnd + time.computeTime) return 0;
+  if (time.phase() < ActivityTime::Phase::claiming) return 0;
   return mayClaim(boss::RankKind::personal) || mayClaim(boss::RankKind::server) ? 1 : 0;
 }
 
@@ -128,6 +136,21 @@ int64_t AreaImperialViewModel::regainSpan() const {
 
 bool AreaImperialViewModel::isOpenBox(Place place) const {
   return std::ranges::find(opened, std::pair{place.x, place.y}) != opened.end();
+}
+
+const std::string& AreaImperialViewModel::chestOpener(const GridRow& block) {
+  if (const std::string label = openerLabel(block); !label.empty()) playerInfo = label;
+  return playerInfo;
+}
+
+void AreaImperialViewModel::regainDig() {
+  ++status.digsLeft;
+  changed(Topic::digs);
+}
+
+void AreaImperialViewModel::leaveField() {
+  rankType = boss::RankKind::server;
+  owed.release();
 }
 
 std::vector<boss::ServantTurn> AreaImperialViewModel::servantOrder() const {

@@ -22,6 +22,13 @@ struct Place {
   int x = 0, y = 0;
 };
 
+// What a change touches, for the parts of the screens that redraw alone.
+enum class Topic {
+  digs,    // the digs left, as the counter shows them
+  awards,  // the own ranks and the rank button's dot
+  hours,   // the field found the day's hours or the run over
+};
+
 // The mausoleum dig, in either release.
 class AreaImperialViewModel : public ViewModel,
                               public boss::RankModel,
@@ -31,19 +38,31 @@ class AreaImperialViewModel : public ViewModel,
   explicit AreaImperialViewModel(const Release& release = firstRelease);
 
   bool getIsOpen(int which = 0) const override;
+  // The entry's answer, then for a participant the dig's own entry.
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnter(const Value& answer);
-  void mappingEnter2(const Value& answer);
+  void mapEntry(const Value& answer);
+  void mapDigStatus(const Value& answer);
 
   boss::WindowStatus getTimeStatus() const;
+  // From the second after `aEnd`: the field no longer opens.
+  bool isPlayOver() const;
   bool isPlayer() const;
   int getRed() const;
   RuleTexts txtCurRule() const;
   std::vector<int64_t> areaList() const;
-  RunState& run() const;
+  const RunState& run() const;
+  void chooseLayer(int layer);
   // Seconds per regained dig, by the player's office.
   int64_t regainSpan() const;
   bool isOpenBox(Place place) const;
+  // Who took a chest, as its block names them, else as the last opening told.
+  const std::string& chestOpener(const GridRow& block);
+  // A dig regained on the field's count-down, until the next answer brings the server's count.
+  void regainDig();
+  // The field has shut on the day's hours or the run's end.
+  void noteHoursShut() { changed(Topic::hours); }
+  // The field has gone: its lists show the servers again, and a kill whose panel went with it is paid.
+  void leaveField();
 
   void reqIntoImperial(Callback done, Callback onFailed);
   void reqShovelMining(Place place, Callback done);
@@ -55,7 +74,7 @@ class AreaImperialViewModel : public ViewModel,
   void reqActivityShop(Callback done);
   void reqShopOfExchange(int exchangeID, Callback done);
   void reqShopBuy(int buyID, int64_t useGold, Callback done);
-  void reqEnterAwardList(Callback done);
+  void reqEnterAwardList(Callback done = {});
 
   double getRefreshTime(double hpPercent) const { return pollPace(refreshTime, hpPercent); }
   int64_t getBuyPropNum(int buyID) const { return counts_.boughtOf(buyID); }
@@ -77,7 +96,7 @@ class AreaImperialViewModel : public ViewModel,
   const boss::Fight& fight() const override { return fight_; }
   std::vector<boss::ServantTurn> servantOrder() const override;
   bool ascending() const override { return run().upDown; }
-  void setAscending(bool ascending) override { run().upDown = ascending; }
+  void setAscending(bool ascending) override { runState().upDown = ascending; }
   int64_t shownPower(int servantID) const override;
   double charmPercent() const override { return double(qiangHuaTimes) * charmStep(); }
   double pollSeconds(double hpPercent) const override { return getRefreshTime(hpPercent); }
@@ -138,6 +157,7 @@ class AreaImperialViewModel : public ViewModel,
   void ask(const std::string& code, const Value& fields, Reply onReply, Callback onRefused = {},
            std::optional<RequestScope> scope = {});
   void takeEnemy(const Value& enemy, Place place);
+  RunState& runState() const;
 
   const Release& release_;
   std::array<bool, 2> claimed_{};  // server, personal

@@ -61,6 +61,8 @@ void AreaImperialViewModel::reqShovelMining(Place place, Callback done) {
     status.digsLeft = info[4].integer();
     status.nextExploreTime = info[5].integer();
     status.bought = info[6].integer();
+    // An ally's block cost no dig: the counter stands.
+    if (!wasAllyDug) changed(Topic::digs);
     done();
   });
 }
@@ -72,6 +74,7 @@ void AreaImperialViewModel::reqBuyShovel(Callback done) {
     status.digsLeft = info[1].integer();
     status.nextExploreTime = info[2].integer();
     status.bought = info[3].integer();
+    changed(Topic::digs);
     done();
   });
 }
@@ -218,6 +221,8 @@ void AreaImperialViewModel::reqEnterAwardList(Callback done) {
       myAllianceRank = Rank(int(place));
       myAllianceArea = servers[place - 1].area;
     }
+    isExistRed = getRed();
+    changed(Topic::awards);
     done();
   });
 }

@@ -11,6 +11,10 @@
 
 namespace boss {
 
+bool isOpenFromPlay(const ActivityTime& time) {
+  return time.phase() >= ActivityTime::Phase::running && time.isOpen();
+}
+
 WindowStatus windowStatus(int64_t now, int64_t midnight, int64_t overAfter, int pStart, int pEnd,
                           ShutEdges shut) {
   // Widened first: hours may lie anywhere in int.

@@ -25,6 +25,10 @@ struct ShutEdges {
   bool start = false, end = false;
 };
 
+// The event's entry shows from the start of play to the end of claiming, both included; the preview shows
+// none.
+bool isOpenFromPlay(const ActivityTime& time);
+
 // `overAfter` is the last second of the run: `aEnd` + `computeTime` for the boss and the dig, `aEnd` for the
 // race. Both ends of the hours are inside them, unless shut; `midnight` is the coming one.
 WindowStatus windowStatus(int64_t now, int64_t midnight, int64_t overAfter, int pStart, int pEnd,
