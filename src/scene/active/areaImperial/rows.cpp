@@ -1,4 +1,4 @@
-#include "scene/active/areaImperial/records.hpp"
+#include "scene/active/areaImperial/rows.hpp"
 
 #include "gamelib/texts/areaNames.hpp"
 
