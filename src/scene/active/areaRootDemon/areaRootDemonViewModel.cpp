@@ -7,7 +7,6 @@
 #include "scene/active/areaRootDemon/rules.hpp"
 #include "scene/shared/boss/ownServants.hpp"
 #include "scene/shared/contest/contestConfig.hpp"
-#include "tools/timelib.hpp"
 #include "util/context.hpp"
 #include "util/logging.hpp"
 
@@ -33,20 +32,27 @@ RequestScope AreaRootDemonViewModel::scope() const {
 RunOrders& AreaRootDemonViewModel::orders() const { return state<RunMemory>().byType[release_.activeType]; }
 
 bool AreaRootDemonViewModel::getIsOpen(int) const {
-  return isOpenAt(ActivityTime::last(crossServerType, release_.activeType), timelib::getCurTime());
+  const auto found = ActivityTime::last(crossServerType, release_.activeType);
+  return found && boss::isOpenFromPlay(*found);
 }
 
 void AreaRootDemonViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("200200", {},
           [this, enter](const Value& answer) {
-            mappingEnter(answer);
-            if (!isPlayer()) return enter(Value::list({answer, Value::record()}));
-            reqEnterMain([answer, enter](const Value& main) { enter(Value::list({answer, main})); });
+            mapEntry(answer);
+            if (!isPlayer()) return enter();
+            Value fields = Value::record();
+            if (release_.sendsCanJoin) fields = {{"canJoin", 1}};
+            ask(release_.codes.main, fields, [this, enter](const Value& main) {
+              mapMain(main);
+              enter();
+            });
           },
           {.isReservationRefused = true, .scope = RequestScope{.isByUserID = release_.isByUserID}});
 }
 
-void AreaRootDemonViewModel::mappingEnter(const Value& answer) {
+void AreaRootDemonViewModel::mapEntry(const Value& answer) {
+  areaType = runtimeData::data().areaType;
   const Value* state = nullptr;
   for (const Value& row : answer["rankInfo"]) {
     if (row[1].asInt() == release_.activeType) state = &row;
@@ -74,7 +80,7 @@ void AreaRootDemonViewModel::mappingEnter(const Value& answer) {
   userModel::data().isPlayer = userModel::propNumber(voucherID_) > 0 ? 1 : 2;
 }
 
-void AreaRootDemonViewModel::mappingEnter2(const Value& answer) {
+void AreaRootDemonViewModel::mapMain(const Value& answer) {
   const Value& info = answer["info"];
   timeRefresh = info[1].integer();
   qiangHuaTimes = charmsFrom(info[3]);
@@ -82,20 +88,19 @@ void AreaRootDemonViewModel::mappingEnter2(const Value& answer) {
   refreshTime = answer["refresh"].rows<boss::RefreshRow>();
 }
 
-void AreaRootDemonViewModel::reqEnterMain(Reply done) {
-  if (!isPlayer()) return done({});
-  Value fields = Value::record();
-  if (release_.sendsCanJoin) fields = {{"canJoin", 1}};
-  ask(release_.codes.main, fields, [this, done](const Value& answer) {
-    mappingEnter2(answer);
-    done(answer);
-  });
-}
-
 bool AreaRootDemonViewModel::isPlayer() const { return userModel::data().isPlayer == 1; }
 
 boss::WindowStatus AreaRootDemonViewModel::getTimeStatus() const {
-  return boss::windowStatus(time, time.aEnd + time.computeTime);
+  return boss::windowStatus(time, time.settledAt());
+}
+
+bool AreaRootDemonViewModel::isPlayOver() const {
+  return time.phase(ActivityTime::playThroughEnd) > ActivityTime::Phase::running;
+}
+
+void AreaRootDemonViewModel::regainExplore() {
+  ++exploreTime;
+  changed(Topic::explores);
 }
 
 const AwardTiers& AreaRootDemonViewModel::tiers(boss::RankKind kind) const {
@@ -116,7 +121,7 @@ int AreaRootDemonViewModel::checkInRankByRankType(int, int awardType, const Rank
 }
 
 int AreaRootDemonViewModel::getRed() const {
-  if (timelib::getCurTime() < time.aEnd + time.computeTime) return 0;
+  if (time.phase() < ActivityTime::Phase::claiming) return 0;
   return checkInRankByRankType(0, 1, {}) == 1 || checkInRankByRankType(0, 2, {}) == 1 ? 1 : 0;
 }
 

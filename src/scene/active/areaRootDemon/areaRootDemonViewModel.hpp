@@ -18,6 +18,12 @@ struct RunOrders {
   bool upDown = false, allianceOrder = false;
 };
 
+// What a change touches, for the parts of the screens that redraw alone.
+enum class Topic {
+  explores,  // the explores left, as the explore button shows them
+  awards,    // the own ranks and the rank button's dot
+};
+
 // The demon empress's event, in either release.
 class AreaRootDemonViewModel : public ViewModel,
                                public boss::RankModel,
@@ -27,12 +33,16 @@ class AreaRootDemonViewModel : public ViewModel,
   explicit AreaRootDemonViewModel(const Release& release = firstRelease);
 
   bool getIsOpen(int which = 0) const override;
+  // The entry's answer, then for a participant the event's own entry.
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnter(const Value& answer);
-  void mappingEnter2(const Value& answer);
-  void reqEnterMain(Reply done);
+  void mapEntry(const Value& answer);
+  void mapMain(const Value& answer);
 
   boss::WindowStatus getTimeStatus() const;
+  // From the second after `aEnd`: exploring no longer opens.
+  bool isPlayOver() const;
+  // An explore regained on the screen's cool-down, until the next answer brings the server's count.
+  void regainExplore();
   bool isPlayer() const;
   int getRed() const;
   RuleTexts getTxtRule() const;
@@ -45,7 +55,7 @@ class AreaRootDemonViewModel : public ViewModel,
   void reqBuyExploreTimes(Callback done);
   void reqOpenCowry(int npcIndex, int propID, Callback done);
   void reqJoinFight(int npcID, int npcIndex, Callback done);
-  void reqEnterAwardList(Callback done);
+  void reqEnterAwardList(Callback done = {});
   void reqAllianceEnemy(int scanType, Callback done);
   void reqShopBuy(int buyID, int64_t useGold, Callback done);
   void reqShopOfExchange(int exchangeID, Callback done);

@@ -203,6 +203,8 @@ void AreaRootDemonViewModel::reqEnterAwardList(Callback done) {
   ask(release_.codes.awardList, {}, [this, done](const Value& answer) {
     myRankInfo = Standing::from(answer["myrank"]);
     myAreaInfo = Standing::from(answer["arearank"]);
+    isExistRed = getRed();
+    changed(Topic::awards);
     done();
   });
 }

@@ -11,9 +11,11 @@
 
 namespace boss {
 
-bool isOpenFromPlay(const ActivityTime& time) {
-  return time.phase() >= ActivityTime::Phase::running && time.isOpen();
+bool isOpenFromPlayAt(const ActivityTime& time, int64_t now) {
+  return time.phaseAt(now) >= ActivityTime::Phase::running && time.isOpenAt(now);
 }
+
+bool isOpenFromPlay(const ActivityTime& time) { return isOpenFromPlayAt(time, timelib::getCurTime()); }
 
 WindowStatus windowStatus(int64_t now, int64_t midnight, int64_t overAfter, int pStart, int pEnd,
                           ShutEdges shut) {

@@ -27,6 +27,8 @@ struct ShutEdges {
 
 // The event's entry shows from the start of play to the end of claiming, both included; the preview shows
 // none.
+bool isOpenFromPlayAt(const ActivityTime& time, int64_t now);
+// By the server clock.
 bool isOpenFromPlay(const ActivityTime& time);
 
 // `overAfter` is the last second of the run: `aEnd` + `computeTime` for the boss and the dig, `aEnd` for the
