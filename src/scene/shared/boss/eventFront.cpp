@@ -13,6 +13,10 @@ namespace {
 
 constexpr double lineHeight = 30, datesGap = 15;
 constexpr Color red = gColor::exact(0xF6271D);
+// The layout writes the caption.
+const ActivityTime::CountdownLines settlementLine{.settling = "{1}"};
+
+using Phase = ActivityTime::Phase;
 
 }  // namespace
 
@@ -43,7 +47,7 @@ EventStatus::EventStatus(Prefab root, std::shared_ptr<const RankModel> model, Ev
 void EventStatus::refresh() {
   countdown_.cancel();
   const ActivityTime& time = model_->timeConfig();
-  const WindowStatus status = windowStatus(time, time.aEnd + time.computeTime);
+  const WindowStatus status = windowStatus(time, time.settledAt());
   const Node text = root_["_txtStatus"];
   enter().setVisible(status.status == Window::open);
   root_["_imgStatus"].setVisible(status.status != Window::open);
@@ -68,10 +72,9 @@ void EventStatus::refresh() {
 void EventStatus::start() {
   refresh();
   const ActivityTime& time = model_->timeConfig();
-  const int64_t now = timelib::getCurTime();
-  if (now >= time.aEnd && now < time.aEnd + time.computeTime) showSettlement(false);
-  tickSettlement(now);
-  gFunc::everySecond(root_, [this](int64_t now) { tickSettlement(now); });
+  if (time.phase() == Phase::settling) showSettlement(false);
+  follow(time.phase());
+  time.onPhaseChange(root_, [this](Phase phase) { follow(phase); });
 }
 
 // Built within the settlement, the screen shows it at once and the way in keeps what the hours gave it; a
@@ -85,21 +88,23 @@ void EventStatus::showSettlement(bool hidesEnter) {
   if (hidesEnter) enter().hide();
 }
 
-void EventStatus::tickSettlement(int64_t now) {
-  const ActivityTime& time = model_->timeConfig();
-  const int64_t settledAt = time.aEnd + time.computeTime;
-  if (isSettled_) return;
-  if (now >= settledAt) {
-    isSettled_ = true;
-    root_["_imgSettle"].hide();
-    root_["_txtSettle"].hide();
-    root_["_imgStatus"].show();
-    root_["_txtStatus"].show().setText("活动已结束").setFillColor(red);
-    return;
-  }
-  if (now < time.aEnd) return;
+void EventStatus::follow(Phase phase) {
+  if (isSettled_ || phase < Phase::settling) return;
+  if (phase > Phase::settling) return showSettled();
   if (!isSettling_) showSettlement(true);
-  root_.fill("_txtSettle", timelib::format(settledAt - now));
+  settlement_ = gFunc::everySecond(root_, [this](int64_t now) {
+    const ActivityTime& time = model_->timeConfig();
+    if (time.phaseAt(now) == Phase::settling) root_.fill("_txtSettle", time.countdownAt(now, settlementLine));
+  });
+}
+
+void EventStatus::showSettled() {
+  isSettled_ = true;
+  settlement_.cancel();
+  root_["_imgSettle"].hide();
+  root_["_txtSettle"].hide();
+  root_["_imgStatus"].show();
+  root_["_txtStatus"].show().setText("活动已结束").setFillColor(red);
 }
 
 EventStatus& showEventStatus(Prefab root, std::shared_ptr<const RankModel> model, EventStatusLook look) {

@@ -31,14 +31,16 @@ class EventStatus {
   friend EventStatus& showEventStatus(Prefab, std::shared_ptr<const RankModel>, EventStatusLook);
   void start();
   void showSettlement(bool hidesEnter);
-  // On the first tick at or past each end, so that a late tick cannot skip a switch.
-  void tickSettlement(int64_t now);
+  // At each phase of the run: from the end of play the settlement counts down, and once it has passed the run
+  // is over.
+  void follow(ActivityTime::Phase phase);
+  void showSettled();
   Node enter() const { return root_[look_.enterTag]; }
 
   const Prefab root_;
   const std::shared_ptr<const RankModel> model_;
   const EventStatusLook look_;
-  Task countdown_;
+  Task countdown_, settlement_;
   bool isSettling_ = false, isSettled_ = false;
 };
 
