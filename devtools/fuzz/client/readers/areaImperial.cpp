@@ -8,8 +8,8 @@ using areaImperial::AreaImperialViewModel;
 const Registered<AnswerReader> readers[] = {
     {"areaImperial.mapEntry",
      [](const Value& answer) { std::make_shared<AreaImperialViewModel>()->mapEntry(answer); }},
-    {"areaImperial.mapDigStatus",
-     [](const Value& answer) { std::make_shared<AreaImperialViewModel>()->mapDigStatus(answer); }},
+    {"areaImperial.mapMain",
+     [](const Value& answer) { std::make_shared<AreaImperialViewModel>()->mapMain(answer); }},
 };
 
 }  // namespace

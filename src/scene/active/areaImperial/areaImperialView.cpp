@@ -47,7 +47,8 @@ class AreaImperialView : public ModelScene<AreaImperialViewModel> {
         boss::showEventStatus(root_, model_, {.enterTag = "_btnEnter", .onOver = [] { firstVisit.set(0); }});
     model_->onChange(root_, Topic::hours, [&status] { status.refresh(); });
     // The dot keeps the layout's until the first answer.
-    model_->onChange(root_, Topic::awards, [this] { root_["_imgRed"].setVisible(model_->isExistRed == 1); });
+    model_->onChange(root_, boss::EventTopic::awards,
+                     [this] { root_["_imgRed"].setVisible(model_->isExistRed == 1); });
     model_->reqEnterAwardList({});
   }
 

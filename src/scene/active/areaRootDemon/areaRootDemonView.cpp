@@ -43,7 +43,8 @@ class AreaRootDemonView : public ModelScene<AreaRootDemonViewModel> {
     root_["_btnShop"].setVisible(model_->isPlayer());
     boss::showEventStatus(root_, model_, {.enterTag = "_btnExplore"});
     // The dot keeps the layout's until the first answer.
-    model_->onChange(root_, Topic::awards, [this] { root_["_imgRed"].setVisible(model_->isExistRed == 1); });
+    model_->onChange(root_, boss::EventTopic::awards,
+                     [this] { root_["_imgRed"].setVisible(model_->isExistRed == 1); });
     model_->reqEnterAwardList();
   }
 

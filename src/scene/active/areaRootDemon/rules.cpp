@@ -17,10 +17,6 @@ std::string propLine(const Award& award, const std::function<std::string(int)>& 
 
 }  // namespace
 
-bool mayClaim(bool isClaimed, const Rank& rank, const AwardTiers& tiers) {
-  return !isClaimed && !tiers.empty() && rank.isNumber() && rank.place() <= tiers.back().max;
-}
-
 std::vector<Intel> getAllianceOrder(const std::vector<Intel>& rows, bool descending,
                                     const std::function<int(int)>& placeOf) {
   std::vector<Intel> ordered;

@@ -9,9 +9,6 @@
 // What the event reckons; nothing here draws.
 namespace areaRootDemon {
 
-// Whether an award may be claimed: not claimed yet, and a numeric rank within the last tier.
-bool mayClaim(bool isClaimed, const Rank& rank, const AwardTiers& tiers);
-
 // The not-killed tab: by the place of each kind, then as the server sent them; kinds placed outside 1 to 10
 // are left out. `descending` reverses the whole list.
 std::vector<Intel> getAllianceOrder(const std::vector<Intel>& rows, bool descending,

@@ -20,16 +20,6 @@ std::vector<int> indices(const std::vector<Intel>& rows) {
   return found;
 }
 
-TEST(AreaRootDemonRules, AnAwardWaitsForANumericRankWithinTheLastTier) {
-  const AwardTiers tiers{{.min = 1, .max = 3}, {.min = 4, .max = 10}};
-  EXPECT_TRUE(mayClaim(false, Rank(10), tiers));
-  EXPECT_FALSE(mayClaim(false, Rank(11), tiers));
-  EXPECT_FALSE(mayClaim(true, Rank(1), tiers));
-  EXPECT_FALSE(mayClaim(false, Rank::from(""), tiers));
-  EXPECT_FALSE(mayClaim(false, Rank::outside(), tiers));
-  EXPECT_TRUE(mayClaim(false, Rank::from("7"), tiers)) << "a numeric text is a rank";
-}
-
 TEST(AreaRootDemonRules, TheNotKilledTabGoesByPlaceAndTheToggleReversesItWhole) {
   // a and b of the first place, c of the second; the fourth of place 11 is never listed.
   const std::map<int, int> places{{1, 1}, {2, 2}, {3, 11}, {4, 0}};
