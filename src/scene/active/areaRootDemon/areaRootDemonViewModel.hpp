@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gamelib/dialogs/rules.hpp"
-#include "scene/active/areaRootDemon/records.hpp"
 #include "scene/active/areaRootDemon/release.hpp"
+#include "scene/active/areaRootDemon/rows.hpp"
 #include "scene/shared/boss/eventModel.hpp"
 
 namespace areaRootDemon {

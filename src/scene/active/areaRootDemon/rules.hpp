@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "model/awardTier.hpp"
-#include "scene/active/areaRootDemon/records.hpp"
+#include "scene/active/areaRootDemon/rows.hpp"
 #include "scene/shared/boss/rules.hpp"
 
 // What the event reckons; nothing here draws.
