@@ -49,7 +49,7 @@ class AreaImperialView : public ModelScene<AreaImperialViewModel> {
     // The dot keeps the layout's until the first answer.
     model_->onChange(root_, boss::EventTopic::awards,
                      [this] { root_["_imgRed"].setVisible(model_->isExistRed == 1); });
-    model_->reqEnterAwardList({});
+    model_->reqEnterAwardList();
   }
 
   void enter() {
@@ -81,7 +81,7 @@ class AreaImperialView : public ModelScene<AreaImperialViewModel> {
            .model = model_,
            .look = rankLook(model_),
            .extraTabs = {killPreviewTab()},
-           .onComplete = [this] { model_->reqEnterAwardList({}); },
+           .onComplete = [this] { model_->reqEnterAwardList(); },
            .tierCards = [model = model_](boss::RankKind kind) { return tierCards(*model, kind); }});
     }));
   }
