@@ -13,8 +13,6 @@ namespace {
 
 constexpr double lineHeight = 30, datesGap = 15;
 constexpr Color red = gColor::exact(0xF6271D);
-// The layout writes the caption.
-const ActivityTime::CountdownLines settlementLine{.settling = "{1}"};
 
 using Phase = ActivityTime::Phase;
 
@@ -69,12 +67,18 @@ void EventStatus::refresh() {
   });
 }
 
+// The settlement runs from the end of play to its own end, whatever the end of claiming: so it is counted on
+// the settlement's second, and only its start is the clock's phase change.
 void EventStatus::start() {
   refresh();
   const ActivityTime& time = model_->timeConfig();
-  if (time.phase() == Phase::settling) showSettlement(false);
-  follow(time.phase());
-  time.onPhaseChange(root_, [this](Phase phase) { follow(phase); });
+  const int64_t now = timelib::getCurTime();
+  const bool hasPlayEnded = time.phaseAt(now) > Phase::running;
+  if (hasPlayEnded && now < time.settledAt()) showSettlement(false);
+  if (hasPlayEnded) return countSettlement();
+  time.onPhaseChange(root_, [this](Phase phase) {
+    if (phase > Phase::running) countSettlement();
+  });
 }
 
 // Built within the settlement, the screen shows it at once and the way in keeps what the hours gave it; a
@@ -88,23 +92,24 @@ void EventStatus::showSettlement(bool hidesEnter) {
   if (hidesEnter) enter().hide();
 }
 
-void EventStatus::follow(Phase phase) {
-  if (isSettled_ || phase < Phase::settling) return;
-  if (phase > Phase::settling) return showSettled();
-  if (!isSettling_) showSettlement(true);
-  settlement_ = gFunc::everySecond(root_, [this](int64_t now) {
-    const ActivityTime& time = model_->timeConfig();
-    if (time.phaseAt(now) == Phase::settling) root_.fill("_txtSettle", time.countdownAt(now, settlementLine));
-  });
+void EventStatus::countSettlement() {
+  if (isCounting_) return;
+  isCounting_ = true;
+  settlement_ = gFunc::everySecond(root_, [this](int64_t now) { tickSettlement(now); });
 }
 
-void EventStatus::showSettled() {
-  isSettled_ = true;
-  settlement_.cancel();
-  root_["_imgSettle"].hide();
-  root_["_txtSettle"].hide();
-  root_["_imgStatus"].show();
-  root_["_txtStatus"].show().setText("活动已结束").setFillColor(red);
+void EventStatus::tickSettlement(int64_t now) {
+  const int64_t settledAt = model_->timeConfig().settledAt();
+  if (now >= settledAt) {
+    settlement_.cancel();
+    root_["_imgSettle"].hide();
+    root_["_txtSettle"].hide();
+    root_["_imgStatus"].show();
+    root_["_txtStatus"].show().setText("活动已结束").setFillColor(red);
+    return;
+  }
+  if (!isSettling_) showSettlement(true);
+  root_.fill("_txtSettle", timelib::format(settledAt - now));
 }
 
 EventStatus& showEventStatus(Prefab root, std::shared_ptr<const RankModel> model, EventStatusLook look) {

@@ -4,6 +4,7 @@
 #include "data/serverData.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/boss/ownServants.hpp"
+#include "tools/timelib.hpp"
 
 namespace boss {
 namespace {
@@ -81,7 +82,8 @@ int EventModel::checkInRankByRankType(int, int awardType, const Rank&) const {
 }
 
 int EventModel::getRed() const {
-  if (time.phase() < ActivityTime::Phase::claiming) return 0;
+  // The settlement may outlast the end of claiming, which ends the clock's run: its own end is read.
+  if (timelib::getCurTime() < claimsFrom()) return 0;
   return mayClaim(RankKind::server) || mayClaim(RankKind::personal) ? 1 : 0;
 }
 

@@ -108,6 +108,10 @@ TEST_F(AreaRootDemonModel, TheRedDotWaitsForTheSettlementAndAClaimableRank) {
   model->time.aEnd = timelib::getCurTime() - 10;
   model->time.computeTime = 11;
   EXPECT_EQ(model->getRed(), 0) << "a second before the settlement ends";
+  const int64_t claimsEnd = model->time.iEnd;
+  model->time.iEnd = timelib::getCurTime() - 5;
+  EXPECT_EQ(model->getRed(), 0) << "the settlement outlasts the end of claiming";
+  model->time.iEnd = claimsEnd;
   model->time.computeTime = 10;
   EXPECT_EQ(model->getRed(), 1);
   model->myRankInfo = {Rank(101), 5};
