@@ -6,10 +6,10 @@ namespace {
 using areaImperial::AreaImperialViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"areaImperial.mappingEnter",
-     [](const Value& answer) { std::make_shared<AreaImperialViewModel>()->mappingEnter(answer); }},
-    {"areaImperial.mappingEnter2",
-     [](const Value& answer) { std::make_shared<AreaImperialViewModel>()->mappingEnter2(answer); }},
+    {"areaImperial.mapEntry",
+     [](const Value& answer) { std::make_shared<AreaImperialViewModel>()->mapEntry(answer); }},
+    {"areaImperial.mapMain",
+     [](const Value& answer) { std::make_shared<AreaImperialViewModel>()->mapMain(answer); }},
 };
 
 }  // namespace

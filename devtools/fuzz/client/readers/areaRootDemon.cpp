@@ -6,10 +6,10 @@ namespace {
 using areaRootDemon::AreaRootDemonViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"areaRootDemon.mappingEnter",
-     [](const Value& answer) { std::make_shared<AreaRootDemonViewModel>()->mappingEnter(answer); }},
-    {"areaRootDemon.mappingEnter2",
-     [](const Value& answer) { std::make_shared<AreaRootDemonViewModel>()->mappingEnter2(answer); }},
+    {"areaRootDemon.mapEntry",
+     [](const Value& answer) { std::make_shared<AreaRootDemonViewModel>()->mapEntry(answer); }},
+    {"areaRootDemon.mapMain",
+     [](const Value& answer) { std::make_shared<AreaRootDemonViewModel>()->mapMain(answer); }},
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The mausoleum dig: its main screen, in either release.
 #include "cUI/cui.hpp"
-#include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
 #include "data/storedSlot.hpp"
 #include "gamelib/dialogs/rules.hpp"
@@ -12,7 +11,6 @@
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/timelib.hpp"
 
 namespace areaImperial {
 namespace {
@@ -21,14 +19,11 @@ constexpr int ruleStyle = 19;
 PrefabModule fabs() { return gFabsMgr("active.areaImperialView.areaImperialViewFabs"); }
 
 class AreaImperialView : public ModelScene<AreaImperialViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     // A fresh scene and model come with every visit, so the bindings are made here.
     multiTimeUI::init(model_);
-    model_->areaType = runtimeData::data().areaType;
     multiChatUI::resetKuafu();
     gMusic::rePlayBGM("imperial");
-    model_->mappingEnter(params.enterData[1]);
-    if (model_->isPlayer()) model_->mappingEnter2(params.enterData[2]);
     onBackKey([] {
       gMusic::playEffect("button");
       gUI::homeORmap();
@@ -48,31 +43,27 @@ class AreaImperialView : public ModelScene<AreaImperialViewModel> {
     gUI::onClick(root_["_btnRank"], [this] { openRanks(); });
     gUI::onClick(root_["_top/btnClose"], [] { gUI::homeORmap(); });
     root_["_btnShop"].setVisible(model_->isPlayer());
-    status_ =
-        &boss::showEventStatus(root_, model_, {.enterTag = "_btnEnter", .onOver = [] { firstVisit.set(0); }});
-    refreshRedImg();
-  }
-
-  void refreshRedImg() {
-    model_->reqEnterAwardList(whileOpen([this] {
-      model_->isExistRed = model_->getRed();
-      root_["_imgRed"].setVisible(model_->isExistRed == 1);
-    }));
+    boss::EventStatus& status =
+        boss::showEventStatus(root_, model_, {.enterTag = "_btnEnter", .onOver = [] { firstVisit.set(0); }});
+    model_->onChange(root_, Topic::hours, [&status] { status.refresh(); });
+    // The dot keeps the layout's until the first answer.
+    model_->onChange(root_, boss::EventTopic::awards,
+                     [this] { root_["_imgRed"].setVisible(model_->isExistRed == 1); });
+    model_->reqEnterAwardList();
   }
 
   void enter() {
     gMusic::playEffect("button");
     const Node shield = cui::newMaskLayer(root_, 0.01);
     const auto lift = [shield] { shield.removeSelf(); };
-    if (!model_->mayAct() || timelib::getCurTime() > model_->time.aEnd) {
+    if (!model_->mayAct() || model_->isPlayOver()) {
       lift();
       root_["_btnEnter"].hide();
       gUI::showTextOption({.texts = {"活动时间已结束"}, .showType = ShowType::okOnly, .parent = root_});
       return;
     }
     model_->reqIntoImperial(whileOpen([this, lift] {
-                              createGridView(view(), model_,
-                                             {.onClose = lift, .onTimeOver = [this] { status_->refresh(); }});
+                              createGridView(view(), model_, lift);
                               if (!model_->isPlayer() || firstVisit.get() != 0) return;
                               firstVisit.set(1);
                               const Node guard = cui::newMaskLayer(view(), 0.01);
@@ -90,7 +81,7 @@ class AreaImperialView : public ModelScene<AreaImperialViewModel> {
            .model = model_,
            .look = rankLook(model_),
            .extraTabs = {killPreviewTab()},
-           .onComplete = [this] { refreshRedImg(); },
+           .onComplete = [this] { model_->reqEnterAwardList(); },
            .tierCards = [model = model_](boss::RankKind kind) { return tierCards(*model, kind); }});
     }));
   }
@@ -99,7 +90,6 @@ class AreaImperialView : public ModelScene<AreaImperialViewModel> {
 
   Prefab root_;
   Task breathe_;
-  boss::EventStatus* status_ = nullptr;
 };
 
 struct SecondReleaseModel : AreaImperialViewModel {

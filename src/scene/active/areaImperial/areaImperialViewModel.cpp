@@ -1,124 +1,52 @@
 #include "scene/active/areaImperial/areaImperialViewModel.hpp"
 
-#include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/areaImperial/config.hpp"
-#include "scene/shared/boss/ownServants.hpp"
-#include "tools/timelib.hpp"
 #include "util/context.hpp"
 
 namespace areaImperial {
 namespace {
 
-constexpr int crossServerType = 9;
-
 struct RunMemory {
   std::map<int, RunState> byType;
 };
 
-bool isClaimable(bool isClaimed, const Rank& rank, const AwardTiers& tiers) {
-  return !isClaimed && !tiers.empty() && rank.isNumber() && rank.place() <= tiers.back().max;
-}
-
 }  // namespace
 
 AreaImperialViewModel::AreaImperialViewModel(const Release& release)
-    : areaType(runtimeData::data().areaType), release_(release) {}
+    : EventModel({.activeType = release.activeType,
+                  .mainCode = release.code(enter2),
+                  .claimCode = release.claim,
+                  .isByUserID = release.isByUserID,
+                  .sendsCanJoin = release.sendsCanJoin,
+                  .hasFiefBonus = release.hasFiefBonus,
+                  .needsPlayStart = true}),
+      release_(release) {}
 
-RequestScope AreaImperialViewModel::scope() const {
-  return {.areaID = areaID, .areaType = runtimeData::data().areaType, .isByUserID = release_.isByUserID};
-}
+RunState& AreaImperialViewModel::runState() const { return state<RunMemory>().byType[release_.activeType]; }
 
-RunState& AreaImperialViewModel::run() const { return state<RunMemory>().byType[release_.activeType]; }
+const RunState& AreaImperialViewModel::run() const { return runState(); }
 
-bool AreaImperialViewModel::getIsOpen(int) const {
-  const auto found = ActivityTime::last(crossServerType, release_.activeType);
-  const int64_t now = timelib::getCurTime();
-  return found && found->aStart && found->aStart <= now && now <= found->iEnd;
-}
+void AreaImperialViewModel::chooseLayer(int layer) { runState().chosenLayer = layer; }
 
-void AreaImperialViewModel::reqEnter(const SceneParams&, Reply enter) {
-  request("200200", {},
-          [this, enter](const Value& answer) {
-            mappingEnter(answer);
-            if (!isPlayer()) return enter(Value::list({answer, Value::record()}));
-            Value fields = Value::record();
-            if (release_.sendsCanJoin) fields = {{"canJoin", 1}};
-            ask(release_.code(enter2), fields, [this, answer, enter](const Value& main) {
-              mappingEnter2(main);
-              enter(Value::list({answer, main}));
-            });
-          },
-          {.isReservationRefused = true, .scope = RequestScope{.isByUserID = release_.isByUserID}});
-}
-
-void AreaImperialViewModel::mappingEnter(const Value& answer) {
-  const int type = release_.activeType;
-  const Value& config = serverData::table("multiAreaConfig")[type];
-  areaID = config["areaID"].integer();
-  perTiers_ = serverData::table("multiPerRankAward")[areaID]["rankDetail"].rows<AwardTier>();
-  areaTiers_ = serverData::table("multiAreaRankAward")[areaID]["rankDetail"].rows<AwardTier>();
+void AreaImperialViewModel::mapEntry(const Value& answer) {
+  EventModel::mapEntry(answer);
   qiangHuaFormat = serverData::table("areaImperialShop")[1]["rewardFormat"][1].integers();
-  const auto& addresses = userModel::data().crossUrl;
-  if (addresses.contains(type)) runtimeData::data().areaRankUrl = addresses.at(type);
-
-  const Value* state = nullptr;
-  for (const Value& row : answer["rankInfo"]) {
-    if (row[1].asInt() == type) state = &row;
-  }
-  propId = state ? (*state)[3].asInt() : 0;
-  if (state) {
-    // Area first, then personal.
-    claimed_[0] = (*state)[2][1].integer() == 1;
-    claimed_[1] = (*state)[2][2].integer() == 1;
-  }
-  time = ActivityTime::last(crossServerType, type).value_or(ActivityTime{});
+  propId = voucherID_;
   propName = propId ? propModel::getPropName(propId) : "凭证";
   userModel::data().isPlayer = propId && userModel::propNumber(propId) > 0 ? 1 : 0;
 }
 
-void AreaImperialViewModel::mappingEnter2(const Value& answer) {
+void AreaImperialViewModel::mapMain(const Value& answer) {
   status = DigStatus::from(answer["info"]);
   refreshTime = answer["refresh"].rows<boss::RefreshRow>();
   qiangHuaTimes = status.charms;
 }
 
-bool AreaImperialViewModel::isPlayer() const { return userModel::data().isPlayer == 1; }
-
-boss::WindowStatus AreaImperialViewModel::getTimeStatus() const {
-  return boss::windowStatus(time, time.aEnd + time.computeTime);
-}
-
-const AwardTiers& AreaImperialViewModel::tiers(boss::RankKind kind) const {
-  return kind == boss::RankKind::server ? areaTiers_ : perTiers_;
-}
-
 Rank AreaImperialViewModel::ownRank(boss::RankKind kind) const {
   return kind == boss::RankKind::server ? myAllianceRank : myRank;
-}
-
-// The award state speaks in `boss::RankKind`, as the shared rank screens ask it: 1 the area, 2 personal.
-int AreaImperialViewModel::rankState(int, int awardType, const Rank&) const {
-  if (awardType == int(boss::RankKind::server)) return claimed_[0] ? 0 : 1;
-  if (awardType == int(boss::RankKind::personal)) return claimed_[1] ? 0 : 1;
-  return 1;
-}
-
-int AreaImperialViewModel::checkInRankByRankType(int, int awardType, const Rank&) const {
-  if (awardType != int(boss::RankKind::server) && awardType != int(boss::RankKind::personal)) return 2;
-  const auto kind = boss::RankKind(awardType);
-  return isClaimable(rankState(0, awardType, {}) == 0, ownRank(kind), tiers(kind)) ? 1 : 2;
-}
-
-int AreaImperialViewModel::getRed() const {
-  if (timelib::getCurTime() < time.aEnd + time.computeTime) return 0;
-  return mayClaim(boss::RankKind::personal) || mayClaim(boss::RankKind::server) ? 1 : 0;
-}
-
-std::vector<int64_t> AreaImperialViewModel::areaList() const {
-  return serverData::table("multiAreaConfig")[release_.activeType]["areaList"].integers();
 }
 
 int64_t AreaImperialViewModel::regainSpan() const {
@@ -130,12 +58,19 @@ bool AreaImperialViewModel::isOpenBox(Place place) const {
   return std::ranges::find(opened, std::pair{place.x, place.y}) != opened.end();
 }
 
-std::vector<boss::ServantTurn> AreaImperialViewModel::servantOrder() const {
-  return boss::ownServantOrder(servantDays_, release_.hasFiefBonus, run().upDown);
+const std::string& AreaImperialViewModel::chestOpener(const GridRow& block) {
+  if (const std::string label = openerLabel(block); !label.empty()) playerInfo = label;
+  return playerInfo;
 }
 
-int64_t AreaImperialViewModel::shownPower(int servantID) const {
-  return boss::chargedPower(boss::servantPower(servantID, release_.hasFiefBonus), charmPercent());
+void AreaImperialViewModel::regainDig() {
+  ++status.digsLeft;
+  changed(Topic::digs);
+}
+
+void AreaImperialViewModel::leaveField() {
+  rankType = boss::RankKind::server;
+  owed.release();
 }
 
 const std::vector<boss::PackRow>& AreaImperialViewModel::packs() const { return tables().shop; }

@@ -2,12 +2,9 @@
 
 #include "gamelib/awards/owedAwards.hpp"
 #include "gamelib/dialogs/rules.hpp"
-#include "gamelib/navigation/viewModel.hpp"
-#include "scene/active/areaImperial/records.hpp"
 #include "scene/active/areaImperial/release.hpp"
-#include "scene/shared/boss/fightModel.hpp"
-#include "scene/shared/boss/rankModel.hpp"
-#include "scene/shared/boss/shopModel.hpp"
+#include "scene/active/areaImperial/rows.hpp"
+#include "scene/shared/boss/eventModel.hpp"
 
 namespace areaImperial {
 
@@ -22,28 +19,36 @@ struct Place {
   int x = 0, y = 0;
 };
 
+// What a change touches, for the parts of the screens that redraw alone; the own ranks are the event's
+// `boss::EventTopic::awards`.
+enum class Topic {
+  digs,   // the digs left, as the counter shows them
+  hours,  // the field found the day's hours or the run over
+};
+
 // The mausoleum dig, in either release.
-class AreaImperialViewModel : public ViewModel,
-                              public boss::RankModel,
-                              public boss::FightModel,
-                              public boss::ShopModel {
+class AreaImperialViewModel : public boss::EventModel {
  public:
   explicit AreaImperialViewModel(const Release& release = firstRelease);
 
-  bool getIsOpen(int which = 0) const override;
-  void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnter(const Value& answer);
-  void mappingEnter2(const Value& answer);
+  void mapEntry(const Value& answer) override;
+  // The dig's own entry.
+  void mapMain(const Value& answer) override;
 
-  boss::WindowStatus getTimeStatus() const;
-  bool isPlayer() const;
-  int getRed() const;
   RuleTexts txtCurRule() const;
-  std::vector<int64_t> areaList() const;
-  RunState& run() const;
+  const RunState& run() const;
+  void chooseLayer(int layer);
   // Seconds per regained dig, by the player's office.
   int64_t regainSpan() const;
   bool isOpenBox(Place place) const;
+  // Who took a chest, as its block names them, else as the last opening told.
+  const std::string& chestOpener(const GridRow& block);
+  // A dig regained on the field's count-down, until the next answer brings the server's count.
+  void regainDig();
+  // The field has shut on the day's hours or the run's end.
+  void noteHoursShut() { changed(Topic::hours); }
+  // The field has gone: its lists show the servers again, and a kill whose panel went with it is paid.
+  void leaveField();
 
   void reqIntoImperial(Callback done, Callback onFailed);
   void reqShovelMining(Place place, Callback done);
@@ -55,33 +60,19 @@ class AreaImperialViewModel : public ViewModel,
   void reqActivityShop(Callback done);
   void reqShopOfExchange(int exchangeID, Callback done);
   void reqShopBuy(int buyID, int64_t useGold, Callback done);
-  void reqEnterAwardList(Callback done);
+  void reqEnterAwardList(Callback done = {});
 
   double getRefreshTime(double hpPercent) const { return pollPace(refreshTime, hpPercent); }
-  int64_t getBuyPropNum(int buyID) const { return counts_.boughtOf(buyID); }
-  int64_t getExchangeNum(int exchangeID) const { return counts_.exchangedOf(exchangeID); }
 
-  // The rank screens. Kinds: `RankKind::server` is 1 in `rankID` and `rewardType`, 2 in the award state.
-  int activeType() const override { return release_.activeType; }
-  const ActivityTime& timeConfig() const override { return time; }
-  bool isSpectator() const override { return !isPlayer(); }
-  const AwardTiers& tiers(boss::RankKind kind) const override;
+  // The rank screens.
   Rank ownRank(boss::RankKind kind) const override;
   void reqOwnRanks(Callback done) override { reqEnterAwardList(done); }
   void reqRankList(boss::RankKind kind, Fn<void(const boss::RankList&)> done) override;
-  void reqClaim(boss::RankKind kind, Fn<void(const Awards&)> done) override;
-  int rankState(int activeType, int awardType, const Rank& rank) const override;
-  int checkInRankByRankType(int activeType, int awardType, const Rank& rank) const override;
 
   // The fight panel.
-  const boss::Fight& fight() const override { return fight_; }
-  std::vector<boss::ServantTurn> servantOrder() const override;
   bool ascending() const override { return run().upDown; }
-  void setAscending(bool ascending) override { run().upDown = ascending; }
-  int64_t shownPower(int servantID) const override;
-  double charmPercent() const override { return double(qiangHuaTimes) * charmStep(); }
+  void setAscending(bool ascending) override { runState().upDown = ascending; }
   double pollSeconds(double hpPercent) const override { return getRefreshTime(hpPercent); }
-  bool mayAct() const override { return getTimeStatus().status == boss::Window::open; }
   void reqPoll(Callback done) override { reqJoinFight(fightPlace_, done, true); }
   void reqFight(int servantID, Fn<void(boss::FightReply)> done) override { reqStartFight(servantID, done); }
   void reqRestore(int servantID, Callback done) override;
@@ -91,9 +82,6 @@ class AreaImperialViewModel : public ViewModel,
 
   // The shop.
   const std::vector<boss::PackRow>& packs() const override;
-  int64_t bought(int packID) const override { return getBuyPropNum(packID); }
-  bool mayBuy() const override { return mayAct(); }
-  int64_t charmsToday() const override { return qiangHuaTimes; }
   // The third cell of the charm's entry.
   double charmStep() const override {
     return qiangHuaFormat.size() >= 3 ? std::clamp(double(qiangHuaFormat[2]), 0.0, 100.0) : 0;
@@ -102,21 +90,15 @@ class AreaImperialViewModel : public ViewModel,
     reqShopBuy(pack.id, price, done);
   }
   const std::vector<boss::ExchangeRow>& exchanges() const override;
-  int64_t exchanged(int exchangeID) const override { return getExchangeNum(exchangeID); }
   int64_t points() const override { return surplusIntegral; }
   void reqExchange(const boss::ExchangeRow& row, Callback done) override { reqShopOfExchange(row.id, done); }
 
   const Release& release() const { return release_; }
 
-  int64_t areaType = 0;  // the player's own server
-  int64_t areaID = 0;
-  ActivityTime time;
   int propId = 0;
   std::string propName = "凭证";
   DigStatus status;  // digs left, layers, prices
-  int isExistRed = 0;
   std::vector<boss::RefreshRow> refreshTime;
-  int64_t qiangHuaTimes = 0;
   std::vector<int64_t> qiangHuaFormat;
   std::vector<GridRow> gridData;
   bool wasAllyDug = false;  // the last dig found the block dug
@@ -128,24 +110,14 @@ class AreaImperialViewModel : public ViewModel,
   boss::RankKind rankType = boss::RankKind::server;
   Rank myRank = Rank::from("暂无名次"), myAllianceRank = Rank::from("暂无名次");
   int64_t myScore = 0, myAllianceArea = 0;
-  Awards tReward;
   OwedAwards owed;  // a kill's, until the fight panel has closed
 
- protected:
-  RequestScope scope() const override;
-
  private:
-  void ask(const std::string& code, const Value& fields, Reply onReply, Callback onRefused = {},
-           std::optional<RequestScope> scope = {});
   void takeEnemy(const Value& enemy, Place place);
+  RunState& runState() const;
 
   const Release& release_;
-  std::array<bool, 2> claimed_{};  // server, personal
-  AwardTiers perTiers_, areaTiers_;
-  boss::Fight fight_;
   Place fightPlace_;
-  std::vector<boss::ServantDay> servantDays_;
-  boss::ShopCounts counts_;
 };
 
 }  // namespace areaImperial

@@ -4,7 +4,6 @@
 #include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "gamelib/texts/areaNames.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/areaImperial/config.hpp"
@@ -22,12 +21,6 @@ const std::string art = "assets/image/scene/imperial/";
 
 std::string chestArt(int content, bool isOpen) {
   return art + "areaAward/" + std::to_string(std::max(content - 7, 1)) + (isOpen ? "_over.png" : ".png");
-}
-
-// Who took the chest, as its block names them: the area in full-width brackets when the block gives one.
-std::string openerLabel(const GridRow& block) {
-  if (block.takerName.empty() || block.takerArea == 0) return block.takerName;
-  return block.takerName + "（" + gFunc::getPlatString(block.takerArea) + "）";
 }
 
 class ChestPopup {
@@ -112,11 +105,11 @@ class ChestPopup {
     mask.setFillColor(Color{0, 0, 0});
     const Prefab panel = group_.add(createPiece("createChestTaken")).as<Prefab>();
     panel["_gChest"].add(newImage(chestArt(block.content, true)));
-    if (const std::string label = openerLabel(block); !label.empty()) options_.model->playerInfo = label;
+    const std::string& opener = options_.model->chestOpener(block);
     // The block's opener alone tells: the last answer may name this player for another chest.
     const bool isMine = block.takerID == userModel::data().userID;
     panel[isMine ? "_rtxtTaken" : "_txtMine"].hide();
-    if (!isMine) panel.fill("_rtxtTaken", options_.model->playerInfo);
+    if (!isMine) panel.fill("_rtxtTaken", opener);
     const auto close = [this] {
       gMusic::playEffect("button");
       giveUp();

@@ -3,6 +3,7 @@
 #include "cUI/gColor.hpp"
 #include "cUI/tap.hpp"
 #include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
@@ -85,8 +86,8 @@ void removePopups(Node screen) {
 
 class FieldScreen {
  public:
-  FieldScreen(Node screen, Prefab root, Model model, FieldOptions options)
-      : screen_(screen), root_(root), model_(std::move(model)), options_(std::move(options)) {
+  FieldScreen(Node screen, Prefab root, Model model, Callback onClose)
+      : screen_(screen), root_(root), model_(std::move(model)), onClose_(std::move(onClose)) {
     window_ = {model_->run().chosenLayer, model_->status.layers};
     root_["_gRule"].add(gUI::createRuleBtn(ruleStyle, model_->txtCurRule()));
     refreshTableView();
@@ -95,6 +96,7 @@ class FieldScreen {
       root_["_gCounter"].show();
       pressTap(root_["_imgShovel"], undugPress, [this] { offerDig({}); });
       gUI::onClick(root_["_btnSkip"], [this] { openPicker(); });
+      model_->onChange(root_, Topic::digs, [this] { changeShoveTxt(); });
       changeShoveTxt();
     } else {
       showSpectator();
@@ -108,14 +110,9 @@ class FieldScreen {
 
   ~FieldScreen() {
     // A dig effect cut short leaves neither its guard nor the flag behind.
-    if (effect_) {
-      effect_.removeSelf();
-      userModel::data().isPlay = true;
-    }
-    model_->rankType = boss::RankKind::server;
-    // A kill whose panel went with the field is paid now.
-    model_->owed.release();
-    if (options_.onClose) options_.onClose();
+    effect_.removeSelf();
+    model_->leaveField();
+    onClose_();
   }
 
   void closeFun() {
@@ -204,11 +201,7 @@ class FieldScreen {
   void dig(int x, int y) {
     gMusic::playEffect("excavate");
     model_->reqShovelMining({x, y}, root_.whileAlive([this, x, y] {
-      if (model_->wasAllyDug) {
-        gUI::toast("该土块已被盟友挖掘");
-      } else {
-        changeShoveTxt();
-      }
+      if (model_->wasAllyDug) gUI::toast("该土块已被盟友挖掘");
       refreshRank();
       redraw();
       playDigEffect(x, y);
@@ -219,13 +212,12 @@ class FieldScreen {
     const Node row = list_.rowAt(window_.rowOf(y + 1));
     if (!row) return;
     effect_ = shieldOver(screen_, 0.1);
-    userModel::data().isPlay = false;
+    holdFlag(effect_, PlayerFlag::isPlay, false);
     const Sprite hit = gUI::createEffectSprite({.name = "hitBox", .time = digEffect});
     row.add(hit).at(placeOf(x)).setScale(2);
     const Task shake = jitter(hit);
     root_.after(digEffect, [this, shake]() mutable {
       shake.cancel();
-      userModel::data().isPlay = true;
       effect_.removeSelf();
       effect_ = {};
     });
@@ -245,10 +237,7 @@ class FieldScreen {
                               return void(gUI::toast("元宝不足，无法购买！"));
                             if (!then && model_->status.digsLeft > 0)
                               return void(gUI::toast("大人挖掘次数充足无需补充"));
-                            model_->reqBuyShovel(root_.whileAlive([this, then] {
-                              changeShoveTxt();
-                              if (then) then();
-                            }));
+                            model_->reqBuyShovel(root_.whileAlive(then));
                           })});
   }
 
@@ -293,7 +282,7 @@ class FieldScreen {
   }
 
   void jump(int layer) {
-    model_->run().chosenLayer = layer;
+    model_->chooseLayer(layer);
     window_.chosen = layer;
     refreshTableView(root_.whileAlive([this] { list_.scrollToIndex(window_.jumpTopRow(), 1ms); }));
   }
@@ -317,10 +306,10 @@ class FieldScreen {
       timer_.cancel();
       gUI::showTextOption({.texts = {"活动时间已结束"},
                            .okListener =
-                               [screen = screen_, root = root_, onTimeOver = options_.onTimeOver] {
+                               [screen = screen_, root = root_, model = model_] {
                                  removePopups(screen);
                                  root.removeSelf();
-                                 if (onTimeOver) onTimeOver();
+                                 model->noteHoursShut();
                                },
                            .showType = ShowType::okOnly,
                            .parent = screen_});
@@ -330,14 +319,13 @@ class FieldScreen {
   }
 
   void regain(int64_t now) {
-    DigStatus& status = model_->status;
+    const DigStatus& status = model_->status;
     const Node text = root_["_txtRegain"];
     if (status.digsLeft > 0) return void(text.hide());
     const int64_t regainAt = status.nextExploreTime + model_->regainSpan();
     text.show();
     if (regainAt - now >= 0) return void(root_.fill("_txtRegain", timelib::format(regainAt - now)));
-    ++status.digsLeft;
-    changeShoveTxt();
+    model_->regainDig();
     text.hide();
   }
 
@@ -352,7 +340,7 @@ class FieldScreen {
   Node screen_;
   Prefab root_;
   Model model_;
-  FieldOptions options_;
+  Callback onClose_;
   FieldWindow window_;
   TableView list_;
   int lastAppended_ = 0;
@@ -363,9 +351,9 @@ class FieldScreen {
 
 }  // namespace
 
-Node createGridView(Node screen, Model model, FieldOptions options) {
+Node createGridView(Node screen, Model model, Callback onClose) {
   const Prefab root = screen.add(createPiece("createGridView")).as<Prefab>();
-  root.own<FieldScreen>(screen, root, std::move(model), std::move(options));
+  root.own<FieldScreen>(screen, root, std::move(model), std::move(onClose));
   return root;
 }
 

@@ -31,13 +31,6 @@ bool isOwn(int64_t userID, int64_t area) {
 
 }  // namespace
 
-// A -7 answer is a refusal too: its message shows and nothing changes.
-void AreaImperialViewModel::ask(const std::string& code, const Value& fields, Reply onReply,
-                                Callback onRefused, std::optional<RequestScope> scope) {
-  request(code, fields, std::move(onReply),
-          {.isReservationRefused = true, .onRefused = onRefused, .onFailed = onRefused, .scope = scope});
-}
-
 void AreaImperialViewModel::reqIntoImperial(Callback done, Callback onFailed) {
   if (!isPlayer()) {
     gridData.clear();
@@ -61,6 +54,8 @@ void AreaImperialViewModel::reqShovelMining(Place place, Callback done) {
     status.digsLeft = info[4].integer();
     status.nextExploreTime = info[5].integer();
     status.bought = info[6].integer();
+    // An ally's block cost no dig: the counter stands.
+    if (!wasAllyDug) changed(Topic::digs);
     done();
   });
 }
@@ -72,6 +67,7 @@ void AreaImperialViewModel::reqBuyShovel(Callback done) {
     status.digsLeft = info[1].integer();
     status.nextExploreTime = info[2].integer();
     status.bought = info[3].integer();
+    changed(Topic::digs);
     done();
   });
 }
@@ -218,6 +214,7 @@ void AreaImperialViewModel::reqEnterAwardList(Callback done) {
       myAllianceRank = Rank(int(place));
       myAllianceArea = servers[place - 1].area;
     }
+    ranksTaken();
     done();
   });
 }
@@ -229,24 +226,6 @@ void AreaImperialViewModel::reqRankList(boss::RankKind kind, Fn<void(const boss:
     rankType = kind;
     done(boss::rankListFrom(answer, kind, runtimeData::data().areaType));
   });
-}
-
-// `rewardType` 1 is the area's reward, 2 the personal one.
-void AreaImperialViewModel::reqClaim(boss::RankKind kind, Fn<void(const Awards&)> done) {
-  const bool isArea = kind == boss::RankKind::server;
-  const RequestScope claimScope{.rankType = release_.activeType,
-                                .areaType = isArea ? areaType : runtimeData::data().areaType,
-                                .isByUserID = true};
-  ask(
-      release_.claim, {{"rewardType", isArea ? 1 : 2}},
-      [this, isArea, done](const Value& answer) {
-        const Awards awards = Award::listFrom(answer["reward"]);
-        tReward = awards;
-        claimed_[isArea ? 0 : 1] = true;
-        userModel::award(awards);
-        done(awards);
-      },
-      {}, claimScope);
 }
 
 }  // namespace areaImperial

@@ -13,12 +13,9 @@ using Model = std::shared_ptr<AreaImperialViewModel>;
 
 Prefab createPiece(std::string_view builder, const Value& with = {});
 
-struct FieldOptions {
-  Callback onClose;     // the field has gone, by whatever road
-  Callback onTimeOver;  // after "活动时间已结束" closed it
-};
-// The shared field over the main screen, for participants and spectators alike.
-Node createGridView(Node screen, Model model, FieldOptions options);
+// The shared field over the main screen, for participants and spectators alike; `onClose` once it has gone,
+// by whatever road.
+Node createGridView(Node screen, Model model, Callback onClose);
 // The first visit's cave-in over everything; `onDone` once it has faded.
 Node createCollapseView(Node screen, Callback onDone);
 // A layer from 1 to `layers`; `onChosen` once confirmed.

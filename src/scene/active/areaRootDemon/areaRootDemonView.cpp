@@ -1,5 +1,4 @@
 // The demon empress's event: its main screen, in either release.
-#include "data/runtimeData.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "scene/active/areaRootDemon/ranks.hpp"
@@ -10,7 +9,6 @@
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/timelib.hpp"
 
 namespace areaRootDemon {
 namespace {
@@ -20,14 +18,11 @@ constexpr int captionedRuleButton = 21;
 PrefabModule fabs() { return gFabsMgr("active.areaRootDemonView.areaRootDemonViewFabs"); }
 
 class AreaRootDemonView : public ModelScene<AreaRootDemonViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     // Bound on every visit: each makes a fresh scene and model.
     multiTimeUI::init(model_);
-    model_->areaType = runtimeData::data().areaType;
     multiChatUI::resetKuafu();
     gMusic::rePlayBGM("rootDemon");
-    model_->mappingEnter(params.enterData[1]);
-    if (model_->isPlayer()) model_->mappingEnter2(params.enterData[2]);
     onBackKey([] {
       gMusic::playEffect("button");
       gUI::homeORmap();
@@ -47,21 +42,17 @@ class AreaRootDemonView : public ModelScene<AreaRootDemonViewModel> {
     gUI::onClick(root_["_top/btnClose"], [] { gUI::homeORmap(); });
     root_["_btnShop"].setVisible(model_->isPlayer());
     boss::showEventStatus(root_, model_, {.enterTag = "_btnExplore"});
-    refreshRedImg();
-  }
-
-  void refreshRedImg() {
-    model_->reqEnterAwardList(whileOpen([this] {
-      model_->isExistRed = model_->getRed();
-      root_["_imgRed"].setVisible(model_->isExistRed == 1);
-    }));
+    // The dot keeps the layout's until the first answer.
+    model_->onChange(root_, boss::EventTopic::awards,
+                     [this] { root_["_imgRed"].setVisible(model_->isExistRed == 1); });
+    model_->reqEnterAwardList();
   }
 
   void explore() {
     model_->reqEnterFight(
         1, whileOpen([this] {
           gMusic::playEffect("button");
-          if (!model_->mayAct() || timelib::getCurTime() > model_->time.aEnd) {
+          if (!model_->mayAct() || model_->isPlayOver()) {
             gUI::showTextOption({.texts = {"活动时间已结束"}, .showType = ShowType::okOnly, .parent = root_});
             return;
           }
@@ -75,7 +66,7 @@ class AreaRootDemonView : public ModelScene<AreaRootDemonViewModel> {
     model_->reqEnterAwardList(whileOpen([this] {
       boss::showRankRewards(
           {.parent = root_, .model = model_, .extraTabs = {killPreviewTab()}, .onComplete = [this] {
-             refreshRedImg();
+             model_->reqEnterAwardList();
            }});
     }));
   }

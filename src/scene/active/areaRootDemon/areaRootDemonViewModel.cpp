@@ -7,15 +7,11 @@
 #include "scene/active/areaRootDemon/rules.hpp"
 #include "scene/shared/boss/ownServants.hpp"
 #include "scene/shared/contest/contestConfig.hpp"
-#include "tools/timelib.hpp"
 #include "util/context.hpp"
 #include "util/logging.hpp"
 
 namespace areaRootDemon {
 namespace {
-
-constexpr int crossServerType = 9;
-constexpr size_t claimSlots = 2;
 
 struct RunMemory {
   std::map<int, RunOrders> byType;
@@ -24,57 +20,29 @@ struct RunMemory {
 }  // namespace
 
 AreaRootDemonViewModel::AreaRootDemonViewModel(const Release& release)
-    : areaType(runtimeData::data().areaType), release_(release) {}
-
-RequestScope AreaRootDemonViewModel::scope() const {
-  return {.areaID = areaID, .areaType = areaType, .isByUserID = release_.isByUserID};
-}
+    : EventModel({.activeType = release.activeType,
+                  .mainCode = release.codes.main,
+                  .claimCode = release.codes.claim,
+                  .isByUserID = release.isByUserID,
+                  .sendsCanJoin = release.sendsCanJoin,
+                  .hasFiefBonus = release.hasFiefBonus}),
+      release_(release) {}
 
 RunOrders& AreaRootDemonViewModel::orders() const { return state<RunMemory>().byType[release_.activeType]; }
 
-bool AreaRootDemonViewModel::getIsOpen(int) const {
-  return isOpenAt(ActivityTime::last(crossServerType, release_.activeType), timelib::getCurTime());
-}
-
-void AreaRootDemonViewModel::reqEnter(const SceneParams&, Reply enter) {
-  request("200200", {},
-          [this, enter](const Value& answer) {
-            mappingEnter(answer);
-            if (!isPlayer()) return enter(Value::list({answer, Value::record()}));
-            reqEnterMain([answer, enter](const Value& main) { enter(Value::list({answer, main})); });
-          },
-          {.isReservationRefused = true, .scope = RequestScope{.isByUserID = release_.isByUserID}});
-}
-
-void AreaRootDemonViewModel::mappingEnter(const Value& answer) {
-  const Value* state = nullptr;
-  for (const Value& row : answer["rankInfo"]) {
-    if (row[1].asInt() == release_.activeType) state = &row;
-  }
-  if (state) {
-    for (size_t slot = 0; slot < claimSlots; ++slot)
-      claimed_[slot] = (*state)[2][int(slot) + 1].integer() == 1;
-    voucherID_ = (*state)[3].asInt();
-  }
+void AreaRootDemonViewModel::mapEntry(const Value& answer) {
   const Value& info = answer["info"];
+  // The cross-server address that the player record names wins over the answer's.
   runtimeData::data().areaRankUrl = info[1].text();
   if (info.has(2)) userModel::data().myArea = info[2].asInt();
-  const auto& addresses = userModel::data().crossUrl;
-  if (addresses.contains(release_.activeType))
-    runtimeData::data().areaRankUrl = addresses.at(release_.activeType);
-
-  areaID = serverData::table("multiAreaConfig")[release_.activeType]["areaID"].integer();
-  time = ActivityTime::last(crossServerType, release_.activeType).value_or(ActivityTime{});
-  rewardData_ = serverData::table("multiPerRankAward")[areaID]["rankDetail"].rows<AwardTier>();
-  areaRewardData_ = serverData::table("multiAreaRankAward")[areaID]["rankDetail"].rows<AwardTier>();
-
+  EventModel::mapEntry(answer);
   // The voucher test: the flag is shared by every cross-server event, and the last mapping wins.
   if (voucherID_ == 0) logging::info("道具配置错误，道具ID为0");
   propName = propModel::getPropName(voucherID_);
   userModel::data().isPlayer = userModel::propNumber(voucherID_) > 0 ? 1 : 2;
 }
 
-void AreaRootDemonViewModel::mappingEnter2(const Value& answer) {
+void AreaRootDemonViewModel::mapMain(const Value& answer) {
   const Value& info = answer["info"];
   timeRefresh = info[1].integer();
   qiangHuaTimes = charmsFrom(info[3]);
@@ -82,54 +50,13 @@ void AreaRootDemonViewModel::mappingEnter2(const Value& answer) {
   refreshTime = answer["refresh"].rows<boss::RefreshRow>();
 }
 
-void AreaRootDemonViewModel::reqEnterMain(Reply done) {
-  if (!isPlayer()) return done({});
-  Value fields = Value::record();
-  if (release_.sendsCanJoin) fields = {{"canJoin", 1}};
-  ask(release_.codes.main, fields, [this, done](const Value& answer) {
-    mappingEnter2(answer);
-    done(answer);
-  });
-}
-
-bool AreaRootDemonViewModel::isPlayer() const { return userModel::data().isPlayer == 1; }
-
-boss::WindowStatus AreaRootDemonViewModel::getTimeStatus() const {
-  return boss::windowStatus(time, time.aEnd + time.computeTime);
-}
-
-const AwardTiers& AreaRootDemonViewModel::tiers(boss::RankKind kind) const {
-  return kind == boss::RankKind::server ? areaRewardData_ : rewardData_;
+void AreaRootDemonViewModel::regainExplore() {
+  ++exploreTime;
+  changed(Topic::explores);
 }
 
 Rank AreaRootDemonViewModel::ownRank(boss::RankKind kind) const {
   return kind == boss::RankKind::server ? myAreaInfo.rank : myRankInfo.rank;
-}
-
-int AreaRootDemonViewModel::rankState(int, int awardType, const Rank&) const {
-  return awardType == 1 || awardType == 2 ? (claimed_[size_t(awardType) - 1] ? 0 : 1) : 1;
-}
-
-int AreaRootDemonViewModel::checkInRankByRankType(int, int awardType, const Rank&) const {
-  const auto kind = awardType == 1 ? boss::RankKind::server : boss::RankKind::personal;
-  return areaRootDemon::mayClaim(rankState(0, int(kind), {}) == 0, ownRank(kind), tiers(kind)) ? 1 : 2;
-}
-
-int AreaRootDemonViewModel::getRed() const {
-  if (timelib::getCurTime() < time.aEnd + time.computeTime) return 0;
-  return checkInRankByRankType(0, 1, {}) == 1 || checkInRankByRankType(0, 2, {}) == 1 ? 1 : 0;
-}
-
-std::vector<int64_t> AreaRootDemonViewModel::areaList() const {
-  return serverData::table("multiAreaConfig")[release_.activeType]["areaList"].integers();
-}
-
-std::vector<boss::ServantTurn> AreaRootDemonViewModel::servantOrder() const {
-  return boss::ownServantOrder(servantDays_, release_.hasFiefBonus, orders().upDown);
-}
-
-int64_t AreaRootDemonViewModel::shownPower(int servantID) const {
-  return boss::chargedPower(boss::servantPower(servantID, release_.hasFiefBonus), charmPercent());
 }
 
 const std::vector<boss::PackRow>& AreaRootDemonViewModel::packs() const { return tables().shop; }

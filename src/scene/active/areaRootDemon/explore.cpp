@@ -40,6 +40,7 @@ class ExploreScreen {
     refreshInfo();
     refreshRank();
     if (model_->isPlayer()) {
+      model_->onChange(root_, Topic::explores, [this] { refreshBtn(); });
       refreshBtn();
     } else {
       showSpectator();
@@ -123,8 +124,7 @@ class ExploreScreen {
       const int64_t left = model_->nextExploreTime + span - now;
       if (left > 0) return void(button.fill("_txtNext", timelib::format(left)));
       coolDown_.cancel();
-      ++model_->exploreTime;
-      refreshBtn();
+      model_->regainExplore();
     };
     tick(timelib::getCurTime());
     if (model_->exploreTime <= 0) coolDown_ = gFunc::everySecond(root_, tick);

@@ -42,13 +42,6 @@ boss::Fight fightFrom(const Value& answer) {
   return fight;
 }
 
-// A -7 answer is a refusal too: its message shows and nothing changes.
-void AreaRootDemonViewModel::ask(const char* code, const Value& fields, Reply onReply, Callback onRefused,
-                                 std::optional<RequestScope> scope) {
-  request(code, fields, std::move(onReply),
-          {.isReservationRefused = true, .onRefused = onRefused, .onFailed = onRefused, .scope = scope});
-}
-
 void AreaRootDemonViewModel::takeFight(const Value& answer) {
   fight_ = fightFrom(answer);
   fightIndex_ = answer["npc"][1].asInt();
@@ -203,6 +196,7 @@ void AreaRootDemonViewModel::reqEnterAwardList(Callback done) {
   ask(release_.codes.awardList, {}, [this, done](const Value& answer) {
     myRankInfo = Standing::from(answer["myrank"]);
     myAreaInfo = Standing::from(answer["arearank"]);
+    ranksTaken();
     done();
   });
 }
@@ -216,20 +210,6 @@ void AreaRootDemonViewModel::reqRankList(boss::RankKind kind, Fn<void(const boss
   ask(release_.codes.rankList, {{"rankID", int(kind)}}, [kind, done = keep](const Value& answer) {
     done(boss::rankListFrom(answer, kind, runtimeData::data().areaType));
   });
-}
-
-void AreaRootDemonViewModel::reqClaim(boss::RankKind kind, Fn<void(const Awards&)> done) {
-  const RequestScope claimScope{.rankType = release_.activeType, .areaType = areaType, .isByUserID = true};
-  ask(
-      release_.codes.claim, {{"rewardType", int(kind)}},
-      [this, kind, done](const Value& answer) {
-        const Awards awards = Award::listFrom(answer["reward"]);
-        tReward = awards;
-        claimed_[kind == boss::RankKind::server ? 0 : 1] = true;
-        userModel::award(awards);
-        done(awards);
-      },
-      {}, claimScope);
 }
 
 void AreaRootDemonViewModel::reqAllianceEnemy(int scanType, Callback done) {

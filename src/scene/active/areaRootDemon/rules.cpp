@@ -17,14 +17,6 @@ std::string propLine(const Award& award, const std::function<std::string(int)>& 
 
 }  // namespace
 
-bool isOpenAt(const std::optional<ActivityTime>& time, int64_t now) {
-  return time && time->aStart <= now && now <= time->iEnd;
-}
-
-bool mayClaim(bool isClaimed, const Rank& rank, const AwardTiers& tiers) {
-  return !isClaimed && !tiers.empty() && rank.isNumber() && rank.place() <= tiers.back().max;
-}
-
 std::vector<Intel> getAllianceOrder(const std::vector<Intel>& rows, bool descending,
                                     const std::function<int(int)>& placeOf) {
   std::vector<Intel> ordered;

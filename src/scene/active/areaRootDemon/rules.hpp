@@ -2,19 +2,12 @@
 
 #include <functional>
 
-#include "gamelib/navigation/activityTime.hpp"
 #include "model/awardTier.hpp"
-#include "scene/active/areaRootDemon/records.hpp"
+#include "scene/active/areaRootDemon/rows.hpp"
 #include "scene/shared/boss/rules.hpp"
 
 // What the event reckons; nothing here draws.
 namespace areaRootDemon {
-
-// The entry shows from the start of play to the end of claiming, both included.
-bool isOpenAt(const std::optional<ActivityTime>& time, int64_t now);
-
-// Whether an award may be claimed: not claimed yet, and a numeric rank within the last tier.
-bool mayClaim(bool isClaimed, const Rank& rank, const AwardTiers& tiers);
 
 // The not-killed tab: by the place of each kind, then as the server sent them; kinds placed outside 1 to 10
 // are left out. `descending` reverses the whole list.

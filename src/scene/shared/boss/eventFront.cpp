@@ -14,6 +14,8 @@ namespace {
 constexpr double lineHeight = 30, datesGap = 15;
 constexpr Color red = gColor::exact(0xF6271D);
 
+using Phase = ActivityTime::Phase;
+
 }  // namespace
 
 void fillEventDetails(Prefab root, const PrefabModule& fabs, const RankModel& model,
@@ -43,7 +45,7 @@ EventStatus::EventStatus(Prefab root, std::shared_ptr<const RankModel> model, Ev
 void EventStatus::refresh() {
   countdown_.cancel();
   const ActivityTime& time = model_->timeConfig();
-  const WindowStatus status = windowStatus(time, time.aEnd + time.computeTime);
+  const WindowStatus status = windowStatus(time, time.settledAt());
   const Node text = root_["_txtStatus"];
   enter().setVisible(status.status == Window::open);
   root_["_imgStatus"].setVisible(status.status != Window::open);
@@ -65,13 +67,18 @@ void EventStatus::refresh() {
   });
 }
 
+// The settlement runs from the end of play to its own end, whatever the end of claiming: so it is counted on
+// the settlement's second, and only its start is the clock's phase change.
 void EventStatus::start() {
   refresh();
   const ActivityTime& time = model_->timeConfig();
   const int64_t now = timelib::getCurTime();
-  if (now >= time.aEnd && now < time.aEnd + time.computeTime) showSettlement(false);
-  tickSettlement(now);
-  gFunc::everySecond(root_, [this](int64_t now) { tickSettlement(now); });
+  const bool hasPlayEnded = time.phaseAt(now) > Phase::running;
+  if (hasPlayEnded && now < time.settledAt()) showSettlement(false);
+  if (hasPlayEnded) return countSettlement();
+  time.onPhaseChange(root_, [this](Phase phase) {
+    if (phase > Phase::running) countSettlement();
+  });
 }
 
 // Built within the settlement, the screen shows it at once and the way in keeps what the hours gave it; a
@@ -85,19 +92,22 @@ void EventStatus::showSettlement(bool hidesEnter) {
   if (hidesEnter) enter().hide();
 }
 
+void EventStatus::countSettlement() {
+  if (isCounting_) return;
+  isCounting_ = true;
+  settlement_ = gFunc::everySecond(root_, [this](int64_t now) { tickSettlement(now); });
+}
+
 void EventStatus::tickSettlement(int64_t now) {
-  const ActivityTime& time = model_->timeConfig();
-  const int64_t settledAt = time.aEnd + time.computeTime;
-  if (isSettled_) return;
+  const int64_t settledAt = model_->timeConfig().settledAt();
   if (now >= settledAt) {
-    isSettled_ = true;
+    settlement_.cancel();
     root_["_imgSettle"].hide();
     root_["_txtSettle"].hide();
     root_["_imgStatus"].show();
     root_["_txtStatus"].show().setText("活动已结束").setFillColor(red);
     return;
   }
-  if (now < time.aEnd) return;
   if (!isSettling_) showSettlement(true);
   root_.fill("_txtSettle", timelib::format(settledAt - now));
 }

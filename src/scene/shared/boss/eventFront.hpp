@@ -31,15 +31,17 @@ class EventStatus {
   friend EventStatus& showEventStatus(Prefab, std::shared_ptr<const RankModel>, EventStatusLook);
   void start();
   void showSettlement(bool hidesEnter);
-  // On the first tick at or past each end, so that a late tick cannot skip a switch.
+  // From the end of play, every second until the settlement's end.
+  void countSettlement();
+  // On the first tick at or past the settlement's end, so that a late tick cannot skip it.
   void tickSettlement(int64_t now);
   Node enter() const { return root_[look_.enterTag]; }
 
   const Prefab root_;
   const std::shared_ptr<const RankModel> model_;
   const EventStatusLook look_;
-  Task countdown_;
-  bool isSettling_ = false, isSettled_ = false;
+  Task countdown_, settlement_;
+  bool isSettling_ = false, isCounting_ = false;
 };
 
 // Owned by `root`.

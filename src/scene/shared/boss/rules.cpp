@@ -11,6 +11,16 @@
 
 namespace boss {
 
+bool isOpenFromPlayAt(const ActivityTime& time, int64_t now) {
+  return time.phaseAt(now) >= ActivityTime::Phase::running && time.isOpenAt(now);
+}
+
+bool isOpenFromPlay(const ActivityTime& time) { return isOpenFromPlayAt(time, timelib::getCurTime()); }
+
+bool isClaimable(bool isClaimed, const Rank& rank, const AwardTiers& tiers) {
+  return !isClaimed && !tiers.empty() && rank.isNumber() && rank.place() <= tiers.back().max;
+}
+
 WindowStatus windowStatus(int64_t now, int64_t midnight, int64_t overAfter, int pStart, int pEnd,
                           ShutEdges shut) {
   // Widened first: hours may lie anywhere in int.

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "gamelib/navigation/activityTime.hpp"
+#include "model/awardTier.hpp"
+#include "model/rank.hpp"
 #include "util/value.hpp"
 
 // What the cross-server boss events (the demon empress, the mausoleum dig, the horse race, the zombie siege)
@@ -24,6 +26,15 @@ struct WindowStatus {
 struct ShutEdges {
   bool start = false, end = false;
 };
+
+// The event's entry shows from the start of play to the end of claiming, both included; the preview shows
+// none.
+bool isOpenFromPlayAt(const ActivityTime& time, int64_t now);
+// By the server clock.
+bool isOpenFromPlay(const ActivityTime& time);
+
+// Whether a rank award may be claimed: not claimed yet, and a numeric rank within the last tier.
+bool isClaimable(bool isClaimed, const Rank& rank, const AwardTiers& tiers);
 
 // `overAfter` is the last second of the run: `aEnd` + `computeTime` for the boss and the dig, `aEnd` for the
 // race. Both ends of the hours are inside them, unless shut; `midnight` is the coming one.

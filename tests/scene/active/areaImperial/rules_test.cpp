@@ -1,6 +1,6 @@
 #include "scene/active/areaImperial/fieldWindow.hpp"
-#include "scene/active/areaImperial/records.hpp"
 #include "scene/active/areaImperial/release.hpp"
+#include "scene/active/areaImperial/rows.hpp"
 #include "support/gameTest.hpp"
 
 namespace areaImperial {

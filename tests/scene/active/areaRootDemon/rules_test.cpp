@@ -1,4 +1,5 @@
 #include "scene/active/areaRootDemon/rules.hpp"
+#include "data/serverData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/areaRootDemon/areaRootDemonViewModel.hpp"
 #include "support/gameTest.hpp"
@@ -17,25 +18,6 @@ std::vector<int> indices(const std::vector<Intel>& rows) {
   std::vector<int> found;
   for (const Intel& row : rows) found.push_back(row.index);
   return found;
-}
-
-TEST(AreaRootDemonRules, TheEntryOpensWithPlayAndClosesAfterClaiming) {
-  ActivityTime time;
-  time.iStart = 100, time.aStart = 200, time.iEnd = 900;
-  for (const auto& [now, isOpen] :
-       {std::pair{199, false}, {200, true}, {900, true}, {901, false}, {150, false}})
-    EXPECT_EQ(isOpenAt(time, now), isOpen) << now;
-  EXPECT_FALSE(isOpenAt(std::nullopt, 500));
-}
-
-TEST(AreaRootDemonRules, AnAwardWaitsForANumericRankWithinTheLastTier) {
-  const AwardTiers tiers{{.min = 1, .max = 3}, {.min = 4, .max = 10}};
-  EXPECT_TRUE(mayClaim(false, Rank(10), tiers));
-  EXPECT_FALSE(mayClaim(false, Rank(11), tiers));
-  EXPECT_FALSE(mayClaim(true, Rank(1), tiers));
-  EXPECT_FALSE(mayClaim(false, Rank::from(""), tiers));
-  EXPECT_FALSE(mayClaim(false, Rank::outside(), tiers));
-  EXPECT_TRUE(mayClaim(false, Rank::from("7"), tiers)) << "a numeric text is a rank";
 }
 
 TEST(AreaRootDemonRules, TheNotKilledTabGoesByPlaceAndTheToggleReversesItWhole) {
@@ -98,8 +80,8 @@ class AreaRootDemonModel : public GameTest {
   AreaRootDemonModel() { walk("login"); }
 
   void enter(const char* claimFlags) {
-    model->mappingEnter(Value::fromJson(std::string(R"({"rankInfo": [[401, )") + claimFlags +
-                                        R"(, 4101], [413, [0, 0], 0]], "info": ["http://boss", 3]})"));
+    model->mapEntry(Value::fromJson(std::string(R"({"rankInfo": [[401, )") + claimFlags +
+                                    R"(, 4101], [413, [0, 0], 0]], "info": ["http://boss", 3]})"));
   }
 
   const std::shared_ptr<AreaRootDemonViewModel> model = std::make_shared<AreaRootDemonViewModel>();
@@ -126,14 +108,33 @@ TEST_F(AreaRootDemonModel, TheRedDotWaitsForTheSettlementAndAClaimableRank) {
   model->time.aEnd = timelib::getCurTime() - 10;
   model->time.computeTime = 11;
   EXPECT_EQ(model->getRed(), 0) << "a second before the settlement ends";
+  const int64_t claimsEnd = model->time.iEnd;
+  model->time.iEnd = timelib::getCurTime() - 5;
+  EXPECT_EQ(model->getRed(), 0) << "the settlement outlasts the end of claiming";
+  model->time.iEnd = claimsEnd;
   model->time.computeTime = 10;
   EXPECT_EQ(model->getRed(), 1);
   model->myRankInfo = {Rank(101), 5};
   EXPECT_EQ(model->getRed(), 0);
 }
 
+// The explore button still opens in the second that `aEnd` names.
+TEST_F(AreaRootDemonModel, ExploringEndsAfterPlaysLastSecond) {
+  const int64_t now = timelib::getCurTime();
+  model->time = ActivityTime{.aStart = now - 900, .iEnd = now + 900};
+  for (const auto& [aEnd, isOver] : {std::pair{now + 1, false}, {now, false}, {now - 1, true}}) {
+    model->time.aEnd = aEnd;
+    EXPECT_EQ(model->isPlayOver(), isOver) << aEnd - now;
+  }
+}
+
+TEST_F(AreaRootDemonModel, WithoutARunTheEntryStaysShut) {
+  serverData::setTable("activeTime", Value{{"9", Value{{"activeDetail", Value::list()}}}});
+  EXPECT_FALSE(model->getIsOpen());
+}
+
 TEST_F(AreaRootDemonModel, TheMainAnswerSetsThePaceAndTheCharms) {
-  model->mappingEnter2(Value::fromJson(
+  model->mapMain(Value::fromJson(
       R"({"info": [30, 0, 3, [18, 1, 5]], "refresh": [[0, 10, 3], [10, 30, 4], [30, 100, 15]]})"));
   EXPECT_EQ(model->timeRefresh, 30);
   EXPECT_DOUBLE_EQ(model->charmPercent(), 15);
@@ -152,7 +153,7 @@ TEST_F(AreaRootDemonModel, ACharmsPercentKeepsItsFraction) {
            {"[18, 1, \"0.5\"]", 0.5},
            {"[18, 1]", 0},  // no third cell: no charm effect
        }) {
-    model->mappingEnter2(Value::fromJson(std::string(R"({"info": [30, 0, 3, )") + c.format + "]}"));
+    model->mapMain(Value::fromJson(std::string(R"({"info": [30, 0, 3, )") + c.format + "]}"));
     EXPECT_DOUBLE_EQ(model->charmStep(), c.step) << c.format;
     EXPECT_DOUBLE_EQ(model->charmPercent(), 3 * c.step) << c.format << ": three charms today";
   }

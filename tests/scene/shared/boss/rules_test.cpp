@@ -40,6 +40,24 @@ TEST(BossRules, TheDayWindowOpensAndClosesOnItsEdgesAndEndsAfterTheSettlement) {
   }
 }
 
+TEST(BossRules, TheEntryOpensWithPlayAndClosesAfterClaiming) {
+  ActivityTime time;
+  time.iStart = 100, time.aStart = 200, time.iEnd = 900;
+  for (const auto& [now, isOpen] :
+       {std::pair{199, false}, {200, true}, {900, true}, {901, false}, {150, false}})
+    EXPECT_EQ(isOpenFromPlayAt(time, now), isOpen) << now;
+}
+
+TEST(BossRules, AnAwardWaitsForANumericRankWithinTheLastTier) {
+  const AwardTiers tiers{{.min = 1, .max = 3}, {.min = 4, .max = 10}};
+  EXPECT_TRUE(isClaimable(false, Rank(10), tiers));
+  EXPECT_FALSE(isClaimable(false, Rank(11), tiers));
+  EXPECT_FALSE(isClaimable(true, Rank(1), tiers));
+  EXPECT_FALSE(isClaimable(false, Rank::from(""), tiers));
+  EXPECT_FALSE(isClaimable(false, Rank::outside(), tiers));
+  EXPECT_TRUE(isClaimable(false, Rank::from("7"), tiers)) << "a numeric text is a rank";
+}
+
 TEST(BossRules, ServantsGoFreeThenRestorableThenUsedUpEachByPower) {
   const std::vector<ServantDay> days{{1, 1, false}, {2, 2, true}, {3, 1, true}, {4, 1, true}, {9, 2, true}};
   EXPECT_EQ(stateOf(days, 1), ServantState::free);

@@ -30,6 +30,9 @@ struct GridRow {
   bool isTaken() const { return takerID > 0; }
 };
 
+// Who took the chest, as its block names them: the area in full-width brackets when the block gives one.
+std::string openerLabel(const GridRow& block);
+
 // What the field shows of a place: none while it is undug.
 std::optional<GridRow> isExistOpen(const std::vector<GridRow>& grid, int x, int y);
 // Every row at that place takes the content and taker; a place without a row stays undug.

@@ -1,6 +1,13 @@
-#include "scene/active/areaImperial/records.hpp"
+#include "scene/active/areaImperial/rows.hpp"
+
+#include "gamelib/texts/areaNames.hpp"
 
 namespace areaImperial {
+
+std::string openerLabel(const GridRow& block) {
+  if (block.takerName.empty() || block.takerArea == 0) return block.takerName;
+  return block.takerName + "（" + gFunc::getPlatString(block.takerArea) + "）";
+}
 
 std::optional<GridRow> isExistOpen(const std::vector<GridRow>& grid, int x, int y) {
   for (const GridRow& row : grid) {
