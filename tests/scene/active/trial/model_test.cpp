@@ -158,6 +158,25 @@ TEST_F(TrialModel, AnOpeningWithoutTheRequestMapsItsEntryData) {
   EXPECT_EQ(opened->tJoinArea.size(), 8U);
 }
 
+// The screen opened so, with no model, makes one that maps the data for the variant the opening names.
+TEST_F(TrialModel, TheScreenOpenedWithItsEntryDataAsksNothingAgain) {
+  state<gFunc::ModelSource>().make = [](std::string_view) { return std::shared_ptr<ViewModel>(); };
+  std::string opening = R"(open active.trialView {"openType": 423, "enterData": [{"info": [[423, 0], [2984]]},
+      {"score": [70], "info": [2, 1000], "HasVoucher": [1], "text": [], "answer": [], "rankList": [],
+       "rankInfo": [0, "未上榜"]},
+      {"comment": [[0, "初出茅庐"]], "reward": [[1, 10, []]], "personReward": [[100, 0, []]]}]})";
+  std::erase(opening, '\n');
+  walk(concat(opening, R"(
+          tap 375 667
+          tap 375 667
+          wait 600
+          expect not sent 200500
+          expect not sent 290000_GC
+          expect sent 290001_GC
+          expect text "青天再世"
+          expect text "民望：70")"));
+}
+
 // Open from the preview's first second through the second in which claiming ends, for either variant.
 TEST_F(TrialModel, TheEntryBarShowsTheCaseFromIStartThroughIEnd) {
   const auto asked = std::make_shared<TrialViewModel>();
