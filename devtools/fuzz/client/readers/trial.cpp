@@ -8,8 +8,8 @@ using namespace trial;
 // The entry data, and what the main screen shows from them at once.
 void enter(int activeType, const Value& answer) {
   const auto model = std::make_shared<TrialViewModel>();
-  model->isArea(activeType);
-  model->mappingEnterData(answer);
+  model->takeOpening({.values = {{"openType", activeType}}});
+  model->mapEntered(answer);
   model->isTimeActive();
   model->evaluation();
   model->bottomRank();

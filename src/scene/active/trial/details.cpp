@@ -111,20 +111,14 @@ multiTimeUI::StripOptions stripOf(const TrialViewModel& model) {
 
 }  // namespace
 
-Popup showDetails(Node parent, std::shared_ptr<TrialViewModel> model, Callback refreshDots,
-                  Callback onClose) {
-  const details::RankAward award{.model = model,
-                                 .strip = [model] { return stripOf(*model); },
-                                 .reqRank = [model](Callback done) { model->reqGetPerRankList(done); },
-                                 .showRank = [parent, model] { showRankList(parent, *model); },
-                                 .reqAward =
-                                     [model, refreshDots](Fn<void(const Awards&)> done) {
-                                       model->reqGetAward([refreshDots, done](const Awards& reward) {
-                                         refreshDots();
-                                         done(reward);
-                                       });
-                                     },
-                                 .reqSettle = [model](Callback done) { model->reqActiveDetails(done); }};
+Popup showDetails(Node parent, std::shared_ptr<TrialViewModel> model, Callback onClose) {
+  const details::RankAward award{
+      .model = model,
+      .strip = [model] { return stripOf(*model); },
+      .reqRank = [model](Callback done) { model->reqGetPerRankList(done); },
+      .showRank = [parent, model] { showRankList(parent, *model); },
+      .reqAward = [model](Fn<void(const Awards&)> done) { model->reqGetAward(done); },
+      .reqSettle = [model](Callback done) { model->reqActiveDetails(done); }};
   const ActivityTime& time = model->activeTimeConfig;
   return details::showDetailPanel(
       {.parent = parent,
@@ -145,14 +139,7 @@ Popup showDetails(Node parent, std::shared_ptr<TrialViewModel> model, Callback r
                  },
                  award},
                 {"评价奖励",
-                 [model, refreshDots](ScrollView list, const details::Host& host) {
-                   details::Host withMain = host;
-                   withMain.refreshDots = [host, refreshDots] {
-                     host.refreshDots();
-                     refreshDots();
-                   };
-                   listGrades(list, model, withMain);
-                 },
+                 [model](ScrollView list, const details::Host& host) { listGrades(list, model, host); },
                  std::nullopt,
                  {},
                  [model] { return model->isGetPerAward(); },

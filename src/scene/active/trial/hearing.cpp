@@ -36,7 +36,7 @@ struct Playback {
 bool stillOpen(Playback& playback) {
   if (playback.model.isTimeActive().isOpen) return true;
   gUI::toast("活动已结束");
-  playback.model.isPromoting = false;
+  playback.model.breakOffCase();
   playback.player.clear();
   playback.done();
   return false;
@@ -87,10 +87,9 @@ void showResult(const Court& court, TrialViewModel& model, const Verdict& verdic
                                       .maskAlpha = 0.5,
                                       .motion = PopupOptions::Motion::none,
                                       .isCentred = false,
-                                      .onClose = [&model, court] {
-                                        model.isPromoting = false;
+                                      .onClose = [&model] {
                                         if (!model.isTimeActive().isOpen) gUI::toast("活动已结束");
-                                        court.refreshBottomRank();
+                                        model.closeCase();
                                       }});
   const Prefab panel = popup.add(create("createResultPanel")).as<Prefab>();
   panel["_rTxtResult"].setText(resultText(verdict.change, model.getEvalution(reputation)));
@@ -129,7 +128,6 @@ void choose(std::shared_ptr<Playback> playback, const Answer& answer, Point at, 
     if (!stillOpen(*playback)) return shield.removeSelf();
     for (const Award& award : verdict.reward)
       if (isReputation(award)) gMusic::playEffect(award.amount >= 0 ? "up_success" : "up_fail");
-    playback->court.refreshInfo();
     const int64_t reputation = model.tMyInfo.reputation;
     floatAwards(playback->court.view, at, verdict.reward, [=, &model] {
       shield.removeSelf();
@@ -181,7 +179,7 @@ void playLines(std::shared_ptr<Playback> playback, std::vector<StoryLine> lines,
 }
 
 void playFrom(std::shared_ptr<Playback> playback, const Case& heard, Callback done) {
-  playback->model.isPromoting = true;
+  playback->model.beginCase();
   playLines(playback, heard.lines, 0, heard, std::move(done));
 }
 

@@ -8,11 +8,10 @@
 
 namespace trial {
 
-// What the main screen lends a hearing.
+// What the main screen lends a hearing. The screen redraws on what the model announces of it.
 struct Court {
   Node view;    // the main view, over which the layers and floats go
   Prefab root;  // the main layout
-  Callback refreshInfo, refreshBottomRank;
   // One for the visit: the last background and speaker carry over from case to case.
   std::shared_ptr<story::Player> story;
 };

@@ -88,6 +88,7 @@ void TrialViewModel::reqGetAward(Fn<void(const Awards&)> done) {
     userModel::award(reward);
     tMyInfo.rank = Rank::from(reply["myRank"][1]);
     (variant.isArea() ? isAreaAward : isAward) = true;
+    changed(Topic::claimed);
     done(reward);
   });
 }
@@ -97,6 +98,7 @@ void TrialViewModel::reqGetPerAward(int64_t grade, Fn<void(const Awards&)> done)
     const Awards reward = Award::listFrom(reply["reward"]);
     userModel::award(reward);
     isGetGrade.push_back(grade);
+    changed(Topic::claimed);
     done(reward);
   });
 }
@@ -119,17 +121,23 @@ void TrialViewModel::reqChoose(int answerID, Fn<void(const Verdict&)> done, Call
          const AnswerAwards split = splitAnswerAwards(reward);
          tMyInfo.charges += split.charges;
          userModel::award(split.others);
+         changed(Topic::answered);
          done({reply["info"][2].integer(), reward, Case::from(reply)});
        },
        {.onFailed = std::move(onFailed)});
 }
 
-void TrialViewModel::reqRecoverProm(int64_t count, Callback done) {
-  call(&Codes::recover, {{"num", count}}, [this, count, done](const Value& reply) {
+void TrialViewModel::reqRecoverProm(int64_t count) {
+  call(&Codes::recover, {{"num", count}}, [this, count](const Value& reply) {
     userModel::reduce({Award::prop(chargePropID, count)});
     tMyInfo.charges = reply["info"][1].integer();
-    done();
+    changed(Topic::recovered);
   });
+}
+
+void TrialViewModel::closeCase() {
+  isPlaying = false;
+  changed(Topic::caseClosed);
 }
 
 Value TrialViewModel::missionFields() const {

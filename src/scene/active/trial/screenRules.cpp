@@ -41,9 +41,8 @@ RankRow TrialViewModel::ownRow() const {
 }
 
 RedDots TrialViewModel::redDots() const {
-  const int64_t now = timelib::getCurTime();
   const bool rankWaits =
-      now >= activeTimeConfig.aEnd + activeTimeConfig.computeTime && checkInRankByRankType() == 1;
+      timelib::getCurTime() >= activeTimeConfig.settledAt() && checkInRankByRankType() == 1;
   return {rankWaits || isGetPerAward(), isParticipant() && missionRed && isTimeActive().isOpen};
 }
 

@@ -3,17 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/timelib.hpp"
+#include "gamelib/navigation/activeState.hpp"
 #include "util/mathlib.hpp"
 
 namespace trial {
 
 Window dailyWindow(const ActivityTime& time, int64_t now) {
-  if (now < time.aStart) return {false, Closed::notStarted};
-  if (now > time.aEnd) return {false, Closed::ended};
-  const int64_t start = timelib::getTimeByDian(time.pStart), end = timelib::getTimeByDian(time.pEnd);
-  if (now >= start && now < end) return {true, Closed::none};
-  return {false, Closed::outsideHours};
+  switch (time.phaseAt(now, ActivityTime::playThroughEnd)) {
+    case ActivityTime::Phase::before:
+    case ActivityTime::Phase::preview: return {false, Closed::notStarted};
+    case ActivityTime::Phase::running: break;
+    case ActivityTime::Phase::settling:
+    case ActivityTime::Phase::claiming:
+    case ActivityTime::Phase::over: return {false, Closed::ended};
+  }
+  const DailyHours hours = hoursOfDay(time, now);
+  if (hours.close <= now) return {false, Closed::afterHours};
+  return hours.contains(now) ? Window{true, Closed::none} : Window{false, Closed::beforeHours};
+}
+
+bool claimsHaveEnded(const ActivityTime& time, int64_t now) {
+  return time.phaseAt(now, ActivityTime::claimThroughEnd) == ActivityTime::Phase::over;
 }
 
 bool mayClaimRank(bool isParticipant, bool isClaimed, const Rank& rank, const Config& config) {

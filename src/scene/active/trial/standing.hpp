@@ -21,8 +21,9 @@ struct Standing {
   int64_t highest = 0;    // decides the evaluation awards
 };
 
-// Why the daily window is closed, where the screen is told.
-enum class Closed { none = 0, notStarted = 1, ended = 2, outsideHours = 3 };
+// Why the daily window is closed, where the screen is told: before play, after it, or on a day of play before
+// or from the closing hour.
+enum class Closed { none, notStarted, ended, beforeHours, afterHours };
 
 struct Window {
   bool isOpen = false;
@@ -31,6 +32,8 @@ struct Window {
 
 // Play runs from `aStart` to `aEnd`, both included, and each day from `pStart` o'clock to before `pEnd`.
 Window dailyWindow(const ActivityTime& time, int64_t now);
+// The screen gives way once `iEnd` has passed: claiming keeps its last second.
+bool claimsHaveEnded(const ActivityTime& time, int64_t now);
 
 // Whether the rank award may be claimed now.
 bool mayClaimRank(bool isParticipant, bool isClaimed, const Rank& rank, const Config& config);

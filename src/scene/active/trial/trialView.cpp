@@ -18,7 +18,6 @@
 #include "scene/shared/ticker/ticker.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
-#include "tools/timelib.hpp"
 #include "util/text.hpp"
 
 namespace trial {
@@ -33,22 +32,30 @@ void refuse(const std::string& text) { gUI::toast(text); }
 std::string colouredCount(int64_t count) { return count > 0 ? "6CFF00" : "DF320A"; }
 
 class TrialView : public ModelScene<TrialViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     // The top bar's close button is the way out.
     onBackKey({});
     holdFlag(view(), PlayerFlag::isPlay, false);
-    model_->mappingEnterData(params.enterData);
     gMusic::playBGM("story_begin", true);
     if (!model_->takePrologue()) return createMainView();
     showPrologue(view(), [this] { createMainView(); });
   }
 
-  Court court() const {
-    return {view(), root_, [this] { refreshInfo(); }, [this] { refreshBottomRank(); }, story_};
+  Court court() const { return {view(), root_, story_}; }
+
+  void listen() {
+    // An answer heard after the court has risen leaves the banner to the end view.
+    model_->onChange(root_, Topic::answered, [this] {
+      if (model_->isTimeActive().isOpen) refreshInfo();
+    });
+    model_->onChange(root_, Topic::recovered, [this] { refreshCharges(); });
+    model_->onChange(root_, Topic::claimed, [this] { refreshRedDots(); });
+    model_->onChange(root_, Topic::caseClosed, [this] { refreshBottomRank(); });
   }
 
   void createMainView() {
     root_ = view().add(trial::create("createMainView")).as<Prefab>();
+    listen();
     story_ = std::make_shared<story::Player>(root_["_gStory"], view());
     const bool isArea = model_->variant.isArea();
     root_["_gDaren"].add(newImage(concat("assets/newImage/scene/trial/image/", isArea ? 2 : 4, ".png")));
@@ -83,9 +90,11 @@ class TrialView : public ModelScene<TrialViewModel> {
     }));
   }
 
+  // The dates may move while the screen is open, so they are read again each second, and with them the daily
+  // window and the end; the charges that hearings and answers left show here too.
   void tick(int64_t now) {
     model_->readTimes();
-    if (now > model_->activeTimeConfig.iEnd) {
+    if (claimsHaveEnded(model_->activeTimeConfig, now)) {
       if (std::exchange(isOver_, true)) return;
       gUI::showTextOption({.texts = {"领奖时间已结束"},
                            .okListener = [] { gUI::homeORmap(); },
@@ -119,14 +128,14 @@ class TrialView : public ModelScene<TrialViewModel> {
       cover.add(trial::create("createNoPlayerView"))
           .as<Prefab>()
           .fill("_txtTip", propModel::getPropName(model_->propID));
-    } else if (window.reason == Closed::notStarted || window.reason == Closed::outsideHours) {
+    } else if (window.reason == Closed::notStarted || window.reason == Closed::beforeHours ||
+               window.reason == Closed::afterHours) {
       const Prefab closed = cover.add(trial::create("createNoActiveTime")).as<Prefab>();
-      const bool isLater = window.reason == Closed::outsideHours &&
-                           timelib::getCurTime() >= timelib::getTimeByDian(model_->activeTimeConfig.pEnd);
-      closed["_txtTip"].setText(isLater ? "今日升堂时间已过" : "今日活动暂未开放");
+      closed["_txtTip"].setText(window.reason == Closed::afterHours ? "今日升堂时间已过"
+                                                                    : "今日活动暂未开放");
       closed["_txtTime"].setText(concat("(活动开放时间为", model_->activeTimeConfig.pStart, "点-",
                                         model_->activeTimeConfig.pEnd, "点)"));
-    } else if (window.reason == Closed::ended && !model_->isPromoting) {
+    } else if (window.reason == Closed::ended && !model_->isPromoting()) {
       showEndView(cover);
     }
     for (const char* tag : {"_gSoldier", "_gDaren", "_btnPromotion", "_rTxtProNums", "_btnTask"})
@@ -142,7 +151,7 @@ class TrialView : public ModelScene<TrialViewModel> {
       end.fill("_rTxtTimes", model_->tMyInfo.cases);
       end.fill("_rTxtRank", model_->tMyInfo.rank.text("未上榜"));
     };
-    if (std::exchange(model_->isActiveDetial, true)) return build();
+    if (std::exchange(hasEndDetails_, true)) return build();
     model_->reqActiveDetails(cover.whileAlive(build));
   }
 
@@ -216,7 +225,7 @@ class TrialView : public ModelScene<TrialViewModel> {
     if (userModel::propNumber(chargePropID) <= 0)
       return refuse(concat(propModel::getPropName(chargePropID), "道具不足！"));
     gNewUI::multiUse({.propID = chargePropID, .parent = view(), .listener = [this](int64_t count) {
-                        model_->reqRecoverProm(count, whileOpen([this] { refreshCharges(); }));
+                        model_->reqRecoverProm(count);
                       }});
   }
 
@@ -233,7 +242,7 @@ class TrialView : public ModelScene<TrialViewModel> {
         refreshRedDots();
         refreshInfo();
       });
-      showDetails(view(), model_, whileOpen([this] { refreshRedDots(); }), closed);
+      showDetails(view(), model_, closed);
       refreshRedDots();
       refreshBottomRank();
     }));
@@ -242,6 +251,7 @@ class TrialView : public ModelScene<TrialViewModel> {
   Prefab root_;
   std::shared_ptr<story::Player> story_;
   bool isOver_ = false;
+  bool hasEndDetails_ = false;  // the end view has fetched the player's details once
 };
 
 const RegisteredScreen<TrialView, TrialViewModel> registration{"active.trialView"};

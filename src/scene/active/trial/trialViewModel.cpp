@@ -44,8 +44,7 @@ void TrialViewModel::call(const char* Codes::* code, const Value& fields, Reply 
 
 bool TrialViewModel::getIsOpen(int activeType) const {
   const auto run = runOf(Variant::of(activeType));
-  const int64_t now = timelib::getCurTime();
-  return run && run->iStart <= now && now <= run->iEnd;
+  return run && run->isOpen();
 }
 
 NoticeGoto TrialViewModel::getIsNoticeGoto(int digit) const {
@@ -53,7 +52,7 @@ NoticeGoto TrialViewModel::getIsNoticeGoto(int digit) const {
   return !(userModel::data().*linked.noticeSwitch).isOff() && getIsOpen(linked.activeType);
 }
 
-std::string TrialViewModel::mappingEnterUrl(int activeType) const {
+std::string TrialViewModel::crossUrl(int activeType) const {
   const auto& addresses = userModel::data().crossUrl;
   const auto found = addresses.find(activeType);
   return found == addresses.end() ? "" : found->second;
@@ -65,11 +64,12 @@ void TrialViewModel::readArea() {
 }
 
 void TrialViewModel::reqEnter(const SceneParams& params, Reply enter) {
-  isArea(params["openType"].asInt(localType));
+  takeOpening(params);
   const auto configured = [this, enter](const Value& first) {
     return [this, enter, first](const Value& reply) {
-      const auto deliver = keepingAlive([enter, first, reply](const Value& configuration) {
-        enter(Value::list({first, reply, configuration}));
+      const auto deliver = keepingAlive([this, enter, first, reply](const Value& configuration) {
+        mapAnswers(first, reply, configuration);
+        enter();
       });
       const gReq::ConfigQuery query{.verNo = reply["verNo"],
                                     .rankType = variant.isArea() ? areaType : 1,
@@ -81,34 +81,38 @@ void TrialViewModel::reqEnter(const SceneParams& params, Reply enter) {
   if (!variant.isArea()) return reqEnter2(configured(Value::record()));
   request("200500", {{"rankType", areaType}},
           [this, configured](const Value& first) {
-            mappingEnter(first);
+            mapFirst(first);
             reqEnter2(configured(first));
           },
           {.scope = RequestScope{}});
 }
 
 void TrialViewModel::reqEnter2(Reply done) {
-  if (const std::string url = mappingEnterUrl(areaType); !url.empty()) runtimeData::data().areaRankUrl = url;
+  if (const std::string url = crossUrl(areaType); !url.empty()) runtimeData::data().areaRankUrl = url;
   if (!variant.isArea()) return call(&Codes::enter, {}, std::move(done));
   isPlayer = userModel::propNumber(propID) > 0 ? 1 : 0;
   readArea();
   call(&Codes::enter, {{"hasVoucher", isPlayer}}, std::move(done));
 }
 
-void TrialViewModel::mappingEnterData(const Value& enterData) {
-  mappingEnter(enterData[1]);
-  mappingEnter2(enterData[2]);
-  mappingEnter3(enterData[3]);
+void TrialViewModel::mapEntered(const Value& enterData) {
+  mapAnswers(enterData[1], enterData[2], enterData[3]);
 }
 
-void TrialViewModel::mappingEnter(const Value& first) {
+void TrialViewModel::mapAnswers(const Value& first, const Value& reply, const Value& configuration) {
+  mapFirst(first);
+  mapEnterReply(reply);
+  mapConfiguration(configuration);
+}
+
+void TrialViewModel::mapFirst(const Value& first) {
   const Value& info = first["info"];
   if (!info.isTable() || info.empty()) return;
   isAreaAward = info[1][2].asInt() == 1;
   propID = info[2][1].asInt();
 }
 
-void TrialViewModel::mappingEnter2(const Value& enter) {
+void TrialViewModel::mapEnterReply(const Value& enter) {
   readTimes();
   tMyInfo.reputation = enter["score"][1].integer();
   tMyInfo.charges = enter["info"][1].integer();
@@ -128,7 +132,7 @@ void TrialViewModel::mappingEnter2(const Value& enter) {
     } else {
       player.isPlayer = userModel::propNumber(propID) > 0 && enter["HasVoucher"][1].asInt() == 1 ? 1 : 2;
     }
-    runtimeData::data().areaRankUrl = mappingEnterUrl(variant.activeType);
+    runtimeData::data().areaRankUrl = crossUrl(variant.activeType);
     readArea();
   } else {
     isAward = enter["received"][1].asInt() == 1;
@@ -137,7 +141,7 @@ void TrialViewModel::mappingEnter2(const Value& enter) {
   rememberCharges();
 }
 
-void TrialViewModel::mappingEnter3(const Value& configuration) {
+void TrialViewModel::mapConfiguration(const Value& configuration) {
   trialViewInfo = Config::from(configuration);
   missions = missions::Book(trialViewInfo.tasks);
   tCurRule = ruleRows;

@@ -42,18 +42,25 @@ struct RedDots {
   bool details = false, tasks = false;
 };
 
+// What a change touches, for the parts of the court that redraw alone.
+enum class Topic {
+  answered,    // an answer's reply moved the reputation
+  recovered,   // props bought hearing charges back
+  claimed,     // a rank or evaluation award was claimed
+  caseClosed,  // the case-result panel went, so the reputation may have moved the rank strip
+};
+
 class TrialViewModel : public ViewModel, public multiTimeUI::AwardState {
  public:
   bool getIsOpen(int activeType = localType) const override;
   NoticeGoto getIsNoticeGoto(int digit) const override;
   void reqEnter(const SceneParams& params, Reply enter) override;
+  // The variant that the opening names, read before its entry data.
+  void takeOpening(const SceneParams& params) { isArea(params["openType"].asInt(localType)); }
+  // The entry's three answers, as an opening without the request brings them.
+  void mapEntered(const Value& enterData) override;
 
   void isArea(int activeType) { variant = Variant::of(activeType); }
-  // The three parts of the entry data, in order.
-  void mappingEnter(const Value& first);
-  void mappingEnter2(const Value& enter);
-  void mappingEnter3(const Value& configuration);
-  void mappingEnterData(const Value& enterData);
 
   // Follows the dates of the run, which the server may move.
   void readTimes() {
@@ -83,6 +90,14 @@ class TrialViewModel : public ViewModel, public multiTimeUI::AwardState {
   std::vector<RankRow> bottomRank() const { return withOwnRow(tRankInfo, ownRow(), isParticipant()); }
   const RuleTexts& rules() const { return tCurRule; }
 
+  // A case plays; while it does the court is not covered by the end view.
+  bool isPromoting() const { return isPlaying; }
+  void beginCase() { isPlaying = true; }
+  // The daily window closed during play.
+  void breakOffCase() { isPlaying = false; }
+  // The case-result panel was closed.
+  void closeCase();
+
   // Sends the enter request again once a case has ended; the reply is not read.
   void reenter() {
     reqEnter2([](const Value&) {});
@@ -95,7 +110,7 @@ class TrialViewModel : public ViewModel, public multiTimeUI::AwardState {
   void reqPromote(Fn<void(const Case&)> done);
   // `onFailed` lifts the caller's shield.
   void reqChoose(int answerID, Fn<void(const Verdict&)> done, Callback onFailed);
-  void reqRecoverProm(int64_t count, Callback done);
+  void reqRecoverProm(int64_t count);
   void reqMission(Callback done);
   // `done` has the charges that each task's claim gave.
   void reqMissionAward(int taskID, Fn<void(const std::vector<missions::TaskTotal>&)> done);
@@ -118,22 +133,28 @@ class TrialViewModel : public ViewModel, public multiTimeUI::AwardState {
   std::vector<int64_t> isGetGrade;
   bool isAward = false, isAreaAward = false;  // the rank award is claimed, by variant
   Case tStory;
-  bool isPromoting = false, isActiveDetial = false;
   missions::Book missions;
   bool missionRed = false;
   int oneKeyNums = 0;
 
  private:
+  // The parts of the entry: the cross-server award state, the enter reply and the configuration.
+  void mapAnswers(const Value& first, const Value& reply, const Value& configuration);
+  void mapFirst(const Value& first);
+  void mapEnterReply(const Value& reply);
+  void mapConfiguration(const Value& configuration);
   RequestScope scope() const override;
   void call(const char* Codes::* code, const Value& fields, Reply onReply, RequestOptions options = {});
   void reqEnter2(Reply done);
   Value missionFields() const;
   void takeMissions(const Value& states);
   void rememberCharges() const;
-  std::string mappingEnterUrl(int activeType) const;
+  // The cross-server address of the activity type, empty without one.
+  std::string crossUrl(int activeType) const;
   void readArea();
 
   RuleTexts tCurRule;
+  bool isPlaying = false;
 };
 
 }  // namespace trial

@@ -1,4 +1,5 @@
 #include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/trial/details.hpp"
 #include "scene/active/trial/hearing.hpp"
@@ -7,6 +8,7 @@
 #include "server/script.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
+#include "util/text.hpp"
 
 namespace trial {
 namespace {
@@ -19,8 +21,7 @@ class TrialModel : public GameTest {
   }
   void enter(int openType) {
     model = std::make_shared<TrialViewModel>();
-    model->reqEnter({.values = {{"openType", openType}}},
-                    [this](const Value& data) { model->mappingEnterData(data); });
+    model->reqEnter({.values = {{"openType", openType}}}, [](const Value&) {});
     walk("wait 10");
     ASSERT_FALSE(model->trialViewInfo.personReward.empty()) << "the entry came in";
   }
@@ -101,7 +102,7 @@ TEST_F(TrialModel, AnAnswersChargesRaiseTheCountAndAPropRestoresOne) {
   walk("wait 10");
   EXPECT_EQ(model->tMyInfo.charges, 2) << "kind 1 id 50 gives a charge";
   const int64_t props = userModel::propNumber(chargePropID);
-  model->reqRecoverProm(1, [] {});
+  model->reqRecoverProm(1);
   walk("wait 10");
   EXPECT_EQ(model->tMyInfo.charges, 3);
   EXPECT_EQ(userModel::propNumber(chargePropID), props - 1);
@@ -130,6 +131,108 @@ TEST_F(TrialModel, TheCrossServerEntryTestsTheVoucherTwice) {
   EXPECT_EQ(userModel::data().isPlayer, 2);
   EXPECT_EQ(model->checkInRankByRankType(), 2);
   EXPECT_FALSE(model->isGetPerAward());
+}
+
+// An opening that brings the three answers without the request, as a walk or another screen hands them over,
+// maps them as the entry does, for the variant that it names.
+TEST_F(TrialModel, AnOpeningWithoutTheRequestMapsItsEntryData) {
+  const auto opened = std::make_shared<TrialViewModel>();
+  opened->takeOpening({.values = {{"openType", areaType}}});
+  opened->mapEntered(Value::list({Value::fromJson(R"({"info": [[423, 1], [2990]]})"),
+                                  Value::fromJson(R"({"score": [70], "info": [4, 1000], "HasVoucher": [1],
+                                                      "text": [[2, [0, 0], "击鼓鸣冤。"]], "answer": [],
+                                                      "rankList": [[2, 9, "甲", 80]], "rankInfo": [0, 3]})"),
+                                  Value::fromJson(R"({"comment": [[0, "初出茅庐"]], "npc": [[3, "王员外"]],
+                                                      "personReward": [[100, 0, []], [50, 0, []]]})")}));
+  EXPECT_TRUE(opened->variant.isArea());
+  EXPECT_EQ(opened->propID, 2990);
+  EXPECT_TRUE(opened->isRankClaimed()) << "the cross-server award state";
+  EXPECT_EQ(opened->tMyInfo.reputation, 70);
+  EXPECT_EQ(opened->tMyInfo.charges, 4);
+  EXPECT_EQ(opened->tMyInfo.rank.place(), 3);
+  EXPECT_EQ(opened->tStory.lines.size(), 1U);
+  EXPECT_EQ(opened->tRankNum, 1);
+  EXPECT_EQ(opened->trialViewInfo.personReward.front().grade, 50);
+  EXPECT_EQ(opened->getNpcName(3), "王员外");
+  EXPECT_EQ(opened->rules().size(), 5U);
+  EXPECT_EQ(opened->tJoinArea.size(), 8U);
+}
+
+// The screen opened so, with no model, makes one that maps the data for the variant the opening names.
+TEST_F(TrialModel, TheScreenOpenedWithItsEntryDataAsksNothingAgain) {
+  state<gFunc::ModelSource>().make = [](std::string_view) { return std::shared_ptr<ViewModel>(); };
+  std::string opening = R"(open active.trialView {"openType": 423, "enterData": [{"info": [[423, 0], [2984]]},
+      {"score": [70], "info": [2, 1000], "HasVoucher": [1], "text": [], "answer": [], "rankList": [],
+       "rankInfo": [0, "未上榜"]},
+      {"comment": [[0, "初出茅庐"]], "reward": [[1, 10, []]], "personReward": [[100, 0, []]]}]})";
+  std::erase(opening, '\n');
+  walk(concat(opening, R"(
+          tap 375 667
+          tap 375 667
+          wait 600
+          expect not sent 200500
+          expect not sent 290000_GC
+          expect sent 290001_GC
+          expect text "青天再世"
+          expect text "民望：70")"));
+}
+
+// Open from the preview's first second through the second in which claiming ends, for either variant.
+TEST_F(TrialModel, TheEntryBarShowsTheCaseFromIStartThroughIEnd) {
+  const auto asked = std::make_shared<TrialViewModel>();
+  const int64_t now = timelib::getCurTime();
+  const struct {
+    int64_t iStart, iEnd;
+    bool isOpen;
+  } cases[] = {{now + 1, now + 100, false},
+               {now, now + 100, true},
+               {now - 100, now, true},
+               {now - 100, now - 1, false}};
+  for (const auto& [iStart, iEnd, isOpen] : cases) {
+    const std::string run =
+        concat(R"({"activeDetail": [{"smallType": SMALL, "iStart": )", iStart, R"(, "aStart": )", iStart,
+               R"(, "aEnd": )", iEnd, R"(, "iEnd": )", iEnd, "}]}");
+    const auto of = [&run](int small) {
+      std::string text = run;
+      text.replace(text.find("SMALL"), 5, std::to_string(small));
+      return text;
+    };
+    serverData::setTable(
+        "activeTime", Value::fromJson(concat(R"({"1": )", of(localType), R"(, "9": )", of(areaType), "}")));
+    EXPECT_EQ(asked->getIsOpen(localType), isOpen) << iStart - now << " " << iEnd - now;
+    EXPECT_EQ(asked->getIsOpen(areaType), isOpen) << iStart - now << " " << iEnd - now;
+  }
+}
+
+// The court redraws its banner on an answer, the charges on a recovery, the dots on a claim and the rank
+// strip once a case's result is closed; nothing else is announced.
+TEST_F(TrialModel, AnnouncesWhatTheCourtRedrawsOn) {
+  enter(localType);
+  const Node court = newGroup();
+  std::map<Topic, int> heard;
+  for (const Topic topic : {Topic::answered, Topic::recovered, Topic::claimed, Topic::caseClosed})
+    model->onChange(court, topic, [&heard, topic] { ++heard[topic]; });
+  hearCase();
+  EXPECT_EQ(heard[Topic::answered], 2) << "two answers";
+  model->beginCase();
+  EXPECT_TRUE(model->isPromoting());
+  model->breakOffCase();
+  EXPECT_FALSE(model->isPromoting());
+  EXPECT_EQ(heard[Topic::caseClosed], 0) << "a case broken off leaves the strip";
+  model->beginCase();
+  model->closeCase();
+  EXPECT_FALSE(model->isPromoting());
+  EXPECT_EQ(heard[Topic::caseClosed], 1);
+  model->reqRecoverProm(1);
+  walk(R"(reply 093604 {"reward": []}
+          reply 093603 {"reward": [], "myRank": [1]})");
+  model->reqGetPerAward(100, [](const Awards&) {});
+  model->reqGetAward([](const Awards&) {});
+  walk("wait 10");
+  EXPECT_EQ(heard[Topic::recovered], 1);
+  EXPECT_EQ(heard[Topic::claimed], 2);
+  EXPECT_EQ(heard[Topic::answered], 2);
+  EXPECT_EQ(heard[Topic::caseClosed], 1);
 }
 
 TEST_F(TrialModel, ThePrologueShowsOncePerEventAndVariant) {
@@ -188,7 +291,7 @@ TEST_F(TrialModel, TheDetailsCountAMissingSettlementAsFiveMinutesAndTheStripKeep
                                                 {"iEnd", now + 86400}});
   model->tMyInfo.rank = Rank(1);
   ASSERT_EQ(model->checkInRankByRankType(), 1);
-  showDetails({}, model, [] {}, {});
+  showDetails({}, model, {});
   walk(R"(wait 600
           expect text "活动时间：结算中"
           expect no tag _imgRed1
@@ -198,7 +301,7 @@ TEST_F(TrialModel, TheDetailsCountAMissingSettlementAsFiveMinutesAndTheStripKeep
           tap btnClose
           wait 400
           clock +200)");
-  showDetails({}, model, [] {}, {});
+  showDetails({}, model, {});
   walk(R"(wait 600
           expect text "活动时间：活动已结束"
           expect tag _imgRed1)");

@@ -124,9 +124,9 @@ TEST_F(TrialWindow, TheDailyWindowIsHalfOpenAndPlayIncludesItsEnd) {
     Closed reason;
   };
   const Case cases[] = {{midnight + 8 * 3600, true, Closed::none},
-                        {midnight + 8 * 3600 - 1, false, Closed::outsideHours},
+                        {midnight + 8 * 3600 - 1, false, Closed::beforeHours},
                         {midnight + 22 * 3600 - 1, true, Closed::none},
-                        {midnight + 22 * 3600, false, Closed::outsideHours},
+                        {midnight + 22 * 3600, false, Closed::afterHours},
                         {midnight - 86401, false, Closed::notStarted}};
   for (const Case& each : cases) {
     const Window window = dailyWindow(time, each.at);
@@ -136,6 +136,32 @@ TEST_F(TrialWindow, TheDailyWindowIsHalfOpenAndPlayIncludesItsEnd) {
   time.aEnd = midnight + 10 * 3600;
   EXPECT_TRUE(dailyWindow(time, time.aEnd).isOpen) << "at aEnd itself it still runs";
   EXPECT_EQ(dailyWindow(time, time.aEnd + 1).reason, Closed::ended);
+}
+
+TEST_F(TrialWindow, PlayBeginsAtItsStartAndTheScreenGivesWayAfterTheLastSecondOfClaiming) {
+  const int64_t nine = timelib::getZeroTime() + 9 * 3600;
+  // A settlement that outlasts claiming ends nothing later.
+  const ActivityTime time{.iStart = nine - 100,
+                          .aStart = nine,
+                          .aEnd = nine + 100,
+                          .computeTime = 500,
+                          .iEnd = nine + 300,
+                          .pStart = 8,
+                          .pEnd = 22};
+  struct Case {
+    int64_t at;
+    Closed reason;
+    bool hasEnded;
+  };
+  const Case cases[] = {
+      {time.iStart - 1, Closed::notStarted, false}, {time.aStart - 1, Closed::notStarted, false},
+      {time.aStart, Closed::none, false},           {time.aEnd, Closed::none, false},
+      {time.aEnd + 1, Closed::ended, false},        {time.iEnd, Closed::ended, false},
+      {time.iEnd + 1, Closed::ended, true}};
+  for (const Case& each : cases) {
+    EXPECT_EQ(dailyWindow(time, each.at).reason, each.reason) << each.at - nine;
+    EXPECT_EQ(claimsHaveEnded(time, each.at), each.hasEnded) << each.at - nine;
+  }
 }
 
 }  // namespace
