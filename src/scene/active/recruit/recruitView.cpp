@@ -10,7 +10,6 @@
 #include "scene/active/recruit/recruitCard.hpp"
 #include "scene/active/recruit/recruitingViewModel.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/timelib.hpp"
 
 namespace recruit {
 namespace {
