@@ -6,8 +6,8 @@ namespace {
 using battleRank::BattleRankViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"battleRank.mappingEnter",
-     [](const Value& answer) { std::make_shared<BattleRankViewModel>()->mappingEnter(answer); }},
+    {"battleRank.mapEntered",
+     [](const Value& answer) { std::make_shared<BattleRankViewModel>()->mapEntered(answer); }},
 };
 
 }  // namespace

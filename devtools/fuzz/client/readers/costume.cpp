@@ -7,9 +7,9 @@ using namespace costume;
 
 const Registered<AnswerReader> readers[] = {
     {"costume.cloth",
-     [](const Value& answer) { std::make_shared<ClothChangeViewModel>()->mappingEnter(answer); }},
+     [](const Value& answer) { std::make_shared<ClothChangeViewModel>()->mapEntered(answer); }},
     {"costume.head",
-     [](const Value& answer) { std::make_shared<HeadChangeViewModel>()->mappingEnter(answer); }},
+     [](const Value& answer) { std::make_shared<HeadChangeViewModel>()->mapEntered(answer); }},
 };
 
 }  // namespace

@@ -8,8 +8,7 @@ using namespace regression;
 // Both halves, and what the tabs and pages show from them at once.
 void enterData(const Value& answer) {
   const auto model = std::make_shared<RegressionViewModel>();
-  model->mappingEnter(answer[1]);
-  model->mappingEnter2(answer[2]);
+  model->mapAnswers(answer[1], answer[2]);
   for (const Section section : {Section::sign, Section::tasks, Section::packs})
     model->getIsCanGetAward(section);
   model->getToY();
@@ -18,10 +17,10 @@ void enterData(const Value& answer) {
 }
 
 const Registered<AnswerReader> readers[] = {
-    {"regression.mappingEnter",
-     [](const Value& answer) { std::make_shared<RegressionViewModel>()->mappingEnter(answer); }},
-    {"regression.mappingEnter2",
-     [](const Value& answer) { std::make_shared<RegressionViewModel>()->mappingEnter2(answer); }},
+    {"regression.mapProgress",
+     [](const Value& answer) { std::make_shared<RegressionViewModel>()->mapProgress(answer); }},
+    {"regression.mapConfig",
+     [](const Value& answer) { std::make_shared<RegressionViewModel>()->mapConfig(answer); }},
     {"regression.enterData", enterData},
 };
 

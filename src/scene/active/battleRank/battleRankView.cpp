@@ -1,6 +1,7 @@
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/openingPictures.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/battleRank/panels.hpp"
@@ -21,27 +22,21 @@ void showTeamChange(TeamChange change) {
 }
 
 class BattleRankView : public ModelScene<BattleRankViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     multiTimeUI::init(model_);
     userModel::data().isPlay = false;
-    model_->mappingEnter(params.enterData);
     model_->createScene = whileOpen([this] { reenter(); });
     createMultiMainView();
-    showDetails(screen(), [this] {
+    showDetails(model_, view(), [this] {
       refreshMainRank_(Board::team);
       tellsTeamChanges_ = true;
       showTeamChange(model_->getChange());
     });
   }
 
-  Screen screen() {
-    return {model_, view(), whileOpen([this] { refreshTeam(); })};
-  }
-
   void reenter() {
-    model_->reqEnter(whileOpen([this](const Value& reply) {
+    model_->reqEnterAgain(whileOpen([this] {
       view().removeChildren();
-      model_->mappingEnter(reply);
       tellsTeamChanges_ = false;
       createMultiMainView();
     }));
@@ -50,13 +45,20 @@ class BattleRankView : public ModelScene<BattleRankViewModel> {
   void createMultiMainView() {
     root_ =
         view().add(createPiece("createMainView", {{"kind", std::clamp(model_->imgType(), 1, raceKinds)}}));
+    model_->onChange(root_, Topic::team, [this] { refreshTeam(); });
     refreshTeam();
     gUI::onClick(root_["_btnBack"], [] {
       userModel::data().isPlay = true;
       gFunc::gotoScene("active.multiNewListRankView");
     });
     gUI::onClick(root_["_btnDetails"],
-                 [this] { showDetails(screen(), [this] { refreshMainRank_(Board::team); }); });
+                 [this] { showDetails(model_, view(), [this] { refreshMainRank_(Board::team); }); });
+  }
+
+  // Not tied to the notices: a clock that leaps two phases replaces a notice before its end is seen.
+  void redrawAtStages(Node owner) {
+    gFunc::atSecond(owner, model_->teamTime, [this] { refreshTeam(); });
+    gFunc::atSecond(owner, model_->timeConfig.settledAt(), [this] { refreshTeam(); });
   }
 
   void refreshTeam() {
@@ -70,14 +72,14 @@ class BattleRankView : public ModelScene<BattleRankViewModel> {
     } else {
       addParticipationNotice(area);
     }
-    refreshMainRank_ = addMainRank(screen(), area);
-    area.add(createPiece("createBottomFrame"));
+    refreshMainRank_ = addMainRank(model_, view(), area);
+    redrawAtStages(area.add(createPiece("createBottomFrame")));
     addChat(area);
   }
 
   void addMyTeam(Node area) {
     area.add(createPiece("createShade"));
-    area.add(team::createMyTeam(screen().teamHost(),
+    area.add(team::createMyTeam(teamHost(model_, view()),
                                 {.gainLabel = "京城获得" + model_->scoreKind(),
                                  .playCaption = userModel::data().isOpenBattleField.isOn() ? "前往京城" : "",
                                  .onPlay = [] { gFunc::gotoScene("home.battlefieldView"); }}));
@@ -85,7 +87,7 @@ class BattleRankView : public ModelScene<BattleRankViewModel> {
 
   void addTeamActions(Node area) {
     const Prefab actions = area.add(createPiece("createTeamActions"));
-    const team::Host host = screen().teamHost();
+    const team::Host host = teamHost(model_, view());
     gUI::onClick(actions["_btnAction1"], [host] { team::showCreatePanel(host); });
     gUI::onClick(actions["_btnAction2"], [host] { team::joinAtRandom(host); });
     gUI::onClick(actions["_btnAction3"], [host] { team::showRecommendedTeams(host); });

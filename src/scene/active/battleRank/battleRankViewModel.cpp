@@ -1,5 +1,7 @@
 #include "scene/active/battleRank/battleRankViewModel.hpp"
 
+#include <algorithm>
+
 #include "data/schema.hpp"
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
@@ -40,7 +42,7 @@ RankRow RankRow::from(const Value& row) {
   return {{row[5].integer(), row[1].integer()}, numlib::unescape(row[2].text()), row[4].integer()};
 }
 
-void BattleRankViewModel::mappingEnter(const Value& reply) {
+void BattleRankViewModel::mapEntered(const Value& reply) {
   const Value& config = serverData::table("battleRankConfig")[activeType];
   timeConfig = ActivityTime::last(multiUI::crossServerType, activeType).value_or(ActivityTime());
   teamTime = floorToInteger(timeConfig.aStart + config["teamTime"].number() * timelib::hour);
@@ -87,20 +89,23 @@ void BattleRankViewModel::countScores() {
 }
 
 bool BattleRankViewModel::getIsOpen(int) const {
-  const int64_t now = timelib::getCurTime();
-  for (const ActivityTime& time : ActivityTime::all(multiUI::crossServerType)) {
-    if (time.smallType == activeType && time.iStart <= now && now <= time.iEnd) return true;
-  }
-  return false;
+  return std::ranges::any_of(ActivityTime::all(multiUI::crossServerType), [this](const ActivityTime& time) {
+    return time.smallType == activeType && time.isOpen();
+  });
 }
 
+// The team time is the first part of play, and is told before the phases since the table says so.
 Status BattleRankViewModel::getStatus() const {
-  const int64_t now = timelib::getCurTime();
-  if (now < timeConfig.aStart) return Status::closed;
-  if (now < teamTime) return Status::teamTime;
-  if (now < timeConfig.aEnd) return Status::race;
-  if (now < timeConfig.settledAt()) return Status::settling;
-  return now < timeConfig.iEnd ? Status::claiming : Status::closed;
+  using Phase = ActivityTime::Phase;
+  const Phase phase = timeConfig.phase();
+  if (phase <= Phase::preview) return Status::closed;
+  if (timelib::getCurTime() < teamTime) return Status::teamTime;
+  switch (phase) {
+    case Phase::running: return Status::race;
+    case Phase::settling: return Status::settling;
+    case Phase::claiming: return Status::claiming;
+    default: return Status::closed;
+  }
 }
 
 team::Stage BattleRankViewModel::stage() const {

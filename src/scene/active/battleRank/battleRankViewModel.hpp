@@ -35,6 +35,12 @@ struct RaceTexts {
   std::string scoreKind, title, academy;
 };
 
+// What a change touches, for the parts of the screen that redraw alone.
+enum class Topic {
+  team,    // the team panels have changed the player's team, or what it shows
+  awards,  // the ranks of the award list read anew, or an award claimed
+};
+
 class BattleRankViewModel : public ViewModel, public team::TeamModel, public multiTimeUI::AwardState {
  public:
   int activeType = 405;
@@ -46,8 +52,9 @@ class BattleRankViewModel : public ViewModel, public team::TeamModel, public mul
   Callback createScene;
 
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void reqEnter(Reply enter);
-  void mappingEnter(const Value& reply);
+  void mapEntered(const Value& reply) override;
+  // The entry asked and mapped anew, for a screen that is out of date.
+  void reqEnterAgain(Callback done);
   bool getIsOpen(int which = 0) const override;
 
   int imgType() const;
@@ -58,6 +65,8 @@ class BattleRankViewModel : public ViewModel, public team::TeamModel, public mul
   RuleTexts getActiveDetailsText() const;
   // Reports each change once.
   TeamChange getChange();
+  // What the team panels call once they have changed the team, for the screen to show it.
+  void announceTeam() { changed(Topic::team); }
 
   const Standing& standing(Board board) const { return board == Board::team ? team_ : personal_; }
   // The player's own row of that board, listed or not.

@@ -15,8 +15,12 @@ namespace battleRank {
 namespace {
 
 using namespace multiUI;
+using Phase = ActivityTime::Phase;
 
 constexpr int medals = 3, stripButtonType = 36;
+// After the team time: the time left in play, then the settlement and the end.
+const ActivityTime::CountdownLines raceLines{
+    .running = "{1}", .settling = "结算中", .claiming = "活动已结束", .over = "活动已结束"};
 constexpr Point stampPlace{565, 1200};
 
 TierPanel createPairPanel(const AwardTier& tier, const AwardTier& partner) {
@@ -35,46 +39,48 @@ TierPanel createPairPanel(const AwardTier& tier, const AwardTier& partner) {
 
 class Details {
  public:
-  Details(const Screen& screen, Popup popup, Prefab root)
-      : screen_(screen), model_(*screen.model), time_(model_.timeConfig), popup_(popup), root_(root) {
-    root["_txtTheme"].setText(model_.getText().title);
+  Details(const Model& model, Node view, Popup popup, Prefab root)
+      : model_(model), view_(view), time_(model->timeConfig), popup_(popup), root_(root) {
+    root["_txtTheme"].setText(model_->getText().title);
     root.fill("_txtDates", timelib::formatDate(time_.aStart), timelib::formatDate(time_.aEnd));
     root["_gRules"].add(createRulesWithLink(
-        {.text = model_.ruleSummary(), .rules = model_.getActiveDetailsText(), .underline = 1}));
+        {.text = model_->ruleSummary(), .rules = model_->getActiveDetailsText(), .underline = 1}));
     showTimeLine();
+    model_->onChange(root, Topic::awards, [this] { refresh(); });
     const SelectBoard select = connectTabs(root, [this](Board board) { showTab(board); });
-    select(model_.isPlayer == Eligibility::officeTooLow ? Board::personal : Board::team);
+    select(model_->isPlayer == Eligibility::officeTooLow ? Board::personal : Board::team);
   }
 
  private:
+  // The team time is told first, also before play.
   void showTimeLine() const {
     const int64_t now = timelib::getCurTime();
-    const bool isTeamTime = now < model_.teamTime, isCounting = isTeamTime || now < time_.aEnd;
+    const Phase phase = time_.phase();
+    const bool isTeamTime = now < model_->teamTime, isCounting = isTeamTime || phase <= Phase::running;
     root_["_txtTimeLabel"].setText(isTeamTime ? "组队时间：" : "活动时间：");
     const Node value = root_["_txtTime"].setFillColor(isCounting ? gColor::green : gColor::red);
-    if (isCounting) {
-      value.setText(timelib::format((isTeamTime ? model_.teamTime : time_.aEnd) - now));
+    if (isTeamTime) {
+      value.setText(timelib::format(model_->teamTime - now));
     } else {
-      value.setText(now < time_.settledAt() ? "结算中" : "活动已结束");
+      value.setText(time_.countdown(raceLines));
     }
   }
 
   void showTab(Board board) {
     board_ = board;
-    const AwardTiers tiers = model_.getRankActiveAwardConfig(board);
+    const AwardTiers tiers = model_->getRankActiveAwardConfig(board);
     root_["_gTiers"].removeChildren();
     root_["_gStamp"].removeChildren();
     root_["_gTiers"].add(board == Board::team ? createTeamTiers(tiers) : createPersonalTiers(tiers));
-    model_.resetStripFlags();
+    model_->resetStripFlags();
     refresh();
   }
 
   void refresh() const {
-    const int64_t now = timelib::getCurTime();
-    const bool isClaiming = time_.settledAt() <= now && now <= time_.iEnd;
-    root_["_redTeam"].setVisible(isClaiming && model_.rankState(Board::team) == claimState::claimable);
+    const bool isClaiming = time_.phase(ActivityTime::claimThroughEnd) == Phase::claiming;
+    root_["_redTeam"].setVisible(isClaiming && model_->rankState(Board::team) == claimState::claimable);
     root_["_redPersonal"].setVisible(isClaiming &&
-                                     model_.rankState(Board::personal) == claimState::claimable);
+                                     model_->rankState(Board::personal) == claimState::claimable);
     root_["_gStrip"].removeChildren();
     const Node holder = newGroup(root_["_gStrip"]);
     holder.add(multiTimeUI::createDtime(stripOptions(holder))).setY(stampPlace.y);
@@ -82,14 +88,14 @@ class Details {
 
   multiTimeUI::StripOptions stripOptions(Node holder) const {
     const bool isTeam = board_ == Board::team;
-    return {.activeType = model_.activeType,
+    return {.activeType = model_->activeType,
             .awardType = static_cast<int>(board_),
             .timeConfig = time_,
             .strRank = isTeam ? "队伍排名：" : "个人排名：",
             .btnStr = isTeam ? "队伍榜单" : "个人榜单",
-            .iRank = model_.standing(board_).rank,
+            .iRank = model_->standing(board_).rank,
             .iTeamRank = 0,
-            .noJoin = model_.ownTeam.members.empty(),
+            .noJoin = model_->ownTeam.members.empty(),
             .corlorHexRank = Color::hex(0xFFE958),
             .btnType = stripButtonType,
             .gParent = holder,
@@ -102,25 +108,21 @@ class Details {
 
   void openRanks() const {
     gMusic::playEffect("button");
-    showRankList(screen_, board_, popup_);
+    showRankList(model_, view_, board_, popup_);
   }
 
   // The ranks held from before the settlement could refuse a rightful claim.
   void reload() const {
-    model_.reqEnter(root_.whileAlive([this](const Value& reply) {
-      model_.mappingEnter(reply);
-      model_.reqAwardList(root_.whileAlive([this] { refresh(); }));
-    }));
+    model_->reqEnterAgain(root_.whileAlive([this] { model_->reqAwardList({}); }));
   }
 
   void claim() const {
-    if (!model_.isInTier(board_)) {
+    if (!model_->isInTier(board_)) {
       gUI::toast("尚未到达领奖条件");
       return;
     }
     gMusic::playEffect("button");
-    model_.reqGetAtListAward(board_, root_.whileAlive([this](const Rank& rank, const Awards& awards) {
-      refresh();
+    model_->reqGetAtListAward(board_, root_.whileAlive([this](const Rank& rank, const Awards& awards) {
       const auto reveal = [=] {
         gUI::showRewardReveal(awards, {.caption = "恭喜大人获得第" + rank.text() + "名"});
       };
@@ -129,8 +131,8 @@ class Details {
     }));
   }
 
-  const Screen screen_;
-  BattleRankViewModel& model_;
+  const Model model_;
+  const Node view_;
   const ActivityTime time_;
   const Popup popup_;
   const Prefab root_;
@@ -157,18 +159,18 @@ Node createTeamTiers(const AwardTiers& tiers) {
   return createTierList(panels, {.width = 680, .gap = 20});
 }
 
-void showDetails(const Screen& screen, Callback onClose) {
-  const Callback open = screen.view.whileAlive([=] {
-    const Popup popup = gUI::openPopup({.parent = screen.view,
+void showDetails(const Model& model, Node view, Callback onClose) {
+  const Callback open = view.whileAlive([=] {
+    const Popup popup = gUI::openPopup({.parent = view,
                                         .backIndex = backIndex::none,
                                         .motion = PopupOptions::Motion::popOut,
                                         .isCentred = false,
                                         .onClose = onClose});
     popup.closeWith(gUI::createCommonBox(710, 1150, popup).btnClose());
     const Prefab root = popup.add(createPiece("createDetails"));
-    root.own<Details>(screen, popup, root);
+    root.own<Details>(model, view, popup, root);
   });
-  screen.model->hasRanks() ? screen.model->reqAwardList(open) : open();
+  model->hasRanks() ? model->reqAwardList(open) : open();
 }
 
 }  // namespace battleRank

@@ -14,15 +14,15 @@ constexpr double lineHeight = 42;
 
 class MainRank {
  public:
-  MainRank(const Screen& screen, Prefab root)
+  MainRank(const Model& model, Node view, Prefab root)
       : select(connectTabs(root, [this](Board board) { show(board); })),
-        screen_(screen),
-        model_(*screen.model),
+        model_(model),
+        view_(view),
         root_(root) {
-    // Not tied to the notices: a clock that leaps two phases replaces a notice before its end is seen.
-    gFunc::atSecond(root, model_.teamTime, screen.refreshTeam);
-    gFunc::atSecond(root, model_.timeConfig.aEnd, [this] { select(board_); });
-    gFunc::atSecond(root, model_.timeConfig.settledAt(), screen.refreshTeam);
+    // The settlement's notice takes the lines' place as play ends.
+    model_->timeConfig.onPhaseChange(root, [this](ActivityTime::Phase phase) {
+      if (phase == ActivityTime::Phase::settling) select(board_);
+    });
     select(Board::team);
   }
 
@@ -31,10 +31,10 @@ class MainRank {
  private:
   void show(Board board) {
     board_ = board;
-    const Status status = model_.getStatus();
+    const Status status = model_->getStatus();
     root_["_gContent"].removeChildren();
-    if (status == Status::teamTime) return countDown("createTeamTimeNotice", model_.teamTime);
-    if (status == Status::settling) return countDown("createSettlingNotice", model_.timeConfig.settledAt());
+    if (status == Status::teamTime) return countDown("createTeamTimeNotice", model_->teamTime);
+    if (status == Status::settling) return countDown("createSettlingNotice", model_->timeConfig.settledAt());
     showLines();
   }
 
@@ -45,12 +45,12 @@ class MainRank {
   }
 
   void showLines() const {
-    const Standing& standing = model_.standing(board_);
+    const Standing& standing = model_->standing(board_);
     const Prefab page = root_["_gContent"].add(createPiece("createTopFive"));
     page["_txtNone"].setVisible(standing.topFive.empty());
     gUI::onClick(page["_gLink"].setVisible(!standing.topFive.empty()), [this] {
       const Callback reload = root_.whileAlive([this, board = board_] { select(board); });
-      showRankList(screen_, board_, screen_.view, model_.hasRanks() ? reload : Callback());
+      showRankList(model_, view_, board_, view_, model_->hasRanks() ? reload : Callback());
     });
     page.list("_list").setItems(
         standing.topFive, {.rowHeight = lineHeight},
@@ -58,18 +58,18 @@ class MainRank {
   }
 
   void addLine(Node slot, const RankRow& listed, int place) const {
-    const Rank& rank = model_.standing(board_).rank;
+    const Rank& rank = model_->standing(board_).rank;
     const bool givesWay = place == lastLine && (rank.place() == 0 || rank.place() > lastLine);
-    const RankRow own = model_.ownRow(board_);
+    const RankRow own = model_->ownRow(board_);
     const RankRow& row = givesWay ? own : listed;
     const Prefab line =
         slot.add(createPiece("createTopLine", {{"ink", row.key == own.key ? "00ff12" : "lightWhite"}}));
     line.fill("_txtName", givesWay ? rank.text() : concat(place), row.name);
-    line.fill("_txtScore", model_.scoreKind(), row.score);
+    line.fill("_txtScore", model_->scoreKind(), row.score);
   }
 
-  const Screen screen_;
-  const BattleRankViewModel& model_;
+  const Model model_;
+  const Node view_;
   const Prefab root_;
   Board board_ = Board::team;
 };
@@ -92,9 +92,9 @@ SelectBoard connectTabs(Prefab root, SelectBoard show) {
   return root.whileAlive(select);
 }
 
-SelectBoard addMainRank(const Screen& screen, Node parent) {
+SelectBoard addMainRank(const Model& model, Node view, Node parent) {
   const Prefab root = parent.add(createPiece("createMainRank"));
-  return root.own<MainRank>(screen, root).select;
+  return root.own<MainRank>(model, view, root).select;
 }
 
 }  // namespace battleRank

@@ -53,10 +53,15 @@ void BattleRankViewModel::send(const std::string& code, const Value& fields, Rep
 
 void BattleRankViewModel::reqEnter(const SceneParams& params, Reply enter) {
   activeType = params.values["activeType"].asInt(activeType);
-  reqEnter(enter);
+  reqEnterAgain([enter] { enter(); });
 }
 
-void BattleRankViewModel::reqEnter(Reply enter) { send("060000_GC", figureField(), enter); }
+void BattleRankViewModel::reqEnterAgain(Callback done) {
+  send("060000_GC", figureField(), [this, done](const Value& reply) {
+    mapEntered(reply);
+    done();
+  });
+}
 
 void BattleRankViewModel::reqCreateTeam(const std::string& name, bool allowsRandom, Callback done) {
   const auto accepted = numlib::inputLimit({.str = name, .inType = numlib::InputType::teamName});
@@ -167,9 +172,11 @@ void BattleRankViewModel::reqKickTeam(PlayerKey member, Callback done) {
 void BattleRankViewModel::reqAwardList(Callback done) {
   const auto keep = [this](const Value& reply) {
     const Value& info = reply["info"];
-    if (!info.has(1) || !info.has(2)) return;
-    personal_.rank = Rank::from(info[1]);
-    team_.rank = Rank::from(info[2]);
+    if (info.has(1) && info.has(2)) {
+      personal_.rank = Rank::from(info[1]);
+      team_.rank = Rank::from(info[2]);
+    }
+    changed(Topic::awards);
   };
   send("060013_GC", {}, keep, done);
 }
@@ -179,6 +186,7 @@ void BattleRankViewModel::reqGetAtListAward(Board board, Fn<void(const Rank&, co
     const Awards awards = Award::listFrom(reply["info"][2]);
     standingOf(board).isClaimed = true;
     userModel::award(awards);
+    changed(Topic::awards);
     done(Rank::from(reply["info"][1]), awards);
   });
 }

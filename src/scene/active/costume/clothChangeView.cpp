@@ -69,8 +69,7 @@ FirstVisit visitOf(const ClothChangeViewModel& model) {
 }
 
 class ClothChangeView : public ModelScene<ClothChangeViewModel> {
-  void create(const SceneParams& params) override {
-    model_->mappingEnter(params.enterData);
+  void create(const SceneParams&) override {
     gMusic::rePlayBGM("find");
     Frame& frame = view().own<Frame>(view(), *model_, look,
                                      FrameParts{.lookName = [](int id) { return propModel::getPropName(id); },

@@ -7,7 +7,6 @@
 #include "gamelib/navigation/activityTime.hpp"
 #include "model/applyAward.hpp"
 #include "model/userModel.hpp"
-#include "tools/timelib.hpp"
 
 namespace costume {
 namespace {
@@ -36,9 +35,8 @@ const Value& CostumeViewModel::changeHeadConfig() { return serverData::table("ch
 bool CostumeViewModel::getIsOpen(int) const {
   // Without its configuration there is nothing to draw.
   if (!changeHeadConfig().has(twin_.configIndex)) return false;
-  const int64_t now = timelib::getCurTime();
-  return std::ranges::any_of(ActivityTime::all(bigType), [this, now](const ActivityTime& run) {
-    return run.smallType == twin_.smallType && run.iStart <= now && now <= run.iEnd;
+  return std::ranges::any_of(ActivityTime::all(bigType), [this](const ActivityTime& run) {
+    return run.smallType == twin_.smallType && run.isOpen();
   });
 }
 
@@ -49,12 +47,12 @@ NoticeGoto CostumeViewModel::getIsNoticeGoto(int) const {
 
 void CostumeViewModel::reqEnter(const SceneParams&, Reply enter) {
   request(twin_.enterCode, {}, [this, enter](const Value& answer) {
-    mappingEnter(answer);
-    enter(answer);
+    mapEntered(answer);
+    enter();
   });
 }
 
-void CostumeViewModel::mappingEnter(const Value& answer) {
+void CostumeViewModel::mapEntered(const Value& answer) {
   const Value& info = answer["info"];
   haveUse = info[1].integer();
   tSpcialHaveGet = idsOf(info[twin_.limitedAt]);

@@ -29,7 +29,7 @@ class CostumeViewModel : public ViewModel {
   bool getIsOpen(int = 0) const override;
   NoticeGoto getIsNoticeGoto(int tab) const override;
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnter(const Value& answer);
+  void mapEntered(const Value& answer) override;
   int smallType() const { return twin_.smallType; }
   DrawCost nextDrawCost() const { return drawCost(haveUse, freeDraws, price); }
   // Pays the draw once the answer is in, and puts the drawn look on.

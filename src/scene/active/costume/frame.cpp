@@ -33,10 +33,7 @@ constexpr double goToRight = 30;
 Frame::Frame(Node view, CostumeViewModel& model, const FrameLook& look, FrameParts parts)
     : view_(view), main_(newGroup(view)), model_(model), look_(look), parts_(std::move(parts)) {
   if (!parts_.guideParent) parts_.guideParent = main_;
-  if (const auto run = ActivityTime::last(CostumeViewModel::bigType, model.smallType())) {
-    aStart_ = run->aStart;
-    aEnd_ = run->aEnd;
-  }
+  if (const auto run = ActivityTime::last(CostumeViewModel::bigType, model.smallType())) run_ = *run;
 }
 
 Prefab Frame::buildBack() {
@@ -46,10 +43,12 @@ Prefab Frame::buildBack() {
 }
 
 void Frame::buildHeader(const Prefab& back) {
-  back.fill("_txtTime", timelib::formatYMDH(aStart_), timelib::formatYMDH(aEnd_));
+  back.fill("_txtTime", timelib::formatYMDH(run_.aStart), timelib::formatYMDH(run_.aEnd));
   const Node remain = back["_txtRemain"];
-  gFunc::everySecond(remain, [remain, end = aEnd_](int64_t now) {
-    remain.setText(end - now <= 0 ? "活动已结束" : timelib::format(end - now));
+  // Also in the preview, the time left until the end of play.
+  gFunc::everySecond(remain, [remain, run = run_](int64_t now) {
+    const bool hasEnded = run.phaseAt(now) >= ActivityTime::Phase::settling;
+    remain.setText(hasEnded ? "活动已结束" : timelib::format(run.aEnd - now));
   });
 }
 
@@ -78,7 +77,7 @@ Prefab Frame::buildFront(Fn<void(int drawn)> animate) {
 
 void Frame::firstVisit() {
   const storageData::Slot<VisitRecord>& slot = *look_.record;
-  VisitRecord record = slot.get().forEvent(aStart_);
+  VisitRecord record = slot.get().forEvent(run_.aStart);
   if (!record.isIntroShown) {
     record.isIntroShown = true;
     slot.set(record);
@@ -152,12 +151,9 @@ void Frame::onDraw() {
 }
 
 void Frame::draw(const DrawCost& cost) {
-  if (timelib::getCurTime() >= aEnd_) {
-    gUI::showTextOption({.texts = {"活动已结束"},
-                         .okListener = [] { gFunc::gotoScene("home.homeView"); },
-                         .showType = ShowType::okOnly});
+  if (run_.refusesFrom(ActivityTime::Phase::settling,
+                       {.isDialog = true, .onAnswered = [] { gFunc::gotoScene("home.homeView"); }}))
     return;
-  }
   const bool isFree = cost.goldCost == 0 && !cost.prop;
   if (!isFree && model_.price.amount > held()) {
     gUI::toast(model_.price.isGold ? "元宝不足" : "道具不足");

@@ -3,6 +3,7 @@
 #include "cUI/prefab.hpp"
 #include "data/storedSlot.hpp"
 #include "gamelib/dialogs/rules.hpp"
+#include "gamelib/navigation/activityTime.hpp"
 #include "scene/active/costume/costumeViewModel.hpp"
 #include "scene/active/costume/firstVisit.hpp"
 #include "scene/active/costume/visitRecord.hpp"
@@ -64,7 +65,7 @@ class Frame {
   CostumeViewModel& model_;
   const FrameLook& look_;
   FrameParts parts_;
-  int64_t aStart_ = 0, aEnd_ = 0;
+  ActivityTime run_;  // the event's last run; none has ended already
   Prefab front_;
   Fn<void(int)> animate_;
 };

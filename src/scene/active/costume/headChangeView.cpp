@@ -52,8 +52,7 @@ FirstVisit visit() {
 }
 
 class HeadChangeView : public ModelScene<HeadChangeViewModel> {
-  void create(const SceneParams& params) override {
-    model_->mappingEnter(params.enterData);
+  void create(const SceneParams&) override {
     gMusic::rePlayBGM("find");
     const auto lookName = [model = model_](int id) {
       const auto found = model->tHeadInfo.find(id);

@@ -12,6 +12,12 @@ namespace {
 
 constexpr Millis itemTick = 10ms;
 constexpr double itemOverlap = 3;
+const std::string ended = "<text color = 'DF320A'>活动已结束</text>";
+// The records listed are open, so play has begun.
+const ActivityTime::CountdownLines countdownLines{.running = "倒计时：<text color = 'dfdfdf'>{1}</text>",
+                                                  .settling = ended,
+                                                  .claiming = ended,
+                                                  .over = ended};
 
 std::string itemPicture(int group) {
   return concat("assets/newImage/scene/currencyRecruit/", group, "/imgTitleBg.jpg");
@@ -20,10 +26,6 @@ std::string itemPicture(int group) {
 // The record list: one item per open group, built one a tick, all counting down together.
 class CurrencyRecruitView : public ModelScene<CurrencyRecruitViewModel> {
   void create(const SceneParams&) override {
-    model_->mappingEnter([this] { createMainView(); });
-  }
-
-  void createMainView() {
     root_ = view().add(currencyFabs("createMainView"));
     leaveWith(root_["_gTop/btnClose"]);
     const size_t count = model_->tActiveConfig.size();
@@ -66,19 +68,12 @@ class CurrencyRecruitView : public ModelScene<CurrencyRecruitViewModel> {
 
   static void refreshCountdown(const Item& item, int64_t now) {
     const cui::RichText text = item.view.rich("_txtRemainingTime");
-    if (item.time.aEnd <= now) {
-      text.format("<text color = 'DF320A'>活动已结束</text>");
-    } else {
-      text.format("倒计时：<text color = 'dfdfdf'>{1}</text>", timelib::format(item.time.aEnd - now));
-    }
+    text.format(item.time.countdownAt(now, countdownLines));
   }
 
   void openGroup(const ActivityTime& time) {
     gMusic::playEffect("button");
-    if (time.aEnd <= timelib::getCurTime()) {
-      gUI::toast("活动已结束!");
-      return;
-    }
+    if (time.refusesFrom(ActivityTime::Phase::settling, {.text = "活动已结束!"})) return;
     showGroupDetail(root_, model_, time.smallType, root_.whileAlive([this] {
       for (const Item& item : items_) refreshDot(item);
     }));

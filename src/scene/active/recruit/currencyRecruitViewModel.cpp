@@ -73,7 +73,7 @@ std::map<int, ServantEntry> CurrencyRecruitViewModel::getActiveServant_new(int g
   return entries;
 }
 
-void CurrencyRecruitViewModel::mappingEnter(const Callback& done) {
+void CurrencyRecruitViewModel::mapEntered(const Value&) {
   const std::vector<ActivityTime> open = getHaveTimeAttiveConfig();
   tActiveConfig.insert(tActiveConfig.end(), open.begin(), open.end());
   sortActivebyStartTime(tActiveConfig);
@@ -82,7 +82,6 @@ void CurrencyRecruitViewModel::mappingEnter(const Callback& done) {
   if (seen.size() < open.size()) seen.resize(open.size());
   for (size_t i = 0; i < open.size(); ++i) seen[i] = tActiveConfig[i].smallType;
   setSeenGroups(seen);
-  done();
 }
 
 }  // namespace recruit

@@ -22,8 +22,8 @@ class CurrencyRecruitViewModel : public RecruitRequests, public entryBar::OwnDot
   // From the last row whose group is that number.
   std::map<int, ServantEntry> getActiveServant_new(int group) const;
 
-  // Lists the open records in start order and marks their groups seen. Calls back with an empty list too.
-  void mappingEnter(const Callback& done);
+  // Lists the open records in start order and marks their groups seen, an empty list too.
+  void mapEntered(const Value&) override;
   // Always recruit type 1, with the group as `rankType`.
   void reqMultiRecruit(int group, int servantID, Callback done) {
     reqGroupRecruit(group, RecruitRow::Type::settled, servantID, std::move(done));

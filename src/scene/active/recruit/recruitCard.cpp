@@ -108,9 +108,9 @@ CardView CardView::build(const Theme& theme, const RecruitCard& card) {
 }
 
 void CardView::update(const RecruitCard& card, int64_t now) const {
-  const bool isEnded = card.time.aEnd <= now;
+  const bool isEnded = card.time.phaseAt(now) > ActivityTime::Phase::running;
   root.label("_txtLabel").setText(isEnded ? "活动已结束" : "倒计时：");
-  root.label("_txtCount").setText(isEnded ? "" : timelib::format(card.time.aEnd - now));
+  root.label("_txtCount").setText(card.time.countdownAt(now, {.running = "{1}"}));
 }
 
 void CardView::stamp(Callback landed) const {

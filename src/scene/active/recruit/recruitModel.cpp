@@ -2,6 +2,11 @@
 
 namespace recruit {
 
+void RecruitEvent::reqEnter(const SceneParams& params, Reply enter) {
+  isOpen_ = getIsOpen(params["openType"].asInt());
+  enter();
+}
+
 void RecruitRequests::reqSingleRecruit(int servantID, int recruitType, Callback done) {
   request("090600", {{"servantID", servantID}, {"recruitType", recruitType}},
           [servantID, done](const Value&) {

@@ -24,6 +24,10 @@ class RecruitRequests : public ViewModel {
 // What tells the two recruit screens apart, answered by their models.
 class RecruitEvent : public RecruitRequests, public entryBar::OwnDot {
  public:
+  // Asks `getIsOpen` of the `openType` that the opening names.
+  void reqEnter(const SceneParams& params, Reply enter) override;
+  // What the entry found.
+  bool isOpen() const { return isOpen_; }
   // Set by an open `getIsOpen`; 0 until then.
   int openType() const { return openType_; }
   // Of `openType`; none while the event is closed.
@@ -39,6 +43,9 @@ class RecruitEvent : public RecruitRequests, public entryBar::OwnDot {
 
  protected:
   mutable int openType_ = 0;
+
+ private:
+  bool isOpen_ = false;
 };
 
 }  // namespace recruit

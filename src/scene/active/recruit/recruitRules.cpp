@@ -27,7 +27,9 @@ std::optional<RecruitRow> recruitRow(int position) {
   return RecruitRow::from(row);
 }
 
-bool isOpenRecord(const ActivityTime& time, int64_t now) { return time.aStart <= now && now <= time.iEnd; }
+bool isOpenRecord(const ActivityTime& time, int64_t now) {
+  return time.phaseAt(now) >= ActivityTime::Phase::running && time.isOpenAt(now);
+}
 
 std::vector<ActivityTime> openRecords(int bigType, int64_t now) {
   std::vector<ActivityTime> open;

@@ -34,7 +34,7 @@ struct RecruitRow {
 // The row at that position of `recruitConfig`.
 std::optional<RecruitRow> recruitRow(int position);
 
-// From `aStart` to `iEnd`, both included: the screens show the time after `aEnd` as ended.
+// From the start of play to `iEnd`, both included: the screens show the time after play as ended.
 bool isOpenRecord(const ActivityTime& time, int64_t now);
 std::vector<ActivityTime> openRecords(int bigType, int64_t now);
 

@@ -10,7 +10,6 @@
 #include "scene/active/recruit/recruitCard.hpp"
 #include "scene/active/recruit/recruitingViewModel.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/timelib.hpp"
 
 namespace recruit {
 namespace {
@@ -23,13 +22,12 @@ class RecruitView : public ModelScene<Model> {
   using ModelScene<Model>::model_;
   using ModelScene<Model>::view;
 
-  void create(const SceneParams& params) override {
-    const bool isOpen = model_->getIsOpen(params["openType"].asInt());
+  void create(const SceneParams&) override {
     theme_ = model_->theme();
     const Value art = theme_ ? theme_->art : Value{{"close", "assets/image/button/btn58"}};
     root_ = view().add(gFabsMgr("active.recruitingView.recruitFabs").create("createMainView", art));
     this->leaveWith(root_["_btnClose"]);
-    if (!isOpen && model_->refusesAfterEnd()) {
+    if (!model_->isOpen() && model_->refusesAfterEnd()) {
       root_.after(1ms, [] { gUI::homeORmap(); });
       return;
     }
@@ -78,7 +76,7 @@ class RecruitView : public ModelScene<Model> {
 
   void confirm(size_t index) {
     const RecruitCard card = cards_[index];
-    if (model_->refusesAfterEnd() && card.time.aEnd <= timelib::getCurTime()) {
+    if (model_->refusesAfterEnd() && card.time.phase() > ActivityTime::Phase::running) {
       countdown_.cancel();
       gUI::showTextOption({.texts = {"未开启该门客招募！"},
                            .okListener = [] { gFunc::gotoScene("home.homeView"); },

@@ -14,7 +14,6 @@
 #include "scene/active/recruit/currencyPanels.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/timelib.hpp"
 
 namespace recruit {
 namespace {
@@ -26,18 +25,19 @@ struct Card {
   Prefab view;
   ScrollView books;
   int servantID = 0, group = 0;
-  int64_t aEnd = 0, have = 0, need = 0;
+  ActivityTime run;  // none has ended already
+  int64_t have = 0, need = 0;
   int tokenID = 0;
   Callback onDone;
 };
 
 // The last record of the group counts.
-int64_t endOf(const CurrencyRecruitViewModel& model, int group) {
-  int64_t end = 0;
+ActivityTime runOf(const CurrencyRecruitViewModel& model, int group) {
+  ActivityTime run;
   for (const ActivityTime& time : model.tActiveConfig) {
-    if (time.smallType == group) end = time.aEnd;
+    if (time.smallType == group) run = time;
   }
-  return end;
+  return run;
 }
 
 ScrollView buildBooks(const Prefab& view, const Servant& servant) {
@@ -75,7 +75,7 @@ void recruited(const Card& card, Node root) {
 }
 
 void confirm(const Card& card, const CurrencyModel& model) {
-  if (card.aEnd <= timelib::getCurTime()) {
+  if (card.run.phase() > ActivityTime::Phase::running) {
     gUI::showTextOption({.texts = {"未开启该门客招募！"},
                          .okListener = [] { gFunc::gotoScene("home.homeView"); },
                          .showType = ShowType::okOnly});
@@ -145,7 +145,7 @@ void showServantCard(Node root, const CurrencyModel& model, int servantID, int g
   Card card{.holder = newGroup(root),
             .servantID = servantID,
             .group = group,
-            .aEnd = endOf(*model, group),
+            .run = runOf(*model, group),
             .have = token ? heldOf(*token) : 0,
             .need = token ? token->amount : 0,
             .tokenID = token ? token->id : 0,

@@ -155,18 +155,21 @@ class GiftPage {
 
   void buy(const GiftPack& pack) {
     if (refuses(pack)) return;
-    const auto onBought = [this, id = pack.giftID, root = root_, refreshDots = host_.refreshDots] {
-      refreshDots();
+    const auto onBought = [this, id = pack.giftID, root = root_] {
       if (root) showBought(id);
     };
     if (!pack.isRmbGift) return host_.model.reqBuyUseGold(pack, onBought);
+    const Callback announce = host_.screen.whileAlive([&model = host_.model] { model.markCashBought(); });
     purchase::buy({.payID = pack.payID,
                    .giftID = pack.giftID,
                    .sType = packType,
                    .paidGiftID = pack.curCost,
                    .awards = pack.giftFormat,
                    .onCountChanged = root_.whileAlive([this] { refresh(); }),
-                   .onBought = onBought});
+                   .onBought = [announce, onBought] {
+                     announce();
+                     onBought();
+                   }});
   }
 
   void showBought(int giftID) {

@@ -10,7 +10,6 @@ struct PageHost {
   Node screen, area;
   RegressionViewModel& model;
   Callback leave;
-  Callback refreshDots;  // safe after the screen has closed
 
   // Builds a page's layout into the area, with its close button, rules button and count-down at work.
   Prefab open(std::string_view builder, Section section) const;

@@ -24,11 +24,9 @@ constexpr PageKind pageKinds[] = {{Section::sign, "回归登录", showSignPage},
                                   {Section::packs, "回归好礼", showGiftPage}};
 
 class RegressionView : public ModelScene<RegressionViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     gNewUI::showRoof(1);
     userModel::data().isPlay = 0;
-    model_->mappingEnter(params.enterData[1]);
-    model_->mappingEnter2(params.enterData[2]);
     createMainView();
     onBackKey([this] { close(); });
     gMusic::rePlayBGM("returnCareer");
@@ -36,6 +34,7 @@ class RegressionView : public ModelScene<RegressionViewModel> {
 
   void createMainView() {
     root_ = view().add(createPiece("createMainView"));
+    model_->onChange(root_, Topic::claims, [this] { refreshBtnRed(); });
     for (const PageKind& kind : pageKinds) {
       const Node group = root_[concat("_tab", tabs_.size() + 1)];
       tabs_.emplace(kind.section, gUI::pakTab(group, {.listener = [this, &kind] { choose(kind); }}));
@@ -67,7 +66,7 @@ class RegressionView : public ModelScene<RegressionViewModel> {
 
   void showPage(const PageKind& kind) {
     root_["_gView"].removeChildren();
-    kind.show({root_, root_["_gView"], *model_, [this] { close(); }, whileOpen([this] { refreshBtnRed(); })});
+    kind.show({root_, root_["_gView"], *model_, [this] { close(); }});
     for (const auto& [section, tab] : tabs_) tab.setChecked(section == kind.section);
   }
 

@@ -72,15 +72,24 @@ void RegressionViewModel::storeSignSnapshot() const {
 }
 
 void RegressionViewModel::reqEnter(const SceneParams&, Reply enter) {
-  request("300001", {}, [enter](const Value& reply) {
-    runtimeData::setProductList([=] {
+  request("300001", {}, [this, enter](const Value& reply) {
+    const auto mapped = keepingAlive([this, reply, enter](const Value& record) {
+      mapAnswers(reply, record);
+      enter();
+    });
+    runtimeData::setProductList([reply, mapped] {
       gReq::reqConfigLocal({.verNo = reply["verNo"], .rankType = activeBigType, .smallType = activeType},
-                           [=](const Value& record) { enter(Value::list({reply, record})); });
+                           mapped);
     });
   });
 }
 
-void RegressionViewModel::mappingEnter(const Value& reply) {
+void RegressionViewModel::mapAnswers(const Value& reply, const Value& record) {
+  mapProgress(reply);
+  mapConfig(record);
+}
+
+void RegressionViewModel::mapProgress(const Value& reply) {
   const Value& sign = reply["SignInfo"];
   signDays = sign[1].asInt();
   for (const Value& row : sign[2]) claimedAtVip_[row[1].asInt()] = row[2].asInt();
@@ -92,7 +101,7 @@ void RegressionViewModel::mappingEnter(const Value& reply) {
   for (const Value& row : reply["GiftInfo"]) bought[row[1].asInt()] = row[2].asInt();
 }
 
-void RegressionViewModel::mappingEnter2(const Value& record) {
+void RegressionViewModel::mapConfig(const Value& record) {
   config = Config::from(record, returnTime());
   userModel::regressionSeenUntil.set(config.iEnd);
   storageData::saveUserAreaStroage();
@@ -184,6 +193,7 @@ void RegressionViewModel::reqSignAward(int tier, Fn<void(const Awards&, int)> do
     // Now, and not after the light run, which a change of page skips.
     if (boxID != 0) drawDays_.emplace(boxID, tier);
     storeSignSnapshot();
+    changed(Topic::claims);
     done(awards, boxID);
   });
 }
@@ -238,6 +248,7 @@ void RegressionViewModel::reqTaskAward(int day, int taskID, Fn<void(const Awards
     const Awards awards = Award::listFrom(info[3]);
     refreshTaskInfo(day, taskID, {info[1].asInt(), info[2].integer()});
     userModel::award(awards);
+    changed(Topic::claims);
     done(awards);
   });
 }
@@ -265,13 +276,16 @@ void RegressionViewModel::sortGiftInfo() {
 }
 
 void RegressionViewModel::reqBuyUseGold(const GiftPack& pack, Callback done) {
-  request("990503", {{"giftID", pack.giftID}, {"giftType", packType}}, [pack, done](const Value& reply) {
-    userModel::award(pack.giftFormat);
-    userModel::data().gold = reply["info"][1].integer(userModel::data().gold);
-    userModel::setRmbGiftBuyNum({.giftID = pack.giftID, .num = reply["info"][2].asInt(), .sType = packType});
-    done();
-    logServerUtil::logGoldSpent(pack.curCost);
-  });
+  request("990503", {{"giftID", pack.giftID}, {"giftType", packType}},
+          [this, pack, done](const Value& reply) {
+            userModel::award(pack.giftFormat);
+            userModel::data().gold = reply["info"][1].integer(userModel::data().gold);
+            userModel::setRmbGiftBuyNum(
+                {.giftID = pack.giftID, .num = reply["info"][2].asInt(), .sType = packType});
+            changed(Topic::claims);
+            done();
+            logServerUtil::logGoldSpent(pack.curCost);
+          });
 }
 
 }  // namespace regression

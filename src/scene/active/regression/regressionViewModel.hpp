@@ -22,6 +22,11 @@ struct TaskStanding {
   bool isClaimable() const { return state == State::claim && value >= target; }
 };
 
+// What a change touches, for the parts of the screen that redraw alone.
+enum class Topic {
+  claims,  // a tier, a task or a pack claimed or bought
+};
+
 // Tiers and task days count from 1.
 class RegressionViewModel : public ViewModel, public entryBar::OwnDot {
  public:
@@ -32,8 +37,10 @@ class RegressionViewModel : public ViewModel, public entryBar::OwnDot {
   void storeSignSnapshot() const;
 
   void reqEnter(const SceneParams&, Reply enter) override;
-  void mappingEnter(const Value& reply);
-  void mappingEnter2(const Value& record);
+  // The player's progress, then the event's record.
+  void mapAnswers(const Value& reply, const Value& record);
+  void mapProgress(const Value& reply);
+  void mapConfig(const Value& record);
   static RuleTexts tCurRule();
 
   bool getSmallActiveOpen(Section section) const { return config.span(section).isOpen; }
@@ -63,6 +70,8 @@ class RegressionViewModel : public ViewModel, public entryBar::OwnDot {
   // Sold-out packs go last.
   void sortGiftInfo();
   void reqBuyUseGold(const GiftPack& pack, Callback done);
+  // A pack paid for in cash, whose count the purchase keeps.
+  void markCashBought() { changed(Topic::claims); }
 
   Config config;
   int signDays = 0;

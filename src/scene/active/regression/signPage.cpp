@@ -100,11 +100,9 @@ class SignPage {
     if (host_.refusesAsEnded(Section::sign)) return;
     const bool isFirst = host_.model.tierState(tier) == TierState::unclaimed;
     if (!isFirst && host_.model.continueAward(tier) <= 0) return runtimeData::gotoRechargeScene();
-    host_.model.reqSignAward(tier,
-                             [=, this, refreshDots = host_.refreshDots](const Awards& awards, int boxID) {
-                               refreshDots();
-                               if (row) celebrate(row, tier, awards, isFirst ? boxID : 0);
-                             });
+    host_.model.reqSignAward(tier, [=, this](const Awards& awards, int boxID) {
+      if (row) celebrate(row, tier, awards, isFirst ? boxID : 0);
+    });
   }
 
   void celebrate(Prefab row, int tier, const Awards& awards, int boxID) const {

@@ -111,9 +111,7 @@ class TaskPage {
   }
 
   void claim(int taskID, Point from) {
-    const auto onClaimed = [this, from, day = day_, root = root_,
-                            refreshDots = host_.refreshDots](const Awards& awards) {
-      refreshDots();
+    const auto onClaimed = [this, from, day = day_, root = root_](const Awards& awards) {
       if (!root) return;
       claimStamp::floatAwards(host_.screen, awards, from);
       fillList();

@@ -11,7 +11,7 @@ using namespace battleRank;
 class CapitalRace : public GameTest {
  protected:
   CapitalRace() { walk("login"); }
-  void enter(const char* json) { model.mappingEnter(Value::fromJson(json)); }
+  void enter(const char* json) { model.mapEntered(Value::fromJson(json)); }
 
   BattleRankViewModel model;
 };
@@ -26,6 +26,32 @@ TEST_F(CapitalRace, EachStatusBeginsOnItsFirstSecond) {
   for (const auto& [now, status] : cases) {
     timelib::setCurTime(now);
     EXPECT_EQ(model.getStatus(), status) << now;
+  }
+}
+
+TEST_F(CapitalRace, TheEntryStaysOpenThroughTheLastSecondOfClaiming) {
+  enter("{}");
+  const ActivityTime time = model.timeConfig;
+  const std::pair<int64_t, bool> cases[] = {
+      {time.iStart - 1, false}, {time.iStart, true}, {time.iEnd, true}, {time.iEnd + 1, false}};
+  for (const auto& [now, isOpen] : cases) {
+    timelib::setCurTime(now);
+    EXPECT_EQ(model.getIsOpen(), isOpen) << now;
+  }
+}
+
+// After the team time the details count down play, then tell the settlement and the end.
+TEST_F(CapitalRace, TheDetailsTellEachPhaseFromItsFirstSecond) {
+  enter("{}");
+  const ActivityTime time = model.timeConfig;
+  const std::pair<int64_t, const char*> cases[] = {{time.aStart - 1, "组队时间："},
+                                                   {time.aEnd - 1, "00:00:01"},
+                                                   {time.aEnd, "结算中"},
+                                                   {time.settledAt(), "活动已结束"}};
+  for (const auto& [now, line] : cases) {
+    timelib::setCurTime(now);
+    walk(concat("open active.battleRankView {\"activeType\": 405}\nexpect text \"", line, "\""));
+    walk("open home.homeView");
   }
 }
 

@@ -95,12 +95,34 @@ TEST_F(Costume, OpenUpToTheLastSecondAndEachEventByItsSmallType) {
   EXPECT_TRUE(ClothChangeViewModel().getIsNoticeGoto(1).isAllowed);
 }
 
+// Shown until its claims end, the event counts down to the end of play and draws no more from its first
+// second.
+TEST_F(Costume, TheFaceChangeEndsWithPlay) {
+  walk("login");
+  const int64_t end = timelib::getCurTime() + 1;
+  const Value run{
+      {"smallType", 1}, {"iStart", end - 100}, {"aStart", end - 100}, {"aEnd", end}, {"iEnd", end + 100}};
+  serverData::setTable("activeTime", Value::record().set(25, {{"activeDetail", Value::list({run})}}));
+  walk(R"(open active.headChangeView
+back home
+open active.headChangeView
+expect text "00:00:01"
+wait 1000
+expect text "活动已结束"
+tap _gDraw
+tap "确定"
+expect text "活动已结束"
+expect not sent 093001
+tap "确定"
+expect scene home.homeView)");
+}
+
 TEST_F(Costume, EntryAnswersHoldLimitedIdsAndNoticesInSwappedPlaces) {
   serverData::setTable("changeHeadConfig",
                        Value::fromJson(R"([0, 0, "换个新面孔吧", [1, [1, 4, 0, 100], "", "", "", 0,
       [[12, 1], [7, 1], [30, 2]]], [2, [2, 1201, 0, 1], "", 0, [[501, 1501, 1], [502, 1502, 2], [503, 1503, 3]]]])"));
   ClothChangeViewModel cloth;
-  cloth.mappingEnter(Value::fromJson(R"({"info": [2, [7], [["沈清秋", 12]]]})"));
+  cloth.mapEntered(Value::fromJson(R"({"info": [2, [7], [["沈清秋", 12]]]})"));
   EXPECT_EQ(cloth.haveUse, 2);
   EXPECT_EQ(cloth.tSpcialHaveGet, std::vector<int>{7});
   EXPECT_EQ(cloth.tNotice.at(0).lookID, 12);
@@ -110,7 +132,7 @@ TEST_F(Costume, EntryAnswersHoldLimitedIdsAndNoticesInSwappedPlaces) {
   EXPECT_EQ(cloth.nextDrawCost().goldCost, 100);
 
   HeadChangeViewModel head;
-  head.mappingEnter(Value::fromJson(R"({"info": [0, [["顾长风", 502]], [501]]})"));
+  head.mapEntered(Value::fromJson(R"({"info": [0, [["顾长风", 502]], [501]]})"));
   EXPECT_EQ(head.tSpcialHaveGet, std::vector<int>{501});
   EXPECT_EQ(head.tNotice.at(0).lookID, 502);
   EXPECT_EQ(head.npcText, "换个新面孔吧");
@@ -167,7 +189,7 @@ TEST_F(Costume, ADrawPaidWithAPropTakesThePropOnceTheAnswerIsIn) {
       "changeHeadConfig",
       Value::fromJson(R"([0, 0, "", [0, [2, 19, 0, 3], "", "", "", 0, [[821, 2], [841, 2]]]])"));
   auto model = std::make_shared<ClothChangeViewModel>();
-  model->mappingEnter(Value::fromJson(R"({"info": [4, [], []]})"));
+  model->mapEntered(Value::fromJson(R"({"info": [4, [], []]})"));
   const PlayerData& player = userModel::data();
   const int64_t gold = player.gold, props = userModel::propNumber(19);
   walk("reply 093801 {\"info\": [841, 0]}");

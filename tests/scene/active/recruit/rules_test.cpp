@@ -126,7 +126,7 @@ TEST_F(RecruitRules, TheCurrencyListRunsInStartOrderAndMarksItsGroupsSeen) {
   CurrencyRecruitViewModel::setSeenGroups({});
   EXPECT_TRUE(currency->getAllRed()) << "nothing seen yet";
   bool isDone = false;
-  currency->mappingEnter([&isDone] { isDone = true; });
+  currency->reqEnter({}, [&isDone] { isDone = true; });
   EXPECT_TRUE(isDone);
   std::vector<int> listed;
   for (const ActivityTime& time : currency->tActiveConfig) listed.push_back(time.smallType);
@@ -136,14 +136,14 @@ TEST_F(RecruitRules, TheCurrencyListRunsInStartOrderAndMarksItsGroupsSeen) {
 
   setRecords(groupBigType, Value::list({record(6, now - 50, now + 5, now + 9)}));
   CurrencyRecruitViewModel::setSeenGroups({5, 6, 7});
-  std::make_shared<CurrencyRecruitViewModel>()->mappingEnter([] {});
+  std::make_shared<CurrencyRecruitViewModel>()->mapEntered({});
   EXPECT_EQ(CurrencyRecruitViewModel::seenGroups(), (std::vector<int>{6, 6, 7}));
 }
 
 TEST_F(RecruitRules, WhenNothingIsOpenTheSeenGroupsAreForgotten) {
   serverData::setTable("activeTime", Value::record());
   bool isDone = false;
-  currency->mappingEnter([&isDone] { isDone = true; });
+  currency->reqEnter({}, [&isDone] { isDone = true; });
   EXPECT_TRUE(isDone) << "an empty list still builds the screen";
   EXPECT_TRUE(currency->tActiveConfig.empty());
 

@@ -31,9 +31,9 @@ TEST_F(RegressionTest, TimesTiersAndTasksFollowTheRecord) {
   userModel::data().backReward.set(3, Value::list({1, midnight + 5, 30}));
   userModel::data().vipLV = 3;
   RegressionViewModel model;
-  model.mappingEnter(Value::fromJson(R"({"SignInfo": [2, [[1, 3], [2, 0]], []],
+  model.mapProgress(Value::fromJson(R"({"SignInfo": [2, [[1, 3], [2, 0]], []],
     "TaskInfo": [[3, 1, 2, 9], [4, 1, 1, 5]]})"));
-  model.mappingEnter2(Value::fromJson(R"({"Base": [7, 9, 22, 10, 24],
+  model.mapConfig(Value::fromJson(R"({"Base": [7, 9, 22, 10, 24],
     "SmallBase": [[1, 0, 0, 3, 22, 1], [2, 1, 10, 5, 22, 1], [3, 0, 10, 9, 22, 1]],
     "SignReward": [[1, [[0, []], [4, []], [6, []]]], [2, [[0, []]]], [3, [[0, []]]]],
     "TaskConfig": [[1, [[3, [[5, []]]], [2, [[5, []]]], [1, [[5, []]]], [4, [[5, []]]], [35, [[2, []]]]]]]})"));
