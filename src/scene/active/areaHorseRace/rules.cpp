@@ -20,9 +20,7 @@ bool isRaceOpen(const ActivityTime& time, int64_t now) {
   return time.phaseAt(now) >= ActivityTime::Phase::running && time.isOpenAt(now);
 }
 
-bool isSettled(const ActivityTime& time, int64_t now) {
-  return now > time.settledAt();
-}
+bool isSettled(const ActivityTime& time, int64_t now) { return now > time.settledAt(); }
 
 boss::WindowStatus dailyStatus(const ActivityTime& time, int64_t now, int64_t midnight) {
   return boss::windowStatus(now, midnight, time.aEnd - 1, time.pStart, time.pEnd, {.end = true});
