@@ -28,7 +28,6 @@ class WarPages : public GameTest {
     walk("wait 200");
     // As the scene binds them.
     multiTimeUI::init(model);
-    multiAllianceFight::init({.model = model, .activeType = multiAllianceFight::Variant::tournament});
     model->onChange(screen, Topic::entry, [this] { ++refreshed; });
   }
 
