@@ -1,5 +1,4 @@
 // The tournament's reads of a race's line-up, the player's servants and the battle on show.
-#include "data/serverData.hpp"
 #include "data/storageData.hpp"
 #include "model/queries.hpp"
 #include "model/servant.hpp"
