@@ -14,7 +14,6 @@
 #include "scene/active/allianceWar/mapPieces.hpp"
 #include "scene/active/allianceWar/screenPanels.hpp"
 #include "scene/active/allianceWar/territoryMap.hpp"
-#include "scene/shared/allianceFight/multiAllianceFight.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
@@ -33,8 +32,6 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
     userModel::data().isPlay = false;
     gNewUI::coverRoof(view(), 0);
     multiTimeUI::init(model_);
-    multiAllianceFight::init(
-        {.model = model_, .gPar = view(), .activeType = multiAllianceFight::Variant::territoryWar});
     model_->onChange(view(), Topic::entry, [this] { rebuild(); });
     createMainView();
   }

@@ -23,10 +23,11 @@ const Registered<serverData::Schema> schemas[] = {
 };
 
 const char* const upDownKey = "fightViewUpDown";
+constexpr allianceFight::WarTables battleTables{.plans = "newPlanDic", .positions = "newPositionAdditionDic"};
 
 }  // namespace
 
-AllianceWarViewModel::AllianceWarViewModel() {
+AllianceWarViewModel::AllianceWarViewModel() : BattleModel(battleTables) {
   upDown_ = storageData::data()[upDownKey].asInt() == 1 ? 1 : 0;
   loadTable();
 }
@@ -247,10 +248,8 @@ std::vector<PlanDicRow> AllianceWarViewModel::shownPlans() const {
 }
 
 void AllianceWarViewModel::getPlanData() {
-  plans_ = serverData::table("newPlanDic").rows<PlanDicRow>();
-  std::vector<allianceFight::PlanRow> rows;
-  for (const PlanDicRow& plan : plans_) rows.push_back({plan.planType, plan.value, plan.name});
-  planConfig_ = allianceFight::planConfig(rows, data.baseConfig.comboBase);
+  plans_ = serverData::table(battleTables.plans).rows<PlanDicRow>();
+  readPlans(data.baseConfig.comboBase);
   data.battle.comboBase = data.baseConfig.comboBase;
 }
 
@@ -261,10 +260,6 @@ int AllianceWarViewModel::checkInRankByRankType(int, int, const Rank&) const {
   const auto rank = parseNumber(data.alliRank);
   const bool isInside = rank && *rank <= data.multiAllianceAward.back().lastRank;
   return rankState(0, 0, {}) == 1 && isInside ? 1 : 2;
-}
-
-double AllianceWarViewModel::getAllianceAdd(int allianceLV, int positionID) const {
-  return serverData::table("newPositionAdditionDic")[allianceLV]["positionAdd"][positionID].number();
 }
 
 allianceFight::Outcome AllianceWarViewModel::myIsWin() const {
@@ -283,14 +278,6 @@ bool AllianceWarViewModel::bothIsNormalFight(int) const {
   const auto& sides = data.battle.tFightList;
   return !sides[0].members.empty() && !sides[1].members.empty() &&
          data.winOrLoseState != ResultCode::attackerEliminated;
-}
-
-std::pair<int64_t, int64_t> AllianceWarViewModel::getVsAllianceFightValue() const {
-  std::array<int64_t, 2> totals{};
-  for (size_t side = 0; side < 2; ++side)
-    for (const auto& member : data.battle.tFightList[side].members)
-      for (const auto& servant : member.servants) totals[side] = mathlib::added(totals[side], servant.power);
-  return {totals[0], totals[1]};
 }
 
 }  // namespace allianceWar

@@ -6,7 +6,7 @@
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "scene/active/allianceWar/rules.hpp"
-#include "scene/shared/allianceFight/model.hpp"
+#include "scene/shared/allianceFight/battleModel.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 
 // The cross-server alliance territory war: regions, declarations, battles, seats, reports and awards.
@@ -123,7 +123,9 @@ struct PickerServant {
   bool isCanFight = false;
 };
 
-class AllianceWarViewModel : public ViewModel, public multiTimeUI::AwardState, public allianceFight::Model {
+class AllianceWarViewModel : public ViewModel,
+                             public multiTimeUI::AwardState,
+                             public allianceFight::BattleModel {
  public:
   AllianceWarViewModel();
 
@@ -229,11 +231,8 @@ class AllianceWarViewModel : public ViewModel, public multiTimeUI::AwardState, p
 
   // The shared playback's.
   const allianceFight::Battle& battle() const override { return data.battle; }
-  const allianceFight::PlanTable& planConfig() const override { return planConfig_; }
-  double getAllianceAdd(int allianceLV, int positionID) const override;
   allianceFight::Outcome myIsWin() const override;
   bool bothIsNormalFight(int kind) const override;
-  std::pair<int64_t, int64_t> getVsAllianceFightValue() const override;
 
   AllianceWarData data;
   AllianceTable table;
@@ -250,7 +249,6 @@ class AllianceWarViewModel : public ViewModel, public multiTimeUI::AwardState, p
   void rebuildAllianceIndex();
   BaseConfig baseOrCached() const;
 
-  allianceFight::PlanTable planConfig_;
   std::vector<PlanDicRow> plans_;
   int upDown_ = 0;
 };

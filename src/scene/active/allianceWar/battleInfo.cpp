@@ -220,8 +220,10 @@ void openSeatPopup(Node root, std::vector<SeatRecord> seats, const MemberRow& me
 }
 
 void replay(Node root, const WarModel& model, int64_t fightID, int kind, ResultCode result) {
-  model->reqReview(fightID, kind, result, root.whileAlive([root] {
-    multiAllianceFight::intoFightView({.isSkip = false, .group = root}).doPlay(0);
+  model->reqReview(fightID, kind, result, root.whileAlive([root, model] {
+    const multiAllianceFight::War war{
+        .model = model, .gPar = root, .activeType = multiAllianceFight::Variant::territoryWar};
+    multiAllianceFight::intoFightView({.war = war, .isSkip = false, .group = root}).doPlay(0);
   }));
 }
 

@@ -24,7 +24,8 @@ void openBattleInfo(Node root, const WarModel& model, const BattleArgs& args);
 // The seats of one member of the own alliance.
 void openSeatPopup(Node root, std::vector<SeatRecord> seats, const MemberRow& member);
 
-// The one road of every replay: review rows and fight reports.
+// The one road of every replay: review rows and fight reports. The playback and its replay's cover go
+// into `root`, the scene's view.
 void replay(Node root, const WarModel& model, int64_t fightID, int kind, ResultCode result);
 
 // --- Servant dispatch and cards.

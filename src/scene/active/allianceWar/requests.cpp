@@ -360,9 +360,7 @@ void AllianceWarViewModel::reqReview(int64_t fightID, int kind, ResultCode resul
       return done();
     }
     battle.take(allianceFight::calculateFightStream(
-        sides, allianceFight::Rules::territoryWar(
-                   planConfig_, data.baseConfig.comboBase,
-                   [this](int level, int position) { return getAllianceAdd(level, position); })));
+        sides, allianceFight::Rules::territoryWar(planConfig(), data.baseConfig.comboBase, allianceAdd())));
     done();
   });
 }

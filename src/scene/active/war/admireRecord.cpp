@@ -9,6 +9,7 @@
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/war/admire.hpp"
 #include "scene/active/war/admireRules.hpp"
+#include "scene/active/war/panels.hpp"
 #include "scene/shared/allianceFight/playback.hpp"
 #include "tools/animations.hpp"
 #include "tools/timelib.hpp"
@@ -26,8 +27,8 @@ PrefabModule fabs() { return gFabsMgr("active.warView.admireFabs"); }
 
 class RecordPanel {
  public:
-  RecordPanel(Popup popup, Prefab body, WarViewModel& model)
-      : popup_(popup), body_(body), model_(model), recordCount_(log().size()) {
+  RecordPanel(Popup popup, Prefab body, WarViewModel& model, multiAllianceFight::War war)
+      : popup_(popup), body_(body), model_(model), war_(std::move(war)), recordCount_(log().size()) {
     const AdmireInfo& info = model_.data.myAdmireInfo;
     body.fill("_txtName", info.name);
     body.fill("_txtArea", gFunc::getPlatString(info.area));
@@ -192,13 +193,14 @@ class RecordPanel {
         record->matchID, admired, popup_.whileAlive([this, warID, result, isBye](int kind) {
           if (kind != 1) return allianceFight::createRoundResult(popup_, model_.battle(), result, isBye);
           const bool isSkip = model_.isFirstLookCombat(warID) == 1;
-          multiAllianceFight::intoFightView({.isSkip = isSkip, .group = popup_}).doPlay(0);
+          multiAllianceFight::intoFightView({.war = war_, .isSkip = isSkip, .group = popup_}).doPlay(0);
         }));
   }
 
   Popup popup_;
   Prefab body_;
   WarViewModel& model_;
+  const multiAllianceFight::War war_;
   const size_t recordCount_;  // L: later answers do not change it
   int settled_ = 0;
   std::vector<Node> cards_;
@@ -211,7 +213,7 @@ void openRecord(Node view, const WarModel& model) {
   const CommonBox box = gNewUI::createCommonBox(5, popup);
   popup.closeWith(box.btnClose());
   const Prefab body = box.add(fabs().create("createAdmireRecord"));
-  popup.own<RecordPanel>(popup, body, *model);
+  popup.own<RecordPanel>(popup, body, *model, fightWar(view, model));
 }
 
 }  // namespace

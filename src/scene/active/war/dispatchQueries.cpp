@@ -1,5 +1,4 @@
 // The tournament's reads of a race's line-up, the player's servants and the battle on show.
-#include "data/serverData.hpp"
 #include "data/storageData.hpp"
 #include "model/queries.hpp"
 #include "model/servant.hpp"
@@ -112,10 +111,6 @@ int WarViewModel::isFirstLookCombat(int warID) const {
   return 0;
 }
 
-double WarViewModel::getAllianceAdd(int allianceLV, int positionID) const {
-  return serverData::table("positionAdditionDic")[allianceLV]["positionAdd"][positionID].number();
-}
-
 allianceFight::Outcome WarViewModel::myIsWin() const {
   const bool isShort = std::ssize(data.battle.tFightList[0].members) < std::max(data.minJoinPerNum, 1);
   return isShort ? allianceFight::Outcome::lost : allianceFight::Outcome::won;
@@ -126,17 +121,8 @@ bool WarViewModel::bothIsNormalFight(int) const {
   return !sides[1].isBye() && !sides[0].members.empty() && !sides[1].members.empty();
 }
 
-std::pair<int64_t, int64_t> WarViewModel::getVsAllianceFightValue() const {
-  std::array<int64_t, 2> totals{};
-  for (int side = 0; side < 2; ++side)
-    for (const auto& member : data.battle.tFightList[side].members)
-      for (const auto& servant : member.servants) totals[side] = mathlib::added(totals[side], servant.power);
-  return {totals[0], totals[1]};
-}
-
 void WarViewModel::resolveBattle() {
-  const auto rules = allianceFight::Rules::tournament(
-      planConfig_, [this](int level, int position) { return getAllianceAdd(level, position); });
+  const auto rules = allianceFight::Rules::tournament(planConfig(), allianceAdd());
   data.battle.take(allianceFight::calculateFightStream(data.battle.tFightList, rules));
 }
 

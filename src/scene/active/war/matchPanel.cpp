@@ -37,7 +37,8 @@ std::string power(int64_t value) { return numlib::YW(static_cast<double>(value))
 
 class MatchPanel {
  public:
-  MatchPanel(Popup popup, WarViewModel& model) : popup_(popup), model_(model) {}
+  MatchPanel(Popup popup, WarViewModel& model, multiAllianceFight::War war)
+      : popup_(popup), model_(model), war_(std::move(war)) {}
 
   void build() {
     root_ = popup_.content().add(fabs.create("createMatchPanel")).as<Prefab>();
@@ -266,7 +267,8 @@ class MatchPanel {
         record.matchID, std::nullopt, popup_.content().whileAlive([this, record](int kind) {
           if (kind == 1) {
             const bool isSkip = model_.isFirstLookCombat(record.warID) == 1;
-            multiAllianceFight::intoFightView({.isSkip = isSkip, .group = popup_.content()}).doPlay(0);
+            multiAllianceFight::intoFightView({.war = war_, .isSkip = isSkip, .group = popup_.content()})
+                .doPlay(0);
             return;
           }
           allianceFight::createRoundResult(popup_.content(), model_.data.battle, record.result,
@@ -363,6 +365,7 @@ class MatchPanel {
 
   Popup popup_;
   WarViewModel& model_;
+  const multiAllianceFight::War war_;
   Prefab root_;
   ScrollView list_;
   std::vector<Node> cards_;
@@ -376,7 +379,7 @@ class MatchPanel {
 
 void openMatchPanel(Node view, const WarModel& model) {
   const Popup popup = openFullPanel(view, model, 0.9);
-  popup.content().own<MatchPanel>(popup, *model).build();
+  popup.content().own<MatchPanel>(popup, *model, fightWar(view, model)).build();
 }
 
 }  // namespace war

@@ -11,4 +11,8 @@ Popup openFullPanel(Node view, const WarModel& model, double maskAlpha) {
                          .onClose = [model] { model->askToReenter(); }});
 }
 
+multiAllianceFight::War fightWar(Node view, const WarModel& model) {
+  return {.model = model, .gPar = view, .activeType = multiAllianceFight::Variant::tournament};
+}
+
 }  // namespace war

@@ -5,7 +5,6 @@
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "scene/active/war/rankBlock.hpp"
-#include "scene/shared/allianceFight/multiAllianceFight.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
@@ -27,8 +26,6 @@ class WarView : public ModelScene<WarViewModel> {
     multiTimeUI::init(model_);
     multiChatUI::resetKuafu();
     gMusic::rePlayBGM("raid");
-    multiAllianceFight::init(
-        {.model = model_, .gPar = view(), .activeType = multiAllianceFight::Variant::tournament});
     createMainView();
     // The promotion ranking replaces the entry list once it is in; a refused or dropped request leaves the
     // entry list in its place rather than an empty screen.

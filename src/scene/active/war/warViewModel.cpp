@@ -12,16 +12,15 @@ namespace war {
 namespace {
 
 constexpr int comboBase = 5;
+constexpr allianceFight::WarTables battleTables{.plans = "planDic", .positions = "positionAdditionDic"};
 
 std::optional<ActivityTime> runOfTournament() { return ActivityTime::last(crossServer, activeType); }
 
 }  // namespace
 
-WarViewModel::WarViewModel() {
-  planCards_ = serverData::table("planDic").rows<PlanCard>();
-  std::vector<allianceFight::PlanRow> rows;
-  for (const PlanCard& card : planCards_) rows.push_back({card.planType, card.value, card.name});
-  planConfig_ = allianceFight::planConfig(rows, comboBase);
+WarViewModel::WarViewModel() : BattleModel(battleTables) {
+  planCards_ = serverData::table(battleTables.plans).rows<PlanCard>();
+  readPlans(comboBase);
 }
 
 bool WarViewModel::getIsOpen(int) const {

@@ -5,9 +5,9 @@
 
 #include "gamelib/navigation/viewModel.hpp"
 #include "scene/active/war/clock.hpp"
+#include "scene/shared/allianceFight/battleModel.hpp"
 #include "scene/shared/allianceFight/dispatch.hpp"
 #include "scene/shared/allianceFight/matchCard.hpp"
-#include "scene/shared/allianceFight/model.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 
 // The cross-server alliance tournament: its calendar, standings, bracket, admiring, dispatch and points.
@@ -110,7 +110,7 @@ struct WarData {
 
 class WarViewModel : public ViewModel,
                      public multiTimeUI::AwardState,
-                     public allianceFight::Model,
+                     public allianceFight::BattleModel,
                      public allianceFight::MatchCardModel,
                      public allianceFight::DispatchModel {
  public:
@@ -235,13 +235,13 @@ class WarViewModel : public ViewModel,
   // 0 on the first replay of that race, 1 afterwards.
   int isFirstLookCombat(int warID) const;
 
-  // The shared playback's model.
+  // The shared playback's model; the position bonus is also the dispatch's.
   const allianceFight::Battle& battle() const override { return data.battle; }
-  const allianceFight::PlanTable& planConfig() const override { return planConfig_; }
-  double getAllianceAdd(int allianceLV, int positionID) const override;
+  double getAllianceAdd(int allianceLV, int positionID) const override {
+    return BattleModel::getAllianceAdd(allianceLV, positionID);
+  }
   allianceFight::Outcome myIsWin() const override;
   bool bothIsNormalFight(int kind) const override;
-  std::pair<int64_t, int64_t> getVsAllianceFightValue() const override;
 
   // The match card's.
   const std::vector<allianceFight::RoundRow>& roundSchedule() const override { return data.schedule.timeTip; }
@@ -265,7 +265,6 @@ class WarViewModel : public ViewModel,
   void readJoinList(const Value& rows);
   void resolveBattle();
 
-  allianceFight::PlanTable planConfig_;
   std::vector<PlanCard> planCards_;
 };
 

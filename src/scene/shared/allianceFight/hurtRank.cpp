@@ -8,7 +8,7 @@
 #include "util/numlib.hpp"
 #include "util/text.hpp"
 
-// The damage ranking of the bound battle: the winning and the losing side, one tab each.
+// The damage ranking of a war's battle: the winning and the losing side, one tab each.
 namespace multiAllianceFight {
 namespace {
 
@@ -43,10 +43,11 @@ void fillRow(Node row, const allianceFight::HurtRow& entry, int place, bool isWi
 
 class HurtRank {
  public:
-  explicit HurtRank(Prefab root) : root_(root) {}
+  HurtRank(Prefab root, std::shared_ptr<const allianceFight::Model> model)
+      : root_(root), model_(std::move(model)) {}
 
   void show(bool isWinner) {
-    const allianceFight::Battle& fight = model()->battle();
+    const allianceFight::Battle& fight = model_->battle();
     const size_t side = (isWinner == fight.isLeftWin) ? 0 : 1;
     for (const bool isTab : {true, false}) {
       const cui::Button tab = root_.button(isTab ? "_btnWon" : "_btnLost");
@@ -70,12 +71,13 @@ class HurtRank {
 
  private:
   Prefab root_;
+  std::shared_ptr<const allianceFight::Model> model_;
 };
 
 }  // namespace
 
-void showHurtRank(Node group) {
-  if (!model()) return;
+void showHurtRank(std::shared_ptr<const allianceFight::Model> model, Node group) {
+  if (!model) return;
   const BoxDialog dialog = gNewUI::openBox({.size = 4,
                                             .title = "assets/newImage/common/title/cn_title1.png",
                                             .popup = {.parent = group, .backIndex = 7}});
@@ -83,7 +85,7 @@ void showHurtRank(Node group) {
   dialog.box.imgBase().moveBy(0, 30);
   const Prefab root = dialog.popup.add(fabs.create("createHurtRank"));
   root.at(dialog.box.position());
-  HurtRank& rank = root.own<HurtRank>(root);
+  HurtRank& rank = root.own<HurtRank>(root, std::move(model));
   for (const bool isWinner : {true, false}) {
     root.button(isWinner ? "_btnWon" : "_btnLost").onRelease([&rank, isWinner] {
       gMusic::playEffect("button");

@@ -36,17 +36,17 @@ void putFigure(Node container, const allianceFight::Look& look, double maskShift
 
 class LineUps {
  public:
-  explicit LineUps(Prefab root) : root_(root) {}
+  LineUps(Prefab root, const War& war) : root_(root), war_(war) {}
 
   void build() {
-    const allianceFight::Battle& fight = model()->battle();
-    const Outcome outcome = model()->myIsWin();
+    const allianceFight::Battle& fight = war_.model->battle();
+    const Outcome outcome = war_.model->myIsWin();
     const allianceFight::Side& left = fight.tFightList[0];
     const allianceFight::Side& right = fight.tFightList[1];
     const bool isLeftEmpty = outcome == Outcome::ownEliminated || left.members.empty();
     const bool isRightEmpty = outcome == Outcome::opponentEliminated || right.members.empty();
-    const std::string& txt = labels().txt;
-    const bool isTerritory = variant() == Variant::territoryWar;
+    const std::string& txt = war_.labels().txt;
+    const bool isTerritory = war_.activeType == Variant::territoryWar;
 
     putFigure(root_["_gLeftFigure"], left.look, 160);
     column("Left", left, isLeftEmpty);
@@ -104,13 +104,14 @@ class LineUps {
   }
 
   Prefab root_;
+  const War& war_;
 };
 
 }  // namespace
 
-Node bothList() {
+Node bothList(const War& war) {
   const Prefab root = fabs.create("createLineUps");
-  if (model()) LineUps(root).build();
+  if (war.model) LineUps(root, war).build();
   return root;
 }
 

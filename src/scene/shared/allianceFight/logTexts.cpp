@@ -49,7 +49,7 @@ std::string positionName(int positionID) {
 }
 
 std::string reportLine(const Slot& slot, Report phase, const LogSides& sides) {
-  const allianceFight::Model* bound = model();
+  const allianceFight::Model* bound = slot.war.model.get();
   if (!slot.hasFighter() || !bound) return "";
   const std::string& side = slot.isLeft() ? sides.left : sides.right;
   const allianceFight::FighterRecord& fighter = slot.fighter;
@@ -79,7 +79,7 @@ std::pair<std::string, std::string> closingLines(int n, bool isLeftWin, const Lo
   const std::string& winner = isLeftWin ? sides.left : sides.right;
   const std::string& loser = isLeftWin ? sides.right : sides.left;
   return {concat(n, ". 联盟【", loser, "】再无可上场门客！遗憾告败！"),
-          stringUtil::format("{1}. 联盟【{2}】所向披靡，取得本次{3}胜利！", n + 1, winner, labels().txt)};
+          stringUtil::format("{1}. 联盟【{2}】所向披靡，取得本次{3}胜利！", n + 1, winner, sides.txt)};
 }
 
 }  // namespace multiAllianceFight

@@ -8,6 +8,7 @@ namespace multiAllianceFight {
 struct LogSides {
   std::string left, right;  // the alliances' names
   int64_t leftTotal = 0, rightTotal = 0;
+  std::string txt;  // the variant's word for the battle
 };
 
 std::string positionName(int positionID);

@@ -5,7 +5,7 @@
 #include "scene/shared/allianceFight/fightStream.hpp"
 
 // What the shared alliance battle playback asks of the model of the war on screen. Both alliance wars
-// implement it; the playback computes nothing itself.
+// implement it over `BattleModel`; the playback computes nothing itself.
 namespace allianceFight {
 
 // How a battle ends for the left side when it is shown without a fight.

@@ -2,16 +2,8 @@
 
 #include <array>
 
-#include "util/context.hpp"
-
 namespace multiAllianceFight {
 namespace {
-
-struct Binding {
-  Options options;
-};
-
-Options& bound() { return state<Binding>().options; }
 
 const std::array<Labels, 3> variants{{
     {"盟战", "盟战分数：", 5, "assets/image/scene/alliance/title/title15.png", 0, "raid"},
@@ -21,22 +13,16 @@ const std::array<Labels, 3> variants{{
 
 }  // namespace
 
-void init(Options options) { bound() = std::move(options); }
-
-allianceFight::Model* model() { return bound().model.get(); }
-Node parent() { return bound().gPar ? bound().gPar : stage(); }
-Variant variant() { return bound().activeType; }
-
 const Labels& tStr(Variant variant) {
   const int index = static_cast<int>(variant);
   return variants[index >= 1 && index <= 3 ? static_cast<size_t>(index - 1) : 0];
 }
 
-const Labels& labels() { return tStr(variant()); }
+Node War::parent() const { return gPar ? gPar : stage(); }
 
-int streakLimit() {
+int War::streakLimit() const {
   const int limit = labels().streakLimit;
-  return limit != 0 || !model() ? limit : model()->battle().comboBase;
+  return limit != 0 || !model ? limit : model->battle().comboBase;
 }
 
 }  // namespace multiAllianceFight

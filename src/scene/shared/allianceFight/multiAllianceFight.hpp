@@ -6,8 +6,7 @@
 #include "platform/display/node.hpp"
 #include "scene/shared/allianceFight/model.hpp"
 
-// The one binding of the shared alliance battle playback: the model of the war on screen, the group that
-// the replay's cover goes into and the display variant. The last `init` wins.
+// The war that the shared alliance battle playback shows, as the screen that opens it hands it over.
 namespace multiAllianceFight {
 
 enum class Variant : int { points = 1, tournament = 2, territoryWar = 3 };
@@ -21,22 +20,18 @@ struct Labels {
   std::string music;  // after closing
 };
 
-struct Options {
-  std::shared_ptr<allianceFight::Model> model;
+const Labels& tStr(Variant variant);
+
+// The model of the war on screen, the group that the replay's cover goes into and the display variant.
+struct War {
+  std::shared_ptr<const allianceFight::Model> model;
   Node gPar;  // the stage when absent
   Variant activeType = Variant::points;
+
+  Node parent() const;
+  const Labels& labels() const { return tStr(activeType); }
+  // The normal streak limit of the variant.
+  int streakLimit() const;
 };
-
-void init(Options options);
-
-// Null before the first `init`.
-allianceFight::Model* model();
-// The bound group while it exists, else the stage.
-Node parent();
-Variant variant();
-const Labels& tStr(Variant variant);
-const Labels& labels();
-// The normal streak limit of the bound variant.
-int streakLimit();
 
 }  // namespace multiAllianceFight

@@ -23,18 +23,18 @@ constexpr Millis slideTime = 400ms;
 
 class Playback final : public FightView {
  public:
-  Playback(Popup popup, Prefab screen, Node group, bool isSkip)
-      : popup_(popup), screen_(screen), group_(group), isSkip_(isSkip) {}
+  Playback(Popup popup, Prefab screen, War war, Node group, bool isSkip)
+      : popup_(popup), screen_(screen), war_(std::move(war)), group_(group), isSkip_(isSkip) {}
 
   void open() {
-    const Labels& look = labels();
+    const Labels& look = war_.labels();
     screen_.image("_imgTitle").setPicture(look.title);
     screen_["_imgTitle"].moveBy(0, -look.titleRaise);
     popup_.closeWith(screen_["_btnClose"]);
     blocker_ = cui::newMaskLayer(screen_, 0.01);
     blocker_.setY(1573).hide();
-    if (!model()) {
-      logging::error("multiAllianceFight", "a playback opened before any war was bound");
+    if (!war_.model) {
+      logging::error("multiAllianceFight", "a playback opened without the war's model");
       return;
     }
     // A battle that is not fought has nothing to log.
@@ -44,9 +44,9 @@ class Playback final : public FightView {
 
   void doPlay(int kind) override {
     myType_ = kind;
-    if (!isPlayable_ || !model()) return;
-    if (!model()->bothIsNormalFight(kind)) {
-      layer_.add(bothList());
+    if (!isPlayable_ || !war_.model) return;
+    if (!war_.model->bothIsNormalFight(kind)) {
+      layer_.add(bothList(war_));
       return;
     }
     if (!isSkip_) gMusic::playEffect("start");
@@ -58,15 +58,15 @@ class Playback final : public FightView {
   Node node() const override { return screen_; }
 
  private:
-  const allianceFight::Battle& battle() const { return model()->battle(); }
+  const allianceFight::Battle& battle() const { return war_.model->battle(); }
 
   void fightNotice() {
     const Node logLayer = screen_["_gLog"];
     logLayer.removeChildren();
     const allianceFight::Battle& fight = battle();
-    const auto [left, right] = model()->getVsAllianceFightValue();
-    log_ = &logLayer.own<BattleLog>(
-        logLayer, LogSides{fight.tFightList[0].name, fight.tFightList[1].name, left, right});
+    const auto [left, right] = war_.model->getVsAllianceFightValue();
+    log_ = &logLayer.own<BattleLog>(logLayer, LogSides{fight.tFightList[0].name, fight.tFightList[1].name,
+                                                       left, right, war_.labels().txt});
   }
 
   bool isPlayableBattle() const {
@@ -75,7 +75,7 @@ class Playback final : public FightView {
       return static_cast<int>(fight.tFightList[static_cast<size_t>(side)].members.size()) >=
              fight.minJoinPerNum;
     };
-    const Outcome outcome = model()->myIsWin();
+    const Outcome outcome = war_.model->myIsWin();
     return !fight.tFightList[1].isBye() && fielded(0) && fielded(1) &&
            outcome != Outcome::opponentEliminated && outcome != Outcome::ownEliminated;
   }
@@ -88,15 +88,15 @@ class Playback final : public FightView {
     layer_.add(fabs.create("createAnimBack"));
     isPlayable_ = isPlayableBattle();
     if (!isPlayable_) {
-      layer_.add(bothList());
-      showResult(model()->myIsWin());
+      layer_.add(bothList(war_));
+      showResult(war_.model->myIsWin());
       return;
     }
     const allianceFight::Battle& fight = battle();
     left_ = &layer_.own<SidePanel>(layer_, fight.tFightList[0], true);
     right_ = &layer_.own<SidePanel>(layer_, fight.tFightList[1], false);
-    Slot& one = layer_.own<Slot>(1, skip, screen_, layer_);
-    Slot& two = layer_.own<Slot>(2, skip, screen_, layer_);
+    Slot& one = layer_.own<Slot>(war_, 1, skip, screen_, layer_);
+    Slot& two = layer_.own<Slot>(war_, 2, skip, screen_, layer_);
     one.enemyPosition = &two;
     two.enemyPosition = &one;
     slots_ = {&one, &two};
@@ -144,7 +144,7 @@ class Playback final : public FightView {
   }
 
   void showResult(Outcome outcome, bool isFought = false) {
-    const Node box = buildResultBox(layer_, outcome);
+    const Node box = buildResultBox(layer_, war_, outcome);
     box.setY(-1000).to({.time = slideTime, .y = 0});
     if (!isFought) return;
     result_ = box;
@@ -156,14 +156,14 @@ class Playback final : public FightView {
     button("战斗回放", _MW - 120, [this] { replay(); });
     button("伤害排行", _MW + 120, [this] {
       gMusic::playEffect("button");
-      showHurtRank(group_);
+      showHurtRank(war_.model, group_);
     });
   }
 
   void replay() {
     gMusic::playEffect("button");
     blocker_.show().toFront();
-    const Node cover = cui::newMaskLayer(parent(), 1);
+    const Node cover = cui::newMaskLayer(war_.parent(), 1);
     holdFlag(cover, PlayerFlag::isPlay, false);
     cover.setAlpha(0).to(
         {.time = 500ms, .alpha = 1, .onComplete = screen_.whileAlive([this, cover] {
@@ -181,6 +181,7 @@ class Playback final : public FightView {
 
   Popup popup_;
   Prefab screen_;
+  const War war_;
   Node group_, layer_, vs_, result_, blocker_;
   bool isSkip_ = false, isPlayable_ = false, isEnded_ = false;
   int myType_ = 0;
@@ -194,15 +195,16 @@ class Playback final : public FightView {
 
 FightView& intoFightView(const FightViewOptions& options) {
   gMusic::rePlayBGM("raidFight");
-  const Popup popup = gUI::openPopup({.parent = options.group,
-                                      .maskAlpha = 0.7,
-                                      .backIndex = 6,
-                                      .motion = PopupOptions::Motion::none,
-                                      .isCentred = false,
-                                      .onClose = [] { gMusic::rePlayBGM(labels().music); }});
+  const Popup popup =
+      gUI::openPopup({.parent = options.group,
+                      .maskAlpha = 0.7,
+                      .backIndex = 6,
+                      .motion = PopupOptions::Motion::none,
+                      .isCentred = false,
+                      .onClose = [music = options.war.labels().music] { gMusic::rePlayBGM(music); }});
   const Prefab screen = popup.add(fabs.create("createScreen"));
-  Playback& playback =
-      screen.own<Playback>(popup, screen, options.group ? options.group : stage(), options.isSkip);
+  Playback& playback = screen.own<Playback>(popup, screen, options.war,
+                                            options.group ? options.group : stage(), options.isSkip);
   playback.open();
   return playback;
 }

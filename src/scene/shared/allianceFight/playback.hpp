@@ -2,11 +2,12 @@
 
 #include "scene/shared/allianceFight/multiAllianceFight.hpp"
 
-// The playback of the bound model's battle over the caller's screen: both alliances' panels, the duels one
+// The playback of a war's battle over the caller's screen: both alliances' panels, the duels one
 // by one, the battle log, and a result box that replays the battle and opens the damage ranking.
 namespace multiAllianceFight {
 
 struct FightViewOptions {
+  War war;
   bool isSkip = false;  // opens on the result box
   Node group;           // receives the screen and the damage ranking; the stage when absent
 };
@@ -19,13 +20,13 @@ class FightView {
   virtual Node node() const = 0;
 };
 
-// Uses the binding of `init`; lives as long as its screen.
+// Lives as long as its screen.
 FightView& intoFightView(const FightViewOptions& options);
 
 // Both line-ups of a battle shown without a fight, in a new group.
-Node bothList();
+Node bothList(const War& war);
 
-// The damage ranking of the bound battle.
-void showHurtRank(Node group);
+// The damage ranking of the model's battle.
+void showHurtRank(std::shared_ptr<const allianceFight::Model> model, Node group);
 
 }  // namespace multiAllianceFight

@@ -16,13 +16,13 @@ const PrefabModule fabs{"shared.allianceFight.playbackFabs"};
 
 }  // namespace
 
-ResultWords resultWords(Outcome outcome) {
-  const allianceFight::Battle& fight = model()->battle();
+ResultWords resultWords(const War& war, Outcome outcome) {
+  const allianceFight::Battle& fight = war.model->battle();
   const allianceFight::Side& left = fight.tFightList[0];
   const allianceFight::Side& right = fight.tFightList[1];
-  const std::string& txt = labels().txt;
-  const bool isPoints = variant() == Variant::points;
-  const bool isDefence = variant() == Variant::territoryWar && fight.reviewFightType == 2;
+  const std::string& txt = war.labels().txt;
+  const bool isPoints = war.activeType == Variant::points;
+  const bool isDefence = war.activeType == Variant::territoryWar && fight.reviewFightType == 2;
   const auto fielded = [&](const allianceFight::Side& side) {
     return static_cast<int>(side.members.size()) >= fight.minJoinPerNum;
   };
@@ -56,13 +56,13 @@ ResultWords resultWords(Outcome outcome) {
   return words;
 }
 
-Node buildResultBox(Node layer, Outcome outcome) {
-  const ResultWords words = resultWords(outcome);
+Node buildResultBox(Node layer, const War& war, Outcome outcome) {
+  const ResultWords words = resultWords(war, outcome);
   const Prefab box = layer.add(fabs.create("createResultBox"));
   box.image("_imgBox").setPicture(concat("assets/newImage/common/box/", words.isWon ? 23 : 24, ".png"));
   box.label("_txtHead").setText(words.headline);
   box.label("_txtEnemy").setText(words.enemy);
-  box.label("_txtTotal").setText(labels().txtTotal);
+  box.label("_txtTotal").setText(war.labels().txtTotal);
   box.label("_txtAdd").setText(words.total);
   box["_txtAdd"].setFillColor(words.isWon ? gColor::green : gColor::red);
   if (words.isWon) {
@@ -75,7 +75,7 @@ Node buildResultBox(Node layer, Outcome outcome) {
   }
   layout::centerInX(0, 0, {box["_txtHead"], box["_txtEnemy"]});
   layout::centerInX(0, 0, {box["_txtTotal"], box["_txtAdd"]});
-  if (model()->battle().tFightList[1].isBye()) box["_gHead"].moveBy(10, 0);
+  if (war.model->battle().tFightList[1].isBye()) box["_gHead"].moveBy(10, 0);
   return box;
 }
 

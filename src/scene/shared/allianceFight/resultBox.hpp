@@ -11,10 +11,10 @@ struct ResultWords {
   bool isLowered = false;       // an unfought battle: no buttons, and the texts 50 points lower
 };
 
-// What the result box says of the bound battle for an outcome.
-ResultWords resultWords(allianceFight::Outcome outcome);
+// What the result box says of the war's battle for an outcome.
+ResultWords resultWords(const War& war, allianceFight::Outcome outcome);
 
 // The box, in `layer`, at its resting place; the caller slides it in and adds the buttons.
-Node buildResultBox(Node layer, allianceFight::Outcome outcome);
+Node buildResultBox(Node layer, const War& war, allianceFight::Outcome outcome);
 
 }  // namespace multiAllianceFight

@@ -18,10 +18,14 @@ Callback once(Callback next) {
   };
 }
 
-Slot::Slot(int iType, bool isSkip, Node screen, Node layer)
-    : iType(iType), isSkip(isSkip), group((layer ? layer : screen).add(newGroup())), screen_(screen) {}
+Slot::Slot(War war, int iType, bool isSkip, Node screen, Node layer)
+    : war(std::move(war)),
+      iType(iType),
+      isSkip(isSkip),
+      group((layer ? layer : screen).add(newGroup())),
+      screen_(screen) {}
 
-int Slot::normalLimit() const { return streakLimit(); }
+int Slot::normalLimit() const { return war.streakLimit(); }
 
 bool Slot::init(const std::optional<FighterRecord>& record, Callback listener) {
   listener_ = std::move(listener);
@@ -31,8 +35,8 @@ bool Slot::init(const std::optional<FighterRecord>& record, Callback listener) {
   fighter = next;
   _curBlood = fighter.curBlood;
   const bool isCardEight = planID() == 8;
-  if (variant() == Variant::territoryWar && model()) {
-    maxComboNum = isCardEight ? model()->planConfig()[8].winNum : normalLimit();
+  if (war.activeType == Variant::territoryWar && war.model) {
+    maxComboNum = isCardEight ? war.model->planConfig()[8].winNum : normalLimit();
   } else {
     // The tournament's card 8 adds five wins, as the model's table says.
     maxComboNum = isCardEight ? 10 : 5;

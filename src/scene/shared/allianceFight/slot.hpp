@@ -16,7 +16,7 @@ class Slot {
  public:
   // `screen` receives the speech bubbles and shakes at every hit; the slot's own group goes into `layer`,
   // or into the screen when none is given.
-  Slot(int iType, bool isSkip, Node screen, Node layer = {});
+  Slot(War war, int iType, bool isSkip, Node screen, Node layer = {});
   Slot(const Slot&) = delete;
   Slot& operator=(const Slot&) = delete;
 
@@ -28,6 +28,7 @@ class Slot {
   Slot* enemyPosition = nullptr;
   Fn<void(Slot&, Report)> eventListener;
 
+  const War war;
   const int iType;  // 1 left, 2 right
   const bool isSkip;
   Node group;

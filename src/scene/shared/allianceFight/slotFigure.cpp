@@ -91,7 +91,8 @@ void SlotFigure::enter(Callback done) {
 
 void SlotFigure::changeAlliance(Callback done) {
   const allianceFight::FighterRecord& fighter = slot_.fighter;
-  const double bonus = model()->getAllianceAdd(fighter.allianceLV, fighter.positionID) + fighter.buffAdd;
+  const double bonus =
+      slot_.war.model->getAllianceAdd(fighter.allianceLV, fighter.positionID) + fighter.buffAdd;
   const double gain = bonus / 100 * static_cast<double>(shownBlood_);
   if (gain <= 0) return done();
   rollTo(mathlib::added(shownBlood_, mathlib::wholeOf(gain)), rollTime);
@@ -119,7 +120,7 @@ void SlotFigure::animationsBoold(int64_t value, Callback done) {
 void SlotFigure::showPlanBlood(int planID) {
   const Node attach = bar_["_gAttach"];
   attach.removeChildren();
-  const double value = model()->planConfig()[planID].value;
+  const double value = slot_.war.model->planConfig()[planID].value;
   if (value == 0) return;
   const Prefab badge = attach.add(fabs.create(value < 0 ? "createPlanDown" : "createPlanUp"));
   badge.fill("_txtValue", value);
@@ -143,7 +144,7 @@ void SlotFigure::speak(Callback done) {
   const Prefab bubble = screen_.add(fabs.create("createSpeech"));
   bubble.at(slot_.isLeft() ? 200 : 500, 400);
   if (slot_.isLeft()) bubble["_imgChat"].setXScale(-1);
-  bubble.label("_txtTitle").setText(stringUtil::format("{1}锦囊", model()->planConfig()[plan].name));
+  bubble.label("_txtTitle").setText(stringUtil::format("{1}锦囊", slot_.war.model->planConfig()[plan].name));
   bubble.label("_txtShout").setText(servantModel::getPlanChat(plan));
   const Prefab ring = role_.add(fabs.create("createPlanRing"));
   ring.at(portrait_.x(), portrait_.y() + 40);
@@ -166,7 +167,7 @@ void SlotFigure::speak(Callback done) {
 
 void SlotFigure::createSpecialEffect() {
   const int plan = slot_.planID();
-  const allianceFight::PlanSlot& card = model()->planConfig()[plan];
+  const allianceFight::PlanSlot& card = slot_.war.model->planConfig()[plan];
   if (plan == 1 || card.spriteName.empty()) return;
   SlotFigure* owner = this;
   if (plan == 4 && slot_.enemyPosition->figure()) owner = slot_.enemyPosition->figure();
@@ -196,7 +197,7 @@ void SlotFigure::usePlan(Slot& enemy, Callback done) {
     createSpecialEffect();
     SlotFigure* target = enemy.figure();
     if (plan == 4 && target) {
-      const double value = model()->planConfig()[4].value;
+      const double value = slot_.war.model->planConfig()[4].value;
       const int64_t change =
           mathlib::wholeOf(std::floor(value / 100 * static_cast<double>(enemy.fighter.initBlood)));
       target->animationsBoold(std::max<int64_t>(mathlib::added(target->getCurBlood(), change), 1), {});

@@ -3,7 +3,6 @@
 #include "scene/active/war/admire.hpp"
 #include "scene/active/war/knockout.hpp"
 #include "scene/active/war/rewardView.hpp"
-#include "scene/shared/allianceFight/multiAllianceFight.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 #include "server/account.hpp"
 #include "server/war/world.hpp"
@@ -28,7 +27,6 @@ class WarPages : public GameTest {
     walk("wait 200");
     // As the scene binds them.
     multiTimeUI::init(model);
-    multiAllianceFight::init({.model = model, .activeType = multiAllianceFight::Variant::tournament});
     model->onChange(screen, Topic::entry, [this] { ++refreshed; });
   }
 

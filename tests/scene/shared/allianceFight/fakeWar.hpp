@@ -4,7 +4,7 @@
 
 using namespace allianceFight;
 
-// A small war bound to the playback: the tournament's card table, a position bonus of 10 for leaders and
+// A small war for the playback: the tournament's card table, a position bonus of 10 for leaders and
 // none for others, and a battle resolved with the tournament's rules.
 class FakeWar : public Model {
  public:
@@ -19,7 +19,9 @@ class FakeWar : public Model {
 
   // Sets the line-up and resolves it when both sides fielded members.
   void fight(LineUp lineUp);
-  void bind(multiAllianceFight::Variant variant = multiAllianceFight::Variant::tournament);
+  // The war as a screen hands it to the playback.
+  multiAllianceFight::War onScreen(
+      multiAllianceFight::Variant variant = multiAllianceFight::Variant::tournament);
 
   Battle battle_;
   PlanTable table_;
@@ -90,8 +92,7 @@ inline Side warSide(int64_t allianceID, const std::string& name, std::vector<Mem
           .look = {.figureID = 1, .officeLevel = 9}};
 }
 
-inline void FakeWar::bind(multiAllianceFight::Variant variant) {
-  // The binding keeps a share of the model, which the test owns.
-  multiAllianceFight::init(
-      {.model = std::shared_ptr<Model>(std::shared_ptr<Model>(), this), .activeType = variant});
+inline multiAllianceFight::War FakeWar::onScreen(multiAllianceFight::Variant variant) {
+  // The war keeps a share of the model, which the test owns.
+  return {.model = std::shared_ptr<const Model>(std::shared_ptr<const Model>(), this), .activeType = variant};
 }

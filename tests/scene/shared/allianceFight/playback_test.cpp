@@ -8,10 +8,7 @@ namespace {
 
 class Playback : public GameTest {
  protected:
-  Playback() {
-    walk("login");
-    war.bind();
-  }
+  Playback() { walk("login"); }
 
   void fightTen(const std::string& ourName = "青龙会", const std::string& theirName = "白虎堂") {
     std::vector<Member> ours, theirs;
@@ -44,7 +41,7 @@ class Playback : public GameTest {
 
 TEST_F(Playback, AFirstLookPlaysEveryDuelWithItsLogThenTheResult) {
   fightTen();
-  intoFightView({.group = stage()}).doPlay(0);
+  intoFightView({.war = war.onScreen(), .group = stage()}).doPlay(0);
   walk(R"(wait 2500
           expect text "战斗信息"
           expect text "开始战斗..."
@@ -69,7 +66,7 @@ TEST_F(Playback, AFirstLookPlaysEveryDuelWithItsLogThenTheResult) {
 
 TEST_F(Playback, TheLogWrapsLongNamesWithoutOverlapAndEndsWithItsLastLineWhole) {
   fightTen("天下第一大青龙会", "江湖无双大白虎堂");
-  intoFightView({.group = stage()}).doPlay(0);
+  intoFightView({.war = war.onScreen(), .group = stage()}).doPlay(0);
   walk("wait 600");
   const Bounds first = placeOf("来势汹汹").first;
   const Bounds second = placeOf("毫不逊色").first;
@@ -82,7 +79,7 @@ TEST_F(Playback, TheLogWrapsLongNamesWithoutOverlapAndEndsWithItsLastLineWhole) 
 
 TEST_F(Playback, ASecondLookOpensOnTheResultAndReplaysInFull) {
   fightTen();
-  intoFightView({.isSkip = true, .group = stage()}).doPlay(0);
+  intoFightView({.war = war.onScreen(), .isSkip = true, .group = stage()}).doPlay(0);
   walk(R"(wait 600
           expect text "战斗回放"
           expect no text "开始战斗..."
@@ -97,7 +94,7 @@ TEST_F(Playback, ASecondLookOpensOnTheResultAndReplaysInFull) {
 TEST_F(Playback, AByeShowsTheLineUpsAndAResultWithoutButtons) {
   war.fight({warSide(11, "青龙会", {warMember(1, "赵云", 500, 0, 1), warMember(2, "钱谦", 400)}),
              warSide(byeAllianceID, "", {})});
-  intoFightView({.group = stage()}).doPlay(0);
+  intoFightView({.war = war.onScreen(), .group = stage()}).doPlay(0);
   walk(R"(wait 600
           expect text "本轮战斗为空"
           expect text "无联盟敢来应战，本轮战斗不战而胜！"
@@ -108,7 +105,7 @@ TEST_F(Playback, AByeShowsTheLineUpsAndAResultWithoutButtons) {
 
 TEST_F(Playback, ASideWithoutMembersLosesWithoutAFight) {
   war.fight({warSide(11, "青龙会", {}), warSide(12, "白虎堂", {warMember(5, "敌将", 800)})});
-  intoFightView({.group = stage()}).doPlay(0);
+  intoFightView({.war = war.onScreen(), .group = stage()}).doPlay(0);
   walk(R"(wait 600
           expect text "参战人数不足\n本轮战斗失败"
           expect text "我方无人参加，本轮战斗失败"
@@ -121,7 +118,7 @@ TEST_F(Playback, ACardEightFighterShoutsAtItsFifthWinAndAnAmbushServantTakesOver
   for (int64_t i = 0; i < 7; ++i) weak.push_back(warMember(300 + i, "敌兵", 100));
   war.fight({warSide(11, "青龙会", {warMember(1, "赵云", 5000, 8), warMember(2, "钱谦", 50, 1)}),
              warSide(12, "白虎堂", weak)});
-  intoFightView({.group = stage()}).doPlay(0);
+  intoFightView({.war = war.onScreen(), .group = stage()}).doPlay(0);
   walk(R"(await text "连环锦囊"
           wait 60000
           expect text "获得7连胜"
@@ -130,18 +127,17 @@ TEST_F(Playback, ACardEightFighterShoutsAtItsFifthWinAndAnAmbushServantTakesOver
   war.fight({warSide(11, "青龙会", {warMember(2, "钱谦", 300, 1)}),
              warSide(12, "白虎堂", {warMember(5, "敌将", 500), warMember(6, "敌兵", 50)})});
   walk("back\nwait 300");
-  intoFightView({.group = stage()}).doPlay(0);
+  intoFightView({.war = war.onScreen(), .group = stage()}).doPlay(0);
   walk(R"(await text "伏兵锦囊"
           wait 30000
           expect text "继续战斗，战斗力：150")");
 }
 
 TEST_F(Playback, TheTerritoryWarCountsALostDefenceAsARegionLost) {
-  war.bind(Variant::territoryWar);
   war.battle_.reviewFightType = 2;
   war.fight({warSide(11, "青龙会", {warMember(1, "赵云", 50)}),
              warSide(12, "白虎堂", {warMember(5, "敌将", 800)})});
-  intoFightView({.isSkip = true, .group = stage()}).doPlay(0);
+  intoFightView({.war = war.onScreen(Variant::territoryWar), .isSkip = true, .group = stage()}).doPlay(0);
   walk(R"(wait 600
           expect text "领土争夺"
           expect text "联盟地区数："
@@ -151,7 +147,7 @@ TEST_F(Playback, TheTerritoryWarCountsALostDefenceAsARegionLost) {
 
 TEST_F(Playback, ClosingMidClashStopsEverything) {
   fightTen();
-  intoFightView({.group = stage()}).doPlay(0);
+  intoFightView({.war = war.onScreen(), .group = stage()}).doPlay(0);
   walk(R"(wait 3200
           back
           wait 20000

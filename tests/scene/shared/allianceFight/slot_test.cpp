@@ -19,7 +19,8 @@ class Slots : public GameTest {
   // Replays the stream in skip mode and gathers each duel as the slots saw it.
   std::vector<Duel> replay(const std::vector<FightPair>& stream, bool& isOver) {
     const Node screen = newGroup(stage());
-    Slot left(1, true, screen), right(2, true, screen);
+    const War tournament{.model = war, .activeType = Variant::tournament};
+    Slot left(tournament, 1, true, screen), right(tournament, 2, true, screen);
     left.enemyPosition = &right;
     right.enemyPosition = &left;
     std::vector<Duel> duels;
@@ -45,7 +46,6 @@ class Slots : public GameTest {
 };
 
 TEST_F(Slots, SkipModeReplaysEveryDuelOfTheStreamWithinOneCall) {
-  init({.model = war, .activeType = Variant::tournament});
   std::vector<Member> many;
   for (int64_t user = 10; user < 22; ++user) many.push_back(member(user, 40 + user * 7));
   const Plan ambush{.id = 1, .ambushServantID = 3, .ambushPower = 300};
@@ -75,9 +75,8 @@ TEST_F(Slots, SkipModeReplaysEveryDuelOfTheStreamWithinOneCall) {
 }
 
 TEST_F(Slots, AStayingFighterKeepsItsStreakAndTheStreakLimitFollowsTheVariant) {
-  init({.model = war, .activeType = Variant::tournament});
   const Node screen = newGroup(stage());
-  Slot slot(1, true, screen);
+  Slot slot({.model = war, .activeType = Variant::tournament}, 1, true, screen);
   FighterRecord record{.userID = 5, .servantID = 2, .plan = {.id = 8}, .curBlood = 100};
   EXPECT_TRUE(slot.init(record, {}));
   EXPECT_EQ(slot.maxComboNum, 10);
@@ -97,15 +96,15 @@ TEST_F(Slots, AStayingFighterKeepsItsStreakAndTheStreakLimitFollowsTheVariant) {
   EXPECT_EQ(slot.maxComboNum, 5);
 
   war->battle_.comboBase = 2;
-  init({.model = war, .activeType = Variant::territoryWar});
+  Slot territory({.model = war, .activeType = Variant::territoryWar}, 1, true, screen);
   record.userID = 6;
   record.isAmbush = false;
-  EXPECT_TRUE(slot.init(record, {}));
-  EXPECT_EQ(slot.maxComboNum, 2);
+  EXPECT_TRUE(territory.init(record, {}));
+  EXPECT_EQ(territory.maxComboNum, 2);
   record.plan = {.id = 8};
-  slot.init(record, {});
-  EXPECT_EQ(slot.maxComboNum, war->table_[8].winNum);
-  EXPECT_FALSE(slot.init(std::nullopt, {}) && slot.hasFighter());
+  territory.init(record, {});
+  EXPECT_EQ(territory.maxComboNum, war->table_[8].winNum);
+  EXPECT_FALSE(territory.init(std::nullopt, {}) && territory.hasFighter());
 }
 
 }  // namespace

@@ -20,15 +20,14 @@ class Texts : public GameTest {
  protected:
   Texts() {
     walk("login");
-    war.bind();
     left.enemyPosition = &right;
     right.enemyPosition = &left;
   }
 
   FakeWar war;
   Node screen = newGroup(stage());
-  Slot left{1, true, screen}, right{2, true, screen};
-  LogSides sides{"青龙会", "白虎堂", 0, 0};
+  Slot left{war.onScreen(), 1, true, screen}, right{war.onScreen(), 2, true, screen};
+  LogSides sides{"青龙会", "白虎堂", 0, 0, tStr(Variant::tournament).txt};
 };
 
 TEST_F(Texts, TheLogNamesEachStepOfADuel) {
@@ -115,9 +114,8 @@ TEST_F(Texts, TheResultBoxCountsByVariantAndSide) {
       {Variant::points, 0, Outcome::lost, "-3", "本轮盟战失败，请大人再接再厉！"},
   };
   for (const Case& each : cases) {
-    war.bind(each.variant);
     war.battle_.reviewFightType = each.reviewFightType;
-    const ResultWords words = resultWords(each.outcome);
+    const ResultWords words = resultWords(war.onScreen(each.variant), each.outcome);
     EXPECT_EQ(words.total, each.total)
         << static_cast<int>(each.variant) << " " << static_cast<int>(each.outcome);
     EXPECT_EQ(words.headline, each.headline);
@@ -160,7 +158,6 @@ TEST_F(Texts, EachLineUpTellsItsOwnSideOfAnUnfoughtBattle) {
       {Variant::tournament, 0, true, false, std::nullopt, 2, {"该联盟已解散\n本轮战斗失败", "【成   员】甲"}},
   };
   for (const Case& each : cases) {
-    war.bind(each.variant);
     war.outcome = each.outcome;
     war.battle_.reviewFightType = each.reviewFightType;
     war.battle_.enemyAllicaneState = each.enemyState;
@@ -168,7 +165,7 @@ TEST_F(Texts, EachLineUpTellsItsOwnSideOfAnUnfoughtBattle) {
     if (each.hasLeft) leftMembers.push_back(warMember(1, "甲", 100));
     if (each.hasRight) rightMembers.push_back(warMember(2, "乙", 100));
     war.battle_.tFightList = {warSide(11, "青龙会", leftMembers), warSide(12, "白虎堂", rightMembers)};
-    const Node lineUps = stage().add(bothList());
+    const Node lineUps = stage().add(bothList(war.onScreen(each.variant)));
     for (const char* text : each.shown) EXPECT_TRUE(isShown(text)) << text;
     const LineUp before = war.battle_.tFightList;
     EXPECT_EQ(war.battle_.tFightList[0].members.size(), before[0].members.size()) << "a copy only";
