@@ -165,6 +165,17 @@ void CountryViewModel::mapLookedAffair(const Value& info) {
   tCivilian.rows = record.rows.rows<MemberEdict>();
 }
 
+void CountryViewModel::takeOpening(const SceneParams& params) {
+  activeType = params["openType"].asInt(params.enterData[3].asInt(fiefList));
+}
+
+void CountryViewModel::mapEntered(const Value& enterData) {
+  mapCrossServer();
+  if (activeType == ownFief) return mapOwnFief(enterData[2]);
+  if (activeType == memberEdicts) return mapMemberEdicts();
+  mapFiefList(enterData[2]);
+}
+
 std::vector<EdictState> CountryViewModel::edictStates() const {
   std::vector<EdictState> rows;
   for (const auto& [kind, row] : eventInfo) rows.push_back(row);

@@ -81,6 +81,10 @@ class CountryViewModel : public ViewModel {
   bool getIsOpen(int which = 0) const override;
   bool isPop(const SceneParams&) const override { return isPop_; }
   void reqEnter(const SceneParams& params, Reply enter) override;
+  // An opening without the request names its screen, else its data do: {[2] the screen's answer, [3] the
+  // open type}; the list by default.
+  void takeOpening(const SceneParams& params);
+  void mapEntered(const Value& enterData) override;
   // The open type the home entry chooses from the player's standing.
   static int homeOpenType();
 

@@ -10,7 +10,7 @@ constexpr std::array<std::string_view, flowerKind> names{"发", "中", "白板",
 }  // namespace
 
 PhaseState phaseAt(const ActivityTime& time, int64_t now) {
-  // The clock would still settle here where the settlement outlasts the claiming.
+  // The clock's over, from `iEnd`, is past here; its claiming alone reads as ended.
   if (now >= time.iEnd) return {Phase::past, "活动已结束"};
   switch (time.phaseAt(now)) {
     case ActivityTime::Phase::preview: return {Phase::teaming, "组队中"};

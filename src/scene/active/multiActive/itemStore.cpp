@@ -373,9 +373,11 @@ class ItemStore {
   void buy(const PackRow& pack, const std::vector<Node>& icons, const std::vector<Node>& lights,
            const Callback& showLeft) {
     gMusic::playEffect("button");
-    // Past the settlement's last second, as the day status is over.
-    if (model_->timeConfig.refusesFrom(ActivityTime::Phase::claiming, {}, ActivityTime::closed))
-      return hideAll(buyDots_);
+    // Past the settlement's last second, which may outlast the clock's run.
+    if (model_->getTimeStatus().status == Day::over) {
+      hideAll(buyDots_);
+      return void(gUI::toast("活动已结束"));
+    }
     if (pack.limitTimes != -1 && remaining(pack) <= 0) return void(gUI::toast("已达到购买上限"));
     model_->reqBuyItem(pack, page_.whileAlive([this, pack, icons, lights, showLeft](const Value&) {
       gold_.setText(numlib::Y(static_cast<double>(userModel::data().gold)));

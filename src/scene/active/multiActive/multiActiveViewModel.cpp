@@ -88,17 +88,21 @@ void MultiActiveViewModel::reqPowerfulEnter(int activityID, bool givenAreaFlag, 
       crossScope(false));
 }
 
-void MultiActiveViewModel::reqEnter(const SceneParams& params, Reply enter) {
+void MultiActiveViewModel::takeOpening(const SceneParams& params) {
   const Value& values = params.values;
   const int id = values["activeID"].asInt();
   isFromList = values["isNewMultiActive"].flag();
-  if (params.enterData.isAbsent() || !id) return enter();
+  if (params.enterData.isAbsent() || !id) return;
   activeID = id;
   isAreaFlag = values["isAreaFlag"].isPresent() ? values["isAreaFlag"].flag() : isCrossServerID(id);
   // A cross-server theme's tiers are found by its group.
   if (isAreaFlag) mappingEnterUrl();
-  mapEntered(params.enterData);
   hasEntry_ = true;
+}
+
+void MultiActiveViewModel::reqEnter(const SceneParams& params, Reply enter) {
+  takeOpening(params);
+  if (hasEntry_) mapEntered(params.enterData);
   enter();
 }
 

@@ -53,6 +53,7 @@ class MultiActiveViewModel : public ViewModel, public ThemedEvents, public multi
   void reqPowerfulEnter(int activityID, Fn<void(const Value&)> done) override;
   void reqPowerfulEnter(int activityID, bool isAreaFlag, Reply done);
   // The theme's id and flags come with the answer that another screen fetched.
+  void takeOpening(const SceneParams& params);
   void reqEnter(const SceneParams& params, Reply enter) override;
   void mapEntered(const Value& reply) override;
   std::string mappingEnterUrl();

@@ -74,9 +74,8 @@ std::optional<multiActive::ThemeRow> NewMultiActiveViewModel::getMultiActiveMsgC
   return multiActive::themeRow(activeID, isCrossServerOn() && isAreaFlag);
 }
 
-void NewMultiActiveViewModel::reqEnter(const SceneParams&, Reply enter) {
+void NewMultiActiveViewModel::mapEntered(const Value&) {
   tActiveConfig = listOrder(getAllOpenActive(), timelib::getCurTime());
-  enter();
 }
 
 }  // namespace newMultiActive

@@ -35,8 +35,8 @@ class NewMultiActiveViewModel : public ViewModel, public entryBar::OwnDot {
   bool isShowOutSideRed(int = 0) const override;
   bool isShowSingleRed(const ListedTheme& theme, bool isPropRed) const;
   std::optional<multiActive::ThemeRow> getMultiActiveMsgConfig(int activeID, bool isAreaFlag) const;
-  // The open themes, in the list's order, as the screen opens.
-  void reqEnter(const SceneParams& params, Reply enter) override;
+  // The open themes, in the list's order, as the screen opens, with or without a request.
+  void mapEntered(const Value& enterData) override;
 
   std::vector<ListedTheme> tActiveConfig;
 };

@@ -36,8 +36,6 @@ constexpr double width = 750, height = 1334, slotY = 780, buttonY = 900, checkY 
 constexpr double rowHeight = 40, rankTop = 1040, rankLeft = 40, rankWidth = 710;
 constexpr int playIndex = 5, popupIndex = 11;
 
-using Phase = ActivityTime::Phase;
-
 class PlayView {
  public:
   PlayView(Node group, std::shared_ptr<MultiActiveViewModel> model, int shopPropID, Callback close)
@@ -414,15 +412,16 @@ class PlayView {
     show(timelib::getCurTime());
     if (isSettlementOver(time, timelib::getCurTime())) return;
     // Crossing the edges, not landing on them: a tick may come late or the clock may jump.
-    timer_ = group_.every(1000ms, [this, time, show, last = time.phase()]() mutable {
+    bool isPlaying = !hasPlayEnded(time, timelib::getCurTime());
+    timer_ = group_.every(1000ms, [this, time, show, isPlaying]() mutable {
       const int64_t now = timelib::getCurTime();
-      const Phase before = std::exchange(last, time.phaseAt(now));
+      const bool wasPlaying = std::exchange(isPlaying, !hasPlayEnded(time, now));
       show(now);
-      if (before < Phase::settling && last == Phase::settling) {
+      if (wasPlaying && isSettling(time, now)) {
         rankArea_.removeChildren();
         refreshStatus();
       }
-      if (last >= Phase::claiming) {
+      if (isSettled(time, now)) {
         countdown_.hide();
         buildTabs();
         timer_.cancel();

@@ -26,17 +26,18 @@ bool isPreviewOrPlay(const ActivityTime& time, int64_t now) {
 
 bool isRunning(const ActivityTime& time, int64_t now) { return time.phaseAt(now) == Phase::running; }
 bool hasPlayEnded(const ActivityTime& time, int64_t now) { return time.phaseAt(now) >= Phase::settling; }
-bool isSettling(const ActivityTime& time, int64_t now) { return time.phaseAt(now) == Phase::settling; }
-bool isSettled(const ActivityTime& time, int64_t now) { return time.phaseAt(now) >= Phase::claiming; }
 
-bool isSettlementOver(const ActivityTime& time, int64_t now) {
-  return time.phaseAt(now, ActivityTime::closed) >= Phase::claiming;
+// The settlement is the theme's own, from the end of play to `settledAt()`, even where it outlasts the end of
+// claiming at which the clock ends the run.
+bool isSettling(const ActivityTime& time, int64_t now) {
+  return hasPlayEnded(time, now) && now < time.settledAt();
 }
+bool isSettled(const ActivityTime& time, int64_t now) { return now >= time.settledAt(); }
+bool isSettlementOver(const ActivityTime& time, int64_t now) { return now > time.settledAt(); }
 
 std::string settlementCountdown(const ActivityTime& time, int64_t now) {
-  static constexpr ActivityTime::Edges edges{.settlement = LastSecond::included};
-  if (time.phaseAt(now, edges) != Phase::settling) return "";
-  return time.countdownAt(now, {.settling = "结算倒计时：{1}"}, edges);
+  if (!hasPlayEnded(time, now) || isSettlementOver(time, now)) return "";
+  return concat("结算倒计时：", timelib::format(time.settledAt() - now));
 }
 
 DayStatus timeStatus(const ActivityTime& time, int64_t now) {

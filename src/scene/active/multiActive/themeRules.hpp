@@ -18,7 +18,8 @@ struct DayStatus {
   bool operator==(const DayStatus&) const = default;
 };
 
-// Where `now` falls in the theme's run, by its clock with each phase's last second left out.
+// Where `now` falls in the theme's run, each phase's last second left out. The settlement, `aEnd` to
+// `settledAt()`, may outlast `iEnd`: its readings do not end with the clock's run.
 bool isPreviewOrPlay(const ActivityTime& time, int64_t now);  // `iStart` to `aEnd`
 bool isRunning(const ActivityTime& time, int64_t now);        // `aStart` to `aEnd`
 bool hasPlayEnded(const ActivityTime& time, int64_t now);     // from `aEnd`

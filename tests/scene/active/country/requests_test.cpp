@@ -1,9 +1,12 @@
 #include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
+#include "gamelib/navigation/viewModel.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/country/countryViewModel.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
+#include "util/context.hpp"
+#include "util/text.hpp"
 
 namespace country {
 namespace {
@@ -32,6 +35,21 @@ class FiefRequests : public GameTest {
   std::pair<int, std::string> status;
   CountryViewModel::Status keptStatus = [this](int stat, const std::string& msg) { status = {stat, msg}; };
 };
+
+// A hand-over brings the screen's answer in place of the request, where the open type names the screen.
+TEST_F(FiefRequests, AnOpeningWithTheListsAnswerAndNoRequestShowsItWithoutAsking) {
+  Value answer;
+  model->reqEnter2([&answer](const Value& reply) { answer = reply; }, fiefList);
+  settle();
+  walk("expect sent 250100");
+  state<gFunc::ModelSource>().make = [](std::string_view) { return std::shared_ptr<ViewModel>(); };
+  walk(concat(R"(open active.countryView {"openType": 1, "enterData": [{}, )", answer.toJson(), "]}\n",
+              R"walk(wait 500
+              expect scene active.countryView
+              expect not sent 250100
+              expect text "我的领地"
+              expect text "大清帝国")walk"));
+}
 
 TEST_F(FiefRequests, CrossServerCodesCarryTheSixFieldsAndListsOnlyTheirOwn) {
   model->areaID = 11;

@@ -1,8 +1,10 @@
 #include "data/serverData.hpp"
+#include "gamelib/navigation/viewModel.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/multiActive/newMultiActiveViewModel.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
+#include "util/context.hpp"
 
 namespace newMultiActive {
 namespace {
@@ -32,6 +34,14 @@ TEST_F(ThemeList, DotShowsForANewRunAPackLeftTodayAndAnUnseenSettlement) {
         {"[1150, 1]", false, 1200, true}}) {  // an award left
     EXPECT_EQ(isShowSingleRed(run, visit(cells), isPropRed, now), shows) << cells << " at " << now;
   }
+}
+
+TEST_F(ThemeList, AnOpeningWithoutTheRequestListsTheOpenThemes) {
+  walk("login");
+  state<gFunc::ModelSource>().make = [](std::string_view) { return std::shared_ptr<ViewModel>(); };
+  walk(R"walk(open active.newMultiActiveView
+              wait 1000
+              expect text "倒计时：")walk");
 }
 
 TEST_F(ThemeList, RunningCrossServerThemesComeFirstThenByEndAndId) {

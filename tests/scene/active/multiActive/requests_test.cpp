@@ -1,11 +1,14 @@
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
+#include "gamelib/navigation/viewModel.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/multiActive/multiActiveViewModel.hpp"
 #include "server/analytics.hpp"
 #include "server/script.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
+#include "util/context.hpp"
+#include "util/text.hpp"
 
 namespace multiActive {
 namespace {
@@ -57,6 +60,26 @@ TEST_F(ThemeRequests, EnteringMapsPointsCountsTiersAndTheDaysRun) {
   EXPECT_TRUE(model->getIsOpen(localTheme));
   EXPECT_EQ(model->getMultiActiveConfig(localTheme)["activityVer"], 1);
   EXPECT_EQ(model->noticeText(incense), "使用了 祈福香 为神树祈福") << "the item's name set off by spaces";
+}
+
+// A hand-over names the theme beside the answer that another screen fetched, and the screen opens on it.
+TEST_F(ThemeRequests, AnOpeningWithTheAnswerAndNoRequestOpensTheTheme) {
+  // Once through the list, for the theme's art.
+  walk(R"walk(open active.newMultiActiveView
+              wait 1000
+              tap "活动时间：" 2
+              wait 500
+              expect scene active.multiActiveView
+              back home)walk");
+  Value answer;
+  std::make_shared<MultiActiveViewModel>()->reqPowerfulEnter(
+      localTheme, [&answer](const Value& reply) { answer = reply; });
+  walk("wait 50");
+  state<gFunc::ModelSource>().make = [](std::string_view) { return std::shared_ptr<ViewModel>(); };
+  walk(concat("open active.multiActiveView {\"activeID\": 3, \"enterData\": ", answer.toJson(), "}\n",
+              R"walk(wait 500
+              expect scene active.multiActiveView
+              expect text "积分兑换")walk"));
 }
 
 TEST_F(ThemeRequests, AThemeIsOpenOnlyStrictlyInsideItsRun) {

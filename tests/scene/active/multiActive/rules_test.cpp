@@ -70,6 +70,29 @@ TEST_F(ThemeRules, TheSettlementCountdownShowsFromPlaysEndThroughItsLastSecond) 
     EXPECT_EQ(settlementCountdown(run, now), text) << now;
 }
 
+// The settlement is the theme's own: where it outlasts the end of claiming, it still runs to its last second,
+// and only then are the claims open and the day over.
+TEST_F(ThemeRules, ASettlementThatOutlastsTheClaimsRunsToItsOwnEnd) {
+  const ActivityTime run{.iStart = 100, .aStart = 200, .aEnd = 1000, .computeTime = 2000, .iEnd = 2000};
+  struct Row {
+    int64_t now;
+    bool isSettling, isSettled, isSettlementOver;
+    const char* countdown;
+  };
+  for (const Row& row : {Row{2000, true, false, false, "结算倒计时：00:16:40"},
+                         {2001, true, false, false, "结算倒计时：00:16:39"},
+                         {2999, true, false, false, "结算倒计时：00:00:01"},
+                         {3000, false, true, false, "结算倒计时：00:00:00"},
+                         {3001, false, true, true, ""}}) {
+    EXPECT_TRUE(hasPlayEnded(run, row.now)) << row.now;
+    EXPECT_EQ(isSettling(run, row.now), row.isSettling) << row.now;
+    EXPECT_EQ(isSettled(run, row.now), row.isSettled) << row.now;
+    EXPECT_EQ(isSettlementOver(run, row.now), row.isSettlementOver) << row.now;
+    EXPECT_EQ(timeStatus(run, row.now).status == Day::over, row.isSettlementOver) << row.now;
+    EXPECT_EQ(settlementCountdown(run, row.now), row.countdown) << row.now;
+  }
+}
+
 TEST_F(ThemeRules, ItemsDropOnlyInsideTheHoursBothIncluded) {
   const ActivityTime time = runningDays(10, 22);
   for (const auto& [now, check, text] : {std::tuple{todayAt(10), DropCheck::inside, ""},
