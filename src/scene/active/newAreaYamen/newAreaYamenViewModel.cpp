@@ -59,19 +59,23 @@ void NewAreaYamenViewModel::onVisitStarted(const yamen::ReadyArgs&) {
   getLastchallengeTime();
 }
 
-void NewAreaYamenViewModel::reqEnter(const SceneParams& params, Reply enter) {
+void NewAreaYamenViewModel::takeOpening(const SceneParams& params) {
   if (params["activeType"].isPresent()) area.activeType = params["activeType"].asInt();
   area.areaID = multiUI::areaID(area.activeType);
   area.joinTime = timelib::getCurTime();
+}
+
+void NewAreaYamenViewModel::reqEnter(const SceneParams& params, Reply enter) {
+  takeOpening(params);
   const Value fields{{"isPlayer", userModel::data().isPlayer},
                      {"SchoolFightCount", userModel::getServant60Num()}};
   send({codeOf("090000_GC", "140100_GC")}, fields, [this, enter](const Value& answer) {
-    mappingEnter(answer);
-    enter(answer);
+    mapEntered(answer);
+    enter();
   });
 }
 
-void NewAreaYamenViewModel::mappingEnter(const Value& answer) {
+void NewAreaYamenViewModel::mapEntered(const Value& answer) {
   const Value& group = groupRow(area.activeType);
   area.areaID = group["areaID"].integer(multiUI::areaID(area.activeType));
 

@@ -48,7 +48,10 @@ class NewAreaYamenViewModel : public yamen::Battle {
   NewAreaYamenViewModel();
 
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnter(const Value& answer);
+  // The contest that the opening names, before its entry answer is mapped.
+  void takeOpening(const SceneParams& params);
+  // The entry answer, fetched or handed over with the opening.
+  void mapEntered(const Value& answer) override;
   void reqRival(Callback done) override;
   void reqVisit(Callback done);
   void reqRank(Callback done);
@@ -81,7 +84,6 @@ class NewAreaYamenViewModel : public yamen::Battle {
 
   AreaData area;
   int64_t areaType = 0;  // the player's own
-  bool firstParams = true;
 
  protected:
   const yamen::Codes& codes() const override;
