@@ -188,8 +188,9 @@ void NewAreaYamenViewModel::reqGetAlliRankList(std::optional<int64_t> areaID, Ca
 void NewAreaYamenViewModel::reqRefreshData(Callback done) {
   const std::optional<ActivityTime> time = getRankActiveConfig();
   const bool hasPositionAwards = multiUI::hasPositionAwards(area.activeType);
-  const int64_t now = timelib::getCurTime();
-  if (time && now > time->aEnd && now <= time->aEnd + time->computeTime) return done();
+  // While the server settles, the data held stands.
+  if (time && settlementClock(*time).phase(ActivityTime::closed) == ActivityTime::Phase::settling)
+    return done();
   if (isAllianceYamen() && !hasPositionAwards) return reqGetAlliRankList(std::nullopt, done);
   reqEnter({}, [done](const Value&) { done(); });
 }

@@ -43,6 +43,11 @@ struct AreaData {
   std::string winName;
 };
 
+// What a change touches, for the screens that redraw on it.
+enum class Topic {
+  settled,  // the standings asked for once the settlement is over
+};
+
 class NewAreaYamenViewModel : public yamen::Battle {
  public:
   NewAreaYamenViewModel();
@@ -59,6 +64,15 @@ class NewAreaYamenViewModel : public yamen::Battle {
   void reqEnemy(int64_t goalUserID, int64_t goalAreaType, bool isChase, Callback done);
   void reqGetAlliRankList(std::optional<int64_t> areaID, Callback done);
   void reqRefreshData(Callback done);
+  // The same once the settlement is over, announced.
+  void reqSettledData() {
+    reqRefreshData([this] { changed(Topic::settled); });
+  }
+
+  // What the screens learn, for as long as the model lives.
+  void detailsShown() { area.isShowDetails = false; }
+  void scoreRevealed() { area.isFirstEnterYaMen = false; }
+  void endPlay() { data.isActiveOver = true; }
 
   std::string getVisitTime(int64_t time) const;
   const std::vector<yamen::EnemyRow>& getEnemyListTimes();
