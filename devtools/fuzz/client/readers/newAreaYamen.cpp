@@ -6,8 +6,8 @@ namespace {
 using newAreaYamen::NewAreaYamenViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"newAreaYamen.mappingEnter",
-     [](const Value& answer) { std::make_shared<NewAreaYamenViewModel>()->mappingEnter(answer); }},
+    {"newAreaYamen.mapEntered",
+     [](const Value& answer) { std::make_shared<NewAreaYamenViewModel>()->mapEntered(answer); }},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "scene/active/newAreaYamen/config.hpp"
 
+#include <algorithm>
+
 namespace newAreaYamen {
 namespace {
 
@@ -25,5 +27,20 @@ const Contest& contestOf(int activeType) {
 }
 
 bool isSummit(int activeType) { return activeType >= 221 && activeType <= 224; }
+
+ContestEnd contestEndAt(const ActivityTime& time, int64_t now) {
+  using Phase = ActivityTime::Phase;
+  const Phase phase = time.phaseAt(now, ActivityTime::closed);
+  const bool isPlayOver = phase == Phase::settling || phase == Phase::claiming;
+  return {.isPlayOver = isPlayOver,
+          .isRefreshDue = isPlayOver && now == time.settledAt() + 1,
+          .isClaimingOver = time.phaseAt(now) == Phase::over};
+}
+
+ActivityTime settlementClock(ActivityTime time) {
+  time.iStart = time.aStart = 0;
+  time.iEnd = std::max(time.iEnd, time.settledAt());
+  return time;
+}
 
 }  // namespace newAreaYamen

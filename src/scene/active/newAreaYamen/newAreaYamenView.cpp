@@ -29,6 +29,7 @@ namespace newAreaYamen {
 namespace {
 
 using yamen::VisitState;
+using Phase = ActivityTime::Phase;
 
 constexpr int mainIndex = 5, reportIndex = 11, preFightIndex = 12;
 constexpr double portraitScale = 1.2, speechY = 590, chatY = 1175;
@@ -105,15 +106,16 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     gUI::onClick(main_["_btnDetails"], [this] { openDetails({}); });
     showEliminationLine();
     isRebuildDue_ = true;
-    hasSaidClaimsEnded_ = false;
+    model_->onChange(main_, Topic::settled, [this] { drawSettledData(); });
     if (standing_.time) {
-      phaseTask_ = gFunc::everySecond(main_, [this](int64_t now) { checkPhase(now); });
+      checkPhase(timelib::getCurTime());
+      time().onPhaseChange(main_, [this](Phase) { checkPhase(timelib::getCurTime()); }, checkedEdges);
     } else {
       rebuildPlayerPart();
     }
     if (model_->area.isShowDetails) {
       openDetails([this] { closeFirstDetails(); });
-      model_->area.isShowDetails = false;
+      model_->detailsShown();
     }
   }
 
@@ -136,39 +138,59 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
   void closeFirstDetails() {
     if (model_->area.isFirstEnterYaMen && isPairContest(*model_, standing_)) {
       if (results_ && hasContest()) results_.add(resultAnimation(*model_, standing_, true));
-      model_->area.isFirstEnterYaMen = false;
+      model_->scoreRevealed();
     }
     userModel::data().isPlay = true;
   }
 
   void showEliminationLine() const {
     const int64_t out = model_->area.outNumber;
-    const bool isBefore = standing_.time && timelib::getCurTime() < time().aEnd + time().computeTime;
+    const bool isBefore = standing_.time && timelib::getCurTime() < time().settledAt();
     if (out == multiUI::noOutNumber || !isBefore) return;
     main_["_gOut"].show();
     main_.fill("_txtOut", out);
   }
 
+  // At the build and at each of the checked edges.
   void checkPhase(int64_t now) {
-    if (time().aEnd < now && now <= time().iEnd) {
+    const ContestEnd end = contestEndAt(time(), now);
+    if (end.isPlayOver) {
       if (!standing_.hasEnded) isRebuildDue_ = true;
       standing_.hasEnded = true;
-      model_->data.isActiveOver = true;
-      if (now == time().aEnd + time().computeTime + 1) refreshThen([this] { isRebuildDue_ = true; });
+      model_->endPlay();
+      if (end.isRefreshDue) awaitSettledData();
     }
-    if (std::exchange(isRebuildDue_, false)) {
-      rebuildHint(false);
-      rebuildPlayerPart();
-    }
-    if (time().iEnd <= now) {
-      // The first check runs before its task is kept, and so cannot stop it.
-      phaseTask_.cancel();
-      if (std::exchange(hasSaidClaimsEnded_, true)) return;
+    if (std::exchange(isRebuildDue_, false)) rebuild();
+    if (end.isClaimingOver) {
       gUI::showTextOption({.texts = {"领奖时间已结束"},
                            .okListener = [] { gFunc::gotoScene(sceneName::home); },
                            .showType = ShowType::okOnly,
                            .parent = main_});
     }
+  }
+
+  // What the settlement brought is drawn on the check's beat, a second on, so that the tickers and
+  // count-downs of the part it rebuilds keep their step; the claims' end stops the wait.
+  void awaitSettledData() {
+    model_->reqSettledData();
+    settledWait_ = main_.every(1s, [this] {
+      if (std::exchange(isRebuildDue_, false))
+        rebuild();
+      else if (time().phase() != Phase::over)
+        return;
+      settledWait_.cancel();
+    });
+  }
+
+  // At once where this view was built while they were asked for, and so has no wait.
+  void drawSettledData() {
+    if (!settledWait_.isActive()) return rebuild();
+    isRebuildDue_ = true;
+  }
+
+  void rebuild() {
+    rebuildHint(false);
+    rebuildPlayerPart();
   }
 
   // --- The hint over the yamen of a player who cannot fight there.
@@ -334,9 +356,9 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
   Prefab main_;
   Node preFight_, results_;
   Standing standing_;
-  bool isRebuildDue_ = true, hasSaidClaimsEnded_ = false;
+  bool isRebuildDue_ = true;
   VisitState buildState_ = VisitState::noServant;
-  Task phaseTask_;
+  Task settledWait_;
 };
 
 const RegisteredScreen<NewAreaYamenView, NewAreaYamenViewModel> registration{"active.newAreaYamenView"};

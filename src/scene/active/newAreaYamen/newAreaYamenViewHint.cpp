@@ -1,17 +1,25 @@
 #include "scene/active/newAreaYamen/newAreaYamenViewHint.hpp"
 
-#include "tools/timelib.hpp"
-
 namespace newAreaYamen {
 namespace {
 
+using Phase = ActivityTime::Phase;
+
+// Past the claims the line still reads as theirs, at nought.
+const ActivityTime::CountdownLines lines{.running = "活动倒计时：{1}",
+                                         .settling = "结算倒计时：{1}",
+                                         .claiming = "领奖倒计时：{1}",
+                                         .over = "领奖倒计时：{1}"};
+
 HintPhase byClock(const ActivityTime& time, int64_t now, bool isEliminated) {
-  const int64_t settled = time.aEnd + time.computeTime;
-  if (now <= time.aEnd)
-    return {isEliminated ? NoEntry::eliminated : NoEntry::spectatorWithAward,
-            "活动倒计时：" + timelib::format(time.aEnd - now)};
-  if (now <= settled) return {NoEntry::settling, "结算倒计时：" + timelib::format(settled - now)};
-  return {NoEntry::over, "领奖倒计时：" + timelib::format(time.iEnd - now)};
+  const ActivityTime clock = settlementClock(time);
+  const std::string countdown = clock.countdownAt(now, lines, ActivityTime::closed);
+  switch (clock.phaseAt(now, ActivityTime::closed)) {
+    case Phase::settling: return {NoEntry::settling, countdown};
+    case Phase::claiming:
+    case Phase::over: return {NoEntry::over, countdown};
+    default: return {isEliminated ? NoEntry::eliminated : NoEntry::spectatorWithAward, countdown};
+  }
 }
 
 }  // namespace

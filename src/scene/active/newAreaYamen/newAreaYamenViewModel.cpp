@@ -59,19 +59,23 @@ void NewAreaYamenViewModel::onVisitStarted(const yamen::ReadyArgs&) {
   getLastchallengeTime();
 }
 
-void NewAreaYamenViewModel::reqEnter(const SceneParams& params, Reply enter) {
+void NewAreaYamenViewModel::takeOpening(const SceneParams& params) {
   if (params["activeType"].isPresent()) area.activeType = params["activeType"].asInt();
   area.areaID = multiUI::areaID(area.activeType);
   area.joinTime = timelib::getCurTime();
+}
+
+void NewAreaYamenViewModel::reqEnter(const SceneParams& params, Reply enter) {
+  takeOpening(params);
   const Value fields{{"isPlayer", userModel::data().isPlayer},
                      {"SchoolFightCount", userModel::getServant60Num()}};
   send({codeOf("090000_GC", "140100_GC")}, fields, [this, enter](const Value& answer) {
-    mappingEnter(answer);
-    enter(answer);
+    mapEntered(answer);
+    enter();
   });
 }
 
-void NewAreaYamenViewModel::mappingEnter(const Value& answer) {
+void NewAreaYamenViewModel::mapEntered(const Value& answer) {
   const Value& group = groupRow(area.activeType);
   area.areaID = group["areaID"].integer(multiUI::areaID(area.activeType));
 
@@ -184,8 +188,9 @@ void NewAreaYamenViewModel::reqGetAlliRankList(std::optional<int64_t> areaID, Ca
 void NewAreaYamenViewModel::reqRefreshData(Callback done) {
   const std::optional<ActivityTime> time = getRankActiveConfig();
   const bool hasPositionAwards = multiUI::hasPositionAwards(area.activeType);
-  const int64_t now = timelib::getCurTime();
-  if (time && now > time->aEnd && now <= time->aEnd + time->computeTime) return done();
+  // While the server settles, the data held stands.
+  if (time && settlementClock(*time).phase(ActivityTime::closed) == ActivityTime::Phase::settling)
+    return done();
   if (isAllianceYamen() && !hasPositionAwards) return reqGetAlliRankList(std::nullopt, done);
   reqEnter({}, [done](const Value&) { done(); });
 }

@@ -43,12 +43,20 @@ struct AreaData {
   std::string winName;
 };
 
+// What a change touches, for the screens that redraw on it.
+enum class Topic {
+  settled,  // the standings asked for once the settlement is over
+};
+
 class NewAreaYamenViewModel : public yamen::Battle {
  public:
   NewAreaYamenViewModel();
 
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnter(const Value& answer);
+  // The contest that the opening names, before its entry answer is mapped.
+  void takeOpening(const SceneParams& params);
+  // The entry answer, fetched or handed over with the opening.
+  void mapEntered(const Value& answer) override;
   void reqRival(Callback done) override;
   void reqVisit(Callback done);
   void reqRank(Callback done);
@@ -56,6 +64,15 @@ class NewAreaYamenViewModel : public yamen::Battle {
   void reqEnemy(int64_t goalUserID, int64_t goalAreaType, bool isChase, Callback done);
   void reqGetAlliRankList(std::optional<int64_t> areaID, Callback done);
   void reqRefreshData(Callback done);
+  // The same once the settlement is over, announced.
+  void reqSettledData() {
+    reqRefreshData([this] { changed(Topic::settled); });
+  }
+
+  // What the screens learn, for as long as the model lives.
+  void detailsShown() { area.isShowDetails = false; }
+  void scoreRevealed() { area.isFirstEnterYaMen = false; }
+  void endPlay() { data.isActiveOver = true; }
 
   std::string getVisitTime(int64_t time) const;
   const std::vector<yamen::EnemyRow>& getEnemyListTimes();
@@ -81,7 +98,6 @@ class NewAreaYamenViewModel : public yamen::Battle {
 
   AreaData area;
   int64_t areaType = 0;  // the player's own
-  bool firstParams = true;
 
  protected:
   const yamen::Codes& codes() const override;

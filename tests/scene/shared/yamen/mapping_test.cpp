@@ -120,7 +120,7 @@ TEST_F(YamenMapping, MalformedAnswersCrashNothing) {
   EXPECT_EQ(data.fightInfo.enemyInfo.servantNum, 0);
   EXPECT_FALSE(model->mappingFightData(duel(3200))) << "one more kill counted without overflowing";
   EXPECT_EQ(data.fightInfo.enemyInfo.deadServantNum, 1'000'001);
-  model->mappingEnter(Value::fromJson(R"({"info": "x", "base": 3, "protect": [5]})"));
+  model->mapEntered(Value::fromJson(R"({"info": "x", "base": 3, "protect": [5]})"));
   EXPECT_EQ(data.myServantID, -1);
   data.numProtect = 4;
   EXPECT_TRUE(model->mappingProtectData().isOver) << "past the chain there is nothing to fight";
@@ -133,7 +133,7 @@ class YamenEntry : public YamenMapping {
   }
 
   void enter(int64_t score) {
-    model->mappingEnter(Value::fromJson(concat(R"({"info": [5, 0, 1, 0, 1, )", score, R"(]})")));
+    model->mapEntered(Value::fromJson(concat(R"({"info": [5, 0, 1, 0, 1, )", score, R"(]})")));
   }
 };
 
@@ -154,7 +154,7 @@ TEST_F(YamenEntry, AScoreAtTheThresholdEliminates) {
   const auto fresh = std::make_shared<NewAreaYamenViewModel>();
   group(R"({"smallType": 409, "areaID": 2, "areaList": [3, 1, 2], "protectType": 0})");
   fresh->areaType = 2;
-  fresh->mappingEnter(Value::fromJson(R"({"info": [5, 0, 1, 0, 0, -5000]})"));
+  fresh->mapEntered(Value::fromJson(R"({"info": [5, 0, 1, 0, 0, -5000]})"));
   EXPECT_FALSE(fresh->area.isOut) << "no threshold";
   EXPECT_EQ(fresh->area.areaList, (std::vector<int64_t>{1, 2, 3}));
   EXPECT_EQ(fresh->data.myServantID, 5);

@@ -167,8 +167,7 @@ TEST_F(DuelViews, TheReplayLandsTheBlowsOfTheServersFight) {
 
 TEST_F(DuelViews, TheReplayEndsAsTheStandInServerFoughtIt) {
   walk("phase running");
-  model->reqEnter({.values = Value::fromJson(R"({"activeType": 409})")},
-                  [this](const Value& answer) { model->mappingEnter(answer); });
+  model->reqEnter({.values = Value::fromJson(R"({"activeType": 409})")}, [] {});
   walk("wait 100");
   model->reqRival([] {});
   walk("wait 100");
@@ -188,8 +187,7 @@ TEST_F(DuelViews, TheReplayEndsAsTheStandInServerFoughtIt) {
 
 TEST_F(DuelViews, RandomTouchesOnAVisitAgainstTheStandInLeaveNothingBroken) {
   walk("phase running");
-  model->reqEnter({.values = Value::fromJson(R"({"activeType": 409})")},
-                  [this](const Value& answer) { model->mappingEnter(answer); });
+  model->reqEnter({.values = Value::fromJson(R"({"activeType": 409})")}, [] {});
   model->reqReady({.fightType = FightType::arrest, .servantID = 24}, [] {});
   walk("wait 100");
   const Node holder = stage().add(newGroup());
