@@ -229,6 +229,13 @@ TEST_F(AcademyModel, TheEntryShowsThroughClaimingsLastSecondAndTheRankAwardFromT
     EXPECT_EQ(model->getIsOpen(), isOpen) << at - run.iStart;
     EXPECT_EQ(model->isRankClaimable(), isClaimable) << at - run.iStart;
   }
+  // A settlement that outlasts the claiming still holds the rank award back until its own end.
+  model->activeTimeConfig.computeTime = run.iEnd + 100 - run.aEnd;
+  for (const auto& [at, isClaimable] :
+       {std::pair{run.iEnd, false}, {run.iEnd + 99, false}, {run.iEnd + 100, true}}) {
+    timelib::setCurTime(at);
+    EXPECT_EQ(model->isRankClaimable(), isClaimable) << at - run.iEnd;
+  }
 }
 
 TEST_F(AcademyModel, TheMarkerStaysOnItsPlaceUntilTheStoryEnds) {
