@@ -9,6 +9,7 @@
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/areaHorseRace/rules.hpp"
 #include "scene/active/areaHorseRace/screens.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "scene/shared/packs/serverLine.hpp"
@@ -100,13 +101,13 @@ class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
   // Gives way on the first tick at or past the end, late or not.
   void tickSettlement(int64_t now) {
     const ActivityTime& time = model_->activeTimeConfig;
-    const bool isSettling = time.phaseAt(now) == ActivityTime::Phase::settling;
-    root_["_txtSettle"].setVisible(isSettling);
-    root_["_txtPhase"].setVisible(!isSettling);
-    root_["_txtPhaseTime"].setVisible(!isSettling && phaseLeft_ > 0);
-    if (isSettling) root_.fill("_txtSettle", timelib::format(time.settledAt() - now));
-    if (wasSettling_ && !isSettling) refreshRedImg();
-    wasSettling_ = isSettling;
+    const bool settling = isSettling(time, now);
+    root_["_txtSettle"].setVisible(settling);
+    root_["_txtPhase"].setVisible(!settling);
+    root_["_txtPhaseTime"].setVisible(!settling && phaseLeft_ > 0);
+    if (settling) root_.fill("_txtSettle", timelib::format(time.settledAt() - now));
+    if (wasSettling_ && !settling) refreshRedImg();
+    wasSettling_ = settling;
   }
 
   void refreshRedImg() {

@@ -20,6 +20,10 @@ bool isRaceOpen(const ActivityTime& time, int64_t now) {
   return time.phaseAt(now) >= ActivityTime::Phase::running && time.isOpenAt(now);
 }
 
+bool isSettling(const ActivityTime& time, int64_t now) {
+  return time.phaseAt(now) >= ActivityTime::Phase::settling && now < time.settledAt();
+}
+
 bool isSettled(const ActivityTime& time, int64_t now) { return now > time.settledAt(); }
 
 boss::WindowStatus dailyStatus(const ActivityTime& time, int64_t now, int64_t midnight) {

@@ -24,6 +24,9 @@ struct Timed {
 // From the start of play through the second that claiming ends, as the entry bar shows the race; a settlement
 // that outlasts the claiming does not keep it open.
 bool isRaceOpen(const ActivityTime& time, int64_t now);
+// From `aEnd` until the settlement's last second, that one not: the main screen counts it down, past the end
+// of claiming too.
+bool isSettling(const ActivityTime& time, int64_t now);
 // Past the settlement's last second: the team reward may be claimed.
 bool isSettled(const ActivityTime& time, int64_t now);
 

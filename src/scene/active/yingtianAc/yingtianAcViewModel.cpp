@@ -116,7 +116,8 @@ bool YingtianAcViewModel::isEvaluateGet() const {
 }
 
 bool YingtianAcViewModel::isRankClaimable() const {
-  return activeTimeConfig.phase() >= ActivityTime::Phase::claiming && checkInRankByRankType() == 1;
+  // From the settlement's end, past the end of claiming too, where the clock has ended the run.
+  return timelib::getCurTime() >= activeTimeConfig.settledAt() && checkInRankByRankType() == 1;
 }
 
 void YingtianAcViewModel::storeAwardFlag() const {

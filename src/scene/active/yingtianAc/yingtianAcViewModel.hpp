@@ -54,6 +54,8 @@ class YingtianAcViewModel : public ViewModel, public multiTimeUI::AwardState, pu
   // Maps the entry answer and then the versioned configuration that it names before the screen opens.
   void reqEnter(const SceneParams& params, Reply enter) override;
   void mapAnswers(const Value& answer, const Value& configuration);
+  // The same two handed over with an opening, in that order.
+  void mapEntered(const Value& enterData) override { mapAnswers(enterData[1], enterData[2]); }
 
   // Regrows a charge and gives the seconds to its next one; action points do not regrow.
   std::optional<int64_t> computeTime(ChargeKind kind);

@@ -50,22 +50,30 @@ TEST(HorseRules, FormingWindow) {
     EXPECT_EQ(formingStatus(time, day, now, midnight), expected) << now;
 }
 
-// Open from aStart through iEnd, both seconds included; the reward waits for the second after the settlement.
+// Open from aStart through iEnd, both seconds included; the settlement counts down from aEnd, its last second
+// not, and the reward waits for the second after it.
 TEST(HorseRules, OpenSpanAndSettlement) {
   const ActivityTime time{.iStart = 1000, .aStart = 2000, .aEnd = 5000, .computeTime = 300, .iEnd = 9000};
-  const std::tuple<int64_t, bool, bool> cases[] = {
-      {1999, false, false}, {2000, true, false}, {5300, true, false},
-      {5301, true, true},   {9000, true, true},  {9001, false, true},
+  const std::tuple<int64_t, bool, bool, bool> cases[] = {
+      {1999, false, false, false}, {2000, true, false, false}, {4999, true, false, false},
+      {5000, true, true, false},   {5299, true, true, false},  {5300, true, false, false},
+      {5301, true, false, true},   {9000, true, false, true},  {9001, false, false, true},
   };
-  for (const auto& [now, isOpen, settled] : cases) {
+  for (const auto& [now, isOpen, settling, settled] : cases) {
     EXPECT_EQ(isRaceOpen(time, now), isOpen) << now;
+    EXPECT_EQ(isSettling(time, now), settling) << now;
     EXPECT_EQ(isSettled(time, now), settled) << now;
   }
-  // A settlement that outlasts the claiming leaves the race shut after iEnd all the same.
+  // A settlement that outlasts the claiming leaves the race shut after iEnd all the same, and still counts
+  // down to its own end.
   const ActivityTime late{.aStart = 2000, .aEnd = 5000, .computeTime = 5000, .iEnd = 9000};
-  for (const auto& [now, isOpen, settled] :
-       {std::tuple{9000, true, false}, {9001, false, false}, {10000, false, false}, {10001, false, true}}) {
+  for (const auto& [now, isOpen, settling, settled] : {std::tuple{9000, true, true, false},
+                                                       {9001, false, true, false},
+                                                       {9999, false, true, false},
+                                                       {10000, false, false, false},
+                                                       {10001, false, false, true}}) {
     EXPECT_EQ(isRaceOpen(late, now), isOpen) << now;
+    EXPECT_EQ(isSettling(late, now), settling) << now;
     EXPECT_EQ(isSettled(late, now), settled) << now;
   }
 }

@@ -80,6 +80,24 @@ reply 093503 {"info": [8, -5]})");
   EXPECT_EQ(model->houseLevel.cottage, 0);
 }
 
+// Another screen, or a walk, may hand over the entry answer and the configuration in place of the requests.
+TEST_F(AcademyModel, AnOpeningThatBringsBothAnswersMapsThemAsTheEntryDoes) {
+  model = std::make_shared<YingtianAcViewModel>();
+  model->mapEntered(Value::list(
+      {json(
+           R"({"info": [2, 3, 500, 7], "calcu": [0, 0, 0], "stdInfo": [[1, "甲", 120, 1], [2, "乙", 300, 2]]})"),
+       json(
+           R"({"identityReward": [[1, 100, 0], [2, 250, 50]], "achieveReward": [[1, "初具规模", 300, []]]})")}));
+  EXPECT_EQ(model->activeTimeConfig.smallType, activeType2) << "the run is the table's";
+  EXPECT_EQ(model->houseLevel.teacher, 2);
+  EXPECT_EQ(model->houseLevel.cottage, 3);
+  EXPECT_EQ(model->curPrestige, 500);
+  EXPECT_EQ(model->curStrength, 7);
+  EXPECT_EQ(model->studentCount(), 2);
+  ASSERT_EQ(model->config.evaluateAward.size(), 1U);
+  EXPECT_EQ(model->config.evaluateAward[0].need, 300);
+}
+
 TEST_F(AcademyModel, AClassQueuesItsGainsUntilTheyAreAppliedOnce) {
   enter();
   const std::vector<Student> before = model->sortStudent(true);
@@ -210,6 +228,13 @@ TEST_F(AcademyModel, TheEntryShowsThroughClaimingsLastSecondAndTheRankAwardFromT
     timelib::setCurTime(at);
     EXPECT_EQ(model->getIsOpen(), isOpen) << at - run.iStart;
     EXPECT_EQ(model->isRankClaimable(), isClaimable) << at - run.iStart;
+  }
+  // A settlement that outlasts the claiming still holds the rank award back until its own end.
+  model->activeTimeConfig.computeTime = run.iEnd + 100 - run.aEnd;
+  for (const auto& [at, isClaimable] :
+       {std::pair{run.iEnd, false}, {run.iEnd + 99, false}, {run.iEnd + 100, true}}) {
+    timelib::setCurTime(at);
+    EXPECT_EQ(model->isRankClaimable(), isClaimable) << at - run.iEnd;
   }
 }
 
