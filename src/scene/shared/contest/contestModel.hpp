@@ -67,7 +67,6 @@ struct ContestData {
 class ContestModel : public multiTimeUI::AwardState {
  public:
   using Claimed = Fn<void(const Awards& reward)>;
-  using Voted = Fn<void(const VoteData&)>;
 
   ContestData data;
   // The server that the contest treats as the player's own.

@@ -27,16 +27,4 @@ struct ResultOptions {
 // The board of two servers, in canvas places, for the caller to insert.
 Node createResultAnimation(const ResultOptions& options);
 
-struct MvpVoteOptions {
-  ActivityTime timeData;
-  VoteData resData;
-  Fn<void(int64_t candidateID, ContestModel::Voted done)> voteFun;
-  // Without `voteFun` the vote goes through the bound model, for this contest and alliance.
-  int activeType = 0;
-  int64_t allianceID = 0;
-};
-
-// A full-screen panel for the caller to insert.
-Node allianceMvpVoteView(const MvpVoteOptions& options);
-
 }  // namespace multiUI
