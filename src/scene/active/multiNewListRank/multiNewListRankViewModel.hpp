@@ -34,10 +34,9 @@ class MultiNewListRankViewModel : public ViewModel, public multiUI::ContestModel
   std::vector<std::string> getActiveDetailsText(int activeType) const override;
 
   void reqEnter(const SceneParams&, Reply enter) override;
-  // Takes the answer that lists every cross-server event with its award states and voucher.
+  // Takes the answer that lists every cross-server event with its award states and voucher; the summit hands
+  // its own over through the contest kit.
   void mapEntered(const Value& reply) override;
-  // The contest kit's name for it, by which the summit hands its answer over.
-  void mappingEnter(const Value& reply) override { mapEntered(reply); }
   // The request that comes before a contest's screen: the first two-server races have their own.
   void reqEnterContest(int activeType, Callback done);
   void reqEnterMultiRank(int activeType, Callback done, Callback onFailed = {}) override;

@@ -181,15 +181,15 @@ class AwardTab {
 
   void showPlayers() {
     model_.reqRankList(smallType_, view_.whileAlive([this] {
-      createRankView(smallType_, host_.root);
+      createRankView(model_, smallType_, host_.root);
       drawStrip();
-      if (model_.isNewSummit(smallType_)) refreshSummitRank();
+      if (model_.isNewSummit(smallType_)) refreshSummitRank(model_);
     }));
   }
 
   void showAlliances() {
     model_.reqGetAlliRankList(smallType_, host_.options.allianceID,
-                              view_.whileAlive([this] { newAlliRank(smallType_, host_.root); }));
+                              view_.whileAlive([this] { newAlliRank(host_.model, smallType_, host_.root); }));
   }
 
   void showVote() {

@@ -5,6 +5,7 @@
 namespace multiUI {
 
 struct DetailsOptions {
+  std::shared_ptr<ContestModel> model;
   int smallType = 0;
   int isPlayer = 2;  // 1 holds the voucher
   int areaRank = 0;  // 0: the own server is not listed
@@ -17,6 +18,7 @@ struct DetailsOptions {
 Node createActiveDetails(const DetailsOptions& options);
 
 struct ResultOptions {
+  std::shared_ptr<const ContestModel> model;  // whose own server faces the other; the player's without one
   int activeType = 2;
   std::vector<AreaScore> data;  // in rank order
   bool isEnd = false;
