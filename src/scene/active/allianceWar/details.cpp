@@ -72,11 +72,11 @@ details::RankAward allianceAward(Node root, const WarModel& model) {
   if (isVoteOn()) {
     award.vote = details::RankAward::Vote{
         .reqVotes =
-            [model](multiUI::ContestModel::Voted done) {
+            [model](multiUI::Voted done) {
               model->reqAllianceVote([done](const Value& reply) { done(multiUI::VoteData::from(reply)); });
             },
         .voteFun =
-            [model](int64_t candidateID, multiUI::ContestModel::Voted done) {
+            [model](int64_t candidateID, multiUI::Voted done) {
               model->reqVote(candidateID,
                              [done](const Value& reply) { done(multiUI::VoteData::from(reply)); });
             }};

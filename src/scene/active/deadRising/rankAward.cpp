@@ -3,7 +3,7 @@
 #include "scene/active/deadRising/panels.hpp"
 #include "scene/active/deadRising/rankRules.hpp"
 #include "scene/shared/boss/rankPanels.hpp"
-#include "scene/shared/contest/details.hpp"
+#include "scene/shared/mvpVote/votePanel.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
 #include "util/stringUtil.hpp"
@@ -106,7 +106,7 @@ boss::TierCards allianceCards(const DeadRisingViewModel& model) {
 void openVote(const std::shared_ptr<DeadRisingViewModel>& model, Node view) {
   gMusic::playEffect("button");
   model->reqAllianceVote(view.whileAlive([model, view](const Value& answer) {
-    const auto voteFun = [model](int64_t candidateID, multiUI::ContestModel::Voted done) {
+    const auto voteFun = [model](int64_t candidateID, multiUI::Voted done) {
       model->reqVote(candidateID, [done](const Value& answer) { done(multiUI::VoteData::from(answer)); });
     };
     view.add(multiUI::allianceMvpVoteView({.timeData = model->activeTimeConfig,

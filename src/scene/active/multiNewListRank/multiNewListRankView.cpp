@@ -176,10 +176,11 @@ class MultiNewListRankView : public ModelScene<MultiNewListRankViewModel> {
             smallType, whileOpen([params] { gFunc::gotoScene("active.newAreaYamenView", params); }));
       case Venue::capital: return gFunc::gotoScene("active.battleRankView", params);
       default:
-        return model_->reqEnterContest(smallType, whileOpen([this, smallType] {
-                                         model_->getIsCanJoin(smallType);
-                                         multiUI::createChongBangView(smallType, root_);
-                                       }));
+        return model_->reqEnterContest(
+            smallType, whileOpen([this, smallType] {
+              model_->getIsCanJoin(smallType);
+              multiUI::createChongBangView({.model = model_, .smallType = smallType, .parent = root_});
+            }));
     }
   }
 

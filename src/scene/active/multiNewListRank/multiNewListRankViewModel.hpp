@@ -34,10 +34,9 @@ class MultiNewListRankViewModel : public ViewModel, public multiUI::ContestModel
   std::vector<std::string> getActiveDetailsText(int activeType) const override;
 
   void reqEnter(const SceneParams&, Reply enter) override;
-  // Takes the answer that lists every cross-server event with its award states and voucher.
+  // Takes the answer that lists every cross-server event with its award states and voucher; the summit hands
+  // its own over through the contest kit.
   void mapEntered(const Value& reply) override;
-  // The contest kit's name for it, by which the summit hands its answer over.
-  void mappingEnter(const Value& reply) override { mapEntered(reply); }
   // The request that comes before a contest's screen: the first two-server races have their own.
   void reqEnterContest(int activeType, Callback done);
   void reqEnterMultiRank(int activeType, Callback done, Callback onFailed = {}) override;
@@ -51,8 +50,8 @@ class MultiNewListRankViewModel : public ViewModel, public multiUI::ContestModel
   void reqGatAlliDetail(int activeType, const multiUI::RankRow& alliance, Callback done) override;
   void reqGetAlliRankList(int activeType, int64_t allianceID, Callback done) override;
   void reqGetAlliAward(int activeType, Claimed done) override;
-  void reqAllianceVote(int activeType, int64_t allianceID, Voted done) override;
-  void reqVote(int activeType, int64_t allianceID, int64_t mvpUserID, Voted done) override;
+  void reqAllianceVote(int activeType, int64_t allianceID, multiUI::Voted done) override;
+  void reqVote(int activeType, int64_t allianceID, int64_t mvpUserID, multiUI::Voted done) override;
 
  private:
   int voucherID(int activeType) const;
@@ -68,7 +67,7 @@ class MultiNewListRankViewModel : public ViewModel, public multiUI::ContestModel
   void takeMvpState(const Value& reply);
 
   // `favourite` heads the members while nobody has a vote.
-  void requestVotes(const std::string& code, int activeType, const Value& fields, Voted done,
+  void requestVotes(const std::string& code, int activeType, const Value& fields, multiUI::Voted done,
                     std::optional<int64_t> favourite = {});
   void checkVoteData(int activeType, std::vector<multiUI::Vote> votes);
   void setMvpInfo(int64_t userID);

@@ -14,9 +14,9 @@
 #include "platform/time/sequence.hpp"
 #include "scene/active/navigateTrade/awardItems.hpp"
 #include "scene/active/navigateTrade/rankLists.hpp"
-#include "scene/shared/contest/details.hpp"
 #include "scene/shared/details/awardGain.hpp"
 #include "scene/shared/details/detailDialog.hpp"
+#include "scene/shared/mvpVote/votePanel.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "util/numlib.hpp"
@@ -61,7 +61,7 @@ void listAlliancePairs(ScrollView list, const Model& model) {
 void openVote(Node root, const Model& model) {
   gMusic::playEffect("button");
   model->reqAllianceVote(root.whileAlive([root, model](const Value& reply) {
-    const auto vote = [model](int64_t mvpUserID, multiUI::ContestModel::Voted done) {
+    const auto vote = [model](int64_t mvpUserID, multiUI::Voted done) {
       model->reqVote(mvpUserID, [done](const Value& answer) { done(multiUI::VoteData::from(answer)); });
     };
     // The panel is laid out on the canvas; the dialog's origin is the canvas centre.

@@ -125,8 +125,9 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
   }
 
   void openDetails(Callback onClose) {
-    if (!hasContest()) return;
-    main_.add(multiUI::createActiveDetails({.smallType = activeType(),
+    if (!contest_) return;
+    main_.add(multiUI::createActiveDetails({.model = contest_,
+                                            .smallType = activeType(),
                                             .isPlayer = userModel::data().isPlayer,
                                             .areaRank = model_->getAreaRank(),
                                             .onClose = std::move(onClose),
@@ -137,7 +138,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
   // The two-sided contests reveal their score once the first details have been read.
   void closeFirstDetails() {
     if (model_->area.isFirstEnterYaMen && isPairContest(*model_, standing_)) {
-      if (results_ && hasContest()) results_.add(resultAnimation(*model_, standing_, true));
+      if (results_ && contest_) results_.add(resultAnimation(contest_, *model_, standing_, true));
       model_->scoreRevealed();
     }
     userModel::data().isPlay = true;
@@ -214,7 +215,8 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
 
   std::string winnerName() const {
     const auto& ranks = model_->area.rankList;
-    return ranks.empty() ? multiUI::getWinName() : ranks.front().name;
+    if (!ranks.empty()) return ranks.front().name;
+    return contest_ ? multiUI::getWinName(*contest_) : "";
   }
 
   // --- The player's part: servant, speech box, visits, ranks, chat and notices.
@@ -235,7 +237,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
       addVisits(part);
     }
     results_ = part.add(newGroup());
-    addStandings(results_, view(), *model_, standing_);
+    addStandings(results_, view(), contest_, *model_, standing_);
     part.add(multiChatUI::chat({.g = view(),
                                 .activityType = multiUI::crossServerType,
                                 .activeType = lookOf(activeType()).chatRoom,
@@ -356,6 +358,8 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
   Prefab main_;
   Node preFight_, results_;
   Standing standing_;
+  // The contest's, handed on by the list or the summit that opened this scene; none when it was opened alone.
+  const std::shared_ptr<multiUI::ContestModel> contest_ = multiUI::model();
   bool isRebuildDue_ = true;
   VisitState buildState_ = VisitState::noServant;
   Task settledWait_;

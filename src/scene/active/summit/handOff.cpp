@@ -12,14 +12,17 @@ void enterContest(Node view, const std::shared_ptr<SummitViewModel>& model, cons
   multiUI::init(contest);
   model->pointAtContest(type);
   if (type == yamenContest) contest->getIsCanJoin(type);
-  const Callback entered = view.whileAlive([model, type, over] {
+  const Callback entered = view.whileAlive([view, model, type, over] {
     if (!over) return returnSummit(model);  // the list was closed while the contest was asked
     userModel::data().isPlay = true;
     if (type == yamenContest)
       return gFunc::gotoScene("active.newAreaYamenView", {.values = {{"activeType", type}}});
     model->showContest();
     model->contest()->getIsCanJoin(type);
-    multiUI::createChongBangView(type, over);
+    multiUI::createChongBangView({.model = model->contest(),
+                                  .smallType = type,
+                                  .parent = over,
+                                  .onSummitClosed = view.whileAlive([model] { returnSummit(model); })});
   });
   contest->reqEnterMultiRank(type, entered, view.whileAlive([model] { returnSummit(model); }));
 }

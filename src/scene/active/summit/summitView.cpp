@@ -42,7 +42,6 @@ class SummitView : public ModelScene<SummitViewModel> {
     // Bound on every opening: another screen may have bound the framework since.
     multiUI::init(model_->contest());
     multiTimeUI::init(model_);
-    multiTimeUI::returnSummit() = view().whileAlive([this] { returnSummit(model_); });
 
     userModel::data().isPlay = false;
     createMainView();

@@ -177,7 +177,7 @@ void SummitViewModel::leaveContest() {
 }
 
 void SummitViewModel::mapEntered(const Value& reply) {
-  contest()->mappingEnter(reply);
+  contest()->mapEntered(reply);
   mappingEnter(reply);
 }
 

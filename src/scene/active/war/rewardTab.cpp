@@ -4,8 +4,8 @@
 #include "gamelib/awards/awardGrid.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/claimStamp/claimStamp.hpp"
-#include "scene/shared/contest/details.hpp"
 #include "scene/shared/contest/tierPanel.hpp"
+#include "scene/shared/mvpVote/votePanel.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 #include "tools/gMusic.hpp"
 
@@ -151,7 +151,7 @@ class RewardTab {
     WarViewModel& model = model_;
     const Node screen = options_.screen;
     model.reqAllianceVote(screen.whileAlive([&model, screen](const Value& answer) {
-      const auto voteFun = [&model](int64_t mvpUserID, multiUI::ContestModel::Voted done) {
+      const auto voteFun = [&model](int64_t mvpUserID, multiUI::Voted done) {
         model.reqVote(mvpUserID, [done](const Value& voted) { done(multiUI::VoteData::from(voted)); });
       };
       screen.add(multiUI::allianceMvpVoteView({.timeData = model.data.schedule.time,

@@ -6,6 +6,7 @@
 #include "scene/shared/contest/rankPanels.hpp"
 #include "scene/shared/contest/tierLists.hpp"
 #include "scene/shared/contest/tierPanel.hpp"
+#include "scene/shared/mvpVote/votePanel.hpp"
 #include "scene/shared/phaseStrip/texts.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
@@ -180,26 +181,25 @@ class AwardTab {
 
   void showPlayers() {
     model_.reqRankList(smallType_, view_.whileAlive([this] {
-      createRankView(smallType_, host_.root);
+      createRankView(model_, smallType_, host_.root);
       drawStrip();
-      if (model_.isNewSummit(smallType_)) refreshSummitRank();
+      if (model_.isNewSummit(smallType_)) refreshSummitRank(model_);
     }));
   }
 
   void showAlliances() {
     model_.reqGetAlliRankList(smallType_, host_.options.allianceID,
-                              view_.whileAlive([this] { newAlliRank(smallType_, host_.root); }));
+                              view_.whileAlive([this] { newAlliRank(host_.model, smallType_, host_.root); }));
   }
 
   void showVote() {
     const int64_t allianceID = host_.options.allianceID;
-    model_.reqAllianceVote(smallType_, allianceID,
-                           view_.whileAlive([this, allianceID](const VoteData& votes) {
-                             host_.root.add(allianceMvpVoteView({.timeData = host_.time,
-                                                                 .resData = votes,
-                                                                 .activeType = smallType_,
-                                                                 .allianceID = allianceID}));
-                           }));
+    const auto vote = [model = host_.model, type = smallType_, allianceID](int64_t candidateID, Voted done) {
+      model->reqVote(type, allianceID, candidateID, done);
+    };
+    model_.reqAllianceVote(smallType_, allianceID, view_.whileAlive([this, vote](const VoteData& votes) {
+      host_.root.add(allianceMvpVoteView({.timeData = host_.time, .resData = votes, .voteFun = vote}));
+    }));
   }
 
   const Node view_;

@@ -18,9 +18,8 @@ void init(std::shared_ptr<ContestModel> model) {
 
 std::shared_ptr<ContestModel> model() { return state<Binding>().model; }
 
-std::string getWinName() {
-  const auto bound = model();
-  return bound && !bound->data.rankList.empty() ? bound->data.rankList.front().name : "";
+std::string getWinName(const ContestModel& model) {
+  return model.data.rankList.empty() ? "" : model.data.rankList.front().name;
 }
 
 }  // namespace multiUI

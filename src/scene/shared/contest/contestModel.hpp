@@ -6,7 +6,8 @@
 #include "scene/shared/contest/contestRows.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 
-// The screens of the cross-server contests hold no data and send no request: they drive the bound model.
+// The screens of the cross-server contests hold no data and send no request: they drive the model they are
+// given.
 namespace multiUI {
 
 constexpr int64_t noOutNumber = -999999;
@@ -67,7 +68,6 @@ struct ContestData {
 class ContestModel : public multiTimeUI::AwardState {
  public:
   using Claimed = Fn<void(const Awards& reward)>;
-  using Voted = Fn<void(const VoteData&)>;
 
   ContestData data;
   // The server that the contest treats as the player's own.
@@ -87,7 +87,7 @@ class ContestModel : public multiTimeUI::AwardState {
   virtual void getIsCanJoin(int activeType) const = 0;
 
   // Takes the answer that lists every cross-server event with its award states and voucher.
-  virtual void mappingEnter(const Value& reply) = 0;
+  virtual void mapEntered(const Value& reply) = 0;
   // `onFailed` runs once the error of a failed request has been shown.
   virtual void reqEnterMultiRank(int activeType, Callback done, Callback onFailed = {}) = 0;
   // Fills `tMyData` and `tPlayerData`.
@@ -110,11 +110,12 @@ class ContestModel : public multiTimeUI::AwardState {
   virtual void reqVote(int activeType, int64_t allianceID, int64_t mvpUserID, Voted done) = 0;
 };
 
-// For the contest screens and phase strips built from here on.
+// The model of the contest last entered, for the phase strips built from here on and for the yamen contest's
+// scene, which the list and the summit open over it.
 void init(std::shared_ptr<ContestModel> model);
-// Null before `init`. A screen keeps the one it was built with.
+// Null before `init`.
 std::shared_ptr<ContestModel> model();
 // The leader of the model's rank list; empty when there is none.
-std::string getWinName();
+std::string getWinName(const ContestModel& model);
 
 }  // namespace multiUI

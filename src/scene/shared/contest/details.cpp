@@ -145,7 +145,7 @@ class DetailsDialog {
 
 Node createActiveDetails(const DetailsOptions& options) {
   const Node root = newGroup();
-  const std::shared_ptr<ContestModel> contest = model();
+  const std::shared_ptr<ContestModel> contest = options.model;
   if (!contest) {
     logging::error("The contest details have no model");
     return root;

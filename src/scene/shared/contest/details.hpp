@@ -5,6 +5,7 @@
 namespace multiUI {
 
 struct DetailsOptions {
+  std::shared_ptr<ContestModel> model;
   int smallType = 0;
   int isPlayer = 2;  // 1 holds the voucher
   int areaRank = 0;  // 0: the own server is not listed
@@ -17,6 +18,7 @@ struct DetailsOptions {
 Node createActiveDetails(const DetailsOptions& options);
 
 struct ResultOptions {
+  std::shared_ptr<const ContestModel> model;  // whose own server faces the other; the player's without one
   int activeType = 2;
   std::vector<AreaScore> data;  // in rank order
   bool isEnd = false;
@@ -26,17 +28,5 @@ struct ResultOptions {
 
 // The board of two servers, in canvas places, for the caller to insert.
 Node createResultAnimation(const ResultOptions& options);
-
-struct MvpVoteOptions {
-  ActivityTime timeData;
-  VoteData resData;
-  Fn<void(int64_t candidateID, ContestModel::Voted done)> voteFun;
-  // Without `voteFun` the vote goes through the bound model, for this contest and alliance.
-  int activeType = 0;
-  int64_t allianceID = 0;
-};
-
-// A full-screen panel for the caller to insert.
-Node allianceMvpVoteView(const MvpVoteOptions& options);
 
 }  // namespace multiUI

@@ -16,7 +16,6 @@
 #include "scene/shared/contest/rankPanels.hpp"
 #include "scene/shared/contest/spectatorHint.hpp"
 #include "tools/timelib.hpp"
-#include "util/context.hpp"
 #include "util/logging.hpp"
 #include "util/numlib.hpp"
 
@@ -51,7 +50,8 @@ PrefabModule fabs() { return gFabsMgr("shared.contest.mainFabs"); }
 
 class MainScreen {
  public:
-  MainScreen(Popup screen, Node parent, const Look& look) : screen_(screen), type_(look.smallType) {
+  MainScreen(Popup screen, std::shared_ptr<ContestModel> model, Node parent, const Look& look)
+      : screen_(screen), type_(look.smallType), model_(std::move(model)) {
     root_ = screen.add(fabs().create("createMainView", {{"bg", look.background},
                                                         {"title", look.title},
                                                         {"who", isAlliance_ ? "联盟" : "玩家昵称"},
@@ -79,7 +79,8 @@ class MainScreen {
   }
 
   void openDetails(Callback onClose) const {
-    screen_.add(createActiveDetails({.smallType = type_,
+    screen_.add(createActiveDetails({.model = model_,
+                                     .smallType = type_,
                                      .isPlayer = userModel::data().isPlayer,
                                      .areaRank = model_->getAreaRank(),
                                      .onClose = onClose}));
@@ -100,7 +101,7 @@ class MainScreen {
 
   void showResult(bool isPlay) const {
     root_["_gUpper"].removeChildren();
-    root_["_gUpper"].add(createResultAnimation({type_, data_.score, isEnded_, isPlay, time_}));
+    root_["_gUpper"].add(createResultAnimation({model_, type_, data_.score, isEnded_, isPlay, time_}));
   }
 
   void showHint() const {
@@ -112,7 +113,7 @@ class MainScreen {
   void showPanels() const {
     root_["_gUpper"].removeChildren();
     if (!showsResult()) {
-      const RankPanelOptions options{.activeType = type_, .g = screen_};
+      const RankPanelOptions options{.model = model_, .activeType = type_, .g = screen_};
       root_["_gUpper"].add(isAlliance_ ? multiTopRank(options) : multiPersonalRank(options));
     } else if (!data_.isFirstEnterKuaFu) {
       showResult(false);
@@ -188,7 +189,7 @@ class MainScreen {
 
   const Popup screen_;
   const int type_;
-  const std::shared_ptr<ContestModel> model_ = model();
+  const std::shared_ptr<ContestModel> model_;
   ContestData& data_ = model_->data;
   const ActivityTime time_ = model_->getRankActiveConfig(type_);
   const bool isAlliance_ = model_->isAlliActive(type_), isSummit_ = model_->isNewSummit(type_);
@@ -199,31 +200,24 @@ class MainScreen {
 
 }  // namespace
 
-Node createChongBangView(int smallType, Node parent) {
-  const auto bound = model();
+Node createChongBangView(const ContestScreenOptions& options) {
+  const auto& [model, smallType, parent, onSummitClosed] = options;
   const Look* look = std::ranges::find(looks, smallType, &Look::smallType);
-  if (!bound || look == std::end(looks)) {
+  if (!model || look == std::end(looks)) {
     logging::error("no contest screen for type ", smallType);
     return {};
   }
-  const auto onClose = [bound, smallType] {
-    bound->data.isFirstEnterKuaFu = bound->data.isShowDetails = true;
-    if (bound->isNewSummit(smallType)) multiTimeUI::returnSummit()();
+  const auto onClose = [model, smallType, onSummitClosed] {
+    model->data.isFirstEnterKuaFu = model->data.isShowDetails = true;
+    if (model->isNewSummit(smallType) && onSummitClosed) onSummitClosed();
   };
   const Popup screen = gUI::openPopup({.parent = parent,
                                        .backIndex = screenIndex,
                                        .motion = PopupOptions::Motion::none,
                                        .isCentred = false,
                                        .onClose = onClose});
-  screen.own<MainScreen>(screen, parent, *look);
+  screen.own<MainScreen>(screen, model, parent, *look);
   return screen;
 }
 
 }  // namespace multiUI
-
-Callback& multiTimeUI::returnSummit() {
-  struct Hook {
-    Callback call;
-  };
-  return state<Hook>().call;
-}

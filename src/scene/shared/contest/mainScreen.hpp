@@ -4,14 +4,14 @@
 
 namespace multiUI {
 
-// The screen of one contest, over `parent`. Bind the model and send its entry request first.
-Node createChongBangView(int smallType, Node parent);
+struct ContestScreenOptions {
+  std::shared_ptr<ContestModel> model;  // whose entry request has been answered
+  int smallType = 0;
+  Node parent;
+  Callback onSummitClosed;  // once the screen of a summit contest has closed
+};
+
+// The screen of one contest, over `parent`.
+Node createChongBangView(const ContestScreenOptions& options);
 
 }  // namespace multiUI
-
-namespace multiTimeUI {
-
-// The summit's hook, called when the screen of one of its contests has been closed.
-Callback& returnSummit();
-
-}  // namespace multiTimeUI

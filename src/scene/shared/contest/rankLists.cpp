@@ -109,8 +109,10 @@ void showOwnAlliance(Prefab body, const ContestData& data, Node group) {
 }  // namespace
 
 Node allAreaRank(const AreaListOptions& options) {
-  const auto openPlayers = [bound = model(), type = options.activeType, group = options.group](int64_t area) {
-    bound->reqMultiDetailRank(type, area, group.whileAlive([group] { areaDetailRank(group); }));
+  const auto openPlayers = [model = options.model, type = options.activeType,
+                            group = options.group](int64_t area) {
+    model->reqMultiDetailRank(type, area,
+                              group.whileAlive([model, group] { areaDetailRank(*model, group); }));
   };
   return openAreaList(areaDialog, options, [](int64_t score) { return concat(score); }, openPlayers);
 }
@@ -119,8 +121,8 @@ Node newAllAreaRank(const AreaListOptions& options) {
   return openAreaList(newAreaDialog, options, fullScore, {});
 }
 
-Node areaDetailRank(Node group) {
-  std::vector<AreaPlayer>& players = model()->data.detailScore;
+Node areaDetailRank(ContestModel& model, Node group) {
+  std::vector<AreaPlayer>& players = model.data.detailScore;
   tablelib::bubbleSort(players, [](const AreaPlayer& a, const AreaPlayer& b) { return a.score > b.score; });
   std::vector<Line> lines;
   for (const AreaPlayer& player : players) {
@@ -129,24 +131,24 @@ Node areaDetailRank(Node group) {
   return openRankDialog(areaPlayerDialog, group, 0, std::move(lines)).popup;
 }
 
-Node newAlliRank(int activeType, Node group) {
-  const auto bound = model();
+Node newAlliRank(std::shared_ptr<ContestModel> model, int activeType, Node group) {
   std::vector<Line> lines;
-  for (const RankRow& alliance : bound->data.rankList) {
-    const Callback showMembers = group.whileAlive([=] { alliDetail(activeType, alliance.name, group); });
+  for (const RankRow& alliance : model->data.rankList) {
+    const Callback showMembers =
+        group.whileAlive([=] { alliDetail(*model, activeType, alliance.name, group); });
     lines.push_back({{alliance.name, gFunc::getPlatString(alliance.area), fullScore(alliance.score)},
                      podiumColor(lines),
-                     [=] { bound->reqGatAlliDetail(activeType, alliance, showMembers); }});
+                     [=] { model->reqGatAlliDetail(activeType, alliance, showMembers); }});
   }
   const bool isSpectator = userModel::data().isPlayer == spectator;
   const auto [popup, body] =
       openRankDialog(isSpectator ? spectatorDialog : allianceDialog, group, activeType, std::move(lines));
-  if (!isSpectator) showOwnAlliance(body, bound->data, group);
+  if (!isSpectator) showOwnAlliance(body, model->data, group);
   return popup;
 }
 
-Node alliDetail(int activeType, const std::string& alliName, Node group) {
-  const AllianceGroup& alliance = model()->data.alliDatail;
+Node alliDetail(const ContestModel& model, int activeType, const std::string& alliName, Node group) {
+  const AllianceGroup& alliance = model.data.alliDatail;
   std::vector<Line> lines;
   for (const Member& member : alliance.members) {
     lines.push_back(
@@ -158,14 +160,13 @@ Node alliDetail(int activeType, const std::string& alliName, Node group) {
   return popup;
 }
 
-Node createRankView(int activeType, Node group) {
-  const auto bound = model();
-  const ContestData& data = bound->data;
+Node createRankView(const ContestModel& model, int activeType, Node group) {
+  const ContestData& data = model.data;
   std::vector<Line> lines;
   for (const RankRow& row : data.tPlayerData) {
     lines.push_back(
         {{row.name, gFunc::getPlatString(row.area), numlib::Y(row.score)},
-         row.area == bound->areaType ? gColor::blue1 : gColor::red,
+         row.area == model.areaType ? gColor::blue1 : gColor::red,
          [row, group] { gUI::playerInfo({.userID = row.id, .area = row.area, .parent = group}); }});
   }
   const auto [popup, body] = openRankDialog(playerDialog, group, activeType, std::move(lines));

@@ -2,10 +2,11 @@
 
 #include "scene/shared/contest/contestModel.hpp"
 
-// The full lists of a contest. Each opens inside `group` and shows what the bound model holds at that moment.
+// The full lists of a contest. Each opens inside `group` and shows what the model holds at that moment.
 namespace multiUI {
 
 struct AreaListOptions {
+  std::shared_ptr<ContestModel> model;
   int activeType = 0;
   std::vector<AreaScore> scoreList;  // in the order to show
   Node group;
@@ -16,12 +17,12 @@ Node allAreaRank(const AreaListOptions& options);
 // The servers of an alliance contest.
 Node newAllAreaRank(const AreaListOptions& options);
 // After `reqMultiDetailRank`.
-Node areaDetailRank(Node group);
+Node areaDetailRank(ContestModel& model, Node group);
 // After `reqGetAlliRankList`.
-Node newAlliRank(int activeType, Node group);
+Node newAlliRank(std::shared_ptr<ContestModel> model, int activeType, Node group);
 // After `reqGatAlliDetail`.
-Node alliDetail(int activeType, const std::string& alliName, Node group);
+Node alliDetail(const ContestModel& model, int activeType, const std::string& alliName, Node group);
 // After `reqRankList`.
-Node createRankView(int activeType, Node group);
+Node createRankView(const ContestModel& model, int activeType, Node group);
 
 }  // namespace multiUI

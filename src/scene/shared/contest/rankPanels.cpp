@@ -111,7 +111,7 @@ Standings allianceStandings(const std::vector<RankRow>& rows, const ContestData:
 Prefab createPanel(const char* builder, const RankPanelOptions& options, Callback openFullList) {
   const Prefab panel =
       options.g.add(listFabs().create(builder, {{"score", scoreKindName(options.activeType)}}));
-  const auto isSettling = [time = model()->getRankActiveConfig(options.activeType)] {
+  const auto isSettling = [time = options.model->getRankActiveConfig(options.activeType)] {
     return time.phase() == Phase::settling;
   };
   const Prefab ranks = panel.piece("_ranks");
@@ -139,29 +139,30 @@ Prefab show(Prefab panel, const char* lineBuilder, const Standings& standings) {
 }
 
 Node createSummitPanel(const RankPanelOptions& options) {
-  const auto bound = model();
-  const Callback showFullList = options.g.whileAlive([type = options.activeType, g = options.g] {
-    createRankView(type, g);
-    refreshSummitRank();
+  const std::shared_ptr<ContestModel>& model = options.model;
+  const Callback showFullList = options.g.whileAlive([model, type = options.activeType, g = options.g] {
+    createRankView(*model, type, g);
+    refreshSummitRank(*model);
   });
   const Prefab panel = createPanel(
       "createSummitPanel", options,
-      [bound, type = options.activeType, showFullList] { bound->reqRankList(type, showFullList); });
+      [model, type = options.activeType, showFullList] { model->reqRankList(type, showFullList); });
   auto& redraw = state<NewestSummitPanel>().redraw;
-  redraw = panel.whileAlive([panel, bound](const std::vector<RankRow>& rows) {
-    show(panel, "createShortNamedLine", summitStandings(rows, bound->data.myScore));
+  redraw = panel.whileAlive([panel, model](const std::vector<RankRow>& rows) {
+    show(panel, "createShortNamedLine", summitStandings(rows, model->data.myScore));
     panel["_txtEmpty"].setVisible(rows.empty());
     panel["_ranks/_link"].setVisible(!rows.empty());
   });
-  redraw(options.rankList.value_or(bound->data.rankList));
+  redraw(options.rankList.value_or(model->data.rankList));
   return panel;
 }
 
 }  // namespace
 
 Node multiPersonalRank(const RankPanelOptions& options) {
-  if (model()->isNewSummit(options.activeType)) return createSummitPanel(options);
-  AreaListOptions list{options.activeType, options.scoreList.value_or(model()->data.score), options.g};
+  const std::shared_ptr<ContestModel>& model = options.model;
+  if (model->isNewSummit(options.activeType)) return createSummitPanel(options);
+  AreaListOptions list{model, options.activeType, options.scoreList.value_or(model->data.score), options.g};
   tablelib::bubbleSort(list.scoreList,
                        [](const AreaScore& a, const AreaScore& b) { return a.score > b.score; });
   return show(createPanel("createMultiAreaPanel", options, [list] { allAreaRank(list); }),
@@ -169,25 +170,26 @@ Node multiPersonalRank(const RankPanelOptions& options) {
 }
 
 Node multiTopRank(const RankPanelOptions& options) {
-  const auto bound = model();
-  const ContestData& data = bound->data;
+  const std::shared_ptr<ContestModel>& model = options.model;
+  const ContestData& data = model->data;
   const int type = options.activeType;
   if (hasPositionAwards(type)) {
-    const AreaListOptions list{type, options.scoreList.value_or(data.score), options.g};
+    const AreaListOptions list{model, type, options.scoreList.value_or(data.score), options.g};
     return show(createPanel("createTopAreaPanel", options, [list] { newAllAreaRank(list); }),
                 "createShortAreaLine", topAreaStandings(list.scoreList));
   }
-  const Callback showFullList = options.g.whileAlive([type, g = options.g] { newAlliRank(type, g); });
-  const Prefab panel = createPanel("createTopAlliancePanel", options, [bound, type, showFullList] {
-    bound->reqGetAlliRankList(type, bound->data.myAllianceInfo.id, showFullList);
+  const Callback showFullList =
+      options.g.whileAlive([model, type, g = options.g] { newAlliRank(model, type, g); });
+  const Prefab panel = createPanel("createTopAlliancePanel", options, [model, type, showFullList] {
+    model->reqGetAlliRankList(type, model->data.myAllianceInfo.id, showFullList);
   });
   return show(panel, "createShortNamedLine",
               allianceStandings(options.rankList.value_or(data.rankList), data.myAllianceInfo,
                                 options.myScore.value_or(data.myScore)));
 }
 
-void refreshSummitRank() {
-  ContestData& data = model()->data;
+void refreshSummitRank(ContestModel& model) {
+  ContestData& data = model.data;
   data.myScore = data.tMyData;
   state<NewestSummitPanel>().redraw(data.tPlayerData);
 }

@@ -6,9 +6,10 @@
 namespace multiUI {
 
 struct RankPanelOptions {
+  std::shared_ptr<ContestModel> model;
   int activeType = 0;
   Node g;  // takes the panel, and the dialogs that it opens
-  // What is left out is the bound model's.
+  // What is left out is the model's.
   std::optional<std::vector<AreaScore>> scoreList;  // the forms that list servers
   std::optional<std::vector<RankRow>> rankList;     // those that list players or alliances
   std::optional<OwnScore> myScore;                  // of the own alliance
@@ -20,7 +21,7 @@ Node multiPersonalRank(const RankPanelOptions& options);
 Node multiTopRank(const RankPanelOptions& options);
 
 // After `reqRankList` in a summit contest: the own score and the newest personal list follow the full list.
-void refreshSummitRank();
+void refreshSummitRank(ContestModel& model);
 
 struct NumberPair {
   int64_t blue = 0, red = 0;  // the own side and the other

@@ -20,7 +20,7 @@ struct Sides {
 
 Sides sidesOf(const ResultOptions& options) {
   Sides sides{.own = {runtimeData::data().areaType}};
-  const int64_t ownArea = model() ? model()->areaType : sides.own.area;
+  const int64_t ownArea = options.model ? options.model->areaType : sides.own.area;
   for (const int64_t area : areaList(options.activeType)) {
     if (area != ownArea) sides.other.area = area;
   }

@@ -40,7 +40,7 @@ std::vector<HintLine> hintLines(const ContestModel& model, int smallType, HintKi
   if (model.isAlliActive(smallType) && !hasPositionAwards(smallType)) {
     if (kind == HintKind::running) return {{"大人暂无资格参与活动"}, {"请大人为参赛者呐喊助威吧~"}};
     if (kind == HintKind::claiming)
-      return {HintLine{concat("活动已结束！恭喜联盟 ", getWinName(), " 取得胜利！")}};
+      return {HintLine{concat("活动已结束！恭喜联盟 ", getWinName(model), " 取得胜利！")}};
   }
   return model.getTextHint(smallType, kind);
 }

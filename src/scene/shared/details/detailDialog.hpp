@@ -5,7 +5,7 @@
 #include "gamelib/dialogs/rules.hpp"
 #include "model/award.hpp"
 #include "platform/scroll/scrollView.hpp"
-#include "scene/shared/contest/contestModel.hpp"
+#include "scene/shared/mvpVote/voteRows.hpp"
 #include "scene/shared/packs/serverLine.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 
@@ -27,8 +27,8 @@ struct RankAward {
 
   // The MVP vote, where it is on: the strip's vote button fetches the candidates and opens the vote page.
   struct Vote {
-    Fn<void(multiUI::ContestModel::Voted done)> reqVotes;
-    Fn<void(int64_t candidateID, multiUI::ContestModel::Voted done)> voteFun;
+    Fn<void(multiUI::Voted done)> reqVotes;
+    Fn<void(int64_t candidateID, multiUI::Voted done)> voteFun;
   };
   std::optional<Vote> vote;
 };

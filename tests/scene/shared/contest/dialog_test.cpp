@@ -14,10 +14,11 @@ class DetailsDialog : public GameTest {
   void open(int smallType, int isPlayer, int areaRank = 2) {
     dialog.removeSelf();
     userModel::data().isPlayer = isPlayer;
-    dialog = createActiveDetails(
-        {.smallType = smallType, .isPlayer = isPlayer, .areaRank = areaRank, .onClose = [this] {
-           ++closings;
-         }});
+    dialog = createActiveDetails({.model = model(),
+                                  .smallType = smallType,
+                                  .isPlayer = isPlayer,
+                                  .areaRank = areaRank,
+                                  .onClose = [this] { ++closings; }});
     walk("wait 100");
   }
 
@@ -116,7 +117,8 @@ TEST_F(DetailsDialog, TheAllianceYamenContestNamesItsThresholdAndClaimsByItsOwnC
   walk(R"(phase claiming
           clock +43200)");
   userModel::data().isPlayer = participant;
-  createActiveDetails({.smallType = 443, .isPlayer = participant, .outNumber = -50, .allianceID = 1001});
+  createActiveDetails(
+      {.model = model(), .smallType = 443, .isPlayer = participant, .outNumber = -50, .allianceID = 1001});
   walk(R"(wait 100
           expect sent 140114_GC {"allianceID": 1001}
           expect text "联盟衙门争霸"

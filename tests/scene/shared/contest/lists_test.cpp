@@ -24,7 +24,8 @@ class ContestLists : public GameTest {
     model()->reqEnterMultiRank(smallType, [this, smallType] {
       model()->getIsCanJoin(smallType);
       model()->data.isShowDetails = model()->data.isFirstEnterKuaFu = false;
-      createChongBangView(smallType, holder);
+      createChongBangView(
+          {.model = model(), .smallType = smallType, .parent = holder, .onSummitClosed = onSummitClosed});
     });
     walk("wait 100");
   }
@@ -48,6 +49,7 @@ class ContestLists : public GameTest {
   }
 
   Node holder;
+  Callback onSummitClosed;  // for the screens of summit contests
 };
 
 TEST_F(ContestLists, AServerLeadsToItsPlayersAndTheBackKeyUnwinds) {
@@ -78,21 +80,22 @@ TEST_F(ContestLists, AnOwnServerFurtherDownTakesTheSixthLine) {
   for (const Case& each :
        {Case{12, 9, "9 1区 891", "105区"}, {12, 3, "3 1区 897", "106区"}, {4, 0, "", "104区"}}) {
     holder.removeChildren();
-    multiPersonalRank({.activeType = 211, .g = holder, .scoreList = servers(each.count, each.ownPlace)});
+    multiPersonalRank(
+        {.model = model(), .activeType = 211, .g = holder, .scoreList = servers(each.count, each.ownPlace)});
     walk(concat("drag 375 360 375 240 hold\nexpect no text \"107区\"\nexpect text \"", each.last, "\""));
     EXPECT_EQ(greenCells(), each.green);
   }
 }
 
 TEST_F(ContestLists, TheOwnLineIsPinnedOnlyWhileItsTwinIsOutOfSight) {
-  multiTopRank({.activeType = 441, .g = holder, .scoreList = servers(15, 2)});
+  multiTopRank({.model = model(), .activeType = 441, .g = holder, .scoreList = servers(15, 2)});
   EXPECT_EQ(greenCells(), "2 1区 898");
   EXPECT_FALSE(drive::showsText("105区"));
   walk("drag 375 330 375 180 hold\nwait 100\nexpect no text \"101区\"");
   EXPECT_EQ(greenCells(), "2 1区 898");
 
   holder.removeChildren();
-  multiTopRank({.activeType = 441, .g = holder, .scoreList = servers(15, 14)});
+  multiTopRank({.model = model(), .activeType = 441, .g = holder, .scoreList = servers(15, 14)});
   EXPECT_EQ(greenCells(), "14 1区 886");
   walk("phase settling\nwait 1100");
   EXPECT_EQ(greenCells(), "");
@@ -134,10 +137,10 @@ TEST_F(ContestLists, AnAllianceLeadsToItsMembersAndOnlyADecidedMvpIsMarked) {
     walk("back\nwait 500");
   }
   model()->data.isMvpGet = true;
-  newAlliRank(440, holder);
+  newAlliRank(model(), 440, holder);
   walk("wait 500\nexpect tag _imgMvp\nshot contestMvp.png\nback\nwait 500");
   userModel::data().isOpenMvpVote = Switch::off;
-  newAlliRank(440, holder);
+  newAlliRank(model(), 440, holder);
   walk("wait 500\nexpect no tag _imgMvp");
 }
 
@@ -147,7 +150,7 @@ TEST_F(ContestLists, ASummitContestListsPlayersAndHandsBackToTheSummit) {
   runs.push(Value(runs[1]).set("smallType", 221));
   serverData::setTable("activeTime", times);
   int returns = 0;
-  multiTimeUI::returnSummit() = [&] { ++returns; };
+  onSummitClosed = [&] { ++returns; };
 
   walk(R"(reply 030001_GC {"rank": [[2, "甲", "", 30, 7]], "info": ["未上榜", 12]})");
   enter(221);

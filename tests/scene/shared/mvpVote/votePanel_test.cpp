@@ -1,7 +1,7 @@
+#include "scene/shared/mvpVote/votePanel.hpp"
 #include "cUI/gColor.hpp"
 #include "drive/screen.hpp"
 #include "model/userModel.hpp"
-#include "scene/shared/contest/details.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
 
@@ -37,7 +37,7 @@ class MvpVote : public GameTest {
   void open(const char* json) {
     panel = allianceMvpVoteView({.timeData = {.aEnd = timelib::getCurTime() + 60},
                                  .resData = voteData(json),
-                                 .voteFun = [this](int64_t id, ContestModel::Voted done) {
+                                 .voteFun = [this](int64_t id, Voted done) {
                                    candidateID = id;
                                    answer = done;
                                  }});
@@ -45,7 +45,7 @@ class MvpVote : public GameTest {
 
   Node panel;
   int64_t candidateID = 0;
-  ContestModel::Voted answer;
+  Voted answer;
 };
 
 constexpr const char* fourMembers = R"({"voteInfo": [0, [[12, 3, 1]]], "groupInfo": [

@@ -1,3 +1,5 @@
+#include "scene/shared/mvpVote/votePanel.hpp"
+
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "data/clientData.hpp"
@@ -6,7 +8,6 @@
 #include "gamelib/portraits/playerFigure.hpp"
 #include "gamelib/requests/reports.hpp"
 #include "model/userModel.hpp"
-#include "scene/shared/contest/details.hpp"
 #include "tools/animations.hpp"
 #include "tools/timelib.hpp"
 #include "util/mathlib.hpp"
@@ -47,7 +48,7 @@ class VotePanel {
   VotePanel(Popup popup, const MvpVoteOptions& options)
       : popup_(popup),
         root_(popup.add(create("createVoteView"))),
-        voteFun_(options.voteFun ? options.voteFun : voteThroughModel(options)),
+        voteFun_(options.voteFun),
         allowance_(userModel::data().mvpVoteConfig[1].asInt()) {
     popup.closeWith(root_["_gTop/_btnClose"]);
     root_["_gTop/_txtTitle"].setText("");
@@ -65,13 +66,6 @@ class VotePanel {
     Prefab item;
     Member member;
   };
-
-  static VoteFun voteThroughModel(const MvpVoteOptions& options) {
-    return [contest = model(), type = options.activeType, allianceID = options.allianceID](
-               int64_t candidateID, ContestModel::Voted done) {
-      if (contest) contest->reqVote(type, allianceID, candidateID, done);
-    };
-  }
 
   int64_t votesLeft() const { return allowance_ - std::ssize(votes_.votedFor); }
 

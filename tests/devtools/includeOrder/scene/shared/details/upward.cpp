@@ -1,0 +1,1 @@
+#include "scene/shared/contest/contestModel.hpp"
