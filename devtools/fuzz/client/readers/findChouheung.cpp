@@ -6,8 +6,8 @@ namespace {
 using findChouheung::FindChouheungViewModel;
 
 const Registered<AnswerReader> readers[] = {
-    {"findChouheung.mappingEnter",
-     [](const Value& answer) { std::make_shared<FindChouheungViewModel>()->mappingEnter(answer); }},
+    {"findChouheung.mapEntered",
+     [](const Value& answer) { std::make_shared<FindChouheungViewModel>()->mapEntered(answer); }},
 };
 
 }  // namespace

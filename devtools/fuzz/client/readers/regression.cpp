@@ -8,7 +8,7 @@ using namespace regression;
 // Both halves, and what the tabs and pages show from them at once.
 void enterData(const Value& answer) {
   const auto model = std::make_shared<RegressionViewModel>();
-  model->mapAnswers(answer[1], answer[2]);
+  model->mapEntered(answer);
   for (const Section section : {Section::sign, Section::tasks, Section::packs})
     model->getIsCanGetAward(section);
   model->getToY();

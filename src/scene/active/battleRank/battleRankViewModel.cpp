@@ -94,18 +94,17 @@ bool BattleRankViewModel::getIsOpen(int) const {
   });
 }
 
-// The team time is the first part of play, and is told before the phases since the table says so.
+// The team time is the first part of play, and is told before the phases since the table says so; the
+// settlement runs to its own end, even where claiming ends first.
 Status BattleRankViewModel::getStatus() const {
   using Phase = ActivityTime::Phase;
   const Phase phase = timeConfig.phase();
+  const int64_t now = timelib::getCurTime();
   if (phase <= Phase::preview) return Status::closed;
-  if (timelib::getCurTime() < teamTime) return Status::teamTime;
-  switch (phase) {
-    case Phase::running: return Status::race;
-    case Phase::settling: return Status::settling;
-    case Phase::claiming: return Status::claiming;
-    default: return Status::closed;
-  }
+  if (now < teamTime) return Status::teamTime;
+  if (phase == Phase::running) return Status::race;
+  if (now < timeConfig.settledAt()) return Status::settling;
+  return phase == Phase::claiming ? Status::claiming : Status::closed;
 }
 
 team::Stage BattleRankViewModel::stage() const {

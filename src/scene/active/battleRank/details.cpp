@@ -18,9 +18,6 @@ using namespace multiUI;
 using Phase = ActivityTime::Phase;
 
 constexpr int medals = 3, stripButtonType = 36;
-// After the team time: the time left in play, then the settlement and the end.
-const ActivityTime::CountdownLines raceLines{
-    .running = "{1}", .settling = "结算中", .claiming = "活动已结束", .over = "活动已结束"};
 constexpr Point stampPlace{565, 1200};
 
 TierPanel createPairPanel(const AwardTier& tier, const AwardTier& partner) {
@@ -52,17 +49,18 @@ class Details {
   }
 
  private:
-  // The team time is told first, also before play.
+  // The team time is told first, also before play; the settlement runs to its own end, even where claiming
+  // ends first.
   void showTimeLine() const {
     const int64_t now = timelib::getCurTime();
-    const Phase phase = time_.phase();
-    const bool isTeamTime = now < model_->teamTime, isCounting = isTeamTime || phase <= Phase::running;
+    const bool isTeamTime = now < model_->teamTime,
+               isCounting = isTeamTime || time_.phase() <= Phase::running;
     root_["_txtTimeLabel"].setText(isTeamTime ? "组队时间：" : "活动时间：");
     const Node value = root_["_txtTime"].setFillColor(isCounting ? gColor::green : gColor::red);
-    if (isTeamTime) {
-      value.setText(timelib::format(model_->teamTime - now));
+    if (isCounting) {
+      value.setText(timelib::format((isTeamTime ? model_->teamTime : time_.aEnd) - now));
     } else {
-      value.setText(time_.countdown(raceLines));
+      value.setText(now < time_.settledAt() ? "结算中" : "活动已结束");
     }
   }
 

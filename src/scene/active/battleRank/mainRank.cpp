@@ -19,10 +19,8 @@ class MainRank {
         model_(model),
         view_(view),
         root_(root) {
-    // The settlement's notice takes the lines' place as play ends.
-    model_->timeConfig.onPhaseChange(root, [this](ActivityTime::Phase phase) {
-      if (phase == ActivityTime::Phase::settling) select(board_);
-    });
+    // The settlement's notice takes the lines' place as play ends, whenever claiming ends.
+    gFunc::atSecond(root, model_->timeConfig.aEnd, [this] { select(board_); });
     select(Board::team);
   }
 

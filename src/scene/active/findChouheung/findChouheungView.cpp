@@ -24,9 +24,8 @@ constexpr Millis bubbleTurn = 3000ms;
 constexpr double limitRoom = 32;
 
 class FindChouheungView : public ModelScene<FindChouheungViewModel> {
-  void create(const SceneParams& params) override {
+  void create(const SceneParams&) override {
     gMusic::rePlayBGM("returnCareer");
-    model_->mappingEnter(params.enterData);
     cui::newMaskLayer(view(), 0.4);
     root_ = view().add(createPiece("createMainView"));
     animations::breathingScale(root_["_btnJoin"], {});

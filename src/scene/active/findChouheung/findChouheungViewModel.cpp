@@ -9,7 +9,6 @@
 #include "model/applyAward.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
-#include "tools/timelib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace findChouheung {
@@ -41,9 +40,8 @@ std::string stateText(ActiveState state) {
 }
 
 bool FindChouheungViewModel::getIsOpen(int) const {
-  const int64_t now = timelib::getCurTime();
-  return std::ranges::any_of(ActivityTime::all(activeBigType), [now](const ActivityTime& run) {
-    return run.row["smallType"].asInt() == activeType && run.iStart <= now && now <= run.iEnd;
+  return std::ranges::any_of(ActivityTime::all(activeBigType), [](const ActivityTime& run) {
+    return run.row["smallType"].asInt() == activeType && run.isOpen();
   });
 }
 
@@ -52,16 +50,18 @@ NoticeGoto FindChouheungViewModel::getIsNoticeGoto(int) const {
 }
 
 void FindChouheungViewModel::reqEnter(const SceneParams&, Reply enter) {
-  request("093400", {}, [enter](const Value& reply) {
+  request("093400", {}, [this, enter](const Value& reply) {
     gReq::reqConfigLocal({.verNo = reply["verNo"][1], .rankType = activeBigType, .smallType = activeType},
-                         [=](const Value& record) { enter(Value::list({reply, record})); });
+                         keepingAlive([this, reply, enter](const Value& record) {
+                           mapAnswers(reply, record);
+                           enter();
+                         }));
   });
 }
 
-void FindChouheungViewModel::mappingEnter(const Value& enterData) {
-  const Value& reply = enterData[1];
+void FindChouheungViewModel::mapAnswers(const Value& reply, const Value& record) {
   time = ActivityTime::last(activeBigType, activeType).value_or(time);
-  config = Config::from(enterData[2]);
+  config = Config::from(record);
   board.beautiesNum = config.totalNum;
   missions = missions::Book(config.tasks);
   setEnergy(reply["info"][1].integer());

@@ -41,7 +41,10 @@ class FindChouheungViewModel : public ViewModel {
   bool getIsOpen(int which = 0) const override;
   NoticeGoto getIsNoticeGoto(int tab) const override;
   void reqEnter(const SceneParams& params, Reply enter) override;
-  void mappingEnter(const Value& enterData);
+  // The entry's answer, then the event's record.
+  void mapAnswers(const Value& reply, const Value& record);
+  // Both, as an opening without the request brings them.
+  void mapEntered(const Value& answers) override { mapAnswers(answers[1], answers[2]); }
 
   ActiveState getActiveState() const { return ::getActiveState(time); }
   bool isRunning() const { return getActiveState() == ActiveState::running; }

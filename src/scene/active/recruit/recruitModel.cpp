@@ -3,7 +3,7 @@
 namespace recruit {
 
 void RecruitEvent::reqEnter(const SceneParams& params, Reply enter) {
-  isOpen_ = getIsOpen(params["openType"].asInt());
+  takeOpening(params);
   enter();
 }
 

@@ -24,8 +24,9 @@ class RecruitRequests : public ViewModel {
 // What tells the two recruit screens apart, answered by their models.
 class RecruitEvent : public RecruitRequests, public entryBar::OwnDot {
  public:
-  // Asks `getIsOpen` of the `openType` that the opening names.
   void reqEnter(const SceneParams& params, Reply enter) override;
+  // Asks `getIsOpen` of the `openType` that the opening names, also where it comes without a request.
+  void takeOpening(const SceneParams& params) { isOpen_ = getIsOpen(params["openType"].asInt()); }
   // What the entry found.
   bool isOpen() const { return isOpen_; }
   // Set by an open `getIsOpen`; 0 until then.

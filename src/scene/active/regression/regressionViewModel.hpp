@@ -39,6 +39,8 @@ class RegressionViewModel : public ViewModel, public entryBar::OwnDot {
   void reqEnter(const SceneParams&, Reply enter) override;
   // The player's progress, then the event's record.
   void mapAnswers(const Value& reply, const Value& record);
+  // Both, as an opening without the request brings them.
+  void mapEntered(const Value& answers) override { mapAnswers(answers[1], answers[2]); }
   void mapProgress(const Value& reply);
   void mapConfig(const Value& record);
   static RuleTexts tCurRule();

@@ -39,6 +39,11 @@ void EventModel::reqEnter(const SceneParams&, Reply enter) {
           {.isReservationRefused = true, .scope = RequestScope{.isByUserID = event_.isByUserID}});
 }
 
+void EventModel::mapEntered(const Value& enterData) {
+  mapEntry(enterData[1]);
+  if (isPlayer()) mapMain(enterData[2]);
+}
+
 void EventModel::mapEntry(const Value& answer) {
   const int type = event_.activeType;
   areaType = runtimeData::data().areaType;

@@ -40,6 +40,8 @@ class EventModel : public ViewModel, public RankModel, public FightModel, public
   bool getIsOpen(int which = 0) const override;
   // The entry's answer, then for a participant the event's own entry.
   void reqEnter(const SceneParams& params, Reply enter) override;
+  // The same two answers, as an opening without the requests brings them.
+  void mapEntered(const Value& enterData) override;
   // The event's row of the entry: its claims and voucher; the area, the run and the award tiers.
   virtual void mapEntry(const Value& answer);
   virtual void mapMain(const Value& answer) = 0;

@@ -21,6 +21,22 @@ class AreaImperialRequests : public GameTest {
   Callback counted = [this] { ++calls; };
 };
 
+// An opening that brings the entry's answers without the requests maps them as the requests do: the event's
+// row, then, for a holder of its voucher, the dig's own entry.
+TEST_F(AreaImperialRequests, AnOpeningWithoutTheRequestsMapsItsEntryData) {
+  userModel::award({Award::prop(2311)});
+  first->mapEntered(Value::fromJson(
+      R"([{"rankInfo": [[402, [1, 0], 2311]]}, {"info": [0, 7, 0, 3, 0, 9, 2, 40], "refresh": []}])"));
+  EXPECT_TRUE(first->isPlayer());
+  EXPECT_EQ(first->propId, 2311);
+  EXPECT_EQ(first->rankState(0, int(boss::RankKind::server), {}), 0) << "the area's award is claimed";
+  EXPECT_EQ(first->rankState(0, int(boss::RankKind::personal), {}), 1);
+  EXPECT_FALSE(first->tiers(boss::RankKind::personal).empty());
+  EXPECT_EQ(first->status.digsLeft, 7);
+  EXPECT_EQ(first->status.layers, 9);
+  EXPECT_EQ(first->qiangHuaTimes, 3);
+}
+
 TEST_F(AreaImperialRequests, CharmsStopAtTwentyAndEveryPurchaseCounts) {
   answer("080110_RC", R"({"info": [4900, [], 25]})");
   first->reqShopBuy(1, 50, counted);

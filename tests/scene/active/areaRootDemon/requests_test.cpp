@@ -26,6 +26,18 @@ class AreaRootDemonRequests : public GameTest {
   Callback counted = [this] { ++calls; };
 };
 
+// An opening that brings the entry's answers without the requests maps them as the requests do: the event's
+// row, then, for a holder of its voucher, the event's own entry.
+TEST_F(AreaRootDemonRequests, AnOpeningWithoutTheRequestsMapsItsEntryData) {
+  userModel::award({Award::prop(2311)});
+  first->mapEntered(Value::fromJson(
+      R"([{"info": [""], "rankInfo": [[401, [0, 1], 2311]]}, {"info": [1700000000, 0, 3, [0, 0, 5]]}])"));
+  EXPECT_TRUE(first->isPlayer());
+  EXPECT_EQ(first->rankState(0, int(boss::RankKind::personal), {}), 0) << "the personal award is claimed";
+  EXPECT_EQ(first->timeRefresh, 1700000000);
+  EXPECT_EQ(first->qiangHuaTimes, 3);
+}
+
 TEST_F(AreaRootDemonRequests, TheShopAnswersOfTheTwoReleasesPlaceGoldAndCharmsApart) {
   answer("070101_RC", R"({"info": [250, 900, 3], "buy": [[2, 4]], "exchange": [[5, 2]]})");
   first->reqActivityShop(counted);

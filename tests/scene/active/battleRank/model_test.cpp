@@ -1,4 +1,5 @@
 #include "data/runtimeData.hpp"
+#include "data/serverData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/battleRank/battleRankViewModel.hpp"
 #include "support/gameTest.hpp"
@@ -26,6 +27,30 @@ TEST_F(CapitalRace, EachStatusBeginsOnItsFirstSecond) {
   for (const auto& [now, status] : cases) {
     timelib::setCurTime(now);
     EXPECT_EQ(model.getStatus(), status) << now;
+  }
+}
+
+// The settlement runs to its own end, even where claiming ends first.
+TEST_F(CapitalRace, ASettlementThatOutlastsClaimingRunsToItsEnd) {
+  const int64_t end = timelib::getCurTime() + 1000;
+  const Value run{{"smallType", 405}, {"iStart", end - 400000}, {"aStart", end - 400000},
+                  {"aEnd", end},      {"computeTime", 50},      {"iEnd", end + 20}};
+  serverData::setTable("activeTime",
+                       Value::record().set(multiUI::crossServerType, {{"activeDetail", Value::list({run})}}));
+  enter("{}");
+  const std::pair<int64_t, Status> cases[] = {{end - 1, Status::race},
+                                              {end, Status::settling},
+                                              {end + 20, Status::settling},
+                                              {end + 49, Status::settling},
+                                              {end + 50, Status::closed}};
+  for (const auto& [now, status] : cases) {
+    timelib::setCurTime(now);
+    EXPECT_EQ(model.getStatus(), status) << now - end;
+  }
+  for (const auto& [now, line] : {std::pair{end + 49, "结算中"}, std::pair{end + 50, "活动已结束"}}) {
+    timelib::setCurTime(now);
+    walk("open active.battleRankView {\"activeType\": 405}\nexpect text \"" + std::string(line) + "\"");
+    walk("open home.homeView");
   }
 }
 

@@ -127,9 +127,10 @@ class FindChouheungModel : public GameTest {
  protected:
   RuleTexts rulesWith(const char* otherConfig) {
     const auto model = std::make_shared<FindChouheungViewModel>();
-    model->mappingEnter(
-        json(concat(R"([{"info": [3]}, {"otherConfig": )", otherConfig,
-                    R"(, "beautyConfig": [[1, [[[[2, 1, 0, 1]]], []]], [2, [[[[2, 2, 0, 1]]], []]]]}])")
+    model->mapAnswers(
+        json(R"({"info": [3]})"),
+        json(concat(R"({"otherConfig": )", otherConfig,
+                    R"(, "beautyConfig": [[1, [[[[2, 1, 0, 1]]], []]], [2, [[[[2, 2, 0, 1]]], []]]]})")
                  .c_str()));
     return model->ruleExtract();
   }
@@ -155,6 +156,16 @@ TEST(FindChouheungRules, StateCodesAndTexts) {
   EXPECT_EQ(stateText(ActiveState::afterHours), "活动已结束，秋香已离开");
   EXPECT_EQ(stateText(ActiveState::over), "活动已结束，秋香已离开");
   EXPECT_EQ(stateText(ActiveState::running), "进行中");
+}
+
+// Opened with both answers and no model, the screen makes one that maps them and asks nothing again.
+TEST_F(FindChouheungModel, TheScreenOpenedWithItsAnswersAsksNothingAgain) {
+  walk("login");
+  state<gFunc::ModelSource>().make = [](std::string_view) { return std::shared_ptr<ViewModel>(); };
+  walk(R"(open active.findChouheungView {"enterData": [{"info": [12], "scoreUpLimit": [100, 1, 6]}, {}]}
+          wait 300
+          expect not sent 093400
+          expect text "参与条件")");
 }
 
 }  // namespace

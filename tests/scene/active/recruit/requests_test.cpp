@@ -50,5 +50,14 @@ TEST_F(RecruitRequests, ARefusedRecruitChangesNothing) {
   EXPECT_TRUE(propLogs().empty());
 }
 
+// Opened with no model, the screen makes one that asks after the event the opening names.
+TEST_F(RecruitRequests, TheScreenOpenedWithoutItsModelShowsTheEventItNames) {
+  state<gFunc::ModelSource>().make = [](std::string_view) { return std::shared_ptr<ViewModel>(); };
+  walk(R"(open active.multiRecrultView {"openType": 1}
+          wait 100
+          expect scene active.multiRecrultView
+          expect text "已招募")");
+}
+
 }  // namespace
 }  // namespace recruit

@@ -81,5 +81,23 @@ TEST_F(RegressionTest, PagesOpenAndCloseWithTheClock) {
     expect not sent 990501)");
 }
 
+// Opened with both answers and no model, the screen makes one that maps them and asks nothing again.
+TEST_F(RegressionTest, TheScreenOpenedWithItsAnswersAsksNothingAgain) {
+  walk("login");
+  userModel::data().backReward.set(3, Value::list({1, timelib::getCurTime(), 30}));
+  state<gFunc::ModelSource>().make = [](std::string_view) { return std::shared_ptr<ViewModel>(); };
+  std::string opening = R"(open active.regressionView {"enterData": [
+      {"SignInfo": [1, [[1, 0]], []], "TaskInfo": []},
+      {"Base": [7, 9, 22, 10, 24], "SmallBase": [[1, 0, 0, 7, 22, 1], [2, 0, 0, 5, 22, 0], [3, 0, 0, 9, 22, 1]],
+       "SignReward": [[1, [[0, [[1, 4, 0, 5]]], [4, [[1, 4, 0, 9]]]]]]}]})";
+  std::erase(opening, '\n');
+  walk(concat(opening, R"(
+          wait 300
+          expect not sent 300001
+          expect text "继续领取"
+          tap "掌权之路"
+          expect text "待官方开启")"));
+}
+
 }  // namespace
 }  // namespace regression
