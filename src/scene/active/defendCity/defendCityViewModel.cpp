@@ -42,8 +42,7 @@ void setEntryDot(bool isRed) {
 
 bool DefendCityViewModel::getIsOpen(int) const {
   const auto run = ActivityTime::last(activeBigType, activeType);
-  const int64_t now = timelib::getCurTime();
-  return run && run->row.has("aStart") && run->iStart <= now && now <= run->iEnd;
+  return run && run->row.has("aStart") && run->isOpen();
 }
 
 NoticeGoto DefendCityViewModel::getIsNoticeGoto(int) const {
@@ -72,7 +71,8 @@ void DefendCityViewModel::mapAnswers(const Value& reply, const Value& configReco
   events = reply["events"].rows<EventSquare>();
   missions = missions::Book(config.tasks);
   lastEventTime_ = reply["info"][6].integer();
-  missionRed_ = timelib::getCurTime() >= time.aStart && userModel::getRedInfo(activeBigType, activeType);
+  missionRed_ =
+      time.phase() >= ActivityTime::Phase::running && userModel::getRedInfo(activeBigType, activeType);
 }
 
 void DefendCityViewModel::reqForward(bool isOneKey, Fn<void(const std::vector<Step>&)> done) {
