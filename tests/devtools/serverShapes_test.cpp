@@ -1,6 +1,7 @@
 // The award shapes that the stand-in server's activities share.
 #include "server/shared/awards.hpp"
 #include "server/shared/ladder.hpp"
+#include "server/shared/visitCharges.hpp"
 #include "support/gameTest.hpp"
 
 namespace {
@@ -58,6 +59,38 @@ TEST_F(ServerShapes, ALadderPutsThePlayerAmongRivals) {
   const auto unranked = server::ladder(3, 0, 7, 100);
   EXPECT_TRUE(std::ranges::none_of(unranked, &server::Rung::isOwn));
   EXPECT_EQ(unranked.back().userID, 103);
+}
+
+TEST_F(ServerShapes, AVisitSpendsTheDaysArrestsThenPaysForEachMore) {
+  using ::yamen::FightType;
+  namespace prop = ::yamen::prop;
+  server::Call call{.account = server::account("visitor")};
+  call.account.props = {{prop::extraVisit, 5}, {prop::ticket, 1}, {prop::chaseTicket, 1}};
+  server::yamen::Contest contest;
+  const auto pay = [&](FightType type, int servantID = 1) {
+    return refusalOf([&] { server::yamen::payForVisit(call, contest, type, servantID); });
+  };
+  EXPECT_EQ(pay(FightType::extraArrest), "暂不可额外出使");
+  for (int arrest = 0; arrest < server::yamen::normalTimes; ++arrest) EXPECT_EQ(pay(FightType::arrest), "");
+  EXPECT_EQ(pay(FightType::arrest), "今日出使次数已用完");
+  for (int extra = 0; extra < server::yamen::extraTimes; ++extra) EXPECT_EQ(pay(FightType::extraArrest), "");
+  EXPECT_EQ(pay(FightType::extraArrest), "暂不可额外出使");
+  EXPECT_EQ(call.account.props[prop::extraVisit], 5 - server::yamen::extraTimes);
+  EXPECT_EQ(pay(FightType::challenge, 7), "");
+  EXPECT_EQ(pay(FightType::chase, 7), "该门客今日已出使");
+  EXPECT_EQ(pay(FightType::chase, 8), "");
+  EXPECT_EQ(call.account.props[prop::ticket] + call.account.props[prop::chaseTicket], 0);
+  EXPECT_EQ(pay(FightType::none), "出使类型有误");
+
+  // An arrest waits until the second after the servant's rest, with the contest's own words.
+  server::yamen::Contest resting{.nextFightTime = server::now()};
+  const auto arrest = [&] {
+    return refusalOf(
+        [&] { server::yamen::payForVisit(call, resting, FightType::arrest, 1, {.cooling = "出战冷却中"}); });
+  };
+  EXPECT_EQ(arrest(), "出战冷却中");
+  resting.nextFightTime = server::now() - 1;
+  EXPECT_EQ(arrest(), "");
 }
 
 }  // namespace

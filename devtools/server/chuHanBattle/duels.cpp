@@ -4,6 +4,7 @@
 #include "server/cards/players.hpp"
 #include "server/chuHanBattle/siege.hpp"
 #include "server/newAreaYamen/visits.hpp"
+#include "server/shared/visitCharges.hpp"
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
 
@@ -163,26 +164,10 @@ Value ready(Call& call) {
     if (!proposed) refuse("暂时未获取对手，请稍后再试！");
   }
   const General& target = proposed ? *proposed : targetOf(siege, call["enemyUserID"].integer());
-  switch (type) {
-    case FightType::arrest:
-      if (contest.fightTimes >= visits::normalTimes) refuse("今日出使次数已用完");
-      if (now() <= contest.nextFightTime) refuse("门客正在休整，请稍后再来");
-      ++contest.fightTimes;
-      break;
-    case FightType::extraArrest:
-      if (contest.fightTimes < visits::normalTimes ||
-          contest.fightTimes >= visits::normalTimes + visits::extraTimes)
-        refuse("暂不可额外出使");
-      call.account.pay(Award::prop(::yamen::prop::extraVisit));
-      ++contest.fightTimes;
-      break;
-    case FightType::challenge:
-      takeTicket(call, contest, servantID, ::yamen::prop::ticket);
-      contest.lastChallenge = {target.userID, target.name, target.areaType};
-      break;
-    case FightType::chase: takeTicket(call, contest, servantID, ::yamen::prop::chaseTicket); break;
-    default: refuse("出使类型有误");
-  }
+  // The siege has no enemies' list to take revenge on.
+  if (type == FightType::revenge) refuse("出使类型有误");
+  visits::payForVisit(call, contest, type, servantID);
+  if (type == FightType::challenge) contest.lastChallenge = {target.userID, target.name, target.areaType};
   visits::Foe foe = visits::foeOf(target.userID, target.areaType);
   foe.name = target.name;
   foe.score = target.hurt;

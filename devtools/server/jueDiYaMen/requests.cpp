@@ -3,6 +3,7 @@
 #include "server/multiNewListRank/contests.hpp"
 #include "server/newAreaYamen/visits.hpp"
 #include "server/shared/awards.hpp"
+#include "server/shared/visitCharges.hpp"
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
 
@@ -171,25 +172,9 @@ Value ready(Call& call, const Edition& edition) {
   const int64_t foeID = call["enemyUserID"].integer(), foeArea = call["enemyAreaType"].integer();
   const Member* foe = memberOf(stand, foeArea, foeID);
   if (!foe || !foe->survives()) refuse("对方已被淘汰");
-  switch (type) {
-    case FightType::arrest:
-      if (contest.fightTimes >= yamen::normalTimes) refuse("今日出使次数已用完");
-      if (now() <= contest.nextFightTime) refuse("出战冷却中");
-      ++contest.fightTimes;
-      break;
-    case FightType::extraArrest:
-      if (contest.fightTimes < yamen::normalTimes) refuse("暂不可额外出使");
-      call.account.pay(Award::prop(::yamen::prop::extraVisit));
-      ++contest.fightTimes;
-      break;
-    case FightType::revenge:
-    case FightType::challenge:
-      yamen::takeTicket(call, contest, servantID, ::yamen::prop::ticket);
-      contest.lastChallenge = {foeID, foe->name, foeArea};
-      break;
-    case FightType::chase: yamen::takeTicket(call, contest, servantID, ::yamen::prop::chaseTicket); break;
-    default: refuse("出使类型有误");
-  }
+  yamen::payForVisit(call, contest, type, servantID, {.cooling = "出战冷却中"});
+  if (type == FightType::revenge || type == FightType::challenge)
+    contest.lastChallenge = {foeID, foe->name, foeArea};
   yamen::Foe rivalFoe = yamen::foeOf(foeID, foeArea);
   rivalFoe.name = foe->name;
   rivalFoe.score = foe->score;

@@ -3,6 +3,7 @@
 #include "server/multiNewListRank/contests.hpp"
 #include "server/newAreaYamen/visits.hpp"
 #include "server/player/role.hpp"
+#include "server/shared/visitCharges.hpp"
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
 
@@ -82,36 +83,13 @@ Value ready(Call& call) {
   const int servantID = call["servantID"].asInt();
   int64_t foeID = call["enemyUserID"].integer(), foeArea = call["enemyAreaType"].integer();
   if (roleOf(call.account).home["servants"][servantID]["lv"].asInt() < 60) refuse("门客等级不足60级");
-  switch (type) {
-    case FightType::arrest:
-      if (contest.fightTimes >= normalTimes) refuse("今日出使次数已用完");
-      if (now() <= contest.nextFightTime) refuse("门客正在休整，请稍后再来");
-      ++contest.fightTimes;
-      break;
-    case FightType::extraArrest:
-      if (contest.fightTimes < normalTimes || contest.fightTimes >= normalTimes + extraTimes)
-        refuse("暂不可额外出使");
-      call.account.pay(Award::prop(::yamen::prop::extraVisit));
-      ++contest.fightTimes;
-      break;
-    case FightType::revenge: {
-      const auto enemy =
-          std::ranges::find_if(contest.enemies, [foeID](const Value& row) { return row[1] == foeID; });
-      if (enemy == contest.enemies.end()) refuse("仇人已不在名单中");
-      takeTicket(call, contest, servantID, ::yamen::prop::ticket);
-      contest.enemies.erase(enemy);
-      break;
-    }
-    case FightType::challenge:
-      takeTicket(call, contest, servantID, ::yamen::prop::ticket);
-      contest.lastChallenge = {foeID, playerName(foeID), foeArea};
-      break;
-    case FightType::chase:
-      if (isOwnArea(call, foeArea) && typeOf(call) != 443) refuse("不能追捕本服玩家");
-      takeTicket(call, contest, servantID, ::yamen::prop::chaseTicket);
-      break;
-    default: refuse("出使类型有误");
-  }
+  const auto enemy =
+      std::ranges::find_if(contest.enemies, [foeID](const Value& row) { return row[1] == foeID; });
+  if (type == FightType::revenge && enemy == contest.enemies.end()) refuse("仇人已不在名单中");
+  if (type == FightType::chase && isOwnArea(call, foeArea) && typeOf(call) != 443) refuse("不能追捕本服玩家");
+  payForVisit(call, contest, type, servantID);
+  if (type == FightType::revenge) contest.enemies.erase(enemy);
+  if (type == FightType::challenge) contest.lastChallenge = {foeID, playerName(foeID), foeArea};
   Foe foe = foeID == 0 ? rivalOf(call, contest) : foeOf(foeID, foeArea);
   return startVisit(call, contest, type, servantID, std::move(foe));
 }

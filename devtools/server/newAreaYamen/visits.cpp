@@ -274,13 +274,6 @@ Foe foeOf(int64_t userID, int64_t areaType) {
   return foe;
 }
 
-void takeTicket(Call& call, Contest& contest, int servantID, int propID) {
-  if (std::ranges::find(contest.hadFightList, servantID) != contest.hadFightList.end())
-    refuse("该门客今日已出使");
-  call.account.pay(Award::prop(propID));
-  contest.hadFightList.push_back(servantID);
-}
-
 bool isOwnArea(Call& call, int64_t areaType) { return areaType == call["areaType"].integer(); }
 
 Foe rivalOf(Call& call, Contest& contest) {

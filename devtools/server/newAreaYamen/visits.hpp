@@ -83,8 +83,6 @@ Foe foeOf(int64_t userID, int64_t areaType);
 // Someone of another server of the group.
 Foe rivalOf(Call& call, Contest& contest);
 bool isOwnArea(Call& call, int64_t areaType);
-// A challenge or a chase costs its ticket, and each servant goes once a day.
-void takeTicket(Call& call, Contest& contest, int servantID, int propID);
 
 // Starts the visit and, where a contest has them, fights the protectors of its foe; gives their rows.
 Value startVisit(Call& call, Contest& contest, FightType type, int servantID, Foe foe,

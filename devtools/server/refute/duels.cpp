@@ -5,6 +5,7 @@
 #include "server/multiNewListRank/contests.hpp"
 #include "server/newAreaYamen/visits.hpp"
 #include "server/refute/war.hpp"
+#include "server/shared/visitCharges.hpp"
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
 #include "util/stringUtil.hpp"
@@ -13,7 +14,6 @@ namespace server::refute {
 namespace {
 
 using ::yamen::FightType;
-namespace prop = ::yamen::prop;
 
 constexpr int softRefusal = -7;
 
@@ -106,31 +106,11 @@ Value rival(Call& call) {
   return {{"info", Value::list({0, ""})}};
 }
 
-void payFor(Call& call, yamen::Contest& contest, FightType kind, int servantID) {
-  const bool isSent = std::ranges::find(contest.hadFightList, servantID) != contest.hadFightList.end();
-  switch (kind) {
-    case FightType::arrest:
-      if (contest.fightTimes >= yamen::normalTimes) refuse("今日论战次数已用完");
-      if (now() <= contest.nextFightTime) refuse("门客正在休整，请稍后再来");
-      ++contest.fightTimes;
-      return;
-    case FightType::extraArrest:
-      if (contest.fightTimes < yamen::normalTimes ||
-          contest.fightTimes >= yamen::normalTimes + yamen::extraTimes)
-        refuse("暂不可额外论战");
-      call.account.pay(Award::prop(prop::extraVisit));
-      ++contest.fightTimes;
-      return;
-    case FightType::revenge:
-    case FightType::challenge:
-    case FightType::chase:
-      if (isSent) refuse("该门客本轮已出使");
-      call.account.pay(Award::prop(kind == FightType::chase ? prop::chaseTicket : prop::ticket));
-      contest.hadFightList.push_back(servantID);
-      return;
-    default: refuse("论战类型有误");
-  }
-}
+// A debate's visits, in its own words.
+constexpr yamen::VisitWords debateWords{.spent = "今日论战次数已用完",
+                                        .noExtra = "暂不可额外论战",
+                                        .servantSent = "该门客本轮已出使",
+                                        .unknownKind = "论战类型有误"};
 
 Value ready(Call& call) {
   const War war = fightingWar(call);
@@ -142,7 +122,7 @@ Value ready(Call& call) {
   if (kind != FightType::revenge && isLeaderShielded(war, target))
     refuse(stringUtil::format("联盟血量低于{1}%前无法挑战或追捕盟主", leaderThreshold), softRefusal);
   const int servantID = call["servantID"].asInt();
-  payFor(call, contest, kind, servantID);
+  yamen::payForVisit(call, contest, kind, servantID, debateWords);
   if (kind == FightType::challenge) contest.lastChallenge = {target.userID, target.name, war.two->area};
   yamen::Foe foe = yamen::foeOf(target.userID, war.two->area);
   foe.name = target.name;

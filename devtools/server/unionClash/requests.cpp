@@ -2,6 +2,7 @@
 #include "server/cards/players.hpp"
 #include "server/multiNewListRank/contests.hpp"
 #include "server/shared/awards.hpp"
+#include "server/shared/visitCharges.hpp"
 #include "server/tables.hpp"
 #include "server/unionClash/world.hpp"
 #include "tools/timelib.hpp"
@@ -207,24 +208,7 @@ Value ready(Call& call) {
   if (foeArea < 1 || foeArea > groups * citiesPerGroup) refuse("目标城池不存在");
   if (target.group == placeOf(call.ownArea()).group) refuse("不能攻打本联军城池");
   if (hpOf(clash, target) <= 0) refuse("该城池已落败");
-  switch (type) {
-    case FightType::arrest:
-      if (contest.fightTimes >= yamen::normalTimes) refuse("今日出使次数已用完");
-      if (now() <= contest.nextFightTime) refuse("门客正在休整，请稍后再来");
-      ++contest.fightTimes;
-      break;
-    case FightType::extraArrest:
-      if (contest.fightTimes < yamen::normalTimes ||
-          contest.fightTimes >= yamen::normalTimes + yamen::extraTimes)
-        refuse("暂不可额外出使");
-      call.account.pay(Award::prop(prop::extraVisit));
-      ++contest.fightTimes;
-      break;
-    case FightType::revenge:
-    case FightType::challenge: takeTicket(call, contest, servantID, prop::ticket); break;
-    case FightType::chase: takeTicket(call, contest, servantID, prop::chaseTicket); break;
-    default: refuse("出使类型有误");
-  }
+  yamen::payForVisit(call, contest, type, servantID);
   // An arrest meets whoever the city sends.
   if (foeID == 0) foeID = firstFoe + foeArea * 100 + contest.chance.between(10, 99);
   if (type == FightType::challenge) contest.lastChallenge = {foeID, playerName(foeID), foeArea};

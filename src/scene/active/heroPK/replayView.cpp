@@ -7,10 +7,9 @@
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/dialogs/successBox.hpp"
-#include "gamelib/media/effectSprite.hpp"
 #include "gamelib/portraits/servantPortraits.hpp"
 #include "gamelib/texts/areaNames.hpp"
-#include "platform/time/sequence.hpp"
+#include "scene/shared/yamen/duel/blow.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "util/text.hpp"
@@ -21,7 +20,7 @@ namespace {
 using yamen::bout::HeroServant;
 
 constexpr double ownScale = 1.16, enemyScale = 0.68, stripStep = 105, growBy = 0.2, shrinkBy = 0.1;
-constexpr Color half = Color::grey(0.5), fullRed{1, 0, 0}, lightRed{1, 0.4, 0.4};
+constexpr Color lightRed{1, 0.4, 0.4};
 constexpr int damageDigits = 19, hpSteps = 5;
 constexpr const char* winLine = "胜场数<text color = '6CFF00'>+1</text>";
 
@@ -146,36 +145,32 @@ class Replay {
     const bool isCrit = hit.isCritical;
     const Node talk = bubble(
         a, model_->getRandomData(sides_[attacker][static_cast<size_t>(indexOf(attacker))].servantID), isCrit);
-    d.setTint(half);
-    if (isCrit) gMusic::playEffect("raidHit2");
-    Sequence steps(clock_);
-    steps.to(a, {.time = 200ms, .scale = aScale + growBy})
-        .call([talk] { animations::popIn(talk.show()); })
-        .wait(1000ms)
-        .call([this, d, talk, isCrit] {
-          if (isCrit) {
-            clock_.after(1000ms, [] { gMusic::playEffect("raidHit"); });
-          } else {
-            gMusic::playEffect("raidHit");
-          }
-          d.setTint(Color::white());
-          talk.removeSelf();
-        });
-    if (isCrit) steps.call([this, attacker] { sweepBanner(attacker); }).wait(800ms);
-    steps.call([this, d, isCrit] { strikeAt(d, isCrit); })
-        .to(d, {.time = 200ms, .scale = dScale - shrinkBy})
-        .to(d, {.time = 200ms, .scale = dScale})
-        .call([this, defender, hit] { land(defender, hit); })
-        .wait(1000ms)
-        .to(a, {.time = 200ms, .scale = aScale})
-        .call([this] { stage_["_darkMask"].hide(); })
-        .play([this, hit] {
-          if (hit.hpLeft > 0 && hit_ + 1 < std::ssize(bout().hits)) {
-            ++hit_;
-            return playHit();
-          }
-          endBout();
-        });
+    // The sparks go with the bout's clock, so that a skip takes them too.
+    const multiYamen::duel::BlowLook look{.growBy = growBy,
+                                          .shrinkBy = shrinkBy,
+                                          .hitTint = lightRed,
+                                          .landAfter = 0ms,
+                                          .sparks = clock_,
+                                          .darkMask = stage_["_darkMask"]};
+    multiYamen::duel::playBlow(clock_, look,
+                               {.attacker = a,
+                                .defender = d,
+                                .attackerScale = aScale,
+                                .defenderScale = dScale,
+                                .isCritical = isCrit,
+                                .talk = talk,
+                                .sweepBanner = [this, attacker] { sweepBanner(attacker); },
+                                .land = [this, defender, hit] { land(defender, hit); },
+                                .next = [this, hit] { afterHit(hit); }});
+  }
+
+  // The bout's next hit, unless this one ended it.
+  void afterHit(const yamen::bout::Hit& hit) {
+    if (hit.hpLeft > 0 && hit_ + 1 < std::ssize(bout().hits)) {
+      ++hit_;
+      return playHit();
+    }
+    endBout();
   }
 
   Node bubble(Node speaker, const std::string& line, bool isCrit) {
@@ -202,15 +197,8 @@ class Replay {
     stage_["_gBubbles"].toFront();
   }
 
-  void strikeAt(Node d, bool isCrit) {
-    d.setTint(isCrit ? fullRed : lightRed);
-    clock_.add(gUI::createEffectSprite({.name = isCrit ? "bong6" : "bong7", .time = 700ms}))
-        .at(d.x(), d.y() - 150);
-  }
-
   void land(int defender, const yamen::bout::Hit& hit) {
     const Node d = figureOf(defender);
-    d.setTint(Color::white());
     const Node number =
         gUI::createNumImg({.num = concat("-", hit.damage), .imgType = damageDigits, .parent = clock_});
     number.setAnchor(0.5, 0.5).at(d.x() - 100, d.y() - 120);

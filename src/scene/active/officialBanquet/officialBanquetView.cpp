@@ -3,7 +3,6 @@
 #include "gamelib/requests/chat/shortChat.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/officialBanquet/screen.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
 
 namespace officialBanquet {
 namespace {
@@ -26,10 +25,9 @@ class OfficialBanquetView : public ModelScene<OfficialBanquetViewModel> {
       showOpenedBox(screen_, params["partyType"].asInt(), params["partyID"].integer());
   }
 
-  // On every opening, with this opening's model: another screen may have bound the chat since.
+  // On every opening, with this opening's model: another opening may have set the chat's hook since.
   void bind() {
     using Topic = OfficialBanquetViewModel::Topic;
-    multiChatUI::init(model_);
     gReq::chatHooks().banquetCall = [model = model_](gNet::Request request) {
       model->callForRoom(std::move(request));
     };

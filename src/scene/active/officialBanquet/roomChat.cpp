@@ -40,7 +40,7 @@ Node createRoomChatBox(Screen& screen, Node parent) {
 
   const int64_t partyID = userModel::data().partyID.value_or(0);
   const std::optional<int64_t> hostArea = model.banquetEnterInfo.hostArea;
-  multiChatUI::ChatOptions options{.g = bar, .cType = 1, .teamID = partyID};
+  multiChatUI::ChatOptions options{.g = bar, .cType = 1, .teamID = partyID, .host = screen.model};
   if (model.isCross) {
     options.activityType = crossActivity;
     options.activeType = crossAreaType;

@@ -10,8 +10,9 @@ namespace multiChatUI {
 
 enum class SeatStat { open = 0, accepted = 1, barred = 2 };
 
-// What the chat of a banquet room asks of the screen around it. A host stays bound after that screen has
-// closed, so each of these must be safe to call then. The defaults serve until the first one is bound.
+// What the chat of a banquet room asks of the screen around it. The chat keeps its host while its box, screen
+// or panel lasts, which may be after that screen has closed, so each of these must be safe to call then. A
+// chat given none has the defaults.
 class Host {
  public:
   virtual ~Host() = default;
@@ -30,8 +31,5 @@ class Host {
   // A chat screen has closed.
   virtual void refreshChat() {}
 };
-
-// Never null.
-std::shared_ptr<Host> host();
 
 }  // namespace multiChatUI

@@ -4,14 +4,9 @@
 #include "gamelib/requests/chat/shortChat.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/chat/box.hpp"
-#include "scene/shared/chat/host.hpp"
 
 namespace multiChatUI {
 namespace {
-
-struct Bound {
-  std::shared_ptr<Host> host = std::make_shared<Host>();
-};
 
 bool isGeneralChannelOff(int cType) {
   const PlayerData& player = userModel::data();
@@ -68,9 +63,6 @@ ChatBox chat(const ChatOptions& options) {
 ChatBox unionChat(const UnionChatOptions& options) {
   return createBox(Session::from(options), !userModel::data().isOpenAreaChat.isOff(), ChatOptions().textLen);
 }
-
-void init(std::shared_ptr<Host> model) { state<Bound>() = model ? Bound{std::move(model)} : Bound{}; }
-std::shared_ptr<Host> host() { return state<Bound>().host; }
 
 void resetKuafu() {
   gReq::chatCatalogue().resetKuafu();

@@ -28,6 +28,7 @@ struct ChatOptions {
   bool isJoin = true;    // takes part rather than watches, where messages tell
   double textLen = 650;  // mixed mode: the width of the box's line
   std::string attachData;
+  std::shared_ptr<Host> host;  // the defaults when empty
 };
 
 enum class ChatSysType { coalition = 1, lotus = 2 };
@@ -56,7 +57,6 @@ ChatBox chat(const ChatOptions& options);
 // The chat of the coalition war and the lotus campaign.
 ChatBox unionChat(const UnionChatOptions& options);
 
-void init(std::shared_ptr<Host> model);
 // Forgets the activity and team chats, so that the next event's start empty.
 void resetKuafu();
 

@@ -7,7 +7,6 @@
 #include "gamelib/portraits/playerRank.hpp"
 #include "gamelib/texts/gameTexts.hpp"
 #include "gamelib/widgets/translation.hpp"
-#include "scene/shared/chat/host.hpp"
 #include "scene/shared/chat/rowButtons.hpp"
 #include "scene/shared/chat/rowLook.hpp"
 #include "tools/gMusic.hpp"
@@ -102,11 +101,12 @@ Callback cardOpener(Node row, const chat::Message& message, const RowLook& look,
       .sendTime = message.sendTime,
       .isLongConnection = session.transport.isLong(),
       .parent = session.screen};
-  return [row, card, message, transport = session.transport, isBanquet = session.isBanquet] {
+  return [row, card, message, transport = session.transport, isBanquet = session.isBanquet,
+          host = session.host] {
     gMusic::playEffect("button");
     if (!isBanquet) return void(gUI::playerInfo(card));
-    transport.reqProfile(message, row.whileAlive([area = message.areaType](const PlayerProfile& guest) {
-      host()->createPlayerInfo(guest, area);
+    transport.reqProfile(message, row.whileAlive([area = message.areaType, host](const PlayerProfile& guest) {
+      host->createPlayerInfo(guest, area);
     }));
   };
 }
@@ -140,7 +140,7 @@ Row createChatItem(const chat::Message& message, const Session& session, const c
   gFunc::setTap(row["_rectTap"], openCard, 1);
   if (isCoachable)
     row["_gButtons"].add(createCoachButton(message, *look.inviterID, session.transport, onCoached));
-  if (look.isApplication) row["_gButtons"].add(createAgreeButton(message));
+  if (look.isApplication) row["_gButtons"].add(createAgreeButton(message, session.host));
   return {row, fitHeight(row)};
 }
 

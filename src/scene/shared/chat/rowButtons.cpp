@@ -6,7 +6,6 @@
 #include "model/storeKeys.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/chat/filters.hpp"
-#include "scene/shared/chat/host.hpp"
 #include "tools/timelib.hpp"
 
 namespace multiChatUI {
@@ -39,8 +38,8 @@ void coach(Prefab view, int64_t inviterID, const std::string& sendTime, Callback
   });
 }
 
-void showSeat(Prefab view, SeatStat seat) {
-  view["_btnAgree"].setVisible(seat == SeatStat::open && host()->isRoomBoss());
+void showSeat(Prefab view, SeatStat seat, const Host& host) {
+  view["_btnAgree"].setVisible(seat == SeatStat::open && host.isRoomBoss());
   view["_imgAccepted"].setVisible(seat == SeatStat::accepted);
   view["_imgBarred"].setVisible(seat == SeatStat::barred);
 }
@@ -65,13 +64,13 @@ Node createCoachButton(const chat::Message& invitation, int64_t inviterID, const
   return view;
 }
 
-Node createAgreeButton(const chat::Message& application) {
+Node createAgreeButton(const chat::Message& application, const std::shared_ptr<Host>& host) {
   const Prefab view = fabs("rowFabs").create("createApplication");
-  showSeat(view, host()->setSeatStat(application.userID, application.areaType));
-  gUI::onClick(view["_btnAgree"], [view, application] {
-    host()->reqApplyManage(application, [view] {
-      showSeat(view, SeatStat::accepted);
-      host()->refreshDesks();
+  showSeat(view, host->setSeatStat(application.userID, application.areaType), *host);
+  gUI::onClick(view["_btnAgree"], [view, application, host] {
+    host->reqApplyManage(application, [view, host] {
+      showSeat(view, SeatStat::accepted, *host);
+      host->refreshDesks();
       refreshScrollGroup();
     });
   });

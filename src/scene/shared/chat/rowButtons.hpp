@@ -11,6 +11,6 @@ Node createCoachButton(const chat::Message& invitation, int64_t inviterID, const
                        Callback onCoached);
 
 // The host's button for an application to his banquet, or the mark of what became of it.
-Node createAgreeButton(const chat::Message& application);
+Node createAgreeButton(const chat::Message& application, const std::shared_ptr<Host>& host);
 
 }  // namespace multiChatUI

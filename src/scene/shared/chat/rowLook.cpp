@@ -5,7 +5,6 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
-#include "scene/shared/chat/host.hpp"
 #include "util/utf8.hpp"
 
 namespace multiChatUI {
@@ -45,7 +44,7 @@ std::string labelOf(const chat::Message& message, const Session& session, Channe
   if (channel == Channel::world) return gFunc::getPlatString2(message.areaType, message.platformID);
   if (channel == Channel::coalition && !message.lineName.empty()) return message.lineName;
   const bool isLocal =
-      session.isBanquet ? !host()->isAreaFlag() : session.isTeamOnly && !session.transport.isLong();
+      session.isBanquet ? !session.host->isAreaFlag() : session.isTeamOnly && !session.transport.isLong();
   return isLocal ? "" : gFunc::getPlatString(message.areaType);
 }
 

@@ -8,7 +8,6 @@
 #include "gamelib/navigation/viewModel.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/chat/filters.hpp"
-#include "scene/shared/chat/host.hpp"
 #include "scene/shared/chat/row.hpp"
 #include "scene/shared/chat/sendBox.hpp"
 #include "tools/animations.hpp"
@@ -39,9 +38,9 @@ void runMarquee(Node text) {
 bool hasCoachingLine(const ChatTab& tab) { return tab.room.channel == Channel::alliance && isCoachingOpen(); }
 
 // The coaching line and the filter switches take their room from the list.
-double listHeightOf(const ChatTab& tab) {
+double listHeightOf(const ChatTab& tab, const Host& host) {
   const bool hasSwitch = hasCoachingLine(tab) && userModel::data().isOpenFilterSutraMsg.isOn();
-  return hasSwitch || host()->isGuoLvBanquest() ? 900 : hasCoachingLine(tab) ? 930 : 960;
+  return hasSwitch || host.isGuoLvBanquest() ? 900 : hasCoachingLine(tab) ? 930 : 960;
 }
 
 void showCoachingLeft(Prefab line) {
@@ -54,7 +53,7 @@ void finish(const Session& session) {
   // A banquet's panel goes on listening to the room.
   if (!session.isBanquet) session.transport.leave();
   refreshBoxes(session);
-  if (session.family != Family::group) host()->refreshChat();
+  if (session.family != Family::group) session.host->refreshChat();
 }
 
 class Screen {
@@ -210,15 +209,15 @@ class Screen {
   ChatList::Options listOf(const ChatTab& tab, Callback onCoached) const {
     const Transport transport = session_->transport;
     const bool hidesInvitations = transport.isLong() ? tab.slot == 2 : tab.room.channel == Channel::alliance;
-    return {.height = listHeightOf(tab),
+    return {.height = listHeightOf(tab, *session_->host),
             .createItem =
                 [this, &tab, onCoached](const chat::Message& message) {
                   return createChatItem(message, *session_, tab.room, onCoached);
                 },
             .isLeftOut =
-                [=](const chat::Message& message) {
+                [=, host = session_->host](const chat::Message& message) {
                   return (hidesInvitations && isHiddenInvitation(transport, message)) ||
-                         (host()->isGuoLvBanquest() && isHiddenApplication(message));
+                         (host->isGuoLvBanquest() && isHiddenApplication(message));
                 }};
   }
 

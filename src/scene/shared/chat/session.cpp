@@ -110,6 +110,7 @@ Session Session::from(const ChatOptions& options) {
                   .isJoin = options.isJoin,
                   .attachData = options.attachData,
                   .dayStamp = timelib::getCurTime()};
+  if (options.host) session.host = options.host;
   switch (options.isActive) {
     case Mode::general:
       session.family = Family::general;

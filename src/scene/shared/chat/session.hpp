@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cUI/prefab.hpp"
+#include "scene/shared/chat/host.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "scene/shared/chat/transport.hpp"
 
@@ -35,6 +36,7 @@ struct Session {
   // When the day's coachings were last known to be right.
   int64_t dayStamp = 0;
   Node screen;
+  std::shared_ptr<Host> host = std::make_shared<Host>();
 
   static Session from(const ChatOptions& options);
   static Session from(const UnionChatOptions& options);

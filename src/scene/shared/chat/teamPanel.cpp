@@ -5,7 +5,6 @@
 #include "model/queries.hpp"
 #include "scene/shared/chat/feed.hpp"
 #include "scene/shared/chat/filters.hpp"
-#include "scene/shared/chat/host.hpp"
 #include "scene/shared/chat/rowLook.hpp"
 #include "tools/gMusic.hpp"
 #include "util/context.hpp"
@@ -15,8 +14,8 @@ namespace {
 
 constexpr double listHeight = 210;
 
-Row createLine(const chat::Message& message) {
-  const std::string name = host()->isAreaFlag()
+Row createLine(const chat::Message& message, const Host& host) {
+  const std::string name = host.isAreaFlag()
                                ? concat(message.nickName, " (", gFunc::getPlatString(message.areaType), ")")
                                : message.nickName;
   const Prefab row = fabs("rowFabs").create("createPanelLine");
@@ -28,13 +27,15 @@ Row createLine(const chat::Message& message) {
 void showRoom(Prefab panel, const SharedSession& session) {
   panel["_gList"].removeChildren();
   const Node place = newGroup(panel["_gList"]);
-  const Feed::Options options{.transport = session->transport,
-                              .room = session->tabs.front().room,
-                              .list = {.height = listHeight,
-                                       .createItem = createLine,
-                                       .isLeftOut = isHiddenApplication,
-                                       .tellsWhenEmpty = true},
-                              .isResting = [session] { return session->screen.isExist(); }};
+  const Feed::Options options{
+      .transport = session->transport,
+      .room = session->tabs.front().room,
+      .list = {.height = listHeight,
+               .createItem = [host = session->host](
+                                 const chat::Message& message) { return createLine(message, *host); },
+               .isLeftOut = isHiddenApplication,
+               .tellsWhenEmpty = true},
+      .isResting = [session] { return session->screen.isExist(); }};
   Feed& feed = place.own<Feed>(place, options);
   state<OpenLists>().rebuildPanelList = place.whileAlive([&feed] { feed.rebuild(); });
 }

@@ -302,15 +302,17 @@ TEST_P(ChatScreen, ABanquetsHostAgreesToAnApplication) {
     }
     void refreshDesks() override { ++deskRefreshes; }
     void createPlayerInfo(const PlayerProfile& guest, int64_t) override { shownGuest = guest.userID; }
-    void refreshChat() override { box.chatScreen2(); }
+    void refreshChat() override {
+      ++chatRefreshes;
+      box.chatScreen2();
+    }
 
     ChatBox box;
     int64_t seated = 0, shownGuest = 0;
-    int deskRefreshes = 0;
+    int deskRefreshes = 0, chatRefreshes = 0;
   };
   const auto banquet = std::make_shared<Banquet>();
-  init(banquet);
-  build({.activityType = 9, .activeType = 508, .teamID = 7});
+  build({.activityType = 9, .activeType = 508, .teamID = 7, .host = banquet});
   banquet->box = box.setVisible(false);
   banquet->refreshChat();
   walk("wait 50\nexpect text \"区):久仰大名，恳请入席共饮。\"\nexpect no text \"bgyygb\"");
@@ -330,6 +332,12 @@ TEST_P(ChatScreen, ABanquetsHostAgreesToAnApplication) {
   hall.removeChildren();
   banquet->refreshChat();
   refreshScrollGroup2();
+
+  // The next event's chat is not the banquet's.
+  const int refreshes = banquet->chatRefreshes;
+  open(contest);
+  walk("back\nwait 400");
+  EXPECT_EQ(banquet->chatRefreshes, refreshes);
 }
 
 TEST_P(ChatScreen, FailuresAndLateAnswersLeaveItUsable) {

@@ -3,14 +3,13 @@
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
-#include "gamelib/media/effectSprite.hpp"
 #include "gamelib/portraits/servantPortraits.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/servantTexts.hpp"
 #include "model/userModel.hpp"
-#include "platform/time/sequence.hpp"
 #include "scene/shared/yamen/displayVariants.hpp"
 #include "scene/shared/yamen/duel/art.hpp"
+#include "scene/shared/yamen/duel/blow.hpp"
 #include "scene/shared/yamen/duel/fighterView.hpp"
 #include "scene/shared/yamen/duel/protectViews.hpp"
 #include "scene/shared/yamen/duelMath.hpp"
@@ -27,8 +26,7 @@ namespace {
 
 using duel::FighterView;
 
-constexpr double ownScale = 1.45, growBy = 0.3, shrinkBy = 0.2;
-constexpr Color half = Color::grey(0.5), fullRed{1, 0, 0}, lightRed{1, 0.6, 0.6};
+constexpr double ownScale = 1.45;
 constexpr Millis fadeTime = 500ms;
 constexpr int damageDigits = 19;
 
@@ -127,44 +125,29 @@ class Replay {
     const FighterView& a = viewOf(blow.isPlayer);
     const FighterView& d = viewOf(!blow.isPlayer);
     const bool isCrit = blow.isCritical;
-    d.figure.setTint(half);
     Servant* speaker = userModel::servant(attacker.servantID);
     const Node talk = bubble(a, speaker ? servantModel::getRandomChat(*speaker) : "", isCrit ? 360 : 280,
                              isCrit ? 150 : 110);
-    if (isCrit) gMusic::playEffect("raidHit2");
     a.showName(attacker);
+    duel::playBlow(clock_, {.sparks = stage_, .darkMask = stage_["_darkMask"]},
+                   {.attacker = a.figure,
+                    .defender = d.figure,
+                    .attackerScale = a.scale,
+                    .defenderScale = d.scale,
+                    .isCritical = isCrit,
+                    .talk = talk,
+                    .sweepBanner = [this, isPlayer = blow.isPlayer] { sweepBanner(isPlayer); },
+                    .land = [this, d, blow, defender, before] { land(d, blow, defender, before); },
+                    .next = [this, isDown = blow.hpLeft == 0, d] { afterBlow(isDown, d); }});
+  }
 
-    Sequence steps(clock_);
-    steps.to(a.figure, {.time = 200ms, .scale = a.scale + growBy})
-        .call([talk] { animations::popIn(talk.show()); })
-        .wait(1000ms)
-        .call([this, d, talk, isCrit] {
-          if (isCrit) {
-            clock_.after(1000ms, [] { gMusic::playEffect("raidHit"); });
-          } else {
-            gMusic::playEffect("raidHit");
-          }
-          d.figure.setTint(Color::white());
-          talk.removeSelf();
-        });
-    if (isCrit) {
-      steps.call([this, isPlayer = blow.isPlayer] { sweepBanner(isPlayer); }).wait(800ms);
+  // The other side strikes next, unless this blow felled its defender.
+  void afterBlow(bool isDown, const FighterView& d) {
+    if (!isDown) {
+      isPlayerTurn_ = !isPlayerTurn_;
+      return nextBlow();
     }
-    steps.call([this, d, isCrit] { hit(d, isCrit); })
-        .to(d.figure, {.time = 200ms, .scale = d.scale - shrinkBy})
-        .to(d.figure, {.time = 200ms, .scale = d.scale})
-        .wait(300ms)
-        .call([this, d, blow, defender, before] { land(d, blow, defender, before); })
-        .wait(700ms)
-        .to(a.figure, {.time = 200ms, .scale = a.scale})
-        .call([this] { stage_["_darkMask"].hide(); })
-        .play([this, isDown = blow.hpLeft == 0, d] {
-          if (!isDown) {
-            isPlayerTurn_ = !isPlayerTurn_;
-            return nextBlow();
-          }
-          d.figure.to({.time = fadeTime, .alpha = 0, .onComplete = group_.whileAlive([this] { end(); })});
-        });
+    d.figure.to({.time = fadeTime, .alpha = 0, .onComplete = group_.whileAlive([this] { end(); })});
   }
 
   void sweepBanner(bool isPlayer) {
@@ -175,16 +158,8 @@ class Replay {
     stage_["_gBubbles"].toFront();
   }
 
-  void hit(const FighterView& d, bool isCrit) {
-    d.figure.setTint(isCrit ? fullRed : lightRed);
-    const Point at = d.figure.position();
-    stage_.add(gUI::createEffectSprite({.name = isCrit ? "bong6" : "bong7", .time = 700ms}))
-        .at(at.x, at.y - 150);
-  }
-
   void land(const FighterView& d, const yamen::duel::Blow& blow, const yamen::Fighter& defender,
             int64_t before) {
-    d.figure.setTint(Color::white());
     const Point at = d.figure.position();
     const Node number =
         gUI::createNumImg({.num = concat("-", blow.damage), .imgType = damageDigits, .parent = stage_});
