@@ -100,12 +100,10 @@ Status BattleRankViewModel::getStatus() const {
   const Phase phase = timeConfig.phase();
   if (phase <= Phase::preview) return Status::closed;
   if (timelib::getCurTime() < teamTime) return Status::teamTime;
-  switch (phase) {
-    case Phase::running: return Status::race;
-    case Phase::settling: return Status::settling;
-    case Phase::claiming: return Status::claiming;
-    default: return Status::closed;
-  }
+  if (phase == Phase::running) return Status::race;
+  // The settlement runs to its own end, even where it outlasts the end of claiming.
+  if (timelib::getCurTime() < timeConfig.settledAt()) return Status::settling;
+  return phase == Phase::claiming ? Status::claiming : Status::closed;
 }
 
 team::Stage BattleRankViewModel::stage() const {

@@ -20,7 +20,7 @@ using Phase = ActivityTime::Phase;
 constexpr int medals = 3, stripButtonType = 36;
 // After the team time: the time left in play, then the settlement and the end.
 const ActivityTime::CountdownLines raceLines{
-    .running = "{1}", .settling = "结算中", .claiming = "活动已结束", .over = "活动已结束"};
+    .running = "{1}", .claiming = "活动已结束", .over = "活动已结束"};
 constexpr Point stampPlace{565, 1200};
 
 TierPanel createPairPanel(const AwardTier& tier, const AwardTier& partner) {
@@ -61,6 +61,8 @@ class Details {
     const Node value = root_["_txtTime"].setFillColor(isCounting ? gColor::green : gColor::red);
     if (isTeamTime) {
       value.setText(timelib::format(model_->teamTime - now));
+    } else if (model_->getStatus() == Status::settling) {
+      value.setText("结算中");  // to its own end, even past the end of claiming
     } else {
       value.setText(time_.countdown(raceLines));
     }

@@ -29,6 +29,23 @@ TEST_F(CapitalRace, EachStatusBeginsOnItsFirstSecond) {
   }
 }
 
+// A settlement that outlasts the end of claiming still runs to its own end, and no claiming follows it.
+TEST_F(CapitalRace, ASettlementThatOutlastsTheClaimsRunsToItsOwnEnd) {
+  enter("{}");
+  model.timeConfig.aEnd = model.timeConfig.aStart + 300;
+  model.timeConfig.computeTime = 500;
+  model.timeConfig.iEnd = model.timeConfig.aStart + 400;
+  const int64_t start = model.timeConfig.aStart;
+  model.teamTime = start + 100;
+  const std::pair<int64_t, Status> cases[] = {{399, Status::settling}, {400, Status::settling},
+                                              {401, Status::settling}, {799, Status::settling},
+                                              {800, Status::closed},   {801, Status::closed}};
+  for (const auto& [at, status] : cases) {
+    timelib::setCurTime(start + at);
+    EXPECT_EQ(model.getStatus(), status) << at;
+  }
+}
+
 TEST_F(CapitalRace, TheEntryStaysOpenThroughTheLastSecondOfClaiming) {
   enter("{}");
   const ActivityTime time = model.timeConfig;
