@@ -81,6 +81,13 @@ TEST_F(Rules, TheNamingAndTheSettlementEndOnTheirOwnSeconds) {
     EXPECT_EQ(model.isNamingOver(), c.isNamingOver) << c.at;
     EXPECT_EQ(model.isSettled(), c.isSettled) << c.at;
   }
+  // A settlement that outlasts the end of claiming is still told at its own last second.
+  model.clash.activeTimeConfig = ActivityTime{.aEnd = 300, .computeTime = 500, .iEnd = 400};
+  for (const auto& [at, isSettled] :
+       {std::pair{399, false}, {400, false}, {401, false}, {799, false}, {800, true}, {801, true}}) {
+    timelib::setCurTime(at);
+    EXPECT_EQ(model.isSettled(), isSettled) << at;
+  }
 }
 
 WarConfig configWith(int64_t bloodLimit, PosTimes lord = {300, 200}, PosTimes deputy = {200, 200}) {
