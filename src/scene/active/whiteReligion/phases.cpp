@@ -42,6 +42,9 @@ TimeStatus timeStatus(const ActivityTime& time, int64_t now, DailyHours hours, i
 // down play.
 Countdown countdownAt(const ActivityTime& time, int64_t now) {
   const ActivityTime::Phase phase = time.phaseAt(now);
+  // The settlement counts down to its own end, even past the end of claiming.
+  if (phase >= ActivityTime::Phase::settling && now < time.settledAt())
+    return {labels.settling, timelib::format(time.settledAt() - now)};
   if (phase >= ActivityTime::Phase::claiming) return {ended, ""};
   // Before the preview too, the line counts down to the start of play.
   if (phase == ActivityTime::Phase::before) return {startsIn, timelib::format(time.aStart - now)};

@@ -87,6 +87,9 @@ TEST(WhiteReligionRules, ASettlementThatOutlastsTheClaimsRunsToItsOwnEnd) {
   const TimeStatus after = timeStatus(time, 801, hours, 1000);
   EXPECT_EQ(after.phase, Phase::over);
   EXPECT_EQ(after.bound, 400);
+  EXPECT_EQ(countdownAt(time, 401), (Countdown{"结算倒计时：", timelib::format(399)}));
+  EXPECT_EQ(countdownAt(time, 799), (Countdown{"结算倒计时：", timelib::format(1)}));
+  EXPECT_EQ(countdownAt(time, 800), (Countdown{"活动已结束", ""}));
 }
 
 TEST(WhiteReligionRules, TheCountdownTurnsOnTheFirstSecondOfEachPhase) {
