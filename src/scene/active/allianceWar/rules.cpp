@@ -13,13 +13,15 @@ PhaseClock activeState(const ActivityTime& time, int64_t now, int64_t midnight) 
   // Each phase here keeps its last second and not its first: the clock's phase of the second before, which
   // lasts through the clock's next edge.
   const int64_t last = now - 1;
+  // The settlement runs to its own end, even where it outlasts the end of claiming.
+  if (time.aEnd < now && now <= time.settledAt()) return {4, time.settledAt()};
   const int64_t next = time.nextEdge(last).value_or(time.iEnd);
   switch (time.phaseAt(last)) {
     case Phase::before: return {-1, next};
     case Phase::preview: return {0, next};
     case Phase::running: break;
-    case Phase::settling: return {4, next};
     case Phase::claiming: return {5, next};
+    case Phase::settling:
     case Phase::over: return {6, next};
   }
   // Widened first: hours from a damaged answer may lie anywhere in int.

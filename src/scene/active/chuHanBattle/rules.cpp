@@ -32,7 +32,8 @@ std::optional<PhaseResult> phaseAt(int64_t now, const PhaseInput& input) {
   const ActivityTime& run = input.run;
   const ActivityTime fighting = fightingClock(run, input.fightingEnd);
   const Phase phase = fighting.phaseAt(now);
-  if (phase == Phase::settling)
+  // The settlement runs to its own end, even where it outlasts the end of claiming.
+  if (phase >= Phase::settling && now < fighting.settledAt())
     return PhaseResult{.phase = Phase::settling, .left = fighting.settledAt() - now};
   // After a win the count runs to the fighting end, its last second included, then to the end of claiming.
   if (input.isActiveOver) {

@@ -53,7 +53,8 @@ EntryState entryState(boss::Window window, bool isPlayer) {
 
 bool showsRankDot(const ActivityTime& clock, int64_t now, bool isPlayer, bool isServerCamps,
                   const Fn<bool(int rankType)>& inRank) {
-  if (clock.phaseAt(now) < Phase::claiming) return false;
+  // From the settlement's own end, even where it outlasts the end of claiming.
+  if (now < clock.settledAt()) return false;
   if (isPlayer && (inRank(1) || inRank(2))) return true;
   return isServerCamps && inRank(2);
 }

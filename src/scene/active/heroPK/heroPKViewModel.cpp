@@ -464,8 +464,8 @@ std::pair<bool, bool> HeroPKViewModel::getRed() {
   bool flags[2];
   for (int list = 1; list <= 2; ++list) {
     const ActivityTime time = listTime(list);
-    // Each list's claim is due from its result time.
-    const bool isDue = time.phaseAt(now) >= ActivityTime::Phase::claiming;
+    // Each list's claim is due from its result time, even where that outlasts the end of claiming.
+    const bool isDue = now >= time.settledAt();
     flags[list - 1] = isDue && checkInRankByRankType(activeType, list) == 1;
   }
   const RedPoint dot("heroPKView");

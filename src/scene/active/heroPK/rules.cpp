@@ -34,7 +34,8 @@ Phase phaseAt(const Config& config, const ActivityTime& time, const std::set<int
   if (now < first) return Phase::qualifier;
   if (now < second) return Phase::rest;
   if (now < third) return Phase::final;
-  return time.phaseAt(now) < ActivityTime::Phase::claiming ? Phase::settlement : Phase::over;
+  // The settlement runs to its own end, even where it outlasts the end of claiming.
+  return now < time.settledAt() ? Phase::settlement : Phase::over;
 }
 
 void walkRaces(RaceInfo& info, const Config& config, const std::set<int>& calcus, int64_t now,

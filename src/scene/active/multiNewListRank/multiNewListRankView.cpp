@@ -25,7 +25,6 @@ using ClockPhase = ActivityTime::Phase;
 
 constexpr int redPointBase = 9000;
 constexpr double rowHeight = 411;
-constexpr ActivityTime::Edges settlementBothEnds{.settlement = LastSecond::included};
 
 PrefabModule fabs() { return gFabsMgr("active.multiNewListRank.multiNewListRankFabs"); }
 
@@ -83,7 +82,7 @@ RedPoint redPointOf(const ActivityTime& time) {
 // A yamen's dot waits until play's first second is past, which no phase of the clock tells.
 bool showsRedDot(const ActivityTime& time, int64_t now) {
   const bool isRaised = redPointOf(time).isRaised();
-  if (time.phaseAt(now) == ClockPhase::settling) return false;
+  if (multiUI::isSettlingAt(time, now)) return false;
   return isRaised && (!contestType(time.smallType).isYamen() || now > time.aStart);
 }
 
@@ -140,10 +139,9 @@ class MultiNewListRankView : public ModelScene<MultiNewListRankViewModel> {
 
     const Callback refreshDot = [dot, time] { dot.setVisible(showsRedDot(time, timelib::getCurTime())); };
     refreshDot();
-    // At the end of play and of the settlement, or a jump past them.
-    time.onPhaseChange(row, [refreshDot](ClockPhase phase) {
-      if (phase >= ClockPhase::settling) refreshDot();
-    });
+    // At the end of play and of the settlement, which may outlast the end of claiming.
+    gFunc::atSecond(row, time.aEnd, refreshDot);
+    gFunc::atSecond(row, time.settledAt(), refreshDot);
     gFunc::everySecond(row, [row, time](int64_t now) { showStatus(row, time, now); });
     dots_[time.smallType] = dot;
   }
@@ -154,7 +152,7 @@ class MultiNewListRankView : public ModelScene<MultiNewListRankViewModel> {
       return;
     }
     // A dot raised for the settlement stays through it, both its ends included.
-    if (time.phase(settlementBothEnds) != ClockPhase::settling) redPointOf(time).clear();
+    if (!multiUI::isSettlingAt(time, timelib::getCurTime(), LastSecond::included)) redPointOf(time).clear();
     const int64_t now = timelib::getCurTime();
     dots_[time.smallType].hide();
     const ContestType& type = contestType(time.smallType);

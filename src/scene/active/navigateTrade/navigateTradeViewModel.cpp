@@ -8,6 +8,7 @@
 #include "data/storageData.hpp"
 #include "data/storedSlot.hpp"
 #include "gamelib/navigation/activeState.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/player/redPoint.hpp"
 #include "gamelib/requests/activityConfig.hpp"
 #include "gamelib/requests/lookUps.hpp"
@@ -236,13 +237,7 @@ void NavigateTradeViewModel::saveConfigSpeed(int level) {
 }
 
 void NavigateTradeViewModel::onSettled(Node owner, Callback settled) const {
-  if (hasSettled()) return;
-  const auto isTold = std::make_shared<bool>(false);
-  activeTimeConfig.onPhaseChange(owner, [isTold, settled](ActivityTime::Phase phase) {
-    if (*isTold || phase <= ActivityTime::Phase::settling) return;
-    *isTold = true;
-    settled();
-  });
+  if (!hasSettled()) gFunc::atSecond(owner, activeTimeConfig.settledAt(), settled);
 }
 
 void NavigateTradeViewModel::landOwnShip() {

@@ -12,6 +12,7 @@
 #include "scene/active/navigateTrade/rows.hpp"
 #include "scene/active/navigateTrade/tradeConfig.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
+#include "tools/timelib.hpp"
 
 namespace navigateTrade {
 
@@ -128,8 +129,9 @@ class NavigateTradeViewModel : public ViewModel, public multiTimeUI::AwardState 
 
   // Rules over the data (routes, prices, hours: see the rule headers).
   std::optional<int64_t> isTimeActive() const;
-  // Past the settlement, when the alliance award may be claimed.
-  bool hasSettled() const { return activeTimeConfig.phase() > ActivityTime::Phase::settling; }
+  // Past the settlement, when the alliance award may be claimed: at its own end, even where that outlasts the
+  // end of claiming.
+  bool hasSettled() const { return timelib::getCurTime() >= activeTimeConfig.settledAt(); }
   // Calls `settled` once when the settlement ends, if that is still to come, while `owner` lives.
   void onSettled(Node owner, Callback settled) const;
   // The next goods refresh today, or 0; flags the slots that have passed.

@@ -7,6 +7,7 @@
 #include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/player/redPoint.hpp"
 #include "gamelib/widgets/noticePanel.hpp"
 #include "platform/display/image.hpp"
@@ -246,12 +247,14 @@ class MainScreen {
     check();
     if (isWatching_) return;
     isWatching_ = true;
-    model_.tCurActiveConfig.onPhaseChange(
-        group_,
-        [this, check](ActivityTime::Phase) {
-          if (!isWatchDone_) check();
-        },
-        edges);
+    const Callback recheck = [this, check] {
+      if (!isWatchDone_) check();
+    };
+    const ActivityTime& time = model_.tCurActiveConfig;
+    time.onPhaseChange(group_, [recheck](ActivityTime::Phase) { recheck(); }, edges);
+    // A settlement that outlasts the end of claiming ends after the clock's last edge.
+    if (time.settledAt() > time.iEnd)
+      gFunc::atSecond(group_, time.settledAt() + (edges.settlement == LastSecond::included), recheck);
   }
 
   void checkParticipantPhase() {

@@ -1,6 +1,7 @@
 #include "scene/active/raiseArmy/phases.hpp"
 
 #include "tools/timelib.hpp"
+#include "util/stringUtil.hpp"
 #include "util/text.hpp"
 
 namespace raiseArmy {
@@ -15,20 +16,29 @@ const ActivityTime::CountdownLines rowLines{.running = "活动倒计时:{1}",
 
 }  // namespace
 
+Phase themePhaseAt(const ActivityTime& time, int64_t now, ActivityTime::Edges edges) {
+  const Phase phase = time.phaseAt(now, edges);
+  const int64_t settled = time.settledAt();
+  const bool isSettlementLeft = now < settled || (now == settled && edges.settlement == LastSecond::included);
+  return phase == Phase::over && isSettlementLeft ? Phase::settling : phase;
+}
+
 bool isPlayOver(const ActivityTime& time, int64_t now) { return time.phaseAt(now) >= Phase::settling; }
 
-bool isSettlementOver(const ActivityTime& time, int64_t now) { return time.phaseAt(now) >= Phase::claiming; }
+bool isSettlementOver(const ActivityTime& time, int64_t now) {
+  return themePhaseAt(time, now, ActivityTime::halfOpen) >= Phase::claiming;
+}
 
 bool isAfterSettlement(const ActivityTime& time, int64_t now) {
-  return time.phaseAt(now, ActivityTime::closed) >= Phase::claiming;
+  return themePhaseAt(time, now, ActivityTime::closed) >= Phase::claiming;
 }
 
 bool isSettling(const ActivityTime& time, int64_t now) {
-  return time.phaseAt(now, ActivityTime::settledThroughEnd) == Phase::settling;
+  return themePhaseAt(time, now, ActivityTime::settledThroughEnd) == Phase::settling;
 }
 
 int spectatorHintKind(const ActivityTime& time, int64_t now) {
-  const Phase phase = time.phaseAt(now, ActivityTime::closed);
+  const Phase phase = themePhaseAt(time, now, ActivityTime::closed);
   if (phase <= Phase::running) return 2;
   return phase == Phase::settling ? 3 : 1;
 }
@@ -36,6 +46,8 @@ int spectatorHintKind(const ActivityTime& time, int64_t now) {
 std::string remainingText(const ActivityTime& time, int64_t now) {
   if (time.phaseAt(now, ActivityTime::closed) < Phase::running)
     return concat("活动倒计时:", timelib::format(time.aEnd - now));
+  if (themePhaseAt(time, now, ActivityTime::closed) == Phase::settling)
+    return stringUtil::format(rowLines.settling, timelib::format(time.settledAt() - now));
   return time.countdownAt(now, rowLines, ActivityTime::closed);
 }
 

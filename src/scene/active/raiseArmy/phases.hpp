@@ -7,6 +7,10 @@
 // Where each screen of the race puts a boundary second of its theme's clock.
 namespace raiseArmy {
 
+// The clock's phase, but the settlement runs to its own end, even where it outlasts the end of claiming, at
+// which the clock ends the run.
+ActivityTime::Phase themePhaseAt(const ActivityTime& time, int64_t now, ActivityTime::Edges edges);
+
 // The hub: its controls go in the very second that play ends, and its army panel comes out in the very
 // second that the settlement does.
 bool isPlayOver(const ActivityTime& time, int64_t now);

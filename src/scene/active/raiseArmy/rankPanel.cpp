@@ -17,7 +17,6 @@ namespace {
 
 constexpr double participantHeight = 200, spectatorHeight = 250, linkLift = 25, tipDrop = 30, rowHeight = 30;
 const Color ownColor = gColor::hex("6CFF00");
-const ActivityTime::CountdownLines settlementLine{.settling = "结算倒计时：{1}"};
 
 }  // namespace
 
@@ -78,7 +77,7 @@ void watchSettlement(const RankPanel& panel, RankPanel::State& state) {
       root["_gItem"].hide();
       root["_gShowDetailPraent"].hide();
       root["_txtRankTip"].hide();
-      root["_txtRankTime"].show().setText(time.countdownAt(now, settlementLine, ActivityTime::closed));
+      root["_txtRankTime"].show().setText(concat("结算倒计时：", timelib::format(time.settledAt() - now)));
       return;
     case 3:
       state.isReloaded = true;
@@ -99,7 +98,7 @@ void watchSettlement(const RankPanel& panel, RankPanel::State& state) {
 int rankRowLimit(bool isParticipant) { return isParticipant ? 3 : 5; }
 
 int settlementStep(const ActivityTime& time, int64_t now, bool isReloaded) {
-  switch (time.phaseAt(now, ActivityTime::closed)) {
+  switch (themePhaseAt(time, now, ActivityTime::closed)) {
     case ActivityTime::Phase::settling: return 2;
     case ActivityTime::Phase::claiming: return isReloaded ? 0 : 3;
     case ActivityTime::Phase::over: return 0;

@@ -13,6 +13,12 @@ using Phase = ActivityTime::Phase;
 
 }  // namespace
 
+bool isSettlingAt(const ActivityTime& time, int64_t now, LastSecond end) {
+  const int64_t settled = time.settledAt();
+  return time.phaseAt(now) >= Phase::settling &&
+         (now < settled || (now == settled && end == LastSecond::included));
+}
+
 RaceTier RaceTier::from(const Value& row) {
   constexpr int leader = 1, member = 4;
   RaceTier tier{row["min"].asInt(), row["max"].asInt(), Award::listFrom(row["rewardFormat"])};
@@ -78,7 +84,7 @@ RedPoint RaceModel::redPoint(int kind) {
 
 // Never while settling; an award within reach until the last second of claiming.
 bool RaceModel::showsRedDot(const ActivityTime& time, int64_t now) const {
-  if (time.phaseAt(now) == Phase::settling) return false;
+  if (isSettlingAt(time, now)) return false;
   if (redPoint(time.smallType).isRaised()) return true;
   return isAwardDue(time, now) && time.phaseAt(now, ActivityTime::claimThroughEnd) != Phase::over &&
          checkInRankByRankType(time.smallType) == 1;

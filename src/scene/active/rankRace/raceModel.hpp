@@ -50,6 +50,10 @@ struct RaceData {
 };
 
 // What the players' race and the alliances' rush have in common.
+// From the end of play to `settledAt()`, even where the settlement outlasts the end of claiming, at which the
+// clock ends the run.
+bool isSettlingAt(const ActivityTime& time, int64_t now, LastSecond end = LastSecond::excluded);
+
 class RaceModel : public ViewModel, public entryBar::OpenRuns, public multiTimeUI::AwardState {
  public:
   using Paid = Fn<void(const Awards& reward, const Rank& myRank)>;
@@ -105,9 +109,7 @@ class AtlistRankViewModel : public RaceModel {
   bool admits(int kind) const override;
   bool isClaimed(int state) const override { return state != 0; }
   // Once the settlement's last second is past.
-  bool isAwardDue(const ActivityTime& time, int64_t now) const override {
-    return time.phaseAt(now, ActivityTime::closed) >= ActivityTime::Phase::claiming;
-  }
+  bool isAwardDue(const ActivityTime& time, int64_t now) const override { return now > time.settledAt(); }
 };
 
 }  // namespace rankRace

@@ -24,7 +24,6 @@ using multiUI::TierPanel;
 using Phase = ActivityTime::Phase;
 
 constexpr int pageIndex = 5;
-constexpr ActivityTime::Edges settlementBothEnds{.settlement = LastSecond::included};
 const ActivityTime::CountdownLines timeLeftLines{.running = "活动结束倒计时：{1}",
                                                  .settling = "活动结算中",
                                                  .claiming = "活动已结束",
@@ -43,7 +42,7 @@ class RacePage {
 
   void build() {
     // A dot raised for the settlement stays through it, both its ends included.
-    if (time_.phase(settlementBothEnds) != Phase::settling) model_->redPoint(kind_).clear();
+    if (!isSettlingAt(time_, timelib::getCurTime(), LastSecond::included)) model_->redPoint(kind_).clear();
     const RaceData::EntryCondition& condition = model_->data.rankLimit;
     const double drop = userModel::hasLimitAc(kind_) && condition.bound > 0 ? bannerHeight : 0;
     root_["_gBanner"].add(multiTimeUI::createRankLimit({.rankLimit = condition.bound, .aType = kind_}));
@@ -97,10 +96,12 @@ class RacePage {
 
   // Before play too, the count-down is to its end.
   void showTimeLeft() const {
+    const int64_t now = timelib::getCurTime();
+    // The settlement's line holds to its own end, even past the end of claiming.
     header_["_txtTimeLeft"].setText(time_.phase() < Phase::running
-                                        ? "活动结束倒计时：" +
-                                              timelib::format(time_.aEnd - timelib::getCurTime())
-                                        : time_.countdown(timeLeftLines));
+                                        ? "活动结束倒计时：" + timelib::format(time_.aEnd - now)
+                                    : isSettlingAt(time_, now) ? timeLeftLines.settling
+                                                               : time_.countdown(timeLeftLines));
   }
 
   void showTiers(double top) const {

@@ -84,13 +84,10 @@ bool isWithinDebateHours(const ActivityTime& time, int64_t now) {
   return hours.open <= now && now <= hours.close;
 }
 
-bool isSettlementOver(const ActivityTime& time, int64_t now) {
-  return time.phaseAt(now) >= ActivityTime::Phase::claiming;
-}
+// The settlement's own end, even where it outlasts the end of claiming, at which the clock ends the run.
+bool isSettlementOver(const ActivityTime& time, int64_t now) { return now >= time.settledAt(); }
 
-bool isPastSettlement(const ActivityTime& time, int64_t now) {
-  return time.phaseAt(now, ActivityTime::settledThroughEnd) >= ActivityTime::Phase::claiming;
-}
+bool isPastSettlement(const ActivityTime& time, int64_t now) { return now > time.settledAt(); }
 
 std::string placingByWins(int64_t won, const std::vector<RoundRow>& schedule) {
   const auto n = std::ssize(schedule);

@@ -1,5 +1,8 @@
 #include "scene/active/summit/phases.hpp"
 
+#include "tools/timelib.hpp"
+#include "util/stringUtil.hpp"
+
 namespace summit {
 namespace {
 
@@ -31,18 +34,24 @@ bool isOnSale(const ActivityTime& run, int64_t now) {
   return phase == Phase::preview || phase == Phase::running;
 }
 
-bool hasResults(const ActivityTime& run, int64_t now) {
-  return run.phaseAt(now, ActivityTime::closed) >= Phase::claiming;
-}
+// The settlement's own end, even where it outlasts the end of claiming, at which the clock ends the run.
+bool hasResults(const ActivityTime& run, int64_t now) { return now > run.settledAt(); }
 
-bool isSettlementOver(const ActivityTime& run, int64_t now) { return run.phaseAt(now) >= Phase::claiming; }
+bool isSettlementOver(const ActivityTime& run, int64_t now) { return now >= run.settledAt(); }
 
 bool isPlayOver(const ActivityTime& run, int64_t now) { return run.phaseAt(now) >= Phase::settling; }
 
-Phase cardPhase(const ActivityTime& run, int64_t now) { return run.phaseAt(now, ActivityTime::closed); }
+Phase cardPhase(const ActivityTime& run, int64_t now) {
+  const Phase phase = run.phaseAt(now, ActivityTime::closed);
+  // The settlement runs to its own end, even past the end of claiming.
+  return phase == Phase::over && now <= run.settledAt() ? Phase::settling : phase;
+}
 
 std::string cardLine(const ActivityTime& run, int64_t now, bool isNext) {
-  return run.countdownAt(now, cardLines(isNext), ActivityTime::closed);
+  const ActivityTime::CountdownLines lines = cardLines(isNext);
+  if (cardPhase(run, now) == Phase::settling)
+    return stringUtil::format(lines.settling, timelib::format(run.settledAt() - now));
+  return run.countdownAt(now, lines, ActivityTime::closed);
 }
 
 bool showsDot(const ActivityTime& run, int64_t now) {
@@ -51,7 +60,7 @@ bool showsDot(const ActivityTime& run, int64_t now) {
 }
 
 bool clearsDot(const ActivityTime& run, int64_t readAt) {
-  return run.phaseAt(readAt, ActivityTime::settledThroughEnd) != Phase::settling;
+  return run.phaseAt(readAt) < Phase::settling || readAt > run.settledAt();
 }
 
 }  // namespace summit

@@ -15,7 +15,8 @@ bool isAfterRace(const ActivityTime& run, int64_t now);
 bool hasStarted(const ActivityTime& run, int64_t now);
 // A contest's packs sell from its preview to the end of play, both ends included.
 bool isOnSale(const ActivityTime& run, int64_t now);
-// A contest's results are out once the settlement's last second is past.
+// A contest's results are out once the settlement's last second is past; the settlement runs to its own end
+// here, even where it outlasts the end of claiming.
 bool hasResults(const ActivityTime& run, int64_t now);
 // The rank awards may be due from the very second that the settlement ends.
 bool isSettlementOver(const ActivityTime& run, int64_t now);

@@ -61,12 +61,15 @@ PhaseAt battleDayAt(const ActivityTime& time, int64_t now) {
 
 PhaseAt phaseAt(const ActivityTime& time, int64_t now) {
   using Clock = ActivityTime::Phase;
-  switch (time.phaseAt(now, warEdges)) {
+  const Clock clock = time.phaseAt(now, warEdges);
+  // The settlement runs to its own end, even where it outlasts the end of claiming.
+  if (clock >= Clock::settling && now <= time.settledAt()) return {Phase::settling, time.settledAt()};
+  switch (clock) {
     case Clock::before: return {Phase::notShown, time.iStart};
     case Clock::preview: return {Phase::naming, time.aStart};
     case Clock::running: return battleDayAt(time, now);
-    case Clock::settling: return {Phase::settling, time.settledAt()};
     case Clock::claiming: return {Phase::claiming, time.iEnd};
+    case Clock::settling:
     case Clock::over: break;
   }
   return {Phase::over, time.iEnd};

@@ -20,7 +20,8 @@ bool UnionClashViewModel::isNamingOver() const {
 }
 
 bool UnionClashViewModel::isSettled() const {
-  return clash.activeTimeConfig && clash.activeTimeConfig->phase() >= ActivityTime::Phase::claiming;
+  // From the settlement's end, even where it outlasts the end of claiming.
+  return clash.activeTimeConfig && timelib::getCurTime() >= clash.activeTimeConfig->settledAt();
 }
 
 std::vector<RuleRow> UnionClashViewModel::getCurRule() const {

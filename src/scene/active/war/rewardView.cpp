@@ -6,6 +6,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/war/exchangeTab.hpp"
 #include "scene/active/war/rewardTab.hpp"
+#include "tools/timelib.hpp"
 
 namespace war {
 namespace {
@@ -56,7 +57,8 @@ class RewardView {
     const ActivityTime time = stageTime(model(), stage);
     const int state =
         model().checkInRankByRankType(activeType, static_cast<int>(stage), stageRank(model(), stage));
-    return state == 1 && time.phase() >= ActivityTime::Phase::claiming;
+    // From the end of the settlement, even where it outlasts the end of claiming.
+    return state == 1 && timelib::getCurTime() >= time.settledAt();
   }
 
   void showTabDots() const {

@@ -129,8 +129,10 @@ RuleTexts WarViewModel::getTxtRule() const {
 }
 
 bool WarViewModel::isPromotionSettling() const {
-  return data.schedule.promotionStage().phase({.settlement = LastSecond::included}) ==
-         ActivityTime::Phase::settling;
+  // Both ends kept, and the settlement's own end even where it outlasts the end of claiming.
+  const ActivityTime stage = data.schedule.promotionStage();
+  const int64_t now = timelib::getCurTime();
+  return stage.aEnd <= now && now <= stage.settledAt();
 }
 
 int WarViewModel::noteFinalRound(const TimeStatus& status) {

@@ -23,12 +23,16 @@ TimeStatus dayStatus(int64_t now, DailyHours hours, int64_t midnight) {
 }  // namespace
 
 TimeStatus timeStatus(const ActivityTime& time, int64_t now, DailyHours hours, int64_t midnight) {
-  switch (time.phaseAt(now, edges)) {
+  const ActivityTime::Phase clock = time.phaseAt(now, edges);
+  // The settlement runs to its own end, even where it outlasts the end of claiming.
+  if (clock >= ActivityTime::Phase::settling && now <= time.settledAt())
+    return {Phase::settling, ended, time.settledAt()};
+  switch (clock) {
     case ActivityTime::Phase::before: return {Phase::before, notStarted, time.iStart};
     case ActivityTime::Phase::preview: return {Phase::preview, notStarted, time.aStart};
     case ActivityTime::Phase::running: return dayStatus(now, hours, midnight);
-    case ActivityTime::Phase::settling: return {Phase::settling, ended, time.settledAt()};
     case ActivityTime::Phase::claiming: return {Phase::claiming, ended, time.iEnd};
+    case ActivityTime::Phase::settling:
     case ActivityTime::Phase::over: break;
   }
   return {Phase::over, ended, time.iEnd};
@@ -38,6 +42,9 @@ TimeStatus timeStatus(const ActivityTime& time, int64_t now, DailyHours hours, i
 // down play.
 Countdown countdownAt(const ActivityTime& time, int64_t now) {
   const ActivityTime::Phase phase = time.phaseAt(now);
+  // The settlement counts down to its own end, even past the end of claiming.
+  if (phase >= ActivityTime::Phase::settling && now < time.settledAt())
+    return {labels.settling, timelib::format(time.settledAt() - now)};
   if (phase >= ActivityTime::Phase::claiming) return {ended, ""};
   // Before the preview too, the line counts down to the start of play.
   if (phase == ActivityTime::Phase::before) return {startsIn, timelib::format(time.aStart - now)};

@@ -35,10 +35,13 @@ class LotusShop : public boss::ShopModel {
   int64_t points() const override { return model_->surplusIntegral; }
   // Any phase before the end may buy; after it the phase's text leads home.
   void reqExchange(const boss::ExchangeRow& row, Callback done) override {
-    const ActivityTime& time = model_->config.activeTimeConfig;
-    if (time.refusesFrom(ActivityTime::Phase::over,
-                         {.isDialog = true, .onAnswered = [] { gUI::homeORmap(); }}, edges))
+    // Not by the clock's end alone: a settlement that outlasts the end of claiming may still buy.
+    const TimeStatus status = model_->getTimeStatus();
+    if (status.phase == Phase::over) {
+      gUI::showTextOption(
+          {.texts = {status.text}, .okListener = [] { gUI::homeORmap(); }, .showType = ShowType::okOnly});
       return;
+    }
     model_->reqShopOfExchange(row.id, [done](const Awards&) { done(); });
   }
 

@@ -51,4 +51,10 @@ Phase checkTime(int64_t now, const ActivityTime& time) {
   return now <= time.iEnd ? Phase::claiming : Phase::over;
 }
 
+bool isSettlingAt(const ActivityTime& time, int64_t now, LastSecond end) {
+  const int64_t settled = time.settledAt();
+  return time.phaseAt(now) >= Phase::settling &&
+         (now < settled || (now == settled && end == LastSecond::included));
+}
+
 }  // namespace multiUI

@@ -38,5 +38,8 @@ std::string scoreKindName(int smallType);
 using Phase = ActivityTime::Phase;
 // Unlike `ActivityTime::phaseAt`, a phase from the running one on includes its last second.
 Phase checkTime(int64_t now, const ActivityTime& time);
+// From the end of play to `settledAt()`, even where the settlement outlasts the end of claiming, at which the
+// clock ends the run.
+bool isSettlingAt(const ActivityTime& time, int64_t now, LastSecond end = LastSecond::excluded);
 
 }  // namespace multiUI

@@ -14,6 +14,7 @@
 #include "scene/shared/contest/rankLists.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/layout.hpp"
+#include "tools/timelib.hpp"
 #include "util/context.hpp"
 #include "util/numlib.hpp"
 #include "util/tablelib.hpp"
@@ -112,7 +113,7 @@ Prefab createPanel(const char* builder, const RankPanelOptions& options, Callbac
   const Prefab panel =
       options.g.add(listFabs().create(builder, {{"score", scoreKindName(options.activeType)}}));
   const auto isSettling = [time = options.model->getRankActiveConfig(options.activeType)] {
-    return time.phase() == Phase::settling;
+    return isSettlingAt(time, timelib::getCurTime());
   };
   const Prefab ranks = panel.piece("_ranks");
   gFunc::everySecond(panel, [lines = ranks["_gLines"], isSettling] { lines.setVisible(!isSettling()); });

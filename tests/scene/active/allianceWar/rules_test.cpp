@@ -60,6 +60,23 @@ TEST(AllianceWarRules, PhaseClockChangesAtEachBoundaryAndTheSecondAfter) {
   EXPECT_EQ(wide.next, midnight + (int64_t{std::numeric_limits<int>::max()} - 24) * 3600);
 }
 
+// A settlement that outlasts the end of claiming still runs to its own end, and no claiming follows it.
+TEST(AllianceWarRules, ASettlementThatOutlastsTheClaimsRunsToItsOwnEnd) {
+  const ActivityTime time{
+      .iStart = 100, .aStart = 200, .aEnd = 300, .computeTime = 500, .iEnd = 400, .pStart = 10, .pEnd = 22};
+  const struct {
+    int64_t now;
+    int phase;
+    int64_t next;
+  } cases[] = {{301, 4, 800}, {399, 4, 800}, {400, 4, 800}, {401, 4, 800},
+               {799, 4, 800}, {800, 4, 800}, {801, 6, 400}};
+  for (const auto& c : cases) {
+    const PhaseClock clock = activeState(time, c.now, midnight);
+    EXPECT_EQ(clock.phase, c.phase) << c.now;
+    EXPECT_EQ(clock.next, c.next) << c.now;
+  }
+}
+
 TEST(AllianceWarRules, BattleTimesFollowTheKindOfTheDeclaration) {
   const BaseConfig base;
   const BattleTimes attack = battleTimes(base, 1000, 1), defence = battleTimes(base, 1000, 2);

@@ -98,6 +98,18 @@ TEST_F(ChuHanPhases, EachBoundarySecondBelongsToWhatFollowsIt) {
   EXPECT_FALSE(at(499)) << "before the preview";
 }
 
+// A settlement that outlasts the end of claiming still counts down to its own end.
+TEST_F(ChuHanPhases, ASettlementThatOutlastsTheClaimsRunsToItsOwnEnd) {
+  run.iEnd = 4200;
+  for (const auto& [time, left] : {std::pair{4199, 301}, {4200, 300}, {4201, 299}, {4499, 1}}) {
+    const std::optional<PhaseResult> result = at(time);
+    ASSERT_TRUE(result) << time;
+    EXPECT_EQ(result->phase, Phase::settling) << time;
+    EXPECT_EQ(result->left, left) << time;
+  }
+  EXPECT_NE(at(4500)->phase, Phase::settling);
+}
+
 TEST_F(ChuHanPhases, WithoutASettlementAWinCountsToItsFightingEndThroughItsLastSecond) {
   run.computeTime = 0;
   struct Case {

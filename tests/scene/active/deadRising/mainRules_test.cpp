@@ -90,6 +90,11 @@ TEST(DeadRisingMain, TheRankDotWaitsForTheSettlement) {
   EXPECT_FALSE(showsRankDot(clock, 1300, false, false, campOnly)) << "alliance camps need the voucher";
   EXPECT_TRUE(showsRankDot(clock, 1300, false, true, campOnly)) << "a server's award is every member's";
   EXPECT_FALSE(showsRankDot(clock, 1300, true, true, none));
+  // A settlement that outlasts the end of claiming still holds the dot to its own end.
+  const ActivityTime late = mainClock({.aEnd = 6000, .iEnd = 1100}, 1000);
+  for (const auto& [now, isShown] :
+       {std::pair{1099, false}, {1100, false}, {1101, false}, {1299, false}, {1300, true}, {1301, true}})
+    EXPECT_EQ(showsRankDot(late, now, true, false, campOnly), isShown) << now;
 }
 
 TEST(DeadRisingMain, FourServersShowWholeAndAFifthCutsTheLine) {

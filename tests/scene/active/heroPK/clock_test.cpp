@@ -59,6 +59,16 @@ TEST_F(HeroClock, EachListsAwardDotLightsFromItsResultSecond) {
     timelib::setCurTime(at);
     EXPECT_EQ(model->getRed(), std::pair(qualifier, final)) << at - run.iStart;
   }
+  // A final whose result outlasts the end of claiming: its dot still waits for the result second.
+  model->activeTimeConfig.iEnd = finalResult - 2;
+  for (const auto& [at, final] : {std::pair{finalResult - 3, false},
+                                  {finalResult - 2, false},
+                                  {finalResult - 1, false},
+                                  {finalResult, true},
+                                  {finalResult + 1, true}}) {
+    timelib::setCurTime(at);
+    EXPECT_EQ(model->getRed().second, final) << at - run.iStart;
+  }
 }
 
 // The qualifier's result second passes while the award panel is open, with the fall's notice over it: the

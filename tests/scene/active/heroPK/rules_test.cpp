@@ -131,6 +131,16 @@ TEST_F(HeroRules, TheEndIsToldFromTheEndOfClaiming) {
                                           {outlasting, time.iEnd, true}}) {
     EXPECT_EQ(hasEnded(run, now), isEnded) << run.computeTime << " " << now - time.iEnd;
   }
+  // The tournament's own phase keeps the settlement to its end all the same.
+  const int64_t settled = outlasting.settledAt();
+  for (const auto& [now, phase] : {std::pair{time.iEnd - 1, Phase::settlement},
+                                   {time.iEnd, Phase::settlement},
+                                   {time.iEnd + 1, Phase::settlement},
+                                   {settled - 1, Phase::settlement},
+                                   {settled, Phase::over},
+                                   {settled + 1, Phase::over}}) {
+    EXPECT_EQ(raceInfoAt(config, outlasting, {3, 8}, now).raceState, phase) << now - time.iEnd;
+  }
 }
 
 TEST_F(HeroRules, FallsAndWhoSeesThem) {

@@ -98,6 +98,30 @@ TEST_F(TradeModel, TheEndOfTheSettlementIsToldOnceAndOnlyWhileItIsAhead) {
   EXPECT_EQ(late, 0) << "already past";
 }
 
+// A settlement that outlasts the end of claiming still runs to its own end, and is told there.
+TEST_F(TradeModel, ASettlementThatOutlastsTheClaimsIsToldAtItsOwnEnd) {
+  const int64_t now = timelib::getCurTime();
+  model->activeTimeConfig = {
+      .iStart = now - 100, .aStart = now - 50, .aEnd = now, .computeTime = 20, .iEnd = now + 10};
+  for (const auto& [second, isSettled] :
+       {std::pair{9, false}, {10, false}, {11, false}, {19, false}, {20, true}, {21, true}}) {
+    timelib::setCurTime(now + second);
+    EXPECT_EQ(model->hasSettled(), isSettled) << second;
+  }
+  timelib::setCurTime(now);
+  int told = 0;
+  model->onSettled(stage(), [&] { ++told; });
+  const auto at = [&](int64_t second) {
+    timelib::setCurTime(now + second);
+    walk("wait 1100");
+    return told;
+  };
+  EXPECT_EQ(at(11), 0) << "past the end of claiming";
+  EXPECT_EQ(at(18), 0);
+  EXPECT_EQ(at(20), 1) << "the settlement's end";
+  EXPECT_EQ(at(30), 1) << "not again";
+}
+
 TEST_F(TradeModel, TheStoreKeepsOnlyWhatIsHeldInItsOrder) {
   model->mapSea(entry(1));
   ASSERT_EQ(model->tMyStore.size(), 2u);

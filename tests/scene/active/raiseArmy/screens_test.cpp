@@ -66,6 +66,32 @@ TEST(RaiseArmyScreens, RankBoardShowsRowsThenTheCountdownThenReloadsOnce) {
   EXPECT_EQ(rankRowLimit(false), 5);
 }
 
+// A settlement that outlasts the end of claiming still runs to its own end on every screen, with no claims
+// after it.
+TEST(RaiseArmyScreens, ASettlementThatOutlastsTheClaimsRunsToItsOwnEnd) {
+  ActivityTime time;
+  time.iStart = 100, time.aStart = 200, time.aEnd = 300, time.computeTime = 500, time.iEnd = 400;
+  struct Case {
+    int64_t now;
+    bool isSettlementOver, isAfterSettlement, isSettling;
+    int hint, step;
+    const char* remaining;
+  };
+  for (const Case& c : std::vector<Case>{{399, false, false, true, 3, 2, "结算倒计时:00:06:41"},
+                                         {400, false, false, true, 3, 2, "结算倒计时:00:06:40"},
+                                         {401, false, false, true, 3, 2, "结算倒计时:00:06:39"},
+                                         {799, false, false, true, 3, 2, "结算倒计时:00:00:01"},
+                                         {800, true, false, true, 3, 2, "结算倒计时:00:00:00"},
+                                         {801, true, true, false, 1, 0, "活动已结束"}}) {
+    EXPECT_EQ(isSettlementOver(time, c.now), c.isSettlementOver) << c.now;
+    EXPECT_EQ(isAfterSettlement(time, c.now), c.isAfterSettlement) << c.now;
+    EXPECT_EQ(isSettling(time, c.now), c.isSettling) << c.now;
+    EXPECT_EQ(spectatorHintKind(time, c.now), c.hint) << c.now;
+    EXPECT_EQ(settlementStep(time, c.now, false), c.step) << c.now;
+    EXPECT_EQ(remainingText(time, c.now), c.remaining) << c.now;
+  }
+}
+
 TEST(RaiseArmyScreens, BackgroundFollowsArmyPowerAndWivesThemesSayHongYan) {
   EXPECT_EQ(armyBackground(0), 1);
   EXPECT_EQ(armyBackground(1), 2);

@@ -84,6 +84,27 @@ TEST_F(RankRace, TheDotOfAnAwardWaitsForTheSettlementAndTheVote) {
   EXPECT_FALSE(rush->showsRedDot(time, 111));
 }
 
+// A settlement that outlasts the end of claiming still runs to its own end, and a raised dot sits it out.
+TEST_F(RankRace, ASettlementThatOutlastsTheClaimsRunsToItsOwnEnd) {
+  const ActivityTime time{
+      .smallType = 2, .iStart = 100, .aStart = 200, .aEnd = 300, .computeTime = 500, .iEnd = 400};
+  RedPoint("1002").replace(Value::list({0, 0, 1, 0}));
+  struct Row {
+    int64_t now;
+    bool isSettling, isSettlingThroughEnd;
+  };
+  for (const Row& row : {Row{399, true, true},
+                         {400, true, true},
+                         {401, true, true},
+                         {799, true, true},
+                         {800, false, true},
+                         {801, false, false}}) {
+    EXPECT_EQ(isSettlingAt(time, row.now), row.isSettling) << row.now;
+    EXPECT_EQ(isSettlingAt(time, row.now, LastSecond::included), row.isSettlingThroughEnd) << row.now;
+    EXPECT_EQ(race.showsRedDot(time, row.now), !row.isSettling) << row.now;
+  }
+}
+
 TEST_F(RankRace, ARaisedDotSitsOutTheSettlementHoweverLateTheTick) {
   schedule(Value::list({run(1)}));
   RedPoint("1001").replace(Value::list({0, 0, 1, 0}));

@@ -120,6 +120,17 @@ TEST_F(RefuteSchedule, TheDebateHoursAndTheSettlementIncludeTheirLastSecond) {
     EXPECT_EQ(isSettlementOver(time, c.now), c.isSettlementOver) << c.now - day;
     EXPECT_EQ(isPastSettlement(time, c.now), c.isPastSettlement) << c.now - day;
   }
+  // A settlement that outlasts the end of claiming still runs to its own end.
+  const ActivityTime late{.iStart = 100, .aStart = 200, .aEnd = 300, .computeTime = 500, .iEnd = 400};
+  for (const auto& [now, isOver, isPast] : {std::tuple{399, false, false},
+                                            {400, false, false},
+                                            {401, false, false},
+                                            {799, false, false},
+                                            {800, true, false},
+                                            {801, true, true}}) {
+    EXPECT_EQ(isSettlementOver(late, now), isOver) << now;
+    EXPECT_EQ(isPastSettlement(late, now), isPast) << now;
+  }
 }
 
 TEST_F(RefuteSchedule, PlacingTextsByWinsPositionAndBand) {

@@ -79,4 +79,30 @@ TEST(SummitPhases, ACardsLineCountsDownToTheEndOfItsPhase) {
 }
 
 }  // namespace
+// A settlement that outlasts the end of claiming still runs to its own end: the card settles and counts down
+// to it, the results and the awards wait for it, and a dot read within it stays.
+TEST(SummitPhases, ASettlementThatOutlastsTheClaimsRunsToItsOwnEnd) {
+  const ActivityTime late{
+      .smallType = 221, .iStart = 100, .aStart = 200, .aEnd = 300, .computeTime = 500, .iEnd = 400};
+  struct Case {
+    int64_t now;
+    Phase phase;
+    bool hasResults, isSettlementOver, clearsDot;
+  };
+  for (const Case& c : std::vector<Case>{{399, Phase::settling, false, false, false},
+                                         {400, Phase::settling, false, false, false},
+                                         {401, Phase::settling, false, false, false},
+                                         {799, Phase::settling, false, false, false},
+                                         {800, Phase::settling, false, true, false},
+                                         {801, Phase::over, true, true, true}}) {
+    EXPECT_EQ(cardPhase(late, c.now), c.phase) << c.now;
+    EXPECT_EQ(hasResults(late, c.now), c.hasResults) << c.now;
+    EXPECT_EQ(isSettlementOver(late, c.now), c.isSettlementOver) << c.now;
+    EXPECT_EQ(clearsDot(late, c.now), c.clearsDot) << c.now;
+  }
+  EXPECT_EQ(cardLine(late, 401, false), "结算倒计时：" + timelib::format(399));
+  EXPECT_EQ(cardLine(late, 800, false), "结算倒计时：" + timelib::format(0));
+  EXPECT_EQ(cardLine(late, 801, false), "活动已结束");
+}
+
 }  // namespace summit

@@ -48,6 +48,19 @@ TEST_F(Rules, ThePhaseFollowsTheDaysAndTheBattleHours) {
   }
 }
 
+// A settlement that outlasts the end of claiming still runs to its own end, and no claiming follows it.
+TEST_F(Rules, ASettlementThatOutlastsTheClaimsRunsToItsOwnEnd) {
+  const ActivityTime time{.iStart = 100, .aStart = 200, .aEnd = 300, .computeTime = 500, .iEnd = 400};
+  const std::pair<int64_t, Phase> cases[] = {
+      {301, Phase::settling}, {399, Phase::settling}, {400, Phase::settling}, {401, Phase::settling},
+      {799, Phase::settling}, {800, Phase::settling}, {801, Phase::over}};
+  for (const auto& [at, phase] : cases) {
+    const PhaseAt now = phaseAt(time, at);
+    EXPECT_EQ(now.phase, phase) << at;
+    EXPECT_EQ(now.next, phase == Phase::over ? 400 : 800) << at;
+  }
+}
+
 // The page's art turns at `aStart`, the ticker starts a second later with the war, and the MVP is told from
 // the settlement's last second.
 TEST_F(Rules, TheNamingAndTheSettlementEndOnTheirOwnSeconds) {
@@ -67,6 +80,13 @@ TEST_F(Rules, TheNamingAndTheSettlementEndOnTheirOwnSeconds) {
     EXPECT_EQ(model.isNamed(), c.isNamed) << c.at;
     EXPECT_EQ(model.isNamingOver(), c.isNamingOver) << c.at;
     EXPECT_EQ(model.isSettled(), c.isSettled) << c.at;
+  }
+  // A settlement that outlasts the end of claiming is still told at its own last second.
+  model.clash.activeTimeConfig = ActivityTime{.aEnd = 300, .computeTime = 500, .iEnd = 400};
+  for (const auto& [at, isSettled] :
+       {std::pair{399, false}, {400, false}, {401, false}, {799, false}, {800, true}, {801, true}}) {
+    timelib::setCurTime(at);
+    EXPECT_EQ(model.isSettled(), isSettled) << at;
   }
 }
 

@@ -248,6 +248,21 @@ TEST_F(Clock, TheRecordsEdgesFallOnTheirSeconds) {
   }
 }
 
+// A settlement of two days after the end of play outlasts the end of claiming by one: the knockout rewards
+// still count it down to its own end, and no claim window follows.
+TEST_F(Clock, ASettlementThatOutlastsTheClaimsRunsToItsOwnEnd) {
+  ActivityTime outlasting = time;
+  outlasting.computeTime = 2 * day;
+  const Schedule late =
+      Schedule::build(outlasting, {.admireGold = 200, .lockMinutes = 30, .finalists = 16}, table());
+  const int64_t iEnd = 6 * day, settled = 7 * day;
+  const std::pair<int64_t, RaceState> states[] = {
+      {iEnd - 1, {2, day + 1}}, {iEnd, {2, day}},  {iEnd + 1, {2, day - 1}},
+      {settled - 1, {2, 1}},    {settled, {2, 0}}, {settled + 1, {}},
+  };
+  for (const auto& [now, state] : states) EXPECT_EQ(late.getTimeStatusType(2, now), state) << now;
+}
+
 TEST_F(Clock, RuleTextsWithAndWithoutTheVote) {
   const RuleTexts plain = txtRule("群雄令", 16, false, false);
   ASSERT_EQ(plain.size(), 12u);

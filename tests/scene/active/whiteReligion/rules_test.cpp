@@ -75,6 +75,23 @@ TEST(WhiteReligionRules, TheDayRunsThroughItsPhasesAtTheirEdges) {
   EXPECT_TRUE(isSettled(time, time.aEnd + 3600));
 }
 
+// A settlement that outlasts the end of claiming still runs to its own end, and no claiming follows it.
+TEST(WhiteReligionRules, ASettlementThatOutlastsTheClaimsRunsToItsOwnEnd) {
+  const ActivityTime time{.iStart = 100, .aStart = 200, .aEnd = 300, .computeTime = 500, .iEnd = 400};
+  const DailyHours hours{.open = 0, .close = 1000};
+  for (const int64_t now : {301, 399, 400, 401, 799, 800}) {
+    const TimeStatus status = timeStatus(time, now, hours, 1000);
+    EXPECT_EQ(status.phase, Phase::settling) << now;
+    EXPECT_EQ(status.bound, 800) << now;
+  }
+  const TimeStatus after = timeStatus(time, 801, hours, 1000);
+  EXPECT_EQ(after.phase, Phase::over);
+  EXPECT_EQ(after.bound, 400);
+  EXPECT_EQ(countdownAt(time, 401), (Countdown{"结算倒计时：", timelib::format(399)}));
+  EXPECT_EQ(countdownAt(time, 799), (Countdown{"结算倒计时：", timelib::format(1)}));
+  EXPECT_EQ(countdownAt(time, 800), (Countdown{"活动已结束", ""}));
+}
+
 TEST(WhiteReligionRules, TheCountdownTurnsOnTheFirstSecondOfEachPhase) {
   const ActivityTime time{
       .iStart = 1000, .aStart = 2000, .aEnd = 90'000, .computeTime = 3600, .iEnd = 200'000};

@@ -6,6 +6,7 @@
 #include "gamelib/awards/rewardReveal.hpp"
 #include "model/userModel.hpp"
 #include "platform/scroll/scrollView.hpp"
+#include "scene/shared/contest/contestConfig.hpp"
 #include "scene/shared/contest/contestRules.hpp"
 #include "scene/shared/contest/ruleLink.hpp"
 #include "scene/shared/contest/tierLists.hpp"
@@ -16,6 +17,27 @@ namespace {
 
 using namespace multiUI;
 using ContestDetails = GameTest;
+
+// The rank panels and the contest list's dots settle from the end of play to the settlement's own end, even
+// where that outlasts the end of claiming; the list keeps the dot it raised for it to that end's second.
+TEST_F(ContestDetails, TheSettlementRunsToItsOwnEnd) {
+  const ActivityTime run{.iStart = 100, .aStart = 200, .aEnd = 300, .computeTime = 500, .iEnd = 400};
+  struct Row {
+    int64_t now;
+    bool isSettling, isSettlingThroughEnd;
+  };
+  for (const Row& row : {Row{299, false, false},
+                         {300, true, true},
+                         {399, true, true},
+                         {400, true, true},
+                         {401, true, true},
+                         {799, true, true},
+                         {800, false, true},
+                         {801, false, false}}) {
+    EXPECT_EQ(isSettlingAt(run, row.now), row.isSettling) << row.now;
+    EXPECT_EQ(isSettlingAt(run, row.now, LastSecond::included), row.isSettlingThroughEnd) << row.now;
+  }
+}
 
 TEST_F(ContestDetails, RuleRowsFollowTheContestAndTheSwitches) {
   PlayerData& player = userModel::data();
