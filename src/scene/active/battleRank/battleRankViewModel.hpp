@@ -51,6 +51,8 @@ class BattleRankViewModel : public ViewModel, public team::TeamModel, public mul
   // Runs when the player has read a notice that the screen is out of date.
   Callback createScene;
 
+  // The race that the opening names, also where it comes without a request.
+  void takeOpening(const SceneParams& params);
   void reqEnter(const SceneParams& params, Reply enter) override;
   void mapEntered(const Value& reply) override;
   // The entry asked and mapped anew, for a screen that is out of date.

@@ -51,8 +51,12 @@ void BattleRankViewModel::send(const std::string& code, const Value& fields, Rep
   request(code, fields, acknowledge, {.isReservationRefused = true, .onRefused = [this] { createScene(); }});
 }
 
-void BattleRankViewModel::reqEnter(const SceneParams& params, Reply enter) {
+void BattleRankViewModel::takeOpening(const SceneParams& params) {
   activeType = params.values["activeType"].asInt(activeType);
+}
+
+void BattleRankViewModel::reqEnter(const SceneParams& params, Reply enter) {
+  takeOpening(params);
   reqEnterAgain([enter] { enter(); });
 }
 

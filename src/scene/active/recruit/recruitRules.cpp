@@ -27,9 +27,8 @@ std::optional<RecruitRow> recruitRow(int position) {
   return RecruitRow::from(row);
 }
 
-bool isOpenRecord(const ActivityTime& time, int64_t now) {
-  return time.phaseAt(now) >= ActivityTime::Phase::running && time.isOpenAt(now);
-}
+// Not the clock's `isOpenAt`: a record opens with play, whenever its preview would begin.
+bool isOpenRecord(const ActivityTime& time, int64_t now) { return time.aStart <= now && now <= time.iEnd; }
 
 std::vector<ActivityTime> openRecords(int bigType, int64_t now) {
   std::vector<ActivityTime> open;

@@ -123,4 +123,13 @@ TEST_F(CapitalRace, ARaceOfAlliancesTurnsAwayWhoHasNone) {
           expect not sent 060006_GC)");
 }
 
+// Opened with its answer and no model, the screen maps it for the race that the opening names.
+TEST_F(CapitalRace, TheScreenOpenedWithItsAnswerMapsTheRaceItNames) {
+  userModel::data().alliance.allianceID = 0;
+  state<gFunc::ModelSource>().make = [](std::string_view) { return std::shared_ptr<ViewModel>(); };
+  walk(R"(open active.battleRankView {"activeType": 407, "enterData": {}}
+          expect text "的玩家加入联盟"
+          expect not sent 060000_GC)");
+}
+
 }  // namespace

@@ -53,11 +53,13 @@ class RecruitRules : public GameTest {
 };
 
 TEST_F(RecruitRules, ARecordIsOpenFromItsStartToTheEndOfItsDisplayBothIncluded) {
-  const std::pair<Value, bool> cases[] = {{record(35, now, now + 10, now + 20), true},
-                                          {record(35, now - 20, now - 10, now), true},
-                                          {record(35, now - 20, now - 10, now - 1), false},
-                                          {record(35, now + 1, now + 10, now + 20), false},
-                                          {record(35, now - 20, now - 5, now + 20), true}};
+  const std::pair<Value, bool> cases[] = {
+      {record(35, now, now + 10, now + 20), true},
+      {record(35, now - 20, now - 10, now), true},
+      {record(35, now - 20, now - 10, now - 1), false},
+      {record(35, now + 1, now + 10, now + 20), false},
+      {record(35, now - 20, now - 5, now + 20), true},
+      {record(35, now - 20, now - 5, now + 20).set("iStart", now + 1), true}};
   for (const auto& [row, isOpen] : cases) {
     EXPECT_EQ(isOpenRecord(ActivityTime::from(row), now), isOpen) << row.toJson();
   }
