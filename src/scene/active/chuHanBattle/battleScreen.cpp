@@ -29,14 +29,15 @@ PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.MainViewFabs"); }
 
 }  // namespace
 
-BattleScreen::BattleScreen(BattleHost host, Model model) : host_(std::move(host)), model_(std::move(model)) {}
+BattleScreen::BattleScreen(BattleHost host, Model model)
+    : host_(std::move(host)),
+      model_(std::move(model)),
+      court_{.model = model_,
+             .gPar = host_.view,
+             .preFightView = host_.view.whileAlive([this] { preFightView({}); }),
+             .activeType = multiYamen::Variant::siege} {}
 
-void BattleScreen::bind() {
-  multiYamen::init({.model = model_,
-                    .gPar = host_.view,
-                    .preFightView = host_.view.whileAlive([this] { preFightView({}); }),
-                    .activeType = multiYamen::Variant::siege});
-}
+void BattleScreen::bind() { multiYamen::init(court_); }
 
 Node BattleScreen::createWar() {
   popupLayer_.removeSelf();
@@ -76,7 +77,7 @@ Node BattleScreen::createWar() {
 
   const yamen::YamenData& data = model_->data;
   if (data.lastCombo != 0 && data.lastCombo == model_->getCurNeedWinNum(data.lastCombo) && !data.haveReceive)
-    multiYamen::winAward(data.lastCombo);
+    multiYamen::winAward(court_, data.lastCombo);
   return battle_;
 }
 
@@ -172,7 +173,8 @@ void BattleScreen::preFightView(std::optional<bool> showAttrPanel) {
   preFight_ = host_.view.add(newGroup());
   cui::newMaskLayer(preFight_, 1);
   const Node view = host_.view;
-  multiYamen::preFightView({.gParent = preFight_,
+  multiYamen::preFightView({.court = court_,
+                            .gParent = preFight_,
                             .gParent1 = popupLayer_,
                             .showAttrPanel = showAttrPanel,
                             .onCompleteBack = view.whileAlive([this] {

@@ -29,9 +29,10 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
     stage_->view = view();
     stage_->preFightView =
         whileOpen([this](bool showAttrPanel, bool fromMap) { preFightView(showAttrPanel, fromMap); });
-    multiYamen::init({.model = model_, .gPar = view(), .preFightView = whileOpen([this] {
-                                                         preFightView(true, !stage_->ownAlliance);
-                                                       })});
+    court_ = {.model = model_, .gPar = view(), .preFightView = whileOpen([this] {
+                                                 preFightView(true, !stage_->ownAlliance);
+                                               })};
+    multiYamen::init(court_);
     createAllianceMapView(stage_, model_);
     offerCarriedAward();
   }
@@ -40,7 +41,7 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
     const yamen::YamenData& data = model_->data;
     if (data.lastCombo != 0 && data.lastCombo == model_->getCurNeedWinNum(data.lastCombo) &&
         !data.haveReceive)
-      multiYamen::winAward(data.lastCombo);
+      multiYamen::winAward(court_, data.lastCombo);
   }
 
   bool hasOneKey() const {
@@ -55,7 +56,8 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
     preFight_ = view().add(newGroup());
     cui::newMaskLayer(preFight_, 1);
     multiYamen::preFightView(
-        {.gParent = preFight_,
+        {.court = court_,
+         .gParent = preFight_,
          .showAttrPanel = showAttrPanel,
          .onCompleteBack = whileOpen([this] { closePreFight(); }),
          .createFightEndListener =
@@ -95,6 +97,7 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
   }
 
   StagePtr stage_;
+  multiYamen::Court court_;
   Node preFight_;
 };
 

@@ -60,8 +60,8 @@ bool isParticipant() { return userModel::data().isPlayer == multiUI::participant
 class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
   void create(const SceneParams&) override {
     gMusic::rePlayBGM("yamen");
-    multiYamen::init(
-        {.model = model_, .gPar = view(), .preFightView = whileOpen([this] { preFightView({}); })});
+    court_ = {.model = model_, .gPar = view(), .preFightView = whileOpen([this] { preFightView({}); })};
+    multiYamen::init(court_);
     createMultiMainView();
     // After a refused action; the pre-fight screen that sent it gives way too.
     model_->gotoMainView(whileOpen([this] {
@@ -84,7 +84,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     const yamen::YamenData& data = model_->data;
     if (data.lastCombo != 0 && data.lastCombo == model_->getCurNeedWinNum(data.lastCombo) &&
         !data.haveReceive)
-      multiYamen::winAward(data.lastCombo);
+      multiYamen::winAward(court_, data.lastCombo);
   }
 
   // --- The main view.
@@ -309,7 +309,8 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     main_.removeSelf();
     cui::newMaskLayer(preFight_, 1);
     multiYamen::preFightView(
-        {.gParent = preFight_,
+        {.court = court_,
+         .gParent = preFight_,
          .showAttrPanel = showAttrPanel,
          .onCompleteBack = whileOpen([this] { backFromPreFight(false); }),
          .protectEndListener = whileOpen([this] { protectLost(); }),
@@ -353,6 +354,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     });
   }
 
+  multiYamen::Court court_;
   Prefab main_;
   Node preFight_, results_;
   Standing standing_;

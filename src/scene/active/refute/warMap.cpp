@@ -341,7 +341,7 @@ class WarMap {
     const bool isOpen = sortieEnd() > timelib::getCurTime();
     if (isOpen && data.lastCombo != 0 && data.lastCombo == model.getCurNeedWinNum(data.lastCombo) &&
         !data.haveReceive)
-      multiYamen::winAward(data.lastCombo, {}, screen_);
+      multiYamen::winAward(scene_->court, data.lastCombo, {}, screen_);
   }
 
   StagePtr scene_;

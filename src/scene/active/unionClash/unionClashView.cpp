@@ -49,10 +49,11 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     multiTimeUI::init(model_);
     // The coalition chat must not show another activity's cross-server lines.
     multiChatUI::resetKuafu();
-    multiYamen::init({.model = model_,
-                      .gPar = view(),
-                      .preFightView = whileOpen([this] { preFightView(true); }),
-                      .activeType = multiYamen::Variant::cityWar});
+    court_ = {.model = model_,
+              .gPar = view(),
+              .preFightView = whileOpen([this] { preFightView(true); }),
+              .activeType = multiYamen::Variant::cityWar};
+    multiYamen::init(court_);
     model_->gotoMainView(whileOpen([this] { createScene(); }));
     createMainView();
     stage_->isMapOnOwn = false;
@@ -158,7 +159,7 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     if (model_->activeState().phase >= Phase::settling) return;
     if (data.lastCombo != 0 && data.lastCombo == model_->getCurNeedWinNum(data.lastCombo) &&
         !data.haveReceive)
-      multiYamen::winAward(data.lastCombo);
+      multiYamen::winAward(court_, data.lastCombo);
   }
 
   void startCityRefresh() {
@@ -184,7 +185,8 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     cui::newMaskLayer(preFight_, 1);
     const Model model = model_;
     multiYamen::preFightView(
-        {.gParent = preFight_,
+        {.court = court_,
+         .gParent = preFight_,
          .showAttrPanel = showAttrPanel,
          .onCompleteBack = whileOpen([this] {
            preFight_.removeSelf();
@@ -193,8 +195,10 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
          }),
          .protectEndListener = whileOpen([this] { reloadMainView({}); }),
          .createFightEndView =
-             [model](Callback onClose, const multiYamen::FightEndParams& options) {
+             [model](const multiYamen::Court& court, Callback onClose,
+                     const multiYamen::FightEndParams& options) {
                return showFightResult(
+                   court,
                    [model, onClose] {
                      if (onClose) onClose();
                      model->tellVisitOver();
@@ -226,6 +230,7 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
   }
 
   Stage* stage_ = nullptr;
+  multiYamen::Court court_;
   Prefab main_;
   Node preFight_;
   Callback pointAtOwn_;           // none before the war, which has no map

@@ -6,20 +6,23 @@ namespace multiYamen {
 namespace {
 
 struct Binding {
-  Options options;
+  Court court;
 };
 
-Options& bound() { return state<Binding>().options; }
+Court& binding() { return state<Binding>().court; }
 
 }  // namespace
 
-void init(Options options) { bound() = std::move(options); }
+Node Court::parent() const { return gPar ? gPar : stage(); }
+
+void init(Court court) { binding() = std::move(court); }
+const Court& bound() { return binding(); }
 
 yamen::Model* model() { return bound().model.get(); }
 std::shared_ptr<yamen::Model> sharedModel() { return bound().model; }
-Node parent() { return bound().gPar ? bound().gPar : stage(); }
-bool hasScene() { return static_cast<bool>(bound().preFightView); }
-void preFightView() { bound().preFightView(); }
+Node parent() { return bound().parent(); }
+bool hasScene() { return bound().hasScene(); }
+void preFightView() { bound().openPreFight(); }
 Variant variant() { return bound().activeType; }
 
 }  // namespace multiYamen

@@ -90,7 +90,8 @@ TEST_F(YamenTexts, EachInitReplacesTheWholeBinding) {
   EXPECT_STREQ(look().oneKeyClosedText, "活动即将结束，一键功能无法使用");
 
   model->data.yamenIntegral = 1260;
-  EXPECT_EQ(figureText(look().ownFigure, figureValue(look().ownFigure.source)), "（分数：1260）");
+  EXPECT_EQ(figureText(look().ownFigure, figureValue(model.get(), look().ownFigure.source)),
+            "（分数：1260）");
   EXPECT_EQ(figureText(look(Variant::debate).targetFigure, 5), "");
 }
 

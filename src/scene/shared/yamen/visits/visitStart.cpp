@@ -7,7 +7,8 @@
 namespace multiYamen {
 
 void startVisit(Node opener, const VisitEnds& ends) {
-  yamen::Model* model = multiYamen::model();
+  const Court court = bound();
+  yamen::Model* model = court.model.get();
   if (!model) return;
   const Callback toPreFight = [opener, rebuild = ends.rebuildOpener] {
     rebuild ? rebuild() : opener.removeSelf();
@@ -15,16 +16,16 @@ void startVisit(Node opener, const VisitEnds& ends) {
   };
   if (model->yamenData().enemyProtectInfo.empty()) return toPreFight();
   const yamen::ProtectStep step = model->mappingProtectData();
-  protectFight(step.tInfo, [step, toPreFight, ends] {
+  protectFight(court, step.tInfo, [court, step, toPreFight, ends] {
     const yamen::FightDone onEnd = ends.createFightEndListener;
-    fightAnimations({.isOver = step.isOver,
-                     .isNext = step.isNext,
-                     .tInfo = step.tInfo,
-                     .onComplete = toPreFight,
-                     .protectEndListener = ends.protectEndListener,
-                     .createFightEndListener = [onEnd](bool isOver, bool) {
-                       if (onEnd) onEnd(isOver);
-                     }});
+    fightAnimations(court, {.isOver = step.isOver,
+                            .isNext = step.isNext,
+                            .tInfo = step.tInfo,
+                            .onComplete = toPreFight,
+                            .protectEndListener = ends.protectEndListener,
+                            .createFightEndListener = [onEnd](bool isOver, bool) {
+                              if (onEnd) onEnd(isOver);
+                            }});
   });
 }
 
