@@ -25,8 +25,6 @@ class BattleScreen {
  public:
   BattleScreen(BattleHost host, Model model);
 
-  // Binds the shared yamen screens to the model, in the siege's wording.
-  void bind();
   // After a fresh battle entry.
   Node createWar();
   // False opens the buff list at once.

@@ -29,10 +29,9 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
     stage_->view = view();
     stage_->preFightView =
         whileOpen([this](bool showAttrPanel, bool fromMap) { preFightView(showAttrPanel, fromMap); });
-    court_ = {.model = model_, .gPar = view(), .preFightView = whileOpen([this] {
-                                                 preFightView(true, !stage_->ownAlliance);
-                                               })};
-    multiYamen::init(court_);
+    stage_->court = {.model = model_, .gPar = view(), .preFightView = whileOpen([this] {
+                                                        preFightView(true, !stage_->ownAlliance);
+                                                      })};
     createAllianceMapView(stage_, model_);
     offerCarriedAward();
   }
@@ -41,7 +40,7 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
     const yamen::YamenData& data = model_->data;
     if (data.lastCombo != 0 && data.lastCombo == model_->getCurNeedWinNum(data.lastCombo) &&
         !data.haveReceive)
-      multiYamen::winAward(court_, data.lastCombo);
+      multiYamen::winAward(stage_->court, data.lastCombo);
   }
 
   bool hasOneKey() const {
@@ -56,7 +55,7 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
     preFight_ = view().add(newGroup());
     cui::newMaskLayer(preFight_, 1);
     multiYamen::preFightView(
-        {.court = court_,
+        {.court = stage_->court,
          .gParent = preFight_,
          .showAttrPanel = showAttrPanel,
          .onCompleteBack = whileOpen([this] { closePreFight(); }),
@@ -86,10 +85,10 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
     if (isOver) {
       preFight_.removeSelf();
       gMusic::rePlayBGM("yamen");
-      multiYamen::createSelect({.index = model_->data.fightInfo.fightData.roleOne.servantID,
-                                .isFightEnd = true,
-                                .imgBgType = 2,
-                                .curSceneLv2 = index::report});
+      multiYamen::createSelect(stage_->court, {.index = model_->data.fightInfo.fightData.roleOne.servantID,
+                                               .isFightEnd = true,
+                                               .imgBgType = 2,
+                                               .curSceneLv2 = index::report});
     } else {
       preFightView(model_->data.isYaMenShow, fromMap);
     }
@@ -97,7 +96,6 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
   }
 
   StagePtr stage_;
-  multiYamen::Court court_;
   Node preFight_;
 };
 

@@ -61,7 +61,6 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
   void create(const SceneParams&) override {
     gMusic::rePlayBGM("yamen");
     court_ = {.model = model_, .gPar = view(), .preFightView = whileOpen([this] { preFightView({}); })};
-    multiYamen::init(court_);
     createMultiMainView();
     // After a refused action; the pre-fight screen that sent it gives way too.
     model_->gotoMainView(whileOpen([this] {
@@ -228,7 +227,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
       const bool hasServant = buildState_ != VisitState::noServant && data.myServantID > 0;
       if (!model_->area.isOut && hasServant && !data.isActiveOver) addPortrait(part);
       if (!model_->area.isOut && !data.isActiveOver) {
-        const multiYamen::SpeechBox speech = multiYamen::createChatBox();
+        const multiYamen::SpeechBox speech = multiYamen::createChatBox(court_);
         part.insert(speech);
         speech.setY(speechY);
       }
@@ -242,7 +241,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
                                 .areaID = model_->area.areaID}))
         .setAnchor(0.5, 0.5)
         .at(_MW, chatY);
-    part.insert(createNoticePanel(*model_, ends(), whileOpen([this] { rebuildPlayerPart(); })));
+    part.insert(createNoticePanel(court_, *model_, ends(), whileOpen([this] { rebuildPlayerPart(); })));
   }
 
   void addPortrait(Node part) {
@@ -259,15 +258,15 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
       case VisitState::ready:
         return model_->reqRival(whileOpen([this, toPreFight] {
           const yamen::YamenData& rival = model_->data;
-          multiYamen::createSelect({.index = rival.myServantID,
-                                    .enemyAreaType = rival.enemyAreaType,
-                                    .btnListener1 = whileOpen([this, toPreFight] {
-                                      model_->reqReady({.fightType = yamen::FightType::arrest,
-                                                        .enemyUserID = model_->data.enemyUserID,
-                                                        .servantID = model_->data.myServantID},
-                                                       toPreFight);
-                                    }),
-                                    .curSceneLv2 = reportIndex});
+          multiYamen::createSelect(court_, {.index = rival.myServantID,
+                                            .enemyAreaType = rival.enemyAreaType,
+                                            .btnListener1 = whileOpen([this, toPreFight] {
+                                              model_->reqReady({.fightType = yamen::FightType::arrest,
+                                                                .enemyUserID = model_->data.enemyUserID,
+                                                                .servantID = model_->data.myServantID},
+                                                               toPreFight);
+                                            }),
+                                            .curSceneLv2 = reportIndex});
         }));
       case VisitState::running: return model_->reqEnterPreFight(toPreFight);
       case VisitState::extraOnly:
@@ -290,7 +289,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     gUI::onClick(visits["_btnVisit"], [this, showBadge] {
       model_->reqVisit(whileOpen([this, showBadge] {
         showBadge();
-        multiYamen::openVisits(std::make_shared<SceneVisitBook>(model_), ends());
+        multiYamen::openVisits(court_, std::make_shared<SceneVisitBook>(model_), ends());
       }));
     });
   }
@@ -339,10 +338,10 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
       preFight_.removeSelf();
       createMultiMainView();
       userModel::data().isPlay = true;
-      multiYamen::createSelect({.index = model_->data.fightInfo.fightData.roleOne.servantID,
-                                .isFightEnd = true,
-                                .enemyAreaType = model_->data.enemyAreaType,
-                                .curSceneLv2 = reportIndex});
+      multiYamen::createSelect(court_, {.index = model_->data.fightInfo.fightData.roleOne.servantID,
+                                        .isFightEnd = true,
+                                        .enemyAreaType = model_->data.enemyAreaType,
+                                        .curSceneLv2 = reportIndex});
     });
   }
 

@@ -102,9 +102,10 @@ void fightEnded(const StagePtr& scene, bool isOver, bool timeUp) {
   warReturn(scene);
   if (!isOver) return;
   const yamen::YamenData& data = scene->model->data;
-  const Node report = multiYamen::createSelect({.index = data.fightInfo.fightData.roleOne.servantID,
-                                                .isFightEnd = true,
-                                                .enemyAreaType = data.fightInfo.enemyInfo.areaType});
+  const Node report =
+      multiYamen::createSelect(scene->court, {.index = data.fightInfo.fightData.roleOne.servantID,
+                                              .isFightEnd = true,
+                                              .enemyAreaType = data.fightInfo.enemyInfo.areaType});
   // On the war, so that it goes with the war map it reports to.
   if (scene->war) scene->war.add(report);
 }

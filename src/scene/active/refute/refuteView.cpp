@@ -25,7 +25,6 @@ class RefuteView : public ModelScene<RefuteViewModel> {
                      .gPar = view(),
                      .preFightView = whileOpen([this] { preFightView(scene_, {}); }),
                      .activeType = multiYamen::Variant::debate};
-    multiYamen::init(scene_->court);
     // After a refused duel request the war is entered anew.
     model_->gotoMainView(whileOpen([this] { createScene(scene_); }));
     onBackKey([] { gUI::homeORmap(); });

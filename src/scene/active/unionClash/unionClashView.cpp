@@ -49,11 +49,10 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     multiTimeUI::init(model_);
     // The coalition chat must not show another activity's cross-server lines.
     multiChatUI::resetKuafu();
-    court_ = {.model = model_,
-              .gPar = view(),
-              .preFightView = whileOpen([this] { preFightView(true); }),
-              .activeType = multiYamen::Variant::cityWar};
-    multiYamen::init(court_);
+    stage_->court = {.model = model_,
+                     .gPar = view(),
+                     .preFightView = whileOpen([this] { preFightView(true); }),
+                     .activeType = multiYamen::Variant::cityWar};
     model_->gotoMainView(whileOpen([this] { createScene(); }));
     createMainView();
     stage_->isMapOnOwn = false;
@@ -159,7 +158,7 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     if (model_->activeState().phase >= Phase::settling) return;
     if (data.lastCombo != 0 && data.lastCombo == model_->getCurNeedWinNum(data.lastCombo) &&
         !data.haveReceive)
-      multiYamen::winAward(court_, data.lastCombo);
+      multiYamen::winAward(stage_->court, data.lastCombo);
   }
 
   void startCityRefresh() {
@@ -185,7 +184,7 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     cui::newMaskLayer(preFight_, 1);
     const Model model = model_;
     multiYamen::preFightView(
-        {.court = court_,
+        {.court = stage_->court,
          .gParent = preFight_,
          .showAttrPanel = showAttrPanel,
          .onCompleteBack = whileOpen([this] {
@@ -221,16 +220,15 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     preFight_.removeSelf();
     gMusic::rePlayBGM("raid");
     const Model model = model_;
-    multiYamen::createSelect({.index = model_->data.fightInfo.fightData.roleOne.servantID,
-                              .isFightEnd = true,
-                              .btnListener2 = whileOpen([model] { model->tellHitPoints(); }),
-                              .txtType = 2,
-                              .imgBgType = 2,
-                              .curSceneLv2 = reportIndex});
+    multiYamen::createSelect(stage_->court, {.index = model_->data.fightInfo.fightData.roleOne.servantID,
+                                             .isFightEnd = true,
+                                             .btnListener2 = whileOpen([model] { model->tellHitPoints(); }),
+                                             .txtType = 2,
+                                             .imgBgType = 2,
+                                             .curSceneLv2 = reportIndex});
   }
 
   Stage* stage_ = nullptr;
-  multiYamen::Court court_;
   Prefab main_;
   Node preFight_;
   Callback pointAtOwn_;           // none before the war, which has no map

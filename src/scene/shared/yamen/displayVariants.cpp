@@ -84,8 +84,6 @@ const Look& look(Variant variant) {
   return looks[index >= 1 && index <= 4 ? index - 1 : 0];
 }
 
-const Look& look() { return look(variant()); }
-
 std::string figureText(const FigureLine& line, int64_t value) {
   if (line.source == Figure::none) return "";
   return concat("（", line.label, "：", value, "）");

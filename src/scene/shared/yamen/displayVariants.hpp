@@ -51,8 +51,6 @@ struct Look {
 };
 
 const Look& look(Variant variant);
-// Of the bound variant.
-const Look& look();
 
 // "（分数：120）"; empty for no figure.
 std::string figureText(const FigureLine& line, int64_t value);

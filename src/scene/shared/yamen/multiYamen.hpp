@@ -20,24 +20,8 @@ struct Court {
 
   // The group while it exists, else the stage.
   Node parent() const;
-  bool hasScene() const { return static_cast<bool>(preFightView); }
   // Reopens the activity's own pre-fight screen.
   void openPreFight() const { preFightView(); }
 };
-
-// The binding the visit panels still read. The last `init` wins; a field left out goes back to its default.
-void init(Court court);
-
-// The bound court.
-const Court& bound();
-// Null before the first `init`.
-yamen::Model* model();
-std::shared_ptr<yamen::Model> sharedModel();
-// The bound group while it exists, else the stage.
-Node parent();
-bool hasScene();
-// Reopens the activity's own pre-fight screen.
-void preFightView();
-Variant variant();
 
 }  // namespace multiYamen

@@ -109,7 +109,7 @@ class PreFight {
             if (listener) listener(false, true);
             const auto& data = court.model->yamenData();
             if (data.haveAccept) return;
-            const Node select = createSelect({.index = data.myServantID, .isFightEnd = true});
+            const Node select = createSelect(court, {.index = data.myServantID, .isFightEnd = true});
             (report ? report : court.parent()).insert(select);
           });
     };

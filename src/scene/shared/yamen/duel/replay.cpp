@@ -227,11 +227,12 @@ class Replay {
 
   void timeOut() {
     const auto listener = args_.createFightEndListener;
-    const auto model = model_;
+    const Court court = court_;
+    const auto& model = court.model;
     group_.removeSelf();
     if (listener) listener(false, true);
     if (!model->yamenData().haveAccept)
-      createSelect({.index = model->yamenData().myServantID, .isFightEnd = true});
+      createSelect(court, {.index = model->yamenData().myServantID, .isFightEnd = true});
   }
 
   void end() {

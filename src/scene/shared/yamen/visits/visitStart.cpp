@@ -6,13 +6,12 @@
 
 namespace multiYamen {
 
-void startVisit(Node opener, const VisitEnds& ends) {
-  const Court court = bound();
+void startVisit(const Court& court, Node opener, const VisitEnds& ends) {
   yamen::Model* model = court.model.get();
   if (!model) return;
-  const Callback toPreFight = [opener, rebuild = ends.rebuildOpener] {
+  const Callback toPreFight = [court, opener, rebuild = ends.rebuildOpener] {
     rebuild ? rebuild() : opener.removeSelf();
-    multiYamen::preFightView();
+    court.openPreFight();
   };
   if (model->yamenData().enemyProtectInfo.empty()) return toPreFight();
   const yamen::ProtectStep step = model->mappingProtectData();

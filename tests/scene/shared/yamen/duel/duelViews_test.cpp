@@ -41,14 +41,14 @@ class FieldModel : public newAreaYamen::NewAreaYamenViewModel,
   int64_t curBeganFightTime() const override { return data.fightInfo.enemyInfo.curBeganFightTime; }
 };
 
-// A cross-server yamen model bound to the shared screens, with a visit under way against a made-up official
-// whose middle slot is empty.
+// A cross-server yamen model in the court handed to the shared screens, with a visit under way against a
+// made-up official whose middle slot is empty.
 class DuelViews : public GameTest {
  protected:
   DuelViews() {
     walk("login");
     model = std::make_shared<newAreaYamen::NewAreaYamenViewModel>();
-    bind({.model = model});
+    court = {.model = model};
     model->data.tWinTimes = {3, 6, 9};  // as the entry answer leaves them
     for (const auto& [id, servant] : userModel::data().servants) {
       if (!servant.isLock && servantID == 0) servantID = id;
@@ -118,12 +118,6 @@ class DuelViews : public GameTest {
   static bool hasTag(std::string_view tag) {
     return std::ranges::any_of(drive::sights(),
                                [tag](const drive::Sight& sight) { return sight.tag == tag; });
-  }
-
-  // The court the views are handed, bound too for the visit panels that the duels open.
-  void bind(Court next) {
-    court = next;
-    multiYamen::init(court);
   }
 
   std::shared_ptr<newAreaYamen::NewAreaYamenViewModel> model;
@@ -199,7 +193,7 @@ TEST_F(DuelViews, RandomTouchesOnAVisitAgainstTheStandInLeaveNothingBroken) {
   model->reqReady({.fightType = FightType::arrest, .servantID = 24}, [] {});
   walk("wait 100");
   const Node holder = stage().add(newGroup());
-  bind({.model = model, .gPar = holder});
+  court = {.model = model, .gPar = holder};
   // As a scene does, the screen comes back while the visit goes on.
   for (int round = 0; round < 4; ++round) {
     if (holder.numChildren() == 0 && model->data.haveAccept)
@@ -288,7 +282,7 @@ TEST_F(DuelViews, TheResultLinesStartBelowTheBoxCentreAndLowerOnAChase) {
 }
 
 TEST_F(DuelViews, TheSiegeLabelsEveryScoreAsDamage) {
-  bind({.model = model, .activeType = Variant::siege});
+  court = {.model = model, .activeType = Variant::siege};
   auto& data = model->data;
   data.fightType = FightType::chase;
   data.fightInfo.myInfo.curHP = 100;
@@ -504,7 +498,7 @@ TEST_F(DuelViews, ThePreFightScreenSendsOneFightAndGuardsTheOneKeyButton) {
 TEST_F(DuelViews, TheFieldLayoutsShowTheCityAndTheDebate) {
   const auto field = std::make_shared<FieldModel>();
   model = field;
-  bind({.model = model, .activeType = Variant::cityWar});
+  court = {.model = model, .activeType = Variant::cityWar};
   startVisit();
   auto& enemy = model->data.fightInfo.enemyInfo;
   enemy.position = 1;
@@ -518,7 +512,7 @@ TEST_F(DuelViews, TheFieldLayoutsShowTheCityAndTheDebate) {
           shot yamenPreFightCity.png)");
   city.removeSelf();
 
-  bind({.model = model, .activeType = Variant::debate});
+  court = {.model = model, .activeType = Variant::debate};
   enemy.yamenIntegral = 1500;
   enemy.curBeganFightTime = timelib::getCurTime() - 4 * 60;
   openPreFight();
