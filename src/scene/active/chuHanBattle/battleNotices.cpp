@@ -32,7 +32,8 @@ std::pair<std::string, std::string> killColours(const yamen::KillInfo& kill) {
   return {otherSide, ownSide};
 }
 
-multiYamen::ChallengePanel createNoticePanel(const ChuHanBattleViewModel& model, Callback onEmpty) {
+multiYamen::ChallengePanel createNoticePanel(const multiYamen::Court& court,
+                                             const ChuHanBattleViewModel& model, Callback onEmpty) {
   const int ownCamp = model.siege.tMyData.campID;
   const auto itemView = [ownCamp](const yamen::NoticeRow& row, double width, Node) {
     const Prefab item =
@@ -48,6 +49,7 @@ multiYamen::ChallengePanel createNoticePanel(const ChuHanBattleViewModel& model,
     return multiYamen::NoticeItem{item, info, item["_txtTime"], {}};
   };
   return multiYamen::challengeInfo(
+      court,
       {.uiType = 2, .itemView = itemView, .funKill = killColours, .refreshNoticeFunc = std::move(onEmpty)});
 }
 

@@ -29,14 +29,13 @@ PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.MainViewFabs"); }
 
 }  // namespace
 
-BattleScreen::BattleScreen(BattleHost host, Model model) : host_(std::move(host)), model_(std::move(model)) {}
-
-void BattleScreen::bind() {
-  multiYamen::init({.model = model_,
-                    .gPar = host_.view,
-                    .preFightView = host_.view.whileAlive([this] { preFightView({}); }),
-                    .activeType = multiYamen::Variant::siege});
-}
+BattleScreen::BattleScreen(BattleHost host, Model model)
+    : host_(std::move(host)),
+      model_(std::move(model)),
+      court_{.model = model_,
+             .gPar = host_.view,
+             .preFightView = host_.view.whileAlive([this] { preFightView({}); }),
+             .activeType = multiYamen::Variant::siege} {}
 
 Node BattleScreen::createWar() {
   popupLayer_.removeSelf();
@@ -47,7 +46,7 @@ Node BattleScreen::createWar() {
   root_ = battle_.add(fabs().create("createMainView"));
 
   const RankPanel panel = createRankPanel(root_["_gTopRank"], model_, [this](RankTab tab) {
-    showGeneralRank(popupLayer_, model_, tab, host_.view.whileAlive([this] { preFightView({}); }));
+    showGeneralRank(popupLayer_, court_, model_, tab, host_.view.whileAlive([this] { preFightView({}); }));
   });
 
   animations::upDownAction(root_["_gNum"], {.distance = 5, .time = 1000ms});
@@ -76,7 +75,7 @@ Node BattleScreen::createWar() {
 
   const yamen::YamenData& data = model_->data;
   if (data.lastCombo != 0 && data.lastCombo == model_->getCurNeedWinNum(data.lastCombo) && !data.haveReceive)
-    multiYamen::winAward(data.lastCombo);
+    multiYamen::winAward(court_, data.lastCombo);
   return battle_;
 }
 
@@ -90,7 +89,8 @@ void BattleScreen::refreshMapNotice() {
   if (!battle_) return;
   host_.gNotice.removeChildren();
   showBadge();
-  host_.gNotice.insert(createNoticePanel(*model_, battle_.whileAlive([this] { refreshMapNotice(); })));
+  host_.gNotice.insert(
+      createNoticePanel(court_, *model_, battle_.whileAlive([this] { refreshMapNotice(); })));
 }
 
 void BattleScreen::refreshWarMid() {
@@ -105,7 +105,7 @@ void BattleScreen::refreshWarMid() {
   if (buildState_ != VisitState::noServant && model_->data.myServantID > 0 && !siege.isActiveOver)
     addServant(middle_);
   if (!siege.isActiveOver) {
-    const multiYamen::SpeechBox speech = multiYamen::createChatBox(multiYamen::BoxType::camp);
+    const multiYamen::SpeechBox speech = multiYamen::createChatBox(court_, multiYamen::BoxType::camp);
     middle_.insert(speech);
     // The camp's box is drawn to one side of its origin; it stands over the servant's head.
     speech.at(0, speechY);
@@ -127,17 +127,17 @@ void BattleScreen::visitFromServant() {
     case VisitState::ready:
       return model_->reqRival(battle_.whileAlive([this, toPreFight] {
         const yamen::YamenData& rival = model_->data;
-        multiYamen::createSelect({.index = rival.myServantID,
-                                  .enemyAreaType = rival.enemyAreaType,
-                                  .btnListener1 = battle_.whileAlive([this, toPreFight] {
-                                    model_->reqReady({.fightType = yamen::FightType::arrest,
-                                                      .enemyUserID = model_->data.enemyUserID,
-                                                      .servantID = model_->data.myServantID,
-                                                      .enemyAreaType = model_->data.enemyAreaType},
-                                                     toPreFight);
-                                  }),
-                                  .txtWidth = reportWidth,
-                                  .curSceneLv2 = reportIndex});
+        multiYamen::createSelect(court_, {.index = rival.myServantID,
+                                          .enemyAreaType = rival.enemyAreaType,
+                                          .btnListener1 = battle_.whileAlive([this, toPreFight] {
+                                            model_->reqReady({.fightType = yamen::FightType::arrest,
+                                                              .enemyUserID = model_->data.enemyUserID,
+                                                              .servantID = model_->data.myServantID,
+                                                              .enemyAreaType = model_->data.enemyAreaType},
+                                                             toPreFight);
+                                          }),
+                                          .txtWidth = reportWidth,
+                                          .curSceneLv2 = reportIndex});
       }));
     case VisitState::running: return model_->reqEnterPreFight(toPreFight);
     case VisitState::extraOnly:
@@ -172,7 +172,8 @@ void BattleScreen::preFightView(std::optional<bool> showAttrPanel) {
   preFight_ = host_.view.add(newGroup());
   cui::newMaskLayer(preFight_, 1);
   const Node view = host_.view;
-  multiYamen::preFightView({.gParent = preFight_,
+  multiYamen::preFightView({.court = court_,
+                            .gParent = preFight_,
                             .gParent1 = popupLayer_,
                             .showAttrPanel = showAttrPanel,
                             .onCompleteBack = view.whileAlive([this] {
@@ -206,11 +207,11 @@ void BattleScreen::fightEnded(bool isOver, bool timeUp) {
   backToBattle([this, isOver] {
     if (!isOver) return;
     // Over the battle screen just made.
-    multiYamen::createSelect({.index = model_->data.fightInfo.fightData.roleOne.servantID,
-                              .isFightEnd = true,
-                              .enemyAreaType = model_->data.enemyAreaType,
-                              .txtWidth = reportWidth,
-                              .curSceneLv2 = reportIndex});
+    multiYamen::createSelect(court_, {.index = model_->data.fightInfo.fightData.roleOne.servantID,
+                                      .isFightEnd = true,
+                                      .enemyAreaType = model_->data.enemyAreaType,
+                                      .txtWidth = reportWidth,
+                                      .curSceneLv2 = reportIndex});
   });
 }
 
@@ -218,9 +219,7 @@ void BattleScreen::showVictory() { showVictoryPopup(host_.view, *model_); }
 
 BattleScreen& createBattleScreen(BattleHost host, Model model) {
   const Node view = host.view;
-  BattleScreen& screen = view.own<BattleScreen>(std::move(host), std::move(model));
-  screen.bind();
-  return screen;
+  return view.own<BattleScreen>(std::move(host), std::move(model));
 }
 
 }  // namespace chuHanBattle

@@ -4,6 +4,7 @@
 
 #include "cUI/prefab.hpp"
 #include "scene/active/chuHanBattle/rankPanel.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
 #include "scene/shared/yamen/records.hpp"
 
 namespace chuHanBattle {
@@ -24,8 +25,6 @@ class BattleScreen {
  public:
   BattleScreen(BattleHost host, Model model);
 
-  // Binds the shared yamen screens to the model, in the siege's wording.
-  void bind();
   // After a fresh battle entry.
   Node createWar();
   // False opens the buff list at once.
@@ -46,6 +45,7 @@ class BattleScreen {
 
   BattleHost host_;
   Model model_;
+  multiYamen::Court court_;  // the shared yamen screens', in the siege's wording
   Node popupLayer_, battle_, preFight_, middle_;
   Prefab root_;
   yamen::VisitState buildState_ = yamen::VisitState::noServant;

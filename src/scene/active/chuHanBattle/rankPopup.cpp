@@ -66,8 +66,12 @@ void openCard(int64_t userID, int64_t areaType) {
 
 class RankPopup {
  public:
-  RankPopup(Popup popup, Prefab root, Model model, Callback onVisit)
-      : popup_(popup), root_(root), model_(std::move(model)), onVisit_(std::move(onVisit)) {}
+  RankPopup(Popup popup, Prefab root, multiYamen::Court court, Model model, Callback onVisit)
+      : popup_(popup),
+        root_(root),
+        court_(std::move(court)),
+        model_(std::move(model)),
+        onVisit_(std::move(onVisit)) {}
 
   void build(RankTab tab) {
     gFabInit::initTabGroup({.tTabs = {root_.button("_btnServant"), root_.button("_btnPersonal")},
@@ -205,19 +209,20 @@ class RankPopup {
         .enemyName = isChase ? row.name : "",
         .txtType = 2,
         .parent = popup_.content()};
-    multiYamen::optionalBox(picker, popup_.whileAlive([this, row, type](int servantID, const Callback&) {
-      model_->reqReady({.fightType = type,
-                        .enemyUserID = row.userID,
-                        .servantID = servantID,
-                        .enemyAreaType = row.areaType,
-                        .enemyName = row.name},
-                       popup_.whileAlive([this, row] {
-                         model_->noteChallenged(row.key());
-                         const Callback onVisit = onVisit_;
-                         popup_.removeSelf();
-                         onVisit();
-                       }));
-    }));
+    multiYamen::optionalBox(court_, picker,
+                            popup_.whileAlive([this, row, type](int servantID, const Callback&) {
+                              model_->reqReady({.fightType = type,
+                                                .enemyUserID = row.userID,
+                                                .servantID = servantID,
+                                                .enemyAreaType = row.areaType,
+                                                .enemyName = row.name},
+                                               popup_.whileAlive([this, row] {
+                                                 model_->noteChallenged(row.key());
+                                                 const Callback onVisit = onVisit_;
+                                                 popup_.removeSelf();
+                                                 onVisit();
+                                               }));
+                            }));
   }
 
   void showPlayers() {
@@ -256,6 +261,7 @@ class RankPopup {
 
   Popup popup_;
   Prefab root_;
+  multiYamen::Court court_;
   Model model_;
   Callback onVisit_;
   Node content_ = root_.add(newGroup());
@@ -263,12 +269,13 @@ class RankPopup {
 
 }  // namespace
 
-Popup showGeneralRank(Node layer, Model model, RankTab tab, Callback onVisit) {
+Popup showGeneralRank(Node layer, const multiYamen::Court& court, Model model, RankTab tab,
+                      Callback onVisit) {
   const Popup popup = gUI::openPopup({.parent = layer, .motion = PopupOptions::Motion::none});
   const Prefab root = popup.add(fabs().create("createRankView"));
   root["gTitle"].add(newImage(concat(art, "title/cn_title3.png")));
   popup.closeWith(root["gTitle/btnClose"]);
-  root.own<RankPopup>(popup, root, std::move(model), std::move(onVisit)).build(tab);
+  root.own<RankPopup>(popup, root, court, std::move(model), std::move(onVisit)).build(tab);
   return popup;
 }
 

@@ -85,7 +85,8 @@ class AllianceMap {
 
   void rebuildNotices() {
     notice_.removeSelf();
-    notice_ = createNoticeStrip(root_["_gNotice"], model_, root_.whileAlive([this] { rebuildNotices(); }));
+    notice_ = createNoticeStrip(root_["_gNotice"], stage_->court, model_,
+                                root_.whileAlive([this] { rebuildNotices(); }));
   }
 
   void addChat() {

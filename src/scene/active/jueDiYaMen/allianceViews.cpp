@@ -54,7 +54,7 @@ class OwnAllianceView {
     gUI::onClick(root_["_btnVisit"], [this] {
       model_->reqVisit(root_.whileAlive([this] {
         showVisitCount();
-        multiYamen::openVisits(std::make_shared<SceneVisitBook>(model_), {});
+        multiYamen::openVisits(stage_->court, std::make_shared<SceneVisitBook>(model_), {});
       }));
     });
     refreshStateActivity();
@@ -70,7 +70,8 @@ class OwnAllianceView {
  private:
   void rebuildNotices() {
     notice_.removeSelf();
-    notice_ = createNoticeStrip(root_["_gNotice"], model_, root_.whileAlive([this] { rebuildNotices(); }));
+    notice_ = createNoticeStrip(root_["_gNotice"], stage_->court, model_,
+                                root_.whileAlive([this] { rebuildNotices(); }));
   }
 
   void refreshStateActivity() const {
@@ -118,6 +119,7 @@ void challenge(const StagePtr& stage, const Model& model, const PersonRow& membe
   gMusic::playEffect("button");
   if (model->data.haveAccept) return (void)gUI::toast("已有门客正在战斗中！");
   multiYamen::optionalBox(
+      stage->court,
       {.challengeType = isChase ? multiYamen::PickKind::chase : multiYamen::PickKind::challenge,
        .enemyName = member.name,
        .curSceneLv2 = index::picker,

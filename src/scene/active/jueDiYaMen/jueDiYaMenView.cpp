@@ -29,9 +29,9 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
     stage_->view = view();
     stage_->preFightView =
         whileOpen([this](bool showAttrPanel, bool fromMap) { preFightView(showAttrPanel, fromMap); });
-    multiYamen::init({.model = model_, .gPar = view(), .preFightView = whileOpen([this] {
-                                                         preFightView(true, !stage_->ownAlliance);
-                                                       })});
+    stage_->court = {.model = model_, .gPar = view(), .preFightView = whileOpen([this] {
+                                                        preFightView(true, !stage_->ownAlliance);
+                                                      })};
     createAllianceMapView(stage_, model_);
     offerCarriedAward();
   }
@@ -40,7 +40,7 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
     const yamen::YamenData& data = model_->data;
     if (data.lastCombo != 0 && data.lastCombo == model_->getCurNeedWinNum(data.lastCombo) &&
         !data.haveReceive)
-      multiYamen::winAward(data.lastCombo);
+      multiYamen::winAward(stage_->court, data.lastCombo);
   }
 
   bool hasOneKey() const {
@@ -55,7 +55,8 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
     preFight_ = view().add(newGroup());
     cui::newMaskLayer(preFight_, 1);
     multiYamen::preFightView(
-        {.gParent = preFight_,
+        {.court = stage_->court,
+         .gParent = preFight_,
          .showAttrPanel = showAttrPanel,
          .onCompleteBack = whileOpen([this] { closePreFight(); }),
          .createFightEndListener =
@@ -84,10 +85,10 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
     if (isOver) {
       preFight_.removeSelf();
       gMusic::rePlayBGM("yamen");
-      multiYamen::createSelect({.index = model_->data.fightInfo.fightData.roleOne.servantID,
-                                .isFightEnd = true,
-                                .imgBgType = 2,
-                                .curSceneLv2 = index::report});
+      multiYamen::createSelect(stage_->court, {.index = model_->data.fightInfo.fightData.roleOne.servantID,
+                                               .isFightEnd = true,
+                                               .imgBgType = 2,
+                                               .curSceneLv2 = index::report});
     } else {
       preFightView(model_->data.isYaMenShow, fromMap);
     }

@@ -15,8 +15,8 @@ namespace {
 
 constexpr double stripWidth = 440, listTextWidth = 490;
 
-multiYamen::NoticeItem itemOf(const Model& model, const yamen::NoticeRow& row, double width, Node panel,
-                              const multiYamen::VisitEnds& ends) {
+multiYamen::NoticeItem itemOf(const multiYamen::Court& court, const Model& model, const yamen::NoticeRow& row,
+                              double width, Node panel, const multiYamen::VisitEnds& ends) {
   const bool isStrip = width <= stripWidth;
   const Prefab item = gFabsMgr("active.jueDiYaMenView.noticeFabs")
                           .create("createNoticeItem", {{"width", isStrip ? stripWidth : listTextWidth}});
@@ -32,9 +32,9 @@ multiYamen::NoticeItem itemOf(const Model& model, const yamen::NoticeRow& row, d
   multiYamen::NoticeItem shown{item, info, item["_txtTime"], {}};
   if (isStrip || !isChallengeable(*model, row)) return shown;
   const yamen::LastChallenge target{row.userID, row.name, row.areaType, row.allianceID};
-  multiYamen::addChallengeButton(shown, [model, panel, target, ends] {
+  multiYamen::addChallengeButton(shown, [court, model, panel, target, ends] {
     if (model->data.haveAccept) return (void)gUI::toast("已有门客正在战斗中！");
-    multiYamen::challengePlayer(panel, target, ends, 1, true);
+    multiYamen::challengePlayer(court, panel, target, ends, 1, true);
   });
   return shown;
 }
@@ -47,12 +47,13 @@ bool isChallengeable(const JueDiYaMenViewModel& model, const yamen::NoticeRow& r
          model.getIsTaoTai(listed) == 1;
 }
 
-Node createNoticeStrip(Node holder, const Model& model, Callback rebuild) {
+Node createNoticeStrip(Node holder, const multiYamen::Court& court, const Model& model, Callback rebuild) {
   // A visit started here rebuilds the strip, which takes the open list and the picker with it.
   const multiYamen::VisitEnds ends{.rebuildOpener = rebuild};
   const multiYamen::ChallengePanel panel = multiYamen::challengeInfo(
-      {.itemView = [model, ends](const yamen::NoticeRow& row, double width,
-                                 Node panel) { return itemOf(model, row, width, panel, ends); },
+      court,
+      {.itemView = [court, model, ends](const yamen::NoticeRow& row, double width,
+                                        Node panel) { return itemOf(court, model, row, width, panel, ends); },
        .funKill =
            [](const yamen::KillInfo&) { return std::pair<std::string, std::string>{"01A000", "6cff00"}; },
        .ends = ends,

@@ -60,8 +60,7 @@ bool isParticipant() { return userModel::data().isPlayer == multiUI::participant
 class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
   void create(const SceneParams&) override {
     gMusic::rePlayBGM("yamen");
-    multiYamen::init(
-        {.model = model_, .gPar = view(), .preFightView = whileOpen([this] { preFightView({}); })});
+    court_ = {.model = model_, .gPar = view(), .preFightView = whileOpen([this] { preFightView({}); })};
     createMultiMainView();
     // After a refused action; the pre-fight screen that sent it gives way too.
     model_->gotoMainView(whileOpen([this] {
@@ -84,7 +83,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     const yamen::YamenData& data = model_->data;
     if (data.lastCombo != 0 && data.lastCombo == model_->getCurNeedWinNum(data.lastCombo) &&
         !data.haveReceive)
-      multiYamen::winAward(data.lastCombo);
+      multiYamen::winAward(court_, data.lastCombo);
   }
 
   // --- The main view.
@@ -230,7 +229,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
       const bool hasServant = buildState_ != VisitState::noServant && data.myServantID > 0;
       if (!model_->area.isOut && hasServant && !data.isActiveOver) addPortrait(part);
       if (!model_->area.isOut && !data.isActiveOver) {
-        const multiYamen::SpeechBox speech = multiYamen::createChatBox();
+        const multiYamen::SpeechBox speech = multiYamen::createChatBox(court_);
         part.insert(speech);
         speech.setY(speechY);
       }
@@ -244,7 +243,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
                                 .areaID = model_->area.areaID}))
         .setAnchor(0.5, 0.5)
         .at(_MW, chatY);
-    part.insert(createNoticePanel(*model_, ends(), whileOpen([this] { rebuildPlayerPart(); })));
+    part.insert(createNoticePanel(court_, *model_, ends(), whileOpen([this] { rebuildPlayerPart(); })));
   }
 
   void addPortrait(Node part) {
@@ -261,15 +260,15 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
       case VisitState::ready:
         return model_->reqRival(whileOpen([this, toPreFight] {
           const yamen::YamenData& rival = model_->data;
-          multiYamen::createSelect({.index = rival.myServantID,
-                                    .enemyAreaType = rival.enemyAreaType,
-                                    .btnListener1 = whileOpen([this, toPreFight] {
-                                      model_->reqReady({.fightType = yamen::FightType::arrest,
-                                                        .enemyUserID = model_->data.enemyUserID,
-                                                        .servantID = model_->data.myServantID},
-                                                       toPreFight);
-                                    }),
-                                    .curSceneLv2 = reportIndex});
+          multiYamen::createSelect(court_, {.index = rival.myServantID,
+                                            .enemyAreaType = rival.enemyAreaType,
+                                            .btnListener1 = whileOpen([this, toPreFight] {
+                                              model_->reqReady({.fightType = yamen::FightType::arrest,
+                                                                .enemyUserID = model_->data.enemyUserID,
+                                                                .servantID = model_->data.myServantID},
+                                                               toPreFight);
+                                            }),
+                                            .curSceneLv2 = reportIndex});
         }));
       case VisitState::running: return model_->reqEnterPreFight(toPreFight);
       case VisitState::extraOnly:
@@ -292,7 +291,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     gUI::onClick(visits["_btnVisit"], [this, showBadge] {
       model_->reqVisit(whileOpen([this, showBadge] {
         showBadge();
-        multiYamen::openVisits(std::make_shared<SceneVisitBook>(model_), ends());
+        multiYamen::openVisits(court_, std::make_shared<SceneVisitBook>(model_), ends());
       }));
     });
   }
@@ -311,7 +310,8 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     main_.removeSelf();
     cui::newMaskLayer(preFight_, 1);
     multiYamen::preFightView(
-        {.gParent = preFight_,
+        {.court = court_,
+         .gParent = preFight_,
          .showAttrPanel = showAttrPanel,
          .onCompleteBack = whileOpen([this] { backFromPreFight(false); }),
          .protectEndListener = whileOpen([this] { protectLost(); }),
@@ -340,10 +340,10 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
       preFight_.removeSelf();
       createMultiMainView();
       userModel::data().isPlay = true;
-      multiYamen::createSelect({.index = model_->data.fightInfo.fightData.roleOne.servantID,
-                                .isFightEnd = true,
-                                .enemyAreaType = model_->data.enemyAreaType,
-                                .curSceneLv2 = reportIndex});
+      multiYamen::createSelect(court_, {.index = model_->data.fightInfo.fightData.roleOne.servantID,
+                                        .isFightEnd = true,
+                                        .enemyAreaType = model_->data.enemyAreaType,
+                                        .curSceneLv2 = reportIndex});
     });
   }
 
@@ -355,6 +355,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     });
   }
 
+  multiYamen::Court court_;
   Prefab main_;
   Node preFight_, results_;
   Standing standing_;

@@ -50,9 +50,10 @@ bool isChallengeable(const NewAreaYamenViewModel& model, const yamen::NoticeRow&
          userModel::data().isPlayer == multiUI::participant && !model.data.isActiveOver;
 }
 
-multiYamen::ChallengePanel createNoticePanel(const NewAreaYamenViewModel& model,
+multiYamen::ChallengePanel createNoticePanel(const multiYamen::Court& court,
+                                             const NewAreaYamenViewModel& model,
                                              const multiYamen::VisitEnds& ends, Callback rebuild) {
-  const auto itemView = [&model, ends](const yamen::NoticeRow& row, double width, Node panel) {
+  const auto itemView = [court, &model, ends](const yamen::NoticeRow& row, double width, Node panel) {
     const bool isStrip = width <= stripWidth;
     const Prefab item = gFabsMgr("active.newAreaYamenView.newAreaYamenViewFabs")
                             .create("createNoticeItem", {{"width", isStrip ? stripWidth : listTextWidth}});
@@ -66,14 +67,14 @@ multiYamen::ChallengePanel createNoticePanel(const NewAreaYamenViewModel& model,
     if (isStrip || !isChallengeable(model, row)) return shown;
     const yamen::LastChallenge target{row.userID, row.name, row.areaType};
     multiYamen::addChallengeButton(
-        shown, [panel, target, ends] { multiYamen::challengePlayer(panel, target, ends); });
+        shown, [court, panel, target, ends] { multiYamen::challengePlayer(court, panel, target, ends); });
     return shown;
   };
   return multiYamen::challengeInfo(
-      {.itemView = itemView,
-       .funKill = [&model](const yamen::KillInfo& kill) { return killColours(model, kill); },
-       .ends = ends,
-       .refreshNoticeFunc = std::move(rebuild)});
+      court, {.itemView = itemView,
+              .funKill = [&model](const yamen::KillInfo& kill) { return killColours(model, kill); },
+              .ends = ends,
+              .refreshNoticeFunc = std::move(rebuild)});
 }
 
 }  // namespace newAreaYamen

@@ -6,7 +6,8 @@
 namespace newAreaYamen {
 
 // The notice strip of the scene, in the bound group: the contest's own rows and kill-streak colours.
-multiYamen::ChallengePanel createNoticePanel(const NewAreaYamenViewModel& model,
+multiYamen::ChallengePanel createNoticePanel(const multiYamen::Court& court,
+                                             const NewAreaYamenViewModel& model,
                                              const multiYamen::VisitEnds& ends, Callback rebuild);
 
 // Whether the row's player may be challenged from the notices.

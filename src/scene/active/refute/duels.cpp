@@ -68,14 +68,14 @@ Node resultCard(const StagePtr& scene, Callback onClose, const multiYamen::Fight
     if (onClose) onClose();
     if (isLeaderDown(*scene->model)) createScene(scene);
   };
-  const SuccessBox box =
-      gNewUI::createSuccessBoxView({.gParent = options.gParent ? options.gParent : multiYamen::parent(),
-                                    .imgBgType = isWon ? 1 : 2,
-                                    .maskAlpha = 0.6,
-                                    .onComplete = [isAwardDue, kills, next, parent = options.gParent] {
-                                      if (*isAwardDue) return void(multiYamen::winAward(kills, next, parent));
-                                      next();
-                                    }});
+  const SuccessBox box = gNewUI::createSuccessBoxView(
+      {.gParent = options.gParent ? options.gParent : scene->court.parent(),
+       .imgBgType = isWon ? 1 : 2,
+       .maskAlpha = 0.6,
+       .onComplete = [court = scene->court, isAwardDue, kills, next, parent = options.gParent] {
+         if (*isAwardDue) return void(multiYamen::winAward(court, kills, next, parent));
+         next();
+       }});
   holdFlag(box, PlayerFlag::isPlay, false);
   box.add(topBar(model)).setY(barY);
   const Prefab lines = isWon ? wonLines(model, *isAwardDue) : piece("createResultLost");
@@ -102,9 +102,10 @@ void fightEnded(const StagePtr& scene, bool isOver, bool timeUp) {
   warReturn(scene);
   if (!isOver) return;
   const yamen::YamenData& data = scene->model->data;
-  const Node report = multiYamen::createSelect({.index = data.fightInfo.fightData.roleOne.servantID,
-                                                .isFightEnd = true,
-                                                .enemyAreaType = data.fightInfo.enemyInfo.areaType});
+  const Node report =
+      multiYamen::createSelect(scene->court, {.index = data.fightInfo.fightData.roleOne.servantID,
+                                              .isFightEnd = true,
+                                              .enemyAreaType = data.fightInfo.enemyInfo.areaType});
   // On the war, so that it goes with the war map it reports to.
   if (scene->war) scene->war.add(report);
 }
@@ -117,22 +118,24 @@ void preFightView(const StagePtr& scene, std::optional<bool> showAttrPanel) {
   cui::newMaskLayer(scene->preFight, 1);
   if (scene->mapContent) scene->mapContent.removeChildren();
   const Node view = scene->view;
-  multiYamen::preFightView({.gParent = scene->preFight,
-                            .gParent1 = scene->war,
-                            .showAttrPanel = showAttrPanel,
-                            .onCompleteBack = view.whileAlive([scene] {
-                              scene->preFight.removeSelf();
-                              gMusic::rePlayBGM("raid");
-                              warReturn(scene);
-                            }),
-                            .createFightEndView =
-                                [scene](Callback onClose, const multiYamen::FightEndParams& options) {
-                                  return resultCard(scene, std::move(onClose), options);
-                                },
-                            .createFightEndListener = view.whileAlive(
-                                [scene](bool isOver, bool timeUp) { fightEnded(scene, isOver, timeUp); }),
-                            .oneKeySwitch = userModel::data().isOpenRefuteOneKey.isOn() ? 1 : 0,
-                            .maskRewardFunc = view.whileAlive([scene] { warReturn(scene); })});
+  multiYamen::preFightView(
+      {.court = scene->court,
+       .gParent = scene->preFight,
+       .gParent1 = scene->war,
+       .showAttrPanel = showAttrPanel,
+       .onCompleteBack = view.whileAlive([scene] {
+         scene->preFight.removeSelf();
+         gMusic::rePlayBGM("raid");
+         warReturn(scene);
+       }),
+       .createFightEndView =
+           [scene](const multiYamen::Court&, Callback onClose, const multiYamen::FightEndParams& options) {
+             return resultCard(scene, std::move(onClose), options);
+           },
+       .createFightEndListener =
+           view.whileAlive([scene](bool isOver, bool timeUp) { fightEnded(scene, isOver, timeUp); }),
+       .oneKeySwitch = userModel::data().isOpenRefuteOneKey.isOn() ? 1 : 0,
+       .maskRewardFunc = view.whileAlive([scene] { warReturn(scene); })});
 }
 
 void createScene(const StagePtr& scene) {

@@ -122,6 +122,7 @@ class Card {
       return (void)gUI::toast(*refusal, 1000ms, 30);
     const bool isChase = kind == multiYamen::PickKind::chase;
     multiYamen::optionalBox(
+        scene_->court,
         {.challengeType = kind, .enemyName = isChase ? member.name : "", .txtType = 2, .parent = host_},
         group_.whileAlive([scene = scene_, group = group_, member, isChase](int servantID, Callback close) {
           RefuteViewModel& now = *scene->model;

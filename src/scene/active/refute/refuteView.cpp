@@ -21,10 +21,10 @@ class RefuteView : public ModelScene<RefuteViewModel> {
     scene_->model = model_;
     scene_->view = view();
     scene_->content = view().add(newGroup());
-    multiYamen::init({.model = model_,
-                      .gPar = view(),
-                      .preFightView = whileOpen([this] { preFightView(scene_, {}); }),
-                      .activeType = multiYamen::Variant::debate});
+    scene_->court = {.model = model_,
+                     .gPar = view(),
+                     .preFightView = whileOpen([this] { preFightView(scene_, {}); }),
+                     .activeType = multiYamen::Variant::debate};
     // After a refused duel request the war is entered anew.
     model_->gotoMainView(whileOpen([this] { createScene(scene_); }));
     onBackKey([] { gUI::homeORmap(); });

@@ -5,6 +5,7 @@
 
 #include "platform/display/node.hpp"
 #include "scene/active/refute/refuteViewModel.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
 
 // The layers that the knockout's screens draw in, beside the model they read. Every screen is drawn in
 // `view`; the war map and the pre-fight screen are replaced by the next one opened.
@@ -12,10 +13,11 @@ namespace refute {
 
 struct Stage {
   std::shared_ptr<RefuteViewModel> model;
-  Node view;     // the scene's own view
-  Node content;  // holds the main screen
-  Node chat;     // the main screen's chat strip
-  Node war;      // the war map, while one is open
+  multiYamen::Court court;  // the shared yamen screens', in the debate's wording
+  Node view;                // the scene's own view
+  Node content;             // holds the main screen
+  Node chat;                // the main screen's chat strip
+  Node war;                 // the war map, while one is open
   Node mapContent;
   Node preFight;
 };

@@ -146,7 +146,7 @@ std::string hpLine(const DefendRow& row) {
 }
 
 Node openVisitRecords(const StagePtr& scene) {
-  return multiYamen::openVisits(std::make_shared<DebateVisitBook>(scene->model), {});
+  return multiYamen::openVisits(scene->court, std::make_shared<DebateVisitBook>(scene->model), {});
 }
 
 }  // namespace refute

@@ -286,27 +286,27 @@ class WarMap {
       case VisitState::ready:
         return model.reqRival(war_.whileAlive([this, toPreFight] {
           RefuteViewModel& rival = *scene_->model;
-          screen_.add(multiYamen::createSelect({.index = rival.data.myServantID,
-                                                .btnListener1 = war_.whileAlive([this, toPreFight] {
-                                                  const yamen::YamenData& now = scene_->model->data;
-                                                  scene_->model->reqReady(
-                                                      {.fightType = yamen::FightType::arrest,
-                                                       .enemyUserID = now.enemyUserID,
-                                                       .servantID = now.myServantID},
-                                                      toPreFight);
-                                                }),
-                                                .txtType = 1,
-                                                .imgBgType = 2}));
+          screen_.add(multiYamen::createSelect(
+              scene_->court, {.index = rival.data.myServantID,
+                              .btnListener1 = war_.whileAlive([this, toPreFight] {
+                                const yamen::YamenData& now = scene_->model->data;
+                                scene_->model->reqReady({.fightType = yamen::FightType::arrest,
+                                                         .enemyUserID = now.enemyUserID,
+                                                         .servantID = now.myServantID},
+                                                        toPreFight);
+                              }),
+                              .txtType = 1,
+                              .imgBgType = 2}));
         }));
       case VisitState::running:
         return model.reqEnterPreFight(war_.whileAlive([this] {
           if (sortieEnd() > timelib::getCurTime()) return preFightView(scene_, false);
-          screen_.add(multiYamen::createSelect({.index = scene_->model->data.myServantID,
-                                                .isFightEnd = true,
-                                                .btnListener2 = war_.whileAlive([this] {
-                                                  refreshMapNotice();
-                                                  refreshBtnState();
-                                                })}));
+          screen_.add(multiYamen::createSelect(scene_->court, {.index = scene_->model->data.myServantID,
+                                                               .isFightEnd = true,
+                                                               .btnListener2 = war_.whileAlive([this] {
+                                                                 refreshMapNotice();
+                                                                 refreshBtnState();
+                                                               })}));
         }));
       case VisitState::cooling: return (void)gUI::toast("出战冷却中");
       case VisitState::extraOnly:
@@ -331,7 +331,7 @@ class WarMap {
   void refreshMapNotice() {
     notices_.removeSelf();
     showBadge();
-    notices_ = createWarNotices(*scene_->model);
+    notices_ = createWarNotices(scene_->court, *scene_->model);
     screen_.insert(notices_);
   }
 
@@ -341,7 +341,7 @@ class WarMap {
     const bool isOpen = sortieEnd() > timelib::getCurTime();
     if (isOpen && data.lastCombo != 0 && data.lastCombo == model.getCurNeedWinNum(data.lastCombo) &&
         !data.haveReceive)
-      multiYamen::winAward(data.lastCombo, {}, screen_);
+      multiYamen::winAward(scene_->court, data.lastCombo, {}, screen_);
   }
 
   StagePtr scene_;

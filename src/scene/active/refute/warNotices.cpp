@@ -33,13 +33,15 @@ constexpr const char* actions[2][2][2] = {
      {"属下门客{1} 一键全歼 <text color = '6cff00'>{2}</text> {3}名门客，造成{4}点伤害{5}",
       "属下门客{1} 一键追捕全歼 <text color = '6cff00'>{2}</text> {3}名门客，造成{4}点伤害{5}"}}};
 
-void challenge(const yamen::NoticeRow& row, Node panel, const RefuteViewModel& model) {
+void challenge(const multiYamen::Court& court, const yamen::NoticeRow& row, Node panel,
+               const RefuteViewModel& model) {
   gMusic::playEffect("button");
   if (const std::optional<std::string> why = model.noAttackLeader(row.userID)) {
     gUI::toast(*why, 1000ms, toastSize);
     return;
   }
-  multiYamen::challengePlayer(panel, {.userID = row.userID, .name = row.name, .areaType = row.areaType}, {});
+  multiYamen::challengePlayer(court, panel,
+                              {.userID = row.userID, .name = row.name, .areaType = row.areaType}, {});
 }
 
 }  // namespace
@@ -65,10 +67,11 @@ std::pair<std::string, std::string> killColours(const yamen::KillInfo& kill, int
   return {red, blue};
 }
 
-multiYamen::ChallengePanel createWarNotices(const RefuteViewModel& model) {
+multiYamen::ChallengePanel createWarNotices(const multiYamen::Court& court, const RefuteViewModel& model) {
   const int64_t sideOne = model.allianceList[0].id;
   const int64_t ownArea = runtimeData::data().areaType;
-  const auto itemView = [&model, sideOne, ownArea](const yamen::NoticeRow& row, double width, Node panel) {
+  const auto itemView = [court, &model, sideOne, ownArea](const yamen::NoticeRow& row, double width,
+                                                          Node panel) {
     const Prefab item =
         gFabsMgr("active.refuteView.refuteViewMapFabs").create("createNoticeItem", {{"width", width}});
     item.fill("_txtName", row.name, multiYamen::formatStr("userid_3", {concat(row.userID)}))
@@ -81,14 +84,14 @@ multiYamen::ChallengePanel createWarNotices(const RefuteViewModel& model) {
       button = item.add(cui::newButton({.normal = "assets/image/button/btn153.png", .text = "挑战"}))
                    .setScale(buttonScale)
                    .at(width - buttonRight, buttonY);
-      gUI::onRelease(button, [row, panel, &model] { challenge(row, panel, model); });
+      gUI::onRelease(button, [court, row, panel, &model] { challenge(court, row, panel, model); });
     }
     return multiYamen::NoticeItem{item, info, item["_txtTime"], button};
   };
   return multiYamen::challengeInfo(
-      {.uiType = 2, .itemView = itemView, .funKill = [sideOne, ownArea](const yamen::KillInfo& kill) {
-         return killColours(kill, sideOne, ownArea);
-       }});
+      court, {.uiType = 2, .itemView = itemView, .funKill = [sideOne, ownArea](const yamen::KillInfo& kill) {
+                return killColours(kill, sideOne, ownArea);
+              }});
 }
 
 }  // namespace refute

@@ -40,6 +40,7 @@ std::string cityTitle(const UnionClashViewModel& model, int64_t unionID, int cit
 
 struct Dispatch {
   Model model;
+  multiYamen::Court court;
   yamen::FightType kind;
   Popup popup;
   ScrollView list;
@@ -60,9 +61,9 @@ void Dispatch::start(int64_t unionID, int cityID) {
                    .enemyAreaType = name.areaType,
                    .enemyDynastyID = static_cast<int>(unionID),
                    .enemyCityID = cityID},
-                  box.whileAlive([box] {
+                  box.whileAlive([box, court = court] {
                     box.removeSelf();
-                    multiYamen::preFightView();
+                    court.openPreFight();
                   }));
 }
 
@@ -190,7 +191,7 @@ Node createDispatchView(Stage* stage, const Model& model, yamen::FightType kind)
   const int64_t limit = model->clash.proveConfig.bloodLimit;
   if (limit != 0) box.fill("_txtLimit", limit).show();
   auto& dispatch = box.own<Dispatch>();
-  dispatch = {model, kind, popup, box.scroll("_scroll")};
+  dispatch = {model, stage->court, kind, popup, box.scroll("_scroll")};
   dispatch.rebuild();
   return popup;
 }

@@ -70,8 +70,9 @@ Prefab wonLines(const UnionClashViewModel& model, bool& isAwardDue) {
 
 }  // namespace
 
-Node showFightResult(Callback onClose, const multiYamen::FightEndParams& options) {
-  const auto* model = dynamic_cast<const UnionClashViewModel*>(multiYamen::model());
+Node showFightResult(const multiYamen::Court& court, Callback onClose,
+                     const multiYamen::FightEndParams& options) {
+  const auto* model = dynamic_cast<const UnionClashViewModel*>(court.model.get());
   if (!model) return {};
   const yamen::YamenData& data = model->data;
   const bool isWon = data.fightInfo.myInfo.curHP > 0;
@@ -80,11 +81,12 @@ Node showFightResult(Callback onClose, const multiYamen::FightEndParams& options
 
   auto isAwardDue = std::make_shared<bool>(false);
   const SuccessBox box =
-      gNewUI::createSuccessBoxView({.gParent = options.gParent ? options.gParent : multiYamen::parent(),
+      gNewUI::createSuccessBoxView({.gParent = options.gParent ? options.gParent : court.parent(),
                                     .imgBgType = isWon ? 1 : 2,
                                     .maskAlpha = 0.6,
-                                    .onComplete = [isAwardDue, kills, onClose] {
-                                      if (*isAwardDue) return void(multiYamen::winAward(kills, onClose));
+                                    .onComplete = [court, isAwardDue, kills, onClose] {
+                                      if (*isAwardDue)
+                                        return void(multiYamen::winAward(court, kills, onClose));
                                       onClose();
                                     }});
   holdFlag(box, PlayerFlag::isPlay, false);

@@ -6,8 +6,9 @@
 // lost.
 namespace unionClash {
 
-// A `multiYamen::FightEndView`, for the bound coalition war model. `onClose` runs once the box is tapped
+// A `multiYamen::FightEndView`, for a court of the coalition war. `onClose` runs once the box is tapped
 // away, after the streak award when the duel completed a streak.
-Node showFightResult(Callback onClose, const multiYamen::FightEndParams& options = {});
+Node showFightResult(const multiYamen::Court& court, Callback onClose,
+                     const multiYamen::FightEndParams& options = {});
 
 }  // namespace unionClash

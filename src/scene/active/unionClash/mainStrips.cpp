@@ -139,13 +139,15 @@ void pressAction(Stage* stage, const Model& model, yamen::VisitState state) {
   switch (state) {
     case VisitState::ready:
       multiYamen::createSelect(
+          stage->court,
           {.index = model->data.myServantID,
            .btnListener1 = [stage, model] { createDispatchView(stage, model, yamen::FightType::arrest); },
            .txtType = 2,
            .imgBgType = 2,
            .curSceneLv2 = reportIndex});
       return;
-    case VisitState::running: return model->reqEnterPreFight([] { multiYamen::preFightView(); });
+    case VisitState::running:
+      return model->reqEnterPreFight([court = stage->court] { court.openPreFight(); });
     case VisitState::cooling: return void(gUI::toast("出战冷却中"));
     case VisitState::extraOnly: return void(createDispatchView(stage, model, yamen::FightType::extraArrest));
     case VisitState::noServant: return void(gUI::toast("无60级可出战门客"));

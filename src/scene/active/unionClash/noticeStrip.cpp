@@ -86,13 +86,14 @@ void showNoticeBar(Node layer, Stage* stage, const Model& model) {
     const yamen::LastChallenge target{row.userID, row.name, row.areaType};
     multiYamen::addChallengeButton(shown, [stage, model, panel, target] {
       if (mayChallenge(*model, target))
-        multiYamen::challengePlayer(panel, target, stage->visitEnds, warNotes);
+        multiYamen::challengePlayer(stage->court, panel, target, stage->visitEnds, warNotes);
     });
     return shown;
   };
   const Model bound = model;
   layer.removeChildren();
   layer.add(multiYamen::challengeInfo(
+      stage->court,
       {.itemView = itemView,
        .funKill =
            [](const yamen::KillInfo&) { return std::pair<std::string, std::string>{"ffa000", "6cff00"}; },

@@ -264,7 +264,7 @@ std::string defenceFoot(const UnionClashViewModel& model, const DefendRow& row) 
 }
 
 Node createOpponentLists(Stage* stage, const Model& model) {
-  return multiYamen::openVisits(std::make_shared<WarVisitBook>(model), stage->visitEnds);
+  return multiYamen::openVisits(stage->court, std::make_shared<WarVisitBook>(model), stage->visitEnds);
 }
 
 }  // namespace unionClash

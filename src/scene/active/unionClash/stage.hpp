@@ -4,6 +4,7 @@
 
 #include "cUI/prefab.hpp"
 #include "platform/display/node.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
 #include "scene/shared/yamen/visits/visitStart.hpp"
 
 namespace unionClash {
@@ -18,6 +19,8 @@ struct Stage {
   Node pageLayer;          // the coalition page lies in it, under the strips
   double stripDrop = 0;    // under the damage strip, when it shows
   bool isMapOnOwn = true;  // the map's layouts scroll to the own coalition
+  // What the shared yamen screens read.
+  multiYamen::Court court;
   // How a visit started by a shared list ends.
   multiYamen::VisitEnds visitEnds;
 };

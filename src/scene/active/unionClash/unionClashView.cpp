@@ -49,10 +49,10 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     multiTimeUI::init(model_);
     // The coalition chat must not show another activity's cross-server lines.
     multiChatUI::resetKuafu();
-    multiYamen::init({.model = model_,
-                      .gPar = view(),
-                      .preFightView = whileOpen([this] { preFightView(true); }),
-                      .activeType = multiYamen::Variant::cityWar});
+    stage_->court = {.model = model_,
+                     .gPar = view(),
+                     .preFightView = whileOpen([this] { preFightView(true); }),
+                     .activeType = multiYamen::Variant::cityWar};
     model_->gotoMainView(whileOpen([this] { createScene(); }));
     createMainView();
     stage_->isMapOnOwn = false;
@@ -158,7 +158,7 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     if (model_->activeState().phase >= Phase::settling) return;
     if (data.lastCombo != 0 && data.lastCombo == model_->getCurNeedWinNum(data.lastCombo) &&
         !data.haveReceive)
-      multiYamen::winAward(data.lastCombo);
+      multiYamen::winAward(stage_->court, data.lastCombo);
   }
 
   void startCityRefresh() {
@@ -184,7 +184,8 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     cui::newMaskLayer(preFight_, 1);
     const Model model = model_;
     multiYamen::preFightView(
-        {.gParent = preFight_,
+        {.court = stage_->court,
+         .gParent = preFight_,
          .showAttrPanel = showAttrPanel,
          .onCompleteBack = whileOpen([this] {
            preFight_.removeSelf();
@@ -193,8 +194,10 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
          }),
          .protectEndListener = whileOpen([this] { reloadMainView({}); }),
          .createFightEndView =
-             [model](Callback onClose, const multiYamen::FightEndParams& options) {
+             [model](const multiYamen::Court& court, Callback onClose,
+                     const multiYamen::FightEndParams& options) {
                return showFightResult(
+                   court,
                    [model, onClose] {
                      if (onClose) onClose();
                      model->tellVisitOver();
@@ -217,12 +220,12 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     preFight_.removeSelf();
     gMusic::rePlayBGM("raid");
     const Model model = model_;
-    multiYamen::createSelect({.index = model_->data.fightInfo.fightData.roleOne.servantID,
-                              .isFightEnd = true,
-                              .btnListener2 = whileOpen([model] { model->tellHitPoints(); }),
-                              .txtType = 2,
-                              .imgBgType = 2,
-                              .curSceneLv2 = reportIndex});
+    multiYamen::createSelect(stage_->court, {.index = model_->data.fightInfo.fightData.roleOne.servantID,
+                                             .isFightEnd = true,
+                                             .btnListener2 = whileOpen([model] { model->tellHitPoints(); }),
+                                             .txtType = 2,
+                                             .imgBgType = 2,
+                                             .curSceneLv2 = reportIndex});
   }
 
   Stage* stage_ = nullptr;

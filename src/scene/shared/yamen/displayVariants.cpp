@@ -84,23 +84,20 @@ const Look& look(Variant variant) {
   return looks[index >= 1 && index <= 4 ? index - 1 : 0];
 }
 
-const Look& look() { return look(variant()); }
-
 std::string figureText(const FigureLine& line, int64_t value) {
   if (line.source == Figure::none) return "";
   return concat("（", line.label, "：", value, "）");
 }
 
-int64_t figureValue(Figure source) {
-  yamen::Model* bound = model();
-  if (!bound) return 0;
-  const yamen::YamenData& data = bound->yamenData();
+int64_t figureValue(const yamen::Model* model, Figure source) {
+  if (!model) return 0;
+  const yamen::YamenData& data = model->yamenData();
   switch (source) {
     case Figure::enemyScore: return data.fightInfo.enemyInfo.yamenIntegral;
     case Figure::enemySufferDamage: return data.fightInfo.enemyInfo.sufferDamage;
     case Figure::ownScore: return data.yamenIntegral;
     case Figure::ownCausedHurt: {
-      const auto* siege = dynamic_cast<const yamen::SiegeModel*>(bound);
+      const auto* siege = dynamic_cast<const yamen::SiegeModel*>(model);
       return siege ? siege->causedHurt() : 0;
     }
     default: return 0;

@@ -51,13 +51,11 @@ struct Look {
 };
 
 const Look& look(Variant variant);
-// Of the bound variant.
-const Look& look();
 
 // "（分数：120）"; empty for no figure.
 std::string figureText(const FigureLine& line, int64_t value);
-// The value a figure shows, from the bound model.
-int64_t figureValue(Figure source);
+// The value a figure shows, from the model; 0 without one.
+int64_t figureValue(const yamen::Model* model, Figure source);
 
 inline constexpr const char* defaultScoreLabel = "衙门分数";
 

@@ -13,17 +13,18 @@ class ChuHanRankViews : public GameTest {
     model->reqEnter({}, {});
     model->reqEnterActive({});
     walk("wait 100");
-    multiYamen::init({.model = model, .activeType = multiYamen::Variant::siege});
+    court = {.model = model, .activeType = multiYamen::Variant::siege};
   }
 
   RankPanel openPanel() {
     return createRankPanel(stage().add(newGroup()).at(375, 150), model, [this](RankTab tab) {
       opened = tab;
-      showGeneralRank(stage(), model, tab, [this] { ++visits; });
+      showGeneralRank(stage(), court, model, tab, [this] { ++visits; });
     });
   }
 
   std::shared_ptr<ChuHanBattleViewModel> model = std::make_shared<ChuHanBattleViewModel>();
+  multiYamen::Court court;
   std::optional<RankTab> opened;
   int visits = 0;
 };
@@ -88,11 +89,11 @@ TEST_F(ChuHanRankViews, AChallengeFromThePopupStartsAVisitOnTheEnemysGeneral) {
 // A general whose elimination second has come is out on his card, even above the line.
 TEST_F(ChuHanRankViews, AGeneralCardGoesByTheServerClock) {
   model->siege.tChallenge.reset();
-  showGeneralRank(stage(), model, RankTab::generals, {});
+  showGeneralRank(stage(), court, model, RankTab::generals, {});
   walk("wait 300\nexpect no tag _imgFail");
   model->siege.tServantPank.front().failTime = timelib::getCurTime();
   ASSERT_EQ(model->getMainViewRank().front().kind, EntryKind::safe);
-  showGeneralRank(stage(), model, RankTab::generals, {});
+  showGeneralRank(stage(), court, model, RankTab::generals, {});
   walk("wait 300\nexpect tag _imgFail");
 }
 

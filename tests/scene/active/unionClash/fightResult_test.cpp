@@ -16,7 +16,7 @@ class FightResult : public GameTest {
     model = std::make_shared<UnionClashViewModel>();
     model->reqEnter({}, [](const Value&) {});
     walk("wait 20");
-    multiYamen::init({.model = model, .activeType = multiYamen::Variant::cityWar});
+    court = {.model = model, .activeType = multiYamen::Variant::cityWar};
   }
 
   // A duel against the first border city of the third coalition, which holds 90000 of 300000 hit points.
@@ -33,12 +33,13 @@ class FightResult : public GameTest {
   }
 
   std::shared_ptr<UnionClashViewModel> model;
+  multiYamen::Court court;
 };
 
 TEST_F(FightResult, AWonDuelNamesTheCityAndWhatItLost) {
   fought(FightType::chase, 1, 3200);
   int closed = 0;
-  showFightResult([&closed] { ++closed; });
+  showFightResult(court, [&closed] { ++closed; });
   walk(R"(wait 800
           expect text "朱雀军-扬州"
           expect text "90000/300000"
@@ -56,7 +57,7 @@ TEST_F(FightResult, AWonDuelNamesTheCityAndWhatItLost) {
 
 TEST_F(FightResult, OfficesAddALineAndALostDuelOnlyEncourages) {
   fought(FightType::arrest, 2, 3200);
-  showFightResult({});
+  showFightResult(court, {});
   walk(R"(wait 800
           expect text "目标副城主：追加100点伤害"
           expect no text "追捕加成：伤害翻倍"
@@ -65,10 +66,10 @@ TEST_F(FightResult, OfficesAddALineAndALostDuelOnlyEncourages) {
           tap 375 100
           wait 500)");
   fought(FightType::arrest, 3, 3200);
-  showFightResult({});
+  showFightResult(court, {});
   walk("wait 800\nexpect no text \"点伤害\"\nwait 600\ntap 375 100\nwait 500");
   fought(FightType::challenge, 1, 0);
-  showFightResult({});
+  showFightResult(court, {});
   walk(R"(wait 800
           expect text "请大人再接再厉哦"
           expect no text "输出伤害"

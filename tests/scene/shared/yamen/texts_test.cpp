@@ -66,31 +66,28 @@ TEST_F(YamenTexts, PlayersNamesNeverBecomeMarkup) {
             "-4(损失双倍分数)");
 }
 
-TEST_F(YamenTexts, EachInitReplacesTheWholeBinding) {
+TEST_F(YamenTexts, ACourtFallsBackToTheStageAndOpensItsOwnScene) {
   const auto model = std::make_shared<newAreaYamen::NewAreaYamenViewModel>();
-  EXPECT_EQ(multiYamen::model(), nullptr);
   const Node group = stage().add(newGroup());
   bool isOpened = false;
-  init({.model = model,
-        .gPar = group,
-        .preFightView = [&] { isOpened = true; },
-        .activeType = Variant::siege});
-  EXPECT_EQ(variant(), Variant::siege);
-  EXPECT_EQ(parent(), group);
-  EXPECT_TRUE(hasScene());
-  preFightView();
+  const Court siege{
+      .model = model, .gPar = group, .preFightView = [&] { isOpened = true; }, .activeType = Variant::siege};
+  EXPECT_EQ(siege.parent(), group);
+  siege.openPreFight();
   EXPECT_TRUE(isOpened);
-  EXPECT_STREQ(look().killStreakKey, "challengeInfo_12");
+  EXPECT_STREQ(look(siege.activeType).killStreakKey, "challengeInfo_12");
+  group.removeSelf();
+  EXPECT_EQ(siege.parent(), stage()) << "once its group has gone";
 
-  init({.model = model});
-  EXPECT_EQ(variant(), Variant::plain);
-  EXPECT_EQ(parent(), stage());
-  EXPECT_FALSE(hasScene());
-  EXPECT_EQ(multiYamen::model(), model.get());
-  EXPECT_STREQ(look().oneKeyClosedText, "活动即将结束，一键功能无法使用");
+  const Court plain{.model = model};
+  EXPECT_EQ(plain.activeType, Variant::plain);
+  EXPECT_EQ(plain.parent(), stage());
+  EXPECT_STREQ(look(plain.activeType).oneKeyClosedText, "活动即将结束，一键功能无法使用");
 
   model->data.yamenIntegral = 1260;
-  EXPECT_EQ(figureText(look().ownFigure, figureValue(look().ownFigure.source)), "（分数：1260）");
+  const FigureLine& own = look(plain.activeType).ownFigure;
+  EXPECT_EQ(figureText(own, figureValue(model.get(), own.source)), "（分数：1260）");
+  EXPECT_EQ(figureValue(nullptr, own.source), 0);
   EXPECT_EQ(figureText(look(Variant::debate).targetFigure, 5), "");
 }
 

@@ -7,9 +7,9 @@ namespace multiYamen::duel {
 
 Prefab createPiece(std::string_view builder) { return gFabsMgr("shared.yamen.duelFabs").create(builder); }
 
-yamen::Model* boundModel(std::string_view view) {
-  yamen::Model* model = multiYamen::model();
-  if (!model) logging::error("The yamen ", view, " opened before any model was bound");
+yamen::Model* courtModel(const Court& court, std::string_view view) {
+  yamen::Model* model = court.model.get();
+  if (!model) logging::error("The yamen ", view, " opened without a model");
   return model;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "cUI/prefab.hpp"
-#include "scene/shared/yamen/model.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
 
-// What the duel views share: their layouts and the bound model.
+// What the duel views share: their layouts and the court's model.
 namespace multiYamen::duel {
 
 Prefab createPiece(std::string_view builder);
-// Logs when nothing is bound yet.
-yamen::Model* boundModel(std::string_view view);
+// Logs when the court has no model.
+yamen::Model* courtModel(const Court& court, std::string_view view);
 
 }  // namespace multiYamen::duel

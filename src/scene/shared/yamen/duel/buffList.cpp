@@ -33,8 +33,8 @@ double hpPercent(const yamen::MyInfo& info) { return info.maxHP > 0 ? 100.0 * in
 
 class BuffList {
  public:
-  BuffList(BoxDialog dialog, Prefab panel, yamen::Model& model, Callback refresh)
-      : dialog_(dialog), panel_(panel), model_(model), refresh_(std::move(refresh)) {}
+  BuffList(BoxDialog dialog, Prefab panel, Court court, Callback refresh)
+      : dialog_(dialog), panel_(panel), court_(std::move(court)), refresh_(std::move(refresh)) {}
 
   void build() {
     showResources();
@@ -134,7 +134,7 @@ class BuffList {
   void stamp(const yamen::BuffOffer& offer, Prefab row) {
     for (const Node button : buyButtons_) button.hide();
     const Node stamp = row["_imgBought"];
-    animations::sealEffect({.group = parent(),
+    animations::sealEffect({.group = court_.parent(),
                             .path = "assets/image/tip/tip22.png",
                             .obj = stamp,
                             .onListener = panel_.whileAlive([this, offer, stamp] {
@@ -160,23 +160,22 @@ class BuffList {
 
   BoxDialog dialog_;
   Prefab panel_;
-  yamen::Model& model_;
-  std::shared_ptr<yamen::Model> keep_ = sharedModel();  // outlives a rebinding while the dialog is open
+  Court court_;  // keeps the model alive while the dialog is open
+  yamen::Model& model_ = *court_.model;
   Callback refresh_;
   std::vector<Node> buyButtons_;
 };
 
 }  // namespace
 
-Node createBuffList(Callback refresh, const BuffListOptions& options) {
-  yamen::Model* model = duel::boundModel("buff list");
-  if (!model) return {};
+Node createBuffList(const Court& court, Callback refresh, const BuffListOptions& options) {
+  if (!duel::courtModel(court, "buff list")) return {};
   const BoxDialog dialog = gNewUI::openBox(
       {.size = 4, .title = "assets/newImage/scene/yamen/title/cn_2.png", .popup = {.maskAlpha = 0.7}});
   dialog.box.setBaseHeight(505);
   if (options.oldIsPlay) holdFlag(dialog.popup, PlayerFlag::isPlay, *options.oldIsPlay);
   const Prefab panel = dialog.box.add(duel::createPiece("createBuffList"));
-  panel.own<BuffList>(dialog, panel, *model, std::move(refresh)).build();
+  panel.own<BuffList>(dialog, panel, court, std::move(refresh)).build();
   return dialog.popup;
 }
 

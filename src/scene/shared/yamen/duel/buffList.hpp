@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/display/node.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
 
 // The temporary buffs on sale for the next duel of a visit.
 namespace multiYamen {
@@ -12,6 +13,6 @@ struct BuffListOptions {
 };
 
 // A group with no parent, for the caller to insert. `refresh` runs after a purchase.
-Node createBuffList(Callback refresh, const BuffListOptions& options = {});
+Node createBuffList(const Court& court, Callback refresh, const BuffListOptions& options = {});
 
 }  // namespace multiYamen

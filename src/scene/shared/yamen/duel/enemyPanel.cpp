@@ -21,8 +21,9 @@ constexpr int remainDigits = 21, postDigits = 69, maxSlots = 3;
 
 std::string areaLabel(int64_t areaType) { return concat("【", gFunc::getPlatString(areaType), "】"); }
 
-void showCityWar(const Prefab& screen, const yamen::EnemyInfo& enemy, const yamen::YamenData& data) {
-  const auto* city = dynamic_cast<const yamen::CityWarModel*>(multiYamen::model());
+void showCityWar(const Court& court, const Prefab& screen, const yamen::EnemyInfo& enemy,
+                 const yamen::YamenData& data) {
+  const auto* city = dynamic_cast<const yamen::CityWarModel*>(court.model.get());
   if (!city) return;
   const yamen::CityName name = city->getCityName(enemy.enemyDynastyID, enemy.enemyCityID);
   screen["_gEnemyBar"].show();
@@ -43,8 +44,9 @@ void showCityWar(const Prefab& screen, const yamen::EnemyInfo& enemy, const yame
   layout::centerInX(0, 4, {lead, title, tail, number});
 }
 
-void showDebate(const Prefab& screen, const yamen::EnemyInfo& enemy, const std::string& label) {
-  const auto* debate = dynamic_cast<const yamen::DebateModel*>(multiYamen::model());
+void showDebate(const Court& court, const Prefab& screen, const yamen::EnemyInfo& enemy,
+                const std::string& label) {
+  const auto* debate = dynamic_cast<const yamen::DebateModel*>(court.model.get());
   const int64_t full = debate ? debate->bloodOf(enemy.position) : 0;
   screen["_gEnemyBar"].show();
   screen.progress("_barEnemy").setRatio(enemy.yamenIntegral, full);
@@ -55,14 +57,15 @@ void showDebate(const Prefab& screen, const yamen::EnemyInfo& enemy, const std::
   screen["_txtUnderName"].setText(concat("（", label, "）")).show().setY(screen["_gEnemyTitle"].y() + 24);
 }
 
-void showTitle(const Prefab& screen, const yamen::YamenData& data) {
+void showTitle(const Court& court, const Prefab& screen, const yamen::YamenData& data) {
   const yamen::EnemyInfo& enemy = data.fightInfo.enemyInfo;
   const std::string label = enemy.areaType != 0 ? areaLabel(enemy.areaType) : "";
-  const FigureLine& figure = look().targetFigure;
-  const std::string figureLine = figureText(figure, figureValue(figure.source));
-  switch (variant()) {
+  const FigureLine& figure = look(court.activeType).targetFigure;
+  const std::string figureLine = figureText(figure, figureValue(court.model.get(), figure.source));
+  switch (court.activeType) {
     case Variant::debate:
-      return showDebate(screen, enemy, enemy.areaType != 0 ? gFunc::getPlatString(enemy.areaType) : "");
+      return showDebate(court, screen, enemy,
+                        enemy.areaType != 0 ? gFunc::getPlatString(enemy.areaType) : "");
     case Variant::siege:
       screen["_imgNamePlate"].hide();
       screen["_imgBanner"].show();
@@ -72,7 +75,7 @@ void showTitle(const Prefab& screen, const yamen::YamenData& data) {
         return;
       }
       break;
-    case Variant::cityWar: showCityWar(screen, enemy, data); break;
+    case Variant::cityWar: showCityWar(court, screen, enemy, data); break;
     case Variant::plain: break;
   }
   if (figure.isUnderName) {
@@ -83,9 +86,9 @@ void showTitle(const Prefab& screen, const yamen::YamenData& data) {
   }
 }
 
-void showRemaining(const Prefab& screen, const yamen::EnemyInfo& enemy) {
+void showRemaining(const Prefab& screen, const yamen::EnemyInfo& enemy, PreFightLayout preFight) {
   const int left = enemy.servantNum - enemy.deadServantNum;
-  if (look().preFight == PreFightLayout::hall) return void(screen.fill("_txtRemain", left, enemy.servantNum));
+  if (preFight == PreFightLayout::hall) return void(screen.fill("_txtRemain", left, enemy.servantNum));
   screen["_txtRemain"].hide();
   screen["_gRemainField"].show();
   const Node number = gUI::createNumImg(
@@ -117,11 +120,11 @@ void addCard(Node slot, const yamen::EnemyServant& row, const yamen::FightInfo& 
 
 }  // namespace
 
-void showEnemy(const Prefab& screen, Fn<void(int slot)> onCard) {
-  const yamen::YamenData& data = multiYamen::model()->yamenData();
+void showEnemy(const Court& court, const Prefab& screen, Fn<void(int slot)> onCard) {
+  const yamen::YamenData& data = court.model->yamenData();
   const yamen::FightInfo& info = data.fightInfo;
-  showTitle(screen, data);
-  showRemaining(screen, info.enemyInfo);
+  showTitle(court, screen, data);
+  showRemaining(screen, info.enemyInfo, look(court.activeType).preFight);
   const auto& servants = info.enemyInfo.servants;
   for (int slot = 1; slot <= std::min<int>(maxSlots, std::ssize(servants)); ++slot) {
     const yamen::EnemyServant& row = servants[slot - 1];

@@ -18,8 +18,8 @@ Node number(Node holder, int64_t value) {
   return gUI::createNumImg({.num = value, .imgType = streakDigits, .parent = holder});
 }
 
-std::string scoreLabel(const FightEndParams& options) {
-  if (const char* fixed = look().resultScoreLabel) return fixed;
+std::string scoreLabel(const Look& look, const FightEndParams& options) {
+  if (const char* fixed = look.resultScoreLabel) return fixed;
   return options.strScore.value_or(defaultScoreLabel);
 }
 
@@ -59,8 +59,8 @@ bool showStreak(const Prefab& lines, const yamen::Model& model, int64_t kills) {
   return false;
 }
 
-Node createFightEndView(Callback onClose, const FightEndParams& options) {
-  const yamen::Model* model = duel::boundModel("result box");
+Node createFightEndView(const Court& court, Callback onClose, const FightEndParams& options) {
+  const yamen::Model* model = duel::courtModel(court, "result box");
   if (!model) return {};
   const yamen::YamenData& data = model->yamenData();
   const bool isWon = data.fightInfo.myInfo.curHP > 0;
@@ -69,18 +69,21 @@ Node createFightEndView(Callback onClose, const FightEndParams& options) {
   gMusic::playEffect(isWon ? "fight_success" : "fight_fail");
 
   auto isAwardDue = std::make_shared<bool>(false);
-  const SuccessBox box = gNewUI::createSuccessBoxView(
-      {.gParent = parent(), .imgBgType = isWon ? 1 : 2, .onComplete = [isAwardDue, kills, onClose] {
-         if (*isAwardDue) return void(winAward(kills, onClose));
-         if (onClose) onClose();
-       }});
+  const SuccessBox box = gNewUI::createSuccessBoxView({.gParent = court.parent(),
+                                                       .imgBgType = isWon ? 1 : 2,
+                                                       .onComplete = [court, isAwardDue, kills, onClose] {
+                                                         if (*isAwardDue)
+                                                           return void(winAward(court, kills, onClose));
+                                                         if (onClose) onClose();
+                                                       }});
   holdFlag(box, PlayerFlag::isPlay, false);
 
-  const std::string label = scoreLabel(options);
+  const Look& look = multiYamen::look(court.activeType);
+  const std::string label = scoreLabel(look, options);
   const Prefab lines = isWon ? wonLines(*model, label, *isAwardDue) : lostLines(*model, label);
   box.add(lines).setY(isChase ? 30 : 0);
   if (isChase || (isWon && lines["_gHint"].isVisible())) box.setImgBgHeight(580);
-  if (isChase && isWon) lines["_txtChase"].setText(look().chaseLine).show();
+  if (isChase && isWon) lines["_txtChase"].setText(look.chaseLine).show();
   if (isWon) box.add(particleDesigner::newEmitter("assets/particle/4.json")).setY(-120);
   return box;
 }

@@ -5,14 +5,14 @@
 
 #include "cUI/prefab.hpp"
 #include "platform/display/node.hpp"
-#include "scene/shared/yamen/model.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
 
 // The views that close a duel: its result box and the kill-streak award.
 namespace multiYamen {
 
 struct FightEndParams {
   std::optional<std::string> strScore;  // "衙门分数" when absent
-  Node gParent;  // for an activity's own end view; the stock one builds in the bound group
+  Node gParent;  // for an activity's own end view; the stock one builds in the court's group
 };
 
 // The streak progress into a result's lines (`_gHint`, `_imgStreak`, `_gStreakNum`, `_gNeed`, `_gNeedNum`,
@@ -21,10 +21,10 @@ bool showStreak(const Prefab& lines, const yamen::Model& model, int64_t kills);
 
 // The box after one replayed duel. `onClose` runs once the player has closed it and, when the duel completed
 // a kill streak, the award after it.
-Node createFightEndView(Callback onClose, const FightEndParams& options = {});
-using FightEndView = Fn<Node(Callback onClose, const FightEndParams& options)>;
+Node createFightEndView(const Court& court, Callback onClose, const FightEndParams& options = {});
+using FightEndView = Fn<Node(const Court& court, Callback onClose, const FightEndParams& options)>;
 
-// Six face-down cards; the player turns one to claim the streak's award. In the bound group by default.
-Node winAward(int64_t winNum, Callback onClose = {}, Node gParent = {});
+// Six face-down cards; the player turns one to claim the streak's award. In the court's group by default.
+Node winAward(const Court& court, int64_t winNum, Callback onClose = {}, Node gParent = {});
 
 }  // namespace multiYamen

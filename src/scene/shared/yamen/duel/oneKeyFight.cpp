@@ -28,8 +28,8 @@ std::string signedText(int64_t value) { return value >= 0 ? concat("+", value) :
 
 class OneKeyDialog {
  public:
-  OneKeyDialog(Node outer, CommonBox box, yamen::Model& model, OneKeyOptions options)
-      : outer_(outer), box_(box), model_(model), options_(std::move(options)) {}
+  OneKeyDialog(Node outer, CommonBox box, Court court, OneKeyOptions options)
+      : outer_(outer), box_(box), court_(std::move(court)), options_(std::move(options)) {}
 
   void build() {
     const Prefab panel = box_.add(duel::createPiece("createOneKey"));
@@ -94,7 +94,7 @@ class OneKeyDialog {
   }
 
   void warn(const std::vector<duel::WarningLine>& lines) {
-    const Node mask = outer_.add(cui::newMaskLayer(look().oneKeyMaskAlpha)).at(_MW, _MH);
+    const Node mask = outer_.add(cui::newMaskLayer(look(court_.activeType).oneKeyMaskAlpha)).at(_MW, _MH);
     const Node text = newGroup();
     double y = 0;
     for (const duel::WarningLine& line : lines) {
@@ -121,7 +121,7 @@ class OneKeyDialog {
   }
 
   std::string scoreLabel() const {
-    if (const char* fixed = look().oneKeyScoreLabel) return fixed;
+    if (const char* fixed = look(court_.activeType).oneKeyScoreLabel) return fixed;
     return options_.strScore.value_or(defaultScoreLabel);
   }
 
@@ -181,8 +181,8 @@ class OneKeyDialog {
   bool showBonus(const Prefab& lines) const {
     const auto& data = model_.yamenData();
     const bool isChase = data.fightType == yamen::FightType::chase;
-    if (look().oneKeyBonus == OneKeyBonus::chaseOnly) {
-      if (isChase) lines["_txtBonus1"].setText(look().chaseLine).show();
+    if (look(court_.activeType).oneKeyBonus == OneKeyBonus::chaseOnly) {
+      if (isChase) lines["_txtBonus1"].setText(look(court_.activeType).chaseLine).show();
       return isChase;
     }
     const auto* city = dynamic_cast<const yamen::CityWarModel*>(&model_);
@@ -202,8 +202,8 @@ class OneKeyDialog {
 
   Node outer_;
   CommonBox box_;
-  yamen::Model& model_;
-  std::shared_ptr<yamen::Model> keep_ = sharedModel();  // outlives a rebinding while the dialog is open
+  Court court_;  // keeps the model alive while the dialog is open
+  yamen::Model& model_ = *court_.model;
   OneKeyOptions options_;
   std::vector<cui::CheckBox> checks_;
   int chosen_ = 0;
@@ -211,16 +211,15 @@ class OneKeyDialog {
 
 }  // namespace
 
-Node createOneKeyFight(const OneKeyOptions& options) {
-  yamen::Model* model = duel::boundModel("one-key fight");
-  if (!model) return {};
-  const Node outer = (options.gParent ? options.gParent : parent()).add(newGroup());
+Node createOneKeyFight(const Court& court, const OneKeyOptions& options) {
+  if (!duel::courtModel(court, "one-key fight")) return {};
+  const Node outer = (options.gParent ? options.gParent : court.parent()).add(newGroup());
   outer.add(cui::newMaskLayer(0.6)).at(_MW, _MH);
   const CommonBox box = gNewUI::createCommonBox(4, outer);
   box.setBaseHeight(690);
   box.gTop().add(newImage("assets/newImage/scene/yamen/title/cn_4.png"));
   animations::popIn(box);
-  outer.own<OneKeyDialog>(outer, box, *model, options).build();
+  outer.own<OneKeyDialog>(outer, box, court, options).build();
   return outer;
 }
 

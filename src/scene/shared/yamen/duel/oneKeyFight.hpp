@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/display/node.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
 
 // The server fights the rest of the visit at once, buying a buff level on the way if the player asks.
 namespace multiYamen {
@@ -16,6 +17,6 @@ struct OneKeyOptions {
 };
 
 // The dialog's outer group.
-Node createOneKeyFight(const OneKeyOptions& options);
+Node createOneKeyFight(const Court& court, const OneKeyOptions& options);
 
 }  // namespace multiYamen

@@ -24,11 +24,11 @@ Callback OwnPanel::refresher() const {
 }
 
 void OwnPanel::openBuffList() const {
-  screen_.insert(createBuffList(refresher(), {.oldIsPlay = entryIsPlay_}));
+  screen_.insert(createBuffList(options_.court, refresher(), {.oldIsPlay = entryIsPlay_}));
 }
 
 void OwnPanel::refresh() {
-  const yamen::Model* model = multiYamen::model();
+  const yamen::Model* model = options_.court.model.get();
   if (!holder_ || !model) return;
   holder_.removeChildren();
   const yamen::YamenData& data = model->yamenData();
@@ -39,9 +39,9 @@ void OwnPanel::refresh() {
   const Servant* own = userModel::servant(servant.servantID);
   panel["_gBody"].add(own ? servantModel::createFullBody(*own)
                           : servantModel::createFullBody(servant.servantID));
-  const FigureLine& figure = look().ownFigure;
+  const FigureLine& figure = look(options_.court.activeType).ownFigure;
   panel["_txtNick"].setText(
-      concat(userModel::data().nickName, figureText(figure, figureValue(figure.source))));
+      concat(userModel::data().nickName, figureText(figure, figureValue(model, figure.source))));
   panel["_txtServant"].setText(
       concat(servantModel::getName(servant.servantID), "（等级：", servant.lv, "）"));
 
@@ -63,24 +63,25 @@ void OwnPanel::refresh() {
 }
 
 void OwnPanel::addOneKey(const Prefab& panel) const {
-  const yamen::YamenData& data = multiYamen::model()->yamenData();
+  const yamen::YamenData& data = options_.court.model->yamenData();
   const Node button = panel["_btnOneKey"].show();
   std::string refusal;
   if (userModel::data().vipLV < data.oneKeyNeedVIP) {
     refusal = concat("解锁条件：VIP等级达到VIP", data.oneKeyNeedVIP);
   } else if (!data.isOpenOnekey) {
-    refusal = look().oneKeyClosedText;
+    refusal = look(options_.court.activeType).oneKeyClosedText;
   }
   if (!refusal.empty()) {
     gColor::setGray(button);
     gUI::onClick(button, [refusal] { gUI::toast(refusal); });
     return;
   }
-  gUI::onClick(button, [screen = screen_, servantID = data.fightInfo.myInfo.sModel.servantID,
-                        done = options_.maskRewardFunc, strScore = options_.strScore] {
-    createOneKeyFight(
-        {.gParent = screen, .servantID = servantID, .maskRewardFunc = done, .strScore = strScore});
-  });
+  gUI::onClick(
+      button, [court = options_.court, screen = screen_, servantID = data.fightInfo.myInfo.sModel.servantID,
+               done = options_.maskRewardFunc, strScore = options_.strScore] {
+        createOneKeyFight(
+            court, {.gParent = screen, .servantID = servantID, .maskRewardFunc = done, .strScore = strScore});
+      });
 }
 
 }  // namespace multiYamen::duel

@@ -29,10 +29,10 @@ class PreFight {
         entryIsPlay_(entryIsPlay) {}
 
   void build() {
-    const bool isField = look().preFight == PreFightLayout::field;
+    const bool isField = look(options_.court.activeType).preFight == PreFightLayout::field;
     screen_["_gField"].setVisible(isField);
     animations::breathingScale(screen_["_imgGate"], {.hideScale = 0.9});
-    duel::showEnemy(screen_, [this](int slot) { ask(slot); });
+    duel::showEnemy(options_.court, screen_, [this](int slot) { ask(slot); });
     own_.refresh();
     if (entryIsPlay_) {
       gUI::sceneJump(screen_, options_.curSceneLv, [this] {
@@ -45,7 +45,7 @@ class PreFight {
     } else {
       addTopBar();
     }
-    if (look().hasDebateCountdown) startCountdown();
+    if (look(options_.court.activeType).hasDebateCountdown) startCountdown();
     if (options_.showAttrPanel == false) own_.openBuffList();
   }
 
@@ -61,7 +61,7 @@ class PreFight {
   }
 
   void ask(int slot) {
-    const auto& fightInfo = multiYamen::model()->yamenData().fightInfo;
+    const auto& fightInfo = options_.court.model->yamenData().fightInfo;
     if (fightInfo.myInfo.buyLevel == 0 && fightInfo.enemyInfo.deadServantNum == 0) {
       gUI::showTextOption({.texts = {"未购买临时属性加成，是否继续战斗？"},
                            .okListener = screen_.whileAlive([this, slot] { fight(slot); })});
@@ -74,42 +74,43 @@ class PreFight {
     if (isLocked_) return;
     isLocked_ = true;
     const Node holder = gParent();
-    multiYamen::model()->reqFight(
-        slot, [holder, end = options_.createFightEndView, listener = options_.createFightEndListener,
-               protectEnd = options_.protectEndListener, strScore = options_.strScore](bool isOver) {
+    options_.court.model->reqFight(
+        slot, [court = options_.court, holder, end = options_.createFightEndView,
+               listener = options_.createFightEndListener, protectEnd = options_.protectEndListener,
+               strScore = options_.strScore](bool isOver) {
           if (!holder) return;
           holder.removeChildren();
-          holder.insert(fightAnimations({.isOver = isOver,
-                                         .protectEndListener = protectEnd,
-                                         .createFightEndView = end,
-                                         .createFightEndListener =
-                                             [listener](bool over, bool timedOut) {
-                                               if (listener) listener(over, timedOut);
-                                             },
-                                         .createFightEndParams = {.strScore = strScore}}));
+          holder.insert(fightAnimations(court, {.isOver = isOver,
+                                                .protectEndListener = protectEnd,
+                                                .createFightEndView = end,
+                                                .createFightEndListener =
+                                                    [listener](bool over, bool timedOut) {
+                                                      if (listener) listener(over, timedOut);
+                                                    },
+                                                .createFightEndParams = {.strScore = strScore}}));
         });
   }
 
   Node gParent() const { return screen_.parent(); }
 
   void startCountdown() {
-    const auto* debate = dynamic_cast<const yamen::DebateModel*>(multiYamen::model());
+    const auto* debate = dynamic_cast<const yamen::DebateModel*>(options_.court.model.get());
     if (!debate) return;
     const int64_t deadline =
-        mathlib::added(multiYamen::model()->yamenData().fightInfo.enemyInfo.curBeganFightTime,
+        mathlib::added(options_.court.model->yamenData().fightInfo.enemyInfo.curBeganFightTime,
                        mathlib::scaled(debate->debateMinutes(), 60));
     const Node text = screen_["_txtCountdown"];
     const auto tick = [this, text, deadline] {
       const int64_t left = deadline - timelib::getCurTime();
       if (left >= 0) return void(text.setText(timelib::format(left)));
       text.removeSelf();
-      multiYamen::model()->reqEnterPreFight(
-          [listener = options_.createFightEndListener, report = options_.gParent1] {
+      options_.court.model->reqEnterPreFight(
+          [court = options_.court, listener = options_.createFightEndListener, report = options_.gParent1] {
             if (listener) listener(false, true);
-            const auto& data = multiYamen::model()->yamenData();
+            const auto& data = court.model->yamenData();
             if (data.haveAccept) return;
-            const Node select = createSelect({.index = data.myServantID, .isFightEnd = true});
-            (report ? report : parent()).insert(select);
+            const Node select = createSelect(court, {.index = data.myServantID, .isFightEnd = true});
+            (report ? report : court.parent()).insert(select);
           });
     };
     tick();
@@ -126,10 +127,10 @@ class PreFight {
 }  // namespace
 
 Node preFightView(const PreFightOptions& options) {
-  if (!duel::boundModel("pre-fight screen")) return {};
+  if (!duel::courtModel(options.court, "pre-fight screen")) return {};
   gMusic::rePlayBGM("yamenFight");
   const bool entryIsPlay = userModel::data().isPlay;
-  const Node holder = options.gParent ? options.gParent : parent();
+  const Node holder = options.gParent ? options.gParent : options.court.parent();
   const Prefab screen = holder.add(duel::createPiece("createPreFight"));
   screen.own<PreFight>(screen, options, entryIsPlay).build();
   return screen;

@@ -47,8 +47,8 @@ void play(Prefab intro, Callback finish) {
 
 }  // namespace
 
-void protectFight(const yamen::ProtectIntro& tInfo, Callback done) {
-  const Node group = parent().add(newGroup());
+void protectFight(const Court& court, const yamen::ProtectIntro& tInfo, Callback done) {
+  const Node group = court.parent().add(newGroup());
   holdFlag(group, PlayerFlag::isPlay, false);
   const Node mask = group.add(cui::newMaskLayer(1)).at(_MW, _MH);
   const Prefab intro = group.add(duel::createPiece("createProtectIntro"));
@@ -74,8 +74,8 @@ void protectFight(const yamen::ProtectIntro& tInfo, Callback done) {
   });
 }
 
-Node protectEndView(bool isWon, Callback onClose) {
-  const Popup popup = gUI::openPopup({.parent = parent(),
+Node protectEndView(const Court& court, bool isWon, Callback onClose) {
+  const Popup popup = gUI::openPopup({.parent = court.parent(),
                                       .maskAlpha = 0.6,
                                       .backIndex = backIndex::none,
                                       .motion = PopupOptions::Motion::popIn,

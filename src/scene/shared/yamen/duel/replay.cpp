@@ -32,8 +32,8 @@ constexpr int damageDigits = 19;
 
 class Replay {
  public:
-  Replay(Node group, Prefab stage, std::shared_ptr<yamen::Model> model, ReplayArgs args)
-      : group_(group), stage_(stage), model_(std::move(model)), args_(std::move(args)) {}
+  Replay(Node group, Prefab stage, Court court, ReplayArgs args)
+      : group_(group), stage_(stage), court_(std::move(court)), args_(std::move(args)) {}
 
   void start() {
     holder_ = group_.add(newGroup());
@@ -46,7 +46,7 @@ class Replay {
       freeze();
       end();
     });
-    if (look().hasDebateCountdown) startCountdown();
+    if (look(court_.activeType).hasDebateCountdown) startCountdown();
     const auto& data = info().fightData;
     isPlayerTurn_ = model_->getIsFightFirst(data.roleOne.lv, data.roleTwo.lv, fightRandom::randomNext);
     nextBlow();
@@ -57,7 +57,7 @@ class Replay {
   bool isProtectDuel() const { return !model_->yamenData().enemyProtectInfo.empty(); }
 
   void buildStage() {
-    const ReplayStage& art = look().replay;
+    const ReplayStage& art = look(court_.activeType).replay;
     stage_.image("_imgBg").setPicture(art.background);
     stage_.image("_imgTable").setPicture(art.table);
     stage_["_imgTable"].setScale(art.tableScale).setY(_MH + art.tableY);
@@ -202,11 +202,12 @@ class Replay {
 
   void timeOut() {
     const auto listener = args_.createFightEndListener;
-    const auto model = model_;
+    const Court court = court_;
+    const auto& model = court.model;
     group_.removeSelf();
     if (listener) listener(false, true);
     if (!model->yamenData().haveAccept)
-      createSelect({.index = model->yamenData().myServantID, .isFightEnd = true});
+      createSelect(court, {.index = model->yamenData().myServantID, .isFightEnd = true});
   }
 
   void end() {
@@ -219,12 +220,12 @@ class Replay {
     data.enemyProtectInfo.clear();
     const Node group = group_;
     if (args_.isOver) {
-      protectEndView(true, [group, onComplete = args_.onComplete] {
+      protectEndView(court_, true, [group, onComplete = args_.onComplete] {
         group.removeSelf();
         if (onComplete) onComplete();
       });
     } else {
-      protectEndView(false, [group, listener = args_.protectEndListener] {
+      protectEndView(court_, false, [group, listener = args_.protectEndListener] {
         group.removeSelf();
         if (listener) listener();
       });
@@ -233,14 +234,14 @@ class Replay {
 
   void nextProtector() {
     const Node group = group_;
-    protectEndView(true, [group, model = model_, args = args_] {
-      const yamen::ProtectStep step = model->mappingProtectData();
+    protectEndView(court_, true, [group, court = court_, args = args_] {
+      const yamen::ProtectStep step = court.model->mappingProtectData();
       ReplayArgs next = args;
       next.tInfo = step.tInfo;
       next.isNext = step.isNext;
       next.isOver = step.isOver;
       const Node above = group.parent();
-      protectFight(step.tInfo, [above, next] { above.insert(fightAnimations(next)); });
+      protectFight(court, step.tInfo, [above, court, next] { above.insert(fightAnimations(court, next)); });
       group.removeSelf();
     });
   }
@@ -248,7 +249,7 @@ class Replay {
   void endDuel() {
     holder_.removeSelf();
     FightEndParams params = args_.createFightEndParams;
-    switch (look().fightEndParams) {
+    switch (look(court_.activeType).fightEndParams) {
       case EndParams::callers: break;
       case EndParams::replayGroup: params = {.gParent = group_}; break;
       case EndParams::damageLabel: params = {.strScore = "造成伤害"}; break;
@@ -256,6 +257,7 @@ class Replay {
     const FightEndView view =
         args_.createFightEndView ? args_.createFightEndView : FightEndView(createFightEndView);
     view(
+        court_,
         [group = group_, listener = args_.createFightEndListener, isOver = args_.isOver] {
           group.removeSelf();
           if (listener) listener(isOver, false);
@@ -265,7 +267,8 @@ class Replay {
 
   Node group_;
   Prefab stage_;
-  std::shared_ptr<yamen::Model> model_;
+  Court court_;
+  std::shared_ptr<yamen::Model> model_ = court_.model;
   ReplayArgs args_;
   Node holder_, clock_;
   FighterView own_, enemy_;
@@ -274,12 +277,11 @@ class Replay {
 
 }  // namespace
 
-Node fightAnimations(ReplayArgs args) {
-  const std::shared_ptr<yamen::Model> model = sharedModel();
-  if (!duel::boundModel("duel replay")) return {};
-  const Node group = parent().add(newGroup());
+Node fightAnimations(const Court& court, ReplayArgs args) {
+  if (!duel::courtModel(court, "duel replay")) return {};
+  const Node group = court.parent().add(newGroup());
   const Prefab stage = group.add(duel::createPiece("createReplay"));
-  group.own<Replay>(group, stage, model, std::move(args)).start();
+  group.own<Replay>(group, stage, court, std::move(args)).start();
   return group;
 }
 

@@ -21,7 +21,7 @@ struct ReplayArgs {
   FightEndParams createFightEndParams;
 };
 
-// In the bound group; the caller may move it.
-Node fightAnimations(ReplayArgs args);
+// In the court's group; the caller may move it.
+Node fightAnimations(const Court& court, ReplayArgs args);
 
 }  // namespace multiYamen

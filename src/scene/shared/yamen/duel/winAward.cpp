@@ -19,7 +19,8 @@ constexpr Millis narrowTime = 300ms, widenTime = 400ms;
 // The panel from its drop to its closing tap.
 class AwardPanel {
  public:
-  AwardPanel(Popup popup, Prefab root, int64_t winNum) : popup_(popup), root_(root), winNum_(winNum) {}
+  AwardPanel(Popup popup, Prefab root, std::shared_ptr<yamen::Model> model, int64_t winNum)
+      : popup_(popup), root_(root), model_(std::move(model)), winNum_(winNum) {}
 
   void drop() {
     const Node panel = root_["_gPanel"];
@@ -52,8 +53,8 @@ class AwardPanel {
 
  private:
   void pick(int slot) {
-    const std::shared_ptr<yamen::Model> model = sharedModel();
-    if (!model || picked_ >= 0) return;
+    const std::shared_ptr<yamen::Model> model = model_;
+    if (picked_ >= 0) return;
     gMusic::playEffect("button");
     model->reqAward(root_.whileAlive([this, slot, model] {
       picked_ = slot;
@@ -136,6 +137,7 @@ class AwardPanel {
 
   Popup popup_;
   Prefab root_;
+  std::shared_ptr<yamen::Model> model_;
   int64_t winNum_;
   std::vector<Node> cards_;
   std::map<int, Node> faces_;
@@ -147,9 +149,9 @@ class AwardPanel {
 
 }  // namespace
 
-Node winAward(int64_t winNum, Callback onClose, Node gParent) {
-  if (!duel::boundModel("streak award")) return {};
-  const Popup popup = gUI::openPopup({.parent = gParent ? gParent : parent(),
+Node winAward(const Court& court, int64_t winNum, Callback onClose, Node gParent) {
+  if (!duel::courtModel(court, "streak award")) return {};
+  const Popup popup = gUI::openPopup({.parent = gParent ? gParent : court.parent(),
                                       .maskAlpha = 0.5,
                                       .backIndex = backIndex::none,
                                       .motion = PopupOptions::Motion::none,
@@ -157,7 +159,7 @@ Node winAward(int64_t winNum, Callback onClose, Node gParent) {
                                       .isPlay = false,
                                       .onClose = onClose});
   const Prefab root = popup.add(duel::createPiece("createWinAward"));
-  auto& panel = root.own<AwardPanel>(popup, root, winNum);
+  auto& panel = root.own<AwardPanel>(popup, root, court.model, winNum);
   panel.build();
   panel.drop();
   return root;

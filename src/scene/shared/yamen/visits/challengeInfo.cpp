@@ -56,11 +56,12 @@ bool isFree(const yamen::Model& model) {
 
 class ChallengePanel::Strip {
  public:
-  Strip(Node root, ChallengeOptions options) : root_(root), options_(std::move(options)) {}
+  Strip(Node root, Court court, ChallengeOptions options)
+      : root_(root), court_(std::move(court)), options_(std::move(options)) {}
 
   void build() {
     strip_ = root_.add(fabs().create("createStrip", skinOf(options_.uiType)));
-    const yamen::Model* model = multiYamen::model();
+    const yamen::Model* model = court_.model.get();
     if (!model || model->yamenData().noticeInfo.empty()) return;
     refresh(0);
     const Prefab toggle = root_.add(fabs().create("createToggle", skinOf(options_.uiType)));
@@ -74,7 +75,7 @@ class ChallengePanel::Strip {
   }
 
   void refresh(int kind) const {
-    const yamen::Model* model = multiYamen::model();
+    const yamen::Model* model = court_.model.get();
     const Node content = strip_["_gContent"];
     content.removeChildren();
     if (!model) return;
@@ -99,10 +100,10 @@ class ChallengePanel::Strip {
   Node shield() const { return cui::newMaskLayer(root_, 0.01); }
 
   void open() {
-    yamen::Model* model = multiYamen::model();
+    yamen::Model* model = court_.model.get();
     if (!model) return;
     model->reqNotice(root_.whileAlive([this] {
-      const yamen::Model* bound = multiYamen::model();
+      const yamen::Model* bound = court_.model.get();
       strip_["_gContent"].removeChildren();
       if (!bound || bound->yamenData().noticeInfo.empty()) {
         refresh(0);
@@ -175,11 +176,11 @@ class ChallengePanel::Strip {
     list["_btnLast"].show();
     list.button("_btnLast").onRelease([this] {
       gMusic::playEffect("button");
-      const yamen::Model* model = multiYamen::model();
+      const yamen::Model* model = court_.model.get();
       if (!model) return;
       const yamen::LastChallenge& last = model->yamenData().lastChallenge;
       if (last.userID == 0) return void(gUI::toast("没有可以上次挑战的对手"));
-      challengePlayer(root_, last, options_.ends, options_.pickerTextType, options_.isFromNotices);
+      challengePlayer(court_, root_, last, options_.ends, options_.pickerTextType, options_.isFromNotices);
     });
   }
 
@@ -191,7 +192,7 @@ class ChallengePanel::Strip {
     list.button("_btnLast").onRelease([this, last] {
       gMusic::playEffect("button");
       if (!options_.mayChallenge || options_.mayChallenge(last))
-        challengePlayer(root_, last, options_.ends, options_.pickerTextType, options_.isFromNotices);
+        challengePlayer(court_, root_, last, options_.ends, options_.pickerTextType, options_.isFromNotices);
     });
   }
 
@@ -208,7 +209,7 @@ class ChallengePanel::Strip {
   bool fillKill(Prefab list, const yamen::KillInfo& kill) const {
     if (kill.isEmpty() || !options_.funKill) return false;
     const auto [first, second] = options_.funKill(kill);
-    const bool withServer = look().killStreakKey == std::string_view("challengeInfo_12");
+    const bool withServer = look(court_.activeType).killStreakKey == std::string_view("challengeInfo_12");
     const std::string text =
         withServer ? formatStr("challengeInfo_12", {kill.killer, kill.victim, std::to_string(kill.streak),
                                                     first, second, gFunc::getPlatString(kill.killerArea)})
@@ -229,6 +230,7 @@ class ChallengePanel::Strip {
   }
 
   Node root_;
+  Court court_;
   ChallengeOptions options_;
   Prefab strip_;
   Node arrow_;
@@ -240,9 +242,9 @@ void ChallengePanel::refresh(int kind) const {
   if (isExist()) strip_->refresh(kind);
 }
 
-ChallengePanel challengeInfo(const ChallengeOptions& options) {
-  const Node root = multiYamen::parent().add(newGroup());
-  auto& strip = root.own<ChallengePanel::Strip>(root, options);
+ChallengePanel challengeInfo(const Court& court, const ChallengeOptions& options) {
+  const Node root = court.parent().add(newGroup());
+  auto& strip = root.own<ChallengePanel::Strip>(root, court, options);
   strip.build();
   return {root, strip};
 }
@@ -261,16 +263,16 @@ void addChallengeButton(NoticeItem& item, Callback onTap) {
   item.btnChallenge = button;
 }
 
-void challengePlayer(Node panel, const yamen::LastChallenge& target, const VisitEnds& ends,
-                     int pickerTextType, bool isFromNotices) {
-  const yamen::Model* model = multiYamen::model();
+void challengePlayer(const Court& court, Node panel, const yamen::LastChallenge& target,
+                     const VisitEnds& ends, int pickerTextType, bool isFromNotices) {
+  const yamen::Model* model = court.model.get();
   if (!model || !isFree(*model)) return;
   const PickerOptions picker{.challengeType = PickKind::challenge,
                              .txtType = pickerTextType,
                              .curSceneLv2 = pickerBackIndex,
                              .parent = panel};
-  optionalBox(picker, [panel, target, ends, isFromNotices](int servantID, const Callback&) {
-    yamen::Model* bound = multiYamen::model();
+  optionalBox(court, picker, [court, panel, target, ends, isFromNotices](int servantID, const Callback&) {
+    yamen::Model* bound = court.model.get();
     if (!bound) return;
     bound->reqReady({.fightType = yamen::FightType::challenge,
                      .enemyUserID = target.userID,
@@ -280,7 +282,7 @@ void challengePlayer(Node panel, const yamen::LastChallenge& target, const Visit
                      .enemyAllianceID = target.allianceID,
                      .index = bound->getNoticeInfoIndex(target.userID),
                      .isFromNotices = isFromNotices},
-                    panel.whileAlive([panel, ends] { startVisit(panel, ends); }));
+                    panel.whileAlive([court, panel, ends] { startVisit(court, panel, ends); }));
   });
 }
 

@@ -53,14 +53,14 @@ class ChallengePanel : public Node {
   Strip* strip_ = nullptr;  // owned by the node
 };
 
-// In the bound group.
-ChallengePanel challengeInfo(const ChallengeOptions& options);
+// In the court's group.
+ChallengePanel challengeInfo(const Court& court, const ChallengeOptions& options);
 
 // Gives a notice row its "挑战" button; a tap sounds, then runs `onTap`.
 void addChallengeButton(NoticeItem& item, Callback onTap);
 
 // Picks a servant and challenges the player; the panel gives way to the visit once it is accepted.
-void challengePlayer(Node panel, const yamen::LastChallenge& target, const VisitEnds& ends,
-                     int pickerTextType = 1, bool isFromNotices = false);
+void challengePlayer(const Court& court, Node panel, const yamen::LastChallenge& target,
+                     const VisitEnds& ends, int pickerTextType = 1, bool isFromNotices = false);
 
 }  // namespace multiYamen

@@ -44,9 +44,10 @@ std::string areaBadge(int64_t area) {
 
 class Search {
  public:
-  Search(Node content, Node dialog, std::shared_ptr<yamen::VisitBook> book, VisitEnds ends)
+  Search(Node content, Node dialog, Court court, std::shared_ptr<yamen::VisitBook> book, VisitEnds ends)
       : content_(content),
         dialog_(dialog),
+        court_(std::move(court)),
         book_(std::move(book)),
         ends_(std::move(ends)),
         look_(book_->look()) {}
@@ -95,7 +96,7 @@ class Search {
     buildInput();
     buildHistory();
     root_.button("_btnSearch").onRelease([this] { search(); });
-    const yamen::Model* model = multiYamen::model();
+    const yamen::Model* model = court_.model.get();
     root_["_btnAction"].setVisible(model && !model->yamenData().isActiveOver);
     root_.button("_btnAction").onRelease([this] { act(); });
   }
@@ -236,26 +237,29 @@ class Search {
     const int64_t target = queried_, area = found->areaType;
     const Node dialog = dialog_;
     const VisitEnds ends = ends_;
-    optionalBox({.challengeType = isChase ? PickKind::chase : PickKind::protect,
-                 .enemyName = found->name,
-                 .enemyID = target,
-                 .enemyAreaType = area,
-                 .txtType = look_.pickerTextType,
-                 .curSceneLv2 = pickerBackIndex,
-                 .parent = dialog},
-                [dialog, ends, target, area, name = found->name](int servantID, const Callback&) {
-                  yamen::Model* model = multiYamen::model();
-                  if (!model) return;
-                  model->reqReady({.fightType = yamen::FightType::chase,
-                                   .enemyUserID = target,
-                                   .servantID = servantID,
-                                   .enemyAreaType = area,
-                                   .enemyName = name},
-                                  dialog.whileAlive([dialog, ends] { startVisit(dialog, ends); }));
-                });
+    optionalBox(
+        court_,
+        {.challengeType = isChase ? PickKind::chase : PickKind::protect,
+         .enemyName = found->name,
+         .enemyID = target,
+         .enemyAreaType = area,
+         .txtType = look_.pickerTextType,
+         .curSceneLv2 = pickerBackIndex,
+         .parent = dialog},
+        [court = court_, dialog, ends, target, area, name = found->name](int servantID, const Callback&) {
+          yamen::Model* model = court.model.get();
+          if (!model) return;
+          model->reqReady({.fightType = yamen::FightType::chase,
+                           .enemyUserID = target,
+                           .servantID = servantID,
+                           .enemyAreaType = area,
+                           .enemyName = name},
+                          dialog.whileAlive([court, dialog, ends] { startVisit(court, dialog, ends); }));
+        });
   }
 
   Node content_, dialog_;
+  Court court_;
   std::shared_ptr<yamen::VisitBook> book_;
   VisitEnds ends_;
   yamen::VisitLook look_;
@@ -267,9 +271,10 @@ class Search {
 
 }  // namespace
 
-void buildChaseTab(Node content, Node dialog, std::shared_ptr<yamen::VisitBook> book, const VisitEnds& ends) {
+void buildChaseTab(const Court& court, Node content, Node dialog, std::shared_ptr<yamen::VisitBook> book,
+                   const VisitEnds& ends) {
   const Node tab = content.add(newGroup());
-  Search& search = tab.own<Search>(tab, dialog, std::move(book), ends);
+  Search& search = tab.own<Search>(tab, dialog, court, std::move(book), ends);
   search.build(search.firstMode());
 }
 

@@ -8,6 +8,7 @@
 namespace multiYamen {
 
 // The third tab of the visits dialog, built into `content`; `dialog` goes when a chase starts.
-void buildChaseTab(Node content, Node dialog, std::shared_ptr<yamen::VisitBook> book, const VisitEnds& ends);
+void buildChaseTab(const Court& court, Node content, Node dialog, std::shared_ptr<yamen::VisitBook> book,
+                   const VisitEnds& ends);
 
 }  // namespace multiYamen

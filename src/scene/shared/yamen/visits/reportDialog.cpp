@@ -40,9 +40,9 @@ std::string withServer(const std::string& name, std::optional<int64_t> area) {
 }
 
 // The two-camp siege names the enemy's camp too.
-std::string withCamp(const std::string& label, const yamen::Model& model) {
-  const auto* siege = dynamic_cast<const yamen::SiegeModel*>(&model);
-  if (variant() != Variant::siege || !siege) return label;
+std::string withCamp(const std::string& label, const Court& court) {
+  const auto* siege = dynamic_cast<const yamen::SiegeModel*>(court.model.get());
+  if (court.activeType != Variant::siege || !siege) return label;
   return stringUtil::format("{1}({2})", label, siege->getFieldNameByFieldID(siege->enemyCampID()));
 }
 
@@ -59,8 +59,9 @@ void fadeIn(Prefab dialog) {
     dialog[tag].to({.time = entrance, .alpha = 1});
 }
 
-void fillBeforeVisit(Prefab dialog, Popup popup, const SelectOptions& options, const yamen::Model& model) {
-  const std::string label = withCamp(withServer(model.yamenData().enemyName, options.enemyAreaType), model);
+void fillBeforeVisit(Prefab dialog, Popup popup, const SelectOptions& options, const Court& court) {
+  const std::string label =
+      withCamp(withServer(court.model->yamenData().enemyName, options.enemyAreaType), court);
   dialog.rich("_rtxtText")
       .setText(options.txtType == 2 ? markup::format(sendText, servantModel::getName(options.index))
                                     : markup::format(arrestText, label));
@@ -84,11 +85,10 @@ void fillAfterVisit(Prefab dialog, Popup popup, const SelectOptions& options, co
 
 }  // namespace
 
-Node createSelect(const SelectOptions& options) {
-  const yamen::Model* model = multiYamen::model();
-  const Popup popup = gUI::openPopup({.parent = multiYamen::parent(),
-                                      .backIndex = options.curSceneLv2,
-                                      .motion = PopupOptions::Motion::none});
+Node createSelect(const Court& court, const SelectOptions& options) {
+  const yamen::Model* model = court.model.get();
+  const Popup popup = gUI::openPopup(
+      {.parent = court.parent(), .backIndex = options.curSceneLv2, .motion = PopupOptions::Motion::none});
   if (!model) return popup;
   const char* hall =
       options.imgBgType == 2 ? "assets/image/scene/jueDiYaMen/bg/bg6.jpg" : "assets/image/bg/bg102.jpg";
@@ -101,7 +101,7 @@ Node createSelect(const SelectOptions& options) {
   if (options.isFightEnd) {
     fillAfterVisit(dialog, popup, options, *model);
   } else {
-    fillBeforeVisit(dialog, popup, options, *model);
+    fillBeforeVisit(dialog, popup, options, court);
   }
 
   const Node inner = popup.content();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "gamelib/dialogs/backKey.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
 
 // The servant's report: before a visit it asks leave to go, after one it tells how it went.
 namespace multiYamen {
@@ -19,7 +20,7 @@ struct SelectOptions {
   int curSceneLv2 = backIndex::next;  // the dialog's back-key index
 };
 
-// In the bound group.
-Node createSelect(const SelectOptions& options);
+// In the court's group.
+Node createSelect(const Court& court, const SelectOptions& options);
 
 }  // namespace multiYamen

@@ -65,11 +65,15 @@ const yamen::Protection* protectionBy(const yamen::Model& model, int servantID) 
 
 class Picker {
  public:
-  Picker(Popup popup, Prefab root, PickerOptions options, OnPick onPick)
-      : popup_(popup), root_(root), options_(std::move(options)), onPick_(std::move(onPick)) {}
+  Picker(Popup popup, Prefab root, Court court, PickerOptions options, OnPick onPick)
+      : popup_(popup),
+        root_(root),
+        court_(std::move(court)),
+        options_(std::move(options)),
+        onPick_(std::move(onPick)) {}
 
   void build() {
-    yamen::Model* model = multiYamen::model();
+    yamen::Model* model = court_.model.get();
     const bool isProtect = options_.challengeType == PickKind::protect;
     servants_.clear();
     for (Servant* servant : isProtect ? model->getServantProtect() : model->getServantOrder())
@@ -93,7 +97,7 @@ class Picker {
   }
 
   void buildRow(Node slot, int servantID) {
-    const yamen::Model* model = multiYamen::model();
+    const yamen::Model* model = court_.model.get();
     Servant* servant = userModel::servant(servantID);
     if (!model || !servant) return;
     const Prefab row = slot.add(gFabsMgr("shared.yamen.visits.pickerFabs")
@@ -131,7 +135,7 @@ class Picker {
   }
 
   void protect(int servantID) {
-    yamen::Model* model = multiYamen::model();
+    yamen::Model* model = court_.model.get();
     if (!model) return;
     if (userModel::propNumber(protectCharm) <= 0) {
       gUI::toast("道具不足！");
@@ -149,6 +153,7 @@ class Picker {
 
   Popup popup_;
   Prefab root_;
+  Court court_;
   PickerOptions options_;
   OnPick onPick_;
   std::vector<int> servants_;  // in the order of the opening
@@ -156,15 +161,15 @@ class Picker {
 
 }  // namespace
 
-Node optionalBox(const PickerOptions& options, OnPick onPick) {
-  const Popup popup = gUI::openPopup({.parent = options.parent ? options.parent : multiYamen::parent(),
+Node optionalBox(const Court& court, const PickerOptions& options, OnPick onPick) {
+  const Popup popup = gUI::openPopup({.parent = options.parent ? options.parent : court.parent(),
                                       .maskAlpha = 0.6,
                                       .backIndex = options.curSceneLv2});
-  if (!multiYamen::model()) return popup;
+  if (!court.model) return popup;
   const CommonBox box = gNewUI::createCommonBox(5, popup.content());
   popup.closeWith(box.btnClose());
   const Prefab root = popup.add(gFabsMgr("shared.yamen.visits.pickerFabs").create("createPicker"));
-  root.own<Picker>(popup, root, options, std::move(onPick)).build();
+  root.own<Picker>(popup, root, court, options, std::move(onPick)).build();
   return popup;
 }
 

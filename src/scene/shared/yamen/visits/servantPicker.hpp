@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gamelib/dialogs/backKey.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
 
 // The list from which the player sends a servant on a challenge, a revenge or a chase, or to protect someone.
 namespace multiYamen {
@@ -16,13 +17,13 @@ struct PickerOptions {
   int64_t enemyID = 0, enemyAreaType = 0;  // protect
   int txtType = 1;                         // 1 the yamen notes, 2 the damage notes
   int curSceneLv2 = backIndex::next;
-  Node parent;  // the bound group when absent
+  Node parent;  // the court's group when absent
 };
 
 // Gets the chosen servant and the picker's close; the picker stays open until it is called.
 using OnPick = Fn<void(int servantID, Callback close)>;
 
-// In the bound group. A protection is sent from the picker itself.
-Node optionalBox(const PickerOptions& options, OnPick onPick = {});
+// In the court's group. A protection is sent from the picker itself.
+Node optionalBox(const Court& court, const PickerOptions& options, OnPick onPick = {});
 
 }  // namespace multiYamen

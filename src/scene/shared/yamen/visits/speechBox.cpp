@@ -53,10 +53,10 @@ std::string servantName(int servantID) {
 
 class SpeechBox::Board {
  public:
-  Board(Node root, BoxType type) : root_(root), type_(type) {}
+  Board(Node root, Court court, BoxType type) : root_(root), court_(std::move(court)), type_(type) {}
 
   void refresh() {
-    yamen::Model* model = multiYamen::model();
+    yamen::Model* model = court_.model.get();
     if (!model) return;
     shown_ = model->getState();
     root_.removeChildren();
@@ -73,13 +73,13 @@ class SpeechBox::Board {
 
   void tap() const {
     gMusic::playEffect("button");
-    yamen::Model* model = multiYamen::model();
+    yamen::Model* model = court_.model.get();
     if (!model) return;
     const VisitState state = model->getState();
     if (state == VisitState::ready) {
-      model->reqRival(root_.whileAlive([] { askToArrest(); }));
+      model->reqRival(root_.whileAlive([this] { askToArrest(); }));
     } else if (state == VisitState::running) {
-      model->reqEnterPreFight(root_.whileAlive([] { multiYamen::preFightView(); }));
+      model->reqEnterPreFight(root_.whileAlive([this] { court_.openPreFight(); }));
     }
   }
 
@@ -149,29 +149,30 @@ class SpeechBox::Board {
 
   void releaseButton() const {
     gMusic::playEffect("button");
-    yamen::Model* model = multiYamen::model();
+    yamen::Model* model = court_.model.get();
     if (shown_ != VisitState::extraOnly || !model) return;
     model->reqReady({.fightType = yamen::FightType::extraArrest,
                      .enemyUserID = 0,
                      .servantID = model->yamenData().myServantID},
-                    root_.whileAlive([] { multiYamen::preFightView(); }));
+                    root_.whileAlive([this] { court_.openPreFight(); }));
   }
 
-  static void askToArrest() {
-    yamen::Model* model = multiYamen::model();
+  void askToArrest() const {
+    yamen::Model* model = court_.model.get();
     if (!model) return;
-    createSelect({.index = model->yamenData().myServantID, .btnListener1 = [] {
-                    yamen::Model* bound = multiYamen::model();
-                    if (!bound) return;
-                    const yamen::YamenData& data = bound->yamenData();
-                    bound->reqReady({.fightType = yamen::FightType::arrest,
-                                     .enemyUserID = data.enemyUserID,
-                                     .servantID = data.myServantID},
-                                    [] { multiYamen::preFightView(); });
-                  }});
+    createSelect(court_, {.index = model->yamenData().myServantID, .btnListener1 = [court = court_] {
+                            yamen::Model* bound = court.model.get();
+                            if (!bound) return;
+                            const yamen::YamenData& data = bound->yamenData();
+                            bound->reqReady({.fightType = yamen::FightType::arrest,
+                                             .enemyUserID = data.enemyUserID,
+                                             .servantID = data.myServantID},
+                                            [court] { court.openPreFight(); });
+                          }});
   }
 
   Node root_;
+  Court court_;
   BoxType type_;
   VisitState shown_ = VisitState::noServant;
 };
@@ -180,9 +181,9 @@ void SpeechBox::refresh() const {
   if (isExist()) board_->refresh();
 }
 
-SpeechBox createChatBox(BoxType boxType) {
-  const Node root = multiYamen::parent().add(newGroup());
-  auto& board = root.own<SpeechBox::Board>(root, boxType);
+SpeechBox createChatBox(const Court& court, BoxType boxType) {
+  const Node root = court.parent().add(newGroup());
+  auto& board = root.own<SpeechBox::Board>(root, court, boxType);
   gFunc::setTap(root, [&board] { board.tap(); });
   const SpeechBox box(root, board);
   box.refresh();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/node.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
 
 // The servant's voice over the player's yamen: whether a visit can start, is running, or has to wait.
 namespace multiYamen {
@@ -13,14 +14,14 @@ class SpeechBox : public Handle<SpeechBox> {
   SpeechBox() = default;
   SpeechBox(Node root, Board& board) : Handle(root), board_(&board) {}
 
-  // Rebuilds the box for the bound model's state.
+  // Rebuilds the box for the court's model's state.
   void refresh() const;
 
  private:
   Board* board_ = nullptr;  // owned by the node
 };
 
-// In the bound group; its origin is the middle of its bottom edge.
-SpeechBox createChatBox(BoxType boxType = BoxType::yamen);
+// In the court's group; its origin is the middle of its bottom edge.
+SpeechBox createChatBox(const Court& court, BoxType boxType = BoxType::yamen);
 
 }  // namespace multiYamen

@@ -6,25 +6,25 @@
 
 namespace multiYamen {
 
-void startVisit(Node opener, const VisitEnds& ends) {
-  yamen::Model* model = multiYamen::model();
+void startVisit(const Court& court, Node opener, const VisitEnds& ends) {
+  yamen::Model* model = court.model.get();
   if (!model) return;
-  const Callback toPreFight = [opener, rebuild = ends.rebuildOpener] {
+  const Callback toPreFight = [court, opener, rebuild = ends.rebuildOpener] {
     rebuild ? rebuild() : opener.removeSelf();
-    multiYamen::preFightView();
+    court.openPreFight();
   };
   if (model->yamenData().enemyProtectInfo.empty()) return toPreFight();
   const yamen::ProtectStep step = model->mappingProtectData();
-  protectFight(step.tInfo, [step, toPreFight, ends] {
+  protectFight(court, step.tInfo, [court, step, toPreFight, ends] {
     const yamen::FightDone onEnd = ends.createFightEndListener;
-    fightAnimations({.isOver = step.isOver,
-                     .isNext = step.isNext,
-                     .tInfo = step.tInfo,
-                     .onComplete = toPreFight,
-                     .protectEndListener = ends.protectEndListener,
-                     .createFightEndListener = [onEnd](bool isOver, bool) {
-                       if (onEnd) onEnd(isOver);
-                     }});
+    fightAnimations(court, {.isOver = step.isOver,
+                            .isNext = step.isNext,
+                            .tInfo = step.tInfo,
+                            .onComplete = toPreFight,
+                            .protectEndListener = ends.protectEndListener,
+                            .createFightEndListener = [onEnd](bool isOver, bool) {
+                              if (onEnd) onEnd(isOver);
+                            }});
   });
 }
 

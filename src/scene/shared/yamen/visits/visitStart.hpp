@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/display/node.hpp"
-#include "scene/shared/yamen/model.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
 
 // What follows an accepted challenge, revenge or chase: the target's protectors first, then the pre-fight
-// screen of the bound scene.
+// screen of the court's scene.
 namespace multiYamen {
 
 struct VisitEnds {
@@ -14,6 +14,6 @@ struct VisitEnds {
 };
 
 // `opener` (the list or dialog that started the visit) goes before the pre-fight screen opens.
-void startVisit(Node opener, const VisitEnds& ends);
+void startVisit(const Court& court, Node opener, const VisitEnds& ends);
 
 }  // namespace multiYamen

@@ -50,8 +50,13 @@ void addBadge(Prefab row, int index) {
 
 class Visits {
  public:
-  Visits(Popup popup, Prefab root, std::shared_ptr<yamen::VisitBook> book, VisitEnds ends)
-      : popup_(popup), root_(root), book_(std::move(book)), ends_(std::move(ends)), look_(book_->look()) {}
+  Visits(Popup popup, Prefab root, Court court, std::shared_ptr<yamen::VisitBook> book, VisitEnds ends)
+      : popup_(popup),
+        root_(root),
+        court_(std::move(court)),
+        book_(std::move(book)),
+        ends_(std::move(ends)),
+        look_(book_->look()) {}
 
   void build() {
     const PlayerData& player = userModel::data();
@@ -88,7 +93,7 @@ class Visits {
                         : std::max(footY, panel.y() + panel.height() + footGap));
     if (index == 0) showDefence(content);
     if (index == 1) showEnemies(content);
-    if (index == 2) buildChaseTab(content, popup_, book_, ends_);
+    if (index == 2) buildChaseTab(court_, content, popup_, book_, ends_);
     for (size_t i = 0; i < tabs_.size(); ++i) tabs_[i].setChecked(i == index);
   }
 
@@ -179,7 +184,7 @@ class Visits {
     if (isAlliance) item.fill("_txtAlliance", row.allianceName).show();
     item.fill("_txtPower", row.power);
     addBadge(item, index);
-    const yamen::Model* model = multiYamen::model();
+    const yamen::Model* model = court_.model.get();
     const cui::Button revenge = item.button("_btnRevenge");
     revenge.setVisible(model && !model->yamenData().isActiveOver);
     revenge.onRelease([this, row] { takeRevenge(row); });
@@ -187,30 +192,33 @@ class Visits {
 
   void takeRevenge(const EnemyRow& row) {
     gMusic::playEffect("button");
-    const yamen::Model* model = multiYamen::model();
+    const yamen::Model* model = court_.model.get();
     if (!model) return;
     if (look_.mayRevenge && !look_.mayRevenge(row)) return;
     if (model->yamenData().haveAccept) return void(gUI::toast("已有门客正在战斗中！"));
     const Popup dialog = popup_;
     const VisitEnds ends = ends_;
-    optionalBox({.challengeType = PickKind::revenge,
+    optionalBox(court_,
+                {.challengeType = PickKind::revenge,
                  .txtType = look_.pickerTextType,
                  .curSceneLv2 = pickerBackIndex,
                  .parent = popup_.content()},
-                [dialog, ends, row](int servantID, const Callback&) {
-                  yamen::Model* bound = multiYamen::model();
+                [court = court_, dialog, ends, row](int servantID, const Callback&) {
+                  yamen::Model* bound = court.model.get();
                   if (!bound) return;
-                  bound->reqReady({.fightType = yamen::FightType::revenge,
-                                   .enemyUserID = row.userID,
-                                   .servantID = servantID,
-                                   .enemyAreaType = row.areaType,
-                                   .enemyName = row.name},
-                                  dialog.whileAlive([dialog, ends] { startVisit(dialog, ends); }));
+                  bound->reqReady(
+                      {.fightType = yamen::FightType::revenge,
+                       .enemyUserID = row.userID,
+                       .servantID = servantID,
+                       .enemyAreaType = row.areaType,
+                       .enemyName = row.name},
+                      dialog.whileAlive([court, dialog, ends] { startVisit(court, dialog, ends); }));
                 });
   }
 
   Popup popup_;
   Prefab root_;
+  Court court_;
   std::shared_ptr<yamen::VisitBook> book_;
   VisitEnds ends_;
   yamen::VisitLook look_;
@@ -219,9 +227,9 @@ class Visits {
 
 }  // namespace
 
-Node openVisits(std::shared_ptr<yamen::VisitBook> book, const VisitEnds& ends) {
+Node openVisits(const Court& court, std::shared_ptr<yamen::VisitBook> book, const VisitEnds& ends) {
   const Popup popup =
-      gUI::openPopup({.parent = multiYamen::parent(), .maskAlpha = 0.6, .backIndex = dialogBackIndex});
+      gUI::openPopup({.parent = court.parent(), .maskAlpha = 0.6, .backIndex = dialogBackIndex});
   popup.onMaskTap([] { textEntry::end(); });
   const yamen::VisitLook look = book->look();
   const std::optional<Size> size = look.box;
@@ -237,7 +245,7 @@ Node openVisits(std::shared_ptr<yamen::VisitBook> book, const VisitEnds& ends) {
     root["_imgTitle"].setY(-size->height / 2 - 2 - boxDrop);
     root["_gTabs"].moveBy(0, boxTabsDrop);
   }
-  root.own<Visits>(popup, root, std::move(book), ends).build();
+  root.own<Visits>(popup, root, court, std::move(book), ends).build();
   return popup;
 }
 

@@ -8,7 +8,7 @@
 // Who visited the player's yamen, with revenge on them, and the search for a player to chase or protect.
 namespace multiYamen {
 
-// Over the bound group; open it once the visits have loaded.
-Node openVisits(std::shared_ptr<yamen::VisitBook> book, const VisitEnds& ends);
+// Over the court's group; open it once the visits have loaded.
+Node openVisits(const Court& court, std::shared_ptr<yamen::VisitBook> book, const VisitEnds& ends);
 
 }  // namespace multiYamen

@@ -41,14 +41,14 @@ class FieldModel : public newAreaYamen::NewAreaYamenViewModel,
   int64_t curBeganFightTime() const override { return data.fightInfo.enemyInfo.curBeganFightTime; }
 };
 
-// A cross-server yamen model bound to the shared screens, with a visit under way against a made-up official
-// whose middle slot is empty.
+// A cross-server yamen model in the court handed to the shared screens, with a visit under way against a
+// made-up official whose middle slot is empty.
 class DuelViews : public GameTest {
  protected:
   DuelViews() {
     walk("login");
     model = std::make_shared<newAreaYamen::NewAreaYamenViewModel>();
-    multiYamen::init({.model = model});
+    court = {.model = model};
     model->data.tWinTimes = {3, 6, 9};  // as the entry answer leaves them
     for (const auto& [id, servant] : userModel::data().servants) {
       if (!servant.isLock && servantID == 0) servantID = id;
@@ -87,6 +87,7 @@ class DuelViews : public GameTest {
   }
 
   Node openPreFight(PreFightOptions options = {}) {
+    options.court = court;
     options.onCompleteBack = [this] { ++leaves; };
     options.createFightEndListener = [this](bool isOver, bool timedOut) {
       ends.push_back({isOver, timedOut});
@@ -120,6 +121,7 @@ class DuelViews : public GameTest {
   }
 
   std::shared_ptr<newAreaYamen::NewAreaYamenViewModel> model;
+  Court court;
   int servantID = 0;
   int leaves = 0;
   std::vector<std::pair<bool, bool>> ends;
@@ -191,7 +193,7 @@ TEST_F(DuelViews, RandomTouchesOnAVisitAgainstTheStandInLeaveNothingBroken) {
   model->reqReady({.fightType = FightType::arrest, .servantID = 24}, [] {});
   walk("wait 100");
   const Node holder = stage().add(newGroup());
-  multiYamen::init({.model = model, .gPar = holder});
+  court = {.model = model, .gPar = holder};
   // As a scene does, the screen comes back while the visit goes on.
   for (int round = 0; round < 4; ++round) {
     if (holder.numChildren() == 0 && model->data.haveAccept)
@@ -234,7 +236,7 @@ TEST_F(DuelViews, TheResultBoxCountsTowardsTheNextStreakAward) {
     info.enemyInfo.servantNum = c.servantNum;
     info.fighgEffectInfo.result = {.bookExp = 5, .score = 2, .star = 1};
     int closed = 0;
-    createFightEndView([&closed] { ++closed; });
+    createFightEndView(court, [&closed] { ++closed; });
     walk("wait 600");
     EXPECT_EQ(c.shown != nullptr && shows(c.shown), c.shown != nullptr) << c.beaten;
     if (c.shown == nullptr) EXPECT_FALSE(shows("连胜")) << "no progress when the step is out of reach";
@@ -260,7 +262,7 @@ TEST_F(DuelViews, TheResultLinesStartBelowTheBoxCentreAndLowerOnAChase) {
   for (const Case& c : cases) {
     model->data.fightType = c.isChase ? FightType::chase : FightType::arrest;
     model->data.fightInfo.myInfo.curHP = c.isWon ? 100 : 0;
-    const Node box = createFightEndView({});
+    const Node box = createFightEndView(court, {});
     walk("wait 100");
     const auto sights = drive::sights();
     const auto line = std::ranges::find_if(sights, [&](const drive::Sight& sight) {
@@ -280,12 +282,12 @@ TEST_F(DuelViews, TheResultLinesStartBelowTheBoxCentreAndLowerOnAChase) {
 }
 
 TEST_F(DuelViews, TheSiegeLabelsEveryScoreAsDamage) {
-  multiYamen::init({.model = model, .activeType = Variant::siege});
+  court = {.model = model, .activeType = Variant::siege};
   auto& data = model->data;
   data.fightType = FightType::chase;
   data.fightInfo.myInfo.curHP = 100;
   data.fightInfo.fighgEffectInfo.result = {.bookExp = 5, .score = 2, .star = 1};
-  createFightEndView({}, {.strScore = "衙门分数"});
+  createFightEndView(court, {}, {.strScore = "衙门分数"});
   walk(R"(wait 100
           expect text "造成伤害+2"
           expect text "追捕加成：敌方承受伤害翻倍"
@@ -294,7 +296,7 @@ TEST_F(DuelViews, TheSiegeLabelsEveryScoreAsDamage) {
 
 TEST_F(DuelViews, TheStreakAwardClosesOnlyOnceACardIsTurned) {
   int closed = 0;
-  winAward(3, [&closed] { ++closed; });
+  winAward(court, 3, [&closed] { ++closed; });
   walk(R"(wait 200
           tap 375 1300
           wait 400
@@ -316,13 +318,13 @@ TEST_F(DuelViews, TheStreakAwardClosesOnlyOnceACardIsTurned) {
 
 TEST_F(DuelViews, AResultViewClosesByItsMaskWithoutAClick) {
   model->data.fightInfo.myInfo.curHP = 100;
-  createFightEndView({});
+  createFightEndView(court, {});
   walk("wait 600");
   EXPECT_FALSE(clicks({375, 100})) << "the duel's result box";
-  protectEndView(true, {});
+  protectEndView(court, true, {});
   walk("wait 600");
   EXPECT_FALSE(clicks({375, 100})) << "the card after a protect chain";
-  winAward(3);
+  winAward(court, 3);
   walk(R"(wait 400
           reply 090006_GC {"reward": [2, 46, 0, 2]})");
   EXPECT_TRUE(clicks({375, 565})) << "a card is a control";
@@ -337,14 +339,14 @@ TEST_F(DuelViews, AProtectChainIntroducesEachProtectorAndEndsWithTheLoss) {
   ASSERT_EQ(model->data.enemyProtectInfo.size(), 2u);
   int lost = 0, won = 0;
   const auto replay = [&](const yamen::ProtectStep& step) {
-    fightAnimations({.isOver = step.isOver,
-                     .isNext = step.isNext,
-                     .tInfo = step.tInfo,
-                     .onComplete = [&won] { ++won; },
-                     .protectEndListener = [&lost] { ++lost; }});
+    fightAnimations(court, {.isOver = step.isOver,
+                            .isNext = step.isNext,
+                            .tInfo = step.tInfo,
+                            .onComplete = [&won] { ++won; },
+                            .protectEndListener = [&lost] { ++lost; }});
   };
   const yamen::ProtectStep first = model->mappingProtectData();
-  protectFight(first.tInfo, [&] { replay(first); });
+  protectFight(court, first.tInfo, [&] { replay(first); });
   walk(R"(wait 1000
           shot yamenProtectIntro.png
           tap 375 300
@@ -373,7 +375,7 @@ TEST_F(DuelViews, AProtectChainIntroducesEachProtectorAndEndsWithTheLoss) {
 
 TEST_F(DuelViews, ASkippedIntroRunsItsCallbackOnce) {
   int done = 0;
-  protectFight({.name = "孙三", .areaType = 2, .servantID = 3}, [&done] { ++done; });
+  protectFight(court, {.name = "孙三", .areaType = 2, .servantID = 3}, [&done] { ++done; });
   walk("wait 300\ntap 375 300\nwait 300");
   EXPECT_EQ(done, 0) << "no skip in the first half second";
   walk("tap 375 300\nwait 5000");
@@ -384,7 +386,7 @@ TEST_F(DuelViews, ABoughtBuffStampsItsRowAndClosesTheList) {
   startVisit();
   userModel::data().star = 100;
   int refreshed = 0;
-  stage().insert(createBuffList([&refreshed] { ++refreshed; }));
+  stage().insert(createBuffList(court, [&refreshed] { ++refreshed; }));
   walk(R"(wait 300
           expect text "临时攻击加成5%"
           expect text "隐藏临时属性加成"
@@ -397,7 +399,7 @@ TEST_F(DuelViews, ABoughtBuffStampsItsRowAndClosesTheList) {
   EXPECT_EQ(refreshed, 1);
   EXPECT_FALSE(shows("隐藏临时属性加成")) << "the list closes by itself";
 
-  stage().insert(createBuffList({}));
+  stage().insert(createBuffList(court, {}));
   walk("wait 300");
   EXPECT_FALSE(shows("购买")) << "one level a duel";
 }
@@ -406,7 +408,7 @@ TEST_F(DuelViews, AnUnaffordableOrOverflowingBuffAsksFirst) {
   startVisit("[]", "[0, 0, 85000, 100000, 11, 0, [[1, 5], [2, 8], [3, 20]]]");
   userModel::data().star = 0;
   userModel::data().gold = 1000;
-  stage().insert(createBuffList({}));
+  stage().insert(createBuffList(court, {}));
   walk(R"(wait 300
           tap "购买" 1
           expect text "费用不足，无法购买"
@@ -443,7 +445,7 @@ TEST_F(DuelViews, TheOneKeyFightShowsTheWholeRun) {
   startVisit();
   userModel::data().gold = 0;
   int closed = 0;
-  createOneKeyFight({.servantID = servantID, .maskRewardFunc = [&closed] { ++closed; }});
+  createOneKeyFight(court, {.servantID = servantID, .maskRewardFunc = [&closed] { ++closed; }});
   walk(R"(wait 300
           expect text "自动购买初级加成"
           shot yamenOneKey.png
@@ -496,7 +498,7 @@ TEST_F(DuelViews, ThePreFightScreenSendsOneFightAndGuardsTheOneKeyButton) {
 TEST_F(DuelViews, TheFieldLayoutsShowTheCityAndTheDebate) {
   const auto field = std::make_shared<FieldModel>();
   model = field;
-  multiYamen::init({.model = model, .activeType = Variant::cityWar});
+  court = {.model = model, .activeType = Variant::cityWar};
   startVisit();
   auto& enemy = model->data.fightInfo.enemyInfo;
   enemy.position = 1;
@@ -510,7 +512,7 @@ TEST_F(DuelViews, TheFieldLayoutsShowTheCityAndTheDebate) {
           shot yamenPreFightCity.png)");
   city.removeSelf();
 
-  multiYamen::init({.model = model, .activeType = Variant::debate});
+  court = {.model = model, .activeType = Variant::debate};
   enemy.yamenIntegral = 1500;
   enemy.curBeganFightTime = timelib::getCurTime() - 4 * 60;
   openPreFight();

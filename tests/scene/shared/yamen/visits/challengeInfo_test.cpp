@@ -18,8 +18,9 @@ class ChallengePanelTest : public GameTest {
   }
 
   ChallengePanel build(Variant variant) {
-    init({.model = model, .gPar = stage(), .activeType = variant});
+    court = {.model = model, .gPar = stage(), .activeType = variant};
     return challengeInfo(
+        court,
         {.uiType = 2,
          .itemView =
              [](const yamen::NoticeRow& row, double width, Node) {
@@ -35,6 +36,7 @@ class ChallengePanelTest : public GameTest {
 
   std::shared_ptr<newAreaYamen::NewAreaYamenViewModel> model =
       std::make_shared<newAreaYamen::NewAreaYamenViewModel>();
+  Court court;
   int rebuilds = 0;
 };
 

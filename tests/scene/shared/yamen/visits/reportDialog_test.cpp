@@ -23,22 +23,23 @@ class ReportDialog : public GameTest {
     model->data.fightInfo.enemyInfo = {.name = "裴望舒", .servantNum = 7};
   }
 
-  void bind(Variant variant) { init({.model = model, .gPar = stage(), .activeType = variant}); }
+  void bind(Variant variant) { court = {.model = model, .gPar = stage(), .activeType = variant}; }
 
   std::shared_ptr<SiegeYamen> model = std::make_shared<SiegeYamen>();
+  Court court;
   int go = 0, acknowledged = 0;
 };
 
 TEST_F(ReportDialog, BeforeAVisitTheServantAsksLeave) {
   bind(Variant::plain);
-  createSelect({.index = 24, .enemyAreaType = 6, .btnListener1 = [this] { ++go; }});
+  createSelect(court, {.index = 24, .enemyAreaType = 6, .btnListener1 = [this] { ++go; }});
   walk(R"(wait 1200
           expect text "启禀大人，是否要将 【6区】陆清和 所属门客缉拿!"
           tap "2.再议"
           wait 300
           expect no text "启禀大人")");
   EXPECT_EQ(go, 0);
-  createSelect({.index = 24, .btnListener1 = [this] { ++go; }, .txtType = 2});
+  createSelect(court, {.index = 24, .btnListener1 = [this] { ++go; }, .txtType = 2});
   walk(R"(wait 1200
           expect text "启禀大人，是否派遣门客霍去病前往出战!"
           tap "1.准奏"
@@ -48,12 +49,12 @@ TEST_F(ReportDialog, BeforeAVisitTheServantAsksLeave) {
 
 TEST_F(ReportDialog, TheSiegeNamesTheCampBeforeTheVisitOnly) {
   bind(Variant::siege);
-  createSelect({.index = 24, .enemyAreaType = 6});
+  createSelect(court, {.index = 24, .enemyAreaType = 6});
   walk(R"walk(wait 1200
           expect text "【6区】陆清和(西营)"
           back
           wait 300)walk");
-  createSelect({.index = 24, .isFightEnd = true, .enemyAreaType = 6});
+  createSelect(court, {.index = 24, .isFightEnd = true, .enemyAreaType = 6});
   walk(R"(wait 1200
           expect text "万万没想到 【6区】裴望舒 其下门客"
           expect no text "西营")");
@@ -72,10 +73,10 @@ TEST_F(ReportDialog, AfterAVisitTheOutcomeChoosesTheWords) {
   };
   for (const Case& c : cases) {
     model->data.fightInfo.enemyInfo.deadServantNum = c.beaten;
-    createSelect({.index = 24,
-                  .isFightEnd = true,
-                  .btnListener1 = [this] { ++go; },
-                  .btnListener2 = [this] { ++acknowledged; }});
+    createSelect(court, {.index = 24,
+                         .isFightEnd = true,
+                         .btnListener1 = [this] { ++go; },
+                         .btnListener2 = [this] { ++acknowledged; }});
     walk(concat("wait 1200\nexpect text \"", c.text, "\"\nexpect no text \"2.再议\"\ntap \"", c.answer,
                 "\"\nwait 300"));
   }
@@ -85,7 +86,7 @@ TEST_F(ReportDialog, AfterAVisitTheOutcomeChoosesTheWords) {
 
 TEST_F(ReportDialog, TheBackKeyAnswersNothing) {
   bind(Variant::plain);
-  createSelect({.index = 24, .btnListener1 = [this] { ++go; }});
+  createSelect(court, {.index = 24, .btnListener1 = [this] { ++go; }});
   walk("wait 1200\nback\nwait 300\nexpect no text \"1.准奏\"");
   EXPECT_EQ(go, 0);
 }

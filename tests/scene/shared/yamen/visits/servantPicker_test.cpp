@@ -10,7 +10,7 @@ class Picker : public GameTest {
  protected:
   void SetUp() override {
     walk("login");
-    init({.model = model, .gPar = stage()});
+    court = {.model = model, .gPar = stage()};
   }
 
   // Those already busy stand last.
@@ -23,12 +23,13 @@ class Picker : public GameTest {
 
   std::shared_ptr<newAreaYamen::NewAreaYamenViewModel> model =
       std::make_shared<newAreaYamen::NewAreaYamenViewModel>();
+  Court court;
 };
 
 TEST_F(Picker, AServantSentOutKeepsHisRowWithoutAButton) {
   model->data.hadFightList = {46};
   int picked = 0;
-  optionalBox({.challengeType = PickKind::revenge}, [&picked](int servantID, const Callback& close) {
+  optionalBox(court, {.challengeType = PickKind::revenge}, [&picked](int servantID, const Callback& close) {
     picked = servantID;
     close();
   });
@@ -50,7 +51,7 @@ TEST_F(Picker, AServantSentOutKeepsHisRowWithoutAButton) {
 }
 
 TEST_F(Picker, TheDamageWordingNotesTheChase) {
-  optionalBox({.challengeType = PickKind::chase, .enemyName = "裴望舒", .txtType = 2});
+  optionalBox(court, {.challengeType = PickKind::chase, .enemyName = "裴望舒", .txtType = 2});
   walk(R"(expect text "追捕对象：裴望舒"
           expect text "追捕令：5"
           expect text "*被追捕的玩家将承受双倍伤害"
@@ -62,6 +63,7 @@ TEST_F(Picker, TheDamageWordingNotesTheChase) {
 TEST_F(Picker, AProtectionShowsWhomTheServantGuards) {
   model->data.protectInfo = {{.servantID = 24, .name = "韩明轩", .areaType = 3}};
   optionalBox(
+      court,
       {.challengeType = PickKind::protect, .enemyName = "顾景行", .enemyID = 30305, .enemyAreaType = 1});
   walk(R"(expect text "保护对象：顾景行"
           expect text "*被保护的目标被挑战、追捕、复仇时，援助的门客优先为其出战1次"

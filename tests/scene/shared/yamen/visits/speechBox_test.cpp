@@ -12,7 +12,7 @@ class SpeechBoxTest : public GameTest {
   void SetUp() override {
     walk("login");
     model->data.myServantID = 24;
-    init({.model = model, .gPar = stage()});
+    court = {.model = model, .gPar = stage()};
   }
 
   yamen::YamenData& data() { return model->data; }
@@ -24,11 +24,12 @@ class SpeechBoxTest : public GameTest {
 
   std::shared_ptr<newAreaYamen::NewAreaYamenViewModel> model =
       std::make_shared<newAreaYamen::NewAreaYamenViewModel>();
+  Court court;
 };
 
 TEST_F(SpeechBoxTest, EachStateHasItsWords) {
   const auto shows = [this](BoxType type, const char* text) {
-    const SpeechBox box = place(createChatBox(type));
+    const SpeechBox box = place(createChatBox(court, type));
     walk(concat("expect text \"", text, "\""));
     box.removeSelf();
   };
@@ -49,7 +50,7 @@ TEST_F(SpeechBoxTest, EachStateHasItsWords) {
 TEST_F(SpeechBoxTest, TheRunningVisitGrowsItsDots) {
   data().haveAccept = true;
   data().fightType = yamen::FightType::arrest;
-  place(createChatBox());
+  place(createChatBox(court));
   walk(R"(expect text "门客缉捕中"
           expect no text "门客缉捕中."
           wait 300
@@ -63,7 +64,7 @@ TEST_F(SpeechBoxTest, TheRunningVisitGrowsItsDots) {
 
 TEST_F(SpeechBoxTest, TheCoolingEndsByItself) {
   data().nextFightTime = timelib::getCurTime() + 2;
-  place(createChatBox());
+  place(createChatBox(court));
   walk(R"(expect text "退堂休息中..."
           expect text "冷却:00:00:02"
           wait 2000
@@ -75,7 +76,7 @@ TEST_F(SpeechBoxTest, TheCoolingEndsByItself) {
 TEST_F(SpeechBoxTest, TheExtraVisitButtonStartsAVisitOfItsOwnKind) {
   data().fightTimes = 4;
   data().propTimes = 2;
-  place(createChatBox());
+  place(createChatBox(court));
   walk(R"walk(expect text "(2/2)"
           tap _btnTalk
           wait 500
