@@ -10,6 +10,19 @@ namespace {
 
 using namespace multiTimeUI;
 
+// What the player sees inside one holder.
+std::vector<std::string> textsWithin(Node holder) {
+  std::vector<std::string> texts;
+  for (const drive::Sight& sight : drive::sights()) {
+    if (sight.node.isWithin(holder) && !sight.text.empty()) texts.push_back(sight.text);
+  }
+  return texts;
+}
+
+bool holds(const std::vector<std::string>& texts, std::string_view text) {
+  return std::ranges::find(texts, text) != texts.end();
+}
+
 struct Model : AwardState {
   int rankState(int, int, const Rank&) const override { return isClaimed ? 0 : 1; }
   int checkInRankByRankType(int, int, const Rank& rank) const override {
@@ -21,8 +34,12 @@ struct Model : AwardState {
 class PhaseStrip : public GameTest {
  protected:
   PhaseStrip() {
-    init(model);
-    options = {.strRank = "个人排名：", .btnStr = "个人榜单", .iRank = Rank(3), .gParent = holder};
+    options = {.model = model,
+               .marks = marks,
+               .strRank = "个人排名：",
+               .btnStr = "个人榜单",
+               .iRank = Rank(3),
+               .gParent = holder};
     startIn(100);
   }
 
@@ -38,6 +55,7 @@ class PhaseStrip : public GameTest {
   }
 
   const std::shared_ptr<Model> model = std::make_shared<Model>();
+  const std::shared_ptr<StripMarks> marks = std::make_shared<StripMarks>();
   const Node holder = newGroup();
   StripOptions options;
 };
@@ -101,11 +119,51 @@ TEST_F(PhaseStrip, SaysWhatHoldsForEachKindOfPlayer) {
   for (const auto& [start, arrange, texts] : cases) {
     options = usual;
     *model = {};
+    *marks = {};
     startIn(start);
     arrange();
     build();
     for (const std::string& text : stringUtil::split(texts, "|")) EXPECT_TRUE(drive::showsText(text)) << text;
   }
+}
+
+TEST_F(PhaseStrip, EachStripAsksItsOwnModelAndKeepsItsContainersMarks) {
+  startIn(-250);
+  model->isClaimed = true;
+  build();
+  // A second container, over a model whose award may still be claimed.
+  const auto open = std::make_shared<Model>();
+  const Node other = newGroup();
+  StripOptions second = options;
+  second.model = open;
+  second.marks = std::make_shared<StripMarks>();
+  second.gParent = other;
+  second.imgHaveGetXY = {565, 600};
+  second.awardFunc = [&] {
+    open->isClaimed = true;
+    other.removeChildren();
+    other.add(createDtime(second)).setY(600);
+  };
+  other.add(createDtime(second)).setY(600);
+  // Rebuilt once the other has found its award open.
+  build();
+  EXPECT_TRUE(holds(textsWithin(holder), "已领取"));
+  EXPECT_FALSE(holds(textsWithin(holder), "领取奖励"));
+  EXPECT_TRUE(holds(textsWithin(other), "领取奖励"));
+  EXPECT_TRUE(holds(textsWithin(other), "领奖倒计时："));
+  EXPECT_FALSE(holds(textsWithin(other), "已领取"));
+
+  walk(R"(tap "领取奖励")");
+  EXPECT_FALSE(holds(textsWithin(other), "已领取")) << "the claimer stamps it with its own animation";
+  EXPECT_FALSE(holds(textsWithin(other), "领取奖励"));
+  build();
+  EXPECT_TRUE(holds(textsWithin(holder), "已领取"));
+
+  // A container made after the claim.
+  other.removeChildren();
+  second.marks = std::make_shared<StripMarks>();
+  other.add(createDtime(second)).setY(600);
+  EXPECT_TRUE(holds(textsWithin(other), "已领取"));
 }
 
 TEST_F(PhaseStrip, TheRankButtonOpensOnlyInItsKindsPhases) {

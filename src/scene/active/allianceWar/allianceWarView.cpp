@@ -31,7 +31,6 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
     gMusic::rePlayBGM("rootDemon");
     userModel::data().isPlay = false;
     gNewUI::coverRoof(view(), 0);
-    multiTimeUI::init(model_);
     model_->onChange(view(), Topic::entry, [this] { rebuild(); });
     createMainView();
   }

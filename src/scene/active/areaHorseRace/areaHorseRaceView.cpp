@@ -13,7 +13,6 @@
 #include "scene/active/areaHorseRace/screens.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "scene/shared/packs/serverLine.hpp"
-#include "scene/shared/phaseStrip/phaseStrip.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
@@ -28,8 +27,6 @@ constexpr double areaLineWidth = 410, areaLinkGap = 12, areaListTop = 30;
 
 class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
   void create(const SceneParams&) override {
-    // A fresh scene and model each visit, so the framework is bound here.
-    multiTimeUI::init(model_);
     multiChatUI::resetKuafu();
     gMusic::rePlayBGM("horseRace");
     onBackKey([] {

@@ -83,7 +83,6 @@ class TeamRewards {
     root_ = popup.add(createPiece("createRewards")).as<Prefab>();
     popup.closeWith(root_["_btnClose"]);
     buildTiers(root_.scroll("_scroll"), model_->tierRows);
-    model_->resetStripFlags();
     buildStrip();
   }
 
@@ -94,6 +93,8 @@ class TeamRewards {
     holder.removeChildren();
     const ModelHandle& model = model_;
     holder.add(multiTimeUI::createDtime({
+        .model = model,
+        .marks = marks_,
         .activeType = stripType,
         .timeConfig = model->activeTimeConfig,
         .strRank = "队伍排名：",
@@ -139,6 +140,7 @@ class TeamRewards {
   const Node view_;
   const ModelHandle model_;
   const Popup popup_;
+  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
   Prefab root_;
 };
 

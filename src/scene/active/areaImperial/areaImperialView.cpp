@@ -8,7 +8,6 @@
 #include "scene/active/areaImperial/screens.hpp"
 #include "scene/shared/boss/eventFront.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
-#include "scene/shared/phaseStrip/phaseStrip.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 
@@ -20,8 +19,6 @@ PrefabModule fabs() { return gFabsMgr("active.areaImperialView.areaImperialViewF
 
 class AreaImperialView : public ModelScene<AreaImperialViewModel> {
   void create(const SceneParams&) override {
-    // A fresh scene and model come with every visit, so the bindings are made here.
-    multiTimeUI::init(model_);
     multiChatUI::resetKuafu();
     gMusic::rePlayBGM("imperial");
     onBackKey([] {

@@ -6,7 +6,6 @@
 #include "scene/shared/boss/eventFront.hpp"
 #include "scene/shared/boss/rankPanels.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
-#include "scene/shared/phaseStrip/phaseStrip.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 
@@ -19,8 +18,6 @@ PrefabModule fabs() { return gFabsMgr("active.areaRootDemonView.areaRootDemonVie
 
 class AreaRootDemonView : public ModelScene<AreaRootDemonViewModel> {
   void create(const SceneParams&) override {
-    // Bound on every visit: each makes a fresh scene and model.
-    multiTimeUI::init(model_);
     multiChatUI::resetKuafu();
     gMusic::rePlayBGM("rootDemon");
     onBackKey([] {

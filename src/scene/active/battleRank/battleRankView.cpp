@@ -23,7 +23,6 @@ void showTeamChange(TeamChange change) {
 
 class BattleRankView : public ModelScene<BattleRankViewModel> {
   void create(const SceneParams&) override {
-    multiTimeUI::init(model_);
     userModel::data().isPlay = false;
     model_->createScene = whileOpen([this] { reenter(); });
     createMultiMainView();

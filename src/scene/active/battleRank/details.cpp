@@ -70,7 +70,7 @@ class Details {
     root_["_gTiers"].removeChildren();
     root_["_gStamp"].removeChildren();
     root_["_gTiers"].add(board == Board::team ? createTeamTiers(tiers) : createPersonalTiers(tiers));
-    model_->resetStripFlags();
+    *marks_ = {};
     refresh();
   }
 
@@ -86,7 +86,9 @@ class Details {
 
   multiTimeUI::StripOptions stripOptions(Node holder) const {
     const bool isTeam = board_ == Board::team;
-    return {.activeType = model_->activeType,
+    return {.model = model_,
+            .marks = marks_,
+            .activeType = model_->activeType,
             .awardType = static_cast<int>(board_),
             .timeConfig = time_,
             .strRank = isTeam ? "队伍排名：" : "个人排名：",
@@ -134,6 +136,7 @@ class Details {
   const ActivityTime time_;
   const Popup popup_;
   const Prefab root_;
+  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
   Board board_ = Board::team;
 };
 

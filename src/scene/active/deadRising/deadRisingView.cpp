@@ -11,7 +11,6 @@ class DeadRisingView : public ModelScene<DeadRisingViewModel> {
   void create(const SceneParams&) override {
     gMusic::rePlayBGM("whiteLotus2");
     userModel::data().isPlay = false;
-    multiTimeUI::init(model_);
     Siege& siege = view().own<Siege>(Siege{.model = model_, .view = view()});
     createMainView(siege);
   }

@@ -106,7 +106,7 @@ class AwardScreen {
     root_["_imgBottom"].setVisible(!isExchange);
     if (isExchange) return openExchange(content);
     const int race = index == 0 ? 2 : 1;
-    model_->resetStripFlags();
+    *marks_ = {};
     buildTiers(content, race);
     buildStrip(race);
   }
@@ -160,6 +160,8 @@ class AwardScreen {
     const AwardStateRow& state = model_->awardState[race - 1];
     const Node holder = strip_ = newGroup(root_["_gContent"]);
     multiTimeUI::StripOptions options{
+        .model = model_,
+        .marks = marks_,
         .activeType = activeType,
         .awardType = race,
         .timeConfig = model_->listTime(race),
@@ -251,6 +253,7 @@ class AwardScreen {
   Prefab root_;
   std::shared_ptr<HeroPKViewModel> model_;
   std::shared_ptr<Exchange> exchange_;
+  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
   std::vector<Tab> tabs_;
   Node strip_;
   int chosen_ = -1;

@@ -37,7 +37,6 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
   void create(const SceneParams&) override {
     gMusic::rePlayBGM("raid");
     userModel::data().isPlay = false;
-    multiTimeUI::init(model_);
     createMainView();
   }
 

@@ -23,7 +23,6 @@ constexpr const char* secondReleasePanel = "createLastStandOwnPanel";
 class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
   void create(const SceneParams&) override {
     gMusic::rePlayBGM("raid");
-    multiTimeUI::init(model_);
     multiChatUI::resetKuafu();
     stage_ = std::make_shared<Stage>();
     stage_->view = view();

@@ -62,7 +62,6 @@ struct FirstVisit {
 
 class MahjongView : public ModelScene<MahjongViewModel> {
   void create(const SceneParams&) override {
-    multiTimeUI::init(model_);
     multiChatUI::resetKuafu();
     userModel::data().isPlay = false;
     gMusic::rePlayBGM("find");

@@ -33,7 +33,6 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
   void create(const SceneParams&) override {
     if (!model_->hasEntry()) return leaveTheme();
     gMusic::rePlayBGM("find");
-    multiTimeUI::init(model_);
     createMainView();
     model_->getActivePropPath();
   }

@@ -89,7 +89,7 @@ class RankAwards {
     tab("个人排名", AwardType::personal, -80);
     tab("联盟排名", AwardType::alliance, 80);
     buildTiers();
-    model_->resetStripFlags();
+    *marks_ = {};
     buildStrip();
   }
 
@@ -149,6 +149,8 @@ class RankAwards {
     const bool isPersonal = type_ == AwardType::personal;
     const bool qualifies = !model_->rankLimit || model_->rankLimit->second;
     multiTimeUI::StripOptions options{
+        .model = model_,
+        .marks = marks_,
         .activeType = model_->activeID,
         .awardType = static_cast<int>(type_),
         .timeConfig = model_->timeConfig,
@@ -287,6 +289,7 @@ class RankAwards {
   Node screen_;
   Popup page_;
   std::shared_ptr<MultiActiveViewModel> model_;
+  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
   AwardType type_ = AwardType::personal;
   Node tabs_, tiers_, strip_;
 };

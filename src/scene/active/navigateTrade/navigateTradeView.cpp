@@ -9,7 +9,6 @@ namespace {
 
 class NavigateTradeView : public ModelScene<NavigateTradeViewModel> {
   void create(const SceneParams&) override {
-    multiTimeUI::init(model_);
     gMusic::rePlayBGM("navigation");
     holdFlag(view(), PlayerFlag::isPlay, false);
     view().own<MainScreen>(view(), model_);

@@ -9,7 +9,6 @@
 #include "scene/active/raiseArmy/plotMark.hpp"
 #include "scene/active/raiseArmy/themeList.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
-#include "scene/shared/phaseStrip/phaseStrip.hpp"
 
 namespace raiseArmy {
 
@@ -28,7 +27,6 @@ const storageData::Slot<PlotMark, std::string> plotMarks{storageData::tUserPerDa
 class RaiseArmyView : public ModelScene<RaiseArmyViewModel> {
   void create(const SceneParams&) override {
     userModel::data().isPlay = false;
-    multiTimeUI::init(model_);
     multiChatUI::resetKuafu();
     if (model_->opensOnList()) {
       return createListView(

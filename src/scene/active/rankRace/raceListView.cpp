@@ -40,7 +40,6 @@ class RaceListView : public ModelScene<Model> {
   using ModelScene<Model>::model_;
 
   void create(const SceneParams&) override {
-    multiTimeUI::init(model_);
     root_ = this->view().add(gFabsMgr(raceLayout).create(builder));
     root_.list("_list").setItems(
         model_->getOpenActive(), {.rowHeight = rowHeight},

@@ -48,7 +48,6 @@ class RacePage {
     root_["_gBanner"].add(multiTimeUI::createRankLimit({.rankLimit = condition.bound, .aType = kind_}));
     showHeader(drop);
     showTiers(tiersTop + drop);
-    model_->resetStripFlags();
     drawStrip();
   }
 
@@ -115,7 +114,9 @@ class RacePage {
 
   void drawStrip() {
     const Node holder = root_["_gStrip"];
-    StripOptions options{.activeType = kind_,
+    StripOptions options{.model = model_,
+                         .marks = marks_,
+                         .activeType = kind_,
                          .timeConfig = time_,
                          .iRank = model_->standing(kind_).rank,
                          .corlorHexRank = Color::hex(0xFDD175),
@@ -157,6 +158,7 @@ class RacePage {
   }
 
   const Look look_;
+  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
   Prefab root_, header_;
 };
 

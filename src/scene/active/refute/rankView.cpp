@@ -79,7 +79,6 @@ class RankView {
     buildTiers();
     stamp_ = group_.add(newImage("assets/image/tip/tip22.png")).at(stampAt).hide().as<Image>();
     strip_ = group_.add(newGroup());
-    model.resetStripFlags();
     if (isPastSettlement(model.activeTimeConfig, timelib::getCurTime()) && model.takeSettledAsk())
       return settle();
     drawStrip();
@@ -112,7 +111,9 @@ class RankView {
     RefuteViewModel& model = *scene_->model;
     strip_.removeChildren();
     const bool hasVote = userModel::data().isOpenMvpVote.isOn();
-    multiTimeUI::StripOptions options{.activeType = activeType,
+    multiTimeUI::StripOptions options{.model = scene_->model,
+                                      .marks = marks_,
+                                      .activeType = activeType,
                                       .awardType = 1,
                                       .timeConfig = model.activeTimeConfig,
                                       .strRank = "我的联盟排名：",
@@ -164,6 +165,7 @@ class RankView {
   Prefab root_;
   Node strip_;
   Image stamp_;
+  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
   std::string mvpName_;
 };
 

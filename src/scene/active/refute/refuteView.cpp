@@ -3,7 +3,6 @@
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "scene/active/refute/scene.hpp"
-#include "scene/shared/phaseStrip/phaseStrip.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
 #include "tools/gMusic.hpp"
 
@@ -14,9 +13,6 @@ class RefuteView : public ModelScene<RefuteViewModel> {
   void create(const SceneParams&) override {
     gMusic::rePlayBGM("raid");
     holdFlag(view(), PlayerFlag::isPlay, false);
-    // Bound at every opening, so that the strip never asks the model of an activity seen before.
-    multiTimeUI::init(model_);
-
     scene_ = std::make_shared<Stage>();
     scene_->model = model_;
     scene_->view = view();

@@ -54,17 +54,17 @@ void addGrid(Node holder, const Awards& awards) {
 
 class AwardPanel {
  public:
-  AwardPanel(Prefab root, ShowViewModel& model) : root_(root), model_(model) {}
+  AwardPanel(Prefab root, std::shared_ptr<ShowViewModel> model) : root_(root), model_(std::move(model)) {}
 
   void build() {
-    const int rankType = model_.rankType;
+    const int rankType = model_->rankType;
     root_["_gBg"].add(newImage(concat("assets/image/scene2/show/bg/bg4_", rankType, ".jpg")));
     root_["_gTitle"].add(newImage(concat("assets/image/scene2/show/title/title2_", rankType, ".png")));
-    const bool hasTiers = !model_.config.tiers.empty();
+    const bool hasTiers = !model_->config.tiers.empty();
     root_["_gTab2"].setVisible(hasTiers);
     tabs_[0] = gUI::pakTab(root_["_gTab1"], {.listener = [this] { showTab(selectionAward); }});
     if (hasTiers) tabs_[1] = gUI::pakTab(root_["_gTab2"], {.listener = [this] { showTab(chanceRankAward); }});
-    model_.onChange(root_, Topic::outcome, [this] {
+    model_->onChange(root_, Topic::outcome, [this] {
       rebuildStrip();
       refreshRedImg2();
     });
@@ -73,10 +73,10 @@ class AwardPanel {
   }
 
   void refreshRedImg2() const {
-    const bool isOut = model_.isAfterResult();
-    root_["_imgRed1"].setVisible(isOut && model_.checkInRankByRankType(0, selectionAward) == 1);
-    root_["_imgRed2"].setVisible(!model_.config.tiers.empty() && isOut &&
-                                 model_.checkInRankByRankType(0, chanceRankAward) == 1);
+    const bool isOut = model_->isAfterResult();
+    root_["_imgRed1"].setVisible(isOut && model_->checkInRankByRankType(0, selectionAward) == 1);
+    root_["_imgRed2"].setVisible(!model_->config.tiers.empty() && isOut &&
+                                 model_->checkInRankByRankType(0, chanceRankAward) == 1);
   }
 
  private:
@@ -93,16 +93,16 @@ class AwardPanel {
       listPlaces(list);
     else
       listTiers(list);
-    model_.resetStripFlags();
+    *marks_ = {};
     rebuildStrip();
   }
 
   void listPlaces(ScrollView list) const {
     double y = 0;
-    for (const PlaceAward& place : model_.config.places) {
+    for (const PlaceAward& place : model_->config.places) {
       const Prefab card = list.add(createPiece("createPlaceCard")).at(list.width() / 2, y);
       card["_gName"].add(newImage(
-          concat("assets/image/scene2/show/type/name2/", place.placeID, "_", model_.rankType, ".png")));
+          concat("assets/image/scene2/show/type/name2/", place.placeID, "_", model_->rankType, ".png")));
       double inner = card["_gName"].y() + 50;
       const std::pair<const char*, const Awards*> sections[] = {
           {"必中奖励", &place.sure}, {"随机中选奖励", &place.drawn}, {"未中选奖励", &place.notChosen}};
@@ -121,7 +121,7 @@ class AwardPanel {
 
   void listTiers(ScrollView list) const {
     double y = 0;
-    for (const AwardTier& tier : model_.config.tiers) {
+    for (const AwardTier& tier : model_->config.tiers) {
       const Prefab card = list.add(createPiece("createTierCard")).at(list.width() / 2, y);
       card["_gRank"].add(details::createRankTitle(tier.min, tier.max, details::RankRule::byFirst));
       addGrid(card["_gAward"], tier.rewardFormat);
@@ -135,26 +135,28 @@ class AwardPanel {
   }
 
   multiTimeUI::StripOptions stripOptions() {
-    multiTimeUI::StripOptions options{.awardType = awardType_,
-                                      .timeConfig = model_.activeTimeConfig,
+    multiTimeUI::StripOptions options{.model = model_,
+                                      .marks = marks_,
+                                      .awardType = awardType_,
+                                      .timeConfig = model_->activeTimeConfig,
                                       .fontSize = stripFont,
                                       .btnType = stripButtonType,
                                       .gParent = root_["_gStamp"],
                                       .imgHaveGetXY = stampAt};
     options.rankFunc = [this] { openRank(); };
     options.awardFunc = [this] { claim(); };
-    options.settleFunc = [this] { model_.reqEnterAwardList([] {}); };
+    options.settleFunc = [this] { model_->reqEnterAwardList([] {}); };
     if (awardType_ == selectionAward) {
-      const Status status = selectionStatus(model_);
+      const Status status = selectionStatus(*model_);
       options.rankBtnType = multiTimeUI::RankKind::teamName;
       options.btnStr = "选秀结果";
-      options.iRank = Rank(model_.selectedInfo.outcome);
+      options.iRank = Rank(model_->selectedInfo.outcome);
       options.myTeamName = status.text;
       options.myTeamColor = status.colour;
     } else {
       options.strRank = "个人排名：";
       options.btnStr = "概率榜单";
-      options.iRank = model_.myChanceRank > 0 ? Rank(static_cast<int>(model_.myChanceRank)) : Rank();
+      options.iRank = model_->myChanceRank > 0 ? Rank(static_cast<int>(model_->myChanceRank)) : Rank();
       options.notInRange = "暂无排名";
     }
     return options;
@@ -169,30 +171,30 @@ class AwardPanel {
   void openRank() {
     gMusic::playEffect("button");
     if (awardType_ == selectionAward) {
-      model_.reqAwardList(root_.whileAlive([this] { showResultList(root_, model_); }));
+      model_->reqAwardList(root_.whileAlive([this] { showResultList(root_, *model_); }));
     } else {
-      model_.reqSupportAwardList(root_.whileAlive(
-          [this] { showChanceRankList(root_, model_, root_.whileAlive([this] { rebuildStrip(); })); }));
+      model_->reqSupportAwardList(root_.whileAlive(
+          [this] { showChanceRankList(root_, *model_, root_.whileAlive([this] { rebuildStrip(); })); }));
     }
   }
 
   void claim() {
     gMusic::playEffect("button");
     if (awardType_ == selectionAward) {
-      model_.reqOnceAward(root_.whileAlive([this](int outcomeKind) {
+      model_->reqOnceAward(root_.whileAlive([this](int outcomeKind) {
         // The card plays the child's fate in its claim form; once it has, it goes and the claim ends.
         auto card = std::make_shared<Node>();
-        *card = createOwnResult(model_, {.group = root_,
-                                         .onComplete =
-                                             [this, card, outcomeKind] {
-                                               card->removeSelf();
-                                               endClaim(outcomeKind, 0);
-                                             },
-                                         .iType = ResultForm::claim});
+        *card = createOwnResult(*model_, {.group = root_,
+                                          .onComplete =
+                                              [this, card, outcomeKind] {
+                                                card->removeSelf();
+                                                endClaim(outcomeKind, 0);
+                                              },
+                                          .iType = ResultForm::claim});
       }));
     } else {
-      const int64_t shownRank = model_.myChanceRank;
-      model_.reqSupportAward(root_.whileAlive([this, shownRank] { endClaim(0, shownRank); }));
+      const int64_t shownRank = model_->myChanceRank;
+      model_->reqSupportAward(root_.whileAlive([this, shownRank] { endClaim(0, shownRank); }));
     }
   }
 
@@ -204,20 +206,21 @@ class AwardPanel {
     stamp.hide();
     const ClaimCaption caption{.awardType = awardType_,
                                .outcomeKind = outcomeKind,
-                               .title = model_.princeName(model_.selectedInfo.placeID),
+                               .title = model_->princeName(model_->selectedInfo.placeID),
                                .rank = shownRank};
-    claimStamp::strike(root_, stamp, [this, caption] { showClaimPopup(root_, model_, caption); });
+    claimStamp::strike(root_, stamp, [this, caption] { showClaimPopup(root_, *model_, caption); });
   }
 
   Prefab root_;
-  ShowViewModel& model_;
+  const std::shared_ptr<ShowViewModel> model_;
+  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
   Tab tabs_[2];
   int awardType_ = selectionAward;
 };
 
 }  // namespace
 
-Node createAwardPanel(Node parent, ShowViewModel& model, Callback onClose) {
+Node createAwardPanel(Node parent, const std::shared_ptr<ShowViewModel>& model, Callback onClose) {
   gNewUI::showRoof(1);
   const Prefab root = parent.add(createPiece("createAwardPanel"));
   AwardPanel& panel = root.own<AwardPanel>(root, model);

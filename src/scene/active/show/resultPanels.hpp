@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "gamelib/dialogs/popup.hpp"
 
 namespace show {
@@ -7,7 +9,7 @@ namespace show {
 class ShowViewModel;
 
 // The two award tabs with their phase strips and claims; `onClose` after its back button removed it.
-Node createAwardPanel(Node parent, ShowViewModel& model, Callback onClose);
+Node createAwardPanel(Node parent, const std::shared_ptr<ShowViewModel>& model, Callback onClose);
 
 // The chance rank, once `reqSupportAwardList` has answered; `onClose` after its close button.
 Popup showChanceRankList(Node parent, ShowViewModel& model, Callback onClose);

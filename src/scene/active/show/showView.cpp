@@ -71,7 +71,6 @@ std::string_view countdownColour(Phase phase) {
 
 class ShowView : public ModelScene<ShowViewModel> {
   void create(const SceneParams&) override {
-    multiTimeUI::init(model_);
     // The event chat starts from its own history, not another event's.
     multiChatUI::resetKuafu();
     userModel::data().isPlay = false;
@@ -249,7 +248,7 @@ class ShowView : public ModelScene<ShowViewModel> {
 
   void openAwards() {
     model_->reqEnterAwardList(
-        whileOpen([this] { createAwardPanel(view(), *model_, whileOpen([this] { refreshRedImg(); })); }));
+        whileOpen([this] { createAwardPanel(view(), model_, whileOpen([this] { refreshRedImg(); })); }));
   }
 
   void addChat() {

@@ -30,7 +30,6 @@ void enterContest(Node view, const std::shared_ptr<SummitViewModel>& model, cons
 void returnSummit(const std::shared_ptr<SummitViewModel>& model) {
   model->leaveContest();
   userModel::data().isPlay = false;
-  multiTimeUI::init(model);
 }
 
 }  // namespace summit

@@ -34,9 +34,10 @@ AwardTiers tiersOf(const SummitViewModel& model, int kind) {
 
 class RankScreen {
  public:
-  RankScreen(Node view, SummitViewModel& model, Popup popup) : view_(view), model_(model), popup_(popup) {
+  RankScreen(Node view, std::shared_ptr<SummitViewModel> model, Popup popup)
+      : view_(view), model_(std::move(model)), popup_(popup) {
     root_ = popup.add(fabs().create("createRankView"));
-    model_.onChange(root_, SummitViewModel::Topic::awards, [this] {
+    model_->onChange(root_, SummitViewModel::Topic::awards, [this] {
       buildStrip();
       refreshDots();
     });
@@ -52,7 +53,7 @@ class RankScreen {
     root_["_btnPersonalRank"].setGrey(kind == awardKind::personal ? 0 : 0.6);
     root_["_btnAreaRank"].setGrey(kind == awardKind::area ? 0 : 0.6);
     listTiers();
-    model_.resetStripFlags();
+    *marks_ = {};
     buildStrip();
     refreshDots();
   }
@@ -61,7 +62,7 @@ class RankScreen {
     const ScrollView scroll = root_.scroll("_tierScroll");
     scroll.removeChildren();
     double y = 0;
-    for (const AwardTier& tier : tiersOf(model_, kind_)) {
+    for (const AwardTier& tier : tiersOf(*model_, kind_)) {
       const int rows =
           std::max<int>(1, (static_cast<int>(tier.rewardFormat.size()) + iconsPerRow - 1) / iconsPerRow);
       const double height = 90 + iconStep * rows;
@@ -88,15 +89,17 @@ class RankScreen {
     const Node parent = root_["_gStrip"];
     parent.removeChildren();
     const bool isPersonal = kind_ == awardKind::personal;
-    const OwnRow& own = isPersonal ? model_.myRankInfo : model_.myAreaInfo;
+    const OwnRow& own = isPersonal ? model_->myRankInfo : model_->myAreaInfo;
     const Node strip = multiTimeUI::createDtime({
+        .model = model_,
+        .marks = marks_,
         .activeType = umbrellaType,
         .awardType = kind_,
-        .timeConfig = model_.umbrella,
+        .timeConfig = model_->umbrella,
         .strRank = isPersonal ? "个人排名：" : "区服排名：",
         .btnStr = isPersonal ? "个人榜单" : "区服榜单",
         .iRank = own.rank,
-        .noJoin = isPersonal && !model_.isContest,
+        .noJoin = isPersonal && !model_->isContest,
         .corlorHexRank = Color::hex(0xFEE959),
         .fontSize = 26,
         .btnType = 153,
@@ -110,16 +113,16 @@ class RankScreen {
   }
 
   void refreshDots() const {
-    const bool isSettled = isSettlementOver(model_.umbrella, timelib::getCurTime());
+    const bool isSettled = isSettlementOver(model_->umbrella, timelib::getCurTime());
     root_["_imgRed1"].setVisible(isSettled &&
-                                 model_.checkInRankByRankType(umbrellaType, awardKind::personal) == 1);
+                                 model_->checkInRankByRankType(umbrellaType, awardKind::personal) == 1);
     root_["_imgRed2"].setVisible(isSettled &&
-                                 model_.checkInRankByRankType(umbrellaType, awardKind::area) == 1);
+                                 model_->checkInRankByRankType(umbrellaType, awardKind::area) == 1);
   }
 
   void claim() {
     const int kind = kind_;
-    model_.reqAward(kind, root_.whileAlive([this, kind](const Awards&) {
+    model_->reqAward(kind, root_.whileAlive([this, kind](const Awards&) {
       gMusic::playEffect("up_bgm");
       const Node stamp = root_["_gStrip"].add(multiTimeUI::createStamp()).at(stampAt.x, stampAt.y).hide();
       animations::seal(stamp, {.onComplete = [this, kind] { congratulate(kind); }});
@@ -127,19 +130,19 @@ class RankScreen {
   }
 
   void congratulate(int kind) const {
-    const Rank& rank = kind == awardKind::personal ? model_.myRankInfo.rank : model_.myAreaInfo.rank;
-    gUI::showRewardView(model_.tReward, {.sCongra = "恭喜大人夺得排行第" + rank.text() + "名",
-                                         .congraColor = Color::hex(0xFFFCB2),
-                                         .title = "assets/image/title/title50.png",
-                                         .maskAlpha = 0.7,
-                                         .parent = view_,
-                                         .onClose = [] { userModel::data().isPlay = true; }});
+    const Rank& rank = kind == awardKind::personal ? model_->myRankInfo.rank : model_->myAreaInfo.rank;
+    gUI::showRewardView(model_->tReward, {.sCongra = "恭喜大人夺得排行第" + rank.text() + "名",
+                                          .congraColor = Color::hex(0xFFFCB2),
+                                          .title = "assets/image/title/title50.png",
+                                          .maskAlpha = 0.7,
+                                          .parent = view_,
+                                          .onClose = [] { userModel::data().isPlay = true; }});
   }
 
-  void settle() { model_.reqEnterAwardList(); }
+  void settle() { model_->reqEnterAwardList(); }
 
   void openList(int kind) const {
-    SummitViewModel& model = model_;
+    SummitViewModel& model = *model_;
     const Node parent = root_;
     model.reqRankList(kind, parent.whileAlive([&model, parent, kind] {
       const bool isPersonal = kind == awardKind::personal;
@@ -169,7 +172,8 @@ class RankScreen {
   }
 
   Node view_;
-  SummitViewModel& model_;
+  const std::shared_ptr<SummitViewModel> model_;
+  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
   Popup popup_;
   Prefab root_;
   int kind_ = awardKind::personal;
@@ -177,7 +181,7 @@ class RankScreen {
 
 }  // namespace
 
-void openSummitRanks(Node view, SummitViewModel& model, Callback onClose) {
+void openSummitRanks(Node view, const std::shared_ptr<SummitViewModel>& model, Callback onClose) {
   const Popup popup = gUI::openPopup({.parent = view,
                                       .motion = PopupOptions::Motion::none,
                                       .isCentred = false,

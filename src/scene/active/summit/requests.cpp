@@ -115,7 +115,6 @@ void SummitViewModel::reqAward(int awardType, Fn<void(const Awards&)> done) {
     isAward[awardType] = 1;
     (awardType == awardKind::area ? myAreaInfo : myRankInfo).rank = Rank::from(reply["info"][1]);
     userModel::award(tReward);
-    flageHaveGet = false;
     changed(Topic::awards);
     done(tReward);
   });

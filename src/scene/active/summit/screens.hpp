@@ -14,7 +14,7 @@ void returnSummit(const std::shared_ptr<SummitViewModel>& model);
 void openContestList(Node view, const std::shared_ptr<SummitViewModel>& model);
 void openSummitShop(Node view, SummitViewModel& model);
 // Each calls `onClose` once it has closed.
-void openSummitRanks(Node view, SummitViewModel& model, Callback onClose);
+void openSummitRanks(Node view, const std::shared_ptr<SummitViewModel>& model, Callback onClose);
 void openSummitWorship(Node view, SummitViewModel& model, Callback onClose);
 
 }  // namespace summit

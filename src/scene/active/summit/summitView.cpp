@@ -41,7 +41,6 @@ class SummitView : public ModelScene<SummitViewModel> {
     gMusic::rePlayBGM("summit");
     // Bound on every opening: another screen may have bound the framework since.
     multiUI::init(model_->contest());
-    multiTimeUI::init(model_);
 
     userModel::data().isPlay = false;
     createMainView();
@@ -67,7 +66,7 @@ class SummitView : public ModelScene<SummitViewModel> {
     });
     gUI::onClick(root_["_btnRank"], [this] {
       model_->reqEnterAwardList(
-          whileOpen([this] { openSummitRanks(view(), *model_, whileOpen([this] { refreshRedImg(); })); }));
+          whileOpen([this] { openSummitRanks(view(), model_, whileOpen([this] { refreshRedImg(); })); }));
     });
     gUI::onClick(root_["_btnWorship"], [this] { worship(); });
     gUI::onClick(root_["_btnClose"], [] { gUI::homeORmap(); });

@@ -46,7 +46,6 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     stage_->view = view();
     stage_->visitEnds = {.protectEndListener = whileOpen([this] { reloadMainView({}); }),
                          .createFightEndListener = whileOpen([this](bool isOver) { fightEnded(isOver); })};
-    multiTimeUI::init(model_);
     // The coalition chat must not show another activity's cross-server lines.
     multiChatUI::resetKuafu();
     stage_->court = {.model = model_,

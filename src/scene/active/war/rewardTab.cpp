@@ -71,7 +71,6 @@ class RewardTab {
   explicit RewardTab(const RewardTabOptions& options) : options_(options), model_(*options.model) {
     // Heard while the tab is shown: leaving it empties the content.
     model_.onChange(drawTiers(), Topic::stageAwards, [this] { drawStrip(); });
-    model_.resetStripFlags();
     drawStrip();
   }
 
@@ -99,6 +98,8 @@ class RewardTab {
   multiTimeUI::StripOptions stripOptions() {
     const bool isFinal = options_.stage == Stage::final;
     multiTimeUI::StripOptions options{
+        .model = options_.model,
+        .marks = marks_,
         .activeType = activeType,
         .awardType = static_cast<int>(options_.stage),
         .timeConfig = stageTime(model_, options_.stage),
@@ -168,6 +169,7 @@ class RewardTab {
 
   RewardTabOptions options_;
   WarViewModel& model_;
+  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
   Node strip_;
 };
 

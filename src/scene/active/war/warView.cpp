@@ -23,7 +23,6 @@ void openPanel(const char* name, Node view, const WarModel& model) {
 
 class WarView : public ModelScene<WarViewModel> {
   void create(const SceneParams&) override {
-    multiTimeUI::init(model_);
     multiChatUI::resetKuafu();
     gMusic::rePlayBGM("raid");
     createMainView();

@@ -3,7 +3,6 @@
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/openingPictures.hpp"
 #include "scene/active/whiteReligion/screens.hpp"
-#include "scene/shared/phaseStrip/phaseStrip.hpp"
 
 namespace whiteReligion {
 namespace {
@@ -12,7 +11,6 @@ class WhiteReligionView : public ModelScene<WhiteReligionViewModel> {
   void create(const SceneParams&) override {
     // Neither the main view nor the route map answers the back key.
     onBackKey({});
-    multiTimeUI::init(model_);
     holdFlag(view(), PlayerFlag::isPlay, false);
     createMainView({view(), model_});
   }

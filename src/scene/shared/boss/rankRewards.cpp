@@ -100,7 +100,7 @@ class Rewards {
       y += card.height + cards.gap;
     }
     scroll.setScrollHeight(y);
-    model_->resetStripFlags();
+    *marks_ = {};
     claimRow_ = newGroup(tab["_gClaim"]);
     holder_ = newGroup(claimRow_);
     buildStrip();
@@ -119,8 +119,9 @@ class Rewards {
     if (!holder_) return;
     holder_.removeChildren();
     const bool isServer = kind_ == RankKind::server;
-    multiTimeUI::init(model_);
-    multiTimeUI::StripOptions strip{.activeType = model_->activeType(),
+    multiTimeUI::StripOptions strip{.model = model_,
+                                    .marks = marks_,
+                                    .activeType = model_->activeType(),
                                     .awardType = int(kind_),
                                     .timeConfig = model_->timeConfig(),
                                     .strRank = isServer ? "区服排名：" : "个人排名：",
@@ -170,6 +171,7 @@ class Rewards {
   const Prefab root_;
   const RankRewardsOptions options_;
   const std::shared_ptr<RankModel> model_;
+  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
   const RankPage page_;
   std::vector<Tab> tabs_;
   std::vector<Node> dots_;

@@ -48,7 +48,6 @@ class AwardTab {
         host_(host),
         model_(*host.model),
         smallType_(host.options.smallType) {
-    model_.resetStripFlags();
     drawTiers();
     drawStrip();
     const bool awaitsChampion = kind == TabKind::join || kind == TabKind::alliance;
@@ -99,6 +98,8 @@ class AwardTab {
 
   StripOptions stripOptions() {
     StripOptions options{
+        .model = host_.model,
+        .marks = marks_,
         .activeType = smallType_,
         .awardType = style_.awardType,
         .timeConfig = host_.time,
@@ -208,6 +209,7 @@ class AwardTab {
   TabHost& host_;
   ContestModel& model_;
   const int smallType_;
+  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
   Node tiers_, strip_;
 };
 

@@ -11,10 +11,7 @@ struct Binding {
 
 }  // namespace
 
-void init(std::shared_ptr<ContestModel> model) {
-  multiTimeUI::init(model);
-  state<Binding>().model = std::move(model);
-}
+void init(std::shared_ptr<ContestModel> model) { state<Binding>().model = std::move(model); }
 
 std::shared_ptr<ContestModel> model() { return state<Binding>().model; }
 

@@ -110,8 +110,8 @@ class ContestModel : public multiTimeUI::AwardState {
   virtual void reqVote(int activeType, int64_t allianceID, int64_t mvpUserID, Voted done) = 0;
 };
 
-// The model of the contest last entered, for the phase strips built from here on and for the yamen contest's
-// scene, which the list and the summit open over it.
+// The model of the contest last entered, for the yamen contest's scene, which the list and the summit open
+// over it.
 void init(std::shared_ptr<ContestModel> model);
 // Null before `init`.
 std::shared_ptr<ContestModel> model();

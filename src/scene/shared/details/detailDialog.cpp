@@ -58,7 +58,7 @@ class Dialog {
 
     root_["_gDownMsg"].removeChildren();
     foot_ = root_["_gDownMsg"].add(create("createFoot"));
-    if (tab_->award) tab_->award->model->resetStripFlags();
+    if (tab_->award) *marks_ = {};
     refresh();
     if (tab_->fill) tab_->fill(page_.scroll("_list/_scrollViewAward"), host_);
   }
@@ -94,6 +94,8 @@ class Dialog {
 
   void addStrip(Node holder, Callback tick) {
     multiTimeUI::StripOptions strip = tab_->award->strip();
+    strip.model = tab_->award->model;
+    strip.marks = marks_;
     strip.timeConfig = options_.stripTime.value_or(options_.time);
     strip.fontSize = 22;
     strip.btnType = stripButtonType;
@@ -107,7 +109,6 @@ class Dialog {
       (award.reqSettle ? award.reqSettle : award.reqRank)(root_.whileAlive([this] { refresh(); }));
     };
     if (tab_->award->vote) strip.gotoVoteFunc = [this] { openVote(); };
-    multiTimeUI::init(tab_->award->model);
     holder.add(multiTimeUI::createDtime(strip));
   }
 
@@ -149,6 +150,7 @@ class Dialog {
   const Options options_;
   Host host_;
   const Tab* tab_ = nullptr;  // the selected one
+  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
   Prefab page_, foot_;
 };
 

@@ -14,7 +14,7 @@ namespace details {
 
 // The phase strip under a tab, from which the ranks are opened and the award is claimed.
 struct RankAward {
-  std::shared_ptr<multiTimeUI::AwardState> model;
+  std::shared_ptr<const multiTimeUI::AwardState> model;
   // The captions and ranks as they now stand; the dialog adds the dates, the look and the callbacks.
   Fn<multiTimeUI::StripOptions()> strip;
   Fn<void(Callback done)> reqRank;

@@ -6,15 +6,10 @@
 #include "scene/shared/phaseStrip/texts.hpp"
 #include "tools/layout.hpp"
 #include "tools/timelib.hpp"
-#include "util/context.hpp"
 #include "util/logging.hpp"
 
 namespace multiTimeUI {
 namespace {
-
-struct Binding {
-  std::shared_ptr<AwardState> model;
-};
 
 void showEndAndLeave() {
   gUI::showTextOption(
@@ -32,7 +27,8 @@ class Strip {
  public:
   Strip(Node root, const StripOptions& options)
       : options_(options),
-        model_(state<Binding>().model),
+        model_(options.model),
+        marks_(options.marks ? options.marks : std::make_shared<StripMarks>()),
         rankPart_(root, options_),
         button_(createStripButton(options, tStr::receiveAwards, options.btnNewType ? 0 : options.btnType)) {
     root.insertWithTag("btnAward", button_.at(options.btnParam.baseX1, 0));
@@ -137,14 +133,14 @@ class Strip {
     showRefusal(nullptr);
     showStatus(tStr::settleAccounts);
     showTimeLeft();
-    if (model_) model_->flageRankGet = true;
+    marks_->sawSettlement = true;
     if (canVoteEarly()) showButton(tStr::sGoToVote, false);
   }
 
   void showClaiming() const {
     if (!model_) return logging::error("The phase strip has no model");
     if (model_->rankState(options_.activeType, options_.awardType, options_.iRank) == 0) return showClaimed();
-    if (options_.settleFunc && std::exchange(model_->flageRankGet, false)) {
+    if (options_.settleFunc && std::exchange(marks_->sawSettlement, false)) {
       showStatus(tStr::settlement);
       return options_.settleFunc();
     }
@@ -158,11 +154,11 @@ class Strip {
     showStatus("");
     showMvp();
     button_.hide();
-    if (model_->flageHaveGet) options_.gParent.add(createStamp()).at(options_.imgHaveGetXY);
+    if (marks_->stampsClaimed) options_.gParent.add(createStamp()).at(options_.imgHaveGetXY);
   }
 
   void showClaimable() const {
-    model_->flageHaveGet = false;
+    marks_->stampsClaimed = false;
     const bool awaitsMvp = isVoteOpen() && options_.isMvpGet == 0;
     showRefusal(nullptr);
     showButton(awaitsMvp ? tStr::sGoToVote : tStr::receiveAwards, true);
@@ -181,7 +177,8 @@ class Strip {
   }
 
   const StripOptions options_;
-  const std::shared_ptr<AwardState> model_;
+  const std::shared_ptr<const AwardState> model_;
+  const std::shared_ptr<StripMarks> marks_;
   const RankPart rankPart_;
   const CommonButton button_;
   Prefab texts_;
@@ -190,8 +187,6 @@ class Strip {
 };
 
 }  // namespace
-
-void init(std::shared_ptr<AwardState> model) { state<Binding>().model = std::move(model); }
 
 Node createDtime(const StripOptions& options) {
   const Node root = newGroup();

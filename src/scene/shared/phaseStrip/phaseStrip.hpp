@@ -18,15 +18,14 @@ class AwardState {
   virtual int rankState(int activeType, int awardType, const Rank& rank) const = 0;
   // 1 while it may be claimed.
   virtual int checkInRankByRankType(int activeType, int awardType, const Rank& rank) const = 0;
-
-  // Call when making the container in which strips are built and rebuilt.
-  void resetStripFlags() { flageHaveGet = true, flageRankGet = false; }
-  bool flageHaveGet = true;   // a claimed award was claimed before this screen, and so gets a still stamp
-  bool flageRankGet = false;  // a strip has seen the settlement
 };
 
-// For the strips built from here on.
-void init(std::shared_ptr<AwardState> model);
+// What the strips of one container remember across its rebuilds: the container makes them anew, or empties
+// them when it shows another award.
+struct StripMarks {
+  bool stampsClaimed = true;   // a claimed award was claimed before this container, and so gets a still stamp
+  bool sawSettlement = false;  // a strip has lived through the settlement
+};
 
 // Kinds with a rank button are marked *.
 enum class RankKind {
@@ -50,6 +49,9 @@ struct StripOptions {
     std::optional<double> baseX2;
     std::optional<int> btnType2;
   };
+
+  std::shared_ptr<const AwardState> model;
+  std::shared_ptr<StripMarks> marks;  // the container's; a strip without them keeps its own
 
   int activeType = 0;
   int awardType = 2;

@@ -3,7 +3,6 @@
 #include "scene/active/war/admire.hpp"
 #include "scene/active/war/knockout.hpp"
 #include "scene/active/war/rewardView.hpp"
-#include "scene/shared/phaseStrip/phaseStrip.hpp"
 #include "server/account.hpp"
 #include "server/war/world.hpp"
 #include "support/gameTest.hpp"
@@ -25,8 +24,6 @@ class WarPages : public GameTest {
     model = std::make_shared<WarViewModel>();
     model->reqEnter({}, [](const Value&) {});
     walk("wait 200");
-    // As the scene binds them.
-    multiTimeUI::init(model);
     model->onChange(screen, Topic::entry, [this] { ++refreshed; });
   }
 
