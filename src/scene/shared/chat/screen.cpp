@@ -264,9 +264,11 @@ Callback openScreen(const SharedSession& session) {
   if (!popup) return {};
   session->screen = popup;
   popup.own<Screen>(popup, session);
-  return popup.whileAlive([popup, session] {
+  // The open chat's record outlives the screen: the closer must not keep the session, nor so its host.
+  return popup.whileAlive([popup, held = std::weak_ptr<Session>(session)] {
+    const SharedSession kept = held.lock();
     popup.removeSelf();
-    finish(*session);
+    if (kept) finish(*kept);
   });
 }
 

@@ -340,6 +340,18 @@ TEST_P(ChatScreen, ABanquetsHostAgreesToAnApplication) {
   EXPECT_EQ(banquet->chatRefreshes, refreshes);
 }
 
+// Once its screen has closed and its hall has gone, nothing the chat leaves behind keeps the banquet.
+TEST_P(ChatScreen, ABanquetsHostGoesWithItsHall) {
+  auto banquet = std::make_shared<Host>();
+  const std::weak_ptr<Host> held = banquet;
+  build({.activityType = 9, .activeType = 508, .teamID = 7, .host = std::move(banquet)});
+  box.chatScreen();
+  walk("wait 300\nexpect text \"发送\"\nback\nwait 400");
+  hall.removeChildren();
+  walk("wait 50");
+  EXPECT_TRUE(held.expired());
+}
+
 TEST_P(ChatScreen, FailuresAndLateAnswersLeaveItUsable) {
   open({.activityType = 9, .activeType = 405, .teamID = 3});
   for (const char* label : {"队伍聊天", "活动聊天", "队伍聊天"}) {
