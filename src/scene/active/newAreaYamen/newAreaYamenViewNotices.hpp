@@ -5,7 +5,7 @@
 
 namespace newAreaYamen {
 
-// The notice strip of the scene, in the bound group: the contest's own rows and kill-streak colours.
+// The notice strip of the scene, in the court's group: the contest's own rows and kill-streak colours.
 multiYamen::ChallengePanel createNoticePanel(const multiYamen::Court& court,
                                              const NewAreaYamenViewModel& model,
                                              const multiYamen::VisitEnds& ends, Callback rebuild);

@@ -6,7 +6,7 @@
 #include "scene/shared/yamen/records.hpp"
 #include "util/fn.hpp"
 
-// What the visits dialog and the number search ask of an activity, beside the bound yamen model.
+// What the visits dialog and the number search ask of an activity, beside the yamen model in its court.
 namespace yamen {
 
 enum class SearchMode { chase = 1, protect = 2 };
