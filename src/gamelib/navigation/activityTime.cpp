@@ -64,11 +64,6 @@ std::optional<ActivityTime> ActivityTime::last(int bigType, int smallType, const
   return found;
 }
 
-// Added as doubles, so that absurd times from the server cannot overflow.
-int64_t ActivityTime::settledAt() const {
-  return floorToInteger(static_cast<double>(aEnd) + static_cast<double>(computeTime));
-}
-
 std::optional<ActivityTime> gUI::getRankActiveConfig(int kind, int smallType) {
   switch (kind) {
     case 2: return ActivityTime::first(12);
