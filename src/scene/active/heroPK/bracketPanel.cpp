@@ -33,7 +33,7 @@ bool isSame(const BracketEntrant& a, const BracketEntrant& b) {
 class BracketPanel {
  public:
   BracketPanel(Popup popup, Prefab root, const PanelArgs& args)
-      : popup_(std::move(popup)), root_(std::move(root)), model_(args.model) {
+      : popup_(popup), root_(root), model_(args.model) {
     bracket_ = matchDetails(model_->bracketPairs, model_->config.finalRound);
     for (const RaceRow& race : model_->config.races)
       if (race.type == RaceType::final) starts_.push_back(race.time);

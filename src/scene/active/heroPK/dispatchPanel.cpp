@@ -24,8 +24,8 @@ class DispatchPanel {
  public:
   DispatchPanel(BoxDialog box, Prefab root, std::shared_ptr<HeroPKViewModel> model, std::vector<int> saved,
                 int roundID, Callback onSent)
-      : box_(std::move(box)),
-        root_(std::move(root)),
+      : box_(box),
+        root_(root),
         model_(std::move(model)),
         chosen_(saved),
         roundID_(roundID),

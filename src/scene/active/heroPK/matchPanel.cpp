@@ -37,11 +37,7 @@ PlayerLook lookOf(const Head& head) { return {head.figureID, head.officeLV, head
 class MatchPanel {
  public:
   MatchPanel(Popup popup, Prefab root, const PanelArgs& args, MatchLayout layout)
-      : popup_(std::move(popup)),
-        root_(std::move(root)),
-        model_(args.model),
-        layout_(layout),
-        kind_(args.kind) {
+      : popup_(popup), root_(root), model_(args.model), layout_(layout), kind_(args.kind) {
     subject_.key = layout_ == MatchLayout::own ? model_->ownKey() : args.player;
     model_->getTimeStatusType();
     takeFall();
@@ -335,7 +331,7 @@ class MatchPanel {
 
   void highlight() {
     if (!isOwn() || fall_.isDie) return;
-    const size_t next = size_t(lastDecided_ + 1);
+    const size_t next = size_t(lastDecided_) + 1;
     if (next >= items_.size() || rows()[next].isRestDay()) return;
     const Node light =
         items_[next].children().empty() ? Node{} : items_[next].children().front()["_gHighlight"];

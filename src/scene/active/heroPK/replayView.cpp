@@ -46,7 +46,7 @@ Outcome outcomeText(int code) {
 class Replay {
  public:
   Replay(Node group, Prefab stage, std::shared_ptr<HeroPKViewModel> model, ReplayParams params)
-      : group_(group), stage_(std::move(stage)), model_(std::move(model)), params_(std::move(params)) {
+      : group_(group), stage_(stage), model_(std::move(model)), params_(std::move(params)) {
     const ReplayData& data = model_->replay;
     isViewedOne_ = data.myPosition == 1;
     sides_[0] = data.oneTServant;

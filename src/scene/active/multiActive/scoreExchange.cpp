@@ -29,7 +29,7 @@ Prefab createPiece(std::string_view builder) {
 class ExchangeCard {
  public:
   ExchangeCard(Node list, ExchangeRow row, std::shared_ptr<MultiActiveViewModel> model)
-      : row_(std::move(row)), model_(std::move(model)) {
+      : row_(row), model_(std::move(model)) {
     card_ = list.add(createPiece("createExchangeCard"));
     card_.fill("_txtName", nameOf(row_.exchangeFormat));
     card_.fill("_txtPrice", row_.integral);
