@@ -1,6 +1,5 @@
 #include "gamelib/navigation/activeState.hpp"
 
-#include <algorithm>
 #include <array>
 
 #include "gamelib/navigation/serverTimer.hpp"
@@ -43,21 +42,13 @@ std::optional<int64_t> nextChange(const ActivityTime& time, int64_t now, PlayEnd
                                  time.iEnd,   today.open,
                                  today.close, timelib::get24Sec(now),
                                  next.open,   next.close};
-  std::ranges::sort(seconds);
-  const ActiveState state = activeStateAt(time, now, end);
-  for (int64_t second : seconds) {
-    if (second > now && activeStateAt(time, second, end) != state) return second;
-  }
-  return std::nullopt;
+  return gFunc::firstChange(seconds, now, [&](int64_t second) { return activeStateAt(time, second, end); });
 }
 
 }  // namespace
 
 void onStateChange(Node owner, const ActivityTime& time, Fn<void(ActiveState)> changed, PlayEnd end) {
-  const std::optional<int64_t> next = nextChange(time, timelib::getCurTime(), end);
-  if (!next || !owner) return;
-  gFunc::atSecond(owner, *next, [time, owner, changed, end] {
-    changed(getActiveState(time, end));
-    onStateChange(owner, time, changed, end);
-  });
+  gFunc::atEachChange(
+      owner, [time, end](int64_t now) { return nextChange(time, now, end); },
+      [time, changed, end] { changed(getActiveState(time, end)); });
 }

@@ -17,10 +17,7 @@ bool ActivityTime::refusesFrom(Phase from, const EndedNotice& notice, Edges edge
 }
 
 void ActivityTime::onPhaseChange(Node owner, Fn<void(Phase)> changed, Edges edges) const {
-  const std::optional<int64_t> next = nextEdge(timelib::getCurTime(), edges);
-  if (!next || !owner) return;
-  gFunc::atSecond(owner, *next, [run = *this, owner, changed, edges] {
-    changed(run.phase(edges));
-    run.onPhaseChange(owner, changed, edges);
-  });
+  gFunc::atEachChange(
+      owner, [run = *this, edges](int64_t now) { return run.nextEdge(now, edges); },
+      [run = *this, changed, edges] { changed(run.phase(edges)); });
 }

@@ -1,8 +1,8 @@
 // The clock's readings of a time record, which need nothing beyond the record and the server clock.
-#include <algorithm>
 #include <array>
 
 #include "gamelib/navigation/activityTime.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
 #include "tools/timelib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -61,12 +61,7 @@ std::optional<int64_t> ActivityTime::nextEdge(int64_t time, Edges edges) const {
   const auto after = [](int64_t second, LastSecond last) { return second + (last == LastSecond::included); };
   std::array<int64_t, 5> edgesInTime{iStart, after(aStart, edges.preview), after(aEnd, edges.play),
                                      after(settledAt(), edges.settlement), after(iEnd, edges.claiming)};
-  std::ranges::sort(edgesInTime);
-  const Phase now = phaseAt(time, edges);
-  for (int64_t second : edgesInTime) {
-    if (second > time && phaseAt(second, edges) != now) return second;
-  }
-  return std::nullopt;
+  return gFunc::firstChange(edgesInTime, time, [&](int64_t second) { return phaseAt(second, edges); });
 }
 
 std::string ActivityTime::countdownAt(int64_t time, const CountdownLines& lines, Edges edges) const {

@@ -18,3 +18,12 @@ Task gFunc::everySecond(Node owner, Fn<void(int64_t)> onTick) {
   onTick(timelib::getCurTime());
   return owner.every(1s, [onTick] { onTick(timelib::getCurTime()); });
 }
+
+void gFunc::atEachChange(Node owner, Fn<std::optional<int64_t>(int64_t)> next, Callback onChange) {
+  const std::optional<int64_t> second = next(timelib::getCurTime());
+  if (!second || !owner) return;
+  atSecond(owner, *second, [owner, next, onChange] {
+    onChange();
+    atEachChange(owner, next, onChange);
+  });
+}

@@ -1,6 +1,5 @@
 #include "scene/active/yingtianAc/phase.hpp"
 
-#include <algorithm>
 #include <array>
 
 #include "gamelib/navigation/serverTimer.hpp"
@@ -37,21 +36,11 @@ std::optional<int64_t> nextChange(const ActivityTime& time, int64_t now) {
   const DailyHours today = hoursOfDay(time, now), next = hoursOfDay(time, now + timelib::day);
   std::array<int64_t, 10> seconds{time.iStart, time.aStart, time.aEnd, time.settledAt(),       time.iEnd,
                                   today.open,  today.close, next.open, timelib::get24Sec(now), next.close};
-  std::ranges::sort(seconds);
-  const Phase phase = codeAt(time, now);
-  for (const int64_t second : seconds) {
-    if (second > now && codeAt(time, second) != phase) return second;
-  }
-  return std::nullopt;
+  return gFunc::firstChange(seconds, now, [&](int64_t second) { return codeAt(time, second); });
 }
 
 void onPhaseChange(Node owner, const ActivityTime& time, Callback changed) {
-  const std::optional<int64_t> next = nextChange(time, timelib::getCurTime());
-  if (!next || !owner) return;
-  gFunc::atSecond(owner, *next, [owner, time, changed] {
-    changed();
-    onPhaseChange(owner, time, changed);
-  });
+  gFunc::atEachChange(owner, [time](int64_t now) { return nextChange(time, now); }, changed);
 }
 
 }  // namespace yingtianAc
