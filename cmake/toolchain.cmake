@@ -25,11 +25,12 @@ else()
 endif()
 add_compile_options(${COMPILE_FLAGS})
 
+# A header that changes while a compile runs must not be stored under its new text: ccache's own check of the
+# include files' times stays on. The namespace leaves behind entries stored before that check was.
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-      CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      ${CCACHE})
+      CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_NAMESPACE=quorvane-timed ${CCACHE})
 endif()
 
 # CMake's own precompiled headers embed the checkout's path, which defeats a cache shared between checkouts.
