@@ -4,7 +4,7 @@
 #include "data/storedSlot.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/textOption.hpp"
-#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/releases.hpp"
 #include "scene/active/areaImperial/screens.hpp"
 #include "scene/shared/boss/eventFront.hpp"
 #include "scene/shared/chat/multiChatUI.hpp"
@@ -89,11 +89,7 @@ class AreaImperialView : public ModelScene<AreaImperialViewModel> {
   Task breathe_;
 };
 
-struct SecondReleaseModel : AreaImperialViewModel {
-  SecondReleaseModel() : AreaImperialViewModel(secondRelease) {}
-};
-const RegisteredScreen<AreaImperialView, AreaImperialViewModel> firstScreen{firstRelease.scene};
-const RegisteredScreen<AreaImperialView, SecondReleaseModel> secondScreen{secondRelease.scene};
+const RegisteredReleases<AreaImperialView, AreaImperialViewModel, firstRelease, secondRelease> screens;
 
 }  // namespace
 

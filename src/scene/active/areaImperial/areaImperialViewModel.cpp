@@ -18,10 +18,10 @@ struct RunMemory {
 AreaImperialViewModel::AreaImperialViewModel(const Release& release)
     : EventModel({.activeType = release.activeType,
                   .mainCode = release.code(enter2),
-                  .claimCode = release.claim,
+                  .claimCode = release.own.claim,
                   .isByUserID = release.isByUserID,
-                  .sendsCanJoin = release.sendsCanJoin,
-                  .hasFiefBonus = release.hasFiefBonus,
+                  .sendsCanJoin = release.own.sendsCanJoin,
+                  .hasFiefBonus = release.own.hasFiefBonus,
                   .needsPlayStart = true}),
       release_(release) {}
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-#include <string>
+#include "gamelib/navigation/releases.hpp"
 
 // What tells the dig's two releases apart; one model and one scene serve both.
 namespace areaImperial {
@@ -20,25 +19,21 @@ enum Op {
   shopBuy = 10,
   buyDig = 11,
   awardList = 12,
-  restore = 13
+  restore = 13,
+  opCount = 14  // 7 is none
 };
 
-struct Release {
-  int activeType = 0;
-  const char* scene = "";
-  std::array<const char*, 14> codes{};  // by `Op`; 7 is none
+struct Own {
   const char* claim = "";
-  // The player is named by `userID`, not by the channel's `guid`.
-  bool isByUserID = false;
   // The dig entry says that the player joins.
   bool sendsCanJoin = false;
   // The fight sends the servant's power with the fief welfare, and may answer that the welfare changed.
   bool hasFiefBonus = false;
   // The shop answer sets the player's gold.
   bool shopSetsGold = false;
-
-  std::string code(Op operation) const { return codes[size_t(operation)]; }
 };
+
+using Release = ::Release<Op, Own>;
 
 extern const Release firstRelease, secondRelease;
 

@@ -97,13 +97,13 @@ void AreaImperialViewModel::reqJoinFight(Place place, Callback done, bool isPoll
 void AreaImperialViewModel::reqStartFight(int servantID, Fn<void(boss::FightReply)> done) {
   Value fields = placeFields(fightPlace_);
   fields.merge({{"servantID", servantID}});
-  if (release_.hasFiefBonus) fields.merge({{"fightPower", servantModel::getFightValue(servantID)}});
+  if (release_.own.hasFiefBonus) fields.merge({{"fightPower", servantModel::getFightValue(servantID)}});
   // The damage shown is the servant's power as the panel shows it, taken when the fight is asked for.
   const int64_t hurtValue = shownPower(servantID);
   ask(
       release_.code(startFight), fields,
       [this, servantID, hurtValue, done](const Value& answer) {
-        if (release_.hasFiefBonus && answer.has("welfare")) {
+        if (release_.own.hasFiefBonus && answer.has("welfare")) {
           userModel::setServantAdd(answer["welfare"].rows<Leveled>());
           return done(boss::FightReply::welfareChanged);
         }
@@ -171,7 +171,7 @@ void AreaImperialViewModel::reqActivityShop(Callback done) {
   ask(release_.code(shop), {}, [this, done](const Value& answer) {
     const Value& info = answer["info"];
     surplusIntegral = info[1].integer();
-    if (release_.shopSetsGold) userModel::data().gold = info[2].integer();
+    if (release_.own.shopSetsGold) userModel::data().gold = info[2].integer();
     qiangHuaTimes = info[3].integer();
     counts_.take(answer);
     done();

@@ -1,6 +1,6 @@
 // The demon empress's event: its main screen, in either release.
 #include "gamelib/dialogs/textOption.hpp"
-#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/releases.hpp"
 #include "scene/active/areaRootDemon/ranks.hpp"
 #include "scene/active/areaRootDemon/screens.hpp"
 #include "scene/shared/boss/eventFront.hpp"
@@ -72,11 +72,7 @@ class AreaRootDemonView : public ModelScene<AreaRootDemonViewModel> {
   Task breathe_;
 };
 
-struct SecondReleaseModel : AreaRootDemonViewModel {
-  SecondReleaseModel() : AreaRootDemonViewModel(secondRelease) {}
-};
-const RegisteredScreen<AreaRootDemonView, AreaRootDemonViewModel> firstScreen{firstRelease.scene};
-const RegisteredScreen<AreaRootDemonView, SecondReleaseModel> secondScreen{secondRelease.scene};
+const RegisteredReleases<AreaRootDemonView, AreaRootDemonViewModel, firstRelease, secondRelease> screens;
 
 }  // namespace
 

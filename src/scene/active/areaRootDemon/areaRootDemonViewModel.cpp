@@ -21,11 +21,11 @@ struct RunMemory {
 
 AreaRootDemonViewModel::AreaRootDemonViewModel(const Release& release)
     : EventModel({.activeType = release.activeType,
-                  .mainCode = release.codes.main,
-                  .claimCode = release.codes.claim,
+                  .mainCode = release.code(Op::main),
+                  .claimCode = release.code(Op::claim),
                   .isByUserID = release.isByUserID,
-                  .sendsCanJoin = release.sendsCanJoin,
-                  .hasFiefBonus = release.hasFiefBonus}),
+                  .sendsCanJoin = release.own.sendsCanJoin,
+                  .hasFiefBonus = release.own.hasFiefBonus}),
       release_(release) {}
 
 RunOrders& AreaRootDemonViewModel::orders() const { return state<RunMemory>().byType[release_.activeType]; }

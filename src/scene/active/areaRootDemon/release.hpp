@@ -1,19 +1,30 @@
 #pragma once
 
+#include "gamelib/navigation/releases.hpp"
+
 // What tells the event's two releases apart; one screen family and one model serve both.
 namespace areaRootDemon {
 
-struct Codes {
-  const char *main, *shop, *exchange, *buy, *enterFight, *explore, *buyExplore, *openChest, *joinFight,
-      *startFight, *awardList, *rankList, *claim, *sharedIntel, *restore;
+enum class Op {
+  main,
+  shop,
+  exchange,
+  buy,
+  enterFight,
+  explore,
+  buyExplore,
+  openChest,
+  joinFight,
+  startFight,
+  awardList,
+  rankList,
+  claim,
+  sharedIntel,
+  restore,
+  opCount
 };
 
-struct Release {
-  int activeType = 0;
-  const char* scene = "";
-  Codes codes;
-  // The player is named by `userID`, not by the channel's `guid`.
-  bool isByUserID = false;
+struct Own {
   // The fief welfare counts in a servant's power; the fight may answer that it has changed.
   bool hasFiefBonus = false;
   // The shop answer carries the player's gold before the qiangHuaTimes.
@@ -23,6 +34,8 @@ struct Release {
   // The main request also says that the player joins.
   bool sendsCanJoin = false;
 };
+
+using Release = ::Release<Op, Own>;
 
 extern const Release firstRelease, secondRelease;
 

@@ -54,18 +54,18 @@ void AreaRootDemonViewModel::takePool(const Value& answer) {
 }
 
 void AreaRootDemonViewModel::reqActivityShop(Callback done) {
-  ask(release_.codes.shop, {}, [this, done](const Value& answer) {
+  ask(release_.code(Op::shop), {}, [this, done](const Value& answer) {
     const Value& info = answer["info"];
     surplusIntegral_ = info[1].integer();
-    if (release_.shopSendsGold) userModel::data().gold = info[2].integer();
-    qiangHuaTimes = charmsFrom(info[release_.shopSendsGold ? 3 : 2]);
+    if (release_.own.shopSendsGold) userModel::data().gold = info[2].integer();
+    qiangHuaTimes = charmsFrom(info[release_.own.shopSendsGold ? 3 : 2]);
     counts_.take(answer);
     done();
   });
 }
 
 void AreaRootDemonViewModel::reqShopOfExchange(int exchangeID, Callback done) {
-  ask(release_.codes.exchange, {{"exchangeID", exchangeID}},
+  ask(release_.code(Op::exchange), {{"exchangeID", exchangeID}},
       [this, id = exchangeID, done](const Value& answer) {
         surplusIntegral_ = answer["info"][1].integer();
         userModel::award(Award::listFrom(answer["info"][2]));
@@ -75,7 +75,7 @@ void AreaRootDemonViewModel::reqShopOfExchange(int exchangeID, Callback done) {
 }
 
 void AreaRootDemonViewModel::reqShopBuy(int buyID, int64_t useGold, Callback done) {
-  ask(release_.codes.buy, {{"buyID", buyID}}, [this, id = buyID, useGold, done](const Value& answer) {
+  ask(release_.code(Op::buy), {{"buyID", buyID}}, [this, id = buyID, useGold, done](const Value& answer) {
     const Value& info = answer["info"];
     userModel::data().gold = info[1].integer();
     if (id == charmID) {
@@ -99,7 +99,7 @@ void AreaRootDemonViewModel::takeCounts(const Value& info) {
 }
 
 void AreaRootDemonViewModel::reqEnterFight(int intoType, Callback done) {
-  ask(release_.codes.enterFight, {{"intoType", intoType}}, [this, done](const Value& answer) {
+  ask(release_.code(Op::enterFight), {{"intoType", intoType}}, [this, done](const Value& answer) {
     const Value& info = answer["info"];
     takeCounts(info);
     lastNpcIndex = info[6].asInt();
@@ -110,7 +110,7 @@ void AreaRootDemonViewModel::reqEnterFight(int intoType, Callback done) {
 }
 
 void AreaRootDemonViewModel::reqExplore(Callback done) {
-  ask(release_.codes.explore, {}, [this, done](const Value& answer) {
+  ask(release_.code(Op::explore), {}, [this, done](const Value& answer) {
     const Value& npc = answer["npc"];
     const int kind = npc[1].asInt();
     exploreInfo = {kind == 1 || kind == 2 ? Found(kind) : Found::nothing, npcIDFrom(npc[2]), npc[3].asInt()};
@@ -120,20 +120,20 @@ void AreaRootDemonViewModel::reqExplore(Callback done) {
 }
 
 void AreaRootDemonViewModel::reqBuyExploreTimes(Callback done) {
-  ask(release_.codes.buyExplore, {}, [this, done](const Value& answer) {
+  ask(release_.code(Op::buyExplore), {}, [this, done](const Value& answer) {
     const Value& info = answer["info"];
     exploreTime = countFrom(info[1]);
     nextExploreTime = info[2].integer();
     buyExploreTimes = countFrom(info[3]);
     allianceCurNum = info[4].integer();
     takePool(answer);
-    userModel::data().gold = release_.boughtGoldInInfo ? info[8].integer() : answer["gold"][1].integer();
+    userModel::data().gold = release_.own.boughtGoldInInfo ? info[8].integer() : answer["gold"][1].integer();
     done();
   });
 }
 
 void AreaRootDemonViewModel::reqOpenCowry(int npcIndex, int propID, Callback done) {
-  ask(release_.codes.openChest, {{"npcIndex", npcIndex}}, [this, propID, done](const Value& answer) {
+  ask(release_.code(Op::openChest), {{"npcIndex", npcIndex}}, [this, propID, done](const Value& answer) {
     cowryAward = Award::listFrom(answer["reward"]);
     playerInfo = answer["open"][1].text();
     const bool isOpened = playerInfo.empty();
@@ -156,7 +156,7 @@ void AreaRootDemonViewModel::reqJoinFight(int npcID, int npcIndex, Callback done
   const Value fields{{"npcID", npcID},
                      {"npcIndex", npcIndex},
                      {"freshTime", timelib::formatDebugDate(timelib::getCurTime())}};
-  ask(release_.codes.joinFight, fields, [this, done](const Value& answer) {
+  ask(release_.code(Op::joinFight), fields, [this, done](const Value& answer) {
     takeFight(answer);
     done();
   });
@@ -164,11 +164,11 @@ void AreaRootDemonViewModel::reqJoinFight(int npcID, int npcIndex, Callback done
 
 void AreaRootDemonViewModel::reqStartFight(int servantID, Fn<void(boss::FightReply)> done) {
   Value fields{{"servantID", servantID}};
-  if (release_.hasFiefBonus) fields.merge({{"power", servantModel::getFightValue(servantID)}});
+  if (release_.own.hasFiefBonus) fields.merge({{"power", servantModel::getFightValue(servantID)}});
   ask(
-      release_.codes.startFight, fields,
+      release_.code(Op::startFight), fields,
       [this, done](const Value& answer) {
-        if (release_.hasFiefBonus && answer.has("welfare")) {
+        if (release_.own.hasFiefBonus && answer.has("welfare")) {
           userModel::setServantAdd(answer["welfare"].rows<Leveled>());
           return done(boss::FightReply::welfareChanged);
         }
@@ -181,7 +181,7 @@ void AreaRootDemonViewModel::reqStartFight(int servantID, Fn<void(boss::FightRep
 }
 
 void AreaRootDemonViewModel::reqRestore(int servantID, Callback done) {
-  ask(release_.codes.restore, {{"servantID", servantID}, {"propID", restorePropID}},
+  ask(release_.code(Op::restore), {{"servantID", servantID}, {"propID", restorePropID}},
       [this, servantID, done](const Value&) {
         spendProp(restorePropID);
         logPropSpent(restorePropID, "恢复门客");
@@ -193,7 +193,7 @@ void AreaRootDemonViewModel::reqRestore(int servantID, Callback done) {
 }
 
 void AreaRootDemonViewModel::reqEnterAwardList(Callback done) {
-  ask(release_.codes.awardList, {}, [this, done](const Value& answer) {
+  ask(release_.code(Op::awardList), {}, [this, done](const Value& answer) {
     myRankInfo = Standing::from(answer["myrank"]);
     myAreaInfo = Standing::from(answer["arearank"]);
     ranksTaken();
@@ -207,13 +207,13 @@ void AreaRootDemonViewModel::reqRankList(boss::RankKind kind, Fn<void(const boss
     myRankListInfo = {list.ownRank, list.ownScore};
     done(list);
   };
-  ask(release_.codes.rankList, {{"rankID", int(kind)}}, [kind, done = keep](const Value& answer) {
+  ask(release_.code(Op::rankList), {{"rankID", int(kind)}}, [kind, done = keep](const Value& answer) {
     done(boss::rankListFrom(answer, kind, runtimeData::data().areaType));
   });
 }
 
 void AreaRootDemonViewModel::reqAllianceEnemy(int scanType, Callback done) {
-  ask(release_.codes.sharedIntel, {{"scanType", scanType}}, [this, done](const Value& answer) {
+  ask(release_.code(Op::sharedIntel), {{"scanType", scanType}}, [this, done](const Value& answer) {
     intel = answer["info"].rows<Intel>();
     done();
   });

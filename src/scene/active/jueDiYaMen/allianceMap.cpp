@@ -109,7 +109,7 @@ class AllianceMap {
     pages_ = scroll_.add(newGroup());
     alliances_ = model_->jueDiAllianceSortId;
     // The second release keeps the last own index when the new list lacks the own alliance.
-    ownIndex_ = allianceMap::ownIndexAfter(ownPlace(), ownIndex_, model_->release().isRankWindowed);
+    ownIndex_ = allianceMap::ownIndexAfter(ownPlace(), ownIndex_, model_->release().own.isRankWindowed);
     const int count = allianceMap::pageCount(int(alliances_.size()));
     scroll_.setScrollWidth(pageWidth * std::max(count, 1));
     isGameOver_ = model_->isDecided;
@@ -201,7 +201,7 @@ class AllianceMap {
 
   // The second release asks for the alliance's members, the first for the whole ranking.
   void refreshFor(const AllianceRow& row, Callback open) const {
-    if (model_->release().isRankWindowed) return model_->reqGetMemberInfo(row.who(), std::move(open));
+    if (model_->release().own.isRankWindowed) return model_->reqGetMemberInfo(row.who(), std::move(open));
     model_->reqRank(std::move(open));
   }
 
@@ -249,7 +249,7 @@ class AllianceMap {
     const std::optional<int> kind = model_->isHavePzActivity();
     if (isGameOver_ || !(kind == 3 || kind == 5) || !model_->myPerRankInfo) return;
     // The second release puts them with the waiting hint, under the map's controls.
-    const Node layer = model_->release().isRankWindowed ? root_["_gHint"] : stage_->view;
+    const Node layer = model_->release().own.isRankWindowed ? root_["_gHint"] : stage_->view;
     if (model_->rankData.myRank.isPlaced() && model_->isShowXQ && !isOwnOut(*model_) && isParticipant_ &&
         model_->isFirstTaoTai != FirstLook::seenNow) {
       createRankStatePopup(layer, *model_);

@@ -141,17 +141,17 @@ void challenge(const StagePtr& stage, const Model& model, const PersonRow& membe
 
 void createSurvivorListView(const StagePtr& stage, const Model& model, const Who& alliance, Popup outer) {
   // The second release darkens the card beneath a little; the first leaves it almost clear.
-  const double shade = model->release().isRankWindowed ? 0.1 : 0.01;
+  const double shade = model->release().own.isRankWindowed ? 0.1 : 0.01;
   const Popup popup =
       gUI::openPopup({.parent = outer.content(), .maskAlpha = shade, .backIndex = index::survivors});
   const OldBox box = gUI::createCommonBox1901(700, 980, popup.content());
   const Prefab root = popup.add(fabs().create("createSurvivors"));
   popup.closeWith(box.btnClose());
-  if (model->release().isRankWindowed) {
+  if (model->release().own.isRankWindowed) {
     root["_imgListBg"].show();
     root.list("_list").setSize(595, 775);
   }
-  const bool isFramed = model->release().isRankWindowed;
+  const bool isFramed = model->release().own.isRankWindowed;
   root.list("_list").setItems(
       model->getSurvival(alliance), {.rowHeight = survivorRow, .delayRow = rowsAStep},
       [stage, model, outer, isFramed](Node holder, const PersonRow& member, int) {
@@ -187,7 +187,7 @@ void createAllianceCardView(const StagePtr& stage, const Model& model, const All
   root.fill("_txtName", card.name);
   root.fill("_txtServer", card.serverLabel);
   // The second release counts the survivors of the member answer just fetched, the first as the map did.
-  const int64_t survivors = model->release().isRankWindowed ? model->numAllianceAlive : card.survivors;
+  const int64_t survivors = model->release().own.isRankWindowed ? model->numAllianceAlive : card.survivors;
   root.fill("_txtSurvivors", survivors, card.total);
   const AllianceState state = model->getThisAllianceState(card.alliance);
   const bool isDecided = model->isDecided;
@@ -199,7 +199,7 @@ void createAllianceCardView(const StagePtr& stage, const Model& model, const All
   root["_list"].setY(listTop + listHeight / 2);
   // The second release's frame grows with the list, under the column titles too, whose strip fills the
   // frame's top down to the list.
-  if (model->release().isRankWindowed) {
+  if (model->release().own.isRankWindowed) {
     const double frame = canChallenge ? shortFrame : tallFrame;
     root["_imgListBg"].setSize(root["_imgListBg"].width(), frame).setY(frameTop + frame / 2);
     root["_rectHead"]

@@ -22,11 +22,11 @@ const Registered<serverData::Schema> schemas[] = {
 }  // namespace
 
 std::vector<OutEntry> scheduleOf(const Release& release) {
-  return serverData::table(release.scheduleTable).rows<OutEntry>();
+  return serverData::table(release.own.scheduleTable).rows<OutEntry>();
 }
 
 std::vector<AllianceTier> allianceTiersOf(const Release& release) {
-  return serverData::table(release.allianceAwardTable).rows<AllianceTier>();
+  return serverData::table(release.own.allianceAwardTable).rows<AllianceTier>();
 }
 
 }  // namespace jueDiYaMen

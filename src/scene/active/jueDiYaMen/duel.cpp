@@ -21,7 +21,7 @@ double sumOf(const Value& list) {
 
 // [lv, props, attribute list, honour, skill rows]
 void JueDiYaMenViewModel::mappingMyServantModel(const Value& servant) {
-  if (release_.isRankWindowed) return Battle::mappingMyServantModel(servant);
+  if (release_.own.isRankWindowed) return Battle::mappingMyServantModel(servant);
   const Value& skills = servant[5];
   const Servant* own = userModel::servant(data.myServantID);
   data.fightInfo.myInfo.sModel = {.servantID = data.myServantID,
@@ -37,7 +37,7 @@ void JueDiYaMenViewModel::mappingMyServantModel(const Value& servant) {
 void JueDiYaMenViewModel::mappingPreFightData(const Value& answer) {
   const std::optional<int64_t> enemyArea = data.enemyAreaType;
   Battle::mappingPreFightData(answer);
-  if (release_.isRankWindowed) return;
+  if (release_.own.isRankWindowed) return;
   data.enemyAreaType = enemyArea;
   data.fightInfo.enemyInfo.areaType = enemyArea.value_or(0);
   data.fightInfo.myInfo.battleIndex = 0;
@@ -50,7 +50,7 @@ void JueDiYaMenViewModel::mappingPreFightData(const Value& answer) {
 // {hp, {crit damage, crit chance}, attribute list}
 yamen::Fighter JueDiYaMenViewModel::enemyFighter(const Value& enemyServant,
                                                  const yamen::EnemyServant* fought) const {
-  if (release_.isRankWindowed) return Battle::enemyFighter(enemyServant, fought);
+  if (release_.own.isRankWindowed) return Battle::enemyFighter(enemyServant, fought);
   return {.servantID = fought ? fought->servantID : 0,
           .lv = fought ? fought->lv : 1,
           .curHP = enemyServant[1].integer(),
@@ -62,7 +62,7 @@ yamen::Fighter JueDiYaMenViewModel::enemyFighter(const Value& enemyServant,
 
 // The second release writes the alliance before the one-key mark.
 std::vector<yamen::NoticeRow> JueDiYaMenViewModel::noticesOf(const Value& rows) const {
-  if (!release_.isRankWindowed) return Battle::noticesOf(rows);
+  if (!release_.own.isRankWindowed) return Battle::noticesOf(rows);
   std::vector<yamen::NoticeRow> read;
   for (Value row : rows) {
     const Value alliance = row[14];
@@ -73,7 +73,7 @@ std::vector<yamen::NoticeRow> JueDiYaMenViewModel::noticesOf(const Value& rows) 
 }
 
 void JueDiYaMenViewModel::onVisitStarted(const yamen::ReadyArgs& args) {
-  if (release_.isRankWindowed) return;
+  if (release_.own.isRankWindowed) return;
   // The first release keeps showing who challenged the player, not whom the player challenged, and its
   // enemy rows name no server.
   data.lastChallenge = challenger_;
@@ -102,7 +102,7 @@ void JueDiYaMenViewModel::reqReady(const yamen::ReadyArgs& args, Callback done) 
 }
 
 std::vector<yamen::RecentTarget> JueDiYaMenViewModel::getStorageDataNumber() {
-  Value& entry = storageData::tYaMenAndMarriage().slot(release_.chaseKey);
+  Value& entry = storageData::tYaMenAndMarriage().slot(release_.own.chaseKey);
   if (!entry.has("iEnd") || activeTimeIEnd > entry["iEnd"].integer()) {
     entry.set("tList", Value::record());
     return {};
@@ -111,7 +111,7 @@ std::vector<yamen::RecentTarget> JueDiYaMenViewModel::getStorageDataNumber() {
 }
 
 void JueDiYaMenViewModel::savaStorageDataNumber(int64_t userID, const std::string& name) {
-  Value& entry = storageData::tYaMenAndMarriage().slot(release_.chaseKey);
+  Value& entry = storageData::tYaMenAndMarriage().slot(release_.own.chaseKey);
   if (!entry.has("iEnd") || activeTimeIEnd > entry["iEnd"].integer()) {
     entry.set("iEnd", activeTimeIEnd);
     entry.set("tList", Value::record());

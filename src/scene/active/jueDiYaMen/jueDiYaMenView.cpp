@@ -1,8 +1,8 @@
 // The yamen last stand: the alliance map, its duels, rankings and claims. Each release registers it with its
 // own model.
 #include "cUI/cui.hpp"
-#include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/openingPictures.hpp"
+#include "gamelib/navigation/releases.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/jueDiYaMen/allianceMap.hpp"
 #include "scene/active/jueDiYaMen/jueDiYaMenViewModel.hpp"
@@ -43,8 +43,8 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
   }
 
   bool hasOneKey() const {
-    const Switch& on = model_->release().isRankWindowed ? userModel::data().isNewJuediOnekey
-                                                        : userModel::data().isJuediOnekey;
+    const Switch& on = model_->release().own.isRankWindowed ? userModel::data().isNewJuediOnekey
+                                                            : userModel::data().isJuediOnekey;
     return on.isOn();
   }
 
@@ -64,7 +64,7 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
          .strScore = scoreName,
          .maskRewardFunc = whileOpen([this, fromMap] { oneKeyClosed(fromMap); }),
          .curSceneLv = index::preFight,
-         .ownPanel = model_->release().isRankWindowed ? secondReleasePanel : "createOwnPanel"});
+         .ownPanel = model_->release().own.isRankWindowed ? secondReleasePanel : "createOwnPanel"});
   }
 
   void closePreFight() {
@@ -98,11 +98,7 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
   Node preFight_;
 };
 
-struct SecondReleaseModel : JueDiYaMenViewModel {
-  SecondReleaseModel() : JueDiYaMenViewModel(secondRelease) {}
-};
-const RegisteredScreen<JueDiYaMenView, JueDiYaMenViewModel> firstScreen{firstRelease.scene};
-const RegisteredScreen<JueDiYaMenView, SecondReleaseModel> secondScreen{secondRelease.scene};
+const RegisteredReleases<JueDiYaMenView, JueDiYaMenViewModel, firstRelease, secondRelease> screens;
 
 // Both open on the map under their details, whose awards glow.
 const Opening pictures{.builders = {"active.jueDiYaMenView.mapFabs:createMainView",

@@ -29,7 +29,7 @@ JueDiYaMenViewModel::JueDiYaMenViewModel(const Release& release)
 
 bool JueDiYaMenViewModel::getIsOpen(int) const {
   const std::optional<ActivityTime> time = ActivityTime::last(crossServerType, release_.activeType);
-  return time && !(release_.isRankWindowed && time->aStart == 0) && time->isOpen();
+  return time && !(release_.own.isRankWindowed && time->aStart == 0) && time->isOpen();
 }
 
 RequestScope JueDiYaMenViewModel::scope() const {
@@ -54,8 +54,8 @@ void JueDiYaMenViewModel::mapAwardStates(const Value& answer) {
 void JueDiYaMenViewModel::mapContest(const Value& answer) {
   takeGameOver(answer);
   const Value& info = answer["info"];
-  tSurvivalPserSon = survivorsOf(answer["rank"], !release_.isRankWindowed);
-  tSurvivalAlliance = alliancesOf(answer["allianceRank"], release_.strengthField);
+  tSurvivalPserSon = survivorsOf(answer["rank"], !release_.own.isRankWindowed);
+  tSurvivalAlliance = alliancesOf(answer["allianceRank"], release_.own.strengthField);
   schedule = scheduleOf(release_);
   const WeedTime weed = getWeedNumTime();
   weedLine = weed.outNum;
@@ -80,7 +80,7 @@ void JueDiYaMenViewModel::mapContest(const Value& answer) {
   data.isOpenOnekey = info[14].flag();
   data.oneKeyNeedVIP = userModel::data().oneKeyNeedVIP;
   oneKeyLimitTime = userModel::data().oneKeyLimitTimeJuedi;
-  if (release_.isRankWindowed) {
+  if (release_.own.isRankWindowed) {
     numShowRank = info[17].asInt(200);
     curSurvivalNum = answer["rankInfo"][1].integer();
     data.lastChallenge = yamen::LastChallenge::from(answer["lastChallenge"]);
@@ -95,7 +95,7 @@ void JueDiYaMenViewModel::mapContest(const Value& answer) {
 }
 
 int64_t JueDiYaMenViewModel::survivorsForWindow() const {
-  return release_.isRankWindowed ? curSurvivalNum : std::ssize(tSurvivalPserSon);
+  return release_.own.isRankWindowed ? curSurvivalNum : std::ssize(tSurvivalPserSon);
 }
 
 WeedTime JueDiYaMenViewModel::getWeedNumTime() {
@@ -138,7 +138,7 @@ std::string JueDiYaMenViewModel::refusesVisit() const {
 std::string JueDiYaMenViewModel::voucherName() const {
   const bool isOwn = awardState.activeType == release_.activeType && awardState.voucherProID != 0;
   const std::string name = isOwn ? propModel::getPropName(awardState.voucherProID) : "";
-  return name.empty() ? release_.voucherName : name;
+  return name.empty() ? release_.own.voucherName : name;
 }
 
 std::string JueDiYaMenViewModel::getPositionName(Post post) {

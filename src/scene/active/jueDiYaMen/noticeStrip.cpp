@@ -26,8 +26,8 @@ multiYamen::NoticeItem itemOf(const multiYamen::Court& court, const Model& model
   const cui::RichText info = item.rich("_rtxtInfo");
   // The second release's strip leaves the streak to the list.
   const std::string servant = servantModel::getName(row.servantID);
-  info.setText(isStrip && model->release().isRankWindowed ? multiYamen::noticeSentence(row, servant)
-                                                          : multiYamen::noticeText(row, servant));
+  info.setText(isStrip && model->release().own.isRankWindowed ? multiYamen::noticeSentence(row, servant)
+                                                              : multiYamen::noticeText(row, servant));
   item.fill("_txtTime", row.timeText);
   multiYamen::NoticeItem shown{item, info, item["_txtTime"], {}};
   if (isStrip || !isChallengeable(*model, row)) return shown;

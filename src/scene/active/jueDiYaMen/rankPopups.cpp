@@ -29,7 +29,7 @@ Color colorOf(std::string_view hex) { return *markup::parseColor(hex); }
 
 // The second release's rows have colours of their own, and one for survivors once the contest is decided.
 const char* rowColor(const JueDiYaMenViewModel& model, RowState state) {
-  if (!model.release().isRankWindowed) return stateColor(state);
+  if (!model.release().own.isRankWindowed) return stateColor(state);
   if (state == RowState::out) return "9C9C9B";
   if (model.isDecided) return "E6F6FF";
   return state == RowState::atRisk ? "DF320A" : "6CFF00";
@@ -58,7 +58,7 @@ void openCard(const PersonRow& person) {
 // One alliance's members, over the ranking, in the order given.
 void showMembers(Node parent, const Model& model, const std::string& name,
                  const std::vector<PersonRow>& rows) {
-  const bool isWindowed = model->release().isRankWindowed;
+  const bool isWindowed = model->release().own.isRankWindowed;
   int64_t out = 0;
   for (const PersonRow& row : rows) out += row.state == RowState::out ? 1 : 0;
   const Popup popup = gUI::openPopup({.parent = parent, .backIndex = index::members});
@@ -102,7 +102,7 @@ class RankPopup {
   }
 
  private:
-  bool isWindowed() const { return model_->release().isRankWindowed; }
+  bool isWindowed() const { return model_->release().own.isRankWindowed; }
 
   RowState allianceState(const Who& alliance) const {
     return isWindowed() ? model_->getIsAllianceOUT(alliance).second

@@ -57,7 +57,7 @@ void JueDiYaMenViewModel::getMyInfoFill() {
   const int outType = weed.phase == Phase::none ? unknownRule : weed.outType;
   const Who ownAlliance{ownWho().areaType, rankData.allianceID};
 
-  const std::vector<AllianceRow> outAlliances = outLists::alliances(release_.strengthField);
+  const std::vector<AllianceRow> outAlliances = outLists::alliances(release_.own.strengthField);
   for (size_t i = 0; i < tSurvivalAlliance.size() + outAlliances.size(); ++i) {
     const bool isOut = i >= tSurvivalAlliance.size();
     const AllianceRow& row = isOut ? outAlliances[i - tSurvivalAlliance.size()] : tSurvivalAlliance[i];
@@ -77,7 +77,7 @@ void JueDiYaMenViewModel::getMyInfoFill() {
       isOwnOut = isOwnOut || isOut;
       isOwnListed = true;
       myPerRankInfo = row;
-      if (!release_.isRankWindowed) {
+      if (!release_.own.isRankWindowed) {
         rankData.iScore = row.score;
         rankData.name = row.name;
         rankData.areaType = row.areaType;
@@ -85,7 +85,7 @@ void JueDiYaMenViewModel::getMyInfoFill() {
         rankData.myRank = Rank(int(row.rank));
       }
     }
-    if (isOut && release_.isRankWindowed && row.rank > numShowRank) continue;
+    if (isOut && release_.own.isRankWindowed && row.rank > numShowRank) continue;
     tAllPerson.push_back(row);
     if (row.alliance() == ownAlliance) {
       ++rankData.allianceTotalNum;
@@ -97,7 +97,7 @@ void JueDiYaMenViewModel::getMyInfoFill() {
   if (isOwnOut) {
     rankData.isOut = true;
     shifoutaotai(true);
-  } else if (release_.isRankWindowed ? !rankData.isOut : isOwnListed) {
+  } else if (release_.own.isRankWindowed ? !rankData.isOut : isOwnListed) {
     shifoutaotai(false);
   }
 
@@ -142,7 +142,7 @@ AllianceState JueDiYaMenViewModel::getThisAllianceState(const Who& alliance) con
   AllianceState state;
   // The second release lists only part of the ranking: the alliance row counts its members, and the
   // last member list fetched names them.
-  if (release_.isRankWindowed) {
+  if (release_.own.isRankWindowed) {
     const auto counts = getAllianceNum(alliance).value_or(std::pair<int64_t, int64_t>{0, 0});
     state.surviving = int(counts.first);
     state.listed = int(counts.second);
@@ -167,7 +167,7 @@ AllianceState JueDiYaMenViewModel::getThisAllianceState(const Who& alliance) con
 
 std::vector<PersonRow> JueDiYaMenViewModel::getSurvival(const Who& alliance) const {
   std::vector<PersonRow> rows;
-  for (const PersonRow& row : release_.isRankWindowed ? tAllianceInfo : tAllPerson) {
+  for (const PersonRow& row : release_.own.isRankWindowed ? tAllianceInfo : tAllPerson) {
     if (row.alliance() == alliance && row.state != RowState::out) rows.push_back(row);
   }
   return rows;
@@ -205,7 +205,7 @@ std::string JueDiYaMenViewModel::getAllianceQuFu(const Who& alliance) const {
 }
 
 std::string JueDiYaMenViewModel::placeOf(const PersonRow& member) const {
-  return release_.isRankWindowed ? concat(member.rank) : getPersonRank(member.who());
+  return release_.own.isRankWindowed ? concat(member.rank) : getPersonRank(member.who());
 }
 
 std::string JueDiYaMenViewModel::getPersonRank(const Who& player) const {
@@ -231,7 +231,7 @@ std::string JueDiYaMenViewModel::getPersonName(const Who& player) const {
 
 int JueDiYaMenViewModel::getIsTaoTai(const Who& player) const {
   // The second release lists only part of the ranking: whoever is not in the out list survives.
-  if (release_.isRankWindowed)
+  if (release_.own.isRankWindowed)
     return std::ranges::any_of(outLists::persons(), [&](const PersonRow& row) { return row.who() == player; })
                ? 0
                : 1;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-#include <string>
+#include "gamelib/navigation/releases.hpp"
 
 // What tells the last stand's two releases apart; one model serves both.
 namespace jueDiYaMen {
@@ -27,22 +26,17 @@ enum Op {
   opCount = 16
 };
 
-struct Release {
-  int activeType = 0;
-  const char* scene = "";
-  std::array<const char*, opCount> codes{};  // empty where a release has no such request
+struct Own {
   const char* scheduleTable = "";
   const char* allianceAwardTable = "";
   const char* voucherName = "";  // when the voucher prop has no name
   int strengthField = 6;         // of an alliance row
   // The survivors' ranking comes as head, window and tail, with the own place in `myrank`.
   bool isRankWindowed = false;
-  // Every request names the player by `userID`.
-  bool isByUserID = false;
   const char* chaseKey = "";  // of the recent chase list
-
-  std::string code(Op operation) const { return codes[size_t(operation)]; }
 };
+
+using Release = ::Release<Op, Own>;
 
 extern const Release firstRelease, secondRelease;
 

@@ -44,7 +44,7 @@ void JueDiYaMenViewModel::sendAs(const RequestScope& scope, const yamen::Code& c
                                  Reply onReply, Callback onFailed) {
   // The first release's server numbers no bouts.
   Value fields = given;
-  if (!release_.isRankWindowed) fields.erase("fightNo");
+  if (!release_.own.isRankWindowed) fields.erase("fightNo");
   if (!code.isGuarded) {
     // The plain requests show the refusal and change nothing.
     request(code.cmd, fields, onReply, {.isReservationRefused = true, .onFailed = onFailed, .scope = scope});
@@ -93,7 +93,7 @@ void JueDiYaMenViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("200200", {},
           [this, enter](const Value& entry) {
             mapAwardStates(entry);
-            const Value fields = release_.isRankWindowed
+            const Value fields = release_.own.isRankWindowed
                                      ? Value{{"SchoolFightCount", userModel::getServant60Num()}}
                                      : Value{{"isPlayer", 0}};
             sendAs(scope().withUserID(), {release_.codes[enter2], true}, fields,
@@ -108,17 +108,17 @@ void JueDiYaMenViewModel::reqEnter(const SceneParams&, Reply enter) {
 void JueDiYaMenViewModel::reqWeedOutRank(Callback done) { fetchOutLists({"0", "0"}, done); }
 
 void JueDiYaMenViewModel::takeRanks(const Value& answer) {
-  if (release_.isRankWindowed) {
+  if (release_.own.isRankWindowed) {
     tSurvivalPserSon = survivorsOf(answer["info"], true);
-    tSurvivalAlliance = alliancesOf(answer["aLiveRank"], release_.strengthField);
+    tSurvivalAlliance = alliancesOf(answer["aLiveRank"], release_.own.strengthField);
     tOutLineRank = survivorsOf(answer["outlinerank"], false);
     tEndPerson = survivorsOf(answer["outEndRank"], false);
   } else {
     tSurvivalPserSon = survivorsOf(answer["rank"], true);
-    tSurvivalAlliance = alliancesOf(answer["allianceRank"], release_.strengthField);
+    tSurvivalAlliance = alliancesOf(answer["allianceRank"], release_.own.strengthField);
   }
   getMyInfoFill();
-  if (release_.isRankWindowed) takeOwnRank(answer["myrank"]);
+  if (release_.own.isRankWindowed) takeOwnRank(answer["myrank"]);
 }
 
 void JueDiYaMenViewModel::reqRank(Callback done) {
@@ -143,7 +143,7 @@ void JueDiYaMenViewModel::reqVisit(Callback done) {
 yamen::DefendRow JueDiYaMenViewModel::defendOf(const Value& cell) const {
   const yamen::DefendRow base = yamen::DefendRow::from(cell);
   const int64_t member = cell[12].integer();
-  const bool isSecond = release_.isRankWindowed;
+  const bool isSecond = release_.own.isRankWindowed;
   return {.name = base.name,
           .servantID = base.servantID,
           .beaten = base.beaten,
@@ -174,7 +174,7 @@ void JueDiYaMenViewModel::reqNotice(Callback done) {
   ask(notice, {}, [this, done](const Value& answer) {
     data.noticeInfo = noticesOf(answer["info"]);
     data.killInfo = yamen::KillInfo::from(answer["canRankList"]);
-    if (!release_.isRankWindowed)
+    if (!release_.own.isRankWindowed)
       data.lastChallenge = challenger_ = yamen::LastChallenge::from(answer["lastChallenge"]);
     done();
   });
@@ -226,7 +226,7 @@ void JueDiYaMenViewModel::claim(Op operation, bool isPerson, Callback done) {
   };
   // The second release claims on the shared codes, which know no group of servers.
   const RequestScope scope =
-      release_.isRankWindowed ? RequestScope{.areaType = runtimeData::data().areaType} : this->scope();
+      release_.own.isRankWindowed ? RequestScope{.areaType = runtimeData::data().areaType} : this->scope();
   sendAs(scope.withUserID(), {release_.codes[operation], false}, {}, claimed);
 }
 

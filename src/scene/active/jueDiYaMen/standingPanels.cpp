@@ -56,7 +56,7 @@ const char* stateColor(RowState state) {
 }
 
 const char* infoPanelColor(const JueDiYaMenViewModel& model, RowState state, bool isMember) {
-  if (!model.release().isRankWindowed) return stateColor(state);
+  if (!model.release().own.isRankWindowed) return stateColor(state);
   if (state == RowState::out) return "9c9c9b";
   if (isMember && model.isDecided) return "e6f6ff";
   return state == RowState::atRisk ? "df320a" : "6cff00";
@@ -98,7 +98,7 @@ Node createAllianceStatePanel(Node parent, const JueDiYaMenViewModel& model) {
       .setFillColor(*markup::parseColor(infoPanelColor(model, allianceState(model), false)));
   // The second release counts from the alliance row and ranks by the members' own places, as its
   // merged ranking holds only part of the field.
-  const bool isWindowed = model.release().isRankWindowed;
+  const bool isWindowed = model.release().own.isRankWindowed;
   const AllianceState counts = model.getThisAllianceState(ownAlliance(model));
   panel["_txtSurvivors"].setText(isWindowed ? concat(counts.surviving, "/", counts.listed)
                                             : concat(own.allianceCurNum, "/", own.allianceTotalNum));

@@ -19,7 +19,7 @@ std::pair<std::string, std::vector<std::string>> JueDiYaMenViewModel::getActiveD
 }
 
 RuleTexts JueDiYaMenViewModel::ruleExtract() const {
-  const std::string voucher = release_.voucherName;
+  const std::string voucher = release_.own.voucherName;
   return {
       {"玩法规则：",
        "1.玩家通过【" + voucher +

@@ -29,7 +29,7 @@ Prefab defendRow(const SceneVisitBook& book, const DefendRow& row) {
   const Prefab item = fabs().create("createDefendRow", {{"scoreY", height - 45}});
   item.fill("_txtHeader", row.name, row.userID);
   item["_txtTime"].setText(book.getVisitTime(row.time));
-  const bool isSecond = book.model()->release().isRankWindowed;
+  const bool isSecond = book.model()->release().own.isRankWindowed;
   item.rich("_rtxtVisit")
       .setText(multiYamen::visitText(
           row, {.servant = servantModel::getName(row.servantID), .memberColor = isSecond ? "" : "6cff00"},
@@ -88,7 +88,7 @@ yamen::VisitLook SceneVisitBook::look() const {
   if (!userModel::data().isOpenYamenChase.isOff()) tabs.emplace_back("追捕");
   // The second release sets its tabs closer, with smaller captions.
   std::optional<yamen::VisitLook::TabRow> tabRow;
-  if (model->release().isRankWindowed) tabRow = {.step = 160, .font = 24};
+  if (model->release().own.isRankWindowed) tabRow = {.step = 160, .font = 24};
   return {
       .tabs = tabs,
       .tabRow = tabRow,
