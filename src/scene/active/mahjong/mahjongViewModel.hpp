@@ -132,7 +132,7 @@ class MahjongViewModel : public ViewModel, public team::TeamRequests, public mul
   // Leaving then raises the entry's dot for the rank award too.
   void markDetailsOpened() { hasOpenedDetails = true; }
 
-  // team::TeamModel. The team kit redraws the table after the requests that it sends; the kick, the
+  // team::TeamRequests. The team kit redraws the table after the requests that it sends; the kick, the
   // dismissal and the leaving, which the table sends, announce `Topic::team`.
   team::Stage stage() const override;
   std::string joinRefusal() const override;
