@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <map>
 #include <utility>
 
 #include "gamelib/navigation/viewModel.hpp"
@@ -12,7 +11,7 @@
 #include "scene/active/areaHorseRace/rules.hpp"
 #include "scene/shared/boss/rankModel.hpp"
 #include "scene/shared/boss/shopModel.hpp"
-#include "scene/shared/team/teamModel.hpp"
+#include "scene/shared/team/teamRequests.hpp"
 
 // The cross-server team horse race: teams form at the start, then each member runs a few races a day.
 namespace areaHorseRace {
@@ -31,10 +30,12 @@ struct RaceOutcome {
 };
 
 class AreaHorseRaceViewModel : public ViewModel,
-                               public team::TeamModel,
+                               public team::TeamRequests,
                                public boss::ShopModel,
                                public boss::RankModel {
  public:
+  AreaHorseRaceViewModel();
+
   void reqEnter(const SceneParams& params, Reply enter) override;
   // The three answers of the entry, in their order: what an opening brings in place of the requests.
   void mapEntered(const Value& answers) override;
@@ -90,25 +91,12 @@ class AreaHorseRaceViewModel : public ViewModel,
   void reqEnterAwardList(Callback done);
   void reqRankList(Callback done);
   void reqAllianceAward(Callback done);
-  // Looks a team up, or takes it from the cache while it is younger than ten seconds.
-  void reqGetTeam(PlayerKey captain, Callback done);
 
   // The team panels.
   team::Stage stage() const override;
   std::string joinRefusal() const override;
   std::string scoreKind() const override { return "成绩"; }
-  void reqCreateTeam(const std::string& name, bool allowsRandom, Callback done) override;
-  void reqDismissTeam(Callback done) override;
-  void reqQuitTeam(Callback done) override;
-  void reqKickTeam(PlayerKey member, Callback done) override;
-  void reqRandom() override;
   void inquire(Callback done) override { done(); }
-  void reqCaptain(PlayerKey captain, Callback done) override { reqGetTeam(captain, done); }
-  void reqTeamApplytwo(PlayerKey captain, const std::string& teamName, Callback done) override;
-  void reqRandomApply(Callback done) override;
-  void reqTeamApply(Callback done) override;
-  void reqY(const team::Member& applicant, Callback done) override;
-  void reqN(PlayerKey applicant, Callback done) override;
 
   // The shop tabs.
   const std::vector<boss::PackRow>& packs() const override { return packs_; }
@@ -165,13 +153,22 @@ class AreaHorseRaceViewModel : public ViewModel,
 
  protected:
   RequestScope scope() const override;
+  void sendTeam(const char* code, const Value& fields, Fn<void(const Value&)> onAnswer,
+                RequestOptions options) override;
+  void founded(const Value& answer, const std::string& name) override;
+  void applied(const Value& answer) override;
+  bool joinedAtRandom(const Value& answer) override;
+  team::Member applicantFrom(const Value& row) const override;
+  void accepted(const team::Member& applicant, const Value& answer) override;
+  void kicked(PlayerKey member) override;
+  void dismissed() override;
+  void quitted() override;
+  team::TeamCard cardFrom(PlayerKey asked, const Value& card) const override;
 
  private:
   void ask(const char* code, const Value& fields, Reply onReply);
   void takeTeam(const Value& teamInfo);
   void takeSpeeds();
-  void dropApplicant(PlayerKey applicant);
-  void answerApplicant(const char* code, PlayerKey applicant, Reply agreed, Callback done);
   void leaveTeam();
   void syncPanels();
   int64_t formingSeconds() const;
@@ -183,11 +180,6 @@ class AreaHorseRaceViewModel : public ViewModel,
   std::vector<boss::PackRow> packs_;
   std::vector<boss::ExchangeRow> exchanges_;
   boss::ShopCounts counts_;
-  struct CachedCard {
-    team::TeamCard card;
-    int64_t receivedAt = 0;  // ms of the system timer
-  };
-  std::map<PlayerKey, CachedCard> teamCache_;
 };
 
 }  // namespace areaHorseRace

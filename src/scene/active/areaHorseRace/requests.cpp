@@ -2,22 +2,13 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/net/gNet.hpp"
 #include "gamelib/requests/activityConfig.hpp"
-#include "gamelib/requests/chat/catalogue.hpp"
 #include "model/applyAward.hpp"
 #include "model/userModel.hpp"
-#include "platform/time/appClock.hpp"
 #include "scene/active/areaHorseRace/areaHorseRaceViewModel.hpp"
 #include "tools/timelib.hpp"
-#include "util/numlib.hpp"
 
 namespace areaHorseRace {
 namespace {
-
-constexpr int64_t cacheMillis = 10000, randomPauseSeconds = 10;
-
-Value keyFields(const char* user, const char* area, PlayerKey key) {
-  return {{user, key.userID}, {area, key.area}};
-}
 
 // The outcome goes out through this one place, so that a protection can wrap it later.
 Value protect(const RaceOutcome& outcome) {
@@ -50,151 +41,71 @@ void AreaHorseRaceViewModel::reqEnter(const SceneParams&, Reply enter) {
           {.scope = RequestScope{}});
 }
 
-void AreaHorseRaceViewModel::reqCreateTeam(const std::string& name, bool allowsRandom, Callback done) {
-  const auto accepted = numlib::inputLimit({.str = name, .inType = numlib::InputType::teamName});
-  if (!accepted) return;
-  const auto found = [this, done, allowsRandom, name = *accepted](const Value& answer) {
-    PlayerData& player = userModel::data();
-    player.gold = answer["info"][1].integer(player.gold);
-    const int64_t now = timelib::getCurTime();
-    chat::createTeamTime() = now;
-    tTroops = {name, 0, PlayerKey::own(), now, Rank::from("暂无排名")};
-    tTroopsTeam = {{PlayerKey::own(), player.nickName, 0, 0, PlayerLook::own()}};
-    isRandom = allowsRandom;
-    justCreated_ = true;
-    syncPanels();
-    changed(Topic::team);
-    done();
-  };
-  ask("210001_GC", {{"teamName", numlib::escape(*accepted)}, {"canRandomJoin", allowsRandom ? 1 : 0}}, found);
+AreaHorseRaceViewModel::AreaHorseRaceViewModel()
+    : TeamRequests({.codes = {"210001_GC", "210002_GC", "210003_GC", "210004_GC", "210005_GC", "210006_GC",
+                              "210007_GC", "210008_GC", "210009_GC", "210010_GC", "210011_GC"},
+                    .plain = {.isReservationRefused = true},
+                    .dropsAtOnce = true}) {}
+
+void AreaHorseRaceViewModel::sendTeam(const char* code, const Value& fields, Fn<void(const Value&)> onAnswer,
+                                      RequestOptions options) {
+  request(code, fields, std::move(onAnswer), std::move(options));
 }
 
-void AreaHorseRaceViewModel::reqGetTeam(PlayerKey captain, Callback done) {
-  const auto now = int64_t(appClock::now().count());
-  if (const auto cached = teamCache_.find(captain);
-      cached != teamCache_.end() && now - cached->second.receivedAt < cacheMillis) {
-    lookedUpCard = cached->second.card;
-    return done();
-  }
-  const auto found = [this, captain, done](const Value& answer) {
-    const Value& card = answer["teamInfo"];
-    if (card.empty()) {
-      gUI::toast("队伍不存在");
-      return;
-    }
-    lookedUpCard = cardFrom(captain, card);
-    teamCache_[captain] = {lookedUpCard, int64_t(appClock::now().count())};
-    done();
-  };
-  ask("210002_GC", keyFields("teamLeader", "teamLeaderAreaType", captain), found);
+void AreaHorseRaceViewModel::founded(const Value&, const std::string& name) {
+  tTroops = {name, 0, PlayerKey::own(), timelib::getCurTime(), Rank::from("暂无排名")};
+  tTroopsTeam = {{PlayerKey::own(), userModel::data().nickName, 0, 0, PlayerLook::own()}};
+  justCreated_ = true;
+  syncPanels();
+  changed(Topic::team);
 }
 
-void AreaHorseRaceViewModel::reqTeamApplytwo(PlayerKey captain, const std::string&, Callback done) {
-  const auto applied = [this, done](const Value& answer) {
-    if (!answer["teamInfo"].empty()) {
-      takeTeam(answer["teamInfo"]);
-      justCreated_ = false;
-    }
-    // Only a player admitted at once has a team to show.
-    if (!ownTeam.members.empty()) changed(Topic::team);
-    done();
-  };
-  ask("210003_GC", keyFields("teamLeader", "teamLeaderAreaType", captain), applied);
-}
-
-void AreaHorseRaceViewModel::reqRandomApply(Callback done) {
-  PlayerData& player = userModel::data();
-  if (player.randomAllianceCoolTime > timelib::getCurTime()) {
-    gUI::toast("暂无队伍开启随机加入");
-    return;
-  }
-  ask("210004_GC", {}, [this, done](const Value& answer) {
-    if (!TeamRow::from(answer["teamInfo"][1]).exists()) {
-      userModel::data().randomAllianceCoolTime = timelib::getCurTime() + randomPauseSeconds;
-      gUI::toast("暂无队伍开启随机加入");
-      return;
-    }
+void AreaHorseRaceViewModel::applied(const Value& answer) {
+  if (!answer["teamInfo"].empty()) {
     takeTeam(answer["teamInfo"]);
     justCreated_ = false;
-    changed(Topic::team);
-    done();
-  });
+  }
+  // Only a player admitted at once has a team to show.
+  if (!ownTeam.members.empty()) changed(Topic::team);
 }
 
-void AreaHorseRaceViewModel::reqTeamApply(Callback done) {
-  ask("210005_GC", {}, [this, done](const Value& answer) {
-    teamApplyData.clear();
-    for (const Value& row : answer["info"]) teamApplyData.push_back(applicantFrom(row));
-    isRandom = answer["canRandomJoin"][1].integer() != 0;
-    done();
-  });
+bool AreaHorseRaceViewModel::joinedAtRandom(const Value& answer) {
+  if (!TeamRow::from(answer["teamInfo"][1]).exists()) return false;
+  takeTeam(answer["teamInfo"]);
+  justCreated_ = false;
+  changed(Topic::team);
+  return true;
 }
 
-void AreaHorseRaceViewModel::dropApplicant(PlayerKey applicant) {
-  if (applicant.userID == 0) return teamApplyData.clear();
-  std::erase_if(teamApplyData, [applicant](const team::Member& row) { return row.key == applicant; });
+team::Member AreaHorseRaceViewModel::applicantFrom(const Value& row) const {
+  return areaHorseRace::applicantFrom(row);
 }
 
-// An applicant's row goes whether the server agrees or not; a refusal says why, and the row goes again on OK.
-void AreaHorseRaceViewModel::answerApplicant(const char* code, PlayerKey applicant, Reply agreed,
-                                             Callback done) {
-  const Callback drop = [this, applicant, done] {
-    dropApplicant(applicant);
-    done();
-  };
-  request(code, keyFields("requestUserID", "requestAreaType", applicant),
-          [this, applicant, agreed, done](const Value& answer) {
-            dropApplicant(applicant);
-            agreed(answer);
-            done();
-          },
-          {.isReservationRefused = true, .onRefused = drop, .takeRefusal = drop});
+void AreaHorseRaceViewModel::accepted(const team::Member&, const Value& answer) {
+  if (!answer.has("teamInfo")) return;
+  takeTeam(answer["teamInfo"]);
+  gUI::toast("接受成功！");
 }
 
-void AreaHorseRaceViewModel::reqY(const team::Member& applicant, Callback done) {
-  const auto accepted = [this](const Value& answer) {
-    if (!answer.has("teamInfo")) return;
-    takeTeam(answer["teamInfo"]);
-    gUI::toast("接受成功！");
-  };
-  answerApplicant("210006_GC", applicant.key, accepted, done);
+void AreaHorseRaceViewModel::kicked(PlayerKey member) {
+  std::erase_if(tTroopsTeam, [member](const RaceMember& row) { return row.key == member; });
+  syncPanels();
+  changed(Topic::team);
 }
 
-void AreaHorseRaceViewModel::reqN(PlayerKey applicant, Callback done) {
-  answerApplicant("210007_GC", applicant, [](const Value&) { gUI::toast("拒绝成功！"); }, done);
+void AreaHorseRaceViewModel::dismissed() {
+  leaveTeam();
+  changed(Topic::team);
 }
 
-void AreaHorseRaceViewModel::reqRandom() {
-  const bool wanted = !isRandom;
-  ask("210008_GC", {{"canRandomJoin", wanted ? 1 : 0}}, [this, wanted](const Value&) { isRandom = wanted; });
+void AreaHorseRaceViewModel::quitted() {
+  leaveTeam();
+  setGreeted(false);
+  changed(Topic::team);
 }
 
-void AreaHorseRaceViewModel::reqDismissTeam(Callback done) {
-  ask("210009_GC", {}, [this, done](const Value&) {
-    leaveTeam();
-    changed(Topic::team);
-    done();
-  });
-}
-
-void AreaHorseRaceViewModel::reqKickTeam(PlayerKey member, Callback done) {
-  const auto kicked = [this, member, done] {
-    std::erase_if(tTroopsTeam, [member](const RaceMember& row) { return row.key == member; });
-    syncPanels();
-    changed(Topic::team);
-    done();
-  };
-  request("210010_GC", keyFields("kickUserID", "kickAreaType", member), [kicked](const Value&) { kicked(); },
-          {.isReservationRefused = true, .takeRefusal = kicked});
-}
-
-void AreaHorseRaceViewModel::reqQuitTeam(Callback done) {
-  ask("210011_GC", {}, [this, done](const Value&) {
-    leaveTeam();
-    setGreeted(false);
-    changed(Topic::team);
-    done();
-  });
+team::TeamCard AreaHorseRaceViewModel::cardFrom(PlayerKey asked, const Value& card) const {
+  return areaHorseRace::cardFrom(asked, card);
 }
 
 void AreaHorseRaceViewModel::reqHorseActivity(Callback done, Callback failed) {

@@ -165,7 +165,7 @@ void MahjongViewModel::mapConfiguration(const Value& configuration) {
   mahjongAward = configuration["RoundReward"].rows<SetReward>();
   missions = missions::Book(configuration["TaskLevelConfig"].rows<missions::Task>());
   createCost = configuration["Config"][1].integer();
-  limitNameLen = configuration["Config"][2].integer();
+  teamNameLength = configuration["Config"][2].integer();
 }
 
 void MahjongViewModel::setSeats(const Value& rows) {
@@ -233,11 +233,6 @@ int MahjongViewModel::checkInRankByRankType(int, int, const Rank&) const {
 
 bool MahjongViewModel::rankAwardWaits(int64_t now) const {
   return now >= activeTimeConfig.settledAt() && checkInRankByRankType() == 1;
-}
-
-const QueriedTeam* MahjongViewModel::queried(PlayerKey leader) const {
-  const auto held = tTeamQueryCache.find(leader);
-  return held == tTeamQueryCache.end() ? nullptr : &held->second.team;
 }
 
 void MahjongViewModel::addDraws(int64_t count) {

@@ -9,9 +9,8 @@
 #include "scene/active/mahjong/desk.hpp"
 #include "scene/shared/missions/missionBook.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
-#include "scene/shared/team/teamModel.hpp"
+#include "scene/shared/team/teamRequests.hpp"
 #include "tools/timelib.hpp"
-#include "util/millis.hpp"
 
 // The cross-server team mahjong contest.
 namespace mahjong {
@@ -51,13 +50,6 @@ struct RankRow {
   static RankRow from(const Value& row);
 };
 
-struct QueriedTeam {
-  std::string name, leaderName;
-  int memberCount = 0;
-  int64_t score = 0;
-  bool exists = false;
-};
-
 struct Notice {
   int64_t area = 0;
   std::string name;
@@ -93,9 +85,9 @@ enum class Topic {
   missions,  // their states, for the badge
 };
 
-class MahjongViewModel : public ViewModel, public team::TeamModel, public multiTimeUI::AwardState {
+class MahjongViewModel : public ViewModel, public team::TeamRequests, public multiTimeUI::AwardState {
  public:
-  MahjongViewModel() { limitNum = teamSize; }
+  MahjongViewModel();
 
   void reqEnter(const SceneParams& params, Reply enter) override;
   // The entry's three answers, as an opening without the request brings them.
@@ -131,9 +123,6 @@ class MahjongViewModel : public ViewModel, public team::TeamModel, public multiT
   void reqMissionAward(int taskID, Fn<void(const Awards&)> done);
   // The dot of the mission button: a claim waits, or the panel has not been opened in this run.
   bool missionRed() const;
-  // Looks the team up, from a copy of less than ten seconds where there is one.
-  void reqGetTeam(team::PlayerKey leader, Callback done);
-  const QueriedTeam* queried(team::PlayerKey leader) const;
 
   // What the props give.
   void gainTiles(int kind, int64_t count);
@@ -143,23 +132,12 @@ class MahjongViewModel : public ViewModel, public team::TeamModel, public multiT
   // Leaving then raises the entry's dot for the rank award too.
   void markDetailsOpened() { hasOpenedDetails = true; }
 
-  // team::TeamModel. The team kit redraws the table after the requests that it sends; the kick, the
+  // team::TeamRequests. The team kit redraws the table after the requests that it sends; the kick, the
   // dismissal and the leaving, which the table sends, announce `Topic::team`.
   team::Stage stage() const override;
   std::string joinRefusal() const override;
   std::string scoreKind() const override { return "分数"; }
-  void reqCreateTeam(const std::string& name, bool allowsRandom, Callback done) override;
-  void reqDismissTeam(Callback done) override;
-  void reqQuitTeam(Callback done) override;
-  void reqKickTeam(team::PlayerKey member, Callback done) override;
-  void reqRandom() override;
   void inquire(Callback done) override;
-  void reqCaptain(team::PlayerKey captain, Callback done) override;
-  void reqTeamApplytwo(team::PlayerKey captain, const std::string& teamName, Callback done) override;
-  void reqRandomApply(Callback done) override;
-  void reqTeamApply(Callback done) override;
-  void reqY(const team::Member& applicant, Callback done) override;
-  void reqN(team::PlayerKey applicant, Callback done) override;
 
   ActivityTime activeTimeConfig;
   int64_t areaID = 0;
@@ -184,21 +162,25 @@ class MahjongViewModel : public ViewModel, public team::TeamModel, public multiT
   std::vector<SetReward> mahjongAward;
   missions::Book missions;
   RuleTexts tRule;
-  int64_t limitNameLen = 0;
 
  private:
   RequestScope scope() const override;
+  void sendTeam(const char* code, const Value& fields, Fn<void(const Value&)> onAnswer,
+                RequestOptions options) override;
+  void founded(const Value& answer, const std::string& name) override;
+  void applied(const Value& answer) override { takeJoin(answer); }
+  bool joinedAtRandom(const Value& answer) override;
+  team::Member applicantFrom(const Value& row) const override;
+  void accepted(const team::Member& applicant, const Value& answer) override;
+  void kicked(team::PlayerKey member) override;
+  void dismissed() override;
+  void quitted() override;
+  team::TeamCard cardFrom(team::PlayerKey asked, const Value& card) const override;
   void setSeats(const Value& rows);
   void takeJoin(const Value& reply);
   void mapCrossServer();
   Value missionFields() const;
   void mapConfiguration(const Value& configuration);
-
-  struct Cached {
-    QueriedTeam team;
-    Millis at{};
-  };
-  std::map<team::PlayerKey, Cached> tTeamQueryCache;
 };
 
 }  // namespace mahjong

@@ -6,30 +6,13 @@
 #include "gamelib/requests/chat/catalogue.hpp"
 #include "model/applyAward.hpp"
 #include "model/userModel.hpp"
-#include "platform/time/appClock.hpp"
 #include "scene/active/mahjong/mahjongViewModel.hpp"
 #include "util/numlib.hpp"
 
 namespace mahjong {
-namespace {
 
 using team::Member;
 using team::PlayerKey;
-
-constexpr Millis queryLife = 10000ms;
-constexpr int64_t randomCoolDownSeconds = 10;
-
-Value leaderFields(PlayerKey leader) {
-  return {{"teamLeader", leader.userID}, {"teamLeaderAreaType", leader.area}};
-}
-Value applicantFields(PlayerKey applicant) {
-  return {{"requestUserID", applicant.userID}, {"requestAreaType", applicant.area}};
-}
-void dropApplicant(std::vector<Member>& list, PlayerKey key) {
-  std::erase_if(list, [key](const Member& member) { return member.key == key; });
-}
-
-}  // namespace
 
 void MahjongViewModel::takeJoin(const Value& reply) {
   mapTeam(reply);
@@ -42,163 +25,77 @@ void MahjongViewModel::takeJoin(const Value& reply) {
   mainRank = reply["TeamRank"].rows<RankRow>();
 }
 
-void MahjongViewModel::reqCreateTeam(const std::string& name, bool allowsRandom, Callback done) {
-  const auto accepted =
-      numlib::inputLimit({.str = name, .inType = numlib::InputType::teamName, .len = limitNameLen});
-  if (!accepted) return;
-  const Value fields{{"teamName", numlib::escape(*accepted)}, {"canRandomJoin", allowsRandom ? 1 : 0}};
-  request("310001_GC", fields, [=, this](const Value& reply) {
-    PlayerData& player = userModel::data();
-    mainRank = reply["TeamRank"].rows<RankRow>();
-    player.gold = reply["info"][1].integer(player.gold);
-    table.deskVer = reply["info"][2].integer();
-    createTime = timelib::getCurTime();
-    chat::createTeamTime() = createTime;
-    isLeader = true;
-    isRandom = allowsRandom;
-    const Member founder{PlayerKey::own(), player.nickName, PlayerLook::own()};
-    ownTeam = {founder.key, *accepted, {founder}};
-    standing = {};
-    seats = {{1, {1, founder, 0}}};
-    table.desk = newDesk();
-    table.mySeatID = 1;
-    done();
-  });
+MahjongViewModel::MahjongViewModel()
+    : TeamRequests({.codes = {"310001_GC", "310002_GC", "310003_GC", "310004_GC", "310005_GC", "310006_GC",
+                              "310007_GC", "310008_GC", "310009_GC", "310010_GC", "310011_GC"},
+                    .remembersAbsence = true}) {
+  limitNum = teamSize;
 }
 
-void MahjongViewModel::reqGetTeam(PlayerKey leader, Callback done) {
-  const auto answer = [this, leader, done] {
-    if (tTeamQueryCache[leader].team.exists) {
-      done();
-    } else {
-      gUI::toast("队伍不存在");
-    }
-  };
-  const auto held = tTeamQueryCache.find(leader);
-  if (held != tTeamQueryCache.end() && appClock::now() - held->second.at < queryLife) return answer();
-  request("310002_GC", leaderFields(leader), [this, leader, answer](const Value& reply) {
-    const Value& info = reply["teamInfo"];
-    tTeamQueryCache[leader] = {
-        {numlib::unescape(info[1].text()), info[3].text(), info[2].asInt(), info[4].integer(), !info.empty()},
-        appClock::now()};
-    answer();
-  });
+void MahjongViewModel::sendTeam(const char* code, const Value& fields, Fn<void(const Value&)> onAnswer,
+                                RequestOptions options) {
+  request(code, fields, std::move(onAnswer), std::move(options));
 }
 
-void MahjongViewModel::reqCaptain(PlayerKey captain, Callback done) {
-  reqGetTeam(captain, [this, captain, done] {
-    const QueriedTeam& found = *queried(captain);
-    lookedUpCard = {captain, found.name, found.leaderName, found.memberCount, found.score};
-    done();
-  });
+void MahjongViewModel::founded(const Value& answer, const std::string& name) {
+  mainRank = answer["TeamRank"].rows<RankRow>();
+  table.deskVer = answer["info"][2].integer();
+  createTime = timelib::getCurTime();
+  isLeader = true;
+  const Member founder{PlayerKey::own(), userModel::data().nickName, PlayerLook::own()};
+  ownTeam = {founder.key, name, {founder}};
+  standing = {};
+  seats = {{1, {1, founder, 0}}};
+  table.desk = newDesk();
+  table.mySeatID = 1;
 }
 
-void MahjongViewModel::reqTeamApplytwo(PlayerKey captain, const std::string&, Callback done) {
-  request("310003_GC", leaderFields(captain), [this, done](const Value& reply) {
-    takeJoin(reply);
-    done();
-  });
+bool MahjongViewModel::joinedAtRandom(const Value& answer) {
+  takeJoin(answer);
+  return ownTeam.exists();
 }
 
-void MahjongViewModel::reqRandomApply(Callback done) {
-  // Kept on the player, so that leaving and coming back does not shorten it.
-  const auto none = [] { gUI::toast("暂无队伍开启随机加入"); };
-  if (userModel::data().randomAllianceCoolTime > timelib::getCurTime()) return none();
-  request("310004_GC", {}, [this, done, none](const Value& reply) {
-    takeJoin(reply);
-    if (!ownTeam.exists()) {
-      userModel::data().randomAllianceCoolTime = timelib::getCurTime() + randomCoolDownSeconds;
-      return none();
-    }
-    done();
-  });
+Member MahjongViewModel::applicantFrom(const Value& row) const {
+  const Value& look = row[4];
+  return {{row[2].integer(), row[1].integer()},
+          row[3].text(),
+          {look[1].asInt(1), look[2].asInt(1), look[3].asInt(), look[4].asInt()}};
 }
 
-void MahjongViewModel::reqTeamApply(Callback done) {
-  request("310005_GC", {}, [this, done](const Value& reply) {
-    teamApplyData.clear();
-    for (const Value& row : reply["info"]) {
-      const Value& look = row[4];
-      teamApplyData.push_back({{row[2].integer(), row[1].integer()},
-                               row[3].text(),
-                               {look[1].asInt(1), look[2].asInt(1), look[3].asInt(), look[4].asInt()}});
-    }
-    isRandom = reply["canRandomJoin"][1].asInt() != 0;
-    done();
-  });
+void MahjongViewModel::accepted(const Member& applicant, const Value& answer) {
+  mapTeam({{"TeamInfo", answer["TeamInfo"]}});
+  setSeats(answer["TeamMemberInfo"]);
+  const bool isIn =
+      std::ranges::any_of(seats, [&](const auto& seat) { return seat.second.member.key == applicant.key; });
+  if (isIn) {
+    gUI::toast("接受成功！");
+  } else {
+    gUI::showTextOption({.texts = {"队伍人数已满"}, .showType = ShowType::okOnly});
+  }
 }
 
-void MahjongViewModel::reqY(const Member& applicant, Callback done) {
-  const auto refused = [this, key = applicant.key, done] {
-    dropApplicant(teamApplyData, key);
-    done();
-  };
-  request("310006_GC", applicantFields(applicant.key),
-          [this, applicant, done](const Value& reply) {
-            mapTeam({{"TeamInfo", reply["TeamInfo"]}});
-            dropApplicant(teamApplyData, applicant.key);
-            setSeats(reply["TeamMemberInfo"]);
-            const bool isIn = std::ranges::any_of(
-                seats, [&](const auto& seat) { return seat.second.member.key == applicant.key; });
-            if (isIn) {
-              gUI::toast("接受成功！");
-            } else {
-              gUI::showTextOption({.texts = {"队伍人数已满"}, .showType = ShowType::okOnly});
-            }
-            done();
-          },
-          {.isReservationRefused = true, .onRefused = refused});
+void MahjongViewModel::kicked(PlayerKey member) {
+  std::erase_if(seats, [member](const auto& seat) { return seat.second.member.key == member; });
+  std::erase_if(ownTeam.members, [member](const Member& row) { return row.key == member; });
+  changed(Topic::team);
 }
 
-// A refusal takes off only the applicant it names: refusing all, refused, leaves the list as it was.
-void MahjongViewModel::reqN(PlayerKey applicant, Callback done) {
-  request("310007_GC", applicantFields(applicant),
-          [this, applicant, done](const Value&) {
-            applicant.userID == 0 ? teamApplyData.clear() : dropApplicant(teamApplyData, applicant);
-            gUI::toast("拒绝成功！");
-            done();
-          },
-          {.isReservationRefused = true, .onRefused = [this, applicant, done] {
-             dropApplicant(teamApplyData, applicant);
-             done();
-           }});
+void MahjongViewModel::dismissed() {
+  ownTeam = {};
+  seats.clear();
+  hasApplications = false;
+  isLeader = false;
+  changed(Topic::team);
 }
 
-void MahjongViewModel::reqRandom() {
-  const bool next = !isRandom;
-  request("310008_GC", {{"canRandomJoin", next ? 1 : 0}}, [this, next](const Value&) { isRandom = next; });
+void MahjongViewModel::quitted() {
+  ownTeam = {};
+  seats.clear();
+  changed(Topic::team);
 }
 
-void MahjongViewModel::reqDismissTeam(Callback done) {
-  request("310009_GC", {}, [this, done](const Value&) {
-    ownTeam = {};
-    seats.clear();
-    hasApplications = false;
-    isLeader = false;
-    changed(Topic::team);
-    done();
-  });
-}
-
-void MahjongViewModel::reqKickTeam(PlayerKey member, Callback done) {
-  // The member goes on a -7 too, as its message shows.
-  const Callback remove = [this, member, done] {
-    std::erase_if(seats, [member](const auto& seat) { return seat.second.member.key == member; });
-    std::erase_if(ownTeam.members, [member](const Member& row) { return row.key == member; });
-    changed(Topic::team);
-    done();
-  };
-  request("310010_GC", {{"kickUserID", member.userID}, {"kickAreaType", member.area}}, remove,
-          {.isReservationRefused = true, .takeRefusal = remove});
-}
-
-void MahjongViewModel::reqQuitTeam(Callback done) {
-  request("310011_GC", {}, [this, done](const Value&) {
-    ownTeam = {};
-    seats.clear();
-    changed(Topic::team);
-    done();
-  });
+team::TeamCard MahjongViewModel::cardFrom(PlayerKey asked, const Value& card) const {
+  return {asked, numlib::unescape(card[1].text()), card[3].text(), card[2].asInt(), card[4].integer()};
 }
 
 // The contest lists no teams to choose from: a team is found by its leader's number.

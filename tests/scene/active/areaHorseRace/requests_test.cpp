@@ -190,5 +190,27 @@ TEST_F(HorseRequests, TeamChangesAreAnnouncedWhereTheTeamAreaRedraws) {
   EXPECT_EQ(holdings, 1);
 }
 
+// A team found is kept ten seconds; a look-up that found none is asked again at once.
+TEST_F(HorseRequests, OnlyAFoundTeamIsKeptForTheNextLookup) {
+  answer("210002_GC", R"({"teamInfo": []})");
+  model->reqCaptain({52002, 1}, counted);
+  walk(R"(wait 100
+          expect sent 210002_GC {"teamLeader": 52002, "teamLeaderAreaType": 1}
+          expect text "队伍不存在"
+          wait 1500)");
+  EXPECT_EQ(calls, 0);
+
+  answer("210002_GC", R"({"teamInfo": ["疾风", 3, "甲", 0, 900, 2]})");
+  model->reqCaptain({52002, 1}, counted);
+  walk("wait 100\nexpect sent 210002_GC");
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(model->lookedUpCard.name, "疾风");
+  EXPECT_EQ(model->lookedUpCard.captain, (team::PlayerKey{52002, 2})) << "on the server the answer names";
+
+  model->reqCaptain({52002, 1}, counted);
+  walk("wait 100\nexpect not sent 210002_GC");
+  EXPECT_EQ(calls, 2);
+}
+
 }  // namespace
 }  // namespace areaHorseRace

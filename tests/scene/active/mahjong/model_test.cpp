@@ -228,26 +228,26 @@ TEST_F(MahjongModel, ALookupIsKeptTenSecondsPerLeaderAndArea) {
   const auto asker = std::make_shared<MahjongViewModel>();
   int found = 0;
   const team::PlayerKey leader{41080, 1};
-  asker->reqGetTeam(leader, [&found] { ++found; });
+  asker->reqCaptain(leader, [&found] { ++found; });
   walk(R"(wait 100
           expect sent 310002_GC {"teamLeader": 41080, "teamLeaderAreaType": 1})");
-  asker->reqGetTeam(leader, [&found] { ++found; });
+  asker->reqCaptain(leader, [&found] { ++found; });
   walk("wait 100\nexpect not sent 310002_GC");
   EXPECT_EQ(found, 2);
-  EXPECT_EQ(asker->queried(leader)->name, "天和地和");
+  EXPECT_EQ(asker->lookedUpCard.name, "天和地和");
 
   const team::PlayerKey elsewhere{41080, 2};
-  asker->reqGetTeam(elsewhere, [&found] { ++found; });
+  asker->reqCaptain(elsewhere, [&found] { ++found; });
   walk(R"(wait 100
           expect sent 310002_GC {"teamLeader": 41080, "teamLeaderAreaType": 2}
           expect text "队伍不存在"
           wait 1500)");
-  asker->reqGetTeam(elsewhere, [&found] { ++found; });
+  asker->reqCaptain(elsewhere, [&found] { ++found; });
   walk("wait 50\nexpect text \"队伍不存在\"\nexpect not sent 310002_GC");
   EXPECT_EQ(found, 2);
 
   walk("wait 10000");
-  asker->reqGetTeam(leader, [&found] { ++found; });
+  asker->reqCaptain(leader, [&found] { ++found; });
   walk("wait 100\nexpect sent 310002_GC {\"teamLeaderAreaType\": 1}");
   EXPECT_EQ(found, 3);
 }
