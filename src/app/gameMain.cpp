@@ -8,6 +8,7 @@
 #include "data/logServerUtil.hpp"
 #include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/fileCache/gImgCache.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
@@ -90,7 +91,7 @@ void start() {
   const Callback onChannelReady = showLoadingScreen(&openLoginScene);
   stage().after(1ms, [] { filelib::cleanDir(storage::temporaryPath()); });
   logServerUtil::doLog({.logType = logServerUtil::LogType::deviceStart});
-  userModel::data().isPlay = false;
+  setFlag(PlayerFlag::isPlay, false);
   sdk::setjumpFunc("YJ", [] { gFunc::gotoScene("home.mailView"); });
   sdk::setSdkInitComplete(onChannelReady);
 

@@ -43,3 +43,5 @@ void holdFlagFor(Millis time, Node owner, PlayerFlag flag, bool value) {
   holdFlag(holder, flag, value);
   holder.after(time, [holder] { holder.removeSelf(); });
 }
+
+void setFlag(PlayerFlag flag, bool value) { valueOf(flag) = value; }

@@ -4,6 +4,7 @@
 #include "data/logServerUtil.hpp"
 #include "data/runtimeData.hpp"
 #include "gamelib/dialogs/backKey.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/roof.hpp"
 #include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/navigation/viewModel.hpp"
@@ -67,7 +68,7 @@ void gFunc::closeOverlay() {
 }
 
 void gUI::homeORmap() {
-  userModel::data().isPlay = true;
+  setFlag(PlayerFlag::isPlay, true);
   const bool isHome = userModel::sceneData().inHome;
   gFunc::gotoScene(isHome ? sceneName::home : sceneName::map);
   setBaseSceneIndex(isHome ? backIndex::home : backIndex::map);

@@ -1,5 +1,6 @@
 #include "gamelib/net/netError.hpp"
 
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "model/userModel.hpp"
 #include "platform/system/native.hpp"
@@ -61,7 +62,7 @@ void showErrorDialog(const std::string& text, const Value& reply, Handler onOk, 
 }
 
 void showError2(const std::string& text, const std::string& rawAnswer) {
-  userModel::data().isPlay = false;
+  setFlag(PlayerFlag::isPlay, false);
   alertGroup().removeChildren();
   gUI::showTextOption({.texts = linesOf(text, "\n"),
                        .okListener = [] { hooks().goToLogin(true); },
