@@ -1,5 +1,5 @@
 #include "readers.hpp"
-#include "scene/active/chuHanBattle/chuHanBattleViewModel.hpp"
+#include "scene/active/chuHanBattle/model/chuHanBattleViewModel.hpp"
 
 namespace {
 

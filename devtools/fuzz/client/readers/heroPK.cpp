@@ -1,5 +1,5 @@
 #include "readers.hpp"
-#include "scene/active/heroPK/heroPKViewModel.hpp"
+#include "scene/active/heroPK/model/heroPKViewModel.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "readers.hpp"
-#include "scene/active/unionClash/unionClashViewModel.hpp"
+#include "scene/active/unionClash/model/unionClashViewModel.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "readers.hpp"
-#include "scene/active/war/warViewModel.hpp"
+#include "scene/active/war/model/warViewModel.hpp"
 
 namespace {
 

@@ -1,0 +1,52 @@
+#include "scene/active/chuHanBattle/screens/victoryPopup.hpp"
+
+#include "cUI/prefab.hpp"
+#include "gamelib/portraits/playerFigure.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "tools/markup.hpp"
+#include "util/stringUtil.hpp"
+#include "util/text.hpp"
+
+namespace chuHanBattle {
+namespace {
+
+constexpr const char* art = "assets/newImage/scene/chuhanBattle/";
+constexpr int victoryFashion = 3240;
+
+struct Outcome {
+  int background, title;
+  const char* color;
+};
+constexpr Outcome won{2, 4, "6CFF00"}, lost{3, 5, "DF320A"};
+
+}  // namespace
+
+Popup showVictoryPopup(Node parent, ChuHanBattleViewModel& model) {
+  model.noteVictoryShown();
+  const Winner& winner = model.siege.tWinFieldData;
+  const Outcome& outcome = winner.campID == model.siege.tMyData.campID ? won : lost;
+  const Popup popup = gUI::openPopup({.parent = parent, .maskAlpha = 0.7});
+  const Prefab root = popup.add(gFabsMgr("active.chuHanBattleView.MainViewFabs").create("createSuccessView"));
+  root["_gBg"].add(newImage(concat(art, "bg/bg", outcome.background, ".png")));
+  root["_gTitle"].add(newImage(concat(art, "title/cn_title", outcome.title, ".png")));
+  const int fashion = model.getFashionID();
+  root["gInfo/_gFishionName"].add(
+      newImage(concat(art, "other/imgGeneral", fashion == victoryFashion ? 1 : 2, ".png")));
+  const std::string color = outcome.color;
+  root.rich("gInfo/_txtRank").setText(stringUtil::format("<text color = '{1}'>将军排名: 1</text>", color));
+  root.rich("gInfo/_txtName").setText(markup::colored(color, winner.generalName));
+  root.rich("gInfo/_txtArea")
+      .setText(markup::colored(color, concat("(", gFunc::getPlatString(winner.generalArea), ")")));
+  root.rich("gInfo/_txtCamps").setText(markup::colored(color, model.getFieldNameByFieldID(winner.campID)));
+  // No figure while the list is empty.
+  if (!model.siege.tServantPank.empty()) {
+    PlayerLook look = model.siege.tServantPank.front().look;
+    look.fashionID = fashion;
+    root["_gRole"].add(userModel::createBody(look));
+    root["_gRole"].setMask(concat(art, "other/mask.jpg"));
+  }
+  popup.onMaskTap([popup] { popup.close(); });
+  return popup;
+}
+
+}  // namespace chuHanBattle

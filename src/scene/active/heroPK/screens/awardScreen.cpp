@@ -1,0 +1,272 @@
+// The award screen: the final's and the qualifier's tiers with their strips, and the point exchange.
+#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
+#include "gamelib/awards/awardBox.hpp"
+#include "gamelib/cards/playerCard.hpp"
+#include "gamelib/dialogs/boxDialog.hpp"
+#include "gamelib/dialogs/controls.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/image.hpp"
+#include "scene/active/heroPK/rules/panelRules.hpp"
+#include "scene/active/heroPK/screens/panelSlots.hpp"
+#include "scene/shared/boss/shopPanel.hpp"
+#include "scene/shared/claimStamp/claimStamp.hpp"
+#include "scene/shared/contest/tierPanel.hpp"
+#include "scene/shared/phaseStrip/phaseStrip.hpp"
+#include "tools/gMusic.hpp"
+#include "util/mathlib.hpp"
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace heroPK {
+namespace {
+
+constexpr double tabStep = 160, stripY = 1250, rankRow = 70;
+const Point stampAt{565, 1260};
+
+const PrefabModule fabs() { return gFabsMgr("active.heroPK.heroPKAwardFabs"); }
+
+// The exchange grid of the event shop over this tournament's rows and points.
+class Exchange : public boss::ShopModel {
+ public:
+  explicit Exchange(std::shared_ptr<HeroPKViewModel> model) : model_(std::move(model)) {
+    for (const ExchangeRow& row : model_->config.exchange)
+      rows_.push_back({row.exchangeID, {row.award}, mathlib::wholeOf(row.basePrice), row.limit});
+  }
+  const std::vector<boss::PackRow>& packs() const override { return packs_; }
+  int64_t bought(int) const override { return 0; }
+  bool mayBuy() const override { return false; }
+  int64_t charmsToday() const override { return 0; }
+  double charmStep() const override { return 0; }
+  void reqBuy(const boss::PackRow&, int64_t, Callback) override {}
+
+  const std::vector<boss::ExchangeRow>& exchanges() const override { return rows_; }
+  int64_t exchanged(int exchangeID) const override {
+    const auto found = model_->exchange.times.find(exchangeID);
+    return found == model_->exchange.times.end() ? 0 : found->second;
+  }
+  int64_t points() const override { return model_->surIntegral; }
+  void reqExchange(const boss::ExchangeRow& row, Callback done) override {
+    model_->reqExchangeItem(row.id, std::move(done));
+  }
+
+  int64_t price(const boss::ExchangeRow& row, int64_t times) const {
+    for (const ExchangeRow& own : model_->config.exchange)
+      if (own.exchangeID == row.id) return exchangePrice(own.basePrice, own.rate, times);
+    return 0;
+  }
+
+ private:
+  std::shared_ptr<HeroPKViewModel> model_;
+  std::vector<boss::ExchangeRow> rows_;
+  std::vector<boss::PackRow> packs_;
+};
+
+class AwardScreen {
+ public:
+  AwardScreen(Popup popup, Prefab root, const PanelArgs& args)
+      : popup_(popup), root_(root), model_(args.model) {
+    exchange_ = std::make_shared<Exchange>(model_);
+    popup_.closeWith(root_["gTop/btnClose"], [model = model_] { model->closeAwards(); });
+    model_->onChange(root_, Topic::awards, [this] { refreshRedImg2(); });
+    const char* names[] = {"决赛奖励", "晋级赛奖励", "积分兑换"};
+    for (int index = 0; index < 3; ++index) {
+      const Prefab group = root_["_gTabs"].add(fabs().create("createTab")).as<Prefab>();
+      group.at(index * tabStep, 0);
+      group["btnName"].setText(names[index]);
+      tabs_.push_back(gUI::pakTab(group, {.listener = [this, index] { select(index); },
+                                          .defaultColor = "newTabDefault",
+                                          .overColor = "newTabOver"}));
+    }
+    root_["_imgRed1"].toFront();
+    root_["_imgRed2"].toFront();
+    refreshRedImg2();
+    select(0, false);
+  }
+
+ private:
+  void refreshRedImg2() {
+    const auto [qualifier, final] = model_->getRed();
+    root_["_imgRed1"].setVisible(final);
+    root_["_imgRed2"].setVisible(qualifier);
+  }
+
+  void select(int index, bool isTapped = true) {
+    if (index == chosen_) return;
+    if (isTapped) gMusic::playEffect("button");
+    chosen_ = index;
+    for (int other = 0; const Tab& tab : tabs_) tab.setChecked(other++ == index);
+    const Node content = root_["_gContent"];
+    content.removeChildren();
+    strip_ = {};
+    const bool isExchange = index == 2;
+    root_["_imgFrame"].setHeight(isExchange ? 1155 : 1000);
+    root_["_imgBottom"].setVisible(!isExchange);
+    if (isExchange) return openExchange(content);
+    const int race = index == 0 ? 2 : 1;
+    *marks_ = {};
+    buildTiers(content, race);
+    buildStrip(race);
+  }
+
+  void openExchange(Node content) {
+    model_->reqExchangeView(content.whileAlive([this, content] {
+      // The list fills the taller frame of this tab, so three lines of cards show whole.
+      const Node holder = content.add(newGroup()).at(30, 195);
+      boss::exchangeTab(exchange_, "积分兑换", "活动积分：{1}",
+                        [exchange = exchange_](const boss::ExchangeRow& row, int64_t times) {
+                          return exchange->price(row, times);
+                        },
+                        {.listWidth = 690, .listHeight = 1105})
+          .build(holder);
+    }));
+  }
+
+  Node tierLabel(int race, const AwardTier& tier, size_t position) const {
+    const Prefab label = fabs().create("createTierLabel");
+    const int badge = tier.max <= 3 ? static_cast<int>(position) + 1 : 4;
+    label.image("_imgBadge")
+        .setPicture(stringUtil::format("assets/newImage/scene/newMultiActive/image/{1}.png", badge));
+    label["_txtLabel"].setText(race == 2 ? finalTierLabel(tier.min, tier.max)
+                                         : multiUI::placeLabel(tier.min, tier.max));
+    return label;
+  }
+
+  // Five icons a line, 130 apart and lines 140 apart; each further line makes the card 142 taller.
+  static multiUI::TierPanel tierCard(Node label, const AwardTier& tier) {
+    const Prefab card = fabs().create("createTierCard");
+    card["_gLabel"].add(label);
+    card["_gAwards"].add(gUI::createAwardRows(
+        tier.rewardFormat,
+        {.step = 130, .rowStep = 140, .scale = 0.87, .fillsLastRow = true, .hasGlow = true}));
+    card["_imgBg"].setHeight(265 + 142 * std::max(gUI::awardRowCount(tier.rewardFormat) - 1, 0));
+    return card.as<multiUI::TierPanel>();
+  }
+
+  void buildTiers(Node content, int race) {
+    std::vector<multiUI::TierPanel> panels;
+    const AwardTiers& tiers = model_->config.tiersOf(race);
+    for (size_t i = 0; i < tiers.size(); ++i)
+      panels.push_back(tierCard(tierLabel(race, tiers[i], i), tiers[i]));
+    const ScrollView list = content.add(
+        multiUI::createTierList(panels, {.width = 690, .height = 990, .gap = 20, .bottomPadding = 20}));
+    list.at(375, 175 + 495);
+  }
+
+  void buildStrip(int race) {
+    if (strip_) strip_.removeSelf();
+    const AwardStateRow& state = model_->awardState[race - 1];
+    const Node holder = strip_ = newGroup(root_["_gContent"]);
+    multiTimeUI::StripOptions options{
+        .model = model_,
+        .marks = marks_,
+        .activeType = activeType,
+        .awardType = race,
+        .timeConfig = model_->listTime(race),
+        .rankBtnType = multiTimeUI::RankKind::whileRunning,
+        .strRank = "个人排名：",
+        .btnStr = race == 1 ? "晋级赛榜单" : "决赛榜单",
+        .iRank = state.rank > 0 ? Rank(state.rank) : Rank::from("暂无排名"),
+        .noJoin = !model_->isPlayer,
+        .noJoinTextType = 2,
+        .isMvpGet = state.isSettled ? 1 : 0,
+        .homeEnd = false,
+        .fontSize = 26,
+        .btnNewType = 2,
+        .gParent = holder,
+        .imgHaveGetXY = stampAt,
+        .rankFunc = [this, race] { showRankList(race); },
+        .awardFunc = [this, race] { claim(race); },
+        .settleFunc = [this,
+                       race] { model_->reqAwardView(root_.whileAlive([this, race] { resettle(race); })); }};
+    holder.add(multiTimeUI::createDtime(options)).setY(stripY);
+  }
+
+  void resettle(int race) {
+    if (chosen_ == (race == 2 ? 0 : 1)) buildStrip(race);
+  }
+
+  void claim(int race) {
+    gMusic::playEffect("button");
+    model_->reqGetAward(race, root_.whileAlive([this, race](const Awards& awards) {
+      buildStrip(race);
+      const Image stamp = root_["_gContent"].add(newImage("assets/image/tip/tip22.png"));
+      stamp.at(stampAt).hide();
+      claimStamp::strike(root_, stamp, root_.whileAlive([this, awards] {
+        gNewUI::createGetAwardView({.gParent = root_, .tAward = awards});
+      }));
+    }));
+  }
+
+  void showRankList(int race) {
+    gMusic::playEffect("button");
+    model_->reqGetRankList(race, root_.whileAlive([this, race](const RankListAnswer& answer) {
+      const BoxDialog box = gNewUI::openBox(
+          {.size = 5,
+           .title = stringUtil::format("assets/newImage/scene/heroPK/title/cn_{1}.png", race == 1 ? 9 : 10),
+           .popup = {.parent = root_, .onClose = root_.whileAlive([this, race] { buildStrip(race); })}});
+      box.box.setBaseHeight(860);
+      const Bounds base = box.box.imgBase().boundsInParent();
+      box.box.add(fabs().create("createRankHead")).at(0, base.yMin + 25);
+      box.box.add(gUI::createRowView(
+          gUI::rowsOf(answer.rows,
+                      {.width = 630,
+                       .height = 655,
+                       .rowHeight = rankRow,
+                       .isTableView = true,
+                       .y = base.yMin + 60 + 655 / 2.0},
+                      [](Node row, const RankRow& entry, int place) { fillRank(row, entry, place); })));
+      const Prefab own = box.box.add(fabs().create("createOwnBox")).as<Prefab>();
+      own.at(0, base.yMax - 70);
+      own["_txtEmpty"].setVisible(answer.rows.empty());
+      own.fill("_txtName", stringUtil::format("{1} ({2})", userModel::data().nickName,
+                                              gFunc::getPlatString(model_->ownKey().areaType)));
+      own.fill("_txtPopularity", answer.ownPopularity);
+      own.fill("_txtRank", answer.ownRank > 0 ? std::to_string(answer.ownRank) : "暂无排名");
+      own.fill("_txtWins", answer.ownWins);
+    }));
+  }
+
+  static void fillRank(Node slot, const RankRow& entry, int place) {
+    const Prefab row = slot.add(fabs().create("createRankRow")).as<Prefab>();
+    if (place <= 3) {
+      row["_gPlace"].add(newImage(stringUtil::format("assets/image/other/rank{1}.png", place)));
+    } else {
+      row["_gPlace"].add(newImage("assets/newImage/common/other/rank4.png"));
+      row["_gPlace"].add(newText(std::to_string(place), {.size = 22}));
+    }
+    row["_txtName"].setText(entry.name);
+    row["_txtArea"].setText(gFunc::getPlatString(entry.areaType));
+    row["_txtPopularity"].setText(std::to_string(entry.popularity));
+    row["_txtWins"].setText(std::to_string(entry.wins));
+    const Color colors[] = {gColor::red, gColor::deepYellow, gColor::green};
+    if (place <= 3)
+      for (const char* tag : {"_txtName", "_txtArea", "_txtPopularity", "_txtWins"})
+        row[tag].setFillColor(colors[place - 1]);
+    gUI::onClick(row["_rect"],
+                 [key = entry.key()] { gUI::playerInfo({.userID = key.userID, .area = key.areaType}); });
+  }
+
+  Popup popup_;
+  Prefab root_;
+  std::shared_ptr<HeroPKViewModel> model_;
+  std::shared_ptr<Exchange> exchange_;
+  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
+  std::vector<Tab> tabs_;
+  Node strip_;
+  int chosen_ = -1;
+};
+
+void showAwards(const PanelArgs& args) {
+  const Popup popup = gUI::openPopup(
+      {.parent = args.parent, .maskAlpha = 1, .motion = PopupOptions::Motion::none, .isCentred = false});
+  const Prefab root = popup.add(fabs().create("createAwardView")).as<Prefab>();
+  root.own<AwardScreen>(popup, root, args);
+}
+
+const Registered<Panel> panel{"awards", {showAwards}};
+
+}  // namespace
+}  // namespace heroPK

@@ -1,0 +1,296 @@
+// The hero tournament's main screen: the standing, the own row, the round and the way into every panel.
+#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
+#include "cUI/richText.hpp"
+#include "data/storageData.hpp"
+#include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/config/products.hpp"
+#include "gamelib/dialogs/rules.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "gamelib/requests/reports.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/heroPK/model/mainLines.hpp"
+#include "scene/active/heroPK/model/ruleText.hpp"
+#include "scene/active/heroPK/screens/panelSlots.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace heroPK {
+namespace {
+
+constexpr int captionedRuleButton = 21, enlistPoint = 49;
+constexpr double rowHeight = 60, listHeight = 496, leftSlot = 470, rightSlot = 640;
+
+void say(const char* text) { gUI::toast(text); }
+
+const PrefabModule fabs() { return gFabsMgr("active.heroPK.heroPKMainFabs"); }
+
+class HeroPKView : public ModelScene<HeroPKViewModel> {
+  void create(const SceneParams&) override {
+    gMusic::rePlayBGM("raid");
+    userModel::data().isPlay = false;
+    createMainView();
+  }
+
+  void createMainView() {
+    root_ = view().add(fabs().create("createMainView"));
+    model_->onChange(root_, Topic::standing, [this] { refreshMainCenter(); });
+    model_->onChange(root_, Topic::awards, [this] { refreshRedImg(); });
+    model_->onChange(root_, Topic::claims, [this] { refreshEnterRed(); });
+    root_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, ruleRows(model_->config)));
+    leaveWith(root_["gTop/btnClose"], [] { gUI::homeORmap(); });
+    fillBottom();
+    const StoredRecord record = stored();
+    powerRank_ = record.powerRankOr0();
+    refreshMainCenter();
+    offerAutoEnlist(record);
+    addChat();
+    gUI::onClick(root_["_btnEnterAward"], [this] { openAwards(); });
+    gUI::onClick(root_["_btnGroups"],
+                 [this] { model_->reqMatchDetails(whileOpen([this] { open("bracket"); })); });
+    gUI::onClick(root_["_btnWorship"],
+                 [this] { model_->reqWorshipList({}, whileOpen([this] { open("worshipList"); })); });
+    gUI::onClick(root_["_btnEnlist"], [this] { offerEnlist(); });
+    gUI::onClick(root_["_btnListWorship"], [this] { openWorshipSituation(); });
+    gUI::onClick(root_["_btnEnterActive"], [this] { openOwnMatches(); });
+    refreshRedImg();
+  }
+
+  void fillBottom() {
+    const ActivityTime& time = model_->activeTimeConfig;
+    root_.rich("_GroupText/richTextBottom2")
+        .format("活动时间：<text color = '6CFF00'>{1}-{2}</text>", timelib::formatDayHour(time.iStart),
+                timelib::formatDayHour(time.aEnd));
+    const auto [servers, isCut] = serverLine(model_->tJoinArea);
+    const cui::RichText area = root_.rich("_GroupText/richTextBottomArea")
+                                   .format("参赛区服：<text color = '6CFF00' isFull = 1>{1}</text>", servers);
+    const Node link = root_["_GroupText/gAreaLink"].setVisible(isCut);
+    link.at(area.x() + area.width() + 2, link.y());
+    gUI::onClick(link, [this] { open("servers"); });
+    const Node rules = root_["_GroupText/txtBottom4"].setText(description(model_->config));
+    root_["_GroupText/richTextBottom5"].at(root_["_GroupText/richTextBottom5"].x(),
+                                           rules.y() + rules.height() + 8);
+  }
+
+  void offerAutoEnlist(const StoredRecord& record) {
+    const bool isFree = powerRank_ > 0 && powerRank_ <= model_->config.base.freeRank();
+    if (!isFree || record.isAutoEnlistShown || model_->freeStr.empty()) return;
+    open("autoEnlist");
+    model_->noteAutoEnlistShown();
+  }
+
+  void addChat() {
+    const Node ticker = multiChatUI::chat({.g = view(),
+                                           .cType = 1,
+                                           .activityType = activeBigType,
+                                           .activeType = activeType,
+                                           .areaID = model_->areaID});
+    root_.add(ticker).setAnchor(0.5, 0.5).at(root_["_gTicker"].position());
+  }
+
+  bool mayEnlist() const { return powerRank_ > 0 && powerRank_ <= model_->config.base.enlistRank(); }
+
+  void refreshMainCenter() {
+    tick_.cancel();
+    const cui::RowList list = root_.list("_cusScrollView");
+    list.clearGroup();
+    root_["_gFixed"].removeChildren();
+    const RaceInfo info = model_->getTimeStatusType();
+    root_["_imgTopTitle1"].setVisible(info.raceState <= Phase::qualifier);
+    root_["_imgTopTitle2"].setVisible(info.raceState > Phase::qualifier);
+    root_["_txtNowStat"].setText(info.mainTopText);
+    root_["_GroupText/txtBottom1"].setText(phaseName(info.raceState));
+    const Node status = root_.rich("_GroupText/richTextBottom5").setText(statusLine(*model_, powerRank_));
+    root_.scroll("_scrollBottom").setScrollHeight(status.y() + status.height() + 12);
+    fillList(list, info);
+    fillButtons(info);
+    tick_ = gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
+    tick(timelib::getCurTime());
+  }
+
+  void fillList(const cui::RowList& list, const RaceInfo& info) {
+    const auto& rows = model_->baseMainRank;
+    const int count = static_cast<int>(rows.size()) + (model_->isPlayer ? 1 : 0);
+    list.setFuncAndRow(
+        {.rowNum = count, .rowHeight = rowHeight, .createItemFunc = [this, info](Node row, int index) {
+           const auto& ranks = model_->baseMainRank;
+           if (index > std::ssize(ranks)) return;
+           const Prefab item = row.add(fabs().create("createPersonalItem1"));
+           fillRow(item, ranks[index - 1], index, info);
+           gUI::onClick(item["_rect"], [this, player = ranks[index - 1].key()] { openSituation(player); });
+         }});
+    pinned_ = {};
+    if (!model_->isPlayer) return;
+    const Prefab own = root_["_gFixed"].add(fabs().create("createPersonalItem1")).as<Prefab>();
+    own.at(0, -rowHeight / 2);
+    const PlayerKey key = model_->ownKey();
+    const RankRow ownRow{key.userID, userModel::data().nickName, key.areaType,
+                         model_->baseMainInfo.popularity, model_->baseMainInfo.wins};
+    const int rank = model_->ownRank();
+    fillRow(own, ownRow, rank, info);
+    own["_rect"].setAlpha(1).setFillColor(gColor::rgb(0.224, 0.102, 0.09));
+    pinned_ = own;
+    open("notice", {.kind = rank});
+    const auto test = [this, rank, list] {
+      if (!pinned_.isExist()) return;
+      const double y = list.view().getContentPosition().y;  // 0 at the top, negative further down
+      const double d = rowHeight * rank;
+      pinned_.setVisible(rank <= 0 || listHeight - d <= y || y < -d);
+    };
+    list.view().onScroll([test](auto) { test(); });
+    test();
+  }
+
+  void fillRow(const Prefab& item, const RankRow& row, int rank, const RaceInfo& info) const {
+    item.label("_txtName").setText(row.name);
+    item.label("_txtArea").setText(gFunc::getPlatString(row.areaType));
+    item.label("_txtPopularity").setText(numlib::Y(static_cast<double>(row.popularity)));
+    item.label("_txtWinNum").setText(numlib::Y(static_cast<double>(row.wins)));
+    const bool isMedal = rank >= 1 && rank <= 3;
+    item["_gRank"].setVisible(!isMedal);
+    item["_imgMedal"].setVisible(isMedal);
+    if (isMedal)
+      item.image("_imgMedal").setPicture(stringUtil::format("assets/image/other/rank{1}.png", rank));
+    item.label("_txtIndex")
+        .setText(rank > 0 ? std::to_string(rank) : stringUtil::format("{1}+", model_->config.finalists()));
+    const bool isOut = rank <= 0 || rank > info.nowPromotionRank;
+    if (!isOut && !model_->isOwn(row.key())) return;
+    const Color color = isOut ? gColor::gray : gColor::green;
+    for (const char* tag : {"_txtName", "_txtArea", "_txtPopularity", "_txtWinNum"})
+      item[tag].setFillColor(color);
+  }
+
+  void fillButtons(const RaceInfo& info) {
+    for (const char* tag : {"_btnWorship", "_btnListWorship", "_btnEnlist", "_btnEnterActive"})
+      root_[tag].hide();
+    const bool isPreparation = info.raceState <= Phase::preparation;
+    if (model_->isPlayer) {
+      root_["_btnEnterActive"].show();
+      root_["_btnEnterActive/tip"].setText(info.raceState <= Phase::qualifier ? "晋级赛" : "决赛");
+    } else if (model_->baseMainInfo.hasWorshipped()) {
+      const Node situation = root_["_btnListWorship"].show();
+      const bool withEnlist = isPreparation && mayEnlist();
+      situation.at(withEnlist ? leftSlot : rightSlot, situation.y());
+      root_["_btnEnlist"].setVisible(withEnlist);
+    } else if (isPreparation) {
+      const Node worship = root_["_btnWorship"].show();
+      worship.at(mayEnlist() ? leftSlot : rightSlot, worship.y());
+      root_["_btnEnlist"].setVisible(mayEnlist());
+    }
+    const bool isCounting = info.state == RaceState::counting;
+    gColor::setGray(root_["_btnEnterActive"], isCounting);
+    gColor::setGray(root_["_btnListWorship"], isCounting);
+    refreshEnterRed();
+  }
+
+  void refreshEnterRed() {
+    const bool isCounting = model_->tNowRaceInfo.state == RaceState::counting;
+    root_["_imgRedClaim"].setVisible(!isCounting && model_->getRedClaim());
+  }
+
+  void refreshRedImg() {
+    const auto [qualifier, final] = model_->getRed();
+    root_["_imgRedAward"].setVisible(qualifier || final);
+  }
+
+  void tick(int64_t now) {
+    const RaceInfo& info = model_->tNowRaceInfo;
+    root_.rich("_richTextTipTime").setText(countdownLine(info, now));
+    if (hasEnded(model_->activeTimeConfig, now)) {
+      tick_.cancel();
+      // Once a build, however often the centre redraws after it.
+      if (std::exchange(isEndShown_, true)) return;
+      gUI::showTextOption({.texts = {"活动已结束"},
+                           .okListener = [] { gUI::homeORmap(); },
+                           .showType = ShowType::okOnly,
+                           .parent = view()});
+    } else if (info.downTime - now <= 0) {
+      tick_.cancel();
+      if (info.state == RaceState::counting) return model_->reqReentry();
+      refreshMainCenter();
+    }
+  }
+
+  void openSituation(const PlayerKey& player) {
+    if (model_->getTimeStatusType().raceState <= Phase::preparation) return say("晋级赛后方可查看");
+    model_->reqSituation(player,
+                         whileOpen([this, player] { open("situation", {.kind = 2, .player = player}); }));
+  }
+
+  void openWorshipSituation() {
+    const RaceInfo& info = model_->getTimeStatusType();
+    if (info.raceState <= Phase::preparation) return say("晋级赛后方可查看");
+    if (info.state == RaceState::counting) return say("战斗结果统计中");
+    const PlayerKey hero = model_->baseMainInfo.worshipped;
+    model_->reqSituation(hero, whileOpen([this, hero] { open("situation", {.kind = 1, .player = hero}); }));
+  }
+
+  void openOwnMatches() {
+    const RaceInfo& info = model_->getTimeStatusType();
+    if (info.state == RaceState::counting) return say("战斗结果统计中");
+    model_->reqMatch(whileOpen([this, phase = info.raceState] {
+      model_->noteMatchesOpened();
+      open("ownMatch", {.kind = static_cast<int>(phase)});
+    }));
+  }
+
+  void openAwards() {
+    model_->reqAwardView(whileOpen([this] { open("awards"); }));
+  }
+
+  void offerEnlist() {
+    gReq::reqClientPoint(enlistPoint, {"1:" + std::to_string(userModel::data().vipLV)});
+    const Base& base = model_->config.base;
+    const bool hasWorshipped = model_->baseMainInfo.hasWorshipped();
+    const int64_t price = hasWorshipped ? base.enlistPrice() - base.worshipPrice() : base.enlistPrice();
+    gNewUI::createItemFrame({.format = Award::gold(base.enlistPrice()),
+                             .fragment = "元宝",
+                             .num = base.enlistPrice(),
+                             .text1 = "是否使用",
+                             .text2 = "报名参赛？",
+                             .text3 = hasWorshipped ? "（报名将撤销当前的膜拜并返还膜拜费用）" : "",
+                             .text3Color = gColor::green,
+                             .okListener = [this, price, hasWorshipped] { enlist(price, hasWorshipped); }});
+  }
+
+  void enlist(int64_t price, bool hasWorshipped) {
+    if (model_->btnToast()) return say("仅可在备战日报名");
+    if (price > userModel::data().gold) {
+      gUI::gotoRecharge();
+      return;
+    }
+    model_->reqEnlist(
+        whileOpen([this, hasWorshipped] { open("enlisted", {.kind = hasWorshipped ? 2 : 1}); }));
+  }
+
+  void open(std::string_view name, PanelArgs args = {}) {
+    args.parent = view();
+    args.model = model_;
+    openPanel(name, args);
+  }
+
+  Prefab root_;
+  Node pinned_;
+  Task tick_;
+  int64_t powerRank_ = 0;
+  bool isEndShown_ = false;
+};
+
+const RegisteredScreen<HeroPKView, HeroPKViewModel> registration{"active.heroPKView"};
+// It opens on its ranking, whose rows are laid out as the player's own.
+const OpeningPictures opening{
+    "active.heroPKView",
+    {.builders = {"active.heroPK.heroPKMainFabs:createMainView",
+                  "active.heroPK.heroPKMainFabs:createPersonalItem1", "shared.chat.boxFabs:createStrip"}}};
+
+}  // namespace
+}  // namespace heroPK

@@ -1,0 +1,306 @@
+#include "scene/active/unionClash/screens/cityMap.hpp"
+
+#include <cmath>
+
+#include "cUI/tap.hpp"
+#include "gamelib/dialogs/activityNotices.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/rules.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "platform/display/image.hpp"
+#include "platform/scroll/scrollView.hpp"
+#include "scene/active/unionClash/model/unionClashViewModel.hpp"
+#include "scene/active/unionClash/screens/cityIcon.hpp"
+#include "scene/active/unionClash/screens/cityPopups.hpp"
+#include "scene/active/unionClash/screens/naming.hpp"
+#include "scene/active/unionClash/screens/opponentLists.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/particleDesigner.hpp"
+#include "tools/timelib.hpp"
+#include "util/fightRandom.hpp"
+#include "util/text.hpp"
+
+namespace unionClash {
+namespace {
+
+constexpr double pageWidth = 750, twoCoalitionOffset = -495;
+constexpr int pageIndex = 13;
+const std::string dir = "assets/image/scene2/unionclash/";
+
+// Offsets of a coalition's cities from its anchor, in city order.
+constexpr Point mapOffsets[] = {{0, 0},     {173, -74}, {-109, 94}, {-129, -65}, {144, 45},
+                                {-9, -120}, {31, 132},  {-207, 10}, {275, -8},   {230, 116}};
+constexpr Point pageOffsets[] = {{0, 0},      {144, -175}, {-210, 150}, {-230, -140}, {229, 83},
+                                 {-57, -230}, {100, 200},  {-260, 20},  {260, -83},   {-100, 280}};
+constexpr size_t maxCities = std::size(mapOffsets);
+
+void bobAndFade(Node arrow) {
+  animations::upDownAction(arrow, {.distance = 12, .time = 700ms});
+  arrow.after(3000ms, [arrow] {
+    arrow.to({.time = 500ms, .alpha = 0, .onComplete = [arrow] { arrow.removeSelf(); }});
+  });
+}
+
+int sideOf(int page, int pages) {
+  if (page == 1) return 3;
+  if (page == pages) return 4;
+  return page % 2 == 0 ? 2 : 1;
+}
+
+// The map's own state, for as long as it exists.
+struct CityMap {
+  Stage* stage;
+  Model model;
+  ScrollView scroll;
+  Node cities, ownButton, leftArrow, rightArrow;
+  std::vector<Node> clouds;
+  std::vector<double> cloudSpeeds;
+  double myBuildx = 0, myBuildy = 0;
+  int pages = 2;
+  fightRandom::Generator random{timelib::getCurTime()};
+
+  void layout();
+  void addCoalition(const Coalition& coalition, int k);
+  void showOwnArrow() const;
+  void onFrame();
+};
+
+void CityMap::addCoalition(const Coalition& coalition, int k) {
+  const Point at = mapAnchor(k);
+  const Node group = cities.add(newGroup()).at(at);
+  group.add(newImage(concat(dir, "city/cn_flag2/", coalition.unionID, ".png"))).at(92, -55);
+  for (size_t i = 0; i < coalition.cities.size() && i < maxCities; ++i) {
+    const int cityID = coalition.cities[i].cityID;
+    group
+        .add(createCityIcon(*model,
+                            {.unionID = coalition.unionID, .cityID = cityID, .scale = i == 0 ? 0.7 : 0.8}))
+        .at(mapOffsets[i]);
+  }
+  if (coalition.unionID == model->clash.myCity.unionID && model->clash.myCity.isPlaced()) {
+    myBuildx = at.x;
+    myBuildy = at.y;
+  }
+  const int64_t unionID = coalition.unionID;
+  gFunc::setTap(
+      group,
+      [this, unionID] {
+        gMusic::playEffect("button");
+        createCityPage(stage, model, unionID, false);
+      },
+      1.02, 1);
+}
+
+void CityMap::layout() {
+  cities.removeChildren();
+  myBuildx = myBuildy = 0;
+  const std::vector<Coalition>& all = model->clash.cityInfo;
+  std::vector<const Coalition*> sorted;
+  for (const Coalition& coalition : all) sorted.push_back(&coalition);
+  std::ranges::sort(sorted, {}, &Coalition::unionID);
+  int k = 0;
+  for (const Coalition* coalition : sorted) addCoalition(*coalition, ++k);
+  ownButton.setVisible(model->clash.isPlayer && myBuildx != 0);
+  if (stage->isMapOnOwn) scroll.jumpTo({mapOffset(k, myBuildx), 0});
+}
+
+void CityMap::showOwnArrow() const {
+  if (!model->clash.isPlayer || myBuildx == 0) return;
+  const Node arrow = cities.add(newImage(dir + "other/cn_arrow.png")).at(myBuildx, myBuildy - 110);
+  bobAndFade(arrow);
+}
+
+void CityMap::onFrame() {
+  const double x = scroll.getContentPosition().x;
+  leftArrow.setVisible(x < -20);
+  rightArrow.setVisible(x >= -(pages * pageWidth - pageWidth - 20));
+  if (model->clash.isPlayer && myBuildx != 0) {
+    const double home = -myBuildx + 375;
+    ownButton.setVisible(!(x >= home - 375 && x < home + 375));
+  }
+  const double width = pages * pageWidth;
+  for (size_t i = 0; i < clouds.size(); ++i) {
+    const Node cloud = clouds[i];
+    cloud.setX(cloud.x() + cloudSpeeds[i]);
+    if (cloud.x() > width + 300) {
+      cloud.setX(-300);
+      cloudSpeeds[i] = random.randomFloat(0.1, 0.3);
+    }
+  }
+}
+
+}  // namespace
+
+Point mapAnchor(int k) { return {680 + 370.0 * (k - 1), k % 2 == 1 ? 840.0 : 480.0}; }
+
+int mapPages(int coalitions) { return 2 + std::max(0, static_cast<int>(std::ceil((coalitions - 2) / 2.0))); }
+
+double mapOffset(int coalitions, double ownX) {
+  if (coalitions == 2) return twoCoalitionOffset;
+  if (ownX != 0) return -ownX + 375;
+  return coalitions == 0 ? 0 : -mapAnchor(coalitions).x / 2;
+}
+
+CityMapView createCityMap(Stage* stage, const Model& model) {
+  const Prefab root = mapFabs().create("createCityMap");
+  auto& map = root.own<CityMap>();
+  map.stage = stage;
+  map.model = model;
+  map.scroll = root.scroll("_scroll");
+  map.pages = mapPages(static_cast<int>(model->clash.cityInfo.size()));
+  map.scroll.setScrollWidth(map.pages * pageWidth);
+  const Node content = root["_gPages"];
+  for (int page = 1; page <= map.pages; ++page) {
+    content.add(newImageRect(concat(dir, "bg/", sideOf(page, map.pages), ".jpg"), 750, 1344))
+        .at(pageWidth * (page - 0.5), 667);
+  }
+  map.cities = root["_gCities"];
+  const double centre = map.pages * pageWidth / 2;
+  double cloudX = map.random.randomFloat(-1300, -700) + centre;
+  for (const double y : {667.0 + 280, 667.0 - 280, 667.0}) {
+    const Node cloud = root["_gClouds"].add(newImage(dir + "other/cloud_1.png")).setAlpha(0.8).at(cloudX, y);
+    map.clouds.push_back(cloud);
+    map.cloudSpeeds.push_back(map.random.randomFloat(0.1, 0.3));
+    cloudX += 0.33 * map.pages * pageWidth;
+  }
+  map.ownButton = root["_btnOwn"];
+  map.leftArrow = root["_imgLeft"];
+  map.rightArrow = root["_imgRight"];
+  gUI::onClick(map.ownButton, [&map] {
+    map.scroll.scrollToPosition(
+        {.x = -map.myBuildx + 375, .time = 1000ms, .onComplete = [&map] { map.showOwnArrow(); }});
+  });
+  model->onChange(root, Topic::hitPoints, [&map] { map.layout(); });
+  map.layout();
+  root.onFrame([&map](Millis) { map.onFrame(); });
+  return {root, root.whileAlive([&map] { map.showOwnArrow(); })};
+}
+
+namespace {
+
+// A coalition's page and what it shows.
+struct CityPage {
+  Stage* stage;
+  Model model;
+  int64_t unionID = 0;
+  bool isPreview = false, hasShownArrow = false;
+  Prefab root;
+
+  void layout();
+  void addCity(Node group, int k, int cityID, bool isKnown);
+  void tapCity(int cityID) const;
+  void close() const;
+};
+
+void CityPage::tapCity(int cityID) const {
+  gMusic::playEffect("button");
+  const PhaseAt at = model->activeState();
+  if (at.phase == Phase::settling) {
+    gUI::showMsgTime({.txt1 = "活动已结束，大人请稍后再试",
+                      .txt2 = "结算倒计时：",
+                      .time = at.next - timelib::getCurTime()});
+    return;
+  }
+  const CityPlace place{unionID, cityID};
+  model->reqCityDetails(
+      place, root.whileAlive([stage = stage, model = model, place] { openCityDetail(stage, model, place); }));
+}
+
+void CityPage::addCity(Node group, int k, int cityID, bool isKnown) {
+  const Node icon = group.add(createCityIcon(
+      *model, {.unionID = isKnown ? unionID : 0, .cityID = cityID, .variant = IconVariant::page}));
+  icon.at(pageOffsets[k - 1]);
+  if (isKnown) gFunc::setTap(icon, [this, cityID] { tapCity(cityID); }, 1.1, 1);
+  const CityPlace& own = model->clash.myCity;
+  if (isKnown && !hasShownArrow && own.unionID == unionID && own.cityID == cityID) {
+    bobAndFade(group.add(newImage(dir + "other/cn_arrow2.png"))
+                   .at(pageOffsets[k - 1].x, pageOffsets[k - 1].y - 100));
+  }
+}
+
+void CityPage::layout() {
+  const Node layer = root["_gCities"];
+  layer.removeChildren();
+  if (isPreview) {
+    const auto found = model->clash.areaCityMapping.find(model->areaType);
+    unionID = found == model->clash.areaCityMapping.end() ? 0 : found->second.unionID;
+  }
+  if (unionID > 0) {
+    layer.add(newImage(concat(dir, "city/cn_flag/", unionID, ".png")))
+        .setScale(0.6)
+        .at(650, 330 + stage->stripDrop);
+  }
+  const Node group = layer.add(newGroup()).at(375, 667 - 80);
+  const Coalition* coalition = model->coalitionOf(unionID);
+  if (coalition && !coalition->cities.empty()) {
+    for (size_t i = 0; i < coalition->cities.size() && i < maxCities; ++i)
+      addCity(group, static_cast<int>(i + 1), coalition->cities[i].cityID, true);
+  } else {
+    const int count = std::clamp(model->clash.tChiefInfo.cityCount, 0, static_cast<int>(maxCities));
+    for (int k = 1; k <= count; ++k) addCity(group, k, k, false);
+  }
+  hasShownArrow = true;
+  const Node fire = root["_gFire"];
+  fire.removeChildren();
+  if (unionID > 0 && model->isCanFire(unionID)) {
+    fire.add(particleDesigner::newEmitter("assets/particle/unionclash/mars.json")).at(200, 1100);
+    fire.add(particleDesigner::newEmitter("assets/particle/unionclash/mars2.json")).at(550, 1100);
+  }
+}
+
+void CityPage::close() const {
+  gMusic::playEffect("button");
+  if (isPreview) return gUI::homeORmap();
+  root.removeSelf();
+}
+
+// The own coalition's page during the war leads to the defence log.
+void addDefenceButton(CityPage& page) {
+  const Model& model = page.model;
+  const CityPlace& own = model->clash.myCity;
+  const bool isOwnAtWar = !page.isPreview && own.isPlaced() && page.unionID == own.unionID;
+  page.root["_gDefence"].setVisible(isOwnAtWar);
+  if (!isOwnAtWar) return;
+  const Prefab root = page.root;
+  const auto showBadge = [root, model] {
+    const int unread = model->clash.infoProve.unread;
+    root["_gBadge"].setVisible(unread != 0);
+    root["_txtBadge"].setText(concat(unread));
+  };
+  model->onChange(root, Topic::defenceNews, showBadge);
+  showBadge();
+  gUI::onClick(root["_btnDefence"], [&page] {
+    page.model->reqVisit(page.root.whileAlive([&page] { createOpponentLists(page.stage, page.model); }));
+  });
+}
+
+}  // namespace
+
+Node createCityPage(Stage* stage, const Model& model, int64_t unionID, bool isPreview) {
+  const Prefab root =
+      stage->pageLayer.add(mapFabs().create("createCityPage", {{"bg", model->isNamed() ? 7 : 6}}));
+  auto& page = root.own<CityPage>();
+  page = {stage, model, unionID, isPreview, false, root};
+  root["_gCloud"].add(createCloudLayer());
+  RuleTexts rules;
+  for (const auto& row : model->getCurRule()) rules.push_back({.label = row.title, .text = row.text});
+  root["_gRule"].add(gUI::createRuleBtn(19, rules));
+  gUI::onRelease(root["_btnClose"], [&page] { page.close(); });
+  gUI::sceneJump(root, pageIndex, [&page] { page.close(); });
+  addDefenceButton(page);
+  for (const Topic topic : {Topic::hitPoints, Topic::naming})
+    model->onChange(root, topic, [&page] { page.layout(); });
+  if (isPreview) {
+    const Node banner = root["_gBanner"];
+    const auto showBanner = [banner, stage, model] {
+      banner.removeChildren();
+      banner.add(createNameBanner(stage, model, BannerMode::preview));
+    };
+    model->onChange(root, Topic::naming, showBanner);
+    showBanner();
+  }
+  page.layout();
+  return root;
+}
+
+}  // namespace unionClash

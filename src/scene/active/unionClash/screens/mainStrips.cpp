@@ -1,0 +1,211 @@
+#include "scene/active/unionClash/screens/mainStrips.hpp"
+
+#include "cUI/gColor.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/image.hpp"
+#include "platform/display/text.hpp"
+#include "scene/active/unionClash/model/unionClashViewModel.hpp"
+#include "scene/active/unionClash/screens/dispatchBox.hpp"
+#include "scene/shared/yamen/duel/preFight.hpp"
+#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/visits/reportDialog.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+#include "util/text.hpp"
+
+namespace unionClash {
+namespace {
+
+constexpr double damageStripHeight = 40, tickerGap = 40, tickerSpeed = 1.2, tickerRestart = 375;
+constexpr int reportIndex = 23;
+
+std::string battleHours(const UnionClashViewModel& model) {
+  const ActivityTime& time = *model.clash.activeTimeConfig;
+  return concat(time.pStart, "点-", time.pEnd, "点");
+}
+
+// The value beside the label: the time left until the war starts, and in the battle hours until play ends.
+const ActivityTime::CountdownLines countdownValues{.before = "{1}", .preview = "{1}", .running = "{1}"};
+
+bool isParticipant(const UnionClashViewModel& model) { return model.clash.isPlayer; }
+
+}  // namespace
+
+double showDamageStrip(const Prefab& main, const Model& model) {
+  const bool shows = isParticipant(*model) && model->activeState().phase >= Phase::beforeBattle;
+  main["_gDamage"].setVisible(shows);
+  if (!shows) return 0;
+  const auto write = [main, model] {
+    const InfoProve& info = model->clash.infoProve;
+    main["_txtOutput"].setText(concat(info.output));
+    const int64_t out = model->clash.outBlood;
+    main["_txtSuffered"].setText(out == noOutLimit ? concat(info.suffered) : concat(info.suffered, "/", out));
+  };
+  model->onChange(main, Topic::hitPoints, write);
+  write();
+  return damageStripHeight;
+}
+
+void runCountdown(const Prefab& main, const Model& model) {
+  if (!model->clash.activeTimeConfig) return;
+  const Text label = main.label("_txtTimeLabel"), value = main.label("_txtTimeValue");
+  auto shown = std::make_shared<PhaseAt>(PhaseAt{Phase::notShown, -1});
+  gFunc::everySecond(main, [model, label, value, shown](int64_t) {
+    const PhaseAt at = model->activeState();
+    const ActivityTime& time = *model->clash.activeTimeConfig;
+    if (at.phase == Phase::over) {
+      if (std::exchange(shown->phase, Phase::over) == Phase::over) return;
+      gUI::showTextOption({.texts = {"领奖时间已结束"},
+                           .okListener = [] { gUI::homeORmap(); },
+                           .showType = ShowType::okOnly,
+                           // Above the details that open at entry: nothing is left to do here.
+                           .parent = frontLayer()});
+      return;
+    }
+    shown->phase = at.phase;
+    switch (at.phase) {
+      case Phase::notShown:
+      case Phase::naming:
+        label.setText("活动开始倒计时：");
+        value.setText(time.countdown(countdownValues, warEdges)).setFillColor(gColor::green);
+        break;
+      case Phase::beforeBattle:
+      case Phase::afterBattle:
+        label.setText("对战时间：");
+        value.setText(battleHours(*model)).setFillColor(gColor::green);
+        break;
+      case Phase::battle:
+        label.setText("活动倒计时：");
+        value.setText(time.countdown(countdownValues, warEdges)).setFillColor(gColor::green);
+        break;
+      default: value.setText("活动已结束").setFillColor(gColor::red); break;
+    }
+    // The label and its value, centred together.
+    const double shift = (label.width() - value.width()) / 2;
+    label.setX(shift);
+    value.setX(shift);
+  });
+}
+
+void showEliminationLine(const Prefab& main, const Model& model) {
+  const int64_t out = model->clash.outBlood;
+  if (out == noOutLimit || model->activeState().phase < Phase::beforeBattle) return;
+  main["_gOut"].show();
+  main.fill("_txtOut", out);
+}
+
+std::string lampText(const UnionClashViewModel& model, const LampRow& row) {
+  if (row.citiesLeft < 0) return "";
+  const yamen::CityName attacker = model.getCityName(static_cast<int>(row.attackerUnion), row.attackerCity);
+  const yamen::CityName victim = model.getCityName(static_cast<int>(row.defenderUnion), row.fallenCity);
+  const std::string head = concat(attacker.coalition, "联军", " ", row.attackerName, " ", "对",
+                                  victim.coalition, "-", victim.city, "造成致命一击，");
+  if (row.citiesLeft == 0) return head + concat(victim.coalition, "联军", "已被淘汰！");
+  if (row.citiesLeft == 1) return head + concat(victim.coalition, "联军", "所有边城皆已落败，皇城岌岌可危！");
+  return head + concat(victim.coalition, "-", victim.city, "已落败，", victim.coalition, "联军", "仅剩",
+                       row.citiesLeft - 1, "个边城！");
+}
+
+void createKillTicker(Node holder, const Model& model) {
+  const ClashData& clash = model->clash;
+  if (!model->isNamingOver() || clash.tLampInfo.empty()) return;
+  const Prefab ticker = holder.add(mainFabs().create("createTicker"));
+  const Node row = ticker["_gView"].add(newGroup()).at(tickerRestart, 0);
+  double x = 0, widths = 0;
+  for (const LampRow& lamp : clash.tLampInfo) {
+    const Node text = row.add(newText(lampText(*model, lamp), {.size = 24})).setAnchor(0, 0.5).at(x, 0);
+    x += text.width() + tickerGap;
+    widths += text.width();
+  }
+  auto offset = std::make_shared<double>(tickerRestart - 375);
+  ticker.onFrame([row, offset, widths](Millis) {
+    *offset -= tickerSpeed;
+    if (*offset < -widths) *offset = tickerRestart;
+    row.setX(*offset);
+  });
+  ticker.after(std::chrono::seconds(clash.proveConfig.lampSeconds), [ticker] { ticker.removeSelf(); });
+}
+
+namespace {
+
+void pressAction(Stage* stage, const Model& model, yamen::VisitState state) {
+  gMusic::playEffect("button");
+  if (model->activeState().phase != Phase::battle) return void(gUI::toast("非对战时间，无法操作"));
+  using yamen::VisitState;
+  switch (state) {
+    case VisitState::ready:
+      multiYamen::createSelect(
+          stage->court,
+          {.index = model->data.myServantID,
+           .btnListener1 = [stage, model] { createDispatchView(stage, model, yamen::FightType::arrest); },
+           .txtType = 2,
+           .imgBgType = 2,
+           .curSceneLv2 = reportIndex});
+      return;
+    case VisitState::running:
+      return model->reqEnterPreFight([court = stage->court] { court.openPreFight(); });
+    case VisitState::cooling: return void(gUI::toast("出战冷却中"));
+    case VisitState::extraOnly: return void(createDispatchView(stage, model, yamen::FightType::extraArrest));
+    case VisitState::noServant: return void(gUI::toast("无60级可出战门客"));
+    default: return;
+  }
+}
+
+const char* captionOf(yamen::VisitState state) {
+  switch (state) {
+    case yamen::VisitState::running: return "assets/image/scene/jueDiYaMen/title/title11.png";
+    case yamen::VisitState::extraOnly: return "assets/image/scene/jueDiYaMen/title/title12.png";
+    default: return "assets/image/scene/jueDiYaMen/title/title7.png";
+  }
+}
+
+void buildActionButton(Node layer, Stage* stage, const Model& model) {
+  layer.removeChildren();
+  if (!isParticipant(*model) || model->isMyGameOver()) return;
+  if (model->activeState().phase != Phase::battle) return;
+  const yamen::VisitState state = model->getState();
+  const Prefab button = layer.add(mainFabs().create("createActionButton"));
+  button.image("_imgCaption").setPicture(captionOf(state));
+  gUI::onRelease(button["_btnFight"], [stage, model, state] { pressAction(stage, model, state); });
+  if (state == yamen::VisitState::cooling) {
+    button["_btnFight"].setGrey(1);
+    button["_imgCaption"].hide();
+    const Text count = button.label("_txtCooling");
+    count.show();
+    gFunc::everySecond(count, [layer, count, stage, model](int64_t now) {
+      const int64_t left = model->data.nextFightTime - now;
+      if (left < 0) return buildActionButton(layer, stage, model);
+      count.setText(timelib::format(left));
+    });
+  } else if (state == yamen::VisitState::noneLeft) {
+    button["_btnFight"].setGrey(1);
+    button["_imgCaption"].setGrey(1);
+    button.button("_btnFight").setEnabled(false);
+    layer.add(newRect(190, 65)).setAlpha(0).swallowTouches();
+  }
+}
+
+}  // namespace
+
+void installActionButton(Node layer, Stage* stage, const Model& model) {
+  model->onChange(layer, Topic::visits, [layer, stage, model] { buildActionButton(layer, stage, model); });
+  buildActionButton(layer, stage, model);
+}
+
+void showBattleTimeNotice(Stage* stage, const Model& model, Callback next) {
+  const Phase phase = model->activeState().phase;
+  if (phase != Phase::beforeBattle && phase != Phase::afterBattle) return next();
+  const Popup popup = gUI::openPopup({.parent = stage->view, .maskAlpha = 0.2, .onClose = next});
+  const Prefab box = popup.add(mainFabs().create("createBattleTime"));
+  box.fill("_txtHours", battleHours(*model));
+  box["_txtHint"].setText(isParticipant(*model) ? "大人请在对战时间内参与活动~"
+                                                : "大人请在对战时间内查看活动~");
+  popup.onMaskTap([popup] { popup.removeSelf(); }, false);
+  popup.mask().onRemove(next);
+}
+
+}  // namespace unionClash

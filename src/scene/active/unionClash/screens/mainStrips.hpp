@@ -1,0 +1,23 @@
+#pragma once
+
+#include "scene/active/unionClash/rules/rows.hpp"
+#include "scene/active/unionClash/screens/stage.hpp"
+
+// The strips of the war's main screen: damage, countdown, elimination line, kill ticker and action button.
+namespace unionClash {
+
+// The damage strip, rewritten as the damage changes; returns its height for the strips below.
+double showDamageStrip(const Prefab& main, const Model& model);
+// Keeps the countdown strip at the phase; at the end of the claims it says so and leaves.
+void runCountdown(const Prefab& main, const Model& model);
+void showEliminationLine(const Prefab& main, const Model& model);
+// The kill broadcasts, for `proveConfig`[2] seconds.
+void createKillTicker(Node holder, const Model& model);
+// Rebuilt as the yamen's state changes, and at the end of its cooling.
+void installActionButton(Node layer, Stage* stage, const Model& model);
+// Then `next`: in the phases before and after the day's battle hours only.
+void showBattleTimeNotice(Stage* stage, const Model& model, Callback next);
+// The text of a kill broadcast.
+std::string lampText(const UnionClashViewModel& model, const LampRow& row);
+
+}  // namespace unionClash

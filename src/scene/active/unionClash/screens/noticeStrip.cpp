@@ -1,0 +1,112 @@
+#include "scene/active/unionClash/screens/noticeStrip.hpp"
+
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/servantTexts.hpp"
+#include "scene/active/unionClash/model/unionClashViewModel.hpp"
+#include "scene/shared/yamen/noticeTexts.hpp"
+#include "scene/shared/yamen/visits/challengeInfo.hpp"
+#include "util/text.hpp"
+
+namespace unionClash {
+namespace {
+
+// The list's sentence leaves room for the challenge button beside it.
+constexpr double stripWidth = 440, listTextWidth = 500;
+constexpr int warNotes = 2;  // the servant picker speaks of damage
+
+CityPlace placeOf(const UnionClashViewModel& model, int64_t area) {
+  const auto found = model.clash.areaCityMapping.find(area);
+  return found == model.clash.areaCityMapping.end() ? CityPlace{} : found->second;
+}
+
+std::string cityTitleOf(const UnionClashViewModel& model, int64_t area) {
+  const CityPlace place = placeOf(model, area);
+  const yamen::CityName name = model.getCityName(static_cast<int>(place.unionID), place.cityID);
+  return name.coalition + "-" + name.city;
+}
+
+std::string suffixOf(const UnionClashViewModel& model, int position, int64_t area) {
+  if (position != 1 && position != 2) return "";
+  return "-" + model.getPosInfo(position, placeOf(model, area).cityID).title;
+}
+
+// Outside the battle hours, eliminated on either side, or busy with a visit: a toast says why not.
+bool mayChallenge(const UnionClashViewModel& model, const yamen::LastChallenge& target) {
+  if (model.activeState().phase != Phase::battle) {
+    gUI::toast("非对战时间，无法操作");
+    return false;
+  }
+  if (const std::string why = model.isGameOver(target.userID, target.areaType); !why.empty()) {
+    gUI::toast(why);
+    return false;
+  }
+  if (model.data.haveAccept) {
+    gUI::toast("已有门客正在战斗中！");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string attackerLine(const UnionClashViewModel& model, const yamen::NoticeRow& row) {
+  return concat(row.name, "（", cityTitleOf(model, row.areaType), suffixOf(model, row.position, row.areaType),
+                "，", gFunc::getPlatString(row.areaType), "，", row.userID, "）");
+}
+
+std::string actionSentence(const UnionClashViewModel& model, const yamen::NoticeRow& row) {
+  const bool isChase = row.fightType == yamen::FightType::chase;
+  const char* key = row.isAllBeaten ? (isChase ? "challengeInfo_5" : "challengeInfo_4")
+                                    : (isChase ? "challengeInfo_3" : "challengeInfo_2");
+  const CityPlace place = placeOf(model, row.beatenAreaType);
+  const yamen::CityName name = model.getCityName(static_cast<int>(place.unionID), place.cityID);
+  const std::string defender = multiYamen::formatStr(
+      "connector_3",
+      {row.beatenName, name.coalition, name.city, suffixOf(model, row.beatenPosition, row.beatenAreaType)});
+  return multiYamen::formatStr(multiYamen::keyFor(key, row.isOneKey),
+                               {servantModel::getName(row.servantID), markup::Rich{defender}, row.beaten});
+}
+
+void showNoticeBar(Node layer, Stage* stage, const Model& model) {
+  const auto itemView = [stage, model](const yamen::NoticeRow& row, double width, Node panel) {
+    const bool isStrip = width <= stripWidth;
+    const Prefab item =
+        mainFabs().create("createNoticeItem", {{"width", isStrip ? stripWidth : listTextWidth}});
+    item["_txtName"].setText(attackerLine(*model, row));
+    const cui::RichText info = item.rich("_rtxtInfo");
+    const std::string sentence = actionSentence(*model, row);
+    info.setText(isStrip ? sentence
+                         : multiYamen::formatStr(
+                               "challengeInfo_8",
+                               {markup::Rich{sentence}, markup::Rich{multiYamen::streakTail(row.streak)}}));
+    item.fill("_txtTime", row.timeText);
+    multiYamen::NoticeItem shown{item, info, item["_txtTime"], {}};
+    if (isStrip || placeOf(*model, row.areaType).unionID == model->clash.myCity.unionID) return shown;
+    const yamen::LastChallenge target{row.userID, row.name, row.areaType};
+    multiYamen::addChallengeButton(shown, [stage, model, panel, target] {
+      if (mayChallenge(*model, target))
+        multiYamen::challengePlayer(stage->court, panel, target, stage->visitEnds, warNotes);
+    });
+    return shown;
+  };
+  const Model bound = model;
+  layer.removeChildren();
+  layer.add(multiYamen::challengeInfo(
+      stage->court,
+      {.itemView = itemView,
+       .funKill =
+           [](const yamen::KillInfo&) { return std::pair<std::string, std::string>{"ffa000", "6cff00"}; },
+       .ends = stage->visitEnds,
+       .refreshNoticeFunc = layer.whileAlive([layer, stage, model] { showNoticeBar(layer, stage, model); }),
+       .showsZeroCondition = true,
+       .lastChallengeName =
+           [bound](const yamen::LastChallenge& last) {
+             return concat(last.name, "（", cityTitleOf(*bound, last.areaType),
+                           suffixOf(*bound, bound->clash.lastChallengePosition, last.areaType), "）");
+           },
+       .mayChallenge = [bound](const yamen::LastChallenge& last) { return mayChallenge(*bound, last); },
+       .pickerTextType = warNotes}));
+}
+
+}  // namespace unionClash

@@ -1,0 +1,92 @@
+#include "cUI/prefab.hpp"
+#include "data/serverData.hpp"
+#include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/config/products.hpp"
+#include "gamelib/dialogs/frames.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/rowView.hpp"
+#include "gamelib/dialogs/successBox.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/war/screens/admire.hpp"
+#include "tools/gMusic.hpp"
+#include "util/numlib.hpp"
+
+namespace war {
+namespace {
+
+constexpr double listBaseHeight = 880, successY = 500;
+
+PrefabModule fabs() { return gFabsMgr("active.warView.admireFabs"); }
+
+void showAdmired(Node view) {
+  const SuccessBox box =
+      gNewUI::createSuccessBoxView({.gParent = view,
+                                    .imgTitlePath = "assets/image/scene/war/admire/successTitle.png",
+                                    .baseTitleY = -130,
+                                    .isParticle = true,
+                                    .isLightTitle = true});
+  box.setY(successY);
+  box.add(fabs().create("createAdmired"));
+  gMusic::playEffect("miracle");
+}
+
+void confirm(Node view, const WarModel& model, Popup panel, const AdmireListRow& row) {
+  const int64_t cost = model->data.schedule.base.admireGold;
+  const auto admire = [view, model, panel, row, cost] {
+    if (cost > userModel::data().gold) return void(gUI::gotoRecharge());
+    model->reqAdmire(row.allianceID, row.area, panel.whileAlive([view, model, panel] {
+      gMusic::playEffect("button");
+      panel.removeSelf();
+      model->askToReenter();
+      showAdmired(view);
+    }));
+  };
+  gUI::createItemFrame({.format = Award::gold(userModel::data().gold),
+                        .num = cost,
+                        .text1 = "是否使用",
+                        .text2 = "膜拜",
+                        .text3 = row.name + "？",
+                        .text3Cen = true,
+                        .text3Size = 28,
+                        .text3Color = Color::hex(0x6CFF00),
+                        .okListener = panel.whileAlive(admire)});
+}
+
+void fillRow(Node view, const WarModel& model, Popup panel, Node slot, const AdmireListRow& row, int place) {
+  const Prefab item = slot.add(fabs().create("createAdmireRow"));
+  const auto [level, count] = WarViewModel::subStrings(row.levelAndCount);
+  item["_txtPlace"].setText(place);
+  item.fill("_txtName", row.name, level);
+  item.fill("_txtLeader", row.leaderName);
+  item.fill("_txtArea", gFunc::getPlatString(row.area));
+  item.fill("_txtPower", numlib::Y(static_cast<double>(row.totalPower)));
+  item.fill("_txtCount", count, serverData::table("alliance")[level]["maxNum"]);
+  gUI::onClick(item["_btnAdmire"], [view, model, panel, row] { confirm(view, model, panel, row); });
+}
+
+void openAllianceList(Node view, const WarModel& model) {
+  const Popup popup = gUI::openPopup({.parent = view, .backIndex = 5});
+  const CommonBox box = gNewUI::createCommonBox(5, popup).setBaseHeight(listBaseHeight);
+  popup.closeWith(box.btnClose());
+  const Prefab body = box.add(fabs().create("createAdmireList"));
+  const auto fill = [view, model, popup](Node slot, const AdmireListRow& row, int place) {
+    fillRow(view, model, popup, slot, row, place);
+  };
+  body["_gList"].add(gUI::createRowView(gUI::rowsOf(
+      model->data.allianceList, {.width = 660, .height = 860, .rowHeight = 165, .delayRow = 5}, fill)));
+}
+
+}  // namespace
+
+void showAdmireList(Node view, const WarModel& model) {
+  model->reqAdmireList(view.whileAlive([view, model] { openAllianceList(view, model); }));
+}
+
+namespace {
+
+const Registered<PanelOpener> opener{"admireList", {showAdmireList}};
+
+}  // namespace
+
+}  // namespace war

@@ -1,0 +1,231 @@
+#include "cUI/cui.hpp"
+#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
+#include "gamelib/dialogs/frames.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "platform/scroll/scrollView.hpp"
+#include "scene/active/war/rules/admireRules.hpp"
+#include "scene/active/war/screens/admire.hpp"
+#include "scene/active/war/screens/panels.hpp"
+#include "scene/shared/allianceFight/playback.hpp"
+#include "tools/animations.hpp"
+#include "tools/timelib.hpp"
+#include "util/numlib.hpp"
+
+namespace war {
+namespace {
+
+using allianceFight::ClockReading;
+using allianceFight::RoundRow;
+
+constexpr double cardPitch = 180, firstCardY = 85, windowHeight = 720, gainRise = 50;
+
+PrefabModule fabs() { return gFabsMgr("active.warView.admireFabs"); }
+
+class RecordPanel {
+ public:
+  RecordPanel(Popup popup, Prefab body, WarViewModel& model, multiAllianceFight::War war)
+      : popup_(popup), body_(body), model_(model), war_(std::move(war)), recordCount_(log().size()) {
+    const AdmireInfo& info = model_.data.myAdmireInfo;
+    body.fill("_txtName", info.name);
+    body.fill("_txtArea", gFunc::getPlatString(info.area));
+    refreshSummary();
+    if (log().empty()) {
+      body["_txtEmpty"].show();
+      return;
+    }
+    addCards();
+  }
+
+ private:
+  const std::vector<AdmireLogRow>& log() const { return model_.data.myAdmireLogbush; }
+  const std::vector<RoundRow>& schedule() const { return model_.data.schedule.timeTip; }
+
+  void refreshSummary() {
+    settled_ = model_.setCurWarID().first;
+    const Node holder = body_["_gSummary"];
+    holder.removeChildren();
+    const Prefab summary = holder.add(fabs().create("createSummary"));
+    const AdmireInfo& info = model_.data.myAdmireInfo;
+    summary.fill("_txtRank", rankText());
+    summary.fill("_txtPower", numlib::Y(static_cast<double>(info.totalPower)));
+    summary.fill("_txtWins", info.wins);
+  }
+
+  std::string rankText() const {
+    const WarData& data = model_.data;
+    // By server and id: alliances of two servers may share an id.
+    const auto entered = data.enterDataAreaIndex.find({data.myAdmireInfo.area, data.myAdmireID});
+    const std::optional<int> place =
+        entered == data.enterDataAreaIndex.end() ? std::nullopt : std::optional(entered->second.place);
+    return admireRankText(data.myAdmireInfo.rank.place(), place, data.enterData.size(),
+                          data.schedule.base.finalists);
+  }
+
+  void addCards() {
+    const ScrollView scroll = body_["_gCards"].add(
+        newScrollView({.width = 700, .height = windowHeight, .horizontalScrollDisabled = true}));
+    const int rows = static_cast<int>(schedule().size());
+    for (int q = 1; q <= rows; ++q) {
+      cards_.push_back(scroll.add(newGroup()).at(350, firstCardY + (q - 1) * cardPitch));
+      bodies_.emplace_back();
+      refreshCard(q);
+      if (schedule()[q - 1].isRound()) startClock(q);
+    }
+    scroll.setScrollHeight(rows * cardPitch);
+    const double offset = admireScrollOffset(model_.getAwardState(), settled_, rows);
+    scroll.scrollToPosition({.y = offset, .time = 1000ms});
+  }
+
+  const AdmireLogRow* recordOf(int q) const { return model_.getAdmireInfo(schedule()[q - 1].warID); }
+  allianceFight::RoundTimes timesOf(int q) const { return model_.roundTimes(schedule()[q - 1].position); }
+
+  void refreshCard(int q) {
+    const RoundRow& row = schedule()[q - 1];
+    const Node card = cards_[q - 1];
+    card.removeChildren();
+    bodies_[q - 1] = {};
+    const bool isReached = q <= static_cast<int>(recordCount_) + 1;
+    if (isReached && !row.isRound()) {
+      card.add(fabs().create("createRestBody")).as<Prefab>()["_txtRest"].setText(row.label);
+      return;
+    }
+    const Prefab frame = card.add(fabs().create("createCard"));
+    frame["_txtLabel"].setText(row.label);
+    const AdmireLogRow* record = recordOf(q);
+    // A round without an opponent was not drawn for the alliance: it shows what is still to come.
+    if (isReached && record && record->opponentID != 0) return fillRound(q, frame, *record);
+    const UnrevealedLine line = unrevealedLine(
+        model_.checkAdmireAllianceFail(), allianceFight::revealText(schedule(), q - 1),
+        model_.getTimeStatus1(), model_.data.myAdmireInfo.rank.place(), model_.data.schedule.base.finalists);
+    const Node text =
+        frame.add(fabs().create("createLaterBody")).as<Prefab>()["_txtLater"].setText(line.text);
+    if (line.isOut) text.setFillColor(gColor::red);
+  }
+
+  void fillRound(int q, Prefab frame, const AdmireLogRow& record) {
+    const Prefab body = bodies_[q - 1] = frame.add(fabs().create("createRoundBody"));
+    const int64_t now = timelib::getCurTime(), result = timesOf(q).result;
+    const bool isBye = record.opponentID == byeID;
+    body["_txtBye"].setVisible(isBye);
+    body["_txtOpponent"].setVisible(!isBye);
+    body.fill("_txtOpponent", record.opponentName, gFunc::getPlatString(record.opponentArea));
+    body.fill("_txtReward", now <= result ? "根据联盟胜场而定" : concat(record.points, "积分"));
+    if (record.points == 0) {
+      body["_txtReward"].hide();
+      body["_txtOpponent"].setY(15);
+      body["_txtBye"].setY(15);
+    }
+    if (now < result) return;
+    body["_imgWin"].setVisible(record.result == 1);
+    body["_imgLose"].setVisible(record.result == -1);
+    const CardButton button = cardButtonOf(record.result, record.isClaimed);
+    body["_btnClaim"].setVisible(button == CardButton::claim);
+    body["_imgRed"].setVisible(button == CardButton::claim);
+    body["_btnReplay"].setVisible(button == CardButton::replay);
+    const int warID = record.warID;
+    gUI::onClick(body["_btnClaim"], [this, q, warID] { claim(q, warID); });
+    gUI::onClick(body["_btnReplay"], [this, warID] { replay(warID); });
+  }
+
+  void startClock(int q) {
+    const auto tick = [this, q](const ClockReading& reading) { showClock(q, reading); };
+    allianceFight::runRoundClock(cards_[q - 1], timesOf(q),
+                                 {.onTick = tick,
+                                  .atLock = [this, q] { refreshSummary(), refreshCard(q); },
+                                  .atResult = [this, q] { askAgain(q); }});
+  }
+
+  void showClock(int q, const ClockReading& reading) const {
+    const Node clock = bodies_[q - 1]["_txtClock"];
+    if (reading.phase == ClockReading::Phase::resulted) {
+      const AdmireLogRow* record = recordOf(q);
+      clock.setText(record && record->result == 0 ? "正在统计中" : "");
+      return;
+    }
+    const std::string label = reading.label();
+    clock.setText(label.empty() ? "" : label + timelib::format(reading.seconds));
+  }
+
+  void askAgain(int q) {
+    model_.reqAllianceLogbush(popup_.whileAlive([this, q] {
+      refreshSummary();
+      refreshCard(q);
+      for (int other = std::max(settled_, 1); other <= std::ssize(cards_); ++other)
+        if (other != q) refreshCard(other);
+    }));
+  }
+
+  void claim(int q, int warID) {
+    const AdmireLogRow* record = model_.getAdmireInfo(warID);
+    if (!record) return;
+    if (record->isClaimed) {
+      gUI::toast("奖励已领取");
+      return;
+    }
+    model_.reqGetIntegral(record->matchID, popup_.whileAlive([this, q, warID] {
+      const Node shield = cui::newMaskLayer(popup_, 0.1);
+      holdFlag(shield, PlayerFlag::isPlay, false);
+      const Node button = bodies_[q - 1]["_btnClaim"];
+      const Node content = popup_.content();
+      const Prefab gain = content.add(fabs().create("createGain"));
+      gain.at(content.contentToLocal(button.localToContent()));
+      gain.fill("_txtGain", model_.data.addIntegral);
+      animations::upToDisappera(gain, {.time = 500ms, .y = gainRise, .onComplete = [this, q, warID, shield] {
+                                         model_.updateAdmireInfo(warID);
+                                         shield.removeSelf();
+                                         refreshCard(q);
+                                         refreshSummary();
+                                       }});
+    }));
+  }
+
+  void replay(int warID) {
+    const AdmireLogRow* record = model_.getAdmireInfo(warID);
+    if (!record) return;
+    const AllianceKey admired{model_.data.myAdmireInfo.area, model_.data.myAdmireID};
+    const int result = record->result;
+    const bool isBye = record->opponentID == byeID;
+    model_.reqFightPlayback(
+        record->matchID, admired, popup_.whileAlive([this, warID, result, isBye](int kind) {
+          if (kind != 1) return allianceFight::createRoundResult(popup_, model_.battle(), result, isBye);
+          const bool isSkip = model_.isFirstLookCombat(warID) == 1;
+          multiAllianceFight::intoFightView({.war = war_, .isSkip = isSkip, .group = popup_}).doPlay(0);
+        }));
+  }
+
+  Popup popup_;
+  Prefab body_;
+  WarViewModel& model_;
+  const multiAllianceFight::War war_;
+  const size_t recordCount_;  // L: later answers do not change it
+  int settled_ = 0;
+  std::vector<Node> cards_;
+  std::vector<Prefab> bodies_;
+};
+
+void openRecord(Node view, const WarModel& model) {
+  const Popup popup =
+      gUI::openPopup({.parent = view, .backIndex = 5, .onClose = [model] { model->askToReenter(); }});
+  const CommonBox box = gNewUI::createCommonBox(5, popup);
+  popup.closeWith(box.btnClose());
+  const Prefab body = box.add(fabs().create("createAdmireRecord"));
+  popup.own<RecordPanel>(popup, body, *model, fightWar(view, model));
+}
+
+}  // namespace
+
+void showAdmireRecord(Node view, const WarModel& model) {
+  model->reqAllianceLogbush(view.whileAlive([view, model] { openRecord(view, model); }));
+}
+
+namespace {
+
+const Registered<PanelOpener> opener{"admireResults", {showAdmireRecord}};
+
+}  // namespace
+
+}  // namespace war

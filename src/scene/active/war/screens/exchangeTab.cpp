@@ -1,0 +1,95 @@
+#include "scene/active/war/screens/exchangeTab.hpp"
+
+#include <utility>
+#include <vector>
+
+#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
+#include "data/serverData.hpp"
+#include "gamelib/awards/awardEffect.hpp"
+#include "gamelib/awards/awardIcon.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "model/queries.hpp"
+#include "platform/scroll/scrollView.hpp"
+#include "scene/active/war/rules/exchangeRules.hpp"
+
+namespace war {
+namespace {
+
+constexpr int perLine = 3;
+constexpr double columnPitch = 195, linePitch = 300, firstColumn = 130, firstLine = 150;
+
+PrefabModule fabs() { return gFabsMgr("active.warView.exchangeFabs"); }
+
+class ExchangeTab {
+ public:
+  ExchangeTab(Prefab root, WarViewModel& model) : root_(root), model_(model) {
+    const ScrollView scroll = root.scroll("_scroll");
+    const std::vector<ExchangeItem>& items = serverData::typed<ExchangeTable>().items;
+    const size_t lines = (items.size() + perLine - 1) / perLine;
+    for (size_t line = 0; line < lines; ++line)
+      scroll.add(fabs().create("createStrip")).at(5, line * linePitch);
+    for (size_t index = 0; index < items.size(); ++index) addItem(scroll, items[index], index);
+    scroll.setScrollHeight(lines * linePitch);
+    model_.onChange(root_, Topic::points, [this] { showPoints(); });
+    showScore();
+  }
+
+ private:
+  void addItem(ScrollView scroll, const ExchangeItem& item, size_t index) {
+    const Prefab group = scroll.add(fabs().create("createExchangeItem"));
+    group.at(firstColumn + index % perLine * columnPitch, firstLine + index / perLine * linePitch);
+    group["_txtName"].setText(userModel::getFormatName(item.award));
+    group["_gIcon"].insert(0, gUI::createIconWithNum(item.award).hideAmount());
+    gUI::onClick(group["_btnExchange"], [this, group, item] { exchange(group, item); });
+    // One that is spent out shows what one more would cost.
+    group.fill("_txtPrice", item.price(model_.getExchangeNum(item.exchangeID)));
+    showCount(group, item);
+    shown_.emplace_back(group, item);
+  }
+
+  void showPoints() const {
+    for (const auto& [group, item] : shown_) showCount(group, item);
+    showScore();
+  }
+
+  void showCount(Prefab group, const ExchangeItem& item) const {
+    const int64_t made = model_.getExchangeNum(item.exchangeID), remaining = item.remaining(made);
+    group["_imgBadge"].setVisible(remaining > 0);
+    group["_txtBadge"].setVisible(remaining > 0);
+    // Spent out, the price keeps its last text.
+    if (remaining > 0) {
+      group.fill("_txtBadge", remaining);
+      group.fill("_txtPrice", item.price(made));
+    }
+    gColor::setGray(group["_gIcon"], remaining <= 0);
+  }
+
+  void showScore() const { root_.fill("_txtScore", model_.data.integral); }
+
+  void exchange(Prefab group, const ExchangeItem& item) {
+    const int64_t made = model_.getExchangeNum(item.exchangeID);
+    if (const std::optional<std::string> refusal = item.refusal(made, model_.data.integral)) {
+      gUI::toast(*refusal);
+      return;
+    }
+    model_.reqShopOfExchange(item.exchangeID, root_.whileAlive([this, group, item] {
+      const Node holder = newGroup(root_).at(root_.contentToLocal(group["_btnExchange"].localToContent()));
+      holder.add(gUI::createAwardFullEffect({item.award}, [holder] { holder.removeSelf(); }));
+    }));
+  }
+
+  Prefab root_;
+  WarViewModel& model_;
+  std::vector<std::pair<Prefab, ExchangeItem>> shown_;
+};
+
+}  // namespace
+
+void createExchangeTab(Node content, WarViewModel& model) {
+  const Prefab root = content.add(fabs().create("createExchangeTab"));
+  root.own<ExchangeTab>(root, model);
+}
+
+}  // namespace war

@@ -1,0 +1,18 @@
+#include "scene/active/war/screens/panels.hpp"
+
+namespace war {
+
+Popup openFullPanel(Node view, const WarModel& model, double maskAlpha) {
+  return gUI::openPopup({.parent = view,
+                         .maskAlpha = maskAlpha,
+                         .backIndex = 5,
+                         .motion = PopupOptions::Motion::none,
+                         .isCentred = false,
+                         .onClose = [model] { model->askToReenter(); }});
+}
+
+multiAllianceFight::War fightWar(Node view, const WarModel& model) {
+  return {.model = model, .gPar = view, .activeType = multiAllianceFight::Variant::tournament};
+}
+
+}  // namespace war

@@ -1,0 +1,136 @@
+// The cross-server alliance tournament: the ranking, the count-down, the rules and the way to every panel.
+#include "gamelib/dialogs/frames.hpp"
+#include "gamelib/dialogs/rules.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "scene/active/war/screens/rankBlock.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+#include "util/text.hpp"
+
+namespace war {
+namespace {
+
+constexpr int captionedRuleButton = 21;
+constexpr int64_t chatActivityType = 9;
+
+void openPanel(const char* name, Node view, const WarModel& model) {
+  if (const PanelOpener* opener = Registered<PanelOpener>::find(name)) return opener->open(view, model);
+  gUI::toast("暂未开放");
+}
+
+class WarView : public ModelScene<WarViewModel> {
+  void create(const SceneParams&) override {
+    multiChatUI::resetKuafu();
+    gMusic::rePlayBGM("raid");
+    createMainView();
+    // The promotion ranking replaces the entry list once it is in; a refused or dropped request leaves the
+    // entry list in its place rather than an empty screen.
+    if (model_->isPromotionSettling()) model_->reqPromotionRanking();
+  }
+
+  void createMainView() {
+    root_ = view().add(gFabsMgr("active.warView.warViewFabs").create("createMainView"));
+    model_->onChange(root_, Topic::entry, [this] { reenter(); });
+    model_->onChange(root_, Topic::standings, [this] { buildRanking(); });
+    model_->onChange(root_, Topic::awardBadge, [this] { showAwardBadge(); });
+    const Node top = root_.add(gNewUI::createTopView(2)).at(_MW, 28);
+    leaveWith(top.f("btnClose"));
+    root_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, model_->getTxtRule()));
+    gUI::onClick(root_["_btnBracket"], [this] { openPanel("bracket", view(), model_); });
+    gUI::onClick(root_["_btnAward"], [this] {
+      model_->listRanking(whileOpen([this] { openPanel("rewards", view(), model_); }));
+    });
+    gUI::onClick(root_["_btnAction"], [this] { act(); });
+    fillTexts();
+    buildRanking();
+    model_->reviewAwards();
+    multiChatUI::chat(
+        {.g = root_["_gChat"], .cType = 1, .activityType = chatActivityType, .activeType = activeType});
+    countDown_ = gFunc::everySecond(root_["_txtCountDown"], [this](int64_t now) { tickCountDown(now); });
+  }
+
+  // The promotion ranking stands in for the entry list while the last promotion race settles.
+  void reenter() {
+    const bool isSettling = model_->isPromotionSettling();
+    model_->reqStandings(isSettling ? whileOpen([this] { model_->reqPromotionRanking(); }) : Callback{});
+    model_->reviewAwards();
+  }
+
+  void buildRanking() {
+    buildRankBlock(root_["_gRank"], view(), model_);
+    const TimeStatus status = model_->getTimeStatus();
+    const bool isPromotion = status.status <= 1;
+    root_.image("_imgTitle")
+        .setPicture(concat("assets/image/scene/war/main/", isPromotion ? "titleJJ.png" : "titleJS.png"));
+    root_["_txtTip"].setText(status.tip);
+    const Schedule& schedule = model_->data.schedule;
+    const auto day = [](int64_t time) { return timelib::formatDayHour(time); };
+    const int64_t last = schedule.lastPromotionStart();
+    root_.fill("_txtSection", isPromotion ? "晋级赛" : "决赛",
+               isPromotion ? concat(day(schedule.time.iStart), "-", day(last))
+                           : concat(day(last), "-", day(schedule.getFightTime(schedule.size()))));
+    showAction(status.status);
+  }
+
+  void showAction(int status) {
+    const WarData& data = model_->data;
+    const std::string label = data.myAdmireID == -1 ? (status <= 1 ? "晋级赛" : "决赛")
+                              : data.myAdmireID > 0 ? "膜拜战况"
+                              : status == 0         ? "膜拜"
+                                                    : "";
+    const Node button = root_["_btnAction"].setVisible(!label.empty());
+    button.as<Prefab>().label("tip").setText(label);
+    action_ = label;
+    const bool isRed =
+        ((data.myAdmireID == -1 && data.isPlayer) || data.myAdmireID > 0) && data.redInfo.hasNews;
+    root_["_imgActionRed"].setVisible(!label.empty() && isRed);
+  }
+
+  void act() {
+    if (action_ == "膜拜") return openPanel("admireList", view(), model_);
+    if (action_ == "膜拜战况") return openPanel("admireResults", view(), model_);
+    model_->reqFightList(whileOpen([this] { openMatchPanel(view(), model_); }));
+  }
+
+  void showAwardBadge() const { root_["_imgAwardRed"].setVisible(model_->isAwardWaiting()); }
+
+  void fillTexts() {
+    const WarData& data = model_->data;
+    const std::string voucher = model_->voucherName();
+    root_["_txtRule"].setText(
+        concat("规则:玩家通过【", voucher, "】以联盟形式参与活动，活动将先以晋级赛选出胜场数前",
+               data.schedule.base.finalists,
+               "强联盟参与决赛，决赛根据淘汰轮次决出获胜联盟后活动结束，玩家领取相应联盟排名奖励。"));
+    const Node join = root_["_txtJoin"];
+    if (data.isPlayer) {
+      join.setText(concat("大人联盟已拥有【", voucher, "】，成功参与本次活动"))
+          .setFillColor(Color::hex(0x05BA1C));
+    } else {
+      join.setText(concat("大人联盟未拥有【", voucher, "】，无法参与活动！"))
+          .setFillColor(Color::hex(0xE90203));
+    }
+  }
+
+  void tickCountDown(int64_t now) {
+    const Schedule& schedule = model_->data.schedule;
+    const int next = model_->setCurWarID2(now);
+    const Node line = root_["_txtCountDown"];
+    if (next > schedule.size()) {
+      line.hide();
+      return countDown_.cancel();
+    }
+    root_.fill("_txtCountDown", timelib::format(std::max<int64_t>(schedule.getFightTime(next) - now, 0)));
+  }
+
+  Prefab root_;
+  std::string action_;
+  Task countDown_;
+};
+
+const RegisteredScreen<WarView, WarViewModel> registration{"active.warView"};
+
+}  // namespace
+}  // namespace war
