@@ -1,5 +1,5 @@
 #include "drive/screen.hpp"
-#include "scene/active/yingtianAc/details.hpp"
+#include "scene/active/yingtianAc/screens/details.hpp"
 #include "support/gameTest.hpp"
 #include "util/text.hpp"
 

@@ -1,5 +1,5 @@
 #include "readers.hpp"
-#include "scene/active/allianceWar/allianceWarViewModel.hpp"
+#include "scene/active/allianceWar/model/allianceWarViewModel.hpp"
 
 namespace {
 

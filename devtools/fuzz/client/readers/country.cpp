@@ -1,5 +1,5 @@
 #include "readers.hpp"
-#include "scene/active/country/countryViewModel.hpp"
+#include "scene/active/country/model/countryViewModel.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "readers.hpp"
-#include "scene/active/jueDiYaMen/jueDiYaMenViewModel.hpp"
+#include "scene/active/jueDiYaMen/model/jueDiYaMenViewModel.hpp"
 
 namespace {
 

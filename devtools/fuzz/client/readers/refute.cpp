@@ -1,5 +1,5 @@
 #include "readers.hpp"
-#include "scene/active/refute/refuteViewModel.hpp"
+#include "scene/active/refute/model/refuteViewModel.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "readers.hpp"
-#include "scene/active/yingtianAc/yingtianAcViewModel.hpp"
+#include "scene/active/yingtianAc/model/yingtianAcViewModel.hpp"
 
 namespace {
 

@@ -1,0 +1,111 @@
+#include "cUI/tap.hpp"
+#include "gamelib/dialogs/boxDialog.hpp"
+#include "gamelib/dialogs/commonButton.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "platform/display/image.hpp"
+#include "scene/active/allianceWar/screens/commandPanels.hpp"
+#include "scene/active/allianceWar/screens/mapPieces.hpp"
+#include "tools/gMusic.hpp"
+#include "util/numlib.hpp"
+
+namespace allianceWar {
+namespace {
+
+constexpr double rowHeight = 165;
+constexpr int declareButtonStyle = 17;
+
+// The alliances the server lists for declaring, the own left out, the open ones first.
+class DeclareList {
+ public:
+  DeclareList(Node stage, const WarModel& model, Prefab content, std::shared_ptr<bool> isDeclare)
+      : stage_(stage), model_(model), content_(content), isDeclare_(std::move(isDeclare)) {
+    gUI::onClick(content_["_btnSort"], [this] {
+      model_->flipDeclareOrder();
+      refresh();
+    });
+    refresh();
+  }
+
+  void refresh() {
+    const AllianceWarData& data = model_->data;
+    const std::vector<DeclareRow> rows = model_->sortDeclareList();
+    const std::set<AllianceKey> declared = model_->getDeclareList();
+    content_.rich("_txtCount")
+        .format("当前宣战联盟数：{1}/{2}", data.attackInfo.size(), data.baseConfig.maxDeclarations);
+    content_.button("_btnSort").setText(data.declareUpDown == 0 ? "地区降序" : "地区升序");
+    content_["_txtEmpty"].setVisible(rows.empty());
+    content_.list("_list").setItems(rows, {.rowHeight = rowHeight, .delayRow = 40},
+                                    [this, declared](Node row, const DeclareRow& each, int index) {
+                                      fillRow(row, each, index, declared.contains(each.key));
+                                    });
+  }
+
+ private:
+  void fillRow(Node row, const DeclareRow& each, int index, bool isDeclared) {
+    const Prefab item = row.add(createMapPiece("createDeclareRow")).as<Prefab>();
+    const AllianceInfo& info = each.info;
+    item.label("_gIndex/_txtIndex").setText(concat(index));
+    const Node name = item.fill("_txtName", info.name, gFunc::getPlatString(each.key.area));
+    item["_imgUnderline"].setWidth(name.width());
+    item.fill("_txtMembers", info.memberCount);
+    item.fill("_txtLeader", info.leaderName);
+    item.fill("_txtPower", numlib::Y(static_cast<double>(info.power)));
+    item.fill("_txtRegions", each.regions);
+    gFunc::setTap(name, [this, each] { lookAt(each); }, 1);
+    const Node right = item["_gRight"];
+    if (isDeclared || !each.isAttackable) {
+      right.add(newImage(warArt(isDeclared ? "tip/9.png" : "tip/10.png")));
+      return;
+    }
+    const CommonButton button = gUI::createCommonButton({.parent = right, .btnType = declareButtonStyle});
+    button.setScale(0.5);
+    button.onRelease([this, info] { declare(info); });
+  }
+
+  void lookAt(const DeclareRow& row) {
+    gMusic::playEffect("button");
+    lookAtAlliance(stage_, model_,
+                   {.alliance = row.key, .info = row.info, .onDeclared = content_.whileAlive([this] {
+                      refresh();
+                      *isDeclare_ = true;
+                    })});
+  }
+
+  void declare(const AllianceInfo& info) {
+    gMusic::playEffect("button");
+    if (std::ssize(model_->data.attackInfo) >= model_->data.baseConfig.maxDeclarations) {
+      gUI::toast("当前宣战联盟数已达上限");
+      return;
+    }
+    askToDeclare(stage_, model_, info, content_.whileAlive([this](const DeclareAnswer& answer) {
+      refresh();
+      *isDeclare_ = true;
+      model_->updateRelations();
+      if (!answer.isStanding) gUI::showTextOption({.texts = {answer.msg}, .showType = ShowType::okOnly});
+    }));
+  }
+
+  const Node stage_;
+  const WarModel model_;
+  const Prefab content_;
+  const std::shared_ptr<bool> isDeclare_;
+};
+
+}  // namespace
+
+void openDeclareList(Node root, const WarModel& model, Callback onDeclared) {
+  const auto isDeclare = std::make_shared<bool>(false);
+  const Callback onClose = [isDeclare, onDeclared] {
+    if (*isDeclare) onDeclared();
+  };
+  const BoxDialog dialog = gNewUI::openBox({.size = 5,
+                                            .title = warArt("title/cn_5.png"),
+                                            .popup = {.parent = root, .maskAlpha = 0.7, .onClose = onClose}});
+  const Prefab content = dialog.box.add(createMapPiece("createDeclareList"));
+  content.own<DeclareList>(root, model, content, isDeclare);
+}
+
+}  // namespace allianceWar

@@ -1,0 +1,247 @@
+#include "scene/active/country/screens/appointment.hpp"
+
+#include "cUI/gColor.hpp"
+#include "data/runtimeData.hpp"
+#include "gamelib/dialogs/boxDialog.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/net/gNet.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/text.hpp"
+#include "platform/input/textField.hpp"
+#include "platform/scroll/scrollView.hpp"
+#include "scene/active/country/model/countryViewModel.hpp"
+#include "scene/active/country/screens/appointEdict.hpp"
+#include "scene/active/country/screens/officialList.hpp"
+#include "scene/shared/playerSearch/playerSearch.hpp"
+#include "tools/layout.hpp"
+#include "util/text.hpp"
+
+namespace country {
+namespace {
+
+constexpr int searchIndex = 25, cardIndex = 26, choiceIndex = 27;
+constexpr double recommendRow = 160, postButtonStep = 85, figureScale = 0.53;
+// Ten areas and more scroll within the list.
+constexpr double areaRow = 48, areaListMost = 490;
+constexpr size_t areasFullFrom = 10;
+const char* const wrongNumber = "请输入正确的区服与玩家编号";
+
+Prefab create(std::string_view builder) {
+  return gFabsMgr("active.countryView.officialsFabs").create(builder);
+}
+
+std::string titleArt(const char* name) { return concat("assets/newImage/scene/country/", name, ".png"); }
+
+BoxDialog openDialog(OfficialPage& page, int size, const std::string& title, int index) {
+  const BoxDialog dialog = gNewUI::openBox(
+      {.size = size, .title = title, .popup = {.parent = page.popup.content(), .backIndex = index}});
+  dialog.box.imgBase().hide();
+  return dialog;
+}
+
+PlayerLook lookOf(const Value& look) {
+  return {.figureID = look[1].asInt(1),
+          .officeLV = look[2].asInt(1),
+          .honorID = look[3].asInt(),
+          .fashionID = look[4].asInt()};
+}
+
+std::string postName(const CountryViewModel& model, int post) {
+  return post == 0 ? model.config.commonerName : model.officials.getIdInfo(model.config, post).name;
+}
+
+// When the seat list is built again: at once after a post choice, once the edict has closed after the card.
+enum class Rebuild { atOnce, afterEdict };
+
+// One appointment road: the request, which records the seat, then the edict.
+void appoint(OfficialPage& page, Popup from, const LookedUpPlayer& candidate, int post, Rebuild when,
+             Callback afterEdict) {
+  holdFlag(from.content(), PlayerFlag::isPlay, false);
+  CountryViewModel& model = page.model;
+  model.reqOfficiallChange(candidate, post,
+                           page.popup.whileAlive([&page, from, candidate, post, when, afterEdict](
+                                                     int stat, const std::string& msg) {
+                             CountryViewModel& model = page.model;
+                             from.removeSelf();
+                             if (stat != gNet::status::ok) {
+                               gUI::toast(msg);
+                               return page.refreshList(post);
+                             }
+                             if (when == Rebuild::atOnce) page.refreshList(post);
+                             showAppointEdict(page.popup.content(), model,
+                                              {.tHead = lookOf(candidate.figure),
+                                               .userName = candidate.name,
+                                               .qufu = candidate.key.server,
+                                               .old = candidate.post,
+                                               .ID = post,
+                                               .onComplete = afterEdict});
+                           }));
+}
+
+void confirmAppointment(OfficialPage& page, Popup from, const LookedUpPlayer& candidate, int post,
+                        Rebuild when, Callback afterEdict) {
+  gUI::showCusOption({.obj = createAppointConfirmText("任命", candidate.name, postName(page.model, post)),
+                      .okListener = page.popup.whileAlive([&page, from, candidate, post, when, afterEdict] {
+                        appoint(page, from, candidate, post, when, afterEdict);
+                      })});
+}
+
+void lookUp(OfficialPage& page, Popup search, int64_t area, const Value& userID, int post) {
+  page.model.reqUserInfo(
+      userID, area, search.whileAlive([&page, search, post](int stat, const std::string& msg) {
+        if (stat != gNet::status::ok) {
+          gUI::toast(msg);
+          return page.refreshList(post);
+        }
+        showCandidateCard(
+            page,
+            {.mbID = post, .isOK = true, .sceneIndex = searchIndex, .onComplete = [&page, search, post] {
+               page.refreshList(post);
+               search.removeSelf();
+             }});
+      }));
+}
+
+void fillRecommendRow(OfficialPage& page, Popup search, Prefab row, const MemberRow& member, int index,
+                      int post) {
+  row.fill("_txtNum", index);
+  row["_txtName"].setText(member.name);
+  row.fill("_rtxtPost", postName(page.model, member.post));
+  row.fill("_txtGive", member.contribution);
+  row.fill("_txtPower", member.power);
+  const bool isHeld = member.post == post;
+  row["_btnLook"].setVisible(!isHeld);
+  row["_txtHeld"].setVisible(isHeld);
+  gUI::onClick(row["_btnLook"], [&page, search, member, post] {
+    textEntry::end();
+    lookUp(page, search, member.key.server, Value(member.key.userID), post);
+  });
+}
+
+void recommend(OfficialPage& page, Popup search, Prefab content, int post) {
+  const std::vector<MemberRow> members = cachedMembers();
+  content["_txtNone"].setVisible(members.empty());
+  content.list("_list").clearGroup().setItems(
+      members, {.rowHeight = recommendRow, .delayRow = 50},
+      [&page, search, post](Node row, const MemberRow& member, int index) {
+        fillRecommendRow(page, search, row.add(create("createRecommendRow")).as<Prefab>(), member, index,
+                         post);
+      });
+}
+
+}  // namespace
+
+Node createAppointConfirmText(const std::string& verb, const std::string& userName, const std::string& post) {
+  const Node group = newGroup();
+  group.add(newText("是否" + verb + "玩家 " + userName + " 为 " + post, {.size = 28}));
+  return group;
+}
+
+void showAppointSearch(OfficialPage& page, int post) {
+  const BoxDialog dialog = openDialog(page, 5, titleArt("cn_title4"), searchIndex);
+  const Popup search = dialog.popup;
+  search.mask().onTap([] {
+    textEntry::end();
+    return true;
+  });
+  const Prefab content = dialog.box.add(create("createAppointSearch")).as<Prefab>();
+  const std::vector<int64_t>& areas = page.model.areaIDList;
+  const bool isMonarch = page.isMonarch;
+  content["_gBar"].add(playerSearch::createSearchBar(
+      {.areas = areas,
+       .area = areas.empty() ? 1 : areas.front(),
+       .areaRowHeight = areaRow,
+       .areaListHeight = areaListMost,
+       .areaListFullFrom = areasFullFrom,
+       .slidesAreas = true,
+       .searchLabel = "玩家编号：",
+       .holder = "",
+       .emptyText = wrongNumber,
+       .wrongText = wrongNumber,
+       .onSearch = [&page, search, post, isMonarch](int64_t area, int64_t userID) {
+         if (isMonarch && area == runtimeData::data().areaType && userID == userModel::data().userID) {
+           gUI::toast("官职任命对象不能为自己");
+           return;
+         }
+         lookUp(page, search, area, Value(userID), post);
+       }}));
+  // The members that the server disowns leave the list.
+  page.model.onChange(search.content(), Topic::notMember,
+                      [&page, search, content, post] { recommend(page, search, content, post); });
+  recommend(page, search, content, post);
+}
+
+void showCandidateCard(OfficialPage& page, const CardOptions& options) {
+  CountryViewModel& model = page.model;
+  if (!model.tSelectUserInfo) return;
+  const LookedUpPlayer candidate = *model.tSelectUserInfo;
+  const BoxDialog dialog = openDialog(page, 4, "assets/newImage/common/title/cn_title13.png", cardIndex);
+  const Prefab card = dialog.box.add(create("createCandidateCard")).as<Prefab>();
+  card["_gFigure"]
+      .add(playerSearch::createFoundFigure(lookOf(candidate.figure)))
+      .setScale(figureScale)
+      .at(-668 * figureScale / 2, -200);
+  card["_txtName"].setText(candidate.name);
+  card["_txtArea"].setText("（" + gFunc::getPlatString(candidate.key.server) + "）");
+  layout::centerInX(0, 0, {card["_txtName"], card["_txtArea"]});
+  card.fill("_txtUserID", candidate.key.userID);
+  card.fill("_txtPost", model.officials.getIdInfo(model.config, candidate.post).name);
+  card.fill("_txtPower", candidate.power);
+  card.fill("_txtGive", candidate.contribution);
+  card.fill("_txtRank", candidate.rank > 0 ? concat(candidate.rank) : std::string("暂无排名"));
+  const bool isHeld = candidate.post == options.mbID;
+  card["_btnAppoint"].setVisible(page.isMonarch && !isHeld);
+  card["_txtHeld"].setVisible(isHeld);
+  const Popup popup = dialog.popup;
+  gUI::onClick(card["_btnAppoint"], [&page, popup, candidate, options] {
+    if (options.isOK && options.mbID > 0) {
+      return confirmAppointment(page, popup, candidate, options.mbID, Rebuild::afterEdict,
+                                options.onComplete);
+    }
+    popup.removeSelf();
+    showPostChoice(page, candidate);
+  });
+}
+
+void showPostChoice(OfficialPage& page, const LookedUpPlayer& candidate) {
+  CountryViewModel& model = page.model;
+  const BoxDialog dialog = openDialog(page, 4, titleArt("cn_title3"), choiceIndex);
+  // The posts stand on the frame's inner panel, which the other dialogs leave out.
+  dialog.box.setBaseHeight(810).imgBase().show().setY(60);
+  const Prefab content = dialog.box.add(create("createPostChoice")).as<Prefab>();
+  const Node posts = content["_gPosts"];
+  const auto buttons = std::make_shared<std::vector<cui::Button>>();
+  double y = 50;
+  for (const PostRow& post : model.config.posts) {
+    const Prefab row = posts.add(create("createPostButton")).as<Prefab>().at(0, y);
+    y += postButtonStep;
+    const int holders = model.officials.getIDNumInfo(post.id);
+    const std::string name = postName(model, post.id);
+    row["_txt"].setText(post.id == 0 ? name : concat(name, "(", holders, "/", post.maxHolders, ")"));
+    const cui::Button button = row.button("_btn");
+    buttons->push_back(button);
+    if (post.id == candidate.post) button.setStatus(cui::Button::Status::over);
+    if (post.id != 0 && holders >= post.maxHolders) {
+      gColor::setGray(button.setEnabled(false).setStatus(cui::Button::Status::over));
+      row["_txt"].setFillColor(Color::hex(0x70706D));
+      continue;
+    }
+    gUI::onClick(button, [&page, popup = dialog.popup, buttons, button, candidate, id = post.id] {
+      for (const cui::Button& each : *buttons) {
+        if (each.isEnabled()) each.setStatus(cui::Button::Status::normal);
+      }
+      button.setStatus(cui::Button::Status::over);
+      if (id == candidate.post) {
+        gUI::toast("玩家官职未变更");
+        return;
+      }
+      confirmAppointment(page, popup, candidate, id, Rebuild::atOnce, {});
+    });
+  }
+  content.scroll("_scroll").setScrollHeight(y);
+}
+
+}  // namespace country

@@ -1,0 +1,112 @@
+// The fief scene: one view whose screens replace one another as the player's standing changes.
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/rules.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/openingPictures.hpp"
+#include "platform/input/textField.hpp"
+#include "scene/active/country/model/countryViewModel.hpp"
+#include "scene/active/country/model/ruleTexts.hpp"
+#include "scene/active/country/screens/celebration.hpp"
+#include "scene/active/country/screens/court.hpp"
+#include "scene/active/country/screens/fiefBoard.hpp"
+#include "scene/active/country/screens/foundTab.hpp"
+#include "scene/active/country/screens/memberEdicts.hpp"
+#include "scene/active/country/screens/myFief.hpp"
+#include "scene/active/country/screens/notices.hpp"
+#include "tools/gMusic.hpp"
+
+namespace country {
+namespace {
+
+constexpr int tabCount = 3, foundingTab = 3, captionedRuleButton = 21, fiefListOverCourt = 6;
+
+class CountryView : public ModelScene<CountryViewModel> {
+  void create(const SceneParams& params) override {
+    gMusic::rePlayBGM("palace");
+    const int openType = model_->activeType;
+    if (openType == ownFief) return showCourt();
+    if (openType == fiefList || openType == fiefListAfterLoss) return createCountryListView();
+    if (openType == memberEdicts) {
+      // The opener hears of each answer, and of the screen gone.
+      const Callback& opener = params.onComplete;
+      if (opener) model_->onChange(view(), Topic::edictAnswered, opener);
+      return showMemberEdicts(view(), *model_, [this, opener] {
+        leave();
+        if (opener) opener();
+      });
+    }
+    model_->reqEnter2(whileOpen([this](const Value&) { createCountryListView(); }), fiefList);
+  }
+
+  void showCourt() {
+    court_ =
+        showMyFief(view(), *model_, [this](Callback onClose) { createCountryListViewOverCourt(onClose); });
+    leaveWith(court_["_top/btnClose"]);
+  }
+
+  // While the player rules a fief the list lies over the court and closes back to it.
+  void createCountryListViewOverCourt(Callback onClose) {
+    if (model_->activeType != ownFief || !court_) return createCountryListView();
+    const Popup over = gUI::openPopup({.parent = view(),
+                                       .maskAlpha = 0,
+                                       .backIndex = fiefListOverCourt,
+                                       .motion = PopupOptions::Motion::none,
+                                       .isCentred = false,
+                                       .onClose = std::move(onClose)});
+    buildFiefList(over.content());
+    over.closeWith(screen_["_top/btnClose"]);
+  }
+
+  void createCountryListView() {
+    court_ = {};
+    buildFiefList(view());
+    leaveWith(screen_["_top/btnClose"]);
+  }
+
+  void buildFiefList(Node parent) {
+    const PrefabModule fabs = gFabsMgr("active.countryView.countryViewFabs");
+    // Beside the form's fields, a tap puts the keyboard away.
+    mask_ = parent.add(fabs.create("createFiefListMask"));
+    mask_.onTap([] { return textEntry::end(), true; });
+    screen_ = parent.add(fabs.create("createFiefList"));
+    screen_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, ruleExtract(model_->config)));
+    for (int tab = 1; tab <= tabCount; ++tab) {
+      gUI::onClick(screen_[concat("_btnTab", tab)], [this, tab] { selectTab(tab); });
+    }
+    screen_[concat("_btnTab", foundingTab)].setVisible(model_->activeType != ownFief);
+    selectTab(1);
+    const OwnStatus& status = model_->MyranSata;
+    if (status.isNoticeDue) showCountryLossNotice({status.noticeKind, status.monarch, status.fiefName});
+  }
+
+  void selectTab(int tab) {
+    // Before the field goes, so that a raised screen comes down.
+    textEntry::end();
+    const Node content = screen_["_gContent"];
+    content.removeChildren();
+    for (int each = 1; each <= tabCount; ++each) screen_[concat("_imgTabOn", each)].setVisible(each == tab);
+    if (tab == 1) return createMyCountryTab(content, *model_);
+    if (tab == foundingTab) return createCountryFoundTab(content, screen_, *model_, [this] { founded(); });
+    createCountryRankTab(content, screen_, *model_, [this] { selectTab(1); });
+  }
+
+  // The new monarch's court takes the list's place, the celebration over it.
+  void founded() {
+    showCourt();
+    showFoundingCelebration(view());
+    mask_.removeSelf();
+    screen_.removeSelf();
+  }
+
+  Node mask_;
+  Prefab screen_;
+  Prefab court_;  // while the player's court stands
+};
+
+const RegisteredScreen<CountryView, CountryViewModel> registration{"active.countryView"};
+const OpeningPictures opening{"active.countryView",
+                              {.builders = {"active.countryView.countryViewFabs:createFiefList",
+                                            "active.countryView.countryViewFabs:createMyCountryTab"}}};
+
+}  // namespace
+}  // namespace country

@@ -1,0 +1,148 @@
+#include "scene/active/country/screens/edictPanels.hpp"
+
+#include "gamelib/dialogs/boxDialog.hpp"
+#include "gamelib/portraits/propIcons.hpp"
+#include "gamelib/widgets/slider.hpp"
+#include "platform/display/image.hpp"
+#include "scene/active/country/model/courtRules.hpp"
+#include "scene/active/country/screens/edictBanner.hpp"
+#include "scene/active/country/screens/pagedList.hpp"
+#include "tools/timelib.hpp"
+#include "util/numlib.hpp"
+#include "util/text.hpp"
+
+namespace country {
+namespace {
+
+constexpr int issueIndex = 13, progressIndex = 14;
+
+class IssueForm {
+ public:
+  IssueForm(Prefab form, const TaskKind& task) : form_(form), task_(task), amount_(task.issueFloor) {}
+
+  int64_t amount() const { return amount_; }
+
+  void buildChooser() {
+    show();
+    const std::vector<int64_t>& steps = task_.progress;
+    slider_ = form_["_gSlider"].add(gUI::newSlider(
+        {.width = 400, .listener = [this](double value) {
+           if (task_.progress.empty()) return;
+           amount_ = task_.progress[static_cast<size_t>(sliderStep(value, task_.progress.size())) - 1];
+           show();
+         }}));
+    slider_.at(0, 0);
+    gUI::onClick(form_["_btnSub"], [this, &steps] {
+      const int at = selectSliderIndex(amount_, steps);
+      amount_ = subSliderIndex(at, steps);
+      moveThumb(at - 1);
+    });
+    gUI::onClick(form_["_btnAdd"], [this, &steps] {
+      const int at = selectSliderIndex(amount_, steps);
+      if (at >= std::ssize(steps)) return;
+      amount_ = addSliderIndex(at, steps);
+      moveThumb(at + 1);
+    });
+  }
+
+ private:
+  void show() { form_["_txtAmount"].setText(numlib::Y(static_cast<double>(amount_))); }
+  void moveThumb(int position) {
+    show();
+    if (slider_) slider_.setValue(static_cast<double>(position) / static_cast<double>(task_.progress.size()));
+  }
+
+  Prefab form_;
+  const TaskKind& task_;
+  int64_t amount_;
+  cui::Slider slider_;
+};
+
+}  // namespace
+
+void showIssueEdict(Court& court, int kind, Callback onClose) {
+  CountryViewModel& model = court.model;
+  const auto task = model.config.tasks.find(kind);
+  if (task == model.config.tasks.end()) return;
+  const BoxDialog dialog =
+      gNewUI::openBox({.size = 4,
+                       .title = "assets/newImage/scene/country/cn_title7.png",
+                       .popup = {.parent = court.view, .backIndex = issueIndex, .onClose = onClose}});
+  const Prefab form = dialog.box.add(courtPiece("createIssueEdict")).as<Prefab>();
+  const cui::InputField input = form.input("_input");
+  input.setText(model.config.declarationTxt);
+  input.setHolder(concat("点击编辑文本，", model.config.manifestoLen, "字以内"));
+  if (model.lockText.contains(kind)) input.setEnable(false);
+  form["_txtAmountLabel"].setText(getText(kind).amount + "：");
+  form.fill("_txtNote3", hourChangeDay(model.config.at(4)));
+  IssueForm& chooser = form.own<IssueForm>(form, task->second);
+  const bool isGold = kind == edictKinds;
+  for (const char* tag : {"_gSlider", "_btnSub", "_btnAdd", "_txtAmount"}) form[tag].setVisible(!isGold);
+  if (isGold) {
+    form["_gIcon"].add(propModel::createIconWithNum(task->second.format[2].asInt(), task->second.issueFloor));
+  } else {
+    chooser.buildChooser();
+  }
+  const Popup popup = dialog.popup;
+  gUI::onClick(form["_btnOk/btn"], [&court, &model, popup, form, &chooser, kind, onClose] {
+    model.reqIssueAffair(kind, chooser.amount(), form.input("_input").text(),
+                         popup.whileAlive([&court, popup, kind, onClose] {
+                           popup.removeSelf();
+                           if (onClose) onClose();
+                           showEdictProgress(court, kind, onClose);
+                           showEdictStateNotice(1, kind);
+                         }));
+  });
+}
+
+void showEdictProgress(Court& court, int kind, Callback onClose) {
+  CountryViewModel& model = court.model;
+  const Popup popup =
+      gUI::openPopup({.parent = court.main, .backIndex = progressIndex, .onClose = [&model, onClose] {
+                        model.dropAnswerPages();
+                        if (onClose) onClose();
+                      }});
+  const Prefab panel = popup.add(courtPiece("createEdictProgress")).as<Prefab>();
+  popup.closeWith(panel["_btnClose"]);
+  panel["_imgBg"].as<Image>().setPicture(concat("assets/image/scene/country/eventType/bg", kind, ".png"));
+  const std::string custom = model.officials.officialChangeName(model.config, kind);
+  panel["_txtPost"].setText(custom.empty() ? getFourName(model.config, kind) : custom);
+  panel["_txtLine"].setText(getText(kind).amount);
+  const int64_t owed = model.perWealth[static_cast<size_t>(kind - 1)];
+  const auto count = [panel, &model] {
+    panel["_txtCount"].setText(concat(model.eventSinglePage.count, "/", model.countryInfo.pNum));
+  };
+  count();
+  panel["_txtTribute"].setText(getText(kind).answer + "：");
+  panel["_txtTributeValue"].setText(numlib::Y(static_cast<double>(owed)));
+  const int64_t end = model.getEventStatus(kind).second ? model.getEventStatus(kind).second->endTime : 0;
+  const auto tick = [panel, end] {
+    const int64_t left = end - timelib::getCurTime();
+    if (left > 0) return void(panel["_txtLeft"].setText(timelib::format(left)));
+    panel["_txtLeft"].setText("已结束").setFillColor(Color::hex(0xff1414));
+  };
+  tick();
+  if (end > timelib::getCurTime()) panel.every(1000ms, tick);
+  createPagedList(panel["_gList"], model.eventSinglePage,
+                  {.scroW = 460,
+                   .scroH = 275,
+                   .refresh =
+                       [&model, kind, count](int page, Callback append) {
+                         model.reqEventSingle(
+                             kind, page,
+                             [count, append] {
+                               count();
+                               append();
+                             },
+                             [] {});
+                       },
+                   .createItem = [kind, owed](const AnswerRow& row, int number) -> Node {
+                     const AnswerLine line = answerLine(row, kind, numlib::Y(static_cast<double>(owed)));
+                     const Prefab item = courtPiece("createAnswerRow");
+                     item["_txtLine"].setText(concat(number, ".", line.text));
+                     if (line.isRefusal) item["_txtLine"].setFillColor(Color::hex(0xff1414));
+                     return item;
+                   }});
+}
+
+}  // namespace country

@@ -1,0 +1,112 @@
+#include "scene/active/country/screens/edictResult.hpp"
+
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "platform/display/text.hpp"
+#include "scene/active/country/model/courtRules.hpp"
+#include "scene/active/country/screens/pagedList.hpp"
+#include "tools/animations.hpp"
+#include "tools/markup.hpp"
+#include "util/numlib.hpp"
+#include "util/text.hpp"
+
+namespace country {
+namespace {
+
+constexpr int reportIndex = 18, resultIndex = 19;
+constexpr double choiceGap = 110;
+
+struct Choice {
+  std::string title, description;
+};
+
+std::vector<Choice> choicesFor(const Config& config, bool isRefused) {
+  if (!isRefused) return {{"朕已阅", ""}};
+  return {{"既往不咎：", "玩家不受任何惩罚"},
+          {"剥夺俸禄：", "玩家" + hourChangeDay(config.at(8)) + "内不再享有领地福利"},
+          {"逐出领地：", "玩家被逐出领地," + hourChangeDay(config.at(9)) + "内无法重新进入"}};
+}
+
+// The court counts the gain into its wealth as the settlement is announced.
+void showGain(Node view, int64_t gained) {
+  gUI::toast("已对事件进行处理");
+  const Node floating = view.add(newText(concat("领地财富 \t+ ", gained), {.size = 30})).at(375, 567);
+  animations::upToDisappera(floating, {.y = 120});
+}
+
+}  // namespace
+
+void showEdictResult(Court& court, int kind, Callback onClose) {
+  CountryViewModel& model = court.model;
+  const EdictEnd end = model.tAffairEndInfo;
+  const Popup popup = gUI::openPopup({.parent = court.view,
+                                      .maskAlpha = 0.5,
+                                      .backIndex = resultIndex,
+                                      .motion = PopupOptions::Motion::none,
+                                      .onBack = onClose});
+  const Prefab panel = popup.add(courtPiece("createEdictResult")).as<Prefab>();
+  popup.closeWith(panel["_btnClose"], onClose);
+  const bool isRefused = end.refused > 0;
+  if (isRefused) {
+    panel["_rtxtPaid"].as<cui::RichText>().setText(markup::format(
+        "本次{1}位成员前来上贡获得<text color = '6cff00'>领地财富+{2}</text>", end.paid, end.wealth));
+    panel["_rtxtRefused"].as<cui::RichText>().setText(markup::format(
+        "另<text color = 'df320a'>{1}位成员抗旨不尊</text>，未前来上贡，请君主定夺", end.refused));
+  } else {
+    panel["_rtxtPaid"].as<cui::RichText>().setText(markup::format(
+        "本次政令颁布所有大人皆前来上贡\n获得<text color = '00fe12'>领地财富+{1}</text>", end.wealth));
+  }
+  const std::vector<Choice> choices = choicesFor(model.config, isRefused);
+  for (size_t at = 0; at < choices.size(); ++at) {
+    const Prefab row = panel["_gChoices"].add(courtPiece("createChoice")).as<Prefab>();
+    row.at(0, static_cast<double>(at) * choiceGap + (isRefused ? 0 : 60));
+    row["_txtTitle"].setText(choices[at].title);
+    row["_txtDesc"].setText(choices[at].description);
+    const int handleType = isRefused ? static_cast<int>(at) + 1 : edictAcknowledged;
+    gUI::onClick(
+        row["_imgRow"], [&model, view = court.view, popup, kind, handleType, onClose, gained = end.wealth] {
+          model.reqAffairEndSelect(kind, handleType, popup.whileAlive([view, popup, onClose, gained] {
+            popup.removeSelf();
+            if (onClose) onClose();
+            showGain(view, gained);
+          }));
+        });
+  }
+}
+
+void showOfflineReport(Court& court) {
+  CountryViewModel& model = court.model;
+  if (model.eventSinglePage.rows.empty()) return;
+  const Popup popup =
+      gUI::openPopup({.parent = court.main["_gReport"], .backIndex = reportIndex, .onClose = [&model] {
+                        model.dropAnswerPages();
+                      }});
+  const Prefab panel = popup.add(courtPiece("createOfflineReport")).as<Prefab>();
+  popup.closeWith(panel["_btnClose"]);
+  const auto heading = [panel, &model] {
+    panel["_rtxtHead"].as<cui::RichText>().setText(markup::format(
+        "君主离线期间，共有<text color = '0ded3c'>{1}</text>位成员前来接旨", model.eventSinglePage.count));
+  };
+  heading();
+  createPagedList(panel["_gList"], model.eventSinglePage,
+                  {.scroW = 550,
+                   .scroH = 380,
+                   .refresh =
+                       [&model, heading](int page, Callback append) {
+                         model.reqEvenLeave(page, [heading, append] {
+                           heading();
+                           append();
+                         });
+                       },
+                   .createItem = [&model](const AnswerRow& row, int number) -> Node {
+                     const int kind = row.fourth.asInt();
+                     const int64_t owed = kind >= 1 && kind <= edictKinds ? model.perWealth[kind - 1] : 0;
+                     const AnswerLine line = answerLine(row, kind, numlib::Y(static_cast<double>(owed)));
+                     const Prefab item = courtPiece("createAnswerRow");
+                     item["_txtLine"].setText(concat(number, ".", line.text)).setWidth(520);
+                     if (line.isRefusal) item["_txtLine"].setFillColor(Color::hex(0xff1414));
+                     return item;
+                   }});
+}
+
+}  // namespace country

@@ -1,0 +1,201 @@
+#include "scene/active/country/screens/memberEdicts.hpp"
+
+#include "cUI/prefab.hpp"
+#include "gamelib/awards/awardIcon.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/image.hpp"
+#include "platform/scroll/scrollView.hpp"
+#include "scene/active/country/screens/appointEdict.hpp"
+#include "scene/active/country/screens/court.hpp"
+#include "scene/active/country/screens/edictBanner.hpp"
+#include "scene/active/country/screens/notices.hpp"
+#include "scene/active/country/screens/unrollScroll.hpp"
+#include "tools/markup.hpp"
+#include "tools/timelib.hpp"
+#include "util/numlib.hpp"
+#include "util/text.hpp"
+
+namespace country {
+namespace {
+
+constexpr int boardIndex = 16, scrollIndex = 17;
+constexpr double cardTop = 150, cardGap = 20, cardHeight = 200;
+enum Answer { accept = 1, refuse = 2 };
+
+class MemberEdictScreen {
+ public:
+  MemberEdictScreen(Node group, CountryViewModel& model, Callback onLeave)
+      : group_(group), model_(model), onLeave_(std::move(onLeave)) {}
+
+  void refreshCLTJ() {
+    group_.removeChildren();
+    const int state = model_.tCivilian.state;
+    if (state == 1 || state == 2) return buildBoard();
+    showCountryLossNotice({.iType = state,
+                           .uName = model_.countryInfo.leaderName,
+                           .cName = model_.countryInfo.name,
+                           .onComplete = group_.whileAlive([this] {
+                             model_.dropEdictMark();
+                             leave();
+                           })});
+  }
+
+ private:
+  void leave() const { onLeave_(); }
+
+  std::string monarch() const {
+    const std::string& name = userModel::data().countryData.countryUserName;
+    return name.empty() ? model_.countryInfo.leaderName : name;
+  }
+
+  std::string resourceName(int kind) const {
+    const auto task = model_.config.tasks.find(kind);
+    return task == model_.config.tasks.end() ? ""
+                                             : gUI::getFormatProRessName(Award::from(task->second.format));
+  }
+
+  void buildBoard() {
+    const Popup board = gUI::openPopup({.parent = group_,
+                                        .backIndex = boardIndex,
+                                        .motion = PopupOptions::Motion::none,
+                                        .isCentred = false,
+                                        .onClose = [this] {
+                                          if (model_.closeIsNoAffair()) model_.dropEdictMark();
+                                          leave();
+                                        }});
+    board_ = board.add(courtPiece("createEdictBoard")).as<Prefab>();
+    board.closeWith(board_["_btnClose"]);
+    board.onMaskTap([] {}, false);
+    board_["_rtxtTitle"].as<cui::RichText>().setText(
+        markup::format("<text color = 'FFF1DF'>圣上</text><text color = 'FFE958'>{1}</text><text color = "
+                       "'FFF1DF'>有旨，众臣民接旨！</text>",
+                       monarch()));
+    model_.onChange(board_, Topic::memberEdicts, [this] { refreshAffairFun(); });
+    refreshAffairFun();
+    if (model_.tIsExistInfo.isUnseen && model_.tIsExistInfo.post > 0) {
+      showAppointEdict(group_, model_, {.old = model_.tIsExistInfo.previous, .ID = model_.tIsExistInfo.post});
+    }
+  }
+
+  void refreshAffairFun() {
+    const ScrollView scroll = board_.scroll("_scroll");
+    scroll.removeChildren();
+    tmr_.cancel();
+    board_["_txtNone"].show();
+    double top = cardTop;
+    const int64_t now = timelib::getCurTime();
+    std::vector<std::pair<Prefab, MemberEdict>> cards;
+    for (const MemberEdict& row : model_.tCivilian.rows) {
+      if (row.endTime <= now) continue;
+      const Prefab card = scroll.add(courtPiece("createEdictCard")).as<Prefab>();
+      card["_imgKind"].as<Image>().setPicture(
+          concat("assets/image/scene/country/eventType/image", row.kind, ".png"));
+      card["_imgTip"].as<Image>().setPicture(
+          concat("assets/image/scene/country/eventType/tip", row.kind, ".png"));
+      card.at(5, top - cardTop);
+      top += cardHeight + cardGap;
+      card["_rtxtDue"].as<cui::RichText>().setText(
+          markup::format("<text color = 'cac9c8'>需缴纳{1}：</text><text color = '6cff00'>{2}</text>",
+                         resourceName(row.kind), numlib::YW(static_cast<double>(row.amount))));
+      gUI::onClick(card["_btnAccept/btn"], [this, row] { showEdictScroll(row); });
+      board_["_txtNone"].hide();
+      cards.emplace_back(card, row);
+    }
+    scroll.setScrollHeight(top - cardTop);
+    for (const auto& [card, row] : cards) tick(card, row);
+    tmr_ = board_.every(1000ms, [this, cards] {
+      for (const auto& [card, row] : cards) {
+        if (!tick(card, row)) return;
+      }
+    });
+  }
+
+  // False once the edict has run out and the cards were rebuilt.
+  bool tick(Prefab card, const MemberEdict& row) {
+    const int64_t left = row.endTime - timelib::getCurTime();
+    if (left > 0) {
+      card["_txtLeft"].setText(timelib::format(left));
+      return true;
+    }
+    card["_txtLeft"].hide();
+    card["_txtLeftLabel"].hide();
+    card["_txtEnded"].show();
+    card["_btnAccept"].setGrey(1);
+    model_.expireEdict(row.kind);
+    return false;
+  }
+
+  void showEdictScroll(const MemberEdict& row) {
+    const Popup popup = gUI::openPopup({.parent = group_,
+                                        .backIndex = scrollIndex,
+                                        .motion = PopupOptions::Motion::none,
+                                        .isCentred = false});
+    const Prefab scroll = popup.add(courtPiece("createMemberScroll")).as<Prefab>();
+    popup.closeWith(scroll["_btnClose"]);
+    popup.onMaskTap([] {}, false);
+    const std::string resource = resourceName(row.kind);
+    scroll["_rtxtHead"].as<cui::RichText>().setText(
+        markup::format("<text color = '202020'>奉君主</text><text color = '2dbf00'>{1}</text><text color = "
+                       "'202020'>旨意：</text>",
+                       monarch()));
+    scroll["_txtBody"].setText("\t\t\t\t\t\t" + (row.text.empty() ? model_.config.declarationTxt : row.text));
+    scroll["_rtxtTerm"].as<cui::RichText>().setText(
+        markup::format("<text color = '000000'>接旨条件：</text><text color = '6cff00'> 需上贡{1}×{2}</text>",
+                       resource, row.amount));
+    scroll["_rtxtAsk"].as<cui::RichText>().setText(
+        markup::format("<text color = 'ececeb'>大人是否上贡</text><text color = '6cff00'>{1}×{2}</text><text "
+                       "color = 'ececeb'>并接旨？</text>",
+                       resource, row.amount));
+    const Node answer = scroll["_gAnswer"];
+    const Node close = scroll["_btnClose"];
+    close.hide();
+    unrollScroll({.panel = scroll["_gPanel"], .roller = scroll["_imgRoller"], .onOpen = [answer, close] {
+                    answer.show();
+                    close.show();
+                  }});
+    gUI::onClick(scroll["_btnAccept/btn"], [this, popup, row] {
+      const Affordable can = isCountWeal(row.kind, row.amount);
+      if (!can.isEnough) return void(gUI::toast(can.shortage));
+      answerEdict(popup, row.kind, accept);
+    });
+    gUI::onClick(scroll["_btnRefuse/btn"], [this, popup, row] {
+      gUI::showTextOption(
+          {.texts = {{"是否要抗旨？", "color3", 28},
+                     {"（抗旨将会被君主剥夺领地福利或驱逐出领地）", "color3", 24}},
+           .okListener = popup.whileAlive([this, popup, row] { answerEdict(popup, row.kind, refuse); })});
+    });
+  }
+
+  void answerEdict(Popup popup, int kind, Answer handleType) {
+    // A refused answer fetches the edicts again and rebuilds the board from them.
+    const Callback refetch = popup.whileAlive([this, popup] {
+      model_.reqLookAffair(popup.whileAlive([this, popup] {
+        popup.removeSelf();
+        refreshCLTJ();
+      }));
+    });
+    model_.reqAcceptReject(kind, handleType, popup.whileAlive([popup, handleType] {
+      popup.removeSelf();
+      showEdictStateNotice(handleType == accept ? 2 : 3);
+    }),
+                           refetch);
+  }
+
+  Node group_;
+  CountryViewModel& model_;
+  Callback onLeave_;
+  Prefab board_;
+  Task tmr_;
+};
+
+}  // namespace
+
+void showMemberEdicts(Node view, CountryViewModel& model, Callback onLeave) {
+  const Node group = view.add(newGroup());
+  group.own<MemberEdictScreen>(group, model, std::move(onLeave)).refreshCLTJ();
+}
+
+}  // namespace country

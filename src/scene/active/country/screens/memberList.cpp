@@ -1,0 +1,158 @@
+#include "scene/active/country/screens/memberList.hpp"
+
+#include "cUI/prefab.hpp"
+#include "gamelib/cards/playerCard.hpp"
+#include "gamelib/dialogs/boxDialog.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/net/gNet.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/shape.hpp"
+#include "platform/scroll/scrollView.hpp"
+#include "scene/active/country/model/countryViewModel.hpp"
+#include "tools/animations.hpp"
+#include "tools/markup.hpp"
+#include "util/numlib.hpp"
+#include "util/text.hpp"
+
+namespace country {
+namespace {
+
+constexpr int memberListIndex = 23, perPage = 200;
+constexpr double rowHeight = 180, labelHeight = 67, dropMost = 270, labelGap = 5;
+
+Prefab create(std::string_view builder, const Value& with = {}) {
+  return gFabsMgr("active.countryView.officialsFabs").create(builder, with);
+}
+
+class MemberList {
+ public:
+  MemberList(Popup popup, Prefab content, CountryViewModel& model)
+      : popup_(popup), content_(content), model_(model), isMonarch_(model.activeType == ownFief) {}
+
+  void refresh() {
+    const int first = (model_.memberPage - 1) * perPage;
+    content_.list("_list").clearGroup().setItems(
+        model_.memberFuncData, {.rowHeight = rowHeight, .delayRow = 1},
+        [this, first](Node row, const MemberRow& member, int index) {
+          fillRow(row.add(create("createMemberRow")).as<Prefab>(), member, first + index);
+        });
+  }
+
+  void fillBar() {
+    const std::string nick = userModel::data().nickName;
+    content_.fill("_rtxtNick", nick);
+    if (isMonarch_) {
+      content_["_rtxtRight"].as<cui::RichText>().setText(
+          markup::format("<text color = 'e8e2a6'>{1}</text>的君主", model_.countryInfo.name));
+      return;
+    }
+    content_["_rtxtRight"].as<cui::RichText>().setText(
+        markup::format("贡献：<text color = '5cb922'>{1}</text>", model_.memberPlayerInfo.first));
+    for (const char* tag : {"_rtxtNick", "_rtxtRight"}) content_[tag].moveBy(0, -20);
+    content_.fill("_rtxtRank", model_.memberPlayerInfo.second).show();
+    content_.fill("_rtxtPost", model_.officials.officialChangeName(model_.config, model_.tIsExistInfo.post))
+        .show();
+  }
+
+  void buildPicker() {
+    const std::vector<std::string> labels = model_.getSortSection();
+    const Node drop = content_["_gDrop"];
+    const double height = std::min(dropMost, labelHeight * static_cast<double>(labels.size()));
+    drop.add(newRect(150, height).setFillColor(Color::hex(0x262425)).setAnchor(0.5, 0));
+    const ScrollView scroll =
+        drop.add(newScrollView({.width = 150, .height = height, .isBounceEnabled = false}))
+            .as<ScrollView>()
+            .at(0, height / 2);
+    for (size_t at = 0; at < labels.size(); ++at) {
+      const Prefab button = scroll.add(create("createPageButton", {{"label", labels[at]}})).as<Prefab>();
+      button.at(75, labelHeight / 2 + static_cast<double>(at) * (labelHeight - labelGap));
+      gUI::onClick(button["_btn"], [this, page = static_cast<int>(at) + 1, label = labels[at]] {
+        model_.reqMember(page, popup_.whileAlive([this, label] {
+          closeDrop();
+          content_["_txtPage"].setText(label);
+        }));
+      });
+    }
+    scroll.setScrollHeight(static_cast<double>(labels.size()) * (labelHeight - labelGap) + labelGap);
+    gUI::onClick(content_["_btnDrop"], [this] { drop_.isExist() ? closeDrop() : openDrop(); });
+  }
+
+ private:
+  void openDrop() {
+    drop_ = content_.add(newRect(1500, 3000).setFillColor(Color::black().withAlpha(0.01)));
+    drop_.onTap([this](const Touch&) {
+      closeDrop();
+      return true;
+    });
+    content_["_gPicker"].toFront();
+    content_["_gDrop"].show();
+  }
+  void closeDrop() {
+    drop_.removeSelf();
+    content_["_gDrop"].hide();
+  }
+
+  void fillRow(Prefab row, const MemberRow& member, int rank) {
+    row.fill("_txtRank", rank);
+    const bool isHome = member.key.server == model_.countryInfo.myQufu;
+    row["_rtxtName"].as<cui::RichText>().setText(
+        markup::format("<text color = 'FFA000'>{1}</text><text color = '{2}'>({3})</text>", member.name,
+                       isHome ? "6cff00" : "FFF1DF", gFunc::getPlatString(member.key.server)));
+    row.fill("_rtxtPost", model_.officials.getIdInfo(model_.config, member.post).name);
+    row.fill("_txtGive", member.contribution);
+    row.fill("_txtPower", numlib::Y(static_cast<double>(member.power)));
+    gUI::onClick(row["_btnLook"], [this, member] {
+      gUI::playerInfo({.userID = member.key.userID, .area = member.key.server, .parent = popup_.content()});
+    });
+    if (!isMonarch_) return;
+    row["_btnLook"].moveBy(0, -35);
+    row["_btnKick"].show();
+    gUI::onClick(row["_btnKick"], [this, row, member] { confirmKick(row, member); });
+  }
+
+  void confirmKick(Prefab row, const MemberRow& member) {
+    gUI::showTextOption(
+        {.texts = {"是否将玩家", {member.name, "green", 30, true}, {"踢出领地？", "color3", 30, true}},
+         .okListener = popup_.whileAlive([this, row, member] {
+           model_.reqOut(member.key, row.whileAlive([row](int stat, const std::string& msg) {
+             // A refusal leaves the member and his buttons in place.
+             if (stat != gNet::status::ok) {
+               gUI::toast(msg);
+               return;
+             }
+             row["_btnLook"].hide();
+             row["_btnKick"].hide();
+             animations::seal(row["_imgKicked"]);
+           }));
+         })});
+  }
+
+  Popup popup_;
+  Prefab content_;
+  CountryViewModel& model_;
+  bool isMonarch_;
+  Node drop_;
+};
+
+}  // namespace
+
+void showMemberList(Node parent, CountryViewModel& model, int64_t memberCap) {
+  const BoxDialog dialog = gNewUI::openBox({.size = 5,
+                                            .title = "assets/newImage/scene/country/cn_title5.png",
+                                            .popup = {.parent = parent, .backIndex = memberListIndex}});
+  dialog.box.imgBase().hide();
+  const Prefab content = dialog.box.add(create("createMemberList")).as<Prefab>();
+  content.fill("_txtCount", model.countryDatanum, memberCap);
+  MemberList& list = content.own<MemberList>(dialog.popup, content, model);
+  const bool isEmpty = model.memberFuncData.empty();
+  content["_txtNone"].setVisible(isEmpty);
+  content["_gPicker"].setVisible(!isEmpty);
+  if (!isEmpty) list.buildPicker();
+  list.fillBar();
+  model.onChange(content, Topic::members, [&list] { list.refresh(); });
+  list.refresh();
+}
+
+}  // namespace country

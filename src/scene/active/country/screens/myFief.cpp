@@ -1,0 +1,77 @@
+#include "scene/active/country/screens/myFief.hpp"
+
+#include "gamelib/portraits/playerFigure.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/userModel.hpp"
+#include "platform/time/sequence.hpp"
+#include "scene/active/country/screens/appointEdict.hpp"
+#include "scene/active/country/screens/memberList.hpp"
+#include "scene/active/country/screens/officialList.hpp"
+#include "tools/animations.hpp"
+#include "util/numlib.hpp"
+#include "util/text.hpp"
+
+namespace country {
+namespace {
+
+constexpr Millis bubbleShown = 5000ms, bubbleFade = 1000ms;
+
+std::string welfareText(const std::vector<std::string>& lines) {
+  if (lines.empty()) return "无";
+  std::string text;
+  for (size_t at = 0; at < lines.size(); ++at) text += concat(at + 1, ".", lines[at], "\n");
+  return text;
+}
+
+void showDeclaration(Prefab tab, const std::string& declaration) {
+  if (declaration.empty()) return;
+  const Node bubble = tab["_gBubble"];
+  tab["_txtBubble"].setText(declaration);
+  bubble.show();
+  animations::popIn(bubble);
+  Sequence(tab).wait(bubbleShown).to(bubble, {.time = bubbleFade, .alpha = 0}).play();
+}
+
+void wireRosters(Prefab tab, CountryViewModel& model, int64_t memberCap) {
+  if (model.countryInfo.id <= 0) return;
+  // Over the whole screen, its rule button included.
+  const Node screen = tab.parent().parent();
+  gUI::onClick(tab["_btnMembers"].show(), [screen, &model, memberCap] {
+    model.reqMember(
+        1, screen.whileAlive([screen, &model, memberCap] { showMemberList(screen, model, memberCap); }));
+  });
+  gUI::onClick(tab["_btnOfficials"].show(), [screen, &model] {
+    model.reqEnterOfficial(screen.whileAlive([screen, &model] { showOfficialList(screen, model, {}); }));
+  });
+}
+
+}  // namespace
+
+void createMyCountryTab(Node content, CountryViewModel& model) {
+  const int64_t ownID = userModel::data().countryData.countryID;
+  model.readOwnDeclaration();
+  const OwnFief& fief = model.countryInfo;
+  const Prefab tab = content.add(gFabsMgr("active.countryView.countryViewFabs").create("createMyCountryTab"));
+  const PlayerLook look{.figureID = fief.YF[1].asInt(1), .officeLV = 1, .honorID = 0, .fashionID = 888};
+  tab["_gFigure"].add(userModel::createBody(look));
+  tab["_txtName"].setText(fief.name);
+  const bool hasMonarch = fief.myQufu != 0;
+  tab["_txtLeader"].setText(hasMonarch ? "君主：" + fief.leaderName : defaultFiefCaption);
+  tab["_txtServer"]
+      .setVisible(hasMonarch)
+      .setText(hasMonarch ? "(" + gFunc::getPlatString(fief.myQufu) + ")" : "");
+  const int64_t members = model.memberCap();
+  tab.fill("_txtMembers", ownID == 0 ? concat(model.config.at(5)) : concat(fief.pNum, "/", members));
+  tab.fill("_txtWealth", numlib::Y(static_cast<double>(fief.wealth)));
+  tab["_txtWelfare"].setText(welfareText(getTextActiveInfo(model.config, fief.activeInfo)));
+  const Value& footnote = model.config.base[12];
+  tab["_txtFootnote"].setVisible(footnote.isPresent()).setText(footnote.text());
+  showDeclaration(tab, fief.declaration);
+  wireRosters(tab, model, members);
+  if (model.tIsExistInfo.isUnseen && model.tIsExistInfo.post > 0) {
+    showAppointEdict(content.parent(), model,
+                     {.old = model.tIsExistInfo.previous, .ID = model.tIsExistInfo.post});
+  }
+}
+
+}  // namespace country

@@ -1,0 +1,204 @@
+#include "scene/active/country/screens/officialList.hpp"
+
+#include <cmath>
+
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/net/gNet.hpp"
+#include "gamelib/portraits/playerFigure.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "gamelib/widgets/rename.hpp"
+#include "model/userModel.hpp"
+#include "platform/scroll/scrollView.hpp"
+#include "scene/active/country/model/countryViewModel.hpp"
+#include "scene/active/country/screens/appointment.hpp"
+#include "tools/layout.hpp"
+#include "tools/timelib.hpp"
+#include "util/text.hpp"
+
+namespace country {
+namespace {
+
+constexpr double sectionGap = 10, cardWidth = 250, cardHeight = 300, cardGap = 60, firstCardX = 215 - 375;
+constexpr double seatHeight = 220, seatStep = 175, seatRowGap = 15, firstRowBelow = 200, headNameY = 45;
+constexpr Millis scrollTime = 500ms;
+
+Prefab create(std::string_view builder) {
+  return gFabsMgr("active.countryView.officialsFabs").create(builder);
+}
+
+PlayerLook lookOf(const Value& look) {
+  return {.figureID = look[1].asInt(1),
+          .officeLV = look[2].asInt(1),
+          .honorID = look[3].asInt(),
+          .fashionID = look[4].asInt()};
+}
+
+Node sectionFrame(Node sections, double top, bool isCourt) {
+  return sections.add(newImage(isCourt ? "assets/image/scene/country/image/49.png"
+                                       : "assets/image/scene/country/image/50.png")
+                          .setEdges({20, 20, 20, 20})
+                          .setAnchor(0.5, 0)
+                          .at(0, top));
+}
+
+}  // namespace
+
+OfficialPage::OfficialPage(Popup popup, Prefab page, CountryViewModel& model)
+    : popup(popup), page(page), model(model), isMonarch(userModel::data().countryData.isLeader == 1) {
+  const OwnFief& fief = model.countryInfo;
+  page["_gMonarch"]
+      .add(userModel::createBody(
+          {.figureID = fief.YF[1].asInt(1), .officeLV = fief.YF[2].asInt(1), .honorID = 0, .fashionID = 888}))
+      .at(0, 150);
+  page["_txtMonarch"].setText(fief.leaderName);
+  page["_txtMonarchArea"].setText("（" + gFunc::getPlatString(fief.myQufu) + "）");
+  layout::centerInX(0, 0, {page["_txtMonarch"], page["_txtMonarchArea"]});
+}
+
+void OfficialPage::refreshList(int target) {
+  const ScrollView scroll = page.scroll("_scroll");
+  const auto court = std::ranges::find(model.config.posts, target, &PostRow::id);
+  if (court != model.config.posts.end() && court->kind == PostRow::court) {
+    scroll.scrollToPosition({.y = 0, .time = scrollTime});
+  } else if (const auto offset = sectionTops_.find(target); offset != sectionTops_.end()) {
+    scroll.scrollToPosition({.y = -(offset->second + model.strPosition), .time = scrollTime});
+  }
+  const Node sections = page["_gSections"];
+  sections.removeChildren();
+  double top = 0;
+  bool isCourtBuilt = false;
+  for (const PostRow& post : model.config.posts) {
+    if (post.kind == PostRow::commoner || (post.kind == PostRow::court && isCourtBuilt)) continue;
+    sectionTops_[post.id] = top;
+    if (post.kind == PostRow::court) {
+      isCourtBuilt = true;
+      top += buildCourt(sections, top) + sectionGap;
+    } else {
+      top += buildPost(sections, top, post) + sectionGap;
+    }
+  }
+  scroll.setScrollHeight(top + 55);
+}
+
+double OfficialPage::buildCourt(Node sections, double top) {
+  std::vector<PostRow> posts;
+  std::ranges::copy_if(model.config.posts, std::back_inserter(posts),
+                       [](const PostRow& row) { return row.kind == PostRow::court; });
+  const double height = std::ceil(static_cast<double>(posts.size()) / 2) * cardHeight + cardHeight / 2 - 20;
+  const Node frame = sectionFrame(sections, top, true);
+  frame.setSize(750, height);
+  const Prefab head = sections.add(create("createSectionHead")).at(0, top);
+  head["_imgHead"].as<Image>().setPicture("assets/image/scene/country/title/official1.png");
+  int held = 0;
+  for (size_t at = 0; at < posts.size(); ++at) {
+    const PostRow& post = posts[at];
+    const std::vector<HolderRow> holders = model.officials.getPositionIdData(post.id);
+    const HolderRow* holder = holders.empty() ? nullptr : &holders.back();
+    held += holder ? 1 : 0;
+    const Prefab card = sections.add(create("createCourtCard"));
+    card.at(firstCardX + static_cast<double>(at % 2) * (cardWidth + cardGap),
+            top + headNameY + firstRowBelow + static_cast<double>(at / 2) * (cardHeight + sectionGap));
+    card["_txtPost"].setText(model.officials.getIdInfo(model.config, post.id).name);
+    card["_btnPen"].setVisible(isMonarch);
+    gUI::onClick(card["_btnPen"], [this, id = post.id] { rename(id); });
+    if (holder) {
+      card["_gHalf"].add(
+          userModel::createHalfBody({.look = lookOf(holder->figure), .width = 180, .height = 190}));
+      card["_txtHolder"].setText(holder->name);
+      gUI::onClick(card["_btnCard"], [this, row = *holder] { openHolder(row); });
+    } else {
+      card.button("_btnCard").reLoad({.defaultPath = "assets/image/scene/country/eventType/type1_over.png"});
+      card["_imgFrame"].hide();
+      if (isMonarch) gUI::onClick(card["_btnCard"], [this, id = post.id] { openSearch(id); });
+    }
+  }
+  for (const char* tag : {"_txtName", "_txtCount"}) head[tag].setFillColor(Color::hex(0xFCE0A5));
+  head["_txtName"].setText("殿前大臣");
+  head["_txtCount"].setText(concat(held, "/", posts.size()));
+  return height;
+}
+
+double OfficialPage::buildPost(Node sections, double top, const PostRow& post) {
+  const int seats = std::max(0, post.seats);
+  const int rows = (seats + 3) / 4;
+  const double height = seats / 4.0 * seatRowGap + rows * seatHeight + 150;
+  sectionFrame(sections, top, false).setSize(750, height);
+  const Prefab head = sections.add(create("createSectionHead")).at(0, top);
+  const std::vector<HolderRow> holders = model.officials.getPositionIdData(post.id);
+  head["_txtName"].setText(model.officials.getIdInfo(model.config, post.id).name);
+  head["_txtCount"].setText(concat(holders.size(), "/", post.maxHolders));
+  head["_btnPen"].setVisible(isMonarch);
+  if (isMonarch) {
+    for (const char* tag : {"_btnPen", "_txtName"})
+      gUI::onClick(head[tag], [this, id = post.id] { rename(id); });
+  }
+  for (int at = 0; at < seats; ++at) {
+    const int row = at / 4, inRow = std::min(4, seats - row * 4);
+    const Prefab seat = sections.add(create("createSeat"));
+    seat.at((at % 4 - (inRow - 1) / 2.0) * seatStep,
+            top + headNameY + firstRowBelow - 40 + row * (seatHeight + seatRowGap));
+    fillSeat(seat, post, at < std::ssize(holders) ? &holders[at] : nullptr);
+  }
+  return height;
+}
+
+void OfficialPage::fillSeat(Prefab seat, const PostRow& post, const HolderRow* holder) {
+  const std::string art = concat("assets/image/scene/country/eventType/type", post.id);
+  if (!holder) {
+    seat.button("_btnSeat").reLoad({.defaultPath = art + "_over.png"});
+    seat["_imgFrame"].hide();
+    seat["_txtEmpty"].show();
+    if (isMonarch) gUI::onClick(seat["_btnSeat"], [this, id = post.id] { openSearch(id); });
+    return;
+  }
+  seat.button("_btnSeat").reLoad({.defaultPath = art + ".png"});
+  seat["_gHalf"].add(userModel::createHalfBody({.look = lookOf(holder->figure)}));
+  seat["_txtHolder"].setText(holder->name);
+  gUI::onClick(seat["_btnSeat"], [this, row = *holder] { openHolder(row); });
+}
+
+void OfficialPage::openHolder(const HolderRow& holder) {
+  model.reqUserInfo(Value(holder.key.userID), holder.key.server,
+                    popup.whileAlive([this, holder](int stat, const std::string& msg) {
+                      if (stat != gNet::status::ok) {
+                        gUI::toast(msg);
+                        return refreshList();
+                      }
+                      showCandidateCard(*this, {.sceneIndex = officialListIndex});
+                    }));
+}
+
+void OfficialPage::openSearch(int post) {
+  const bool isFresh =
+      !cachedMembers().empty() && timelib::getCurTime() - membersFetchedAt() < rosterFreshSeconds;
+  if (isFresh) return showAppointSearch(*this, post);
+  model.reqOfficiallEntrance(
+      popup.whileAlive([this, post](const Value&) { showAppointSearch(*this, post); }));
+}
+
+void OfficialPage::rename(int post) {
+  const auto dialog = std::make_shared<Popup>();
+  *dialog = gNewUI::rename({.birth = RenameOptions::Mode::post,
+                            .onComplete = popup.whileAlive([this, post, dialog](const std::string& name) {
+                              model.reqRename(post, name, popup.whileAlive([dialog](const Value&) {
+                                dialog->removeSelf();
+                                gUI::toast("改名成功！");
+                              }));
+                            }),
+                            .parent = popup.content()});
+}
+
+void showOfficialList(Node parent, CountryViewModel& model, Callback onClose) {
+  const Popup popup = gUI::openPopup({.parent = parent,
+                                      .backIndex = officialListIndex,
+                                      .motion = PopupOptions::Motion::none,
+                                      .isCentred = false,
+                                      .onClose = onClose});
+  const Prefab page = popup.add(create("createOfficialList"));
+  popup.closeWith(page["_top/btnClose"]);
+  OfficialPage& screen = page.own<OfficialPage>(popup, page, model);
+  model.onChange(page, Topic::postRenamed, [&screen] { screen.refreshList(); });
+  screen.refreshList();
+}
+
+}  // namespace country

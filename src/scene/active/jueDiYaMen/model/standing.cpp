@@ -1,0 +1,24 @@
+#include "scene/active/jueDiYaMen/model/standing.hpp"
+
+#include "tools/timelib.hpp"
+
+namespace jueDiYaMen {
+
+bool isOwnOut(const JueDiYaMenViewModel& model) {
+  return model.myPerRankInfo && model.myPerRankInfo->state == RowState::out;
+}
+
+bool isQuiet(JueDiYaMenViewModel& model) {
+  const Daily daily = model.getTimeStatus2().state;
+  return model.getWeedNumTime().phase == Phase::settling || daily == Daily::before ||
+         daily == Daily::closed || daily == Daily::notStarted;
+}
+
+bool isSettlingEnd(const JueDiYaMenViewModel& model) {
+  // Past the end of claiming too, where the clock has ended the run.
+  const std::optional<ActivityTime>& time = model.activeTimeConfig;
+  const int64_t now = timelib::getCurTime();
+  return time && time->aEnd <= now && now <= time->settledAt();
+}
+
+}  // namespace jueDiYaMen

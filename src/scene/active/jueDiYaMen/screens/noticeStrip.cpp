@@ -1,0 +1,74 @@
+#include "scene/active/jueDiYaMen/screens/noticeStrip.hpp"
+
+#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "model/servantTexts.hpp"
+#include "scene/active/jueDiYaMen/model/jueDiYaMenViewModel.hpp"
+#include "scene/active/jueDiYaMen/model/standing.hpp"
+#include "scene/shared/yamen/noticeTexts.hpp"
+#include "scene/shared/yamen/visits/challengeInfo.hpp"
+#include "util/stringUtil.hpp"
+
+namespace jueDiYaMen {
+namespace {
+
+constexpr double stripWidth = 440, listTextWidth = 490;
+
+multiYamen::NoticeItem itemOf(const multiYamen::Court& court, const Model& model, const yamen::NoticeRow& row,
+                              double width, Node panel, const multiYamen::VisitEnds& ends) {
+  const bool isStrip = width <= stripWidth;
+  const Prefab item = gFabsMgr("active.jueDiYaMenView.noticeFabs")
+                          .create("createNoticeItem", {{"width", isStrip ? stripWidth : listTextWidth}});
+  item["_txtName"]
+      .setText(stringUtil::format(multiYamen::tStr("userid_5"), row.name, row.userID))
+      .setFillColor(gColor::orange);
+  const cui::RichText info = item.rich("_rtxtInfo");
+  // The second release's strip leaves the streak to the list.
+  const std::string servant = servantModel::getName(row.servantID);
+  info.setText(isStrip && model->release().own.isRankWindowed ? multiYamen::noticeSentence(row, servant)
+                                                              : multiYamen::noticeText(row, servant));
+  item.fill("_txtTime", row.timeText);
+  multiYamen::NoticeItem shown{item, info, item["_txtTime"], {}};
+  if (isStrip || !isChallengeable(*model, row)) return shown;
+  const yamen::LastChallenge target{row.userID, row.name, row.areaType, row.allianceID};
+  multiYamen::addChallengeButton(shown, [court, model, panel, target, ends] {
+    if (model->data.haveAccept) return (void)gUI::toast("已有门客正在战斗中！");
+    multiYamen::challengePlayer(court, panel, target, ends, 1, true);
+  });
+  return shown;
+}
+
+}  // namespace
+
+bool isChallengeable(const JueDiYaMenViewModel& model, const yamen::NoticeRow& row) {
+  const Who listed{row.areaType, row.userID};
+  return model.myPerRankInfo && listed != ownWho() && model.holdsVoucher() && !isOwnOut(model) &&
+         model.getIsTaoTai(listed) == 1;
+}
+
+Node createNoticeStrip(Node holder, const multiYamen::Court& court, const Model& model, Callback rebuild) {
+  // A visit started here rebuilds the strip, which takes the open list and the picker with it.
+  const multiYamen::VisitEnds ends{.rebuildOpener = rebuild};
+  const multiYamen::ChallengePanel panel = multiYamen::challengeInfo(
+      court,
+      {.itemView = [court, model, ends](const yamen::NoticeRow& row, double width,
+                                        Node panel) { return itemOf(court, model, row, width, panel, ends); },
+       .funKill =
+           [](const yamen::KillInfo&) { return std::pair<std::string, std::string>{"01A000", "6cff00"}; },
+       .ends = ends,
+       .refreshNoticeFunc = rebuild,
+       .showsZeroCondition = true,
+       .isQuiet = [model] { return isQuiet(*model); },
+       .showsLast =
+           [model] {
+             const yamen::LastChallenge& last = model->data.lastChallenge;
+             return last.userID != 0 && Who{last.areaType, last.userID} != ownWho() &&
+                    model->holdsVoucher() && !isOwnOut(*model);
+           },
+       .isFromNotices = true});
+  holder.insert(panel);
+  return panel;
+}
+
+}  // namespace jueDiYaMen

@@ -1,0 +1,123 @@
+#include "scene/active/jueDiYaMen/screens/visitBook.hpp"
+
+#include "data/runtimeData.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "model/servantTexts.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/jueDiYaMen/model/standing.hpp"
+#include "scene/shared/yamen/noticeTexts.hpp"
+#include "scene/shared/yamen/visits/targetCard.hpp"
+#include "scene/shared/yamen/visits/visitTexts.hpp"
+#include "tools/markup.hpp"
+#include "tools/timelib.hpp"
+#include "util/text.hpp"
+
+namespace jueDiYaMen {
+namespace {
+
+using yamen::DefendRow, yamen::EnemyRow, yamen::SearchMode, yamen::SearchTarget;
+
+constexpr double defendHeight = 180, streakHeight = 220, enemyHeight = 150;
+constexpr int shownStreak = 2;
+
+PrefabModule fabs() { return gFabsMgr("active.jueDiYaMenView.visitFabs"); }
+
+double heightOf(const DefendRow& row) { return row.streak > shownStreak ? streakHeight : defendHeight; }
+
+Prefab defendRow(const SceneVisitBook& book, const DefendRow& row) {
+  const double height = heightOf(row);
+  const Prefab item = fabs().create("createDefendRow", {{"scoreY", height - 45}});
+  item.fill("_txtHeader", row.name, row.userID);
+  item["_txtTime"].setText(book.getVisitTime(row.time));
+  const bool isSecond = book.model()->release().own.isRankWindowed;
+  item.rich("_rtxtVisit")
+      .setText(multiYamen::visitText(
+          row, {.servant = servantModel::getName(row.servantID), .memberColor = isSecond ? "" : "6cff00"},
+          userModel::data().userID));
+  if (row.streak > shownStreak)
+    item.rich("_rtxtStreak")
+        .setText(markup::colored("DF320A", multiYamen::formatStr("challengeInfo_9", {concat(row.streak)})));
+  // The second release words a change of 0 as a loss, in the colour of a gain; the first as a gain.
+  item.rich("_rtxtScore")
+      .setText(
+          multiYamen::scoreText(row, "createVisit_4", "createVisit_5", isSecond ? "createVisit_5" : nullptr));
+  return item;
+}
+
+bool canRevenge(JueDiYaMenViewModel& model, const EnemyRow& row) {
+  return !isOwnOut(model) && model.getWeedNumTime().phase != Phase::over &&
+         model.getIsTaoTai({row.areaType, row.userID}) != 0;
+}
+
+Prefab enemyRow(const SceneVisitBook& book, const Model& model, const EnemyRow& row, Callback revenge) {
+  const Prefab item = fabs().create("createEnemyRow");
+  item.fill("_txtName", row.name, row.userID);
+  item["_txtTime"].setText(book.getVisitTime(row.time));
+  const std::string alliance = model->getAllianceName({row.areaType, row.allianceID});
+  item.fill("_txtAlliance", alliance);
+  item.fill("_txtScore", row.score);
+  const cui::Button button = item.button("_btnRevenge");
+  button.setVisible(canRevenge(*model, row));
+  button.onRelease(std::move(revenge));
+  return item;
+}
+
+Prefab card(const SearchTarget& target) {
+  const Value labels{{"l1", "势力："}, {"l2", "门客数量："}, {"l3", "联盟："}, {"l4", "分数排名："}};
+  const Prefab card = multiYamen::createTargetCard(target, labels, concat(target.areaType, "区"));
+  card.fill("_txtValue3", target.allianceName.empty() ? std::string("暂无联盟") : target.allianceName);
+  card.fill("_txtValue4", target.place.numberOr("0"));
+  return card;
+}
+
+bool mayChase(JueDiYaMenViewModel& model) {
+  if (model.getWeedNumTime().phase == Phase::over) return (gUI::toast("活动时间已结束"), false);
+  if (isOwnOut(model)) return (gUI::toast("大人已在比赛中被淘汰"), false);
+  return true;
+}
+
+}  // namespace
+
+std::string SceneVisitBook::getVisitTime(int64_t time) const { return timelib::getTimePass(time); }
+
+std::vector<int64_t> SceneVisitBook::areaList() const { return {runtimeData::data().areaType}; }
+
+yamen::VisitLook SceneVisitBook::look() const {
+  const Model model = model_;
+  std::vector<std::string> tabs{"防守消息", "仇人"};
+  if (!userModel::data().isOpenYamenChase.isOff()) tabs.emplace_back("追捕");
+  // The second release sets its tabs closer, with smaller captions.
+  std::optional<yamen::VisitLook::TabRow> tabRow;
+  if (model->release().own.isRankWindowed) tabRow = {.step = 160, .font = 24};
+  return {
+      .tabs = tabs,
+      .tabRow = tabRow,
+      .footLine = "*来访消息为全联盟成员共享",
+      .defendHeight = heightOf,
+      .defendRow = [this](const DefendRow& row) { return defendRow(*this, row); },
+      .enemyHeight = enemyHeight,
+      .enemyRow = [this, model](const EnemyRow& row,
+                                Callback revenge) { return enemyRow(*this, model, row, std::move(revenge)); },
+      .modes = {SearchMode::chase},
+      .servers = [](SearchMode) { return std::vector<int64_t>{runtimeData::data().areaType}; },
+      .chaseRule = "*被追捕者将被扣除双倍分数",
+      .searchFootLine = "",
+      .maySearch =
+          [model](int64_t goalUserID) {
+            if (model->getIsTaoTai({runtimeData::data().areaType, goalUserID}) != 0) return true;
+            gUI::toast("查找人已被淘汰");
+            return false;
+          },
+      .card = card,
+      .mayAct = [model](const SearchTarget*) { return mayChase(*model); },
+      .isBareSearch = true,
+      .box = Size{700, 920},
+      .listPanel = 800,
+      .searchPanel = 730,
+      .listHeight = 780,
+      .savedHeight = [](size_t entries) { return entries <= 1   ? 75.0
+                                                 : entries == 2 ? 160.0
+                                                                : 195.0; }};
+}
+
+}  // namespace jueDiYaMen

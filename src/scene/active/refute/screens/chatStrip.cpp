@@ -1,0 +1,19 @@
+#include "scene/active/refute/rules/schedule.hpp"
+#include "scene/active/refute/screens/scene.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+
+namespace refute {
+
+void refillChat(Node host) {
+  constexpr double chatY = 130;
+  host.removeChildren();
+  const Node strip = multiChatUI::chat({.g = host.add(newGroup()),
+                                        .cType = 1,
+                                        .isActive = multiChatUI::Mode::mixed,
+                                        .cType2 = 2,
+                                        .activityType = activeBigType,
+                                        .activeType = activeType});
+  strip.setY(chatY);
+}
+
+}  // namespace refute

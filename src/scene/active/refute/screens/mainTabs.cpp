@@ -1,0 +1,173 @@
+#include "scene/active/refute/screens/mainTabs.hpp"
+
+#include "cUI/tap.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "scene/active/refute/screens/bracket.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/layout.hpp"
+#include "tools/timelib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace refute {
+namespace {
+
+constexpr double barWidth = 660, barHeight = 80, barY = 125, tabStep = 185, tabLeft = 10, bannerY = 190;
+constexpr double arrowSlack = -10, topOffset = 30;
+
+std::string topText(int64_t survivors) { return stringUtil::format("前{1}强", survivors); }
+
+}  // namespace
+
+int tabOf(int roundID, int rounds) {
+  return std::clamp(roundID >= rounds ? rounds - 1 : roundID, 1, std::max(rounds - 1, 1));
+}
+
+MainTabs::MainTabs(StagePtr scene, Prefab root, PrefabModule fabs)
+    : scene_(std::move(scene)), root_(root), fabs_(std::move(fabs)) {}
+
+int MainTabs::tabCount() const {
+  return std::max(static_cast<int>(scene_->model->roundConfig.size()) - 1, 1);
+}
+
+void MainTabs::build() {
+  const RefuteViewModel& model = *scene_->model;
+  banner_ = root_.add(fabs_.create("createBanner")).at(_MW, bannerY);
+  bar_ = root_.add(newScrollView({.width = barWidth, .height = barHeight, .verticalScrollDisabled = true}))
+             .at(_MW, barY);
+  const int count = tabCount();
+  for (int i = 1; i <= count; ++i) {
+    const Prefab tab = bar_.add(fabs_.create("createTab")).at(tabLeft + tabStep * (i - 1), barHeight / 2);
+    const RoundRow* row =
+        i <= std::ssize(model.roundConfig) ? &model.roundConfig[static_cast<size_t>(i - 1)] : nullptr;
+    tab["btnName"].setText(topText(row ? row->goingOn : 0));
+    tabs_.push_back(gUI::pakTab(tab, {.listener = [this, i] {
+                                  gMusic::playEffect("button");
+                                  selectTab(i);
+                                }}));
+  }
+  const double contentWidth = tabLeft + tabStep * count;
+  bar_.setScrollWidth(contentWidth);
+  overflow_ = barWidth - contentWidth;
+  bar_.onScroll([this](ScrollView::Event) { refreshArrows(); });
+  refreshArrows();
+  root_["_dTableView"].as<cui::RowList>().view().onScroll([this](ScrollView::Event) {
+    const ScrollView list = root_["_dTableView"].as<cui::RowList>().view();
+    scene_->model->keepOffset(static_cast<int>(topOffset - list.getContentPosition().y));
+  });
+
+  selectTab(tabOf(ownRoundOf(model), static_cast<int>(model.roundConfig.size())));
+  refreshTab();
+  const auto step = [this, count](int by) {
+    gMusic::playEffect("button");
+    const int next = arrowIndex_ + by;
+    selectTab(next < 1 ? count : next > count ? 1 : next);
+  };
+  gFunc::setTap(root_["_imgLeftArrow"], [step] { step(-1); }, 1);
+  gFunc::setTap(root_["_imgRightArrow"], [step] { step(1); }, 1);
+}
+
+void MainTabs::refreshArrows() const {
+  const double x = bar_.getContentPosition().x;
+  const bool fits = overflow_ >= 0;
+  root_["_gLeftArrow"].setVisible(!fits && x < arrowSlack);
+  root_["_gRightArrow"].setVisible(!fits && x > overflow_);
+}
+
+void MainTabs::selectTab(int tab) {
+  shownRound_ = tab;
+  arrowIndex_ = tab;
+  const int count = tabCount();
+  if (count > 3) {
+    const double x = tab <= 2 ? -40 : tab >= count - 1 ? overflow_ + 40 : -70.0 * tab;
+    bar_.scrollToPosition({.x = x, .time = 1ms});
+  }
+  for (size_t i = 0; i < tabs_.size(); ++i) {
+    const bool isChosen = static_cast<int>(i) + 1 == tab;
+    tabs_[i].setChecked(isChosen);
+    tabs_[i].group().f("btn").as<cui::Button>().setEnabled(!isChosen);
+  }
+  RefuteViewModel& model = *scene_->model;
+  if (model.takeFirstTab()) return showTab(tab);
+  model.reqClickTab(tab, root_.whileAlive([this, tab] { showTab(tab); }));
+}
+
+void MainTabs::showTab(int tab) {
+  refreshRoundBanner();
+  RefuteViewModel& model = *scene_->model;
+  drawBracket(scene_, root_["_dTableView"].as<cui::RowList>(), tab);
+  const int own = tabOf(ownRoundOf(model), static_cast<int>(model.roundConfig.size()));
+  if (own != model.tabMemory().leftFrom) model.keepOffset(static_cast<int>(topOffset));
+  const ScrollView list = root_["_dTableView"].as<cui::RowList>().view();
+  list.jumpTo({0, topOffset - model.tabMemory().offset});
+}
+
+void MainTabs::refreshTab() {
+  RefuteViewModel& model = *scene_->model;
+  model.getTimeState();
+  const RoundState current = model.getTimeState2();
+  const bool isFinal = current.warID == std::ssize(model.roundConfig) && model.roundConfig.size() >= 2;
+  if (!tabs_.empty()) tabs_.back().group().f("btnName").setText(isFinal ? "决赛" : "半决赛");
+  if (model.roundConfig.size() < 2)
+    tabs_.back().group().f("btnName").setText(
+        topText(model.roundConfig.empty() ? 0 : model.roundConfig[0].goingOn));
+  if (isFinal) refreshRoundBanner();
+}
+
+void MainTabs::refreshRoundBanner() {
+  bannerTask_.cancel();
+  RefuteViewModel& model = *scene_->model;
+  model.getTimeState();
+  const RoundState state = model.getTimeState2(shownRound_);
+  const auto n = std::ssize(model.roundConfig);
+  const Prefab banner = banner_.as<Prefab>();
+  const RoundRow* row = shownRound_ <= n ? &model.roundConfig[static_cast<size_t>(shownRound_ - 1)] : nullptr;
+  std::string title = row ? stringUtil::format("{1}进{2}强赛", row->entering, row->goingOn) : "";
+  if (n >= 2 && shownRound_ >= n - 1) title = state.warID == n ? "决赛" : "半决赛";
+  banner["_txtTitle"].setText(title);
+  const Node label = banner["_txtLabel"], value = banner["_txtValue"];
+  const auto write = [&](const std::string& caption, const std::string& shown) {
+    label.setText(caption);
+    value.setText(shown);
+    layout::centerInX(0, {label, value});
+  };
+  const int64_t now = timelib::getCurTime();
+  hasLabel_ = false;
+  if (n >= 1 && shownRound_ >= n - 1 && now >= model.roundConfig.back().fightEnd)
+    return write("", "本轮战斗已结束");
+  shownState_ = state.state;
+  target_ = state.dTime;
+  switch (state.state) {
+    case RoundStage::preparing: write("开战倒计时：", timelib::format(target_ - now)); break;
+    case RoundStage::fighting: write("本轮剩余时间：", timelib::format(target_ - now)); break;
+    case RoundStage::notBegun:
+      write("", stringUtil::format("开战时间：{1}", timelib::formatMDHMTime(state.dTime2)));
+      break;
+    default: write("", "本轮战斗已结束"); break;
+  }
+  hasLabel_ = !label.text().empty();
+  // Not at once: a past round's target has gone by, and the tick would evaluate the banner again at once.
+  bannerTask_ = banner_.every(1000ms, [this] { tickBanner(timelib::getCurTime()); });
+}
+
+void MainTabs::tickBanner(int64_t now) {
+  const RefuteViewModel& model = *scene_->model;
+  // A day's end is its closing midnight, which belongs to that day: taken again it stays where it is.
+  if (shownState_ == RoundStage::fought) target_ = timelib::get24Sec(target_ - 1);
+  const Prefab banner = banner_.as<Prefab>();
+  if (hasLabel_) {
+    banner["_txtValue"].setText(timelib::format(target_ - now));
+    layout::centerInX(0, {banner["_txtLabel"], banner["_txtValue"]});
+  }
+  const auto n = std::ssize(model.roundConfig);
+  if (mayRecaption_ && n >= 2 &&
+      now > timelib::get24Sec(model.roundConfig[static_cast<size_t>(n - 2)].fightEnd)) {
+    mayRecaption_ = false;
+    refreshTab();
+  }
+  if (target_ - now >= 0) return;
+  scene_->model->keepOffset(static_cast<int>(topOffset));
+  refreshRoundBanner();
+  if (onRoundEnd) onRoundEnd();
+}
+
+}  // namespace refute

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "cUI/prefab.hpp"
+#include "gamelib/dialogs/controls.hpp"
+#include "gamelib/dialogs/rules.hpp"
+#include "platform/scroll/scrollView.hpp"
+#include "scene/active/refute/screens/scene.hpp"
+
+namespace refute {
+
+RuleTexts ruleRows(const RefuteViewModel& model);
+// The round in which the own alliance stands, held to the schedule.
+int ownRoundOf(const RefuteViewModel& model);
+// The tab of a round: the final shares the semi-final's.
+int tabOf(int roundID, int rounds);
+
+// The tab bar, its arrows, the round banner and the bracket list of the main screen.
+class MainTabs {
+ public:
+  MainTabs(StagePtr scene, Prefab root, PrefabModule fabs);
+
+  void build();
+  void selectTab(int tab);
+  void refreshTab();
+  Callback onRoundEnd;  // a count-down of the banner ran out
+
+ private:
+  int tabCount() const;
+  void showTab(int tab);
+  void refreshRoundBanner();
+  void tickBanner(int64_t now);
+  void refreshArrows() const;
+
+  StagePtr scene_;
+  Prefab root_;
+  PrefabModule fabs_;
+  ScrollView bar_;
+  std::vector<Tab> tabs_;
+  Node banner_;
+  Task bannerTask_;
+  int shownRound_ = 1, arrowIndex_ = 1;
+  double overflow_ = 0;
+  int64_t target_ = 0;
+  RoundStage shownState_ = RoundStage::none;
+  bool hasLabel_ = false, mayRecaption_ = true;
+};
+
+}  // namespace refute

@@ -1,0 +1,159 @@
+// A member's card on the war map: hit points, power, the attackers, and the challenge or chase of a rival.
+#include "cUI/cui.hpp"
+#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
+#include "gamelib/dialogs/backKey.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/portraits/playerFigure.hpp"
+#include "gamelib/portraits/playerRank.hpp"
+#include "model/honors.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/refute/screens/warMap.hpp"
+#include "scene/shared/yamen/visits/servantPicker.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "util/stringUtil.hpp"
+#include "util/tablelib.hpp"
+#include "util/text.hpp"
+
+namespace refute {
+namespace {
+
+constexpr double bodyScale = 1.3, bodyDown = 100, tallBodyDown = 150, logStep = 30, infoDown = 30;
+constexpr double columns[] = {100, 265, 450, 610};
+constexpr int stampScaledBelow = 19, tallHonour = 6;
+
+PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewMapFabs"); }
+
+void addFigure(const Prefab& card, const Member& member) {
+  const PlayerLook look{member.figureID, member.officeLV, member.honorID, member.fashionID};
+  const Node holder = card["_containerRole"];
+  const double down =
+      userModel::getHonorType(member.fashionID).honorClass >= tallHonour ? tallBodyDown : bodyDown;
+  const Node body = holder.add(userModel::createBody(look)).setScale(bodyScale);
+  // The figure's top stands so far below the container's, whose origin is its centre; it cuts the rest.
+  body.setY(down - holder.height() / 2 - body.boundsInParent().yMin);
+  const Point title = body.position() + Point{210, -310};
+  if (tablelib::contains(userModel::getAllHonorProps(), member.honorID)) {
+    holder.add(newImage(concat("assets/image/user/palace/title/", member.honorID, ".png"))).at(title);
+  } else {
+    holder.add(userModel::createOfficeStamp(member.officeLV))
+        .setScale(member.officeLV < stampScaledBelow ? 1.1 : 1)
+        .at(title);
+  }
+}
+
+void fillLog(const Prefab& card, const MemberCard& info) {
+  const ScrollView list = card.scroll("_scrollViewList");
+  if (info.attackedLog.empty()) {
+    card["_txtEmpty"].show();
+    return;
+  }
+  for (size_t i = 0; i < info.attackedLog.size(); ++i) {
+    const AttackLog& row = info.attackedLog[i];
+    const Prefab line =
+        list.add(fabs().create("createLogLine")).at(0, logStep * static_cast<double>(i)).as<Prefab>();
+    const std::string cells[] = {concat(i + 1), row.name, concat(row.attacks), concat(row.damage)};
+    for (size_t c = 0; c < std::size(cells); ++c)
+      line[concat("_txt", c + 1)].setText(cells[c]).setX(columns[c]);
+  }
+  list.setScrollHeight(logStep * static_cast<double>(info.attackedLog.size()) + 20);
+}
+
+class Card {
+ public:
+  Card(StagePtr scene, Node host, TileParams tile) : scene_(std::move(scene)), host_(host), tile_(tile) {}
+
+  void build(Prefab card, Node group, Callback onClose) {
+    card_ = card;
+    group_ = group;
+    RefuteViewModel& model = *scene_->model;
+    const std::optional<CardMember> row = model.takeMemberCard(tile_.side, tile_.userID);
+    if (!row) return group.removeSelf();
+    // The buttons grey by the hit points the map showed; the card then shows the fresh ones.
+    const bool wasDown = row->wasDown;
+    const Member& member = row->member;
+    const auto close = [group, onClose] {
+      if (onClose) onClose();
+      group.removeSelf();
+    };
+    gUI::onClick(card["_btnClose"], close);
+    gUI::sceneJump(group, backIndex::next, [close] {
+      gMusic::playEffect("button");
+      close();
+    });
+    if (tile_.side == 1) {
+      card["_Btn_1"].hide();
+      card["_Btn_2"].hide();
+      card["_GroupText"].moveBy(0, infoDown);
+    } else if (wasDown) {
+      gColor::setGray(card["_Btn_1"]);
+      gColor::setGray(card["_Btn_2"]);
+    }
+    gUI::onRelease(card["_btnChallenge"],
+                   [this, member] { attack(member, multiYamen::PickKind::challenge); });
+    gUI::onRelease(card["_btnChase"], [this, member] { attack(member, multiYamen::PickKind::chase); });
+
+    addFigure(card, member);
+    const bool isSelf = tile_.side == 1 && member.userID == userModel::data().userID;
+    card["_txtName"].setText(member.name).setFillColor(isSelf ? gColor::blue : Color::hex(0xFCE85A));
+    card.image("_imgPost")
+        .setPicture(sideArt(tile_.side) + (member.post == 1 ? "leaderbg.png" : "posbg.png"));
+    card["_txtPost"].setText(verticalText(postName(member.post)));
+    const int64_t full = fullBloodOf(model, member.post);
+    card.progress("_barHP").setRatio(static_cast<double>(member.hp), static_cast<double>(full));
+    card.fill("_txtHP", member.hp, full);
+    const MemberCard& info = model.tUserInfo;
+    card.rich("_richTextPower").format("当前势力：<text color = '6CFF00'>{1}</text>", info.power);
+    card.rich("_richTextNum").format("门客数量：<text color = '6CFF00'>{1}</text>", info.servants);
+    card.rich("_richTextHurt").format("造成伤害：<text color = '6CFF00'>{1}</text>", info.damage);
+    card.rich("_richTextKill").format("击杀敌方：<text color = '6CFF00'>{1}人</text>", info.kills);
+    card["_txtCondtion"].setVisible(tile_.isPinned);
+    card.fill("_txtCondtion", model.refuteViewInfo.leaderThreshold);
+    fillLog(card, info);
+  }
+
+ private:
+  void attack(const Member& member, multiYamen::PickKind kind) const {
+    gMusic::playEffect("button");
+    RefuteViewModel& model = *scene_->model;
+    if (const auto refusal = model.noAttackLeader(member.userID))
+      return (void)gUI::toast(*refusal, 1000ms, 30);
+    const bool isChase = kind == multiYamen::PickKind::chase;
+    multiYamen::optionalBox(
+        scene_->court,
+        {.challengeType = kind, .enemyName = isChase ? member.name : "", .txtType = 2, .parent = host_},
+        group_.whileAlive([scene = scene_, group = group_, member, isChase](int servantID, Callback close) {
+          RefuteViewModel& now = *scene->model;
+          now.reqReady({.fightType = isChase ? yamen::FightType::chase : yamen::FightType::challenge,
+                        .enemyUserID = member.userID,
+                        .servantID = servantID,
+                        .enemyAreaType = now.allianceList[1].area,
+                        .enemyName = member.name},
+                       scene->view.whileAlive([scene, group, close] {
+                         close();
+                         group.removeSelf();
+                         preFightView(scene, {});
+                       }));
+        }));
+  }
+
+  StagePtr scene_;
+  Node host_, group_;
+  Prefab card_;
+  TileParams tile_;
+};
+
+}  // namespace
+
+void openMemberCard(const StagePtr& scene, Node host, const TileParams& tile, Callback onClose) {
+  const Node group = host.add(newGroup());
+  cui::newMaskLayer(group, 0.7);
+  const Prefab card = group.add(fabs().create("createUserInfoView", {{"ali", tile.side}}));
+  card.at(_MW, _MH);
+  animations::popIn(card);
+  group.own<Card>(scene, host, tile).build(card, group, std::move(onClose));
+}
+
+}  // namespace refute

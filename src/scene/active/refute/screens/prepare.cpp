@@ -1,0 +1,115 @@
+// The preparation of a round: the two alliances face to face and the morale, until the fight begins; and the
+// members' damage rank.
+#include "cUI/cui.hpp"
+#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
+#include "gamelib/cards/allianceCard.hpp"
+#include "gamelib/dialogs/backKey.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/rules.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/refute/screens/faceOff.hpp"
+#include "scene/active/refute/screens/mainTabs.hpp"
+#include "scene/active/refute/screens/scene.hpp"
+#include "scene/active/refute/screens/warMap.hpp"
+#include "scene/shared/rankPopup/rankPopup.hpp"
+#include "tools/gMusic.hpp"
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace refute {
+namespace {
+
+constexpr int ruleStyle = 19, unknownPost = 4;
+constexpr double buffX = 290, buffTop = 920, buffStep = 40;
+
+class Prepare {
+ public:
+  Prepare(StagePtr scene, Node group, Prefab root) : scene_(std::move(scene)), group_(group), root_(root) {}
+
+  void build(int roundID) {
+    RefuteViewModel& model = *scene_->model;
+    const auto close = [group = group_] { group.removeSelf(); };
+    gUI::onClick(root_["_btnClose"], close);
+    gUI::sceneJump(group_, backIndex::next, [close] {
+      gMusic::playEffect("button");
+      close();
+    });
+    root_.add(gUI::createRuleBtn(ruleStyle, ruleRows(model))).at(50, 35);
+    if (!createRoundHeader(scene_, group_, root_, roundID, false)) return;
+    root_["_gFace"].add(createFaceOff(model, FaceOff::preparation));
+    for (size_t i = 0; i < model.refuteViewInfo.buffConfig.size(); ++i)
+      lines_.push_back(root_["_gBuff"]
+                           .add(cui::newRichText("", {.size = 28}))
+                           .setAnchor(0, 0.5)
+                           .at(buffX, buffTop + buffStep * static_cast<double>(i))
+                           .as<cui::RichText>());
+    refreshBuff();
+    const bool may = model.buffData.canUpgrade;
+    root_["_btnInspire"].setVisible(may);
+    root_["_tipInspire"].setVisible(may);
+    gUI::onClick(root_["_btnInspire"], [this] {
+      scene_->model->reqAliBuffEnter(group_.whileAlive(
+          [this] { openMorale(scene_, group_, group_.whileAlive([this] { refreshBuff(); })); }));
+    });
+  }
+
+ private:
+  void refreshBuff() const {
+    const RefuteViewModel& model = *scene_->model;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+      const int kind = model.refuteViewInfo.buffConfig[i].kind;
+      double percent = 0;
+      for (const MoraleStep& step : model.buffData.rows)
+        if (step.kind == kind) percent = step.percent;
+      lines_[i].format("{1}：<text color = '06FF00'>{2}%</text>", moraleName(kind), percent);
+    }
+  }
+
+  StagePtr scene_;
+  Node group_;
+  Prefab root_;
+  std::vector<cui::RichText> lines_;
+};
+
+}  // namespace
+
+void createPrepare(const StagePtr& scene, std::optional<int> roundID) {
+  RefuteViewModel& model = *scene->model;
+  const Node group = scene->view.add(newGroup());
+  cui::newMaskLayer(group, 0.7);
+  const Prefab root = group.add(gFabsMgr("active.refuteView.refuteViewMapFabs").create("createMainView"));
+  root.own<Prepare>(scene, group, root).build(roundID.value_or(model.curTimeState.warID));
+}
+
+void openDamageRank(Node host, const DamageRank& rank) {
+  const std::string ownPost = gUI::alliancePositionName(rank.post <= 0 ? unknownPost : rank.post);
+  rankPopup::Table table{.rowBuilder = "createDamageItemView",
+                         .count = static_cast<int>(rank.rows.size()),
+                         .rowHeight = 80,
+                         .rowsPerStep = 2,
+                         .valueTags = {"_txtName", "_txtPos", "_txtPower"}};
+  table.emptyTag = "_txtEmpty";
+  table.fill = [rows = rank.rows](Prefab item, int place) {
+    const DamageRow& row = rows[static_cast<size_t>(place - 1)];
+    item["_txtName"].setText(row.name);
+    item["_txtPos"].setText(gUI::alliancePositionName(row.post));
+    item["_txtPower"].setText(numlib::Y(static_cast<double>(row.damage)));
+  };
+  rankPopup::showRankPanel(
+      {.parent = host,
+       .module = "active.refuteView.refuteViewFabs",
+       .builder = "createDamageView",
+       .closeTag = "_btnClose",
+       .fillOwn =
+           [rank, ownPost](Prefab root) {
+             root.rich("_richTxtName").format("我的昵称：{1}", userModel::data().nickName);
+             root.rich("_richTxtRank").format("排名：<text color = '6cff00'>{1}</text>", rank.rank);
+             root.rich("_richTxtPos").format("职位：{1}", ownPost);
+             root.rich("_richTxtPower").format("累计伤害：{1}", numlib::Y(static_cast<double>(rank.damage)));
+           },
+       .tables = {table},
+       .maskAlpha = 0.8});
+}
+
+}  // namespace refute

@@ -1,0 +1,396 @@
+// The war map: both alliances' members as tiles, their hit points, morale, the fight button and the notices.
+#include "scene/active/refute/screens/warMap.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include "cUI/cui.hpp"
+#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
+#include "cUI/tap.hpp"
+#include "data/runtimeData.hpp"
+#include "gamelib/cards/allianceCard.hpp"
+#include "gamelib/dialogs/backKey.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/rules.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "gamelib/portraits/playerFigure.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/refute/screens/mainTabs.hpp"
+#include "scene/active/refute/screens/visitRecords.hpp"
+#include "scene/active/refute/screens/warLayout.hpp"
+#include "scene/active/refute/screens/warNotices.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/yamen/duel/fightEnd.hpp"
+#include "scene/shared/yamen/visits/reportDialog.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace refute {
+namespace {
+
+using yamen::VisitState;
+
+constexpr int ruleStyle = 19;
+constexpr double sectionHeight = 60, headScale = 0.7, buffGap = 20, chatDown = 30, coolingFont = 26,
+                 badgeBob = 5;
+
+PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewMapFabs"); }
+
+// Down first, then between 5 below and 5 above its place, half a second each way.
+void bobBadge(Node badge) {
+  const double rest = badge.y();
+  badge.to({.time = 1000ms, .iterations = Tween::endless, .onUpdate = [badge, rest](double share) {
+              badge.setY(rest + badgeBob * std::sin(2 * std::numbers::pi * share));
+            }});
+}
+
+double shareOf(int64_t hp, int64_t full) {
+  return full > 0 ? 100.0 * static_cast<double>(hp) / static_cast<double>(full) : 0;
+}
+
+class WarMap {
+ public:
+  WarMap(StagePtr scene, Node war, Node screen, Prefab root)
+      : scene_(std::move(scene)), war_(war), screen_(screen), root_(root) {}
+
+  void build(int roundID) {
+    RefuteViewModel& model = *scene_->model;
+    const auto close = [this] {
+      scene_->model->reqFightInfo(scene_->model->shownAlliance());
+      war_.removeSelf();
+    };
+    gUI::onClick(root_["_btnClose"], close);
+    gUI::sceneJump(war_, backIndex::next, [close] {
+      gMusic::playEffect("button");
+      close();
+    });
+    screen_.add(gUI::createRuleBtn(ruleStyle, ruleRows(model))).at(50, 35);
+    if (!createRoundHeader(scene_, war_, screen_, roundID, false)) return;
+
+    bobBadge(root_["_gNum"]);
+    gUI::onClick(root_["_btnVisit"], [this] {
+      scene_->model->reqVisit(war_.whileAlive([this] {
+        showBadge();
+        openVisitRecords(scene_);
+      }));
+    });
+    refreshMapNotice();
+    buildBuffLines();
+    if (userModel::data().alliance.allianceID != 0) addChat();
+
+    const Node tiles = root_.scroll("_scrollViewList");
+    scene_->mapContent = tiles.add(newGroup());
+    pinned_ = screen_.add(newGroup());
+    scene_->model->onChange(war_, Topic::war, [this] {
+      refreshBtnState();
+      refreshMapNotice();
+      refreshMap();
+    });
+    refreshBtnState();
+    refreshMap();
+    offerStreak();
+  }
+
+ private:
+  // --- The totals and the morale.
+
+  void refreshTop() const {
+    const RefuteViewModel& model = *scene_->model;
+    for (int side = 1; side <= 2; ++side) {
+      const SideBlood& blood = model.tBloodList[static_cast<size_t>(side - 1)];
+      const AllianceRow& record = model.allianceList[static_cast<size_t>(side - 1)];
+      const Percent percent = percentOf(blood);
+      root_.progress(concat("_gProTop", side, "/bar")).setValue(percent.percent);
+      root_.fill(concat("_txtPro", side), percent.shown);
+      root_.fill(concat("_txtLive", side), record.pNumNow, record.pNum);
+      root_[concat("_txtName", side)].setText(record.name);
+    }
+  }
+
+  void buildBuffLines() {
+    const RefuteViewModel& model = *scene_->model;
+    const Node box = root_["_gBuff"];
+    for (size_t i = 0; i < model.refuteViewInfo.buffConfig.size(); ++i)
+      buffLines_.push_back(box.add(cui::newRichText("", {.size = 20}))
+                               .setAnchor(0, 0.5)
+                               .at(0, buffGap * static_cast<double>(i))
+                               .as<cui::RichText>());
+    refreshBuff();
+    const bool may = model.buffData.canUpgrade;
+    root_["_btnInspire"].setVisible(may);
+    root_["_rectInspire"].setVisible(may);
+    const auto open = [this] {
+      scene_->model->reqAliBuffEnter(war_.whileAlive(
+          [this] { openMorale(scene_, screen_, war_.whileAlive([this] { refreshBuff(); })); }));
+    };
+    gUI::onClick(root_["_btnInspire"], open);
+    gUI::onClick(root_["_rectInspire"], open);
+  }
+
+  void refreshBuff() const {
+    const RefuteViewModel& model = *scene_->model;
+    for (size_t i = 0; i < buffLines_.size(); ++i) {
+      const int kind = model.refuteViewInfo.buffConfig[i].kind;
+      double percent = 0;
+      for (const MoraleStep& step : model.buffData.rows)
+        if (step.kind == kind) percent = step.percent;
+      buffLines_[i].format("{1}：<text color = '6CFF00'>{2}%</text>", moraleName(kind), percent);
+    }
+  }
+
+  void addChat() const {
+    const Node chat = multiChatUI::chat({.g = scene_->view,
+                                         .cType = 2,
+                                         .isActive = multiChatUI::Mode::mixed,
+                                         .cType2 = 2,
+                                         .activityType = activeBigType,
+                                         .activeType = activeType,
+                                         .textLen = 470});
+    root_["_gChat"].insert(chat);
+    chat.setY(chatDown);
+  }
+
+  // --- The map.
+
+  void refreshMap() {
+    if (!scene_->mapContent) return;
+    RefuteViewModel& model = *scene_->model;
+    scene_->mapContent.removeChildren();
+    pinned_.removeChildren();
+    model.getBloodState();
+    refreshBuff();
+    refreshTop();
+    const MapLayout map = layoutMap(model.tAllianceListInfo, sectionHeight);
+    const Node content = scene_->mapContent;
+    for (int side = 2; side >= 1; --side) {
+      const SideLayout& placed = map.sides[static_cast<size_t>(side - 1)];
+      content.add(fabs().create("createSection", {{"ali", side}})).at(_MW, placed.section);
+      for (const double band : placed.bands)
+        content.add(fabs().create("createBand", {{"ali", side}})).at(_MW, band);
+      for (const TilePlace& place : placed.tiles) {
+        const Member& member = model.tAllianceListInfo[static_cast<size_t>(side - 1)][place.member];
+        const Node holder = place.isPinned ? pinned_ : content;
+        addTile(holder, member,
+                {side, member.userID, model.allianceList[static_cast<size_t>(side - 1)].area, place.isPinned})
+            .at(place.at);
+      }
+    }
+    content.add(fabs().create("createDivider")).at(_MW, map.divider);
+    content.add(fabs().create("createSection", {{"ali", 1}})).at(_MW, map.closing);
+    const ScrollView view = root_.scroll("_scrollViewList");
+    view.setScrollHeight(map.height);
+    if (std::exchange(isFirstBuild_, false)) view.scrollToPosition({.y = -map.firstOffset(), .time = 50ms});
+  }
+
+  Node addTile(Node holder, const Member& member, const TileParams& tile) {
+    const RefuteViewModel& model = *scene_->model;
+    const Prefab item =
+        holder.add(fabs().create(tile.isPinned ? "createLeaderTile" : "createTile", {{"ali", tile.side}}));
+    const Node head = item["_gHead"].add(
+        userModel::createHead({member.figureID, member.officeLV, member.honorID, member.fashionID}));
+    head.setScale(headScale);
+    const bool isSelf = tile.side == 1 && member.userID == userModel::data().userID;
+    item["_txtName"].setText(member.name);
+    item["_txtName"].setFillColor(isSelf ? gColor::blue : Color::hex(0xFCE85A));
+    const int64_t full = fullBloodOf(model, member.post);
+    item.progress("_bar").setValue(shareOf(member.hp, full));
+    item.fill("_txtHP", member.hp, full);
+    if (tile.isPinned) {
+      item["_txtPost"].setText(verticalText(postName(member.post)));
+    } else {
+      static constexpr const char* badges[] = {"", "盟主", "副", "精"};
+      static const Color colours[] = {Color::white(), Color::hex(0x6CFF00), Color::hex(0xF373FF),
+                                      Color::hex(0x96D9A2)};
+      const bool hasBadge = member.post >= 1 && member.post <= 3;
+      item["_gBadge"].setVisible(hasBadge);
+      if (hasBadge) item["_txtBadge"].setText(badges[member.post]).setFillColor(colours[member.post]);
+    }
+    if (!member.isAlive()) gColor::setGray(item);
+    gFunc::setTap(item["_gHead"], [this, tile] { openCard(tile); });
+    return item;
+  }
+
+  void openCard(const TileParams& tile) {
+    gMusic::playEffect("button");
+    scene_->model->reqUserInfo(tile.area, tile.userID, war_.whileAlive([this, tile] {
+      openMemberCard(scene_, screen_, tile, war_.whileAlive([this] { refreshMap(); }));
+    }));
+  }
+
+  // --- The fight button.
+
+  int64_t sortieEnd() const {
+    const RefuteViewModel& model = *scene_->model;
+    return mathlib::added(model.curBeganFightTime(), mathlib::scaled(model.debateMinutes(), 60));
+  }
+
+  void refreshBtnState() {
+    const Node group = root_["_gFight"];
+    if (!group) return;
+    group.removeChildren();
+    const VisitState state = scene_->model->getState();
+    const Prefab button = group.add(fabs().create("createFightButton"));
+    const int title = state == VisitState::running ? 11 : state == VisitState::extraOnly ? 12 : 7;
+    button.image("_imgTitle")
+        .setPicture(stringUtil::format("assets/image/scene/jueDiYaMen/title/title{1}.png", title));
+    gFunc::setTap(button["_btnFight"], [this] { fight(); });
+    const Node countdown = button["_txtCountdown"];
+    countdown.hide();
+    if (state == VisitState::running) {
+      button["_imgTitle"].moveBy(0, 11);
+      countdown.show();
+      const auto tick = [this, countdown](int64_t now) {
+        const int64_t left = sortieEnd() - now;
+        countdown.setText(timelib::format(std::max<int64_t>(left, 0)));
+        countdown.setFillColor(left > 0 ? Color::hex(0x6CFF00) : Color::hex(0xDF320A));
+        return left > 0;
+      };
+      if (tick(timelib::getCurTime())) {
+        auto task = std::make_shared<Task>();
+        *task = gFunc::everySecond(countdown, [tick, task](int64_t now) {
+          if (!tick(now)) task->cancel();
+        });
+      }
+    } else if (state == VisitState::cooling) {
+      gColor::setGray(button["_btnFight"]);
+      button["_imgTitle"].hide();
+      countdown.show();
+      countdown.as<Text>().setFontSize(coolingFont);
+      countdown.setFillColor(Color::hex(0x6CFF00));
+      countdown.setText(timelib::format(scene_->model->data.nextFightTime - timelib::getCurTime()));
+      countdown.every(1000ms, [this, countdown] {
+        const int64_t left = scene_->model->data.nextFightTime - timelib::getCurTime();
+        countdown.setText(timelib::format(left));
+        if (left < 0) refreshBtnState();
+      });
+    } else if (state == VisitState::noneLeft) {
+      gColor::setGray(button);
+    }
+  }
+
+  void fight() {
+    gMusic::playEffect("button");
+    RefuteViewModel& model = *scene_->model;
+    const yamen::YamenData& data = model.data;
+    const VisitState state = model.getState();
+    const ActivityTime& time = model.activeTimeConfig;
+    if (model.curTimeState.state != RoundStage::fighting || !model.isWithinDebateHours())
+      return (void)gUI::toast(stringUtil::format("每日{1}-{2}点可进行论战", time.pStart, time.pEnd));
+    if (state != VisitState::running && model.isMyGameOver()) return (void)gUI::toast("大人已被淘汰");
+    const auto toPreFight = war_.whileAlive([this] { preFightView(scene_, {}); });
+    switch (state) {
+      case VisitState::ready:
+        return model.reqRival(war_.whileAlive([this, toPreFight] {
+          RefuteViewModel& rival = *scene_->model;
+          screen_.add(multiYamen::createSelect(
+              scene_->court, {.index = rival.data.myServantID,
+                              .btnListener1 = war_.whileAlive([this, toPreFight] {
+                                const yamen::YamenData& now = scene_->model->data;
+                                scene_->model->reqReady({.fightType = yamen::FightType::arrest,
+                                                         .enemyUserID = now.enemyUserID,
+                                                         .servantID = now.myServantID},
+                                                        toPreFight);
+                              }),
+                              .txtType = 1,
+                              .imgBgType = 2}));
+        }));
+      case VisitState::running:
+        return model.reqEnterPreFight(war_.whileAlive([this] {
+          if (sortieEnd() > timelib::getCurTime()) return preFightView(scene_, false);
+          screen_.add(multiYamen::createSelect(scene_->court, {.index = scene_->model->data.myServantID,
+                                                               .isFightEnd = true,
+                                                               .btnListener2 = war_.whileAlive([this] {
+                                                                 refreshMapNotice();
+                                                                 refreshBtnState();
+                                                               })}));
+        }));
+      case VisitState::cooling: return (void)gUI::toast("出战冷却中");
+      case VisitState::extraOnly:
+        return model.reqReady({.fightType = yamen::FightType::extraArrest,
+                               .enemyUserID = 0,
+                               .servantID = data.myServantID,
+                               .enemyAreaType = 0},
+                              toPreFight);
+      case VisitState::noneLeft: return (void)gUI::toast("今日出使次数已用尽");
+      case VisitState::noServant: return (void)gUI::toast("无60级可出战门客");
+    }
+  }
+
+  // --- Notices and visits.
+
+  void showBadge() const {
+    const int unread = scene_->model->data.noReadVisitNum;
+    root_["_gNum"].setVisible(unread != 0);
+    root_["_txtNum"].setText(unread != 0 ? concat(unread) : "");
+  }
+
+  void refreshMapNotice() {
+    notices_.removeSelf();
+    showBadge();
+    notices_ = createWarNotices(scene_->court, *scene_->model);
+    screen_.insert(notices_);
+  }
+
+  void offerStreak() const {
+    const RefuteViewModel& model = *scene_->model;
+    const yamen::YamenData& data = model.data;
+    const bool isOpen = sortieEnd() > timelib::getCurTime();
+    if (isOpen && data.lastCombo != 0 && data.lastCombo == model.getCurNeedWinNum(data.lastCombo) &&
+        !data.haveReceive)
+      multiYamen::winAward(scene_->court, data.lastCombo, {}, screen_);
+  }
+
+  StagePtr scene_;
+  Node war_, screen_, pinned_, notices_;
+  Prefab root_;
+  std::vector<cui::RichText> buffLines_;
+  bool isFirstBuild_ = true;
+};
+
+}  // namespace
+
+int64_t fullBloodOf(const RefuteViewModel& model, int post) {
+  const auto found = model.refuteViewInfo.bloodConfigIndex.find(post);
+  return found != model.refuteViewInfo.bloodConfigIndex.end() ? found->second : 0;
+}
+
+std::string verticalText(const std::string& text) {
+  std::string lines;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t width = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (!lines.empty()) lines += '\n';
+    lines += text.substr(i, width);
+    i += width;
+  }
+  return lines;
+}
+
+std::string sideArt(int side) { return stringUtil::format("assets/image/scene2/refute/type/ali{1}/", side); }
+
+std::string postName(int post) { return gUI::alliancePositionName(post); }
+
+std::string moraleName(int kind) {
+  switch (kind) {
+    case 1: return "攻击加成";
+    case 2: return "暴击伤害";
+    case 3: return "血量加成";
+    default: return "";
+  }
+}
+
+void createWar(const StagePtr& scene, std::optional<int> roundID) {
+  scene->war.removeSelf();
+  scene->war = scene->view.add(newGroup());
+  const Node screen = scene->war.add(newGroup());
+  cui::newMaskLayer(screen, 0.7);
+  const Prefab root = screen.add(fabs().create("createWarView"));
+  WarMap& map = scene->war.own<WarMap>(scene, scene->war, screen, root);
+  map.build(roundID.value_or(scene->model->curTimeState.warID));
+}
+
+}  // namespace refute

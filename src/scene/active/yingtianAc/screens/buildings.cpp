@@ -1,0 +1,190 @@
+#include "scene/active/yingtianAc/screens/buildings.hpp"
+
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/media/effectSprite.hpp"
+#include "platform/display/image.hpp"
+#include "platform/display/shape.hpp"
+#include "scene/active/yingtianAc/rules/lessonRules.hpp"
+#include "scene/active/yingtianAc/screens/actionResults.hpp"
+#include "scene/active/yingtianAc/screens/mainRank.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "util/stringUtil.hpp"
+
+namespace yingtianAc {
+namespace {
+
+constexpr double wideLeft = -280, topStudentsY = 150, topNumberY = -215, topLineY = -195;
+constexpr double columnX = 190, cellLeft = -160, cellRight = 155, cellHeight = 150, rowWidth = 634,
+                 wideEffect = 650;
+
+Prefab openView(const Academy& academy, std::string_view builder, Callback onClose = {}) {
+  const Prefab root = academy.view.add(createPiece("building", builder)).as<Prefab>();
+  const Node panel = root["_gPanel"];
+  animations::popIn(panel);
+  gUI::onClick(root["_box/btnClose"], [root, panel, onClose] {
+    animations::popOut(panel, {.onComplete = [root] { root.removeSelf(); }});
+    onClose();
+  });
+  return root;
+}
+
+// Refuses while closed, or offers the prop when no action point is left; otherwise runs `upgrade`.
+void tryUpgrade(const Academy& academy, Callback upgrade) {
+  gMusic::playEffect("button");
+  if (academy.refuses()) return;
+  if (academy.model->curStrength <= 0) {
+    gUI::toast("行动力不足");
+    return academy.topUp();
+  }
+  upgrade();
+}
+
+Prefab levelColumn(const TeacherLevel& row, int level, bool isNext, bool isTop) {
+  const Prefab column = createPiece("building", "createUpItem");
+  const Node first = column["_rtxtEffect1"], second = column["_rtxtEffect2"];
+  const std::string lecture = rangeText(row.classMin, row.classMax),
+                    outing = rangeText(row.outingMin, row.outingMax);
+  if (isTop) {
+    column["_txtLevel"].hide();
+    column["_txtEffect"].hide();
+    for (const Node text : {first, second}) {
+      cui::RichText::Options options = text.as<cui::RichText>().options();
+      options.width = wideEffect;
+      text.as<cui::RichText>().setOptions(options);
+    }
+    first.at(wideLeft, first.y());
+    first.setText(concat("1.开课提升学生学识", lecture));
+    second.setText(concat("2.出游提升学生学识", outing));
+  } else {
+    column["_txtLevel"].setText(stringUtil::format(isNext ? "下一等级：{1}级" : "当前等级：{1}级", level));
+    first.setText(concat("1.开课提升学生学识\n", lecture));
+    second.setText(concat("2.出游提升学生学识\n", outing));
+  }
+  second.at(first.x(), first.y() + first.height());
+  return column;
+}
+
+void drawTeacherHouse(const Academy& academy, Prefab root, bool withEffect) {
+  const YingtianAcViewModel& model = *academy.model;
+  const Node info = root["_gInfo"];
+  info.removeChildren();
+  const int level = model.houseLevel.teacher;
+  root.fill("_txtCurLevel", level);
+  const TeacherLevel* current = model.config.teacherLevel(level);
+  const TeacherLevel* next = model.config.teacherLevel(level + 1);
+  if (!current) return;
+  const bool isTop = next == nullptr;
+  root["_gUp"].setVisible(!isTop);
+  root["_rtxtConsumeEn"].setVisible(!isTop);
+  root["_txtTop"].setVisible(isTop);
+  if (isTop) {
+    info.add(levelColumn(*current, level, false, true)).at(-30, 5);
+    return;
+  }
+  const Node now = info.add(levelColumn(*current, level, false, false)).at(-columnX + 20, 0);
+  info.add(levelColumn(*next, level + 1, true, false)).at(columnX, 0);
+  info.add(newImage("assets/newImage/scene/wife/other/arrow1_1.png"));
+  root["_rtxtConsumeEn"].setText(actionPointsLine(model.curStrength));
+  if (withEffect)
+    info.add(gUI::createEffectSprite({.name = "zombie/zombieUp2", .time = 1200ms}))
+        .setAdditive()
+        .at(now.x() - 15, 0);
+}
+
+void fillCell(Node cell, const YingtianAcViewModel& model, const Student& student, bool isLeft) {
+  const Prefab item = cell.add(createPiece("building", "createStudentCell")).as<Prefab>();
+  item["_gHead"].add(studentHead(student.id, 0.4));
+  item["_txtTalent"].setText(model.getTalent(student.talentID));
+  item["_txtName"].setText(student.name);
+  item.fill("_rtxtKnow", student.learning);
+  item.fill("_rtxtIdentity", identityName(student.identity));
+  item["_imgSplit"].setVisible(isLeft);
+}
+
+void fillStudents(cui::RowList list, const YingtianAcViewModel& model) {
+  const std::vector<Student> students = model.sortStudent(true);
+  const int rows = (static_cast<int>(students.size()) + 1) / 2;
+  list.clearGroup().setFuncAndRow(
+      {.rowNum = rows,
+       .rowHeight = cellHeight,
+       .createItemFunc =
+           [&model, students](Node row, int index) {
+             // The backing keeps a lone last cell on the left.
+             row.add(newRect(rowWidth, cellHeight)).setAlpha(0);
+             const size_t first = static_cast<size_t>(index - 1) * 2;
+             fillCell(newGroup(row).at(cellLeft, 0), model, students[first], true);
+             if (first + 1 < students.size())
+               fillCell(newGroup(row).at(cellRight, 0), model, students[first + 1], false);
+           },
+       .delayRow = 8});
+}
+
+void drawCottage(const Academy& academy, Prefab root) {
+  const YingtianAcViewModel& model = *academy.model;
+  const int level = model.houseLevel.cottage;
+  const bool isTop = level >= static_cast<int>(model.config.cottage.size());
+  root.fill("_txtCurLevel", level);
+  root.fill("_txtStudentNum", model.studentCount());
+  for (const char* tag : {"_imgArrow", "_gInfo", "_btnUp", "_rtxtConsumeEn", "_tableView"})
+    root[tag].setVisible(!isTop);
+  root["_tableView1"].setVisible(isTop);
+  root["_txtTop"].setVisible(isTop);
+  if (isTop) {
+    // The list of the highest level is the taller one, and the panel above it goes.
+    root["_gStudent"].setY(topStudentsY);
+    root["_stuBg"].setSize(668, 480);
+    root["_txtStudentNum"].setY(topNumberY);
+    root["_gStudent/gLine"].setY(topLineY);
+    return fillStudents(root.list("_tableView1"), model);
+  }
+  root["_txtCur"].setText(stringUtil::format("当前等级：{1}", level));
+  root.fill("_rtxtCurNum", model.getTotalNum(level));
+  root["_txtNext"].setText(stringUtil::format("下一等级：{1}级", level + 1));
+  root.fill("_rtxtNextNum", model.getTotalNum(level + 1));
+  root["_rtxtConsumeEn"].setText(actionPointsLine(model.curStrength));
+  fillStudents(root.list("_tableView"), model);
+}
+
+}  // namespace
+
+std::string rangeText(int64_t least, int64_t most) {
+  return stringUtil::format("<text color = '6CFF00'>{1}</text>~<text color = '6CFF00'>{2}</text>", least,
+                            most);
+}
+
+void openTeacherHouse(const Academy& academy) {
+  const Prefab root = openView(academy, "createTeacherView");
+  academy.model->onChange(root, Topic::info, [academy, root] { drawTeacherHouse(academy, root, false); });
+  drawTeacherHouse(academy, root, false);
+  gUI::onRelease(root["_btnUp"], [academy, root] {
+    tryUpgrade(academy, [academy, root] {
+      academy.model->reqUpTeachHouse(root.whileAlive([academy, root] {
+        gMusic::playEffect("up_success");
+        gUI::toast("升级成功！");
+        drawTeacherHouse(academy, root, true);
+      }));
+    });
+  });
+}
+
+void openCottage(const Academy& academy) {
+  const Prefab root = openView(academy, "createCottageView", [academy] { fillRankStrip(academy); });
+  root["_gPanel"].setY(root["_gPanel"].y() + 14);
+  academy.model->onChange(root, Topic::info, [academy, root] { drawCottage(academy, root); });
+  drawCottage(academy, root);
+  gUI::onRelease(root["_btnUp"], [academy, root] {
+    tryUpgrade(academy, [academy, root] {
+      academy.model->reqUpCottage(root.whileAlive([academy, root] {
+        showInterlude(academy, Interlude::recruitment, [academy] {
+          gMusic::playEffect("up_success");
+          showRecruits(academy);
+        });
+        drawCottage(academy, root);
+      }));
+    });
+  });
+}
+
+}  // namespace yingtianAc
