@@ -41,9 +41,9 @@ void fillRow(Node row, const allianceFight::HurtRow& entry, int place, bool isWi
   cells["_txtKills"].setFillColor(isPodium ? ink : gColor::hex("fff1df"));
 }
 
-class HurtRank {
+class HurtRankPanel {
  public:
-  HurtRank(Prefab root, std::shared_ptr<const allianceFight::Model> model)
+  HurtRankPanel(Prefab root, std::shared_ptr<const allianceFight::Model> model)
       : root_(root), model_(std::move(model)) {}
 
   void show(bool isWinner) {
@@ -85,7 +85,7 @@ void showHurtRank(std::shared_ptr<const allianceFight::Model> model, Node group)
   dialog.box.imgBase().moveBy(0, 30);
   const Prefab root = dialog.popup.add(fabs.create("createHurtRank"));
   root.at(dialog.box.position());
-  HurtRank& rank = root.own<HurtRank>(root, std::move(model));
+  HurtRankPanel& rank = root.own<HurtRankPanel>(root, std::move(model));
   for (const bool isWinner : {true, false}) {
     root.button(isWinner ? "_btnWon" : "_btnLost").onRelease([&rank, isWinner] {
       gMusic::playEffect("button");

@@ -17,7 +17,7 @@ constexpr const char* otherSide = "DF320A";
 
 }  // namespace
 
-std::string noticeSentence(const yamen::NoticeRow& row, const std::string& servantName) {
+std::string siegeNoticeText(const yamen::NoticeRow& row, const std::string& servantName) {
   const bool isChase = row.fightType == yamen::FightType::chase;
   const int kind = isChase ? (row.isAllBeaten ? 11 : 10) : (row.isAllBeaten ? 4 : 2);
   const std::string sentence =
@@ -44,7 +44,7 @@ multiYamen::ChallengePanel createNoticePanel(const multiYamen::Court& court,
     item.fill("_txtName", row.name, server)
         .setFillColor(row.allianceID == ownCamp ? gColor::blue1 : gColor::red);
     const cui::RichText info = item.rich("_rtxtInfo");
-    info.setText(noticeSentence(row, servantModel::getName(row.servantID)));
+    info.setText(siegeNoticeText(row, servantModel::getName(row.servantID)));
     item.fill("_txtTime", row.timeText);
     return multiYamen::NoticeItem{item, info, item["_txtTime"], {}};
   };

@@ -6,7 +6,7 @@
 namespace chuHanBattle {
 
 // A notice of the siege: a chase says that it doubles the damage.
-std::string noticeSentence(const yamen::NoticeRow& row, const std::string& servantName);
+std::string siegeNoticeText(const yamen::NoticeRow& row, const std::string& servantName);
 // The notice panel at the foot of the battle screen; `onEmpty` runs when the reloaded list is empty.
 multiYamen::ChallengePanel createNoticePanel(const multiYamen::Court& court,
                                              const ChuHanBattleViewModel& model, Callback onEmpty);

@@ -13,7 +13,7 @@ constexpr Millis hold = 1000ms;
 
 }  // namespace
 
-void playBlow(Node clock, const BlowLook& look, const Blow& blow) {
+void playBlow(Node clock, const BlowLook& look, const StagedBlow& blow) {
   const Node a = blow.attacker, d = blow.defender, talk = blow.talk;
   const bool isCrit = blow.isCritical;
   d.setTint(half);

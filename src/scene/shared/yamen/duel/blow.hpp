@@ -16,7 +16,7 @@ struct BlowLook {
   Node darkMask;  // the critical blow's, hidden as the blow ends
 };
 
-struct Blow {
+struct StagedBlow {
   Node attacker, defender;
   double attackerScale = 1, defenderScale = 1;
   bool isCritical = false;
@@ -27,6 +27,6 @@ struct Blow {
 };
 
 // The steps run on `clock`, so that removing it stops the blow where it stands.
-void playBlow(Node clock, const BlowLook& look, const Blow& blow);
+void playBlow(Node clock, const BlowLook& look, const StagedBlow& blow);
 
 }  // namespace multiYamen::duel
