@@ -194,8 +194,8 @@ void NavigateTradeViewModel::mappingStore(const Value& rows) {
 }
 
 void NavigateTradeViewModel::randomShip(const Value& rows) {
-  std::vector<ShipRecord> ships = rows.rows<ShipRecord>();
-  const auto own = std::ranges::find_if(ships, [](const ShipRecord& ship) { return ship.owner.isOwn(); });
+  std::vector<MapShipRow> ships = rows.rows<MapShipRow>();
+  const auto own = std::ranges::find_if(ships, [](const MapShipRow& ship) { return ship.owner.isOwn(); });
   const bool isFound = own != ships.end();
   if (isFound) {
     myShipInfo = *own;
@@ -241,11 +241,11 @@ void NavigateTradeViewModel::onSettled(Node owner, Callback settled) const {
 }
 
 void NavigateTradeViewModel::landOwnShip() {
-  const auto land = [](ShipRecord& ship) {
+  const auto land = [](MapShipRow& ship) {
     if (ship.destCityID > 0) ship.cityID = std::exchange(ship.destCityID, 0);
   };
   if (myShipInfo) land(*myShipInfo);
-  for (ShipRecord& ship : tMapShipInfo) {
+  for (MapShipRow& ship : tMapShipInfo) {
     if (ship.owner.isOwn()) land(ship);
   }
   changed(Topic::ships);

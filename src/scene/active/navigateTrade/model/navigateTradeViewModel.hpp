@@ -163,8 +163,8 @@ class NavigateTradeViewModel : public ViewModel, public multiTimeUI::AwardState 
   bool isPlayer = false;  // the voucher was held at entry
   OwnRank perRank;
   OwnAlliance alliRank;
-  std::optional<ShipRecord> myShipInfo;  // none for a spectator
-  std::vector<ShipRecord> tMapShipInfo;  // other ships, then the own
+  std::optional<MapShipRow> myShipInfo;  // none for a spectator
+  std::vector<MapShipRow> tMapShipInfo;  // other ships, then the own
   std::vector<int> tCityID;              // the slot of each other ship
   OwnSpeed tMyShipInfo;
   std::vector<StoreRow> tMyStore;

@@ -80,7 +80,7 @@ RouteProgress getPercentage(const Voyage& voyage) {
   return shown;
 }
 
-std::vector<int> drawShipSlots(const std::vector<ShipRecord>& others) {
+std::vector<int> drawShipSlots(const std::vector<MapShipRow>& others) {
   std::vector<int> free;
   for (int city = 1; city <= cityCount; ++city) free.push_back(city);
   std::vector<int> slots;

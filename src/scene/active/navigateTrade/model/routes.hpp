@@ -30,7 +30,7 @@ struct RouteProgress {
 RouteProgress getPercentage(const Voyage& voyage);
 
 // The slot (a city id) of each ship, drawn with a seed that only the first ship gives.
-std::vector<int> drawShipSlots(const std::vector<ShipRecord>& others);
+std::vector<int> drawShipSlots(const std::vector<MapShipRow>& others);
 
 struct ShipAngle {
   double degrees = 0;

@@ -17,10 +17,10 @@ struct ShipPlace {
 
 // The slots where other ships would stand in the own ship's way: its line and the one ahead while it
 // sails, its city while it is docked.
-std::set<int> hiddenSlots(const ShipRecord& own, const std::optional<RouteProgress>& progress);
+std::set<int> hiddenSlots(const MapShipRow& own, const std::optional<RouteProgress>& progress);
 
 ShipPlace placeOther(int slot, const std::set<int>& hidden);
 // `progress` is that of a ship under sail with a departure time.
-ShipPlace placeOwn(const ShipRecord& own, const std::optional<RouteProgress>& progress);
+ShipPlace placeOwn(const MapShipRow& own, const std::optional<RouteProgress>& progress);
 
 }  // namespace navigateTrade

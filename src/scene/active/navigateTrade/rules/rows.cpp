@@ -7,7 +7,7 @@ namespace navigateTrade {
 
 PlayerKey PlayerKey::own() { return {runtimeData::data().areaType, userModel::data().userID}; }
 
-ShipRecord ShipRecord::from(const Value& row) {
+MapShipRow MapShipRow::from(const Value& row) {
   return {.owner = {row[1].integer(), row[2].integer()},
           .name = row[3].text(),
           .allianceName = row[4].text(),

@@ -20,7 +20,7 @@ struct PlayerKey {
   bool isOwn() const { return *this == own(); }
 };
 
-struct ShipRecord {
+struct MapShipRow {
   PlayerKey owner;
   std::string name, allianceName;
   int level = 0;       // from 0
@@ -29,7 +29,7 @@ struct ShipRecord {
   int64_t arriveTime = 0;
   int64_t departTime = 0;  // 0: drawn docked at its city
 
-  static ShipRecord from(const Value& row);
+  static MapShipRow from(const Value& row);
   bool isSailing() const { return destCityID != 0; }
 };
 

@@ -96,7 +96,7 @@ void MainScreen::buildChart() {
         .at(375 + 245 + 750 * k, 0);
   }
   ships_.emplace(frame_, map_, chart_, *model_,
-                 ShipLayerHooks{.onShipTap = [this](const ShipRecord& ship) { openShip(ship); },
+                 ShipLayerHooks{.onShipTap = [this](const MapShipRow& ship) { openShip(ship); },
                                 .onSpeedUp = [this] { useSpeedUp(view_, model_); },
                                 .onOwnShipPlaced = [this](double x) { seagullX_ = x; }});
 }
@@ -228,7 +228,7 @@ void MainScreen::openDetails() {
   }));
 }
 
-void MainScreen::openShip(const ShipRecord& ship) {
+void MainScreen::openShip(const MapShipRow& ship) {
   model_->reqShipInfo(ship.owner, frame_.whileAlive([this](const ShipInfo& info) {
     showShipInfo(view_, model_, info, fundsCatchUp());
   }));

@@ -28,7 +28,7 @@ class MainScreen {
   void addClouds();
   void showRefreshPopup() const;
   void openDetails();
-  void openShip(const ShipRecord& ship);
+  void openShip(const MapShipRow& ship);
   bool isSpectator() const;
 
   Node view_;

@@ -42,7 +42,7 @@ ShipLayer::ShipLayer(Prefab frame, ScrollView map, const SeaChart& chart, Naviga
   map.onScroll([this](ScrollView::Event) { followScroll(); });
 }
 
-std::optional<RouteProgress> ShipLayer::progressOf(const ShipRecord& ship) const {
+std::optional<RouteProgress> ShipLayer::progressOf(const MapShipRow& ship) const {
   if (!ship.isSailing() || ship.departTime == 0) return {};
   const int64_t full = mathlib::scaled(model_.tradeViewInfo.ship(ship.level).sailMinutes, 60);
   return getPercentage({.preCity = ship.cityID,
@@ -59,11 +59,11 @@ void ShipLayer::refresh() {
   wakes_.removeChildren();
   markers_.removeChildren();
   sailingBox_.removeSelf();
-  const std::optional<ShipRecord>& own = model_.myShipInfo;
+  const std::optional<MapShipRow>& own = model_.myShipInfo;
   const std::optional<RouteProgress> progress = own ? progressOf(*own) : std::nullopt;
   const std::set<int> hidden = own ? hiddenSlots(*own, progress) : std::set<int>{};
   for (size_t i = 0; i < model_.tMapShipInfo.size(); ++i) {
-    const ShipRecord& ship = model_.tMapShipInfo[i];
+    const MapShipRow& ship = model_.tMapShipInfo[i];
     if (ship.owner.isOwn()) {
       drawOwn(ship, placeOwn(ship, progress), progress);
     } else if (i < model_.tCityID.size()) {
@@ -72,7 +72,7 @@ void ShipLayer::refresh() {
   }
 }
 
-ShipLayer::Drawn ShipLayer::drawShip(const ShipRecord& ship, const ShipPlace& place) {
+ShipLayer::Drawn ShipLayer::drawShip(const MapShipRow& ship, const ShipPlace& place) {
   const Node line = chart_.line(place.lineCity);
   const Node dash = chart_.dash(place.lineCity, place.dash);
   if (!line || !dash) return {};
@@ -95,7 +95,7 @@ ShipLayer::Drawn ShipLayer::drawShip(const ShipRecord& ship, const ShipPlace& pl
   return {group, wake};
 }
 
-void ShipLayer::drawOwn(const ShipRecord& own, const ShipPlace& place,
+void ShipLayer::drawOwn(const MapShipRow& own, const ShipPlace& place,
                         const std::optional<RouteProgress>& progress) {
   chart_.tintRoutes(gColor::white);
   if (progress) {
@@ -122,7 +122,7 @@ void ShipLayer::drawOwn(const ShipRecord& own, const ShipPlace& place,
   followScroll();
 }
 
-void ShipLayer::addSailingBox(const ShipRecord& own, ::Point at, double halfHeight) {
+void ShipLayer::addSailingBox(const MapShipRow& own, ::Point at, double halfHeight) {
   const int64_t now = timelib::getCurTime();
   const Prefab box = map_.add(createPiece("createMyShipItem")).at(at.x, mapHeight + at.y - halfHeight);
   sailingBox_ = box;

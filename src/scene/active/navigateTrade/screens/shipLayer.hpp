@@ -8,7 +8,7 @@
 namespace navigateTrade {
 
 struct ShipLayerHooks {
-  Fn<void(const ShipRecord&)> onShipTap;
+  Fn<void(const MapShipRow&)> onShipTap;
   Callback onSpeedUp;
   Fn<void(double x)> onOwnShipPlaced;  // the x of the own ship's marker
 };
@@ -32,10 +32,10 @@ class ShipLayer {
     Node ship, wake;
   };
 
-  std::optional<RouteProgress> progressOf(const ShipRecord& ship) const;
-  Drawn drawShip(const ShipRecord& ship, const ShipPlace& place);
-  void drawOwn(const ShipRecord& own, const ShipPlace& place, const std::optional<RouteProgress>& progress);
-  void addSailingBox(const ShipRecord& own, ::Point at, double halfHeight);
+  std::optional<RouteProgress> progressOf(const MapShipRow& ship) const;
+  Drawn drawShip(const MapShipRow& ship, const ShipPlace& place);
+  void drawOwn(const MapShipRow& own, const ShipPlace& place, const std::optional<RouteProgress>& progress);
+  void addSailingBox(const MapShipRow& own, ::Point at, double halfHeight);
   void followScroll() const;
 
   Prefab frame_;

@@ -6,8 +6,8 @@ namespace {
 
 class Placement : public GameTest {
  protected:
-  ShipRecord docked{.cityID = 9};
-  ShipRecord sailing{.cityID = 9, .destCityID = 3, .arriveTime = 200, .departTime = 100};
+  MapShipRow docked{.cityID = 9};
+  MapShipRow sailing{.cityID = 9, .destCityID = 3, .arriveTime = 200, .departTime = 100};
 };
 
 TEST_F(Placement, OtherShipsMakeWayOnTheOwnLineAndTheNext) {
@@ -35,7 +35,7 @@ TEST_F(Placement, TheOwnShipStandsOnItsVoyageFacingItsWay) {
   EXPECT_EQ(std::tuple(against.lineCity, against.dash, against.faceFrom, against.faceTo),
             std::tuple(7, 6, 6, 5));
 
-  ShipRecord unsent = sailing;
+  MapShipRow unsent = sailing;
   unsent.departTime = 0;
   EXPECT_EQ(placeOwn(unsent, back).lineCity, 9) << "a ship without a departure is drawn at its city";
 }

@@ -20,7 +20,7 @@ class TradeRequests : public GameTest {
   void answer(const std::string& code, const std::string& json) { walk("reply " + code + " " + json); }
   void settle() { walk("wait 50"); }
 
-  ShipRecord sailing(int64_t departed, int64_t left) const {
+  MapShipRow sailing(int64_t departed, int64_t left) const {
     const int64_t now = timelib::getCurTime();
     return {.owner = PlayerKey::own(),
             .cityID = 9,

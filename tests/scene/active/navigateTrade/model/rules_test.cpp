@@ -66,8 +66,8 @@ TEST(TradeRoutes, TheRingClosesBetweenItsLastAndFirstCity) {
   EXPECT_EQ(back.route, (std::vector<int>{7}));
 }
 
-std::vector<ShipRecord> ships(int count, int64_t firstUser) {
-  std::vector<ShipRecord> made;
+std::vector<MapShipRow> ships(int count, int64_t firstUser) {
+  std::vector<MapShipRow> made;
   for (int ship = 0; ship < count; ++ship) made.push_back({.owner = {3, firstUser + ship}});
   return made;
 }
@@ -84,7 +84,7 @@ TEST(TradeRoutes, ShipsTakeDistinctSlotsUntilTheRingIsFull) {
 }
 
 TEST(TradeRoutes, AnyIdsOfTheFirstShipDrawSlots) {
-  std::vector<ShipRecord> fleet = ships(3, INT64_MAX - 2);
+  std::vector<MapShipRow> fleet = ships(3, INT64_MAX - 2);
   fleet.front().owner.areaType = INT64_MAX;
   const std::vector<int> slots = drawShipSlots(fleet);
   ASSERT_EQ(slots.size(), 3u);

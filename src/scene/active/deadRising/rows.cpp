@@ -1,4 +1,4 @@
-#include "scene/active/deadRising/records.hpp"
+#include "scene/active/deadRising/rows.hpp"
 
 #include <algorithm>
 
