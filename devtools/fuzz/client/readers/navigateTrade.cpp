@@ -1,5 +1,5 @@
 #include "readers.hpp"
-#include "scene/active/navigateTrade/navigateTradeViewModel.hpp"
+#include "scene/active/navigateTrade/model/navigateTradeViewModel.hpp"
 
 namespace {
 

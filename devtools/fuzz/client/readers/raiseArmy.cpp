@@ -1,5 +1,5 @@
 #include "readers.hpp"
-#include "scene/active/raiseArmy/raiseArmyViewModel.hpp"
+#include "scene/active/raiseArmy/model/raiseArmyViewModel.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "readers.hpp"
-#include "scene/active/show/showViewModel.hpp"
+#include "scene/active/show/model/showViewModel.hpp"
 
 namespace {
 

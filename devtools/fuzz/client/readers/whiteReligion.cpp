@@ -1,6 +1,6 @@
 #include "readers.hpp"
-#include "scene/active/whiteReligion/variant.hpp"
-#include "scene/active/whiteReligion/whiteReligionViewModel.hpp"
+#include "scene/active/whiteReligion/model/whiteReligionViewModel.hpp"
+#include "scene/active/whiteReligion/rules/variant.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "model/queries.hpp"
 #include "model/servant.hpp"
 #include "model/userModel.hpp"
-#include "scene/active/deadRising/mainRules.hpp"
+#include "scene/active/deadRising/rules/mainRules.hpp"
 #include "tools/timelib.hpp"
 #include "util/tablelib.hpp"
 #include "util/text.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/active/deadRising/records.hpp"
+#include "scene/active/deadRising/rows.hpp"
 #include "scene/shared/boss/rules.hpp"
 
 // The fight over one zombie, whose hit points the camp shares.

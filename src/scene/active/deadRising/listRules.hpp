@@ -5,7 +5,7 @@
 #include <string>
 
 #include "scene/active/deadRising/march.hpp"
-#include "scene/active/deadRising/records.hpp"
+#include "scene/active/deadRising/rows.hpp"
 
 // The words of the camp list, the zombie list, the rank views and the offline summary. Nothing here draws.
 namespace deadRising {

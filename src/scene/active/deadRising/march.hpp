@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "scene/active/deadRising/config.hpp"
+#include "scene/active/deadRising/rules/config.hpp"
 #include "scene/shared/team/rows.hpp"
 
 // The zombies of one map between contacts with the server: arrivals, hit points and the camp buffs that

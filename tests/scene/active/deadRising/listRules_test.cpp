@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/active/deadRising/mapRules.hpp"
+#include "scene/active/deadRising/rules/mapRules.hpp"
 #include "tools/markup.hpp"
 
 namespace deadRising {

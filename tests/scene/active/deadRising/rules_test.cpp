@@ -1,5 +1,5 @@
 #include "scene/active/deadRising/fight.hpp"
-#include "scene/active/deadRising/records.hpp"
+#include "scene/active/deadRising/rows.hpp"
 
 #include <gtest/gtest.h>
 

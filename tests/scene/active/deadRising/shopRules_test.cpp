@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/active/deadRising/rankRules.hpp"
+#include "scene/active/deadRising/rules/rankRules.hpp"
 
 namespace deadRising {
 namespace {

@@ -1,0 +1,192 @@
+// The camp list over the defend map: the other camps, the dispatch messages and the enemies.
+#include "cUI/gColor.hpp"
+#include "cUI/rowList.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "gamelib/widgets/fabInit.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/image.hpp"
+#include "scene/active/deadRising/listRules.hpp"
+#include "scene/active/deadRising/screens/attackMap.hpp"
+#include "scene/active/deadRising/screens/dropDown.hpp"
+#include "scene/active/deadRising/screens/mapList.hpp"
+#include "scene/active/deadRising/screens/panels.hpp"
+#include "tools/markup.hpp"
+#include "tools/timelib.hpp"
+#include "util/numlib.hpp"
+
+namespace deadRising {
+namespace {
+
+constexpr double listWidth = 658, listHeight = 980, campRowHeight = 195, cardHeight = 360;
+enum Tab { camps = 1, messages = 2, enemies = 3 };
+
+class CampList : MapList {
+ public:
+  CampList(Siege& siege, Popup popup, Prefab root)
+      : MapList(siege, popup, root, {.arrived = "抵达倒计时：<text color = 'df320a' >结算中</text>"}) {}
+
+  void build() {
+    siege_.marchBeat.listen(root_, [this] { tick(); });
+    const Node tabs = root_["_gTab"];
+    const std::array<cui::Button, 3> buttons{
+        tabs.f("btn1").as<cui::Button>(), tabs.f("btn2").as<cui::Button>(), tabs.f("btn3").as<cui::Button>()};
+    buttons[0].caption().setText(isArea() ? "参赛区服" : "参赛联盟");
+    buttons[1].caption().setText("派遣消息");
+    buttons[2].caption().setText("仇人");
+    if (!isArea()) createServerFilter();
+    popup_.closeWith(root_["_box/btnClose"]);
+    gFabInit::initTabGroup(
+        {.tTabs = {buttons.begin(), buttons.end()}, .onTabClick = [this](int tab) { showCampListTab(tab); }});
+  }
+
+ private:
+  void createServerFilter() {
+    std::vector<std::string> choices{"所有"};
+    for (int64_t area : model().tJoinArea) choices.push_back(gFunc::getPlatString(area));
+    const std::optional<int64_t> chosen = model().iSortArea;
+    buildDropDown({.host = root_["_gSort"],
+                   .maskHost = root_["_gSortMask"],
+                   .label = chosen ? gFunc::getPlatString(*chosen) : "所有",
+                   .choices = choices,
+                   .onChoose = root_.whileAlive([this](int index) {
+                     model().chooseCampServer(index);
+                     showCampListTab(camps);
+                   })});
+  }
+
+  void showCampListTab(int tab) {
+    tab_ = tab;
+    if (closedOnFall()) return;
+    root_["_gDataView"].removeChildren();
+    stopCountdowns();
+    list_ = root_["_gDataView"].add(cui::newDelayTableView({.width = listWidth, .height = listHeight}));
+    list_.at(0, listHeight / 2);
+    root_["_gSort"].setVisible(tab == camps);
+    root_["_txtTip"].setText(tab == camps      ? "暂无联盟信息"
+                             : tab == messages ? "暂无派遣信息"
+                                               : "暂无仇人信息");
+    if (tab == messages) {
+      root_["_txtTip"].hide();
+      // The player may have moved on to another tab before the answer.
+      return model().reqGetDeployMsg(root_.whileAlive([this] {
+        if (tab_ == messages) fillMessages();
+      }));
+    }
+    fillCamps();
+  }
+
+  // Rebuilds the open tab from the server, on the same list.
+  void refresh(Callback done, Callback failed = {}) {
+    const int asked = tab_;
+    const auto then = root_.whileAlive([this, asked, done] {
+      if (tab_ == asked) tab_ == messages ? fillMessages() : fillCamps();
+      if (done) done();
+    });
+    asked == messages ? model().reqGetDeployMsg(then, failed) : model().reqEnterDeployView(then, failed);
+  }
+
+  void fillCamps() {
+    const std::vector<CampRow> rows =
+        tab_ == camps ? model().getNoSelfAllianceOrAreaMsg() : model().getEnemyMsg();
+    root_["_txtTip"].setVisible(rows.empty());
+    rowCount_ = rows.size();
+    list_.setItems(rows, {.rowHeight = campRowHeight, .delayRow = tab_ == camps ? 10 : 5},
+                   [this](Node slot, const CampRow& camp, int index) { fillCampRow(slot, camp, index); });
+  }
+
+  void fillMessages() {
+    const std::vector<DeployMsg> rows = model().getDeployMsgByType(1);
+    root_["_txtTip"].setVisible(rows.empty());
+    rowCount_ = rows.size();
+    list_.setItems(rows, {.rowHeight = cardHeight, .delayRow = 5},
+                   [this](Node slot, const DeployMsg& message, int index) {
+                     fillDispatchMessageRow(slot, message, index);
+                   });
+  }
+
+  void fillCampRow(Node slot, const CampRow& camp, int index) {
+    const Prefab row = slot.add(mapFabs().create("createDeployListItem1"));
+    const CampText text =
+        campText(camp, gFunc::getPlatString(camp.camp.area), isArea(), model().deadViewInfo.other.fullGateHP);
+    row["_imgOut"].setVisible(camp.gateHP <= 0);
+    row["_btn"].setVisible(camp.gateHP > 0);
+    row["_txtIndex"].setText(index);
+    row["_txtName"].setText(text.name);
+    row.rich("_rtxtNumberNum").setText(text.members);
+    row.rich("_rtxtPower").setText(text.power);
+    row.rich("_rtxtDoorHp").setText(text.gate);
+    row.progress("_prgHp").setValue(text.gatePercent);
+    row.button("_btn").caption().setText("派遣僵尸");
+    gUI::onClick(row["_btn"], [this, camp] { dispatchTo(camp); });
+  }
+
+  void fillDispatchMessageRow(Node slot, const DeployMsg& message, int index) {
+    const Prefab row = slot.add(mapFabs().create("createDeployListItem2"));
+    const ZombieKind& kind = model().deadViewInfo.kind(message.kind);
+    const BuffTable buffs =
+        model().getGroupBuff(isArea() ? PlayerKey{0, message.target.area} : message.target);
+    const DeployCard card =
+        deployCard(message, kind, buffs, model().deadViewInfo.other.eliminatedPercent, timelib::getCurTime());
+    row["_txtName"].setText(kind.name);
+    if (const auto picture = battlePicture(message.kind, isArea()))
+      row["_gImgZombie"].add(newImage(*picture)).setY(message.kind <= 2 ? -50 : 0);
+    row.rich("_txtSpeed")
+        .setText(markup::format("移动速度：<text color = 'e2dacb' >{1}</text>", kind.speedWord));
+    const bool isMine = message.putBy == PlayerKey{userModel::data().userID, model().areaType};
+    const std::string thrower = concat("派遣者：", message.putName);
+    row.rich("_txtThrowName").setText(isMine ? markup::colored("6CFF00", thrower) : markup::escape(thrower));
+    const std::string area = gFunc::getPlatString(message.target.area);
+    row.rich("_txtAtkName")
+        .setText(isArea() ? markup::format("被派遣者：<text color = 'e2dacb'>{1}</text>", area)
+                          : markup::format("被派遣者：<text color = 'e2dacb'>{1}（{2}）</text>",
+                                           message.targetAlliance, area));
+    row.rich("_txtDoorAtk").setText(gateDamageLine(kind.gateDamage, card.gateDamage));
+    row.rich("_txtTime").setText(card.time);
+    row.rich("_txtTime2").setText(card.time2).setVisible(!card.time2.empty());
+    const Node hp = row["_txtCurTHp"].setText(hpPair(double(message.hp), double(card.fullHP)));
+    if (message.hp <= 0) hp.setFillColor(gColor::red);
+    row.progress("_prgHp").setValue(card.fullHP > 0 ? double(message.hp) / double(card.fullHP) * 100 : 0);
+    if (card.isCounting) countDown(index, row, message.arrival);
+  }
+
+  void tick() {
+    if (closedOnFall() || tab_ != messages) return;
+    tickCountdowns();
+  }
+
+  void dispatchTo(const CampRow& camp) {
+    if (model().defendMap.gateHP <= 0 || model().isBeOut)
+      return void(gUI::toast("我方阵营已被淘汰，无法派遣"));
+    model().reqEnterAttackMap(camp, root_.whileAlive([this] {
+      siege_.clearDefendMap();
+      siege_.deleteDefendChat();
+      leaveForMap();
+      const Node map = createAttackMapScreen(siege_, root_.whileAlive([this] { comeBack(); }));
+      popup_.add(map).at(-_W / 2, -_H / 2);
+    }));
+  }
+
+  void comeBack() {
+    siege_.createDefendChat();
+    returnFromMap([this](Callback lift) {
+      refresh(root_.whileAlive([this, lift] {
+        restoreScroll(tab_ == messages ? cardHeight : campRowHeight, listHeight, 100ms, lift);
+      }),
+              lift);
+    });
+  }
+
+  int tab_ = camps;
+};
+
+}  // namespace
+
+void openCampList(Siege& siege) {
+  const Popup popup = gUI::openPopup({.parent = siege.defendMapGroup, .maskAlpha = 0.2});
+  const Prefab root = popup.add(mapFabs().create("createDeployListView"));
+  root.at(0, -62);
+  root.own<CampList>(siege, popup, root).build();
+}
+
+}  // namespace deadRising

@@ -1,0 +1,91 @@
+#include "scene/active/deadRising/screens/propBar.hpp"
+
+#include "gamelib/awards/multiUse.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/image.hpp"
+#include "scene/active/deadRising/rules/mapRules.hpp"
+#include "scene/active/deadRising/screens/panels.hpp"
+#include "util/text.hpp"
+
+namespace deadRising {
+
+PropBar::PropBar(Siege& siege, Node group, Prefab root, Fn<void(const std::optional<Diff>&)> thrown)
+    : siege_(siege), group_(group), root_(root), thrown_(thrown) {
+  for (int kind = 1; kind <= kindCount; ++kind) buildSlot(kind);
+}
+
+Node PropBar::slot(int kind) const { return root_[concat("_gUseProp/g", kind)]; }
+
+void PropBar::buildSlot(int kind) {
+  const Node at = slot(kind);
+  root_.rich(concat("_gUseProp/g", kind, "/txtEffect")).setText(model().getZombiePropEffectByType(kind));
+  const char* prefix = model().isServerCamps ? "area_" : "";
+  at.add(newImage(concat("assets/newImage/scene/deadRising/zombie/propIcon/", prefix, kind, ".png")))
+      .toBack();
+  refreshSlot(kind);
+  gUI::onClick(at, [this, kind] { onSlotTap(kind); });
+}
+
+void PropBar::refreshSlot(int kind) const {
+  const Node at = slot(kind);
+  const int64_t free = freeCount(kind);
+  at.f("txtPropNum").setVisible(free > 0).setText(concat(free));
+  at.f("imgProp").setVisible(free <= 0);
+  const bool holdsProp = userModel::propNumber(dispatchPropID(kind, model().isServerCamps)) >= 1;
+  at.f("imgRed").setVisible(holdsProp && free <= 0);
+}
+
+void PropBar::refreshSlots() const {
+  for (int kind = 1; kind <= kindCount; ++kind) refreshSlot(kind);
+}
+
+void PropBar::onSlotTap(int kind) {
+  const OtherConfig& other = model().deadViewInfo.other;
+  const int64_t gate = model().attackView.map.gateHP;
+  switch (dispatchCheck(gate, model().isOpenNow(), other.mapCap, onMap(), isWarned_)) {
+    case DispatchCheck::eliminated: gUI::toast("该阵营已被淘汰"); return;
+    case DispatchCheck::dayOver: gUI::toast("今日活动已结束"); return;
+    case DispatchCheck::capReached: gUI::toast("僵尸派遣已达上限"); return;
+    case DispatchCheck::warnLowGate:
+      isWarned_ = true;
+      gUI::showTextOption(
+          {.texts = {"敌方阵营被淘汰，存活的派遣僵无法抵达城门时 ",
+                     concat("仅可获得", numberText(other.eliminatedPercent), "%的派遣奖励，是否确定派遣")},
+           .okListener = group_.whileAlive([this, kind] { dispatchZombies(kind); }),
+           .parent = group_});
+      return;
+    case DispatchCheck::dispatch: dispatchZombies(kind);
+  }
+}
+
+void PropBar::dispatchZombies(int kind) {
+  const auto thrown = group_.whileAlive([this](const std::optional<Diff>& diff) {
+    refreshSlots();
+    thrown_(diff);
+  });
+  if (freeCount(kind) > 0) return model().reqThrowZombie(kind, 1, 1, thrown);
+  const int propID = dispatchPropID(kind, model().isServerCamps);
+  const auto use = [this, kind, thrown](int64_t count) {
+    if (count <= 0) return gUI::toast("僵尸派遣已达上限"), void();
+    model().reqThrowZombie(kind, int(count), 2, thrown);
+  };
+  gNewUI::multiUse(
+      {.propID = propID,
+       .parent = group_,
+       .maxValue = dispatchMax(model().deadViewInfo.other.mapCap, onMap(), userModel::propNumber(propID)),
+       .listener = use,
+       .listenerNoProps = [this] { offerShop(); }});
+}
+
+void PropBar::offerShop() {
+  gUI::showTextOption({.texts = {"道具不足，是否前往活动商店购买"},
+                       .okListener = group_.whileAlive([this] {
+                         openShop(siege_, group_, group_.whileAlive([this] { refreshSlots(); }));
+                       }),
+                       .parent = group_});
+}
+
+}  // namespace deadRising

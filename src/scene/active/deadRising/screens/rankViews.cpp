@@ -1,0 +1,242 @@
+// The rank list popup, the defend map's rank strip and the offline summary.
+#include "cUI/gColor.hpp"
+#include "data/runtimeData.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "gamelib/widgets/fabInit.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/image.hpp"
+#include "platform/display/shape.hpp"
+#include "platform/display/text.hpp"
+#include "scene/active/deadRising/listRules.hpp"
+#include "scene/active/deadRising/screens/panels.hpp"
+#include "scene/shared/rankPopup/rankPopup.hpp"
+#include "tools/markup.hpp"
+#include "util/numlib.hpp"
+
+namespace deadRising {
+namespace {
+
+constexpr double stripRowHeight = 27, stripBgHeight = 250;
+constexpr double lineGap = 20;
+const Color own = gColor::hex("6CFF00"), fallen = gColor::hex("9C9C9B");
+
+std::vector<rankPopup::Row> rowsOf(const std::vector<SiegeRankRow>& rows) {
+  std::vector<rankPopup::Row> shown;
+  for (const SiegeRankRow& row : rows) shown.push_back({row.name, row.key.userID, row.score, row.key.area});
+  return shown;
+}
+
+void showRankList(Siege& siege, int rankType, Fn<void(int)> onClose, Node parent) {
+  const DeadRisingViewModel& model = *siege.model;
+  const bool isPlayers = rankType == 1, isAreas = !isPlayers && model.isServerCamps;
+  const std::vector<SiegeRankRow>& ranked = isPlayers ? model.tPersonRank : model.tOtherRank;
+  rankPopup::Table table =
+      rankPopup::playerTable(isAreas ? "createRankAreaRow" : "createRankRow", rowsOf(ranked), parent);
+  table.emptyTag = "_txtNoPlayerTip";
+  table.rowHeight = 70;
+  if (!isPlayers) table.onTap = {};
+  // Values read as plain numbers; a fallen camp is grey.
+  const auto rows = std::make_shared<std::vector<SiegeRankRow>>(ranked);
+  table.fill = [fill = table.fill, rows, isPlayers](Prefab item, int place) {
+    fill(item, place);
+    const SiegeRankRow& row = (*rows)[size_t(place) - 1];
+    item["_txtScore"].setText(row.score);
+    if (!isPlayers && row.score <= 0) gColor::setColorT(item, fallen);
+  };
+  const std::string builder = isPlayers ? "createRankPlayers"
+                              : isAreas ? "createRankAreas"
+                                        : "createRankAlliances";
+  rankPopup::showRankPanel(
+      {.parent = parent,
+       .module = "active.deadRisingView.defendMapViewFabs",
+       .builder = builder,
+       .titles = {{"_txtTopName", isPlayers ? "玩家昵称" : "联盟昵称"},
+                  {"_txtTopScore", isPlayers ? "活动分数" : "城门血量"},
+                  {"_txtNoPlayerTip", "暂无排名信息"}},
+       .fillOwn =
+           [&model, isPlayers, isAreas](Prefab root) {
+             const std::string area = gFunc::getPlatString(runtimeData::data().areaType);
+             root.fill("_txtName", isPlayers ? userModel::data().nickName
+                                   : isAreas ? area
+                                             : model.myInfo.allianceName);
+             root.fill("_txtRank", (isPlayers ? model.myInfo.personal : model.myInfo.camp).text("暂无排名"));
+             root.fill("_txtScore", isPlayers ? "活动分数" : "城门血量",
+                       isPlayers ? model.myInfo.score : model.myInfo.gateHP);
+             root.fill("_txtArea", area);
+           },
+       .tables = {table},
+       .onClose = [onClose, rankType] { onClose(rankType); },
+       .maskAlpha = 0.7});
+}
+
+class RankStrip {
+ public:
+  RankStrip(Siege& siege, Prefab root) : siege_(siege), root_(root) {}
+
+  void build() {
+    const bool isAreas = siege_.model->isServerCamps;
+    root_["_gImgRank"].add(newImage(isAreas ? "assets/image/scene2/summit/title/cn_title5.png"
+                                            : "assets/newImage/common/title/cn_title46.png"));
+    root_["_gRow/txtRow1"].setText("排名");
+    root_["_gRow/txtRow3"].setText("区服");
+    const Node bg = root_["_imgRankBg"];
+    bg.setHeight(stripBgHeight);
+    root_["_gShowDetailPraent"].setY(bg.y() + stripBgHeight - 25);
+    root_["_txtRankTip"].setY(bg.y() + 125 + 30);
+    const Node caption = root_["_gShowDetail/_txtTip"].setText("查看完整榜单");
+    root_["_gShowDetail/_txtLine"].hide();
+    root_["_gShowDetail"].add(newRect(caption.width() + 2, 2)).setFillColor(own).setAnchor(0.5, 0).at(0, 26);
+    gUI::onClick(root_["_gShowDetail"], [this] { showRankList(siege_, tab_ == 1 ? 2 : 1, {}, siege_.view); });
+    siege_.model->onChange(root_, Topic::ranks, [this] { refresh(tab_); });
+    gFabInit::initTabGroup({.tTabs = {root_.button("_btnArea"), root_.button("_btnPersonal")},
+                            .iOpenIndex = tab_,
+                            .onTabClick = [this](int tab) { select(tab); }});
+  }
+
+ private:
+  void select(int tab) {
+    tab_ = tab;
+    siege_.model->chooseStripTab(tab);
+    if (isFirst_) {
+      isFirst_ = false;
+      return refresh(tab);
+    }
+    siege_.model->reqStripRanks({});
+  }
+
+  void refresh(int tab) const {
+    const DeadRisingViewModel& model = *siege_.model;
+    const bool isCamps = tab == 1, isAreas = model.isServerCamps;
+    const std::vector<SiegeRankRow> rows = model.getMainRankData(tab);
+    root_["_gRow/txtRow4"].setText(isCamps ? "城门血量" : "活动分数");
+    root_["_gRow/txtRow2"].setText(isCamps ? "联盟昵称" : "玩家昵称").setVisible(!(isCamps && isAreas));
+    root_["_gRow/txtRow3"].setX(isCamps && isAreas ? 0 : 100);
+    root_["_gShowDetail"].setVisible(!rows.empty());
+    root_["_txtRankTip"].setText("暂无排名信息").setVisible(rows.empty());
+    const Node items = root_["_gItem"];
+    items.removeChildren();
+    double y = 0;
+    for (const SiegeRankRow& row : rows) {
+      const Prefab item = items.add(mapFabs().create("createMainViewRankItem")).at(0, y);
+      isCamps ? fillTopCampRow(item, row) : fillTopPlayerRow(item, row);
+      y += stripRowHeight;
+    }
+  }
+
+  void fillTopCampRow(Prefab item, const SiegeRankRow& row) const {
+    const DeadRisingViewModel& model = *siege_.model;
+    item["_txt1"].setText(row.place.text());
+    item["_txt3"].setText(gFunc::getPlatString(row.key.area));
+    item["_txt4"].setText(numlib::Y(static_cast<double>(row.score)));
+    const bool isOwn = model.isServerCamps ? row.key.area == model.areaType : row.key == model.ownCamp();
+    if (model.isServerCamps) {
+      item["_txt2"].hide();
+      item["_txt3"].setX(0);
+    } else {
+      item["_txt2"].setText(row.name);
+    }
+    if (isOwn) gColor::setColorT(item, own);
+    if (row.score == 0) gColor::setColorT(item, fallen);
+  }
+
+  void fillTopPlayerRow(Prefab item, const SiegeRankRow& row) const {
+    item["_txt1"].setText(row.place.text());
+    item["_txt2"].setText(row.name);
+    item["_txt3"].setText(gFunc::getPlatString(row.key.area));
+    item["_txt4"].setText(row.score);
+    if (row.key == PlayerKey{userModel::data().userID, siege_.model->areaType}) gColor::setColorT(item, own);
+  }
+
+  Siege& siege_;
+  Prefab root_;
+  int tab_ = 1;
+  bool isFirst_ = true;
+};
+
+constexpr std::array<Point, kindCount> gridSlots{Point{-233, 30}, {63, 30}, {-233, 60}, {63, 60}, {-233, 90}};
+
+void addKindLine(Node parent, const std::string& text, Point at) {
+  parent.add(newText(text, {.size = 22, .color = gColor::hex("FBE9BA")})).setAnchor(0, 0.5).at(at);
+}
+
+class OfflineSummary {
+ public:
+  OfflineSummary(Siege& siege, Popup popup, Prefab root) : siege_(siege), popup_(popup), root_(root) {}
+
+  void build() {
+    const DeadRisingViewModel& model = *siege_.model;
+    root_["_txtTip1"].setText("大人离开期间，来袭僵尸如下");
+    root_["_txtTip2"].setText("僵尸汇总");
+    root_["_txtTip3"].setText("系统刷新");
+    root_["_txtTip4"].setText("敌方派遣");
+    root_["_txtNoTip"].setText("暂无消息");
+    root_["_txtNoTip1"].setText("暂无消息");
+    root_.button("_btn").caption().setText("确认");
+    popup_.closeWith(root_["_btn"]);
+    const SiegeMemory stored = model.memory();
+    for (int kind = 1; kind <= kindCount; ++kind)
+      root_[concat("_gUp/txt", kind)].setText(offlineTotal(model.getZombieNameByType(kind),
+                                                           model.defendMap.counts.kinds[size_t(kind) - 1],
+                                                           stored.tZombieNum[size_t(kind) - 1]));
+    const auto& waves = model.tLeaveMsg.waves;
+    root_["_txtNoTip1"].setVisible(waves.empty());
+    for (size_t i = 0; i < waves.size() && i < gridSlots.size(); ++i)
+      addKindLine(root_["_gMid"], concat(model.getZombieNameByType(waves[i].first), "：", waves[i].second),
+                  gridSlots[i]);
+    groups_ = model.gettOffLineMsg();
+    root_["_txtNoTip"].setVisible(groups_.empty());
+    if (!groups_.empty()) task_ = root_.every(10ms, [this] { addEntry(); }, int(groups_.size()));
+  }
+
+ private:
+  void addEntry() {
+    if (next_ >= groups_.size()) return;
+    const OfflineGroup& group = groups_[next_++];
+    const DeadRisingViewModel& model = *siege_.model;
+    const ScrollView view = root_.scroll("_tbView");
+    const Prefab entry = view.add(mapFabs().create("createLeaveMsgItem")).at(view.width() / 2, y_);
+    const std::string area = gFunc::getPlatString(group.area);
+    entry.rich("_txtName")
+        .setText(model.isServerCamps
+                     ? markup::format("<text color = 'f39700'>{1}（{2}）</text>", group.name, area)
+                     : markup::format("<text color = 'f39700'>{1}（{2}，{3}）</text>", group.name, area,
+                                      group.alliance));
+    for (size_t i = 0; i < group.kinds.size() && i < gridSlots.size(); ++i)
+      addKindLine(entry, concat(model.getZombieNameByType(group.kinds[i].first), "：", group.kinds[i].second),
+                  {gridSlots[i].x, gridSlots[i].y + 10});
+    y_ += entry.height() + lineGap;
+    view.setScrollHeight(y_);
+  }
+
+  Siege& siege_;
+  Popup popup_;
+  Prefab root_;
+  std::vector<OfflineGroup> groups_;
+  size_t next_ = 0;
+  double y_ = 0;
+  Task task_;
+};
+
+}  // namespace
+
+void openRankList(Siege& siege, int rankType, Fn<void(int)> onClose, Node parent) {
+  if (!parent) parent = siege.view;
+  siege.model->reqRankList(rankType, parent.whileAlive([&siege, rankType, onClose, parent] {
+    showRankList(siege, rankType, onClose, parent);
+  }));
+}
+
+void buildRankStrip(Siege& siege, Node host) {
+  const Prefab root = host.add(mapFabs().create("createTopRankView"));
+  root.own<RankStrip>(siege, root).build();
+}
+
+void showOfflineSummary(Siege& siege) {
+  const Popup popup = gUI::openPopup({.parent = siege.defendMapGroup, .maskAlpha = 0.2});
+  const Prefab root = popup.add(mapFabs().create("createLeaveMsgView"));
+  root.at(0, -100);
+  root.own<OfflineSummary>(siege, popup, root).build();
+}
+
+}  // namespace deadRising

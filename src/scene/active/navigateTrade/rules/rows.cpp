@@ -1,0 +1,33 @@
+#include "scene/active/navigateTrade/rules/rows.hpp"
+
+#include "data/runtimeData.hpp"
+#include "model/userModel.hpp"
+
+namespace navigateTrade {
+
+PlayerKey PlayerKey::own() { return {runtimeData::data().areaType, userModel::data().userID}; }
+
+MapShipRow MapShipRow::from(const Value& row) {
+  return {.owner = {row[1].integer(), row[2].integer()},
+          .name = row[3].text(),
+          .allianceName = row[4].text(),
+          .level = row[5].asInt(),
+          .cityID = row[6].asInt(),
+          .destCityID = row[7].asInt(),
+          .arriveTime = row[8].integer(),
+          .departTime = row[9].integer()};
+}
+
+RobberyNotice RobberyNotice::from(const Value& row) {
+  return {row[1].text(), row[2].integer(), row[3].text(), row[4].text(), row[5].rows<Loot>()};
+}
+
+RobberyLog RobberyLog::from(const Value& row) {
+  return {row[1].text(), row[2].integer(), row[3].text(), row[4].rows<Loot>(), row[5].integer()};
+}
+
+PersonalRankRow PersonalRankRow::from(const Value& row) {
+  return {{row[1].integer(), row[2].integer()}, row[3].text(), row[4].number()};
+}
+
+}  // namespace navigateTrade

@@ -1,0 +1,90 @@
+#include "scene/active/navigateTrade/screens/hours.hpp"
+
+#include <cmath>
+
+#include "cUI/tap.hpp"
+#include "gamelib/navigation/activeState.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/layout.hpp"
+#include "tools/timelib.hpp"
+#include "util/numlib.hpp"
+
+namespace navigateTrade {
+namespace {
+
+constexpr const char* layoutName = "active.tradeView.tradeHoursFabs";
+constexpr double pairX = 90, pairGap = 4;
+constexpr Millis popupArming = 500ms;
+
+Prefab create(std::string_view builder) { return gFabsMgr(layoutName).create(builder); }
+
+void writeCountdown(Prefab row, int64_t next) {
+  const std::string left = next == 0 ? "本日刷新结束" : timelib::format(next - timelib::getCurTime());
+  row.rich("_richTxtTime").format("商品刷新:<text color = '6CFF00'>{1}</text>", left);
+}
+
+}  // namespace
+
+Node createNoActiveNotice(const ActivityTime& time) {
+  const Node notice = newGroup();
+  cui::newMaskLayer(notice, 0.5);
+  const Prefab panel = notice.add(create("createNoActiveTime")).at(_MW, _MH);
+  if (time.phase(ActivityTime::playThroughEnd) > ActivityTime::Phase::running) {
+    panel["_txtTip"].setText("(本次活动已全部结束)").setY(0);
+    panel["_txtTime"].setText("");
+  } else {
+    panel["_txtTip"].setText("今日活动暂未开放");
+    panel["_txtTime"].setText(concat("(活动开放时间为", time.pStart, "点-", time.pEnd, "点)"));
+  }
+  return notice;
+}
+
+void watchActiveTime(Node group, const ActivityTime& time, const Callback& onComplete) {
+  watchHours(group, time, onComplete);
+}
+
+void RefreshCountdown::refreshMoney(const NavigateTradeViewModel& model) const {
+  const double funds = std::ceil(model.perRank.funds);
+  const double total = std::ceil(model.perRank.totalFunds.value_or(model.perRank.funds));
+  row.rich("_richTxtGold")
+      .format("<text color = '6CFF00'>{1}/{2}</text>", numlib::Y(funds), numlib::Y(total));
+  layout::rightInX(pairStartX, pairGap, {row["_imgGold"], row["_richTxtGold"]});
+}
+
+RefreshCountdown createRefreshCountdown(const std::shared_ptr<NavigateTradeViewModel>& model,
+                                        const CountdownOptions& options) {
+  const Prefab row = options.parent.add(create("createRefreshTime"));
+  const RefreshCountdown countdown{row, options.sideX.value_or(pairX) - row["_imgGold"].width() / 2};
+  if (options.sideX) row["_richTxtTime"].setX(-*options.sideX);
+  countdown.refreshMoney(*model);
+  const auto next = std::make_shared<int64_t>(model->isPopRefreshDue());
+  writeCountdown(row, *next);
+  const auto watch = std::make_shared<Task>();
+  *watch = row.every(1s, [row, model, next, watch, onComplete = options.onComplete] {
+    if (*next == 0) return watch->cancel();
+    writeCountdown(row, *next);
+    if (*next > timelib::getCurTime()) return;
+    *next = model->isPopRefreshDue();
+    writeCountdown(row, *next);
+    if (onComplete) onComplete();
+  });
+  return countdown;
+}
+
+void showPropRefresh(Node view, const std::shared_ptr<NavigateTradeViewModel>& model) {
+  if (!model->raiseRefreshPopup()) return;
+  const Node popup = newGroup(view);
+  cui::newMaskLayer(popup, 0.5);
+  popup.add(create("createPropRefresh")).at(_MW, _MH);
+  const Node shield = cui::newMaskLayer(popup);
+  popup.after(popupArming, [popup, shield, weak = std::weak_ptr(model)] {
+    gFunc::touchRelease(shield, [popup, weak] {
+      gMusic::playEffect("button");
+      if (const auto model = weak.lock()) model->dropRefreshPopup();
+      popup.removeSelf();
+    });
+  });
+}
+
+}  // namespace navigateTrade

@@ -1,0 +1,237 @@
+#include "scene/active/navigateTrade/screens/mainScreen.hpp"
+
+#include "cUI/gColor.hpp"
+#include "data/storageData.hpp"
+#include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/config/products.hpp"
+#include "gamelib/dialogs/rules.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/media/effectSprite.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "gamelib/player/redPoint.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/navigateTrade/screens/cityBox.hpp"
+#include "scene/active/navigateTrade/screens/clouds.hpp"
+#include "scene/active/navigateTrade/screens/details.hpp"
+#include "scene/active/navigateTrade/screens/propUse.hpp"
+#include "scene/active/navigateTrade/screens/robbery.hpp"
+#include "scene/active/navigateTrade/screens/shipPanel.hpp"
+#include "scene/active/navigateTrade/screens/viewPieces.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/rankStrip/rankStrip.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/timelib.hpp"
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace navigateTrade {
+namespace {
+
+constexpr int ruleButtonStyle = 19, waterSprites = 7;
+constexpr double rankRowHeight = 30, rankGap = 10, fundsReach = 300;
+
+std::string fundsText(double funds) { return numlib::Y(std::ceil(funds)); }
+
+}  // namespace
+
+MainScreen::MainScreen(Node view, std::shared_ptr<NavigateTradeViewModel> model)
+    : view_(view), model_(std::move(model)) {
+  buildFrame();
+  buildChart();
+  listen();
+  // The details come first on entry, so their answer is in before the map's ships.
+  if (model_->isNewEnter) openDetails();
+  refreshActiveTime();
+}
+
+bool MainScreen::isSpectator() const { return !model_->isParticipant(); }
+
+void MainScreen::buildFrame() {
+  frame_ = view_.add(createPiece("createMainView"));
+  frame_["_gRule"].add(gUI::createRuleBtn(ruleButtonStyle, model_->tCurRule));
+  map_ = frame_.scroll("_cusScrollMap");
+  if (isSpectator()) {
+    frame_["_gBtnMyShip"].hide();
+    frame_["_gMyInfo"].hide();
+    frame_["_gNoTake/txtNoTake1"].setText(stringUtil::format("大人未拥有【{1}】", model_->voucherName()));
+  } else {
+    frame_["_gNoTake"].hide();
+  }
+  frame_["_imgRed"].hide();
+  gUI::onClick(frame_["_btnActiveDetails"], [this] { openDetails(); });
+  gUI::onClick(frame_["_btnClose"], [] {
+    gMusic::playDub();
+    gUI::homeORmap();
+  });
+  gUI::onClick(frame_["_btnRefreshShip"], [this] { buyShipRefresh(); });
+  funds_ = createRefreshCountdown(
+      model_,
+      {.parent = frame_["_gFunds"], .onComplete = [this] { showRefreshPopup(); }, .sideX = -fundsReach});
+  showRefreshPopup();
+  watchActiveTime(frame_, model_->activeTimeConfig, [this] { refreshActiveTime(); });
+  refreshBottomRank();
+  frame_["_txtTime"].setText(timelib::format(model_->refreshCD - timelib::getCurTime()));
+  createNoticeTicker(frame_["_gTicker"], *model_);
+  const Node chat = frame_.add(
+      multiChatUI::chat({.g = frame_, .cType = 1, .activityType = activeBigType, .activeType = activeType}));
+  chat.setAnchor(0.5, 0.5).at(frame_["_gChat"].position());
+  model_->onSettled(frame_, [this] { refreshRedImg1(); });
+  refreshRedImg1();
+  refreshMoney();
+}
+
+void MainScreen::buildChart() {
+  map_.add(chart_.root()).at(0, mapHeight);
+  map_.setScrollWidth(mapWidth);
+  chart_.dressCities();
+  for (int cityID = 1; cityID <= cityCount; ++cityID) {
+    gUI::onClick(chart_.city(cityID).f("_gImgCity"),
+                 [this, cityID] { openCityBoxView(view_, model_, cityID, fundsCatchUp()); });
+  }
+  const Node water = chart_.root()["_gWaterEffect"];
+  for (int k = 0; k < waterSprites; ++k) {
+    water.add(gUI::createEffectSprite({.name = "navigate/water", .time = 2000ms, .loop = 0}))
+        .at(375 + 245 + 750 * k, 0);
+  }
+  ships_.emplace(frame_, map_, chart_, *model_,
+                 ShipLayerHooks{.onShipTap = [this](const MapShipRow& ship) { openShip(ship); },
+                                .onSpeedUp = [this] { useSpeedUp(view_, model_); },
+                                .onOwnShipPlaced = [this](double x) { seagullX_ = x; }});
+}
+
+void MainScreen::listen() {
+  model_->onChange(frame_, Topic::sea, [this] {
+    refreshShip();
+    refreshBottomRank();
+    refreshMoney();
+  });
+  model_->onChange(frame_, Topic::ships, [this] { refreshShip(); });
+  model_->onChange(frame_, Topic::awards, [this] { refreshRedImg1(); });
+}
+
+Callback MainScreen::fundsCatchUp() const {
+  return frame_.whileAlive([this] { refreshMoney(); });
+}
+
+void MainScreen::refreshMoney() const {
+  // The funds row of the hours' countdown shows them; the ship panel's closing redraws it.
+  if (funds_) funds_->refreshMoney(*model_);
+}
+
+void MainScreen::refreshRedImg1() const {
+  const bool isRaised =
+      (model_->hasSettled() && model_->checkInRankByRankType(activeType, 2) == 1) || model_->isGetPerAward();
+  frame_["_imgRed"].setVisible(isRaised);
+  RedPoint("navigateTradeView").setFlag(isRaised);
+  storageData::saveRedPointData();
+}
+
+void MainScreen::refreshActiveTime() {
+  const Node notice = frame_["_gNotActiveTime"];
+  notice.removeChildren();
+  if (!model_->isTimeActive()) {
+    notice.add(createNoActiveNotice(model_->activeTimeConfig));
+    return;
+  }
+  if (isSpectator()) return addClouds();
+  model_->reqGetNotice(frame_.whileAlive([this] { addClouds(); }));
+  refreshShipTime();
+}
+
+void MainScreen::addClouds() {
+  map_.add(createCloudLayer(1, hasSeagulls_ ? std::optional(seagullX_) : std::nullopt));
+  hasSeagulls_ = false;
+}
+
+void MainScreen::refreshBottomRank() const {
+  const OwnAlliance& own = model_->alliRank;
+  frame_["_txtNoRank"].setVisible(model_->tMainAlliRank.empty());
+  const Node index = frame_["_textMyIndex"].setText(concat(own.place.text(), "."));
+  frame_["_textMyAlliName"].setText(own.name).setX(index.x() + index.width() + 8);
+  frame_["_textMyArea"].setText(gFunc::getPlatString(PlayerKey::own().areaType));
+  frame_["_textMyAlliGold"].setText(concat("总资金:", fundsText(own.totalFunds)));
+
+  std::vector<rankStrip::Line> lines;
+  int ownPlace = 0, place = 0;
+  for (const AllianceRankRow& row : model_->tMainAlliRank) {
+    ++place;
+    const bool isOwn = row.areaType == PlayerKey::own().areaType && row.name == own.name;
+    if (isOwn) ownPlace = place;
+    lines.push_back({.cells = {concat(place, "."), row.name, gFunc::getPlatString(row.areaType),
+                               concat("总资金:", fundsText(row.totalFunds))},
+                     .color = isOwn ? std::optional(gColor::green) : std::nullopt});
+  }
+  // Room below the last row, so that it can be scrolled clear of the pinned own line.
+  if (!own.name.empty()) lines.push_back({.cells = {"", "", "", ""}});
+  const cui::RowList list = frame_.list("_scrollView");
+  rankStrip::fillList(list, lines,
+                      {.builder = "createMainRankView",
+                       .height = rankRowHeight + rankGap,
+                       .layout = "active.tradeView.tradeViewFabs"});
+  if (ownPlace > 0 && !isSpectator()) {
+    rankStrip::pinOwnLine(frame_["_gMyInfo"], list.as<ScrollView>(), ownPlace,
+                          {.rowHeight = rankRowHeight, .gap = rankGap});
+  }
+}
+
+void MainScreen::refreshShipTime() {
+  shipTimer_.removeSelf();
+  shipTimer_ = frame_.add(newGroup());
+  gFunc::everySecond(shipTimer_, [this](int64_t now) {
+    if (!model_->isTimeActive()) {
+      ships_->hideEdgeMarker();
+      frame_["_txtTime"].setText("00:00:00");
+      shipTimer_.removeSelf();
+      return;
+    }
+    if (now < model_->refreshCD) {
+      frame_["_txtTime"].setText(timelib::format(model_->refreshCD - now));
+      return;
+    }
+    model_->getRefreshTime(now);
+    frame_["_txtTime"].setText(timelib::format(model_->refreshCD - now));
+    model_->reqGetNotice(frame_.whileAlive([this] {
+      frame_["_txtTime"].setText(timelib::format(model_->refreshCD - timelib::getCurTime()));
+      gUI::toast("地图船只已全部刷新");
+    }));
+  });
+}
+
+void MainScreen::buyShipRefresh() {
+  const int64_t price = model_->tradeViewInfo.paidRefreshGold(model_->refreshTimes);
+  const auto buy = [this, price] {
+    if (price > userModel::data().gold) {
+      gUI::gotoRecharge();
+      return;
+    }
+    model_->reqBuyNotice(price, frame_.whileAlive([] { gUI::toast("地图船只已全部刷新"); }));
+  };
+  gNewUI::createItemFrame({.format = Award::gold(userModel::data().gold),
+                           .num = price,
+                           .text1 = "是否使用",
+                           .text2 = "刷新地图船只？",
+                           .okListener = buy});
+}
+
+void MainScreen::showRefreshPopup() const {
+  if (model_->isPopRefresh && !model_->isPopVisible) showPropRefresh(view_, model_);
+}
+
+void MainScreen::openDetails() {
+  model_->reqActiveDetails(frame_.whileAlive([this](const Value& reply) {
+    showActiveDetails(view_, model_, reply, frame_.whileAlive([this] {
+      refreshRedImg1();
+      refreshMoney();
+    }));
+  }));
+}
+
+void MainScreen::openShip(const MapShipRow& ship) {
+  model_->reqShipInfo(ship.owner, frame_.whileAlive([this](const ShipInfo& info) {
+    showShipInfo(view_, model_, info, fundsCatchUp());
+  }));
+}
+
+}  // namespace navigateTrade

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "scene/active/navigateTrade/screens/hours.hpp"
+#include "scene/active/navigateTrade/screens/shipLayer.hpp"
+
+namespace navigateTrade {
+
+// The sea map screen: the chart, the ships, funds, the short alliance ranking, ticker and chat. Every other
+// screen of the sea trade opens over it.
+class MainScreen {
+ public:
+  MainScreen(Node view, std::shared_ptr<NavigateTradeViewModel> model);
+  MainScreen(const MainScreen&) = delete;
+
+ private:
+  void buildChart();
+  void buildFrame();
+  void listen();
+  void refreshShip() { ships_->refresh(); }
+  void refreshMoney() const;
+  void refreshRedImg1() const;
+  // The funds row catches up with the deals of a dialog over the map once it closes, not with every deal.
+  Callback fundsCatchUp() const;
+  void refreshActiveTime();
+  void refreshBottomRank() const;
+  void refreshShipTime();
+  void buyShipRefresh();
+  void addClouds();
+  void showRefreshPopup() const;
+  void openDetails();
+  void openShip(const MapShipRow& ship);
+  bool isSpectator() const;
+
+  Node view_;
+  std::shared_ptr<NavigateTradeViewModel> model_;
+  Prefab frame_;
+  ScrollView map_;
+  SeaChart chart_;
+  std::optional<ShipLayer> ships_;
+  std::optional<RefreshCountdown> funds_;
+  Node shipTimer_;
+  double seagullX_ = 375;
+  bool hasSeagulls_ = true;  // the first cloud layer of a visit brings them
+};
+
+}  // namespace navigateTrade

@@ -1,0 +1,191 @@
+#include "scene/active/navigateTrade/screens/market.hpp"
+
+#include <cmath>
+
+#include "cUI/richText.hpp"
+#include "gamelib/widgets/fabInit.hpp"
+#include "platform/scroll/scrollView.hpp"
+#include "scene/active/navigateTrade/model/deals.hpp"
+#include "scene/active/navigateTrade/model/prices.hpp"
+#include "scene/active/navigateTrade/screens/businessPieces.hpp"
+#include "scene/active/navigateTrade/screens/dealDialogs.hpp"
+#include "scene/active/navigateTrade/screens/hours.hpp"
+#include "scene/active/navigateTrade/screens/viewPieces.hpp"
+#include "tools/animations.hpp"
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace navigateTrade {
+namespace {
+
+constexpr double columnX = 200, columnGap = 370, rowGap = 160, cardTop = 80;
+constexpr double countdownY = 80 - 667, marketSide = -310;
+constexpr const char* secondOrders[] = {"涨跌排序", "盈亏排序"};
+constexpr const char* cardInk = "1E0E00";
+
+// Red for a rise, `fall` for a fall; "--" where there is nothing to compare, in the card's own ink.
+std::string percentMarkup(const std::optional<double>& fraction, std::string_view pattern,
+                          std::string_view fall) {
+  const std::string_view color = !fraction ? cardInk : keepTwo(*fraction).value >= 0 ? riseColor : fall;
+  return stringUtil::format(pattern, percentText(fraction), color);
+}
+
+class Market {
+ public:
+  Market(Node view, Popup popup, Prefab root, std::shared_ptr<NavigateTradeViewModel> model)
+      : view_(view),
+        popup_(popup),
+        root_(root),
+        model_(std::move(model)),
+        layer_(popup.content().add(newGroup())) {
+    root_["_gTitle"].add(newImage(art("type/name4/", model_->citySelectID, ".png")));
+    countdown_ = createRefreshCountdown(
+        model_, {.parent = root_, .onComplete = [this] { reload(); }, .sideX = marketSide});
+    countdown_.row.at(0, countdownY);
+    refreshMoney2();
+    model_->onChange(root_, Topic::goodsRefused, [this] { reload(); });
+    model_->onChange(root_, Topic::goods, [this] {
+      layer_.removeChildren();
+      drawBusinessTab(tab_);
+    });
+    gFabInit::initTabGroup({.tTabs = {root_.button("_gTab/tabBtn1"), root_.button("_gTab/tabBtn2")},
+                            .onTabClick = [this](int tab) { drawBusinessTab(tab); }});
+    gUI::onClick(root_["_btnSelect"],
+                 [this] { root_["_GroupSelect"].setVisible(!root_["_GroupSelect"].isVisible()); });
+    for (const int mode : {1, 2})
+      gUI::onClick(root_[concat("_GroupSelect/btn", mode)], [this, mode] { choose(mode); });
+    popup_.closeWith(root_["_btnClose"]);
+  }
+
+ private:
+  void refreshMoney2() const {
+    const double total = std::ceil(model_->perRank.totalFunds.value_or(model_->perRank.funds));
+    countdown_.row.rich("_richTxtGold")
+        .format("<text color = '6CFF00'>{1}/{2}</text>", numlib::Y(model_->perRank.funds), numlib::Y(total));
+  }
+
+  void reload() const { model_->reqCityTrade(model_->citySelectID); }
+
+  void choose(int mode) {
+    root_["_GroupSelect"].hide();
+    model_->chooseOrder(tab_, mode);
+    drawBusinessTab(tab_);
+  }
+
+  void drawBusinessTab(int tab) {
+    tab_ = tab;
+    const int mode = model_->selectBtnChoose[static_cast<size_t>(tab - 1)];
+    root_["_GroupSelect"].hide();
+    root_.label("_txtSort").setText(mode == 1 ? "默认排序" : secondOrders[tab - 1]);
+    root_.button("_GroupSelect/btn2").caption().setText(secondOrders[tab - 1]);
+    root_["_gScro"].removeChildren();
+    list_ = root_["_gScro"].add(createBusinessPiece("createGoodScro")).as<ScrollView>();
+    animations::popIn(root_["_gChat"], {});
+    shown_ = 0;
+    if (tab == 1) {
+      drawBuyTab(mode);
+    } else {
+      drawSellTab(mode);
+    }
+  }
+
+  Prefab addCard(std::string_view builder) {
+    const Prefab card = list_.add(createBusinessPiece(builder)).as<Prefab>();
+    card.at(columnX + columnGap * (shown_ % 2), cardTop + rowGap * (shown_ / 2));
+    ++shown_;
+    return card;
+  }
+
+  Node priceLabel(int id, const std::string& text, double amount) const {
+    return createPriceLabel(
+        model_->tNavigation,
+        {.propID = id, .text = text, .num = numberText(amount), .fontSize = 22, .color = "1E0E00"});
+  }
+
+  void drawBuyTab(int mode) {
+    for (const MarketRow& row : model_->listGoods(mode)) {
+      const TradeItem& item = model_->item(row.id);
+      if (row.tag == 1) {
+        root_.rich("_txtChat").format("<text color = '6CFF00'>{1}</text>清仓大卖啦，要买的赶紧", item.name);
+      } else if (row.tag == 3 || demand_.empty()) {
+        demand_ = item.name;
+      }
+      if (row.stock == 0) continue;
+      const Prefab card = addCard("createGoodItem");
+      card["_gIcon"]
+          .add(createGoodIcon(model_->tNavigation, {.propID = row.id, .num = row.stock}))
+          .setScale(0.8);
+      card["_gTag"].add(newImage(art("tip/tag", row.tag, ".png"))).setScale(0.8);
+      card.label("_txtName").setText(item.name);
+      card.label("_txtPrice").setText("");
+      card["_txtPrice"]
+          .parent()
+          .add(priceLabel(row.id, "价格：", row.price))
+          .at(card["_txtPrice"].x(), card["_txtPrice"].y());
+      card.rich("_richTextIncrease")
+          .setText(item.isPlayProp() ? "购买后将放入背包"
+                                     : percentMarkup(changeOver(row.price, item.price),
+                                                     "涨跌：<text color = '{2}'>{1}</text>", "2b7012"));
+      gUI::onClick(card, [this, row] { openBuyView({view_, layer_}, model_, row, whenDealt()); });
+    }
+  }
+
+  void drawSellTab(int mode) {
+    root_.rich("_txtChat")
+        .format("本地需收购大量<text color = '6CFF00'>{1}</text>，大人可有此物",
+                demand_.empty() ? "珍奇货物" : demand_);
+    for (const StoreRow& row : model_->listStore(mode)) {
+      const Prefab card = addCard("createGoodItem2");
+      card["_gIcon"]
+          .add(createGoodIcon(model_->tNavigation, {.propID = row.goodsID, .num = row.count}))
+          .setScale(0.8);
+      card.label("_txtName").setText(model_->item(row.goodsID).name);
+      const auto price = model_->nowPropKey.find(row.goodsID);
+      for (const auto& [tag, text, amount] :
+           {std::tuple{"_txtPriceBase", "成本：", std::optional(unitCost(row))},
+            std::tuple{"_txtPrice", "售价：",
+                       price == model_->nowPropKey.end() ? std::nullopt : std::optional(price->second)}}) {
+        card.label(tag).setText(amount ? "" : concat(text, "--"));
+        if (amount)
+          card[tag].parent().add(priceLabel(row.goodsID, text, *amount)).at(card[tag].x(), card[tag].y());
+      }
+      const auto profit = profitOf(row, model_->nowPropKey);
+      card.rich("_richTextIncrease")
+          .setText(percentMarkup(profit, "盈亏：<text color = '{2}'>{1}</text>", "2b7012"));
+      const int arrows = profitArrows(row, model_->nowPropKey);
+      if (arrows > 0) card[concat("_imgArrow", arrows)].show();
+      gUI::onClick(card, [this, row] { openSellView({view_, layer_}, model_, row, whenDealt()); });
+    }
+  }
+
+  Callback whenDealt() {
+    return root_.whileAlive([this] {
+      refreshMoney2();
+      drawBusinessTab(tab_);
+    });
+  }
+
+  Node view_;
+  Popup popup_;
+  Prefab root_;
+  std::shared_ptr<NavigateTradeViewModel> model_;
+  Node layer_;  // the deal dialogs
+  RefreshCountdown countdown_;
+  ScrollView list_;
+  int tab_ = 1, shown_ = 0;
+  std::string demand_;
+};
+
+}  // namespace
+
+void openBusinessView(Node view, const std::shared_ptr<NavigateTradeViewModel>& model, Callback onClosed) {
+  const Popup popup =
+      gUI::openPopup({.parent = view, .motion = PopupOptions::Motion::none, .onClose = [model, onClosed] {
+                        onClosed();
+                        model->reqEnter2();
+                      }});
+  const Prefab root = popup.add(createBusinessPiece("createMainView"));
+  popup.own<Market>(view, popup, root, model);
+}
+
+}  // namespace navigateTrade

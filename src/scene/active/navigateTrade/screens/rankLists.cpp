@@ -1,0 +1,120 @@
+#include "scene/active/navigateTrade/screens/rankLists.hpp"
+
+#include <cmath>
+
+#include "data/runtimeData.hpp"
+#include "gamelib/cards/playerCard.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/userModel.hpp"
+#include "scene/shared/rankPopup/rankPopup.hpp"
+#include "util/numlib.hpp"
+
+namespace navigateTrade {
+namespace {
+
+constexpr const char* layout = "active.tradeView.tradeRankFabs";
+constexpr int personalStep = 15, allianceStep = 16;
+constexpr double memberHeight = 50, memberMedalScale = 0.7, memberNumberScale = 0.8;
+
+std::string funds(double value) { return numlib::Y(std::ceil(value)); }
+
+rankPopup::Table personalTable(Node view, const std::vector<PersonalRankRow>& rows) {
+  rankPopup::Table table{.emptyTag = "_txtNoPlayerTip",
+                         .rowBuilder = "createPersonalItem",
+                         .count = static_cast<int>(rows.size()),
+                         .rowsPerStep = personalStep};
+  table.fill = [rows](Prefab item, int place) {
+    const PersonalRankRow& row = rows[place - 1];
+    item["_txtName"].setText(row.nickName);
+    item["_txtArea"].setText(gFunc::getPlatString(row.player.areaType));
+    item["_txtScore"].setText(numlib::Y(row.totalFunds));
+  };
+  table.onTap = [view, rows](int place) {
+    const PlayerKey& player = rows[place - 1].player;
+    gUI::playerInfo({.userID = player.userID, .area = player.areaType, .parent = view});
+  };
+  return table;
+}
+
+Popup openPersonal(Node view, const NavigateTradeViewModel& model, const Value& reply) {
+  return rankPopup::showRankPanel({.parent = view,
+                                   .module = layout,
+                                   .builder = "createRankPersonal",
+                                   .closeTag = "_btnClose",
+                                   .titles = {{"_txtTopRank", "排名"},
+                                              {"_txtTopName", "玩家昵称"},
+                                              {"_txtTopArea", "区服"},
+                                              {"_txtTopScore", "总资金"}},
+                                   .fillOwn =
+                                       [&model, &reply](Prefab root) {
+                                         root.fill("_txtName", userModel::data().nickName);
+                                         root.fill("_txtRank", model.perRank.place.text("暂无排名"));
+                                         root.fill("_txtScore", numlib::Y(reply["info"][2].number()));
+                                         root.fill("_txtArea",
+                                                   gFunc::getPlatString(runtimeData::data().areaType));
+                                       },
+                                   .tables = {personalTable(view, model.tPerRank)}});
+}
+
+rankPopup::Table allianceTable(const std::vector<AllianceRankRow>& rows) {
+  rankPopup::Table table{.emptyTag = "_txtNoAreaTip",
+                         .rowBuilder = "createAreaItem",
+                         .count = static_cast<int>(rows.size()),
+                         .rowsPerStep = allianceStep};
+  table.fill = [rows](Prefab item, int place) {
+    const AllianceRankRow& row = rows[place - 1];
+    item["_txtName"].setText(row.name);
+    item["_txtArea"].setText(gFunc::getPlatString(row.areaType));
+    item["_txtScore"].setText(numlib::Y(row.totalFunds));
+  };
+  return table;
+}
+
+rankPopup::Table memberTable(const std::vector<MemberRankRow>& rows) {
+  rankPopup::Table table{.tag = "_tableBottomView",
+                         .emptyTag = "_txtNoMyAlliTip",
+                         .rowBuilder = "createAreaBottomItem",
+                         .count = static_cast<int>(rows.size()),
+                         .rowHeight = memberHeight,
+                         .rowsPerStep = allianceStep,
+                         .medalScale = memberMedalScale,
+                         .numberScale = memberNumberScale,
+                         .valueTags = {"_txtName", "_txtScore"}};
+  table.fill = [rows](Prefab item, int place) {
+    const MemberRankRow& row = rows[place - 1];
+    item["_txtName"].setText(row.nickName);
+    item["_txtScore"].setText(funds(row.totalFunds));
+  };
+  return table;
+}
+
+Popup openAlliance(Node view, const NavigateTradeViewModel& model, const Value& reply) {
+  return rankPopup::showRankPanel(
+      {.parent = view,
+       .module = layout,
+       .builder = "createRankArea",
+       .closeTag = "_btnClose",
+       .titles = {{"_txtTopRank", "排名"},
+                  {"_txtTopName", "联盟昵称"},
+                  {"_txtTopArea", "区服"},
+                  {"_txtTopScore", "联盟总资金"},
+                  {"_txtBottomRank", "排名"},
+                  {"_txtBottomName", "玩家昵称"},
+                  {"_txtBottomScore", "总资金"}},
+       .fillOwn =
+           [&model, &reply](Prefab root) {
+             const Value& place = reply["info"][1];
+             root.fill("_rTxtRank",
+                       place.isPresent() ? Rank::from(place).text("暂无排名") : std::string("暂无排名"));
+             root.fill("_txtName", model.alliRank.name.empty() ? "联盟暂无资格" : model.alliRank.name);
+           },
+       .tables = {allianceTable(model.tAlliRank), memberTable(model.tMyAllianRank)}});
+}
+
+}  // namespace
+
+Popup openRankList(Node view, const NavigateTradeViewModel& model, RankKind kind, const Value& reply) {
+  return kind == RankKind::personal ? openPersonal(view, model, reply) : openAlliance(view, model, reply);
+}
+
+}  // namespace navigateTrade

@@ -1,0 +1,233 @@
+#include "scene/active/navigateTrade/screens/robbery.hpp"
+
+#include "cUI/richText.hpp"
+#include "gamelib/awards/awardIcon.hpp"
+#include "gamelib/dialogs/successBox.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/prop.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/navigateTrade/screens/viewPieces.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/markup.hpp"
+#include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace navigateTrade {
+namespace {
+
+constexpr double propRowHeight = 135, logTop = -50, logGap = 8, gridStep = 140, gridGap = 30;
+constexpr int gridColumns = 5;
+constexpr double tickerWidth = 750;
+// Green: the robber came away empty; red: he took something.
+constexpr const char* failedOnOwn = "<text color = '6CFF00'>不自量力登入我方船只，抢夺失败落荒而逃</text>";
+constexpr const char* failedOnOther = "<text color = '6CFF00'>不自量力登入该船只，抢夺失败落荒而逃</text>";
+constexpr const char* robbedOwn = "<text color = 'DF320A'>气势汹汹登入我方船只，成功抢夺{1}</text>";
+constexpr const char* robbedOther = "<text color = 'DF320A'>气势汹汹登入该船只，成功抢夺{1}</text>";
+
+int64_t heldOf(int propID) {
+  const auto& props = userModel::data().props;
+  const auto found = props.find(propID);
+  return found == props.end() ? 0 : found->second.number;
+}
+
+cui::RichText richOf(std::string_view markup, double size, double width = 0) {
+  return cui::newRichText(markup, {.size = size, .width = width});
+}
+
+// Goods icons, five a row, centred when fewer.
+void addLootGrid(Node box, const Navigation& navigation, const std::vector<Loot>& loot, double top) {
+  const bool isTall = loot.size() > gridColumns;
+  const ScrollView list = box.add(
+      newScrollView({.width = 750, .height = isTall ? 350.0 : 150.0, .horizontalScrollDisabled = true}));
+  list.setAnchor(0.5, 0).at(0, top);
+  const double rowWidth = loot.size() < gridColumns ? (loot.size() - 1) * (100 + gridGap) : 4 * gridStep;
+  for (size_t i = 0; i < loot.size(); ++i) {
+    const double step = loot.size() < gridColumns ? 100 + gridGap : gridStep;
+    const Node icon = list.add(
+        createGoodIcon(navigation, {.propID = loot[i].goodsID, .num = mathlib::wholeOf(loot[i].amount)}));
+    icon.at(375 - rowWidth / 2 + step * static_cast<double>(i % gridColumns),
+            75 + gridStep * static_cast<double>(i / gridColumns));
+  }
+  list.setScrollHeight(75 + gridStep * static_cast<double>((loot.size() + gridColumns - 1) / gridColumns));
+}
+
+}  // namespace
+
+std::string lootText(const Navigation& navigation, const std::vector<Loot>& loot) {
+  std::vector<std::string> parts;
+  for (const Loot& taken : loot) {
+    const std::string name = taken.goodsID == 0 ? "资金" : navigation.item(taken.goodsID).name;
+    parts.push_back(stringUtil::format("{1}×{2}", name.empty() ? "未知货物" : name, taken.amount));
+  }
+  return stringUtil::join(parts, "、");
+}
+
+RobHaul haulOf(const std::vector<Loot>& loot) {
+  if (loot.empty()) return {};
+  RobHaul haul{.outcome = RobOutcome::goods};
+  for (const Loot& taken : loot) {
+    if (taken.goodsID != 0) continue;
+    haul.outcome = RobOutcome::funds;
+    haul.funds += taken.amount;
+  }
+  return haul;
+}
+
+std::string robRefusal(const RobAttempt& attempt) {
+  if (!attempt.isOpen) return "当前时间未在活动时段中";
+  if (attempt.isSpectator) return "大人暂无资格，无法抢夺";
+  if (attempt.type == PlayPropType::robFunds && attempt.targetFunds <= attempt.fundsAbove)
+    return stringUtil::format("对方当前资金不足{1}，无法抢夺", attempt.fundsAbove);
+  if (attempt.type == PlayPropType::robGoods &&
+      attempt.targetWorth - attempt.targetFunds <= attempt.goodsAbove)
+    return stringUtil::format("对方货物价值不足{1}，无法抢夺", attempt.goodsAbove);
+  if (attempt.held <= 0) return "道具不足，无法抢夺";
+  return "";
+}
+
+RobberyPanel::RobberyPanel(Node view, std::shared_ptr<NavigateTradeViewModel> model, Prefab panel,
+                           const ShipInfo& target, Callback closePanel)
+    : view_(view),
+      model_(std::move(model)),
+      panel_(panel),
+      target_(target.owner),
+      targetName_(target.name),
+      closePanel_(std::move(closePanel)) {}
+
+void RobberyPanel::listProps() {
+  const ScrollView list = panel_.scroll("_scrollView2");
+  double y = propRowHeight / 2;
+  for (const PlayProp& prop : model_->tradeViewInfo.playProps) {
+    if (prop.type != PlayPropType::robFunds && prop.type != PlayPropType::robGoods) continue;
+    const Prefab row = list.add(createPiece("createTroubleItemView")).at(350, y);
+    y += propRowHeight;
+    fillRow(row, prop);
+    gUI::onClick(row["_btnTrouble"], [this, row, prop] { rob(row, prop); });
+  }
+}
+
+void RobberyPanel::fillRow(Prefab row, const PlayProp& prop) const {
+  const int64_t held = heldOf(prop.propID);
+  row["_txtName"].setText(propModel::getPropName(prop.propID));
+  row.fill("_txtNum", held);
+  const char* effect = prop.type == PlayPropType::robFunds ? "效果:有几率抢夺其他玩家当前资金{1}%"
+                                                           : "效果:有几率抢夺其他玩家当前货物{1}%";
+  row.rich("_rTxtEffect").format(effect, prop.effect);
+  const Node holder = row["_gProp"];
+  holder.removeChildren();
+  holder.add(gUI::createIconWithNum(Award::prop(prop.propID, held)).hideAmount()).setScale(0.8);
+}
+
+void RobberyPanel::rob(Prefab row, const PlayProp& prop) {
+  const TradeConfig& config = model_->tradeViewInfo;
+  const std::string reason = robRefusal({.isOpen = model_->isTimeActive().has_value(),
+                                         .isSpectator = userModel::data().isPlayer == 2,
+                                         .type = prop.type,
+                                         .targetFunds = funds_,
+                                         .targetWorth = worth_,
+                                         .fundsAbove = config.robFundsAbove,
+                                         .goodsAbove = config.robGoodsAbove,
+                                         .held = heldOf(prop.propID)});
+  if (!reason.empty()) {
+    gUI::toast(reason);
+    return;
+  }
+  const auto done = panel_.whileAlive([this, row, prop](const RobberyResult& result) {
+    fillRow(row, prop);
+    showRobResult(result.loot);
+    refreshEnemyInfo(result.targetFunds, result.targetTotalFunds);
+  });
+  model_->reqTrouble(target_, prop.propID, panel_.whileAlive([this] { closePanel_(); }), done);
+}
+
+void RobberyPanel::refreshEnemyInfo(double funds, double worth) {
+  funds_ = funds;
+  worth_ = worth;
+  panel_.rich("_rTextEneGold")
+      .format("<text color = '6cff00'>{1}/{2}</text>", numlib::YW(funds, 3), numlib::YW(worth, 3));
+}
+
+void RobberyPanel::refreshWrest() const {
+  const ScrollView list = panel_.scroll("_scrollViewInfo");
+  list.removeChildren();
+  const std::vector<RobberyLog>& log = model_->defendLog;
+  panel_["_txtWrestInfo"].setVisible(log.empty());
+  const bool isOwnShip = target_.isOwn();
+  double y = 0;
+  for (size_t i = 0; i < log.size(); ++i) {
+    const RobberyLog& row = log[i];
+    const Prefab item = list.add(createPiece("createWrestInfo"));
+    item["_txtIndex"].setText(concat(i + 1));
+    item["_txtName"].setText(stringUtil::format("{1}（{2}，{3}）", row.robber,
+                                                gFunc::getPlatString(row.robberArea), row.robberAlliance));
+    item["_txtTime"].setText(timelib::getTimePass(row.time));
+    const std::string message = row.loot.empty() ? (isOwnShip ? failedOnOwn : failedOnOther)
+                                                 : markup::format(isOwnShip ? robbedOwn : robbedOther,
+                                                                  lootText(model_->tNavigation, row.loot));
+    const Node text = item["_gMessage"].add(richOf(message, 20, 500)).setAnchor(0, 0);
+    // A long haul wraps; the divider goes below its last line.
+    const Node line =
+        item["_imgLine"].setY(std::max(item["_imgLine"].y(), item["_gMessage"].y() + text.height() + 12));
+    item.at(357, y - logTop);
+    y += line.y() + logGap - logTop;
+  }
+  list.setScrollHeight(y);
+}
+
+void RobberyPanel::showRobResult(const std::vector<Loot>& loot) const {
+  const RobHaul haul = haulOf(loot);
+  const bool isWon = haul.outcome != RobOutcome::failed;
+  gMusic::playEffect(isWon ? "up_success" : "up_fail");
+  if (isWon) model_->reqEnter2();
+  refreshWrest();
+  const int kind = isWon ? 1 : 2;
+  const SuccessBox box = gNewUI::createSuccessBoxView({.gParent = view_,
+                                                       .imgBgType = kind,
+                                                       .imgTitlePath = art("title/cn_title", kind, ".png"),
+                                                       .baseTitleY = -130});
+  const Prefab content = box.add(createPiece("createRobResult"));
+  const Node message = content["_gMessage"];
+  if (!isWon) {
+    box.setImgBgHeight(600);
+    message.add(
+        richOf(markup::format("<text color = '9C9C9B'>大人出师不利，抢夺{1}失败</text>", targetName_), 28));
+    return;
+  }
+  if (haul.outcome == RobOutcome::funds) {
+    box.setImgBgHeight(650);
+    message.add(
+        richOf(markup::format("恭喜大人成功抢夺了<text color = '6CFF00'>{1}</text>的资金", targetName_), 28));
+    const Node price = content.add(createPriceLabel(
+        model_->tNavigation,
+        {.iType = Currency::coin, .num = numlib::Y(haul.funds), .fontSize = 28, .color2 = "6CFF00"}));
+    price.at(-price.width() / 2, 110);
+    return;
+  }
+  message.add(
+      richOf(markup::format("恭喜大人成功抢夺<text color = '6CFF00'>{1}</text>的货物", targetName_), 28));
+  addLootGrid(content, model_->tNavigation, loot, 70);
+  box.setImgBgHeight((loot.size() > gridColumns ? 350 : 150) + 620);
+}
+
+ticker::Ticker createNoticeTicker(Node holder, const NavigateTradeViewModel& model) {
+  const Prefab strip = holder.add(createPiece("createNoticeTicker"));
+  std::vector<std::string> notices;
+  for (const RobberyNotice& notice : model.tNotice) {
+    notices.push_back(markup::format("{1}（{2}，{3}）成功抢夺<text color = 'FFA000'>{4}</text>{5}",
+                                     notice.robber, gFunc::getPlatString(notice.robberArea),
+                                     notice.robberAlliance, notice.victim,
+                                     lootText(model.tNavigation, notice.loot)));
+  }
+  const auto add = [notices](Node line, double x, int index) {
+    const Node text = line.add(richOf(notices[index], 22)).setAnchor(0, 0.5).at(x, 0);
+    return text.width();
+  };
+  // The window's origin is its centre; the row runs from its left edge.
+  const Node row = strip["_gWindow"].add(newGroup()).at(-tickerWidth / 2, 0);
+  return ticker::runTicker(row, static_cast<int>(notices.size()), add, {.start = tickerWidth});
+}
+
+}  // namespace navigateTrade

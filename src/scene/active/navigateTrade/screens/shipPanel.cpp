@@ -1,0 +1,162 @@
+#include "scene/active/navigateTrade/screens/shipPanel.hpp"
+
+#include "gamelib/config/products.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/media/effectSprite.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/navigateTrade/model/prices.hpp"
+#include "scene/active/navigateTrade/screens/robbery.hpp"
+#include "scene/active/navigateTrade/screens/viewPieces.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/layout.hpp"
+#include "util/numlib.hpp"
+
+namespace navigateTrade {
+namespace {
+
+constexpr double storeColumnX = 170, storeLineGap = 20, costGap = 6;
+constexpr const char* green = "6cff00";
+constexpr const char* red = "DF320A";
+
+class ShipPanel {
+ public:
+  ShipPanel(Node view, const std::shared_ptr<NavigateTradeViewModel>& model, const ShipInfo& info,
+            Popup popup, const Callback& onClosed)
+      : view_(view),
+        model_(model),
+        info_(info),
+        popup_(popup),
+        panel_(popup.add(createPiece("createShipInfoView"))) {
+    level_ = info.level;
+    robbery_ = &panel_.own<RobberyPanel>(view, model, panel_, info, [this] { popup_.removeSelf(); });
+    refreshInfo();
+    robbery_->refreshEnemyInfo(info.funds, info.totalFunds);
+    robbery_->refreshWrest();
+    if (info.owner.isOwn()) {
+      model->saveConfigSpeed(level_);
+      listStore();
+      panel_["_gTop"].add(newImage(art("title/2.png")));
+      panel_.add(newImage(art("other/tag1.png"))).at(-300, -520);
+      panel_["_gInfo2"].hide();
+      panel_["_scrollView2"].hide();
+    } else {
+      robbery_->listProps();
+      for (const char* tag : {"_gInfo", "_btnUp", "_gStore", "_scrollView"}) panel_[tag].hide();
+      panel_["_gTop"].add(newImage(art("title/5.png")));
+      panel_.add(newImage(art("other/tag2.png"))).at(-300, -520);
+    }
+    panel_["_btnUp"].setText("升级");
+    gUI::onClick(panel_["_btnUp"], [this] { upgrade(); });
+    popup_.closeWith(panel_["_btnClose"], onClosed);
+  }
+
+ private:
+  const NavigateTradeViewModel& model() const { return *model_; }
+  bool isTop() const { return level_ >= model().tradeViewInfo.topLevel(); }
+  int64_t cost() const { return model().tradeViewInfo.ship(level_).upgradeGold; }
+
+  void refreshInfo() {
+    const ShipRow row = model().tradeViewInfo.ship(level_);
+    panel_.rich("_rTxtCusLv").format("{1}级船只", level_);
+    panel_.rich("_rTxtCusSpeed").format("<text color = '6cff00'>{1}分钟</text>", row.sailMinutes);
+    panel_.rich("_rTxtCusWrest").format("<text color = '6cff00'>{1}%</text>", row.robPercent);
+    const std::string name = info_.name.empty() ? userModel::data().nickName : info_.name;
+    panel_.rich("_rTxtName").format("昵称：{1}（{2}）", name, gFunc::getPlatString(info_.owner.areaType));
+    panel_.rich("_rTxtAlliName").format("联盟：{1}", info_.allianceName);
+    panel_.rich("_rTxtLv").format("等级：<text color = '6cff00'>{1}</text>", level_);
+    panel_.rich("_rTxtWrest").format("抢夺概率：<text color = '6cff00'>{1}%</text>", row.robPercent);
+    for (const char* tag : {"_btnUp", "_imgGold", "_richTxtGold", "_nextRunTime", "_nextWrest"})
+      panel_[tag].setVisible(!isTop());
+    if (isTop()) {
+      panel_.rich("_rTxtNextLv").setText(concat("<text color = '", red, "'>已满级</text>"));
+      panel_.rich("_rTxtNextSpeed").setText("");
+      panel_.rich("_rTxtNextWrest").setText("");
+    } else {
+      const ShipRow next = model().tradeViewInfo.ship(level_ + 1);
+      panel_.rich("_rTxtNextLv").format("{1}级船只", level_ + 1);
+      panel_.rich("_rTxtNextSpeed").format("<text color = '6cff00'>{1}分钟</text>", next.sailMinutes);
+      panel_.rich("_rTxtNextWrest").format("<text color = '6cff00'>{1}%</text>", next.robPercent);
+      const int64_t gold = userModel::data().gold;
+      panel_.rich("_richTxtGold")
+          .format(concat("<text color = '", cost() > gold ? red : green, "'>{1}/{2}</text>"),
+                  numlib::YW(static_cast<double>(gold)), cost());
+      layout::centerInX(0, costGap, {panel_["_imgGold"], panel_["_richTxtGold"]});
+    }
+    const Node sea = panel_["_container"];
+    sea.removeChildren();
+    sea.add(gUI::createEffectSprite({.name = "navigate/sea", .time = 6000ms, .loop = 0})).setScale(4);
+    sea.add(createShipImage(level_, ShipLook::skeleton)).at(0, 60);
+  }
+
+  void listStore() {
+    const std::vector<StoreRow>& rows = model().tMyStore;
+    panel_["_txtNoProp"].setVisible(rows.empty());
+    const ScrollView list = panel_.scroll("_scrollView");
+    double lineHeight = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const StoreRow& row = rows[i];
+      const Prefab item = list.add(createPiece("createMyStoreItemView"));
+      lineHeight = item.height() + storeLineGap;
+      item.at(i % 2 == 0 ? 350 - storeColumnX : 350 + storeColumnX,
+              lineHeight * static_cast<double>(i / 2) + lineHeight / 2);
+      item["_txtName"].setText(model().item(row.goodsID).name);
+      item["_txtSingle"].setText(numlib::Y(keepTwo2(row.count > 0 ? row.totalCost / row.count : 0), 2));
+      item["_txtTotal"].setText(numlib::YW(row.totalCost, 2));
+      item["_gProp"].add(createGoodIcon(model().tNavigation, {.propID = row.goodsID, .num = row.count}));
+      // The right column's flourish faces the other way.
+      if (i % 2 == 1) item["_imgSide"].setX(-item["_imgSide"].x()).setXScale(-1);
+    }
+    const double height = lineHeight * static_cast<double>((rows.size() + 1) / 2);
+    if (!rows.empty()) list.add(newImage(art("other/line8.png"))).at(350, height);
+    list.setScrollHeight(height + storeLineGap);
+  }
+
+  void upgrade() {
+    if (!model().isTimeActive()) {
+      gUI::toast("当前时间未在活动时段中");
+      return;
+    }
+    if (userModel::data().isPlayer == 2) {
+      gUI::toast("大人暂无资格，无法升级");
+      return;
+    }
+    if (isTop()) {
+      gUI::toast("船只等级已达上限");
+      return;
+    }
+    if (userModel::data().gold < cost()) {
+      gUI::gotoRecharge();
+      return;
+    }
+    const int from = level_;
+    model_->reqUpShip(cost(), panel_.whileAlive([this, from] {
+      gMusic::playEffect("particleLight");
+      const ShipRow old = model().tradeViewInfo.ship(from), next = model().tradeViewInfo.ship(from + 1);
+      showUpEffect(view_,
+                   {from, old.sailMinutes, old.robPercent, from + 1, next.sailMinutes, next.robPercent});
+      level_ = model().tMyShipInfo.level;
+      refreshInfo();
+      model_->reqEnter2();
+    }));
+  }
+
+  Node view_;
+  std::shared_ptr<NavigateTradeViewModel> model_;
+  ShipInfo info_;
+  Popup popup_;
+  Prefab panel_;
+  RobberyPanel* robbery_ = nullptr;
+  int level_ = 0;
+};
+
+}  // namespace
+
+Popup showShipInfo(Node view, const std::shared_ptr<NavigateTradeViewModel>& model, const ShipInfo& info,
+                   Callback onClosed) {
+  const Popup popup = gUI::openPopup({.parent = view, .maskAlpha = 0.5});
+  popup.own<ShipPanel>(view, model, info, popup, onClosed);
+  return popup;
+}
+
+}  // namespace navigateTrade

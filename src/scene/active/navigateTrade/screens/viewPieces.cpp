@@ -1,0 +1,125 @@
+#include "scene/active/navigateTrade/screens/viewPieces.hpp"
+
+#include "cUI/gColor.hpp"
+#include "gamelib/awards/awardDetail.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/fileCache/icons.hpp"
+#include "gamelib/media/effectSprite.hpp"
+#include "gamelib/media/skeletalRole.hpp"
+#include "model/prop.hpp"
+#include "platform/display/text.hpp"
+#include "platform/storage/resources.hpp"
+#include "scene/active/navigateTrade/model/routes.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "util/numlib.hpp"
+
+namespace navigateTrade {
+namespace {
+
+constexpr int shipBands = 5;
+
+Node propPicture(int propID) {
+  const std::string local = concat("assets/image/props/icon/", propID, ".png");
+  if (storage::exists(local)) return newImage(local);
+  const Prop prop = Prop::of(propID);
+  return gFileCache::loadPropIcon({propID, prop.propVer, prop.propUrl}).node;
+}
+
+Node goodsPicture(int goodsID) {
+  const std::string own = art("prop/", goodsID, ".png");
+  return newImage(storage::exists(own) ? own : "assets/image/box/box7.png");
+}
+
+Text newLabel(const std::string& text, double size, const std::string& color) {
+  return newText(text, {.size = size, .color = gColor::hex(color)});
+}
+
+}  // namespace
+
+Node createGoodIcon(const Navigation& navigation, const GoodIconOptions& options) {
+  const Node group = newGroup();
+  const bool isPlayProp = navigation.item(options.propID).isPlayProp();
+  const Node picture = group.add(isPlayProp ? propPicture(options.propID) : goodsPicture(options.propID));
+  if (isPlayProp) {
+    const Award award = Award::prop(options.propID, options.num);
+    gUI::onClick(picture, [award] { gUI::showAwardDetail(award); });
+  }
+  group.add(newImage("assets/image/props/light_mask.png")).at(1, -7);
+  if (!options.noNum) {
+    const Bounds bounds = picture.boundsInParent();
+    group.add(newLabel(numlib::YW(static_cast<double>(options.num)), 24, "FFFFFF"))
+        .setAnchor(1, 1)
+        .at(bounds.xMax - 6, bounds.yMax - 4);
+  }
+  return group;
+}
+
+Node createPriceLabel(const Navigation& navigation, const PriceLabelOptions& options) {
+  const bool isPlayProp = navigation.item(options.propID).isPlayProp();
+  const Currency currency = options.iType.value_or(isPlayProp ? Currency::gold : Currency::coin);
+  const Node group = newGroup();
+  const Node label = group.add(newLabel(options.text, options.fontSize, options.color)).setAnchor(0, 0.5);
+  const Node icon = group.add(newImage(currency == Currency::gold ? goldPicture : coinPicture));
+  icon.setScale(options.scale).setAnchor(0, 0.5).at(label.width(), 0);
+  const std::string& numberColor = options.color2.empty() ? options.color : options.color2;
+  group.add(newLabel(options.num, options.fontSize, numberColor))
+      .setAnchor(0, 0.5)
+      .at(label.width() + icon.width() * options.scale, 0);
+  return group;
+}
+
+int shipBand(int level) {
+  if (level <= 0 || level > 3 * (shipBands - 1)) return 1;
+  return (level - 1) / 3 + 2;
+}
+
+Sprite createShipSprite(int level) {
+  const Resource picture = art("type/ship2/", shipBand(level), ".png");
+  std::vector<Sheet::Frame> frames;
+  for (const SheetFrame& frame : boatSheetFrames) {
+    const Bounds packed = Bounds::at(frame.x, frame.y, frame.width, frame.height);
+    frames.push_back({.packed = packed, .size = {packed.width(), packed.height()}});
+  }
+  std::vector<SpriteSequence> sequences;
+  for (int heading = 1; heading <= 4; ++heading) sequences.push_back({concat(heading), {heading}});
+  return newSprite(Sheet(picture, frames), sequences);
+}
+
+Node createShipImage(int level, ShipLook look) {
+  if (look == ShipLook::sprite) return createShipSprite(level);
+  const Node group = newGroup();
+  if (look == ShipLook::skeleton) {
+    group.add(gUI::newSkeletalRole({.sprineName = concat("trade/ship", shipBand(level))}));
+  } else {
+    group.add(newImage(art("type/ship1/", shipBand(level), ".png")));
+  }
+  return group;
+}
+
+void showUpEffect(Node parent, const UpEffect& effect) {
+  const Popup popup =
+      gUI::openPopup({.parent = parent, .maskAlpha = 0.5, .motion = PopupOptions::Motion::none});
+  const Prefab view = popup.add(createPiece("createUpEffectView"));
+  view["_gShip1"].add(createShipImage(effect.nextLv)).setScale(0.65);
+  view.rich("_rTxtSpeed").setText(concat(effect.nextRunTime, "分钟"));
+  view.rich("_rTxtWrest").setText(concat(effect.nextWrest, "%"));
+  animations::seal(view["_gLv1"].add(newImage(art("type/name3/", effect.nextLv, ".png"))));
+  view["_gShip2"].add(createShipImage(effect.cusLv)).setScale(0.65);
+  view.rich("_rTxtNextSpeed").setText(concat(effect.cusRunTime, "分钟"));
+  view.rich("_rTxtNextWrest").setText(concat(effect.cusWrest, "%"));
+  view["_gLv2"].add(newImage(art("type/name3/", effect.cusLv, ".png")));
+
+  view["_gArrow"]
+      .add(gUI::createEffectSprite({.name = "navigate/arrow", .time = 1500ms, .loop = 2}))
+      .at(0, -20);
+  const Node ship = view["_gShip1"];
+  const Bounds hull = ship.localBounds();
+  ship.add(gUI::createEffectSprite({.name = "worship", .time = 1500ms, .loop = 2, .yAnchor = 1}))
+      .setScale(0.75)
+      .setAdditive()
+      .at(-45, hull.yMax + 30);
+  popup.closeWith(view);
+}
+
+}  // namespace navigateTrade

@@ -1,0 +1,78 @@
+#include "scene/active/raiseArmy/screens/mainArmyPanel.hpp"
+
+#include "cUI/timing.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "platform/display/image.hpp"
+#include "scene/active/raiseArmy/screens/pieces.hpp"
+#include "util/text.hpp"
+
+namespace raiseArmy {
+namespace {
+
+constexpr Millis slideTime = 500ms, rowStep = 10ms;
+constexpr double rowX = 20, rowHeight = 32, rowGap = 5;
+constexpr int rowsPerStep = 5;
+
+}  // namespace
+
+ArmyPanel::ArmyPanel(Prefab hub, const RaiseArmyViewModel& model) : hub_(hub), model_(model) {
+  gUI::onClick(hub_["_btnHide"], [this] { hide(false); });
+  gUI::onClick(hub_["_btnShow"], [this] { show(false); });
+}
+
+void ArmyPanel::show(bool isInstant) {
+  hub_["_gAllArmyLab"].hide();
+  hub_["_btnShow"].hide();
+  hub_["_btnHide"].hide();
+  const Node panel = hub_["_gArmyMsg"];
+  const auto done = [this] {
+    hub_["_btnHide"].show();
+    isShown_ = true;
+  };
+  panel.cancelTweens();
+  if (isInstant) {
+    panel.setX(0);
+    return done();
+  }
+  panel.to({.time = slideTime, .x = 0, .onComplete = done});
+}
+
+void ArmyPanel::hide(bool isInstant) {
+  hub_["_gAllArmyLab"].show();
+  hub_["_btnShow"].hide();
+  hub_["_btnHide"].hide();
+  const Node panel = hub_["_gArmyMsg"];
+  const auto done = [this] {
+    hub_["_btnShow"].show();
+    isShown_ = false;
+  };
+  panel.cancelTweens();
+  if (isInstant) {
+    panel.setX(-_W);
+    return done();
+  }
+  panel.to({.time = slideTime, .x = -_W, .onComplete = done});
+}
+
+void ArmyPanel::fillRows() {
+  const ScrollView list = hub_.scroll("_scrollViewMsg");
+  list.removeChildren();
+  std::vector<General> generals;
+  for (const auto& [id, general] : model_.tArmy) generals.push_back(general);
+  const auto addRow = [list, generals](int index) {
+    const General& general = generals[index - 1];
+    const Prefab row = fabs().create("createArmyMsgItem");
+    list.add(row).at(rowX, (index - 1) * (rowHeight + rowGap));
+    row["_gArmyImg"].add(newImage(concat("assets/image/scene2/raiseArmy/armyBg/", general.id, ".png")));
+    row.fill("_rtxtNum", general.count);
+    row["_rtxtPower"].setVisible(general.power != 0);
+    row.fill("_rtxtPower", general.count * general.power);
+  };
+  gFunc::delayToFunc({.group = list,
+                      .delayFunc = addRow,
+                      .totalTimes = int(generals.size()),
+                      .doTimes = rowsPerStep,
+                      .time = rowStep});
+}
+
+}  // namespace raiseArmy

@@ -1,0 +1,158 @@
+#include "scene/active/raiseArmy/screens/rankPanel.hpp"
+
+#include "cUI/gColor.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "gamelib/widgets/fabInit.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/raiseArmy/rules/phases.hpp"
+#include "scene/active/raiseArmy/screens/rankLists.hpp"
+#include "tools/timelib.hpp"
+#include "util/numlib.hpp"
+#include "util/text.hpp"
+
+namespace raiseArmy {
+namespace {
+
+constexpr double participantHeight = 200, spectatorHeight = 250, linkLift = 25, tipDrop = 30, rowHeight = 30;
+const Color ownColor = gColor::hex("6CFF00");
+
+}  // namespace
+
+struct RankPanel::State {
+  Node view;
+  RaiseArmyViewModel& model;
+  int tabIndex = 1;
+  int rowLimit = 3;
+  bool isReloaded = false;
+  Callback onCompelet;
+};
+
+namespace {
+
+void colorOwn(const Prefab& row, std::initializer_list<const char*> tags) {
+  for (const char* tag : tags) row[tag].setFillColor(ownColor);
+}
+
+void addPersonalRows(const Prefab& root, RaiseArmyViewModel& model) {
+  const PlayerKey own = PlayerKey::own();
+  double y = 0;
+  for (const PersonalRankRow& line : model.getMainPersonalRows()) {
+    const Prefab row = root["_gItem"].add(fabs().create("createMainViewPelItem")).at(0, y);
+    row["_txtArea"].setText(gFunc::getPlatString(line.key.area));
+    row["_txtScore"].setText(numlib::Y(double(line.power)));
+    row["_txtRates"].setText(numlib::Y(double(line.pay)));
+    row["_txtIndex"].setText(line.place.text());
+    row["_txtName"].setText(line.name);
+    if (line.key == own) colorOwn(row, {"_txtArea", "_txtScore", "_txtRates", "_txtIndex", "_txtName"});
+    y += rowHeight;
+  }
+}
+
+void addAreaRows(const Prefab& root, RaiseArmyViewModel& model) {
+  const int64_t own = PlayerKey::own().area;
+  double y = 0;
+  for (const AreaRankRow& line : model.getMainAreaRows()) {
+    const Prefab row = root["_gItem"].add(fabs().create("createMainViewAreaItem")).at(0, y);
+    row["_txtArea"].setText(gFunc::getPlatString(line.area));
+    row["_txtScore"].setText(numlib::YW(double(line.power), 2));
+    row["_txtIndex"].setText(line.place.text());
+    if (line.area == own) colorOwn(row, {"_txtArea", "_txtScore", "_txtIndex"});
+    y += rowHeight;
+  }
+}
+
+void watchSettlement(const RankPanel& panel, RankPanel::State& state) {
+  const Prefab root = panel.root();
+  RaiseArmyViewModel& model = state.model;
+  const int64_t now = timelib::getCurTime();
+  const ActivityTime& time = model.tCurActiveConfig;
+  switch (settlementStep(time, now, state.isReloaded)) {
+    case 1:
+      root["_txtRankTime"].hide();
+      root["_gShowDetailPraent"].show();
+      return;
+    case 2:
+      root["_gItem"].hide();
+      root["_gShowDetailPraent"].hide();
+      root["_txtRankTip"].hide();
+      root["_txtRankTime"].show().setText(concat("结算倒计时：", timelib::format(time.settledAt() - now)));
+      return;
+    case 3:
+      state.isReloaded = true;
+      model.reqEnterRankDetail(root.whileAlive([panel, root, &state] {
+        root["_txtRankTime"].hide();
+        root["_gItem"].show();
+        root["_gShowDetailPraent"].show();
+        panel.refreshTab();
+        if (state.onCompelet) state.onCompelet();
+      }));
+      return;
+    default: return;
+  }
+}
+
+}  // namespace
+
+int rankRowLimit(bool isParticipant) { return isParticipant ? 3 : 5; }
+
+int settlementStep(const ActivityTime& time, int64_t now, bool isReloaded) {
+  switch (themePhaseAt(time, now, ActivityTime::closed)) {
+    case ActivityTime::Phase::settling: return 2;
+    case ActivityTime::Phase::claiming: return isReloaded ? 0 : 3;
+    case ActivityTime::Phase::over: return 0;
+    default: return 1;
+  }
+}
+
+void RankPanel::refreshTab(int tab) const {
+  if (!root_) return;
+  RankPanel::State& state = *state_;
+  RaiseArmyViewModel& model = state.model;
+  if (tab != 0) state.tabIndex = tab;
+  const bool isPersonal = state.tabIndex == 1;
+  root_["_gItem"].removeChildren();
+  root_["_gPersonalRow"].setVisible(isPersonal);
+  root_["_gAreaRow"].setVisible(!isPersonal);
+  const Node tip = root_["_txtRankTip"].hide();
+  if (isPersonal) {
+    root_["_gShowDetail"].show();
+    const bool isQuiet = !isSettling(model.tCurActiveConfig, timelib::getCurTime());
+    if (model.tRankPersonal.empty() && isQuiet) tip.show().setText("暂无个人排名信息");
+    return addPersonalRows(root_, model);
+  }
+  const size_t count = model.tRankArea.size();
+  root_["_gShowDetail"].setVisible(count > size_t(state.rowLimit));
+  if (count == 0) tip.show().setText("暂无区服排名信息");
+  addAreaRows(root_, model);
+}
+
+RankPanel createRankPanel(Node view, RaiseArmyViewModel& model, Node parent, Callback onCompelet) {
+  const Prefab root = parent.add(fabs().create("createTopRankView"));
+  RankPanel::State& state =
+      root.own<RankPanel::State>(RankPanel::State{.view = view, .model = model, .onCompelet = onCompelet});
+  const RankPanel panel(root, state);
+  const bool isParticipant = model.isParticipant();
+  state.rowLimit = rankRowLimit(isParticipant);
+  root["_txtRankTime"].hide();
+  const Node back = root["_imgRankBg"].setHeight(isParticipant ? participantHeight : spectatorHeight);
+  const double bottom = back.y() + back.height(), middle = back.y() + back.height() / 2;
+  root["_gShowDetailPraent"].setY(bottom - linkLift);
+  root["_txtRankTip"].setY(middle + tipDrop);
+  root["_txtRankTime"].setY(middle + tipDrop);
+  gFabInit::initTabGroup({.tTabs = {root.button("_btnArea"), root.button("_btnPersonal")},
+                          .iOpenIndex = isParticipant ? 1 : 2,
+                          .onTabClick = [panel](int tab) { panel.refreshTab(tab); }});
+  gUI::onClick(root["_gShowDetail"], [root, &state] {
+    state.model.reqEnterRankDetail(
+        root.whileAlive([&state] { showRankListView(state.view, state.model, state.tabIndex); }));
+  });
+  const Node line = root["_txtLine"];
+  if (line.width() > 0) line.setXScale((root["_txtTip"].width() + 2) / line.width());
+  watchSettlement(panel, state);
+  gFunc::everySecond(root, [panel, &state](int64_t) { watchSettlement(panel, state); });
+  return panel;
+}
+
+}  // namespace raiseArmy

@@ -1,0 +1,144 @@
+#include "scene/active/raiseArmy/screens/recruitPage.hpp"
+
+#include "cUI/gColor.hpp"
+#include "cUI/timing.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/media/effectSprite.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/raiseArmy/screens/recruitResults.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/markup.hpp"
+#include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
+#include "util/text.hpp"
+
+namespace raiseArmy {
+namespace {
+
+constexpr int fifty = 50, rouletteSteps = 10;
+constexpr double tipDrop = 10, effectDrop = 120;
+constexpr Millis effectTime = 1500ms;
+const char* const shortOfPay = "当前军饷数量不足无法招募将领！";
+
+std::string costLine(const char* pattern, int64_t cost, int64_t pay) {
+  return markup::format(pattern, cost <= pay ? "2dbf00" : "DF320A", pay, cost);
+}
+
+}  // namespace
+
+RecruitPage::RecruitPage(Node view, RaiseArmyViewModel& model, Prefab page, Node screen,
+                         Callback onPowerChanged)
+    : view_(view), model_(model), page_(page), screen_(screen), onPowerChanged_(std::move(onPowerChanged)) {}
+
+void RecruitPage::build() {
+  for (const auto& [id, general] : model_.tArmy) {
+    ArmyCard& card = createArmyCard(model_, id);
+    page_["_gMiddle"].f(concat("item", id)).insert(card.root());
+    recruitCards_.push_back(&card);
+  }
+  if (userModel::data().isOpenRaiseArmyShiLian.isOff()) {
+    page_["_gMultiRecruit"].hide();
+    page_["_gCD2"].hide();
+    page_["_gOneRecruit"].setX(0);
+    page_["_gCD1"].setX(0);
+    for (const char* tag : {"_imgTip1", "_rtxtMsg1", "_imgTip3", "_rtxtMsg3"}) page_[tag].moveBy(0, tipDrop);
+    page_["_imgTip2"].hide();
+    page_["_rtxtMsg2"].hide();
+  }
+  const int64_t stop = model_.iStopMultiRecruitTime;
+  page_.rich("_rtxtMsg2").setText(concat("活动结束前", stop, "分钟，无法使用五十连招募"));
+  page_.rich("_rtxtMsg1").setText("炮不属于将领，不含有军力，只可攻击其他玩家的将领，无法被攻击");
+  const auto greyWhenStopped = [this] {
+    if (isInStopWindow()) gColor::setGray(page_["_btnMultiRecruit"]);
+  };
+  greyWhenStopped();
+  gFunc::everySecond(page_, [greyWhenStopped](int64_t) { greyWhenStopped(); });
+  showCoolDown();
+  writeCosts();
+  page_.button("_btnOneRecruit/btn").onRelease([this] { recruit(false); });
+  page_.button("_btnMultiRecruit/btn").onRelease([this] { recruit(true); });
+}
+
+void RecruitPage::refreshCards() {
+  for (const ArmyCard* card : recruitCards_) card->refreshItem();
+  onPowerChanged_();
+}
+
+bool RecruitPage::isInStopWindow() const {
+  const int64_t stopsAt =
+      mathlib::added(timelib::getCurTime(), mathlib::scaled(model_.iStopMultiRecruitTime, 60));
+  return model_.tCurActiveConfig.aEnd <= stopsAt;
+}
+
+void RecruitPage::showCoolDown() {
+  if (isInStopWindow()) {
+    for (const char* tag : {"_imgMask2", "_gNum2", "_imgCD2"}) page_[tag].hide();
+  }
+  coolDown_.cancel();
+  coolDown_ =
+      runCoolDown(page_,
+                  {.overlay = page_["_gCD"],
+                   .rings = {page_["_imgCD1"], page_["_imgCD2"]},
+                   .digits = {page_["_gNum1"], page_["_gNum2"]},
+                   .buttons = {page_.button("_btnOneRecruit/btn"), page_.button("_btnMultiRecruit/btn")}},
+                  model_.iNextRecruitTime - timelib::getCurTime());
+}
+
+void RecruitPage::writeCosts() const {
+  const int64_t pay = model_.iCurRates, cost = model_.iRecruitCost;
+  page_.rich("_rtxtOneRecruitMsg")
+      .setText(costLine("每次消耗军饷:<text size = 22 color = '{1}' isFull = 1>{2}</text>/{3}", cost, pay));
+  page_.rich("_rtxtMultiRecruitMsg")
+      .setText(costLine("五十连消耗军饷:<text size = 22 color = '{1}' isFull = 1>{2}</text>/{3}",
+                        mathlib::scaled(fifty, cost), pay));
+}
+
+void RecruitPage::recruit(bool isFifty) {
+  gMusic::playEffect("button");
+  if (isFifty && isInStopWindow())
+    return (void)gUI::toast(concat("活动结束前", model_.iStopMultiRecruitTime, "分钟无法使用五十连招募"));
+  // Fifty may be asked for with the pay of one: the server recruits what the pay covers.
+  if (model_.iRecruitCost > model_.iCurRates) return (void)gUI::toast(shortOfPay);
+  model_.reqRecruit(isFifty, page_.whileAlive([this](const std::vector<GeneralCount>& recruits) {
+    const Node shield = addTouchShield(screen_);
+    showCoolDown();
+    writeCosts();
+    playRecruitEffect(recruits, page_.whileAlive([this, shield] {
+      shield.removeSelf();
+      refreshCards();
+    }));
+  }));
+}
+
+// The cards flash in turn and stop on the drawn general; the reveal popup follows.
+void RecruitPage::playRecruitEffect(const std::vector<GeneralCount>& recruits, Callback done) {
+  gMusic::playEffect("drawBg");
+  page_["_gEffect"]
+      .add(gUI::createEffectSprite({.name = "raiseArmy/chouEffect", .time = effectTime}))
+      .setAdditive()
+      .setScale(2)
+      .setY(effectDrop);
+  auto previous = std::make_shared<int>(0);
+  const auto step = [this, previous](int) {
+    if (recruitCards_.empty()) return;
+    int pick = *previous;
+    while (pick == *previous && recruitCards_.size() > 1) pick = int(dice_() % recruitCards_.size()) + 1;
+    *previous = pick;
+    recruitCards_[size_t(pick - 1)]->showEffect_1();
+  };
+  const auto land = [this, recruits, done] {
+    if (recruits.size() == 1 && recruits.front().id >= 1 &&
+        size_t(recruits.front().id) <= recruitCards_.size()) {
+      const ArmyCard* card = recruitCards_[size_t(recruits.front().id - 1)];
+      card->showEffect_2();
+      card->showEffect_4();
+    }
+    revealRecruits(view_, model_, recruits, done);
+  };
+  gFunc::delayToFunc({.group = page_, .delayFunc = step, .totalTimes = rouletteSteps, .onComplete = land});
+}
+
+}  // namespace raiseArmy

@@ -1,0 +1,94 @@
+// The theme's paid packs, sold until the end of play.
+#include "cUI/gColor.hpp"
+#include "cUI/timing.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "platform/display/text.hpp"
+#include "scene/active/raiseArmy/rules/phases.hpp"
+#include "scene/active/raiseArmy/screens/overlays.hpp"
+#include "scene/active/raiseArmy/screens/shopCard.hpp"
+#include "tools/timelib.hpp"
+
+namespace raiseArmy {
+namespace {
+
+constexpr int cardsAStep = 4;
+constexpr double cardGap = 15, timeGap = 6;
+
+class ShopScreen {
+ public:
+  ShopScreen(Node view, RaiseArmyViewModel& model, Prefab root) : view_(view), model_(model), root_(root) {
+    model_.onChange(root_, Topic::army, [this] { writeHeader(); });
+    writeHeader();
+    startCountdown();
+    listCards();
+  }
+
+ private:
+  void writeHeader() const {
+    root_.rich("_rtxtArmyPower")
+        .format("军力:<text size = 24 color = '6cff00' isFull = 1>{1}</text>", model_.iMyArmyPower);
+    const auto cannon = model_.tArmy.find(cannonID);
+    root_.rich("_rtxtPaoNum")
+        .format("大炮:<text size = 24 color = '6cff00' isFull = 1>{1}</text>",
+                cannon == model_.tArmy.end() ? 0 : cannon->second.count);
+  }
+
+  // The clock is asked too: a count-down ticks its own seconds and lags behind a suspended app.
+  bool isOpen() const { return isOpen_ && !isPlayOver(model_.tCurActiveConfig, timelib::getCurTime()); }
+
+  // Play may already be over when the shop opens: then nothing is for sale from the start.
+  void startCountdown() {
+    const int64_t left = model_.tCurActiveConfig.aEnd - timelib::getCurTime();
+    isOpen_ = left > 0;
+    const cui::RichText tip = root_.rich("_rtxtActiveTimeTip");
+    tip.setText("距离结束时间:");
+    const Node time = root_["_gTopTime"].add(newText("", {.size = 22, .color = gColor::green}));
+    time.setAnchor(0, 0.5).at(tip.boundsInParent().xMax + timeGap, tip.y());
+    gFunc::displayCountdown({.txtObj = time, .iCountSeconds = left, .isCallback = true, .onComplete = [this] {
+                               isOpen_ = false;
+                             }});
+  }
+
+  void listCards() {
+    const std::vector<GiftPack>& packs = model_.tShopGiftConfig;
+    root_["_txtTip"].setVisible(packs.empty());
+    const ScrollView list = root_.scroll("_scrollView");
+    const ShopCard::Host host{.view = view_, .model = model_, .isShopOpen = [this] { return isOpen(); }};
+    gFunc::delayToFunc({.group = list,
+                        .delayFunc =
+                            [this, list, packs, host](int index) {
+                              const GiftPack& pack = packs[index - 1];
+                              const double height = ShopCard::heightOf(pack);
+                              const Prefab card =
+                                  list.add(fabs().create("createShopItem", {{"height", height}}));
+                              card.at(list.width() / 2, top_);
+                              card.own<ShopCard>(card, pack, host);
+                              top_ += height + cardGap;
+                              list.setScrollHeight(top_);
+                            },
+                        .totalTimes = static_cast<int>(packs.size()),
+                        .doTimes = cardsAStep,
+                        .time = 4ms});
+  }
+
+  const Node view_;
+  RaiseArmyViewModel& model_;
+  const Prefab root_;
+  bool isOpen_ = false;
+  double top_ = 0;
+};
+
+}  // namespace
+
+void showShopView(Node view, RaiseArmyViewModel& model, Callback onClose) {
+  const Popup popup = gUI::openPopup({.parent = view,
+                                      .maskAlpha = 0.01,
+                                      .motion = PopupOptions::Motion::none,
+                                      .isCentred = false,
+                                      .onClose = std::move(onClose)});
+  const Prefab root = popup.add(fabs().create("createShopView"));
+  root.own<ShopScreen>(view, model, root);
+  popup.closeWith(root["_btnClose"]);
+}
+
+}  // namespace raiseArmy

@@ -1,0 +1,57 @@
+#include "scene/active/show/screens/messages.hpp"
+
+#include "cUI/prefab.hpp"
+#include "cUI/rowList.hpp"
+#include "gamelib/dialogs/frames.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "scene/active/show/model/showViewModel.hpp"
+#include "tools/timelib.hpp"
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace show {
+namespace {
+
+constexpr int messageBox = 4;
+constexpr double rowHeight = 130;
+
+Prefab createPiece(std::string_view builder) {
+  return gFabsMgr("active.showView.showViewFabs").create(builder);
+}
+
+}  // namespace
+
+// One row per support under the own total, built as it comes into sight; the two dialogs word the thanks
+// apart.
+void fillSupports(Prefab root, const ShowViewModel& model, const std::vector<ReceivedSupport>& supports,
+                  std::string_view thanks) {
+  root.fill("_txtTotal", numlib::YW(static_cast<double>(model.selectedInfo.support)));
+  root["_txtEmpty"].setVisible(supports.empty());
+  const std::string_view kin = model.kind().childSex2;
+  const auto addRow = [kin, thanks](Node slot, const ReceivedSupport& support, int index) {
+    const Prefab row = slot.add(createPiece("createMessageRow"));
+    row.fill("_txtName", index, support.nickname, gFunc::getPlatString(support.server));
+    row["_txtTime"].setText(timelib::getTimePass(support.time));
+    row["_txtWords"].setText(stringUtil::format(thanks, kin, kin));
+    row.fill("_txtScore", numlib::YW(static_cast<double>(support.score)));
+  };
+  root.list("_list").setItems(supports, {.rowHeight = rowHeight}, addRow);
+}
+
+Popup showMessageList(Node parent, const ShowViewModel& model) {
+  const Popup popup = gUI::openPopup({.parent = parent, .maskAlpha = 0.7});
+  const CommonBox box = gNewUI::createCommonBox(messageBox, popup.content());
+  popup.closeWith(box.btnClose());
+  fillSupports(box.add(createPiece("createMessageList")), model, model.myMessage,
+               "对您参选的{1}声援，为您{2}提升中选概率！");
+  return popup;
+}
+
+Popup createLeaveMsgView(Node parent, const ShowViewModel& model) {
+  const Popup popup = gUI::openPopup({.parent = parent, .maskAlpha = 0.7, .closesOnMaskTap = true});
+  fillSupports(popup.add(createPiece("createLeaveMsgView")), model, model.leaveMsg,
+               "对您的参选{1}声援，为您的{2}提升了中选概率！");
+  return popup;
+}
+
+}  // namespace show

@@ -1,0 +1,68 @@
+#include "scene/active/show/screens/noticeTicker.hpp"
+
+#include "cUI/prefab.hpp"
+#include "cUI/richText.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "scene/active/show/model/showViewModel.hpp"
+#include "tools/markup.hpp"
+
+namespace show {
+namespace {
+
+constexpr double windowWidth = 750, noticeGap = 120, noticeSize = 22;
+
+std::string noticeText(const SupportNotice& notice, const ShowKind& kind) {
+  return markup::format(
+      "<text color = '6cff00'>{1}（{2}）</text>给<text color = '6cff00'>{3}之{4}</text>增加了{5}点声援分数",
+      notice.nickname, gFunc::getPlatString(notice.server), notice.supportedName, kind.screenSex,
+      notice.score);
+}
+
+std::string ownText(const OwnNotice& notice, const ShowKind& kind) {
+  return markup::format("大人为<text color = '6cff00'>{1}（{2}）</text>之{3}增加了{4}点声援分数",
+                        notice.supportedName, gFunc::getPlatString(notice.server), kind.screenSex,
+                        notice.score);
+}
+
+ticker::Ticker runNotices(Node holder, std::vector<std::string> notices) {
+  const Prefab strip = holder.add(gFabsMgr("active.showView.showViewFabs").create("createNoticeTicker"));
+  const auto add = [notices](Node line, double x, int index) {
+    const Node text =
+        line.add(cui::newRichText(notices[index], {.size = noticeSize})).setAnchor(0, 0.5).at(x, 0);
+    return text.width();
+  };
+  // The window's origin is its centre; the row runs from its left edge.
+  const Node row = strip["_gWindow"].add(newGroup()).at(-windowWidth / 2, 0);
+  const int count = static_cast<int>(notices.size());
+  return ticker::runTicker(row, count, add, {.start = windowWidth, .gap = noticeGap});
+}
+
+// Where the line of a strip stands.
+double lineX(Node strip) {
+  const std::vector<Node> rows = strip["_gWindow"].children();
+  if (rows.empty()) return 0;
+  const std::vector<Node> lines = rows.front().children();
+  return lines.empty() ? 0 : lines.front().x();
+}
+
+}  // namespace
+
+ticker::Ticker createNoticeTicker(Node holder, const ShowViewModel& model) {
+  std::vector<std::string> notices;
+  for (const SupportNotice& notice : model.tNotice) notices.push_back(noticeText(notice, model.kind()));
+  return runNotices(holder, std::move(notices));
+}
+
+ticker::Ticker showOwnNotices(Node holder, const ShowViewModel& model) {
+  std::vector<std::string> notices;
+  for (const OwnNotice& notice : model.tNoticeSupport) notices.push_back(ownText(notice, model.kind()));
+  const std::vector<Node> old = holder.children();
+  const ticker::Ticker shown = runNotices(holder, std::move(notices));
+  if (!old.empty()) {
+    shown.line().setX(lineX(old.front()));
+    for (const Node& strip : old) strip.removeSelf();
+  }
+  return shown;
+}
+
+}  // namespace show

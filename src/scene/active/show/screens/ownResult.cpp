@@ -1,0 +1,117 @@
+// The own child's fate: the child, then the figure of the title it won, the title's stamp and its words.
+#include "gamelib/media/effectSprite.hpp"
+#include "gamelib/portraits/childPortraits.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/image.hpp"
+#include "platform/display/shape.hpp"
+#include "scene/active/show/model/showViewModel.hpp"
+#include "scene/active/show/screens/ceremony.hpp"
+#include "scene/active/show/screens/pieces.hpp"
+#include "scene/active/show/screens/sceneEffects.hpp"
+#include "scene/active/show/screens/talkBubble.hpp"
+#include "tools/animations.hpp"
+#include "util/numlib.hpp"
+#include "util/stringUtil.hpp"
+
+namespace show {
+namespace {
+
+constexpr double upperY = 500, stampBelow = 220, wordsAbove = 300, wordsX = 200, lightAbove = 30;
+constexpr Millis springTime = 150ms, lightTime = 1500ms, claimHold = 1500ms;
+
+std::string kindSuffix(int outcomeKind) {
+  switch (outcomeKind) {
+    case 1: return "-必中";
+    case 2: return "-随机中选";
+    case 3: return "-未中选";
+    default: return "";
+  }
+}
+
+std::string valued(std::string_view label, const std::string& value) {
+  return concat(label, "<text color = '6cff00'>", markup::escape(value), "</text>");
+}
+
+Sex sexOf(const ShowViewModel& model) { return model.kind().sex == 1 ? Sex::male : Sex::female; }
+
+void fillLower(Prefab card, const ShowViewModel& model, ResultForm form) {
+  const OwnEntry& own = model.selectedInfo;
+  const bool isChosen = own.outcome != notChosenID;
+  if (form == ResultForm::claim || !isChosen) card["_imgPlate2"].moveBy(0, 30);
+  const Child* child = userModel::child(own.childID);
+  card.rich("_rtxtLine")
+      .setText(concat(markup::escape(stringUtil::format("恭喜大人爱{1} ", model.kind().screenSex)),
+                      "<text color = 'fee959'>", markup::escape(child ? child->nickName : ""), "</text>",
+                      " 中选 ", "<text color = 'fee959'>", markup::escape(model.princeName(own.outcome)),
+                      "</text>"));
+  card["_txtPalace"].setVisible(form == ResultForm::claim);
+  if (form == ResultForm::claim)
+    card["_txtPalace"].setText(model.palaceName(own.placeID) + kindSuffix(own.outcomeKind));
+  const bool hasChance = form == ResultForm::ceremony && isChosen;
+  card["_gChance"].setVisible(hasChance);
+  // A plate with nothing to hold is left out.
+  card["_imgPlate2"].setVisible(hasChance);
+  if (!hasChance) return;
+  card.rich("_gChance/_rtxtChance").setText(valued("当前中选概率：", model.ownChance().text));
+  card.rich("_gChance/_rtxtAttr")
+      .setText(valued("子嗣属性：", numlib::YW(static_cast<double>(own.attribute), 2)));
+  card.rich("_gChance/_rtxtSupport")
+      .setText(valued("声援分数：", numlib::YW(static_cast<double>(own.support), 2)));
+}
+
+}  // namespace
+
+Node createOwnResult(ShowViewModel& model, const OwnResultOptions& options) {
+  const Prefab card = options.group.add(createCeremonyPiece("createOwnResult"));
+  card.at(options.group.contentToLocal({0, 0}));
+  const bool isCeremony = options.iType == ResultForm::ceremony;
+  card["_imgHall"].setVisible(isCeremony);
+  card["_imgOverlay"].setVisible(isCeremony);
+  card["_imgDim"].setVisible(!isCeremony);
+  if (isCeremony) card["_imgHall"].as<Image>().setPicture(showArt(concat("bg/bg5_", model.rankType, ".jpg")));
+  auto isDone = std::make_shared<bool>(false);
+  const auto complete = [isDone, onComplete = options.onComplete] {
+    if (!std::exchange(*isDone, true)) onComplete();
+  };
+  gUI::onRelease(card["_gTouch"], complete);
+
+  const OwnEntry& own = model.selectedInfo;
+  const Node upper = card["_gUpper"];
+  const childModel::Look look{.sex = sexOf(model),
+                              .identityID = childModel::calIdentityID(own.attribute).value_or(0),
+                              .isAdult = true,
+                              .childAttr = own.attribute};
+  const Node figure = upper.add(childModel::createChildBody(look)).setScale(1.1);
+  fillLower(card, model, options.iType);
+  animations::zoomObject(card["_gLower"], {.bigScale = 1.1, .time = springTime});
+  animations::zoomObject(
+      figure,
+      {.bigScale = 0.9, .time = springTime, .onComplete = [=, &model] {
+         fadeOutAndRemove(
+             figure,
+             [=, &model] {
+               const childModel::Look title{.princeID = own.outcome, .sex = sexOf(model), .isAdult = true};
+               upper.add(childModel::createChildBody(title));
+               const std::string light = own.outcome == notChosenID ? "show/light2" : "show/light1";
+               upper.add(gUI::createEffectSprite({.name = light, .time = lightTime})).at(0, -lightAbove);
+               const Node name = card.add(
+                   newImage(showArt(concat("type/name4/", own.outcome, "_", model.rankType, ".png"))));
+               name.at(upper.x(), upperY + stampBelow).hide();
+               animations::sealEffect(
+                   {.group = card, .path = name.as<Image>().filePath(), .obj = name, .onListener = [name] {
+                      name.show();
+                    }});
+               if (!isCeremony) {
+                 card.after(claimHold, complete);
+                 return;
+               }
+               TalkBubble& words = createTalkBubble(
+                   card, model, {.iType = TalkKind::outcome, .princeID = own.outcome, .fontSize = 24});
+               words.group().at(wordsX, upperY - wordsAbove);
+             },
+             {.time = 1000ms, .delay = 500ms});
+       }});
+  return card;
+}
+
+}  // namespace show

@@ -1,0 +1,132 @@
+// The place screen's bottom: the entrant card, and the choose, support and search buttons.
+#include "data/runtimeData.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/portraits/childPortraits.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/show/screens/dispatchDialog.hpp"
+#include "scene/active/show/screens/pieces.hpp"
+#include "scene/active/show/screens/placeScreen.hpp"
+#include "scene/active/show/screens/supportPanel.hpp"
+#include "scene/active/show/screens/supportSearch.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "util/numlib.hpp"
+
+namespace show {
+namespace {
+
+constexpr double cardScale = 0.85, maskShift = 70, frameWidth = 40, frameHeight = 70;
+
+PlayerKey ownKey() { return {static_cast<int>(runtimeData::data().areaType), userModel::data().userID}; }
+
+std::string valued(std::string_view label, const std::string& value) {
+  return concat(label, "<text color = '6cff00'>", markup::escape(value), "</text>");
+}
+
+}  // namespace
+
+void PlaceScreen::refreshBottomBtn(CardTarget target) {
+  const Node holder = root_["_gBottom"];
+  if (!holder.isExist()) return;
+  holder.removeChildren();
+  root_["_gRules"].show();
+  if (!model_.isCanJoin()) return;
+  const Prefab bottom = holder.add(createPlacePiece("createBottom"));
+  bottom_ = bottom;
+  if (takeEntrant(target)) {
+    isCardShown_ = true;
+    imgHuman_.hide();
+    root_["_gRules"].hide();
+    bottom["_imgBar"].show();
+    drawCard();
+    createSupportControls(bottom["_gSupport"], model_, root_["_gPropNotice"]);
+  }
+  addButtons(bottom);
+}
+
+bool PlaceScreen::takeEntrant(CardTarget target) {
+  if (target == CardTarget::target) return true;
+  if (model_.selectedInfo.placeID != current_) return false;
+  model_.targetOwnEntrant(current_);
+  return true;
+}
+
+void PlaceScreen::drawCard() {
+  const Prefab card = bottom_["_gCard"].add(createPlacePiece("createCard"));
+  card_ = card;
+  const EntrantRow& entrant = model_.messData.entrant;
+  childModel::Look look{.sex = model_.kind().sex == 1 ? Sex::male : Sex::female,
+                        .identityID = childModel::calIdentityID(entrant.attribute).value_or(0),
+                        .isAdult = true,
+                        .childAttr = entrant.attribute};
+  const Node figure = card["_gFigure"].add(childModel::createChildBody(look)).setScale(cardScale);
+  figure.setMask("assets/image/other/mask8.jpg").setMaskPose({.x = maskShift});
+  animations::popIn(figure);
+  card["_txtWho"].setText(entrant.key() == ownKey() ? "我的子嗣" : entrant.nickname);
+  card["_txtChild"].setText(entrant.childName);
+  refreshCard();
+}
+
+void PlaceScreen::refreshCard() {
+  const Prefab card = card_;
+  if (!card.isExist()) return;
+  const SupportTarget& target = model_.messData;
+  const EntrantRow& entrant = target.entrant;
+  const double attributeShare = share(entrant.attribute, target.totalAttribute),
+               supportShare = share(entrant.support, target.totalSupport);
+  card.rich("_rtxtChance").setText(valued("当前中选概率：", keepTwo2(attributeShare, supportShare).text));
+  card.rich("_rtxtAttr")
+      .setText(valued("子嗣属性：", numlib::YW(static_cast<double>(entrant.attribute), 2)) + "  " +
+               valued("基础概率：", keepTwo(attributeShare / 2).text));
+  card.rich("_rtxtSupport")
+      .setText(valued("声援分数：", numlib::YW(static_cast<double>(entrant.support), 2)) + "  " +
+               valued("提升概率：", keepTwo(supportShare / 2).text));
+  // The frame holds its lines with a margin, centred on them.
+  double width = 0;
+  for (const char* tag : {"_txtWho", "_txtChild", "_rtxtChance", "_rtxtAttr", "_rtxtSupport"})
+    width = std::max(width, card[tag].width());
+  const double top = card["_txtWho"].boundsInParent().yMin,
+               lowest = card["_rtxtSupport"].boundsInParent().yMax;
+  const double height = lowest - top + frameHeight;
+  card["_imgFrame"].setSize(width + frameWidth, height).setY((top + lowest - height) / 2);
+}
+
+void PlaceScreen::addButtons(Prefab bottom) {
+  const bool hasDispatched = model_.selectedInfo.placeID != 0;
+  const cui::Button chooseButton = bottom.button("_btnChoose");
+  if (model_.rankType == sons.rankType)
+    chooseButton.reLoad(
+        {.defaultPath = showArt("button/btn12.png"), .overPath = showArt("button/btn12_over.png")});
+  chooseButton.setVisible(!hasDispatched).onRelease([this] {
+    gMusic::playEffect("button");
+    choose();
+  });
+  bottom["_imgChooseTip"].setVisible(!hasDispatched);
+  animations::breathingScale(bottom["_imgChooseTip"]);
+  bottom.button("_btnSupport").setVisible(hasDispatched).onRelease([this] {
+    gMusic::playEffect("button");
+    supportOwnEntrant(scene_, model_, *this);
+  });
+  bottom.button("_btnSearch").onRelease([this] {
+    gMusic::playEffect("button");
+    model_.reqSearchEnter(current_, scene_.whileAlive([this] { createSupportView(scene_, model_, *this); }));
+  });
+}
+
+void PlaceScreen::choose() {
+  const int sent = model_.selectedInfo.placeID;
+  if (sent != 0 && sent != current_) {
+    gUI::toast("大人已派遣子嗣参选" + model_.palaceName(sent));
+    return;
+  }
+  if (userModel::data().officeLV < model_.config.officeLimit) {
+    gUI::toast("大人未达到参选官品条件");
+    return;
+  }
+  showDispatchDialog(scene_, model_,
+                     {.placeID = current_,
+                      .totalAttribute = model_.showPlaceInfo.totalAttribute,
+                      .totalSupport = model_.showPlaceInfo.totalSupport});
+}
+
+}  // namespace show

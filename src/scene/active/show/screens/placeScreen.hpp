@@ -1,0 +1,56 @@
+#pragma once
+
+#include "cUI/prefab.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "scene/active/show/model/showViewModel.hpp"
+
+namespace show {
+
+// How the card shows its entrant: the own one when it stands in the place, or the support target.
+enum class CardTarget : int { own = 1, target = 2 };
+
+// One place over the main screen: its figures, totals, top entrants, chatter or results, and the card.
+class PlaceScreen {
+ public:
+  PlaceScreen(Node scene, ShowViewModel& model);
+
+  // Asks for the place; the screen is built, and the place made current, only on the answer.
+  void createShowPlace(int placeID);
+  // Asks again only for a place other than the current one.
+  void refreshShowPlace(int placeID, CardTarget target = CardTarget::own);
+  // Nothing without an open place.
+  void refreshBottomBtn(CardTarget target = CardTarget::own);
+  int currentPlace() const { return current_; }
+
+ private:
+  void build(int placeID, CardTarget target);
+  void refreshAttr(int64_t totalSupport);
+  void refreshTop4Rank();
+  void refreshCard();
+  void addColumns();
+  void addRules();
+  void close();
+  // Scenery, before and after the result time.
+  void addFigures();
+  void addChatter();
+  void sayNextLine();
+  void addResults();
+  void showWinner(int index, int direction);
+  // The bottom area.
+  bool takeEntrant(CardTarget target);
+  void drawCard();
+  void addButtons(Prefab bottom);
+  void choose();
+
+  Node scene_;
+  ShowViewModel& model_;
+  Popup popup_;
+  Prefab root_, bottom_, card_;
+  Node imgHuman_;
+  int current_ = 0, line_ = 0, winner_ = 1;
+  bool isCardShown_ = false;
+  ResultRow result_;
+  Task autoStep_;
+};
+
+}  // namespace show

@@ -1,0 +1,74 @@
+#include "scene/active/show/screens/sceneEffects.hpp"
+
+#include <algorithm>
+
+#include "gamelib/media/effectSprite.hpp"
+#include "platform/display/image.hpp"
+#include "platform/display/shape.hpp"
+#include "tools/cloudDrift.hpp"
+#include "tools/gMusic.hpp"
+
+namespace show {
+namespace {
+
+constexpr Millis burstGap = 1200ms, burstTime = 1500ms, cloudLeg = 80000ms;
+constexpr double centreX = 375, centreY = 667;
+constexpr struct {
+  double x, y;
+} burstSpots[] = {{0, 0}, {50, -50}, {-50, 50}, {50, 50}, {-50, -50}};
+
+Node shieldOver(Node parent) {
+  const Node shield = parent.add(newRect(750, 1334)).setAnchor(0, 0).setAlpha(0.01).swallowTouches();
+  return shield.at(parent.contentToLocal({0, 0}));
+}
+
+}  // namespace
+
+void fadeOutAndRemove(Node group, Callback onStart, const Fade& fade) {
+  const Node parent = group.parent();
+  const Node shield = shieldOver(parent);
+  group.to({.time = fade.time,
+            .delay = fade.delay,
+            .alpha = 0,
+            .onStart =
+                [group, onStart] {
+                  onStart();
+                  group.toFront();
+                },
+            .onComplete = [group] { group.removeSelf(); }});
+  // The shield goes with the group, whichever ends first.
+  group.onRemove([shield] { shield.removeSelf(); });
+}
+
+Node createFireworks(const Fireworks& fireworks) {
+  const Node group = fireworks.gParent.add(newGroup());
+  const int number = std::clamp(fireworks.number, 1, 5);
+  for (int i = 0; i < number; ++i) {
+    group.after(burstGap * i, [group, i] {
+      gMusic::playEffect("fireworks");
+      group.add(gUI::createEffectSprite({.name = "show/fireworks", .time = burstTime}))
+          .at(group.contentToLocal({centreX + burstSpots[i].x, centreY + burstSpots[i].y}));
+    });
+  }
+  group.after(burstGap * (number - 1) + burstTime, [group, onComplete = fireworks.onComplete] {
+    group.removeSelf();
+    onComplete();
+  });
+  return group;
+}
+
+Node createClouds() {
+  const Node layer = newGroup();
+  layer.add(newImage("assets/image/scene2/show/other/light.png")).at(0, 50);
+  constexpr struct {
+    double x, y;
+  } starts[] = {{-100, -485}, {50, 500}};
+  for (int i = 1; i <= 2; ++i) {
+    const Node cloud = layer.add(newImage(concat("assets/image/scene2/unionclash/other/cloud_", i, ".png")));
+    cloud.setAlpha(0.7).setScale(0.7).at(starts[i - 1].x - centreX, starts[i - 1].y);
+    cloudDrift::drift(cloud, {.toX = 1500 - centreX, .restartX = -150 - centreX, .time = cloudLeg * i});
+  }
+  return layer;
+}
+
+}  // namespace show

@@ -1,0 +1,315 @@
+// The selection show: the venue with one building per open place, the times, the entry condition and chat.
+#include "cUI/button.hpp"
+#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
+#include "gamelib/dialogs/boxDialog.hpp"
+#include "gamelib/dialogs/rules.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/media/effectSprite.hpp"
+#include "gamelib/media/skeletalRole.hpp"
+#include "gamelib/navigation/gotoScene.hpp"
+#include "gamelib/navigation/modelScene.hpp"
+#include "gamelib/navigation/serverTimer.hpp"
+#include "gamelib/requests/reports.hpp"
+#include "model/queries.hpp"
+#include "model/userModel.hpp"
+#include "platform/display/image.hpp"
+#include "platform/display/shape.hpp"
+#include "scene/active/show/model/showViewModel.hpp"
+#include "scene/active/show/screens/ceremony.hpp"
+#include "scene/active/show/screens/messages.hpp"
+#include "scene/active/show/screens/noticeTicker.hpp"
+#include "scene/active/show/screens/pieces.hpp"
+#include "scene/active/show/screens/placeScreen.hpp"
+#include "scene/active/show/screens/resultPanels.hpp"
+#include "scene/active/show/screens/sceneEffects.hpp"
+#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/contest/contestConfig.hpp"
+#include "scene/shared/packs/serverLine.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+#include "tools/layout.hpp"
+#include "tools/timelib.hpp"
+
+namespace show {
+namespace {
+
+constexpr int captionedRuleButton = 21, ruleClientPoint = 12, showActivityType = 9;
+// The servers are cut to the room before the "参选区服" link, so the line never wraps under it.
+constexpr double serverLineWidth = 400, nameY = 115, pressedAlpha = 0.5, countdownX = -330, streamX = 170,
+                 venueY = 270;
+constexpr Millis breathTime = 1000ms, decorationDelay = 100ms;
+constexpr const char* green = "6cff00";
+constexpr const char* red = "ff3c3c";
+constexpr const char* pale = "e6f6ff";
+
+Prefab createPiece(std::string_view builder, const Value& with = {}) {
+  return gFabsMgr("active.showView.showViewFabs").create(builder, with);
+}
+
+std::string introText(int rankType) {
+  if (rankType == sons.rankType)
+    return "公主们已到适婚之年，宫中欲为其择选佳婿。\n皇后懿旨：广召各府才俊入宫，择优选为驸马。";
+  return "后宫妃位多有空缺，宫中需选秀以充掖庭。\n太后懿旨：召各府适龄女子入宫参选，择优册封。";
+}
+
+using Phase = ActivityTime::Phase;
+
+// The count-down's label and its value stand apart, the value in the colour of its phase.
+const ActivityTime::CountdownLines countdownLabels{.before = "活动开始倒计时：",
+                                                   .preview = "活动开始倒计时：",
+                                                   .running = "活动倒计时：",
+                                                   .settling = "结算倒计时：",
+                                                   .claiming = "领奖倒计时："};
+const ActivityTime::CountdownLines countdownValues{"{1}", "{1}", "{1}", "{1}", "{1}", ""};
+
+std::string_view countdownColour(Phase phase) {
+  if (phase == Phase::settling) return pale;
+  return phase == Phase::running || phase == Phase::claiming ? green : red;
+}
+
+class ShowView : public ModelScene<ShowViewModel> {
+  void create(const SceneParams&) override {
+    // The event chat starts from its own history, not another event's.
+    multiChatUI::resetKuafu();
+    userModel::data().isPlay = false;
+    createMainView();
+  }
+
+  void destroy() override { model_->owed.release(); }
+
+  void createMainView() {
+    root_ = view().add(createPiece("createMainView"));
+    place_ = &root_.own<PlaceScreen>(root_, *model_);
+    model_->onChange(root_, Topic::counts, [this] { refreshBuild(); });
+    model_->onChange(root_, Topic::dispatch, [this] {
+      refreshBuild();
+      refreshState();
+    });
+    model_->onChange(root_, Topic::messages, [this] { refreshMsgRed(); });
+    gMusic::rePlayBGM("palace");
+    const int rankType = model_->rankType;
+    root_["_txtTip"].setText(introText(rankType));
+    root_["_gTitle"].add(newImage(showArt(concat("title/title1_", rankType, ".png"))));
+    if (rankType == sons.rankType) root_.button("_btnAward").setText("驸马奖励");
+    root_.button("_top/btnClose").onRelease([] {
+      gMusic::playEffect("button");
+      gUI::homeORmap();
+    });
+    root_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, model_->txtCurRule(),
+                                           [] { gReq::reqClientPoint(ruleClientPoint); }));
+    if (model_->config.open.singleID > 0) {
+      createSinglePlace();
+    } else {
+      root_["_gBg"].add(newImage(showArt("bg/bg1.jpg")));
+      createBuildings();
+    }
+    // The venue's life comes a moment after the screen, which opens the sooner.
+    const Node birds = root_.add(newGroup());
+    root_.after(decorationDelay, [this, birds] { addDecorations(birds); });
+    root_["_txtTime"].setText(timelib::formatDayHour(model_->activeTimeConfig.aStart) + "-" +
+                              timelib::formatDayHour(model_->activeTimeConfig.aEnd));
+    writeServers();
+    root_.fill("_txtCondition", userModel::getOfficeName(model_->config.officeLimit));
+    refreshState();
+    refreshMsgRed();
+    refreshRedImg();
+    gUI::onClick(root_["_btnMessage"], [this] { openMessages(); });
+    gUI::onClick(root_["_btnAward"], [this] { openAwards(); });
+    addChat();
+    if (!model_->tNotice.empty()) createNoticeTicker(root_["_gNotice"], *model_);
+    if (!model_->leaveMsg.empty()) createLeaveMsgView(root_, *model_);
+    if (model_->isAfterResult() && std::exchange(isCeremonyDue_, false))
+      model_->isResAni(whileOpen([this] { playResultCeremony(root_, *model_); }));
+    gFunc::everySecond(root_, [this](int64_t) { tick(); });
+    phase_ = model_->phase();
+    model_->activeTimeConfig.onPhaseChange(root_, [this](Phase now) { changePhase(now); });
+  }
+
+  void addDecorations(Node birds) {
+    root_["_gYun"].add(createClouds());
+    if (model_->config.open.singleID == 0)
+      root_["_gBg"].add(gUI::createEffectSprite({.name = "water", .time = 2000ms, .loop = 0})).at(0, venueY);
+    birds.add(gUI::createEffectSprite({.name = "niao", .time = 5000ms})).at(375, 667);
+  }
+
+  void createBuildings() {
+    const Node group = root_["gBuild"];
+    for (const PlaceAward& place : model_->config.open.open) {
+      if (place.placeID == notChosenID) continue;
+      const Node building = group[concat("gBuild", place.placeID)].show();
+      addBuildingButton(building,
+                        showArt(concat("type/build2/", place.placeID, "_", model_->rankType, ".png")),
+                        place.placeID);
+      const std::string name = concat("type/name2/", place.placeID, "_", model_->rankType);
+      building.insertWithTag("imgTip1", newImage(showArt(name + ".png")).at(0, nameY));
+      building.insertWithTag("imgTip2", newImage(showArt(name + "_over.png")).at(0, nameY).hide());
+    }
+    refreshBuild();
+  }
+
+  // The building lies behind its plate and name; pressed, a dark copy of it breathes over it.
+  void addBuildingButton(Node building, const std::string& picture, int placeID) {
+    const Node shade = newImage(picture).setFillColor(Color::black());
+    animations::breathingAlpha(shade, {.showAlpha = pressedAlpha, .hideAlpha = 0, .time = breathTime});
+    const Node face = newImage(picture);
+    const cui::Button button = cui::newButton(
+        {.normal = newRect(face.width(), face.height()).setFillColor(Color::black()).setAlpha(0.01),
+         .over = shade,
+         .onRelease = [this, placeID] { openPlace(placeID); }});
+    building.add(button).toBack();
+    building.add(face).toBack();
+  }
+
+  // The single place has no buildings to mark.
+  void refreshBuild() {
+    if (model_->config.open.singleID > 0) return;
+    for (const PlaceAward& place : model_->config.open.open) {
+      if (place.placeID == notChosenID) continue;
+      const Node building = root_["gBuild"][concat("gBuild", place.placeID)];
+      building["gInfo"].removeChildren();
+      const int chosen = model_->config.open.chooseNum[place.placeID];
+      building["gInfo"]
+          .add(createPiece("createPlaceInfo"))
+          .fill("_rtxtInfo", model_->princeName(place.placeID), chosen, model_->princeNum[place.placeID]);
+      const bool isOwn = model_->selectedInfo.placeID == place.placeID;
+      building["_imgStatus"].setVisible(isOwn);
+      building["imgTip1"].setVisible(!isOwn);
+      building["imgTip2"].setVisible(isOwn);
+    }
+  }
+
+  void createSinglePlace() {
+    const int id = model_->config.open.singleID, rankType = model_->rankType;
+    root_["_gBg"].add(newImage(showArt(concat("bg/bg9_", rankType, ".jpg"))));
+    const Node building = root_["gBuild2"];
+    building.add(newImage(showArt(concat("type/build2/", id, "_", rankType, ".png")))).setAnchor(0.5, 1);
+    // The streams run off both sides of the hall, so the left one is the right one mirrored.
+    for (const double side : {-1.0, 1.0})
+      building.add(gUI::createEffectSprite({.name = "liushui", .time = 1000ms, .loop = 0}))
+          .at(side * streamX, 0)
+          .setXScale(side);
+    root_["gBuildTip"].add(newImage(showArt(concat("type/name2/", id, "_", rankType, ".png"))));
+    root_["_gTree"].add(
+        gUI::newSkeletalRole({.sprineName = rankType == sons.rankType ? "showTree_man" : "tree"}));
+    const Node button = root_["gBtnShow"].show();
+    button[concat("imgBtnShow_", rankType)].show();
+    button[concat("imgBtnTip_", rankType)].show();
+    animations::breathingScale(button);
+    gUI::onClick(button, [this, id] { openPlace(id); });
+  }
+
+  void openPlace(int placeID) {
+    gMusic::playEffect("button");
+    if (model_->phase() == ActivityTime::Phase::settling) {
+      gUI::toast("中选名单统计中……");
+      return;
+    }
+    place_->createShowPlace(placeID);
+  }
+
+  void writeServers() {
+    const packs::ServerLineText line =
+        packs::cutServers(multiUI::areaList(model_->rankType), {.width = serverLineWidth});
+    // A cut line already ends in "...".
+    root_["_txtJoinArea"].setText(line.shown + "区");
+    root_["_gAreaLink"].setVisible(line.isCut);
+    gUI::onClick(root_["_txtAreaLink"], [this, full = line.full] {
+      gMusic::playEffect("button");
+      gNewUI::createMoreAreaView(root_, full);
+    });
+  }
+
+  void refreshState() {
+    const bool isQualified = userModel::data().officeLV >= model_->config.officeLimit;
+    const Node state = root_["_txtState"];
+    if (!isQualified) {
+      gColor::setColorHex(state.setText("大人未达到参选条件，无法派遣子嗣参与本次活动"), red);
+    } else if (model_->selectedInfo.placeID != 0) {
+      gColor::setColorHex(state.setText("大人已派遣子嗣参选"), green);
+    } else {
+      gColor::setColorHex(state.setText("大人尚未派遣子嗣参选"), red);
+    }
+  }
+
+  // The award list is asked for only once there can be an award.
+  void refreshRedImg() {
+    if (!model_->isAfterResult()) return;
+    model_->reqEnterAwardList(whileOpen([this] { root_["_imgRed2"].setVisible(model_->getRed()); }));
+  }
+
+  void refreshMsgRed() const { root_["_imgRed1"].setVisible(!model_->leaveMsg.empty()); }
+
+  void openMessages() {
+    gMusic::playEffect("button");
+    model_->reqMessage(whileOpen([this] { showMessageList(root_, *model_); }));
+  }
+
+  void openAwards() {
+    model_->reqEnterAwardList(
+        whileOpen([this] { createAwardPanel(view(), model_, whileOpen([this] { refreshRedImg(); })); }));
+  }
+
+  void addChat() {
+    const Node chat = multiChatUI::chat({.g = view(),
+                                         .activityType = showActivityType,
+                                         .activeType = model_->rankType,
+                                         .isJoin = model_->selectedInfo.placeID != 0});
+    root_.add(chat);
+  }
+
+  void tick() {
+    const Phase phase = model_->phase();
+    if (phase == Phase::over) return showEnded();
+    const Node label =
+        root_["_txtRemainTimeInfo"].setText(model_->activeTimeConfig.countdown(countdownLabels));
+    const Node value = root_["_txtRemainTime"].setText(model_->activeTimeConfig.countdown(countdownValues));
+    gColor::setColorHex(value, countdownColour(phase));
+    // The labels differ in length, so the value follows whichever is shown.
+    layout::rightInX(countdownX, {label, value});
+  }
+
+  void changePhase(Phase now) {
+    // The dispatch and support controls go once play has ended, also under an open place.
+    if (std::exchange(phase_, now) == Phase::running && now != Phase::over) place_->refreshBottomBtn();
+    if (now == Phase::claiming && std::exchange(isCeremonyDue_, false))
+      model_->isResAni(whileOpen([this] { announceCeremony(); }));
+  }
+
+  // The results came out while the screen was open: the own entry is fetched again before the ceremony.
+  void announceCeremony() {
+    gUI::showMultiTextOption({.texts = {{.text = "赐封大典即将开始"}},
+                              .okListener = whileOpen([this] { createScene(); }),
+                              .showType = ShowType::okOnly,
+                              .fontSize = 26});
+  }
+
+  void createScene() {
+    model_->reqEnter2(whileOpen([this] {
+      view().removeChildren();
+      createMainView();
+      playResultCeremony(root_, *model_);
+    }));
+  }
+
+  void showEnded() {
+    if (hasShownEnd_) return;
+    hasShownEnd_ = true;
+    gUI::showMultiTextOption({.texts = {{.text = "活动已结束"}},
+                              .okListener = [] { gUI::homeORmap(); },
+                              .showType = ShowType::okOnly,
+                              .fontSize = 26});
+  }
+
+  Prefab root_;
+  PlaceScreen* place_ = nullptr;
+  Phase phase_ = Phase::before;  // as last heard, to tell the end of play
+  bool hasShownEnd_ = false;
+  bool isCeremonyDue_ = true;  // one ceremony test a visit
+};
+
+const RegisteredScreen<ShowView, ShowViewModel> registration{"active.showView"};
+
+}  // namespace
+}  // namespace show

@@ -1,0 +1,227 @@
+// The cellar point: every player digs one cell of a grid that all of them share.
+#include "util/rng.hpp"
+
+#include "cUI/gColor.hpp"
+#include "cUI/richText.hpp"
+#include "cUI/rowList.hpp"
+#include "gamelib/awards/awardIcon.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/media/effectSprite.hpp"
+#include "gamelib/texts/areaNames.hpp"
+#include "model/queries.hpp"
+#include "platform/display/shape.hpp"
+#include "platform/scroll/tableView.hpp"
+#include "scene/active/whiteReligion/screens/screens.hpp"
+#include "scene/active/whiteReligion/screens/sidePanels.hpp"
+#include "tools/gMusic.hpp"
+
+namespace whiteReligion {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* art = "assets/image/scene2/whiteReligion/button/";
+constexpr int perRow = 6, eagerRows = 100, giveUpPoint = 9;
+constexpr double cellRow = 120, cellGap = 125, historyRow = 22;
+
+Prefab cellarPiece(std::string_view builder) {
+  return gFabsMgr("active.whiteReligionView.BaozdjViewFabs").create(builder);
+}
+
+std::string awardLine(const Awards& awards) {
+  if (awards.empty()) return {};
+  return concat(userModel::getFormatName(awards.front()), "×", awards.front().amount);
+}
+
+class CellarPoint {
+ public:
+  CellarPoint(const Screen& screen, Prefab view, Node layer, Callback done)
+      : screen_(screen), view_(view), layer_(layer), model_(*screen.model), done_(std::move(done)) {}
+
+  void open() {
+    view_.rich("_txtChat")
+        .setText(
+            "<text color = 'ffffff' size = 24>挖掘宝藏有概率获得</text><text color = '6CFF00' size = 24>" +
+            markup::escape(getMuchAwardName(model_.awardMuch)) +
+            "</text><text color = 'ffffff' size = 24>等丰厚道具</text>");
+    view_.button("_btnGive").onRelease([this] { openGrid(); });
+    view_.button("_btnCancel").onRelease([this] {
+      askGiveUp(model_, {.question = "放弃将失去该据点的探索机会", .behaviour = giveUpPoint}, view_,
+                [this] { finish(); });
+    });
+    view_.button("_btnGo").onRelease(
+        [this] { model_.reqGo(PointState::givenUp, view_.whileAlive([this] { finish(); })); });
+    view_.button("_btnClose").onRelease([this] { finish(); });
+    refresh();
+  }
+
+ private:
+  int left() const { return model_.gridData.maxNum - model_.gridData.surNum; }
+
+  void refresh() const {
+    const int cells = left();
+    const bool mayDig = cells != 0 && model_.gridData.isOpen == 0;
+    view_.rich("_txtSurNum")
+        .setText(concat("<text size = 22 color = 'ffffff'>剩余数量：</text><text size = 22 color = '",
+                        mayDig ? "6CFF00" : "DF320A", "'>", cells,
+                        "</text><text size = 22 color = 'ffffff'> / ", model_.gridData.maxNum, "</text>"));
+    for (const char* tag : {"_btnGive", "_btnCancel", "_txtMsg1"}) view_[tag].setVisible(mayDig);
+    view_["_btnGo"].setVisible(!mayDig);
+    if (mayDig) {
+      view_.rich("_txtMsg").setText(
+          "<text color = 'ffffff'>发现</text><text color = 'FFA000'> 藏宝地窖 </text><text color = 'ffffff'> "
+          "是否进行挖掘 </text>");
+    } else if (model_.gridData.isOpen != 0) {
+      view_.rich("_txtMsg").setText("大人已挖过该地窖，请继续前行");
+    }
+  }
+
+  void openGrid() {
+    grid_ = view_.add(newGroup());
+    cui::newMaskLayer(grid_, 0.9);
+    const Prefab dig = grid_.add(cellarPiece("createWabaoView")).as<Prefab>();
+    dig_ = dig;
+    writeGridCount();
+    fillHistory();
+    const TableView table = dig["_gWa"].add(newTableView({.width = 750, .height = 990, .topPadding = 100}));
+    table.at(375, 600);
+    table_ = table;
+    table.onRowRender([this](Node row, int index) { drawRow(row, index); });
+    const int rows = (model_.gridData.maxNum + perRow - 1) / perRow;
+    rowsTotal_ = rows;
+    table.insertRows(std::min(rows, eagerRows / 2), cellRow);
+    table.after(10ms, [table, rows] {
+      const int more = std::min(rows, eagerRows) - table.getNumRows();
+      if (more > 0) table.insertRows(more, cellRow);
+    });
+    dig.button("_btnClose").onRelease([this] {
+      grid_.removeSelf();
+      refresh();
+    });
+  }
+
+  void writeGridCount() const {
+    dig_.f("txtSurNum").setText(concat("剩余数量：", left(), " / ", model_.gridData.maxNum));
+  }
+
+  void fillHistory() const {
+    const cui::RowList list = dig_.list("_scrollView_notice");
+    list.clearGroup();
+    const Node holder = list.view();
+    if (model_.baoZdjNotice.empty()) {
+      holder.add(newText("暂无信息", {.size = 24, .color = gColor::green})).at(375, 40);
+      return;
+    }
+    const size_t count = model_.baoZdjNotice.size();
+    const bool isArea = model_.isArea();
+    list.setItems(model_.baoZdjNotice, {.rowHeight = historyRow, .delayRow = 2},
+                  [count, isArea](Node row, const DigRow& dig, int index) {
+                    // Full width, so that the row's place in the list is the layout's.
+                    row.add(newRect(750, historyRow)).setAnchor(0, 0).setAlpha(0);
+                    const Prefab line = row.add(cellarPiece("createItem")).as<Prefab>();
+                    line["_txtIndex"].setText(concat(count - size_t(index) + 1, ". "));
+                    std::string name = dig.name + " ";
+                    if (isArea && dig.area != 0) name += "（" + gFunc::getPlatString(dig.area) + "）";
+                    line["_txt1"].setText(name);
+                    line["_txt1"].setX(line["_txtIndex"].x() + line["_txtIndex"].width());
+                    line["_txt3"].setX(375);
+                    line["_txt2"].setText(awardLine(dig.awards));
+                    line["_txt2"].setX(375 + line["_txt3"].width());
+                  });
+  }
+
+  void drawRow(Node row, int index) {
+    if (index >= eagerRows && index == table_.getNumRows() && index < rowsTotal_)
+      table_.insertRows(1, cellRow);
+    for (int column = 1; column <= perRow; ++column) {
+      const int cell = (index - 1) * perRow + column;
+      if (cell > model_.gridData.maxNum) break;
+      const Node slot = row.add(newGroup()).at(62.5 + (column - 1) * cellGap, cellRow / 2);
+      if (const CellRow* dug = model_.getGridIsDrawAward(cell)) {
+        drawDug(slot, *dug);
+        continue;
+      }
+      slot.add(newImage(concat(art, "btn3_", rng::between(1, 3), ".png")));
+      slot.onTap([this, slot, cell](const Touch&) {
+        digCell(slot, cell);
+        return true;
+      });
+    }
+  }
+
+  static void drawDug(Node slot, const CellRow& dug) {
+    slot.removeChildren();
+    slot.add(newImage(concat(art, "btn3_over.jpg")));
+    for (const Award& award : dug.awards) {
+      const Node icon = slot.add(gUI::createIconWithNumNotTap(award));
+      icon.setScale(0.9).setGrey(1);
+    }
+  }
+
+  void digCell(Node slot, int cell) {
+    gMusic::playEffect("button");
+    slot.setScale(0.98);
+    const Node shield = cui::newMaskLayer(grid_, 0.01);
+    model_.reqWajue(cell, view_.whileAlive([this, slot, shield](int result, const CellRow& row) {
+      slot.setScale(1);
+      writeGridCount();
+      slot.add(gUI::createEffectSprite({.name = "white/boom/boom",
+                                        .time = 800ms,
+                                        .onComplete = view_.whileAlive([this, slot, shield, result, row] {
+                                          slot.clearListeners();
+                                          drawDug(slot, row);
+                                          result == 1 ? won(shield, row) : lost(shield);
+                                        })}));
+    }),
+                    [shield, slot] {
+                      shield.removeSelf();
+                      slot.setScale(1);
+                    });
+  }
+
+  void won(Node shield, const CellRow& row) {
+    view_.after(300ms, [this, shield, row] {
+      shield.removeSelf();
+      showRewardPopup(screen_, {.reward = row.awards,
+                                .sCongra = "恭喜大人在地窖中挖掘获得以下道具",
+                                .onComplete = view_.whileAlive([this] { finish(); })});
+    });
+  }
+
+  void lost(Node shield) {
+    gUI::showTextOption({.texts = {"当前宝藏已被其他玩家挖掘"},
+                         .okListener = view_.whileAlive([this, shield] {
+                           shield.removeSelf();
+                           fillHistory();
+                         }),
+                         .showType = ShowType::okOnly,
+                         .okText = "继续探索"});
+  }
+
+  void finish() {
+    const Callback done = done_;
+    layer_.removeSelf();
+    done();
+  }
+
+  const Screen screen_;
+  const Prefab view_;
+  const Node layer_;
+  WhiteReligionViewModel& model_;
+  const Callback done_;
+  Node grid_;
+  Prefab dig_;
+  TableView table_;
+  int rowsTotal_ = 0;
+};
+
+}  // namespace
+
+void openCellarPoint(const Screen& screen, Callback done) {
+  const Node layer = screen.root.add(newGroup());
+  cui::newMaskLayer(layer, 0.9);
+  const Prefab view = layer.add(cellarPiece("createBaozdjView")).as<Prefab>();
+  view.own<CellarPoint>(screen, view, layer, std::move(done)).open();
+}
+
+}  // namespace whiteReligion

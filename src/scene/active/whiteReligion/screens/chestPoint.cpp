@@ -1,0 +1,185 @@
+// The chest point: a key opens one chest of a stock that every player shares.
+#include "cUI/richText.hpp"
+#include "gamelib/awards/awardIcon.hpp"
+#include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/config/products.hpp"
+#include "gamelib/dialogs/frames.hpp"
+#include "gamelib/dialogs/popup.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/media/effectSprite.hpp"
+#include "model/prop.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/whiteReligion/screens/screens.hpp"
+#include "scene/active/whiteReligion/screens/sidePanels.hpp"
+#include "tools/animations.hpp"
+#include "tools/gMusic.hpp"
+
+namespace whiteReligion {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* art = "assets/image/scene2/whiteReligion/other/";
+constexpr const char* lateText = "大人来迟一步，宝箱已被其他玩家领空";
+constexpr int giveUpPoint = 7;
+
+void showPreview(const std::vector<WeightedProp>& rows) {
+  const Popup popup = gUI::openPopup({.maskAlpha = 0.7});
+  const OldBox box = gUI::createCommonBox1901(700, 460, popup);
+  popup.add(newImage("assets/image/title/title51.png")).at(0, -250);
+  popup.add(newText("开宝箱有几率获得：", {.size = 24, .color = Color::hex(0xfff9d7)})).at(0, -170);
+  const ScrollView list =
+      popup.add(newScrollView({.width = 620, .height = 320, .horizontalScrollDisabled = true}));
+  list.at(0, 20);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Node cell = list.add(newGroup()).at(85 + double(i % 4) * 150, 75 + double(i / 4) * 150);
+    cell.add(gUI::createIconWithNum(Award::prop(rows[i].propID)).hideAmount());
+    cell.add(gUI::createEffectSprite({.name = "box_light", .time = 600ms, .loop = 0}));
+  }
+  popup.closeWith(box.btnClose());
+}
+
+class ChestPoint {
+ public:
+  ChestPoint(const Screen& screen, Prefab view, Node layer, Callback done)
+      : screen_(screen), view_(view), layer_(layer), model_(*screen.model), done_(std::move(done)) {}
+
+  void open() {
+    model_.onChange(view_, Topic::holdings, [this] { writeKeys(); });
+    const ChestConfig& chest = model_.config.chest;
+    keyID_ = chest.key.empty() ? 0 : chest.key.front().id;
+    keyName_ = propModel::getPropName(keyID_);
+    view_["_txtNpcName"].setText(chest.name);
+    const bool isUnlimited = model_.chest.total == -1;
+    if (isUnlimited) {
+      view_["_txtSurNum"].hide();
+      view_["_txtNpcName"].moveBy(0, 18);
+    } else {
+      writeCount(model_.chest.left);
+    }
+    view_.rich("_txtTip").setText("挖到<text color = 'fee959'>" + markup::escape(chest.name) +
+                                  "</text>是否使用<text color = '6cff00'>" + markup::escape(keyName_) +
+                                  "×1</text>开启？");
+    chest_ = view_["_gChest"].add(newImage(concat(art, "chest.png")));
+    gUI::onClick(chest_, [this] { showPreview(getBoxAward(model_.config.chestAward)); });
+    writeKeys();
+    view_.button("_btnClose").onRelease([this] { finish(); });
+    view_.button("_btnLeave").onRelease([this] {
+      askGiveUp(model_, {.question = "放弃宝箱将不可再次探索该据点", .behaviour = giveUpPoint}, view_,
+                [this] { finish(); });
+    });
+    view_.button("_btnOpen").onRelease([this] { keys_ > 0 ? openChest() : askBuy(); });
+    if (!isUnlimited && model_.chest.left <= 0) showEmpty();
+  }
+
+ private:
+  void writeCount(int64_t left) const {
+    view_.rich("_txtSurNum").setText(concat("剩余数量：", left, "/", model_.chest.total));
+  }
+
+  void writeKeys() {
+    keys_ = userModel::propNumber(keyID_);
+    view_["_txtProp"].setText(concat("持有", keyName_, "：", keys_));
+    view_["_btnOpen"].setText(keys_ > 0 ? "打开" : "购买");
+  }
+
+  void showEmpty() {
+    chest_.as<Image>().setPicture(concat(art, "openChest.png"));
+    view_.rich("_txtSurNum")
+        .setText(concat("剩余数量：<text color = 'DF320A' >0</text>/", model_.chest.total));
+    view_["_btnOpen"].hide();
+    view_["_txtProp"].hide();
+    view_.rich("_txtTip").setText(lateText);
+    const cui::Button leave = view_.button("_btnLeave");
+    leave.setText("继续前进");
+    leave.setX(375);
+    leave.onRelease([this] { model_.reqGo(PointState::finished, view_.whileAlive([this] { finish(); })); });
+  }
+
+  void openChest() {
+    model_.reqOpenChest(view_.whileAlive([this](const Awards& awards) {
+      if (!awards.empty()) return playOpening(awards);
+      gUI::showTextOption({.texts = {lateText},
+                           .okListener = view_.whileAlive([this] { showEmpty(); }),
+                           .showType = ShowType::okOnly});
+    }));
+  }
+
+  void playOpening(const Awards& awards) {
+    const Node shield = cui::newMaskLayer(layer_, 0.01);
+    gMusic::playEffect("get");
+    const auto firings = std::make_shared<int>(0);
+    chest_.every(
+        100ms,
+        [this, firings, shield, awards] {
+          const int firing = ++*firings;
+          if (firing <= 4) return (void)chest_.to({.time = 100ms, .rotation = firing % 2 == 1 ? 5.0 : -5.0});
+          chest_.setRotation(0);
+          chest_.as<Image>().setPicture(concat(art, "openChest1.png"));
+          const Node slot = view_["_gChest"];
+          slot.add(gUI::createEffectSprite({.name = "white/lightThorn/lightThorn", .time = 1000ms}))
+              .at(-20, -28);
+          const Node spot = slot.add(gUI::createEffectSprite(
+              {.name = "white/lightSpot/lightSpot",
+               .time = 1000ms,
+               .onComplete = view_.whileAlive([this, shield, awards] {
+                 shield.removeSelf();
+                 writeKeys();
+                 writeCount(model_.chest.left - 1);
+                 showRewardPopup(screen_,
+                                 {.reward = awards,
+                                  .sCongra = "恭喜大人打开" + model_.config.chest.name + "获得以下道具",
+                                  .onComplete = view_.whileAlive([this] { finish(); })});
+               })}));
+          spot.setAdditive(true);
+        },
+        5);
+  }
+
+  void askBuy() {
+    const int64_t price = model_.config.chest.price;
+    gUI::createItemFrame({.format = Award::gold(userModel::data().gold),
+                          .fragment = "",
+                          .num = price,
+                          .text1 = "是否花费",
+                          .text2 = "购买",
+                          .text3 = keyName_ + "x1？",
+                          .text3Cen = true,
+                          .text3Size = 28,
+                          .okListener = view_.whileAlive([this, price] {
+                            if (price > userModel::data().gold) {
+                              gUI::showTextOption({.texts = {"元宝不足,是否前往充值"},
+                                                   .okListener = [] { runtimeData::gotoRechargeScene(); }});
+                              return;
+                            }
+                            model_.reqBuyCheatKey();
+                          })});
+  }
+
+  void finish() {
+    const Callback done = done_;
+    layer_.removeSelf();
+    done();
+  }
+
+  const Screen screen_;
+  const Prefab view_;
+  const Node layer_;
+  WhiteReligionViewModel& model_;
+  const Callback done_;
+  Node chest_;
+  int keyID_ = 0;
+  std::string keyName_;
+  int64_t keys_ = 0;
+};
+
+}  // namespace
+
+void openChestPoint(const Screen& screen, Callback done) {
+  const Node layer = screen.root.add(newGroup());
+  cui::newMaskLayer(layer, 0.9);
+  const Prefab view = layer.add(createPiece("createChestView")).as<Prefab>();
+  view.own<ChestPoint>(screen, view, layer, std::move(done)).open();
+}
+
+}  // namespace whiteReligion

@@ -1,0 +1,130 @@
+// The mystery shop: buying one state finishes the point; leaving it gives the point up or keeps it for later.
+#include "scene/active/whiteReligion/screens/mysteryShopPoint.hpp"
+
+#include "gamelib/awards/itemFrame.hpp"
+#include "gamelib/config/products.hpp"
+#include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/portraits/servantPortraits.hpp"
+#include "model/servant.hpp"
+#include "model/servantTexts.hpp"
+#include "model/userModel.hpp"
+#include "scene/active/whiteReligion/model/pointTexts.hpp"
+#include "scene/active/whiteReligion/screens/pointScreen.hpp"
+#include "tools/animations.hpp"
+#include "tools/layout.hpp"
+#include "util/numlib.hpp"
+
+namespace whiteReligion {
+namespace {
+
+constexpr int leaveBehaviour = 10;
+constexpr double holdingsGap = 20, effectDrop = 140, currencyGap = 4;
+constexpr Millis lightTurn = 5000ms;
+constexpr const char* itemArt = "assets/image/scene2/whiteReligion/image/";
+
+const char* currencyIcon(bool isSilver) {
+  return isSilver ? "assets/image/res/2.png" : "assets/image/res/4.png";
+}
+
+class MysteryShop {
+ public:
+  MysteryShop(const Screen& screen, Prefab root, Callback done)
+      : screen_(screen), root_(root), done_(std::move(done)) {}
+
+  void build() {
+    screen_.model->onChange(root_, Topic::holdings, [this] { refreshHoldings(); });
+    root_.label("_txtChat").setText("大人只能从以下三个状态中选择其中一个进行购买!");
+    animations::popIn(root_["_gChat"]);
+    refreshHoldings();
+    for (const Offer& offer : screen_.model->tMysteryShopConfig) {
+      if (offer.slot >= 1 && offer.slot <= 3) fillOffer(offer);
+    }
+    gUI::onClick(root_["_btnClose"], [this] { askLeave(); });
+  }
+
+ private:
+  void refreshHoldings() {
+    const PlayerData& player = userModel::data();
+    root_["_txtMoneyValue"].setText(numlib::Y(double(player.money)));
+    root_["_txtGoldValue"].setText(numlib::Y(double(player.gold)));
+    layout::leftInX(0, 4, {root_["_gMoney/_txtGoldTip"], root_["_gMoney/imgMoney"], root_["_txtMoneyValue"]});
+    layout::leftInX(0, 4, {root_["_gGold/imgGold"], root_["_txtGoldValue"]});
+    layout::centerInX(375, holdingsGap, {root_["_gMoney"], root_["_gGold"]});
+  }
+
+  void fillOffer(const Offer& offer) {
+    const Prefab item = root_.piece(concat("_gItems/item", offer.slot));
+    const bool isPower = offer.kind == Offer::Kind::power;
+    const std::string name = servantModel::getName(offer.servantID);
+    const OfferTexts texts = OfferTexts::of(offer, name);
+    item["_gBg"].add(newImage(concat(itemArt, isPower ? "img_shopItemBg1.png" : "img_shopItemBg2.png")));
+    item.rich("_rtxtName").format("{1}", texts.name);
+    item.rich("_rtxtEffect").format("{1}", texts.effect);
+    item.rich("_txtCostTip").format("消耗:");
+    item["_gRes"].add(newImage(currencyIcon(offer.isSilver)));
+    item["_txtCostValue"].setText(numlib::Y(double(offer.cost)));
+    layout::rightInX(item["_txtCostTip"].x(), currencyGap,
+                     {item["_txtCostTip"], item["_gRes"], item["_txtCostValue"]});
+    item["Mask_2/_gServant"].add(servantModel::createFullBody(offer.servantID));
+    item.rich("_rtxtAttr")
+        .format("战斗力:{1}", numlib::YW(double(servantModel::getFightValue(offer.servantID))));
+    gUI::onClick(item["_btnBuy"], [this, offer, gained = texts.gained] { buy(offer, gained); });
+  }
+
+  void buy(const Offer& offer, const std::string& gained) {
+    const PlayerData& player = userModel::data();
+    const Callback send = root_.whileAlive([this, offer, gained] {
+      screen_.model->reqMysteryBuy(
+          offer, root_.whileAlive([this, offer, gained] { showEffect(offer.servantID, gained); }));
+    });
+    if (offer.isSilver && offer.cost > player.money)
+      return (void)gUI::showTextOption({.texts = {"银两不足"}, .showType = ShowType::okOnly});
+    if (offer.isSilver) return send();
+    if (offer.cost > player.gold) {
+      return (void)gUI::showTextOption(
+          {.texts = {"元宝不足,是否前往充值"}, .okListener = [] { runtimeData::gotoRechargeScene(); }});
+    }
+    // The icon counts the gold held; the price stands in the row.
+    gUI::createItemFrame({.format = Award::gold(player.gold),
+                          .num = offer.cost,
+                          .text1 = "是否花费",
+                          .text2 = "购买此状态？",
+                          .okListener = send});
+  }
+
+  void showEffect(int servantID, const std::string& gained) {
+    // However the popup goes, the shop goes with it: its point is finished.
+    const Popup popup = gUI::openPopup({.parent = screen_.root,
+                                        .closesOnMaskTap = true,
+                                        .onClose = [root = root_, done = done_] { closePoint(root, done); }});
+    const Prefab effect =
+        popup.add(gFabsMgr("active.whiteReligionView.MysteryShopViewFabs").create("createMysteryEffetView"));
+    effect.moveBy(0, effectDrop);
+    animations::circle(effect["_gEffect"], lightTurn);
+    effect["gMask/_gServant"].add(servantModel::createFullBody(servantID));
+    effect.rich("_rtxtEffect").format("{1}", gained);
+  }
+
+  void askLeave() {
+    askGiveUp(*screen_.model,
+              {.question = "是否放弃该据点事件？",
+               .behaviour = leaveBehaviour,
+               .okText = "转身离开",
+               .cancelText = "稍后再来",
+               .onCancel = root_.whileAlive([this] { closePoint(root_, done_); })},
+              root_, [this] { closePoint(root_, done_); });
+  }
+
+  const Screen screen_;
+  const Prefab root_;
+  const Callback done_;
+};
+
+}  // namespace
+
+void openMysteryShopPoint(const Screen& screen, Callback done) {
+  const Prefab root = openPointLayout(screen, "MysteryShopViewFabs", "createMysteryShopView");
+  root.own<MysteryShop>(screen, root, std::move(done)).build();
+}
+
+}  // namespace whiteReligion

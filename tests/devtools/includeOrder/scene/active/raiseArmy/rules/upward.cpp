@@ -1,0 +1,1 @@
+#include "scene/active/raiseArmy/model/raiseArmyViewModel.hpp"
