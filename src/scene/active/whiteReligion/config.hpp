@@ -5,9 +5,9 @@
 
 #include "gamelib/navigation/activityTime.hpp"
 #include "model/awardTier.hpp"
+#include "model/boss/rules.hpp"
 #include "scene/active/whiteReligion/rows.hpp"
 #include "scene/active/whiteReligion/variant.hpp"
-#include "scene/shared/boss/rules.hpp"
 #include "scene/shared/boss/shopModel.hpp"
 
 namespace whiteReligion {
