@@ -62,8 +62,8 @@ TEST_F(ServerShapes, ALadderPutsThePlayerAmongRivals) {
 }
 
 TEST_F(ServerShapes, AVisitSpendsTheDaysArrestsThenPaysForEachMore) {
-  using ::yamen::FightType;
-  namespace prop = ::yamen::prop;
+  using server::yamen::FightType;
+  namespace prop = server::yamen::prop;
   server::Call call{.account = server::account("visitor")};
   call.account.props = {{prop::extraVisit, 5}, {prop::ticket, 1}, {prop::chaseTicket, 1}};
   server::yamen::Contest contest;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "scene/shared/allianceFight/fightStream.hpp"
+#include "model/allianceFight/fightStream.hpp"
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
 #include "server/multiNewListRank/contests.hpp"

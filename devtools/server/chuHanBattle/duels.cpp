@@ -11,7 +11,7 @@
 namespace server::chuHan {
 namespace {
 
-using ::yamen::FightType;
+using server::yamen::FightType;
 namespace visits = server::yamen;
 
 constexpr int softRefusal = -7, noticeConditions = 3;
@@ -71,7 +71,7 @@ Value enter(Call& call) {
   const Value generalPart =
       own ? Value::list({generalPlace(siege, own->userID), own->hurt, own->hits, generalRow(*own)[7]})
           : Value::list({-1, 0, 0, 0});
-  const ::yamen::LastChallenge& last = contest.lastChallenge;
+  const server::yamen::LastChallenge& last = contest.lastChallenge;
   return {
       {"schoolInfo", info},
       {"firstNotice", campNotices(contest.notices)},

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "scene/active/deadRising/shopRules.hpp"
-#include "scene/shared/boss/rules.hpp"
+#include "model/boss/rules.hpp"
+#include "model/deadRising/shopRules.hpp"
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
 #include "server/deadRising/world.hpp"

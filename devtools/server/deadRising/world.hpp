@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "scene/active/deadRising/march.hpp"
+#include "model/deadRising/march.hpp"
 #include "server/server.hpp"
 
 // The stand-in's siege: every camp of the event keeps a live map on the shared calendar.

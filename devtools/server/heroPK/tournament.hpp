@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "scene/shared/yamen/boutChain.hpp"
+#include "model/yamen/boutChain.hpp"
 #include "server/account.hpp"
 
 // The tournament's world: rivals from eight servers, the player once enlisted, and every match decided with

@@ -11,7 +11,7 @@ namespace server::jueDiYaMen {
 namespace {
 
 namespace yamen = server::yamen;
-using ::yamen::FightType;
+using server::yamen::FightType;
 
 constexpr int noticeConditions = 3;
 constexpr int64_t oneKeyClosesBefore = 30 * timelib::minute;
@@ -131,7 +131,7 @@ Value duelInfo(Call& call, const Edition& edition) {
 
 // The second release also names the alliance of the one challenged.
 Value lastChallengeOf(Call& call, const Edition& edition) {
-  const ::yamen::LastChallenge& last = duelsOf(call, edition).lastChallenge;
+  const server::yamen::LastChallenge& last = duelsOf(call, edition).lastChallenge;
   if (last.isEmpty()) return Value::list();
   Value row = Value::list({last.userID, last.name, last.areaType});
   const Member* challenged = memberOf(standOf(call, edition), last.areaType, last.userID);

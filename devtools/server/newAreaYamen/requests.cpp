@@ -52,7 +52,7 @@ Value enter(Call& call) {
                    contest.nextFightTime, contest.visit ? 1 : 0, contest.score, static_cast<int>(type),
                    contest.haveReceive ? 1 : 0, hadFight, 0, contest.lastCombo, noticeConditions, extraTimes,
                    isOneKeyOpen(call) ? 1 : 0, call.account.allianceID});
-  const ::yamen::LastChallenge& last = contest.lastChallenge;
+  const LastChallenge& last = contest.lastChallenge;
   return {{"info", info},
           {"base", Value::list({areaScores(call), Value::listOf(contest.notices)})},
           {"myInfo", isPlayer ? Value::list({contest::ownPlace, contest.score}) : Value::list({"10000+", 0})},
@@ -158,10 +158,10 @@ Value protect(Call& call) {
   if (isOut(call, contest)) refuse("大人已被淘汰，无法使用保护符");
   const int servantID = call["servantID"].asInt();
   const int64_t userID = call["goalUserID"].integer();
-  for (const ::yamen::Protection& given : contest.protections) {
+  for (const Protection& given : contest.protections) {
     if (given.servantID == servantID) refuse("该门客今日已派出保护");
   }
-  call.account.pay(Award::prop(::yamen::prop::protectCharm));
+  call.account.pay(Award::prop(prop::protectCharm));
   contest.protections.push_back({servantID, playerName(userID), call["goalAreaType"].integer()});
   return {};
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "scene/shared/yamen/duelMath.hpp"
+#include "model/yamen/duelMath.hpp"
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
 #include "server/multiNewListRank/contests.hpp"
@@ -13,8 +13,6 @@
 namespace server::yamen {
 namespace {
 
-using ::yamen::BuffOffer;
-using ::yamen::BuffType;
 using ::yamen::Fighter;
 namespace duel = ::yamen::duel;
 
@@ -434,7 +432,7 @@ Value fightAll(Call& call, Contest& contest, int autoBuyLevel) {
     score += gain.score;
     star += gain.star;
     if (gain.isWon && comboLevelReached(running.kills) != 0) {
-      lottery.push(Value::list({2, ::yamen::prop::extraVisit, 0, 1}));
+      lottery.push(Value::list({2, prop::extraVisit, 0, 1}));
       lottery.push(Value::list({3, running.servantID, 11, 50 * running.kills}));
     }
   }
@@ -443,7 +441,7 @@ Value fightAll(Call& call, Contest& contest, int autoBuyLevel) {
   setStar(call.account, starOf(call.account) + star);
   int64_t extraVisits = 0;
   for (const Value& row : lottery) extraVisits += row[1] == 2 ? 1 : 0;
-  if (extraVisits > 0) call.account.grant(Awards{Award::prop(::yamen::prop::extraVisit, extraVisits)});
+  if (extraVisits > 0) call.account.grant(Awards{Award::prop(prop::extraVisit, extraVisits)});
   return {{"info", Value::list({proposedServant(call, contest), contest.noReadVisitNum, contest.nextFightTime,
                                 contest.fightTimes, beaten})},
           {"result", Value::list({bookExp, score, star, call.account.gold() - goldBefore})},

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "scene/shared/yamen/records.hpp"
 #include "server/server.hpp"
 #include "util/rng.hpp"
 
@@ -12,7 +12,14 @@
 // records around them.
 namespace server::yamen {
 
-using ::yamen::FightType;
+// The kinds of visit and of buff as the answers number them.
+enum class FightType : int { none = 0, arrest = 1, revenge = 2, challenge = 3, extraArrest = 4, chase = 5 };
+enum class BuffType : int { none = 0, attack = 1, skill = 2, hitPoints = 3 };
+
+// The props that visits and protections spend.
+namespace prop {
+constexpr int ticket = 45, extraVisit = 46, chaseTicket = 115, protectCharm = 1788;
+}
 
 constexpr int normalTimes = 4, extraTimes = 2, onShow = 3;
 
@@ -38,6 +45,28 @@ struct Foe {
   double fightAdd = 0, skillAdd = 0, hpAdd = 0;
 };
 
+// The buff on sale at one level, in percent.
+struct BuffOffer {
+  BuffType type = BuffType::none;
+  double value = 0;
+};
+
+// The foe last challenged; user id 0 when there is none.
+struct LastChallenge {
+  int64_t userID = 0;
+  std::string name;
+  int64_t areaType = 0;
+
+  bool isEmpty() const { return userID == 0; }
+};
+
+// A protection given today.
+struct Protection {
+  int servantID = 0;
+  std::string name;  // of the protected player
+  int64_t areaType = 0;
+};
+
 struct Visit {
   FightType type = FightType::arrest;
   int servantID = 0;
@@ -48,7 +77,7 @@ struct Visit {
   double fightAdd = 0, skillAdd = 0;
   int64_t battleIndex = 0;
   int buyLevel = 0;
-  std::vector<::yamen::BuffOffer> buffs;
+  std::vector<BuffOffer> buffs;
   Foe foe;
   int kills = 0;
   std::array<int, onShow> shown{-1, -1, -1};  // roster positions; -1 is an empty slot
@@ -64,8 +93,8 @@ struct Contest {
   std::vector<int> hadFightList;
   int64_t lastCombo = 0;
   bool haveReceive = true;
-  ::yamen::LastChallenge lastChallenge;
-  std::vector<::yamen::Protection> protections;
+  LastChallenge lastChallenge;
+  std::vector<Protection> protections;
   std::vector<Value> notices, defends, enemies;
   Value killInfo;
   int noReadVisitNum = 3;

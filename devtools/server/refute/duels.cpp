@@ -13,7 +13,7 @@
 namespace server::refute {
 namespace {
 
-using ::yamen::FightType;
+using server::yamen::FightType;
 
 constexpr int softRefusal = -7;
 

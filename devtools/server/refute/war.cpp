@@ -8,7 +8,7 @@
 namespace server::refute {
 namespace {
 
-using ::yamen::FightType;
+using server::yamen::FightType;
 
 constexpr int softRefusal = -7;
 
@@ -60,7 +60,7 @@ Value schoolOf(Call& call) {
 }
 
 Value lastChallengeOf(Call& call) {
-  const ::yamen::LastChallenge& last = debateOf(call).lastChallenge;
+  const server::yamen::LastChallenge& last = debateOf(call).lastChallenge;
   return last.isEmpty() ? Value::list() : Value::list({last.userID, last.name, last.areaType});
 }
 

@@ -26,12 +26,12 @@ void payForVisit(Call& call, Contest& contest, FightType type, int servantID, co
     case FightType::extraArrest:
       if (contest.fightTimes < normalTimes || contest.fightTimes >= normalTimes + extraTimes)
         refuse(words.noExtra);
-      call.account.pay(Award::prop(::yamen::prop::extraVisit));
+      call.account.pay(Award::prop(prop::extraVisit));
       ++contest.fightTimes;
       return;
     case FightType::revenge:
-    case FightType::challenge: return takeTicket(call, contest, servantID, ::yamen::prop::ticket, words);
-    case FightType::chase: return takeTicket(call, contest, servantID, ::yamen::prop::chaseTicket, words);
+    case FightType::challenge: return takeTicket(call, contest, servantID, prop::ticket, words);
+    case FightType::chase: return takeTicket(call, contest, servantID, prop::chaseTicket, words);
     default: refuse(words.unknownKind);
   }
 }

@@ -11,7 +11,7 @@ namespace server::unionClash {
 namespace {
 
 using yamen::FightType;
-namespace prop = ::yamen::prop;
+namespace prop = yamen::prop;
 
 constexpr int activeType = 410, ownRank = 12, ownCoalitionRank = 3;
 constexpr int64_t firstFoe = 36000;
@@ -53,7 +53,7 @@ Value enter(Call& call) {
        hadFight, 0, contest.lastCombo, 3, yamen::extraTimes, 1, 0});
   Value received = Value::record();
   for (const auto& [type, isClaimed] : clash.claimed) received.set(type, isClaimed ? 1 : 0);
-  const ::yamen::LastChallenge& last = contest.lastChallenge;
+  const yamen::LastChallenge& last = contest.lastChallenge;
   return {{"info", info},
           {"notice", Value::listOf(clash.notices)},
           {"lastChallenge",
@@ -371,7 +371,7 @@ Value protect(Call& call) {
   yamen::Contest& contest = duelsOf(call);
   refuseOutsideHours();
   const int servantID = call["servantID"].asInt();
-  for (const ::yamen::Protection& given : contest.protections) {
+  for (const yamen::Protection& given : contest.protections) {
     if (given.servantID == servantID) refuse("该门客今日已派出保护");
   }
   call.account.pay(Award::prop(prop::protectCharm));

@@ -4,7 +4,7 @@
 #include <optional>
 #include <set>
 
-#include "scene/shared/allianceFight/fightStream.hpp"
+#include "model/allianceFight/fightStream.hpp"
 #include "server/server.hpp"
 
 // The tournament as the stand-in plays it: twenty-three alliances of twelve servers meet in seven promotion

@@ -1,5 +1,5 @@
 // The exchange shop, the points ranking and its award, and the registrations.
-#include "scene/shared/boss/rules.hpp"
+#include "model/boss/rules.hpp"
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
 #include "server/multiNewListRank/contests.hpp"

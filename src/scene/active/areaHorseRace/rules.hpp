@@ -6,8 +6,8 @@
 
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/navigation/activityTime.hpp"
+#include "model/boss/rules.hpp"
 #include "model/rank.hpp"
-#include "scene/shared/boss/rules.hpp"
 
 namespace areaHorseRace {
 

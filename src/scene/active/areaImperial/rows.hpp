@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "model/award.hpp"
-#include "scene/shared/boss/rules.hpp"
+#include "model/boss/rules.hpp"
 #include "util/mathlib.hpp"
 #include "util/value.hpp"
 

@@ -1,8 +1,8 @@
 // How the event's enemies look and speak on the fight panel.
+#include "model/boss/rules.hpp"
 #include "scene/active/areaRootDemon/config.hpp"
 #include "scene/active/areaRootDemon/screens.hpp"
 #include "scene/shared/boss/fightPanel.hpp"
-#include "scene/shared/boss/rules.hpp"
 
 namespace areaRootDemon {
 namespace {

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "model/awardTier.hpp"
+#include "model/boss/rules.hpp"
 #include "scene/active/areaRootDemon/rows.hpp"
-#include "scene/shared/boss/rules.hpp"
 
 // What the event reckons; nothing here draws.
 namespace areaRootDemon {

@@ -9,6 +9,7 @@
 #include "model/servant.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/deadRising/rules/mainRules.hpp"
+#include "scene/shared/boss/hours.hpp"
 #include "tools/timelib.hpp"
 #include "util/tablelib.hpp"
 #include "util/text.hpp"

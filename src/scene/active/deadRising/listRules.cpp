@@ -4,7 +4,6 @@
 
 #include "tools/markup.hpp"
 #include "tools/timelib.hpp"
-#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/text.hpp"
 
@@ -13,11 +12,6 @@ namespace deadRising {
 std::optional<std::string> battlePicture(int kind, bool isArea) {
   if (kind < 1 || kind > kindCount) return std::nullopt;
   return concat("assets/newImage/scene/deadRising/zombie/battleRole/", isArea ? "area_" : "", kind, ".png");
-}
-
-int64_t buffed(int64_t base, double percent) {
-  // The slack keeps 1000 at +10% from rounding up to 1101 by the fraction's error.
-  return mathlib::wholeOf(std::ceil(static_cast<double>(base) * (100 + percent) / 100 - 1e-9));
 }
 
 std::string gateDamageLine(int64_t base, int64_t withBuff) {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "scene/active/deadRising/march.hpp"
+#include "model/deadRising/march.hpp"
 #include "scene/active/deadRising/rows.hpp"
 
 // The words of the camp list, the zombie list, the rank views and the offline summary. Nothing here draws.
@@ -12,9 +12,6 @@ namespace deadRising {
 
 // A kind's picture on the lists and the fight view; none outside kinds 1 to 5.
 std::optional<std::string> battlePicture(int kind, bool isArea);
-
-// A base value raised by a buff percent, rounded up.
-int64_t buffed(int64_t base, double percent);
 
 // "城门伤害：" with the extra over the base, when there is one.
 std::string gateDamageLine(int64_t base, int64_t withBuff);

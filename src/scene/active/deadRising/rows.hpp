@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/deadRising/march.hpp"
 #include "model/rank.hpp"
-#include "scene/active/deadRising/march.hpp"
 
 // The rows of the siege's answers, read once.
 namespace deadRising {

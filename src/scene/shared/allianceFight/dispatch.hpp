@@ -3,8 +3,8 @@
 #include <array>
 #include <set>
 
+#include "model/allianceFight/records.hpp"
 #include "platform/display/node.hpp"
-#include "scene/shared/allianceFight/records.hpp"
 
 // Sending servants to a round of an alliance war and using a plan on it: the line-up of the player's
 // alliance, the servant picker and the plan list. Both wars share the picker and the plan rows.

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "scene/shared/allianceFight/fightStream.hpp"
+#include "model/allianceFight/fightStream.hpp"
 
 // What the shared alliance battle playback asks of the model of the war on screen. Both alliance wars
 // implement it over `BattleModel`; the playback computes nothing itself.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cUI/prefab.hpp"
-#include "scene/shared/allianceFight/records.hpp"
+#include "model/allianceFight/records.hpp"
 
 // One alliance's panel over the playback: its server, name, members and how many are left to fight. The
 // list follows the side's fighter.

@@ -4,7 +4,8 @@
 
 #include "cUI/gColor.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
-#include "scene/shared/boss/rules.hpp"
+#include "model/boss/rules.hpp"
+#include "scene/shared/boss/hours.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 

@@ -3,6 +3,7 @@
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "model/userModel.hpp"
+#include "scene/shared/boss/hours.hpp"
 #include "scene/shared/boss/ownServants.hpp"
 #include "tools/timelib.hpp"
 

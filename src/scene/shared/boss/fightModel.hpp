@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "model/award.hpp"
+#include "model/boss/rules.hpp"
 #include "platform/display/node.hpp"
-#include "scene/shared/boss/rules.hpp"
 #include "scene/shared/team/rows.hpp"
 
 namespace boss {

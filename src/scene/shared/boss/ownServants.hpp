@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/shared/boss/rules.hpp"
+#include "model/boss/rules.hpp"
 
 // The player's servants in an event's fight panel.
 namespace boss {

@@ -1,6 +1,6 @@
+#include "model/boss/rules.hpp"
 #include "scene/shared/boss/fightModel.hpp"
 #include "scene/shared/boss/rankModel.hpp"
-#include "scene/shared/boss/rules.hpp"
 #include "scene/shared/boss/shopModel.hpp"
 
 namespace boss {

@@ -1,12 +1,8 @@
 #include "scene/shared/team/rows.hpp"
 
-#include "data/runtimeData.hpp"
-#include "model/userModel.hpp"
 #include "util/numlib.hpp"
 
 namespace team {
-
-PlayerKey PlayerKey::own() { return {userModel::data().userID, runtimeData::data().areaType}; }
 
 Member Member::from(const Value& row) {
   return {{row[1].integer(), row[2].integer()},

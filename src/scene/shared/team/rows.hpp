@@ -1,17 +1,10 @@
 #pragma once
 
 #include "gamelib/portraits/playerFigure.hpp"
+#include "model/team/playerKey.hpp"
 #include "util/value.hpp"
 
 namespace team {
-
-// User ids repeat from server to server.
-struct PlayerKey {
-  int64_t userID = 0, area = 0;
-
-  static PlayerKey own();
-  auto operator<=>(const PlayerKey&) const = default;
-};
 
 // A member or an applicant.
 struct Member {

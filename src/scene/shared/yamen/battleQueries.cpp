@@ -3,9 +3,9 @@
 
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
+#include "model/yamen/boutChain.hpp"
+#include "model/yamen/duelMath.hpp"
 #include "scene/shared/yamen/battle.hpp"
-#include "scene/shared/yamen/boutChain.hpp"
-#include "scene/shared/yamen/duelMath.hpp"
 #include "scene/shared/yamen/tables.hpp"
 #include "tools/timelib.hpp"
 #include "util/rng.hpp"

@@ -8,6 +8,7 @@
 
 #include "model/award.hpp"
 #include "model/rank.hpp"
+#include "model/yamen/fighter.hpp"
 #include "util/value.hpp"
 
 // The records of a yamen visit, read once from the server's rows.
@@ -35,17 +36,6 @@ const char* buffLevelName(int level);
 namespace prop {
 constexpr int ticket = 45, extraVisit = 46, chaseTicket = 115, protectCharm = 1788;
 }
-
-// One side of a duel. Bonuses are in percent; only an enemy carries `fightAdd` and `skillAdd`.
-struct Fighter {
-  int servantID = 0;
-  int lv = 1;
-  int skinID = 0;
-  int honorID = 1;
-  int64_t curHP = 0, maxHP = 0;
-  double totalAttr = 0, critRatio = 0, critAdd = 0;
-  std::optional<double> fightAdd, skillAdd;
-};
 
 // The buff on sale at one level: {type, percent}.
 struct BuffOffer {

@@ -1,7 +1,7 @@
 #include "data/runtimeData.hpp"
 #include "model/userModel.hpp"
+#include "model/yamen/duelMath.hpp"
 #include "scene/active/newAreaYamen/newAreaYamenViewModel.hpp"
-#include "scene/shared/yamen/duelMath.hpp"
 #include "support/gameTest.hpp"
 
 namespace yamen {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gamelib/navigation/activityTime.hpp"
-#include "scene/shared/boss/rules.hpp"
+#include "model/boss/rules.hpp"
 
 // What the main screen shows of the dates, the hours and the player's standing. Nothing here draws.
 namespace deadRising {

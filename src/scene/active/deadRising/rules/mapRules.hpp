@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "scene/active/deadRising/rules/config.hpp"
+#include "model/deadRising/config.hpp"
 
 // The geometry and the small rules of both maps: where a zombie stands, how the map scrolls, when poll mode
 // syncs and whether a dispatch may go. Nothing here draws.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gamelib/navigation/activityTime.hpp"
-#include "scene/active/deadRising/rules/config.hpp"
+#include "model/deadRising/config.hpp"
 
 // What the rank and award view reckons from the configuration and the dates. Nothing here draws.
 namespace deadRising {

@@ -7,11 +7,11 @@
 #include "gamelib/navigation/entryQueries.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "model/servant.hpp"
+#include "model/yamen/boutChain.hpp"
 #include "scene/active/heroPK/rules/panelRules.hpp"
 #include "scene/active/heroPK/rules/rules.hpp"
 #include "scene/active/heroPK/rules/stored.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
-#include "scene/shared/yamen/boutChain.hpp"
 
 namespace heroPK {
 

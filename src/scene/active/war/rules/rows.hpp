@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "model/allianceFight/records.hpp"
 #include "model/awardTier.hpp"
 #include "model/rank.hpp"
-#include "scene/shared/allianceFight/records.hpp"
 
 // The tournament's rows, read once from the server's tables and answers.
 namespace war {

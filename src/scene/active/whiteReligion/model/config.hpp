@@ -5,9 +5,9 @@
 
 #include "gamelib/navigation/activityTime.hpp"
 #include "model/awardTier.hpp"
+#include "model/boss/rules.hpp"
 #include "scene/active/whiteReligion/model/rows.hpp"
 #include "scene/active/whiteReligion/rules/variant.hpp"
-#include "scene/shared/boss/rules.hpp"
 #include "scene/shared/boss/shopModel.hpp"
 
 namespace whiteReligion {

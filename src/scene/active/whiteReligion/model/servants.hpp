@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "model/boss/rules.hpp"
 #include "scene/active/whiteReligion/model/rows.hpp"
-#include "scene/shared/boss/rules.hpp"
 
 namespace whiteReligion {
 

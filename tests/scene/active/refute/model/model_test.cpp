@@ -1,7 +1,7 @@
 #include "gamelib/player/redPoint.hpp"
 #include "model/userModel.hpp"
+#include "model/yamen/duelMath.hpp"
 #include "scene/active/refute/model/refuteViewModel.hpp"
-#include "scene/shared/yamen/duelMath.hpp"
 #include "server/script.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"

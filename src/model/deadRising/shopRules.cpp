@@ -1,4 +1,4 @@
-#include "scene/active/deadRising/shopRules.hpp"
+#include "model/deadRising/shopRules.hpp"
 
 #include <algorithm>
 #include <array>

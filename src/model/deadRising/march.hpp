@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "scene/active/deadRising/rules/config.hpp"
-#include "scene/shared/team/rows.hpp"
+#include "model/deadRising/config.hpp"
+#include "model/team/playerKey.hpp"
 
 // The zombies of one map between contacts with the server: arrivals, hit points and the camp buffs that
 // rescale both. Nothing here draws, and the stand-in server walks the same rules.
@@ -31,6 +31,8 @@ using Zombies = std::vector<Zombie>;
 using BuffTable = std::array<double, buffCount>;
 BuffTable buffTableFrom(const Value& rows);
 inline double buffOf(const BuffTable& table, Buff buff) { return table[size_t(buff) - 1]; }
+// A base value raised by a buff percent, rounded up.
+int64_t buffed(int64_t base, double percent);
 
 struct Counts {
   std::array<int, buffCount> buffZombies{};  // living zombies per buff type

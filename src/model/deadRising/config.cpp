@@ -1,4 +1,4 @@
-#include "scene/active/deadRising/rules/config.hpp"
+#include "model/deadRising/config.hpp"
 
 #include "util/mathlib.hpp"
 #include "util/text.hpp"

@@ -1,4 +1,4 @@
-#include "scene/shared/allianceFight/fightStream.hpp"
+#include "model/allianceFight/fightStream.hpp"
 
 #include <cmath>
 #include <map>

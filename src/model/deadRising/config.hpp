@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/award.hpp"
-#include "scene/shared/boss/rules.hpp"
+#include "model/boss/rules.hpp"
 
 // The siege's configuration, as its configuration answer gives it. Constant once read.
 namespace deadRising {

@@ -1,4 +1,4 @@
-#include "scene/shared/allianceFight/records.hpp"
+#include "model/allianceFight/records.hpp"
 
 #include <algorithm>
 #include <limits>

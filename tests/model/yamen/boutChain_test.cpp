@@ -1,4 +1,4 @@
-#include "scene/shared/yamen/boutChain.hpp"
+#include "model/yamen/boutChain.hpp"
 
 #include <string>
 

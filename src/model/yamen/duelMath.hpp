@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "scene/shared/yamen/records.hpp"
+#include "model/yamen/fighter.hpp"
 #include "util/fightRandom.hpp"
 #include "util/fn.hpp"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/shared/yamen/duelMath.hpp"
+#include "model/yamen/duelMath.hpp"
 
 // A match of servants in a row: the survivor of each bout keeps its hit points and meets the next servant of
 // the other side. Computed whole before anything is shown, so that a replay and the server agree and a skip

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/shared/allianceFight/records.hpp"
+#include "model/allianceFight/records.hpp"
 #include "util/fn.hpp"
 
 // Resolves an alliance battle from its line-up as a chain of duels decided by power alone. It draws nothing

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "gamelib/navigation/activityTime.hpp"
 #include "model/awardTier.hpp"
 #include "model/rank.hpp"
+#include "util/millis.hpp"
 #include "util/value.hpp"
 
 // What the cross-server boss events (the demon empress, the mausoleum dig, the horse race, the zombie siege)
@@ -27,12 +27,6 @@ struct ShutEdges {
   bool start = false, end = false;
 };
 
-// The event's entry shows from the start of play to the end of claiming, both included; the preview shows
-// none.
-bool isOpenFromPlayAt(const ActivityTime& time, int64_t now);
-// By the server clock.
-bool isOpenFromPlay(const ActivityTime& time);
-
 // Whether a rank award may be claimed: not claimed yet, and a numeric rank within the last tier.
 bool isClaimable(bool isClaimed, const Rank& rank, const AwardTiers& tiers);
 
@@ -40,8 +34,6 @@ bool isClaimable(bool isClaimed, const Rank& rank, const AwardTiers& tiers);
 // race. Both ends of the hours are inside them, unless shut; `midnight` is the coming one.
 WindowStatus windowStatus(int64_t now, int64_t midnight, int64_t overAfter, int pStart, int pEnd,
                           ShutEdges shut = {});
-// By the server clock.
-WindowStatus windowStatus(const ActivityTime& time, int64_t overAfter, ShutEdges shut = {});
 
 // A server's score in the ranking: [area, score, order key].
 struct ServerScore {

@@ -1,6 +1,6 @@
 #include <deque>
 
-#include "scene/shared/yamen/duelMath.hpp"
+#include "model/yamen/duelMath.hpp"
 #include "support/gameTest.hpp"
 
 namespace yamen::duel {

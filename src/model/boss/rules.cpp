@@ -1,21 +1,14 @@
-#include "scene/shared/boss/rules.hpp"
+#include "model/boss/rules.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tools/timelib.hpp"
 #include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/tablelib.hpp"
 #include "util/text.hpp"
 
 namespace boss {
-
-bool isOpenFromPlayAt(const ActivityTime& time, int64_t now) {
-  return time.phaseAt(now) >= ActivityTime::Phase::running && time.isOpenAt(now);
-}
-
-bool isOpenFromPlay(const ActivityTime& time) { return isOpenFromPlayAt(time, timelib::getCurTime()); }
 
 bool isClaimable(bool isClaimed, const Rank& rank, const AwardTiers& tiers) {
   return !isClaimed && !tiers.empty() && rank.isNumber() && rank.place() <= tiers.back().max;
@@ -30,11 +23,6 @@ WindowStatus windowStatus(int64_t now, int64_t midnight, int64_t overAfter, int 
   if (now < opens || (shut.start && now == opens)) return {Window::beforeHours, opens - now};
   if (now > closes || (shut.end && now == closes)) return {Window::afterHours, 0};
   return {Window::open, midnight - now};
-}
-
-WindowStatus windowStatus(const ActivityTime& time, int64_t overAfter, ShutEdges shut) {
-  const int64_t now = timelib::getCurTime();
-  return windowStatus(now, timelib::get24Sec(now), overAfter, time.pStart, time.pEnd, shut);
 }
 
 ServantDay ServantDay::from(const Value& row) {

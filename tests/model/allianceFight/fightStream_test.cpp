@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "scene/shared/allianceFight/fightStream.hpp"
+#include "model/allianceFight/fightStream.hpp"
 #include "util/value.hpp"
 
 // Every expected figure here is worked out by hand from the rules of the battle, not taken from a run.

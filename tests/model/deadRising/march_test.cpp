@@ -1,4 +1,4 @@
-#include "scene/active/deadRising/march.hpp"
+#include "model/deadRising/march.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,18 @@
-#include "scene/active/deadRising/march.hpp"
+#include "model/deadRising/march.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "scene/active/deadRising/listRules.hpp"
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 
 namespace deadRising {
+
+int64_t buffed(int64_t base, double percent) {
+  // The slack keeps 1000 at +10% from rounding up to 1101 by the fraction's error.
+  return mathlib::wholeOf(std::ceil(static_cast<double>(base) * (100 + percent) / 100 - 1e-9));
+}
+
 namespace {
 
 bool hasID(const Zombies& zombies, int64_t id) { return findZombie(zombies, id) != nullptr; }

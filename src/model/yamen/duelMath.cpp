@@ -1,4 +1,4 @@
-#include "scene/shared/yamen/duelMath.hpp"
+#include "model/yamen/duelMath.hpp"
 
 #include <algorithm>
 

@@ -1,0 +1,2 @@
+#include "platform/codec/gzip.hpp"
+#include "platform/display/node.hpp"
