@@ -39,12 +39,13 @@ constexpr const char* allianceRule =
 }  // namespace
 
 std::string MultiNewListRankViewModel::statusLine(const ActivityTime& time, int64_t now) {
+  static const std::string ended = "活动已结束";
   static const ActivityTime::CountdownLines lines{.before = "活动尚未开始",
                                                   .preview = "活动开始倒计时：{1}",
                                                   .running = "活动进行中：{1}",
-                                                  .settling = "活动已结束",
+                                                  .settling = ended,
                                                   .claiming = "领奖结束倒计时：{1}",
-                                                  .over = "活动已结束"};
+                                                  .over = ended};
   return time.countdownAt(now, lines, ActivityTime::closed);
 }
 
