@@ -10,12 +10,17 @@ constexpr double oneRowHeight = 270, rowHeight = 135;
 
 }  // namespace
 
-// The claims follow play, and end at `iEnd` even where a settlement would outlast it, which no phase of the
-// clock tells.
+// The claims follow play, through the settlement too, and end at `iEnd`.
 std::optional<Countdown> countdownOf(const ActivityTime& run, int64_t now) {
-  if (now < run.aStart) return Countdown{"活动开始倒计时：", run.aStart - now};
-  if (now < run.aEnd) return Countdown{"活动结束倒计时：", run.aEnd - now};
-  if (now < run.iEnd) return Countdown{"领奖倒计时：", run.iEnd - now};
+  using Phase = ActivityTime::Phase;
+  switch (run.phaseAt(now)) {
+    case Phase::before:
+    case Phase::preview: return Countdown{"活动开始倒计时：", run.aStart - now};
+    case Phase::running: return Countdown{"活动结束倒计时：", run.aEnd - now};
+    case Phase::settling:
+    case Phase::claiming: return Countdown{"领奖倒计时：", run.iEnd - now};
+    case Phase::over: break;
+  }
   return std::nullopt;
 }
 

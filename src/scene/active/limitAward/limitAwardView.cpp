@@ -50,7 +50,9 @@ class LimitAwardView : public ModelScene<LimitAwardViewModel> {
     rows_.push_back({run, row});
     tick(rows_.back(), timelib::getCurTime());
     // At `iEnd`, whatever the settlement; a row built after its end tells nothing.
-    if (timelib::getCurTime() < run.iEnd) gFunc::atSecond(row, run.iEnd, [this] { announceEnd(); });
+    run.onPhaseChange(row, [this](ActivityTime::Phase phase) {
+      if (phase == ActivityTime::Phase::over) announceEnd();
+    });
   }
 
   void tick(const EventRow& row, int64_t now) {

@@ -13,10 +13,10 @@ namespace {
 std::vector<int64_t> goalsOf(const Value& list) { return list.integers(); }
 
 // From the start of play to the end of claiming, both included: the preview does not count, nor a settlement
-// that outlasts the claims, which no phase of the clock tells apart.
+// that outlasts the claims.
 bool isPlayedOrClaimed(const ActivityTime& run) {
-  const int64_t now = timelib::getCurTime();
-  return run.aStart <= now && now <= run.iEnd;
+  const ActivityTime::Phase phase = run.phase(ActivityTime::claimThroughEnd);
+  return phase >= ActivityTime::Phase::running && phase < ActivityTime::Phase::over;
 }
 
 }  // namespace

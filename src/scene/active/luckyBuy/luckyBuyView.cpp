@@ -2,7 +2,6 @@
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/modelScene.hpp"
-#include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "gamelib/widgets/fabInit.hpp"
 #include "scene/active/luckyBuy/roundView.hpp"
@@ -52,10 +51,12 @@ class LuckyBuyView : public ModelScene<LuckyBuyViewModel> {
                            .showType = ShowType::okOnly,
                            .parent = view()});
     };
-    // At `iEnd` itself, even where the settlement would outlast it, which no phase of the clock tells.
-    const int64_t iEnd = model_->activeTimeConfig.iEnd;
-    if (timelib::getCurTime() >= iEnd) return showEnd();
-    gFunc::atSecond(view(), iEnd, showEnd);
+    // Over at `iEnd` itself, even where the settlement would outlast it.
+    const ActivityTime& time = model_->activeTimeConfig;
+    if (time.phase() == ActivityTime::Phase::over) return showEnd();
+    time.onPhaseChange(view(), [showEnd](ActivityTime::Phase phase) {
+      if (phase == ActivityTime::Phase::over) showEnd();
+    });
   }
 
   void createHeader() {

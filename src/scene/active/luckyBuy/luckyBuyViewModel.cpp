@@ -51,13 +51,16 @@ void LuckyBuyViewModel::mapAnswers(const Value& reply, const Value& config) {
 }
 
 int LuckyBuyViewModel::getCurRound() const {
+  using Phase = ActivityTime::Phase;
   const int64_t now = timelib::getCurTime();
+  // `aStart` itself is still before play, and `aEnd` still play.
+  const Phase phase = activeTimeConfig.phaseAt(now, ActivityTime::throughEachEnd);
   int lastEnded = 1;
   for (const RoundConfig& config : tConfig) {
     if (config.start < now && now <= config.end) return config.id;
-    if (config.end < now || now > activeTimeConfig.aEnd) lastEnded = config.id;
+    if (config.end < now || phase > Phase::running) lastEnded = config.id;
   }
-  return now <= activeTimeConfig.aStart ? 1 : lastEnded;
+  return phase <= Phase::preview ? 1 : lastEnded;
 }
 
 Round* LuckyBuyViewModel::round(int roundID) {

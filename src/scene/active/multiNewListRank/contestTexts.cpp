@@ -38,6 +38,17 @@ constexpr const char* allianceRule =
 
 }  // namespace
 
+std::string MultiNewListRankViewModel::statusLine(const ActivityTime& time, int64_t now) {
+  static const std::string ended = "活动已结束";
+  static const ActivityTime::CountdownLines lines{.before = "活动尚未开始",
+                                                  .preview = "活动开始倒计时：{1}",
+                                                  .running = "活动进行中：{1}",
+                                                  .settling = ended,
+                                                  .claiming = "领奖结束倒计时：{1}",
+                                                  .over = ended};
+  return time.countdownAt(now, lines, ActivityTime::closed);
+}
+
 std::vector<HintLine> MultiNewListRankViewModel::getTextHint(int activeType, HintKind kind) const {
   if (kind == HintKind::running) {
     return {{"大人暂无资格参与活动"}, {"但可领取区服奖励，请大人为参赛者呐喊助威吧~"}};

@@ -79,27 +79,20 @@ RedPoint redPointOf(const ActivityTime& time) {
   return gUI::getRedDate({.sName = concat(redPointBase + time.smallType), .tTimeData = time});
 }
 
-// A yamen's dot waits until play's first second is past, which no phase of the clock tells.
+// A yamen's dot waits until play's first second is past: `aStart` itself still counts as the preview.
 bool showsRedDot(const ActivityTime& time, int64_t now) {
   const bool isRaised = redPointOf(time).isRaised();
   if (multiUI::isSettlingAt(time, now)) return false;
-  return isRaised && (!contestType(time.smallType).isYamen() || now > time.aStart);
-}
-
-std::string statusText(Phase phase, const ActivityTime& time, int64_t now) {
-  switch (phase) {
-    case Phase::before: return "活动尚未开始";
-    case Phase::preview: return "活动开始倒计时：" + timelib::format(time.aStart - now);
-    case Phase::running: return "活动进行中：" + timelib::format(time.aEnd - now);
-    case Phase::claiming: return "领奖结束倒计时：" + timelib::format(time.iEnd - now);
-    default: return "活动已结束";
-  }
+  const bool hasPlayBegun = time.phaseAt(now, ActivityTime::throughEachEnd) > ClockPhase::preview;
+  return isRaised && (!contestType(time.smallType).isYamen() || hasPlayBegun);
 }
 
 void showStatus(Prefab row, const ActivityTime& time, int64_t now) {
   const Phase phase = multiUI::checkTime(now, time);
   const bool isLive = phase == Phase::running || phase == Phase::claiming;
-  row["_txtStatus"].setText(statusText(phase, time, now)).setFillColor(isLive ? gColor::green : gColor::red);
+  row["_txtStatus"]
+      .setText(MultiNewListRankViewModel::statusLine(time, now))
+      .setFillColor(isLive ? gColor::green : gColor::red);
   row.button("_btnEnter").setAvailable(isLive || phase == Phase::settling);
 }
 

@@ -30,6 +30,8 @@ class MultiNewListRankViewModel : public ViewModel, public multiUI::ContestModel
   // The kind of the first award that is unclaimed since the contest ended, server or personal; else 0.
   int getIsShowRed(const ActivityTime& time) const;
 
+  // A row's status: play, the settlement and claiming each keep their last second.
+  static std::string statusLine(const ActivityTime& time, int64_t now);
   std::vector<multiUI::HintLine> getTextHint(int activeType, multiUI::HintKind kind) const override;
   std::vector<std::string> getActiveDetailsText(int activeType) const override;
 

@@ -28,7 +28,10 @@ std::optional<RecruitRow> recruitRow(int position) {
 }
 
 // Not the clock's `isOpenAt`: a record opens with play, whenever its preview would begin.
-bool isOpenRecord(const ActivityTime& time, int64_t now) { return time.aStart <= now && now <= time.iEnd; }
+bool isOpenRecord(const ActivityTime& time, int64_t now) {
+  const ActivityTime::Phase phase = time.phaseAt(now, ActivityTime::claimThroughEnd);
+  return phase >= ActivityTime::Phase::running && phase < ActivityTime::Phase::over;
+}
 
 std::vector<ActivityTime> openRecords(int bigType, int64_t now) {
   std::vector<ActivityTime> open;

@@ -22,9 +22,24 @@ TEST_F(LuckyRounds, ARoundHoldsItsLastSecondButNotItsFirst) {
   LuckyBuyViewModel model;
   const int64_t start = model.activeTimeConfig.aStart;
   model.tConfig = {{1, start, start + 10}, {2, start + 10, start + 20}, {3, start + 30, start + 40}};
-  const std::pair<int64_t, int> cases[] = {{-1, 1}, {10, 1}, {11, 2},
-                                           {30, 2}, {31, 3}, {30 * timelib::day, 3}};
+  const std::pair<int64_t, int> cases[] = {
+      {-1, 1}, {0, 1}, {10, 1}, {11, 2}, {30, 2}, {31, 3}, {30 * timelib::day, 3}};
   for (const auto& [offset, round] : cases) {
+    timelib::setCurTime(start + offset);
+    EXPECT_EQ(model.getCurRound(), round) << offset;
+  }
+}
+
+// Past `aEnd`, though no round holds the second, the last round is the current one; `aEnd` itself is play.
+TEST_F(LuckyRounds, PastTheEndOfPlayTheLastRoundIsCurrent) {
+  walk("login");
+  const int64_t start = timelib::getCurTime();
+  const Value run{
+      {"smallType", 418}, {"iStart", start}, {"aStart", start}, {"aEnd", start + 25}, {"iEnd", start + 100}};
+  serverData::setTable("activeTime", Value::record().set(9, {{"activeDetail", Value::list({run})}}));
+  LuckyBuyViewModel model;
+  model.tConfig = {{1, start, start + 10}, {2, start + 10, start + 20}, {3, start + 30, start + 40}};
+  for (const auto& [offset, round] : {std::pair{24, 2}, std::pair{25, 2}, std::pair{26, 3}}) {
     timelib::setCurTime(start + offset);
     EXPECT_EQ(model.getCurRound(), round) << offset;
   }

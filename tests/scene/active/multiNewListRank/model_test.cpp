@@ -65,6 +65,23 @@ TEST(ContestPhase, IncludesItsLastSecond) {
   }
 }
 
+// The settlement shows the end as the run's end does, and the count-downs count to the phase's last second.
+TEST(ContestPhase, TheRowsStatusFollowsThePhaseAtEachEdge) {
+  const ActivityTime time{.iStart = 10, .aStart = 20, .aEnd = 30, .computeTime = 5, .iEnd = 50};
+  const std::pair<int64_t, std::string> cases[] = {{9, "活动尚未开始"},
+                                                   {10, "活动开始倒计时：00:00:10"},
+                                                   {19, "活动开始倒计时：00:00:01"},
+                                                   {20, "活动进行中：00:00:10"},
+                                                   {30, "活动进行中：00:00:00"},
+                                                   {31, "活动已结束"},
+                                                   {35, "活动已结束"},
+                                                   {36, "领奖结束倒计时：00:00:14"},
+                                                   {50, "领奖结束倒计时：00:00:00"},
+                                                   {51, "活动已结束"}};
+  for (const auto& [now, line] : cases)
+    EXPECT_EQ(MultiNewListRankViewModel::statusLine(time, now), line) << now;
+}
+
 TEST_F(ContestList, TheEntryAnswerGivesTheModelItsOwnArea) {
   walk(R"(reply 200200 {"info": ["", 9]})");
   model->reqEnter({}, {});
