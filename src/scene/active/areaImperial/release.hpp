@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamelib/navigation/releases.hpp"
+#include "gamelib/navigation/release.hpp"
 
 // What tells the dig's two releases apart; one model and one scene serve both.
 namespace areaImperial {

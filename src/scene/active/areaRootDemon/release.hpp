@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamelib/navigation/releases.hpp"
+#include "gamelib/navigation/release.hpp"
 
 // What tells the event's two releases apart; one screen family and one model serve both.
 namespace areaRootDemon {

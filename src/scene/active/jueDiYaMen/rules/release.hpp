@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamelib/navigation/releases.hpp"
+#include "gamelib/navigation/release.hpp"
 
 // What tells the last stand's two releases apart; one model serves both.
 namespace jueDiYaMen {
