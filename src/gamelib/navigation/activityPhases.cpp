@@ -66,7 +66,8 @@ std::optional<int64_t> ActivityTime::nextEdge(int64_t time, Edges edges) const {
 
 std::string ActivityTime::countdownAt(int64_t time, const CountdownLines& lines, Edges edges) const {
   const Phase phase = phaseAt(time, edges);
-  return stringUtil::format(lineOf(lines, phase), timelib::format(endOf(*this, phase) - time));
+  const int64_t end = lines.countsToPlayEnd && phase < Phase::running ? aEnd : endOf(*this, phase);
+  return stringUtil::format(lineOf(lines, phase), timelib::format(end - time));
 }
 
 std::string ActivityTime::countdown(const CountdownLines& lines, Edges edges) const {

@@ -27,9 +27,11 @@ struct ActivityEdges {
 };
 
 // A line for each phase: a pattern with "{1}" for the time left in the phase ("活动倒计时：{1}"), a text
-// without it ("结算中"), or nothing. Before the preview, as in it, the time left is that until play begins.
+// without it ("结算中"), or nothing. Before the preview, as in it, the time left is that until play begins,
+// or until play ends where the activity counts to that from the first.
 struct ActivityCountdownLines {
   std::string before, preview, running, settling, claiming, over;
+  bool countsToPlayEnd = false;
 };
 
 // How a refusal past the end is told.

@@ -341,6 +341,9 @@ TEST_F(Navigation, TheClockPutsEachBoundarySecondWhereItsVariantSays) {
     EXPECT_EQ(run.countdownAt(at, lines), line) << at;
   }
   EXPECT_EQ(run.countdownAt(50, {.before = "距开始：{1}"}), "距开始：00:02:30");
+  const ActivityTime::CountdownLines toPlayEnd{.before = "{1}", .preview = "{1}", .countsToPlayEnd = true};
+  EXPECT_EQ(run.countdownAt(50, toPlayEnd), "00:04:10");
+  EXPECT_EQ(run.countdownAt(150, toPlayEnd), "00:02:30");
 
   timelib::setCurTime(250);
   EXPECT_FALSE(run.refusesFrom(settling));

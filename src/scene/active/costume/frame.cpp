@@ -46,10 +46,15 @@ void Frame::buildHeader(const Prefab& back) {
   back.fill("_txtTime", timelib::formatYMDH(run_.aStart), timelib::formatYMDH(run_.aEnd));
   const Node remain = back["_txtRemain"];
   // Also in the preview, the time left until the end of play.
-  gFunc::everySecond(remain, [remain, run = run_](int64_t now) {
-    const bool hasEnded = run.phaseAt(now) >= ActivityTime::Phase::settling;
-    remain.setText(hasEnded ? "活动已结束" : timelib::format(run.aEnd - now));
-  });
+  static const ActivityTime::CountdownLines lines{.before = "{1}",
+                                                  .preview = "{1}",
+                                                  .running = "{1}",
+                                                  .settling = "活动已结束",
+                                                  .claiming = "活动已结束",
+                                                  .over = "活动已结束",
+                                                  .countsToPlayEnd = true};
+  gFunc::everySecond(remain,
+                     [remain, run = run_](int64_t now) { remain.setText(run.countdownAt(now, lines)); });
 }
 
 void Frame::buildTicker(Node window) {

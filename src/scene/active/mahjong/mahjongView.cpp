@@ -110,11 +110,11 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     gUI::onClick(root_["_btnMission"], [this] {
       const Phase code = model_->getActiveState().code;
       if (code == Phase::teaming) return gUI::toast("任务尚未开始"), void();
-      if (isOver(code)) return gUI::toast("活动已结束"), void();
+      if (model_->refusesAsOver()) return;
       showMissions(view(), model_, whileOpen([this] { refreshTeamView(); }));
     });
     gUI::onClick(root_["_btnMyProp"], [this] {
-      if (isOver(model_->getActiveState().code)) return gUI::toast("活动已结束"), void();
+      if (model_->refusesAsOver()) return;
       showProps(view(), model_);
     });
     gUI::onClick(root_["_btnDismiss"], [this] { dismiss(); });
@@ -280,7 +280,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
   }
 
   void openApplications() {
-    if (isOver(model_->getActiveState().code)) return gUI::toast("活动已结束"), void();
+    if (model_->refusesAsOver()) return;
     const auto createRow = [](const team::Member& applicant) {
       const Prefab row = createPiece("createMenberItem");
       row.fill("_txtArea", gFunc::getPlatString(applicant.key.area));

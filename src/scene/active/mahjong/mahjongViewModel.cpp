@@ -90,6 +90,12 @@ bool MahjongViewModel::getIsOpen(int) const {
   return run && run->isOpen();
 }
 
+bool MahjongViewModel::refusesAsOver() const {
+  if (!isOver(getActiveState().code)) return false;
+  gUI::toast("活动已结束");
+  return true;
+}
+
 NoticeGoto MahjongViewModel::getIsNoticeGoto(int) const {
   return userModel::data().isOpenMahjong.isOn() && getIsOpen();
 }

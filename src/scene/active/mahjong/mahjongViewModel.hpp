@@ -99,6 +99,8 @@ class MahjongViewModel : public ViewModel, public team::TeamRequests, public mul
 
   PhaseState getActiveState() const { return phaseAt(activeTimeConfig, timelib::getCurTime()); }
   bool isRunning() const { return getActiveState().code == Phase::running; }
+  // From the settlement on, tells "活动已结束" and refuses.
+  bool refusesAsOver() const;
   bool isCreateTeamTime() const;
   // Follows the dates of the run, which the server may move.
   void readTimes();

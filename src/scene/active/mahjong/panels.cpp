@@ -93,7 +93,7 @@ void useChoice(Node view, const SharedModel& model, int propID, int64_t count, C
 }
 
 void useProp(Node view, const SharedModel& model, int propID, Callback refreshRow) {
-  if (isOver(model->getActiveState().code)) return gUI::toast("活动已结束"), void();
+  if (model->refusesAsOver()) return;
   if (heldOf(propID) <= 0) return gUI::toast("道具不足，无法使用"), void();
   if (propID == faProp) {
     const auto use = [=] {

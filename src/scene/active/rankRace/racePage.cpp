@@ -21,13 +21,15 @@ namespace {
 using multiTimeUI::StripOptions;
 using multiUI::TierPanel;
 
-using Phase = ActivityTime::Phase;
-
 constexpr int pageIndex = 5;
-const ActivityTime::CountdownLines timeLeftLines{.running = "活动结束倒计时：{1}",
+// Before play too, the count-down is to its end.
+const ActivityTime::CountdownLines timeLeftLines{.before = "活动结束倒计时：{1}",
+                                                 .preview = "活动结束倒计时：{1}",
+                                                 .running = "活动结束倒计时：{1}",
                                                  .settling = "活动结算中",
                                                  .claiming = "活动已结束",
-                                                 .over = "活动已结束"};
+                                                 .over = "活动已结束",
+                                                 .countsToPlayEnd = true};
 constexpr double tiersTop = 310, tiersBottom = 1148, bannerHeight = 90;
 
 // The medals go by the tier's position, whatever ranks it holds.
@@ -93,14 +95,11 @@ class RacePage {
     header_.fill("_txtDates", timelib::formatDayHour(time_.aStart), timelib::formatDayHour(time_.aEnd));
   }
 
-  // Before play too, the count-down is to its end.
   void showTimeLeft() const {
     const int64_t now = timelib::getCurTime();
     // The settlement's line holds to its own end, even past the end of claiming.
-    header_["_txtTimeLeft"].setText(time_.phase() < Phase::running
-                                        ? "活动结束倒计时：" + timelib::format(time_.aEnd - now)
-                                    : isSettlingAt(time_, now) ? timeLeftLines.settling
-                                                               : time_.countdown(timeLeftLines));
+    header_["_txtTimeLeft"].setText(isSettlingAt(time_, now) ? timeLeftLines.settling
+                                                             : time_.countdownAt(now, timeLeftLines));
   }
 
   void showTiers(double top) const {

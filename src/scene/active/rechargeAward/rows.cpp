@@ -6,7 +6,6 @@
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/config/products.hpp"
 #include "gamelib/dialogs/controls.hpp"
-#include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/activityTime.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "scene/active/rechargeAward/rechargeAwardViewModel.hpp"
@@ -43,13 +42,11 @@ void addEventHeader(Node page, const char* banner, int bigType) {
   showCountdown(header["_txtTime"], *run);
   if (run->iEnd <= 0) return;
   const Node clock = newGroup(header);
+  static const ActivityTime::EndedNotice toHome{.isDialog = true,
+                                                .onAnswered = [] { gFunc::gotoScene(sceneName::home); }};
   clock.every(1s, [header, clock, run = *run] {
     showCountdown(header["_txtTime"], run);
-    if (run.phase() < Phase::settling) return;
-    clock.removeSelf();
-    gUI::showTextOption({.texts = {"活动已结束"},
-                         .okListener = [] { gFunc::gotoScene(sceneName::home); },
-                         .showType = ShowType::okOnly});
+    if (run.refusesFrom(Phase::settling, toHome)) clock.removeSelf();
   });
 }
 

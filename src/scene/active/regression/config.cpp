@@ -29,9 +29,9 @@ Span Span::from(const Value& row, int64_t returnTime) {
   return {start, hourAfter(start, bounded(row[4]) - bounded(row[2]), row[5]), row[6].flag()};
 }
 
-bool Span::isRunning() const { return isOpen && timelib::getCurTime() >= aStart && !hasEnded(); }
+bool Span::isRunning() const { return isOpen && clock().phase(edges) == ActivityTime::Phase::running; }
 
-bool Span::hasEnded() const { return timelib::getCurTime() > aEnd; }
+bool Span::hasEnded() const { return clock().phase(edges) == ActivityTime::Phase::over; }
 
 int64_t Span::startOfDay(int day) const { return hourAfter(aStart, day - 1, 0); }
 

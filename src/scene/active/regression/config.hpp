@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "gamelib/navigation/activityTime.hpp"
 #include "gamelib/purchase/giftPack.hpp"
 
 // The returning-player event. Every time of it follows from the moment of the player's return.
@@ -21,6 +22,9 @@ struct Span {
   bool isOpen = false;
 
   static Span from(const Value& row, int64_t returnTime);
+  // Play only, from `aStart` through `aEnd`: the last second still runs.
+  ActivityTime clock() const { return {.iStart = aStart, .aStart = aStart, .aEnd = aEnd, .iEnd = aEnd}; }
+  static constexpr ActivityTime::Edges edges = ActivityTime::playThroughEnd;
   bool isRunning() const;
   bool hasEnded() const;
   // The midnight that begins its day, counted from 1.

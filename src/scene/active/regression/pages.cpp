@@ -1,7 +1,6 @@
 #include "scene/active/regression/pages.hpp"
 
 #include "gamelib/awards/awardGrid.hpp"
-#include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "tools/timelib.hpp"
 
@@ -37,9 +36,7 @@ Prefab PageHost::open(std::string_view builder, Section section) const {
 }
 
 bool PageHost::refusesAsEnded(Section section) const {
-  const bool hasEnded = model.config.span(section).hasEnded();
-  if (hasEnded) gUI::toast("活动已结束");
-  return hasEnded;
+  return model.config.span(section).clock().refusesFrom(ActivityTime::Phase::over, {}, Span::edges);
 }
 
 }  // namespace regression

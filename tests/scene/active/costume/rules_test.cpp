@@ -95,6 +95,19 @@ TEST_F(Costume, OpenUpToTheLastSecondAndEachEventByItsSmallType) {
   EXPECT_TRUE(ClothChangeViewModel().getIsNoticeGoto(1).isAllowed);
 }
 
+// In the preview, the time left is that until the end of play.
+TEST_F(Costume, ThePreviewCountsToTheEndOfPlay) {
+  walk("login");
+  const int64_t now = timelib::getCurTime();
+  const Value run{{"smallType", 1},
+                  {"iStart", now - 100},
+                  {"aStart", now + 50},
+                  {"aEnd", now + 100},
+                  {"iEnd", now + 200}};
+  serverData::setTable("activeTime", Value::record().set(25, {{"activeDetail", Value::list({run})}}));
+  walk("open active.headChangeView\nwait 1000\nexpect text \"00:01:39\"");
+}
+
 // Shown until its claims end, the event counts down to the end of play and draws no more from its first
 // second.
 TEST_F(Costume, TheFaceChangeEndsWithPlay) {

@@ -155,6 +155,24 @@ TEST_F(RankRace, APageKeepsARaisedDotThroughTheSettlement) {
   }
 }
 
+// Before play, in the preview as before it, the header counts down to the end of play: moved back 20 s
+// into either, 119 s are left a second later.
+TEST_F(RankRace, BeforePlayThePageCountsToTheEndOfPlay) {
+  for (const int64_t iStart : {-100, -1}) {
+    Value race = run(1, -1);
+    race.set("iStart", timelib::getCurTime() + iStart);
+    schedule(Value::list({race}));
+    walk(R"(reply 090700 {"info": []}
+      open active.atlistRankView
+      tap _btnEnter
+      wait 100
+      clock -20
+      wait 1000
+      expect text "活动结束倒计时：00:01:59")");
+    walk("clock +20\nopen home.homeView");
+  }
+}
+
 TEST_F(RankRace, TheMvpLeadsTheMembers) {
   const struct {
     const char* votes;

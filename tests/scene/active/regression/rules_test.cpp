@@ -1,4 +1,5 @@
 #include "model/userModel.hpp"
+#include "scene/active/regression/config.hpp"
 #include "scene/active/regression/randomBox.hpp"
 #include "scene/shared/lightRun/lightRun.hpp"
 #include "support/gameTest.hpp"
@@ -23,6 +24,23 @@ TEST(RegressionRules, TheLightSweepsTwiceSlowsAndBlinksOnItsBox) {
 TEST(RegressionRules, AWholeDiscountHasNoDecimal) {
   EXPECT_EQ(discountText(80, 100), "8");
   EXPECT_EQ(discountText(170, 200), "8.5");
+}
+
+// A small activity runs from its start through its end's own second and has ended only past it.
+TEST_F(RegressionTest, ASpanRunsThroughItsLastSecond) {
+  walk("login");
+  const int64_t now = timelib::getCurTime();
+  struct Case {
+    int64_t start, end;
+    bool isOpen, isRunning, hasEnded;
+  };
+  for (const Case& c : {Case{now + 1, now + 9, true, false, false}, Case{now, now + 9, true, true, false},
+                        Case{now - 9, now, true, true, false}, Case{now - 9, now - 1, true, false, true},
+                        Case{now - 9, now + 9, false, false, false}}) {
+    const Span span{c.start, c.end, c.isOpen};
+    EXPECT_EQ(span.isRunning(), c.isRunning) << c.start - now << " " << c.end - now;
+    EXPECT_EQ(span.hasEnded(), c.hasEnded) << c.start - now << " " << c.end - now;
+  }
 }
 
 TEST_F(RegressionTest, TimesTiersAndTasksFollowTheRecord) {
