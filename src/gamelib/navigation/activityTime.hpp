@@ -89,6 +89,11 @@ struct ActivityTime {
   Phase phaseAt(int64_t time, Edges edges = halfOpen) const;
   Phase phase(Edges edges = halfOpen) const;
 
+  // From the end of play to `settledAt()`, by the play and settlement edges, past the end of claiming too:
+  // for the actions that wait out a settlement that the clock's phase has already ended.
+  bool isSettlingAt(int64_t time, Edges edges = halfOpen) const;
+  bool isSettling(Edges edges = halfOpen) const;
+
   // From the preview to the end of claiming, `iEnd` itself still open unless the activity says otherwise.
   bool isOpenAt(int64_t time, LastSecond end = LastSecond::included) const;
   bool isOpen(LastSecond end = LastSecond::included) const;

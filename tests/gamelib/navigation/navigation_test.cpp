@@ -305,6 +305,21 @@ TEST_F(Navigation, TheClockPutsEachBoundarySecondWhereItsVariantSays) {
     EXPECT_EQ(longSettlement.phaseAt(at), phase) << at;
   }
   EXPECT_EQ(longSettlement.nextEdge(300), 400);
+  // Read apart from the phase, the settlement goes on past the end of claiming.
+  const ActivityTime::Edges settled = ActivityTime::settledThroughEnd;
+  for (const auto& [at, edges, isSettling] : {std::tuple{299, half, false},
+                                              {300, half, true},
+                                              {799, half, true},
+                                              {800, half, false},
+                                              {300, closed, false},
+                                              {301, closed, true},
+                                              {800, closed, true},
+                                              {801, closed, false},
+                                              {300, settled, true},
+                                              {800, settled, true},
+                                              {801, settled, false}}) {
+    EXPECT_EQ(longSettlement.isSettlingAt(at, edges), isSettling) << at;
+  }
 
   for (const auto& [at, end, isOpen] : {std::tuple{99, LastSecond::included, false},
                                         {100, LastSecond::included, true},

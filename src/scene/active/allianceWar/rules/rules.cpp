@@ -14,7 +14,7 @@ PhaseClock activeState(const ActivityTime& time, int64_t now, int64_t midnight) 
   // lasts through the clock's next edge.
   const int64_t last = now - 1;
   // The settlement runs to its own end, even where it outlasts the end of claiming.
-  if (time.aEnd < now && now <= time.settledAt()) return {4, time.settledAt()};
+  if (time.isSettlingAt(now, ActivityTime::closed)) return {4, time.settledAt()};
   const int64_t next = time.nextEdge(last).value_or(time.iEnd);
   switch (time.phaseAt(last)) {
     case Phase::before: return {-1, next};

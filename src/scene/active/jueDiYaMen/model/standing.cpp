@@ -1,7 +1,5 @@
 #include "scene/active/jueDiYaMen/model/standing.hpp"
 
-#include "tools/timelib.hpp"
-
 namespace jueDiYaMen {
 
 bool isOwnOut(const JueDiYaMenViewModel& model) {
@@ -17,8 +15,7 @@ bool isQuiet(JueDiYaMenViewModel& model) {
 bool isSettlingEnd(const JueDiYaMenViewModel& model) {
   // Past the end of claiming too, where the clock has ended the run.
   const std::optional<ActivityTime>& time = model.activeTimeConfig;
-  const int64_t now = timelib::getCurTime();
-  return time && time->aEnd <= now && now <= time->settledAt();
+  return time && time->isSettling(ActivityTime::settledThroughEnd);
 }
 
 }  // namespace jueDiYaMen

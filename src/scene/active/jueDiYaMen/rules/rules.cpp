@@ -46,8 +46,7 @@ int64_t settlingWindow(int64_t survivors, int64_t outNum) {
 WeedTime weedNumTime(const ActivityTime& time, const std::vector<OutEntry>& schedule, int64_t survivors,
                      bool isDecided, int64_t now) {
   // The settlement holds past the end of claiming too, where the clock has ended the run.
-  if (time.aEnd <= now && now < time.settledAt())
-    return {.phase = Phase::settlement, .seconds = time.settledAt() - now};
+  if (time.isSettlingAt(now)) return {.phase = Phase::settlement, .seconds = time.settledAt() - now};
   // Outside the settlement `aEnd` is still play's: with no settlement to take it, it is a round's second.
   const Clock at = time.phaseAt(now, ActivityTime::playThroughEnd);
   if (isDecided) {
