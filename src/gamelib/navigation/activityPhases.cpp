@@ -51,6 +51,10 @@ ActivityTime::Phase ActivityTime::phaseAt(int64_t time, Edges edges) const {
 
 ActivityTime::Phase ActivityTime::phase(Edges edges) const { return phaseAt(timelib::getCurTime(), edges); }
 
+bool ActivityTime::isSettlingAt(int64_t time, Edges edges) const {
+  return phaseAt(time, edges) >= Phase::settling && isWithin(time, settledAt(), edges.settlement);
+}
+
 bool ActivityTime::isOpenAt(int64_t time, LastSecond end) const {
   return iStart <= time && isWithin(time, iEnd, end);
 }

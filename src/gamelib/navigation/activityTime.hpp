@@ -86,6 +86,9 @@ struct ActivityTime {
   int64_t settledAt() const;
   Phase phaseAt(int64_t time, Edges edges = halfOpen) const;
   Phase phase(Edges edges = halfOpen) const;
+  // Whether the settlement runs at `time`, to its own end even where it outlasts the end of claiming, as
+  // some activities keep it.
+  bool isSettlingAt(int64_t time, Edges edges = halfOpen) const;
 
   // From the preview to the end of claiming, `iEnd` itself still open unless the activity says otherwise.
   bool isOpenAt(int64_t time, LastSecond end = LastSecond::included) const;

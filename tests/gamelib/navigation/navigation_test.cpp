@@ -305,6 +305,19 @@ TEST_F(Navigation, TheClockPutsEachBoundarySecondWhereItsVariantSays) {
     EXPECT_EQ(longSettlement.phaseAt(at), phase) << at;
   }
   EXPECT_EQ(longSettlement.nextEdge(300), 400);
+  // Unless the activity keeps it running to its own end.
+  for (const auto& [at, edges, isSettling] : {std::tuple{299, half, false},
+                                              {300, half, true},
+                                              {300, play, false},
+                                              {301, play, true},
+                                              {450, half, true},
+                                              {799, half, true},
+                                              {800, half, false},
+                                              {800, closed, true},
+                                              {801, closed, false}}) {
+    EXPECT_EQ(longSettlement.isSettlingAt(at, edges), isSettling) << at;
+  }
+  EXPECT_FALSE(longSettlement.isSettlingAt(250, closed));
 
   for (const auto& [at, end, isOpen] : {std::tuple{99, LastSecond::included, false},
                                         {100, LastSecond::included, true},
