@@ -88,7 +88,6 @@ struct ActivityTime {
   int64_t settledAt() const;
   Phase phaseAt(int64_t time, Edges edges = halfOpen) const;
   Phase phase(Edges edges = halfOpen) const;
-
   // From the end of play to `settledAt()`, by the play and settlement edges, past the end of claiming too:
   // for the actions that wait out a settlement that the clock's phase has already ended.
   bool isSettlingAt(int64_t time, Edges edges = halfOpen) const;

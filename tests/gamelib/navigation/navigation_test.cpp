@@ -314,12 +314,16 @@ TEST_F(Navigation, TheClockPutsEachBoundarySecondWhereItsVariantSays) {
                                               {300, closed, false},
                                               {301, closed, true},
                                               {800, closed, true},
+                                              {300, play, false},
+                                              {301, play, true},
+                                              {450, half, true},
                                               {801, closed, false},
                                               {300, settled, true},
                                               {800, settled, true},
                                               {801, settled, false}}) {
     EXPECT_EQ(longSettlement.isSettlingAt(at, edges), isSettling) << at;
   }
+  EXPECT_FALSE(longSettlement.isSettlingAt(250, closed));
 
   for (const auto& [at, end, isOpen] : {std::tuple{99, LastSecond::included, false},
                                         {100, LastSecond::included, true},

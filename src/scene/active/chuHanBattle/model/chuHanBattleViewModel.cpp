@@ -303,9 +303,7 @@ int ChuHanBattleViewModel::checkInRankByRankType(int type, int awardType, const 
 
 std::string ChuHanBattleViewModel::getVisitTime(int64_t time) const { return timelib::getTimePass(time); }
 
-bool ChuHanBattleViewModel::isClaimingOver() const {
-  return timelib::getCurTime() >= siege.tCurActiveConfig.iEnd;
-}
+bool ChuHanBattleViewModel::isClaimingOver() const { return siege.tCurActiveConfig.phase() == Phase::over; }
 
 bool ChuHanBattleViewModel::takeFirstDetails() { return !std::exchange(siege.isShowDetail, true); }
 

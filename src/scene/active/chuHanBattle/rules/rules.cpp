@@ -17,6 +17,8 @@ PhaseResult untilEnd(int64_t left, int endKind = 0) { return {.left = left, .end
 }  // namespace
 
 int roundStateAt(int64_t time, const std::vector<RoundRow>& rounds, const ActivityTime& run) {
+  // Not the clock's phases: the preview here lacks its first second, and play ends at `aEnd` whatever
+  // `aStart` says, also at a fighting end not yet stored (0).
   if (run.iStart < time && time < run.aStart) return 0;
   if ((!rounds.empty() && rounds.back().outTime <= time) || run.aEnd <= time) return -1;
   const RoundRow* round = roundAfter(time, rounds);
@@ -33,7 +35,7 @@ std::optional<PhaseResult> phaseAt(int64_t now, const PhaseInput& input) {
   const ActivityTime fighting = fightingClock(run, input.fightingEnd);
   const Phase phase = fighting.phaseAt(now);
   // The settlement runs to its own end, even where it outlasts the end of claiming.
-  if (phase >= Phase::settling && now < fighting.settledAt())
+  if (fighting.isSettlingAt(now))
     return PhaseResult{.phase = Phase::settling, .left = fighting.settledAt() - now};
   // After a win the count runs to the fighting end, its last second included, then to the end of claiming.
   if (input.isActiveOver) {

@@ -69,7 +69,9 @@ void walkRaces(RaceInfo& info, const Config& config, const std::set<int>& calcus
 
 }  // namespace
 
-bool hasEnded(const ActivityTime& time, int64_t now) { return time.iEnd <= now; }
+bool hasEnded(const ActivityTime& time, int64_t now) {
+  return time.phaseAt(now) == ActivityTime::Phase::over;
+}
 
 RaceInfo raceInfoAt(const Config& config, const ActivityTime& time, const std::set<int>& calcus,
                     int64_t now) {

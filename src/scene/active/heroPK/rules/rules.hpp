@@ -31,8 +31,8 @@ struct RaceInfo {
   int phase() const { return static_cast<int>(raceState); }
 };
 
-// The main screen tells of the end from `iEnd` on, also while a settlement that outlasts it still runs, which
-// the clock would call settling.
+// The main screen tells of the end from `iEnd` on, where the clock's run is over, also while a settlement
+// that outlasts it still runs.
 bool hasEnded(const ActivityTime& time, int64_t now);
 
 // `getTimeStatusType`: the phase at `now`.

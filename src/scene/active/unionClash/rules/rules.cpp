@@ -63,7 +63,7 @@ PhaseAt phaseAt(const ActivityTime& time, int64_t now) {
   using Clock = ActivityTime::Phase;
   const Clock clock = time.phaseAt(now, warEdges);
   // The settlement runs to its own end, even where it outlasts the end of claiming.
-  if (clock >= Clock::settling && now <= time.settledAt()) return {Phase::settling, time.settledAt()};
+  if (time.isSettlingAt(now, warEdges)) return {Phase::settling, time.settledAt()};
   switch (clock) {
     case Clock::before: return {Phase::notShown, time.iStart};
     case Clock::preview: return {Phase::naming, time.aStart};

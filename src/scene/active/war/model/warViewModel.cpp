@@ -130,9 +130,7 @@ RuleTexts WarViewModel::getTxtRule() const {
 
 bool WarViewModel::isPromotionSettling() const {
   // Both ends kept, and the settlement's own end even where it outlasts the end of claiming.
-  const ActivityTime stage = data.schedule.promotionStage();
-  const int64_t now = timelib::getCurTime();
-  return stage.aEnd <= now && now <= stage.settledAt();
+  return data.schedule.promotionStage().isSettlingAt(timelib::getCurTime(), ActivityTime::settledThroughEnd);
 }
 
 int WarViewModel::noteFinalRound(const TimeStatus& status) {

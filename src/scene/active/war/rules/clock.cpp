@@ -201,7 +201,7 @@ RaceState Schedule::getTimeStatusType(int kind, int64_t now) const {
   if (kind != 1 && kind != 2) return {};
   const ActivityTime stage = kind == 1 ? promotionStage() : time;
   // The settlement runs to its own end, even where it outlasts the end of claiming.
-  if (stage.aEnd < now && now <= stage.settledAt()) return {2, stage.settledAt() - now};
+  if (stage.isSettlingAt(now, ActivityTime::closed)) return {2, stage.settledAt() - now};
   // Each span keeps its last second and not its first: the stage's phase of the second before.
   switch (stage.phaseAt(now - 1)) {
     case Phase::preview:
