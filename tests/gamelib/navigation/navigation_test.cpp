@@ -284,19 +284,19 @@ TEST_F(Navigation, TheClockPutsEachBoundarySecondWhereItsVariantSays) {
   const ActivityTime::Edges half = ActivityTime::halfOpen, play = ActivityTime::playThroughEnd,
                             claim = ActivityTime::claimThroughEnd, closed = ActivityTime::closed,
                             each = ActivityTime::throughEachEnd;
-  const ActivityTime::Edges shown{.preview = LastSecond::included};  // the preview shows its last second
+  const ActivityTime::Edges within = ActivityTime::playWithinEnds;
   const struct {
     int64_t at;
     ActivityTime::Edges edges;
     ActivityTime::Phase phase;
   } cases[] = {
-      {99, half, before},      {100, half, preview},  {199, half, preview},    {200, half, running},
-      {299, half, running},    {300, half, settling}, {349, half, settling},   {350, half, claiming},
-      {399, half, claiming},   {400, half, over},     {300, play, running},    {301, play, settling},
-      {400, claim, claiming},  {401, claim, over},    {350, closed, settling}, {351, closed, claiming},
-      {400, closed, claiming}, {401, closed, over},   {200, closed, running},  {99, each, before},
-      {200, each, preview},    {201, each, running},  {300, each, running},    {401, each, over},
-      {200, shown, preview},   {201, shown, running}};
+      {99, half, before},      {100, half, preview},   {199, half, preview},    {200, half, running},
+      {299, half, running},    {300, half, settling},  {349, half, settling},   {350, half, claiming},
+      {399, half, claiming},   {400, half, over},      {300, play, running},    {301, play, settling},
+      {400, claim, claiming},  {401, claim, over},     {350, closed, settling}, {351, closed, claiming},
+      {400, closed, claiming}, {401, closed, over},    {200, closed, running},  {99, each, before},
+      {200, each, preview},    {201, each, running},   {300, each, running},    {401, each, over},
+      {200, within, preview},  {201, within, running}, {299, within, running},  {300, within, settling}};
   for (const auto& [at, edges, phase] : cases) EXPECT_EQ(run.phaseAt(at, edges), phase) << at;
   // A settlement that would outlast the claiming ends with it.
   const ActivityTime longSettlement{
@@ -339,7 +339,8 @@ TEST_F(Navigation, TheClockPutsEachBoundarySecondWhereItsVariantSays) {
                                         {300, closed, 301},
                                         {350, closed, 351},
                                         {400, closed, 401},
-                                        {150, shown, 201},
+                                        {150, within, 201},
+                                        {201, within, 300},
                                         {150, each, 201},
                                         {200, each, 201}}) {
     EXPECT_EQ(run.nextEdge(at, edges), next) << at;

@@ -56,7 +56,11 @@ class ExploreScreen {
       root.removeSelf();
     });
     gUI::onClick(root_["_top/btnClose"], [root = root_] { root.removeSelf(); });
-    watch_ = gFunc::everySecond(root_, [this](int64_t) { watchHours(); });
+    watchHours();
+    gFunc::atEachChange(
+        root_,
+        [this](int64_t now) { return isHoursShut_ ? std::nullopt : nextWindowChange(model_->time, now); },
+        [this] { watchHours(); });
     reopenPending();
   }
 
@@ -234,8 +238,8 @@ class ExploreScreen {
   }
 
   void watchHours() {
-    if (model_->getTimeStatus().status == boss::Window::open) return;
-    watch_.cancel();
+    if (isHoursShut_ || model_->getTimeStatus().status == boss::Window::open) return;
+    isHoursShut_ = true;
     gUI::showTextOption(
         {.texts = {"今日活动已结束"}, .okListener = onLeave_, .showType = ShowType::okOnly, .parent = root_});
   }
@@ -244,7 +248,8 @@ class ExploreScreen {
   const Model model_;
   const Callback onLeave_;
   Node row_;
-  Task coolDown_, ticker_, watch_, spectatorTimer_;
+  Task coolDown_, ticker_, spectatorTimer_;
+  bool isHoursShut_ = false;  // told once
 };
 
 }  // namespace

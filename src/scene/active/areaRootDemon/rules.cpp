@@ -1,6 +1,10 @@
 #include "scene/active/areaRootDemon/rules.hpp"
 
+#include <array>
+
+#include "gamelib/navigation/serverTimer.hpp"
 #include "scene/active/areaRootDemon/config.hpp"
+#include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 #include "util/tablelib.hpp"
@@ -55,6 +59,19 @@ std::string empressShare(double percent) {
   if (percent <= 0) return "";
   const double shown = std::max(numlib::numPointTwo(percent), 0.01);
   return "（" + numberText(shown) + "%）";
+}
+
+// The window opens on the first second of the hours and shuts after their last, and after the run's; the
+// next day's hours begin at midnight.
+std::optional<int64_t> nextWindowChange(const ActivityTime& time, int64_t now) {
+  const int64_t overAfter = time.settledAt(), midnight = timelib::get24Sec(now);
+  const auto statusAt = [&time, overAfter](int64_t second) {
+    return boss::windowStatus(second, timelib::get24Sec(second), overAfter, time.pStart, time.pEnd).status;
+  };
+  std::array<int64_t, 4> seconds{midnight - (24 - int64_t{time.pStart}) * timelib::hour,
+                                 midnight - (24 - int64_t{time.pEnd}) * timelib::hour + 1, overAfter + 1,
+                                 midnight};
+  return gFunc::firstChange(seconds, now, statusAt);
 }
 
 }  // namespace areaRootDemon

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "gamelib/navigation/activityTime.hpp"
 #include "model/awardTier.hpp"
 #include "model/boss/rules.hpp"
 #include "scene/active/areaRootDemon/rows.hpp"
@@ -33,6 +35,10 @@ std::string empressShare(double percent);
 inline int64_t countFrom(const Value& cell) { return std::max<int64_t>(cell.integer(), 0); }
 // A day holds at most twenty charms, however many an answer counts.
 inline int64_t charmsFrom(const Value& cell) { return std::clamp<int64_t>(cell.integer(), 0, 20); }
+
+// The first second after `now` at which the day's window may change, the next day's hours included: a watch
+// on its edges in place of a check every second.
+std::optional<int64_t> nextWindowChange(const ActivityTime& time, int64_t now);
 
 // Explores bought today make the next dearer.
 inline int64_t explorePrice(int64_t boughtToday) { return (boughtToday + 1) * 10; }

@@ -31,8 +31,8 @@ void LimitSecondsKillViewModel::mapEntered(const Value&) {
 }
 
 bool LimitSecondsKillViewModel::checkLimitSecondsKillRebateOpen() const {
-  return std::ranges::any_of(ActivityTime::all(3), [now = timelib::getCurTime()](const ActivityTime& time) {
-    return time.aStart < now && now < time.aEnd;
+  return std::ranges::any_of(ActivityTime::all(3), [](const ActivityTime& time) {
+    return time.phase(ActivityTime::playWithinEnds) == ActivityTime::Phase::running;
   });
 }
 

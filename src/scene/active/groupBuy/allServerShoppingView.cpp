@@ -86,14 +86,15 @@ class AllServerShoppingView : public ModelScene<Model> {
   void refreshCountdown(int64_t now) {
     const ActivityTime& time = model_->activeTimeConfig;
     const cui::RichText line = root_.rich("_richTxtDownTime");
-    if (now < time.aEnd) {
-      line.format("活动倒计时：<text size = 22 color = '6CFF00' isFull = 1>{1}</text>",
-                  timelib::format(time.aEnd - now));
-    } else if (now < time.iEnd) {
-      line.format("领奖倒计时：<text size = 22 color = '6CFF00' isFull = 1>{1}</text>",
-                  timelib::format(time.iEnd - now));
-    } else {
-      line.setText("活动时间：<text size = 22 color = 'DF320A' isFull = 1>活动已结束</text>");
+    switch (model_->countdownAt(now)) {
+      case Countdown::play:
+        return void(line.format("活动倒计时：<text size = 22 color = '6CFF00' isFull = 1>{1}</text>",
+                                timelib::format(time.aEnd - now)));
+      case Countdown::claiming:
+        return void(line.format("领奖倒计时：<text size = 22 color = '6CFF00' isFull = 1>{1}</text>",
+                                timelib::format(time.iEnd - now)));
+      case Countdown::over:
+        return void(line.setText("活动时间：<text size = 22 color = 'DF320A' isFull = 1>活动已结束</text>"));
     }
   }
 

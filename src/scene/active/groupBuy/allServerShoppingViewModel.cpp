@@ -30,6 +30,13 @@ bool AllServerShoppingViewModel::isGetAward(int64_t threshold) const {
   return tablelib::contains(tGetAward, threshold);
 }
 
+Countdown AllServerShoppingViewModel::countdownAt(int64_t now) const {
+  using Phase = ActivityTime::Phase;
+  const Phase phase = activeTimeConfig.phaseAt(now);
+  if (phase <= Phase::running) return Countdown::play;
+  return phase == Phase::over ? Countdown::over : Countdown::claiming;
+}
+
 int AllServerShoppingViewModel::getToY() const {
   for (int index = 0; index < std::ssize(tiers); ++index) {
     if (!isGetAward(tiers[index].threshold)) return index + 1;

@@ -18,6 +18,10 @@ enum class Topic {
   claims,  // the chests
 };
 
+// What the count-down line counts to: the end of play, the preview's line too, then the end of claiming,
+// through the settlement; nothing once claiming is over.
+enum class Countdown { play, claiming, over };
+
 class AllServerShoppingViewModel : public packs::CrossSaleModel {
  public:
   static constexpr int tierCount = 6;
@@ -26,6 +30,7 @@ class AllServerShoppingViewModel : public packs::CrossSaleModel {
   void mapAnswers(const Value& reply, const Value& config) override;
 
   NoticeGoto getIsNoticeGoto(int) const override { return getIsOpen(); }
+  Countdown countdownAt(int64_t now) const;
   bool isGetAward(int64_t threshold) const;
   // The first unclaimed tier, counted from 1; 1 when all are claimed.
   int getToY() const;

@@ -100,11 +100,9 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
     root_["_gRule"].add(gUI::createRuleBtn(ruleStyle, model_->rules(), [] { textEntry::end(); }));
   }
 
-  // The whole run counts down to the end of claiming, which still has its last second; a settlement that
-  // would outlast it, which the clock's phases would keep, does not count.
   void refreshCountdown(int64_t now) {
     const std::optional<ActivityTime>& run = model_->activeTimeConfig;
-    if (run && now <= run->iEnd)
+    if (model_->isCountingAt(now))
       return void(
           root_.rich("_txtTime")
               .format("活动倒计时：<text color = '6CFF00'>{1}</text>", timelib::format(run->iEnd - now)));

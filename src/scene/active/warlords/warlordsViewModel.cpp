@@ -58,6 +58,11 @@ bool WarlordsViewModel::getIsOpen(int) const {
   return run && run->row.has("aStart") && run->isOpen();
 }
 
+bool WarlordsViewModel::isCountingAt(int64_t now) const {
+  return activeTimeConfig &&
+         activeTimeConfig->phaseAt(now, ActivityTime::claimThroughEnd) != ActivityTime::Phase::over;
+}
+
 void WarlordsViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("093100", {}, [this, enter](const Value& reply) {
     mapEntered(reply);

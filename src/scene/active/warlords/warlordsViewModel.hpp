@@ -68,6 +68,8 @@ class WarlordsViewModel : public ViewModel {
   };
 
   bool getIsOpen(int which = 0) const override;
+  // The whole run counts down to the end of claiming, which still has its last second.
+  bool isCountingAt(int64_t now) const;
   void reqEnter(const SceneParams&, Reply enter) override;
   void mapEntered(const Value& reply) override;
 

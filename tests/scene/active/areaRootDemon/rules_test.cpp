@@ -87,6 +87,25 @@ class AreaRootDemonModel : public GameTest {
   const std::shared_ptr<AreaRootDemonViewModel> model = std::make_shared<AreaRootDemonViewModel>();
 };
 
+// The hours hold both their ends, the run its last second, and the next day's hours begin at midnight.
+TEST_F(AreaRootDemonModel, TheWindowWatchWakesAtEachEdgeOfTheHoursAndTheRun) {
+  const int64_t day = timelib::getZeroTime(timelib::getCurTime()) + timelib::day, h = timelib::hour;
+  const ActivityTime longRun{.aEnd = day + 30 * timelib::day, .pStart = 10, .pEnd = 22};
+  const ActivityTime endingRun{.aEnd = day + 14 * h, .computeTime = h, .pStart = 10, .pEnd = 22};
+  const struct {
+    const ActivityTime& time;
+    int64_t at;
+    std::optional<int64_t> next;
+  } cases[] = {
+      {longRun, day + 9 * h, day + 10 * h},        {longRun, day + 10 * h - 1, day + 10 * h},
+      {longRun, day + 10 * h, day + 22 * h + 1},   {longRun, day + 22 * h, day + 22 * h + 1},
+      {longRun, day + 22 * h + 1, day + 24 * h},   {longRun, day + 23 * h, day + 24 * h},
+      {endingRun, day + 12 * h, day + 15 * h + 1}, {endingRun, day + 15 * h, day + 15 * h + 1},
+      {endingRun, day + 15 * h + 1, std::nullopt},
+  };
+  for (const auto& [time, at, next] : cases) EXPECT_EQ(nextWindowChange(time, at), next) << at - day;
+}
+
 TEST_F(AreaRootDemonModel, TheEntryAnswerSetsTheVoucherTheAddressAndTheClaims) {
   enter(R"(["1", 0])");
   EXPECT_EQ(model->areaID, 48);

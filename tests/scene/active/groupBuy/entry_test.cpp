@@ -34,6 +34,21 @@ TEST_F(GroupBuyEntry, IsOpenFromTheFirstToTheLastSecondOfItsLastRun) {
   }
 }
 
+// The line counts to the end of play until `aEnd`, the preview too, then to the end of claiming, the
+// settlement too, until `iEnd`.
+TEST_F(GroupBuyEntry, TheCountdownLineChangesAtTheEndOfPlayAndOfClaiming) {
+  const Value run{{"smallType", 421}, {"iStart", 100},     {"aStart", 200},
+                  {"aEnd", 300},      {"computeTime", 50}, {"iEnd", 400}};
+  serverData::setTable("activeTime", Value::record().set(9, {{"activeDetail", Value::list({run})}}));
+  const auto model = std::make_shared<AllServerShoppingViewModel>();
+  const std::pair<int64_t, Countdown> cases[] = {
+      {99, Countdown::play},      {150, Countdown::play},     {299, Countdown::play},
+      {300, Countdown::claiming}, {350, Countdown::claiming}, {399, Countdown::claiming},
+      {400, Countdown::over},     {401, Countdown::over},
+  };
+  for (const auto& [at, line] : cases) EXPECT_EQ(model->countdownAt(at), line) << at;
+}
+
 // A hand-over brings the entry's answer, with the purchase and a claimed tier, and the configuration, with
 // the tiers, in the order of the entry.
 TEST_F(GroupBuyEntry, AnOpeningWithTheAnswersAndNoRequestMapsThemAsTheEntryDoes) {

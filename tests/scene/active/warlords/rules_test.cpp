@@ -61,6 +61,20 @@ TEST_F(Warlords, ItIsOpenFromThePreviewToTheEndOfTheLastRunOnly) {
   }
 }
 
+// The count-down runs through the last second of claiming, a settlement that would outlast it or not.
+TEST_F(Warlords, TheCountdownRunsThroughTheLastSecondOfClaiming) {
+  model->activeTimeConfig.reset();
+  EXPECT_FALSE(model->isCountingAt(0));
+  for (const int64_t settlement : {50, 500}) {
+    model->activeTimeConfig =
+        ActivityTime{.iStart = 100, .aStart = 200, .aEnd = 300, .computeTime = settlement, .iEnd = 400};
+    for (const auto& [at, isCounting] :
+         {std::pair{99, true}, {299, true}, {300, true}, {399, true}, {400, true}, {401, false}}) {
+      EXPECT_EQ(model->isCountingAt(at), isCounting) << at << " " << settlement;
+    }
+  }
+}
+
 TEST_F(Warlords, TheEntryMapsOnceWhateverTheReplyLacks) {
   EXPECT_EQ(model->changePropPrice, 250);
   EXPECT_EQ(model->lenLimit.message, 60);
