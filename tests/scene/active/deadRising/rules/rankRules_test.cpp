@@ -1,4 +1,4 @@
-#include "scene/active/deadRising/rankRules.hpp"
+#include "scene/active/deadRising/rules/rankRules.hpp"
 
 #include <gtest/gtest.h>
 
